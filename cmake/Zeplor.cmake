@@ -1,0 +1,21 @@
+# zeplor_dll(NAME DEF_FILE SOURCES...): a deliverable DLL named NAME.DLL with
+# the undecorated exports of DEF_FILE, linked with the common code.
+function(zeplor_dll name def)
+  add_library(${name} SHARED ${ARGN} ${def})
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name} SUFFIX ".DLL")
+  target_link_libraries(${name} PRIVATE zeplor_common)
+endfunction()
+
+# zeplor_test(NAME SOURCES... [LIBS libs...] [DEPENDS targets...]): one test
+# program with all its cases, run once by CTest through Wine from the output
+# folder, where the DLLs and data files lie.
+function(zeplor_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE zeplor_common GTest::gmock_main ${T_LIBS})
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ZEPLOR_OUT})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine with its arguments and passes its exit
+# code on. The Wine prefix lives in the build tree (WINEPREFIX may override
+# it), is created once and uses the null graphics driver so nothing needs a
+# display. Set ZEPLOR_WINE_DISPLAY=1 to keep the real graphics driver (for
+# screenshots under Xvfb) in a second prefix.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(dirname "$here")
+if [ -z "${WINEPREFIX:-}" ]; then
+  if [ -n "${ZEPLOR_WINE_DISPLAY:-}" ]; then
+    export WINEPREFIX="$root/build/wineprefix-display"
+  else
+    export WINEPREFIX="$root/build/wineprefix"
+  fi
+fi
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+"$here/wine-prefix.sh" "$WINEPREFIX"
+wine=$(command -v wine64 || command -v wine)
+exec "$wine" "$@"
