@@ -36,10 +36,10 @@ struct ItemList {  // XQFITEMLIST, directly behind its Section
   uint32_t offsetTable;  // count offsets, item i at offsetTable + 4 * i
 };
 
-struct ItemHead {  // every item begins with these 16 bytes
-  uint32_t key;        // ASCII key, at most 31 characters
-  uint32_t textA;      // ASCII text (settings-exchange error texts only)
-  uint32_t textW;      // UTF-16LE text, at most 290 units
+struct ItemHead {        // every item begins with these 16 bytes
+  uint32_t key;          // ASCII key, at most 31 characters
+  uint32_t textA;        // ASCII text (settings-exchange error texts only)
+  uint32_t textW;        // UTF-16LE text, at most 290 units
   uint32_t nextOrValue;  // string item: next item; record item: numeric value
 };
 
