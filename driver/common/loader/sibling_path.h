@@ -1,0 +1,18 @@
+// The libraries and data files of the driver set lie in one folder and find
+// each other there: a sibling's path is the module's own full path with its
+// file-name part replaced, whatever the module itself is named.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+
+// Writes the full path of `fileName` beside `module` into `out` (capacity in
+// characters, terminator included). False when the module path cannot be had
+// or the result does not fit; `out` is then an empty string.
+bool BuildSiblingPath(HMODULE module, const WCHAR* fileName, WCHAR* out, size_t capacity);
+
+// Loads the sibling library by its full path, with the module's own manifest
+// (when it carries one) active while the loader runs, so the sibling sees the
+// same side-by-side assemblies. Null when it does not load.
+HMODULE LoadSiblingLibrary(HMODULE module, const WCHAR* fileName);
