@@ -1,0 +1,23 @@
+#include "oemdev/oemdev_locate.h"
+
+#include <cstdint>
+#include <cstring>
+
+OEMDEV* FindOEMDevPtr(DEVMODEW* dm) {
+  if (dm == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  const uint32_t header[3] = {kOEMDevSize, kOEMDevSignature, kOEMDevVersion};
+  auto* priv = reinterpret_cast<uint8_t*>(dm) + dm->dmSize;
+  const size_t extra = dm->dmDriverExtra;
+  // A header whose record would run past the private bytes is no record: a
+  // caller would read beyond the DEVMODE.
+  if (extra >= kOEMDevSize) {
+    for (size_t pos = 0; pos + kOEMDevSize <= extra; ++pos) {
+      if (std::memcmp(priv + pos, header, sizeof header) == 0) return reinterpret_cast<OEMDEV*>(priv + pos);
+    }
+  }
+  SetLastError(ERROR_INVALID_DATA);
+  return nullptr;
+}
