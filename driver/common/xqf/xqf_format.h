@@ -80,7 +80,52 @@ struct MacroItemList {
   uint32_t offsetTable;
 };
 
+// ZEPLOR_M.XQF macro entry, reached through its section's entry table.
+struct MacroEntry {
+  char name[32];
+  uint32_t lineCount;
+  uint32_t firstLine;
+};
+
+// One template line of a macro entry; the lines of an entry form a chain.
+struct MacroLine {
+  char name[32];
+  uint32_t textSize;  // bytes, the terminating zero included
+  uint32_t text;      // ANSI bytes
+  uint32_t next;
+};
+
+// ZEPLOR_C.XQF is a flat file: this header, then four record arrays.
+struct CstHeader {
+  int32_t ruleCount;
+  uint32_t rules;
+  uint32_t reserved0;
+  int32_t conditionCount;
+  uint32_t conditions;
+  uint32_t reserved1;
+  int32_t tokenCount;
+  uint32_t tokens;
+  uint32_t reserved2;
+  int32_t actionCount;
+  uint32_t actions;
+  uint32_t reserved3;
+  char versionKey[64];    // the text counts only when this is "Ver_Cst"
+  char versionText[128];  // ANSI
+};
+
 #pragma pack(pop)
+
+// What our data compiler notes in Section::reserved (readers never rely on
+// it; the dump uses it to show records): [0] the section kind, [1] the
+// record size of a record section, the row size of a table.
+enum SectionKindNote : uint32_t {
+  kKindUnknown = 0,
+  kKindStrings = 1,
+  kKindRecords = 2,
+  kKindTable = 3,
+  kKindValues = 4,
+  kKindRange = 5,
+};
 
 static_assert(sizeof(FileHeader) == 8);
 static_assert(sizeof(Section) == 52);
@@ -99,5 +144,11 @@ static_assert(offsetof(RangeRecord, defaultValue) == 44);
 static_assert(sizeof(MacroSection) == 40);
 static_assert(sizeof(MacroItemList) == 8);
 static_assert(sizeof(Section) + sizeof(ItemList) == 64, "range record follows the item list");
+static_assert(sizeof(MacroEntry) == 40);
+static_assert(sizeof(MacroLine) == 44);
+static_assert(offsetof(MacroLine, next) == 40);
+static_assert(sizeof(CstHeader) == 240);
+static_assert(offsetof(CstHeader, versionKey) == 48);
+static_assert(offsetof(CstHeader, versionText) == 112);
 
 }  // namespace xqf
