@@ -1,0 +1,77 @@
+#include "devoption/devoption_list.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+DEVOPTITEM* g_libraryList = nullptr;
+
+bool SameKeyword(const char (&field)[32], const char* keyword) {
+  return keyword != nullptr && strncmp(field, keyword, sizeof field) == 0 && std::strlen(keyword) < sizeof field;
+}
+
+}  // namespace
+
+int CountDevOptionRows(const DEVOPTITEM* list) {
+  int n = 0;
+  while (list != nullptr && list[n].szKeyword[0] != '\0') ++n;
+  return n;
+}
+
+int CountDevOptChoices(const DEVOPTCHOICE* choices) {
+  int n = 0;
+  while (choices != nullptr && choices[n].szKeyword[0] != '\0') ++n;
+  return n;
+}
+
+int FindDevOption(const DEVOPTITEM* list, const char* keyword) {
+  for (int i = 0; list != nullptr && list[i].szKeyword[0] != '\0'; ++i) {
+    if (SameKeyword(list[i].szKeyword, keyword)) return i;
+  }
+  return -1;
+}
+
+int FindDevOptChoice(const DEVOPTCHOICE* choices, const char* keyword) {
+  for (int i = 0; choices != nullptr && choices[i].szKeyword[0] != '\0'; ++i) {
+    if (SameKeyword(choices[i].szKeyword, keyword)) return i;
+  }
+  return -1;
+}
+
+int UsableDevOptionCount(const DEVOPTION* opt, const DEVOPTITEM* list) {
+  if (opt == nullptr) return 0;
+  return std::clamp(std::min(opt->OptionCount, CountDevOptionRows(list)), 0, kMaxDevOptions);
+}
+
+const DEVOPTCHOICE* GetChosenDevOptChoice(const DEVOPTION* opt, const DEVOPTITEM* list, int row) {
+  if (row < 0 || row >= UsableDevOptionCount(opt, list)) return nullptr;
+  const int index = opt->Option[row];
+  if (index < 0 || index >= CountDevOptChoices(list[row].pChoices)) return nullptr;
+  return &list[row].pChoices[index];
+}
+
+int IsDevOptionValue(const DEVOPTION* opt, const DEVOPTITEM* list, const char* option, const char* choice) {
+  const DEVOPTCHOICE* chosen = GetChosenDevOptChoice(opt, list, FindDevOption(list, option));
+  return chosen != nullptr && SameKeyword(chosen->szKeyword, choice) ? 1 : 0;
+}
+
+int SetDevOptionValue(DEVOPTION* opt, const DEVOPTITEM* /*list*/, const char* option, const char* choice) {
+  const DEVOPTITEM* own = g_libraryList;
+  const int row = FindDevOption(own, option);
+  if (opt == nullptr || row < 0 || row >= kMaxDevOptions) return 0;
+  const int index = FindDevOptChoice(own[row].pChoices, choice);
+  if (index < 0) return 0;
+  opt->Option[row] = index;
+  return 1;
+}
+
+const DEVOPTITEM* GetLibraryDevOptionList() { return g_libraryList; }
+
+void SetLibraryDevOptionList(DEVOPTITEM* list) { g_libraryList = list; }
+
+void FreeDevOptionList(DEVOPTITEM* list) {
+  if (list == nullptr) return;
+  for (int i = 0; list[i].szKeyword[0] != '\0'; ++i) delete[] list[i].pChoices;
+  delete[] list;
+}
