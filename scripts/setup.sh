@@ -16,6 +16,7 @@ packages=(
   snmpd
   snmp
   fonts-dejavu-core
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do

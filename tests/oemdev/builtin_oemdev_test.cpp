@@ -1,6 +1,7 @@
 // The built-in default image: header, names, checksum and field defaults.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "oemdev/oemdev_builtin.h"
@@ -34,6 +35,11 @@ TEST(BuiltinOEMDev, HeaderNamesAndChecksum) {
   EXPECT_EQ(Dword(d, 10584), sum);
   EXPECT_EQ(Dword(d, 10588), 0u);
   EXPECT_TRUE(IsValidOEMDev(nullptr, nullptr, &d));
+  // For the independent check of the image (check_oemdev_image.py).
+  FILE* f = std::fopen("oemdev_default.bin", "wb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(std::fwrite(&d, 1, sizeof d, f), sizeof d);
+  std::fclose(f);
 }
 
 TEST(BuiltinOEMDev, FieldDefaults) {
