@@ -282,7 +282,11 @@ uint32_t EncodeField(const Field& f, const Attr& a, uint32_t offset, std::vector
 
 }  // namespace
 
-const char* TypeName(const Field& field) { return Info(field.type).name; }
+std::string TypeName(const Field& field) {
+  std::string name = Info(field.type).name;
+  if (Info(field.type).hasWidth) name += "[" + std::to_string(field.width) + "]";
+  return name;
+}
 
 Field ParseField(const Statement& st) {
   Field f;

@@ -35,6 +35,7 @@ struct EncodedField {
 std::vector<uint8_t> EncodeRecord(const Layout& layout, const Item& item, const PoolFn& pool,
                                   std::vector<EncodedField>* listed, const std::vector<std::string>& headAttrs);
 
-const char* TypeName(const Field& field);
+// The type as written in a layout, width included ("char[128]").
+std::string TypeName(const Field& field);
 
 }  // namespace xqfc

@@ -15,6 +15,9 @@ struct XQFHANDLE;
 inline constexpr DWORD XQF_READ_ERROR = 0xFFFFFFFFu;
 
 XQFHANDLE* XqfOpen(const WCHAR* path);
+// Opens without reading the file into memory: every read goes through the
+// file handle (the fallback XqfOpen takes when it cannot buffer the file).
+XQFHANDLE* XqfOpenReadThrough(const WCHAR* path);
 void XqfClose(XQFHANDLE* h);
 DWORD XqfFileSize(const XQFHANDLE* h);
 
@@ -30,8 +33,10 @@ BOOL XqfReadBytes(XQFHANDLE* h, DWORD offset, DWORD n, void* dst);
 
 // Copies a NUL-terminated ASCII string of at most 290 characters into a
 // destination of `capacity` bytes; a longer string fails (destination unchanged).
+// Offset 0 is never a string.
 BOOL XqfReadStringA(XQFHANDLE* h, DWORD offset, char* dst, size_t capacity);
-// Copies a non-empty UTF-16 text into `capacity` units; an empty text fails.
+// Copies a non-empty UTF-16 text into `capacity` units, cut to fit (at most
+// 290 units and the terminator); an empty text fails (destination unchanged).
 BOOL XqfReadStringW(XQFHANDLE* h, DWORD offset, WCHAR* dst, size_t capacity);
 
 BOOL XqfReadRecord32(XQFHANDLE* h, DWORD offset, void* dst);
@@ -39,10 +44,11 @@ BOOL XqfReadRecord148(XQFHANDLE* h, DWORD offset, void* dst);
 BOOL XqfReadRecord156(XQFHANDLE* h, DWORD offset, void* dst);
 BOOL XqfReadRecord320(XQFHANDLE* h, DWORD offset, void* dst);
 
-// `offset` is the range record's (section + 64).
+// `offset` is the range record's (section + 64); all 48 bytes must be in the file.
 BOOL XqfReadRange(XQFHANDLE* h, DWORD offset, int32_t* minimum, int32_t* maximum, int32_t* defaultValue);
 BOOL XqfReadFirstItemName(XQFHANDLE* h, const char* section, char* dst, size_t size);
 
+// Blanks, one sign, decimal digits; saturates at the 32-bit limits.
 int32_t XqfParseInt(const char* text);
 int32_t XqfNumberInText(const char* text);
 
