@@ -284,7 +284,11 @@ uint32_t EncodeField(const Field& f, const Attr& a, uint32_t offset, std::vector
 
 std::string TypeName(const Field& field) {
   std::string name = Info(field.type).name;
-  if (Info(field.type).hasWidth) name += "[" + std::to_string(field.width) + "]";
+  if (Info(field.type).hasWidth) {
+    name += '[';
+    name += std::to_string(field.width);
+    name += ']';
+  }
   return name;
 }
 
