@@ -1,0 +1,115 @@
+// The device option list, its choices and the default DEVOPTION, built from
+// the model's data file and from fixtures derived from it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "devoption/devoption_build.h"
+#include "devoption/devoption_builtin.h"
+#include "devoption/devoption_list.h"
+
+namespace {
+
+struct XqfCloser {
+  void operator()(XQFHANDLE* h) const { XqfClose(h); }
+};
+using Xqf = std::unique_ptr<XQFHANDLE, XqfCloser>;
+
+Xqf Open(const wchar_t* name) { return Xqf(XqfOpen(name)); }
+
+std::wstring Name(const WCHAR (&text)[48]) { return reinterpret_cast<const wchar_t*>(text); }
+
+TEST(DevOptionList, ModelOptionsAndDefaultChoices) {
+  Xqf file = Open(L"ZEPLOR_D.XQF");
+  ASSERT_TRUE(file);
+  DEVOPTION defaults;
+  InitBuiltinDevOption(&defaults);
+  int count = -1;
+  DEVOPTITEM* list = BuildDevOptionList(file.get(), false, &defaults, &count);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(count, CountDevOptionRows(list));
+  EXPECT_EQ(defaults.OptionCount, count);
+  EXPECT_STREQ(list[0].szKeyword, "OpMachine");
+  EXPECT_EQ(Name(list[0].szName), L"Machine Type");
+  EXPECT_EQ(list[0].cbSize, 152);
+  EXPECT_EQ(list[count].cbSize, 152);
+  EXPECT_EQ(list[count].szKeyword[0], 0);
+  for (int i = 0; i < count; ++i) EXPECT_EQ(list[i].nIndex, i);
+
+  EXPECT_EQ(IsDevOptionValue(&defaults, list, "OpDuplex", "EnaOpDuplex"), 1);
+  EXPECT_EQ(IsDevOptionValue(&defaults, list, "OpHDD", "DisOpHDD"), 1);
+  EXPECT_EQ(IsDevOptionValue(&defaults, list, "OpMemoryCard1", "DisOpMemoryCard1"), 1);
+  EXPECT_EQ(IsDevOptionValue(&defaults, list, "OpOutTray1", "DisOpOutTray1"), 1);
+  EXPECT_EQ(IsDevOptionValue(&defaults, list, "DevUserAuthentication", "DevUserAuthentic_Dis"), 1);
+  EXPECT_EQ(IsDevOptionValue(&defaults, list, "DevAccountTrack", "DevAccountTrack_Dis"), 1);
+  const int memory = FindDevOption(list, "OpMemory");
+  ASSERT_GE(memory, 0);
+  EXPECT_EQ(CountDevOptChoices(list[memory].pChoices), 10);
+  const DEVOPTCHOICE& c = list[memory].pChoices[3];
+  EXPECT_EQ(c.cbSize, 144);
+  EXPECT_EQ(c.nIndex, 3);
+  EXPECT_EQ(c.nIconId, 32515);
+  EXPECT_EQ(c.bConstrained, 0);
+  EXPECT_EQ(Name(c.szName), L"5 GB");
+  FreeDevOptionList(list);
+}
+
+TEST(DevOptionList, InterimServerChoiceOnlyWhenOffered) {
+  Xqf file = Open(L"ZEPLOR_D.XQF");
+  ASSERT_TRUE(file);
+  for (bool offered : {false, true}) {
+    SCOPED_TRACE(offered);
+    int32_t def = -1;
+    DEVOPTCHOICE* choices = BuildDevOptionChoices(file.get(), offered, "DevUserAuthentication", &def);
+    ASSERT_NE(choices, nullptr);
+    EXPECT_EQ(def, 0);
+    EXPECT_EQ(CountDevOptChoices(choices), offered ? 4 : 3);
+    EXPECT_EQ(FindDevOptChoice(choices, "DevUserAuthentic_InterSV"), offered ? 2 : -1);
+    // The choice behind the dropped one moves up by one.
+    const int general = FindDevOptChoice(choices, "DevUserAuthentic_GeneralSV");
+    EXPECT_EQ(general, offered ? 3 : 2);
+    EXPECT_EQ(choices[general].nIndex, general);
+    delete[] choices;
+  }
+  int32_t untouched = 7;
+  EXPECT_EQ(BuildDevOptionChoices(file.get(), true, "NoSuchOption", &untouched), nullptr);
+  EXPECT_EQ(untouched, 7);
+}
+
+TEST(DevOptionList, MoreThanSixtyFourOptions) {
+  Xqf file = Open(L"OEMDEV_MANYOPTIONS.XQF");
+  ASSERT_TRUE(file);
+  DEVOPTION defaults;
+  InitBuiltinDevOption(&defaults);
+  int count = 0;
+  DEVOPTITEM* list = BuildDevOptionList(file.get(), false, &defaults, &count);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(CountDevOptionRows(list), 70);  // every row is listed
+  EXPECT_EQ(count, 64);
+  EXPECT_EQ(defaults.OptionCount, 64);
+  EXPECT_STREQ(list[69].szKeyword, "OpExtra54");
+  EXPECT_NE(list[69].pChoices, nullptr);
+  // Options past the 64 places have no chosen choice.
+  EXPECT_EQ(GetChosenDevOptChoice(&defaults, list, 69), nullptr);
+  EXPECT_EQ(IsDevOptionValue(&defaults, list, "OpExtra54", "DisOpExtra54"), 0);
+  EXPECT_EQ(IsDevOptionValue(&defaults, list, "OpExtra48", "DisOpExtra48"), 1);  // row 63
+  FreeDevOptionList(list);
+}
+
+TEST(DevOptionList, MissingChoiceSectionOrFileGivesNoList) {
+  Xqf file = Open(L"OEMDEV_NOCHOICES.XQF");
+  ASSERT_TRUE(file);
+  DEVOPTION defaults;
+  InitBuiltinDevOption(&defaults);
+  defaults.OptionCount = 5;
+  defaults.Option[1] = 3;
+  int count = -1;
+  EXPECT_EQ(BuildDevOptionList(file.get(), false, &defaults, &count), nullptr);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(defaults.OptionCount, 0);
+  EXPECT_EQ(defaults.Option[1], 0);
+  EXPECT_EQ(BuildDevOptionList(nullptr, false, &defaults, &count), nullptr);
+}
+
+}  // namespace
