@@ -155,7 +155,7 @@ TEST_F(SessionAccessors, PrinterSessionWithoutParentKeepsItsOwnAndAnswersNothing
   prn_->parent = nullptr;
   EXPECT_EQ(GetCurOEMDev(&prnPage_), &prn_->currentOEMDev);
   EXPECT_EQ(GetSavedOEMDev(&prnPage_), &prn_->savedOEMDev);
-  EXPECT_EQ(GetCurDevOption(&prnPage_), reinterpret_cast<DEVOPTION*>(&prn_->devOption));
+  EXPECT_EQ(GetCurDevOption(&prnPage_), &prn_->devOption);
   EXPECT_EQ(GetScratchOEMDev(&prnPage_), nullptr);
   EXPECT_EQ(GetPerPageWork(&prnPage_), nullptr);
   EXPECT_EQ(GetCurPublicDM(&prnPage_), nullptr);

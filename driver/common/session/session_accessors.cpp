@@ -187,9 +187,9 @@ OEMDEV* GetScratchOEMDev(PAGECONTEXT* context) {
 DEVOPTION* GetCurDevOption(PAGECONTEXT* context) {
   const Session s = Resolve(context);
   if (s.kind == Kind::kDocument) {
-    return reinterpret_cast<DEVOPTION*>(&s.doc->devOption);
+    return &s.doc->devOption;
   }
-  return s.kind == Kind::kPrinter ? reinterpret_cast<DEVOPTION*>(&s.prn->devOption) : nullptr;
+  return s.kind == Kind::kPrinter ? &s.prn->devOption : nullptr;
 }
 
 PERPAGEWORK* GetPerPageWork(PAGECONTEXT* context) {

@@ -16,14 +16,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "devoption/devoption.h"
 #include "oemdev/oemdev.h"
 
 // Host records (declared with the plug-in boundary); only pointers here.
 typedef struct _OEMCUIPPARAM OEMCUIPPARAM;
 typedef struct _OEMUIPSPARAM OEMUIPSPARAM;
 struct IPrintOemDriverUI;
-// Device option record of a printer (968 bytes), and records of the pages.
-struct DEVOPTION;
+// Records of the pages.
 struct WMKINFO;
 struct WMORDER;
 struct PAPERENTRY;
@@ -34,7 +34,6 @@ using PAGECONTEXT = PROPSHEETPAGEW;
 
 inline constexpr uint8_t kSessionKindDocument = 1;
 inline constexpr uint8_t kSessionKindPrinter = 2;
-inline constexpr size_t kDevOptionBytes = 968;
 inline constexpr size_t kCustomPaperDataBytes = 682;
 inline constexpr size_t kDeviceHostChars = 64;
 
@@ -44,12 +43,6 @@ inline constexpr uint32_t kWorkUserSettingOpen = 0x08;      // Basic page: User 
 inline constexpr uint32_t kWorkWatermarkSharingOn = 0x20;   // Watermark Setting dialog: "Sharing" ticked
 inline constexpr uint32_t kWorkWatermarkSharingOff = 0x40;  // Watermark Setting dialog: "Sharing" cleared
 inline constexpr uint32_t kWorkConstraintEditWrite = 0x80;  // a constraint pass wrote a numeric edit
-
-// The 968-byte DEVOPTION copy of a session, kept as bytes so this header
-// needs only the record's size.
-struct DEVOPTIONSLOT {
-  alignas(8) uint8_t bytes[kDevOptionBytes];
-};
 
 // Held values of the paper view: one (flag byte, value) slot per setting that
 // a page keeps while a change is being confirmed; the paper view's pages add
@@ -67,7 +60,7 @@ struct VIEWHOLD {
 // then ten 48-byte tray rows in DEVOPTION's tray-row form.
 struct PERPAGEWORK {
   int32_t filled;
-  uint8_t trayRows[10][48];
+  DEVOPTTRAY trayRows[kDevOptionTrays];
 };
 
 // Work area of one session, zeroed when the session is created. Pages add the
@@ -119,7 +112,7 @@ struct DOCSESSION {
   int32_t hfImageMode;
   int32_t changed;
   int32_t applied;
-  DEVOPTIONSLOT devOption;
+  DEVOPTION devOption;
   SESSIONWORK work;
   PERPAGEWORK perPage;
   OEMDEV savedOEMDev;  // snapshot taken when the apply flag is set
@@ -140,8 +133,8 @@ struct ACCOUNTRECORD {
 struct PRNSESSION {
   SESSIONHEAD head;
   HANDLE printer;
-  DEVOPTIONSLOT devOption;
-  DEVOPTIONSLOT devOptionAtOpen;  // taken when the sheet opens
+  DEVOPTION devOption;
+  DEVOPTION devOptionAtOpen;  // taken when the sheet opens
   int32_t changed;
   int32_t applied;
   ACCOUNTRECORD account;
@@ -158,15 +151,14 @@ struct APPLYRECORD {
   ULONG_PTR zero;
   OEMUIPSPARAM* uipsParam;
   PFNCOMPROPSHEET sheetFunction;
-  DEVOPTIONSLOT* devOption;  // printer sheets only
-  ACCOUNTRECORD* account;    // printer sheets only
+  DEVOPTION* devOption;    // printer sheets only
+  ACCOUNTRECORD* account;  // printer sheets only
 };
 
 static_assert(offsetof(SESSIONHEAD, kind) == 1);
 static_assert(offsetof(DOCSESSION, head) == 0 && offsetof(PRNSESSION, head) == 0);
 static_assert(sizeof(ACCOUNTRECORD) == 81 + 34 + 5);
-static_assert(sizeof(DEVOPTIONSLOT) == kDevOptionBytes);
-static_assert(offsetof(PRNSESSION, devOptionAtOpen) == offsetof(PRNSESSION, devOption) + kDevOptionBytes,
+static_assert(offsetof(PRNSESSION, devOptionAtOpen) == offsetof(PRNSESSION, devOption) + kDevOptionSize,
               "the second DEVOPTION copy sits directly behind the first");
 static_assert(offsetof(APPLYRECORD, zero) == 8 && offsetof(APPLYRECORD, uipsParam) == 16);
 
