@@ -1,0 +1,99 @@
+// The device description: what the printer model can do, built once per
+// library from ZEPLOR_D.XQF and read by every page, the settings model, the
+// device capabilities and the rendering plug-in.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "devdesc/devdesc_rows.h"
+#include "devdesc/feature_switches.h"
+#include "xqf/xqf_reader.h"
+
+struct DEVDESC {
+  int32_t Switch[kDevSwitchCount];  // "FeatureSetting", indexed by DevSwitch
+  int16_t CopiesMax, CopiesMin;
+  int16_t UserPaperWidthMin, UserPaperWidthMax;  // 0.1 mm
+  int16_t UserPaperLengthMin, UserPaperLengthMax;
+  int16_t StartNumberMax, StartNumberMin;
+  int32_t PrintRatePPM;
+  int32_t PrintRate;
+  uint8_t PrintRateUnit;  // 2 CPS, 3 LPM, 4 IPM, 1 other, 0 absent
+  int32_t PrintableWidth;
+  int32_t DevStaple;
+  int32_t ColorDevice;
+  int16_t PdlNumber1, PdlNumber2;
+  uint8_t MachineEncryption;  // 1 AES, 2 other, 0 absent
+  int32_t MachineInfoCount;   // rows, end row included
+  MACHINEINFOROW* MachineInfoRows;
+  uint8_t ColorClass;  // 1 DMCOLOR_COLOR, 2 other, 0 absent
+  int32_t PaperFigureMFP;
+  PAPERROW* PaperSizeRows;
+  int32_t UserPaperMinWidth, UserPaperMaxWidth, UserPaperMinLength, UserPaperMaxLength;
+  int32_t UserPaperMargins[4];
+  uint8_t UserPaperGroupD[120];
+  int32_t UserPaperArea[4];
+  OUTPAPERROW* OutPaperSizeRows;
+  CMDROW* MediaTypeRows;
+  INTRAYROW* InTrayRows;
+  WIDECMDROW* OutputTrayRows;
+  CMDROW* MediaWeightRows;
+  CMDROW* MediaColorRows;
+  RESOLUTIONROW* ResolutionRows;
+  int32_t Country;
+  int32_t ExcelJobCtrlDefault;  // written by the default-settings builder
+  CMDROW* CombinationRows;
+  CMDROW* FoldingRows;
+  POSITIONROW* HolePunchRows;
+  CMDROW* OutputOrderRows;
+  CMDROW* PerPageListPrintTypeRows;
+  CMDROW* MediaPrePunchedRows;
+  POSITIONROW* StapleRows;
+  CMDROW* PerPageListStapleRows;
+  WIDECMDROW* OutputMethodRows;
+  WIDECMDROW* OvlFormLocationRows;
+  WIDECMDROW* ProfLocationRows;
+  OPTIONITEM144* FCoverTrayRows;
+  OPTIONITEM144* BCoverTrayRows;
+  OPTIONITEM144* SeparatePageTrayRows;
+  OPTIONITEM144* OHPIntTrayRows;
+  OPTIONITEM144* PIFrontCoverRows;
+  OPTIONITEM144* PIBackCoverRows;
+  OPTIONITEM144* PerPageListPaperSrcRows;
+  TABPAPERROW* TabPaperSizeRows;
+  COLLATEROW* CollateRows;
+  WIDECMDROW* OHPInterleaveRows;
+  WIDECMDROW* PaperArrangementRows;
+  MEDIATYPETRAYROW* MediaTypeTrayRows;
+  OPTIONITEM144* DensityRows;
+  OPTIONITEM144* SmoothingRows;
+  OPTIONITEM144* ThinningRows;
+  OPTIONITEM144* BindingEdgeMFPRows;
+  int32_t DensityMax, DensityMin;
+  int32_t BrightnessMax, BrightnessMin;
+  int32_t ContrastMax, ContrastMin;
+
+  int32_t sw(DevSwitch s) const { return Switch[static_cast<size_t>(s)]; }
+};
+
+static_assert(offsetof(DEVDESC, CopiesMax) == 4 * kDevSwitchCount);
+
+// Which library builds the description: a few values differ in the
+// user-interface library, which knows the user's locale and the static
+// binding-edge table.
+enum class DevDescLibrary { UserInterface, Other };
+
+// A new description, or null when it cannot be allocated. A null file gives
+// the description of an empty file.
+DEVDESC* BuildDevDesc(XQFHANDLE* file, DevDescLibrary library);
+// Frees every list and the record; null does nothing.
+void FreeDevDesc(DEVDESC* desc);
+
+// Fills the position values of the staple and hole-punch rows. Gives 1.
+BOOL SortFinishOptionRows(DEVDESC* desc);
+
+// The bin value of the built-in tray row whose purpose keyword for the named
+// purpose list equals `purposeKeyword`; 0 when there is none.
+BOOL GetTrayBinForPurpose(const char* purposeSection, const char* purposeKeyword, int32_t* bin);
