@@ -19,3 +19,14 @@ function(zeplor_test name)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ZEPLOR_OUT})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
+
+# zeplor_resource_dll(NAME DEF_FILE SOURCES...): a deliverable library that
+# holds resources only. The loader calls its one export, DllInitialize,
+# directly as the entry point: no C runtime and no import, so loading it
+# runs no other code.
+function(zeplor_resource_dll name def)
+  add_library(${name} SHARED ${ARGN} ${def})
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name} SUFFIX ".DLL")
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/driver/common ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_options(${name} PRIVATE -nostdlib -Wl,--entry=DllInitialize)
+endfunction()

@@ -1,0 +1,12 @@
+// Entry point of the dialog library. The library holds templates only:
+// loading it runs nothing but keeping its module handle.
+#include <windows.h>
+
+HINSTANCE g_dialogLibrary = nullptr;
+
+extern "C" BOOL WINAPI DllInitialize(HINSTANCE module, DWORD reason, LPVOID /*reserved*/) {
+  if (reason == DLL_PROCESS_ATTACH) {
+    g_dialogLibrary = module;
+  }
+  return TRUE;
+}

@@ -1,0 +1,271 @@
+// Every dialog template of ZEPLOR_S exists in language 0x411 with its id,
+// caption and font, and can be created.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <set>
+#include <string>
+
+#include "resource_library.h"
+
+namespace {
+
+using zeplor_test::FindJapanese;
+using zeplor_test::LoadedLibrary;
+
+struct TemplateRow {
+  int id;
+  const wchar_t* caption;  // nullptr: the template has no caption
+};
+
+// The templates of the dialog library with their captions.
+constexpr TemplateRow kTemplates[] = {
+    {100, L"Basics"},
+    {101, L"Layout"},
+    {102, L"Configure"},
+    {104, L"Overlay"},
+    {105, L"Quality"},
+    {106, L"Version"},
+    {107, L"Settings"},
+    {108, nullptr},
+    {109, L"Finish"},
+    {110, L"Finish"},
+    {111, L"Watermark Setting"},
+    {112, L"Cover Page"},
+    {113, L"Cover Page"},
+    {115, L"Custom Paper Setting"},
+    {116, L"Style Setting"},
+    {117, L"Binding Margin Setting"},
+    {119, L"Overlay Information"},
+    {121, L"Font Setting"},
+    {122, L"Color Setting"},
+    {123, L"Color Setting"},
+    {124, L"Color Setting"},
+    {125, L"Color Setting"},
+    {126, L"Color Profile Management"},
+    {127, L"Overlay Form file Management"},
+    {128, L"Color Setting"},
+    {129, L"ICM Setting"},
+    {130, L"Paper Setting"},
+    {131, L"User Setting"},
+    {132, L"User Setting"},
+    {134, L"Booklet Setting"},
+    {135, L"Image Shift Setting"},
+    {136, L"Image Shift Setting"},
+    {137, L"Per Page Setting"},
+    {138, L"List Name Edit"},
+    {139, L"Punch Setting"},
+    {140, L"Index Paper Setting"},
+    {141, L"Caption Detail"},
+    {142, L"Header / Footer Detail"},
+    {143, L"Header / Footer Detail"},
+    {144, L"Tint block Detail"},
+    {145, L"Color Adjustment"},
+    {146, L"Color Adjust"},
+    {147, nullptr},
+    {148, nullptr},
+    {149, nullptr},
+    {151, L"User Defined Paper"},
+    {152, L"Consumables"},
+    {153, L"Staple Setting"},
+    {154, L"Acquisition Setting"},
+    {155, L"Media Type Setting"},
+    {156, L"Configure"},
+    {157, L"Setting"},
+    {158, L"Attestation Setting"},
+    {159, L"Email Setting"},
+    {160, L"Department Setting"},
+    {161, L"Initialize"},
+    {162, nullptr},
+    {163, L"PrintPositionSetting"},
+    {164, L"Paper Settings - auto tray"},
+    {165, L"Media Type Setting"},
+    {166, L"Media Type Setting"},
+    {167, L"Save Easy Set"},
+    {168, L"Edit Easy Set"},
+    {169, nullptr},
+    {170, L"Easy Set Option Setting"},
+    {171, L"FAX"},
+    {172, L"FAX Cover Sheet Setting"},
+    {173, nullptr},
+    {174, nullptr},
+    {175, nullptr},
+    {176, nullptr},
+    {177, L"Configure"},
+    {178, L"Save Cover Sheet Setting"},
+    {179, L"Edit Cover Sheet Setting"},
+    {180, L"Fax popup"},
+    {181, L"Fax mode details"},
+    {182, L"Image Shift Setting"},
+    {183, L"Dlg_ShareNumber"},
+    {184, L"Setting"},
+    {185, L"Header / Footer Detail"},
+    {186, L"Version"},
+    {187, L"Other"},
+    {188, L"OK"},
+    {189, nullptr},
+    {190, L"Overlay"},
+    {191, L"Date / Time / Page Edit"},
+    {192, nullptr},
+    {193, L"Numbering"},
+    {194, L"Overlay Form file Management"},
+    {195, L"Overlay Information"},
+    {196, L"Quality"},
+    {197, L"Color Adjustment"},
+    {198, L"Dlg_CopyProtectEdit"},
+    {2055, L"Date / Time / Page Edit"},
+    {2083, L"Dlg_DateTime"},
+    {2090, L"Dlg_UCopyCAdjust"},
+    {2103, L"Dlg_PspCAdjust"},
+    {2124, L"Dlg_CopyProtectEdit"},
+    {2126, nullptr},
+    {2145, nullptr},
+    {2171, L"Authentication / Department Setting"},
+    {2178, L"Authentication Server Setting"},
+    {2288, L"Cover Page"},
+    {2297, L"Per Page Setting"},
+    {2308, L"Perfect Binding Setting"},
+    {2322, L"TABImageShift setting"},
+    {2505, L"Color Setting"},
+    {2506, L"Color Setting"},
+    {2507, L"Color Setting"},
+    {2508, L"Color Setting"},
+    {2524, L"Color Profile Management"},
+    {2529, L"Color Setting"},
+    {2530, L"Color Setting"},
+    {2531, L"Quality"},
+};
+
+// What a DLGTEMPLATEEX header says, read field by field.
+struct TemplateHeader {
+  DWORD style = 0;
+  WORD items = 0;
+  short cx = 0, cy = 0;
+  bool hasCaption = false;
+  std::wstring caption;
+  WORD pointSize = 0;
+  std::wstring typeface;
+};
+
+const WORD* SkipNameOrOrdinal(const WORD* p) {
+  if (*p == 0xFFFF) return p + 2;
+  while (*p) ++p;
+  return p + 1;
+}
+
+const WORD* ReadText(const WORD* p, std::wstring& text) {
+  for (; *p; ++p) text.push_back(static_cast<wchar_t>(*p));
+  return p + 1;
+}
+
+bool ReadHeader(const BYTE* data, DWORD size, TemplateHeader& header) {
+  if (size < 26) return false;
+  auto words = reinterpret_cast<const WORD*>(data);
+  if (words[0] != 1 || words[1] != 0xFFFF) return false;  // DLGTEMPLATEEX
+  header.style = *reinterpret_cast<const DWORD*>(data + 12);
+  header.items = *reinterpret_cast<const WORD*>(data + 16);
+  header.cx = *reinterpret_cast<const short*>(data + 22);
+  header.cy = *reinterpret_cast<const short*>(data + 24);
+  const WORD* p = reinterpret_cast<const WORD*>(data + 26);
+  p = SkipNameOrOrdinal(p);  // menu
+  p = SkipNameOrOrdinal(p);  // window class
+  p = ReadText(p, header.caption);
+  header.hasCaption = (header.style & WS_CAPTION) == WS_CAPTION;
+  if (header.style & DS_SETFONT) {
+    header.pointSize = p[0];
+    p = ReadText(p + 3, header.typeface);  // point size, weight, italic and charset
+  }
+  return reinterpret_cast<const BYTE*>(p) <= data + size;
+}
+
+class DialogTemplates : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(library_.get(), nullptr) << "error " << GetLastError();
+    owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW, 0, 0, 600, 500, nullptr, nullptr, nullptr,
+                             nullptr);
+    ASSERT_NE(owner_, nullptr);
+  }
+  void TearDown() override {
+    if (owner_) DestroyWindow(owner_);
+  }
+  LoadedLibrary library_{L"ZEPLOR_S.DLL"};
+  HWND owner_ = nullptr;
+};
+
+TEST_F(DialogTemplates, EveryListedTemplateHasItsCaptionAndFont) {
+  for (const TemplateRow& row : kTemplates) {
+    SCOPED_TRACE(row.id);
+    auto resource = FindJapanese(library_.get(), RT_DIALOG, row.id);
+    ASSERT_NE(resource.data, nullptr);
+    TemplateHeader header;
+    ASSERT_TRUE(ReadHeader(resource.data, resource.size, header));
+    EXPECT_EQ(header.hasCaption, row.caption != nullptr);
+    EXPECT_EQ(header.caption, row.caption ? row.caption : L"");
+    EXPECT_EQ(header.typeface, L"MS Shell Dlg");
+    EXPECT_EQ(header.pointSize, 8);
+    EXPECT_GT(header.cx, 0);
+    EXPECT_GT(header.cy, 0);
+  }
+}
+
+TEST_F(DialogTemplates, HoldsExactlyTheListedTemplates) {
+  std::set<int> listed;
+  for (const TemplateRow& row : kTemplates) listed.insert(row.id);
+  EXPECT_EQ(listed.size(), 114u);
+  EXPECT_EQ(zeplor_test::ResourceIds(library_.get(), RT_DIALOG), listed);
+}
+
+// The pages that the user-interface plug-in adds to its two sheets are child
+// windows with a caption, of the large property page size; the sub-dialogs
+// are pop-up windows.
+TEST_F(DialogTemplates, PagesAreChildPagesAndSubDialogsPopUps) {
+  for (int id : {100, 101, 110, 112, 190, 2531, 187, 102, 107}) {
+    SCOPED_TRACE(id);
+    auto resource = FindJapanese(library_.get(), RT_DIALOG, id);
+    TemplateHeader header;
+    ASSERT_TRUE(ReadHeader(resource.data, resource.size, header));
+    EXPECT_TRUE(header.style & WS_CHILD);
+    EXPECT_EQ(header.cx, 252);
+    EXPECT_EQ(header.cy, 218);
+  }
+  for (int id : {111, 116, 131, 151, 183, 197, 2171, 2308}) {
+    SCOPED_TRACE(id);
+    auto resource = FindJapanese(library_.get(), RT_DIALOG, id);
+    TemplateHeader header;
+    ASSERT_TRUE(ReadHeader(resource.data, resource.size, header));
+    EXPECT_TRUE(header.style & WS_POPUP);
+    EXPECT_FALSE(header.style & WS_CHILD);
+  }
+}
+
+TEST_F(DialogTemplates, EveryTemplateCreatesAWindow) {
+  for (const TemplateRow& row : kTemplates) {
+    SCOPED_TRACE(row.id);
+    auto resource = FindJapanese(library_.get(), RT_DIALOG, row.id);
+    ASSERT_NE(resource.data, nullptr);
+    HWND dialog = CreateDialogIndirectParamW(
+        library_.get(), reinterpret_cast<LPCDLGTEMPLATEW>(resource.data), owner_,
+        [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+    ASSERT_NE(dialog, nullptr) << "error " << GetLastError();
+    wchar_t caption[64] = {};
+    GetWindowTextW(dialog, caption, 64);
+    EXPECT_STREQ(caption, row.caption ? row.caption : L"");
+    DestroyWindow(dialog);
+  }
+}
+
+TEST_F(DialogTemplates, CreateDialogParamFindsATemplateById) {
+  HWND page = CreateDialogParamW(
+      library_.get(), MAKEINTRESOURCEW(100), owner_, [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+  ASSERT_NE(page, nullptr) << "error " << GetLastError();
+  RECT client{};
+  GetClientRect(page, &client);
+  RECT units{0, 0, 252, 218};
+  MapDialogRect(page, &units);
+  EXPECT_EQ(client.right, units.right);
+  EXPECT_EQ(client.bottom, units.bottom);
+  DestroyWindow(page);
+}
+
+}  // namespace

@@ -1,0 +1,445 @@
+#!/usr/bin/env python3
+"""Draws the bitmaps, icons and cursors of the image library from readable
+picture descriptions and writes them as BMP, ICO and CUR files together with
+the resource script that binds each file to its id.
+
+Usage: resgen.py OUTPUT_DIR DESCRIPTION...
+
+A description file holds picture blocks. Each block starts with a header
+line and ends with "end"; "#" starts a comment.
+
+  bitmap ID size WxH depth D [mask MASK_ID [maskdepth D]] [background COLOR]
+  icon ID size WxH depth D          (one block per image size of the icon)
+  cursor ID size WxH hotspot X Y    (monochrome)
+
+A bitmap with a mask is a masked pair: the mask is drawn with SRCAND, then
+the image with SRCINVERT, so every "none" pixel becomes white in the mask
+and black in the image, every drawn pixel black in the mask. Icons and
+cursors carry their transparency in their own AND mask.
+
+Drawing commands (pixel coordinates, origin top-left; a pixel is covered
+when its centre lies inside the shape):
+  fill COLOR
+  rect X Y W H COLOR          filled rectangle
+  frame X Y W H COLOR         one-pixel outline of the rectangle
+  line X0 Y0 X1 Y1 COLOR      one-pixel line between two pixels
+  disc CX CY R COLOR          filled circle
+  polygon COLOR X,Y X,Y ...   filled polygon
+  pixels X Y                  rows of characters follow, up to "endpixels";
+                              each character is mapped by "key" lines
+  key C=COLOR ...             character mapping for later "pixels" rows
+
+Colours: the sixteen VGA names (black maroon green olive navy purple teal
+silver gray red lime yellow blue fuchsia aqua white), "#rrggbb" (8-bit
+pictures only take colours outside the sixteen), and "none".
+"""
+
+import os
+import struct
+import sys
+
+VGA = [
+    ("black", (0, 0, 0)), ("maroon", (128, 0, 0)), ("green", (0, 128, 0)),
+    ("olive", (128, 128, 0)), ("navy", (0, 0, 128)), ("purple", (128, 0, 128)),
+    ("teal", (0, 128, 128)), ("silver", (192, 192, 192)), ("gray", (128, 128, 128)),
+    ("red", (255, 0, 0)), ("lime", (0, 255, 0)), ("yellow", (255, 255, 0)),
+    ("blue", (0, 0, 255)), ("fuchsia", (255, 0, 255)), ("aqua", (0, 255, 255)),
+    ("white", (255, 255, 255)),
+]
+NAMED = dict(VGA)
+NONE = None
+
+
+class DescriptionError(Exception):
+    pass
+
+
+def palette_for(depth):
+    if depth == 1:
+        return [(0, 0, 0), (255, 255, 255)]
+    if depth == 4:
+        return [rgb for _, rgb in VGA]
+    if depth == 8:
+        cube = [(r, g, b) for r in range(0, 256, 51) for g in range(0, 256, 51) for b in range(0, 256, 51)]
+        greys = [(v, v, v) for v in range(8, 248, 10)]
+        return [rgb for _, rgb in VGA] + cube + greys
+    raise DescriptionError("depth must be 1, 4 or 8")
+
+
+def palette_index(palette, rgb, exact):
+    for i, entry in enumerate(palette):
+        if entry == rgb:
+            return i
+    if exact:
+        raise DescriptionError("colour #%02x%02x%02x is not in the %d-colour palette" % (rgb + (len(palette),)))
+    return min(range(len(palette)), key=lambda i: sum((a - b) ** 2 for a, b in zip(palette[i], rgb)))
+
+
+def parse_colour(word):
+    word = word.lower()
+    if word == "none":
+        return NONE
+    if word in NAMED:
+        return NAMED[word]
+    if word.startswith("#") and len(word) == 7:
+        try:
+            return tuple(int(word[i:i + 2], 16) for i in (1, 3, 5))
+        except ValueError:
+            pass
+    raise DescriptionError("unknown colour '%s'" % word)
+
+
+class Picture:
+    def __init__(self, kind, where):
+        self.kind = kind
+        self.where = where
+        self.id = None
+        self.width = self.height = 0
+        self.depth = 1 if kind == "cursor" else None
+        self.mask_id = None
+        self.mask_depth = None
+        self.background = None
+        self.hotspot = (0, 0)
+        self.commands = []
+
+
+def parse_size(word):
+    try:
+        w, h = (int(v) for v in word.lower().split("x"))
+    except ValueError:
+        raise DescriptionError("size must be WxH, not '%s'" % word)
+    if not (0 < w <= 4096 and 0 < h <= 4096):
+        raise DescriptionError("size %s out of range" % word)
+    return w, h
+
+
+def parse_header(words, where):
+    kind = words[0]
+    pic = Picture(kind, where)
+    if len(words) < 2:
+        raise DescriptionError("%s needs an id" % kind)
+    pic.id = int(words[1])
+    if not 0 < pic.id < 65536:
+        raise DescriptionError("id %d out of range" % pic.id)
+    rest = words[2:]
+    while rest:
+        word = rest.pop(0)
+        if word == "size":
+            pic.width, pic.height = parse_size(rest.pop(0))
+        elif word == "depth" and kind != "cursor":
+            pic.depth = int(rest.pop(0))
+        elif word == "mask" and kind == "bitmap":
+            pic.mask_id = int(rest.pop(0))
+        elif word == "maskdepth" and kind == "bitmap":
+            pic.mask_depth = int(rest.pop(0))
+        elif word == "background" and kind == "bitmap":
+            pic.background = parse_colour(rest.pop(0))
+        elif word == "hotspot" and kind == "cursor":
+            pic.hotspot = (int(rest.pop(0)), int(rest.pop(0)))
+        else:
+            raise DescriptionError("unexpected '%s' in %s header" % (word, kind))
+    if not pic.width or pic.depth is None:
+        raise DescriptionError("%s %d needs size and depth" % (kind, pic.id))
+    palette_for(pic.depth)
+    if pic.mask_depth is None:
+        pic.mask_depth = pic.depth
+    palette_for(pic.mask_depth)
+    if kind == "bitmap" and pic.background is None:
+        pic.background = NONE if pic.mask_id is not None else NAMED["white"]
+    if kind != "bitmap":
+        pic.background = NONE
+    hx, hy = pic.hotspot
+    if not (0 <= hx < pic.width and 0 <= hy < pic.height):
+        raise DescriptionError("hotspot outside the cursor")
+    return pic
+
+
+def parse_files(paths):
+    pictures = []
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        pic = None
+        rows = None
+        for number, raw in enumerate(lines, 1):
+            where = "%s:%d" % (path, number)
+            line = raw.split("#", 1)[0].rstrip() if rows is None else raw.rstrip()
+            try:
+                if rows is not None:
+                    if line.strip() == "endpixels":
+                        pic.commands.append(rows)
+                        rows = None
+                    else:
+                        rows[3].append(line.strip())
+                    continue
+                words = line.split()
+                if not words:
+                    continue
+                if pic is None:
+                    if words[0] not in ("bitmap", "icon", "cursor"):
+                        raise DescriptionError("expected bitmap, icon or cursor, not '%s'" % words[0])
+                    pic = parse_header(words, where)
+                elif words[0] == "end":
+                    pictures.append(pic)
+                    pic = None
+                elif words[0] == "pixels":
+                    rows = ("pixels", int(words[1]), int(words[2]), [], where)
+                else:
+                    pic.commands.append((words[0], words[1:], where))
+            except (DescriptionError, ValueError, IndexError) as e:
+                raise DescriptionError("%s: %s" % (where, e))
+        if pic is not None or rows is not None:
+            raise DescriptionError("%s: the last block has no end" % path)
+    return pictures
+
+
+def covered(cx, cy, shape):
+    return shape(cx + 0.5, cy + 0.5)
+
+
+def draw(pic):
+    canvas = [[pic.background] * pic.width for _ in range(pic.height)]
+    keys = {}
+
+    def put(x, y, colour):
+        if 0 <= x < pic.width and 0 <= y < pic.height:
+            canvas[y][x] = colour
+
+    def shape_fill(shape, colour):
+        for y in range(pic.height):
+            for x in range(pic.width):
+                if covered(x, y, shape):
+                    canvas[y][x] = colour
+
+    for command in pic.commands:
+        if command[0] == "pixels":
+            _, x0, y0, rows, where = command
+            try:
+                for dy, row in enumerate(rows):
+                    for dx, ch in enumerate(row):
+                        if ch not in keys:
+                            raise DescriptionError("character '%s' has no key" % ch)
+                        put(x0 + dx, y0 + dy, keys[ch])
+            except DescriptionError as e:
+                raise DescriptionError("%s: %s" % (where, e))
+            continue
+        name, args, where = command
+        try:
+            if name == "key":
+                for pair in args:
+                    ch, colour = pair.split("=", 1)
+                    if len(ch) != 1:
+                        raise DescriptionError("a key is one character, not '%s'" % ch)
+                    keys[ch] = parse_colour(colour)
+            elif name == "fill":
+                shape_fill(lambda px, py: True, parse_colour(args[0]))
+            elif name in ("rect", "frame"):
+                x, y, w, h = (float(v) for v in args[:4])
+                colour = parse_colour(args[4])
+                if name == "rect":
+                    shape_fill(lambda px, py: x <= px < x + w and y <= py < y + h, colour)
+                else:
+                    inner = lambda px, py: x + 1 <= px < x + w - 1 and y + 1 <= py < y + h - 1
+                    shape_fill(lambda px, py: x <= px < x + w and y <= py < y + h and not inner(px, py), colour)
+            elif name == "disc":
+                cx, cy, r = (float(v) for v in args[:3])
+                shape_fill(lambda px, py: (px - cx) ** 2 + (py - cy) ** 2 <= r * r, parse_colour(args[3]))
+            elif name == "line":
+                x0, y0, x1, y1 = (int(v) for v in args[:4])
+                colour = parse_colour(args[4])
+                steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+                for i in range(steps + 1):
+                    put(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), colour)
+            elif name == "polygon":
+                colour = parse_colour(args[0])
+                points = [tuple(float(v) for v in p.split(",")) for p in args[1:]]
+                if len(points) < 3:
+                    raise DescriptionError("a polygon needs three points")
+                shape_fill(lambda px, py: inside_polygon(points, px, py), colour)
+            else:
+                raise DescriptionError("unknown command '%s'" % name)
+        except (DescriptionError, ValueError, IndexError) as e:
+            raise DescriptionError("%s: %s" % (where, e))
+    return canvas
+
+
+def inside_polygon(points, px, py):
+    inside = False
+    j = len(points) - 1
+    for i, (xi, yi) in enumerate(points):
+        xj, yj = points[j]
+        if (yi > py) != (yj > py) and px < (xj - xi) * (py - yi) / (yj - yi) + xi:
+            inside = not inside
+        j = i
+    return inside
+
+
+def pack_rows(indices, width, depth):
+    """Bottom-up DIB rows, each padded to 32 bits."""
+    out = bytearray()
+    for row in reversed(indices):
+        bits = 0
+        nbits = 0
+        line = bytearray()
+        for value in row:
+            bits = (bits << depth) | value
+            nbits += depth
+            if nbits == 8:
+                line.append(bits)
+                bits = nbits = 0
+        if nbits:
+            line.append(bits << (8 - nbits))
+        while len(line) % 4:
+            line.append(0)
+        out += line
+    return bytes(out)
+
+
+def info_header(width, height, depth, image_bytes):
+    return struct.pack("<IiiHHIIiiII", 40, width, height, 1, depth, 0, image_bytes, 0, 0, 0, 0)
+
+
+def palette_bytes(palette):
+    return b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette)
+
+
+def dib(canvas, depth, width, height):
+    """The picture's colours as a DIB body: header, palette, bits."""
+    palette = palette_for(depth)
+    exact = depth != 8
+    indices = [[0 if c is NONE else palette_index(palette, c, exact) for c in row] for row in canvas]
+    bits = pack_rows(indices, width, depth)
+    return info_header(width, height, depth, len(bits)) + palette_bytes(palette) + bits
+
+
+def mask_canvas(canvas):
+    white, black = NAMED["white"], NAMED["black"]
+    return [[white if c is NONE else black for c in row] for row in canvas]
+
+
+def bmp_file(body):
+    offset = 14 + 40 + (len(body) - 40 - struct.unpack_from("<I", body, 20)[0])
+    return struct.pack("<2sIHHI", b"BM", 14 + len(body), 0, 0, offset) + body
+
+
+def and_mask_bits(canvas, width):
+    return pack_rows([[1 if c is NONE else 0 for c in row] for row in canvas], width, 1)
+
+
+def icon_image(canvas, depth, width, height):
+    body = dib(canvas, depth, width, height)
+    mask = and_mask_bits(canvas, width)
+    header = info_header(width, height * 2, depth, len(body) - 40 - 4 * (1 << depth) + len(mask))
+    return header + body[40:] + mask
+
+
+def cursor_image(canvas, width, height):
+    # Monochrome cursor: black is AND 0 / XOR 0, white AND 0 / XOR 1, none AND 1 / XOR 0.
+    xor = [[1 if c == NAMED["white"] else 0 for c in row] for row in canvas]
+    for row in canvas:
+        for c in row:
+            if c not in (NONE, NAMED["white"], NAMED["black"]):
+                raise DescriptionError("cursors are black, white and none")
+    bits = pack_rows(xor, width, 1)
+    mask = and_mask_bits(canvas, width)
+    return info_header(width, height * 2, 1, len(bits) + len(mask)) + palette_bytes(palette_for(1)) + bits + mask
+
+
+def group_file(kind, entries):
+    """ICO or CUR file from (picture, image bytes) entries."""
+    head = struct.pack("<HHH", 0, 1 if kind == "icon" else 2, len(entries))
+    offset = 6 + 16 * len(entries)
+    directory = b""
+    data = b""
+    for pic, image in entries:
+        w = pic.width if pic.width < 256 else 0
+        h = pic.height if pic.height < 256 else 0
+        if kind == "icon":
+            colours = (1 << pic.depth) if pic.depth < 8 else 0
+            directory += struct.pack("<BBBBHHII", w, h, colours, 0, 1, pic.depth, len(image), offset + len(data))
+        else:
+            directory += struct.pack("<BBBBHHII", w, h, 2, 0, pic.hotspot[0], pic.hotspot[1], len(image),
+                                     offset + len(data))
+        data += image
+    return head + directory + data
+
+
+def build(pictures):
+    """Maps output file name -> (resource type, id, bytes)."""
+    outputs = {}
+    seen = {}
+
+    def claim(kind, rid, where):
+        key = ("bitmap" if kind == "bitmap" else kind, rid)
+        if key in seen:
+            raise DescriptionError("%s: %s %d already drawn at %s" % (where, kind, rid, seen[key]))
+        seen[key] = where
+
+    groups = {}
+    for pic in pictures:
+        try:
+            canvas = draw(pic)
+            if pic.kind == "bitmap":
+                claim("bitmap", pic.id, pic.where)
+                outputs["bmp%05d.bmp" % pic.id] = ("BITMAP", pic.id, bmp_file(dib(canvas, pic.depth, pic.width,
+                                                                                    pic.height)))
+                if pic.mask_id is not None:
+                    claim("bitmap", pic.mask_id, pic.where)
+                    body = dib(mask_canvas(canvas), pic.mask_depth, pic.width, pic.height)
+                    outputs["bmp%05d.bmp" % pic.mask_id] = ("BITMAP", pic.mask_id, bmp_file(body))
+            elif pic.kind == "icon":
+                groups.setdefault(("icon", pic.id), []).append((pic, icon_image(canvas, pic.depth, pic.width,
+                                                                                pic.height)))
+            else:
+                if ("cursor", pic.id) in groups:
+                    raise DescriptionError("cursor %d is drawn twice" % pic.id)
+                groups[("cursor", pic.id)] = [(pic, cursor_image(canvas, pic.width, pic.height))]
+        except DescriptionError as e:
+            raise DescriptionError(str(e) if str(e).startswith(pic.where.split(":")[0]) else "%s: %s" %
+                                   (pic.where, e))
+    for (kind, rid), entries in sorted(groups.items()):
+        sizes = [(p.width, p.height, p.depth) for p, _ in entries]
+        if len(set(sizes)) != len(sizes):
+            raise DescriptionError("%s %d has two images of the same size and depth" % (kind, rid))
+        ext, rtype = ("ico", "ICON") if kind == "icon" else ("cur", "CURSOR")
+        outputs["%s%05d.%s" % (ext, rid, ext)] = (rtype, rid, group_file(kind, entries))
+    return outputs
+
+
+def write_if_changed(path, data):
+    try:
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return
+    except OSError:
+        pass
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def main(argv):
+    if len(argv) < 3:
+        sys.stderr.write(__doc__)
+        return 2
+    out_dir = argv[1]
+    try:
+        outputs = build(parse_files(argv[2:]))
+    except (DescriptionError, OSError) as e:
+        sys.stderr.write("resgen: %s\n" % e)
+        return 1
+    os.makedirs(out_dir, exist_ok=True)
+    script = ["// Drawn by resgen from the picture descriptions; do not edit.",
+              "LANGUAGE 0x11, 0x01"]
+    order = {"BITMAP": 0, "ICON": 1, "CURSOR": 2}
+    for name, (rtype, rid, data) in sorted(outputs.items(), key=lambda kv: (order[kv[1][0]], kv[1][1])):
+        path = os.path.join(out_dir, name)
+        write_if_changed(path, data)
+        script.append('%d %s "%s"' % (rid, rtype, path.replace("\\", "/")))
+    # Always touched, so that the build sees the images as new after a run.
+    with open(os.path.join(out_dir, "images.rc"), "w", encoding="utf-8") as f:
+        f.write("\n".join(script) + "\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
