@@ -112,4 +112,36 @@ TEST(DevOptionList, MissingChoiceSectionOrFileGivesNoList) {
   EXPECT_EQ(BuildDevOptionList(nullptr, false, &defaults, &count), nullptr);
 }
 
+TEST(DefaultDevOption, PaperMediaAndAcquisitionFromTheFile) {
+  Xqf file = Open(L"OEMDEV_DEFAULTS_A.XQF");
+  ASSERT_TRUE(file);
+  struct Case {
+    const char* paperKeyword;
+    int16_t paper;
+  } cases[] = {{"A4", 9}, {"a4", 9}, {"B5", 1}, {nullptr, 1}};  // no such paper: the first item
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paperKeyword ? c.paperKeyword : "(none)");
+    DEVOPTION opt;
+    InitBuiltinDevOption(&opt);
+    BuildDefaultDevOption(file.get(), c.paperKeyword, &opt);
+    for (const DEVOPTTRAY& t : opt.Tray) {
+      EXPECT_EQ(t.nPaperSize, c.paper);
+      EXPECT_EQ(t.nPaperType, 260);
+      EXPECT_EQ(t.nPaperWeight, 257);  // the file's 0 keeps the built-in value
+      EXPECT_EQ(t.nPaperColor, 300);
+      EXPECT_EQ(t.nPaperPrePunched, 1);
+      EXPECT_EQ(t.nPaperDir, 1);
+    }
+    EXPECT_EQ(opt.AutoAcquisition, 0);
+    EXPECT_EQ(opt.EMFSpool, 1);
+    EXPECT_EQ(opt.nKeyState, 0);  // no "EncryptionKey" section
+    EXPECT_EQ(opt.DisplayConstMsg, 1);
+  }
+  DEVOPTION untouched, builtin;
+  InitBuiltinDevOption(&untouched);
+  InitBuiltinDevOption(&builtin);
+  BuildDefaultDevOption(nullptr, "A4", &untouched);
+  EXPECT_EQ(std::memcmp(&untouched, &builtin, sizeof builtin), 0);
+}
+
 }  // namespace

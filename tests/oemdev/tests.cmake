@@ -33,6 +33,23 @@ oemdev_fixture(OEMDEV_MANYOPTIONS "${text}")
 # An option without its choice section.
 oemdev_fixture(OEMDEV_NOCHOICES "[DeviceOption] strings\nOpOrphan \"Orphan\"\n")
 
+# Small files of their own, with their own record layouts.
+function(oemdev_own_fixture name)
+  set(dir ${CMAKE_CURRENT_LIST_DIR}/fixtures)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/layouts/*.xqs ${dir}/${name}/*.xqs)
+  string(TOUPPER "OEMDEV_${name}" upper)
+  set(out ${ZEPLOR_OUT}/${upper}.XQF)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND xqfc --form xqf --out ${out} --layouts ${dir}/layouts ${dir}/${name}
+    DEPENDS xqfc ${sources}
+    COMMENT "Compiling fixture ${upper}.XQF"
+    VERBATIM)
+  set(oemdev_fixture_files ${oemdev_fixture_files} ${out} PARENT_SCOPE)
+endfunction()
+oemdev_own_fixture(defaults_a)
+oemdev_own_fixture(defaults_b)
+
 add_custom_target(oemdev_fixtures DEPENDS ${oemdev_fixture_files})
 file(GLOB oemdev_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 zeplor_test(test_oemdev SOURCES ${oemdev_sources} DEPENDS zeplor_data oemdev_fixtures)

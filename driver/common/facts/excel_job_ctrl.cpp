@@ -1,0 +1,22 @@
+#include "facts/excel_job_ctrl.h"
+
+#include "facts/printer_facts.h"
+#include "facts/printer_reg_path.h"
+#include "facts/user_reg_key.h"
+
+DWORD GetExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD defaultValue) {
+  WCHAR driver[kDriverNameChars];
+  WCHAR printerName[kDriverNameChars];
+  if (vendor == nullptr || !QueryDriverName(printer, driver) ||
+      !QueryPrinterName(printer, printerName, kDriverNameChars)) {
+    return defaultValue;
+  }
+  const std::wstring path = BuildUserPrinterKeyPath(vendor, driver, SkipLeadingBackslashes(printerName), nullptr);
+  HKEY key = nullptr;
+  if (OpenUserRegKeyEx(path.c_str(), false, KEY_READ, &key) != ERROR_SUCCESS) return defaultValue;
+  DWORD value = 0;
+  DWORD bytes = sizeof value;
+  const LONG result = RegGetValueW(key, nullptr, L"ExcelJobCtrl", RRF_RT_REG_DWORD, nullptr, &value, &bytes);
+  RegCloseKey(key);
+  return result == ERROR_SUCCESS ? value : defaultValue;
+}

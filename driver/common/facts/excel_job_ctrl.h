@@ -1,0 +1,12 @@
+// The user's Excel job control switch: non-zero keeps the duplex settings of
+// the DEVMODE that a workbook stored.
+#pragma once
+
+#include <windows.h>
+
+// The user's "ExcelJobCtrl" (REG_DWORD) in the key that the document sheet
+// writes, "Software\<vendor>\<driver>\<printer name>" (the name without its
+// leading backslashes), read in the calling user's own hive (so also right
+// when the thread is impersonating); `defaultValue` (the description's
+// ExcelJobCtrlDefault) when it cannot be read. Reading creates no key.
+DWORD GetExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD defaultValue);

@@ -1,0 +1,116 @@
+#include "facts/inter_sheet_list.h"
+
+#include <cwchar>
+
+#include "facts/printer_reg_path.h"
+#include "facts/vendor_word.h"
+
+namespace {
+
+void RowValueName(DWORD row, WCHAR (&name)[32]) { swprintf(name, ARRAYSIZE(name), L"ISPageListData%lu", row); }
+
+// Reads a value of exactly `bytes` bytes; any other size counts as missing.
+bool ReadExact(HKEY key, const WCHAR* name, void* data, DWORD bytes) {
+  DWORD got = bytes;
+  return RegQueryValueExW(key, name, nullptr, nullptr, static_cast<BYTE*>(data), &got) == ERROR_SUCCESS && got == bytes;
+}
+
+void ReadName(HKEY key, INTERSHEETLIST* list) {
+  DWORD bytes = sizeof list->szInterSheetListName;
+  if (RegQueryValueExW(key, L"InterSheetListName", nullptr, nullptr,
+                       reinterpret_cast<BYTE*>(list->szInterSheetListName), &bytes) != ERROR_SUCCESS) {
+    wmemset(list->szInterSheetListName, L'\0', kInterSheetNameChars);
+  }
+  list->szInterSheetListName[kInterSheetNameChars - 1] = L'\0';
+}
+
+// False only when memory runs out.
+bool ReadRows(HKEY key, INTERSHEETLIST* list) {
+  DWORD count = 0;
+  if (!ReadExact(key, L"ISPageListNum", &count, sizeof count)) count = 0;
+  if (count > kMaxInterSheetRows) count = kMaxInterSheetRows;
+  if (count == 0) return true;
+  auto* rows = static_cast<BYTE*>(GlobalAlloc(GPTR, static_cast<SIZE_T>(count) * kInterSheetRowBytes));
+  if (rows == nullptr) return false;
+  DWORD read = 0;
+  for (; read < count; ++read) {
+    WCHAR name[32];
+    RowValueName(read + 1, name);
+    if (!ReadExact(key, name, rows + static_cast<SIZE_T>(read) * kInterSheetRowBytes, kInterSheetRowBytes)) break;
+  }
+  if (read == 0) {
+    GlobalFree(rows);
+    return true;
+  }
+  list->pPageListData = rows;
+  list->dwPageListNum = read;
+  return true;
+}
+
+}  // namespace
+
+HKEY OpenInterSheetListKey(const WCHAR* printerName, const WCHAR* driverName, int n, bool create) {
+  WCHAR subKey[32];
+  swprintf(subKey, ARRAYSIZE(subKey), L"InterSheetList%d", n);
+  HKEY key = nullptr;
+  if (OpenUserPrinterKey(GetVendorWord(), driverName, printerName, subKey, create, &key) != ERROR_SUCCESS) {
+    return nullptr;
+  }
+  return key;
+}
+
+INTERSHEETLIST* LoadInterSheetList(const WCHAR* printerName, const WCHAR* driverName, int n) {
+  auto* list = static_cast<INTERSHEETLIST*>(GlobalAlloc(GPTR, sizeof(INTERSHEETLIST)));
+  if (list == nullptr) return nullptr;
+  HKEY key = OpenInterSheetListKey(printerName, driverName, n);
+  if (key == nullptr) return list;
+  ReadName(key, list);
+  if (!ReadRows(key, list)) {
+    RegCloseKey(key);
+    GlobalFree(list);
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  if (!ReadExact(key, L"TabSettingData", list->TabSettingData, kInterSheetTabBytes)) {
+    ZeroMemory(list->TabSettingData, kInterSheetTabBytes);
+  }
+  RegCloseKey(key);
+  return list;
+}
+
+BOOL SaveInterSheetList(const WCHAR* printerName, const WCHAR* driverName, int n, const INTERSHEETLIST* list) {
+  if (list == nullptr || (list->dwPageListNum != 0 && list->pPageListData == nullptr)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  HKEY key = OpenInterSheetListKey(printerName, driverName, n, true);
+  if (key == nullptr) return FALSE;
+  const DWORD nameChars = static_cast<DWORD>(wcsnlen(list->szInterSheetListName, kInterSheetNameChars - 1));
+  WCHAR name[kInterSheetNameChars] = {};
+  wmemcpy(name, list->szInterSheetListName, nameChars);
+  LONG result = RegSetValueExW(key, L"InterSheetListName", 0, REG_SZ, reinterpret_cast<const BYTE*>(name),
+                               (nameChars + 1) * sizeof(WCHAR));
+  for (DWORD row = 0; result == ERROR_SUCCESS && row < list->dwPageListNum; ++row) {
+    WCHAR valueName[32];
+    RowValueName(row + 1, valueName);
+    result = RegSetValueExW(key, valueName, 0, REG_BINARY,
+                            list->pPageListData + static_cast<SIZE_T>(row) * kInterSheetRowBytes, kInterSheetRowBytes);
+  }
+  if (result == ERROR_SUCCESS) {
+    const DWORD count = list->dwPageListNum;
+    result = RegSetValueExW(key, L"ISPageListNum", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&count), sizeof count);
+  }
+  if (result == ERROR_SUCCESS) {
+    result = RegSetValueExW(key, L"TabSettingData", 0, REG_BINARY, reinterpret_cast<const BYTE*>(list->TabSettingData),
+                            kInterSheetTabBytes);
+  }
+  RegCloseKey(key);
+  if (result != ERROR_SUCCESS) SetLastError(static_cast<DWORD>(result));
+  return result == ERROR_SUCCESS;
+}
+
+void FreeInterSheetList(INTERSHEETLIST* list) {
+  if (list == nullptr) return;
+  if (list->pPageListData != nullptr) GlobalFree(list->pPageListData);
+  GlobalFree(list);
+}

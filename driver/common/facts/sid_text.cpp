@@ -1,0 +1,80 @@
+#include "facts/sid_text.h"
+
+#include <cwchar>
+#include <memory>
+
+std::wstring FormatSidText(PSID sid) {
+  const SID_IDENTIFIER_AUTHORITY* authority = GetSidIdentifierAuthority(sid);
+  const BYTE* a = authority->Value;
+  WCHAR part[32];
+  std::wstring text;
+  swprintf(part, ARRAYSIZE(part), L"S-%u-", static_cast<unsigned>(static_cast<SID*>(sid)->Revision));
+  text += part;
+  if (a[0] != 0 || a[1] != 0) {
+    swprintf(part, ARRAYSIZE(part), L"0x%02hx%02hx%02hx%02hx%02hx%02hx", a[0], a[1], a[2], a[3], a[4], a[5]);
+  } else {
+    const unsigned long low = (static_cast<unsigned long>(a[2]) << 24) | (static_cast<unsigned long>(a[3]) << 16) |
+                              (static_cast<unsigned long>(a[4]) << 8) | a[5];
+    swprintf(part, ARRAYSIZE(part), L"%lu", low);
+  }
+  text += part;
+  const UCHAR count = *GetSidSubAuthorityCount(sid);
+  for (UCHAR i = 0; i < count; ++i) {
+    swprintf(part, ARRAYSIZE(part), L"-%lu", static_cast<unsigned long>(*GetSidSubAuthority(sid, i)));
+    text += part;
+  }
+  return text;
+}
+
+BOOL CallConvertSidToStringSid(PSID sid, WCHAR** text) {
+  using ConvertFn = BOOL(WINAPI*)(PSID, LPWSTR*);
+  WCHAR path[MAX_PATH];
+  const UINT dirLength = GetSystemDirectoryW(path, MAX_PATH);
+  static const WCHAR kFile[] = L"\\ADVAPI32.DLL";
+  if (dirLength == 0 || dirLength + ARRAYSIZE(kFile) > MAX_PATH) {
+    SetLastError(dirLength == 0 ? GetLastError() : ERROR_BUFFER_OVERFLOW);
+    return FALSE;
+  }
+  wcscpy(path + dirLength, kFile);
+  HMODULE advapi = LoadLibraryExW(path, nullptr, 0);
+  if (advapi == nullptr) return FALSE;
+  BOOL ok = FALSE;
+  DWORD error = ERROR_PROC_NOT_FOUND;
+  if (auto convert =
+          reinterpret_cast<ConvertFn>(reinterpret_cast<void*>(GetProcAddress(advapi, "ConvertSidToStringSidW")))) {
+    ok = convert(sid, text);
+    error = ok ? ERROR_SUCCESS : GetLastError();
+  }
+  FreeLibrary(advapi);
+  SetLastError(error);
+  return ok;
+}
+
+DWORD GetTokenUserSidString(HANDLE token, WCHAR* text, DWORD* length) {
+  if (length == nullptr) return ERROR_INVALID_PARAMETER;
+  DWORD size = 0;
+  if (GetTokenInformation(token, TokenUser, nullptr, 0, &size)) return ERROR_INVALID_DATA;
+  if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) return GetLastError();
+  std::unique_ptr<BYTE[]> buffer(new (std::nothrow) BYTE[size]);
+  if (!buffer) return ERROR_NOT_ENOUGH_MEMORY;
+  if (!GetTokenInformation(token, TokenUser, buffer.get(), size, &size)) return GetLastError();
+  PSID sid = reinterpret_cast<TOKEN_USER*>(buffer.get())->User.Sid;
+  if (!IsValidSid(sid)) return ERROR_INVALID_SID;
+
+  std::wstring sidText;
+  WCHAR* systemText = nullptr;
+  if (CallConvertSidToStringSid(sid, &systemText)) {
+    sidText = systemText;
+    LocalFree(systemText);
+  } else {
+    sidText = FormatSidText(sid);
+  }
+  const DWORD needed = static_cast<DWORD>(sidText.size() + 1);
+  if (text == nullptr || *length < needed) {
+    *length = needed;
+    return ERROR_INSUFFICIENT_BUFFER;
+  }
+  wmemcpy(text, sidText.c_str(), needed);
+  *length = needed;
+  return ERROR_SUCCESS;
+}

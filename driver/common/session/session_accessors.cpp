@@ -1,0 +1,316 @@
+// Session accessors: which record answers for which kind of session.
+#include "session/session_accessors.h"
+
+#include <compstui.h>
+
+#include <cstring>
+
+#include "oemdev/oemdev_builtin.h"
+#include "oemdev/oemdev_validate.h"
+
+namespace {
+
+// The host's two sheet records as the 64-bit host lays them out.
+struct HostCommonUiParams {  // OEMCUIPPARAM
+  DWORD cbSize;
+  void* poemuiobj;
+  HANDLE hPrinter;
+  PWSTR pPrinterName;
+  HANDLE hModule;
+  HANDLE hOEMHeap;
+  DEVMODEW* pPublicDM;
+  void* pOEMDM;
+  DWORD dwFlags;
+  void* pDrvOptItems;
+  DWORD cDrvOptItems;
+  void* pOEMOptItems;
+  DWORD cOEMOptItems;
+  void* pOEMUserData;
+  LONG(APIENTRY* OEMCUIPCallback)(PCPSUICBPARAM param, HostCommonUiParams* self);
+};
+struct HostSheetParams {  // OEMUIPSPARAM
+  DWORD cbSize;
+  void* poemuiobj;
+  HANDLE hPrinter;
+  PWSTR pPrinterName;
+  HANDLE hModule;
+  HANDLE hOEMHeap;
+  DEVMODEW* pPublicDM;
+  void* pOEMDM;
+  void* pOEMUserData;
+  DWORD dwFlags;
+  void* pOemEntry;
+};
+static_assert(offsetof(HostCommonUiParams, pPublicDM) == 48 && offsetof(HostCommonUiParams, OEMCUIPCallback) == 112);
+static_assert(offsetof(HostSheetParams, pOEMDM) == 56 && offsetof(HostSheetParams, dwFlags) == 72);
+
+HostCommonUiParams* CommonUi(const DOCSESSION* doc) { return reinterpret_cast<HostCommonUiParams*>(doc->cuipParam); }
+HostSheetParams* Sheet(const DOCSESSION* doc) { return reinterpret_cast<HostSheetParams*>(doc->uipsParam); }
+
+enum class Kind { kNone, kDocument, kPrinter, kEmpty };
+
+struct Session {
+  Kind kind = Kind::kNone;
+  DOCSESSION* doc = nullptr;  // the document or the empty session
+  PRNSESSION* prn = nullptr;
+};
+
+DOCSESSION g_emptySession;  // all zero; valid byte 0
+PAGECONTEXT g_emptyContext;
+SESSIONDEFAULTS g_defaults;
+
+Session Resolve(PAGECONTEXT* context) {
+  Session s;
+  if (context == nullptr || context->lParam == 0) {
+    return s;
+  }
+  auto* head = reinterpret_cast<SESSIONHEAD*>(context->lParam);
+  if (head->valid == 0) {
+    // Only the empty session and a not yet opened document session carry
+    // valid byte 0; both have the document layout.
+    if (head->kind == 0 || head->kind == kSessionKindDocument) {
+      s.kind = Kind::kEmpty;
+      s.doc = reinterpret_cast<DOCSESSION*>(head);
+    }
+  } else if (head->kind == kSessionKindDocument) {
+    s.kind = Kind::kDocument;
+    s.doc = reinterpret_cast<DOCSESSION*>(head);
+  } else if (head->kind == kSessionKindPrinter) {
+    s.kind = Kind::kPrinter;
+    s.prn = reinterpret_cast<PRNSESSION*>(head);
+  }
+  return s;
+}
+
+// The document session that answers for the sheet: the session itself, or
+// the printer session's parent (null when it has none).
+DOCSESSION* SheetDocument(const Session& s) {
+  if (s.kind == Kind::kDocument) {
+    return s.doc;
+  }
+  if (s.kind == Kind::kPrinter && s.prn->parent != nullptr && s.prn->parent->head.valid != 0 &&
+      s.prn->parent->head.kind == kSessionKindDocument) {
+    return s.prn->parent;
+  }
+  return nullptr;
+}
+
+// Document session or empty session: the record whose own slots answer.
+DOCSESSION* DocumentSlots(const Session& s) {
+  return s.kind == Kind::kDocument || s.kind == Kind::kEmpty ? s.doc : nullptr;
+}
+
+HANDLE SessionPrinter(const Session& s) {
+  switch (s.kind) {
+    case Kind::kDocument:
+      return Sheet(s.doc) != nullptr ? Sheet(s.doc)->hPrinter : nullptr;
+    case Kind::kPrinter:
+      return s.prn->printer;
+    case Kind::kEmpty:
+      return nullptr;
+    case Kind::kNone:
+      break;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+OEMDEV* GetCurOEMDev(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  if (s.kind == Kind::kDocument) {
+    return Sheet(s.doc) != nullptr ? static_cast<OEMDEV*>(Sheet(s.doc)->pOEMDM) : nullptr;
+  }
+  return s.kind == Kind::kPrinter ? &s.prn->currentOEMDev : nullptr;
+}
+
+HANDLE GetCurPrinter(PAGECONTEXT* context) { return SessionPrinter(Resolve(context)); }
+
+DWORD GetSheetFlags(PAGECONTEXT* context) {
+  const DOCSESSION* doc = SheetDocument(Resolve(context));
+  return doc != nullptr && Sheet(doc) != nullptr ? Sheet(doc)->dwFlags : 0;
+}
+
+BOOL IsDocPermitted(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  if (s.kind == Kind::kNone || s.kind == Kind::kEmpty) {
+    return s.kind == Kind::kNone;
+  }
+  return (GetSheetFlags(context) & kSheetNoPermission) == 0;
+}
+
+BOOL IsPrnPermitted(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  if (s.kind == Kind::kNone || s.kind == Kind::kEmpty) {
+    return s.kind == Kind::kNone;
+  }
+  return (GetSheetFlags(context) & kSheetPrinterNoPermission) == 0;
+}
+
+BOOL IsJobSettingsMode(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  if (s.kind == Kind::kNone || s.kind == Kind::kEmpty) {
+    return TRUE;
+  }
+  const DWORD flags = GetSheetFlags(context);
+  return (flags & kSheetAdvanced) != 0 || (flags & kSheetUserDefault) == 0;
+}
+
+DEVMODEW* GetCurPublicDM(PAGECONTEXT* context) {
+  const DOCSESSION* doc = SheetDocument(Resolve(context));
+  return doc != nullptr && CommonUi(doc) != nullptr ? CommonUi(doc)->pPublicDM : nullptr;
+}
+
+BOOL IsSessionChanged(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  if (s.kind == Kind::kDocument) {
+    return s.doc->changed;
+  }
+  return s.kind == Kind::kPrinter ? s.prn->changed : 0;
+}
+
+SESSIONWORK* GetSessionWork(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  if (s.kind == Kind::kPrinter) {
+    return &s.prn->work;
+  }
+  DOCSESSION* doc = DocumentSlots(s);
+  return doc != nullptr ? &doc->work : nullptr;
+}
+
+OEMDEV* GetScratchOEMDev(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  DOCSESSION* doc = s.kind == Kind::kPrinter ? SheetDocument(s) : DocumentSlots(s);
+  return doc != nullptr ? &doc->scratchOEMDev : nullptr;
+}
+
+DEVOPTION* GetCurDevOption(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  if (s.kind == Kind::kDocument) {
+    return &s.doc->devOption;
+  }
+  return s.kind == Kind::kPrinter ? &s.prn->devOption : nullptr;
+}
+
+PERPAGEWORK* GetPerPageWork(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  DOCSESSION* doc = s.kind == Kind::kPrinter ? SheetDocument(s) : DocumentSlots(s);
+  return doc != nullptr ? &doc->perPage : nullptr;
+}
+
+OEMDEV* GetSavedOEMDev(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  if (s.kind == Kind::kPrinter) {
+    return &s.prn->savedOEMDev;
+  }
+  DOCSESSION* doc = DocumentSlots(s);
+  return doc != nullptr ? &doc->savedOEMDev : nullptr;
+}
+
+int32_t GetApplyFlag(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  if (s.kind == Kind::kPrinter) {
+    return s.prn->applyFlag;
+  }
+  const DOCSESSION* doc = DocumentSlots(s);
+  return doc != nullptr ? doc->applyFlag : 0;
+}
+
+void SetApplyFlag(PAGECONTEXT* context, int32_t value) {
+  const Session s = Resolve(context);
+  if (s.kind == Kind::kPrinter) {
+    s.prn->applyFlag = value;
+  } else if (DOCSESSION* doc = DocumentSlots(s)) {
+    doc->applyFlag = value;
+  } else {
+    return;
+  }
+  OEMDEV* saved = GetSavedOEMDev(context);
+  const OEMDEV* current = GetCurOEMDev(context);
+  if (value != 0 && saved != nullptr && current != nullptr && saved != current) {
+    std::memcpy(saved, current, sizeof *saved);
+  }
+}
+
+BOOL ReadDefaultOEMDev(HANDLE printer, OEMDEV* out) {
+  if (printer == nullptr || printer == INVALID_HANDLE_VALUE) {
+    return FALSE;
+  }
+  OEMDEV record;
+  DWORD type = 0;
+  DWORD size = 0;
+  if (GetPrinterDataW(printer, const_cast<LPWSTR>(L"DefaultOEMDEV"), &type, reinterpret_cast<BYTE*>(&record),
+                      sizeof record, &size) != ERROR_SUCCESS ||
+      size != sizeof record) {
+    return FALSE;
+  }
+  if (out != nullptr) {
+    std::memcpy(out, &record, sizeof record);
+    SanitizeOEMDev(out);  // stored data is outside input: no handle value, bounded texts
+  }
+  return TRUE;
+}
+
+OEMDEV* GetDefaultOEMDev(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  DOCSESSION* doc = s.kind == Kind::kPrinter ? SheetDocument(s) : DocumentSlots(s);
+  if (doc == nullptr) {
+    return nullptr;
+  }
+  OEMDEV* slot = &doc->defaultOEMDev;
+  const HANDLE printer = SessionPrinter(s);
+  if (ReadDefaultOEMDev(printer, slot)) {
+    return slot;
+  }
+  if (g_defaults.refreshDefaultPaper != nullptr) {
+    g_defaults.refreshDefaultPaper();
+  }
+  if (g_defaults.builtinDefault != nullptr) {
+    std::memcpy(slot, g_defaults.builtinDefault, sizeof *slot);
+  } else {
+    InitBuiltinOEMDev(slot);
+  }
+  if (g_defaults.isMonoDriverPrinter != nullptr && printer != nullptr && g_defaults.isMonoDriverPrinter(printer)) {
+    slot->nColorMode = 1;
+  }
+  return slot;
+}
+
+void SendApplyNow(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  DOCSESSION* doc = SheetDocument(s);
+  if (doc == nullptr) {
+    return;
+  }
+  APPLYRECORD apply{};
+  apply.sheet = doc->sheet;
+  apply.uipsParam = doc->uipsParam;
+  apply.sheetFunction = doc->sheetFunction;
+  if (s.kind == Kind::kPrinter) {
+    apply.devOption = &s.prn->devOption;
+    apply.account = &s.prn->account;
+  }
+  HostCommonUiParams* commonUi = CommonUi(doc);
+  if (commonUi != nullptr && commonUi->OEMCUIPCallback != nullptr) {
+    CPSUICBPARAM param{};
+    param.cbSize = sizeof param;
+    param.Reason = CPSUICB_REASON_APPLYNOW;
+    param.UserData = reinterpret_cast<ULONG_PTR>(&apply);
+    commonUi->OEMCUIPCallback(&param, commonUi);
+  }
+  int32_t* changed = s.kind == Kind::kPrinter ? &s.prn->changed : &doc->changed;
+  int32_t* applied = s.kind == Kind::kPrinter ? &s.prn->applied : &doc->applied;
+  if (*changed != 0) {
+    *applied = 1;
+  }
+}
+
+void SetSessionDefaults(const SESSIONDEFAULTS* defaults) {
+  g_defaults = defaults != nullptr ? *defaults : SESSIONDEFAULTS{};
+}
+
+PAGECONTEXT* GetEmptyPageContext() {
+  std::memset(&g_emptyContext, 0, sizeof g_emptyContext);
+  g_emptyContext.lParam = reinterpret_cast<LPARAM>(&g_emptySession);
+  return &g_emptyContext;
+}

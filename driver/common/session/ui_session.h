@@ -1,0 +1,169 @@
+// The session behind the pages of one open property sheet, shared by the
+// library that builds it (the user-interface plug-in) and the libraries that
+// read it through the accessors (the user-interface library, the device
+// library). One declaration, so every library agrees on every offset.
+//
+// Every session record begins with SESSIONHEAD. The document session lives
+// inside the plug-in object, the printer session in the host's heap; an empty
+// session (valid byte 0, laid out as a document session) stands in for a
+// window without one.
+#pragma once
+
+#include <windows.h>
+#include <prsht.h>
+#include <compstui.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "devoption/devoption.h"
+#include "oemdev/oemdev.h"
+
+// Host records (declared with the plug-in boundary); only pointers here.
+typedef struct _OEMCUIPPARAM OEMCUIPPARAM;
+typedef struct _OEMUIPSPARAM OEMUIPSPARAM;
+struct IPrintOemDriverUI;
+// Records of the pages.
+struct WMKINFO;
+struct WMORDER;
+struct PAPERENTRY;
+
+// A page keeps its context in DWLP_USER: for a property page the page record
+// the plug-in handed to the host, whose lParam is the session record.
+using PAGECONTEXT = PROPSHEETPAGEW;
+
+inline constexpr uint8_t kSessionKindDocument = 1;
+inline constexpr uint8_t kSessionKindPrinter = 2;
+inline constexpr size_t kCustomPaperDataBytes = 682;
+inline constexpr size_t kDeviceHostChars = 64;
+
+// Bits of SESSIONWORK::flags that pages use to tell each other what is open
+// or being written.
+inline constexpr uint32_t kWorkUserSettingOpen = 0x08;      // Basic page: User Setting dialog open for a secured job
+inline constexpr uint32_t kWorkWatermarkSharingOn = 0x20;   // Watermark Setting dialog: "Sharing" ticked
+inline constexpr uint32_t kWorkWatermarkSharingOff = 0x40;  // Watermark Setting dialog: "Sharing" cleared
+inline constexpr uint32_t kWorkConstraintEditWrite = 0x80;  // a constraint pass wrote a numeric edit
+
+// Held values of the paper view: one (flag byte, value) slot per setting that
+// a page keeps while a change is being confirmed; the paper view's pages add
+// their slots here.
+template <typename T>
+struct HELDVALUE {
+  uint8_t held;  // 1 while a value is held
+  T value;
+};
+struct VIEWHOLD {
+  HELDVALUE<int32_t> reserved;  // keeps the run non-empty until the pages add theirs
+};
+
+// The per-page list editing state: its first word tells whether it is filled,
+// then ten 48-byte tray rows in DEVOPTION's tray-row form.
+struct PERPAGEWORK {
+  int32_t filled;
+  DEVOPTTRAY trayRows[kDevOptionTrays];
+};
+
+// Work area of one session, zeroed when the session is created. Pages add the
+// fields they own at the end.
+struct SESSIONWORK {
+  void* overlayRecord;  // the session's overlay record, null when none
+  int32_t overlayChosen;
+  WMKINFO* sharedWatermarks;
+  int32_t sharedWatermarkCount;
+  WMKINFO* personalWatermarks;
+  int32_t personalWatermarkCount;
+  WMORDER* watermarkOrder;
+  int32_t watermarkOrderCount;
+  char deviceHost[kDeviceHostChars];
+  int32_t hostResolved;
+  uint8_t customPaperData[kCustomPaperDataBytes];
+  void* presetList;
+  int32_t printerView;  // preview pane shows the printer
+  int32_t paperListsBuilt;
+  PAPERENTRY* inPapers;
+  int32_t inPaperCount;
+  PAPERENTRY* outPapers;
+  int32_t outPaperCount;
+  int32_t excelJobCtrl;
+  VIEWHOLD viewHold;
+  uint32_t flags;  // kWork* bits
+  int32_t authWarningShown;
+};
+
+struct SESSIONHEAD {
+  uint8_t valid;  // 1; 0 only in the empty session
+  uint8_t kind;   // kSessionKind*
+};
+
+// Printing preferences of a document or of the printer's defaults.
+struct DOCSESSION {
+  SESSIONHEAD head;
+  HWND sheet;  // property-sheet handle
+  HANDLE page;
+  PFNCOMPROPSHEET sheetFunction;
+  OEMCUIPPARAM* cuipParam;
+  IPrintOemDriverUI* driverUI;
+  OEMUIPSPARAM* uipsParam;
+  OEMDEV defaultOEMDev;
+  OEMDEV scratchOEMDev;  // what a sub-dialog puts back on Cancel
+  HMODULE dialogModule;  // ZEPLOR_S, held while the sheet lives
+  HMODULE uiModule;      // ZEPLOR_U, likewise
+  int32_t hfPsCompatible;
+  int32_t hfImageMode;
+  int32_t changed;
+  int32_t applied;
+  DEVOPTION devOption;
+  SESSIONWORK work;
+  PERPAGEWORK perPage;
+  OEMDEV savedOEMDev;  // snapshot taken when the apply flag is set
+  int32_t applyFlag;
+};
+
+// What the Settings page edits for the account: user, host text, account
+// number, back to back.
+#pragma pack(push, 1)
+struct ACCOUNTRECORD {
+  char userName[81];
+  WCHAR host[17];
+  char accountNumber[5];
+};
+#pragma pack(pop)
+
+// Printer properties.
+struct PRNSESSION {
+  SESSIONHEAD head;
+  HANDLE printer;
+  DEVOPTION devOption;
+  DEVOPTION devOptionAtOpen;  // taken when the sheet opens
+  int32_t changed;
+  int32_t applied;
+  ACCOUNTRECORD account;
+  SESSIONWORK work;
+  DOCSESSION* parent;  // the document session of the same plug-in object
+  OEMDEV currentOEMDev;
+  OEMDEV savedOEMDev;
+  int32_t applyFlag;
+};
+
+// What SendApplyNow hands to the option callbacks as the callback's user data.
+struct APPLYRECORD {
+  HWND sheet;
+  ULONG_PTR zero;
+  OEMUIPSPARAM* uipsParam;
+  PFNCOMPROPSHEET sheetFunction;
+  DEVOPTION* devOption;    // printer sheets only
+  ACCOUNTRECORD* account;  // printer sheets only
+};
+
+static_assert(offsetof(SESSIONHEAD, kind) == 1);
+static_assert(offsetof(DOCSESSION, head) == 0 && offsetof(PRNSESSION, head) == 0);
+static_assert(sizeof(ACCOUNTRECORD) == 81 + 34 + 5);
+static_assert(offsetof(PRNSESSION, devOptionAtOpen) == offsetof(PRNSESSION, devOption) + kDevOptionSize,
+              "the second DEVOPTION copy sits directly behind the first");
+static_assert(offsetof(APPLYRECORD, zero) == 8 && offsetof(APPLYRECORD, uipsParam) == 16);
+
+// Sheet flags of the host (OEMUIPSPARAM::dwFlags) that the accessors read.
+inline constexpr DWORD kSheetPrinterNoPermission = 0x01;  // printer properties are read-only
+inline constexpr DWORD kSheetAdvanced = 0x10;             // the advanced (job) settings are shown
+inline constexpr DWORD kSheetNoPermission = 0x20;         // document settings are read-only
+inline constexpr DWORD kSheetUserDefault = 0x40;          // the printer's defaults are being edited

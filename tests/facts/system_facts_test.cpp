@@ -1,0 +1,99 @@
+// Windows version, process and locale facts, against what Wine reports.
+#include <gtest/gtest.h>
+
+#include "facts/default_paper.h"
+#include "facts/system_facts.h"
+
+namespace {
+
+struct VersionCase {
+  DWORD platform, major, minor;
+  int expected;
+};
+
+class OsVersionClass : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(OsVersionClass, ClassifiesTheVersion) {
+  EXPECT_EQ(ClassifyOSVersion(GetParam().platform, GetParam().major, GetParam().minor), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OsVersionClass,
+                         ::testing::Values(VersionCase{VER_PLATFORM_WIN32_NT, 4, 0, kOsNT4},
+                                           VersionCase{VER_PLATFORM_WIN32_NT, 5, 0, kOs2000},
+                                           VersionCase{VER_PLATFORM_WIN32_NT, 5, 1, kOsXP},
+                                           VersionCase{VER_PLATFORM_WIN32_NT, 5, 2, kOsServer2003},
+                                           VersionCase{VER_PLATFORM_WIN32_NT, 5, 3, kOsVistaOrLater},
+                                           VersionCase{VER_PLATFORM_WIN32_NT, 6, 0, kOsVistaOrLater},
+                                           VersionCase{VER_PLATFORM_WIN32_NT, 10, 0, kOsVistaOrLater},
+                                           VersionCase{VER_PLATFORM_WIN32_NT, 3, 51, kOsUnknown},
+                                           VersionCase{VER_PLATFORM_WIN32_WINDOWS, 4, 10, kOsUnknown}));
+
+TEST(SystemFacts, VersionMatchesWhatWineReports) {
+  OSVERSIONINFOW wine{};
+  wine.dwOSVersionInfoSize = sizeof wine;
+  ASSERT_TRUE(GetVersionExW(&wine));
+  EXPECT_EQ(GetOSVersionClass(), ClassifyOSVersion(wine.dwPlatformId, wine.dwMajorVersion, wine.dwMinorVersion));
+  EXPECT_EQ(IsNT6OrLater() != FALSE, wine.dwMajorVersion >= 6);
+  EXPECT_EQ(GetOSVersionClass(), kOsVistaOrLater);
+}
+
+TEST(SystemFacts, ExcelIsTheSpreadsheetImageOnly) {
+  EXPECT_TRUE(IsExcelImagePath(L"C:\\Program Files\\Office\\EXCEL.EXE"));
+  EXPECT_TRUE(IsExcelImagePath(L"c:\\office\\excel.exe"));
+  EXPECT_TRUE(IsExcelImagePath(L"Excel.Exe"));
+  EXPECT_FALSE(IsExcelImagePath(L"C:\\excel.exe\\WINWORD.EXE"));
+  EXPECT_FALSE(IsExcelImagePath(L"C:\\Office\\EXCEL2.EXE"));
+  EXPECT_FALSE(IsExcelImagePath(L"C:\\Office\\EXCEL.EXE.BAK"));
+  EXPECT_FALSE(IsExcelImagePath(L"C:\\Office\\EXCEL"));
+  EXPECT_FALSE(IsExcelImagePath(L""));
+  EXPECT_FALSE(IsExcelProcess());
+}
+
+TEST(SystemFacts, LocaleMatchesWhatWineReports) {
+  DWORD country = 0;
+  ASSERT_GT(GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_ICOUNTRY | LOCALE_RETURN_NUMBER,
+                            reinterpret_cast<WCHAR*>(&country), sizeof country / sizeof(WCHAR)),
+            0);
+  EXPECT_EQ(GetLocaleCountry(), static_cast<int>(country));
+  DWORD measure = 0;
+  ASSERT_GT(GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_IMEASURE | LOCALE_RETURN_NUMBER,
+                            reinterpret_cast<WCHAR*>(&measure), sizeof measure / sizeof(WCHAR)),
+            0);
+  EXPECT_EQ(GetLocaleMeasure(), measure == 1 ? 1 : 0);
+}
+
+TEST(DefaultPaper, LetterForTheUsAndCanadaElseA4) {
+  EXPECT_EQ(DefaultPaperIdForCountry(1), kPaperLetter);
+  EXPECT_EQ(DefaultPaperIdForCountry(2), kPaperLetter);
+  for (int other : {0, 7, 33, 44, 49, 81, 86, 351}) EXPECT_EQ(DefaultPaperIdForCountry(other), kPaperA4) << other;
+}
+
+TEST(DefaultPaper, KeywordAndSettingsComeFromTheLocalesRow) {
+  const PaperRowFacts rows[] = {
+      {"Legal", 5, 2159, 3556, 42, 42, 42, 42},
+      {"A4", 9, 2100, 2970, 40, 41, 42, 43},
+      {"Letter", 1, 2159, 2794, 50, 51, 52, 53},
+      {"A4Second", 9, 1, 1, 0, 0, 0, 0},
+  };
+  const bool letter = DefaultPaperIdForCountry(GetLocaleCountry()) == kPaperLetter;
+  char key[32] = "x";
+  ASSERT_TRUE(GetDefaultPaperKey(rows, 4, key, sizeof key));
+  EXPECT_STREQ(key, letter ? "Letter" : "A4");
+
+  const DefaultPaperSettings settings = GetLocaleDefaultPaper(rows, 4);
+  ASSERT_TRUE(settings.found);
+  EXPECT_EQ(settings.row.id, letter ? kPaperLetter : kPaperA4);
+  EXPECT_EQ(settings.row.width, letter ? 2159 : 2100);
+  EXPECT_EQ(settings.row.marginBottom, letter ? 53 : 43);
+  EXPECT_EQ(settings.unit, GetLocaleMeasure());
+
+  char small[3] = "x";
+  EXPECT_FALSE(GetDefaultPaperKey(rows, 4, small, sizeof small));
+  EXPECT_EQ(small[0], '\0');
+  EXPECT_FALSE(GetDefaultPaperKey(rows, 1, key, sizeof key));
+  EXPECT_EQ(key[0], '\0');
+  EXPECT_FALSE(GetDefaultPaperKey(nullptr, 0, key, sizeof key));
+  EXPECT_FALSE(GetLocaleDefaultPaper(rows, 1).found);
+}
+
+}  // namespace
