@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds everything and runs every benchmark program (bench_*.exe) through the
+# Wine runner from the output folder, where the data files lie.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+cd "$root/build/bin"
+for program in bench_*.exe; do
+  [ -e "$program" ] || continue
+  "$root/scripts/wine-run.sh" "$program" "$@"
+done
