@@ -6,7 +6,8 @@ the resource script that binds each file to its id.
 Usage: resgen.py OUTPUT_DIR DESCRIPTION...
 
 A description file holds picture blocks. Each block starts with a header
-line and ends with "end"; "#" starts a comment.
+line and ends with "end"; "#" followed by a blank or the line's end starts
+a comment.
 
   bitmap ID size WxH depth D [mask MASK_ID [maskdepth D]] [background COLOR]
   icon ID size WxH depth D          (one block per image size of the icon)
@@ -30,11 +31,14 @@ when its centre lies inside the shape):
   key C=COLOR ...             character mapping for later "pixels" rows
 
 Colours: the sixteen VGA names (black maroon green olive navy purple teal
-silver gray red lime yellow blue fuchsia aqua white), "#rrggbb" (8-bit
-pictures only take colours outside the sixteen), and "none".
+silver gray red lime yellow blue fuchsia aqua white), "#rrggbb", and "none"
+(in masked bitmaps, icons and cursors). 1- and 4-bit pictures take only the
+colours of their palette (black and white, the sixteen); 8-bit pictures take
+the nearest entry of theirs.
 """
 
 import os
+import re
 import struct
 import sys
 
@@ -48,10 +52,15 @@ VGA = [
 ]
 NAMED = dict(VGA)
 NONE = None
+COMMENT = re.compile(r"(^|\s)#(\s.*)?$")
 
 
 class DescriptionError(Exception):
     pass
+
+
+class LocatedError(DescriptionError):
+    """A description fault whose text names its file and line."""
 
 
 def palette_for(depth):
@@ -146,6 +155,8 @@ def parse_header(words, where):
     palette_for(pic.mask_depth)
     if kind == "bitmap" and pic.background is None:
         pic.background = NONE if pic.mask_id is not None else NAMED["white"]
+    if kind == "bitmap" and pic.background is NONE and pic.mask_id is None:
+        raise DescriptionError("a background of 'none' needs a mask")
     if kind != "bitmap":
         pic.background = NONE
     hx, hy = pic.hotspot
@@ -163,7 +174,7 @@ def parse_files(paths):
         rows = None
         for number, raw in enumerate(lines, 1):
             where = "%s:%d" % (path, number)
-            line = raw.split("#", 1)[0].rstrip() if rows is None else raw.rstrip()
+            line = COMMENT.sub("", raw).rstrip() if rows is None else raw.rstrip()
             try:
                 if rows is not None:
                     if line.strip() == "endpixels":
@@ -187,9 +198,9 @@ def parse_files(paths):
                 else:
                     pic.commands.append((words[0], words[1:], where))
             except (DescriptionError, ValueError, IndexError) as e:
-                raise DescriptionError("%s: %s" % (where, e))
+                raise LocatedError("%s: %s" % (where, e))
         if pic is not None or rows is not None:
-            raise DescriptionError("%s: the last block has no end" % path)
+            raise LocatedError("%s: the last block has no end" % path)
     return pictures
 
 
@@ -200,16 +211,28 @@ def covered(cx, cy, shape):
 def draw(pic):
     canvas = [[pic.background] * pic.width for _ in range(pic.height)]
     keys = {}
+    palette = palette_for(pic.depth)
+    if pic.background is not NONE and pic.depth != 8:
+        palette_index(palette, pic.background, True)
 
-    def put(x, y, colour):
+    def colour(word):
+        """A colour this picture can hold."""
+        rgb = parse_colour(word)
+        if rgb is NONE and pic.kind == "bitmap" and pic.mask_id is None:
+            raise DescriptionError("'none' needs a mask")
+        if rgb is not NONE and pic.depth != 8:
+            palette_index(palette, rgb, True)
+        return rgb
+
+    def put(x, y, rgb):
         if 0 <= x < pic.width and 0 <= y < pic.height:
-            canvas[y][x] = colour
+            canvas[y][x] = rgb
 
-    def shape_fill(shape, colour):
+    def shape_fill(shape, rgb):
         for y in range(pic.height):
             for x in range(pic.width):
                 if covered(x, y, shape):
-                    canvas[y][x] = colour
+                    canvas[y][x] = rgb
 
     for command in pic.commands:
         if command[0] == "pixels":
@@ -221,45 +244,45 @@ def draw(pic):
                             raise DescriptionError("character '%s' has no key" % ch)
                         put(x0 + dx, y0 + dy, keys[ch])
             except DescriptionError as e:
-                raise DescriptionError("%s: %s" % (where, e))
+                raise LocatedError("%s: %s" % (where, e))
             continue
         name, args, where = command
         try:
             if name == "key":
                 for pair in args:
-                    ch, colour = pair.split("=", 1)
+                    ch, word = pair.split("=", 1)
                     if len(ch) != 1:
                         raise DescriptionError("a key is one character, not '%s'" % ch)
-                    keys[ch] = parse_colour(colour)
+                    keys[ch] = colour(word)
             elif name == "fill":
-                shape_fill(lambda px, py: True, parse_colour(args[0]))
+                shape_fill(lambda px, py: True, colour(args[0]))
             elif name in ("rect", "frame"):
                 x, y, w, h = (float(v) for v in args[:4])
-                colour = parse_colour(args[4])
+                rgb = colour(args[4])
                 if name == "rect":
-                    shape_fill(lambda px, py: x <= px < x + w and y <= py < y + h, colour)
+                    shape_fill(lambda px, py: x <= px < x + w and y <= py < y + h, rgb)
                 else:
                     inner = lambda px, py: x + 1 <= px < x + w - 1 and y + 1 <= py < y + h - 1
-                    shape_fill(lambda px, py: x <= px < x + w and y <= py < y + h and not inner(px, py), colour)
+                    shape_fill(lambda px, py: x <= px < x + w and y <= py < y + h and not inner(px, py), rgb)
             elif name == "disc":
                 cx, cy, r = (float(v) for v in args[:3])
-                shape_fill(lambda px, py: (px - cx) ** 2 + (py - cy) ** 2 <= r * r, parse_colour(args[3]))
+                shape_fill(lambda px, py: (px - cx) ** 2 + (py - cy) ** 2 <= r * r, colour(args[3]))
             elif name == "line":
                 x0, y0, x1, y1 = (int(v) for v in args[:4])
-                colour = parse_colour(args[4])
+                rgb = colour(args[4])
                 steps = max(abs(x1 - x0), abs(y1 - y0), 1)
                 for i in range(steps + 1):
-                    put(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), colour)
+                    put(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), rgb)
             elif name == "polygon":
-                colour = parse_colour(args[0])
+                rgb = colour(args[0])
                 points = [tuple(float(v) for v in p.split(",")) for p in args[1:]]
                 if len(points) < 3:
                     raise DescriptionError("a polygon needs three points")
-                shape_fill(lambda px, py: inside_polygon(points, px, py), colour)
+                shape_fill(lambda px, py: inside_polygon(points, px, py), rgb)
             else:
                 raise DescriptionError("unknown command '%s'" % name)
         except (DescriptionError, ValueError, IndexError) as e:
-            raise DescriptionError("%s: %s" % (where, e))
+            raise LocatedError("%s: %s" % (where, e))
     return canvas
 
 
@@ -336,10 +359,6 @@ def icon_image(canvas, depth, width, height):
 def cursor_image(canvas, width, height):
     # Monochrome cursor: black is AND 0 / XOR 0, white AND 0 / XOR 1, none AND 1 / XOR 0.
     xor = [[1 if c == NAMED["white"] else 0 for c in row] for row in canvas]
-    for row in canvas:
-        for c in row:
-            if c not in (NONE, NAMED["white"], NAMED["black"]):
-                raise DescriptionError("cursors are black, white and none")
     bits = pack_rows(xor, width, 1)
     mask = and_mask_bits(canvas, width)
     return info_header(width, height * 2, 1, len(bits) + len(mask)) + palette_bytes(palette_for(1)) + bits + mask
@@ -394,9 +413,10 @@ def build(pictures):
                 if ("cursor", pic.id) in groups:
                     raise DescriptionError("cursor %d is drawn twice" % pic.id)
                 groups[("cursor", pic.id)] = [(pic, cursor_image(canvas, pic.width, pic.height))]
+        except LocatedError:
+            raise
         except DescriptionError as e:
-            raise DescriptionError(str(e) if str(e).startswith(pic.where.split(":")[0]) else "%s: %s" %
-                                   (pic.where, e))
+            raise LocatedError("%s: %s" % (pic.where, e))
     for (kind, rid), entries in sorted(groups.items()):
         sizes = [(p.width, p.height, p.depth) for p, _ in entries]
         if len(set(sizes)) != len(sizes):
