@@ -1,8 +1,11 @@
 // Windows version, process and locale facts, against what Wine reports.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "facts/default_paper.h"
 #include "facts/system_facts.h"
+#include "oemdev/oemdev_builtin.h"
 
 namespace {
 
@@ -80,20 +83,40 @@ TEST(DefaultPaper, KeywordAndSettingsComeFromTheLocalesRow) {
   ASSERT_TRUE(GetDefaultPaperKey(rows, 4, key, sizeof key));
   EXPECT_STREQ(key, letter ? "Letter" : "A4");
 
-  const DefaultPaperSettings settings = GetLocaleDefaultPaper(rows, 4);
-  ASSERT_TRUE(settings.found);
-  EXPECT_EQ(settings.row.id, letter ? kPaperLetter : kPaperA4);
-  EXPECT_EQ(settings.row.width, letter ? 2159 : 2100);
-  EXPECT_EQ(settings.row.marginBottom, letter ? 53 : 43);
-  EXPECT_EQ(settings.unit, GetLocaleMeasure());
-
   char small[3] = "x";
   EXPECT_FALSE(GetDefaultPaperKey(rows, 4, small, sizeof small));
   EXPECT_EQ(small[0], '\0');
   EXPECT_FALSE(GetDefaultPaperKey(rows, 1, key, sizeof key));
   EXPECT_EQ(key[0], '\0');
   EXPECT_FALSE(GetDefaultPaperKey(nullptr, 0, key, sizeof key));
-  EXPECT_FALSE(GetLocaleDefaultPaper(rows, 1).found);
+}
+
+TEST(DefaultPaper, BuiltInDefaultTakesTheLocalesPaperAndUnit) {
+  const PaperRowFacts rows[] = {
+      {"A4", 9, 2100, 2970, 40, 41, 42, 43},
+      {"Letter", 1, 2159, 2794, 50, 51, 52, 53},
+  };
+  const bool letter = DefaultPaperIdForCountry(GetLocaleCountry()) == kPaperLetter;
+  auto oem = std::make_unique<OEMDEV>();
+  InitBuiltinOEMDev(oem.get());
+  oem->nPaperSize = 5;
+  EXPECT_EQ(SetDefaultPaperGlobals(rows, 2, oem.get()), letter ? kPaperLetter : kPaperA4);
+  EXPECT_EQ(oem->nPaperSize, letter ? kPaperLetter : kPaperA4);
+  EXPECT_EQ(oem->sizPaper.cx, letter ? 2159 : 2100);
+  EXPECT_EQ(oem->sizPaper.cy, letter ? 2794 : 2970);
+  EXPECT_EQ(oem->rcMargin.left, letter ? 50 : 40);
+  EXPECT_EQ(oem->rcMargin.bottom, letter ? 53 : 43);
+  const uint8_t unit = static_cast<uint8_t>(GetLocaleMeasure());
+  for (uint8_t field : {oem->byUnitInUserDefPaper, oem->byUnitOutUserDefPaper, oem->byBindingUnit,
+                        oem->byImageShiftUnit, oem->byPBUnit, oem->byTabImageShiftUnit}) {
+    EXPECT_EQ(field, unit);
+  }
+
+  // Without the locale's paper the paper stays; the units are still set.
+  oem->nPaperSize = 5;
+  oem->byPBUnit = 7;
+  EXPECT_EQ(SetDefaultPaperGlobals(letter ? rows : rows + 1, 1, oem.get()), 5);
+  EXPECT_EQ(oem->byPBUnit, unit);
 }
 
 }  // namespace

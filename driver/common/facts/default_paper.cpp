@@ -1,6 +1,7 @@
 #include "facts/default_paper.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "facts/system_facts.h"
 
@@ -30,12 +31,18 @@ BOOL GetDefaultPaperKey(const PaperRowFacts* rows, size_t count, char* key, size
   return TRUE;
 }
 
-DefaultPaperSettings GetLocaleDefaultPaper(const PaperRowFacts* rows, size_t count) {
-  DefaultPaperSettings settings;
+int16_t SetDefaultPaperGlobals(const PaperRowFacts* rows, size_t count, OEMDEV* builtinDefault) {
   if (const PaperRowFacts* row = FindLocalePaperRow(rows, count)) {
-    settings.found = true;
-    settings.row = *row;
+    builtinDefault->nPaperSize = static_cast<int16_t>(row->id);
+    builtinDefault->sizPaper = {static_cast<int16_t>(row->width), static_cast<int16_t>(row->length)};
+    builtinDefault->rcMargin = {static_cast<int16_t>(row->marginLeft), static_cast<int16_t>(row->marginTop),
+                                static_cast<int16_t>(row->marginRight), static_cast<int16_t>(row->marginBottom)};
   }
-  settings.unit = static_cast<uint8_t>(GetLocaleMeasure());
-  return settings;
+  const auto unit = static_cast<uint8_t>(GetLocaleMeasure());
+  for (uint8_t* field :
+       {&builtinDefault->byUnitInUserDefPaper, &builtinDefault->byUnitOutUserDefPaper, &builtinDefault->byBindingUnit,
+        &builtinDefault->byImageShiftUnit, &builtinDefault->byPBUnit, &builtinDefault->byTabImageShiftUnit}) {
+    *field = unit;
+  }
+  return builtinDefault->nPaperSize;
 }

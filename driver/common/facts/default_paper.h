@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "oemdev/oemdev.h"
+
 inline constexpr int16_t kPaperLetter = 1;  // DMPAPER_LETTER
 inline constexpr int16_t kPaperA4 = 9;      // DMPAPER_A4
 
@@ -19,13 +21,6 @@ struct PaperRowFacts {
   int32_t marginLeft, marginTop, marginRight, marginBottom;  // 0.1 mm
 };
 
-// The default paper's values for the built-in default settings.
-struct DefaultPaperSettings {
-  bool found = false;  // a paper row has the locale's paper id
-  PaperRowFacts row{};
-  uint8_t unit = 0;  // of the user-size, binding, shift and booklet fields: 1 inch, 0 mm
-};
-
 // Letter for country codes 1 (U.S.) and 2 (Canada), A4 for any other
 // (0, the failed look-up, included).
 int16_t DefaultPaperIdForCountry(int country);
@@ -34,6 +29,9 @@ int16_t DefaultPaperIdForCountry(int country);
 // empty (and FALSE) when no row has it, there are no rows or it does not fit.
 BOOL GetDefaultPaperKey(const PaperRowFacts* rows, size_t count, char* key, size_t capacity);
 
-// The row of the locale's paper and the locale's unit, for the built-in
-// default settings and the library's default paper id.
-DefaultPaperSettings GetLocaleDefaultPaper(const PaperRowFacts* rows, size_t count);
+// Writes the locale's default paper into the built-in default settings: the
+// paper id, size and margins of the locale's row when there is one, and in
+// every case the unit of the user-size, binding, image-shift and booklet
+// fields (1 inch for a U.S. locale, 0 mm). Answers the default's paper id,
+// which the library keeps as its default paper id.
+int16_t SetDefaultPaperGlobals(const PaperRowFacts* rows, size_t count, OEMDEV* builtinDefault);
