@@ -1,7 +1,9 @@
 // Windows version, process and locale facts, against what Wine reports.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "facts/default_paper.h"
 #include "facts/system_facts.h"
@@ -71,36 +73,55 @@ TEST(DefaultPaper, LetterForTheUsAndCanadaElseA4) {
   for (int other : {0, 7, 33, 44, 49, 81, 86, 351}) EXPECT_EQ(DefaultPaperIdForCountry(other), kPaperA4) << other;
 }
 
-TEST(DefaultPaper, KeywordAndSettingsComeFromTheLocalesRow) {
-  const PaperRowFacts rows[] = {
-      {"Legal", 5, 2159, 3556, 42, 42, 42, 42},
-      {"A4", 9, 2100, 2970, 40, 41, 42, 43},
-      {"Letter", 1, 2159, 2794, 50, 51, 52, 53},
-      {"A4Second", 9, 1, 1, 0, 0, 0, 0},
+// A description whose paper list holds the given rows and the end row.
+struct PaperList {
+  struct Row {
+    const char* keyword;
+    int32_t id, width, length, margin;
   };
+  std::vector<PAPERROW> rows;
+  std::unique_ptr<DEVDESC> desc = std::make_unique<DEVDESC>();
+
+  explicit PaperList(std::initializer_list<Row> list) : rows(list.size() + 1) {
+    size_t i = 0;
+    for (const Row& r : list) {
+      PAPERROW& row = rows[i++];
+      strcpy(row.head.keyword, r.keyword);
+      row.head.value = r.id;
+      row.width = r.width;
+      row.length = r.length;
+      for (int m = 0; m < 4; ++m) row.margins[m] = r.margin + m;
+    }
+    desc->PaperSizeRows = rows.data();
+  }
+};
+
+TEST(DefaultPaper, KeywordIsTheLocalesFirstRow) {
+  const PaperList papers{
+      {"Legal", 5, 2159, 3556, 42}, {"A4", 9, 2100, 2970, 40}, {"Letter", 1, 2159, 2794, 50}, {"A4Second", 9, 1, 1, 0}};
   const bool letter = DefaultPaperIdForCountry(GetLocaleCountry()) == kPaperLetter;
   char key[32] = "x";
-  ASSERT_TRUE(GetDefaultPaperKey(rows, 4, key, sizeof key));
+  ASSERT_TRUE(GetDefaultPaperKey(papers.desc.get(), key, sizeof key));
   EXPECT_STREQ(key, letter ? "Letter" : "A4");
 
   char small[3] = "x";
-  EXPECT_FALSE(GetDefaultPaperKey(rows, 4, small, sizeof small));
+  EXPECT_FALSE(GetDefaultPaperKey(papers.desc.get(), small, sizeof small));
   EXPECT_EQ(small[0], '\0');
-  EXPECT_FALSE(GetDefaultPaperKey(rows, 1, key, sizeof key));
+  const PaperList legalOnly{{"Legal", 5, 2159, 3556, 42}};
+  EXPECT_FALSE(GetDefaultPaperKey(legalOnly.desc.get(), key, sizeof key));
   EXPECT_EQ(key[0], '\0');
-  EXPECT_FALSE(GetDefaultPaperKey(nullptr, 0, key, sizeof key));
+  EXPECT_FALSE(GetDefaultPaperKey(nullptr, key, sizeof key));
+  DEVDESC noList{};
+  EXPECT_FALSE(GetDefaultPaperKey(&noList, key, sizeof key));
 }
 
 TEST(DefaultPaper, BuiltInDefaultTakesTheLocalesPaperAndUnit) {
-  const PaperRowFacts rows[] = {
-      {"A4", 9, 2100, 2970, 40, 41, 42, 43},
-      {"Letter", 1, 2159, 2794, 50, 51, 52, 53},
-  };
+  const PaperList papers{{"A4", 9, 2100, 2970, 40}, {"Letter", 1, 2159, 2794, 50}};
   const bool letter = DefaultPaperIdForCountry(GetLocaleCountry()) == kPaperLetter;
   auto oem = std::make_unique<OEMDEV>();
   InitBuiltinOEMDev(oem.get());
   oem->nPaperSize = 5;
-  EXPECT_EQ(SetDefaultPaperGlobals(rows, 2, oem.get()), letter ? kPaperLetter : kPaperA4);
+  EXPECT_EQ(SetDefaultPaperGlobals(papers.desc.get(), oem.get()), letter ? kPaperLetter : kPaperA4);
   EXPECT_EQ(oem->nPaperSize, letter ? kPaperLetter : kPaperA4);
   EXPECT_EQ(oem->sizPaper.cx, letter ? 2159 : 2100);
   EXPECT_EQ(oem->sizPaper.cy, letter ? 2794 : 2970);
@@ -113,10 +134,12 @@ TEST(DefaultPaper, BuiltInDefaultTakesTheLocalesPaperAndUnit) {
   }
 
   // Without the locale's paper the paper stays; the units are still set.
+  const PaperList other{{letter ? "A4" : "Letter", letter ? 9 : 1, 1, 1, 0}};
   oem->nPaperSize = 5;
   oem->byPBUnit = 7;
-  EXPECT_EQ(SetDefaultPaperGlobals(letter ? rows : rows + 1, 1, oem.get()), 5);
+  EXPECT_EQ(SetDefaultPaperGlobals(other.desc.get(), oem.get()), 5);
   EXPECT_EQ(oem->byPBUnit, unit);
+  EXPECT_EQ(SetDefaultPaperGlobals(nullptr, oem.get()), 5);
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 
 namespace {
 
-const PaperRowFacts* FindLocalePaperRow(const PaperRowFacts* rows, size_t count) {
-  if (rows == nullptr) return nullptr;
+const PAPERROW* FindLocalePaperRow(const DEVDESC* desc) {
+  if (desc == nullptr || desc->PaperSizeRows == nullptr) return nullptr;
   const int16_t id = DefaultPaperIdForCountry(GetLocaleCountry());
-  for (size_t i = 0; i < count; ++i) {
-    if (rows[i].id == id && rows[i].keyword != nullptr && rows[i].keyword[0] != '\0') return &rows[i];
+  for (const PAPERROW* row = desc->PaperSizeRows; row->head.keyword[0] != '\0'; ++row) {
+    if (row->head.value == id) return row;
   }
   return nullptr;
 }
@@ -20,23 +20,24 @@ const PaperRowFacts* FindLocalePaperRow(const PaperRowFacts* rows, size_t count)
 
 int16_t DefaultPaperIdForCountry(int country) { return country == 1 || country == 2 ? kPaperLetter : kPaperA4; }
 
-BOOL GetDefaultPaperKey(const PaperRowFacts* rows, size_t count, char* key, size_t capacity) {
+BOOL GetDefaultPaperKey(const DEVDESC* desc, char* key, size_t capacity) {
   if (key == nullptr || capacity == 0) return FALSE;
   key[0] = '\0';
-  const PaperRowFacts* row = FindLocalePaperRow(rows, count);
+  const PAPERROW* row = FindLocalePaperRow(desc);
   if (row == nullptr) return FALSE;
-  const size_t length = strlen(row->keyword);
-  if (length >= capacity) return FALSE;
-  memcpy(key, row->keyword, length + 1);
+  const size_t length = strnlen(row->head.keyword, sizeof row->head.keyword);
+  if (length >= capacity || length == sizeof row->head.keyword) return FALSE;
+  memcpy(key, row->head.keyword, length);
+  key[length] = '\0';
   return TRUE;
 }
 
-int16_t SetDefaultPaperGlobals(const PaperRowFacts* rows, size_t count, OEMDEV* builtinDefault) {
-  if (const PaperRowFacts* row = FindLocalePaperRow(rows, count)) {
-    builtinDefault->nPaperSize = static_cast<int16_t>(row->id);
+int16_t SetDefaultPaperGlobals(const DEVDESC* desc, OEMDEV* builtinDefault) {
+  if (const PAPERROW* row = FindLocalePaperRow(desc)) {
+    builtinDefault->nPaperSize = static_cast<int16_t>(row->head.value);
     builtinDefault->sizPaper = {static_cast<int16_t>(row->width), static_cast<int16_t>(row->length)};
-    builtinDefault->rcMargin = {static_cast<int16_t>(row->marginLeft), static_cast<int16_t>(row->marginTop),
-                                static_cast<int16_t>(row->marginRight), static_cast<int16_t>(row->marginBottom)};
+    builtinDefault->rcMargin = {static_cast<int16_t>(row->margins[0]), static_cast<int16_t>(row->margins[1]),
+                                static_cast<int16_t>(row->margins[2]), static_cast<int16_t>(row->margins[3])};
   }
   const auto unit = static_cast<uint8_t>(GetLocaleMeasure());
   for (uint8_t* field :
