@@ -1,0 +1,7 @@
+// What the rendering plug-in keeps from process attach to detach.
+#pragma once
+
+#include <windows.h>
+
+// This library; its folder holds the data files and ZEPLOR_U.
+HMODULE RenderModule();

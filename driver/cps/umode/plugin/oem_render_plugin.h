@@ -1,0 +1,47 @@
+// OemRenderPlugin: the object the host's renderer creates from this library
+// and calls for every device context of a printer of this model.
+#pragma once
+
+#include "host/oem_interfaces.h"
+
+class OemRenderPlugin final : public IPrintOemPS2 {
+ public:
+  OemRenderPlugin();
+
+  // IUnknown
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
+  ULONG STDMETHODCALLTYPE AddRef() override;
+  ULONG STDMETHODCALLTYPE Release() override;
+
+  // IPrintOemCommon
+  HRESULT STDMETHODCALLTYPE GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) override;
+  HRESULT STDMETHODCALLTYPE DevMode(DWORD dwMode, POEMDMPARAM pOemDMParam) override;
+
+  // IPrintOemEngine
+  HRESULT STDMETHODCALLTYPE EnableDriver(DWORD DriverVersion, DWORD cbSize, PDRVENABLEDATA pded) override;
+  HRESULT STDMETHODCALLTYPE DisableDriver() override;
+  HRESULT STDMETHODCALLTYPE EnablePDEV(PDEVOBJ pdevobj, PWSTR pPrinterName, ULONG cPatterns, HSURF* phsurfPatterns,
+                                       ULONG cjGdiInfo, GDIINFO* pGdiInfo, ULONG cjDevInfo, DEVINFO* pDevInfo,
+                                       DRVENABLEDATA* pded, PDEVOEM* pDevOem) override;
+  HRESULT STDMETHODCALLTYPE DisablePDEV(PDEVOBJ pdevobj) override;
+  HRESULT STDMETHODCALLTYPE ResetPDEV(PDEVOBJ pdevobjOld, PDEVOBJ pdevobjNew) override;
+
+  // IPrintOemPS
+  HRESULT STDMETHODCALLTYPE PublishDriverInterface(IUnknown* pIUnknown) override;
+  HRESULT STDMETHODCALLTYPE Command(PDEVOBJ pdevobj, DWORD dwIndex, PVOID pData, DWORD cbSize,
+                                    DWORD* pdwResult) override;
+
+  // IPrintOemPS2
+  HRESULT STDMETHODCALLTYPE WritePrinter(PDEVOBJ pdevobj, PVOID pBuf, DWORD cbBuffer, PDWORD pcbWritten) override;
+  HRESULT STDMETHODCALLTYPE GetPDEVAdjustment(PDEVOBJ pdevobj, DWORD dwAdjustType, PVOID pBuf, DWORD cbBuffer,
+                                              BOOL* pbAdjustmentDone) override;
+
+ private:
+  ~OemRenderPlugin();
+
+  LONG refs_ = 1;
+  // The host's helper, from PublishDriverInterface until DisableDriver or
+  // destruction. It is handed to the writers of a job with each call rather
+  // than kept module-wide, so no writer outlives the reference.
+  IPrintOemDriverPS* helper_ = nullptr;
+};

@@ -1,0 +1,59 @@
+// Process attach and detach of the user-interface plug-in.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "attach/module.h"
+
+namespace {
+
+HMODULE g_module = nullptr;
+HANDLE g_activation_context = INVALID_HANDLE_VALUE;
+
+// The manifest is resource 2 of this library.
+HANDLE CreateManifestContext(HMODULE module) {
+  ACTCTXW context{};
+  context.cbSize = sizeof context;
+  context.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
+  context.hModule = module;
+  context.lpResourceName = ISOLATIONAWARE_MANIFEST_RESOURCE_ID;
+  return CreateActCtxW(&context);
+}
+
+void InitializeCommonControls() {
+  ULONG_PTR cookie = 0;
+  bool active = g_activation_context != INVALID_HANDLE_VALUE && ActivateActCtx(g_activation_context, &cookie);
+  InitCommonControls();
+  INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&classes);
+  if (active) DeactivateActCtx(0, cookie);
+}
+
+}  // namespace
+
+HMODULE CuiModule() { return g_module; }
+
+HANDLE CuiActivationContext() { return g_activation_context == INVALID_HANDLE_VALUE ? nullptr : g_activation_context; }
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
+  switch (reason) {
+    case DLL_PROCESS_ATTACH:
+      g_module = instance;
+      DisableThreadLibraryCalls(instance);
+      g_activation_context = CreateManifestContext(instance);
+      InitializeCommonControls();
+      // The device description of ZEPLOR_D.XQF, the default settings, the
+      // device option and media-type lists, the encryption selection and the
+      // open-interface error texts are read here once their readers exist.
+      break;
+    case DLL_PROCESS_DETACH:
+      // What attach read is freed here, in the same order.
+      if (g_activation_context != INVALID_HANDLE_VALUE) {
+        ReleaseActCtx(g_activation_context);
+        g_activation_context = INVALID_HANDLE_VALUE;
+      }
+      break;
+    default:
+      break;
+  }
+  return TRUE;
+}

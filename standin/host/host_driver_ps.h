@@ -1,0 +1,18 @@
+// The host's helper interface for the rendering plug-in: what the plug-in
+// writes goes into the spool file of the job behind the DEVOBJ it passes.
+#pragma once
+
+#include "host/oem_interfaces.h"
+#include "host_object.h"
+
+class HostDriverPS final : public HostObject<IPrintOemDriverPS> {
+ public:
+  HostDriverPS() : HostObject(IID_IPrintOemDriverPS) {}
+
+  // The host's own features are answered here once the renderer needs them.
+  HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID pdriverobj, PCSTR Feature, PVOID pOutput, DWORD cbSize,
+                                                PDWORD pcbNeeded, PDWORD pdwOptionsReturned) override;
+  // E_INVALIDARG for a DEVOBJ that is not one of the host's, a missing
+  // result or missing data; E_FAIL when the spool file took less.
+  HRESULT STDMETHODCALLTYPE DrvWriteSpoolBuf(PDEVOBJ pdevobj, PVOID pBuffer, DWORD cbSize, DWORD* pdwResult) override;
+};

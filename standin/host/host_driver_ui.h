@@ -1,0 +1,19 @@
+// The host's helper interface for the user-interface plug-in, published to
+// it after creation.
+#pragma once
+
+#include "host/oem_interfaces.h"
+#include "host_object.h"
+
+class HostDriverUI final : public HostObject<IPrintOemDriverUI> {
+ public:
+  HostDriverUI() : HostObject(IID_IPrintOemDriverUI) {}
+
+  // The host's own features and option items are answered here once the
+  // stand-in builds its option items for the property sheets.
+  HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID pci, PCSTR Feature, PVOID pOutput, DWORD cbSize, PDWORD pcbNeeded,
+                                                PDWORD pdwOptionsReturned) override;
+  HRESULT STDMETHODCALLTYPE DrvUpgradeRegistrySetting(HANDLE hPrinter, PCSTR pFeature, PCSTR pOption) override;
+  HRESULT STDMETHODCALLTYPE DrvUpdateUISetting(PVOID pci, PVOID pOptItem, DWORD dwPreviousSelection,
+                                               DWORD dwMode) override;
+};
