@@ -6,6 +6,7 @@
 #include <string>
 
 #include "devdesc_test_util.h"
+#include "facts/system_facts.h"
 #include "features/disp_str_table.h"
 #include "features/section_readers.h"
 
@@ -68,7 +69,7 @@ TEST_F(ModelDescription, SwitchesFollowTheFeatureSettings) {
   EXPECT_EQ(d.sw(DevSwitch::CopyProtect_DlgType), 2);
   EXPECT_EQ(d.sw(DevSwitch::QVPJLVer), 2);
   EXPECT_EQ(d.sw(DevSwitch::PPS_LVEditLines), 100);
-  EXPECT_EQ(d.sw(DevSwitch::PPS_TabPaper), DevDescIsNT6OrLater() ? 0 : 1);
+  EXPECT_EQ(d.sw(DevSwitch::PPS_TabPaper), IsNT6OrLater() ? 0 : 1);
 }
 
 TEST_F(ModelDescription, PaperRowsForA4LetterAndTheUserSize) {
@@ -185,6 +186,15 @@ TEST(ModelTexts, ADisplayRowAndAMessage) {
   EXPECT_STREQ(block->slot[8], L"");
   GlobalUnlock(h);
   GlobalFree(h);
+}
+
+TEST(ModelDescriptionOtherLibraries, BindingEdgeValuesComeOnlyFromTheUserInterfaceTable) {
+  DevDescPtr plugin = BuildFrom(L"ZEPLOR_D.XQF", DevDescLibrary::Other);
+  ASSERT_NE(plugin, nullptr);
+  const OPTIONITEM144* top = FindRow(plugin->BindingEdgeMFPRows, "TopBinding");
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->head.value, 0);
+  EXPECT_STREQ(top->name, L"Top");
 }
 
 TEST(ColorVariant, BuildsFromTheSameSourcesAndSaysColour) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "devdesc_test_util.h"
+#include "facts/system_facts.h"
 
 namespace {
 
@@ -64,7 +65,6 @@ TEST_F(EdgeCases, FeatureSettingValueRules) {
       {DevSwitch::CopyProtect_DlgType, 7, "TYPE7"},
       {DevSwitch::Dlg_ColorSetting, 1, "TYPE999 keeps the default"},
       {DevSwitch::HolePunch, 1, "values compare ignoring case"},
-      {DevSwitch::Smoothing, 0, "Enable_JALocale outside the Japanese locale"},
       {DevSwitch::BindingEdge, 1, "4Bind"},
       {DevSwitch::UserAuthentication, 1, "one row sets two fields"},
       {DevSwitch::UserAuthenticationSetting, 1, "one row sets two fields"},
@@ -72,6 +72,13 @@ TEST_F(EdgeCases, FeatureSettingValueRules) {
       {DevSwitch::Separator_HostName, 1, "default"},
   };
   for (const SwitchCase& c : cases) EXPECT_EQ(desc_->sw(c.field), c.expected) << c.why;
+}
+
+TEST_F(EdgeCases, JapaneseLocaleSmoothingOnlyInTheUserInterfaceLibrary) {
+  EXPECT_EQ(desc_->sw(DevSwitch::Smoothing), GetLocaleCountry() == 81 ? 1 : 0);
+  DevDescPtr plugin = BuildFrom(L"DEVDESC_FIXTURE.XQF", DevDescLibrary::Other);
+  ASSERT_NE(plugin, nullptr);
+  EXPECT_EQ(plugin->sw(DevSwitch::Smoothing), 0);
 }
 
 TEST_F(EdgeCases, DevInfoNumbersAndWords) {

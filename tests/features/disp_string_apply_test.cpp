@@ -73,3 +73,22 @@ TEST(SetDispStringSingle, ReadsOneTextOfTheModelsFileBesideTheModule) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DisplayExports, TheUserInterfaceLibraryExportsTheDisplayFunctions) {
+  HMODULE lib = LoadLibraryW(L"ZEPLOR_U.DLL");
+  ASSERT_NE(lib, nullptr);
+  using SetDispStringSingleFn = BOOL(WINAPI*)(HINSTANCE, const char*, const char*, WCHAR*, int);
+  auto single =
+      reinterpret_cast<SetDispStringSingleFn>(reinterpret_cast<void*>(GetProcAddress(lib, "SetDispStringSingle")));
+  ASSERT_NE(single, nullptr);
+  EXPECT_NE(GetProcAddress(lib, "ReplaceDlgDispString"), nullptr);
+  EXPECT_NE(GetProcAddress(lib, "ReplaceDlgDispStringCmnItem"), nullptr);
+  WCHAR title[48] = {};
+  EXPECT_TRUE(single(lib, "Property_0", "ViewPaper", title, 48));
+  EXPECT_STREQ(title, L"Paper View");
+  FreeLibrary(lib);
+}
+
+}  // namespace

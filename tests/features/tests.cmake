@@ -10,4 +10,4 @@ add_custom_command(
   VERBATIM)
 add_custom_target(features_fixture DEPENDS ${features_fixture})
 file(GLOB features_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-zeplor_test(test_features SOURCES ${features_test_sources} DEPENDS features_fixture zeplor_data)
+zeplor_test(test_features SOURCES ${features_test_sources} DEPENDS features_fixture zeplor_data ZEPLOR_U)

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "facts/system_facts.h"
 #include "features/xqf_items.h"
 
 namespace {
@@ -225,7 +226,7 @@ void ApplyRule(const SwitchRule& r, const char* value, int32_t (&sw)[kDevSwitchC
     }
     case Rule::LocaleEnable:
       if (XqfNameEquals(value, "Enable_JALocale")) {
-        field = (userInterfaceLibrary && DevDescLocaleCountry() == kJapanCountry) ? 1 : 0;
+        field = (userInterfaceLibrary && GetLocaleCountry() == kJapanCountry) ? 1 : 0;
       } else {
         field = XqfNameEquals(value, "Enable") ? 1 : 0;
       }
@@ -244,7 +245,7 @@ const char* DevSwitchKeyword(DevSwitch s) {
 
 void ReadFeatureSettings(XQFHANDLE* h, int32_t (&sw)[kDevSwitchCount], bool userInterfaceLibrary) {
   for (const SwitchDefault& d : kDefaults) sw[static_cast<size_t>(d.field)] = d.value;
-  const bool tabSwitchesOff = DevDescIsNT6OrLater();
+  const bool tabSwitchesOff = IsNT6OrLater() != FALSE;
   ForEachTableRow(h, "FeatureSetting", [&](const char* name, const char* value) {
     for (const SwitchRule& r : kRules) {
       if (XqfNameEquals(r.keyword, name)) ApplyRule(r, value, sw, userInterfaceLibrary);

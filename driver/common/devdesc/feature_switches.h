@@ -151,8 +151,3 @@ const char* DevSwitchKeyword(DevSwitch s);
 // Sets the defaults, then applies every row of "FeatureSetting" in file order.
 // `userInterfaceLibrary` selects the locale rule of "Smoothing".
 void ReadFeatureSettings(XQFHANDLE* h, int32_t (&sw)[kDevSwitchCount], bool userInterfaceLibrary);
-
-// Facts of the machine the description is built on. They belong with the
-// locale and system facts; until those land here they answer neutrally.
-int32_t DevDescLocaleCountry();  // the user's country code (0 when unknown)
-bool DevDescIsNT6OrLater();      // Windows Vista or later
