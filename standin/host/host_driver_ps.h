@@ -3,12 +3,10 @@
 #pragma once
 
 #include "host/oem_interfaces.h"
-#include "host_object.h"
+#include "host/com_object.h"
 
-class HostDriverPS final : public HostObject<IPrintOemDriverPS> {
+class HostDriverPS final : public ComObject<IPrintOemDriverPS, IID_IPrintOemDriverPS> {
  public:
-  HostDriverPS() : HostObject(IID_IPrintOemDriverPS) {}
-
   // The host's own features are answered here once the renderer needs them.
   HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID pdriverobj, PCSTR Feature, PVOID pOutput, DWORD cbSize,
                                                 PDWORD pcbNeeded, PDWORD pdwOptionsReturned) override;

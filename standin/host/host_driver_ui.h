@@ -3,12 +3,10 @@
 #pragma once
 
 #include "host/oem_interfaces.h"
-#include "host_object.h"
+#include "host/com_object.h"
 
-class HostDriverUI final : public HostObject<IPrintOemDriverUI> {
+class HostDriverUI final : public ComObject<IPrintOemDriverUI, IID_IPrintOemDriverUI> {
  public:
-  HostDriverUI() : HostObject(IID_IPrintOemDriverUI) {}
-
   // The host's own features and option items are answered here once the
   // stand-in builds its option items for the property sheets.
   HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID pci, PCSTR Feature, PVOID pOutput, DWORD cbSize, PDWORD pcbNeeded,

@@ -7,40 +7,35 @@
 
 #include <new>
 
+#include "host/com_object.h"
+#include "oemdev/oemdev.h"
+
 namespace plugin_server {
 
-// What both plug-ins answer to GetInfo: the signature of their private
-// DEVMODE part ("SPLX") and their version.
-inline constexpr DWORD kSignature = 0x584C5053;
-inline constexpr DWORD kVersion = 1;
+// What both plug-ins answer to GetInfo: the signature and version of their
+// private DEVMODE part.
+inline constexpr DWORD kSignature = kOEMDevSignature;
+inline constexpr DWORD kVersion = kOEMDevVersion;
 
-// A plug-in object counts itself live from construction to destruction.
+// Kept by PluginObject.
 void NoteObjectCreated();
 void NoteObjectDestroyed();
 void LockServer(BOOL lock);
 // S_OK while no object lives and no lock is held, else S_FALSE.
 HRESULT CanUnloadNow();
 
+// A plug-in object: counted live from construction to destruction.
+template <class Interface, const IID&... Served>
+class PluginObject : public ComObject<Interface, Served...> {
+ protected:
+  PluginObject() { NoteObjectCreated(); }
+  ~PluginObject() override { NoteObjectDestroyed(); }
+};
+
 // Creates `Plugin` objects (default-constructed with one reference).
 template <class Plugin>
-class ClassFactory final : public IClassFactory {
+class ClassFactory final : public ComObject<IClassFactory, IID_IClassFactory> {
  public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-    if (ppv == nullptr) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IClassFactory) {
-      *ppv = static_cast<IClassFactory*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    LONG left = InterlockedDecrement(&refs_);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
-  }
   HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
     if (ppv == nullptr) return E_POINTER;
     *ppv = nullptr;
@@ -57,9 +52,6 @@ class ClassFactory final : public IClassFactory {
     plugin_server::LockServer(lock);
     return S_OK;
   }
-
- private:
-  LONG refs_ = 1;
 };
 
 // GetInfo's answer to OEMGI_GETSIGNATURE and OEMGI_GETVERSION: one DWORD,

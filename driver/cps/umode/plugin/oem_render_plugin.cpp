@@ -5,33 +5,7 @@
 
 #include "host/plugin_server.h"
 
-OemRenderPlugin::OemRenderPlugin() { plugin_server::NoteObjectCreated(); }
-
-OemRenderPlugin::~OemRenderPlugin() {
-  plugin_server::ReleaseHostHelper(&helper_);
-  plugin_server::NoteObjectDestroyed();
-}
-
-HRESULT STDMETHODCALLTYPE OemRenderPlugin::QueryInterface(REFIID riid, void** ppv) {
-  if (ppv == nullptr) return E_POINTER;
-  // Only the version-2 interface: the host must route the job's output
-  // through WritePrinter.
-  if (riid == IID_IUnknown || riid == IID_IPrintOemPS2) {
-    *ppv = static_cast<IPrintOemPS2*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *ppv = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG STDMETHODCALLTYPE OemRenderPlugin::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
-
-ULONG STDMETHODCALLTYPE OemRenderPlugin::Release() {
-  LONG left = InterlockedDecrement(&refs_);
-  if (left == 0) delete this;
-  return static_cast<ULONG>(left);
-}
+OemRenderPlugin::~OemRenderPlugin() { plugin_server::ReleaseHostHelper(&helper_); }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) {
   if (pcbNeeded == nullptr) {

@@ -3,16 +3,12 @@
 #pragma once
 
 #include "host/oem_interfaces.h"
+#include "host/plugin_server.h"
 
-class OemRenderPlugin final : public IPrintOemPS2 {
+// Only the version-2 interface is served: the host must route the job's
+// output through WritePrinter.
+class OemRenderPlugin final : public plugin_server::PluginObject<IPrintOemPS2, IID_IPrintOemPS2> {
  public:
-  OemRenderPlugin();
-
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
-
   // IPrintOemCommon
   HRESULT STDMETHODCALLTYPE GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) override;
   HRESULT STDMETHODCALLTYPE DevMode(DWORD dwMode, POEMDMPARAM pOemDMParam) override;
@@ -37,9 +33,8 @@ class OemRenderPlugin final : public IPrintOemPS2 {
                                               BOOL* pbAdjustmentDone) override;
 
  private:
-  ~OemRenderPlugin();
+  ~OemRenderPlugin() override;
 
-  LONG refs_ = 1;
   // The host's helper, from PublishDriverInterface until DisableDriver or
   // destruction. It is handed to the writers of a job with each call rather
   // than kept module-wide, so no writer outlives the reference.

@@ -4,8 +4,6 @@
 
 #include <cstring>
 
-#include "host/plugin_server.h"
-
 namespace {
 
 // The colour profile that ships with the driver. The host is told 28 bytes:
@@ -16,31 +14,7 @@ static_assert(sizeof kColorProfile <= kColorProfileBytes);
 
 }  // namespace
 
-OemUIPlugin::OemUIPlugin() { plugin_server::NoteObjectCreated(); }
-
-OemUIPlugin::~OemUIPlugin() {
-  plugin_server::ReleaseHostHelper(&helper_);
-  plugin_server::NoteObjectDestroyed();
-}
-
-HRESULT STDMETHODCALLTYPE OemUIPlugin::QueryInterface(REFIID riid, void** ppv) {
-  if (ppv == nullptr) return E_POINTER;
-  if (riid == IID_IUnknown || riid == IID_IPrintOemUI || riid == IID_IPrintOemUI2) {
-    *ppv = static_cast<IPrintOemUI2*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *ppv = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG STDMETHODCALLTYPE OemUIPlugin::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
-
-ULONG STDMETHODCALLTYPE OemUIPlugin::Release() {
-  LONG left = InterlockedDecrement(&refs_);
-  if (left == 0) delete this;
-  return static_cast<ULONG>(left);
-}
+OemUIPlugin::~OemUIPlugin() { plugin_server::ReleaseHostHelper(&helper_); }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) {
   if (pcbNeeded == nullptr ||

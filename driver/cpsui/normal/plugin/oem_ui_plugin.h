@@ -3,16 +3,10 @@
 #pragma once
 
 #include "host/oem_interfaces.h"
+#include "host/plugin_server.h"
 
-class OemUIPlugin final : public IPrintOemUI2 {
+class OemUIPlugin final : public plugin_server::PluginObject<IPrintOemUI2, IID_IPrintOemUI, IID_IPrintOemUI2> {
  public:
-  OemUIPlugin();
-
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
-
   // IPrintOemCommon
   HRESULT STDMETHODCALLTYPE GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) override;
   HRESULT STDMETHODCALLTYPE DevMode(DWORD dwMode, POEMDMPARAM pOemDMParam) override;
@@ -44,9 +38,8 @@ class OemUIPlugin final : public IPrintOemUI2 {
                                           PVOID pvOut, PINT piResult) override;
 
  private:
-  ~OemUIPlugin();
+  ~OemUIPlugin() override;
 
-  LONG refs_ = 1;
   // The host's helper, from PublishDriverInterface until destruction.
   IPrintOemDriverUI* helper_ = nullptr;
   // The document session, the option-request answers and the settings copy

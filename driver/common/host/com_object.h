@@ -1,17 +1,17 @@
-// The reference counting of the host's own COM objects (its helper
-// interfaces): one interface besides IUnknown, destroyed at the last Release.
+// The IUnknown of the COM objects at the plug-in boundary, on both sides:
+// one object answering for IUnknown and the `Served` interfaces, counted by
+// interlocked operations because the host calls from any thread, destroyed
+// at its last Release.
 #pragma once
 
 #include <windows.h>
 
-template <class Interface>
-class HostObject : public Interface {
+template <class Interface, const IID&... Served>
+class ComObject : public Interface {
  public:
-  explicit HostObject(REFIID iid) : iid_(&iid) {}
-
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
     if (ppv == nullptr) return E_POINTER;
-    if (riid == IID_IUnknown || riid == *iid_) {
+    if (riid == IID_IUnknown || ((riid == Served) || ...)) {
       *ppv = static_cast<Interface*>(this);
       AddRef();
       return S_OK;
@@ -27,10 +27,10 @@ class HostObject : public Interface {
   }
 
  protected:
+  ComObject() = default;
   // Declared after the interface's slots, so the published table stays a prefix.
-  virtual ~HostObject() = default;
+  virtual ~ComObject() = default;
 
  private:
-  const IID* iid_;
   LONG refs_ = 1;
 };
