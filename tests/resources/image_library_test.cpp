@@ -5,13 +5,13 @@
 #include <windows.h>
 
 #include <set>
+#include <stdexcept>
 
 #include "resource_library.h"
 
 namespace {
 
 using zeplor_test::FindJapanese;
-using zeplor_test::LoadedLibrary;
 
 struct BitmapRow {
   int id;
@@ -20,12 +20,18 @@ struct BitmapRow {
 };
 
 constexpr BitmapRow kBitmaps[] = {
-    {198, 16, 16, 4, 199},      // stop icon
-    {202, 16, 16, 4, 203},      // information icon
-    {204, 204, 200, 4, 0},      // paper view background
-    {410, 32, 32, 4, 411},      // hint icon
-    {10034, 15, 45, 1, 10035},  // check images of list views
+    {198, 16, 16, 4, 199},                                                    // stop icon
+    {202, 16, 16, 4, 203},                                                    // information icon
+    {204, 204, 200, 4, 0},     {403, 21, 22, 4, 404}, {405, 21, 22, 4, 406},  // paper view background
+    {410, 32, 32, 4, 411},                                                    // hint icon
+    {10034, 15, 45, 1, 10035},                                                // check images of list views
 };
+
+const BitmapRow& Row(int id) {
+  for (const BitmapRow& row : kBitmaps)
+    if (row.id == id) return row;
+  throw std::out_of_range("no bitmap row");
+}
 
 // Id ranges of the bitmaps, icons and cursors the library may hold.
 std::set<int> ListedBitmapIds() {
@@ -49,11 +55,7 @@ std::set<int> ListedIconIds() {
                              {1054, 1058}});
 }
 
-class ImageLibrary : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_NE(library_.get(), nullptr) << "error " << GetLastError(); }
-  LoadedLibrary library_{L"ZEPLOR_R.DLL"};
-};
+class ImageLibrary : public zeplor_test::WithImageLibrary {};
 
 TEST_F(ImageLibrary, BitmapsHaveTheirSizeAndDepth) {
   for (const BitmapRow& row : kBitmaps) {
@@ -127,19 +129,24 @@ class MaskedDrawing {
 TEST_F(ImageLibrary, MaskedPairsShowTheBackgroundAroundThePicture) {
   const COLORREF background = RGB(0, 128, 128);
   {
-    MaskedDrawing stop(library_.get(), kBitmaps[0], background);
+    MaskedDrawing stop(library_.get(), Row(198), background);
     EXPECT_EQ(stop.At(0, 0), background);          // outside the disc
     EXPECT_EQ(stop.At(7, 8), RGB(255, 255, 255));  // the bar
     EXPECT_EQ(stop.At(8, 4), RGB(255, 0, 0));      // the disc
   }
   {
-    MaskedDrawing hint(library_.get(), kBitmaps[3], background);
+    MaskedDrawing hint(library_.get(), Row(410), background);
     EXPECT_EQ(hint.At(0, 0), background);
     EXPECT_EQ(hint.At(16, 14), RGB(255, 255, 0));
   }
   {
+    MaskedDrawing stop(library_.get(), Row(405), background);
+    EXPECT_EQ(stop.At(0, 0), background);
+    EXPECT_EQ(stop.At(10, 11), RGB(255, 255, 255));
+  }
+  {
     // Band 0 is empty, band 1 an open box, band 2 a ticked box.
-    MaskedDrawing checks(library_.get(), kBitmaps[4], background);
+    MaskedDrawing checks(library_.get(), Row(10034), background);
     EXPECT_EQ(checks.At(7, 7), background);
     EXPECT_EQ(checks.At(1, 16), RGB(0, 0, 0));
     EXPECT_EQ(checks.At(7, 22), RGB(255, 255, 255));

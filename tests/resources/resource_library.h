@@ -2,6 +2,7 @@
 // life, the set's language, and the raw bytes of a resource.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <set>
@@ -24,6 +25,13 @@ class LoadedLibrary {
 
  private:
   HMODULE module_;
+};
+
+// A test that holds the image library ZEPLOR_R loaded.
+class WithImageLibrary : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(library_.get(), nullptr) << "error " << GetLastError(); }
+  LoadedLibrary library_{L"ZEPLOR_R.DLL"};
 };
 
 // The bytes of resource (type, id) in language 0x411, or an empty span.

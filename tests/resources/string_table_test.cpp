@@ -11,7 +11,6 @@
 namespace {
 
 using zeplor_test::FindJapanese;
-using zeplor_test::LoadedLibrary;
 
 struct StringRow {
   UINT id;
@@ -62,11 +61,7 @@ std::set<int> ListedStringIds() {
        {8901, 8903}, {8911, 8913}, {8951, 8963}, {8971, 8975}, {9001, 9002}, {9004, 9062}, {9950, 9953}, {9955, 9955}});
 }
 
-class StringTable : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_NE(library_.get(), nullptr) << "error " << GetLastError(); }
-  LoadedLibrary library_{L"ZEPLOR_R.DLL"};
-};
+class StringTable : public zeplor_test::WithImageLibrary {};
 
 TEST_F(StringTable, LoadStringGivesTheTextsCodeLoadsById) {
   for (const StringRow& row : kGivenTexts) {
