@@ -30,3 +30,22 @@ function(zeplor_resource_dll name def)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/driver/common ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_options(${name} PRIVATE -nostdlib -Wl,--entry=DllInitialize)
 endfunction()
+
+# zeplor_xqf_fixture(NAME FOLDER...): a test data file NAME.XQF in the output
+# folder, compiled by xqfc from the *.xqs sources of the folders (later folders
+# overlay earlier ones); the target NAME_xqf builds it.
+function(zeplor_xqf_fixture name)
+  set(sources)
+  foreach(folder ${ARGN})
+    file(GLOB folder_sources CONFIGURE_DEPENDS ${folder}/*.xqs)
+    list(APPEND sources ${folder_sources})
+  endforeach()
+  set(out ${ZEPLOR_OUT}/${name}.XQF)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND xqfc --form xqf --out ${out} --listing ${CMAKE_BINARY_DIR}/listings/${name}.XQF.lst ${ARGN}
+    DEPENDS xqfc ${sources}
+    COMMENT "Compiling ${name}.XQF"
+    VERBATIM)
+  add_custom_target(${name}_xqf DEPENDS ${out})
+endfunction()
