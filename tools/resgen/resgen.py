@@ -388,22 +388,21 @@ def build(pictures):
     outputs = {}
     seen = {}
 
-    def claim(kind, rid, where):
-        key = ("bitmap" if kind == "bitmap" else kind, rid)
-        if key in seen:
-            raise DescriptionError("%s: %s %d already drawn at %s" % (where, kind, rid, seen[key]))
-        seen[key] = where
+    def claim(rid, where):
+        if rid in seen:
+            raise LocatedError("%s: bitmap %d already drawn at %s" % (where, rid, seen[rid]))
+        seen[rid] = where
 
     groups = {}
     for pic in pictures:
         try:
             canvas = draw(pic)
             if pic.kind == "bitmap":
-                claim("bitmap", pic.id, pic.where)
+                claim(pic.id, pic.where)
                 outputs["bmp%05d.bmp" % pic.id] = ("BITMAP", pic.id, bmp_file(dib(canvas, pic.depth, pic.width,
                                                                                     pic.height)))
                 if pic.mask_id is not None:
-                    claim("bitmap", pic.mask_id, pic.where)
+                    claim(pic.mask_id, pic.where)
                     body = dib(mask_canvas(canvas), pic.mask_depth, pic.width, pic.height)
                     outputs["bmp%05d.bmp" % pic.mask_id] = ("BITMAP", pic.mask_id, bmp_file(body))
             elif pic.kind == "icon":
