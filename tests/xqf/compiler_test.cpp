@@ -56,6 +56,24 @@ TEST(CompilerErrors, TextLongerThan290UnitsIsRefused) {
   EXPECT_EQ(CompileError(source), "");
 }
 
+TEST(CompilerErrors, ConstraintRulesMustBeEvaluable) {
+  const BadSource cases[] = {
+      {"[R] rules\ncond A eq B\n", "t.xqs:2: cond before any rule of [R]"},
+      {"[R] rules\nrule 1099 A\n", "t.xqs:2: rule kind 1099 is not 1022 to 1025"},
+      {"[R] rules\nrule forced A B\ncond C like D\n", "t.xqs:3: unknown comparison like"},
+      {"[R] rules\nrule forced A B\ncond C eq D\nexpr 0 1 and\n",
+       "t.xqs:2: the rule's expression names condition 1 of 1"},
+      {"[R] rules\nrule forced A B\ncond C eq D\nexpr 0 and\n",
+       "t.xqs:2: the rule's expression combines results it does not have"},
+      {"[R] rules\nrule forced A B\ncond C eq D\nexpr 0 0\n", "t.xqs:2: the rule's expression must leave one result"},
+      {"[R] rules\nrule forced A B\naction explode\n", "t.xqs:3: unknown action explode"},
+  };
+  for (const auto& c : cases) {
+    std::string message = CompileError(c.source, xqfc::FileForm::Constraint);
+    EXPECT_EQ(message.rfind(c.message, 0), 0u) << "source:\n" << c.source << "\ngot: " << message;
+  }
+}
+
 TEST(CompilerErrors, MacroLinesBelongToAnEntryAndFitTheirField) {
   EXPECT_EQ(CompileError("[M] macros\nline A 'x'\n", xqfc::FileForm::Macro), "t.xqs:2: line before any entry of [M]");
   EXPECT_EQ(CompileError("[M] macros\nentry E\nline A '" + std::string(512, 'x') + "'\n", xqfc::FileForm::Macro),

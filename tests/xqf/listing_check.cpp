@@ -66,6 +66,10 @@ class Checker {
     if (tag == "entry") return Entry(f.at(1));
     if (tag == "line") return MacroLine(f.at(1), f.at(2));
     if (tag == "header") return Header(f.at(1), f.at(2));
+    if (tag == "rule") return Rule(f.at(1), f.at(2), f.at(3), f.at(4));
+    if (tag == "cond") return Cond(f.at(1), f.at(2), f.at(3));
+    if (tag == "token") return Token(f.at(1));
+    if (tag == "action") return Action(f.at(1), f.at(2));
     Fail("unknown listing line " + tag);
   }
 
@@ -244,8 +248,51 @@ class Checker {
     Expect(key == header.versionKey && Ansi(text) == header.versionText, "constraint version differs");
   }
 
+  // Constraint rules: each array is read in order, from the header's offsets.
+  xqf::CstHeader Cst() {
+    xqf::CstHeader header{};
+    XqfRead(h_, &header, sizeof header, 0);
+    return header;
+  }
+  static std::wstring Field16(const uint16_t* units) {
+    std::wstring out;
+    for (int i = 0; i < 32 && units[i]; ++i) out += static_cast<wchar_t>(units[i]);
+    return out;
+  }
+  void Rule(const std::string& kind, const std::string& target, const std::string& option, const std::string& second) {
+    item_ = "rule " + std::to_string(rule_);
+    xqf::CstHeader header = Cst();
+    xqf::CstRule r{};
+    Expect(static_cast<int32_t>(rule_) < header.ruleCount &&
+               XqfReadWhole(h_, header.rules + rule_ * sizeof r, sizeof r, &r),
+           "rule not in the file");
+    ++rule_;
+    Expect(r.kind == std::stol(kind) && Field16(r.target.feature) == Wide(target) &&
+               Field16(r.target.option) == Wide(second) && Field16(r.targetOption.option) == Wide(option),
+           "rule differs");
+  }
+  void Cond(const std::string& feature, const std::string& compare, const std::string& option) {
+    xqf::CstHeader header = Cst();
+    xqf::CstCondition c{};
+    Expect(XqfReadWhole(h_, header.conditions + cond_++ * sizeof c, sizeof c, &c) &&
+               Field16(c.feature) == Wide(feature) && Field16(c.option) == Wide(option) &&
+               c.compare == std::stol(compare),
+           "condition differs");
+  }
+  void Token(const std::string& token) {
+    int32_t t = 0;
+    Expect(XqfReadWhole(h_, Cst().tokens + token_++ * 4, 4, &t) && t == std::stol(token), "token differs");
+  }
+  void Action(const std::string& kind, const std::string& argument) {
+    xqf::CstAction a{};
+    Expect(XqfReadWhole(h_, Cst().actions + action_++ * sizeof a, sizeof a, &a) && a.kind == std::stol(kind) &&
+               a.argument == std::stol(argument),
+           "action differs");
+  }
+
   XQFHANDLE* h_;
   ListedForm form_;
+  DWORD rule_ = 0, cond_ = 0, token_ = 0, action_ = 0;
   std::string section_, kind_, item_;
   XqfItems items_;
   XqfChain chain_;

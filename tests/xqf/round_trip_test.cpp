@@ -179,4 +179,40 @@ ModelID  7
   EXPECT_STREQ(value, "7");
 }
 
+TEST(RoundTrip, ConstraintRulesReadBackAsListedGroupedByKind) {
+  std::string listing;
+  auto bytes = CompileSource(R"(
+[Header] header
+Ver_Cst "5"
+[Rules] rules
+rule  hint  PaperSize
+cond  PaperSize eq UserPaper
+action hint 12
+rule  forced  Staple_op  Off  second=Finisher
+cond  PaperSize  eq  A5
+cond  MediaType  ne  Plain
+expr  0 1 or
+action disable
+action question 7
+rule  1023  Duplex  LongEdge
+cond  MediaType  eq  Envelope
+action refusal 3
+)",
+                             xqfc::FileForm::Constraint, &listing);
+  TempXqf f(bytes);
+  ExpectMatches(f, listing, ListedForm::Constraint, 15);
+  xqf::CstHeader header{};
+  ASSERT_EQ(XqfRead(f, &header, sizeof header, 0), sizeof header);
+  EXPECT_STREQ(header.versionKey, "Ver_Cst");
+  ASSERT_EQ(header.ruleCount, 3);
+  EXPECT_EQ(header.conditionCount, 4);
+  EXPECT_EQ(header.tokenCount, 2 + 4 + 2);  // "0 end", "0 1 or end", "0 end"
+  EXPECT_EQ(header.actionCount, 4);
+  int32_t kinds[3];
+  for (int i = 0; i < 3; ++i) XqfReadBytes(f, header.rules + 292 * i, 4, &kinds[i]);
+  EXPECT_EQ(kinds[0], 1022);
+  EXPECT_EQ(kinds[1], 1023);
+  EXPECT_EQ(kinds[2], 1024);
+}
+
 }  // namespace

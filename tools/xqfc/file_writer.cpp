@@ -268,18 +268,97 @@ class Writer {
     }
   }
 
+  // The postfix expression of a rule: given, or all conditions ANDed; it
+  // must only name the rule's conditions, fit the evaluator's 20-entry
+  // stack and leave one result.
+  static std::vector<int32_t> RuleTokens(const CstRuleSource& rule) {
+    std::vector<int32_t> tokens = rule.tokens;
+    if (!rule.hasTokens) {
+      for (size_t i = 0; i < rule.conditions.size(); ++i) {
+        tokens.push_back(static_cast<int32_t>(i));
+        if (i > 0) tokens.push_back(1003);
+      }
+    }
+    if (tokens.empty() || tokens.back() != 1017) tokens.push_back(1017);
+    int depth = 0;
+    for (int32_t token : tokens) {
+      if (token == 1003 || token == 1004) {
+        if (depth < 2) Fail(rule.where, "the rule's expression combines results it does not have");
+        --depth;
+      } else if (token >= 0 && token < 1003) {
+        if (static_cast<size_t>(token) >= rule.conditions.size()) {
+          Fail(rule.where, "the rule's expression names condition " + std::to_string(token) + " of " +
+                               std::to_string(rule.conditions.size()));
+        }
+        if (++depth > 20) Fail(rule.where, "the rule's expression needs more than 20 stack entries");
+      }
+    }
+    if (depth != 1) Fail(rule.where, "the rule's expression must leave one result");
+    return tokens;
+  }
+
+  static xqf::CstCondition Condition(const std::string& feature, const std::string& option, int32_t compare,
+                                     const Where& where) {
+    xqf::CstCondition c{};
+    std::u16string f = ToUtf16(feature, where), o = ToUtf16(option, where);
+    std::copy(f.begin(), f.end(), c.feature);
+    std::copy(o.begin(), o.end(), c.option);
+    c.compare = compare;
+    return c;
+  }
+
   void WriteConstraint() {
     img_.Bytes().clear();
     xqf::CstHeader header{};
-    header.rules = header.conditions = header.tokens = header.actions = sizeof header;
+    std::vector<const CstRuleSource*> rules;
     for (const auto& s : model_.sections) {
       for (const auto& item : s.items) {
         CopyName(header.versionKey, item.key, item.where);
         CopyName(header.versionText, item.text, item.where);
         list_.Line({"header", item.key, item.text});
       }
+      for (const auto& rule : s.rules) rules.push_back(&rule);
+    }
+    // The engine works group by group: rules of one kind must form one run.
+    std::stable_sort(rules.begin(), rules.end(), [](auto* a, auto* b) { return a->kind < b->kind; });
+    std::vector<xqf::CstRule> ruleRecords;
+    std::vector<xqf::CstCondition> conditions;
+    std::vector<int32_t> tokens;
+    std::vector<xqf::CstAction> actions;
+    for (const CstRuleSource* rule : rules) {
+      xqf::CstRule r{};
+      r.kind = rule->kind;
+      r.conditionCount = static_cast<uint8_t>(rule->conditions.size());
+      r.target = Condition(rule->target, rule->second, 0, rule->where);
+      r.targetOption = Condition("", rule->option, 0, rule->where);
+      list_.Line({"rule", std::to_string(rule->kind), rule->target, rule->option, rule->second});
+      for (const auto& c : rule->conditions) {
+        conditions.push_back(Condition(c.feature, c.option, c.compare, rule->where));
+        list_.Line({"cond", c.feature, std::to_string(c.compare), c.option});
+      }
+      auto ruleTokens = RuleTokens(*rule);
+      r.tokenCount = static_cast<int32_t>(ruleTokens.size());
+      for (int32_t token : ruleTokens) list_.Line({"token", std::to_string(token)});
+      tokens.insert(tokens.end(), ruleTokens.begin(), ruleTokens.end());
+      r.actionCount = static_cast<uint8_t>(rule->actions.size());
+      for (const auto& [kind, argument] : rule->actions) {
+        actions.push_back(xqf::CstAction{kind, argument});
+        list_.Line({"action", std::to_string(kind), std::to_string(argument)});
+      }
+      ruleRecords.push_back(r);
     }
     img_.Append(&header, sizeof header);
+    auto place = [this](const void* data, size_t n, int32_t& count, uint32_t& offset, size_t items) {
+      count = static_cast<int32_t>(items);
+      offset = img_.Append(data, n);
+    };
+    place(ruleRecords.data(), ruleRecords.size() * sizeof(xqf::CstRule), header.ruleCount, header.rules,
+          ruleRecords.size());
+    place(conditions.data(), conditions.size() * sizeof(xqf::CstCondition), header.conditionCount, header.conditions,
+          conditions.size());
+    place(tokens.data(), tokens.size() * sizeof(int32_t), header.tokenCount, header.tokens, tokens.size());
+    place(actions.data(), actions.size() * sizeof(xqf::CstAction), header.actionCount, header.actions, actions.size());
+    img_.Write(0, header);
   }
 
   const Model& model_;

@@ -38,6 +38,8 @@ const char* KindName(SectionKind kind) {
       return "macros";
     case SectionKind::CstHeader:
       return "header";
+    case SectionKind::CstRules:
+      return "rules";
   }
   return "?";
 }

@@ -51,7 +51,22 @@ struct Item {
   Where where;
 };
 
-enum class SectionKind { Strings, Records, Table, Values, Range, Macros, CstHeader };
+// A constraint rule as written: conditions, postfix tokens, actions.
+struct CstRuleSource {
+  int32_t kind = 0;
+  std::string target, second, option;  // target feature, its second name, target option
+  struct Condition {
+    std::string feature, option;
+    int32_t compare = 0;
+  };
+  std::vector<Condition> conditions;
+  std::vector<int32_t> tokens;
+  bool hasTokens = false;
+  std::vector<std::pair<int32_t, int32_t>> actions;
+  Where where;
+};
+
+enum class SectionKind { Strings, Records, Table, Values, Range, Macros, CstHeader, CstRules };
 
 struct Section {
   std::string name;
@@ -61,6 +76,7 @@ struct Section {
   std::vector<Item> items;  // Range: items[0] is the range record's fields when `hasRange`
   bool hasRange = false;
   Item range;
+  std::vector<CstRuleSource> rules;
   Where where;
 };
 

@@ -137,9 +137,9 @@ class Builder {
                          ", macros or header");
     }
     static const std::pair<const char*, SectionKind> kinds[] = {
-        {"strings", SectionKind::Strings}, {"records", SectionKind::Records}, {"table", SectionKind::Table},
-        {"values", SectionKind::Values},   {"range", SectionKind::Range},     {"macros", SectionKind::Macros},
-        {"header", SectionKind::CstHeader}};
+        {"strings", SectionKind::Strings},  {"records", SectionKind::Records}, {"table", SectionKind::Table},
+        {"values", SectionKind::Values},    {"range", SectionKind::Range},     {"macros", SectionKind::Macros},
+        {"header", SectionKind::CstHeader}, {"rules", SectionKind::CstRules}};
     Section s;
     s.name = name;
     s.where = st.where;
@@ -180,13 +180,13 @@ class Builder {
     bool ok = false;
     switch (model_.form) {
       case FileForm::Xqf:
-        ok = s.kind != SectionKind::Macros && s.kind != SectionKind::CstHeader;
+        ok = s.kind != SectionKind::Macros && s.kind != SectionKind::CstHeader && s.kind != SectionKind::CstRules;
         break;
       case FileForm::Macro:
         ok = s.kind == SectionKind::Strings || s.kind == SectionKind::Table || s.kind == SectionKind::Macros;
         break;
       case FileForm::Constraint:
-        ok = s.kind == SectionKind::CstHeader;
+        ok = s.kind == SectionKind::CstHeader || s.kind == SectionKind::CstRules;
         break;
     }
     if (!ok) Fail(s.where, std::string("a ") + KindName(s.kind) + " section does not belong in this file");
@@ -237,6 +237,8 @@ class Builder {
         Place(s, std::move(item));
         return;
       }
+      case SectionKind::CstRules:
+        return AddRuleStatement(s, st);
       case SectionKind::Macros: {
         if (t[0].kind == Token::Word && t[0].value == "entry") {
           if (t.size() != 2 || !IsWordOrText(t[1])) Fail(st.where, "an entry is written: entry NAME");
@@ -314,6 +316,79 @@ class Builder {
         Place(s, std::move(item));
         return;
       }
+    }
+  }
+
+  // rule KIND TARGET [OPTION] [second=NAME] | cond FEATURE COMPARE [OPTION]
+  // | expr TOKEN... | action KIND [ARGUMENT]
+  void AddRuleStatement(Section& s, const Statement& st) {
+    const auto& t = st.tokens;
+    auto word = [&](size_t i) -> std::string {
+      if (i >= t.size()) return {};
+      if (!IsWordOrText(t[i])) Fail(t[i].where, "unexpected attribute " + t[i].name);
+      return t[i].value;
+    };
+    auto keyword = [&](const std::string& text, const Where& where) {
+      if (ToUtf16(text, where).size() > 31) Fail(where, "\"" + text + "\" is longer than 31 characters");
+      return text;
+    };
+    static const std::pair<const char*, int32_t> kinds[] = {
+        {"forced", 1022}, {"prohibit", 1023}, {"hint", 1024}, {"release", 1025}};
+    static const std::pair<const char*, int32_t> compares[] = {{"eq", 1005}, {"ne", 1006}, {"lt", 1009},
+                                                               {"gt", 1010}, {"le", 1011}, {"ge", 1013}};
+    static const std::pair<const char*, int32_t> actions[] = {
+        {"disable", 1028}, {"question", 1029}, {"refusal", 1030}, {"tip", 1031}, {"hint", 1032}};
+    auto code = [&](const std::string& text, const auto& table, const Where& where, const char* what) {
+      for (const auto& [name, value] : table) {
+        if (text == name) return value;
+      }
+      if (!text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9'))) {
+        return static_cast<int32_t>(ParseNumber(text, INT32_MIN, INT32_MAX, where));
+      }
+      Fail(where, std::string("unknown ") + what + " " + text);
+    };
+    const std::string verb = word(0);
+    if (verb == "rule") {
+      if (t.size() < 3) Fail(st.where, "a rule is written: rule KIND TARGET [OPTION] [second=NAME]");
+      CstRuleSource rule;
+      rule.where = st.where;
+      rule.kind = code(word(1), kinds, st.where, "rule kind");
+      if (rule.kind < 1022 || rule.kind > 1025) Fail(st.where, "rule kind " + word(1) + " is not 1022 to 1025");
+      rule.target = keyword(word(2), st.where);
+      size_t i = 3;
+      if (i < t.size() && IsWordOrText(t[i])) rule.option = keyword(word(i++), st.where);
+      for (; i < t.size(); ++i) {
+        if (t[i].kind != Token::Attr || t[i].name != "second") Fail(t[i].where, "a rule takes only second=NAME");
+        rule.second = keyword(t[i].value, t[i].where);
+      }
+      s.rules.push_back(std::move(rule));
+      return;
+    }
+    if (s.rules.empty()) Fail(st.where, verb + " before any rule of [" + s.name + "]");
+    CstRuleSource& rule = s.rules.back();
+    if (verb == "cond") {
+      if (t.size() < 3 || t.size() > 4) Fail(st.where, "a condition is written: cond FEATURE COMPARE [OPTION]");
+      if (rule.conditions.size() == 255) Fail(st.where, "a rule has at most 255 conditions");
+      rule.conditions.push_back(
+          {keyword(word(1), st.where), keyword(word(3), st.where), code(word(2), compares, st.where, "comparison")});
+    } else if (verb == "expr") {
+      if (rule.hasTokens) Fail(st.where, "the rule has its expression already");
+      rule.hasTokens = true;
+      for (size_t i = 1; i < t.size(); ++i) {
+        std::string w = word(i);
+        rule.tokens.push_back(w == "and"   ? 1003
+                              : w == "or"  ? 1004
+                              : w == "end" ? 1017
+                                           : static_cast<int32_t>(ParseNumber(w, 0, 254, st.where)));
+      }
+    } else if (verb == "action") {
+      if (t.size() < 2 || t.size() > 3) Fail(st.where, "an action is written: action KIND [ARGUMENT]");
+      if (rule.actions.size() == 255) Fail(st.where, "a rule has at most 255 actions");
+      rule.actions.emplace_back(
+          code(word(1), actions, st.where, "action"),
+          t.size() == 3 ? static_cast<int32_t>(ParseNumber(word(2), INT32_MIN, INT32_MAX, st.where)) : 0);
+    } else {
+      Fail(st.where, "a rules section holds rule, cond, expr and action statements");
     }
   }
 

@@ -113,6 +113,31 @@ struct CstHeader {
   char versionText[128];  // ANSI
 };
 
+// Its condition records, also the two target records of a rule.
+struct CstCondition {
+  uint16_t feature[32];  // UTF-16 feature keyword; empty: no feature
+  uint16_t option[32];   // UTF-16 option text
+  int32_t compare;       // 1005 equal, 1006 not equal, 1009 less, 1010 greater, 1011/1012, 1013/1014
+};
+
+struct CstRule {
+  int32_t kind;  // 1022 forced value, 1023 prohibition, 1024 hint, 1025 release
+  uint8_t conditionCount;
+  uint8_t reserved0[3];
+  uint32_t reserved1;
+  int32_t tokenCount;
+  uint32_t reserved2;
+  CstCondition target;        // target feature (option text: its second name)
+  CstCondition targetOption;  // option text: the target option
+  uint8_t actionCount;
+  uint8_t reserved3[7];
+};
+
+struct CstAction {
+  int32_t kind;
+  int32_t argument;
+};
+
 #pragma pack(pop)
 
 // What our data compiler notes in Section::reserved (readers never rely on
@@ -150,5 +175,13 @@ static_assert(offsetof(MacroLine, next) == 40);
 static_assert(sizeof(CstHeader) == 240);
 static_assert(offsetof(CstHeader, versionKey) == 48);
 static_assert(offsetof(CstHeader, versionText) == 112);
+static_assert(sizeof(CstCondition) == 132);
+static_assert(offsetof(CstCondition, compare) == 128);
+static_assert(sizeof(CstRule) == 292);
+static_assert(offsetof(CstRule, tokenCount) == 12);
+static_assert(offsetof(CstRule, target) == 20);
+static_assert(offsetof(CstRule, targetOption) == 152);
+static_assert(offsetof(CstRule, actionCount) == 284);
+static_assert(sizeof(CstAction) == 8);
 
 }  // namespace xqf
