@@ -21,11 +21,15 @@ DWORD FittingEntries(XQFHANDLE* h, DWORD table, DWORD count, DWORD entrySize) {
 
 }  // namespace
 
-BOOL XqfOpenItemsAt(XQFHANDLE* h, DWORD sectionOffset, XqfItems* out) {
+namespace {
+
+// Both header forms: the header, then its item list right behind it.
+template <typename Header, typename List>
+BOOL OpenItemsBehind(XQFHANDLE* h, DWORD sectionOffset, XqfItems* out) {
   if (!out) return FALSE;
   *out = {};
-  xqf::Section header{};
-  xqf::ItemList list{};
+  Header header{};
+  List list{};
   if (!XqfReadWhole(h, sectionOffset, sizeof header, &header)) return FALSE;
   if (!XqfReadWhole(h, sectionOffset + sizeof header, sizeof list, &list)) list = {};
   out->section = sectionOffset;
@@ -33,6 +37,12 @@ BOOL XqfOpenItemsAt(XQFHANDLE* h, DWORD sectionOffset, XqfItems* out) {
   out->table = list.offsetTable;
   out->count = FittingEntries(h, list.offsetTable, list.count, 4);
   return TRUE;
+}
+
+}  // namespace
+
+BOOL XqfOpenItemsAt(XQFHANDLE* h, DWORD sectionOffset, XqfItems* out) {
+  return OpenItemsBehind<xqf::Section, xqf::ItemList>(h, sectionOffset, out);
 }
 
 BOOL XqfOpenItems(XQFHANDLE* h, const char* section, XqfItems* out) {
@@ -132,17 +142,7 @@ BOOL XqfFindValueRowValue(XQFHANDLE* h, const char* section, const char* name, c
 }
 
 BOOL XqfOpenMacroItemsAt(XQFHANDLE* h, DWORD sectionOffset, XqfItems* out) {
-  if (!out) return FALSE;
-  *out = {};
-  xqf::MacroSection header{};
-  xqf::MacroItemList list{};
-  if (!XqfReadWhole(h, sectionOffset, sizeof header, &header)) return FALSE;
-  if (!XqfReadWhole(h, sectionOffset + sizeof header, sizeof list, &list)) list = {};
-  out->section = sectionOffset;
-  out->firstItem = header.firstItem;
-  out->table = list.offsetTable;
-  out->count = FittingEntries(h, list.offsetTable, list.count, 4);
-  return TRUE;
+  return OpenItemsBehind<xqf::MacroSection, xqf::MacroItemList>(h, sectionOffset, out);
 }
 
 BOOL XqfReadMacroEntry(XQFHANDLE* h, DWORD offset, xqf::MacroEntry* entry) {
