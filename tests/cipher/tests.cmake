@@ -2,7 +2,7 @@
 # our ciphers against OpenSSL on the build machine (a Windows command of
 # ours prints cases, a script recomputes them with the openssl tool).
 file(GLOB cipher_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-zeplor_test(test_cipher SOURCES ${cipher_test_sources})
+zeplor_test(test_cipher SOURCES ${cipher_test_sources} DEPENDS zeplor_data)
 target_include_directories(test_cipher PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 
 add_executable(cipher_cases ${CMAKE_CURRENT_LIST_DIR}/crosscheck/cipher_cases.cpp)

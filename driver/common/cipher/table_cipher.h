@@ -27,7 +27,8 @@ int32_t DesDecryptTableKey(uint8_t* buffer, int32_t length, int32_t padFlag, int
 // permuted table row. Null buffer, material or out pointer: nothing happens.
 void AesEncryptWithKeyId(uint8_t* buffer, int32_t length, uint8_t noPad, const uint8_t* callerMaterial,
                          int32_t* outLength, int32_t keyId, int32_t modelId);
-void AesDecryptWithKeyId(uint8_t* buffer, int32_t length, const uint8_t* callerMaterial, int32_t* outLength,
+// True when a key was found and the padding was valid.
+bool AesDecryptWithKeyId(uint8_t* buffer, int32_t length, const uint8_t* callerMaterial, int32_t* outLength,
                          int32_t keyId, int32_t modelId);
 
 // No-pad flag 0 pads as above; *outLength = the padded length.
@@ -36,8 +37,9 @@ void AesCbcEncryptWithMaterial(uint8_t* buffer, int32_t length, uint8_t noPad, c
 // A length that is not a positive multiple of 16, or padding that the
 // encipher could not have written (pad value above 15, pad bytes that differ,
 // more pad than text): *outLength = 0 and the buffer is cleared. Otherwise
-// *outLength = text length and the pad bytes are cleared.
-void AesCbcDecryptWithMaterial(uint8_t* buffer, int32_t length, const uint8_t material[kAesMaterialSize],
+// *outLength = text length and the pad bytes are cleared. True when the
+// padding was valid (an empty text included).
+bool AesCbcDecryptWithMaterial(uint8_t* buffer, int32_t length, const uint8_t material[kAesMaterialSize],
                                int32_t* outLength);
 
 // The 20 bytes of material that key id and model id give (key id 0: the

@@ -14,13 +14,13 @@ int32_t DesDecryptTableKey(uint8_t* buffer, int32_t length, int32_t padFlag, int
   return static_cast<int32_t>(text);
 }
 
-void AesCbcDecryptWithMaterial(uint8_t* buffer, int32_t length, const uint8_t material[kAesMaterialSize],
+bool AesCbcDecryptWithMaterial(uint8_t* buffer, int32_t length, const uint8_t material[kAesMaterialSize],
                                int32_t* outLength) {
-  if (buffer == nullptr || material == nullptr || outLength == nullptr) return;
+  if (buffer == nullptr || material == nullptr || outLength == nullptr) return false;
   *outLength = 0;
   if (length <= 0 || length % kAesBlockSize != 0) {
     if (length > 0) SecureZeroMemory(buffer, static_cast<size_t>(length));
-    return;
+    return false;
   }
   AESSCHEDULE schedule;
   uint8_t chain[kAesBlockSize];
@@ -35,21 +35,23 @@ void AesCbcDecryptWithMaterial(uint8_t* buffer, int32_t length, const uint8_t ma
   for (int32_t i = 1; valid && i <= v + 1; ++i) valid = buffer[length - i] == v;
   if (!valid) {
     SecureZeroMemory(buffer, static_cast<size_t>(length));
-    return;
+    return false;
   }
   SecureZeroMemory(buffer + length - v - 1, static_cast<size_t>(v) + 1);
   *outLength = length - v - 1;
+  return true;
 }
 
-void AesDecryptWithKeyId(uint8_t* buffer, int32_t length, const uint8_t* callerMaterial, int32_t* outLength,
+bool AesDecryptWithKeyId(uint8_t* buffer, int32_t length, const uint8_t* callerMaterial, int32_t* outLength,
                          int32_t keyId, int32_t modelId) {
-  if (buffer == nullptr || callerMaterial == nullptr || outLength == nullptr) return;
+  if (buffer == nullptr || callerMaterial == nullptr || outLength == nullptr) return false;
   uint8_t material[kAesMaterialSize];
   if (!AesMaterialForKeyId(callerMaterial, keyId, modelId, material)) {
     *outLength = 0;
     if (length > 0) SecureZeroMemory(buffer, static_cast<size_t>(length));
-    return;
+    return false;
   }
-  AesCbcDecryptWithMaterial(buffer, length, material, outLength);
+  bool valid = AesCbcDecryptWithMaterial(buffer, length, material, outLength);
   SecureZeroMemory(material, sizeof material);
+  return valid;
 }
