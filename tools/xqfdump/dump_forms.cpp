@@ -80,6 +80,7 @@ void DumpRows(XQFHANDLE* h, const XqfItems& items, bool values) {
     Out("  (no table)");
     return;
   }
+  Out(Format("  %lu rows", rows.count));
   for (DWORD i = 0; i < rows.count; ++i) {
     xqf::ValueRow v{};
     xqf::TableRow t{};

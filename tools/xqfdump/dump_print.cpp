@@ -39,9 +39,17 @@ void HexLines(const uint8_t* bytes, size_t n, size_t base, const char* indent) {
     bool zero = true;
     for (size_t i = at; i < end; ++i) zero = zero && bytes[i] == 0;
     if (zero) continue;  // records are mostly zero: show what is set
-    char line[128];
+    char line[160];
     int len = std::snprintf(line, sizeof line, "%s+%03zu:", indent, base + at);
-    for (size_t i = at; i < end; ++i) len += std::snprintf(line + len, sizeof line - len, " %02x", bytes[i]);
-    Out(line);
+    for (size_t i = 0; i < 16; ++i) {
+      if (at + i < end)
+        len += std::snprintf(line + len, sizeof line - len, " %02x", bytes[at + i]);
+      else
+        len += std::snprintf(line + len, sizeof line - len, "   ");
+    }
+    std::string shown = line;
+    shown += "  ";
+    for (size_t i = at; i < end; ++i) shown += bytes[i] >= 0x20 && bytes[i] < 0x7F ? static_cast<char>(bytes[i]) : '.';
+    Out(shown);
   }
 }
