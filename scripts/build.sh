@@ -3,8 +3,14 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-if [ ! -f build/build.ninja ]; then
+launcher=()
+if command -v ccache >/dev/null; then
+  # Shares compiled objects between checkouts of the tree.
+  export CCACHE_BASEDIR="$root"
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+if [ ! -f build/build.ninja ] || { [ ${#launcher[@]} -gt 0 ] && ! grep -q "^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache" build/CMakeCache.txt; }; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" "${launcher[@]}"
 fi
 cmake --build build

@@ -16,6 +16,7 @@ packages=(
   snmpd
   snmp
   fonts-dejavu-core
+  ccache
   python3
 )
 missing=()
