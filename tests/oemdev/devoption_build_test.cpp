@@ -30,12 +30,12 @@ TEST(DevOptionList, ModelOptionsAndDefaultChoices) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(count, CountDevOptionRows(list));
   EXPECT_EQ(defaults.OptionCount, count);
-  EXPECT_STREQ(list[0].szKeyword, "OpMachine");
-  EXPECT_EQ(Name(list[0].szName), L"Machine Type");
-  EXPECT_EQ(list[0].cbSize, 152);
-  EXPECT_EQ(list[count].cbSize, 152);
-  EXPECT_EQ(list[count].szKeyword[0], 0);
-  for (int i = 0; i < count; ++i) EXPECT_EQ(list[i].nIndex, i);
+  EXPECT_STREQ(list[0].head.keyword, "OpMachine");
+  EXPECT_EQ(Name(list[0].name), L"Machine Type");
+  EXPECT_EQ(list[0].head.rowSize, 152);
+  EXPECT_EQ(list[count].head.rowSize, 152);
+  EXPECT_EQ(list[count].head.keyword[0], 0);
+  for (int i = 0; i < count; ++i) EXPECT_EQ(list[i].head.value, i);
 
   EXPECT_EQ(IsDevOptionValue(&defaults, list, "OpDuplex", "EnaOpDuplex"), 1);
   EXPECT_EQ(IsDevOptionValue(&defaults, list, "OpHDD", "DisOpHDD"), 1);
@@ -47,11 +47,11 @@ TEST(DevOptionList, ModelOptionsAndDefaultChoices) {
   ASSERT_GE(memory, 0);
   EXPECT_EQ(CountDevOptChoices(list[memory].pChoices), 10);
   const DEVOPTCHOICE& c = list[memory].pChoices[3];
-  EXPECT_EQ(c.cbSize, 144);
-  EXPECT_EQ(c.nIndex, 3);
-  EXPECT_EQ(c.nIconId, 32515);
-  EXPECT_EQ(c.bConstrained, 0);
-  EXPECT_EQ(Name(c.szName), L"5 GB");
+  EXPECT_EQ(c.head.rowSize, 144);
+  EXPECT_EQ(c.head.value, 3);
+  EXPECT_EQ(c.head.iconId, 32515);
+  EXPECT_EQ(c.head.constrained, 0);
+  EXPECT_EQ(Name(c.name), L"5 GB");
   FreeDevOptionList(list);
 }
 
@@ -69,7 +69,7 @@ TEST(DevOptionList, InterimServerChoiceOnlyWhenOffered) {
     // The choice behind the dropped one moves up by one.
     const int general = FindDevOptChoice(choices, "DevUserAuthentic_GeneralSV");
     EXPECT_EQ(general, offered ? 3 : 2);
-    EXPECT_EQ(choices[general].nIndex, general);
+    EXPECT_EQ(choices[general].head.value, general);
     delete[] choices;
   }
   int32_t untouched = 7;
@@ -88,7 +88,7 @@ TEST(DevOptionList, MoreThanSixtyFourOptions) {
   EXPECT_EQ(CountDevOptionRows(list), 70);  // every row is listed
   EXPECT_EQ(count, 64);
   EXPECT_EQ(defaults.OptionCount, 64);
-  EXPECT_STREQ(list[69].szKeyword, "OpExtra54");
+  EXPECT_STREQ(list[69].head.keyword, "OpExtra54");
   EXPECT_NE(list[69].pChoices, nullptr);
   // Options past the 64 places have no chosen choice.
   EXPECT_EQ(GetChosenDevOptChoice(&defaults, list, 69), nullptr);

@@ -21,16 +21,16 @@ using Option = std::pair<const char*, std::vector<const char*>>;
 // A device option list shaped as the builder leaves it: heap rows, end rows.
 DEVOPTITEM* MakeList(const std::vector<Option>& options) {
   auto* list = new DEVOPTITEM[options.size() + 1]();
-  for (size_t i = 0; i <= options.size(); ++i) list[i].cbSize = kDevOptItemSize;
+  for (size_t i = 0; i <= options.size(); ++i) list[i].head.rowSize = kDevOptItemSize;
   for (size_t i = 0; i < options.size(); ++i) {
-    SetFieldTextA(list[i].szKeyword, options[i].first);
-    list[i].nIndex = static_cast<int32_t>(i);
+    SetFieldTextA(list[i].head.keyword, options[i].first);
+    list[i].head.value = static_cast<int32_t>(i);
     const auto& names = options[i].second;
     list[i].pChoices = new DEVOPTCHOICE[names.size() + 1]();
-    for (size_t j = 0; j <= names.size(); ++j) list[i].pChoices[j].cbSize = kDevOptChoiceSize;
+    for (size_t j = 0; j <= names.size(); ++j) list[i].pChoices[j].head.rowSize = kDevOptChoiceSize;
     for (size_t j = 0; j < names.size(); ++j) {
-      SetFieldTextA(list[i].pChoices[j].szKeyword, names[j]);
-      list[i].pChoices[j].nIndex = static_cast<int32_t>(j);
+      SetFieldTextA(list[i].pChoices[j].head.keyword, names[j]);
+      list[i].pChoices[j].head.value = static_cast<int32_t>(j);
     }
   }
   return list;

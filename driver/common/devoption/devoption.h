@@ -9,12 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "features/option_item.h"
+
 inline constexpr uint32_t kDevOptionSize = 968;
 inline constexpr int kDevOptionTrays = 10;
 inline constexpr int kMaxDevOptions = 64;
 inline constexpr int32_t kDevOptItemSize = 152;
 inline constexpr int32_t kDevOptChoiceSize = 144;
-inline constexpr int16_t kOptionIconId = 32515;
 inline constexpr uint8_t kHostFromPort = 0;  // CustomAcquisition: the printer's port
 inline constexpr uint8_t kHostStored = 2;    // CustomAcquisition: IPAddress
 
@@ -60,40 +61,18 @@ struct DEVOPTION {
 
 #pragma pack(pop)
 
-// One choice of a device option (the 144-byte option row form).
-struct DEVOPTCHOICE {
-  int32_t cbSize;  // 144
-  char szKeyword[32];
-  int32_t nIndex;  // position among the kept choices, from 0
-  int32_t bConstrained;
-  int16_t nIconId;  // kOptionIconId
-  int16_t reserved;
-  WCHAR szName[48];
-};
+// One choice of a device option: a 144-byte option row whose value is the
+// choice's position among the kept choices.
+using DEVOPTCHOICE = OPTIONITEM144;
 
-// One device option: the option row head, its display name and its choices.
-// A row with an empty keyword ends the list.
-struct DEVOPTITEM {
-  int32_t cbSize;  // 152
-  char szKeyword[32];
-  int32_t nIndex;  // the row's position, from 0
-  int32_t bConstrained;
-  int16_t nIconId;
-  int16_t reserved;
-  WCHAR szName[48];
+// One device option: the option row (value = the row's position), then its
+// choices. A row with an empty keyword ends the list.
+struct DEVOPTITEM : OPTIONITEM144 {
   DEVOPTCHOICE* pChoices;  // ends with a row that holds only its size
 };
 
 // One row of a media type list: keyword, value, display name (47 characters).
-struct MEDIATYPEITEM {
-  int32_t cbSize;  // 144
-  char szKeyword[32];
-  int32_t nValue;
-  int32_t bConstrained;
-  int16_t nIconId;
-  int16_t reserved;
-  WCHAR szName[48];
-};
+using MEDIATYPEITEM = OPTIONITEM144;
 
 // The six lists of the tray media dialogs; each ends with its "Unknown" row
 // (when its text exists) and then an empty row.
@@ -161,16 +140,8 @@ static_assert(offsetof(DEVOPTION, AuthVerifyDevice) == 962);
 static_assert(offsetof(DEVOPTION, AuthPromptOnPrint) == 964);
 
 static_assert(sizeof(DEVOPTCHOICE) == kDevOptChoiceSize);
-static_assert(offsetof(DEVOPTCHOICE, nIndex) == 36);
-static_assert(offsetof(DEVOPTCHOICE, nIconId) == 44);
-static_assert(offsetof(DEVOPTCHOICE, szName) == 48);
-static_assert(sizeof(DEVOPTITEM) == kDevOptItemSize);
-static_assert(offsetof(DEVOPTITEM, nIndex) == 36);
-static_assert(offsetof(DEVOPTITEM, szName) == 48);
-static_assert(offsetof(DEVOPTITEM, pChoices) == 144);
+static_assert(sizeof(DEVOPTITEM) == kDevOptItemSize);  // the choice pointer at 144
 static_assert(sizeof(MEDIATYPEITEM) == 144);
-static_assert(offsetof(MEDIATYPEITEM, nValue) == 36);
-static_assert(offsetof(MEDIATYPEITEM, szName) == 48);
 static_assert(sizeof(MEDIATYPELISTS) == 6 * sizeof(void*));
 
 static_assert(sizeof(DEVCOLORINFO) == 120);

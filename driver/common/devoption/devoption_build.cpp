@@ -7,7 +7,6 @@
 
 #include "devoption/devoption_list.h"
 
-#include "oemdev/oemdev_text.h"
 #include "oemdev/section_defaults.h"
 #include "xqf/xqf_walk.h"
 
@@ -53,16 +52,11 @@ DEVOPTCHOICE* BuildDevOptionChoices(XQFHANDLE* file, bool offerInterimServer, co
   for (DWORD i = 0; i < items.count; ++i) {
     ItemEntry e;
     if (!ReadEntry(file, items, i, &e) || IsDroppedChoice(offerInterimServer, option, e.key)) continue;
-    DEVOPTCHOICE& row = rows[kept];
-    row.cbSize = kDevOptChoiceSize;
-    SetFieldTextA(row.szKeyword, e.key);
-    row.nIndex = kept;
-    row.nIconId = kOptionIconId;
-    SetFieldTextW(row.szName, e.name);
+    SetOptionRow(&rows[kept], kDevOptChoiceSize, e.key, kept, e.name);
     if (defaultIndex != nullptr && defaultKey[0] != '\0' && XqfNameEquals(e.key, defaultKey)) *defaultIndex = kept;
     ++kept;
   }
-  rows[kept].cbSize = kDevOptChoiceSize;
+  rows[kept].head.rowSize = kDevOptChoiceSize;
   return rows;
 }
 
@@ -88,17 +82,12 @@ DEVOPTITEM* BuildDevOptionList(XQFHANDLE* file, bool offerInterimServer, DEVOPTI
       if (defaults != nullptr) std::fill(std::begin(defaults->Option), std::end(defaults->Option), 0);
       return nullptr;
     }
-    DEVOPTITEM& row = list[rows];
-    row.cbSize = kDevOptItemSize;
-    SetFieldTextA(row.szKeyword, e.key);
-    row.nIndex = rows;
-    row.nIconId = kOptionIconId;
-    SetFieldTextW(row.szName, e.name);
-    row.pChoices = choices;
+    SetOptionRow(&list[rows], kDevOptItemSize, e.key, rows, e.name);
+    list[rows].pChoices = choices;
     if (defaults != nullptr && rows < kMaxDevOptions) defaults->Option[rows] = defaultIndex;
     ++rows;
   }
-  list[rows].cbSize = kDevOptItemSize;
+  list[rows].head.rowSize = kDevOptItemSize;
   const int used = std::min(rows, kMaxDevOptions);
   if (defaults != nullptr) defaults->OptionCount = used;
   if (count != nullptr) *count = used;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "oemdev/oemdev_text.h"
+
 namespace {
 
 DEVOPTITEM* g_libraryList = nullptr;
@@ -13,28 +15,37 @@ bool SameKeyword(const char (&field)[32], const char* keyword) {
 
 }  // namespace
 
+void SetOptionRow(OPTIONITEM144* row, int32_t rowSize, const char* keyword, int32_t value, const WCHAR* name) {
+  row->head.rowSize = rowSize;
+  SetFieldTextA(row->head.keyword, keyword);
+  row->head.value = value;
+  row->head.constrained = 0;
+  row->head.iconId = kConstrainedIconId;
+  SetFieldTextW(row->name, name);
+}
+
 int CountDevOptionRows(const DEVOPTITEM* list) {
   int n = 0;
-  while (list != nullptr && list[n].szKeyword[0] != '\0') ++n;
+  while (list != nullptr && list[n].head.keyword[0] != '\0') ++n;
   return n;
 }
 
 int CountDevOptChoices(const DEVOPTCHOICE* choices) {
   int n = 0;
-  while (choices != nullptr && choices[n].szKeyword[0] != '\0') ++n;
+  while (choices != nullptr && choices[n].head.keyword[0] != '\0') ++n;
   return n;
 }
 
 int FindDevOption(const DEVOPTITEM* list, const char* keyword) {
-  for (int i = 0; list != nullptr && list[i].szKeyword[0] != '\0'; ++i) {
-    if (SameKeyword(list[i].szKeyword, keyword)) return i;
+  for (int i = 0; list != nullptr && list[i].head.keyword[0] != '\0'; ++i) {
+    if (SameKeyword(list[i].head.keyword, keyword)) return i;
   }
   return -1;
 }
 
 int FindDevOptChoice(const DEVOPTCHOICE* choices, const char* keyword) {
-  for (int i = 0; choices != nullptr && choices[i].szKeyword[0] != '\0'; ++i) {
-    if (SameKeyword(choices[i].szKeyword, keyword)) return i;
+  for (int i = 0; choices != nullptr && choices[i].head.keyword[0] != '\0'; ++i) {
+    if (SameKeyword(choices[i].head.keyword, keyword)) return i;
   }
   return -1;
 }
@@ -53,7 +64,7 @@ const DEVOPTCHOICE* GetChosenDevOptChoice(const DEVOPTION* opt, const DEVOPTITEM
 
 int IsDevOptionValue(const DEVOPTION* opt, const DEVOPTITEM* list, const char* option, const char* choice) {
   const DEVOPTCHOICE* chosen = GetChosenDevOptChoice(opt, list, FindDevOption(list, option));
-  return chosen != nullptr && SameKeyword(chosen->szKeyword, choice) ? 1 : 0;
+  return chosen != nullptr && SameKeyword(chosen->head.keyword, choice) ? 1 : 0;
 }
 
 int SetDevOptionValue(DEVOPTION* opt, const DEVOPTITEM* /*list*/, const char* option, const char* choice) {
@@ -72,6 +83,6 @@ void SetLibraryDevOptionList(DEVOPTITEM* list) { g_libraryList = list; }
 
 void FreeDevOptionList(DEVOPTITEM* list) {
   if (list == nullptr) return;
-  for (int i = 0; list[i].szKeyword[0] != '\0'; ++i) delete[] list[i].pChoices;
+  for (int i = 0; list[i].head.keyword[0] != '\0'; ++i) delete[] list[i].pChoices;
   delete[] list;
 }

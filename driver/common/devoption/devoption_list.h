@@ -5,6 +5,10 @@
 
 #include "devoption/devoption.h"
 
+// Fills a row of the device option, choice and media type lists: its size,
+// keyword, value, the warning icon and its display name (47 characters).
+void SetOptionRow(OPTIONITEM144* row, int32_t rowSize, const char* keyword, int32_t value, const WCHAR* name);
+
 // Rows of a device option list before its end row; 0 for none.
 int CountDevOptionRows(const DEVOPTITEM* list);
 // Choices of one option before the end row; 0 for none.

@@ -8,17 +8,21 @@ bool ReadItemKeyAt(XQFHANDLE* h, DWORD offset, char (&key)[32]) {
   return XqfReadItemHead(h, offset, &head) && XqfReadStringA(h, head.key, key, sizeof key) && key[0] != '\0';
 }
 
-DWORD FindItemOrFirst(XQFHANDLE* h, const char* section, const char* key) {
+DWORD FindItem(XQFHANDLE* h, const char* section, const char* key) {
   XqfItems items;
-  if (!XqfOpenItems(h, section, &items) || items.count == 0) return 0;
-  if (key != nullptr && key[0] != '\0') {
-    for (DWORD i = 0; i < items.count; ++i) {
-      const DWORD at = XqfItemAt(h, items, i);
-      char itemKey[32];
-      if (at != 0 && ReadItemKeyAt(h, at, itemKey) && XqfNameEquals(itemKey, key)) return at;
-    }
+  if (key == nullptr || key[0] == '\0' || !XqfOpenItems(h, section, &items)) return 0;
+  for (DWORD i = 0; i < items.count; ++i) {
+    const DWORD at = XqfItemAt(h, items, i);
+    char itemKey[32];
+    if (at != 0 && ReadItemKeyAt(h, at, itemKey) && XqfNameEquals(itemKey, key)) return at;
   }
-  return XqfItemAt(h, items, 0);
+  return 0;
+}
+
+DWORD FindItemOrFirst(XQFHANDLE* h, const char* section, const char* key) {
+  if (const DWORD at = FindItem(h, section, key)) return at;
+  XqfItems items;
+  return XqfOpenItems(h, section, &items) ? XqfItemAt(h, items, 0) : 0;
 }
 
 bool ReadFirstItemValue(XQFHANDLE* h, const char* section, int32_t* value) {

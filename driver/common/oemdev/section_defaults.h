@@ -11,6 +11,9 @@
 
 #include "xqf/xqf_reader.h"
 
+// Offset of the item whose key equals `key` ignoring case; 0 when none.
+DWORD FindItem(XQFHANDLE* h, const char* section, const char* key);
+
 // Offset of the item whose key equals `key` ignoring case, else of the first
 // item (also without a key); 0 when the section is absent or has no item.
 DWORD FindItemOrFirst(XQFHANDLE* h, const char* section, const char* key);

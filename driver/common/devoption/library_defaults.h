@@ -1,0 +1,30 @@
+// The factory settings a library builds once, right after its device
+// description, and keeps for the life of the process.
+#pragma once
+
+#include "devdesc/devdesc.h"
+#include "devoption/devoption.h"
+#include "oemdev/oemdev.h"
+#include "oemdev/oemdev_defaults.h"
+#include "xqf/xqf_reader.h"
+
+struct LIBRARYDEFAULTS {
+  OEMDEV oemDev;               // the built-in default OEMDEV
+  DEVOPTION devOption;         // the default DEVOPTION
+  DEVOPTITEM* optionList;      // device options with their choices, or null
+  int optionCount;             // at most 64
+  MEDIATYPELISTS* mediaTypes;  // or null
+  PERPAGEDEFAULTS perPage;
+};
+
+// The library's own defaults: the static images until built.
+LIBRARYDEFAULTS& LibraryDefaults();
+
+// Builds, in order, the default OEMDEV, the default DEVOPTION, the device
+// option list (which also becomes the library's own list for
+// SetDevOptionValue) and, when asked, the media type lists. Without a file or
+// a description the static images stay and the lists stay null.
+void BuildLibraryDefaults(XQFHANDLE* file, DEVDESC* desc, const char* paperKeyword, bool withMediaTypeLists);
+
+// Frees the lists and puts the static images back.
+void FreeLibraryDefaults();
