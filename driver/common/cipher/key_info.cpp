@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "cipher/encrypt_setting.h"
+#include "facts/printer_facts.h"
 
 namespace {
+
+constexpr DWORD kPrinterNameChars = 512;
 
 class PassphraseCache {
  public:
@@ -51,13 +54,8 @@ PassphraseCache g_cache;
 
 // The spooler's name of the printer, the cache key; empty when unknown.
 std::wstring PrinterName(HANDLE printer) {
-  DWORD needed = 0;
-  GetPrinterW(printer, 1, nullptr, 0, &needed);
-  if (needed < sizeof(PRINTER_INFO_1W)) return {};
-  std::vector<BYTE> info(needed);
-  if (!GetPrinterW(printer, 1, info.data(), needed, &needed)) return {};
-  const WCHAR* name = reinterpret_cast<const PRINTER_INFO_1W*>(info.data())->pName;
-  return name != nullptr ? name : L"";
+  WCHAR name[kPrinterNameChars];
+  return QueryPrinterName(printer, name, kPrinterNameChars) ? std::wstring(name) : std::wstring();
 }
 
 bool BuildPassphrase(HANDLE printer, INITDATAPASSPHRASE* out) {

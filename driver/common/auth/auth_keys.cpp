@@ -1,0 +1,46 @@
+#include "auth/auth_keys.h"
+
+#include <string>
+
+#include "facts/printer_facts.h"
+#include "facts/printer_reg_path.h"
+#include "facts/user_reg_key.h"
+#include "facts/vendor_word.h"
+
+namespace {
+
+constexpr DWORD kPrinterNameChars = 512;
+
+BOOL OpenAuthSubKey(HANDLE printer, const WCHAR* subKey, HKEY* key) {
+  if (key == nullptr) return FALSE;
+  *key = nullptr;
+  WCHAR path[kAuthRegPathChars];
+  if (!BuildPrinterRegPath(printer, path)) return FALSE;
+  std::wstring full = std::wstring(path) + L"\\" + subKey;
+  if (full.size() >= kAuthRegPathChars) return FALSE;
+  return OpenUserRegKey(0, 0, full.c_str(), key) == ERROR_SUCCESS ? TRUE : FALSE;
+}
+
+}  // namespace
+
+BOOL BuildPrinterRegPath(HANDLE printer, WCHAR* path) {
+  if (printer == nullptr || path == nullptr) return FALSE;
+  path[0] = L'\0';
+  WCHAR driver[kDriverNameChars];
+  if (!QueryDriverName(printer, driver)) return FALSE;
+  WCHAR name[kPrinterNameChars];
+  WCHAR sub[kPrinterRegPathChars] = L"";
+  if (QueryPrinterName(printer, name, kPrinterNameChars) && GetPrinterRegPath(name, nullptr, sub) != ERROR_SUCCESS)
+    sub[0] = L'\0';
+  std::wstring full = BuildUserPrinterKeyPath(GetVendorWord(), driver, sub, nullptr);
+  if (full.size() >= kAuthRegPathChars) return FALSE;
+  full.copy(path, full.size());
+  path[full.size()] = L'\0';
+  return TRUE;
+}
+
+BOOL OpenAuthenticationKey(HANDLE printer, HKEY* key) { return OpenAuthSubKey(printer, L"Authentication", key); }
+
+BOOL OpenAccountTrackKey(HANDLE printer, HKEY* key) { return OpenAuthSubKey(printer, L"AccountTrack", key); }
+
+BOOL OpenSecurePrintKey(HANDLE printer, HKEY* key) { return OpenAuthSubKey(printer, L"SecurePrint", key); }
