@@ -130,46 +130,52 @@ void ReadText(XQFHANDLE* f, DWORD item, DWORD field, WCHAR* dst, size_t capacity
   if (XqfReadWhole(f, item + field, sizeof at, &at) && at != 0) XqfReadStringW(f, at, dst, capacity);
 }
 
-void ReadWatermark(XQFHANDLE* f, const DEVDESC* desc, OEMDEV* d) {
+// The item whose key equals the section's default keyword: its offset, its
+// position among the items and its key; 0 when there is none.
+DWORD FindDefaultItem(XQFHANDLE* f, const char* section, DWORD* position, char (&key)[32]) {
   XqfItems items;
   char def[32];
-  if (!XqfOpenItems(f, "Watermark", &items) || !ReadDefaultKeyword(f, "Watermark", def)) return;
+  if (!XqfOpenItems(f, section, &items) || !ReadDefaultKeyword(f, section, def)) return 0;
   for (DWORD i = 0; i < items.count; ++i) {
     const DWORD item = XqfItemAt(f, items, i);
-    char key[32];
-    if (item == 0 || !ReadItemKeyAt(f, item, key) || !XqfNameEquals(key, def)) continue;
-    d->wWmkListPos = static_cast<uint16_t>(i);
-    if (XqfNameEquals(key, "WM_None")) return;
-    WMKINFO& w = d->WmkInfo;
-    ReadText(f, item, kWmTitle, w.szWmkTitle, std::size(w.szWmkTitle));
-    ReadText(f, item, kWmText, w.szWmkStr, std::size(w.szWmkStr));
-    ReadText(f, item, kWmFont, w.szFontName, std::size(w.szFontName));
-    w.nStyle = ReadInt16(f, item + kWmStyle);
-    w.wSize = static_cast<uint16_t>(ReadInt16(f, item + kWmSize));
-    w.crColor = desc->ColorDevice == 0 ? kGrayWatermark : ReadInt32(f, item + kWmColor);
-    w.nAngle = ReadInt16(f, item + kWmAngle);
-    w.ptWmkPos.x = ReadInt32(f, item + kWmPos);
-    w.ptWmkPos.y = ReadInt32(f, item + kWmPos + 4);
-    w.wFrame = static_cast<uint16_t>(ReadInt16(f, item + kWmFrame));
-    return;
+    if (item != 0 && ReadItemKeyAt(f, item, key) && XqfNameEquals(key, def)) {
+      *position = i;
+      return item;
+    }
   }
+  return 0;
+}
+
+void ReadWatermark(XQFHANDLE* f, const DEVDESC* desc, OEMDEV* d) {
+  DWORD position = 0;
+  char key[32];
+  const DWORD item = FindDefaultItem(f, "Watermark", &position, key);
+  if (item == 0) return;
+  d->wWmkListPos = static_cast<uint16_t>(position);
+  if (XqfNameEquals(key, "WM_None")) return;
+  WMKINFO& w = d->WmkInfo;
+  ReadText(f, item, kWmTitle, w.szWmkTitle, std::size(w.szWmkTitle));
+  ReadText(f, item, kWmText, w.szWmkStr, std::size(w.szWmkStr));
+  ReadText(f, item, kWmFont, w.szFontName, std::size(w.szFontName));
+  w.nStyle = ReadInt16(f, item + kWmStyle);
+  w.wSize = static_cast<uint16_t>(ReadInt16(f, item + kWmSize));
+  w.crColor = desc->ColorDevice == 0 ? kGrayWatermark : ReadInt32(f, item + kWmColor);
+  w.nAngle = ReadInt16(f, item + kWmAngle);
+  w.ptWmkPos.x = ReadInt32(f, item + kWmPos);
+  w.ptWmkPos.y = ReadInt32(f, item + kWmPos + 4);
+  w.wFrame = static_cast<uint16_t>(ReadInt16(f, item + kWmFrame));
 }
 
 void ReadResolution(XQFHANDLE* f, OEMDEV* d) {
-  XqfItems items;
-  char def[32];
-  if (!XqfOpenItems(f, "Resolution", &items) || !ReadDefaultKeyword(f, "Resolution", def)) return;
-  for (DWORD i = 0; i < items.count; ++i) {
-    const DWORD item = XqfItemAt(f, items, i);
-    char key[32];
-    if (item == 0 || !ReadItemKeyAt(f, item, key) || !XqfNameEquals(key, def)) continue;
-    d->byResolution = static_cast<uint8_t>(i);
-    d->nResoH = static_cast<int16_t>(ReadInt32(f, item + kResoX));
-    d->nResoV = static_cast<int16_t>(ReadInt32(f, item + kResoY));
-    d->nResoHV = static_cast<int16_t>(ReadInt32(f, item + kResoThird));
-    d->nResoBit = static_cast<int16_t>(std::strlen(key) > 5 ? XqfNumberInText(key + 5) : 0);
-    return;
-  }
+  DWORD position = 0;
+  char key[32];
+  const DWORD item = FindDefaultItem(f, "Resolution", &position, key);
+  if (item == 0) return;
+  d->byResolution = static_cast<uint8_t>(position);
+  d->nResoH = static_cast<int16_t>(ReadInt32(f, item + kResoX));
+  d->nResoV = static_cast<int16_t>(ReadInt32(f, item + kResoY));
+  d->nResoHV = static_cast<int16_t>(ReadInt32(f, item + kResoThird));
+  d->nResoBit = static_cast<int16_t>(std::strlen(key) > 5 ? XqfNumberInText(key + 5) : 0);
 }
 
 // A source profile: the option value and, for the object profiles, its
