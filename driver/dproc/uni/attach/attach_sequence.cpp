@@ -1,0 +1,56 @@
+// Process attach of the user-interface library, in its fixed order. It runs
+// under the loader lock: it waits on no other thread, and the libraries it
+// loads (resources, the device library) do not call back into this one from
+// their own attach.
+#include "attach/later_subsystems.h"
+#include "attach/ui_library.h"
+#include "attach/version_texts.h"
+#include "features/xqf_items.h"
+#include "loader/sibling_path.h"
+
+namespace {
+UILIBRARY g_ui;
+}
+
+UILIBRARY& UiLibrary() { return g_ui; }
+
+void AttachUiLibrary(HMODULE self) {
+  UILIBRARY& ui = UiLibrary();
+  ui = UILIBRARY{};
+  ui.consumables.webShop = 1;
+  CopyTextW(ui.presetDefaultName, ARRAYSIZE(ui.presetDefaultName), L"Default");
+  CopyTextW(ui.presetUntitledName, ARRAYSIZE(ui.presetUntitledName), L"Untitled");
+  ResetVersionTexts();
+
+  // 1-2. Own handle; the two resource libraries beside it (null when missing).
+  ui.self = self;
+  ui.imageModule = LoadSiblingLibrary(self, L"ZEPLOR_R.DLL");
+  ui.dialogModule = LoadSiblingLibrary(self, L"ZEPLOR_S.DLL");
+
+  // 3. The open-interface lock, and the open-interface library under it.
+  InitializeCriticalSection(&ui.openInterfaceLock);
+  ui.openInterfaceLockReady = true;
+  EnterCriticalSection(&ui.openInterfaceLock);
+  LoadOpenInterfaceLibrary(self);
+  LeaveCriticalSection(&ui.openInterfaceLock);
+
+  // 4-6. Message blocks, hint buffers, a clean feature binding.
+  AllocateMessageBlocks();
+  AllocateHintBuffers();
+  ClearFeatureBindingState();
+
+  // 7-10. Device data, constraint rules, the device library, the feature model.
+  LoadDeviceData(self);
+  LoadConstraintDatabase(self);
+  LoadDDProcLib(self);
+  BuildFeatureModel();
+
+  // 11-12. Version texts of the other data files.
+  ReadDriverVersion(self);
+  ReadMacroFileVersion(self);
+  const char* key = nullptr;
+  const char* value = nullptr;
+  if (GetConstraintHeader(&key, &value)) {
+    SetConstraintVersion(key, value);
+  }
+}

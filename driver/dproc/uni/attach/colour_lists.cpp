@@ -1,0 +1,95 @@
+// Colour option lists rebuilt from the device data file: one row per item in
+// file order, each with the built-in value of its keyword or its position.
+#include "attach/colour_lists.h"
+
+#include <cstring>
+#include <vector>
+
+#include "features/option_item.h"
+#include "features/option_tables.h"
+#include "features/xqf_items.h"
+#include "xqf/xqf_walk.h"
+
+namespace {
+
+enum class ValueRule { BuiltIn, Position };
+
+struct ColourList {
+  const char* section;
+  OPTIONITEM144* table;
+  size_t capacity;  // options before the end row
+  ValueRule rule;
+};
+
+// The built-in value of `keyword` among the table's compiled options; 0 when
+// it is not one of them.
+int32_t BuiltInValue(const std::vector<OPTIONITEM144>& compiled, const char* keyword) {
+  for (const OPTIONITEM144& row : compiled) {
+    if (row.head.keyword[0] != '\0' && std::strcmp(row.head.keyword, keyword) == 0) {
+      return row.head.value;
+    }
+  }
+  return std::strcmp(keyword, "Color_Disable") == 0 ? 9 : 0;
+}
+
+void Rebuild(XQFHANDLE* file, const ColourList& list, bool clearWhenAbsent) {
+  XqfItems items;
+  if (!XqfOpenItems(file, list.section, &items)) {
+    if (clearWhenAbsent) {
+      std::memset(list.table, 0, sizeof(OPTIONITEM144) * (list.capacity + 1));
+      list.table[0].head.rowSize = sizeof(OPTIONITEM144);
+    }
+    return;
+  }
+  const std::vector<OPTIONITEM144> compiled(list.table, list.table + list.capacity + 1);
+  std::memset(list.table, 0, sizeof(OPTIONITEM144) * (list.capacity + 1));
+  size_t rows = 0;
+  for (DWORD i = 0; i < items.count && rows < list.capacity; ++i) {
+    const DWORD item = XqfItemAt(file, items, i);
+    const xqf::ItemHead head = ReadItemHead(file, item);
+    OPTIONITEM144& row = list.table[rows];
+    if (item == 0 || !ReadItemKey(file, head.key, row.head.keyword, sizeof row.head.keyword)) {
+      continue;
+    }
+    row.head.rowSize = sizeof(OPTIONITEM144);
+    row.head.value =
+        list.rule == ValueRule::Position ? static_cast<int32_t>(i) : BuiltInValue(compiled, row.head.keyword);
+    row.head.iconId = kConstrainedIconId;
+    ReadItemText(file, head.textW, row.name, kOptionNameChars);
+    ++rows;
+  }
+  list.table[rows].head.rowSize = sizeof(OPTIONITEM144);  // end row
+}
+
+template <size_t N>
+ColourList List(const char* section, OPTIONITEM144 (&table)[N], ValueRule rule) {
+  return {section, table, N - 1, rule};
+}
+
+}  // namespace
+
+void RebuildColourLists(XQFHANDLE* file) {
+  const ColourList lists[] = {
+      List("ColorSetting", g_opt_ColorSetting, ValueRule::BuiltIn),
+      List("RGBProf", g_opt_RGBProf, ValueRule::Position),
+      List("Text_RGBProf", g_opt_Text_RGBProf, ValueRule::BuiltIn),
+      List("Img_RGBProf", g_opt_Img_RGBProf, ValueRule::BuiltIn),
+      List("Text_RGBColorMatch", g_opt_Text_RGBColorMatch, ValueRule::BuiltIn),
+      List("Img_RGBColorMatch", g_opt_Img_RGBColorMatch, ValueRule::BuiltIn),
+      List("Graph_RGBColorMatch", g_opt_Graph_RGBColorMatch, ValueRule::BuiltIn),
+      List("Text_RGBGray", g_opt_Text_RGBGray, ValueRule::BuiltIn),
+      List("Img_RGBGray", g_opt_Img_RGBGray, ValueRule::BuiltIn),
+      List("Graph_RGBGray", g_opt_Graph_RGBGray, ValueRule::BuiltIn),
+      List("Text_Halftone", g_opt_Text_Halftone, ValueRule::BuiltIn),
+      List("Img_Halftone", g_opt_Img_Halftone, ValueRule::BuiltIn),
+      List("Graph_Halftone", g_opt_Graph_Halftone, ValueRule::BuiltIn),
+      List("SimulationProf", g_opt_SimulationProf, ValueRule::Position),
+      List("DestinationProf", g_opt_DestinationProf, ValueRule::Position),
+      List("Simu_CMYKGray", g_opt_Simu_CMYKGray, ValueRule::Position),
+  };
+  for (const ColourList& list : lists) {
+    Rebuild(file, list, false);
+  }
+  // The graphics family's source list is cleared even when the file lacks it.
+  Rebuild(file, List("Graph_RGBProf", g_opt_Graph_RGBProf, ValueRule::BuiltIn), true);
+}

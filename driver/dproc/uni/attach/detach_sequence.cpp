@@ -1,0 +1,43 @@
+// Process detach of the user-interface library, in its fixed order.
+#include "attach/later_subsystems.h"
+#include "attach/ui_library.h"
+
+namespace {
+
+void ReleaseModule(HMODULE& module) {
+  if (module != nullptr) {
+    FreeLibrary(module);
+    module = nullptr;
+  }
+}
+
+}  // namespace
+
+void DetachUiLibrary(bool processTerminating) {
+  UILIBRARY& ui = UiLibrary();
+  if (processTerminating) {
+    // The process is ending: other threads are gone and the loader frees
+    // every library and all memory; touching locks or unloading here could
+    // hang or fault.
+    return;
+  }
+  FreeMessageBlocks();
+  FreeHintBuffers();
+  DestroyToolWindows();
+  if (ui.openInterfaceLockReady) {
+    EnterCriticalSection(&ui.openInterfaceLock);
+    FreeOpenInterfaceLibrary();
+    LeaveCriticalSection(&ui.openInterfaceLock);
+    DeleteCriticalSection(&ui.openInterfaceLock);
+    ui.openInterfaceLockReady = false;
+  }
+  ReleaseModule(ui.imageModule);
+  FreeConstraintTables();
+  FreeDeviceData();
+  FreeFeatureModel();
+  FreeSettingsExchangeErrors();
+  FreeDDProcLib();
+  // Every load of the attach is paired with a free, the dialog library's too.
+  ReleaseModule(ui.dialogModule);
+  ui.self = nullptr;
+}

@@ -1,0 +1,64 @@
+// No-op steps until their subsystems land (see later_subsystems.h).
+#include "attach/later_subsystems.h"
+
+// Loaded with the device open interface.
+void LoadOpenInterfaceLibrary(HMODULE) {}
+// Freed with the device open interface.
+void FreeOpenInterfaceLibrary() {}
+// The open interface's error table comes with it.
+void LoadOpenInterfaceErrorTexts(XQFHANDLE*) {}
+// Likewise.
+void FreeOpenInterfaceErrorTexts() {}
+
+// The hint table arrives with the hints and stop icons.
+void AllocateHintBuffers() {}
+// Likewise.
+void FreeHintBuffers() {}
+// The tool-window table arrives with the hints and stop icons.
+void DestroyToolWindows() {}
+
+// The binding state arrives with the feature binding.
+void ClearFeatureBindingState() {}
+// ZEPLOR_C.XQF is read by the constraint database.
+void LoadConstraintDatabase(HMODULE) {}
+// The feature table and constraint work table arrive with the feature binding.
+void BuildFeatureModel() {}
+// The binding-edge feature's table choice arrives with the feature binding.
+void PointBindingEdgeFeature() {}
+// Constraint tables and work table arrive with the constraint database.
+void FreeConstraintTables() {}
+// Likewise for the feature table.
+void FreeFeatureModel() {}
+// No constraint database is loaded until it arrives.
+bool GetConstraintHeader(const char**, const char**) { return false; }
+
+// Edit-field definitions arrive with the edit-field rules.
+void LoadEditFieldDefinitions(XQFHANDLE*) {}
+// Likewise.
+void FreeEditFieldDefinitions() {}
+
+// Tab tips arrive with the page prologue.
+void LoadTabTips(XQFHANDLE*) {}
+// The error table arrives with the settings exchange.
+void LoadSettingsExchangeErrors(XQFHANDLE*) {}
+// Likewise.
+void FreeSettingsExchangeErrors() {}
+
+// The encryption selection arrives with the stored authentication settings.
+void LoadEncryptionSelection(XQFHANDLE*) {}
+
+// The factory default settings builder arrives with the default settings.
+void BuildDefaultSettings(XQFHANDLE*, const char*) {}
+// Media type lists arrive with the default settings.
+void BuildMediaTypeLists(XQFHANDLE*) {}
+// Likewise.
+void FreeMediaTypeLists() {}
+// The locale's paper goes into the built-in default with the default settings.
+void SetDefaultPaperGlobals() {}
+
+// The overlay page's texts arrive with the overlay page.
+void LoadOverlayTexts(XQFHANDLE*) {}
+// The watermark font table arrives with the watermark page.
+void LoadWatermarkFonts(XQFHANDLE*) {}
+// The built-in watermark table arrives with the watermark page.
+void LoadWatermarkTable(XQFHANDLE*, bool) {}

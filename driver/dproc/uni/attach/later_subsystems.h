@@ -1,0 +1,52 @@
+// Steps of the attach and detach whose subsystems are built by later work:
+// each is a named function that does nothing yet, so the sequences keep
+// their full order and each step fills in where it stands.
+#pragma once
+
+#include <windows.h>
+
+#include "xqf/xqf_reader.h"
+
+// Open-interface library ZEPLOR_O: loaded and bound under the lock.
+void LoadOpenInterfaceLibrary(HMODULE self);
+void FreeOpenInterfaceLibrary();
+void LoadOpenInterfaceErrorTexts(XQFHANDLE* file);
+void FreeOpenInterfaceErrorTexts();
+
+// Hint table: per-row text buffers and the tool windows of the hint area.
+void AllocateHintBuffers();
+void FreeHintBuffers();
+void DestroyToolWindows();
+
+// Feature binding and constraint engine.
+void ClearFeatureBindingState();
+void LoadConstraintDatabase(HMODULE self);
+void BuildFeatureModel();
+void PointBindingEdgeFeature();
+void FreeConstraintTables();
+void FreeFeatureModel();
+// Header key and value of the constraint database; false while none is loaded.
+bool GetConstraintHeader(const char** key, const char** value);
+
+// Edit-field definitions read from the device data file.
+void LoadEditFieldDefinitions(XQFHANDLE* file);
+void FreeEditFieldDefinitions();
+
+// Property-sheet tab tips and the settings exchange's error texts.
+void LoadTabTips(XQFHANDLE* file);
+void LoadSettingsExchangeErrors(XQFHANDLE* file);
+void FreeSettingsExchangeErrors();
+
+// Device encryption selection ("UI_Encryption").
+void LoadEncryptionSelection(XQFHANDLE* file);
+
+// Built-in default settings, media type lists and the locale's default paper.
+void BuildDefaultSettings(XQFHANDLE* file, const char* paperKeyword);
+void BuildMediaTypeLists(XQFHANDLE* file);
+void FreeMediaTypeLists();
+void SetDefaultPaperGlobals();
+
+// Tables of the watermark and overlay pages.
+void LoadOverlayTexts(XQFHANDLE* file);
+void LoadWatermarkFonts(XQFHANDLE* file);
+void LoadWatermarkTable(XQFHANDLE* file, bool colourDevice);

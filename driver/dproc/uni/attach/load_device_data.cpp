@@ -1,0 +1,291 @@
+// The device data load at attach: ZEPLOR_D.XQF is read once, in this order,
+// into the description, the default settings and every table of texts,
+// options, limits and messages. A missing section leaves its target as
+// compiled; a table that a later page or dialog brings is passed as
+// kLaterPageTable (or kLaterLimit) and is read once that page exists.
+#include <cstring>
+#include <initializer_list>
+
+#include "attach/colour_lists.h"
+#include "attach/later_subsystems.h"
+#include "attach/load_helpers.h"
+#include "attach/ui_library.h"
+#include "attach/version_texts.h"
+#include "devdesc/devdesc.h"
+#include "devoption/devoption_build.h"
+#include "devoption/devoption_builtin.h"
+#include "devoption/devoption_list.h"
+#include "facts/default_paper.h"
+#include "facts/system_facts.h"
+#include "facts/vendor_word.h"
+#include "features/option_tables.h"
+#include "features/xqf_items.h"
+#include "loader/sibling_path.h"
+#include "xqf/xqf_walk.h"
+
+namespace {
+
+constexpr int32_t kTabPaperDefaultId = 9;  // A4 tab paper
+constexpr int32_t kCountryJapan = 17;
+
+// The keyword of the first paper row whose id is the locale's default paper.
+void LocaleDefaultPaperKey(const DEVDESC* desc, char (&key)[32]) {
+  key[0] = '\0';
+  const int16_t wanted = DefaultPaperIdForCountry(GetLocaleCountry());
+  for (const PAPERROW* row = desc->PaperSizeRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
+    if (row->head.value == wanted) {
+      std::memcpy(key, row->head.keyword, sizeof key);
+      key[sizeof key - 1] = '\0';
+      return;
+    }
+  }
+}
+
+// "EasySetDefaults" and "EasySetUntitled" of the common table name the presets.
+void TakePresetNames(UILIBRARY& ui) {
+  for (const DISPSTRTBL* row = g_DispProperty0; row->ids[0] != 0; ++row) {
+    if (row->text[0] == L'\0') {
+      continue;
+    }
+    if (XqfNameEquals(row->key, "EasySetDefaults")) {
+      CopyTextW(ui.presetDefaultName, ARRAYSIZE(ui.presetDefaultName), row->text);
+    } else if (XqfNameEquals(row->key, "EasySetUntitled")) {
+      CopyTextW(ui.presetUntitledName, ARRAYSIZE(ui.presetUntitledName), row->text);
+    }
+  }
+}
+
+// The byte at offset 16 of the first "RMart" record switches the web shop.
+void ReadWebShopSwitch(XQFHANDLE* file, CONSUMABLESSETTINGS* consumables) {
+  XqfItems items;
+  uint8_t record[20];
+  if (XqfOpenItems(file, "RMart", &items) && XqfReadWhole(file, XqfItemAt(file, items, 0), sizeof record, record)) {
+    consumables->webShop = record[16];
+  }
+}
+
+// The three value sections: consumables address, download manager, vendor word.
+void ReadValueSections(XQFHANDLE* file, CONSUMABLESSETTINGS* consumables) {
+  XqfFindValueRowValue(file, "ConsumSetting", "URL", consumables->url, sizeof consumables->url);
+  XqfFindValueRowValue(file, "DLManagerSetting", "DLFileName", consumables->dlFileName, sizeof consumables->dlFileName);
+  char vendor[kSettingTextChars];
+  WCHAR wide[kSettingTextChars];
+  if (XqfFindValueRowValue(file, "RegistryKeySetting", "VendorName", vendor, sizeof vendor) &&
+      MultiByteToWideChar(CP_ACP, 0, vendor, -1, wide, ARRAYSIZE(wide)) > 0) {
+    SetVendorWord(wide);
+  }
+}
+
+// The tab paper of the per-page lists: the default id's row with its sizes.
+void SetTabPaperDefaults(const DEVDESC* desc, TABPAPERDEFAULTS* tab) {
+  CopyTextW(tab->fontFace, ARRAYSIZE(tab->fontFace), desc->Country == kCountryJapan ? L"ＭＳ Ｐゴシック" : L"Arial");
+  for (const TABPAPERROW* row = desc->TabPaperSizeRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
+    if (row->head.value != kTabPaperDefaultId) {
+      continue;
+    }
+    const bool letter = row->head.value == 1;
+    const int32_t values[9] = {row->head.value,  row->width,       row->length,     row->third, 5,
+                               letter ? 15 : 34, letter ? 15 : 34, letter ? 5 : 10, 0};
+    std::memcpy(tab->values, values, sizeof values);
+    return;
+  }
+}
+
+void ReadPageTexts(XQFHANDLE* file, const DEVDESC* desc) {
+  // Common texts and the preset dialogs.
+  ReadTexts(file, kDispProperty0Section, g_DispProperty0);
+  TakePresetNames(UiLibrary());
+  for (const char* section :
+       {"Dlg_SaveEasySet", "Dlg_EditEasySet", "Dlg_EasySetOpt", "Dlg_ImportEasySet", "Dlg_ExportEasySet", "Property_1",
+        "Dlg_UserPaper", "Dlg_MediaTypeAuto", "Dlg_MediaType", "Dlg_UserSetting", "Dlg_AuthenticationSetting",
+        "Dlg_AuthenticationSVSetting", "Dlg_InterimAuthenticSetting"}) {
+    ReadTexts(file, section, kLaterPageTable);
+  }
+  ReadOptionNames(file, "JobRetention", g_opt_JobRetention);
+  ReadOptionNames(file, "ServerSetting", g_opt_ServerSetting);
+
+  // Layout page and its dialogs.
+  for (const char* section : {"Property_2", "Dlg_SetNupStyle", "Property_2", "Dlg_SetBookletStyle", "Dlg_SetBindShift",
+                              "Dlg_SetImgShiftPrn", "Dlg_PrintPosition"}) {
+    ReadTexts(file, section, kLaterPageTable);
+  }
+  ReadOptionNames(file, "Nup", g_opt_Nup_op);         // the second N-up table comes with the Layout page
+  ReadOptionNames(file, "NupStyle", g_opt_NupStyle);  // copied into the N-up order tables of the Layout page
+  ReadOptionNames(file, "DoubleSides", g_opt_DoubleSides);
+  ReadOptionNames(file, "BindingEdge_MFP", desc->BindingEdgeMFPRows);
+  ReadOptionNames(file, "BorderLine", g_opt_BorderLine_op);
+  for (const char* section : {"BindShift_Front", "BindShift_Back"}) {
+    ReadLimits(file, section, kLaterLimit, kLaterLimit);
+  }
+  for (const char* section : {"ImgShiftPrn_FrontH", "ImgShiftPrn_FrontV", "ImgShiftPrn_BackH", "ImgShiftPrn_BackV",
+                              "ImgShiftMFP_FrontH", "ImgShiftMFP_FrontV", "ImgShiftMFP_FrontI", "ImgShiftMFP_FrontO",
+                              "ImgShiftMFP_BackH", "ImgShiftMFP_BackV", "ImgShiftMFP_BackI", "ImgShiftMFP_BackO"}) {
+    ReadLimits(file, section, kLaterLimit, kLaterLimit, 10);
+  }
+
+  // Finishing, covers and per-page lists.
+  ReadTexts(file, "Property_12", kLaterPageTable);
+  ReadOptionNames(file, "HolePunch", desc->HolePunchRows);
+  ReadOptionNames(file, "Folding", desc->FoldingRows);
+  ReadOptionNames(file, "Combination", desc->CombinationRows);
+  ReadOptionNames(file, "OutputOrder", desc->OutputOrderRows);
+  ReadLimits(file, "DivideFinish", kLaterLimit, kLaterLimit);
+  ReadLimits(file, "TABImageShift", kLaterLimit, kLaterLimit);
+  ReadTexts(file, "Dlg_PerfectBinding", kLaterPageTable);
+  ReadOptionNames(file, "PBCoverMode", g_opt_PBCoverMode);
+  ReadOptionNames(file, "PBCoverTray", g_opt_PBCoverTray);
+  ReadLimits(file, "PBSpinWidth", kLaterLimit, kLaterLimit);
+  ReadTexts(file, "Dlg_TABImageShift", kLaterPageTable);
+  ReadTexts(file, "Property_3", kLaterPageTable);
+  ReadOptionNames(file, "FrontCover", g_opt_FrontCover_op);
+  ReadOptionNames(file, "BackCover", g_opt_BackCover_op);
+  ReadLimits(file, "PIFInsertPage", kLaterLimit, kLaterLimit);
+  ReadLimits(file, "PIBInsertPage", kLaterLimit, kLaterLimit);
+  ReadOptionNames(file, "SeparatePage", g_opt_SeparatePage_op);
+  for (const char* section : {"Dlg_PerPageSetting", "Dlg_PerPageEditListName", "Dlg_PerPagePunch", "Dlg_PerPageStaple",
+                              "Dlg_TabPaperSettings", "Dlg_TabTextDetails"}) {
+    ReadTexts(file, section, kLaterPageTable);  // the per-page list dialogs bring these tables
+  }
+
+  // Header and footer, stamps, overlays and watermarks.
+  for (const char* section : {"Property_4", "Dlg_HeaderFooter", "Dlg_HeaderFooterEdit"}) {
+    ReadTexts(file, section, kLaterPageTable);
+  }
+  ReadOptionNames(file, "HFE_SelectDevSetting", g_opt_HFE_SelectDevSetting);
+  ReadOptionNames(file, "HFE_PagetoPrint", g_opt_HFE_PagetoPrint);
+  ReadOptionNames(file, "HFE_TextColor", g_opt_HFE_TextColor);
+  for (const char* section : {"Dlg_NumberingEdit", "Dlg_CopyProtect", "Dlg_CopyProtectEdit", "Dlg_CreateOvlForm",
+                              "Dlg_ImportOvlForm", "Dlg_ManageOvlForm", "Dlg_OverlayInfo"}) {
+    ReadTexts(file, section, kLaterPageTable);
+  }
+  LoadOverlayTexts(file);
+  ReadOptionNames(file, "Ovl_Pages", g_opt_Ovl_Pages);
+  ReadOptionNames(file, "Ovl_Placement", g_opt_Ovl_Placement);
+  ReadTexts(file, "Dlg_Watermark", kLaterPageTable);
+  LoadWatermarkFonts(file);
+  ReadOptionNames(file, "WM_Style", g_opt_WM_Style);
+  ReadOptionNames(file, "WM_Color", g_opt_WM_Color);
+  ReadOptionNames(file, "WM_Box", g_opt_WM_Box);
+  LoadWatermarkTable(file, desc->ColorDevice != 0);
+  ReadOptionNames(file, "HF_Type", g_opt_HF_Type);
+  ReadOptionNames(file, "HF_PagetoPrint", g_opt_HF_PagetoPrint);
+  ReadOptionNames(file, "HF_Color", g_opt_HF_Color);
+  ReadOptionNames(file, "HF_DatePagetoPrint", g_opt_HF_DatePagetoPrint);
+  ReadOptionNames(file, "HF_PrintPage", g_opt_HF_PrintPage);
+  ReadOptionNames(file, "CP_FixedStamp", g_opt_CP_FixedStamp_op);
+  ReadOptionNames(file, "CP_RecordStamp", g_opt_CP_RegistStamp_op);
+  ReadOptionNames(file, "CP_Date", g_opt_CP_Date);
+  ReadOptionNames(file, "CP_Time", g_opt_CP_Time);
+  ReadOptionNames(file, "CP_Color", g_opt_CP_Color);
+  ReadOptionNames(file, "CP_Pattern", g_opt_CP_Pattern);
+  ReadOptionNames(file, "CP_PatternSize", g_opt_CP_PatternSize);
+  ReadOptionNames(file, "CP_PatternOverWrite", g_opt_CP_PatternOverWrite);
+  ReadOptionNames(file, "CP_Angle", g_opt_CP_Angle);
+  for (const char* section : {"Dlg_DateTimeFormat", "Dlg_DateTimePageEdit", "Dlg_CPE_CP_ColorSetting",
+                              "Dlg_CPE_SS_ColorSetting", "Dlg_DistributionNumEdit"}) {
+    ReadTexts(file, section, kLaterPageTable);
+  }
+  ReadOptionNames(file, "DPE_DateTimePagetoPrint", g_opt_DPE_DateTimePagetoPrint);
+  ReadOptionNames(file, "DPE_DateTimeColor", g_opt_DPE_DateTimeColor);
+  ReadOptionNames(file, "DPE_PageNumColor", g_opt_DPE_PageNumColor);
+  ReadOptionNames(file, "CPE_SS_Color", g_opt_CPE_SS_Color);
+
+  // Quality and colour.
+  ReadTexts(file, "Property_6", kLaterPageTable);
+  if (desc->sw(DevSwitch::Dlg_ColorAdjust) != 0) {
+    ReadTexts(file, "Dlg_ColorAdjust", kLaterPageTable);  // six tables of the colour adjustment dialog
+    ReadTexts(file, "Dlg_ColorAdjust_T1", kLaterPageTable);
+  }
+  ReadOptionNames(file, "ColAdj_RGBProf", g_opt_ColAdj_RGBProf);
+  ReadOptionNames(file, "ColAdj_DestinationProf", g_opt_ColAdj_DestinationProf);
+  ReadOptionNames(file, "ColAdj_SimulationProf", g_opt_ColAdj_SimulationProf);
+  ReadOptionNames(file, "ColAdj_Simu_CMYKGray", g_opt_ColAdj_Simu_CMYKGray);
+  for (const char* section : {"Dlg_ICM", "Dlg_ColorSetting", "Dlg_ManageProfile", "Dlg_FontSetting"}) {
+    ReadTexts(file, section, kLaterPageTable);
+  }
+  RebuildColourLists(file);
+  ReadOptionNames(file, "ColAdj_EachObject", g_opt_ColAdj_EachObject_op);
+  ReadOptionNames(file, "ColAdj_ColorMatchType", g_opt_ColAdj_ColorMatchType);
+  ReadOptionNames(file, "ColAdj_PureBlack", g_opt_ColAdj_PureBlack);
+  ReadOptionNames(file, "ColAdj_Screen", g_opt_ColAdj_Screen);
+  ReadOptionNames(file, "ColAdj_Smoothing", g_opt_ColAdj_Smoothing);
+  ReadOptionNames(file, "ColAdj_MatchBalance", g_opt_ColAdj_MatchBalance);
+  ReadOptionNames(file, "ColAdj_ScreenSmooth", g_opt_ColAdj_ScreenSmooth);
+  ReadOptionNames(file, "SelectColor", g_opt_SelectColor);
+  ReadOptionNames(file, "TwoColors", g_opt_TwoColors);
+  ReadOptionNames(file, "Pattern", g_opt_Pattern);
+  ReadOptionList(file, "EdgeType_op", g_opt_EdgeType_op);
+  ReadOptionNames(file, "ImageCompression", g_opt_ImageCompression);
+  ReadOptionNames(file, "FontDownload", g_opt_FontDownload);
+
+  // Other, version and printer pages.
+  for (const char* section :
+       {"Property_Other", "Dlg_VersionInfo", "Property_13", "Dlg_UserAuthenticationSetting", "Dlg_AccountTrackSetting",
+        "Dlg_EmailAddressSetting", "Property_10", "Dlg_PaperSourceTraySetting", "Dlg_AcquisitionSetting"}) {
+    ReadTexts(file, section, kLaterPageTable);
+  }
+}
+
+}  // namespace
+
+void LoadDeviceData(HMODULE self) {
+  UILIBRARY& ui = UiLibrary();
+  WCHAR path[MAX_PATH * 2];
+  XQFHANDLE* file = BuildSiblingPath(self, L"ZEPLOR_D.XQF", path, ARRAYSIZE(path)) ? XqfOpen(path) : nullptr;
+  if (file == nullptr) {
+    return;  // every table stays as compiled
+  }
+  ui.devDesc = BuildDevDesc(file, DevDescLibrary::UserInterface);
+  if (ui.devDesc == nullptr) {
+    XqfClose(file);
+    return;
+  }
+  DEVDESC* desc = ui.devDesc;
+
+  ReadVersionSection(file);
+  LoadEditFieldDefinitions(file);
+  char paperKey[32];
+  LocaleDefaultPaperKey(desc, paperKey);
+  BuildDefaultSettings(file, paperKey);
+  InitBuiltinDevOption(&ui.defaultDevOption);
+  BuildDefaultDevOption(file, paperKey, &ui.defaultDevOption);
+  PointBindingEdgeFeature();
+  SortFinishOptionRows(desc);
+
+  ReadPageTexts(file, desc);
+
+  const bool offerInterimServer = desc->sw(DevSwitch::InterimAuthenticSetting) != 0;
+  int optionCount = 0;
+  SetLibraryDevOptionList(BuildDevOptionList(file, offerInterimServer, &ui.defaultDevOption, &optionCount));
+  ReadTexts(file, "Property_11", kLaterPageTable);
+  ReadTexts(file, "Dlg_CustomPaper", kLaterPageTable);
+
+  FillMessageBlocks(file);
+  ReadWebShopSwitch(file, &ui.consumables);
+  ReadValueSections(file, &ui.consumables);
+  if (desc->sw(DevSwitch::Dlg_ColorSetting) == 3) {
+    ReadDestinationList(file, kDestinationText);
+    ReadDestinationList(file, kDestinationImage);
+    ReadDestinationList(file, kDestinationGraphics);
+  }
+  LoadTabTips(file);
+  LoadSettingsExchangeErrors(file);
+  LoadEncryptionSelection(file);
+  BuildMediaTypeLists(file);
+  LoadOpenInterfaceErrorTexts(file);
+
+  XqfClose(file);
+  SetDefaultPaperGlobals();
+  SetTabPaperDefaults(desc, &ui.tabPaper);
+}
+
+void FreeDeviceData() {
+  UILIBRARY& ui = UiLibrary();
+  FreeDevDesc(ui.devDesc);
+  ui.devDesc = nullptr;
+  FreeDevOptionList(const_cast<DEVOPTITEM*>(GetLibraryDevOptionList()));
+  SetLibraryDevOptionList(nullptr);
+  FreeEditFieldDefinitions();
+  FreeMediaTypeLists();
+  FreeOpenInterfaceErrorTexts();
+}

@@ -1,0 +1,46 @@
+// Small steps of the device data load: each reads one section into one table
+// and does nothing when the table is not there (a null table belongs to a
+// page or dialog that later work adds).
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "features/disp_str_table.h"
+#include "features/section_readers.h"
+
+// A display table or limit pair that comes with a later page or dialog.
+inline constexpr DISPSTRTBL* kLaterPageTable = nullptr;
+inline constexpr int32_t* kLaterLimit = nullptr;
+
+inline void ReadTexts(XQFHANDLE* file, const char* section, DISPSTRTBL* table) {
+  if (table != nullptr) {
+    ReadDispStrSection(file, section, table);
+  }
+}
+
+// Display names of a static option table or of a device description list
+// (null when the model has none); the row size comes from the row type.
+template <typename Row>
+void ReadOptionNames(XQFHANDLE* file, const char* section, Row* rows) {
+  if (rows != nullptr) {
+    ReadOptionDispStrings(file, section, rows, sizeof(Row));
+  }
+}
+
+template <typename Row, size_t N>
+void ReadOptionList(XQFHANDLE* file, const char* section, Row (&table)[N]) {
+  ReadOptionListSection(file, section, table, sizeof(Row));
+}
+
+// A numeric range into the limits a dialog uses, each value multiplied by `scale`.
+inline void ReadLimits(XQFHANDLE* file, const char* section, int32_t* minimum, int32_t* maximum, int32_t scale = 1) {
+  int32_t low = 0;
+  int32_t high = 0;
+  if (minimum != nullptr && maximum != nullptr && ReadRangeSection(file, section, &low, &high)) {
+    *minimum = low * scale;
+    *maximum = high * scale;
+  }
+}

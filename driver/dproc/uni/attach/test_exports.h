@@ -1,0 +1,39 @@
+// A read-only view of what the attach built, exported for the tests that load
+// the library as a host would. Nothing in the driver set calls it.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "ddproc/ddproc_funcs.h"
+#include "features/disp_str_table.h"
+#include "features/option_item.h"
+
+struct DEVDESC;
+struct DEVOPTITEM;
+
+struct UIATTACHVIEW {
+  uint32_t size;
+  HMODULE self;
+  HMODULE imageModule;
+  HMODULE dialogModule;
+  HMODULE ddprocModule;
+  const DDPROCFUNCS* ddproc;
+  const DEVDESC* devDesc;
+  const DEVOPTITEM* devOptionList;
+  const HGLOBAL* messageBlocks;  // six
+  const DISPSTRTBL* property0;
+  const OPTIONITEM144* colorSetting;
+  const OPTIONITEM144* jobRetention;
+  const WCHAR* versionTexts[6];  // driver, basic, UI set-up, localisation, command, constraint
+  const WCHAR* presetDefaultName;
+  const WCHAR* presetUntitledName;
+  const char* consumablesUrl;
+  const WCHAR* vendorWord;
+  uint8_t webShop;
+  int32_t tabPaper[9];
+  const WCHAR* tabFontFace;
+};
+
+using PFN_ZeplorTest_AttachView = const UIATTACHVIEW*(WINAPI*)();

@@ -1,0 +1,226 @@
+// ZEPLOR_U's attach fills the description, texts, option names, message
+// blocks and version texts from the data files beside it and binds ZEPLOR_D
+// by name; its detach releases everything again.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+#include "attach_folder.h"
+#include "devdesc/devdesc.h"
+#include "features/msg_str_block.h"
+
+namespace {
+
+const std::vector<std::pair<std::wstring, std::wstring>> kInstalled = {
+    {L"ZEPLOR_U.DLL", L"ZEPLOR_U.DLL"}, {L"ZEPLOR_R.DLL", L"ZEPLOR_R.DLL"},
+    {L"ZEPLOR_S.DLL", L"ZEPLOR_S.DLL"}, {L"zeplor_d_stub\\full\\ZEPLOR_D.DLL", L"ZEPLOR_D.DLL"},
+    {L"ATTACH_D.XQF", L"ZEPLOR_D.XQF"}, {L"ATTACH__.XQF", L"ZEPLOR__.XQF"},
+    {L"ATTACH_M.XQF", L"ZEPLOR_M.XQF"},
+};
+
+std::wstring MessageText(const UIATTACHVIEW* view, MsgBlock block, size_t slot) {
+  HGLOBAL handle = view->messageBlocks[static_cast<size_t>(block)];
+  auto* locked = handle != nullptr ? static_cast<const MSGSTRBLOCK*>(GlobalLock(handle)) : nullptr;
+  if (locked == nullptr) {
+    return L"<no block>";
+  }
+  std::wstring text = locked->slot[slot];
+  GlobalUnlock(handle);
+  return text;
+}
+
+const DISPSTRTBL* DispRow(const DISPSTRTBL* table, const char* key) {
+  for (; table->ids[0] != 0; ++table) {
+    if (std::strcmp(table->key, key) == 0) {
+      return table;
+    }
+  }
+  return nullptr;
+}
+
+class InstalledLibrary : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { folder_ = new AttachFolder(L"attach_installed", kInstalled); }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(folder_->ok());
+    library_ = LoadLibraryW(folder_->Path(L"ZEPLOR_U.DLL").c_str());
+    ASSERT_NE(library_, nullptr) << GetLastError();
+    view_ = AttachViewOf(library_);
+    ASSERT_NE(view_, nullptr);
+  }
+  void TearDown() override {
+    if (library_ != nullptr) {
+      FreeLibrary(library_);
+    }
+  }
+  static inline AttachFolder* folder_ = nullptr;
+  HMODULE library_ = nullptr;
+  const UIATTACHVIEW* view_ = nullptr;
+};
+
+TEST_F(InstalledLibrary, FillsTheDescriptionTextsAndMessagesFromTheModelData) {
+  ASSERT_NE(view_->devDesc, nullptr);
+  EXPECT_EQ(view_->devDesc->CopiesMax, 9999);
+  EXPECT_EQ(view_->devDesc->CopiesMin, 1);
+  EXPECT_NE(view_->devOptionList, nullptr);
+
+  const DISPSTRTBL* view = DispRow(view_->property0, "ViewPrinter");
+  ASSERT_NE(view, nullptr);
+  EXPECT_STREQ(view->text, L"Printer View");
+  EXPECT_STREQ(view_->jobRetention[0].name, L"Normal Print");
+
+  EXPECT_EQ(MessageText(view_, MsgBlock::Message, 7), L"Warning");
+  EXPECT_EQ(MessageText(view_, MsgBlock::Message, 281).rfind(L"This printer requires user authentication", 0), 0u);
+  EXPECT_EQ(MessageText(view_, MsgBlock::Constraint, 0), L"Setting Not Available");
+  EXPECT_EQ(MessageText(view_, MsgBlock::Change, 0), L"Change Settings");
+  EXPECT_EQ(MessageText(view_, MsgBlock::Hint, 0), L"");  // no such section: stays empty
+}
+
+TEST_F(InstalledLibrary, ReadsVersionTextsFromAllThreeFiles) {
+  const wchar_t* expected[6] = {L"2.0.1", L"7", L"6", L"6", L"8", L"5"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_STREQ(view_->versionTexts[i], expected[i]) << i;
+  }
+}
+
+TEST_F(InstalledLibrary, RebuildsColourListsAndReadsSettingValues) {
+  // "Color_Photo" then "Color_Auto": that order, with their built-in values.
+  EXPECT_STREQ(view_->colorSetting[0].head.keyword, "Color_Photo");
+  EXPECT_EQ(view_->colorSetting[0].head.value, 2);
+  EXPECT_STREQ(view_->colorSetting[0].name, L"Photo");
+  EXPECT_STREQ(view_->colorSetting[1].head.keyword, "Color_Auto");
+  EXPECT_EQ(view_->colorSetting[1].head.value, 0);
+  EXPECT_STREQ(view_->colorSetting[2].head.keyword, "");
+  EXPECT_EQ(view_->webShop, 0);
+  EXPECT_STREQ(view_->consumablesUrl, "https://shop.example/consumables");
+  EXPECT_STREQ(view_->vendorWord, L"ZEPLORTEST");
+  EXPECT_STREQ(view_->tabFontFace, L"Arial");
+  EXPECT_EQ(view_->tabPaper[0], 9);  // A4 tab paper
+  EXPECT_EQ(view_->tabPaper[4], 5);
+  EXPECT_EQ(view_->tabPaper[5], 34);
+}
+
+TEST_F(InstalledLibrary, LoadsItsSiblingsAndBindsEveryDeviceLibraryEntry) {
+  EXPECT_NE(view_->imageModule, nullptr);
+  EXPECT_NE(view_->dialogModule, nullptr);
+  ASSERT_NE(view_->ddprocModule, nullptr);
+  EXPECT_EQ(CountBoundDDProcFuncs(view_->ddproc), kDDProcEntryCount);
+  EXPECT_EQ(GetModuleHandleW(folder_->Path(L"ZEPLOR_D.DLL").c_str()), view_->ddprocModule);
+}
+
+TEST_F(InstalledLibrary, DetachUnloadsTheSiblings) {
+  const std::wstring siblings[] = {L"ZEPLOR_D.DLL", L"ZEPLOR_R.DLL", L"ZEPLOR_S.DLL"};
+  for (const std::wstring& file : siblings) {
+    EXPECT_NE(GetModuleHandleW(folder_->Path(file).c_str()), nullptr) << std::string(file.begin(), file.end());
+  }
+  FreeLibrary(library_);
+  library_ = nullptr;
+  for (const std::wstring& file : siblings) {
+    EXPECT_EQ(GetModuleHandleW(folder_->Path(file).c_str()), nullptr) << std::string(file.begin(), file.end());
+  }
+}
+
+// Committed private memory of the process, summed over its address space
+// (the process counters of Wine leave private bytes at 0).
+SIZE_T PrivateBytes() {
+  SIZE_T total = 0;
+  MEMORY_BASIC_INFORMATION info{};
+  for (BYTE* at = nullptr; VirtualQuery(at, &info, sizeof info) == sizeof info;
+       at = static_cast<BYTE*>(info.BaseAddress) + info.RegionSize) {
+    if (info.State == MEM_COMMIT && info.Type == MEM_PRIVATE) {
+      total += info.RegionSize;
+    }
+  }
+  return total;
+}
+
+// Bytes of the busy blocks of every heap of the process.
+SIZE_T HeapBusyBytes() {
+  HANDLE heaps[64];
+  const DWORD count = GetProcessHeaps(ARRAYSIZE(heaps), heaps);
+  SIZE_T total = 0;
+  for (DWORD i = 0; i < count && i < ARRAYSIZE(heaps); ++i) {
+    HeapLock(heaps[i]);
+    PROCESS_HEAP_ENTRY entry{};
+    while (HeapWalk(heaps[i], &entry)) {
+      total += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0 ? entry.cbData : 0;
+    }
+    HeapUnlock(heaps[i]);
+  }
+  return total;
+}
+
+TEST_F(InstalledLibrary, LoadAndUnloadInALoopDoesNotGrow) {
+  FreeLibrary(library_);
+  library_ = nullptr;
+  const std::wstring path = folder_->Path(L"ZEPLOR_U.DLL");
+  auto cycle = [&] {
+    HMODULE library = LoadLibraryW(path.c_str());
+    ASSERT_NE(library, nullptr);
+    ASSERT_NE(AttachViewOf(library)->devDesc, nullptr);
+    FreeLibrary(library);
+  };
+  for (int i = 0; i < 3; ++i) {
+    cycle();  // warm-up: loader caches and heap arenas settle
+  }
+  const SIZE_T before = PrivateBytes();
+  const SIZE_T heapBefore = HeapBusyBytes();
+  ASSERT_GT(before, 0u);
+  constexpr int kCycles = 25;
+  for (int i = 0; i < kCycles; ++i) {
+    cycle();
+  }
+  const SIZE_T after = PrivateBytes();
+  const SIZE_T heapAfter = HeapBusyBytes();
+  // One attach holds several megabytes (six message blocks alone are 3.5 MB);
+  // even a small block kept per cycle would add up over the loop.
+  EXPECT_LE(after, before + 64 * 1024) << "before " << before << " after " << after;
+  EXPECT_LE(heapAfter, heapBefore + 4 * 1024) << "before " << heapBefore << " after " << heapAfter;
+}
+
+TEST(BareFolder, AttachesWithNothingBesideItAndKeepsTheCompiledValues) {
+  AttachFolder folder(L"attach_bare", {{L"ZEPLOR_U.DLL", L"ZEPLOR_U.DLL"}});
+  ASSERT_TRUE(folder.ok());
+  HMODULE library = LoadLibraryW(folder.Path(L"ZEPLOR_U.DLL").c_str());
+  ASSERT_NE(library, nullptr);
+  const UIATTACHVIEW* view = AttachViewOf(library);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->devDesc, nullptr);
+  EXPECT_EQ(view->imageModule, nullptr);
+  EXPECT_EQ(view->dialogModule, nullptr);
+  EXPECT_EQ(view->ddprocModule, nullptr);
+  EXPECT_EQ(CountBoundDDProcFuncs(view->ddproc), 0u);
+  const wchar_t* compiled[6] = {L"1.2.6", L"6", L"6", L"6", L"6", L"5"};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_STREQ(view->versionTexts[i], compiled[i]) << i;
+  }
+  EXPECT_STREQ(view->presetDefaultName, L"Default");
+  EXPECT_STREQ(view->presetUntitledName, L"Untitled");
+  EXPECT_EQ(view->webShop, 1);
+  EXPECT_EQ(MessageText(view, MsgBlock::Message, 7), L"");
+  EXPECT_TRUE(FreeLibrary(library));
+}
+
+TEST(RenamedLibrary, FindsTheDeviceLibraryBesideItWhateverItsOwnName) {
+  AttachFolder folder(L"attach_renamed", {{L"ZEPLOR_U.DLL", L"ZEPLOR_UI_RENAMED.DLL"},
+                                          {L"zeplor_d_stub\\partial\\ZEPLOR_D.DLL", L"ZEPLOR_D.DLL"}});
+  ASSERT_TRUE(folder.ok());
+  HMODULE library = LoadLibraryW(folder.Path(L"ZEPLOR_UI_RENAMED.DLL").c_str());
+  ASSERT_NE(library, nullptr);
+  const UIATTACHVIEW* view = AttachViewOf(library);
+  ASSERT_NE(view->ddprocModule, nullptr);
+  // The partial stand-in lacks five names: only those entries stay null.
+  EXPECT_EQ(CountBoundDDProcFuncs(view->ddproc), kDDProcEntryCount - 5);
+  EXPECT_EQ(view->ddproc->DDProc_DlgProc, nullptr);
+  EXPECT_NE(view->ddproc->DDProc_IsEnableBdcLib, nullptr);
+  FreeLibrary(library);
+}
+
+}  // namespace
