@@ -12,9 +12,10 @@
 
 class AttachFolder {
  public:
-  // `files`: (file in the output folder, name in the new folder).
+  // `files`: (file in the output folder, name in the new folder). The folder
+  // name carries the process id, so runs side by side do not meet.
   AttachFolder(const std::wstring& name, const std::vector<std::pair<std::wstring, std::wstring>>& files)
-      : dir_(OutputFolder() + name + L"\\") {
+      : dir_(OutputFolder() + name + L"_" + std::to_wstring(GetCurrentProcessId()) + L"\\") {
     CreateDirectoryW(dir_.c_str(), nullptr);
     for (const auto& [from, to] : files) {
       copied_.push_back(dir_ + to);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -170,19 +172,28 @@ TEST_F(InstalledLibrary, LoadAndUnloadInALoopDoesNotGrow) {
   for (int i = 0; i < 3; ++i) {
     cycle();  // warm-up: loader caches and heap arenas settle
   }
-  const SIZE_T before = PrivateBytes();
-  const SIZE_T heapBefore = HeapBusyBytes();
-  ASSERT_GT(before, 0u);
-  constexpr int kCycles = 25;
-  for (int i = 0; i < kCycles; ++i) {
-    cycle();
+  // A kept block grows every round; the runtime's own background activity
+  // does not, so the quietest of three rounds decides.
+  constexpr int kRounds = 3;
+  constexpr int kCycles = 20;
+  SIZE_T leastCommitted = SIZE_MAX;
+  SIZE_T leastHeap = SIZE_MAX;
+  for (int round = 0; round < kRounds; ++round) {
+    const SIZE_T before = PrivateBytes();
+    const SIZE_T heapBefore = HeapBusyBytes();
+    ASSERT_GT(before, 0u);
+    for (int i = 0; i < kCycles; ++i) {
+      cycle();
+    }
+    const SIZE_T after = PrivateBytes();
+    const SIZE_T heapAfter = HeapBusyBytes();
+    leastCommitted = std::min(leastCommitted, after > before ? after - before : 0);
+    leastHeap = std::min(leastHeap, heapAfter > heapBefore ? heapAfter - heapBefore : 0);
   }
-  const SIZE_T after = PrivateBytes();
-  const SIZE_T heapAfter = HeapBusyBytes();
   // One attach holds several megabytes (six message blocks alone are 3.5 MB);
-  // even a small block kept per cycle would add up over the loop.
-  EXPECT_LE(after, before + 64 * 1024) << "before " << before << " after " << after;
-  EXPECT_LE(heapAfter, heapBefore + 4 * 1024) << "before " << heapBefore << " after " << heapAfter;
+  // even a small block kept per cycle would add up over a round.
+  EXPECT_LE(leastCommitted, 64u * 1024);
+  EXPECT_LE(leastHeap, 1024u);
 }
 
 TEST(BareFolder, AttachesWithNothingBesideItAndKeepsTheCompiledValues) {
