@@ -15,7 +15,8 @@ if [ -z "${WINEPREFIX:-}" ]; then
   fi
 fi
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# A crashing program ends at once instead of waiting in the debugger.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winedbg.exe=d}
 "$here/wine-prefix.sh" "$WINEPREFIX"
 wine=$(command -v wine64 || command -v wine)
 exec "$wine" "$@"
