@@ -124,6 +124,8 @@ OEMDEV* GetCurOEMDev(PAGECONTEXT* context) {
   return s.kind == Kind::kPrinter ? &s.prn->currentOEMDev : nullptr;
 }
 
+DOCSESSION* GetSheetDocSession(PAGECONTEXT* context) { return SheetDocument(Resolve(context)); }
+
 HANDLE GetCurPrinter(PAGECONTEXT* context) { return SessionPrinter(Resolve(context)); }
 
 DWORD GetSheetFlags(PAGECONTEXT* context) {

@@ -23,6 +23,9 @@ SESSIONWORK* GetSessionWork(PAGECONTEXT* context);
 OEMDEV* GetScratchOEMDev(PAGECONTEXT* context);
 DEVOPTION* GetCurDevOption(PAGECONTEXT* context);
 PERPAGEWORK* GetPerPageWork(PAGECONTEXT* context);
+// The document session that answers for the page's sheet: a document session
+// itself, or a printer session's parent; null for the empty session.
+DOCSESSION* GetSheetDocSession(PAGECONTEXT* context);
 OEMDEV* GetSavedOEMDev(PAGECONTEXT* context);
 int32_t GetApplyFlag(PAGECONTEXT* context);
 // Stores the flag; a non-zero flag also snapshots the current OEMDEV into the saved one.
