@@ -9,8 +9,9 @@
 
 inline const wchar_t kTestDriverName[] = L"Zeplor Test PostScript";
 
-// Adds the driver and the printer when missing; true when the printer exists.
-inline bool EnsureTestPrinter(const std::wstring& name) {
+// Adds the driver and the printer (on `port`, with `attributes`) when
+// missing; true when the printer exists.
+inline bool EnsureTestPrinter(const std::wstring& name, const wchar_t* port = L"FILE:", DWORD attributes = 0) {
   DRIVER_INFO_3W driver{};
   driver.cVersion = 3;
   driver.pName = const_cast<LPWSTR>(kTestDriverName);
@@ -25,7 +26,8 @@ inline bool EnsureTestPrinter(const std::wstring& name) {
   }
   PRINTER_INFO_2W info{};
   info.pPrinterName = const_cast<LPWSTR>(name.c_str());
-  info.pPortName = const_cast<LPWSTR>(L"FILE:");
+  info.pPortName = const_cast<LPWSTR>(port);
+  info.Attributes = attributes;
   info.pDriverName = const_cast<LPWSTR>(kTestDriverName);
   info.pPrintProcessor = const_cast<LPWSTR>(L"winprint");
   info.pDatatype = const_cast<LPWSTR>(L"RAW");

@@ -3,6 +3,8 @@
 #include <cwchar>
 #include <memory>
 
+#include "loader/system_library.h"
+
 std::wstring FormatSidText(PSID sid) {
   const SID_IDENTIFIER_AUTHORITY* authority = GetSidIdentifierAuthority(sid);
   const BYTE* a = authority->Value;
@@ -28,15 +30,7 @@ std::wstring FormatSidText(PSID sid) {
 
 BOOL CallConvertSidToStringSid(PSID sid, WCHAR** text) {
   using ConvertFn = BOOL(WINAPI*)(PSID, LPWSTR*);
-  WCHAR path[MAX_PATH];
-  const UINT dirLength = GetSystemDirectoryW(path, MAX_PATH);
-  static const WCHAR kFile[] = L"\\ADVAPI32.DLL";
-  if (dirLength == 0 || dirLength + ARRAYSIZE(kFile) > MAX_PATH) {
-    SetLastError(dirLength == 0 ? GetLastError() : ERROR_BUFFER_OVERFLOW);
-    return FALSE;
-  }
-  wcscpy(path + dirLength, kFile);
-  HMODULE advapi = LoadLibraryExW(path, nullptr, 0);
+  HMODULE advapi = LoadSystemLibrary(L"ADVAPI32.DLL");
   if (advapi == nullptr) return FALSE;
   BOOL ok = FALSE;
   DWORD error = ERROR_PROC_NOT_FOUND;
