@@ -6,6 +6,7 @@
 #include <string>
 
 #include "netaddr/port_lookup.h"
+#include "netaddr/registry_text.h"
 
 namespace {
 
@@ -43,13 +44,10 @@ std::wstring FindMonitorRegistryAddress(const WCHAR* portName) {
     if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
       continue;
     }
-    WCHAR text[kValueBytes / sizeof(WCHAR) + 1] = {};
-    DWORD type = 0;
-    DWORD size = kValueBytes;
-    const LSTATUS status = RegQueryValueExW(key, monitor.value, nullptr, &type, reinterpret_cast<BYTE*>(text), &size);
+    std::wstring address = ReadRegistryText(key, monitor.value, kValueBytes);
     RegCloseKey(key);
-    if (status == ERROR_SUCCESS && type == REG_SZ) {
-      return std::wstring(text, wcsnlen(text, size / sizeof(WCHAR)));
+    if (!address.empty()) {
+      return address;
     }
   }
   return {};

@@ -12,6 +12,7 @@
 #include "loader/system_library.h"
 #include "netaddr/port_address.h"
 #include "netaddr/port_lookup.h"
+#include "netaddr/registry_text.h"
 #include "netaddr/url_host.h"
 
 namespace {
@@ -77,20 +78,8 @@ class XcvPort {
   XcvDataFn xcvData_ = nullptr;
 };
 
-// A REG_SZ value of an open key, empty when missing or of another type.
-std::wstring ReadRegistryText(HKEY key, const WCHAR* valueName) {
-  WCHAR text[kRegistryTextBytes / sizeof(WCHAR) + 1] = {};
-  DWORD type = 0;
-  DWORD size = kRegistryTextBytes;
-  if (RegQueryValueExW(key, valueName, nullptr, &type, reinterpret_cast<BYTE*>(text), &size) != ERROR_SUCCESS ||
-      type != REG_SZ) {
-    return {};
-  }
-  return std::wstring(text, wcsnlen(text, size / sizeof(WCHAR)));
-}
-
 std::wstring HostOfLocation(HKEY key) {
-  const std::wstring url = ReadRegistryText(key, L"LocationInformation");
+  const std::wstring url = ReadRegistryText(key, L"LocationInformation", kRegistryTextBytes);
   WCHAR host[kHostChars];
   return !url.empty() && ParseUrlHost(url.c_str(), host, kHostChars) ? std::wstring(host) : std::wstring();
 }
@@ -190,8 +179,8 @@ std::wstring FindWsdHostOlder(const WCHAR* deviceId) {
   }
   for (const std::wstring& name : umb.SubkeyNames()) {
     const RegKey sub(umb.get(), name);
-    if (sub.get() != nullptr && CompareStringOrdinal(ReadRegistryText(sub.get(), L"Class").c_str(), -1,
-                                                     L"WSDPrintDevice", -1, TRUE) == CSTR_EQUAL) {
+    if (sub.get() != nullptr && CompareStringOrdinal(ReadRegistryText(sub.get(), L"Class", kRegistryTextBytes).c_str(),
+                                                     -1, L"WSDPrintDevice", -1, TRUE) == CSTR_EQUAL) {
       std::wstring host = HostOfLocation(sub.get());
       if (!host.empty()) {
         return host;
