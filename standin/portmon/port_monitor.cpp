@@ -1,8 +1,10 @@
 // A port monitor that answers XcvData questions about its ports ("IPAddress",
-// "DeviceID", ...) from the values of the port's registry key,
-// HKLM\System\CurrentControlSet\Control\Print\Monitors\<monitor>\Ports\<port>,
-// as a network port monitor answers from its port configuration. The test
-// registers this library as the "Driver" of the monitors it stands in for.
+// "DeviceID", ...) from the values of the key
+// HKLM\System\CurrentControlSet\Control\Print\Monitors\<monitor>\Ports\<port>\Xcv,
+// as a network port monitor answers from its port configuration; a subkey of
+// its own, so a test can tell its answers from the port's registry values.
+// The test registers this library as the "Driver" of the monitors it stands
+// in for.
 #include <windows.h>
 #include <winsplp.h>
 
@@ -30,7 +32,7 @@ HKEY OpenPortKey(const WCHAR* portName) {
     if (RegEnumKeyExW(monitors, i, monitor, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
       break;
     }
-    const std::wstring path = std::wstring(monitor) + L"\\Ports\\" + portName;
+    const std::wstring path = std::wstring(monitor) + L"\\Ports\\" + portName + L"\\Xcv";
     if (RegOpenKeyExW(monitors, path.c_str(), 0, KEY_READ, &port) != ERROR_SUCCESS) {
       port = nullptr;
     }

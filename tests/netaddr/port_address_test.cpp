@@ -49,10 +49,11 @@ const PortPrinter kPrinters[] = {
     // location URL.
     {L"zeplor-netaddr-xcv", L"ZTP_1", 0, "203.0.113.8", false},
     {L"zeplor-netaddr-wsd", L"WSD-zeplor-1", 0, "2001:db8::5", false},
+    {L"zeplor-netaddr-tcpip-xcv", L"IP_xcv", 0, "203.0.113.9", false},
 };
 
 // Monitors whose driver is the stand-in.
-const WCHAR* const kStandInMonitors[] = {L"Zeplor Test Port", L"WSD Port"};
+const WCHAR* const kStandInMonitors[] = {L"Zeplor Test Port", L"WSD Port", L"Standard TCP/IP Port"};
 
 struct MonitorValue {
   const WCHAR* key;  // below the monitors key
@@ -65,8 +66,11 @@ const MonitorValue kMonitorValues[] = {
     {L"LPR Port\\Ports\\LPR_queue1", L"Server Name", L"lumero-m5x.test"},
     {L"HP Standard TCP/IP Port\\Ports\\HPIP_1", L"IPAddress", L"2001:db8::9"},
     {L"Standard TCP/IP Port\\Ports\\IP_malformed", L"IPAddress", L"printer/../status page"},
-    {L"Zeplor Test Port\\Ports\\ZTP_1", L"IPAddress", L"203.0.113.8"},
-    {L"WSD Port\\Ports\\WSD-zeplor-1", L"DeviceID", L"uuid:zeplor-wsd-1"},
+    {L"Zeplor Test Port\\Ports\\ZTP_1\\Xcv", L"IPAddress", L"203.0.113.8"},
+    {L"WSD Port\\Ports\\WSD-zeplor-1\\Xcv", L"DeviceID", L"uuid:zeplor-wsd-1"},
+    // A TCP/IP port whose monitor answers: its registry value is never read.
+    {L"Standard TCP/IP Port\\Ports\\IP_xcv\\Xcv", L"IPAddress", L"203.0.113.9"},
+    {L"Standard TCP/IP Port\\Ports\\IP_xcv", L"IPAddress", L"203.0.113.10"},
 };
 
 // The WSD device's location, in the keys of both Windows generations.
