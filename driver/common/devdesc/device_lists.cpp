@@ -153,7 +153,7 @@ RESOLUTIONROW* ReadResolutionList(XQFHANDLE* h) {
         row.xDpi = static_cast<int16_t>(rec.xDpi);
         row.yDpi = static_cast<int16_t>(rec.yDpi);
         row.third = static_cast<int16_t>(rec.third);
-        // The keyword carries a number from its sixth character on ("Reso_600_1" and the like).
+        // The keyword carries the bit depth from its sixth character on ("600dpi_4bit" gives 4).
         row.keyNumber =
             std::strlen(row.head.keyword) >= 6 ? static_cast<int16_t>(XqfNumberInText(row.head.keyword + 5)) : 0;
       });
