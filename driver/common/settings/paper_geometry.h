@@ -1,0 +1,46 @@
+// Paper geometry of the settings model: paper rows by id, the output paper
+// of the same-as-original and double-size modes, the extent of one page on a
+// two-page sheet, the imageable area and the automatic zoom.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "devdesc/devdesc.h"
+#include "oemdev/oemdev.h"
+
+inline constexpr int kPaperUserSize = 256;
+inline constexpr int kCustomPaperFirst = 512;
+inline constexpr int kCustomPaperLast = 522;
+inline constexpr int kServerFormBit = 0x1000;
+inline constexpr int kOutSameAsOriginal = 356;
+inline constexpr int kOutSameAsOriginal2 = 357;
+inline constexpr int kOutDoubleSize = 358;
+
+// Paper ids that the model's rows do not describe.
+inline bool IsCustomPaperId(int id) { return id >= kCustomPaperFirst && id <= kCustomPaperLast; }
+inline bool IsServerFormId(int id) { return (id & kServerFormBit) != 0; }
+
+struct PAPEREXTENT {
+  int32_t width;  // 0.1 mm
+  int32_t length;
+  int32_t margins[4];  // left, top, right, bottom
+  uint8_t groupD[120];
+  int32_t area[4];
+};
+
+const PAPERROW* FindPaperSizeRow(const DEVDESC* desc, int paperId);
+// Id of the paper whose alternative (half-size) paper is the given one; 0 when none.
+int FindDoublePaperId(const DEVDESC* desc, int paperId);
+int ResolveOutPaperId(const DEVDESC* desc, int originalId, int outputId);
+// Width and length of the output paper; FALSE for a paper the description lacks.
+BOOL GetOutPaperExtent(const DEVDESC* desc, const OEMDEV& oem, OEMSIZE32* size);
+BOOL GetHalfSheetExtent(const DEVDESC* desc, int paperId, bool output, const OEMDEV& oem, PAPEREXTENT* extent);
+BOOL GetBookletOutExtent(const DEVDESC* desc, const OEMDEV& oem, PAPEREXTENT* extent);
+// Size and margins (left, top, right, bottom) of a paper.
+BOOL GetPaperImageableArea(const DEVDESC* desc, const OEMDEV& oem, int paperId, bool output, OEMSIZE32* size,
+                           int32_t margins[4]);
+// Percent that fits the original's printable part onto the output's, 25..400;
+// 100 otherwise, also when a printable extent is empty or negative.
+int CalcAutoZoom(const DEVDESC* desc, const OEMDEV& oem);

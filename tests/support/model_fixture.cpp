@@ -1,0 +1,31 @@
+#include "model_fixture.h"
+
+#include "devoption/devoption_build.h"
+#include "devoption/devoption_builtin.h"
+#include "devoption/devoption_list.h"
+#include "facts/default_paper.h"
+#include "oemdev/oemdev_builtin.h"
+#include "oemdev/oemdev_defaults.h"
+#include "xqf/xqf_reader.h"
+
+ModelFixture::ModelFixture() {
+  XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");
+  desc_ = BuildDevDesc(file, DevDescLibrary::UserInterface);
+  SortFinishOptionRows(desc_);
+  char paper[32] = {};
+  GetDefaultPaperKey(desc_, paper, sizeof paper);
+  InitBuiltinOEMDev(&builtin_);
+  BuildDefaultOEMDev(file, desc_, paper, &builtin_, nullptr);
+  SetDefaultPaperGlobals(desc_, &builtin_);
+  InitBuiltinDevOption(&defaultOption_);
+  int count = 0;
+  options_ = BuildDevOptionList(file, false, &defaultOption_, &count);
+  BuildDefaultDevOption(file, paper, &defaultOption_);
+  XqfClose(file);
+  model_ = {desc_, options_, &builtin_, &defaultOption_, nullptr};
+}
+
+ModelFixture::~ModelFixture() {
+  FreeDevOptionList(options_);
+  FreeDevDesc(desc_);
+}

@@ -1,0 +1,29 @@
+// The model as a library holds it after attach, built from the model's own
+// ZEPLOR_D.XQF beside the test program: description, device options,
+// default DEVOPTION and built-in default OEMDEV.
+#pragma once
+
+#include <memory>
+
+#include "settings/settings_model.h"
+
+class ModelFixture {
+ public:
+  ModelFixture();
+  ~ModelFixture();
+  ModelFixture(const ModelFixture&) = delete;
+  ModelFixture& operator=(const ModelFixture&) = delete;
+
+  const SETTINGSMODEL& model() const { return model_; }
+  DEVDESC* desc() { return desc_; }
+  const OEMDEV& builtin() const { return builtin_; }
+  // A record that carries the model's defaults.
+  OEMDEV DefaultRecord() const { return builtin_; }
+
+ private:
+  DEVDESC* desc_ = nullptr;
+  DEVOPTITEM* options_ = nullptr;
+  OEMDEV builtin_{};
+  DEVOPTION defaultOption_{};
+  SETTINGSMODEL model_{};
+};
