@@ -21,7 +21,10 @@ TEST_P(DllLoading, LoadsAndExportsByName) {
   EXPECT_TRUE(FreeLibrary(module));
 }
 
-INSTANTIATE_TEST_SUITE_P(Deliverables, DllLoading, ::testing::Values(DllCase{L"ZEPLOR_U.DLL", "GetCompanyName"}));
+INSTANTIATE_TEST_SUITE_P(Deliverables, DllLoading,
+                         ::testing::Values(DllCase{L"ZEPLOR_U.DLL", "GetCompanyName"},
+                                           DllCase{L"ZEPLOR_U.DLL", "FindOEMDevPtr"},
+                                           DllCase{L"ZEPLOR_U.DLL", "SetUIAesKeyInfo"}));
 
 TEST(DllLoading, IsPe32PlusForX64) {
   HANDLE file = CreateFileW(L"ZEPLOR_U.DLL", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);

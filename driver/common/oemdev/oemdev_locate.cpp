@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-OEMDEV* FindOEMDevPtr(DEVMODEW* dm) {
+extern "C" OEMDEV* WINAPI FindOEMDevPtr(DEVMODEW* dm) {
   if (dm == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;

@@ -9,4 +9,4 @@
 // long) where the header 10592, "SPLX", 1 stands and the whole record fits,
 // searched byte by byte. The result may be unaligned. Null with
 // ERROR_INVALID_PARAMETER without a DEVMODE, with ERROR_INVALID_DATA when none.
-OEMDEV* FindOEMDevPtr(DEVMODEW* dm);
+extern "C" OEMDEV* WINAPI FindOEMDevPtr(DEVMODEW* dm);
