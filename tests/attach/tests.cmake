@@ -1,9 +1,6 @@
 # ZEPLOR_U loaded as a host loads it, from folders the tests lay out: the
 # library, its resource libraries, a stand-in ZEPLOR_D and data files compiled
 # from the model's sources plus the fixtures here.
-if(NOT TARGET zeplor_d_stub_full)
-  add_subdirectory(${CMAKE_SOURCE_DIR}/standin/zeplor_d_stub ${CMAKE_BINARY_DIR}/standin/zeplor_d_stub)
-endif()
 set(attach_fixtures ${CMAKE_CURRENT_LIST_DIR}/fixtures)
 set(attach_layout_args)
 if(EXISTS ${CMAKE_SOURCE_DIR}/data/layouts)

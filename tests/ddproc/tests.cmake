@@ -1,6 +1,3 @@
 # Binding of ZEPLOR_D's entry points, against the stand-in library's two builds.
-if(NOT TARGET zeplor_d_stub_full)
-  add_subdirectory(${CMAKE_SOURCE_DIR}/standin/zeplor_d_stub ${CMAKE_BINARY_DIR}/standin/zeplor_d_stub)
-endif()
 file(GLOB ddproc_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 zeplor_test(test_ddproc SOURCES ${ddproc_test_sources} DEPENDS zeplor_d_stub_full zeplor_d_stub_partial)

@@ -9,43 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "host/oem_records.h"
 #include "oemdev/oemdev_builtin.h"
 #include "session/session_accessors.h"
 #include "test_printer.h"
 
 namespace {
-
-// The host's sheet records as the 64-bit host lays them out.
-struct TestCommonUi {  // OEMCUIPPARAM
-  DWORD cbSize;
-  void* poemuiobj;
-  HANDLE hPrinter;
-  PWSTR pPrinterName;
-  HANDLE hModule;
-  HANDLE hOEMHeap;
-  DEVMODEW* pPublicDM;
-  void* pOEMDM;
-  DWORD dwFlags;
-  void* pDrvOptItems;
-  DWORD cDrvOptItems;
-  void* pOEMOptItems;
-  DWORD cOEMOptItems;
-  void* pOEMUserData;
-  LONG(APIENTRY* OEMCUIPCallback)(PCPSUICBPARAM param, TestCommonUi* self);
-};
-struct TestSheet {  // OEMUIPSPARAM
-  DWORD cbSize;
-  void* poemuiobj;
-  HANDLE hPrinter;
-  PWSTR pPrinterName;
-  HANDLE hModule;
-  HANDLE hOEMHeap;
-  DEVMODEW* pPublicDM;
-  void* pOEMDM;
-  void* pOEMUserData;
-  DWORD dwFlags;
-  void* pOemEntry;
-};
 
 uintptr_t U(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 uintptr_t U(uintptr_t v) { return v; }
@@ -56,8 +25,8 @@ class SessionAccessors : public ::testing::Test {
     doc_ = std::make_unique<DOCSESSION>();
     prn_ = std::make_unique<PRNSESSION>();
     doc_->head = {1, kSessionKindDocument};
-    doc_->uipsParam = reinterpret_cast<OEMUIPSPARAM*>(&sheet_);
-    doc_->cuipParam = reinterpret_cast<OEMCUIPPARAM*>(&commonUi_);
+    doc_->uipsParam = &sheet_;
+    doc_->cuipParam = &commonUi_;
     doc_->changed = 1;
     doc_->applyFlag = 7;
     sheet_.hPrinter = reinterpret_cast<HANDLE>(0x1234);
@@ -82,8 +51,8 @@ class SessionAccessors : public ::testing::Test {
 
   std::unique_ptr<DOCSESSION> doc_;
   std::unique_ptr<PRNSESSION> prn_;
-  TestSheet sheet_{};
-  TestCommonUi commonUi_{};
+  OEMUIPSPARAM sheet_{};
+  OEMCUIPPARAM commonUi_{};
   OEMDEV hostOEMDev_{};
   DEVMODEW publicDM_{};
   uint8_t otherKind_[64]{};
@@ -212,7 +181,7 @@ struct ApplyCapture {
   static inline int calls = 0;
   static inline DWORD reason = 0;
   static inline APPLYRECORD record{};
-  static LONG APIENTRY Callback(PCPSUICBPARAM param, TestCommonUi*) {
+  static LONG APIENTRY Callback(PCPSUICBPARAM param, POEMCUIPPARAM) {
     ++calls;
     reason = param->Reason;
     record = *reinterpret_cast<APPLYRECORD*>(param->UserData);

@@ -1,51 +1,16 @@
 // Session accessors: which record answers for which kind of session.
 #include "session/session_accessors.h"
 
-#include <compstui.h>
-
 #include <cstring>
 
+#include "host/oem_records.h"
 #include "oemdev/oemdev_builtin.h"
 #include "oemdev/oemdev_validate.h"
 
 namespace {
 
-// The host's two sheet records as the 64-bit host lays them out.
-struct HostCommonUiParams {  // OEMCUIPPARAM
-  DWORD cbSize;
-  void* poemuiobj;
-  HANDLE hPrinter;
-  PWSTR pPrinterName;
-  HANDLE hModule;
-  HANDLE hOEMHeap;
-  DEVMODEW* pPublicDM;
-  void* pOEMDM;
-  DWORD dwFlags;
-  void* pDrvOptItems;
-  DWORD cDrvOptItems;
-  void* pOEMOptItems;
-  DWORD cOEMOptItems;
-  void* pOEMUserData;
-  LONG(APIENTRY* OEMCUIPCallback)(PCPSUICBPARAM param, HostCommonUiParams* self);
-};
-struct HostSheetParams {  // OEMUIPSPARAM
-  DWORD cbSize;
-  void* poemuiobj;
-  HANDLE hPrinter;
-  PWSTR pPrinterName;
-  HANDLE hModule;
-  HANDLE hOEMHeap;
-  DEVMODEW* pPublicDM;
-  void* pOEMDM;
-  void* pOEMUserData;
-  DWORD dwFlags;
-  void* pOemEntry;
-};
-static_assert(offsetof(HostCommonUiParams, pPublicDM) == 48 && offsetof(HostCommonUiParams, OEMCUIPCallback) == 112);
-static_assert(offsetof(HostSheetParams, pOEMDM) == 56 && offsetof(HostSheetParams, dwFlags) == 72);
-
-HostCommonUiParams* CommonUi(const DOCSESSION* doc) { return reinterpret_cast<HostCommonUiParams*>(doc->cuipParam); }
-HostSheetParams* Sheet(const DOCSESSION* doc) { return reinterpret_cast<HostSheetParams*>(doc->uipsParam); }
+OEMCUIPPARAM* CommonUi(const DOCSESSION* doc) { return doc->cuipParam; }
+OEMUIPSPARAM* Sheet(const DOCSESSION* doc) { return doc->uipsParam; }
 
 enum class Kind { kNone, kDocument, kPrinter, kEmpty };
 
@@ -292,7 +257,7 @@ void SendApplyNow(PAGECONTEXT* context) {
     apply.devOption = &s.prn->devOption;
     apply.account = &s.prn->account;
   }
-  HostCommonUiParams* commonUi = CommonUi(doc);
+  OEMCUIPPARAM* commonUi = CommonUi(doc);
   if (commonUi != nullptr && commonUi->OEMCUIPCallback != nullptr) {
     CPSUICBPARAM param{};
     param.cbSize = sizeof param;

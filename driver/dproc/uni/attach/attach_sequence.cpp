@@ -5,12 +5,24 @@
 #include "attach/later_subsystems.h"
 #include "attach/ui_library.h"
 #include "attach/version_texts.h"
+#include "facts/default_paper.h"
 #include "features/xqf_items.h"
 #include "loader/sibling_path.h"
+#include "oemdev/oemdev_builtin.h"
+#include "session/session_accessors.h"
 
 namespace {
+
 UILIBRARY g_ui;
+
+// GetDefaultOEMDev's fallback: the factory settings with the locale's paper.
+void RefreshDefaultPaper() {
+  if (g_ui.devDesc != nullptr) {
+    SetDefaultPaperGlobals(g_ui.devDesc, &g_ui.builtinOEMDev);
+  }
 }
+
+}  // namespace
 
 UILIBRARY& UiLibrary() { return g_ui; }
 
@@ -21,6 +33,7 @@ void AttachUiLibrary(HMODULE self) {
   CopyTextW(ui.presetDefaultName, ARRAYSIZE(ui.presetDefaultName), L"Default");
   CopyTextW(ui.presetUntitledName, ARRAYSIZE(ui.presetUntitledName), L"Untitled");
   ResetVersionTexts();
+  InitBuiltinOEMDev(&ui.builtinOEMDev);
 
   // 1-2. Own handle; the two resource libraries beside it (null when missing).
   ui.self = self;
@@ -41,6 +54,8 @@ void AttachUiLibrary(HMODULE self) {
 
   // 7-10. Device data, constraint rules, the device library, the feature model.
   LoadDeviceData(self);
+  const SESSIONDEFAULTS sessionDefaults{&ui.builtinOEMDev, &RefreshDefaultPaper, &IsMonoDriverPrinterLater};
+  SetSessionDefaults(&sessionDefaults);
   LoadConstraintDatabase(self);
   LoadDDProcLib(self);
   BuildFeatureModel();

@@ -1,6 +1,7 @@
 // Process detach of the user-interface library, in its fixed order.
 #include "attach/later_subsystems.h"
 #include "attach/ui_library.h"
+#include "session/session_accessors.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void DetachUiLibrary(bool processTerminating) {
     // hang or fault.
     return;
   }
+  SetSessionDefaults(nullptr);
   FreeMessageBlocks();
   FreeHintBuffers();
   DestroyToolWindows();

@@ -47,14 +47,13 @@ void FreeSettingsExchangeErrors() {}
 // The encryption selection arrives with the stored authentication settings.
 void LoadEncryptionSelection(XQFHANDLE*) {}
 
-// The factory default settings builder arrives with the default settings.
-void BuildDefaultSettings(XQFHANDLE*, const char*) {}
 // Media type lists arrive with the default settings.
 void BuildMediaTypeLists(XQFHANDLE*) {}
 // Likewise.
 void FreeMediaTypeLists() {}
-// The locale's paper goes into the built-in default with the default settings.
-void SetDefaultPaperGlobals() {}
+
+// The driver-name check arrives with the settings life cycle.
+BOOL IsMonoDriverPrinterLater(HANDLE) { return FALSE; }
 
 // The overlay page's texts arrive with the overlay page.
 void LoadOverlayTexts(XQFHANDLE*) {}

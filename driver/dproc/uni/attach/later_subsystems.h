@@ -40,11 +40,12 @@ void FreeSettingsExchangeErrors();
 // Device encryption selection ("UI_Encryption").
 void LoadEncryptionSelection(XQFHANDLE* file);
 
-// Built-in default settings, media type lists and the locale's default paper.
-void BuildDefaultSettings(XQFHANDLE* file, const char* paperKeyword);
+// Media type lists of the default settings.
 void BuildMediaTypeLists(XQFHANDLE* file);
 void FreeMediaTypeLists();
-void SetDefaultPaperGlobals();
+
+// Whether a printer's driver is the monochrome one (settings life cycle).
+BOOL IsMonoDriverPrinterLater(HANDLE printer);
 
 // Tables of the watermark and overlay pages.
 void LoadOverlayTexts(XQFHANDLE* file);

@@ -16,7 +16,6 @@
 #include "devoption/devoption_builtin.h"
 #include "devoption/devoption_list.h"
 #include "facts/default_paper.h"
-#include "facts/system_facts.h"
 #include "facts/vendor_word.h"
 #include "features/option_tables.h"
 #include "features/xqf_items.h"
@@ -27,19 +26,6 @@ namespace {
 
 constexpr int32_t kTabPaperDefaultId = 9;  // A4 tab paper
 constexpr int32_t kCountryJapan = 17;
-
-// The keyword of the first paper row whose id is the locale's default paper.
-void LocaleDefaultPaperKey(const DEVDESC* desc, char (&key)[32]) {
-  key[0] = '\0';
-  const int16_t wanted = DefaultPaperIdForCountry(GetLocaleCountry());
-  for (const PAPERROW* row = desc->PaperSizeRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
-    if (row->head.value == wanted) {
-      std::memcpy(key, row->head.keyword, sizeof key);
-      key[sizeof key - 1] = '\0';
-      return;
-    }
-  }
-}
 
 // "EasySetDefaults" and "EasySetUntitled" of the common table name the presets.
 void TakePresetNames(UILIBRARY& ui) {
@@ -245,8 +231,8 @@ void LoadDeviceData(HMODULE self) {
   ReadVersionSection(file);
   LoadEditFieldDefinitions(file);
   char paperKey[32];
-  LocaleDefaultPaperKey(desc, paperKey);
-  BuildDefaultSettings(file, paperKey);
+  GetDefaultPaperKey(desc, paperKey, sizeof paperKey);
+  BuildDefaultOEMDev(file, desc, paperKey, &ui.builtinOEMDev, &ui.perPageDefaults);
   InitBuiltinDevOption(&ui.defaultDevOption);
   BuildDefaultDevOption(file, paperKey, &ui.defaultDevOption);
   PointBindingEdgeFeature();
@@ -275,7 +261,7 @@ void LoadDeviceData(HMODULE self) {
   LoadOpenInterfaceErrorTexts(file);
 
   XqfClose(file);
-  SetDefaultPaperGlobals();
+  SetDefaultPaperGlobals(desc, &ui.builtinOEMDev);
   SetTabPaperDefaults(desc, &ui.tabPaper);
 }
 
