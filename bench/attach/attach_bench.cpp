@@ -7,34 +7,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "process_memory.h"
+
 namespace {
-
-SIZE_T CommittedPrivate() {
-  SIZE_T total = 0;
-  MEMORY_BASIC_INFORMATION info{};
-  for (BYTE* at = nullptr; VirtualQuery(at, &info, sizeof info) == sizeof info;
-       at = static_cast<BYTE*>(info.BaseAddress) + info.RegionSize) {
-    if (info.State == MEM_COMMIT && info.Type == MEM_PRIVATE) {
-      total += info.RegionSize;
-    }
-  }
-  return total;
-}
-
-SIZE_T HeapBusy() {
-  HANDLE heaps[64];
-  const DWORD count = GetProcessHeaps(ARRAYSIZE(heaps), heaps);
-  SIZE_T total = 0;
-  for (DWORD i = 0; i < count && i < ARRAYSIZE(heaps); ++i) {
-    HeapLock(heaps[i]);
-    PROCESS_HEAP_ENTRY entry{};
-    while (HeapWalk(heaps[i], &entry)) {
-      total += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0 ? entry.cbData : 0;
-    }
-    HeapUnlock(heaps[i]);
-  }
-  return total;
-}
 
 double Ms(LARGE_INTEGER from, LARGE_INTEGER to, LARGE_INTEGER frequency) {
   return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
@@ -61,14 +36,14 @@ int main() {
   std::vector<double> attach, detach;
   SIZE_T heldPrivate = 0, heldHeap = 0;
   for (int i = 0; i < kCycles; ++i) {
-    const SIZE_T privateBefore = CommittedPrivate();
-    const SIZE_T heapBefore = HeapBusy();
+    const SIZE_T privateBefore = PrivateBytes();
+    const SIZE_T heapBefore = HeapBusyBytes();
     LARGE_INTEGER t0, t1, t2, t3;
     QueryPerformanceCounter(&t0);
     HMODULE library = LoadLibraryW(L"ZEPLOR_U.DLL");
     QueryPerformanceCounter(&t1);
-    heldPrivate = CommittedPrivate() - privateBefore;
-    heldHeap = HeapBusy() - heapBefore;
+    heldPrivate = PrivateBytes() - privateBefore;
+    heldHeap = HeapBusyBytes() - heapBefore;
     QueryPerformanceCounter(&t2);
     FreeLibrary(library);
     QueryPerformanceCounter(&t3);

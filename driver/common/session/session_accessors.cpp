@@ -65,6 +65,10 @@ DOCSESSION* DocumentSlots(const Session& s) {
   return s.kind == Kind::kDocument || s.kind == Kind::kEmpty ? s.doc : nullptr;
 }
 
+// Owner of the slots a printer session shares with its parent (scratch,
+// per-page and default settings): the parent, or the record itself.
+DOCSESSION* SharedSlots(const Session& s) { return s.kind == Kind::kPrinter ? SheetDocument(s) : DocumentSlots(s); }
+
 HANDLE SessionPrinter(const Session& s) {
   switch (s.kind) {
     case Kind::kDocument:
@@ -146,8 +150,7 @@ SESSIONWORK* GetSessionWork(PAGECONTEXT* context) {
 }
 
 OEMDEV* GetScratchOEMDev(PAGECONTEXT* context) {
-  const Session s = Resolve(context);
-  DOCSESSION* doc = s.kind == Kind::kPrinter ? SheetDocument(s) : DocumentSlots(s);
+  DOCSESSION* doc = SharedSlots(Resolve(context));
   return doc != nullptr ? &doc->scratchOEMDev : nullptr;
 }
 
@@ -160,8 +163,7 @@ DEVOPTION* GetCurDevOption(PAGECONTEXT* context) {
 }
 
 PERPAGEWORK* GetPerPageWork(PAGECONTEXT* context) {
-  const Session s = Resolve(context);
-  DOCSESSION* doc = s.kind == Kind::kPrinter ? SheetDocument(s) : DocumentSlots(s);
+  DOCSESSION* doc = SharedSlots(Resolve(context));
   return doc != nullptr ? &doc->perPage : nullptr;
 }
 
@@ -220,7 +222,7 @@ BOOL ReadDefaultOEMDev(HANDLE printer, OEMDEV* out) {
 
 OEMDEV* GetDefaultOEMDev(PAGECONTEXT* context) {
   const Session s = Resolve(context);
-  DOCSESSION* doc = s.kind == Kind::kPrinter ? SheetDocument(s) : DocumentSlots(s);
+  DOCSESSION* doc = SharedSlots(s);
   if (doc == nullptr) {
     return nullptr;
   }
