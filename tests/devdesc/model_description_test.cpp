@@ -153,11 +153,13 @@ TEST_F(ModelDescription, FinishingPositionsAndOtherLists) {
     }
   }
   const RESOLUTIONROW* reso = desc_->ResolutionRows;
-  ASSERT_EQ(CountRows(reso), 2u);
+  ASSERT_EQ(CountRows(reso), 3u);
   EXPECT_EQ(reso[1].head.value, 1);
   EXPECT_EQ(reso[0].keyNumber, 4);  // bit depth from the keyword
   EXPECT_EQ(reso[1].xDpi, 600);
   EXPECT_EQ(reso[1].keyNumber, 1);
+  EXPECT_EQ(reso[2].xDpi, 1200);
+  EXPECT_EQ(reso[2].keyNumber, 1);
   EXPECT_EQ(desc_->CollateRows[0].head.value, 1);
   EXPECT_EQ(desc_->CollateRows[0].need, 1);
   EXPECT_STREQ(desc_->CollateRows[0].text1, "<</Collate true>> setpagedevice");
