@@ -115,23 +115,12 @@ TEST_F(DeviceCaps, NumbersOfTheModel) {
 }
 
 TEST_F(DeviceCaps, ResolutionsListedOncePerPair) {
+  // The model's two 600 x 600 rows (two bit depths) give one pair.
   LONG pairs[8] = {};
-  ASSERT_EQ(Ask(DC_ENUMRESOLUTIONS, pairs), 2u);
+  ASSERT_EQ(Ask(DC_ENUMRESOLUTIONS, pairs), 1u);
   EXPECT_EQ(pairs[0], 600);
   EXPECT_EQ(pairs[1], 600);
-  EXPECT_EQ(pairs[2], 1200);
-  EXPECT_EQ(pairs[3], 1200);
-  // Two rows with 600 x 600 give one pair.
-  RESOLUTIONROW rows[3] = {};
-  for (int i = 0; i < 2; ++i) {
-    std::strcpy(rows[i].head.keyword, i == 0 ? "Reso_600" : "Reso_600b");
-    rows[i].xDpi = rows[i].yDpi = 600;
-  }
-  DEVDESC desc = *fx.desc();
-  desc.ResolutionRows = rows;
-  SETTINGSMODEL model = fx.model();
-  model.desc = &desc;
-  EXPECT_EQ(Ask(DC_ENUMRESOLUTIONS, nullptr, nullptr, nullptr, &model), 1u);
+  EXPECT_EQ(pairs[2], 0);
 }
 
 TEST_F(DeviceCaps, MediaTypesAndPrintRate) {

@@ -115,11 +115,12 @@ TEST_F(LifeCycle, MergeKeepsWhatTheModelHasAndCorrectsTheRest) {
   dm->dmOrientation = 2;
   dm->dmPaperSize = 5;  // Legal
   dm->dmCopies = 20000;
-  dm->dmPrintQuality = 1200;
-  dm->dmYResolution = 1200;
+  dm->dmPrintQuality = 600;
+  dm->dmYResolution = 600;
   dm->dmMediaType = 9999;  // the model has no such media
   dm->dmDefaultSource = 258;
   OEMDEV oem = fx.builtin();
+  oem.nResoH = oem.nResoV = 300;
   int16_t media = oem.nMediaType;
   EXPECT_TRUE(MergeDMode(fx.model(), Dm(out), &oem, *dm, kPrinter, nullptr));
   EXPECT_EQ(oem.nOrientation, 2);
@@ -127,7 +128,9 @@ TEST_F(LifeCycle, MergeKeepsWhatTheModelHasAndCorrectsTheRest) {
   EXPECT_EQ(oem.sizPaper.cx, 2159);
   EXPECT_EQ(oem.sizPaper.cy, 3556);
   EXPECT_EQ(oem.nCopies, fx.desc()->CopiesMax);  // limited to the model's maximum
-  EXPECT_EQ(oem.nResoH, 1200);
+  EXPECT_EQ(oem.nResoH, 600);                    // the last of the model's 600 x 600 rows
+  EXPECT_EQ(oem.nResoHV, fx.desc()->ResolutionRows[1].third);
+  EXPECT_EQ(oem.byResolution, fx.desc()->ResolutionRows[1].head.value);
   EXPECT_EQ(oem.nMediaType, media);
   EXPECT_EQ(oem.nDefaultSource, 258);
   // The output's public fields follow the merged record.

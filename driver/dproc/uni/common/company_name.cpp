@@ -1,12 +1,12 @@
-// The maker's name as the driver shows it.
+// The vendor word as the driver shows it, for callers outside the set.
 #include <windows.h>
 
-extern "C" __declspec(dllexport) BOOL WINAPI GetCompanyName(WCHAR* buffer, DWORD capacity) {
-  static const WCHAR kName[] = L"VELMORA";
-  if (buffer == nullptr || capacity < ARRAYSIZE(kName)) {
-    SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return FALSE;
-  }
-  lstrcpynW(buffer, kName, static_cast<int>(capacity));
-  return TRUE;
+#include <cstring>
+
+#include "facts/vendor_word.h"
+
+extern "C" __declspec(dllexport) void WINAPI GetCompanyName(WCHAR* buffer, DWORD capacity) {
+  if (buffer == nullptr || capacity == 0) return;
+  std::memset(buffer, 0, capacity * sizeof(WCHAR));
+  lstrcpynW(buffer, GetVendorWord(), static_cast<int>(capacity));
 }

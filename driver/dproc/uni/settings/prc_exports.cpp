@@ -1,0 +1,82 @@
+// The private-settings operations that ZEPLOR_U exports for callers outside
+// the driver set: reset, merge and public update of DEVMODEs, device
+// capabilities, the driver version and the locale's default paper.
+#include <windows.h>
+
+#include <cstring>
+
+#include "attach/ui_library.h"
+#include "devoption/devoption_builtin.h"
+#include "devoption/devoption_list.h"
+#include "devoption/library_defaults.h"
+#include "facts/default_paper.h"
+#include "facts/vendor_word.h"
+#include "settings/device_caps.h"
+#include "settings/life_cycle.h"
+
+namespace {
+
+// The model as this library built it at attach.
+SETTINGSMODEL UiSettingsModel() {
+  UILIBRARY& ui = UiLibrary();
+  LIBRARYDEFAULTS& defaults = LibraryDefaults();
+  const DEVOPTITEM* options = defaults.optionList != nullptr ? defaults.optionList : GetLibraryDevOptionList();
+  return {ui.devDesc, options, &defaults.oemDev, &ui.defaultDevOption, ui.ddproc.DDProc_DeviceCapabilities};
+}
+
+}  // namespace
+
+extern "C" {
+
+__declspec(dllexport) DWORD WINAPI Prc_GetDriverVersion() { return 0x100; }
+
+// Kept for outside callers; the record needs nothing here.
+__declspec(dllexport) void WINAPI Prc_NormalizeDMode(void* /*publicDm*/, void* /*oemDev*/) {}
+
+__declspec(dllexport) void WINAPI Prc_ResetDevOption(DEVOPTION* dst) {
+  if (dst != nullptr) *dst = UiLibrary().defaultDevOption;
+}
+
+__declspec(dllexport) BOOL WINAPI Prc_ResetDevDMode(DEVDMODE* dst) {
+  if (dst != nullptr) InitDevDMode(dst, UiLibrary().defaultDevOption);
+  return TRUE;
+}
+
+__declspec(dllexport) BOOL WINAPI Prc_UpdateCmnDModeArea(DEVMODEW* dm, OEMDEV* oem, const DEVDMODE* devDMode,
+                                                         void* /*reserved*/, const WCHAR* printerName) {
+  if (dm == nullptr || oem == nullptr) return FALSE;
+  return UpdateCmnDModeArea(UiSettingsModel(), dm, *oem, devDMode, printerName);
+}
+
+__declspec(dllexport) BOOL WINAPI
+    Prc_ResetDocDMode(DEVMODEW* dm, OEMDEV* oem, void* reserved, const WCHAR* printerName) {
+  if (oem == nullptr) return TRUE;
+  SetDefaultPaperGlobals(UiLibrary().devDesc, &LibraryDefaults().oemDev);
+  ResetToFirstSettings(UiSettingsModel(), oem, printerName);
+  if (dm != nullptr) Prc_UpdateCmnDModeArea(dm, oem, nullptr, reserved, printerName);
+  return TRUE;
+}
+
+__declspec(dllexport) BOOL WINAPI Prc_MergeDMode(DEVMODEW* out, OEMDEV* oem, void* /*reserved*/, const DEVMODEW* in,
+                                                 const WCHAR* printerName, const DEVOPTION* devOption) {
+  if (out == nullptr || oem == nullptr || in == nullptr) return FALSE;
+  return MergeDMode(UiSettingsModel(), out, oem, *in, printerName, devOption);
+}
+
+__declspec(dllexport) DWORD WINAPI
+    Prc_DeviceCapabilities(DEVMODEW* dm, OEMDEV* oem, DEVDMODE* devDMode, void* /*reserved*/, DWORD capability,
+                           void* output, HANDLE printer) {
+  return DeviceCapabilities(UiSettingsModel(), dm, oem, devDMode, capability, output, printer);
+}
+
+__declspec(dllexport) DWORD WINAPI Prc_GetDefaultInPaperKey(char* dst, DWORD size) {
+  char key[32] = {};
+  GetDefaultPaperKey(UiLibrary().devDesc, key, sizeof key);
+  if (dst != nullptr && size != 0) {
+    std::memset(dst, 0, size);
+    std::strncpy(dst, key, size - 1);
+  }
+  return static_cast<DWORD>(std::strlen(key) + 1);
+}
+
+}  // extern "C"
