@@ -11,6 +11,7 @@
 #include <string>
 
 #include "attach_folder.h"
+#include "cipher/encrypt_setting.h"
 #include "process_memory.h"
 #include "devdesc/devdesc.h"
 #include "features/msg_str_block.h"
@@ -108,6 +109,11 @@ TEST_F(InstalledLibrary, RebuildsColourListsAndReadsSettingValues) {
   EXPECT_EQ(view_->tabPaper[0], 9);  // A4 tab paper
   EXPECT_EQ(view_->tabPaper[4], 5);
   EXPECT_EQ(view_->tabPaper[5], 34);
+}
+
+TEST_F(InstalledLibrary, SelectsTheDeviceEncryptionAndBuildsTheMediaTypeLists) {
+  EXPECT_EQ(view_->encryptionMode, ENCRYPT_AES);
+  ASSERT_NE(view_->mediaTypeLists, nullptr);
 }
 
 TEST_F(InstalledLibrary, LoadsItsSiblingsAndBindsEveryDeviceLibraryEntry) {

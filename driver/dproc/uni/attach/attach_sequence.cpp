@@ -10,10 +10,14 @@
 #include "loader/sibling_path.h"
 #include "oemdev/oemdev_builtin.h"
 #include "session/session_accessors.h"
+#include "settings/life_cycle.h"
 
 namespace {
 
 UILIBRARY g_ui;
+
+// The sessions ask by handle only.
+BOOL IsMonoDriverOfPrinter(HANDLE printer) { return IsMonoDriverPrinter(printer, nullptr); }
 
 // GetDefaultOEMDev's fallback: the factory settings with the locale's paper.
 void RefreshDefaultPaper() {
@@ -54,7 +58,7 @@ void AttachUiLibrary(HMODULE self) {
 
   // 7-10. Device data, constraint rules, the device library, the feature model.
   LoadDeviceData(self);
-  const SESSIONDEFAULTS sessionDefaults{&ui.builtinOEMDev, &RefreshDefaultPaper, &IsMonoDriverPrinterLater};
+  const SESSIONDEFAULTS sessionDefaults{&ui.builtinOEMDev, &RefreshDefaultPaper, &IsMonoDriverOfPrinter};
   SetSessionDefaults(&sessionDefaults);
   LoadConstraintDatabase(self);
   LoadDDProcLib(self);

@@ -44,17 +44,6 @@ void LoadSettingsExchangeErrors(XQFHANDLE*) {}
 // Likewise.
 void FreeSettingsExchangeErrors() {}
 
-// The encryption selection arrives with the stored authentication settings.
-void LoadEncryptionSelection(XQFHANDLE*) {}
-
-// Media type lists arrive with the default settings.
-void BuildMediaTypeLists(XQFHANDLE*) {}
-// Likewise.
-void FreeMediaTypeLists() {}
-
-// The driver-name check arrives with the settings life cycle.
-BOOL IsMonoDriverPrinterLater(HANDLE) { return FALSE; }
-
 // The overlay page's texts arrive with the overlay page.
 void LoadOverlayTexts(XQFHANDLE*) {}
 // The watermark font table arrives with the watermark page.

@@ -37,16 +37,6 @@ void LoadTabTips(XQFHANDLE* file);
 void LoadSettingsExchangeErrors(XQFHANDLE* file);
 void FreeSettingsExchangeErrors();
 
-// Device encryption selection ("UI_Encryption").
-void LoadEncryptionSelection(XQFHANDLE* file);
-
-// Media type lists of the default settings.
-void BuildMediaTypeLists(XQFHANDLE* file);
-void FreeMediaTypeLists();
-
-// Whether a printer's driver is the monochrome one (settings life cycle).
-BOOL IsMonoDriverPrinterLater(HANDLE printer);
-
 // Tables of the watermark and overlay pages.
 void LoadOverlayTexts(XQFHANDLE* file);
 void LoadWatermarkFonts(XQFHANDLE* file);

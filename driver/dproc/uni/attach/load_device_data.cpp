@@ -11,10 +11,12 @@
 #include "attach/load_helpers.h"
 #include "attach/ui_library.h"
 #include "attach/version_texts.h"
+#include "cipher/encrypt_setting.h"
 #include "devdesc/devdesc.h"
 #include "devoption/devoption_build.h"
 #include "devoption/devoption_builtin.h"
 #include "devoption/devoption_list.h"
+#include "devoption/media_type_lists.h"
 #include "facts/default_paper.h"
 #include "facts/vendor_word.h"
 #include "features/option_tables.h"
@@ -256,8 +258,8 @@ void LoadDeviceData(HMODULE self) {
   }
   LoadTabTips(file);
   LoadSettingsExchangeErrors(file);
-  LoadEncryptionSelection(file);
-  BuildMediaTypeLists(file);
+  LoadEncryptionSetting(file);
+  ui.mediaTypeLists = BuildMediaTypeLists(file, desc);
   LoadOpenInterfaceErrorTexts(file);
 
   XqfClose(file);
@@ -272,6 +274,7 @@ void FreeDeviceData() {
   FreeDevOptionList(const_cast<DEVOPTITEM*>(GetLibraryDevOptionList()));
   SetLibraryDevOptionList(nullptr);
   FreeEditFieldDefinitions();
-  FreeMediaTypeLists();
+  FreeMediaTypeLists(ui.mediaTypeLists);
+  ui.mediaTypeLists = nullptr;
   FreeOpenInterfaceErrorTexts();
 }

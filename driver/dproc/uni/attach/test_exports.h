@@ -8,6 +8,7 @@
 
 #include "ddproc/ddproc_funcs.h"
 #include "features/disp_str_table.h"
+#include "devoption/devoption.h"
 #include "features/option_item.h"
 
 struct DEVDESC;
@@ -34,6 +35,8 @@ struct UIATTACHVIEW {
   uint8_t webShop;
   int32_t tabPaper[9];
   const WCHAR* tabFontFace;
+  const MEDIATYPELISTS* mediaTypeLists;
+  int32_t encryptionMode;  // of "UI_Encryption"
 };
 
 using PFN_ZeplorTest_AttachView = const UIATTACHVIEW*(WINAPI*)();

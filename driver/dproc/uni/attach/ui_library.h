@@ -44,6 +44,7 @@ struct UILIBRARY {
   OEMDEV builtinOEMDev;  // the model's factory settings
   PERPAGEDEFAULTS perPageDefaults;
   DEVOPTION defaultDevOption;
+  MEDIATYPELISTS* mediaTypeLists;
   CONSUMABLESSETTINGS consumables;
   WCHAR presetDefaultName[32];   // name of the default preset
   WCHAR presetUntitledName[32];  // name of the untitled preset
