@@ -4,13 +4,17 @@
 
 #include "plugin_module.h"
 #include "plugin_probe.h"
+#include "render_print.h"
 
 namespace {
 
 constexpr wchar_t kUsage[] =
     L"usage: zeplorhost probe <plug-in file> [--driver-folder <folder>]\n"
     L"  probe  loads a plug-in from the driver folder as the host does and reports\n"
-    L"         its kind, signature, version and whether it can be unloaded\n";
+    L"         its kind, signature, version and whether it can be unloaded\n"
+    L"usage: zeplorhost print <PostScript file> <spool file>\n"
+    L"  print  prints a DSC-conforming PostScript file through ZEPLOR_G with the\n"
+    L"         built-in default settings into the spool file\n";
 
 std::wstring UnloadAnswer(HRESULT answer) {
   return answer == S_OK ? L"S_OK" : answer == S_FALSE ? L"S_FALSE" : L"failed";
@@ -45,6 +49,15 @@ int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
       return 2;
     }
     return Probe(args[1], folder, out);
+  }
+  if (args.size() == 3 && args[0] == L"print") {
+    std::wstring error;
+    auto module = PluginModule::Load(DriverFolder(), L"ZEPLOR_G.DLL", &error);
+    if (!module || !PrintThroughPlugin(*module, args[1], args[2], &error)) {
+      *out += L"print failed: " + error + L"\n";
+      return 1;
+    }
+    return 0;
   }
   *out += kUsage;
   return 2;

@@ -11,6 +11,7 @@ struct HostDevice {
   DEVOBJ devobj{};  // first: the plug-in's PDEVOBJ is this record's address
   DWORD tag = kTag;
   SpoolJob* job = nullptr;
+  class RenderJob* render = nullptr;  // the renderer printing through this device, when one is
 
   HostDevice() { devobj.dwSize = sizeof(DEVOBJ); }
   // The device behind a DEVOBJ the plug-in passed back; null for any other.

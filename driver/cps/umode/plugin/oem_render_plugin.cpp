@@ -5,6 +5,12 @@
 
 #include "host/plugin_server.h"
 
+#include <new>
+
+#include "pdev/hook_table.h"
+#include "pdev/pdev_lifecycle.h"
+#include "render_pdev/render_pdev.h"
+
 OemRenderPlugin::~OemRenderPlugin() { plugin_server::ReleaseHostHelper(&helper_); }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) {
@@ -32,9 +38,12 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::DevMode(DWORD /*dwMode*/, POEMDMPARAM
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnableDriver(DWORD /*DriverVersion*/, DWORD /*cbSize*/,
-                                                        PDRVENABLEDATA /*pded*/) {
-  // Answers with the hook table once the hooked driver functions exist.
-  return E_NOTIMPL;
+                                                        PDRVENABLEDATA pded) {
+  if (pded == nullptr) return E_FAIL;
+  pded->iDriverVersion = PRINTER_OEMINTF_VERSION;
+  pded->c = kHookCount;
+  pded->pdrvfn = const_cast<DRVFN*>(RenderHookTable());
+  return S_OK;
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::DisableDriver() {
@@ -42,29 +51,60 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::DisableDriver() {
   return S_OK;
 }
 
-HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnablePDEV(PDEVOBJ, PWSTR, ULONG, HSURF*, ULONG, GDIINFO*, ULONG, DEVINFO*,
-                                                      DRVENABLEDATA*, PDEVOEM* pDevOem) {
-  if (pDevOem != nullptr) *pDevOem = nullptr;
-  return E_NOTIMPL;
+HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnablePDEV(PDEVOBJ pdevobj, PWSTR, ULONG, HSURF*, ULONG, GDIINFO* pGdiInfo,
+                                                      ULONG, DEVINFO* pDevInfo, DRVENABLEDATA* pded, PDEVOEM* pDevOem) {
+  if (pDevOem == nullptr || pdevobj == nullptr) return E_FAIL;
+  *pDevOem = nullptr;
+  auto* pdev = new (std::nothrow) RENDER_PDEV;
+  if (pdev == nullptr) return E_FAIL;
+  EnablePdevWorker(pdevobj, pGdiInfo, pDevInfo, pded, pdev);
+  *pDevOem = pdev;
+  return S_OK;
 }
 
-HRESULT STDMETHODCALLTYPE OemRenderPlugin::DisablePDEV(PDEVOBJ) { return E_NOTIMPL; }
+HRESULT STDMETHODCALLTYPE OemRenderPlugin::DisablePDEV(PDEVOBJ pdevobj) {
+  DisablePdevWorker(pdevobj);
+  return S_OK;
+}
 
-HRESULT STDMETHODCALLTYPE OemRenderPlugin::ResetPDEV(PDEVOBJ, PDEVOBJ) { return E_NOTIMPL; }
+HRESULT STDMETHODCALLTYPE OemRenderPlugin::ResetPDEV(PDEVOBJ pdevobjOld, PDEVOBJ pdevobjNew) {
+  ResetPdevWorker(pdevobjOld, pdevobjNew);
+  return S_OK;
+}
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::PublishDriverInterface(IUnknown* pIUnknown) {
   return plugin_server::KeepHostHelper(pIUnknown, IID_IPrintOemDriverPS, &helper_);
 }
 
-HRESULT STDMETHODCALLTYPE OemRenderPlugin::Command(PDEVOBJ, DWORD, PVOID, DWORD, DWORD*) {
-  // The injection dispatcher answers here, with helper_, once it exists.
-  return E_NOTIMPL;
+HRESULT STDMETHODCALLTYPE OemRenderPlugin::Command(PDEVOBJ, DWORD, PVOID, DWORD, DWORD* pdwResult) {
+  // Every injection point counts as handled; what is written at each joins
+  // here with the injection writers.
+  if (pdwResult != nullptr) *pdwResult = 0;
+  return S_OK;
 }
 
-HRESULT STDMETHODCALLTYPE OemRenderPlugin::WritePrinter(PDEVOBJ, PVOID, DWORD, PDWORD) {
-  // Not even the host's probe (no data) is answered with S_OK yet: that
-  // answer makes the host send the whole job through this method.
-  return E_NOTIMPL;
+HRESULT STDMETHODCALLTYPE OemRenderPlugin::WritePrinter(PDEVOBJ pdevobj, PVOID pBuf, DWORD cbBuffer,
+                                                        PDWORD pcbWritten) {
+  // The host's probe (no device, no data) learns that the whole job is to
+  // come through here.
+  if ((pdevobj == nullptr && pBuf == nullptr) || cbBuffer == 0) {
+    if (pcbWritten != nullptr) *pcbWritten = 0;
+    return S_OK;
+  }
+  if (pdevobj == nullptr || pBuf == nullptr || pcbWritten == nullptr) return E_INVALIDARG;
+  *pcbWritten = 0;
+  const OEMDEV* oem = JobOEMDev(pdevobj);
+  if (oem == nullptr || oem->bCreateForm == 0)
+    return ::WritePrinter(pdevobj->hPrinter, pBuf, cbBuffer, pcbWritten) && *pcbWritten == cbBuffer ? S_OK : E_FAIL;
+
+  // An overlay form being recorded: what comes before the form file is
+  // handed over at the first page is not part of the form.
+  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+  if (pdev == nullptr || pdev->hFormFile == INVALID_HANDLE_VALUE || pdev->hFormFile == nullptr) {
+    *pcbWritten = cbBuffer;
+    return S_OK;
+  }
+  return WriteFile(pdev->hFormFile, pBuf, cbBuffer, pcbWritten, nullptr) && *pcbWritten == cbBuffer ? S_OK : E_FAIL;
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::GetPDEVAdjustment(PDEVOBJ, DWORD, PVOID, DWORD, BOOL*) { return E_NOTIMPL; }

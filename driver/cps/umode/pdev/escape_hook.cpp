@@ -1,0 +1,82 @@
+// The hooked DrvEscape: the settings escapes, the pass-through refusal and
+// the private escapes between the two plug-ins; everything else is the
+// host's.
+#include <cstring>
+
+#include "pdev/escapes.h"
+#include "pdev/hooks.h"
+#include "render_pdev/render_pdev.h"
+
+namespace {
+
+constexpr ULONG kPassThroughEscapes[] = {PASSTHROUGH,         POSTSCRIPT_DATA,
+                                         POSTSCRIPT_IGNORE,   POSTSCRIPT_PASSTHROUGH,
+                                         POSTSCRIPT_IDENTIFY, 4568 /*SPCLPASSTHROUGH2*/};
+
+bool IsPassThrough(ULONG escape) {
+  for (ULONG e : kPassThroughEscapes)
+    if (e == escape) return true;
+  return false;
+}
+
+// 1 when served, 0 when refused; -1 when the escape is not a private one.
+LONG PrivateEscape(PDEVOBJ pdevobj, RENDER_PDEV* pdev, ULONG iEsc, ULONG cjIn, const void* pvIn, ULONG cjOut,
+                   void* pvOut) {
+  switch (iEsc) {
+    case OEMESC_GET_OEMDEV: {
+      const OEMDEV* oem = JobOEMDev(pdevobj);
+      if (oem == nullptr || pvOut == nullptr || cjOut < sizeof(OEMDEV)) return 0;
+      memcpy(pvOut, oem, sizeof(OEMDEV));
+      return 1;
+    }
+    case OEMESC_GET_PDEV:
+      if (pvOut == nullptr || cjOut < sizeof(RENDER_PDEV)) return 0;
+      memcpy(pvOut, pdev, sizeof(RENDER_PDEV));
+      return 1;
+    case OEMESC_SET_FORMFILE: {
+      if (pvIn == nullptr || cjIn < sizeof(HANDLE)) return 0;
+      HANDLE handed = nullptr;
+      memcpy(&handed, pvIn, sizeof(HANDLE));
+      // A handle already held is this job's own: replacing it would leak it.
+      if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr && pdev->hFormFile != handed)
+        CloseHandle(pdev->hFormFile);
+      pdev->hFormFile = handed;
+      return 1;
+    }
+    case OEMESC_SUPPRESS_OUTPUT:
+      pdev->bSuppress = 1;
+      return 1;
+    case OEMESC_QUERY_SUPPRESS:
+      return pdev->bSuppress != 0 ? 1 : 0;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+ULONG APIENTRY EscapeHook(SURFOBJ* pso, ULONG iEsc, ULONG cjIn, PVOID pvIn, ULONG cjOut, PVOID pvOut) {
+  PDEVOBJ pdevobj = pso != nullptr ? reinterpret_cast<PDEVOBJ>(pso->dhpdev) : nullptr;
+  RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+  if (pdev == nullptr) return 0;
+
+  const bool query = iEsc == QUERYESCSUPPORT && pvIn != nullptr && cjIn >= sizeof(WORD);
+  ULONG asked = iEsc;
+  if (query) {
+    WORD code = 0;
+    memcpy(&code, pvIn, sizeof(code));
+    asked = code;
+  }
+  if (asked >= kSettingEscapeFirst && asked <= kSettingEscapeLast)
+    return CallSettingEscape(asked, query, cjIn, pvIn, cjOut, pvOut);
+
+  const OEMDEV* oem = JobOEMDev(pdevobj);
+  if (query && cjIn == 4 && IsPassThrough(asked) && oem != nullptr && oem->bPassthruOff != 0) return 0;
+
+  if (!query) {
+    const LONG answer = PrivateEscape(pdevobj, pdev, iEsc, cjIn, pvIn, cjOut, pvOut);
+    if (answer >= 0) return static_cast<ULONG>(answer);
+  }
+  if (pdev->host_fns[kSlotEscape] == nullptr) return 0;
+  return AsFn<PFN_DrvEscape>(pdev->host_fns[kSlotEscape])(pso, iEsc, cjIn, pvIn, cjOut, pvOut);
+}

@@ -1,0 +1,272 @@
+#include "pdev/pdev_lifecycle.h"
+
+#include <cstring>
+#include <cwchar>
+#include <new>
+
+#include "pdev/hook_table.h"
+#include "pdev/hooks.h"
+
+namespace {
+
+constexpr FLONG kGcapsDontJournal = 0x2000;
+constexpr FLONG kGcaps2JpegSrc = 0x1;
+
+int NupKind(const OEMDEV* oem) {
+  if (oem == nullptr || oem->bNup == 0) return 0;
+  return oem->nNup == 7 || oem->nNup == 8 || oem->nNup == 9 ? 0 : oem->nNup;
+}
+
+// The host's palette maker, when the platform has one.
+HPALETTE CreateRgbPalette() {
+  using CreatePaletteFn = HPALETTE(APIENTRY*)(ULONG, ULONG, ULONG*, FLONG, FLONG, FLONG);
+  HMODULE gdi = GetModuleHandleW(L"gdi32.dll");
+  FARPROC create = gdi != nullptr ? GetProcAddress(gdi, "EngCreatePalette") : nullptr;
+  if (create == nullptr) return nullptr;
+  return reinterpret_cast<CreatePaletteFn>(reinterpret_cast<void*>(create))(PAL_RGB, 0, nullptr, 0, 0, 0);
+}
+
+void DeleteRgbPalette(HPALETTE palette) {
+  using DeletePaletteFn = BOOL(APIENTRY*)(HPALETTE);
+  HMODULE gdi = GetModuleHandleW(L"gdi32.dll");
+  FARPROC del = gdi != nullptr ? GetProcAddress(gdi, "EngDeletePalette") : nullptr;
+  if (del != nullptr) reinterpret_cast<DeletePaletteFn>(reinterpret_cast<void*>(del))(palette);
+}
+
+// Whether the printer is one of this machine's: a connection to another
+// machine's printer has no key under the local printers.
+bool IsLocalPrinter(HANDLE printer) {
+  DWORD needed = 0;
+  GetPrinterW(printer, 2, nullptr, 0, &needed);
+  if (needed == 0) return false;
+  auto* buffer = new (std::nothrow) BYTE[needed];
+  if (buffer == nullptr) return false;
+  bool local = false;
+  if (GetPrinterW(printer, 2, buffer, needed, &needed)) {
+    const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(buffer);
+    WCHAR key[400] = L"System\\CurrentControlSet\\Control\\Print\\Printers\\";
+    const size_t prefix = wcslen(key);
+    const WCHAR* name = info->pPrinterName != nullptr ? info->pPrinterName : L"";
+    size_t i = 0;
+    for (; name[i] != L'\0' && i < 259; ++i) key[prefix + i] = name[i] == L'\\' ? L',' : name[i];
+    key[prefix + i] = L'\0';
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &opened) == ERROR_SUCCESS) {
+      RegCloseKey(opened);
+      local = true;
+    }
+  }
+  delete[] buffer;
+  return local;
+}
+
+void AdjustSurface(const OEMDEV* oem, GDIINFO* gdi, DEVINFO* dev, RENDER_PDEV* pdev) {
+  if (oem != nullptr && oem->bPassthruOff != 0) {
+    // Without pass-through the host draws everything itself: a plain RGB
+    // surface keeps application PostScript out of the job.
+    pdev->hPalette = CreateRgbPalette();
+    if (gdi != nullptr) {
+      gdi->cBitsPixel = 24;
+      gdi->ulNumColors = static_cast<ULONG>(-1);
+      gdi->ulNumPalReg = 0;
+      gdi->ulHTOutputFormat = HT_FORMAT_24BPP;
+    }
+    if (dev != nullptr) {
+      dev->flGraphicsCaps = 0;
+      dev->iDitherFormat = BMF_24BPP;
+      dev->hpalDefault = pdev->hPalette;
+      dev->flGraphicsCaps2 = 0;
+    }
+  } else if (dev != nullptr) {
+    dev->flGraphicsCaps2 &= ~kGcaps2JpegSrc;
+  }
+}
+
+void AdjustJournaling(PDEVOBJ pdevobj, const OEMDEV* oem, DEVINFO* dev) {
+  if (dev == nullptr) return;
+  if (!IsLocalPrinter(pdevobj->hPrinter)) {
+    dev->flGraphicsCaps |= kGcapsDontJournal;
+    return;
+  }
+  if (oem == nullptr) return;
+  const bool separator = oem->CoverPrinter.bSeparator != 0 && oem->CoverPrinter.nSeparatorMode != 0;
+  if (oem->bWmk != 0 || separator) dev->flGraphicsCaps &= ~kGcapsDontJournal;
+}
+
+// One field of the private settings that a reset compares.
+struct FieldRange {
+  size_t offset;
+  size_t size;
+};
+
+#define FIELD(f) \
+  { offsetof(OEMDEV, f), sizeof(OEMDEV::f) }
+#define SUBFIELD(f, s) \
+  { offsetof(OEMDEV, f) + offsetof(decltype(OEMDEV::f), s), sizeof(decltype(OEMDEV::f)::s) }
+
+// Settings whose change means the page set-up must be sent again.
+const FieldRange kSetupFields[] = {
+    FIELD(nOutPaperSize),
+    FIELD(nOHPTray),
+    FIELD(nBinding),
+    FIELD(nBindingUp),
+    FIELD(nBindingDown),
+    FIELD(nScale),
+    FIELD(nResoH),
+    FIELD(nResoV),
+    FIELD(nResoHV),
+    FIELD(nColorMode),
+    FIELD(nColorMatch),
+    SUBFIELD(ColorImage, nScreen),
+    SUBFIELD(ColorImage, nColorChg),
+    SUBFIELD(ColorImage, nMkBlack),
+    SUBFIELD(ColorChar, nScreen),
+    SUBFIELD(ColorChar, nColorChg),
+    SUBFIELD(ColorChar, nMkBlack),
+    FIELD(nColorGraphics),
+    SUBFIELD(ColorGraphics, nScreen),
+    SUBFIELD(ColorGraphics, nColorChg),
+    SUBFIELD(ColorGraphics, nMkBlack),
+    FIELD(bTonerSave),
+    FIELD(bRotate180),
+    FIELD(nFrontImgShiftX),
+    FIELD(nFrontImgShiftY),
+    FIELD(nBackImgShiftX),
+    FIELD(nBackImgShiftY),
+    SUBFIELD(WmkInfo, crColor),
+    SUBFIELD(WmkInfo, nAngle),
+    SUBFIELD(WmkInfo, bBkGrnd),
+    SUBFIELD(WmkInfo, bMultiStamp),
+    FIELD(nCharRGBColor),
+    FIELD(nImageRGBColor),
+    FIELD(nGraphicsRGBColor),
+    FIELD(nSimProfileMode),
+    FIELD(nDestProfileMode),
+    FIELD(nImageDestColor),
+    FIELD(nCharDestColor),
+    FIELD(nGraphDestColor),
+    FIELD(nOverlay),
+    SUBFIELD(WmkInfo, bFstPg),
+};
+
+bool TextDiffers(const WCHAR* a, const WCHAR* b, size_t capacity) { return wcsncmp(a, b, capacity) != 0; }
+
+bool ProfileDiffers(const PROFILEENTRY& a, const PROFILEENTRY& b) {
+  return TextDiffers(a.szProfileName, b.szProfileName, 41) || TextDiffers(a.szDownloadName, b.szDownloadName, 41);
+}
+
+bool SetupDiffers(const OEMDEV& a, const OEMDEV& b) {
+  const auto* pa = reinterpret_cast<const BYTE*>(&a);
+  const auto* pb = reinterpret_cast<const BYTE*>(&b);
+  for (const FieldRange& f : kSetupFields)
+    if (memcmp(pa + f.offset, pb + f.offset, f.size) != 0) return true;
+  const int ohp_a = a.bOHP != 0 ? a.nOHPMode : 0;
+  const int ohp_b = b.bOHP != 0 ? b.nOHPMode : 0;
+  if (ohp_a != ohp_b) return true;
+  if (TextDiffers(a.WmkInfo.szFontName, b.WmkInfo.szFontName, 32) ||
+      TextDiffers(a.WmkInfo.szWmkStr, b.WmkInfo.szWmkStr, 129))
+    return true;
+  const PROFILEENTRY OEMDEV::*profiles[] = {&OEMDEV::CharRGBSc,  &OEMDEV::ImageRGBSc,  &OEMDEV::GraphRGBSc,
+                                            &OEMDEV::SimProfile, &OEMDEV::DestProfile, &OEMDEV::ImageDestSc,
+                                            &OEMDEV::CharDestSc, &OEMDEV::GraphDestSc};
+  for (auto profile : profiles)
+    if (ProfileDiffers(a.*profile, b.*profile)) return true;
+  return false;
+}
+
+bool PublicSheetDiffers(const DEVMODEW* a, const DEVMODEW* b) {
+  if (a == nullptr || b == nullptr) return false;
+  return a->dmPaperSize != b->dmPaperSize || a->dmPaperLength != b->dmPaperLength ||
+         a->dmPaperWidth != b->dmPaperWidth || a->dmDefaultSource != b->dmDefaultSource || a->dmDuplex != b->dmDuplex ||
+         a->dmMediaType != b->dmMediaType;
+}
+
+void CarryDocument(const RENDER_PDEV& from, RENDER_PDEV* to) {
+  to->bResetInDoc = 1;
+  to->bDocStarted = 1;
+  to->nDocPages = from.nDocPages;
+  to->dwJobId = from.dwJobId;
+  to->nNupKind = from.nNupKind;
+  to->nPageLayout = from.nPageLayout;
+  to->bPageBorder = from.bPageBorder;
+  to->bSeparatorStartDone = from.bSeparatorStartDone;
+  to->nSheets = from.nSheets;
+  memcpy(to->szDocName, from.szDocName, sizeof(to->szDocName));
+  to->szDocName[kDocNameChars] = L'\0';
+  to->hFormFile = from.hFormFile;
+  to->nSides = from.nSides;
+  to->pPageList = from.pPageList;
+  to->bSuppress = from.bSuppress;
+}
+
+}  // namespace
+
+void EnablePdevWorker(PDEVOBJ pdevobj, GDIINFO* gdi, DEVINFO* dev, const DRVENABLEDATA* host, RENDER_PDEV* pdev) {
+  memset(pdev, 0, sizeof(*pdev));
+  BindHostFunctions(host, pdev);
+  if (gdi != nullptr) {
+    pdev->cxPhys = gdi->szlPhysSize.cx;
+    pdev->cyPhys = gdi->szlPhysSize.cy;
+    pdev->xPhysOffset = gdi->ptlPhysOffset.x;
+    pdev->yPhysOffset = gdi->ptlPhysOffset.y;
+  }
+  const OEMDEV* oem = JobOEMDev(pdevobj);
+  pdev->nNupKind = NupKind(oem);
+  if (oem != nullptr) {
+    pdev->nPageLayout = oem->nPageLayout;
+    pdev->bPageBorder = oem->bPageBorder;
+  }
+  if (pdevobj->pPublicDM != nullptr) pdev->nOrientation = pdevobj->pPublicDM->dmOrientation;
+  pdev->hFormFile = INVALID_HANDLE_VALUE;
+  AdjustSurface(oem, gdi, dev, pdev);
+  AdjustJournaling(pdevobj, oem, dev);
+}
+
+void ResetPdevWorker(PDEVOBJ old_obj, PDEVOBJ new_obj) {
+  const RENDER_PDEV* from = RenderPdevOf(old_obj);
+  RENDER_PDEV* to = RenderPdevOf(new_obj);
+  if (from == nullptr || to == nullptr || from->bDocStarted != 1) return;
+  CarryDocument(*from, to);
+  // The form file now belongs to the new record alone.
+  const_cast<RENDER_PDEV*>(from)->hFormFile = INVALID_HANDLE_VALUE;
+
+  const OEMDEV* a = JobOEMDev(old_obj);
+  const OEMDEV* b = JobOEMDev(new_obj);
+  bool new_sheet = PublicSheetDiffers(old_obj->pPublicDM, new_obj->pPublicDM);
+  bool duplex_only_other = false;
+  if (a != nullptr && b != nullptr) {
+    new_sheet = new_sheet || memcmp(&a->sizInUserDefPaperMM, &b->sizInUserDefPaperMM, sizeof(a->sizInUserDefPaperMM));
+    new_sheet = new_sheet || (from->nNupKind == 0 && a->nOrientation != b->nOrientation);
+    if (a->nDuplex != b->nDuplex) {
+      if (b->nDuplex >= 1 && b->nDuplex <= 3)
+        new_sheet = true;
+      else
+        duplex_only_other = true;
+    }
+  }
+  if (new_sheet) {
+    to->nSetupChanged = -1;
+    to->nNupPages = 0;
+    to->nOrientation = new_obj->pPublicDM != nullptr ? new_obj->pPublicDM->dmOrientation : 0;
+    to->bFrontSide = 0;
+    const int k = PagesPerSheet(from->nNupKind);
+    to->nOverlayPages = (from->nOverlayPages + k - 1) / k * k;
+    return;
+  }
+  if (duplex_only_other) return;
+  to->nSetupChanged = a != nullptr && b != nullptr && SetupDiffers(*a, *b) ? -1 : 0;
+  to->nNupPages = from->nNupPages;
+  to->nOrientation = from->nOrientation;
+  to->bFrontSide = from->bFrontSide;
+  to->nOverlayPages = from->nOverlayPages;
+}
+
+void DisablePdevWorker(PDEVOBJ pdevobj) {
+  RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+  if (pdev == nullptr) return;
+  const OEMDEV* oem = JobOEMDev(pdevobj);
+  if (oem != nullptr && oem->bPassthruOff != 0 && pdev->hPalette != nullptr) DeleteRgbPalette(pdev->hPalette);
+  if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr) CloseHandle(pdev->hFormFile);
+  delete pdev;
+  pdevobj->pdevOEM = nullptr;
+}

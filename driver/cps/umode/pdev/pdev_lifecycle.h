@@ -1,0 +1,17 @@
+// Enabling, resetting and disabling the record of one device context.
+#pragma once
+
+#include <windows.h>
+
+#include "render_pdev/render_pdev.h"
+
+// Fills a zeroed record for the host's PDEV and adjusts the host's GDIINFO
+// and DEVINFO for the job's settings.
+void EnablePdevWorker(PDEVOBJ pdevobj, GDIINFO* gdi, DEVINFO* dev, const DRVENABLEDATA* host, RENDER_PDEV* pdev);
+
+// Carries a document in progress from the old record to the new one and
+// marks whether the page set-up changed.
+void ResetPdevWorker(PDEVOBJ old_obj, PDEVOBJ new_obj);
+
+// Frees what the record holds, then the record.
+void DisablePdevWorker(PDEVOBJ pdevobj);

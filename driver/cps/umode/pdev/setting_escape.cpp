@@ -1,0 +1,57 @@
+// The applications' settings export and import, served by ZEPLOR_U. The
+// library is loaded for each escape and freed again: applications send
+// these escapes rarely, and the renderer must not keep a sibling loaded
+// in the spooler.
+#include <cstring>
+
+#include "attach/module.h"
+#include "loader/sibling_path.h"
+#include "pdev/escapes.h"
+
+namespace {
+
+constexpr ULONG kHalf = 4096;
+
+using SettingFn = LONG(WINAPI*)(LPCSTR printer, LPCSTR path);
+using ErrorTextFn = LPCSTR(WINAPI*)(LONG code);
+
+constexpr const char* kEntryNames[] = {"SPRINST_SettingExport", "SPRINST_SettingImport", "SPRINST_PersonalInfoImport",
+                                       "SPRINST_DefaultSetting", "SPRINST_GetErrorMsg"};
+
+ULONG Serve(HMODULE library, ULONG escape, bool query, ULONG cjIn, const void* pvIn, ULONG cjOut, void* pvOut) {
+  FARPROC entry = GetProcAddress(library, kEntryNames[escape - kSettingEscapeFirst]);
+  if (entry == nullptr) return 0;
+  if (query) return 1;
+  if (escape == kSettingEscapeLast) {
+    if (pvIn == nullptr || cjIn < sizeof(LONG) || pvOut == nullptr || cjOut == 0) return 0;
+    LONG code = 0;
+    memcpy(&code, pvIn, sizeof(code));
+    memset(pvOut, 0, cjOut);
+    LPCSTR text = reinterpret_cast<ErrorTextFn>(reinterpret_cast<void*>(entry))(code);
+    if (text != nullptr) memcpy(pvOut, text, strnlen(text, cjOut - 1));
+    return 1;
+  }
+  if (pvIn == nullptr || cjIn < 2 * kHalf || pvOut == nullptr || cjOut < sizeof(LONG)) return 0;
+  // Each half is the caller's text: cut at its own end so neither reads on
+  // into the other half or past the buffer.
+  char path[kHalf];
+  char printer[kHalf];
+  memcpy(path, pvIn, kHalf);
+  memcpy(printer, static_cast<const char*>(pvIn) + kHalf, kHalf);
+  path[kHalf - 1] = '\0';
+  printer[kHalf - 1] = '\0';
+  const LONG result = reinterpret_cast<SettingFn>(reinterpret_cast<void*>(entry))(printer, path);
+  memcpy(pvOut, &result, sizeof(result));
+  return 1;
+}
+
+}  // namespace
+
+ULONG CallSettingEscape(ULONG escape, bool query, ULONG cjIn, const void* pvIn, ULONG cjOut, void* pvOut) {
+  if (escape < kSettingEscapeFirst || escape > kSettingEscapeLast) return 0;
+  HMODULE library = LoadSiblingLibrary(RenderModule(), L"ZEPLOR_U.DLL");
+  if (library == nullptr) return 0;
+  const ULONG answer = Serve(library, escape, query, cjIn, pvIn, cjOut, pvOut);
+  FreeLibrary(library);
+  return answer;
+}

@@ -1,0 +1,25 @@
+// A DSC-conforming PostScript document split into the parts between which
+// the host's renderer calls the plug-in: header comments, prolog, setup,
+// pages (each with its page set-up and body) and trailer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct DscPage {
+  std::string label;  // the %%Page: line's arguments
+  std::string setup;  // between %%BeginPageSetup and %%EndPageSetup
+  std::string body;   // the rest of the page
+};
+
+struct DscDocument {
+  std::string version_line;  // "%!PS-Adobe-3.0" and what follows on the line
+  std::string comments;      // header comments after the first line, without %%EndComments
+  std::string prolog;        // between %%BeginProlog and %%EndProlog
+  std::string setup;         // between %%BeginSetup and %%EndSetup
+  std::vector<DscPage> pages;
+  std::string trailer;  // between %%Trailer and %%EOF
+};
+
+// False when the text does not begin with "%!PS-Adobe-" or has no pages.
+bool ParseDscDocument(const std::string& text, DscDocument* doc);

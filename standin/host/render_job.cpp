@@ -1,0 +1,161 @@
+#include "render_job.h"
+
+#include "render_host_ddi.h"
+
+namespace {
+
+// A4 at 600 dots per inch, as the host describes a PostScript printer.
+void FillGdiInfo(GDIINFO* gdi) {
+  *gdi = GDIINFO{};
+  gdi->ulVersion = 0x5000;
+  gdi->ulTechnology = DT_RASPRINTER;
+  gdi->ulHorzSize = 210;
+  gdi->ulVertSize = 297;
+  gdi->ulHorzRes = 4760;
+  gdi->ulVertRes = 6816;
+  gdi->cBitsPixel = 1;
+  gdi->cPlanes = 1;
+  gdi->ulNumColors = 2;
+  gdi->flRaster = 0;
+  gdi->ulLogPixelsX = 600;
+  gdi->ulLogPixelsY = 600;
+  gdi->flTextCaps = TC_RA_ABLE;
+  gdi->ulAspectX = 600;
+  gdi->ulAspectY = 600;
+  gdi->ulAspectXY = 849;
+  gdi->szlPhysSize = {4960, 7016};
+  gdi->ptlPhysOffset = {100, 100};
+  gdi->ulHTOutputFormat = HT_FORMAT_1BPP;
+}
+
+void FillDevInfo(DEVINFO* dev) {
+  *dev = DEVINFO{};
+  dev->flGraphicsCaps = GCAPS_BEZIERS | GCAPS_GEOMETRICWIDE | GCAPS_ALTERNATEFILL | GCAPS_WINDINGFILL | 0x2000;
+  dev->iDitherFormat = BMF_1BPP;
+  dev->flGraphicsCaps2 = 0x1 | 0x2;  // JPEG and PNG sources passed to the printer
+}
+
+}  // namespace
+
+RenderJob::RenderJob(IPrintOemPS2* plugin, HANDLE printer, DEVMODEW* devmode, void* oemdev)
+    : plugin_(plugin), device_(std::make_unique<HostDevice>()) {
+  device_->render = this;
+  device_->devobj.hPrinter = printer;
+  device_->devobj.pPublicDM = devmode;
+  device_->devobj.pOEMDM = oemdev;
+  surface_.dhpdev = reinterpret_cast<DHPDEV>(&device_->devobj);
+  surface_.iType = STYPE_DEVICE;
+}
+
+RenderJob::~RenderJob() {
+  DisablePdev();
+  if (enabled_) plugin_->DisableDriver();
+}
+
+bool RenderJob::Enable() {
+  if (FAILED(plugin_->EnableDriver(PRINTER_OEMINTF_VERSION, sizeof(hooks_), &hooks_))) return false;
+  enabled_ = true;
+  FillGdiInfo(&gdi_);
+  FillDevInfo(&devinfo_);
+  DRVENABLEDATA host = HostDriverFunctions();
+  PDEVOEM pdev = nullptr;
+  if (FAILED(plugin_->EnablePDEV(&device_->devobj, const_cast<PWSTR>(L"ZEPLOR stand-in"), 0, nullptr, sizeof(gdi_),
+                                 &gdi_, sizeof(devinfo_), &devinfo_, &host, &pdev)))
+    return false;
+  device_->devobj.pdevOEM = pdev;
+  return pdev != nullptr;
+}
+
+bool RenderJob::Reset(DEVMODEW* devmode, void* oemdev) {
+  auto fresh = std::make_unique<HostDevice>();
+  fresh->render = this;
+  fresh->devobj.hPrinter = device_->devobj.hPrinter;
+  fresh->devobj.pPublicDM = devmode;
+  fresh->devobj.pOEMDM = oemdev;
+  GDIINFO gdi;
+  DEVINFO dev;
+  FillGdiInfo(&gdi);
+  FillDevInfo(&dev);
+  DRVENABLEDATA host = HostDriverFunctions();
+  PDEVOEM pdev = nullptr;
+  if (FAILED(plugin_->EnablePDEV(&fresh->devobj, const_cast<PWSTR>(L"ZEPLOR stand-in"), 0, nullptr, sizeof(gdi), &gdi,
+                                 sizeof(dev), &dev, &host, &pdev)) ||
+      pdev == nullptr)
+    return false;
+  fresh->devobj.pdevOEM = pdev;
+  plugin_->ResetPDEV(&device_->devobj, &fresh->devobj);
+  DisablePdev();
+  device_ = std::move(fresh);
+  surface_.dhpdev = reinterpret_cast<DHPDEV>(&device_->devobj);
+  return true;
+}
+
+void RenderJob::DisablePdev() {
+  if (device_ && device_->devobj.pdevOEM != nullptr) {
+    plugin_->DisablePDEV(&device_->devobj);
+    device_->devobj.pdevOEM = nullptr;
+  }
+}
+
+PFN RenderJob::Hook(ULONG index) const {
+  for (ULONG i = 0; i < hooks_.c; ++i)
+    if (hooks_.pdrvfn[i].iFunc == index) return hooks_.pdrvfn[i].pfn;
+  return nullptr;
+}
+
+namespace {
+template <class F>
+F Typed(PFN f) {
+  return reinterpret_cast<F>(reinterpret_cast<void*>(f));
+}
+}  // namespace
+
+BOOL RenderJob::StartDoc(const wchar_t* name, DWORD job_id) {
+  PFN hook = Hook(INDEX_DrvStartDoc);
+  page_ = 0;
+  return hook != nullptr && Typed<PFN_DrvStartDoc>(hook)(&surface_, const_cast<LPWSTR>(name), job_id);
+}
+
+BOOL RenderJob::PrintPage(size_t index) {
+  PFN start = Hook(INDEX_DrvStartPage);
+  PFN draw = Hook(INDEX_DrvStrokePath);
+  PFN send = Hook(INDEX_DrvSendPage);
+  if (start == nullptr || draw == nullptr || send == nullptr) return FALSE;
+  page_ = index;
+  if (!Typed<PFN_DrvStartPage>(start)(&surface_)) return FALSE;
+  if (!Typed<PFN_DrvStrokePath>(draw)(&surface_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0)) return FALSE;
+  return Typed<PFN_DrvSendPage>(send)(&surface_);
+}
+
+BOOL RenderJob::EndDoc() {
+  PFN hook = Hook(INDEX_DrvEndDoc);
+  return hook != nullptr && Typed<PFN_DrvEndDoc>(hook)(&surface_, 0);
+}
+
+bool RenderJob::Print(const DscDocument& doc, const wchar_t* name, DWORD job_id) {
+  doc_ = doc;
+  if (!StartDoc(name, job_id)) return false;
+  for (size_t i = 0; i < doc_.pages.size(); ++i)
+    if (!PrintPage(i)) return false;
+  return EndDoc() && SUCCEEDED(last_write_);
+}
+
+ULONG RenderJob::Escape(ULONG code, ULONG cjIn, const void* pvIn, ULONG cjOut, void* pvOut) {
+  PFN hook = Hook(INDEX_DrvEscape);
+  if (hook == nullptr) return 0;
+  return Typed<PFN_DrvEscape>(hook)(&surface_, code, cjIn, const_cast<void*>(pvIn), cjOut, pvOut);
+}
+
+void RenderJob::Write(const std::string& text) {
+  if (text.empty()) return;
+  DWORD written = 0;
+  const HRESULT result = plugin_->WritePrinter(&device_->devobj, const_cast<char*>(text.data()),
+                                               static_cast<DWORD>(text.size()), &written);
+  if (FAILED(result)) last_write_ = result;
+}
+
+void RenderJob::Inject(DWORD point) {
+  commands_.push_back(point);
+  DWORD result = 0;
+  plugin_->Command(&device_->devobj, point, nullptr, 0, &result);
+}

@@ -1,0 +1,82 @@
+// The host's renderer printing one document through the rendering plug-in:
+// it enables the driver and a PDEV with real GDIINFO and DEVINFO records,
+// calls the plug-in's hooks for the document, its pages and their drawing,
+// and writes the PostScript stream itself (in its own DrvStartPage,
+// DrvSendPage, drawing and DrvEndDoc functions, which the hooks reach),
+// calling Command at every injection point and sending every byte through
+// the plug-in's WritePrinter.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dsc_document.h"
+#include "host/oem_interfaces.h"
+#include "host_device.h"
+
+class RenderJob {
+ public:
+  // `printer` is the spooler's handle the plug-in writes the job to;
+  // `devmode` is the public DEVMODE with the private part behind it (may be
+  // null: no settings).
+  RenderJob(IPrintOemPS2* plugin, HANDLE printer, DEVMODEW* devmode, void* oemdev);
+  ~RenderJob();
+  RenderJob(const RenderJob&) = delete;
+  RenderJob& operator=(const RenderJob&) = delete;
+
+  // EnableDriver and EnablePDEV; false when the plug-in refuses.
+  bool Enable();
+  // A new PDEV for changed settings, carried over by ResetPDEV as the host
+  // does when the application changes the DEVMODE inside a document.
+  bool Reset(DEVMODEW* devmode, void* oemdev);
+  // Start of document through the hooked DrvStartDoc.
+  BOOL StartDoc(const wchar_t* name, DWORD job_id);
+  // One page: hooked DrvStartPage, the drawing through a hooked drawing
+  // function, hooked DrvSendPage.
+  BOOL PrintPage(size_t index);
+  BOOL EndDoc();
+  // The whole document.
+  bool Print(const DscDocument& doc, const wchar_t* name, DWORD job_id);
+  // An escape through the hooked DrvEscape, as GDI routes ExtEscape.
+  ULONG Escape(ULONG code, ULONG cjIn, const void* pvIn, ULONG cjOut, void* pvOut);
+  // A hooked function of the plug-in's table by DDI index; null when absent.
+  PFN Hook(ULONG index) const;
+
+  void set_document(const DscDocument& doc) { doc_ = doc; }
+  SURFOBJ* surface() { return &surface_; }
+  PDEVOBJ devobj() { return &device_->devobj; }
+  const DRVENABLEDATA& hooks() const { return hooks_; }
+  const GDIINFO& gdi() const { return gdi_; }
+  const DEVINFO& devinfo() const { return devinfo_; }
+  // Injection points in the order Command saw them, and host functions in
+  // the order the hooks reached them (DDI indexes).
+  const std::vector<DWORD>& commands() const { return commands_; }
+  const std::vector<ULONG>& host_calls() const { return host_calls_; }
+  HRESULT last_write() const { return last_write_; }
+
+  // Called by the host's own driver functions.
+  void Write(const std::string& text);
+  void Inject(DWORD point);
+  void Record(ULONG index) { host_calls_.push_back(index); }
+  const DscDocument& document() const { return doc_; }
+  size_t page_index() const { return page_; }
+
+ private:
+  void DisablePdev();
+
+  IPrintOemPS2* plugin_;
+  std::unique_ptr<HostDevice> device_;
+  SURFOBJ surface_{};
+  DRVENABLEDATA hooks_{};
+  GDIINFO gdi_{};
+  DEVINFO devinfo_{};
+  bool enabled_ = false;
+  DscDocument doc_;
+  size_t page_ = 0;
+  std::vector<DWORD> commands_;
+  std::vector<ULONG> host_calls_;
+  HRESULT last_write_ = S_OK;
+};

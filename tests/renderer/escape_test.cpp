@@ -1,0 +1,111 @@
+// The private escapes, the settings escapes, suppressed output, overlay-form
+// recording and the injection points of a printed document.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "render_fixture.h"
+
+TEST_F(RenderTest, RecordAndSettingsAreCopiedOnlyIntoLargeEnoughBuffers) {
+  auto job = Enable();
+  std::vector<BYTE> out(sizeof(OEMDEV));
+  EXPECT_EQ(job->Escape(OEMESC_GET_PDEV, 0, nullptr, 847, out.data()), 0u);
+  EXPECT_EQ(job->Escape(OEMESC_GET_PDEV, 0, nullptr, 848, nullptr), 0u);
+  EXPECT_EQ(job->Escape(OEMESC_GET_OEMDEV, 0, nullptr, sizeof(OEMDEV) - 1, out.data()), 0u);
+  ASSERT_EQ(job->Escape(OEMESC_GET_OEMDEV, 0, nullptr, sizeof(OEMDEV), out.data()), 1u);
+  EXPECT_EQ(memcmp(out.data(), oem_.get(), sizeof(OEMDEV)), 0);
+}
+
+TEST_F(RenderTest, SettingsEscapesAreUnsupportedWhileTheLibraryLacksThem) {
+  auto job = Enable();
+  for (WORD code = 10000; code <= 10004; ++code) {
+    DWORD query = code;
+    EXPECT_EQ(job->Escape(QUERYESCSUPPORT, sizeof(query), &query, 0, nullptr), 0u) << code;
+  }
+  std::vector<char> in(8192, 'a');
+  LONG result = -1;
+  EXPECT_EQ(job->Escape(10000, static_cast<ULONG>(in.size()), in.data(), sizeof(result), &result), 0u);
+  EXPECT_EQ(result, -1);
+}
+
+TEST_F(RenderTest, SuppressedJobKeepsItsPagesButDropsAllDrawing) {
+  SpoolFile spool(L"zeplor_suppressed.prn");
+  auto job = Enable(spool.printer());
+  EXPECT_EQ(job->Escape(OEMESC_QUERY_SUPPRESS, 0, nullptr, 0, nullptr), 0u);
+  EXPECT_EQ(job->Escape(OEMESC_SUPPRESS_OUTPUT, 0, nullptr, 0, nullptr), 1u);
+  EXPECT_EQ(job->Escape(OEMESC_QUERY_SUPPRESS, 0, nullptr, 0, nullptr), 1u);
+  ASSERT_TRUE(job->Print(Pages(2), L"cancelled", 5));
+  const std::vector<ULONG> reached = job->host_calls();
+  EXPECT_EQ(std::count(reached.begin(), reached.end(), INDEX_DrvStartPage), 2);
+  EXPECT_EQ(std::count(reached.begin(), reached.end(), INDEX_DrvSendPage), 2);
+  EXPECT_EQ(std::count(reached.begin(), reached.end(), INDEX_DrvStrokePath), 0);
+  const std::string text = spool.Finish();
+  EXPECT_NE(text.find("%%Page: 2 2"), std::string::npos);
+  EXPECT_EQ(text.find("%page-body"), std::string::npos);
+}
+
+TEST_F(RenderTest, PrintedDocumentCallsCommandAtEveryInjectionPointInOrder) {
+  SpoolFile spool(L"zeplor_injection.prn");
+  auto job = Enable(spool.printer());
+  ASSERT_TRUE(job->Print(Pages(2), L"doc", 5));
+  const std::vector<DWORD> expected = {PSINJECT_BEGINSTREAM, PSINJECT_PSADOBE,        PSINJECT_COMMENTS,
+                                       PSINJECT_BEGINPROLOG, PSINJECT_ENDPROLOG,      PSINJECT_BEGINSETUP,
+                                       PSINJECT_ENDSETUP,    PSINJECT_BEGINPAGESETUP, PSINJECT_ENDPAGESETUP,
+                                       PSINJECT_PAGETRAILER, PSINJECT_BEGINPAGESETUP, PSINJECT_ENDPAGESETUP,
+                                       PSINJECT_PAGETRAILER, PSINJECT_TRAILER,        PSINJECT_EOF,
+                                       PSINJECT_ENDSTREAM};
+  EXPECT_EQ(job->commands(), expected);
+  const std::string text = spool.Finish();
+  EXPECT_EQ(text.rfind("%!PS-Adobe-3.0\n", 0), 0u);
+  EXPECT_NE(text.find("%page-body 1\n"), std::string::npos);
+  EXPECT_NE(text.find("%page-body 2\n"), std::string::npos);
+}
+
+TEST_F(RenderTest, WritePrinterAnswersTheProbeAndReportsAFailedWrite) {
+  auto job = Enable();  // no printer behind the job
+  DWORD written = 7;
+  EXPECT_EQ(host_->plugin()->WritePrinter(nullptr, nullptr, 0, &written), S_OK);
+  EXPECT_EQ(written, 0u);
+  char data[] = "x";
+  EXPECT_EQ(host_->plugin()->WritePrinter(job->devobj(), data, 1, &written), E_FAIL);
+  EXPECT_EQ(host_->plugin()->WritePrinter(job->devobj(), data, 0, &written), S_OK);
+}
+
+TEST_F(RenderTest, RecordingJobWritesFromTheHandedOverFormFileAndClosesItAtEndOfDocument) {
+  oem_->bCreateForm = 1;
+  auto job = Enable();
+  WCHAR folder[MAX_PATH], path[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  GetTempFileNameW(folder, L"frm", 0, path);
+  HANDLE form = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(form, INVALID_HANDLE_VALUE);
+
+  char early[] = "dropped";
+  DWORD written = 0;
+  EXPECT_EQ(host_->plugin()->WritePrinter(job->devobj(), early, 7, &written), S_OK);
+  EXPECT_EQ(written, 7u);
+  EXPECT_EQ(job->Escape(OEMESC_SET_FORMFILE, 7, &form, 0, nullptr), 0u);
+  ASSERT_EQ(job->Escape(OEMESC_SET_FORMFILE, sizeof(form), &form, 0, nullptr), 1u);
+  EXPECT_EQ(Record(*job).hFormFile, form);
+  char kept[] = "kept";
+  EXPECT_EQ(host_->plugin()->WritePrinter(job->devobj(), kept, 4, &written), S_OK);
+
+  job->set_document(Pages(1));
+  job->StartDoc(L"form", 1);
+  job->EndDoc();
+  EXPECT_EQ(Record(*job).hFormFile, INVALID_HANDLE_VALUE);
+  DWORD flags = 0;
+  EXPECT_FALSE(GetHandleInformation(form, &flags));  // closed with the document
+
+  HANDLE read = CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(read, INVALID_HANDLE_VALUE);
+  char buffer[64] = {};
+  DWORD got = 0;
+  ReadFile(read, buffer, sizeof(buffer), &got, nullptr);
+  CloseHandle(read);
+  DeleteFileW(path);
+  // Everything the host wrote after the first page started (the trailer)
+  // follows "kept"; nothing written before the hand-over.
+  EXPECT_EQ(std::string(buffer, 4), "kept");
+  EXPECT_EQ(std::string(buffer, got).find("dropped"), std::string::npos);
+}

@@ -1,0 +1,75 @@
+// A rendering plug-in loaded by the host stand-in, with a job of the
+// built-in default settings ready to be enabled.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "oemdev/oemdev_builtin.h"
+#include "plugin_host.h"
+#include "render_job.h"
+#include "render_pdev/oem_escapes.h"
+#include "render_pdev/render_pdev.h"
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::wstring error;
+    module_ = PluginModule::Load(DriverFolder(), L"ZEPLOR_G.DLL", &error);
+    ASSERT_TRUE(module_);
+    ASSERT_EQ(RenderPluginHost::Open(*module_, &host_, &error), S_OK);
+    devmode_.dmSize = sizeof(DEVMODEW);
+    devmode_.dmDriverExtra = sizeof(OEMDEV);
+    devmode_.dmOrientation = DMORIENT_PORTRAIT;
+    devmode_.dmPaperSize = DMPAPER_A4;
+    InitBuiltinOEMDev(oem_.get());
+  }
+
+  // A job on `printer` (null: writes fail) with the fixture's settings.
+  std::unique_ptr<RenderJob> Enable(HANDLE printer = nullptr) {
+    auto job = std::make_unique<RenderJob>(host_->plugin(), printer, &devmode_, oem_.get());
+    EXPECT_TRUE(job->Enable());
+    return job;
+  }
+
+  static RENDER_PDEV Record(RenderJob& job) {
+    RENDER_PDEV pdev{};
+    EXPECT_EQ(job.Escape(OEMESC_GET_PDEV, 0, nullptr, sizeof(pdev), &pdev), 1u);
+    return pdev;
+  }
+
+  static DscDocument Pages(int count) {
+    DscDocument doc;
+    doc.version_line = "%!PS-Adobe-3.0";
+    for (int i = 1; i <= count; ++i) {
+      const std::string n = std::to_string(i);
+      DscPage page;
+      page.label.append(" ").append(n).append(" ").append(n);
+      page.body.append("%page-body ").append(n).append("\n");
+      doc.pages.push_back(page);
+    }
+    return doc;
+  }
+
+  std::unique_ptr<PluginModule> module_;
+  std::unique_ptr<RenderPluginHost> host_;
+  DEVMODEW devmode_{};
+  std::unique_ptr<OEMDEV> oem_ = std::make_unique<OEMDEV>();
+};
+
+// A spooler job of the stand-in printer whose output goes to a file.
+class SpoolFile {
+ public:
+  explicit SpoolFile(const wchar_t* name);
+  ~SpoolFile();
+  HANDLE printer() const { return printer_; }
+  // Ends the job and reads what the spooler wrote.
+  std::string Finish();
+
+ private:
+  HANDLE printer_ = nullptr;
+  std::wstring path_;
+  bool started_ = false;
+};

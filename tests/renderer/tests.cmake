@@ -1,0 +1,9 @@
+# The rendering plug-in through the host stand-in: one GoogleTest program,
+# plus a print of a PostScript file checked page by page with Ghostscript.
+file(GLOB renderer_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+zeplor_test(test_renderer SOURCES ${renderer_tests} LIBS zeplor_host DEPENDS ZEPLOR_G ZEPLOR_U)
+
+add_test(NAME test_renderer_print
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/print_pages.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 $<TARGET_FILE:zeplorhost> ${CMAKE_CURRENT_LIST_DIR}/data/three_pages.ps)
+set_tests_properties(test_renderer_print PROPERTIES TIMEOUT 300)
