@@ -86,11 +86,20 @@ bool PrintThroughPlugin(const PluginModule& module, const std::wstring& input, c
     InitBuiltinOEMDev(oem.get());
     {
       RenderJob job(host->plugin(), printer, &devmode, oem.get());
-      printed = job.Enable() && job.Print(doc, input.c_str(), job_id);
+      if (!job.Enable())
+        *error = L"the plug-in did not enable its PDEV";
+      else if (!job.Print(doc, input.c_str(), job_id))
+        *error = L"the document did not print through the plug-in";
+      else
+        printed = true;
     }
-    printed = EndDocPrinter(printer) && printed;
+    if (!EndDocPrinter(printer) && printed) {
+      *error = L"the spooler did not finish the job, error " + std::to_wstring(GetLastError());
+      printed = false;
+    }
+  } else {
+    *error = L"the spooler did not start the job, error " + std::to_wstring(GetLastError());
   }
   ClosePrinter(printer);
-  if (!printed) *error = L"the document did not print through the plug-in";
   return printed;
 }

@@ -7,3 +7,9 @@ add_test(NAME test_renderer_print
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/print_pages.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
                  $<TARGET_FILE:zeplorhost> ${CMAKE_CURRENT_LIST_DIR}/data/three_pages.ps)
 set_tests_properties(test_renderer_print PROPERTIES TIMEOUT 300)
+
+# Both print into spooler jobs of the stand-in printer, whose output Wine's
+# local port monitor writes to a file: they get a Wine prefix of their own,
+# so port monitors other tests register cannot change that path.
+set_tests_properties(test_renderer test_renderer_print PROPERTIES ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-renderer")
