@@ -115,12 +115,14 @@ TEST_F(DeviceCaps, NumbersOfTheModel) {
 }
 
 TEST_F(DeviceCaps, ResolutionsListedOncePerPair) {
-  // The model's two 600 x 600 rows (two bit depths) give one pair.
+  // The model's two 600 x 600 rows (two bit depths) give one pair, in row order.
   LONG pairs[8] = {};
-  ASSERT_EQ(Ask(DC_ENUMRESOLUTIONS, pairs), 1u);
+  ASSERT_EQ(Ask(DC_ENUMRESOLUTIONS, pairs), 2u);
   EXPECT_EQ(pairs[0], 600);
   EXPECT_EQ(pairs[1], 600);
-  EXPECT_EQ(pairs[2], 0);
+  EXPECT_EQ(pairs[2], 1200);
+  EXPECT_EQ(pairs[3], 1200);
+  EXPECT_EQ(pairs[4], 0);
 }
 
 TEST_F(DeviceCaps, MediaTypesAndPrintRate) {
