@@ -7,6 +7,7 @@
 
 #include <new>
 
+#include "devmode/render_devmode.h"
 #include "pdev/hook_table.h"
 #include "pdev/pdev_lifecycle.h"
 #include "render_pdev/render_pdev.h"
@@ -32,9 +33,8 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::GetInfo(DWORD dwMode, PVOID pBuffer, 
   }
 }
 
-HRESULT STDMETHODCALLTYPE OemRenderPlugin::DevMode(DWORD /*dwMode*/, POEMDMPARAM /*pOemDMParam*/) {
-  // The private settings' DevMode handling answers here once it exists.
-  return E_NOTIMPL;
+HRESULT STDMETHODCALLTYPE OemRenderPlugin::DevMode(DWORD dwMode, POEMDMPARAM pOemDMParam) {
+  return RenderDevMode(dwMode, pOemDMParam);
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnableDriver(DWORD /*DriverVersion*/, DWORD /*cbSize*/,
