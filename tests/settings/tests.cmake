@@ -9,5 +9,6 @@ zeplor_test(test_settings
           ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
           ${settings_uni_dir}/framework/value_text.cpp
           ${settings_uni_dir}/framework/message_text.cpp
+          ${settings_uni_dir}/framework/control_helpers.cpp
   DEPENDS zeplor_data ZEPLOR_U)
 target_include_directories(test_settings PRIVATE ${CMAKE_SOURCE_DIR}/tests ${settings_uni_dir})
