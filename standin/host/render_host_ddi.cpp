@@ -3,6 +3,7 @@
 #include <string>
 
 #include "render_job.h"
+#include "render_pdev/render_pdev.h"
 
 namespace {
 
@@ -96,11 +97,6 @@ ULONG APIENTRY HostEscape(SURFOBJ* pso, ULONG iEsc, ULONG, PVOID, ULONG, PVOID) 
   job->Record(INDEX_DrvEscape);
   // The host answers queries for its own escapes (pass-through among them).
   return iEsc == QUERYESCSUPPORT ? 1 : 0;
-}
-
-template <class F>
-PFN AsPfn(F f) {
-  return reinterpret_cast<PFN>(reinterpret_cast<void*>(f));
 }
 
 DRVFN kHostFunctions[] = {

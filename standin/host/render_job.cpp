@@ -1,6 +1,7 @@
 #include "render_job.h"
 
 #include "render_host_ddi.h"
+#include "render_pdev/render_pdev.h"
 
 namespace {
 
@@ -103,17 +104,10 @@ PFN RenderJob::Hook(ULONG index) const {
   return nullptr;
 }
 
-namespace {
-template <class F>
-F Typed(PFN f) {
-  return reinterpret_cast<F>(reinterpret_cast<void*>(f));
-}
-}  // namespace
-
 BOOL RenderJob::StartDoc(const wchar_t* name, DWORD job_id) {
   PFN hook = Hook(INDEX_DrvStartDoc);
   page_ = 0;
-  return hook != nullptr && Typed<PFN_DrvStartDoc>(hook)(&surface_, const_cast<LPWSTR>(name), job_id);
+  return hook != nullptr && AsFn<PFN_DrvStartDoc>(hook)(&surface_, const_cast<LPWSTR>(name), job_id);
 }
 
 BOOL RenderJob::PrintPage(size_t index) {
@@ -122,14 +116,14 @@ BOOL RenderJob::PrintPage(size_t index) {
   PFN send = Hook(INDEX_DrvSendPage);
   if (start == nullptr || draw == nullptr || send == nullptr) return FALSE;
   page_ = index;
-  if (!Typed<PFN_DrvStartPage>(start)(&surface_)) return FALSE;
-  if (!Typed<PFN_DrvStrokePath>(draw)(&surface_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0)) return FALSE;
-  return Typed<PFN_DrvSendPage>(send)(&surface_);
+  if (!AsFn<PFN_DrvStartPage>(start)(&surface_)) return FALSE;
+  if (!AsFn<PFN_DrvStrokePath>(draw)(&surface_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0)) return FALSE;
+  return AsFn<PFN_DrvSendPage>(send)(&surface_);
 }
 
 BOOL RenderJob::EndDoc() {
   PFN hook = Hook(INDEX_DrvEndDoc);
-  return hook != nullptr && Typed<PFN_DrvEndDoc>(hook)(&surface_, 0);
+  return hook != nullptr && AsFn<PFN_DrvEndDoc>(hook)(&surface_, 0);
 }
 
 bool RenderJob::Print(const DscDocument& doc, const wchar_t* name, DWORD job_id) {
@@ -143,7 +137,7 @@ bool RenderJob::Print(const DscDocument& doc, const wchar_t* name, DWORD job_id)
 ULONG RenderJob::Escape(ULONG code, ULONG cjIn, const void* pvIn, ULONG cjOut, void* pvOut) {
   PFN hook = Hook(INDEX_DrvEscape);
   if (hook == nullptr) return 0;
-  return Typed<PFN_DrvEscape>(hook)(&surface_, code, cjIn, const_cast<void*>(pvIn), cjOut, pvOut);
+  return AsFn<PFN_DrvEscape>(hook)(&surface_, code, cjIn, const_cast<void*>(pvIn), cjOut, pvOut);
 }
 
 void RenderJob::Write(const std::string& text) {
