@@ -8,7 +8,6 @@
 #include "attach/ui_library.h"
 #include "devoption/devoption_builtin.h"
 #include "devoption/devoption_list.h"
-#include "devoption/library_defaults.h"
 #include "facts/default_paper.h"
 #include "facts/vendor_word.h"
 #include "settings/device_caps.h"
@@ -19,9 +18,8 @@ namespace {
 // The model as this library built it at attach.
 SETTINGSMODEL UiSettingsModel() {
   UILIBRARY& ui = UiLibrary();
-  LIBRARYDEFAULTS& defaults = LibraryDefaults();
-  const DEVOPTITEM* options = defaults.optionList != nullptr ? defaults.optionList : GetLibraryDevOptionList();
-  return {ui.devDesc, options, &defaults.oemDev, &ui.defaultDevOption, ui.ddproc.DDProc_DeviceCapabilities};
+  return {ui.devDesc, GetLibraryDevOptionList(), &ui.builtinOEMDev, &ui.defaultDevOption,
+          ui.ddproc.DDProc_DeviceCapabilities};
 }
 
 }  // namespace
@@ -51,7 +49,7 @@ __declspec(dllexport) BOOL WINAPI Prc_UpdateCmnDModeArea(DEVMODEW* dm, OEMDEV* o
 __declspec(dllexport) BOOL WINAPI
     Prc_ResetDocDMode(DEVMODEW* dm, OEMDEV* oem, void* reserved, const WCHAR* printerName) {
   if (oem == nullptr) return TRUE;
-  SetDefaultPaperGlobals(UiLibrary().devDesc, &LibraryDefaults().oemDev);
+  SetDefaultPaperGlobals(UiLibrary().devDesc, &UiLibrary().builtinOEMDev);
   ResetToFirstSettings(UiSettingsModel(), oem, printerName);
   if (dm != nullptr) Prc_UpdateCmnDModeArea(dm, oem, nullptr, reserved, printerName);
   return TRUE;
