@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "plugin_module.h"
+#include "printer_commands.h"
 #include "plugin_probe.h"
 #include "render_print.h"
 
@@ -10,11 +11,21 @@ namespace {
 
 constexpr wchar_t kUsage[] =
     L"usage: zeplorhost probe <plug-in file> [--driver-folder <folder>]\n"
-    L"  probe  loads a plug-in from the driver folder as the host does and reports\n"
-    L"         its kind, signature, version and whether it can be unloaded\n"
-    L"usage: zeplorhost print <PostScript file> <spool file>\n"
-    L"  print  prints a DSC-conforming PostScript file through ZEPLOR_G with the\n"
-    L"         built-in default settings into the spool file\n";
+    L"       zeplorhost print <PostScript file> <spool file>\n"
+    L"       zeplorhost install <printer name>\n"
+    L"       zeplorhost preferences <printer name>\n"
+    L"       zeplorhost properties <printer name>\n"
+    L"       zeplorhost apply <printer name> [passthrough=on|off]\n"
+    L"  probe        loads a plug-in from the driver folder as the host does and reports\n"
+    L"               its kind, signature, version and whether it can be unloaded\n"
+    L"  print        prints a DSC-conforming PostScript file through ZEPLOR_G with the\n"
+    L"               built-in default settings into the spool file\n"
+    L"  install      adds a printer of the model to the spooler, copies the driver set\n"
+    L"               into the printer-driver folder and delivers the initialise event\n"
+    L"  preferences  shows printing preferences (the document sheet)\n"
+    L"  properties   shows printer properties (the printer sheet)\n"
+    L"  apply        opens printing preferences without showing them, applies them\n"
+    L"               and reports the stored settings\n";
 
 std::wstring UnloadAnswer(HRESULT answer) {
   return answer == S_OK ? L"S_OK" : answer == S_FALSE ? L"S_FALSE" : L"failed";
@@ -40,6 +51,12 @@ int Probe(const std::wstring& file, const std::wstring& folder, std::wstring* ou
 }  // namespace
 
 int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
+  if (args.size() >= 2 && args[0] == L"install" && args.size() == 2) return InstallCommand(args[1], out);
+  if (args.size() == 2 && args[0] == L"preferences") return ShowSheetCommand(args[1], true, out);
+  if (args.size() == 2 && args[0] == L"properties") return ShowSheetCommand(args[1], false, out);
+  if ((args.size() == 2 || args.size() == 3) && args[0] == L"apply") {
+    return ApplyCommand(args[1], args.size() == 3 ? args[2] : L"", out);
+  }
   if (args.size() >= 2 && args[0] == L"probe") {
     std::wstring folder = DriverFolder();
     if (args.size() == 4 && args[2] == L"--driver-folder") {

@@ -12,6 +12,8 @@
 #include "host_driver_ui.h"
 #include "plugin_module.h"
 
+class HostDevMode;
+
 // What both sides share: the plug-in object and the host's helper object.
 template <class Plugin, class Helper>
 class PluginSide {
@@ -28,15 +30,24 @@ class PluginSide {
   ComRef<Plugin> plugin_;  // released before the helper
 };
 
-// The user-interface side. The DevMode cycle (OEMDM_SIZE, DEFAULT, CONVERT and
-// MERGE over public DEVMODEs carrying the host's private part), printer and
-// driver events, device capabilities and the document and printer property
-// sheets join this class.
+// The user-interface side: the DevMode cycle over whole DEVMODEs carrying
+// the host's private part and the plug-in's, printer and driver events,
+// device capabilities and the property sheets.
 class UiPluginHost : public PluginSide<IPrintOemUI2, HostDriverUI> {
  public:
   // The module's CLSID_OEMUI object as IPrintOemUI2, IPrintOemDriverUI
   // published to it.
   static HRESULT Open(const PluginModule& module, std::unique_ptr<UiPluginHost>* host, std::wstring* error);
+
+  // OEMDM_SIZE: the size of the plug-in's private part.
+  HRESULT PrivateSize(DWORD* size);
+  // A printer's default DEVMODE: the host's public defaults for `deviceName`
+  // (A4 portrait, one copy, 600 dpi, colour), then OEMDM_DEFAULT on it.
+  HRESULT DefaultDevMode(HANDLE printer, const std::wstring& deviceName, HostDevMode* out);
+  // OEMDM_CONVERT or OEMDM_MERGE of `in` into `current`, which the host made
+  // from the printer's defaults; the plug-in carries the public fields it
+  // mirrors. `in` may come from an application and lack a private part.
+  HRESULT CarryDevMode(DWORD mode, HANDLE printer, HostDevMode& in, HostDevMode* current);
 
  private:
   UiPluginHost() = default;

@@ -143,6 +143,12 @@ inline constexpr ULONG QCP_SOURCEPROFILE = 1;
 inline constexpr FLONG QCP_PROFILEMEMORY = 1;
 inline constexpr FLONG QCP_PROFILEDISK = 2;
 
+// What UpgradePrinter receives; the level-2 record begins the same way.
+typedef struct _DRIVER_UPGRADE_INFO_1W {
+  LPWSTR pPrinterName;
+  LPWSTR pOldDriverDirectory;
+} DRIVER_UPGRADE_INFO_1W, *PDRIVER_UPGRADE_INFO_1W;
+
 // --- Rendering side ------------------------------------------------------------
 
 // The plug-in's own per-PDEV record, opaque to the host.

@@ -8,6 +8,7 @@ namespace {
 
 HMODULE g_module = nullptr;
 HANDLE g_activation_context = INVALID_HANDLE_VALUE;
+PluginModel g_model;
 
 // The manifest is resource 2 of this library.
 HANDLE CreateManifestContext(HMODULE module) {
@@ -32,6 +33,10 @@ void InitializeCommonControls() {
 
 HMODULE CuiModule() { return g_module; }
 
+const PluginModel& CuiModel() { return g_model; }
+
+DEVOPTION* CuiDefaultDevOption() { return &g_model.defaultDevOption; }
+
 HANDLE CuiActivationContext() { return g_activation_context == INVALID_HANDLE_VALUE ? nullptr : g_activation_context; }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
@@ -41,12 +46,11 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserv
       DisableThreadLibraryCalls(instance);
       g_activation_context = CreateManifestContext(instance);
       InitializeCommonControls();
-      // The device description of ZEPLOR_D.XQF, the default settings, the
-      // device option and media-type lists, the encryption selection and the
-      // open-interface error texts are read here once their readers exist.
+      // A missing data file leaves the built-in defaults; attach still succeeds.
+      LoadPluginModel(instance, &g_model);
       break;
     case DLL_PROCESS_DETACH:
-      // What attach read is freed here, in the same order.
+      FreePluginModel(&g_model);
       if (g_activation_context != INVALID_HANDLE_VALUE) {
         ReleaseActCtx(g_activation_context);
         g_activation_context = INVALID_HANDLE_VALUE;

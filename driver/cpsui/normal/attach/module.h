@@ -3,8 +3,14 @@
 
 #include <windows.h>
 
+#include "plugin_devmode/plugin_model.h"
+
 // This library; its folder holds the sibling libraries and the data files.
 HMODULE CuiModule();
 // The activation context of the library's manifest (common controls version
 // 6); null when it could not be made. Pages and controls are created inside it.
 HANDLE CuiActivationContext();
+// The model as read from ZEPLOR_D.XQF at attach; read-only afterwards.
+const PluginModel& CuiModel();
+// The default DEVOPTION that the first-time set-up of a printer completes.
+DEVOPTION* CuiDefaultDevOption();

@@ -4,6 +4,13 @@
 
 #include <cstring>
 
+#include "devcaps/device_capabilities.h"
+#include "devmode/cui_devmode.h"
+#include "events/printer_events.h"
+#include "plugin_devmode/printer_values.h"
+#include "sheets/host_items.h"
+#include "sheets/property_sheets.h"
+
 namespace {
 
 // The colour profile that ships with the driver. The host is told 28 bytes:
@@ -14,7 +21,16 @@ static_assert(sizeof kColorProfile <= kColorProfileBytes);
 
 }  // namespace
 
-OemUIPlugin::~OemUIPlugin() { plugin_server::ReleaseHostHelper(&helper_); }
+OemUIPlugin::OemUIPlugin() : session_(std::make_unique<DOCSESSION>()) {
+  session_->sheet = reinterpret_cast<HWND>(-1);
+  session_->page = reinterpret_cast<HANDLE>(-1);
+}
+
+OemUIPlugin::~OemUIPlugin() {
+  if (session_->dialogModule != nullptr) FreeLibrary(session_->dialogModule);
+  if (session_->uiModule != nullptr) FreeLibrary(session_->uiModule);
+  plugin_server::ReleaseHostHelper(&helper_);
+}
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) {
   if (pcbNeeded == nullptr ||
@@ -31,48 +47,55 @@ HRESULT STDMETHODCALLTYPE OemUIPlugin::GetInfo(DWORD dwMode, PVOID pBuffer, DWOR
   return plugin_server::WriteIdentity(dwMode, pBuffer, cbSize, pcbNeeded);
 }
 
-HRESULT STDMETHODCALLTYPE OemUIPlugin::DevMode(DWORD /*dwMode*/, POEMDMPARAM /*pOemDMParam*/) {
-  // The private settings' DevMode handling answers here once it exists.
-  return E_NOTIMPL;
+HRESULT STDMETHODCALLTYPE OemUIPlugin::DevMode(DWORD dwMode, POEMDMPARAM pOemDMParam) {
+  return CUI_DevMode(dwMode, pOemDMParam);
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::PublishDriverInterface(IUnknown* pIUnknown) {
   return plugin_server::KeepHostHelper(pIUnknown, IID_IPrintOemDriverUI, &helper_);
 }
 
-HRESULT STDMETHODCALLTYPE OemUIPlugin::CommonUIProp(DWORD dwMode, POEMCUIPPARAM /*pOemCUIPParam*/) {
-  if (dwMode != OEMCUIP_DOCPROP && dwMode != OEMCUIP_PRNPROP) {
+HRESULT STDMETHODCALLTYPE OemUIPlugin::CommonUIProp(DWORD dwMode, POEMCUIPPARAM pOemCUIPParam) {
+  if (pOemCUIPParam == nullptr || (dwMode != OEMCUIP_DOCPROP && dwMode != OEMCUIP_PRNPROP)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return E_FAIL;
   }
-  // The host's document and printer option items are handled here once the
-  // property sheets exist.
-  return E_NOTIMPL;
+  session_->cuipParam = pOemCUIPParam;
+  session_->driverUI = helper_;
+  GetDevOptionPrinterData(&session_->devOption, pOemCUIPParam->hPrinter);
+  return dwMode == OEMCUIP_DOCPROP ? CUI_DocCommonUIProp(pOemCUIPParam, session_.get())
+                                   : CUI_PrnCommonUIProp(pOemCUIPParam, session_.get());
 }
 
-HRESULT STDMETHODCALLTYPE OemUIPlugin::DocumentPropertySheets(PPROPSHEETUI_INFO /*pPSUIInfo*/, LPARAM /*lParam*/) {
-  return E_NOTIMPL;
+HRESULT STDMETHODCALLTYPE OemUIPlugin::DocumentPropertySheets(PPROPSHEETUI_INFO pPSUIInfo, LPARAM lParam) {
+  return CUI_DocumentPropertySheets(pPSUIInfo, lParam, session_.get());
 }
 
-HRESULT STDMETHODCALLTYPE OemUIPlugin::DevicePropertySheets(PPROPSHEETUI_INFO /*pPSUIInfo*/, LPARAM /*lParam*/) {
-  return E_NOTIMPL;
+HRESULT STDMETHODCALLTYPE OemUIPlugin::DevicePropertySheets(PPROPSHEETUI_INFO pPSUIInfo, LPARAM lParam) {
+  return CUI_DevicePropertySheets(pPSUIInfo, lParam, session_.get());
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::DevQueryPrintEx(POEMUIOBJ, PDEVQUERYPRINT_INFO, PDEVMODEW, PVOID) {
   return E_NOTIMPL;
 }
 
-HRESULT STDMETHODCALLTYPE OemUIPlugin::DeviceCapabilities(POEMUIOBJ, HANDLE, PWSTR, WORD, PVOID, PDEVMODEW, PVOID,
-                                                          DWORD, DWORD*) {
-  // Until the plug-in answers device capabilities, the host's answer stands.
-  return E_NOTIMPL;
+HRESULT STDMETHODCALLTYPE OemUIPlugin::DeviceCapabilities(POEMUIOBJ, HANDLE hPrinter, PWSTR, WORD wCapability,
+                                                          PVOID pOutput, PDEVMODEW, PVOID pOEMDM, DWORD dwOld,
+                                                          DWORD* dwResult) {
+  return CUI_DeviceCapabilities(hPrinter, wCapability, pOutput, static_cast<const OEMDEV*>(pOEMDM), dwOld, dwResult);
 }
 
-HRESULT STDMETHODCALLTYPE OemUIPlugin::UpgradePrinter(DWORD, PBYTE) { return E_NOTIMPL; }
+HRESULT STDMETHODCALLTYPE OemUIPlugin::UpgradePrinter(DWORD dwLevel, PBYTE pDriverUpgradeInfo) {
+  return CUI_UpgradePrinter(dwLevel, pDriverUpgradeInfo);
+}
 
-HRESULT STDMETHODCALLTYPE OemUIPlugin::PrinterEvent(PWSTR, INT, DWORD, LPARAM) { return E_NOTIMPL; }
+HRESULT STDMETHODCALLTYPE OemUIPlugin::PrinterEvent(PWSTR pPrinterName, INT iDriverEvent, DWORD, LPARAM) {
+  return CUI_PrinterEvent(pPrinterName, iDriverEvent);
+}
 
-HRESULT STDMETHODCALLTYPE OemUIPlugin::DriverEvent(DWORD, DWORD, LPBYTE, LPARAM) { return E_NOTIMPL; }
+HRESULT STDMETHODCALLTYPE OemUIPlugin::DriverEvent(DWORD dwDriverEvent, DWORD, LPBYTE, LPARAM) {
+  return CUI_DriverEvent(dwDriverEvent);
+}
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::QueryColorProfile(HANDLE, POEMUIOBJ, PDEVMODEW, PVOID, ULONG ulQueryMode,
                                                          VOID* pvProfileData, ULONG* pcbProfileData,

@@ -4,9 +4,14 @@
 
 #include "host/oem_interfaces.h"
 #include "host/plugin_server.h"
+#include "session/ui_session.h"
+
+#include <memory>
 
 class OemUIPlugin final : public plugin_server::PluginObject<IPrintOemUI2, IID_IPrintOemUI, IID_IPrintOemUI2> {
  public:
+  OemUIPlugin();
+
   // IPrintOemCommon
   HRESULT STDMETHODCALLTYPE GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) override;
   HRESULT STDMETHODCALLTYPE DevMode(DWORD dwMode, POEMDMPARAM pOemDMParam) override;
@@ -42,6 +47,7 @@ class OemUIPlugin final : public plugin_server::PluginObject<IPrintOemUI2, IID_I
 
   // The host's helper, from PublishDriverInterface until destruction.
   IPrintOemDriverUI* helper_ = nullptr;
-  // The document session, the option-request answers and the settings copy
-  // join the object with the property sheets that use them.
+  // The document session of the property sheets, zeroed at creation but for
+  // its two handles.
+  std::unique_ptr<DOCSESSION> session_;
 };

@@ -1,0 +1,164 @@
+#include "events/printer_setup.h"
+
+#include <winspool.h>
+
+#include <cstring>
+#include <cwchar>
+#include <vector>
+
+#include "attach/module.h"
+#include "events/device_options.h"
+#include "facts/system_facts.h"
+#include "loader/sibling_path.h"
+#include "oemdev/oemdev_locate.h"
+#include "plugin_devmode/collate_state.h"
+#include "plugin_devmode/printer_values.h"
+
+namespace {
+
+constexpr WCHAR kUserModeDriver[] = L"TARVEX_Y.dll";
+
+HANDLE OpenFull(const WCHAR* name) {
+  PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  HANDLE printer = nullptr;
+  return OpenPrinterW(const_cast<LPWSTR>(name), &printer, &defaults) ? printer : nullptr;
+}
+
+std::vector<BYTE> GetInfo(HANDLE printer, DWORD level) {
+  DWORD needed = 0;
+  GetPrinterW(printer, level, nullptr, 0, &needed);
+  std::vector<BYTE> info(needed);
+  if (needed == 0 || !GetPrinterW(printer, level, info.data(), needed, &needed)) info.clear();
+  return info;
+}
+
+template <class Fn>
+Fn Bind(HMODULE library, const char* name) {
+  return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+// Watermarks, presets and the printer's key material from ZEPLOR_U, each
+// when its export exists.
+void RunLibrarySetUp(const WCHAR* printerName, HANDLE printer) {
+  HMODULE library = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL");
+  if (library == nullptr) return;
+  using NameFn = BOOL(WINAPI*)(const WCHAR*);
+  using HandleFn = BOOL(WINAPI*)(HANDLE);
+  if (auto fn = Bind<NameFn>(library, "Prc_RegDefWMarkW")) fn(printerName);
+  if (auto fn = Bind<NameFn>(library, "SetEasySetPreset")) fn(printerName);
+  if (auto fn = Bind<HandleFn>(library, "SetUIAesKeyInfo")) fn(printer);
+  FreeLibrary(library);
+}
+
+}  // namespace
+
+BOOL CUI_GetPrinterName(HANDLE printer, WCHAR (&name)[260]) {
+  std::memset(name, 0, sizeof name);
+  std::vector<BYTE> info = GetInfo(printer, 1);
+  if (info.empty()) return FALSE;
+  const auto* p1 = reinterpret_cast<const PRINTER_INFO_1W*>(info.data());
+  if (p1->pName == nullptr) return FALSE;
+  std::wcsncpy(name, p1->pName, 259);
+  return TRUE;
+}
+
+BOOL CUI_IsDataInitialized(HANDLE* printer) {
+  BOOL initialised = TRUE;
+  DWORD value = 0;
+  DWORD type = 0;
+  DWORD needed = 0;
+  DWORD status = GetPrinterDataW(*printer, const_cast<LPWSTR>(L"InitializeData"), &type,
+                                 reinterpret_cast<BYTE*>(&value), sizeof value, &needed);
+  if (status == ERROR_FILE_NOT_FOUND) {
+    if (WritePrinterDword(*printer, L"InitializeData", 0)) {
+      status = GetPrinterDataW(*printer, const_cast<LPWSTR>(L"InitializeData"), &type, reinterpret_cast<BYTE*>(&value),
+                               sizeof value, &needed);
+    }
+  }
+  if (status == ERROR_SUCCESS && needed == sizeof value) initialised = value != 0;
+  ClosePrinter(*printer);
+  *printer = nullptr;
+  return initialised;
+}
+
+BOOL CUI_SetDataInitialized(const WCHAR* printerName) {
+  HANDLE printer = OpenFull(printerName);
+  if (printer == nullptr) return FALSE;
+  BOOL ok = WritePrinterDword(printer, L"InitializeData", 1);
+  ClosePrinter(printer);
+  return ok;
+}
+
+BOOL CUI_EnsureDefaultDevMode(HANDLE printer) {
+  std::vector<BYTE> info = GetInfo(printer, 8);
+  if (info.empty()) return FALSE;
+  auto* p8 = reinterpret_cast<PRINTER_INFO_8W*>(info.data());
+  if (p8->pDevMode != nullptr) return TRUE;
+  WCHAR name[260];
+  if (!CUI_GetPrinterName(printer, name)) return FALSE;
+  LONG size = DocumentPropertiesW(nullptr, printer, name, nullptr, nullptr, 0);
+  if (size <= 0) return FALSE;
+  std::vector<BYTE> devmode(size);
+  if (DocumentPropertiesW(nullptr, printer, name, reinterpret_cast<DEVMODEW*>(devmode.data()), nullptr,
+                          DM_OUT_BUFFER) != IDOK) {
+    return FALSE;
+  }
+  PRINTER_INFO_8W update{reinterpret_cast<DEVMODEW*>(devmode.data())};
+  return SetPrinterW(printer, 8, reinterpret_cast<BYTE*>(&update), 0);
+}
+
+BOOL CUI_GetPrinterOEMDevMode(HANDLE printer, OEMDEV* out) {
+  std::vector<BYTE> info = GetInfo(printer, 2);
+  if (info.empty()) return FALSE;
+  DEVMODEW* dm = reinterpret_cast<PRINTER_INFO_2W*>(info.data())->pDevMode;
+  if (dm == nullptr) return FALSE;
+  // The private bytes are searched within dmDriverExtra only.
+  OEMDEV* found = FindOEMDevPtr(dm);
+  if (found == nullptr) return FALSE;
+  std::memcpy(out, found, sizeof *out);
+  return TRUE;
+}
+
+bool PrintProcessorFilePath(WCHAR (&path)[MAX_PATH]) {
+  path[0] = L'\0';
+  WCHAR folder[260];
+  DWORD needed = 0;
+  if (!GetPrintProcessorDirectoryW(nullptr, nullptr, 1, reinterpret_cast<BYTE*>(folder), sizeof folder, &needed)) {
+    return false;
+  }
+  int n = _snwprintf(path, MAX_PATH, L"%ls\\%ls", folder, kPrintProcessorFile);
+  if (n <= 0 || n >= MAX_PATH) {
+    path[0] = L'\0';
+    return false;
+  }
+  return true;
+}
+
+HRESULT SetDriverPrintProcessor(HANDLE printer) {
+  WCHAR file[MAX_PATH];
+  if (!PrintProcessorFilePath(file) || GetFileAttributesW(file) == INVALID_FILE_ATTRIBUTES) return S_FALSE;
+  std::vector<BYTE> info = GetInfo(printer, 2);
+  if (info.empty()) return E_FAIL;
+  auto* p2 = reinterpret_cast<PRINTER_INFO_2W*>(info.data());
+  p2->pPrintProcessor = const_cast<LPWSTR>(kPrintProcessorName);
+  // The security descriptor is left as it is.
+  p2->pSecurityDescriptor = nullptr;
+  return SetPrinterW(printer, 2, info.data(), 0) ? S_OK : E_FAIL;
+}
+
+void CUI_InitPrinterData(const WCHAR* printerName) {
+  HANDLE printer = OpenFull(printerName);
+  if (printer == nullptr) return;
+  const PluginModel& model = CuiModel();
+  DEVOPTION* defaults = CuiDefaultDevOption();
+  CUI_RefreshDevOption(printerName, defaults);
+  // The device's encryption key joins here once ZEPLOR_U serves it.
+  RunLibrarySetUp(printerName, printer);
+  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(model.desc, model.optionList, defaults));
+  SetPrinterDataW(printer, const_cast<LPWSTR>(L"SPLUserModePrinterDriver"), REG_SZ,
+                  reinterpret_cast<BYTE*>(const_cast<WCHAR*>(kUserModeDriver)), sizeof kUserModeDriver);
+  SetPrinterDataW(printer, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(defaults),
+                  sizeof *defaults);
+  if (GetOSVersionClass() >= kOs2000) SetDriverPrintProcessor(printer);
+  ClosePrinter(printer);
+}

@@ -1,0 +1,225 @@
+#include "sheets/property_sheets.h"
+
+#include <winspool.h>
+
+#include <cstring>
+#include <cwchar>
+
+#include "attach/module.h"
+#include "events/printer_setup.h"
+#include "facts/excel_job_ctrl.h"
+#include "facts/printer_facts.h"
+#include "facts/vendor_word.h"
+#include "host/oem_records.h"
+#include "loader/sibling_path.h"
+#include "oemdev/oemdev_checksum.h"
+#include "plugin_devmode/printer_values.h"
+
+namespace {
+
+struct PageRow {
+  UINT templateId;        // dialog template in ZEPLOR_S
+  const char* procedure;  // page procedure exported by ZEPLOR_U
+  const char* section;    // title in the data file
+  const char* key;
+};
+
+// The document pages, in the order they are added.
+constexpr PageRow kDocumentPages[] = {
+    {100, "Prc_DocPaper1Proc", "Property_1", "Prop_Basic"},
+    {101, "Prc_DocPaper2Proc", "Property_2", "Prop_Layout"},
+    {110, "Prc_DocFinishingProc_T2", "Property_12", "Prop_Finisher"},
+    {112, "Prc_DocCoverPageProc", "Property_3", "Prop_CoverPage"},
+    {190, "Prc_DocWOProc", "Property_4", "Prop_WatermarksForms"},
+    {2531, "Prc_DocQualityPrnMonoProc", "Property_6", "Prop_Quality"},
+    {187, "Prc_DocOtherProc", "Property_Other", "Prop_Other"},
+};
+constexpr PageRow kPrinterPages[] = {
+    {102, "Prc_PrnDeviceOptionProc", "Property_10", "Prop_Configure"},
+    {107, "Prc_PrnSettingsProc", "Property_11", "Prop_Settings"},
+};
+
+constexpr DWORD kPsuiVersion = 0x100;
+constexpr size_t kPrinterSessionBytes = 26864;
+static_assert(sizeof(PRNSESSION) <= kPrinterSessionBytes);
+
+HRESULT BadInfo() {
+  SetLastError(ERROR_INVALID_PARAMETER);
+  return E_FAIL;
+}
+
+// Adds one page; a page whose procedure ZEPLOR_U does not export is left out
+// (it has nothing to run its dialog). Answers the result for the host.
+LONG_PTR AddPage(PPROPSHEETUI_INFO info, LPARAM lParam, const PageRow& row, DOCSESSION* doc, void* session) {
+  ULONG_PTR reason = info->Reason;
+  if (reason == PROPSHEETUI_REASON_GET_INFO_HEADER) {
+    if (auto* header = reinterpret_cast<PROPSHEETUI_INFO_HEADER*>(lParam)) {
+      header->pTitle = const_cast<LPWSTR>(L"OEM UI Page");
+    }
+    return 1;
+  }
+  if (reason == PROPSHEETUI_REASON_SET_RESULT) {
+    auto* result = reinterpret_cast<SETRESULT_INFO*>(lParam);
+    return result != nullptr ? result->Result : 0;
+  }
+  if (reason == PROPSHEETUI_REASON_DESTROY) return 1;
+  if (reason != PROPSHEETUI_REASON_INIT) return 0;
+  auto procedure =
+      doc->uiModule != nullptr
+          ? reinterpret_cast<DLGPROC>(reinterpret_cast<void*>(GetProcAddress(doc->uiModule, row.procedure)))
+          : nullptr;
+  if (procedure == nullptr || doc->dialogModule == nullptr) return 0;
+  WCHAR title[48];  // the page record's title is copied when the page is made
+  PROPSHEETPAGEW page{};
+  page.dwSize = sizeof page;
+  page.dwFlags = PSP_HASHELP;
+  page.hInstance = doc->dialogModule;
+  page.pszTemplate = MAKEINTRESOURCEW(row.templateId);
+  page.pfnDlgProc = procedure;
+  page.lParam = reinterpret_cast<LPARAM>(session);
+  if (CUI_GetPageTitle(row.section, row.key, title) && title[0] != L'\0') {
+    page.pszTitle = title;
+    page.dwFlags |= PSP_USETITLE;
+  }
+  ULONG_PTR cookie = 0;
+  HANDLE context = CuiActivationContext();
+  bool active = context != nullptr && ActivateActCtx(context, &cookie);
+  HPROPSHEETPAGE handle = CreatePropertySheetPageW(&page);
+  if (active) DeactivateActCtx(0, cookie);
+  if (handle == nullptr) return 0;
+  LONG_PTR added =
+      info->pfnComPropSheet(info->hComPropSheet, CPSFUNC_ADD_HPROPSHEETPAGE, reinterpret_cast<LPARAM>(handle), 0);
+  doc->page = reinterpret_cast<HANDLE>(added);
+  return added;
+}
+
+void LoadSheetLibraries(DOCSESSION* doc) {
+  if (doc->dialogModule == nullptr) doc->dialogModule = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_S.DLL");
+  if (doc->uiModule == nullptr) doc->uiModule = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL");
+}
+
+void FreeSheetLibraries(DOCSESSION* doc) {
+  if (doc->dialogModule != nullptr) FreeLibrary(doc->dialogModule);
+  if (doc->uiModule != nullptr) FreeLibrary(doc->uiModule);
+  doc->dialogModule = nullptr;
+  doc->uiModule = nullptr;
+}
+
+void ReadExcelJobCtrl(HANDLE printer, DOCSESSION* doc) {
+  DWORD fallback = CuiModel().desc != nullptr ? static_cast<DWORD>(CuiModel().desc->ExcelJobCtrlDefault) : 0;
+  doc->work.excelJobCtrl = static_cast<int32_t>(GetExcelJobCtrl(printer, GetVendorWord(), fallback));
+}
+
+void MarkDocSession(PPROPSHEETUI_INFO info, DOCSESSION* doc) {
+  auto* ps = reinterpret_cast<OEMUIPSPARAM*>(info->lParamInit);
+  doc->head.valid = 1;
+  doc->head.kind = kSessionKindDocument;
+  doc->sheet = reinterpret_cast<HWND>(info->hComPropSheet);
+  doc->uipsParam = ps;
+  doc->sheetFunction = info->pfnComPropSheet;
+}
+
+}  // namespace
+
+BOOL CUI_GetPageTitle(const char* section, const char* key, WCHAR (&title)[48]) {
+  std::memset(title, 0, sizeof title);
+  HMODULE library = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL");
+  if (library == nullptr) return FALSE;
+  using Fn = BOOL(WINAPI*)(HINSTANCE, const char*, const char*, WCHAR*, int);
+  auto fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(library, "SetDispStringSingle")));
+  BOOL found = FALSE;
+  if (fn != nullptr) {
+    WCHAR text[48] = {};
+    found = fn(CuiModule(), section, key, text, 48);
+    std::wmemcpy(title, text, 47);
+    title[47] = L'\0';
+  }
+  FreeLibrary(library);
+  return found;
+}
+
+HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSION* doc) {
+  if (info == nullptr || info->Version != kPsuiVersion) return BadInfo();
+  auto* ps = reinterpret_cast<OEMUIPSPARAM*>(info->lParamInit);
+  ULONG_PTR reason = info->Reason;
+  HANDLE incoming = info->hComPropSheet;
+  HANDLE group = nullptr;
+  if (reason == PROPSHEETUI_REASON_INIT) {
+    // DM_NOPERMISSION in the host's header stays as the host set it: the user
+    // may look at the settings but not store them.
+    INSERTPSUIPAGE_INFO insert{};
+    insert.cbSize = sizeof insert;
+    insert.Type = PSUIPAGEINSERT_GROUP_PARENT;
+    insert.Mode = INSPSUIPAGE_MODE_FIRST_CHILD;
+    group = reinterpret_cast<HANDLE>(info->pfnComPropSheet(
+        incoming, CPSFUNC_INSERT_PSUIPAGEW, reinterpret_cast<LPARAM>(incoming), reinterpret_cast<LPARAM>(&insert)));
+    if (group != nullptr) info->hComPropSheet = group;
+    LoadSheetLibraries(doc);
+    HANDLE printer = ps != nullptr ? ps->hPrinter : nullptr;
+    if (!GetDevOptionPrinterData(&doc->devOption, printer)) std::memset(&doc->devOption, 0, sizeof doc->devOption);
+    ReadExcelJobCtrl(printer, doc);
+    MarkDocSession(info, doc);
+  }
+  for (const PageRow& row : kDocumentPages) {
+    info->Result = AddPage(info, lParam, row, doc, doc);
+  }
+  if (reason == PROPSHEETUI_REASON_INIT) {
+    info->hComPropSheet = incoming;
+    doc->sheet = reinterpret_cast<HWND>(incoming);
+    bool readOnly = ps != nullptr && (ps->dwFlags & kSheetNoPermission) != 0;
+    if (!readOnly && group != nullptr) {
+      info->pfnComPropSheet(incoming, CPSFUNC_SET_HSTARTPAGE, reinterpret_cast<LPARAM>(group), 0);
+    }
+  } else if (reason == PROPSHEETUI_REASON_DESTROY) {
+    FreeSheetLibraries(doc);
+  } else if (reason == PROPSHEETUI_REASON_SET_RESULT) {
+    if (ps != nullptr && ps->pOEMDM != nullptr) UpdateOEMDevChecksum(static_cast<OEMDEV*>(ps->pOEMDM));
+  }
+  return S_OK;
+}
+
+HRESULT CUI_DevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSION* doc) {
+  if (info == nullptr || info->Version != kPsuiVersion) return BadInfo();
+  auto* ps = reinterpret_cast<OEMUIPSPARAM*>(info->lParamInit);
+  ULONG_PTR reason = info->Reason;
+  PRNSESSION* session = nullptr;
+  if (reason == PROPSHEETUI_REASON_INIT && ps != nullptr) {
+    WCHAR name[260] = {};
+    if (ps->hPrinter != nullptr) {
+      CUI_EnsureDefaultDevMode(ps->hPrinter);
+      if (!CUI_GetPrinterName(ps->hPrinter, name) && ps->pPrinterName != nullptr) {
+        std::wcsncpy(name, ps->pPrinterName, 259);
+      }
+    }
+    if (name[0] != L'\0') {
+      PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
+      HANDLE printer = nullptr;
+      if (OpenPrinterW(name, &printer, &defaults) && !CUI_IsDataInitialized(&printer)) {
+        CUI_InitPrinterData(name);
+        CUI_SetDataInitialized(name);
+      }
+    }
+    LoadSheetLibraries(doc);
+    ReadExcelJobCtrl(ps->hPrinter, doc);
+    session = static_cast<PRNSESSION*>(
+        ps->hOEMHeap != nullptr ? HeapAlloc(ps->hOEMHeap, HEAP_ZERO_MEMORY, kPrinterSessionBytes) : nullptr);
+    if (session == nullptr) {
+      info->Result = 0;
+      return E_OUTOFMEMORY;  // the host's heap had no room for the session
+    }
+    session->head.valid = 1;
+    session->head.kind = kSessionKindPrinter;
+    session->printer = ps->hPrinter;
+    if (!GetDevOptionPrinterData(&session->devOption, ps->hPrinter)) session->devOption = DEVOPTION{};
+    session->devOptionAtOpen = session->devOption;
+    session->parent = doc;
+    CUI_GetPrinterOEMDevMode(ps->hPrinter, &session->currentOEMDev);
+    doc->devOption = session->devOption;
+    MarkDocSession(info, doc);
+  }
+  for (const PageRow& row : kPrinterPages) {
+    info->Result = AddPage(info, lParam, row, doc, session);
+  }
+  if (reason == PROPSHEETUI_REASON_DESTROY) FreeSheetLibraries(doc);
+  return S_OK;
+}

@@ -1,0 +1,33 @@
+// Whole DEVMODEs as the host builds them: the public part, the host driver's
+// own private part (which records its own size at offset 114) and the
+// plug-in's private part behind it.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "oemdev/oemdev.h"
+
+// Size of the host's own private part in this stand-in.
+inline constexpr WORD kHostPrivateSize = 256;
+inline constexpr size_t kHostPrivateSizeOffset = 114;
+
+class HostDevMode {
+ public:
+  HostDevMode() = default;
+  // A zeroed DEVMODE with room for the host's part and `pluginSize` bytes,
+  // dmSize, dmSpecVersion, dmDriverExtra and the host part's size filled in.
+  explicit HostDevMode(DWORD pluginSize);
+  // A copy of bytes from elsewhere (an application's DEVMODE).
+  static HostDevMode FromBytes(const void* data, size_t size);
+
+  DEVMODEW* dm() { return bytes_.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(bytes_.data()); }
+  const DEVMODEW* dm() const { return bytes_.empty() ? nullptr : reinterpret_cast<const DEVMODEW*>(bytes_.data()); }
+  // The plug-in's part, or null when the DEVMODE has no room for one.
+  OEMDEV* oem();
+  size_t size() const { return bytes_.size(); }
+
+ private:
+  std::vector<BYTE> bytes_;
+};

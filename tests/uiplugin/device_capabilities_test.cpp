@@ -1,0 +1,142 @@
+// Device capabilities as applications ask them through the host: the
+// model's papers followed by the printer's own forms, resolutions, copies,
+// collate and the questions the host's answer keeps.
+#include <windows.h>
+#include <winspool.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "plugin_devmode/printer_forms.h"
+#include "plugin_devmode/printer_values.h"
+#include "ui_host_fixture.h"
+
+namespace {
+
+// A built-in form of Wine's spooler with the size of A4 but a name of its own.
+constexpr wchar_t kServerForm[] = L"A4 Small";
+
+class DeviceCapabilitiesTest : public UiHostTest {
+ protected:
+  void SetUp() override {
+    UiHostTest::SetUp();
+    // Wine's spooler keeps no user forms (AddFormW answers without adding),
+    // so the forms come in through the printer's UseServerForm.
+    AllowServerForms(1);
+    std::vector<PrinterForm> forms;
+    ASSERT_TRUE(EnumPrinterForms(printer_, &forms));
+    for (size_t j = 0; j < forms.size(); ++j) {
+      if (!IsFormOffered(TestModel().desc, opt_, forms[j])) continue;
+      if (forms[j].name == kServerForm) {
+        formRank_ = offered_;
+        formPosition_ = static_cast<int>(j);
+      }
+      ++offered_;
+    }
+    ASSERT_GE(formPosition_, 0);
+    papers_ = CountModelPapers(TestModel().desc);
+    ASSERT_GT(papers_, 0);
+  }
+  void TearDown() override {
+    AllowServerForms(0);
+    UiHostTest::TearDown();
+  }
+
+  void AllowServerForms(int16_t allow) {
+    opt_ = TestModel().defaultDevOption;
+    opt_.UseServerForm = allow;
+    SetPrinterDataW(printer_, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(&opt_),
+                    sizeof opt_);
+  }
+
+  HRESULT Ask(WORD capability, void* output, DWORD old, DWORD* result) {
+    return plugin()->DeviceCapabilities(nullptr, printer_, const_cast<PWSTR>(kTestPrinter), capability, output, nullptr,
+                                        nullptr, old, result);
+  }
+
+  DEVOPTION opt_{};
+  int offered_ = 0;
+  int formRank_ = -1;
+  int formPosition_ = -1;
+  int papers_ = 0;
+};
+
+TEST_F(DeviceCapabilitiesTest, PapersAreTheModelsThenTheOfferedForms) {
+  DWORD count = 0;
+  ASSERT_EQ(Ask(DC_PAPERS, nullptr, 0, &count), S_OK);
+  EXPECT_EQ(count, static_cast<DWORD>(papers_ + offered_));
+  DWORD raised = 0;
+  EXPECT_EQ(Ask(DC_PAPERS, nullptr, 5000, &raised), S_OK);
+  EXPECT_EQ(raised, 5000u);
+  DWORD ready = 0;
+  EXPECT_EQ(Ask(DC_MEDIAREADY, nullptr, 5000, &ready), S_OK);
+  EXPECT_EQ(ready, count);
+
+  int at = papers_ + formRank_;
+  std::vector<WORD> ids(count);
+  ASSERT_EQ(Ask(DC_PAPERS, ids.data(), 0, &count), S_OK);
+  EXPECT_EQ(ids[0], TestModel().desc->PaperSizeRows[0].head.value);
+  EXPECT_EQ(ids[at], (formPosition_ + 1) | 0x1000);  // its place among all forms, gaps included
+
+  std::vector<POINT> sizes(count);
+  ASSERT_EQ(Ask(DC_PAPERSIZE, sizes.data(), 0, &count), S_OK);
+  EXPECT_EQ(sizes[at].x, 2100);
+  EXPECT_EQ(sizes[at].y, 2970);
+  EXPECT_EQ(sizes[0].x, TestModel().desc->PaperSizeRows[0].width);
+
+  std::vector<WCHAR> names(count * 64, L'x');
+  ASSERT_EQ(Ask(DC_PAPERNAMES, names.data(), 0, &count), S_OK);
+  EXPECT_STREQ(&names[at * 64], kServerForm);
+  EXPECT_STREQ(&names[0], TestModel().desc->PaperSizeRows[0].name);
+}
+
+TEST_F(DeviceCapabilitiesTest, OnlyUserFormsWithoutServerForms) {
+  AllowServerForms(0);
+  DWORD count = 0;
+  EXPECT_EQ(Ask(DC_PAPERS, nullptr, 0, &count), S_OK);
+  EXPECT_EQ(count, static_cast<DWORD>(papers_));  // Wine's forms are all built-in ones
+}
+
+TEST_F(DeviceCapabilitiesTest, ResolutionsAreDistinctPairsWithinTheHostsCount) {
+  std::vector<std::pair<LONG, LONG>> expected;
+  for (const RESOLUTIONROW* row = TestModel().desc->ResolutionRows; row->head.keyword[0] != '\0'; ++row) {
+    std::pair<LONG, LONG> pair{row->xDpi, row->yDpi};
+    if (std::find(expected.begin(), expected.end(), pair) == expected.end()) expected.push_back(pair);
+  }
+  DWORD count = 0;
+  EXPECT_EQ(Ask(DC_ENUMRESOLUTIONS, nullptr, 7, &count), S_OK);
+  EXPECT_EQ(count, 7u);  // the size question keeps the host's answer
+  std::vector<LONG> pairs(2 * (expected.size() + 1), -1);
+  ASSERT_EQ(Ask(DC_ENUMRESOLUTIONS, pairs.data(), static_cast<DWORD>(expected.size() + 1), &count), S_OK);
+  ASSERT_EQ(count, expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(pairs[2 * i], expected[i].first);
+    EXPECT_EQ(pairs[2 * i + 1], expected[i].second);
+  }
+  EXPECT_EQ(pairs[2 * expected.size()], -1);
+  ASSERT_EQ(Ask(DC_ENUMRESOLUTIONS, pairs.data(), 1, &count), S_OK);
+  EXPECT_EQ(count, 1u);
+}
+
+TEST_F(DeviceCapabilitiesTest, SmallAnswers) {
+  DWORD result = 0;
+  EXPECT_EQ(Ask(DC_FIELDS, nullptr, 0x1, &result), S_OK);
+  EXPECT_EQ(result, 0x21Du);
+  EXPECT_EQ(Ask(DC_COPIES, nullptr, 0, &result), S_OK);
+  EXPECT_EQ(result, static_cast<DWORD>(TestModel().desc->CopiesMax));
+  DWORD buffer = 0;
+  result = 0;
+  EXPECT_EQ(Ask(DC_COPIES, &buffer, 0, &result), E_NOTIMPL);  // still answered
+  EXPECT_EQ(result, static_cast<DWORD>(TestModel().desc->CopiesMax));
+  ASSERT_TRUE(WritePrinterDword(printer_, L"LDCol", 1));
+  EXPECT_EQ(Ask(DC_COLLATE, nullptr, 0, &result), S_OK);
+  EXPECT_EQ(result, 1u);
+  EXPECT_EQ(Ask(DC_STAPLE, nullptr, 0, &result), S_OK);
+  EXPECT_EQ(result, static_cast<DWORD>(TestModel().desc->DevStaple));
+  EXPECT_EQ(Ask(DC_COLORDEVICE, nullptr, 0, &result), S_OK);
+  EXPECT_EQ(result, static_cast<DWORD>(TestModel().desc->ColorDevice));
+  EXPECT_EQ(Ask(DC_PRINTRATEPPM, nullptr, 0, &result), S_OK);
+  EXPECT_EQ(Ask(DC_BINS, nullptr, 3, &result), E_NOTIMPL);
+}
+
+}  // namespace

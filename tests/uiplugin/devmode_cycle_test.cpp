@@ -1,0 +1,193 @@
+// The DevMode cycle as the host runs it: size, defaults on a real DEVMODE
+// with the host's private part, then conversion and merging of DEVMODEs that
+// applications hand in.
+#include <windows.h>
+#include <winspool.h>
+
+#include <algorithm>
+#include <cwchar>
+
+#include "host_devmode.h"
+#include "oemdev/oemdev_checksum.h"
+#include "plugin_devmode/printer_values.h"
+#include "ui_host_fixture.h"
+
+namespace {
+
+class DevModeCycleTest : public UiHostTest {
+ protected:
+  void SetUp() override {
+    UiHostTest::SetUp();
+    ASSERT_EQ(host_->DefaultDevMode(printer_, kTestPrinter, &current_), S_OK);
+    ASSERT_NE(current_.oem(), nullptr);
+  }
+
+  // An application's DEVMODE: the printer's current one with changes.
+  HostDevMode Input() { return HostDevMode::FromBytes(current_.dm(), current_.size()); }
+
+  // Changes made to the private part of an input need a fresh checksum to be taken.
+  static void Seal(HostDevMode* in) { UpdateOEMDevChecksum(in->oem()); }
+
+  HostDevMode Convert(HostDevMode& in) {
+    HostDevMode out = HostDevMode::FromBytes(current_.dm(), current_.size());
+    EXPECT_EQ(host_->CarryDevMode(OEMDM_CONVERT, printer_, in, &out), S_OK);
+    return out;
+  }
+
+  HostDevMode current_;
+};
+
+TEST_F(DevModeCycleTest, SizeAndDefaultsFillARealDevMode) {
+  DWORD size = 0;
+  EXPECT_EQ(host_->PrivateSize(&size), S_OK);
+  EXPECT_EQ(size, 10592u);
+  const OEMDEV* oem = current_.oem();
+  EXPECT_EQ(oem->dwSize, 10592u);
+  EXPECT_EQ(oem->dwSignature, 0x584C5053u);
+  EXPECT_EQ(oem->dwCheckSum, CalcOEMDevChecksum(oem));
+  EXPECT_EQ(oem->nPaperSize, TestModel().defaultOEMDev.nPaperSize);
+  EXPECT_EQ(current_.dm()->dmPaperSize, oem->nPaperSize);
+  EXPECT_EQ(current_.dm()->dmPrintQuality, oem->nResoH);
+  EXPECT_STREQ(oem->szHostProcessName, L"test_uiplugin.e");  // 15 characters at most
+  EXPECT_NE(current_.dm()->dmFields & DM_COLLATE, 0u);       // later than NT 4.0
+  EXPECT_EQ(current_.dm()->dmICMMethod, 1u);
+}
+
+TEST_F(DevModeCycleTest, DamagedPrivatePartGivesTheDefaultImageWithoutCarryingCopies) {
+  HostDevMode in = Input();
+  in.dm()->dmFields |= DM_COPIES | DM_ORIENTATION;
+  in.dm()->dmCopies = 5;
+  in.dm()->dmOrientation = DMORIENT_LANDSCAPE;
+  in.oem()->nCopies = 3;
+  Seal(&in);
+  in.oem()->dwCheckSum += 1;
+  HostDevMode out = Convert(in);
+  EXPECT_EQ(out.oem()->nCopies, TestModel().defaultOEMDev.nCopies);
+  EXPECT_EQ(out.oem()->nOrientation, TestModel().defaultOEMDev.nOrientation);
+  EXPECT_EQ(out.oem()->dwCheckSum, CalcOEMDevChecksum(out.oem()));
+}
+
+TEST_F(DevModeCycleTest, CopiesAreLimitedToTheModel) {
+  int max = TestModel().desc->CopiesMax;
+  struct Case {
+    short in;
+    int expected;
+  } cases[] = {{0, 1}, {-4, 1}, {2, 2}, {static_cast<short>(max + 1), max}};
+  for (const Case& c : cases) {
+    HostDevMode in = Input();
+    in.dm()->dmFields |= DM_COPIES;
+    in.dm()->dmCopies = c.in;
+    HostDevMode out = Convert(in);
+    EXPECT_EQ(out.oem()->nCopies, c.expected) << c.in;
+    EXPECT_EQ(out.dm()->dmCopies, c.expected) << c.in;
+  }
+}
+
+TEST_F(DevModeCycleTest, LongUserPaperWidthIsClamped) {
+  int widest = std::max<int>(TestModel().desc->UserPaperWidthMax, 2970);
+  struct Case {
+    int16_t length, width;
+    int expected;
+  } cases[] = {{5000, 3500, widest}, {4000, 3500, 3500}};
+  for (const Case& c : cases) {
+    HostDevMode in = Input();
+    in.oem()->sizInUserDefPaperMM = {c.width, c.length};
+    Seal(&in);
+    in.dm()->dmPaperSize = DMPAPER_USER;
+    HostDevMode out = Convert(in);
+    EXPECT_EQ(out.oem()->nPaperSize, DMPAPER_USER);
+    EXPECT_EQ(out.dm()->dmPaperWidth, c.expected) << c.length;
+    EXPECT_EQ(out.oem()->sizInUserDefPaperMM.cx, c.expected) << c.length;
+    EXPECT_EQ(out.dm()->dmPaperLength, c.length);
+  }
+}
+
+TEST_F(DevModeCycleTest, PaperSourcesOutsideTheTraysBecomeAutomatic) {
+  struct Case {
+    short in, expected;
+  } cases[] = {{1001, 7}, {32767, 7}, {258, 258}, {1000, 1000}, {4, 4}};
+  for (const Case& c : cases) {
+    HostDevMode in = Input();
+    in.dm()->dmDefaultSource = c.in;
+    HostDevMode out = Convert(in);
+    EXPECT_EQ(out.dm()->dmDefaultSource, c.expected) << c.in;
+    EXPECT_EQ(out.oem()->nDefaultSource, c.expected) << c.in;
+  }
+}
+
+TEST_F(DevModeCycleTest, PaperZeroIsMatchedBySizeWithinThreeTenths) {
+  struct Case {
+    short width, length, expected;
+  } cases[] = {{2101, 2969, DMPAPER_A4}, {2104, 2970, DMPAPER_USER}};
+  for (const Case& c : cases) {
+    HostDevMode in = Input();
+    in.dm()->dmPaperSize = 0;
+    in.dm()->dmPaperWidth = c.width;
+    in.dm()->dmPaperLength = c.length;
+    // The host kept no paper id of its own either: only the size tells.
+    HostDevMode out = Input();
+    out.dm()->dmPaperSize = 0;
+    EXPECT_EQ(host_->CarryDevMode(OEMDM_CONVERT, printer_, in, &out), S_OK);
+    EXPECT_EQ(out.oem()->nPaperSize, c.expected) << c.width;
+  }
+}
+
+TEST_F(DevModeCycleTest, UnofferedFormKeepsThePreviousPaper) {
+  HostDevMode in = Input();
+  in.dm()->dmPaperSize = 0x1000 | 4000;  // no form at that position
+  HostDevMode out = Convert(in);
+  EXPECT_EQ(out.dm()->dmPaperSize, current_.dm()->dmPaperSize);
+  EXPECT_EQ(out.oem()->nPaperSize, current_.dm()->dmPaperSize);
+}
+
+TEST_F(DevModeCycleTest, CollateFollowsTheInputOnLaterSystems) {
+  ASSERT_TRUE(WritePrinterDword(printer_, L"LDCol", 0));
+  HostDevMode in = Input();
+  in.dm()->dmCollate = DMCOLLATE_TRUE;
+  in.oem()->bCollate = 1;
+  Seal(&in);
+  HostDevMode out = Convert(in);
+  EXPECT_NE(out.dm()->dmFields & DM_COLLATE, 0u);
+  EXPECT_EQ(out.dm()->dmCollate, DMCOLLATE_TRUE);
+  EXPECT_EQ(out.oem()->bCollate, 0);
+}
+
+TEST_F(DevModeCycleTest, BookletSurvivesAnyPublicDuplex) {
+  for (short duplex : {DMDUP_SIMPLEX, DMDUP_VERTICAL, DMDUP_HORIZONTAL}) {
+    HostDevMode in = Input();
+    in.oem()->nDuplex = 3;
+    Seal(&in);
+    in.dm()->dmFields |= DM_DUPLEX;
+    in.dm()->dmDuplex = duplex;
+    HostDevMode out = Convert(in);
+    EXPECT_EQ(out.oem()->nDuplex, 3) << duplex;
+  }
+  HostDevMode in = Input();
+  in.dm()->dmFields |= DM_DUPLEX;
+  in.dm()->dmDuplex = DMDUP_VERTICAL;
+  EXPECT_EQ(Convert(in).oem()->nDuplex, 2);
+}
+
+TEST_F(DevModeCycleTest, MergeCopiesByTheInputSizeAndRestampsTheHeader) {
+  HostDevMode in = Input();
+  in.oem()->nNup = 4;
+  Seal(&in);
+  HostDevMode out = HostDevMode::FromBytes(current_.dm(), current_.size());
+  out.oem()->dwSize = 0;  // a stale output header does not shorten the copy
+  EXPECT_EQ(host_->CarryDevMode(OEMDM_MERGE, printer_, in, &out), S_OK);
+  EXPECT_EQ(out.oem()->nNup, 4);
+  EXPECT_EQ(out.oem()->dwSize, 10592u);
+  EXPECT_EQ(out.oem()->dwCheckSum, CalcOEMDevChecksum(out.oem()));
+}
+
+TEST_F(DevModeCycleTest, BadCallsAreRefused) {
+  SetLastError(0);
+  EXPECT_EQ(plugin()->DevMode(OEMDM_SIZE, nullptr), E_FAIL);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  OEMDMPARAM param{};
+  param.cbSize = sizeof param;
+  EXPECT_EQ(plugin()->DevMode(7, &param), E_FAIL);
+  EXPECT_EQ(plugin()->DevMode(OEMDM_DEFAULT, &param), E_FAIL);  // no private part out
+}
+
+}  // namespace

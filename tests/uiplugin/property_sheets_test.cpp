@@ -1,0 +1,132 @@
+// The document and printer sheets built headless through the host stand-in's
+// compstui-like frame: the plug-in's item among the host's, the host items it
+// hides, the pages that exist, the start page, and Apply.
+#include <windows.h>
+#include <commctrl.h>
+#include <winspool.h>
+
+#include <string>
+
+#include "host_devmode.h"
+#include "host_sheet.h"
+#include "oemdev/oemdev_checksum.h"
+#include "session/ui_session.h"
+#include "ui_host_fixture.h"
+
+namespace {
+
+// The page procedures ZEPLOR_U exports now: the pages that can be shown.
+int ExportedPages(std::initializer_list<const char*> procedures) {
+  HMODULE library = LoadLibraryW(L"ZEPLOR_U.DLL");
+  int n = 0;
+  for (const char* name : procedures) n += library != nullptr && GetProcAddress(library, name) != nullptr;
+  if (library != nullptr) FreeLibrary(library);
+  return n;
+}
+
+class PropertySheetsTest : public UiHostTest {
+ protected:
+  void SetUp() override {
+    UiHostTest::SetUp();
+    ASSERT_EQ(host_->DefaultDevMode(printer_, kTestPrinter, &dm_), S_OK);
+  }
+  std::unique_ptr<HostSheet> Open(HostSheet::Kind kind, DWORD flags = 0) {
+    HRESULT result = E_FAIL;
+    auto sheet = HostSheet::Open(plugin(), kind, printer_, kTestPrinter, &dm_, flags, &result);
+    EXPECT_EQ(result, S_OK);
+    return sheet;
+  }
+  static std::wstring Name(const OPTITEM& item) {
+    return (reinterpret_cast<ULONG_PTR>(item.pName) >> 16) != 0 ? item.pName : L"";
+  }
+  HostDevMode dm_;
+};
+
+TEST_F(PropertySheetsTest, DocumentTreeGetsThePassThroughItemAndHidesReplacedHostItems) {
+  auto sheet = Open(HostSheet::Kind::Document);
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_EQ(sheet->pluginItemCount(), 1u);
+  const OPTITEM& item = sheet->pluginItems()[0];
+  EXPECT_EQ(Name(item), L"PostScript Pass through");
+  EXPECT_EQ(item.Flags, static_cast<DWORD>(OPTIF_CALLBACK));
+  ASSERT_NE(item.pOptType, nullptr);
+  EXPECT_EQ(item.pOptType->Type, TVOT_COMBOBOX);
+  ASSERT_EQ(item.pOptType->Count, 2);
+  EXPECT_STREQ(item.pOptType->pOptParam[0].pData, L"Disable");
+  EXPECT_STREQ(item.pOptType->pOptParam[1].pData, L"Enable");
+  EXPECT_EQ(item.Sel, dm_.oem()->bPassthruOff == 0 ? 1 : 0);
+  for (DWORD i = 0; i < sheet->hostItemCount(); ++i) {
+    const OPTITEM& host = sheet->hostItems()[i];
+    auto name = reinterpret_cast<ULONG_PTR>(host.pName);
+    bool replaced =
+        (host.DMPubID >= 1 && host.DMPubID <= 12) || (host.DMPubID >= 15 && host.DMPubID <= 17) || name == 459;
+    EXPECT_EQ((host.Flags & OPTIF_HIDE) != 0, replaced) << i;
+  }
+}
+
+TEST_F(PropertySheetsTest, DocumentPagesThatExistGoIntoAGroupThatIsTheStartPage) {
+  auto sheet = Open(HostSheet::Kind::Document);
+  ASSERT_NE(sheet, nullptr);
+  int expected =
+      ExportedPages({"Prc_DocPaper1Proc", "Prc_DocPaper2Proc", "Prc_DocFinishingProc_T2", "Prc_DocCoverPageProc",
+                     "Prc_DocWOProc", "Prc_DocQualityPrnMonoProc", "Prc_DocOtherProc"});
+  EXPECT_EQ(static_cast<int>(sheet->pluginPages().size()), expected);
+  ASSERT_NE(sheet->groupHandle(), nullptr);
+  EXPECT_EQ(sheet->startPage(), sheet->groupHandle());
+
+  // A real comctl32 sheet: the plug-in's pages and the host's tree page.
+  HWND window = sheet->CreateModeless(nullptr);
+  ASSERT_NE(window, nullptr);
+  HWND tabs = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETTABCONTROL, 0, 0));
+  EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), expected + 1);
+  DestroyWindow(window);
+}
+
+TEST_F(PropertySheetsTest, ReadOnlySheetGetsItsPagesButNoStartPage) {
+  auto sheet = Open(HostSheet::Kind::Document, kSheetNoPermission);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->startPage(), nullptr);
+}
+
+TEST_F(PropertySheetsTest, ApplyStoresThePassThroughChoiceWithAFreshChecksum) {
+  dm_.oem()->bPassthruOff = 1;
+  UpdateOEMDevChecksum(dm_.oem());
+  auto sheet = Open(HostSheet::Kind::Document);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->pluginItems()[0].Sel, 0);  // "Disable" shown
+  sheet->mutablePluginItems()[0].Sel = 1;
+  EXPECT_EQ(sheet->Apply(), CPSUICB_ACTION_NONE);
+  EXPECT_EQ(dm_.oem()->bPassthruOff, 0);
+  EXPECT_EQ(dm_.oem()->dwCheckSum, CalcOEMDevChecksum(dm_.oem()));
+  EXPECT_EQ(sheet->result(), CPSUI_OK);
+}
+
+TEST_F(PropertySheetsTest, PrinterTreeHidesInstallableOptions) {
+  auto sheet = Open(HostSheet::Kind::Printer);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->pluginItemCount(), 0u);
+  for (DWORD i = 0; i < sheet->hostItemCount(); ++i) {
+    const OPTITEM& host = sheet->hostItems()[i];
+    std::wstring name = Name(host);
+    bool installable = name.rfind(L"InstalledMemory", 0) == 0 || name.rfind(L"PaperCassette1", 0) == 0 ||
+                       reinterpret_cast<ULONG_PTR>(host.pName) == 407;
+    EXPECT_EQ((host.Flags & OPTIF_HIDE) != 0, installable) << i;
+  }
+  int expected = ExportedPages({"Prc_PrnDeviceOptionProc", "Prc_PrnSettingsProc"});
+  EXPECT_EQ(static_cast<int>(sheet->pluginPages().size()), expected);
+  HWND window = sheet->CreateModeless(nullptr);
+  ASSERT_NE(window, nullptr);
+  DestroyWindow(window);
+}
+
+TEST_F(PropertySheetsTest, WrongVersionIsRefused) {
+  PROPSHEETUI_INFO info{};
+  info.cbSize = sizeof info;
+  info.Version = 0x200;
+  SetLastError(0);
+  EXPECT_EQ(plugin()->DocumentPropertySheets(&info, 0), E_FAIL);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(plugin()->DevicePropertySheets(nullptr, 0), E_FAIL);
+}
+
+}  // namespace
