@@ -15,12 +15,6 @@ namespace {
 using RevertFn = HANDLE(WINAPI*)();
 using ImpersonateFn = BOOL(WINAPI*)(HANDLE);
 
-HANDLE OpenFull(const WCHAR* name) {
-  PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  HANDLE printer = nullptr;
-  return OpenPrinterW(const_cast<LPWSTR>(name), &printer, &defaults) ? printer : nullptr;
-}
-
 void ClearHostFlags(HANDLE printer) {
   WritePrinterDword(printer, L"HF_PsCompatible", 0);
   WritePrinterDword(printer, L"HF_ImageMode", 0);
@@ -98,7 +92,7 @@ HRESULT CUI_UpgradePrinter(DWORD level, BYTE* upgradeInfo) {
   // Both upgrade records begin with the printer's name.
   const WCHAR* name = reinterpret_cast<const DRIVER_UPGRADE_INFO_1W*>(upgradeInfo)->pPrinterName;
   if (name == nullptr) return E_NOTIMPL;
-  HANDLE printer = OpenFull(name);
+  HANDLE printer = OpenPrinterForSetup(name);
   if (printer == nullptr) return E_NOTIMPL;
   HRESULT result = SetDriverPrintProcessor(printer);
   ClosePrinter(printer);
@@ -109,7 +103,7 @@ HRESULT CUI_PrinterEvent(const WCHAR* printerName, int event) {
   switch (event) {
     case PRINTER_EVENT_ADD_CONNECTION:
     case PRINTER_EVENT_INITIALIZE: {
-      HANDLE printer = OpenFull(printerName);
+      HANDLE printer = OpenPrinterForSetup(printerName);
       if (printer == nullptr) return E_NOTIMPL;
       ClearHostFlags(printer);
       if (event == PRINTER_EVENT_INITIALIZE) {

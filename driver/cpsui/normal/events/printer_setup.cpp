@@ -18,12 +18,6 @@ namespace {
 
 constexpr WCHAR kUserModeDriver[] = L"TARVEX_Y.dll";
 
-HANDLE OpenFull(const WCHAR* name) {
-  PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  HANDLE printer = nullptr;
-  return OpenPrinterW(const_cast<LPWSTR>(name), &printer, &defaults) ? printer : nullptr;
-}
-
 std::vector<BYTE> GetInfo(HANDLE printer, DWORD level) {
   DWORD needed = 0;
   GetPrinterW(printer, level, nullptr, 0, &needed);
@@ -82,7 +76,7 @@ BOOL CUI_IsDataInitialized(HANDLE* printer) {
 }
 
 BOOL CUI_SetDataInitialized(const WCHAR* printerName) {
-  HANDLE printer = OpenFull(printerName);
+  HANDLE printer = OpenPrinterForSetup(printerName);
   if (printer == nullptr) return FALSE;
   BOOL ok = WritePrinterDword(printer, L"InitializeData", 1);
   ClosePrinter(printer);
@@ -147,7 +141,7 @@ HRESULT SetDriverPrintProcessor(HANDLE printer) {
 }
 
 void CUI_InitPrinterData(const WCHAR* printerName) {
-  HANDLE printer = OpenFull(printerName);
+  HANDLE printer = OpenPrinterForSetup(printerName);
   if (printer == nullptr) return;
   const PluginModel& model = CuiModel();
   DEVOPTION* defaults = CuiDefaultDevOption();
@@ -161,4 +155,10 @@ void CUI_InitPrinterData(const WCHAR* printerName) {
                   sizeof *defaults);
   if (GetOSVersionClass() >= kOs2000) SetDriverPrintProcessor(printer);
   ClosePrinter(printer);
+}
+
+HANDLE OpenPrinterForSetup(const WCHAR* name) {
+  PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  HANDLE printer = nullptr;
+  return OpenPrinterW(const_cast<LPWSTR>(name), &printer, &defaults) ? printer : nullptr;
 }

@@ -38,3 +38,6 @@ HRESULT SetDriverPrintProcessor(HANDLE printer);
 // key material, "LDCol", "SPLUserModePrinterDriver", "DevOption", print
 // processor); every step goes on when the one before failed.
 void CUI_InitPrinterData(const WCHAR* printerName);
+
+// The printer opened with the rights its set-up writes need; null on failure.
+HANDLE OpenPrinterForSetup(const WCHAR* name);
