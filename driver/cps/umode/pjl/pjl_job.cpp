@@ -1,0 +1,5 @@
+#include "pjl/pjl_job.h"
+
+void WritePJLJobStart(PDEVOBJ, IPrintOemDriverPS*) {}
+
+void WritePJLJobEnd(PDEVOBJ, IPrintOemDriverPS*) {}
