@@ -1,0 +1,51 @@
+// Overlays and cover sheets: a recorded overlay form copied into the pages
+// (soft overlay) or a form stored on the device called up by name (printer
+// overlay), front and back covers from their own trays, and the blank side
+// that completes a half-printed two-sided sheet.
+#pragma once
+
+#include <windows.h>
+
+#include "host/oem_interfaces.h"
+#include "host/oem_records.h"
+
+// Whether the overlay belongs on the current page: with several pages on a
+// sheet only the first page of a sheet counts, and the page rule of the
+// settings (every sheet, first page, even or odd sheets) must pass. The
+// watermark's soft-overlay flag uses the same test.
+bool OverlayPagePasses(PDEVOBJ pdevobj);
+
+// Whether a soft overlay in front of the page is due (device with soft
+// overlays, overlay on with a form chosen, not recording a form, laid in
+// front, and the page passes).
+bool IsSoftOverlayInFront(PDEVOBJ pdevobj);
+
+// Copies the chosen overlay form into the job, wrapped so that it cannot
+// change the page's state; nothing when the form file is missing or invalid.
+void WriteSoftOverlayForm(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+
+// Calls up the printer overlay through the macro file's "BP_Overlay" entry.
+void WritePrinterOverlay(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+
+// At the end of the page set-up, in the order the dispatcher calls them:
+// the soft overlay behind the page content,
+void WriteSoftOverlayBehindPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+// the printer overlay (after the zoom lines),
+void WritePrinterOverlayOnPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+// and the opening bracket "\n:\n" of an N-up overlay in front of the page.
+void WriteSoftOverlayFrontBracket(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+
+// At show-page (not while recording a form): the soft overlay in front of
+// the page, closed by "\n;\n" when a sheet holds several pages.
+void WriteSoftOverlayInFront(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+
+// At the end of the document set-up: the front cover sheet (and, in booklet
+// mode, the back cover) from its tray.
+void WriteFrontCoverPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+
+// At the end of the file, first: the back cover sheet.
+void WriteBackCoverPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+
+// At the trailer: a blank side that completes a half-printed two-sided sheet
+// before a back cover or an end separator page.
+void WriteHalfSheetCompletion(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);

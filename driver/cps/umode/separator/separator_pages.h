@@ -1,0 +1,16 @@
+// The banner sheets that the driver adds before and after a job: complete
+// PostScript programs of the plug-in's own that print the title, the user,
+// host and account of the job and, at the end, the sheets printed.
+#pragma once
+
+#include <windows.h>
+
+#include "host/oem_interfaces.h"
+#include "host/oem_records.h"
+
+// The start banner, written by the watermark set-up when separator pages
+// before the job are due.
+void WriteSeparatorStartPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+
+// The end banner, written at the end of the job.
+void WriteSeparatorEndPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
