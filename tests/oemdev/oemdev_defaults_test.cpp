@@ -10,6 +10,8 @@
 #include "devoption/devoption_list.h"
 #include "devoption/library_defaults.h"
 #include "devoption/media_type_lists.h"
+#include "features/feature_table.h"
+#include "features/option_tables.h"
 #include "oemdev/oemdev_builtin.h"
 #include "oemdev/oemdev_checksum.h"
 #include "oemdev/oemdev_defaults.h"
@@ -136,6 +138,54 @@ TEST(DefaultOEMDev, SameOutputSizeWatermarkAndBitDepth) {
   EXPECT_EQ(d.nResoBit, 8);
   EXPECT_EQ(d.nResoHV, 1201);
   EXPECT_EQ(d.sizInUserDefPaperMM.cx, 2101);
+}
+
+TEST(DefaultOEMDev, EachCoverStartsOnTheKindsOfWhoMakesIt) {
+  Loaded device(L"OEMDEV_DEVICEFRONTCOVER.XQF");
+  ASSERT_TRUE(device.file && device.desc);
+  OEMDEV d = device.Build("A4");
+  EXPECT_EQ(d.nFrontCoverMode, 4);  // a blank cover the device makes
+  EXPECT_EQ(d.nBackCoverMode, 1);   // a blank cover the driver makes
+  EXPECT_EQ(FindFeatureOptions("FrontCover_op"), &g_opt_FrontCover_op_PJL[0].head);
+  EXPECT_EQ(FindFeatureOptions("BackCover_op"), &g_opt_BackCover_op[0].head);
+
+  Loaded model(L"ZEPLOR_D.XQF");  // both covers by the driver; also puts the tables back
+  ASSERT_TRUE(model.file && model.desc);
+  d = model.Build("A4");
+  EXPECT_EQ(d.nFrontCoverMode, 1);
+  EXPECT_EQ(d.nBackCoverMode, 1);
+  EXPECT_EQ(FindFeatureOptions("FrontCover_op"), &g_opt_FrontCover_op[0].head);
+  EXPECT_EQ(FindFeatureOptions("BackCover_op"), &g_opt_BackCover_op[0].head);
+}
+
+TEST(DefaultOEMDev, CopyProtectStringDefault) {
+  OEMDEV image;
+  InitBuiltinOEMDev(&image);
+  DEVSLOTITEM registered{}, fixed{};
+  registered.option.head.value = 2;
+  registered.deviceSlot = 1;
+  fixed.option.head.value = 5;
+
+  OEMDEV d = image;
+  ApplyCopyProtectStringDefault(&registered, &d);
+  EXPECT_EQ(d.nStampType, 1);
+  EXPECT_EQ(d.nRecordStamp, 2);
+  EXPECT_EQ(d.nFixedStamp, image.nFixedStamp);
+  ApplyCopyProtectStringDefault(&fixed, &d);
+  EXPECT_EQ(d.nStampType, 0);
+  EXPECT_EQ(d.nFixedStamp, 5);
+  EXPECT_EQ(d.nRecordStamp, 2);
+
+  // Until the stamp pages bring the string table no keyword is known: a
+  // device offering its strings keeps the built-in fixed stamp.
+  Loaded device(L"OEMDEV_DEVICEFRONTCOVER.XQF");
+  ASSERT_TRUE(device.file && device.desc);
+  ASSERT_EQ(device.desc->sw(DevSwitch::CopyProtect_DlgType), 3);
+  EXPECT_EQ(FindCopyProtectStringRow("CPE_MachineSetting2"), nullptr);
+  d = device.Build("A4");
+  EXPECT_EQ(d.nStampType, image.nStampType);
+  EXPECT_EQ(d.nFixedStamp, image.nFixedStamp);
+  EXPECT_EQ(d.nRecordStamp, image.nRecordStamp);
 }
 
 TEST(DefaultOEMDev, NothingChangesWithoutFileOrDescription) {

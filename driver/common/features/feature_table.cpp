@@ -219,3 +219,18 @@ OPTIONITEM* FindFeatureOptions(const char* keyword) {
   }
   return nullptr;
 }
+
+void PointCoverOptionTables(bool frontByDriver, bool backByDriver) {
+  const struct {
+    const char* keyword;
+    OPTIONITEM* rows;
+  } pointers[] = {
+      {"FrontCover_op", frontByDriver ? Rows(g_opt_FrontCover_op) : Rows(g_opt_FrontCover_op_PJL)},
+      {"BackCover_op", backByDriver ? Rows(g_opt_BackCover_op) : Rows(g_opt_BackCover_op_PJL)},
+  };
+  for (const auto& p : pointers) {
+    for (FEATURETABLE* f = g_FeatureTable; f->keyword[0] != '\0'; ++f) {
+      if (XqfNameEquals(f->keyword, p.keyword)) f->options = p.rows;
+    }
+  }
+}

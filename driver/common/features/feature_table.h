@@ -16,3 +16,7 @@ extern FEATURETABLE g_FeatureTable[kFeatureCount + 1];
 
 // The option table of a feature (keyword compared ignoring ASCII case), or null.
 OPTIONITEM* FindFeatureOptions(const char* keyword);
+
+// Points the cover kinds at the covers the driver makes (blank or printed,
+// one- or two-sided) or at those the device makes from the job header.
+void PointCoverOptionTables(bool frontByDriver, bool backByDriver);

@@ -43,6 +43,8 @@ extern OPTIONITEM g_opt_PerfectBinding_Unit[3];
 extern OPTIONITEM g_opt_TABImageShift_Unit[3];
 extern OPTIONITEM144 g_opt_FrontCover_op[4];
 extern OPTIONITEM144 g_opt_BackCover_op[4];
+extern OPTIONITEM144 g_opt_FrontCover_op_PJL[3];
+extern OPTIONITEM144 g_opt_BackCover_op_PJL[3];
 extern OPTIONITEM144 g_opt_SeparatePage_op[4];
 extern OPTIONITEM g_opt_PerPageSetting[3];
 extern OPTIONITEM g_opt_Overlay_op[2];

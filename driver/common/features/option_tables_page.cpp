@@ -69,6 +69,9 @@ OPTIONITEM144 g_opt_FrontCover_op[4] = {O144("Blank_FCover", 1), O144("Print_S_F
                                         END144};
 OPTIONITEM144 g_opt_BackCover_op[4] = {O144("Blank_BCover", 1), O144("Print_S_BCover", 2), O144("Print_D_BCover", 3),
                                        END144};
+// Covers that the device makes, asked for in the job header.
+OPTIONITEM144 g_opt_FrontCover_op_PJL[3] = {O144("Blank_FCover_PJL", 4), O144("Print_FCover_PJL", 5), END144};
+OPTIONITEM144 g_opt_BackCover_op_PJL[3] = {O144("Blank_BCover_PJL", 4), O144("Print_BCover_PJL", 5), END144};
 OPTIONITEM144 g_opt_SeparatePage_op[4] = {O144("HeaderEachJob", 1), O144("HeaderEachCopy", 2),
                                           O144("TrailerEachCopy", 3), END144};
 OPTIONITEM g_opt_PerPageSetting[3] = {O48("PerPageOFF", 0), O48("PerPageON", 1), END48};

@@ -10,6 +10,7 @@
 #include "oemdev/oemdev_checksum.h"
 #include "oemdev/oemdev_text.h"
 #include "oemdev/section_defaults.h"
+#include "stamps/copy_protect_strings.h"
 #include "xqf/xqf_walk.h"
 
 namespace {
@@ -23,6 +24,8 @@ constexpr DWORD kWmTitle = 20, kWmText = 32, kWmFont = 44, kWmStyle = 48, kWmSiz
 constexpr int32_t kSameAsOriginal = 357;
 constexpr int32_t kAutoTrayBin = 7;
 constexpr int32_t kGrayWatermark = 0x808080;
+constexpr uint8_t kCopyProtectWithDeviceStrings = 3;  // copy-protect dialog type offering the device's strings
+constexpr uint8_t kBlankCoverByDriver = 1, kBlankCoverByDevice = 4;
 
 int32_t ReadInt32(XQFHANDLE* f, DWORD at) {
   int32_t v = 0;
@@ -228,6 +231,18 @@ void FillTrayMedia(const DEVDESC* desc, OEMDEV* d) {
 
 }  // namespace
 
+void ApplyCopyProtectStringDefault(const DEVSLOTITEM* row, OEMDEV* d) {
+  if (row == nullptr) return;
+  const auto value = static_cast<uint8_t>(row->option.head.value);
+  if (row->deviceSlot != 0) {
+    d->nStampType = 1;
+    d->nRecordStamp = value;
+  } else {
+    d->nStampType = 0;
+    d->nFixedStamp = value;
+  }
+}
+
 int32_t MetricToInchUnits(int32_t v, int32_t factor) {
   return static_cast<int32_t>((static_cast<int64_t>(v) * factor + 127) / 254);
 }
@@ -318,6 +333,10 @@ void BuildDefaultOEMDev(XQFHANDLE* f, DEVDESC* desc, const char* paperKeyword, O
     d->nThinning = static_cast<uint8_t>(row->value);
   }
   SetFeatureValue(f, "EdgeType_op", &d->nEdgeType);
+  if (desc->sw(DevSwitch::CopyProtect_DlgType) == kCopyProtectWithDeviceStrings &&
+      ReadDefaultKeyword(f, "CPE_StringTYPE3_op", key)) {
+    ApplyCopyProtectStringDefault(FindCopyProtectStringRow(key), d);
+  }
   SetFeatureValue(f, "CPE_CP_Pattern", &d->nBackPattern);
   SetRangeDefault(f, "Dnst_Density", &d->nMonoDensity);
   SetRangeDefault(f, "ColAdj_Brightness", &d->nMonoBrightness);
@@ -334,8 +353,12 @@ void BuildDefaultOEMDev(XQFHANDLE* f, DEVDESC* desc, const char* paperKeyword, O
   d->nFontDownLoad = 0;
   d->sizServerPaper = d->sizInUserDefPaperMM;
   FillTrayMedia(desc, d);
-  const uint8_t coverMode = desc->sw(DevSwitch::FCoverPrint) != 0 ? 1 : 4;
-  d->nFrontCoverMode = coverMode;
-  d->nBackCoverMode = coverMode;
+  // Each cover starts on the first kind of the table its switch chooses: a
+  // blank cover the driver makes (1) or one the device makes (4).
+  const bool frontByDriver = desc->sw(DevSwitch::FCoverPrint) != 0;
+  const bool backByDriver = desc->sw(DevSwitch::BCoverPrint) != 0;
+  d->nFrontCoverMode = frontByDriver ? kBlankCoverByDriver : kBlankCoverByDevice;
+  d->nBackCoverMode = backByDriver ? kBlankCoverByDriver : kBlankCoverByDevice;
+  PointCoverOptionTables(frontByDriver, backByDriver);
   UpdateOEMDevChecksum(d);
 }

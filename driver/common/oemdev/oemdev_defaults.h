@@ -6,6 +6,7 @@
 
 #include "devdesc/devdesc.h"
 #include "oemdev/oemdev.h"
+#include "stamps/copy_protect_strings.h"
 #include "xqf/xqf_reader.h"
 
 // Defaults of the per-page settings list, handed on to that list.
@@ -27,3 +28,8 @@ void BuildDefaultOEMDev(XQFHANDLE* file, DEVDESC* desc, const char* paperKeyword
 // (v × factor + 127) / 254 in integer arithmetic: a length in 0.1 mm in inch
 // units of 1/100 (factor 100) or 1/1000 (factor 1000).
 int32_t MetricToInchUnits(int32_t v, int32_t factor);
+
+// The copy-protect string default: a row standing for a string registered in
+// the device chooses it as the registered stamp, any other row as the fixed
+// stamp; no row changes nothing.
+void ApplyCopyProtectStringDefault(const DEVSLOTITEM* row, OEMDEV* oem);

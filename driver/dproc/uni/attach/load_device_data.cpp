@@ -126,7 +126,9 @@ void ReadPageTexts(XQFHANDLE* file, const DEVDESC* desc) {
   ReadTexts(file, "Dlg_TABImageShift", kLaterPageTable);
   ReadTexts(file, "Property_3", kLaterPageTable);
   ReadOptionNames(file, "FrontCover", g_opt_FrontCover_op);
+  ReadOptionNames(file, "FrontCover", g_opt_FrontCover_op_PJL);
   ReadOptionNames(file, "BackCover", g_opt_BackCover_op);
+  ReadOptionNames(file, "BackCover", g_opt_BackCover_op_PJL);
   ReadLimits(file, "PIFInsertPage", kLaterLimit, kLaterLimit);
   ReadLimits(file, "PIBInsertPage", kLaterLimit, kLaterLimit);
   ReadOptionNames(file, "SeparatePage", g_opt_SeparatePage_op);
