@@ -88,6 +88,11 @@ TEST_F(PrcExports, ResetMergeAndCapabilitiesByName) {
   WCHAR company[4];
   Get<void(WINAPI*)(WCHAR*, DWORD)>("GetCompanyName")(company, 4);
   EXPECT_STREQ(company, L"VEL");
+
+  // The device library draws with the image library this one loaded.
+  HMODULE images = Get<HMODULE(WINAPI*)()>("GetImgResInst")();
+  EXPECT_NE(images, nullptr);
+  EXPECT_EQ(images, GetModuleHandleW(L"ZEPLOR_R.DLL"));
 }
 
 }  // namespace

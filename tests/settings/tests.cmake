@@ -10,5 +10,7 @@ zeplor_test(test_settings
           ${settings_uni_dir}/framework/value_text.cpp
           ${settings_uni_dir}/framework/message_text.cpp
           ${settings_uni_dir}/framework/control_helpers.cpp
-  DEPENDS zeplor_data ZEPLOR_U)
+          ${settings_uni_dir}/framework/name_checks.cpp
+          ${settings_uni_dir}/framework/check_images.cpp
+  DEPENDS zeplor_data ZEPLOR_U ZEPLOR_R)
 target_include_directories(test_settings PRIVATE ${CMAKE_SOURCE_DIR}/tests ${settings_uni_dir})

@@ -12,4 +12,19 @@
 // Button that opens the device's web page.
 #define IDC_DEVICE_WEB_PAGE 1201
 
+// Printer properties: the list of device options.
+#define IDC_DEVICE_OPTION_LIST 1078
+// Per-page list dialog: the list of per-page rows.
+#define IDC_PER_PAGE_LIST 1547
+// Colour profile management: the other location's list, the profile list and
+// the name field.
+#define IDC_PROFILE_OTHER_LIST 1533
+#define IDC_PROFILE_LIST 1538
+#define IDC_PROFILE_NAME 1543
+// Overlay form file management: the other location's list, the form list and
+// the name field.
+#define IDC_OVERLAY_FORM_OTHER_LIST 1563
+#define IDC_OVERLAY_FORM_LIST 1568
+#define IDC_OVERLAY_FORM_NAME 1572
+
 #endif  // ZEPLOR_RESID_CONTROL_IDS_H

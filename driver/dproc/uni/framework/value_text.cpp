@@ -137,6 +137,24 @@ void LanguageTagOf(int32_t languageId, WCHAR (&tag)[64]) {
   swprintf(tag, 64, L"%04X", static_cast<unsigned>(languageId));
 }
 
+const WCHAR* GetPrinterDriverName(HANDLE printer) {
+  static WCHAR name[260];
+  std::memset(name, 0, sizeof name);
+  DWORD needed = 0;
+  if (printer == nullptr || GetPrinterDriverW(printer, nullptr, 1, nullptr, 0, &needed) ||
+      GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed == 0) {
+    return name;
+  }
+  auto* block = static_cast<BYTE*>(LocalAlloc(LPTR, needed));
+  if (block == nullptr) return name;
+  if (GetPrinterDriverW(printer, nullptr, 1, block, needed, &needed)) {
+    const WCHAR* driver = reinterpret_cast<DRIVER_INFO_1W*>(block)->pName;
+    if (driver != nullptr) lstrcpynW(name, driver, 260);
+  }
+  LocalFree(block);
+  return name;
+}
+
 BOOL HasPrinterAdminAccess(const WCHAR* printerName) {
   PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ACCESS_ADMINISTER};
   HANDLE printer = nullptr;

@@ -41,6 +41,11 @@ void SplitCommaString(const WCHAR* text, WCHAR* name, WCHAR* value);
 // upper-cased, into a 64-character buffer.
 void LanguageTagOf(int32_t languageId, WCHAR (&tag)[64]);
 
+// The printer's driver name (level-1 driver information, at most 259
+// characters) in one library-wide buffer that the next call overwrites;
+// empty when it cannot be read. Callers copy it at once.
+const WCHAR* GetPrinterDriverName(HANDLE printer);
+
 // 1 when the printer opens with administer access. Only a gate for what a
 // page offers: the spooler checks every write itself.
 BOOL HasPrinterAdminAccess(const WCHAR* printerName);
