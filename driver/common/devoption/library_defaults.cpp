@@ -8,23 +8,24 @@
 
 namespace {
 
-LIBRARYDEFAULTS* Storage() {
-  static LIBRARYDEFAULTS* defaults = [] {
-    static LIBRARYDEFAULTS d{};
-    InitBuiltinOEMDev(&d.oemDev);
-    InitBuiltinDevOption(&d.devOption);
-    return &d;
-  }();
-  return defaults;
+LIBRARYDEFAULTS BuiltinDefaults() {
+  LIBRARYDEFAULTS d{};
+  InitBuiltinOEMDev(&d.oemDev);
+  InitBuiltinDevOption(&d.devOption);
+  return d;
 }
+
+// Set up when the library loads, not on first use: a guarded local static
+// would make the runtime keep a lock object that no unload frees.
+LIBRARYDEFAULTS g_defaults = BuiltinDefaults();
 
 }  // namespace
 
-LIBRARYDEFAULTS& LibraryDefaults() { return *Storage(); }
+LIBRARYDEFAULTS& LibraryDefaults() { return g_defaults; }
 
 void BuildLibraryDefaults(XQFHANDLE* file, DEVDESC* desc, const char* paperKeyword, bool withMediaTypeLists) {
   FreeLibraryDefaults();
-  LIBRARYDEFAULTS& d = *Storage();
+  LIBRARYDEFAULTS& d = g_defaults;
   if (file == nullptr || desc == nullptr) return;
   BuildDefaultOEMDev(file, desc, paperKeyword, &d.oemDev, &d.perPage);
   BuildDefaultDevOption(file, paperKeyword, &d.devOption);
@@ -35,11 +36,9 @@ void BuildLibraryDefaults(XQFHANDLE* file, DEVDESC* desc, const char* paperKeywo
 }
 
 void FreeLibraryDefaults() {
-  LIBRARYDEFAULTS& d = *Storage();
+  LIBRARYDEFAULTS& d = g_defaults;
   SetLibraryDevOptionList(nullptr);
   FreeDevOptionList(d.optionList);
   FreeMediaTypeLists(d.mediaTypes);
-  d = LIBRARYDEFAULTS{};
-  InitBuiltinOEMDev(&d.oemDev);
-  InitBuiltinDevOption(&d.devOption);
+  d = BuiltinDefaults();
 }

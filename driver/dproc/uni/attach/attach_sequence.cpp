@@ -5,10 +5,10 @@
 #include "attach/later_subsystems.h"
 #include "attach/ui_library.h"
 #include "attach/version_texts.h"
+#include "devoption/library_defaults.h"
 #include "facts/default_paper.h"
 #include "features/xqf_items.h"
 #include "loader/sibling_path.h"
-#include "oemdev/oemdev_builtin.h"
 #include "session/session_accessors.h"
 #include "settings/life_cycle.h"
 
@@ -22,7 +22,7 @@ BOOL IsMonoDriverOfPrinter(HANDLE printer) { return IsMonoDriverPrinter(printer,
 // GetDefaultOEMDev's fallback: the factory settings with the locale's paper.
 void RefreshDefaultPaper() {
   if (g_ui.devDesc != nullptr) {
-    SetDefaultPaperGlobals(g_ui.devDesc, &g_ui.builtinOEMDev);
+    SetDefaultPaperGlobals(g_ui.devDesc, &LibraryDefaults().oemDev);
   }
 }
 
@@ -37,7 +37,6 @@ void AttachUiLibrary(HMODULE self) {
   CopyTextW(ui.presetDefaultName, ARRAYSIZE(ui.presetDefaultName), L"Default");
   CopyTextW(ui.presetUntitledName, ARRAYSIZE(ui.presetUntitledName), L"Untitled");
   ResetVersionTexts();
-  InitBuiltinOEMDev(&ui.builtinOEMDev);
 
   // 1-2. Own handle; the two resource libraries beside it (null when missing).
   ui.self = self;
@@ -58,7 +57,7 @@ void AttachUiLibrary(HMODULE self) {
 
   // 7-10. Device data, constraint rules, the device library, the feature model.
   LoadDeviceData(self);
-  const SESSIONDEFAULTS sessionDefaults{&ui.builtinOEMDev, &RefreshDefaultPaper, &IsMonoDriverOfPrinter};
+  const SESSIONDEFAULTS sessionDefaults{&LibraryDefaults().oemDev, &RefreshDefaultPaper, &IsMonoDriverOfPrinter};
   SetSessionDefaults(&sessionDefaults);
   LoadConstraintDatabase(self);
   LoadDDProcLib(self);

@@ -13,10 +13,7 @@
 #include "attach/version_texts.h"
 #include "cipher/encrypt_setting.h"
 #include "devdesc/devdesc.h"
-#include "devoption/devoption_build.h"
-#include "devoption/devoption_builtin.h"
-#include "devoption/devoption_list.h"
-#include "devoption/media_type_lists.h"
+#include "devoption/library_defaults.h"
 #include "facts/default_paper.h"
 #include "facts/vendor_word.h"
 #include "features/option_tables.h"
@@ -236,17 +233,15 @@ void LoadDeviceData(HMODULE self) {
   LoadEditFieldDefinitions(file);
   char paperKey[32];
   GetDefaultPaperKey(desc, paperKey, sizeof paperKey);
-  BuildDefaultOEMDev(file, desc, paperKey, &ui.builtinOEMDev, &ui.perPageDefaults);
-  InitBuiltinDevOption(&ui.defaultDevOption);
-  BuildDefaultDevOption(file, paperKey, &ui.defaultDevOption);
+  // The factory settings with the device option list and the media type
+  // lists: both lists read only the file and the description, which nothing
+  // between here and their places in the load changes.
+  BuildLibraryDefaults(file, desc, paperKey, true);
   PointBindingEdgeFeature();
   SortFinishOptionRows(desc);
 
   ReadPageTexts(file, desc);
 
-  const bool offerInterimServer = desc->sw(DevSwitch::InterimAuthenticSetting) != 0;
-  int optionCount = 0;
-  SetLibraryDevOptionList(BuildDevOptionList(file, offerInterimServer, &ui.defaultDevOption, &optionCount));
   ReadTexts(file, "Property_11", kLaterPageTable);
   ReadTexts(file, "Dlg_CustomPaper", kLaterPageTable);
 
@@ -261,11 +256,10 @@ void LoadDeviceData(HMODULE self) {
   LoadTabTips(file);
   LoadSettingsExchangeErrors(file);
   LoadEncryptionSetting(file);
-  ui.mediaTypeLists = BuildMediaTypeLists(file, desc);
   LoadOpenInterfaceErrorTexts(file);
 
   XqfClose(file);
-  SetDefaultPaperGlobals(desc, &ui.builtinOEMDev);
+  SetDefaultPaperGlobals(desc, &LibraryDefaults().oemDev);
   SetTabPaperDefaults(desc, &ui.tabPaper);
 }
 
@@ -273,10 +267,7 @@ void FreeDeviceData() {
   UILIBRARY& ui = UiLibrary();
   FreeDevDesc(ui.devDesc);
   ui.devDesc = nullptr;
-  FreeDevOptionList(const_cast<DEVOPTITEM*>(GetLibraryDevOptionList()));
-  SetLibraryDevOptionList(nullptr);
+  FreeLibraryDefaults();
   FreeEditFieldDefinitions();
-  FreeMediaTypeLists(ui.mediaTypeLists);
-  ui.mediaTypeLists = nullptr;
   FreeOpenInterfaceErrorTexts();
 }

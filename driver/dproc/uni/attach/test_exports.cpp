@@ -7,6 +7,7 @@
 #include "attach/version_texts.h"
 #include "cipher/encrypt_setting.h"
 #include "devoption/devoption_list.h"
+#include "devoption/library_defaults.h"
 #include "facts/vendor_word.h"
 #include "features/option_tables.h"
 
@@ -36,7 +37,7 @@ extern "C" __declspec(dllexport) const UIATTACHVIEW* WINAPI ZeplorTest_AttachVie
   view.webShop = ui.consumables.webShop;
   std::memcpy(view.tabPaper, ui.tabPaper.values, sizeof view.tabPaper);
   view.tabFontFace = ui.tabPaper.fontFace;
-  view.mediaTypeLists = ui.mediaTypeLists;
+  view.mediaTypeLists = LibraryDefaults().mediaTypes;
   view.encryptionMode = GetEncryptSetting().mode;
   return &view;
 }

@@ -8,10 +8,7 @@
 #include <cstdint>
 
 #include "ddproc/ddproc_funcs.h"
-#include "devoption/devoption.h"
 #include "features/msg_str_block.h"
-#include "oemdev/oemdev.h"
-#include "oemdev/oemdev_defaults.h"
 #include "xqf/xqf_reader.h"
 
 struct DEVDESC;
@@ -41,10 +38,6 @@ struct UILIBRARY {
   bool openInterfaceLockReady;
   HGLOBAL messageBlocks[kMsgBlockCount];
   DEVDESC* devDesc;
-  OEMDEV builtinOEMDev;  // the model's factory settings
-  PERPAGEDEFAULTS perPageDefaults;
-  DEVOPTION defaultDevOption;
-  MEDIATYPELISTS* mediaTypeLists;
   CONSUMABLESSETTINGS consumables;
   WCHAR presetDefaultName[32];   // name of the default preset
   WCHAR presetUntitledName[32];  // name of the untitled preset

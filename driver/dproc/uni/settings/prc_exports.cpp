@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "attach/ui_library.h"
+#include "devoption/library_defaults.h"
 #include "devoption/devoption_builtin.h"
 #include "devoption/devoption_list.h"
 #include "facts/default_paper.h"
@@ -18,7 +19,8 @@ namespace {
 // The model as this library built it at attach.
 SETTINGSMODEL UiSettingsModel() {
   UILIBRARY& ui = UiLibrary();
-  return {ui.devDesc, GetLibraryDevOptionList(), &ui.builtinOEMDev, &ui.defaultDevOption,
+  LIBRARYDEFAULTS& defaults = LibraryDefaults();
+  return {ui.devDesc, GetLibraryDevOptionList(), &defaults.oemDev, &defaults.devOption,
           ui.ddproc.DDProc_DeviceCapabilities};
 }
 
@@ -32,11 +34,11 @@ __declspec(dllexport) DWORD WINAPI Prc_GetDriverVersion() { return 0x100; }
 __declspec(dllexport) void WINAPI Prc_NormalizeDMode(void* /*publicDm*/, void* /*oemDev*/) {}
 
 __declspec(dllexport) void WINAPI Prc_ResetDevOption(DEVOPTION* dst) {
-  if (dst != nullptr) *dst = UiLibrary().defaultDevOption;
+  if (dst != nullptr) *dst = LibraryDefaults().devOption;
 }
 
 __declspec(dllexport) BOOL WINAPI Prc_ResetDevDMode(DEVDMODE* dst) {
-  if (dst != nullptr) InitDevDMode(dst, UiLibrary().defaultDevOption);
+  if (dst != nullptr) InitDevDMode(dst, LibraryDefaults().devOption);
   return TRUE;
 }
 
@@ -49,7 +51,7 @@ __declspec(dllexport) BOOL WINAPI Prc_UpdateCmnDModeArea(DEVMODEW* dm, OEMDEV* o
 __declspec(dllexport) BOOL WINAPI
     Prc_ResetDocDMode(DEVMODEW* dm, OEMDEV* oem, void* reserved, const WCHAR* printerName) {
   if (oem == nullptr) return TRUE;
-  SetDefaultPaperGlobals(UiLibrary().devDesc, &UiLibrary().builtinOEMDev);
+  SetDefaultPaperGlobals(UiLibrary().devDesc, &LibraryDefaults().oemDev);
   ResetToFirstSettings(UiSettingsModel(), oem, printerName);
   if (dm != nullptr) Prc_UpdateCmnDModeArea(dm, oem, nullptr, reserved, printerName);
   return TRUE;
