@@ -78,6 +78,11 @@ TEST(CompilerErrors, MacroLinesBelongToAnEntryAndFitTheirField) {
   EXPECT_EQ(CompileError("[M] macros\nline A 'x'\n", xqfc::FileForm::Macro), "t.xqs:2: line before any entry of [M]");
   EXPECT_EQ(CompileError("[M] macros\nentry E\nline A '" + std::string(512, 'x') + "'\n", xqfc::FileForm::Macro),
             "t.xqs:3: macro line is longer than 511 bytes");
+  EXPECT_EQ(CompileError("[Macro] macros\nentry E\nline A '" + std::string(256, 'x') + "'\n", xqfc::FileForm::Macro),
+            "t.xqs:3: macro line is longer than 255 bytes");
+  std::string entries = "[BeginPage] macros\n";
+  for (int i = 0; i <= 512; ++i) entries += "entry E" + std::to_string(i) + "\n";
+  EXPECT_EQ(CompileError(entries, xqfc::FileForm::Macro), "t.xqs:514: [BeginPage] holds more than 512 entries");
 }
 
 xqfc::Output Build(const std::vector<std::vector<xqfc::SourceFile>>& folders) {

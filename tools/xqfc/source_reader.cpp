@@ -246,6 +246,8 @@ class Builder {
           CheckName(item.key, 31, st.where, "entry name");
           lastEntry_[&s] = item.key;
           Place(s, std::move(item));
+          // The plug-in loads no section of more entries than this.
+          if (s.items.size() > 512) Fail(st.where, "[" + s.name + "] holds more than 512 entries");
           return;
         }
         if (t[0].kind == Token::Word && t[0].value == "line") {
@@ -253,7 +255,11 @@ class Builder {
             Fail(st.where, "a line is written: line NAME \"text\"");
           if (!lastEntry_.count(&s)) Fail(st.where, "line before any entry of [" + s.name + "]");
           CheckName(t[1].value, 31, st.where, "line name");
-          if (ToAnsi(t[2].value, st.where).size() > 511) Fail(st.where, "macro line is longer than 511 bytes");
+          // The plug-in keeps 511 bytes of a line, 255 of a named macro's.
+          const size_t limit = Lower(s.name) == "macro" ? 255 : 511;
+          if (ToAnsi(t[2].value, st.where).size() > limit) {
+            Fail(st.where, "macro line is longer than " + std::to_string(limit) + " bytes");
+          }
           // Lines go to the entry placed last (it may have replaced a base entry).
           Item* entry = EntryNamed(s, lastEntry_[&s]);
           entry->lines.emplace_back(t[1].value, t[2].value);

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "attach/module.h"
+#include "data/macro_file.h"
 
 namespace {
 HMODULE g_module = nullptr;
@@ -14,11 +15,11 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserv
     case DLL_PROCESS_ATTACH:
       g_module = instance;
       DisableThreadLibraryCalls(instance);
-      // The device description of ZEPLOR_D.XQF and the macro templates of
-      // ZEPLOR_M.XQF are read here once their readers exist.
+      // A missing data file leaves its tables absent; attach still succeeds.
+      LoadMacroFile(instance);
       break;
     case DLL_PROCESS_DETACH:
-      // What attach read is freed here.
+      FreeMacroFile();
       break;
     default:
       break;
