@@ -203,7 +203,7 @@ LONG_PTR CALLBACK HostSheet::ComPropSheet(HANDLE handle, UINT function, LPARAM l
   }
 }
 
-LONG HostSheet::Apply() {
+LONG HostSheet::Apply(ULONG_PTR userData) {
   LONG action = CPSUICB_ACTION_NONE;
   if (cuip_.OEMCUIPCallback != nullptr) {
     CPSUICBPARAM callback{};
@@ -213,6 +213,7 @@ LONG HostSheet::Apply() {
     callback.pOptItem = pluginItems_;
     callback.cOptItem = static_cast<WORD>(cuip_.cOEMOptItems);
     callback.pCurItem = pluginItems_;
+    callback.UserData = userData;
     action = cuip_.OEMCUIPCallback(&callback, &cuip_);
   }
   SETRESULT_INFO result{};

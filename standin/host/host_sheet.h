@@ -39,7 +39,9 @@ class HostSheet {
   INT_PTR ShowModal(HWND owner);
 
   // What Apply does: the plug-in's callback with APPLYNOW, then SET_RESULT.
-  LONG Apply();
+  // `userData` is what a page's own apply hands the callback (0 for the
+  // host's apply button).
+  LONG Apply(ULONG_PTR userData = 0);
 
   // The pages the plug-in added, the start page it chose and the result it set.
   const std::vector<HPROPSHEETPAGE>& pluginPages() const { return pages_; }

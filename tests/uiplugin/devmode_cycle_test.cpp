@@ -168,6 +168,25 @@ TEST_F(DevModeCycleTest, BookletSurvivesAnyPublicDuplex) {
   EXPECT_EQ(Convert(in).oem()->nDuplex, 2);
 }
 
+TEST_F(DevModeCycleTest, PublicDuplexChoosesTheBindingEdgeAndIsWrittenBack) {
+  // Portrait: flipping on the long edge binds a long edge, on the short edge a short one.
+  for (short duplex : {DMDUP_VERTICAL, DMDUP_HORIZONTAL, DMDUP_SIMPLEX}) {
+    HostDevMode in = Input();
+    in.oem()->nOrientation = DMORIENT_PORTRAIT;
+    in.oem()->nBinding = 14;  // automatic
+    Seal(&in);
+    in.dm()->dmFields |= DM_DUPLEX | DM_ORIENTATION;
+    in.dm()->dmOrientation = DMORIENT_PORTRAIT;
+    in.dm()->dmDuplex = duplex;
+    HostDevMode out = Convert(in);
+    EXPECT_EQ(out.oem()->nDuplex, duplex == DMDUP_SIMPLEX ? 1 : 2) << duplex;
+    EXPECT_EQ(out.dm()->dmDuplex, duplex) << duplex;
+    if (duplex == DMDUP_HORIZONTAL && TestModel().desc->sw(DevSwitch::BindingEdge) != 0) {
+      EXPECT_TRUE(out.oem()->nBinding == 6 || out.oem()->nBinding == 7) << out.oem()->nBinding;
+    }
+  }
+}
+
 TEST_F(DevModeCycleTest, MergeCopiesByTheInputSizeAndRestampsTheHeader) {
   HostDevMode in = Input();
   in.oem()->nNup = 4;

@@ -5,11 +5,13 @@
 #include <commctrl.h>
 #include <winspool.h>
 
+#include <cstring>
 #include <string>
 
 #include "host_devmode.h"
 #include "host_sheet.h"
 #include "oemdev/oemdev_checksum.h"
+#include "plugin_devmode/printer_values.h"
 #include "session/ui_session.h"
 #include "ui_host_fixture.h"
 
@@ -127,6 +129,56 @@ TEST_F(PropertySheetsTest, WrongVersionIsRefused) {
   EXPECT_EQ(plugin()->DocumentPropertySheets(&info, 0), E_FAIL);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
   EXPECT_EQ(plugin()->DevicePropertySheets(nullptr, 0), E_FAIL);
+}
+
+}  // namespace
+
+namespace {
+
+std::wstring PrinterText(HANDLE printer, const wchar_t* name) {
+  WCHAR text[64] = {};  // zero-filled: a value stored without its terminator still ends
+  DWORD type = 0, needed = 0;
+  if (GetPrinterDataW(printer, const_cast<LPWSTR>(name), &type, reinterpret_cast<BYTE*>(text), sizeof text - 2,
+                      &needed) != ERROR_SUCCESS) {
+    return L"(missing)";
+  }
+  return text;
+}
+
+void SetPrinterText(HANDLE printer, const wchar_t* name, const wchar_t* text) {
+  SetPrinterDataW(printer, const_cast<LPWSTR>(name), REG_SZ, reinterpret_cast<BYTE*>(const_cast<wchar_t*>(text)),
+                  static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t)));
+}
+
+TEST_F(PropertySheetsTest, PrinterApplyStoresTheAccountWithAValidHostOnly) {
+  // Ten bytes, as the sheet stores an account number.
+  SetPrinterDataW(printer_, const_cast<LPWSTR>(L"ChargeNumber"), REG_SZ,
+                  reinterpret_cast<BYTE*>(const_cast<wchar_t*>(L"0042")), 10);
+  SetPrinterText(printer_, L"Host", L"ws-07");
+  auto sheet = Open(HostSheet::Kind::Printer);
+  ASSERT_NE(sheet, nullptr);
+  // The host's apply stores what the sheet read.
+  sheet->Apply();
+  EXPECT_EQ(PrinterText(printer_, L"ChargeNumber"), L"0042");
+  EXPECT_EQ(PrinterText(printer_, L"Host"), L"ws-07");
+
+  // A page's apply hands over its account record.
+  DEVOPTION opt{};
+  ASSERT_TRUE(GetDevOptionPrinterData(&opt, printer_));
+  ACCOUNTRECORD account{};
+  std::memcpy(account.accountNumber, "1234", 4);
+  wcscpy(account.host, L"desk-12.local");
+  APPLYRECORD apply{};
+  apply.devOption = &opt;
+  apply.account = &account;
+  sheet->Apply(reinterpret_cast<ULONG_PTR>(&apply));
+  EXPECT_EQ(PrinterText(printer_, L"ChargeNumber"), L"1234");
+  EXPECT_EQ(PrinterText(printer_, L"Host"), L"desk-12.local");
+
+  // A host text that is no host name never reaches the job's header.
+  wcscpy(account.host, L"a\"b\r\n@PJL");
+  sheet->Apply(reinterpret_cast<ULONG_PTR>(&apply));
+  EXPECT_EQ(PrinterText(printer_, L"Host"), L"desk-12.local");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "attach/attach_data.h"
 #include "attach/module.h"
 
 namespace {
@@ -48,8 +49,10 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserv
       InitializeCommonControls();
       // A missing data file leaves the built-in defaults; attach still succeeds.
       LoadPluginModel(instance, &g_model);
+      LoadAttachData(instance);
       break;
     case DLL_PROCESS_DETACH:
+      FreeAttachData();
       FreePluginModel(&g_model);
       if (g_activation_context != INVALID_HANDLE_VALUE) {
         ReleaseActCtx(g_activation_context);

@@ -19,6 +19,7 @@
 #include "plugin_devmode/oemdev_merge.h"
 #include "plugin_devmode/printer_forms.h"
 #include "plugin_devmode/printer_values.h"
+#include "settings/duplex_rules.h"
 
 namespace {
 
@@ -89,12 +90,24 @@ void SyncPaper(const PluginModel& model, HANDLE printer, const DEVMODEW* in, DEV
   }
 }
 
-// The duplex kind of the public input into the private part; booklet stays.
-// The binding that goes with it, and dmDuplex derived back from the private
-// settings, follow from the settings life cycle's duplex rules.
-void SyncDuplex(const DEVMODEW* in, OEMDEV* out) {
+SETTINGSMODEL SettingsModelOf(const PluginModel& model) {
+  return {model.desc, model.optionList, &model.defaultOEMDev, &model.defaultDevOption, nullptr};
+}
+
+// The duplex kind of the public input into the private part (a booklet
+// stays), the binding that goes with it, and dmDuplex written back from the
+// private settings.
+void SyncDuplex(const PluginModel& model, const DEVMODEW* in, DEVMODEW* dmOut, OEMDEV* out) {
   int kind = in->dmDuplex == DMDUP_VERTICAL || in->dmDuplex == DMDUP_HORIZONTAL ? in->dmDuplex : DMDUP_SIMPLEX;
-  if (out->nDuplex != 3) out->nDuplex = kind == DMDUP_SIMPLEX ? 1 : 2;
+  if (out->nDuplex != 3) {
+    out->nDuplex = kind == DMDUP_SIMPLEX ? 1 : 2;
+    if (model.desc != nullptr && model.desc->sw(DevSwitch::BindingEdge) != 0) {
+      MergeDuplexPRN(out, kind);
+    } else if (kind != DMDUP_SIMPLEX) {
+      MergeDuplexMFP(model.desc, out, *in);
+    }
+  }
+  UpdatePublicDuplex(SettingsModelOf(model), dmOut, *out, false);
 }
 
 void SyncResolution(const DEVDESC* desc, const DEVMODEW* in, OEMDEV* out) {
@@ -172,8 +185,9 @@ void SyncPublicFields(const PluginModel& model, OEMDMPARAM* p) {
     dmOut->dmDuplex = in->dmDuplex;
     out->nDuplex = oemIn->nDuplex;
     out->nBinding = oemIn->nBinding;
+    UpdatePublicDuplex(SettingsModelOf(model), dmOut, *out, true);
   } else if ((in->dmFields & DM_DUPLEX) != 0) {
-    SyncDuplex(in, out);
+    SyncDuplex(model, in, dmOut, out);
   }
   // j. Resolution.
   SyncResolution(model.desc, in, out);

@@ -8,6 +8,8 @@
 
 #include "attach/module.h"
 #include "ddproc/ddproc_funcs.h"
+#include "devaccess/dxlk_exports.h"
+#include "devaccess/printer_queue.h"
 #include "devoption/devoption_list.h"
 #include "loader/sibling_path.h"
 
@@ -41,30 +43,58 @@ void CopyKeyword(char (&dst)[N], const char* src) {
   std::memcpy(dst, src, n);
 }
 
-template <class Fn>
-Fn Bind(HMODULE library, const char* name) {
-  return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-}
-
 struct Entries {
   PFN_DDProc_GetPrinterIPAddress address;
+  PFN_DDProc_GetPrinterStatus_USB usbStatus;
+  PFN_DDProc_DeletePrinterStatus_USB usbFree;
+  PFN_DDProc_IsSupportModel_USB usbModel;
   PFN_DDProc_IsEnableBdcLib enabled;
   PFN_DDProc_IsCommunicateDevice communicate;
   PFN_DDProc_OptionRequest options;
+  PFN_DDProc_OptionRequest_USB usbOptions;
   PFN_DDProc_InputTrayStatus trays;
-  bool Bound() const { return address && enabled && communicate && options && trays; }
+  PFN_DDProc_InputTrayStatus_USB usbTrays;
+  bool Bound() const {
+    return address && usbStatus && usbFree && usbModel && enabled && communicate && options && usbOptions && trays &&
+           usbTrays;
+  }
 };
 
-// The device's network address; USB printers are left out here (their status
-// exchange is not on this path), so a printer without an address answers 4.
-int GetPrinterAddress(const Entries& e, const WCHAR* name, const DEVOPTION* opt, char (&address)[64]) {
-  std::memset(address, 0, sizeof address);
-  DWORD needed = 0;
-  if (e.address(name, opt, address, sizeof address, &needed)) {
-    address[63] = '\0';
-    return kRequestDone;
+Entries BindEntries(HMODULE ddproc) {
+  return {BindExport<PFN_DDProc_GetPrinterIPAddress>(ddproc, "DDProc_GetPrinterIPAddress"),
+          BindExport<PFN_DDProc_GetPrinterStatus_USB>(ddproc, "DDProc_GetPrinterStatus_USB"),
+          BindExport<PFN_DDProc_DeletePrinterStatus_USB>(ddproc, "DDProc_DeletePrinterStatus_USB"),
+          BindExport<PFN_DDProc_IsSupportModel_USB>(ddproc, "DDProc_IsSupportModel_USB"),
+          BindExport<PFN_DDProc_IsEnableBdcLib>(ddproc, "DDProc_IsEnableBdcLib"),
+          BindExport<PFN_DDProc_IsCommunicateDevice>(ddproc, "DDProc_IsCommunicateDevice"),
+          BindExport<PFN_DDProc_OptionRequest>(ddproc, "DDProc_OptionRequest"),
+          BindExport<PFN_DDProc_OptionRequest_USB>(ddproc, "DDProc_OptionRequest_USB"),
+          BindExport<PFN_DDProc_InputTrayStatus>(ddproc, "DDProc_InputTrayStatus"),
+          BindExport<PFN_DDProc_InputTrayStatus_USB>(ddproc, "DDProc_InputTrayStatus_USB")};
+}
+
+bool IsNt6OrLater() {
+  OSVERSIONINFOW version{};
+  version.dwOSVersionInfoSize = sizeof version;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  if (!GetVersionExW(&version)) return false;
+#pragma GCC diagnostic pop
+  return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion >= 6;
+}
+
+// A USB printer that can answer: bidirectional, online, not paused, idle.
+int UsbQueueResult(HANDLE printer) {
+  DWORD status = 0, attributes = 0;
+  BOOL queued = FALSE;
+  if (!GetPrinterQueueState(printer, &status, &attributes, &queued)) return kRequestDone;
+  if ((attributes & PRINTER_ATTRIBUTE_ENABLE_BIDI) == 0) return kRequestNoBidi;
+  if ((attributes & PRINTER_ATTRIBUTE_WORK_OFFLINE) != 0 || (status & PRINTER_STATUS_OFFLINE) != 0) {
+    return kRequestOffline;
   }
-  return kRequestNoAddress;
+  if ((status & PRINTER_STATUS_PAUSED) != 0) return kRequestPaused;
+  if (queued) return kRequestJobsQueued;
+  return kRequestDone;
 }
 
 int FindMediaValue(const MEDIATYPEITEM* list, const char* text, int16_t* value) {
@@ -80,28 +110,131 @@ int FindMediaValue(const MEDIATYPEITEM* list, const char* text, int16_t* value) 
 
 }  // namespace
 
-int CUI_DeviceOptionRequest(bool /*usbAllowed*/, HMODULE ddproc, const WCHAR* printerName, HMODULE /*uiLibrary*/,
+int CUI_GetPrinterIPAddress(bool usbAllowed, HMODULE ddproc, const WCHAR* printerName, const DEVOPTION* opt, BOOL* usb,
+                            char (&address)[64]) {
+  std::memset(address, 0, sizeof address);
+  *usb = FALSE;
+  if (ddproc == nullptr || printerName == nullptr || opt == nullptr) return kRequestBadArguments;
+  auto lookUp = BindExport<PFN_DDProc_GetPrinterIPAddress>(ddproc, "DDProc_GetPrinterIPAddress");
+  if (lookUp == nullptr) return kRequestEntryMissing;
+  HANDLE printer = nullptr;
+  if (!OpenPrinterW(const_cast<LPWSTR>(printerName), &printer, nullptr)) return kRequestPrinterNotOpened;
+  int result = kRequestNoAddress;
+  DWORD needed = 0;
+  if (lookUp(printerName, opt, address, sizeof address, &needed)) {
+    address[63] = '\0';
+    result = kRequestDone;
+  } else {
+    std::memset(address, 0, sizeof address);
+    if (usbAllowed && IsNt6OrLater() && IsPrinterOnUsbPort(printer)) {
+      result = UsbQueueResult(printer);
+      *usb = result == kRequestDone;
+    }
+  }
+  ClosePrinter(printer);
+  return result;
+}
+
+namespace {
+
+// The device's answers for the options of the model's option list into `work`.
+int AskOptions(const Entries& e, bool usb, HANDLE printer, USBSTATUS_TABLE* table, const char* address, DEVOPTION* work,
+               BOOL* changed) {
+  const PluginModel& model = CuiModel();
+  int rows = CountDevOptionRows(model.optionList);
+  if (rows <= 0) return kRequestDone;
+  std::vector<OPTIONREQ_ITEM> items(rows);
+  for (int i = 0; i < rows; ++i) CopyKeyword(items[i].keyword, model.optionList[i].head.keyword);
+  BOOL answered = usb ? e.usbOptions(printer, table, rows, items.data()) : e.options(address, rows, items.data());
+  if (!answered) return kRequestOptionsFailed;
+  for (int i = 0; i < rows && i < kMaxDevOptions; ++i) {
+    items[i].value[31] = '\0';
+    const DEVOPTCHOICE* choices = model.optionList[i].pChoices;
+    int n = CountDevOptChoices(choices);
+    for (int k = 0; k < n; ++k) {
+      if (_stricmp(choices[k].head.keyword, items[i].value) != 0) continue;
+      if (work->Option[i] != k) {
+        work->Option[i] = k;
+        *changed = TRUE;
+      }
+      break;
+    }
+  }
+  return kRequestDone;
+}
+
+// The media the device reports in its trays into the tray rows of `work`.
+int AskTrays(const Entries& e, bool usb, HANDLE printer, USBSTATUS_TABLE* table, const char* address, DEVOPTION* work,
+             BOOL* changed) {
+  const PluginModel& model = CuiModel();
+  std::vector<const INTRAYROW*> trays;
+  if (model.desc->InTrayRows != nullptr) {
+    for (const INTRAYROW* row = model.desc->InTrayRows; row->head.keyword[0] != '\0'; ++row) {
+      if (row->head.value != kAutoTray) trays.push_back(row);
+    }
+  }
+  if (trays.empty()) return kRequestDone;
+  std::vector<TRAYSTATUS_ITEM> items(trays.size());
+  for (size_t k = 0; k < trays.size(); ++k) {
+    CopyKeyword(items[k].tray, trays[k]->head.keyword);
+    if (k < static_cast<size_t>(kDevOptionTrays)) {
+      CopyKeyword(work->Tray[k].szKey, trays[k]->head.keyword);
+      work->Tray[k].nBin = trays[k]->head.value;
+    }
+  }
+  int count = static_cast<int>(items.size());
+  BOOL answered = usb ? e.usbTrays(printer, table, count, items.data()) : e.trays(address, count, items.data());
+  if (!answered) return kRequestTraysFailed;
+  const MEDIATYPELISTS& media = *model.mediaTypes;
+  for (size_t k = 0; k < items.size() && k < static_cast<size_t>(kDevOptionTrays); ++k) {
+    TRAYSTATUS_ITEM& item = items[k];
+    for (char* text : {item.size, item.direction, item.mediaType, item.weight, item.colour, item.punch}) {
+      text[31] = '\0';
+    }
+    DEVOPTTRAY& tray = work->Tray[k];
+    int16_t punch = 0;
+    *changed |= FindMediaValue(media.pPaperSize, item.size, &tray.nPaperSize);
+    *changed |= FindMediaValue(media.pOrientation, item.direction, &tray.nPaperDir);
+    *changed |= FindMediaValue(media.pMediaType, item.mediaType, &tray.nPaperType);
+    *changed |= FindMediaValue(media.pWeight, item.weight, &tray.nPaperWeight);
+    *changed |= FindMediaValue(media.pColor, item.colour, &tray.nPaperColor);
+    if (FindMediaValue(media.pHole, item.punch, &punch)) {
+      tray.nPaperPrePunched = static_cast<uint8_t>(punch);
+      *changed = TRUE;
+    }
+  }
+  return kRequestDone;
+}
+
+}  // namespace
+
+int CUI_DeviceOptionRequest(bool usbAllowed, HMODULE ddproc, const WCHAR* printerName, HMODULE uiLibrary,
                             DEVOPTION* opt, BOOL* optionsChanged, BOOL* traysChanged) {
   const PluginModel& model = CuiModel();
   if (ddproc == nullptr || printerName == nullptr || model.desc == nullptr || model.optionList == nullptr ||
       model.mediaTypes == nullptr || opt == nullptr) {
     return kRequestBadArguments;
   }
-  Entries e{Bind<PFN_DDProc_GetPrinterIPAddress>(ddproc, "DDProc_GetPrinterIPAddress"),
-            Bind<PFN_DDProc_IsEnableBdcLib>(ddproc, "DDProc_IsEnableBdcLib"),
-            Bind<PFN_DDProc_IsCommunicateDevice>(ddproc, "DDProc_IsCommunicateDevice"),
-            Bind<PFN_DDProc_OptionRequest>(ddproc, "DDProc_OptionRequest"),
-            Bind<PFN_DDProc_InputTrayStatus>(ddproc, "DDProc_InputTrayStatus")};
+  Entries e = BindEntries(ddproc);
   if (!e.Bound()) return kRequestEntryMissing;
   HANDLE printer = nullptr;
   if (!OpenPrinterW(const_cast<LPWSTR>(printerName), &printer, nullptr)) return kRequestPrinterNotOpened;
   char address[64];
-  int result = GetPrinterAddress(e, printerName, opt, address);
+  BOOL usb = FALSE;
+  int result = CUI_GetPrinterIPAddress(usbAllowed, ddproc, printerName, opt, &usb, address);
   DEVOPTION work = *opt;
   BOOL optionsFlag = FALSE, traysFlag = FALSE;
-  int modelOk = 0;
+  USBSTATUS_TABLE* table = nullptr;
   if (result == kRequestDone) {
-    if (!e.enabled()) {
+    int modelOk = 0;
+    if (usb) {
+      table = e.usbStatus(printer);
+      if (table == nullptr) {
+        result = kRequestNoStatus;
+      } else if (!e.usbModel(printer, table)) {
+        result = kRequestOtherModel;
+      }
+    } else if (!e.enabled()) {
       result = kRequestCommunicationOff;
     } else if (!e.communicate(address, &modelOk)) {
       result = kRequestNoStatus;
@@ -109,66 +242,17 @@ int CUI_DeviceOptionRequest(bool /*usbAllowed*/, HMODULE ddproc, const WCHAR* pr
       result = kRequestOtherModel;
     }
   }
-  int rows = CountDevOptionRows(model.optionList);
-  if (result == kRequestDone && rows > 0) {
-    std::vector<OPTIONREQ_ITEM> items(rows);
-    for (int i = 0; i < rows; ++i) CopyKeyword(items[i].keyword, model.optionList[i].head.keyword);
-    if (!e.options(address, rows, items.data())) {
-      result = kRequestOptionsFailed;
-    } else {
-      for (int i = 0; i < rows && i < kMaxDevOptions; ++i) {
-        items[i].value[31] = '\0';
-        const DEVOPTCHOICE* choices = model.optionList[i].pChoices;
-        int n = CountDevOptChoices(choices);
-        for (int k = 0; k < n; ++k) {
-          if (_stricmp(choices[k].head.keyword, items[i].value) != 0) continue;
-          if (work.Option[i] != k) {
-            work.Option[i] = k;
-            optionsFlag = TRUE;
-          }
-          break;
-        }
-      }
+  if (result == kRequestDone) result = AskOptions(e, usb, printer, table, address, &work, &optionsFlag);
+  if (result == kRequestDone && !usb) {
+    // The device's authentication options, when ZEPLOR_U can ask for them.
+    auto authOptions = BindExport<PFN_DXLK_GetAuthDevOption>(uiLibrary, "DXLK_GetAuthDevOption");
+    BOOL authChanged = FALSE;
+    if (authOptions != nullptr && authOptions(printer, address, &work, &authChanged) && authChanged) {
+      optionsFlag = TRUE;
     }
   }
-  std::vector<const INTRAYROW*> trays;
-  if (result == kRequestDone && model.desc->InTrayRows != nullptr) {
-    for (const INTRAYROW* row = model.desc->InTrayRows; row->head.keyword[0] != '\0'; ++row) {
-      if (row->head.value != kAutoTray) trays.push_back(row);
-    }
-  }
-  if (result == kRequestDone && !trays.empty()) {
-    std::vector<TRAYSTATUS_ITEM> items(trays.size());
-    for (size_t k = 0; k < trays.size(); ++k) {
-      CopyKeyword(items[k].tray, trays[k]->head.keyword);
-      if (k < static_cast<size_t>(kDevOptionTrays)) {
-        CopyKeyword(work.Tray[k].szKey, trays[k]->head.keyword);
-        work.Tray[k].nBin = trays[k]->head.value;
-      }
-    }
-    if (!e.trays(address, static_cast<int>(items.size()), items.data())) {
-      result = kRequestTraysFailed;
-    } else {
-      const MEDIATYPELISTS& media = *model.mediaTypes;
-      for (size_t k = 0; k < items.size() && k < static_cast<size_t>(kDevOptionTrays); ++k) {
-        TRAYSTATUS_ITEM& item = items[k];
-        for (char* text : {item.size, item.direction, item.mediaType, item.weight, item.colour, item.punch}) {
-          text[31] = '\0';
-        }
-        DEVOPTTRAY& tray = work.Tray[k];
-        int16_t punch = 0;
-        traysFlag |= FindMediaValue(media.pPaperSize, item.size, &tray.nPaperSize);
-        traysFlag |= FindMediaValue(media.pOrientation, item.direction, &tray.nPaperDir);
-        traysFlag |= FindMediaValue(media.pMediaType, item.mediaType, &tray.nPaperType);
-        traysFlag |= FindMediaValue(media.pWeight, item.weight, &tray.nPaperWeight);
-        traysFlag |= FindMediaValue(media.pColor, item.colour, &tray.nPaperColor);
-        if (FindMediaValue(media.pHole, item.punch, &punch)) {
-          tray.nPaperPrePunched = static_cast<uint8_t>(punch);
-          traysFlag = TRUE;
-        }
-      }
-    }
-  }
+  if (result == kRequestDone) result = AskTrays(e, usb, printer, table, address, &work, &traysFlag);
+  if (table != nullptr) e.usbFree(table);
   ClosePrinter(printer);
   if (result != kRequestDone) return result;
   if (optionsChanged != nullptr) *optionsChanged = optionsFlag;

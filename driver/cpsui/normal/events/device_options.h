@@ -33,3 +33,8 @@ int CUI_DeviceOptionRequest(bool usbAllowed, HMODULE ddproc, const WCHAR* printe
 // When `opt` asks for automatic acquisition: the device's answer into `opt`
 // and the printer's "DevOption". Nothing without ZEPLOR_D.
 void CUI_RefreshDevOption(const WCHAR* printerName, DEVOPTION* opt);
+
+// The device's network address (USB flag 0), or a USB printer that can be
+// asked (USB flag 1, empty address) when `usbAllowed`; a result code.
+int CUI_GetPrinterIPAddress(bool usbAllowed, HMODULE ddproc, const WCHAR* printerName, const DEVOPTION* opt, BOOL* usb,
+                            char (&address)[64]);

@@ -64,15 +64,15 @@ HRESULT STDMETHODCALLTYPE OemUIPlugin::CommonUIProp(DWORD dwMode, POEMCUIPPARAM 
   session_->driverUI = helper_;
   GetDevOptionPrinterData(&session_->devOption, pOemCUIPParam->hPrinter);
   return dwMode == OEMCUIP_DOCPROP ? CUI_DocCommonUIProp(pOemCUIPParam, session_.get())
-                                   : CUI_PrnCommonUIProp(pOemCUIPParam, session_.get());
+                                   : CUI_PrnCommonUIProp(pOemCUIPParam, session_.get(), &printerSession_);
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::DocumentPropertySheets(PPROPSHEETUI_INFO pPSUIInfo, LPARAM lParam) {
-  return CUI_DocumentPropertySheets(pPSUIInfo, lParam, session_.get());
+  return CUI_DocumentPropertySheets(pPSUIInfo, lParam, session_.get(), &answers_);
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::DevicePropertySheets(PPROPSHEETUI_INFO pPSUIInfo, LPARAM lParam) {
-  return CUI_DevicePropertySheets(pPSUIInfo, lParam, session_.get());
+  return CUI_DevicePropertySheets(pPSUIInfo, lParam, session_.get(), &answers_, &printerSession_);
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::DevQueryPrintEx(POEMUIOBJ, PDEVQUERYPRINT_INFO, PDEVMODEW, PVOID) {

@@ -5,6 +5,7 @@
 #include "host/oem_interfaces.h"
 #include "host/plugin_server.h"
 #include "session/ui_session.h"
+#include "sheets/option_answers.h"
 
 #include <memory>
 
@@ -50,4 +51,8 @@ class OemUIPlugin final : public plugin_server::PluginObject<IPrintOemUI2, IID_I
   // The document session of the property sheets, zeroed at creation but for
   // its two handles.
   std::unique_ptr<DOCSESSION> session_;
+  // What the device answered when a sheet opened.
+  OPTIONANSWERS answers_{};
+  // The open printer sheet's session (in the host's heap), null otherwise.
+  PRNSESSION* printerSession_ = nullptr;
 };

@@ -2,14 +2,17 @@
 
 #include <winspool.h>
 
+#include <cstring>
 #include <cwchar>
 #include <vector>
 
 #include "attach/module.h"
+#include "devaccess/dxlk_exports.h"
 #include "facts/host_emf_spool.h"
 #include "facts/printer_facts.h"
 #include "facts/system_facts.h"
 #include "loader/sibling_path.h"
+#include "netaddr/device_host.h"
 #include "oemdev/oemdev_checksum.h"
 #include "plugin_devmode/collate_state.h"
 #include "plugin_devmode/printer_values.h"
@@ -61,7 +64,28 @@ struct PrnUserData {
   IPrintOemDriverUI* driverUI;
   HMODULE dialogModule;
   DOCSESSION* session;
+  PRNSESSION* const* printerSession;  // the plug-in's slot of the open printer sheet
 };
+
+// "ChargeNumber": the five ANSI bytes of the account number as five UTF-16
+// characters (10 bytes, as stored).
+void WriteChargeNumber(HANDLE printer, const ACCOUNTRECORD& account) {
+  WCHAR number[5] = {};
+  char text[sizeof account.accountNumber] = {};
+  std::memcpy(text, account.accountNumber, sizeof text);
+  MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(strnlen(text, sizeof text)), number, 5);
+  SetPrinterDataW(printer, const_cast<LPWSTR>(L"ChargeNumber"), REG_SZ, reinterpret_cast<BYTE*>(number), sizeof number);
+}
+
+// "Host" goes into the job's header and banner, so only an empty text or a
+// host name is stored; anything else keeps what the printer holds.
+void WriteHost(HANDLE printer, const ACCOUNTRECORD& account) {
+  WCHAR host[17] = {};
+  std::memcpy(host, account.host, sizeof host);
+  host[16] = L'\0';
+  if (host[0] != L'\0' && !IsHostName(host)) return;
+  SetPrinterDataW(printer, const_cast<LPWSTR>(L"Host"), REG_SZ, reinterpret_cast<BYTE*>(host), sizeof host);
+}
 
 }  // namespace
 
@@ -124,7 +148,7 @@ HRESULT CUI_DocCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session) {
   return S_OK;
 }
 
-HRESULT CUI_PrnCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session) {
+HRESULT CUI_PrnCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session, PRNSESSION* const* printerSession) {
   if (param->pOEMOptItems == nullptr) {
     param->cOEMOptItems = 0;
     return S_OK;
@@ -157,7 +181,7 @@ HRESULT CUI_PrnCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session) {
   param->OEMCUIPCallback = CUI_PrnPropCallback;
   auto* data = static_cast<PrnUserData*>(
       param->hOEMHeap != nullptr ? HeapAlloc(param->hOEMHeap, HEAP_ZERO_MEMORY, sizeof(PrnUserData)) : nullptr);
-  if (data != nullptr) *data = {session->driverUI, session->dialogModule, session};
+  if (data != nullptr) *data = {session->driverUI, session->dialogModule, session, printerSession};
   param->pOEMUserData = data;
   for (DWORD i = 0; i < param->cOEMOptItems; ++i) {
     ZeroMemory(&param->pOEMOptItems[i], sizeof(OPTITEM));
@@ -175,6 +199,9 @@ LONG APIENTRY CUI_DocPropCallback(PCPSUICBPARAM callback, POEMCUIPPARAM param) {
   auto* session = static_cast<DOCSESSION*>(param->pOEMUserData);
   auto* oem = static_cast<OEMDEV*>(param->pOEMDM);
   if (session == nullptr || oem == nullptr) return CPSUICB_ACTION_NONE;
+  // Posters need what a booklet needs; ZEPLOR_U knows the rule.
+  using FixLayoutFn = int(WINAPI*)(DOCSESSION*);
+  if (auto fix = BindExport<FixLayoutFn>(session->uiModule, "FixLayoutForSpool")) fix(session);
   // Booklet needs the host's EMF spooling and a queue that takes more than RAW.
   bool emfOn = GetOSVersionClass() <= kOsNT4 || IsHostEMFSpoolOn(param->pDrvOptItems, param->cDrvOptItems);
   if (oem->nDuplex == 3 && !emfOn) oem->nDuplex = CuiModel().defaultOEMDev.nDuplex;
@@ -205,13 +232,26 @@ LONG APIENTRY CUI_PrnPropCallback(PCPSUICBPARAM callback, POEMCUIPPARAM param) {
   }
   auto* data = static_cast<PrnUserData*>(param->pOEMUserData);
   if (data == nullptr || data->session == nullptr) return CPSUICB_ACTION_NONE;
-  const DEVOPTION& opt = data->session->devOption;
+  // The pages' apply hands its record over; the host's own apply finds the
+  // open printer sheet's session.
+  const auto* apply = reinterpret_cast<const APPLYRECORD*>(callback->UserData);
+  PRNSESSION* session = data->printerSession != nullptr ? *data->printerSession : nullptr;
+  const DEVOPTION* opt = apply != nullptr && apply->devOption != nullptr ? apply->devOption
+                         : session != nullptr                            ? &session->devOption
+                                                                         : &data->session->devOption;
+  const ACCOUNTRECORD* account = apply != nullptr && apply->account != nullptr ? apply->account
+                                 : session != nullptr                          ? &session->account
+                                                                               : nullptr;
   HANDLE printer = param->hPrinter;
   const PluginModel& model = CuiModel();
-  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(model.desc, model.optionList, &opt));
+  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(model.desc, model.optionList, opt));
   SetResultOk(data->session);
+  if (account != nullptr) {
+    WriteChargeNumber(printer, *account);
+    WriteHost(printer, *account);
+  }
   SetPrinterDataW(printer, const_cast<LPWSTR>(L"DevOption"), REG_BINARY,
-                  reinterpret_cast<BYTE*>(const_cast<DEVOPTION*>(&opt)), sizeof opt);
+                  reinterpret_cast<BYTE*>(const_cast<DEVOPTION*>(opt)), sizeof *opt);
   PRINTER_INFO_7W publish{nullptr, DSPRINT_UPDATE};
   SetPrinterW(printer, 7, reinterpret_cast<BYTE*>(&publish), 0);
   return CPSUICB_ACTION_NONE;

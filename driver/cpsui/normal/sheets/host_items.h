@@ -8,7 +8,8 @@
 #include "session/ui_session.h"
 
 HRESULT CUI_DocCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session);
-HRESULT CUI_PrnCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session);
+// `printerSession` is where the plug-in keeps the open printer sheet's session.
+HRESULT CUI_PrnCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session, PRNSESSION* const* printerSession);
 
 LONG APIENTRY CUI_DocPropCallback(PCPSUICBPARAM callback, POEMCUIPPARAM param);
 LONG APIENTRY CUI_PrnPropCallback(PCPSUICBPARAM callback, POEMCUIPPARAM param);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <memory>
 
 #include "attach/module.h"
 #include "events/printer_setup.h"
@@ -13,6 +14,8 @@
 #include "host/oem_records.h"
 #include "loader/sibling_path.h"
 #include "oemdev/oemdev_checksum.h"
+#include "events/encryption_key.h"
+#include "plugin_devmode/collate_state.h"
 #include "plugin_devmode/printer_values.h"
 
 namespace {
@@ -110,6 +113,67 @@ void ReadExcelJobCtrl(HANDLE printer, DOCSESSION* doc) {
   doc->work.excelJobCtrl = static_cast<int32_t>(GetExcelJobCtrl(printer, GetVendorWord(), fallback));
 }
 
+void WriteCollateState(HANDLE printer, const DEVOPTION& opt) {
+  const PluginModel& model = CuiModel();
+  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(model.desc, model.optionList, &opt));
+}
+
+void WriteDevOption(HANDLE printer, const DEVOPTION& opt) {
+  SetPrinterDataW(printer, const_cast<LPWSTR>(L"DevOption"), REG_BINARY,
+                  reinterpret_cast<BYTE*>(const_cast<DEVOPTION*>(&opt)), sizeof opt);
+}
+
+// The document sheet asks the device what it has installed when the printer
+// wants that; the session works on the answer.
+void AskDeviceForDocument(const WCHAR* name, DOCSESSION* doc, OPTIONANSWERS* answers) {
+  if (doc->devOption.AutoAcquisition == 0) return;
+  BOOL changed = FALSE;
+  RequestSheetOptions(name, doc->uiModule, &doc->devOption, answers, &changed);
+  if (HANDLE printer = OpenPrinterForSetup(name)) {
+    WriteCollateState(printer, doc->devOption);
+    ClosePrinter(printer);
+  }
+}
+
+// The printer sheet stores what the device answered, and the device's
+// encryption key when the model uses one.
+void AskDeviceForPrinter(const WCHAR* name, HANDLE printer, HMODULE uiLibrary, OEMDEV* current, bool haveCurrent,
+                         OPTIONANSWERS* answers) {
+  DEVOPTION opt{};
+  if (!GetDevOptionPrinterData(&opt, printer) || opt.AutoAcquisition == 0) return;
+  BOOL changed = FALSE;
+  if (RequestSheetOptions(name, uiLibrary, &opt, answers, &changed) && changed) WriteDevOption(printer, opt);
+  WriteCollateState(printer, opt);
+  const DEVDESC* desc = CuiModel().desc;
+  if (desc != nullptr && desc->sw(DevSwitch::EncryptionKey) != 0 && uiLibrary != nullptr && haveCurrent &&
+      FetchDeviceKey(uiLibrary, printer, &opt, current)) {
+    WriteDevOption(printer, opt);
+  }
+}
+
+// The account record: "ChargeNumber" as ANSI, "Host" as read (terminated).
+BOOL ReadChargeNumberHost(ACCOUNTRECORD* account, HANDLE printer) {
+  // Read with room to spare and cut: a value stored with or without its
+  // terminator, or longer than its field, never leaves a field unterminated.
+  WCHAR number[16] = {};
+  WCHAR host[32] = {};
+  DWORD type = 0, needed = 0;
+  bool haveNumber = GetPrinterDataW(printer, const_cast<LPWSTR>(L"ChargeNumber"), &type,
+                                    reinterpret_cast<BYTE*>(number), sizeof number - 2, &needed) == ERROR_SUCCESS;
+  bool haveHost = GetPrinterDataW(printer, const_cast<LPWSTR>(L"Host"), &type, reinterpret_cast<BYTE*>(host),
+                                  sizeof host - 2, &needed) == ERROR_SUCCESS;
+  if (haveNumber) {
+    std::memset(account->accountNumber, 0, sizeof account->accountNumber);
+    WideCharToMultiByte(CP_ACP, 0, number, static_cast<int>(wcsnlen(number, 4)), account->accountNumber,
+                        sizeof account->accountNumber - 1, nullptr, nullptr);
+  }
+  if (haveHost) {
+    host[16] = L'\0';
+    std::memcpy(account->host, host, sizeof account->host);
+  }
+  return haveNumber && haveHost ? TRUE : FALSE;
+}
+
 void MarkDocSession(PPROPSHEETUI_INFO info, DOCSESSION* doc) {
   auto* ps = reinterpret_cast<OEMUIPSPARAM*>(info->lParamInit);
   doc->head.valid = 1;
@@ -138,7 +202,7 @@ BOOL CUI_GetPageTitle(const char* section, const char* key, WCHAR (&title)[48]) 
   return found;
 }
 
-HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSION* doc) {
+HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSION* doc, OPTIONANSWERS* answers) {
   if (info == nullptr || info->Version != kPsuiVersion) return BadInfo();
   auto* ps = reinterpret_cast<OEMUIPSPARAM*>(info->lParamInit);
   ULONG_PTR reason = info->Reason;
@@ -157,6 +221,8 @@ HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSES
     LoadSheetLibraries(doc);
     HANDLE printer = ps != nullptr ? ps->hPrinter : nullptr;
     if (!GetDevOptionPrinterData(&doc->devOption, printer)) std::memset(&doc->devOption, 0, sizeof doc->devOption);
+    WCHAR name[256] = {};
+    if (QueryPrinterName(printer, name, 256)) AskDeviceForDocument(name, doc, answers);
     ReadExcelJobCtrl(printer, doc);
     MarkDocSession(info, doc);
   }
@@ -178,7 +244,8 @@ HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSES
   return S_OK;
 }
 
-HRESULT CUI_DevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSION* doc) {
+HRESULT CUI_DevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSION* doc, OPTIONANSWERS* answers,
+                                 PRNSESSION** printerSession) {
   if (info == nullptr || info->Version != kPsuiVersion) return BadInfo();
   auto* ps = reinterpret_cast<OEMUIPSPARAM*>(info->lParamInit);
   ULONG_PTR reason = info->Reason;
@@ -200,6 +267,9 @@ HRESULT CUI_DevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSI
       }
     }
     LoadSheetLibraries(doc);
+    auto current = std::make_unique<OEMDEV>();
+    bool haveCurrent = CUI_GetPrinterOEMDevMode(ps->hPrinter, current.get());
+    if (name[0] != L'\0') AskDeviceForPrinter(name, ps->hPrinter, doc->uiModule, current.get(), haveCurrent, answers);
     ReadExcelJobCtrl(ps->hPrinter, doc);
     session = static_cast<PRNSESSION*>(
         ps->hOEMHeap != nullptr ? HeapAlloc(ps->hOEMHeap, HEAP_ZERO_MEMORY, kPrinterSessionBytes) : nullptr);
@@ -213,13 +283,18 @@ HRESULT CUI_DevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSI
     if (!GetDevOptionPrinterData(&session->devOption, ps->hPrinter)) session->devOption = DEVOPTION{};
     session->devOptionAtOpen = session->devOption;
     session->parent = doc;
-    CUI_GetPrinterOEMDevMode(ps->hPrinter, &session->currentOEMDev);
+    ReadChargeNumberHost(&session->account, ps->hPrinter);
+    if (haveCurrent) session->currentOEMDev = *current;
     doc->devOption = session->devOption;
+    *printerSession = session;
     MarkDocSession(info, doc);
   }
   for (const PageRow& row : kPrinterPages) {
     info->Result = AddPage(info, lParam, row, doc, session);
   }
-  if (reason == PROPSHEETUI_REASON_DESTROY) FreeSheetLibraries(doc);
+  if (reason == PROPSHEETUI_REASON_DESTROY) {
+    FreeSheetLibraries(doc);
+    *printerSession = nullptr;
+  }
   return S_OK;
 }

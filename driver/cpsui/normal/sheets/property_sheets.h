@@ -7,9 +7,13 @@
 #include <compstui.h>
 
 #include "session/ui_session.h"
+#include "sheets/option_answers.h"
 
-HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSION* session);
-HRESULT CUI_DevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSION* session);
+// `answers` keep what the device told the sheet at INIT; `printerSession` is
+// the plug-in's slot of the open printer sheet's session.
+HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSION* session, OPTIONANSWERS* answers);
+HRESULT CUI_DevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSION* session, OPTIONANSWERS* answers,
+                                 PRNSESSION** printerSession);
 
 // The page title from the data file, through ZEPLOR_U; 1 when found.
 BOOL CUI_GetPageTitle(const char* section, const char* key, WCHAR (&title)[48]);

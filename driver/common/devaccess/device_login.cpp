@@ -1,0 +1,22 @@
+#include "devaccess/device_login.h"
+
+#include <cstring>
+
+#include "devaccess/dxlk_exports.h"
+
+int32_t CheckDeviceLoginByModule(HMODULE module, HANDLE printer, const char* address, OEMDEV* oem,
+                                 char (&detail)[260]) {
+  if (address == nullptr || address[0] == '\0') return kLoginNotStarted;
+  auto connect = BindExport<PFN_DXLK_Hidden_StartupAndConnect>(module, "DXLK_Hidden_StartupAndConnect");
+  auto cleanup = BindExport<PFN_DXLK_Cleanup>(module, "DXLK_Cleanup");
+  if (connect == nullptr || cleanup == nullptr) return kLoginNotStarted;
+  DXLKSESSION* session = connect(printer, oem, address, 0);
+  if (session == nullptr) return kLoginNotStarted;
+  if (session->detail != nullptr) {
+    std::memset(detail, 0, sizeof detail);
+    std::strncpy(detail, session->detail, sizeof detail - 1);
+  }
+  int32_t result = session->lastResult;
+  cleanup(session);
+  return result;
+}

@@ -1,0 +1,74 @@
+#include "devaccess/printer_queue.h"
+
+#include <winspool.h>
+
+#include <cstring>
+#include <cwchar>
+#include <cwctype>
+#include <string>
+#include <vector>
+
+#include "netaddr/device_host_resolve.h"
+
+namespace {
+
+std::vector<BYTE> PrinterInfo(HANDLE printer, DWORD level) {
+  DWORD needed = 0;
+  GetPrinterW(printer, level, nullptr, 0, &needed);
+  std::vector<BYTE> info(needed);
+  if (needed == 0 || !GetPrinterW(printer, level, info.data(), needed, &needed)) info.clear();
+  return info;
+}
+
+// "USB" followed by digits only, the form the system gives its USB printer ports.
+bool HasUsbPortForm(const WCHAR* port) {
+  if (_wcsnicmp(port, L"USB", 3) != 0 || port[3] == L'\0') return false;
+  for (const WCHAR* c = port + 3; *c != L'\0'; ++c) {
+    if (!std::iswdigit(*c)) return false;
+  }
+  return true;
+}
+
+bool IsSystemPort(const WCHAR* port) {
+  DWORD needed = 0, count = 0;
+  EnumPortsW(nullptr, 1, nullptr, 0, &needed, &count);
+  if (needed == 0) return false;
+  std::vector<BYTE> ports(needed);
+  if (!EnumPortsW(nullptr, 1, ports.data(), needed, &needed, &count)) return false;
+  const auto* rows = reinterpret_cast<const PORT_INFO_1W*>(ports.data());
+  for (DWORD i = 0; i < count; ++i) {
+    if (rows[i].pName != nullptr && _wcsicmp(rows[i].pName, port) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+BOOL IsPrinterOnUsbPort(HANDLE printer) {
+  std::vector<BYTE> info = PrinterInfo(printer, 5);
+  if (info.empty()) return FALSE;
+  const WCHAR* ports = reinterpret_cast<const PRINTER_INFO_5W*>(info.data())->pPortName;
+  if (ports == nullptr) return FALSE;
+  // A pooled printer lists its ports separated by commas; the first decides.
+  std::wstring first(ports);
+  first = first.substr(0, first.find(L','));
+  return HasUsbPortForm(first.c_str()) && IsSystemPort(first.c_str()) ? TRUE : FALSE;
+}
+
+BOOL GetPrinterQueueState(HANDLE printer, DWORD* status, DWORD* attributes, BOOL* jobsQueued) {
+  std::vector<BYTE> info = PrinterInfo(printer, 2);
+  if (info.empty()) return FALSE;
+  const auto* p2 = reinterpret_cast<const PRINTER_INFO_2W*>(info.data());
+  if (status != nullptr) *status = p2->Status;
+  if (attributes != nullptr) *attributes = p2->Attributes;
+  if (jobsQueued != nullptr) *jobsQueued = p2->cJobs > 0 ? TRUE : FALSE;
+  return TRUE;
+}
+
+void GetDeviceAddress(HANDLE printer, const DEVOPTION* opt, char* buffer, size_t size) {
+  if (buffer == nullptr || size == 0) return;
+  std::memset(buffer, 0, size);
+  char host[kResolvedHostBytes] = {};
+  if (opt == nullptr || !ResolveDeviceHost(nullptr, printer, opt, host)) return;
+  std::strncpy(buffer, host, size - 1);
+}

@@ -1,0 +1,17 @@
+// What the device requests ask of a printer before they talk to a USB
+// device: its port and the state of its queue.
+#pragma once
+
+#include <windows.h>
+
+// 1 when the printer's port is one of the system's USB printer ports.
+BOOL IsPrinterOnUsbPort(HANDLE printer);
+
+// The queue's status and attributes and whether a job waits; 0 when the
+// printer's information cannot be read. Each out may be null.
+BOOL GetPrinterQueueState(HANDLE printer, DWORD* status, DWORD* attributes, BOOL* jobsQueued);
+
+// The device's address: the host stored in DEVOPTION or the address of the
+// printer's port, as its DEVOPTION chooses; empty when there is none.
+struct DEVOPTION;
+void GetDeviceAddress(HANDLE printer, const DEVOPTION* opt, char* buffer, size_t size);

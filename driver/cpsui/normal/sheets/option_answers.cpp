@@ -1,0 +1,30 @@
+#include "sheets/option_answers.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "attach/module.h"
+#include "events/device_options.h"
+#include "loader/sibling_path.h"
+
+BOOL RequestSheetOptions(const WCHAR* printerName, HMODULE uiLibrary, DEVOPTION* opt, OPTIONANSWERS* answers,
+                         BOOL* changed) {
+  *changed = FALSE;
+  HMODULE ddproc = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_D.DLL");
+  if (ddproc == nullptr) return FALSE;
+  *answers = OPTIONANSWERS{};
+  DEVOPTION answered = *opt;
+  BOOL options = FALSE, trays = FALSE;
+  BOOL done =
+      CUI_DeviceOptionRequest(true, ddproc, printerName, uiLibrary, &answered, &options, &trays) == kRequestDone;
+  if (done) {
+    answers->answered = 1;
+    answers->count = std::clamp(answered.OptionCount, 0, kMaxDevOptions);
+    std::memcpy(answers->answers, answered.Option, sizeof answers->answers);
+    std::memcpy(answers->trayRows, &answered, kTrayRowBytes);
+    *changed = options || trays;
+    *opt = answered;
+  }
+  FreeLibrary(ddproc);
+  return done;
+}

@@ -1,0 +1,25 @@
+// What the device answered when a sheet opened and asked it for its options
+// and trays; the pages of the same sheet read it.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "devoption/devoption.h"
+
+inline constexpr size_t kTrayRowBytes = 480;
+
+struct OPTIONANSWERS {
+  int32_t answered;
+  int32_t count;
+  int32_t answers[kMaxDevOptions];
+  uint8_t trayRows[kTrayRowBytes];  // the first 480 bytes of the answered DEVOPTION
+};
+static_assert(offsetof(DEVOPTION, nKeyState) == kTrayRowBytes, "the tray rows fill the first 480 bytes");
+
+// Asks the device through ZEPLOR_D and keeps its answers; `opt` takes the
+// answered record. TRUE when the device answered; `changed` tells whether its
+// options or trays differ from what `opt` held.
+BOOL RequestSheetOptions(const WCHAR* printerName, HMODULE uiLibrary, DEVOPTION* opt, OPTIONANSWERS* answers,
+                         BOOL* changed);
