@@ -20,3 +20,19 @@ BOOL BuildPrinterRegPath(HANDLE printer, WCHAR* path);
 BOOL OpenAuthenticationKey(HANDLE printer, HKEY* key);
 BOOL OpenAccountTrackKey(HANDLE printer, HKEY* key);
 BOOL OpenSecurePrintKey(HANDLE printer, HKEY* key);
+
+// One of the keys above, opened for a scope and closed with it; holds null
+// when it could not be opened.
+class ScopedAuthKey {
+ public:
+  ScopedAuthKey(HANDLE printer, BOOL (*open)(HANDLE, HKEY*)) { open(printer, &key_); }
+  ~ScopedAuthKey() {
+    if (key_ != nullptr) RegCloseKey(key_);
+  }
+  ScopedAuthKey(const ScopedAuthKey&) = delete;
+  ScopedAuthKey& operator=(const ScopedAuthKey&) = delete;
+  HKEY get() const { return key_; }
+
+ private:
+  HKEY key_ = nullptr;
+};

@@ -3,26 +3,13 @@
 #include <memory>
 
 #include "auth/auth_keys.h"
+#include "auth/auth_load.h"
 #include "auth/auth_values.h"
 
 namespace {
 
-class OpenKey {
- public:
-  OpenKey(HANDLE printer, BOOL (*open)(HANDLE, HKEY*)) { open(printer, &key_); }
-  ~OpenKey() {
-    if (key_ != nullptr) RegCloseKey(key_);
-  }
-  OpenKey(const OpenKey&) = delete;
-  OpenKey& operator=(const OpenKey&) = delete;
-  HKEY get() const { return key_; }
-
- private:
-  HKEY key_ = nullptr;
-};
-
 BOOL SaveAccountTrack(HANDLE printer, const AUTHRECORD& r) {
-  OpenKey key(printer, OpenAccountTrackKey);
+  ScopedAuthKey key(printer, OpenAccountTrackKey);
   if (key.get() == nullptr) return FALSE;
   BOOL name = WriteDepartmentName(key.get(), r.departmentName);
   BOOL pass = WriteStoredPassword(key.get(), L"DepartmentPass", r.departmentPassword, sizeof r.departmentPassword,
@@ -31,7 +18,7 @@ BOOL SaveAccountTrack(HANDLE printer, const AUTHRECORD& r) {
 }
 
 BOOL SaveSecurePrint(HANDLE printer, const AUTHRECORD& r) {
-  OpenKey key(printer, OpenSecurePrintKey);
+  ScopedAuthKey key(printer, OpenSecurePrintKey);
   return key.get() != nullptr && WriteStoredPassword(key.get(), L"Pass", r.securePrintPassword,
                                                      sizeof r.securePrintPassword, r.securePrintPasswordLength);
 }
@@ -40,7 +27,7 @@ BOOL SaveSecurePrint(HANDLE printer, const AUTHRECORD& r) {
 
 BOOL SaveUserAuthentication(HANDLE printer, const AUTHRECORD* r) {
   if (r == nullptr) return FALSE;
-  OpenKey key(printer, OpenAuthenticationKey);
+  ScopedAuthKey key(printer, OpenAuthenticationKey);
   if (key.get() == nullptr) return FALSE;
   DWORD type = r->userType;
   DWORD server = static_cast<DWORD>(static_cast<int32_t>(r->serverSetting));
@@ -68,20 +55,9 @@ BOOL SaveAuthenticationSettings(HANDLE printer, const OEMDEV* devmode) {
 void ReadAuthRecord(HANDLE printer, AUTHRECORD* r) {
   if (r == nullptr) return;
   InitAuthRecord(r);
-  {
-    OpenKey key(printer, OpenAuthenticationKey);
-    ReadUserType(key.get(), r);
-    ReadUserName(key.get(), r->userName);
-    ReadUserPass(key.get(), r->userPassword, &r->userPasswordLength);
-    ReadUserServerSetting(key.get(), &r->serverSetting);
-  }
-  {
-    OpenKey key(printer, OpenAccountTrackKey);
-    ReadDepartmentName(key.get(), r->departmentName);
-    ReadDepartmentPass(key.get(), r->departmentPassword, &r->departmentPasswordLength);
-  }
-  OpenKey key(printer, OpenSecurePrintKey);
-  ReadSecurePrintPass(key.get(), r->securePrintPassword, &r->securePrintPasswordLength);
+  LoadUserAuthRegistry(printer, r);
+  LoadAccountTrackRegistry(printer, r);
+  LoadSecurePrintRegistry(printer, r);
 }
 
 void LoadAuthenticationSettings(HANDLE printer, OEMDEV* devmode) {

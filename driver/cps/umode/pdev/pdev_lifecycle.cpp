@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <new>
 
+#include "jobid/job_auth_entries.h"
 #include "pdev/hook_table.h"
 #include "pdev/hooks.h"
 
@@ -267,6 +268,7 @@ void DisablePdevWorker(PDEVOBJ pdevobj) {
   const OEMDEV* oem = JobOEMDev(pdevobj);
   if (oem != nullptr && oem->bPassthruOff != 0 && pdev->hPalette != nullptr) DeleteRgbPalette(pdev->hPalette);
   if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr) CloseHandle(pdev->hFormFile);
+  ReleaseJobAuthEntries(pdev);
   delete pdev;
   pdevobj->pdevOEM = nullptr;
 }

@@ -1,0 +1,30 @@
+// The adapter address and the clock for job identifiers, through libraries
+// bound for one call only.
+#pragma once
+
+#include <windows.h>
+
+// The library handles and entry points; each null when not found.
+struct NETBIOSBINDING {
+  HMODULE netapi;
+  HMODULE kernel;
+  FARPROC Netbios;
+  FARPROC GetLocalTime;
+  FARPROC GetSystemTime;
+};
+
+// Loads "netapi32.dll" and "Kernel32.dll" and takes the entry points. Always 1.
+BOOL BindNetbiosAndTime(NETBIOSBINDING* binding);
+// Frees every library the binding holds.
+void UnbindNetbios(NETBIOSBINDING* binding);
+
+// The first adapter that answers a status request, as 12 upper-case
+// hexadecimal digits into `out` (at least 13 characters). 1 on success.
+BOOL GetAdapterMacAddress(WCHAR* out);
+// The current UTC time as 14 hexadecimal digits into `out` (at least 15
+// characters). 0 when the clock entry points are missing.
+BOOL FormatTimeStampHex(WCHAR* out);
+
+// The formats themselves.
+void FormatMacHex(const BYTE address[6], WCHAR out[13]);
+void FormatTimeHex(const SYSTEMTIME& time, WCHAR out[15]);

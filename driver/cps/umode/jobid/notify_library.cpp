@@ -1,0 +1,59 @@
+#include "jobid/notify_library.h"
+
+#include <cwchar>
+#include <memory>
+#include <new>
+
+namespace {
+
+using NotifyFn = int(WINAPI*)(LPCSTR jobId, LPCSTR printerName);
+
+constexpr WCHAR kNotifyLibrary[] = L"ZEPLOR_N.DLL";
+
+// The printer's name as PRINTER_INFO_1A gives it, in a zero-filled buffer.
+std::unique_ptr<BYTE[]> PrinterInfo1(HANDLE printer) {
+  DWORD needed = 0;
+  GetPrinterA(printer, 1, nullptr, 0, &needed);
+  if (needed < sizeof(PRINTER_INFO_1A)) return nullptr;
+  std::unique_ptr<BYTE[]> buffer(new (std::nothrow) BYTE[needed]());
+  if (!buffer || !GetPrinterA(printer, 1, buffer.get(), needed, &needed)) return nullptr;
+  return buffer;
+}
+
+}  // namespace
+
+BOOL NotifyLibraryPath(WCHAR* path, DWORD capacity) {
+  if (path == nullptr || capacity == 0) return FALSE;
+  path[0] = L'\0';
+  HMODULE self = nullptr;
+  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                          reinterpret_cast<LPCWSTR>(&NotifyLibraryPath), &self))
+    return FALSE;
+  WCHAR own[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(self, own, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return FALSE;
+  // The library lies in the same folder: replace the file name after the
+  // last separator, whatever its length.
+  const WCHAR* slash = wcsrchr(own, L'\\');
+  const size_t folder = slash != nullptr ? static_cast<size_t>(slash - own) + 1 : 0;
+  if (folder + wcslen(kNotifyLibrary) + 1 > capacity) return FALSE;
+  wmemcpy(path, own, folder);
+  wcscpy(path + folder, kNotifyLibrary);
+  return TRUE;
+}
+
+int NotifyPrintJobWith(const WCHAR* path, HANDLE printer, const char* jobId) {
+  if (path == nullptr || jobId == nullptr) return 0;
+  std::unique_ptr<BYTE[]> info = PrinterInfo1(printer);
+  if (!info) return 0;
+  const char* name = reinterpret_cast<const PRINTER_INFO_1A*>(info.get())->pName;
+  if (name == nullptr) return 0;
+  // Only the file named by the full path, never one found along the search path.
+  HMODULE library = LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  if (library == nullptr) return 0;
+  int result = 0;
+  if (FARPROC entry = GetProcAddress(library, "BdcSetNotifyPrint"); entry != nullptr)
+    result = reinterpret_cast<NotifyFn>(reinterpret_cast<void*>(entry))(jobId, name);
+  FreeLibrary(library);
+  return result;
+}

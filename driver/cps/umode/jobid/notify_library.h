@@ -1,0 +1,14 @@
+// The job notification library ZEPLOR_N.DLL, an outside component that the
+// driver set may install beside the rendering plug-in.
+#pragma once
+
+#include <windows.h>
+
+// The full path of ZEPLOR_N.DLL in this plug-in's own folder; 0 when it does
+// not fit `capacity` characters.
+BOOL NotifyLibraryPath(WCHAR* path, DWORD capacity);
+
+// Loads the library at `path` for one call of BdcSetNotifyPrint with the job
+// identifier and the printer's name; its result, or 0 when the printer name,
+// the library or its entry point is missing.
+int NotifyPrintJobWith(const WCHAR* path, HANDLE printer, const char* jobId);

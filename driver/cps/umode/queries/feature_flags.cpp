@@ -1,0 +1,29 @@
+#include "queries/feature_flags.h"
+
+#include <iterator>
+
+#include "data/render_device.h"
+#include "render_pdev/render_pdev.h"
+
+namespace {
+
+constexpr DevSwitch kFlagSwitches[] = {
+    DevSwitch::BookletPrint,        DevSwitch::ImageShiftPrint,    DevSwitch::FCoverPrint,
+    DevSwitch::BCoverPrint,         DevSwitch::OHPPrint,           DevSwitch::SeparatePageByDriver,
+    DevSwitch::AccountTrackSetting, DevSwitch::MultiDepartmentMng, DevSwitch::SeparatePagePrint,
+};
+
+}  // namespace
+
+int GetDevDescFlag(int index) {
+  if (index < 0 || index >= static_cast<int>(std::size(kFlagSwitches))) return 1;
+  const DEVDESC* desc = RenderDevDesc();
+  return desc != nullptr ? desc->sw(kFlagSwitches[index]) : 0;
+}
+
+BOOL IsSeparatorPageEnabled(PDEVOBJ pdevobj) {
+  const OEMDEV* oem = JobOEMDev(pdevobj);
+  if (oem == nullptr) return FALSE;
+  return GetDevDescFlag(kFlagSeparatorSupported) != 0 && oem->CoverPrinter.bSeparator != 0 &&
+         GetDevDescFlag(kFlagSeparatorByDriver) != 0;
+}
