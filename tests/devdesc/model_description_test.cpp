@@ -170,7 +170,7 @@ TEST_F(ModelDescription, FinishingPositionsAndOtherLists) {
   EXPECT_EQ(FindRow(desc_->BindingEdgeMFPRows, "TopBinding")->head.value, 17);
   EXPECT_EQ(FindRow(desc_->DensityRows, "NME_Density_Dark")->head.value, 3);
   EXPECT_EQ(FindRow(desc_->SmoothingRows, "Smoothing_Level2")->head.value, 2);
-  EXPECT_EQ(desc_->Country, 1);
+  EXPECT_EQ(desc_->Country, 1033);  // the language id of the model's country
 }
 
 TEST(ModelTexts, ADisplayRowAndAMessage) {

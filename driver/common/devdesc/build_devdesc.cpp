@@ -73,7 +73,8 @@ void ReadCountry(XQFHANDLE* h, DEVDESC* d) {
   if (!XqfOpenItems(h, "Country", &list)) return;
   const DWORD at = XqfItemAt(h, list, 0);
   xqf::CountryRecord rec{};
-  if (at != 0 && XqfReadBytes(h, at, sizeof rec, &rec)) d->Country = rec.country;
+  // Every reader of the description's Country takes it as a language id.
+  if (at != 0 && XqfReadBytes(h, at, sizeof rec, &rec)) d->Country = rec.language != 0 ? rec.language : rec.country;
 }
 
 template <typename Row>

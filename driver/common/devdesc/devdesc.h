@@ -42,7 +42,7 @@ struct DEVDESC {
   CMDROW* MediaWeightRows;
   CMDROW* MediaColorRows;
   RESOLUTIONROW* ResolutionRows;
-  int32_t Country;
+  int32_t Country;              // the Windows language id of the model's country
   int32_t ExcelJobCtrlDefault;  // written by the default-settings builder
   CMDROW* CombinationRows;
   CMDROW* FoldingRows;

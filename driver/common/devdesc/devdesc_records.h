@@ -82,9 +82,12 @@ struct MachineInfoRecord {  // "MachineInfo", 24 bytes
   uint32_t entries;  // offset of entryCount 32-byte pairs {key[16], value[16]}
 };
 
+// The one "Country" value serves two readers that mean different things by
+// it: the separator pages take a country number, the PJL language line and
+// the language tag a Windows language id. The record carries both.
 struct CountryRecord {  // "Country", 8 bytes
-  int32_t country;
-  int32_t reserved;
+  int32_t country;      // country number: the separator pages' code page
+  int32_t language;     // Windows language id; 0: files that carry one value
 };
 
 #pragma pack(pop)

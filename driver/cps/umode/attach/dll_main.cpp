@@ -3,6 +3,7 @@
 
 #include "attach/module.h"
 #include "data/macro_file.h"
+#include "data/render_device.h"
 
 namespace {
 HMODULE g_module = nullptr;
@@ -16,10 +17,12 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserv
       g_module = instance;
       DisableThreadLibraryCalls(instance);
       // A missing data file leaves its tables absent; attach still succeeds.
+      LoadDeviceDescription(instance);
       LoadMacroFile(instance);
       break;
     case DLL_PROCESS_DETACH:
       FreeMacroFile();
+      FreeDeviceDescription();
       break;
     default:
       break;

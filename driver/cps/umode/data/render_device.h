@@ -1,9 +1,67 @@
 // What the rendering plug-in reads from ZEPLOR_D.XQF at attach and keeps,
-// unchanged, until detach.
+// unchanged, until detach: the device description with the factory settings
+// built from it, and the sections only the rendering side reads.
 #pragma once
 
+#include <windows.h>
+
+#include <cstdint>
+
 #include "devdesc/devdesc.h"
+#include "plugin_devmode/plugin_model.h"
 
 // The device description, or null when the data file could not be read (the
 // writers that need it then write nothing).
 const DEVDESC* RenderDevDesc();
+
+// The description, device option list, default OEMDEV and default DEVOPTION
+// the renderer's DevMode handling works on (built-in values without a file,
+// once the load was tried).
+const PluginModel& RenderModel();
+
+// ---- Separator pages ----
+
+inline constexpr size_t kSeparatorRows = 6;  // start, end, user, host, access number, sheet number
+
+struct SEPARATORTEXT {
+  WCHAR captionW[32];
+  char caption[32];  // in the separator code page
+  char fontName[32];
+  uint32_t fontSize;
+};
+
+// Six rows and an empty end row; built-in captions in "Times New Roman"
+// until a file with the section is read.
+const SEPARATORTEXT* SeparatorTexts();
+
+// The code page of the separator texts and of the job identity printed on
+// them; 0 (the system's ANSI code page) unless the model's country picks one.
+UINT SeparatorCodePage();
+
+// ---- Colour-setting commands ----
+
+struct COLORSETTINGROW {
+  char key[32];
+  char value[32];
+};
+
+// An entry's rows end with a row whose key is empty; an entry whose rows
+// could not be kept has none (null).
+struct COLORSETTINGENTRY {
+  char name[32];
+  COLORSETTINGROW* rows;
+};
+
+// Entries end with an empty name; null when the model has none.
+const COLORSETTINGENTRY* ColorSettingCommandTable();
+
+// ---- Load and free (process attach and detach) ----
+
+// Reads the file beside `module` (see data_path.h). 1 when it was read, 0
+// when it cannot be opened or holds no description: everything then keeps
+// its built-in value.
+BOOL LoadDeviceDescription(HMODULE module);
+// Frees the description, the device option list and the colour-setting
+// commands; the separator texts and code page go back to their built-in
+// values (the vendor word and the encryption selection stay).
+void FreeDeviceDescription();

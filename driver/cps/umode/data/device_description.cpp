@@ -1,0 +1,69 @@
+// The rendering plug-in's device data load at attach: the description, the
+// factory settings through the common builder, then the sections the
+// rendering side reads and the encryption selection.
+#include "cipher/encrypt_setting.h"
+#include "data/data_path.h"
+#include "data/device_sections.h"
+#include "devoption/devoption_build.h"
+#include "devoption/library_defaults.h"
+#include "facts/default_paper.h"
+#include "facts/registry_key_setting.h"
+#include "oemdev/oemdev_checksum.h"
+
+namespace {
+
+PluginModel g_model;
+
+void TakeLibraryDefaults() {
+  const LIBRARYDEFAULTS& d = LibraryDefaults();
+  g_model.defaultOEMDev = d.oemDev;
+  g_model.defaultDevOption = d.devOption;
+  g_model.optionList = d.optionList;
+}
+
+}  // namespace
+
+const DEVDESC* RenderDevDesc() { return g_model.desc; }
+
+const PluginModel& RenderModel() { return g_model; }
+
+BOOL LoadDeviceDescription(HMODULE module) {
+  TakeLibraryDefaults();  // without a file the built-in records stand
+  WCHAR path[MAX_PATH * 2];
+  XQFHANDLE* file = BuildRenderDataPath(module, L"ZEPLOR_D.XQF", path, ARRAYSIZE(path)) ? XqfOpen(path) : nullptr;
+  if (file == nullptr) return FALSE;
+  DEVDESC* desc = BuildDevDesc(file, DevDescLibrary::Other);
+  if (desc == nullptr) {
+    XqfClose(file);
+    return FALSE;
+  }
+  g_model.desc = desc;
+  GetDefaultPaperKey(desc, g_model.defaultPaperKey, sizeof g_model.defaultPaperKey);
+  BuildLibraryDefaults(file, desc, g_model.defaultPaperKey, false);
+  // The renderer's default DEVOPTION takes the file's first paper, whatever
+  // the locale (the printer's stored DEVOPTION normally stands in for it).
+  BuildDefaultDevOption(file, nullptr, &LibraryDefaults().devOption);
+  TakeLibraryDefaults();
+  // The same locale paper and units as the user-interface plug-in's
+  // defaults, so a DEVMODE defaulted by either plug-in is the same.
+  SetDefaultPaperGlobals(desc, &g_model.defaultOEMDev);
+  UpdateOEMDevChecksum(&g_model.defaultOEMDev);
+
+  ReadSeparatorPageTexts(file);
+  ReadCountryCodePage(file);
+  ReadRegistryKeySetting(file);
+  ReadColorSettingCommand(file);
+  LoadEncryptionSetting(file);
+  XqfClose(file);
+  return TRUE;
+}
+
+void FreeDeviceDescription() {
+  FreeDevDesc(g_model.desc);
+  FreeLibraryDefaults();
+  FreeColorSettingCommand();
+  ResetSeparatorPageTexts();
+  ResetCountryCodePage();
+  g_model = PluginModel{};
+  TakeLibraryDefaults();
+}
