@@ -6,20 +6,26 @@
 #include "printer_commands.h"
 #include "plugin_probe.h"
 #include "render_print.h"
+#include "render_settings.h"
 
 namespace {
 
 constexpr wchar_t kUsage[] =
     L"usage: zeplorhost probe <plug-in file> [--driver-folder <folder>]\n"
-    L"       zeplorhost print <PostScript file> <spool file>\n"
+    L"       zeplorhost print <PostScript file> <spool file> [--printer <printer name>]\n"
+    L"                        [--devmode <file>] [--no-plugins] [<setting>=<value> ...]\n"
     L"       zeplorhost install <printer name>\n"
     L"       zeplorhost preferences <printer name>\n"
     L"       zeplorhost properties <printer name>\n"
     L"       zeplorhost apply <printer name> [passthrough=on|off]\n"
     L"  probe        loads a plug-in from the driver folder as the host does and reports\n"
     L"               its kind, signature, version and whether it can be unloaded\n"
-    L"  print        prints a DSC-conforming PostScript file through ZEPLOR_G with the\n"
-    L"               built-in default settings into the spool file\n"
+    L"  print        prints a DSC-conforming PostScript file through ZEPLOR_G into the\n"
+    L"               spool file: with the built-in default settings on the stand-in's\n"
+    L"               printer, or with the default settings that ZEPLOR_C gives for an\n"
+    L"               installed printer of the model (--printer), or a whole DEVMODE\n"
+    L"               read from a file; the settings given are applied on top.\n"
+    L"               --no-plugins prints through the host alone\n"
     L"  install      adds a printer of the model to the spooler, copies the driver set\n"
     L"               into the printer-driver folder and delivers the initialise event\n"
     L"  preferences  shows printing preferences (the document sheet)\n"
@@ -48,6 +54,33 @@ int Probe(const std::wstring& file, const std::wstring& folder, std::wstring* ou
   return probe.unload_while_held == S_FALSE && probe.unload_after_release == S_OK ? 0 : 1;
 }
 
+int Print(const std::vector<std::wstring>& args, std::wstring* out) {
+  PrintRequest request;
+  request.input = args[1];
+  request.spool_path = args[2];
+  for (size_t i = 3; i < args.size(); ++i) {
+    const bool has_value = i + 1 < args.size();
+    if (args[i] == L"--printer" && has_value) {
+      request.printer = args[++i];
+    } else if (args[i] == L"--devmode" && has_value) {
+      request.devmode_file = args[++i];
+    } else if (args[i] == L"--no-plugins") {
+      request.plugins = false;
+    } else if (args[i].find(L'=') != std::wstring::npos) {
+      request.settings.push_back(args[i]);
+    } else {
+      *out += kUsage + std::wstring(L"  settings:\n") + PrintSettingsHelp();
+      return 2;
+    }
+  }
+  std::wstring error;
+  if (!PrintWithSettings(request, &error)) {
+    *out += L"print failed: " + error + L"\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
@@ -67,15 +100,7 @@ int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
     }
     return Probe(args[1], folder, out);
   }
-  if (args.size() == 3 && args[0] == L"print") {
-    std::wstring error;
-    auto module = PluginModule::Load(DriverFolder(), L"ZEPLOR_G.DLL", &error);
-    if (!module || !PrintThroughPlugin(*module, args[1], args[2], &error)) {
-      *out += L"print failed: " + error + L"\n";
-      return 1;
-    }
-    return 0;
-  }
+  if (args.size() >= 3 && args[0] == L"print") return Print(args, out);
   *out += kUsage;
   return 2;
 }

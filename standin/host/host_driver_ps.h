@@ -1,5 +1,6 @@
 // The host's helper interface for the rendering plug-in: what the plug-in
-// writes goes into the spool file of the job behind the DEVOBJ it passes.
+// writes joins the stream of the renderer printing through the DEVOBJ it
+// passes, or else goes into the spool file of the job behind it.
 #pragma once
 
 #include "host/oem_interfaces.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "render_job.h"
+#include "render_prolog.h"
 #include "render_pdev/render_pdev.h"
 
 namespace {
@@ -29,7 +30,7 @@ void WriteHead(RenderJob* job) {
   job->Inject(PSINJECT_COMMENTS);
   job->Write("%%EndComments\n%%BeginProlog\n");
   job->Inject(PSINJECT_BEGINPROLOG);
-  job->Write(doc.prolog);
+  job->Write(HostProlog(job->layout()) + doc.prolog);
   job->Inject(PSINJECT_ENDPROLOG);
   job->Write("%%EndProlog\n%%BeginSetup\n");
   job->Inject(PSINJECT_BEGINSETUP);
@@ -46,18 +47,20 @@ BOOL APIENTRY HostStartPage(SURFOBJ* pso) {
   const DscPage& page = job->document().pages[job->page_index()];
   job->Write("%%Page:" + page.label + "\n%%BeginPageSetup\n");
   job->Inject(PSINJECT_BEGINPAGESETUP);
-  job->Write(page.setup);
+  job->Write(HostPageSetup(job->layout(), job->page_index()));
   job->Inject(PSINJECT_ENDPAGESETUP);
   job->Write("%%EndPageSetup\n");
   return TRUE;
 }
 
 // The page's drawing: what the application drew reaches the host as paths.
+// The document's own page set-up belongs to its drawing here.
 BOOL APIENTRY HostStrokePath(SURFOBJ* pso, PATHOBJ*, CLIPOBJ*, XFORMOBJ*, BRUSHOBJ*, POINTL*, LINEATTRS*, MIX) {
   RenderJob* job = JobOf(pso);
   if (job == nullptr || job->page_index() >= job->document().pages.size()) return FALSE;
   job->Record(INDEX_DrvStrokePath);
-  job->Write(job->document().pages[job->page_index()].body);
+  const DscPage& page = job->document().pages[job->page_index()];
+  job->Write(HostPageBegin() + page.setup + page.body + HostPageEnd());
   return TRUE;
 }
 
@@ -73,7 +76,8 @@ BOOL APIENTRY HostSendPage(SURFOBJ* pso) {
   RenderJob* job = JobOf(pso);
   if (job == nullptr) return FALSE;
   job->Record(INDEX_DrvSendPage);
-  job->Write("%%PageTrailer\n");
+  job->Inject(PSINJECT_SHOWPAGE);
+  job->Write(HostShowPage() + "%%PageTrailer\n");
   job->Inject(PSINJECT_PAGETRAILER);
   return TRUE;
 }
@@ -82,9 +86,9 @@ BOOL APIENTRY HostEndDoc(SURFOBJ* pso, FLONG) {
   RenderJob* job = JobOf(pso);
   if (job == nullptr) return FALSE;
   job->Record(INDEX_DrvEndDoc);
-  job->Write("%%Trailer\n");
+  job->Write(HostTrailer(job->layout()));
   job->Inject(PSINJECT_TRAILER);
-  job->Write(job->document().trailer);
+  job->Write("%%Trailer\n" + job->document().trailer);
   job->Inject(PSINJECT_EOF);
   job->Write("%%EOF\n");
   job->Inject(PSINJECT_ENDSTREAM);

@@ -1,5 +1,7 @@
 #include "render_job.h"
 
+#include <winspool.h>
+
 #include "render_host_ddi.h"
 #include "render_pdev/render_pdev.h"
 
@@ -50,14 +52,20 @@ RenderJob::RenderJob(IPrintOemPS2* plugin, HANDLE printer, DEVMODEW* devmode, vo
 
 RenderJob::~RenderJob() {
   DisablePdev();
-  if (enabled_) plugin_->DisableDriver();
+  if (enabled_ && plugin_ != nullptr) plugin_->DisableDriver();
 }
 
 bool RenderJob::Enable() {
-  if (FAILED(plugin_->EnableDriver(PRINTER_OEMINTF_VERSION, sizeof(hooks_), &hooks_))) return false;
-  enabled_ = true;
   FillGdiInfo(&gdi_);
   FillDevInfo(&devinfo_);
+  if (plugin_ == nullptr) {
+    // The host alone: its own functions are the ones called.
+    hooks_ = HostDriverFunctions();
+    enabled_ = true;
+    return true;
+  }
+  if (FAILED(plugin_->EnableDriver(PRINTER_OEMINTF_VERSION, sizeof(hooks_), &hooks_))) return false;
+  enabled_ = true;
   DRVENABLEDATA host = HostDriverFunctions();
   PDEVOEM pdev = nullptr;
   if (FAILED(plugin_->EnablePDEV(&device_->devobj, const_cast<PWSTR>(L"ZEPLOR stand-in"), 0, nullptr, sizeof(gdi_),
@@ -68,6 +76,7 @@ bool RenderJob::Enable() {
 }
 
 bool RenderJob::Reset(DEVMODEW* devmode, void* oemdev) {
+  if (plugin_ == nullptr) return false;
   auto fresh = std::make_unique<HostDevice>();
   fresh->render = this;
   fresh->devobj.hPrinter = device_->devobj.hPrinter;
@@ -92,7 +101,7 @@ bool RenderJob::Reset(DEVMODEW* devmode, void* oemdev) {
 }
 
 void RenderJob::DisablePdev() {
-  if (device_ && device_->devobj.pdevOEM != nullptr) {
+  if (plugin_ != nullptr && device_ && device_->devobj.pdevOEM != nullptr) {
     plugin_->DisablePDEV(&device_->devobj);
     device_->devobj.pdevOEM = nullptr;
   }
@@ -140,16 +149,25 @@ ULONG RenderJob::Escape(ULONG code, ULONG cjIn, const void* pvIn, ULONG cjOut, v
   return AsFn<PFN_DrvEscape>(hook)(&surface_, code, cjIn, const_cast<void*>(pvIn), cjOut, pvOut);
 }
 
-void RenderJob::Write(const std::string& text) {
-  if (text.empty()) return;
+bool RenderJob::Write(const std::string& text) {
+  if (text.empty()) return true;
   DWORD written = 0;
+  if (plugin_ == nullptr) {
+    if (!::WritePrinter(device_->devobj.hPrinter, const_cast<char*>(text.data()), static_cast<DWORD>(text.size()),
+                        &written) ||
+        written != text.size())
+      last_write_ = E_FAIL;
+    return SUCCEEDED(last_write_);
+  }
   const HRESULT result = plugin_->WritePrinter(&device_->devobj, const_cast<char*>(text.data()),
                                                static_cast<DWORD>(text.size()), &written);
   if (FAILED(result)) last_write_ = result;
+  return SUCCEEDED(result);
 }
 
 void RenderJob::Inject(DWORD point) {
   commands_.push_back(point);
+  if (plugin_ == nullptr) return;
   DWORD result = 0;
   plugin_->Command(&device_->devobj, point, nullptr, 0, &result);
 }

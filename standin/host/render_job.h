@@ -16,12 +16,14 @@
 #include "dsc_document.h"
 #include "host/oem_interfaces.h"
 #include "host_device.h"
+#include "render_prolog.h"
 
 class RenderJob {
  public:
   // `printer` is the spooler's handle the plug-in writes the job to;
   // `devmode` is the public DEVMODE with the private part behind it (may be
-  // null: no settings).
+  // null: no settings). Without a plug-in (null) the host renders alone and
+  // writes to the spooler itself.
   RenderJob(IPrintOemPS2* plugin, HANDLE printer, DEVMODEW* devmode, void* oemdev);
   ~RenderJob();
   RenderJob(const RenderJob&) = delete;
@@ -46,6 +48,9 @@ class RenderJob {
   PFN Hook(ULONG index) const;
 
   void set_document(const DscDocument& doc) { doc_ = doc; }
+  // How the host lays pages on sheets (set before the document starts).
+  void set_layout(const HostLayout& layout) { layout_ = layout; }
+  const HostLayout& layout() const { return layout_; }
   SURFOBJ* surface() { return &surface_; }
   PDEVOBJ devobj() { return &device_->devobj; }
   const DRVENABLEDATA& hooks() const { return hooks_; }
@@ -58,7 +63,8 @@ class RenderJob {
   HRESULT last_write() const { return last_write_; }
 
   // Called by the host's own driver functions.
-  void Write(const std::string& text);
+  // False when the text could not be sent on.
+  bool Write(const std::string& text);
   void Inject(DWORD point);
   void Record(ULONG index) { host_calls_.push_back(index); }
   const DscDocument& document() const { return doc_; }
@@ -75,6 +81,7 @@ class RenderJob {
   DEVINFO devinfo_{};
   bool enabled_ = false;
   DscDocument doc_;
+  HostLayout layout_;
   size_t page_ = 0;
   std::vector<DWORD> commands_;
   std::vector<ULONG> host_calls_;

@@ -5,9 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "host_devmode.h"
 #include "oemdev/oemdev_builtin.h"
 #include "plugin_host.h"
+#include "printer_install.h"
 #include "render_job.h"
+#include "render_settings.h"
 
 namespace {
 
@@ -54,51 +57,111 @@ HANDLE OpenStandinPrinter(std::wstring* error) {
   return nullptr;
 }
 
-bool PrintThroughPlugin(const PluginModule& module, const std::wstring& input, const std::wstring& spool_path,
-                        std::wstring* error) {
-  std::string text;
-  DscDocument doc;
-  if (!ReadWholeFile(input, &text) || !ParseDscDocument(text, &doc)) {
-    *error = L"cannot read a DSC-conforming PostScript document from " + input;
-    return false;
-  }
-  std::unique_ptr<RenderPluginHost> host;
-  if (FAILED(RenderPluginHost::Open(module, &host, error))) return false;
+namespace {
 
+// The job's DEVMODE with the plug-in's part: from a file, from the printer's
+// user-interface plug-in, or the built-in default.
+bool JobDevMode(const PrintRequest& request, HANDLE printer, HostDevMode* dm, std::wstring* error) {
+  if (!request.devmode_file.empty()) {
+    std::string bytes;
+    if (!ReadWholeFile(request.devmode_file, &bytes)) {
+      *error = L"cannot read the DEVMODE file " + request.devmode_file;
+      return false;
+    }
+    *dm = HostDevMode::FromBytes(bytes.data(), bytes.size());
+    if (bytes.size() < sizeof(DEVMODEW) || dm->oem() == nullptr) {
+      *error = L"the DEVMODE file holds no settings of the model";
+      return false;
+    }
+    return true;
+  }
+  if (!request.printer.empty()) {
+    std::wstring module_error;
+    auto module = PluginModule::Load(PrinterDriverFolder(), L"ZEPLOR_C.DLL", &module_error);
+    std::unique_ptr<UiPluginHost> ui;
+    if (module == nullptr || FAILED(UiPluginHost::Open(*module, &ui, &module_error)) ||
+        FAILED(ui->DefaultDevMode(printer, request.printer, dm)) || dm->oem() == nullptr) {
+      *error = L"the printer's default settings cannot be had: " + module_error;
+      return false;
+    }
+    return true;
+  }
+  *dm = HostDevMode(sizeof(OEMDEV));
+  DEVMODEW* public_dm = dm->dm();
+  public_dm->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
+  public_dm->dmOrientation = DMORIENT_PORTRAIT;
+  public_dm->dmPaperSize = DMPAPER_A4;
+  public_dm->dmCopies = 1;
+  InitBuiltinOEMDev(dm->oem());
+  return true;
+}
+
+HANDLE OpenJobPrinter(const PrintRequest& request, std::wstring* error) {
+  if (request.printer.empty()) return OpenStandinPrinter(error);
+  PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_USE};
+  HANDLE printer = nullptr;
+  if (OpenPrinterW(const_cast<WCHAR*>(request.printer.c_str()), &printer, &access)) return printer;
+  *error = L"cannot open printer " + request.printer + L" (install it first)";
+  return nullptr;
+}
+
+bool PrintJob(const PrintRequest& request, IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm,
+              const DscDocument& doc, std::wstring* error) {
   WCHAR full[MAX_PATH];
-  if (GetFullPathNameW(spool_path.c_str(), MAX_PATH, full, nullptr) == 0) {
+  if (GetFullPathNameW(request.spool_path.c_str(), MAX_PATH, full, nullptr) == 0) {
     *error = L"bad spool file path";
     return false;
   }
-  HANDLE printer = OpenStandinPrinter(error);
-  if (printer == nullptr) return false;
-  DOC_INFO_1W info{const_cast<WCHAR*>(input.c_str()), full, const_cast<WCHAR*>(L"RAW")};
+  DOC_INFO_1W info{const_cast<WCHAR*>(request.input.c_str()), full, const_cast<WCHAR*>(L"RAW")};
   const DWORD job_id = StartDocPrinterW(printer, 1, reinterpret_cast<BYTE*>(&info));
-  bool printed = false;
-  if (job_id != 0) {
-    DEVMODEW devmode{};
-    devmode.dmSize = sizeof(DEVMODEW);
-    devmode.dmDriverExtra = sizeof(OEMDEV);
-    devmode.dmFields = DM_ORIENTATION | DM_PAPERSIZE;
-    devmode.dmOrientation = DMORIENT_PORTRAIT;
-    devmode.dmPaperSize = DMPAPER_A4;
-    auto oem = std::make_unique<OEMDEV>();
-    InitBuiltinOEMDev(oem.get());
-    {
-      RenderJob job(host->plugin(), printer, &devmode, oem.get());
-      if (!job.Enable())
-        *error = L"the plug-in did not enable its PDEV";
-      else if (!job.Print(doc, input.c_str(), job_id))
-        *error = L"the document did not print through the plug-in";
-      else
-        printed = true;
-    }
-    if (!EndDocPrinter(printer) && printed) {
-      *error = L"the spooler did not finish the job, error " + std::to_wstring(GetLastError());
-      printed = false;
-    }
-  } else {
+  if (job_id == 0) {
     *error = L"the spooler did not start the job, error " + std::to_wstring(GetLastError());
+    return false;
+  }
+  bool printed = false;
+  {
+    RenderJob job(plugin, printer, dm->dm(), plugin != nullptr ? dm->oem() : nullptr);
+    HostLayout layout;
+    layout.pages_per_sheet = plugin != nullptr ? SettingsPagesPerSheet(*dm->oem()) : 1;
+    job.set_layout(layout);
+    if (!job.Enable())
+      *error = L"the plug-in did not enable its PDEV";
+    else if (!job.Print(doc, request.input.c_str(), job_id))
+      *error = L"the document did not print through the plug-in";
+    else
+      printed = true;
+  }
+  if (!EndDocPrinter(printer) && printed) {
+    *error = L"the spooler did not finish the job, error " + std::to_wstring(GetLastError());
+    printed = false;
+  }
+  return printed;
+}
+
+}  // namespace
+
+bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
+  std::string text;
+  DscDocument doc;
+  if (!ReadWholeFile(request.input, &text) || !ParseDscDocument(text, &doc)) {
+    *error = L"cannot read a DSC-conforming PostScript document from " + request.input;
+    return false;
+  }
+  HANDLE printer = OpenJobPrinter(request, error);
+  if (printer == nullptr) return false;
+  HostDevMode dm;
+  bool printed = JobDevMode(request, printer, &dm, error);
+  for (size_t i = 0; printed && i < request.settings.size(); ++i)
+    printed = ApplyPrintSetting(request.settings[i], dm.dm(), dm.oem(), error);
+  if (printed) {
+    std::unique_ptr<PluginModule> module;
+    std::unique_ptr<RenderPluginHost> host;
+    if (request.plugins) {
+      const std::wstring folder = request.printer.empty() ? DriverFolder() : PrinterDriverFolder();
+      module = PluginModule::Load(folder, L"ZEPLOR_G.DLL", error);
+      printed = module != nullptr && SUCCEEDED(RenderPluginHost::Open(*module, &host, error));
+    }
+    if (printed) printed = PrintJob(request, host ? host->plugin() : nullptr, printer, &dm, doc, error);
   }
   ClosePrinter(printer);
   return printed;

@@ -48,12 +48,12 @@ TEST_F(RenderTest, PrintedDocumentCallsCommandAtEveryInjectionPointInOrder) {
   SpoolFile spool(L"zeplor_injection.prn");
   auto job = Enable(spool.printer());
   ASSERT_TRUE(job->Print(Pages(2), L"doc", 5));
-  const std::vector<DWORD> expected = {PSINJECT_BEGINSTREAM, PSINJECT_PSADOBE,        PSINJECT_COMMENTS,
-                                       PSINJECT_BEGINPROLOG, PSINJECT_ENDPROLOG,      PSINJECT_BEGINSETUP,
-                                       PSINJECT_ENDSETUP,    PSINJECT_BEGINPAGESETUP, PSINJECT_ENDPAGESETUP,
-                                       PSINJECT_PAGETRAILER, PSINJECT_BEGINPAGESETUP, PSINJECT_ENDPAGESETUP,
-                                       PSINJECT_PAGETRAILER, PSINJECT_TRAILER,        PSINJECT_EOF,
-                                       PSINJECT_ENDSTREAM};
+  const std::vector<DWORD> expected = {
+      PSINJECT_BEGINSTREAM,  PSINJECT_PSADOBE,    PSINJECT_COMMENTS,    PSINJECT_BEGINPROLOG,
+      PSINJECT_ENDPROLOG,    PSINJECT_BEGINSETUP, PSINJECT_ENDSETUP,    PSINJECT_BEGINPAGESETUP,
+      PSINJECT_ENDPAGESETUP, PSINJECT_SHOWPAGE,   PSINJECT_PAGETRAILER, PSINJECT_BEGINPAGESETUP,
+      PSINJECT_ENDPAGESETUP, PSINJECT_SHOWPAGE,   PSINJECT_PAGETRAILER, PSINJECT_TRAILER,
+      PSINJECT_EOF,          PSINJECT_ENDSTREAM};
   EXPECT_EQ(job->commands(), expected);
   const std::string text = spool.Finish();
   EXPECT_EQ(text.rfind("%!PS-Adobe-3.0\n", 0), 0u);

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "devmode/render_devmode.h"
+#include "inject/ps_inject.h"
 #include "pdev/hook_table.h"
 #include "pdev/pdev_lifecycle.h"
 #include "render_pdev/render_pdev.h"
@@ -76,9 +77,10 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::PublishDriverInterface(IUnknown* pIUn
   return plugin_server::KeepHostHelper(pIUnknown, IID_IPrintOemDriverPS, &helper_);
 }
 
-HRESULT STDMETHODCALLTYPE OemRenderPlugin::Command(PDEVOBJ, DWORD, PVOID, DWORD, DWORD* pdwResult) {
-  // Every injection point counts as handled; what is written at each joins
-  // here with the injection writers.
+HRESULT STDMETHODCALLTYPE OemRenderPlugin::Command(PDEVOBJ pdevobj, DWORD dwIndex, PVOID pData, DWORD cbSize,
+                                                    DWORD* pdwResult) {
+  // The dispatcher handles every point; the host hears success for each.
+  PSInjectCommand(pdevobj, dwIndex, pData, cbSize, helper_);
   if (pdwResult != nullptr) *pdwResult = 0;
   return S_OK;
 }

@@ -1,0 +1,107 @@
+#include "nup/nup_writers.h"
+
+#include "data/render_device.h"
+#include "inject/spool_text.h"
+#include "nup/nup_kind.h"
+#include "placement/decimal_text.h"
+#include "placement/page_placement.h"
+#include "queries/paper_row.h"
+
+namespace {
+
+constexpr char kLeaveDicts[] = "/definenup where {pop end end} if\n";
+constexpr char kEnterDicts[] = "/definenup where {currentdict exch begin begin} if\n";
+
+}  // namespace
+
+NupProcSet ChooseNupProcSet(int page_layout, int orientation) {
+  switch (page_layout) {
+    case 1:
+    case 6:
+      return NupProcSet::kLeftwardRows;
+    case 3:
+      return orientation == 1 ? NupProcSet::kLeftwardRows : NupProcSet::kUpwardColumns;
+    case 5:
+      return NupProcSet::kColumns;
+    case 7:
+      return NupProcSet::kLeftwardColumns;
+    default:
+      return NupProcSet::kRows;
+  }
+}
+
+void NupStartCell(int page_layout, int nup_kind, int orientation, int* column, int* row) {
+  const bool portrait = orientation == 1;
+  const bool from_right = page_layout == 1 || page_layout == 6 || page_layout == 7;
+  *column = 0;
+  *row = 0;
+  if (page_layout == 3 || (from_right && nup_kind == 1)) {
+    *column = portrait ? 1 : 0;
+    *row = portrait ? 0 : 1;
+    return;
+  }
+  if (!from_right) return;
+  // Orders from the right start in the last column of the first row.
+  switch (nup_kind) {
+    case 2:
+      *column = 1;
+      break;
+    case 3:
+      *column = portrait ? 2 : 1;
+      break;
+    case 4:
+      *column = 2;
+      break;
+    case 5:
+      *column = 3;
+      break;
+    default:
+      break;
+  }
+}
+
+void WriteNupProcSet(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+  if (pdev == nullptr) return;
+  const char* const* lines = NupProcSetLines(ChooseNupProcSet(pdev->nPageLayout, pdev->nOrientation));
+  for (size_t i = 0; i < kNupProcSetSlots && lines[i] != nullptr; ++i) SpoolText(pdevobj, driver, lines[i]);
+}
+
+void WriteNupLeaveDicts(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) { SpoolText(pdevobj, driver, kLeaveDicts); }
+
+void WriteNupEnterDicts(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) { SpoolText(pdevobj, driver, kEnterDicts); }
+
+void WriteNupSheetEnd(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  SpoolText(pdevobj, driver, "/finalpage where {pop finalpage} if\n/definenup where {pop end end} if\n");
+  SpoolText(pdevobj, driver, "/tabproc where {pop tabproc /tabproc {} store} if\n");
+}
+
+void WriteNupSheetStart(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = JobOEMDev(pdevobj);
+  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+  if (oem == nullptr || pdev == nullptr) return;
+  SpoolText(pdevobj, driver, kEnterDicts);
+  int column = 0;
+  int row = 0;
+  NupStartCell(pdev->nPageLayout, pdev->nNupKind, pdev->nOrientation, &column, &row);
+  const int border = oem->bNupBorder_ui != 0 ? pdev->bPageBorder : 0;
+  int shift_x = 0;
+  int shift_y = 0;
+  int binding_x = 0;
+  int binding_y = 0;
+  if (oem->bImgShift != 0) GetImageShiftOffset(&shift_x, &shift_y, *oem, *pdev);
+  if (oem->bBinding != 0) GetBindingShift(pdevobj, &binding_x, &binding_y, *oem, *pdev);
+  char ratio[32];
+  FormatMillionths(oem->nBindingMode == 1 ? GetBindingReductionRatio(pdevobj) : kRatioOne, "00", ratio);
+  // The divisor is the fit-to-paper rate whenever the page is fitted.
+  const char* divisor = IsRateDefined(pdevobj) ? "rate" : "1.0";
+  SpoolFormat(pdevobj, driver, "/definenup where {pop %d %d %d %d %d %d %d %s %s} if\n", column, row, border, shift_x,
+              shift_y, binding_x, binding_y, divisor, ratio);
+}
+
+void WriteNupEndPageSetup(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+  if (pdev == nullptr) return;
+  SpoolText(pdevobj, driver, "/definenup where {begin nupimageshift end} if\n");
+  if (IsFirstPageOfSheet(*pdev)) SpoolText(pdevobj, driver, kLeaveDicts);
+}

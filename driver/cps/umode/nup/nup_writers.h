@@ -1,0 +1,31 @@
+// The N-up lines the dispatcher writes around every page: the procedure set
+// at the end of the prolog, and the lines that enter and leave the N-up
+// dictionary, end a filled sheet and start the next with the plug-in's
+// placement values.
+#pragma once
+
+#include <windows.h>
+
+#include "host/oem_interfaces.h"
+#include "host/oem_records.h"
+#include "nup/nup_procsets.h"
+
+// The set for a page layout ("NupStyle" value) and orientation.
+NupProcSet ChooseNupProcSet(int page_layout, int orientation);
+// The cell a sheet starts in, by page layout, N-up kind and orientation.
+void NupStartCell(int page_layout, int nup_kind, int orientation, int* column, int* row);
+
+// End of prolog: the job's procedure set.
+void WriteNupProcSet(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+// Leaves the two dictionaries entered at the last page end.
+void WriteNupLeaveDicts(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+// Enters them (at the page end, before the host's show-page).
+void WriteNupEnterDicts(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+// The first page of a new sheet: prints the finished sheet, then leaves.
+void WriteNupSheetEnd(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+// The first page of a sheet: enters the dictionaries and leaves the start
+// values for the procedure set's startnup.
+void WriteNupSheetStart(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+// End of the page set-up: the image shift, and on a sheet's first page the
+// dictionaries left.
+void WriteNupEndPageSetup(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);

@@ -1,0 +1,112 @@
+#include "render_prolog.h"
+
+#include <cstdio>
+
+namespace {
+
+// The short names the host's own PostScript and the plug-in's share.
+constexpr char kShortNames[] =
+    "userdict /ZHost 64 dict put ZHost begin\n"
+    "/d {def} bind def /bd {bind def} bind def /ld {load def} bind def\n"
+    "/U {userdict} bind def /` {begin} bind def /E {end} bind def\n"
+    "/! {pop} bind def /~ {exch} bind def /@ {dup} bind def /^ {index} bind def\n"
+    "/$ {roll} bind def /V {div} bind def /? {ifelse} bind def\n"
+    "/+ {translate} bind def /+S {scale} bind def /T true def /F false def\n"
+    "/N {newpath} bind def /M {moveto} bind def /I {lineto} bind def /- {rlineto} bind def\n"
+    "/C {closepath} bind def /K {stroke} bind def /L {fill} bind def\n"
+    "/Lw {setlinewidth} bind def /Lc {setlinecap} bind def /Lj {setlinejoin} bind def\n"
+    "/rs {rectstroke} bind def /rc {rectclip} bind def\n"
+    "/: {gsave} bind def /; {grestore} bind def\n"
+    "/LH {showpage} bind def /ZHostBody 4 dict d ZHostBody /showpage {} put\n"
+    // The N-up set-up hands its cell order as the first six of its values
+    // (the direction matrix), three spare values and the sheet's turn.
+    "/R {pop pop pop pop $m astore pop} bind def\n";
+
+// Rows and columns of an N-up sheet as the host lays it out: two and six
+// pages lie across a turned sheet.
+void Grid(int pages, int* columns, int* rows) {
+  switch (pages) {
+    case 2:
+      *columns = 2, *rows = 1;
+      return;
+    case 4:
+      *columns = 2, *rows = 2;
+      return;
+    case 6:
+      *columns = 3, *rows = 2;
+      return;
+    case 9:
+      *columns = 3, *rows = 3;
+      return;
+    case 16:
+      *columns = 4, *rows = 4;
+      return;
+    default:
+      *columns = 1, *rows = 1;
+      return;
+  }
+}
+
+bool TurnedSheet(const HostLayout& layout) { return layout.pages_per_sheet == 2 || layout.pages_per_sheet == 6; }
+
+std::string Format(const char* format, double a, double b, double c) {
+  char line[160];
+  snprintf(line, sizeof line, format, a, b, c);
+  return line;
+}
+
+// Points of a length in device units.
+double Points(const HostLayout& layout, int units) { return units * 72.0 / layout.resolution; }
+
+// The matrix from device units (y down, from the top left) to the default
+// coordinates of a page `height` units high.
+std::string DeviceMatrix(const HostLayout& layout, int height) {
+  const double unit = 72.0 / layout.resolution;
+  return Format("[%g 0 0 %g 0 %g]", unit, -unit, Points(layout, height));
+}
+
+}  // namespace
+
+std::string HostProlog(const HostLayout& layout) {
+  std::string text = kShortNames;
+  text += "/mysetup " + DeviceMatrix(layout, layout.height) + " def\nend\n";
+  if (layout.pages_per_sheet > 1)
+    // The host's own N-up procedures, which the plug-in's set replaces.
+    text +=
+        "userdict /ZHostNup 8 dict put ZHostNup begin\n"
+        "/definenup {15 {pop} repeat} bind def /startnup {2 {pop} repeat} bind def /finalpage {showpage} bind def\n"
+        "end\n";
+  return text + "ZHost begin\n";
+}
+
+std::string HostPageSetup(const HostLayout& layout, size_t index) {
+  std::string text = "\n";
+  if (layout.pages_per_sheet <= 1) return text + "mysetup concat\n";
+  if (index % static_cast<size_t>(layout.pages_per_sheet) != 0) return text;
+  // The first page of a sheet sets the sheet up: the sheet in device units
+  // (turned for pages that lie across it), then the grid of cells.
+  int columns = 1;
+  int rows = 1;
+  Grid(layout.pages_per_sheet, &columns, &rows);
+  int view_height = layout.height;
+  if (TurnedSheet(layout)) {
+    text += Format("%g 0 translate 90 rotate\n", Points(layout, layout.width), 0, 0);
+    view_height = layout.width;
+  }
+  text += DeviceMatrix(layout, view_height) + " concat\n";
+  char values[200];
+  snprintf(values, sizeof values,
+           "/definenup where {pop 1 0 0 1 0 0 0 0 0 %d 0 %d %d %d %d definenup 0 0 startnup} if\n",
+           TurnedSheet(layout) ? -90 : 0, layout.width, layout.height, columns, rows);
+  return text + values;
+}
+
+std::string HostPageBegin() { return "gsave mysetup matrix invertmatrix concat ZHostBody begin\n"; }
+
+std::string HostPageEnd() { return "end grestore\n"; }
+
+std::string HostShowPage() { return "LH\n"; }
+
+std::string HostTrailer(const HostLayout& layout) {
+  return layout.pages_per_sheet > 1 ? "/finalpage where {pop finalpage} if\n" : "";
+}

@@ -1,0 +1,111 @@
+#include "render_settings.h"
+
+#include <cwchar>
+
+namespace {
+
+struct Setting {
+  const wchar_t* name;
+  const wchar_t* help;
+  int low, high;
+  bool (*valid)(int value);  // null: every value in the range
+  void (*apply)(int value, DEVMODEW* dm, OEMDEV* oem);
+};
+
+int NupKindOfPages(int pages) {
+  switch (pages) {
+    case 2:
+      return 1;
+    case 4:
+      return 2;
+    case 6:
+      return 3;
+    case 9:
+      return 4;
+    case 16:
+      return 5;
+    default:
+      return 0;
+  }
+}
+
+void SetShift(int x, int y, OEMDEV* oem) {
+  oem->bImgShift = 1;
+  oem->nFrontImgShiftX = oem->nBackImgShiftX = static_cast<int16_t>(x);
+  oem->nFrontImgShiftY = oem->nBackImgShiftY = static_cast<int16_t>(y);
+}
+
+const Setting kSettings[] = {
+    {L"nup", L"pages on one sheet: 1, 2, 4, 6, 9 or 16", 1, 16, [](int v) { return v == 1 || NupKindOfPages(v) != 0; },
+     [](int v, DEVMODEW*, OEMDEV* oem) {
+       oem->bNup = v > 1 ? 1 : 0;
+       oem->nNup = static_cast<uint8_t>(NupKindOfPages(v));
+     }},
+    {L"order",
+     L"N-up page order 0-7: left to right, right to left, top to bottom, bottom to top, "
+     L"upper left by rows, by columns, upper right by rows, by columns",
+     0, 7, nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { oem->nPageLayout = static_cast<uint8_t>(v); }},
+    {L"border", L"N-up page border 0 none, 1 frame, 2 dividing lines", 0, 2, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) {
+       oem->bNupBorder_ui = v != 0 ? 1 : 0;
+       oem->bPageBorder = static_cast<uint8_t>(v);
+     }},
+    {L"duplex", L"1 one-sided, 2 two-sided, 3 booklet", 1, 3, nullptr,
+     [](int v, DEVMODEW* dm, OEMDEV* oem) {
+       oem->nDuplex = static_cast<uint8_t>(v);
+       dm->dmFields |= DM_DUPLEX;
+       dm->dmDuplex = v == 1 ? DMDUP_SIMPLEX : DMDUP_VERTICAL;
+     }},
+    {L"copies", L"number of copies", 1, 9999, nullptr,
+     [](int v, DEVMODEW* dm, OEMDEV* oem) {
+       dm->dmFields |= DM_COPIES;
+       dm->dmCopies = static_cast<short>(v);
+       oem->nCopies = static_cast<uint16_t>(v);
+     }},
+    {L"rotate180", L"1 turns every page by 180 degrees", 0, 1, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { oem->bRotate180 = static_cast<uint8_t>(v); }},
+    {L"zoom", L"manual zoom in percent (25-400); leaves automatic scaling", 25, 400, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) {
+       oem->bScaleAuto = 0;
+       oem->nScale = static_cast<int16_t>(v);
+     }},
+    {L"outpaper", L"output paper id (a Windows paper id; the document's paper is 356)", 1, 0x7fff, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { oem->nOutPaperSize = static_cast<int16_t>(v); }},
+    {L"shiftx", L"image shift across, 0.1 mm (both sides)", -500, 500, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { SetShift(v, oem->nFrontImgShiftY, oem); }},
+    {L"shifty", L"image shift upwards, 0.1 mm (both sides)", -500, 500, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { SetShift(oem->nFrontImgShiftX, v, oem); }},
+};
+
+}  // namespace
+
+bool ApplyPrintSetting(const std::wstring& setting, DEVMODEW* dm, OEMDEV* oem, std::wstring* error) {
+  const size_t equals = setting.find(L'=');
+  const std::wstring name = setting.substr(0, equals);
+  for (const Setting& s : kSettings) {
+    if (name != s.name) continue;
+    wchar_t* end = nullptr;
+    const std::wstring text = equals == std::wstring::npos ? L"" : setting.substr(equals + 1);
+    const long value = wcstol(text.c_str(), &end, 10);
+    if (text.empty() || *end != L'\0' || value < s.low || value > s.high ||
+        (s.valid != nullptr && !s.valid(static_cast<int>(value)))) {
+      *error = L"bad value in " + setting;
+      return false;
+    }
+    s.apply(static_cast<int>(value), dm, oem);
+    return true;
+  }
+  *error = L"unknown setting " + setting;
+  return false;
+}
+
+int SettingsPagesPerSheet(const OEMDEV& oem) {
+  static constexpr int kPages[] = {1, 2, 4, 6, 9, 16};
+  return oem.bNup != 0 && oem.nNup >= 1 && oem.nNup <= 5 ? kPages[oem.nNup] : 1;
+}
+
+std::wstring PrintSettingsHelp() {
+  std::wstring text;
+  for (const Setting& s : kSettings) text += L"    " + std::wstring(s.name) + L"=N  " + s.help + L"\n";
+  return text;
+}
