@@ -141,7 +141,7 @@ TEST(DefaultOEMDev, SameOutputSizeWatermarkAndBitDepth) {
 }
 
 TEST(DefaultOEMDev, EachCoverStartsOnTheKindsOfWhoMakesIt) {
-  Loaded device(L"OEMDEV_DEVICEFRONTCOVER.XQF");
+  Loaded device(L"OEMDEV_DEVICEMADE.XQF");
   ASSERT_TRUE(device.file && device.desc);
   OEMDEV d = device.Build("A4");
   EXPECT_EQ(d.nFrontCoverMode, 4);  // a blank cover the device makes
@@ -176,13 +176,20 @@ TEST(DefaultOEMDev, CopyProtectStringDefault) {
   EXPECT_EQ(d.nFixedStamp, 5);
   EXPECT_EQ(d.nRecordStamp, 2);
 
-  // Until the stamp pages bring the string table no keyword is known: a
-  // device offering its strings keeps the built-in fixed stamp.
-  Loaded device(L"OEMDEV_DEVICEFRONTCOVER.XQF");
+  // A device offering its registered strings starts on the one its data
+  // names; any other copy-protect dialog keeps the built-in fixed stamp.
+  Loaded device(L"OEMDEV_DEVICEMADE.XQF");
   ASSERT_TRUE(device.file && device.desc);
   ASSERT_EQ(device.desc->sw(DevSwitch::CopyProtect_DlgType), 3);
-  EXPECT_EQ(FindCopyProtectStringRow("CPE_MachineSetting2"), nullptr);
   d = device.Build("A4");
+  EXPECT_EQ(d.nStampType, 1);
+  EXPECT_EQ(d.nRecordStamp, 2);
+  EXPECT_EQ(d.nFixedStamp, image.nFixedStamp);
+  EXPECT_EQ(d.nBackPattern, 3);
+  Loaded model(L"ZEPLOR_D.XQF");
+  ASSERT_TRUE(model.file && model.desc);
+  ASSERT_NE(model.desc->sw(DevSwitch::CopyProtect_DlgType), 3);
+  d = model.Build("A4");
   EXPECT_EQ(d.nStampType, image.nStampType);
   EXPECT_EQ(d.nFixedStamp, image.nFixedStamp);
   EXPECT_EQ(d.nRecordStamp, image.nRecordStamp);

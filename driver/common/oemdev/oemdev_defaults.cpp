@@ -337,7 +337,10 @@ void BuildDefaultOEMDev(XQFHANDLE* f, DEVDESC* desc, const char* paperKeyword, O
       ReadDefaultKeyword(f, "CPE_StringTYPE3_op", key)) {
     ApplyCopyProtectStringDefault(FindCopyProtectStringRow(key), d);
   }
-  SetFeatureValue(f, "CPE_CP_Pattern", &d->nBackPattern);
+  if (ReadDefaultKeyword(f, "CPE_CP_Pattern", key)) {
+    if (const DEVSLOTITEM* row = FindCopyProtectPatternRow(key))
+      d->nBackPattern = static_cast<uint8_t>(row->option.head.value);
+  }
   SetRangeDefault(f, "Dnst_Density", &d->nMonoDensity);
   SetRangeDefault(f, "ColAdj_Brightness", &d->nMonoBrightness);
   SetRangeDefault(f, "ColAdj_Contrast", &d->nMonoContrast);

@@ -29,7 +29,7 @@ void BuildDefaultOEMDev(XQFHANDLE* file, DEVDESC* desc, const char* paperKeyword
 // units of 1/100 (factor 100) or 1/1000 (factor 1000).
 int32_t MetricToInchUnits(int32_t v, int32_t factor);
 
-// The copy-protect string default: a row standing for a string registered in
-// the device chooses it as the registered stamp, any other row as the fixed
+// The copy-protect string default: a row standing for a string stored in the
+// device chooses it as the registered stamp, any other row as the fixed
 // stamp; no row changes nothing.
 void ApplyCopyProtectStringDefault(const DEVSLOTITEM* row, OEMDEV* oem);

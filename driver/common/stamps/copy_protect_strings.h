@@ -1,7 +1,8 @@
-// The copy-protect string table of the stamp pages: the fixed strings and the
-// slots of strings registered in the device. The pages that own the table
-// are not built yet; until they are, the lookup below knows no keyword, and
-// the copy-protect string default of the factory settings stays built in.
+// The copy-protect string and pattern tables: fixed strings the driver
+// offers and slots of strings or patterns stored in the device. Every library
+// carries the compiled tables (the factory settings match their keywords);
+// the user-interface library keeps working copies whose texts come from the
+// device data file.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 
 #pragma pack(push, 1)
 
-// A row that may stand for a string stored in the device.
+// A row that may stand for a setting stored in the device.
 struct DEVSLOTITEM {
   OPTIONITEM144 option;
   uint8_t deviceSlot;  // 1: the row stands for a slot of the device (a registered stamp)
@@ -24,6 +25,14 @@ static_assert(sizeof(DEVSLOTITEM) == 146);
 static_assert(offsetof(DEVSLOTITEM, deviceSlot) == 144);
 static_assert(offsetof(DEVSLOTITEM, registered) == 145);
 
-// The row of the copy-protect string table whose keyword equals `keyword`
-// (ignoring case); null when there is none or while the table is not built.
+// Eight fixed strings, eight device strings and the end row.
+inline constexpr size_t kCopyProtectStringRows = 17;
+// Eight device patterns and the end row.
+inline constexpr size_t kCopyProtectPatternRows = 9;
+
+extern const DEVSLOTITEM kCopyProtectStrings[kCopyProtectStringRows];
+extern const DEVSLOTITEM kCopyProtectPatterns[kCopyProtectPatternRows];
+
+// The compiled row whose keyword equals `keyword` (ignoring case), or null.
 const DEVSLOTITEM* FindCopyProtectStringRow(const char* keyword);
+const DEVSLOTITEM* FindCopyProtectPatternRow(const char* keyword);
