@@ -111,6 +111,59 @@ TEST_F(InstalledLibrary, RebuildsColourListsAndReadsSettingValues) {
   EXPECT_EQ(view_->tabPaper[5], 34);
 }
 
+TEST_F(InstalledLibrary, FillsThePageTablesFromTheModelData) {
+  // Layout: the second N-up table is the first one's copy; the page orders
+  // take the style names by keyword.
+  EXPECT_STREQ(view_->nupSecond[1].head.keyword, "4up");
+  EXPECT_STREQ(view_->nupSecond[1].name, L"4 Pages per Sheet");
+  EXPECT_EQ(view_->nupSecond[1].hostNameId, 64867);
+  EXPECT_STREQ(view_->nupOrderMany[3].name, L"Upper Right, Down");
+  EXPECT_STREQ(view_->doubleSidesDisplay[2].name, L"Booklet");
+  EXPECT_STREQ(view_->frontCoverByDevice[1].name, L"Printed");
+
+  // Limits from the model's ranges (image shifts kept in tenths of a
+  // millimetre); the others compiled.
+  EXPECT_EQ(view_->finishingLimits->divideFinish.max, 999);
+  EXPECT_EQ(view_->finishingLimits->tabImageShift.max, 200);
+  EXPECT_EQ(view_->finishingLimits->pbSpinWidth.min, 10);
+  EXPECT_EQ(view_->shiftLimits->bindShiftFront.max, 30);
+  EXPECT_EQ(view_->shiftLimits->imageShift[0].min, -500);
+  EXPECT_EQ(view_->shiftLimits->imageShift[11].max, 1000);
+
+  // Watermarks: "WM_None" names the empty entry only; a monochrome model
+  // greys every default and the template.
+  const WMKINFO* wm = view_->defaultWatermarks;
+  EXPECT_STREQ(wm[0].szKey, "WM_001");
+  EXPECT_STREQ(wm[0].szWmkTitle, L"CONFIDENTIAL");
+  EXPECT_EQ(wm[0].crColor, 0x808080);
+  EXPECT_EQ(wm[3].nAngle, -45);
+  EXPECT_EQ(wm[3].ptWmkPos.y, -50);
+  EXPECT_EQ(wm[6].bFstPg, 1);
+  EXPECT_STREQ(wm[7].szWmkTitle, L"");
+  EXPECT_EQ(view_->newWatermarkTemplate->crColor, 0x808080);
+  EXPECT_STREQ(view_->watermarkFonts->names[1], L"Times New Roman");
+  EXPECT_STREQ(view_->watermarkFonts->defaultFace, L"Arial");
+  EXPECT_STREQ(view_->overlayTexts->noWatermark, L"None");
+  EXPECT_STREQ(view_->overlayTexts->noOverlay, L"None");
+  EXPECT_STREQ(view_->overlayTexts->createTitle, L"Create Overlay Form File");
+  EXPECT_STREQ(view_->overlayTexts->infoLabels[5], L"Color Mode:");
+
+  // Copy protection: the strings keep their device-slot marks; the working
+  // copy starts as the list.
+  const DEVSLOTITEM* strings = view_->copyProtectStrings;
+  EXPECT_STREQ(strings[8].option.head.keyword, "CPE_MachineSetting1");
+  EXPECT_EQ(strings[8].deviceSlot, 1);
+  EXPECT_STREQ(strings[8].option.name, L"Device String 1");
+  EXPECT_EQ(std::memcmp(strings, view_->copyProtectStringsWork, sizeof(DEVSLOTITEM) * kCopyProtectStringRows), 0);
+  EXPECT_STREQ(view_->copyProtectPatterns[2].option.name, L"Pattern 3");
+
+  // The short source list holds the first two profiles the file lists.
+  EXPECT_STREQ(view_->textRGBProfShort[0].head.keyword, "Text_sRGB");
+  EXPECT_STREQ(view_->textRGBProfShort[1].head.keyword, "Text_AdobeRGB1998");
+  EXPECT_EQ(view_->textRGBProfShort[1].head.value, 128);
+  EXPECT_STREQ(view_->textRGBProfShort[2].head.keyword, "");
+}
+
 TEST_F(InstalledLibrary, SelectsTheDeviceEncryptionAndBuildsTheMediaTypeLists) {
   EXPECT_EQ(view_->encryptionMode, ENCRYPT_AES);
   ASSERT_NE(view_->mediaTypeLists, nullptr);

@@ -185,7 +185,6 @@ TEST(DefaultOEMDev, CopyProtectStringDefault) {
   EXPECT_EQ(d.nStampType, 1);
   EXPECT_EQ(d.nRecordStamp, 2);
   EXPECT_EQ(d.nFixedStamp, image.nFixedStamp);
-  EXPECT_EQ(d.nBackPattern, 3);
   Loaded model(L"ZEPLOR_D.XQF");
   ASSERT_TRUE(model.file && model.desc);
   ASSERT_NE(model.desc->sw(DevSwitch::CopyProtect_DlgType), 3);
@@ -193,6 +192,11 @@ TEST(DefaultOEMDev, CopyProtectStringDefault) {
   EXPECT_EQ(d.nStampType, image.nStampType);
   EXPECT_EQ(d.nFixedStamp, image.nFixedStamp);
   EXPECT_EQ(d.nRecordStamp, image.nRecordStamp);
+  EXPECT_EQ(d.nBackPattern, 1);  // the model's first pattern
+
+  Loaded b(L"OEMDEV_DEFAULTS_B.XQF");  // names its third pattern first
+  ASSERT_TRUE(b.file && b.desc);
+  EXPECT_EQ(b.Build("A4").nBackPattern, 3);
 }
 
 TEST(DefaultOEMDev, NothingChangesWithoutFileOrDescription) {

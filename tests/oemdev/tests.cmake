@@ -33,17 +33,14 @@ oemdev_fixture(OEMDEV_MANYOPTIONS "${text}")
 # An option without its choice section.
 oemdev_fixture(OEMDEV_NOCHOICES "[DeviceOption] strings\nOpOrphan \"Orphan\"\n")
 
-# Covers made by the device at the front (the back still by the driver), the
-# copy-protect dialog that offers the strings registered in the device, and a
-# background pattern other than the first.
+# Covers made by the device at the front (the back still by the driver), and
+# the copy-protect dialog that offers the strings registered in the device.
 oemdev_fixture(OEMDEV_DEVICEMADE "[FeatureSetting] table
 FCoverPrint  Device
 CopyProtect_DlgType  TYPE3
 [CPE_StringTYPE3_op] strings
 CPE_MachineSetting2  \"Registered 2\"
 CPE_COPY  \"COPY\"
-[CPE_CP_Pattern] strings
-CPE_CP_Pattern3  \"Pattern 3\"
 ")
 
 # Small files of their own, with their own record layouts.

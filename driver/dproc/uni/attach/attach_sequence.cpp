@@ -9,6 +9,9 @@
 #include "facts/default_paper.h"
 #include "features/xqf_items.h"
 #include "loader/sibling_path.h"
+#include "pagetables/copy_protect_lists.h"
+#include "pagetables/page_limits.h"
+#include "pagetables/watermark_tables.h"
 #include "session/session_accessors.h"
 #include "settings/life_cycle.h"
 
@@ -37,6 +40,9 @@ void AttachUiLibrary(HMODULE self) {
   CopyTextW(ui.presetDefaultName, ARRAYSIZE(ui.presetDefaultName), L"Default");
   CopyTextW(ui.presetUntitledName, ARRAYSIZE(ui.presetUntitledName), L"Untitled");
   ResetVersionTexts();
+  ResetPageLimits();
+  ResetWatermarkTables();
+  ResetCopyProtectLists();
 
   // 1-2. Own handle; the two resource libraries beside it (null when missing).
   ui.self = self;

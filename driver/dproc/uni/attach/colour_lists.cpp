@@ -10,6 +10,13 @@
 #include "features/xqf_items.h"
 #include "xqf/xqf_walk.h"
 
+#define O144 ZEPLOR_O144
+#define END144 ZEPLOR_END144
+
+OPTIONITEM144 g_opt_Text_RGBProf_Short[3] = {O144("Text_DeviceRGB", 0), O144("Text_sRGB", 1), END144};
+OPTIONITEM144 g_opt_Img_RGBProf_Short[3] = {O144("Img_DeviceRGB", 0), O144("Img_sRGB", 1), END144};
+OPTIONITEM144 g_opt_Graph_RGBProf_Short[3] = {O144("Graph_DeviceRGB", 0), O144("Graph_sRGB", 1), END144};
+
 namespace {
 
 enum class ValueRule { BuiltIn, Position };
@@ -19,7 +26,20 @@ struct ColourList {
   OPTIONITEM144* table;
   size_t capacity;  // options before the end row
   ValueRule rule;
+  OPTIONITEM144* shortList = nullptr;  // the first two rows again, or null
 };
+
+constexpr size_t kShortListRows = 2;
+
+// The short list takes the table's first rows and its own end row.
+void FillShortList(const ColourList& list) {
+  if (list.shortList == nullptr) return;
+  std::memset(list.shortList, 0, sizeof(OPTIONITEM144) * (kShortListRows + 1));
+  for (size_t i = 0; i < kShortListRows && list.table[i].head.keyword[0] != '\0'; ++i) {
+    list.shortList[i] = list.table[i];
+  }
+  for (size_t i = 0; i <= kShortListRows; ++i) list.shortList[i].head.rowSize = sizeof(OPTIONITEM144);
+}
 
 // The built-in value of `keyword` among the table's compiled options; 0 when
 // it is not one of them.
@@ -38,6 +58,7 @@ void Rebuild(XQFHANDLE* file, const ColourList& list, bool clearWhenAbsent) {
     if (clearWhenAbsent) {
       std::memset(list.table, 0, sizeof(OPTIONITEM144) * (list.capacity + 1));
       list.table[0].head.rowSize = sizeof(OPTIONITEM144);
+      FillShortList(list);
     }
     return;
   }
@@ -59,11 +80,12 @@ void Rebuild(XQFHANDLE* file, const ColourList& list, bool clearWhenAbsent) {
     ++rows;
   }
   list.table[rows].head.rowSize = sizeof(OPTIONITEM144);  // end row
+  FillShortList(list);
 }
 
 template <size_t N>
-ColourList List(const char* section, OPTIONITEM144 (&table)[N], ValueRule rule) {
-  return {section, table, N - 1, rule};
+ColourList List(const char* section, OPTIONITEM144 (&table)[N], ValueRule rule, OPTIONITEM144* shortList = nullptr) {
+  return {section, table, N - 1, rule, shortList};
 }
 
 }  // namespace
@@ -72,8 +94,8 @@ void RebuildColourLists(XQFHANDLE* file) {
   const ColourList lists[] = {
       List("ColorSetting", g_opt_ColorSetting, ValueRule::BuiltIn),
       List("RGBProf", g_opt_RGBProf, ValueRule::Position),
-      List("Text_RGBProf", g_opt_Text_RGBProf, ValueRule::BuiltIn),
-      List("Img_RGBProf", g_opt_Img_RGBProf, ValueRule::BuiltIn),
+      List("Text_RGBProf", g_opt_Text_RGBProf, ValueRule::BuiltIn, g_opt_Text_RGBProf_Short),
+      List("Img_RGBProf", g_opt_Img_RGBProf, ValueRule::BuiltIn, g_opt_Img_RGBProf_Short),
       List("Text_RGBColorMatch", g_opt_Text_RGBColorMatch, ValueRule::BuiltIn),
       List("Img_RGBColorMatch", g_opt_Img_RGBColorMatch, ValueRule::BuiltIn),
       List("Graph_RGBColorMatch", g_opt_Graph_RGBColorMatch, ValueRule::BuiltIn),
@@ -91,5 +113,5 @@ void RebuildColourLists(XQFHANDLE* file) {
     Rebuild(file, list, false);
   }
   // The graphics family's source list is cleared even when the file lacks it.
-  Rebuild(file, List("Graph_RGBProf", g_opt_Graph_RGBProf, ValueRule::BuiltIn), true);
+  Rebuild(file, List("Graph_RGBProf", g_opt_Graph_RGBProf, ValueRule::BuiltIn, g_opt_Graph_RGBProf_Short), true);
 }

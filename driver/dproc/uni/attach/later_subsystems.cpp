@@ -43,10 +43,3 @@ void LoadTabTips(XQFHANDLE*) {}
 void LoadSettingsExchangeErrors(XQFHANDLE*) {}
 // Likewise.
 void FreeSettingsExchangeErrors() {}
-
-// The overlay page's texts arrive with the overlay page.
-void LoadOverlayTexts(XQFHANDLE*) {}
-// The watermark font table arrives with the watermark page.
-void LoadWatermarkFonts(XQFHANDLE*) {}
-// The built-in watermark table arrives with the watermark page.
-void LoadWatermarkTable(XQFHANDLE*, bool) {}

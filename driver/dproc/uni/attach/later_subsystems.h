@@ -36,8 +36,3 @@ void FreeEditFieldDefinitions();
 void LoadTabTips(XQFHANDLE* file);
 void LoadSettingsExchangeErrors(XQFHANDLE* file);
 void FreeSettingsExchangeErrors();
-
-// Tables of the watermark and overlay pages.
-void LoadOverlayTexts(XQFHANDLE* file);
-void LoadWatermarkFonts(XQFHANDLE* file);
-void LoadWatermarkTable(XQFHANDLE* file, bool colourDevice);

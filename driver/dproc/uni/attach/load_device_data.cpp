@@ -2,7 +2,7 @@
 // into the description, the default settings and every table of texts,
 // options, limits and messages. A missing section leaves its target as
 // compiled; a table that a later page or dialog brings is passed as
-// kLaterPageTable (or kLaterLimit) and is read once that page exists.
+// kLaterPageTable and is read once that page exists.
 #include <cstring>
 #include <initializer_list>
 
@@ -19,12 +19,17 @@
 #include "features/option_tables.h"
 #include "features/xqf_items.h"
 #include "loader/sibling_path.h"
+#include "pagetables/copy_protect_lists.h"
+#include "pagetables/layout_tables.h"
+#include "pagetables/page_limits.h"
+#include "pagetables/watermark_tables.h"
 #include "xqf/xqf_walk.h"
 
 namespace {
 
 constexpr int32_t kTabPaperDefaultId = 9;  // A4 tab paper
 constexpr int32_t kCountryJapan = 17;
+constexpr uint8_t kCopyProtectWithDeviceStrings = 3;  // the dialog type listing the device's registered strings
 
 // "EasySetDefaults" and "EasySetUntitled" of the common table name the presets.
 void TakePresetNames(UILIBRARY& ui) {
@@ -94,19 +99,9 @@ void ReadPageTexts(XQFHANDLE* file, const DEVDESC* desc) {
                               "Dlg_SetImgShiftPrn", "Dlg_PrintPosition"}) {
     ReadTexts(file, section, kLaterPageTable);
   }
-  ReadOptionNames(file, "Nup", g_opt_Nup_op);         // the second N-up table comes with the Layout page
-  ReadOptionNames(file, "NupStyle", g_opt_NupStyle);  // copied into the N-up order tables of the Layout page
-  ReadOptionNames(file, "DoubleSides", g_opt_DoubleSides);
-  ReadOptionNames(file, "BindingEdge_MFP", desc->BindingEdgeMFPRows);
-  ReadOptionNames(file, "BorderLine", g_opt_BorderLine_op);
-  for (const char* section : {"BindShift_Front", "BindShift_Back"}) {
-    ReadLimits(file, section, kLaterLimit, kLaterLimit);
-  }
-  for (const char* section : {"ImgShiftPrn_FrontH", "ImgShiftPrn_FrontV", "ImgShiftPrn_BackH", "ImgShiftPrn_BackV",
-                              "ImgShiftMFP_FrontH", "ImgShiftMFP_FrontV", "ImgShiftMFP_FrontI", "ImgShiftMFP_FrontO",
-                              "ImgShiftMFP_BackH", "ImgShiftMFP_BackV", "ImgShiftMFP_BackI", "ImgShiftMFP_BackO"}) {
-    ReadLimits(file, section, kLaterLimit, kLaterLimit, 10);
-  }
+  LoadNupTables(file);
+  LoadLayoutOptionNames(file, desc);
+  LoadShiftLimits(file);
 
   // Finishing, covers and per-page lists.
   ReadTexts(file, "Property_12", kLaterPageTable);
@@ -114,20 +109,17 @@ void ReadPageTexts(XQFHANDLE* file, const DEVDESC* desc) {
   ReadOptionNames(file, "Folding", desc->FoldingRows);
   ReadOptionNames(file, "Combination", desc->CombinationRows);
   ReadOptionNames(file, "OutputOrder", desc->OutputOrderRows);
-  ReadLimits(file, "DivideFinish", kLaterLimit, kLaterLimit);
-  ReadLimits(file, "TABImageShift", kLaterLimit, kLaterLimit);
+  LoadFinishingLimits(file);
   ReadTexts(file, "Dlg_PerfectBinding", kLaterPageTable);
   ReadOptionNames(file, "PBCoverMode", g_opt_PBCoverMode);
   ReadOptionNames(file, "PBCoverTray", g_opt_PBCoverTray);
-  ReadLimits(file, "PBSpinWidth", kLaterLimit, kLaterLimit);
   ReadTexts(file, "Dlg_TABImageShift", kLaterPageTable);
   ReadTexts(file, "Property_3", kLaterPageTable);
   ReadOptionNames(file, "FrontCover", g_opt_FrontCover_op);
   ReadOptionNames(file, "FrontCover", g_opt_FrontCover_op_PJL);
   ReadOptionNames(file, "BackCover", g_opt_BackCover_op);
   ReadOptionNames(file, "BackCover", g_opt_BackCover_op_PJL);
-  ReadLimits(file, "PIFInsertPage", kLaterLimit, kLaterLimit);
-  ReadLimits(file, "PIBInsertPage", kLaterLimit, kLaterLimit);
+  LoadCoverInsertLimits(file);
   ReadOptionNames(file, "SeparatePage", g_opt_SeparatePage_op);
   for (const char* section : {"Dlg_PerPageSetting", "Dlg_PerPageEditListName", "Dlg_PerPagePunch", "Dlg_PerPageStaple",
                               "Dlg_TabPaperSettings", "Dlg_TabTextDetails"}) {
@@ -175,7 +167,7 @@ void ReadPageTexts(XQFHANDLE* file, const DEVDESC* desc) {
   ReadOptionNames(file, "DPE_DateTimePagetoPrint", g_opt_DPE_DateTimePagetoPrint);
   ReadOptionNames(file, "DPE_DateTimeColor", g_opt_DPE_DateTimeColor);
   ReadOptionNames(file, "DPE_PageNumColor", g_opt_DPE_PageNumColor);
-  ReadOptionNames(file, "CPE_SS_Color", g_opt_CPE_SS_Color);
+  LoadCopyProtectLists(file, desc->sw(DevSwitch::CopyProtect_DlgType) == kCopyProtectWithDeviceStrings);
 
   // Quality and colour.
   ReadTexts(file, "Property_6", kLaterPageTable);

@@ -11,9 +11,8 @@
 #include "features/disp_str_table.h"
 #include "features/section_readers.h"
 
-// A display table or limit pair that comes with a later page or dialog.
+// A display table that comes with a later page or dialog.
 inline constexpr DISPSTRTBL* kLaterPageTable = nullptr;
-inline constexpr int32_t* kLaterLimit = nullptr;
 
 inline void ReadTexts(XQFHANDLE* file, const char* section, DISPSTRTBL* table) {
   if (table != nullptr) {
@@ -33,14 +32,4 @@ void ReadOptionNames(XQFHANDLE* file, const char* section, Row* rows) {
 template <typename Row, size_t N>
 void ReadOptionList(XQFHANDLE* file, const char* section, Row (&table)[N]) {
   ReadOptionListSection(file, section, table, sizeof(Row));
-}
-
-// A numeric range into the limits a dialog uses, each value multiplied by `scale`.
-inline void ReadLimits(XQFHANDLE* file, const char* section, int32_t* minimum, int32_t* maximum, int32_t scale = 1) {
-  int32_t low = 0;
-  int32_t high = 0;
-  if (minimum != nullptr && maximum != nullptr && ReadRangeSection(file, section, &low, &high)) {
-    *minimum = low * scale;
-    *maximum = high * scale;
-  }
 }

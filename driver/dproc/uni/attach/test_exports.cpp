@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "attach/colour_lists.h"
 #include "attach/ui_library.h"
 #include "attach/version_texts.h"
 #include "cipher/encrypt_setting.h"
@@ -10,6 +11,8 @@
 #include "devoption/library_defaults.h"
 #include "facts/vendor_word.h"
 #include "features/option_tables.h"
+#include "pagetables/copy_protect_lists.h"
+#include "pagetables/layout_tables.h"
 
 extern "C" __declspec(dllexport) const UIATTACHVIEW* WINAPI ZeplorTest_AttachView() {
   static UIATTACHVIEW view;
@@ -39,5 +42,19 @@ extern "C" __declspec(dllexport) const UIATTACHVIEW* WINAPI ZeplorTest_AttachVie
   view.tabFontFace = ui.tabPaper.fontFace;
   view.mediaTypeLists = LibraryDefaults().mediaTypes;
   view.encryptionMode = GetEncryptSetting().mode;
+  view.nupSecond = g_opt_Nup_op_Second;
+  view.nupOrderMany = g_opt_NupOrder_Many;
+  view.doubleSidesDisplay = g_opt_DoubleSides_Display;
+  view.frontCoverByDevice = g_opt_FrontCover_op_PJL;
+  view.finishingLimits = &g_FinishingLimits;
+  view.shiftLimits = &g_ShiftLimits;
+  view.defaultWatermarks = g_DefaultWatermarks;
+  view.newWatermarkTemplate = &g_NewWatermarkTemplate;
+  view.watermarkFonts = &g_WatermarkFonts;
+  view.overlayTexts = &g_OverlayTexts;
+  view.copyProtectStrings = g_CopyProtectStringList;
+  view.copyProtectStringsWork = g_CopyProtectStringWork;
+  view.copyProtectPatterns = g_CopyProtectPatternList;
+  view.textRGBProfShort = g_opt_Text_RGBProf_Short;
   return &view;
 }

@@ -10,6 +10,9 @@
 #include "features/disp_str_table.h"
 #include "devoption/devoption.h"
 #include "features/option_item.h"
+#include "pagetables/page_limits.h"
+#include "pagetables/watermark_tables.h"
+#include "stamps/copy_protect_strings.h"
 
 struct DEVDESC;
 struct DEVOPTITEM;
@@ -37,6 +40,20 @@ struct UIATTACHVIEW {
   const WCHAR* tabFontFace;
   const MEDIATYPELISTS* mediaTypeLists;
   int32_t encryptionMode;  // of "UI_Encryption"
+  const OPTIONITEM146* nupSecond;
+  const OPTIONITEM144* nupOrderMany;
+  const OPTIONITEM144* doubleSidesDisplay;
+  const OPTIONITEM144* frontCoverByDevice;
+  const FINISHINGLIMITS* finishingLimits;
+  const SHIFTLIMITS* shiftLimits;
+  const WMKINFO* defaultWatermarks;  // kDefaultWatermarkRows
+  const WMKINFO* newWatermarkTemplate;
+  const WATERMARKFONTS* watermarkFonts;
+  const OVERLAYTEXTS* overlayTexts;
+  const DEVSLOTITEM* copyProtectStrings;
+  const DEVSLOTITEM* copyProtectStringsWork;
+  const DEVSLOTITEM* copyProtectPatterns;
+  const OPTIONITEM144* textRGBProfShort;
 };
 
 using PFN_ZeplorTest_AttachView = const UIATTACHVIEW*(WINAPI*)();
