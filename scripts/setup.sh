@@ -16,6 +16,7 @@ packages=(
   snmpd
   snmp
   fonts-dejavu-core
+  fonts-noto-mono
   ccache
   python3
 )

@@ -5,7 +5,9 @@
 
 #include <climits>
 
+#include "ownerdraw/font_lookup.h"
 #include "ownerdraw/owner_draw.h"
+#include "ownerdraw/owner_draw_items.h"
 
 namespace {
 
@@ -56,6 +58,100 @@ TEST(OwnerDraw, BackgroundColourByStateAndControl) {
   }
   SelectObject(dc, old);
   DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
+// A white 200 x 24 item on a 32-bit DIB whose pixels the test reads.
+class ItemCanvas {
+ public:
+  ItemCanvas() {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    dc_ = CreateCompatibleDC(nullptr);
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels_), nullptr, 0);
+    old_ = SelectObject(dc_, bitmap_);
+    oldFont_ = SelectObject(dc_, GetStockObject(DEFAULT_GUI_FONT));
+    PatBlt(dc_, 0, 0, kWidth, kHeight, WHITENESS);
+    item_.CtlType = ODT_COMBOBOX;
+    item_.hDC = dc_;
+    item_.rcItem = {0, 0, kWidth, kHeight};
+  }
+  ~ItemCanvas() {
+    SelectObject(dc_, oldFont_);
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  DRAWITEMSTRUCT* item() { return &item_; }
+  // First column with a pixel that is not white, -1 when none.
+  int LeftmostInk() const {
+    for (int x = 0; x < kWidth; ++x) {
+      for (int y = 0; y < kHeight; ++y) {
+        if ((pixels_[y * kWidth + x] & 0xFFFFFF) != 0xFFFFFF) return x;
+      }
+    }
+    return -1;
+  }
+
+ private:
+  static constexpr int kWidth = 200;
+  static constexpr int kHeight = 24;
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  HGDIOBJ oldFont_ = nullptr;
+  DWORD* pixels_ = nullptr;
+  DRAWITEMSTRUCT item_{};
+};
+
+TEST(OwnerDrawItems, TextBesideTheIconOrFlushInTheComboField) {
+  {
+    ItemCanvas canvas;
+    canvas.item()->itemState = ODS_COMBOBOXEDIT;
+    EXPECT_TRUE(DrawItemIconText(canvas.item(), 0, L"Letter"));
+    int x = canvas.LeftmostInk();
+    EXPECT_GE(x, 0);
+    EXPECT_LT(x, 5);
+  }
+  {
+    ItemCanvas canvas;  // a list row keeps the icon's place even without an icon
+    EXPECT_TRUE(DrawItemIconTextEx(canvas.item(), 0, L"Letter"));
+    EXPECT_GE(canvas.LeftmostInk(), 20);
+  }
+  {
+    ItemCanvas canvas;
+    EXPECT_TRUE(DrawItemIconTextEx(canvas.item(), 0, nullptr));
+    EXPECT_EQ(canvas.LeftmostInk(), -1);
+  }
+}
+
+TEST(OwnerDrawItems, MissingPicturesLeaveTheTextInItsPlace) {
+  const int frameWidth = 40;
+  const int textX = LOWORD(GetDialogBaseUnits()) + frameWidth;
+  ItemCanvas strip;
+  EXPECT_TRUE(DrawItemBitmapText(strip.item(), nullptr, 60001, 60002, 0, L"Tray 1", 16, frameWidth));
+  EXPECT_GE(strip.LeftmostInk(), textX);
+  EXPECT_LT(strip.LeftmostInk(), textX + 5);
+  ItemCanvas overlay;
+  EXPECT_TRUE(DrawItemBitmapOverlayText(overlay.item(), nullptr, 60001, 60002, 0, L"Tray 1", 0, 0));
+  EXPECT_GE(overlay.LeftmostInk(), LOWORD(GetDialogBaseUnits()) + 32);
+}
+
+TEST(FontLookup, TrueTypeFaceByExactName) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  LOGFONTW font{};
+  font.lfHeight = 99;
+  // Noto Sans Mono comes without an italic face: the upright one, marked italic.
+  ASSERT_TRUE(FindFontByFaceName(dc, L"Noto Sans Mono", 1, &font));
+  EXPECT_STREQ(font.lfFaceName, L"Noto Sans Mono");
+  EXPECT_EQ(font.lfItalic, 1);
+  EXPECT_EQ(font.lfWeight, 0);
+  EXPECT_EQ(font.lfWidth, 0);
+  LOGFONTW untouched{};
+  untouched.lfHeight = 99;
+  EXPECT_FALSE(FindFontByFaceName(dc, L"noto sans mono", 0, &untouched));  // the face's case counts
+  EXPECT_FALSE(FindFontByFaceName(dc, L"No Such Face", 0, &untouched));
+  EXPECT_EQ(untouched.lfHeight, 99);
   DeleteDC(dc);
 }
 

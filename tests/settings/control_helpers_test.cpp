@@ -64,4 +64,49 @@ TEST(ControlHelpers, PaletteFollowsTheColourTable) {
   DeleteObject(palette);
 }
 
+TEST(ControlHelpers, HelpRequestsByWindowsVersion) {
+  const struct {
+    UINT command;
+    bool vista;
+    HelpViewer viewer;
+    UINT sent;
+  } cases[] = {
+      {HELP_CONTEXT, true, HelpViewer::kHtmlHelp, 15},  // HH_HELP_CONTEXT with the same topic
+      {HELP_WM_HELP, true, HelpViewer::kNone, 0},       // control help shows nothing from Vista on
+      {HELP_CONTEXTMENU, true, HelpViewer::kNone, 0},
+      {HELP_WM_HELP, false, HelpViewer::kWinHelp, HELP_WM_HELP},
+      {HELP_CONTEXT, false, HelpViewer::kWinHelp, HELP_CONTEXT},
+  };
+  for (const auto& c : cases) {
+    HELPCALL call = HelpCallFor(c.command, 3000, c.vista);
+    EXPECT_EQ(call.viewer, c.viewer) << c.command << " " << c.vista;
+    if (c.viewer != HelpViewer::kNone) {
+      EXPECT_EQ(call.command, c.sent);
+      EXPECT_EQ(call.data, 3000u);
+    }
+  }
+}
+
+TEST(ControlHelpers, DeviceWebPageOnlyForAValidHost) {
+  EXPECT_EQ(DeviceWebPageUrl("192.168.1.20"), L"http://192.168.1.20/");
+  EXPECT_EQ(DeviceWebPageUrl("printer-3.example"), L"http://printer-3.example/");
+  EXPECT_EQ(DeviceWebPageUrl("fe80::1"), L"http://[fe80::1]/");
+  for (const char* bad : {"", "a b", "host/evil", "\\\\server", "x\" onclick", "javascript:alert(1)", "1.2.3.4.5:80"}) {
+    EXPECT_EQ(DeviceWebPageUrl(bad), L"") << bad;
+  }
+}
+
+TEST(ControlHelpers, OnlyWebAddressesWithAValidHostAreOpened) {
+  for (const WCHAR* good : {L"http://10.0.0.5/", L"HTTPS://shop.example.com/toner?model=5", L"http://[::1]:8080/x"}) {
+    EXPECT_TRUE(IsOpenableWebUrl(good)) << good;
+  }
+  for (const WCHAR* bad :
+       {L"calc.exe", L"file:///C:/Windows/system32/cmd.exe", L"C:\\Windows\\notepad.exe", L"http://host name/",
+        L"http://evil\"\" /c calc", L"http://user@host/", L"http:///path", L"ftp://10.0.0.5/"}) {
+    EXPECT_FALSE(IsOpenableWebUrl(bad)) << bad;
+    EXPECT_FALSE(OpenURL(nullptr, bad));  // refused before anything is started
+  }
+  EXPECT_FALSE(OpenURL(nullptr, nullptr));
+}
+
 }  // namespace

@@ -8,8 +8,13 @@
 #include <initializer_list>
 #include <utility>
 
+#include "devoption/devoption_list.h"
+#include "features/option_tables.h"
 #include "framework/check_images.h"
+#include "framework/list_selections.h"
 #include "framework/name_checks.h"
+#include "framework/nup_table.h"
+#include "session/session_accessors.h"
 #include "framework/value_text.h"
 #include "resid/control_ids.h"
 #include "support/test_printers.h"
@@ -99,6 +104,66 @@ TEST(NameChecks, ProfileNamesOfTheSameListNeedEqualLength) {
   EXPECT_TRUE(IsNewProfileName(d.dialog()));
   d.Type(L"Viv");
   EXPECT_TRUE(IsNewProfileName(d.dialog()));
+}
+
+// A dialog with one list box of the given id, rows carrying item data.
+class ListDialog {
+ public:
+  ListDialog(int id, std::initializer_list<LPARAM> data) {
+    dialog_ = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 300, 300, nullptr, nullptr, nullptr, nullptr);
+    list_ = CreateWindowW(L"LISTBOX", L"", WS_CHILD, 0, 0, 100, 100, dialog_,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    for (LPARAM d : data) {
+      LRESULT at = SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"row"));
+      SendMessageW(list_, LB_SETITEMDATA, at, d);
+    }
+  }
+  ~ListDialog() { DestroyWindow(dialog_); }
+  HWND dialog() const { return dialog_; }
+  void Select(int row) { SendMessageW(list_, LB_SETCURSEL, row, 0); }
+
+ private:
+  HWND dialog_ = nullptr;
+  HWND list_ = nullptr;
+};
+
+TEST(ListSelections, AuthenticationOptionSelected) {
+  DEVOPTITEM options[4]{};
+  SetOptionRow(&options[0], sizeof(DEVOPTITEM), "OpHDD", 0, L"");
+  SetOptionRow(&options[1], sizeof(DEVOPTITEM), "devuserauthentication", 1, L"");
+  SetOptionRow(&options[2], sizeof(DEVOPTITEM), "DevAccountTrack", 2, L"");
+  ListDialog d(IDC_DEVICE_OPTION_LIST, {0, 1, 2, 7});
+  EXPECT_FALSE(IsAuthDevOptionSel(d.dialog(), options));  // nothing selected
+  const int expected[] = {FALSE, TRUE, TRUE, FALSE};      // row 3 names option 7, which does not exist
+  for (int row = 0; row < 4; ++row) {
+    d.Select(row);
+    EXPECT_EQ(IsAuthDevOptionSel(d.dialog(), options), expected[row]) << row;
+  }
+}
+
+TEST(ListSelections, RememberedCustomPaperRowMustBeInTheList) {
+  int first = 0, second = 0;
+  ListDialog d(IDC_CUSTOM_PAPER_LIST, {reinterpret_cast<LPARAM>(&first), reinterpret_cast<LPARAM>(&second)});
+  SetSelPerPageRow(-1);
+  EXPECT_EQ(GetSelPerPageItem(d.dialog()), nullptr);
+  SetSelPerPageRow(1);
+  EXPECT_EQ(GetSelPerPageItem(d.dialog()), &second);
+  SetSelPerPageRow(5);  // left from a dialog that had more rows
+  EXPECT_EQ(GetSelPerPageItem(d.dialog()), nullptr);
+  ListDialog other(IDC_DEVICE_OPTION_LIST, {});
+  SetSelPerPageRow(0);
+  EXPECT_EQ(GetSelPerPageItem(other.dialog()), nullptr);  // no paper list
+  SetSelPerPageRow(-1);
+}
+
+TEST(NupTable, FeatureRowsForEverySessionOnThisSystem) {
+  EXPECT_EQ(GetNupTable(nullptr), nullptr);
+  EXPECT_EQ(GetNupTable(GetEmptyPageContext()), g_opt_Nup_op);
+  DOCSESSION doc{};
+  doc.head = {1, kSessionKindDocument};
+  PAGECONTEXT context{};
+  context.lParam = reinterpret_cast<LPARAM>(&doc);
+  EXPECT_EQ(GetNupTable(&context), g_opt_Nup_op);
 }
 
 TEST(CheckImages, ThreeImagesFromTheImageLibrary) {

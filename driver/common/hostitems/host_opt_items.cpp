@@ -3,30 +3,13 @@
 #include <cwchar>
 
 #include "host/oem_interfaces.h"
+#include "hostitems/host_items_of.h"
 #include "host/oem_records.h"
 #include "session/session_accessors.h"
 
 namespace {
 
-struct HostItems {
-  OPTITEM* items = nullptr;
-  DWORD count = 0;
-  IPrintOemDriverUI* driverUI = nullptr;
-  POEMUIOBJ uiObject = nullptr;
-};
-
-HostItems ItemsOf(PAGECONTEXT* context) {
-  HostItems host;
-  DOCSESSION* doc = GetSheetDocSession(context);
-  if (doc == nullptr || doc->cuipParam == nullptr || doc->cuipParam->pDrvOptItems == nullptr) {
-    return host;
-  }
-  host.items = doc->cuipParam->pDrvOptItems;
-  host.count = doc->cuipParam->cDrvOptItems;
-  host.driverUI = doc->driverUI;
-  host.uiObject = doc->cuipParam->poemuiobj;
-  return host;
-}
+using HostItems = HOSTITEMS;
 
 OPTITEM* FindByPubId(const HostItems& host, BYTE dmPubId) {
   for (DWORD i = 0; i < host.count; ++i) {
@@ -87,12 +70,12 @@ bool OptionNamed(const OPTPARAM& option, const WCHAR* name) {
 }  // namespace
 
 void SetHostOptItemSel(PAGECONTEXT* context, BYTE dmPubId, LONG selection) {
-  const HostItems host = ItemsOf(context);
+  const HostItems host = HostItemsOf(context);
   PushSelection(host, FindByPubId(host, dmPubId), selection);
 }
 
 void SetHostOptItemByName(PAGECONTEXT* context, BYTE dmPubId, const WCHAR* name) {
-  const HostItems host = ItemsOf(context);
+  const HostItems host = HostItemsOf(context);
   OPTITEM* item = FindByPubId(host, dmPubId);
   if (item == nullptr || item->pOptType == nullptr) {
     return;
@@ -109,7 +92,7 @@ void SetHostOptItemByName(PAGECONTEXT* context, BYTE dmPubId, const WCHAR* name)
 }
 
 void SetHostOptItemById(PAGECONTEXT* context, ULONG_PTR /*reserved*/, LONG selection) {
-  const HostItems host = ItemsOf(context);
+  const HostItems host = HostItemsOf(context);
   for (DWORD i = 0; i < host.count; ++i) {
     if (reinterpret_cast<ULONG_PTR>(host.items[i].pName) == kHostItemNameId) {
       PushSelection(host, &host.items[i], selection);
@@ -119,7 +102,7 @@ void SetHostOptItemById(PAGECONTEXT* context, ULONG_PTR /*reserved*/, LONG selec
 }
 
 void SetHostFormToLast(PAGECONTEXT* context) {
-  const HostItems host = ItemsOf(context);
+  const HostItems host = HostItemsOf(context);
   OPTITEM* item = FindByPubId(host, DMPUB_FORMNAME);
   if (item != nullptr && item->pOptType != nullptr && item->pOptType->Count > 0) {
     PushSelection(host, item, item->pOptType->Count - 1);
@@ -127,7 +110,7 @@ void SetHostFormToLast(PAGECONTEXT* context) {
 }
 
 void SetHostCollate(PAGECONTEXT* context, ULONG_PTR /*reserved*/, BOOL on) {
-  const HostItems host = ItemsOf(context);
+  const HostItems host = HostItemsOf(context);
   OPTITEM* item = FindByPubId(host, DMPUB_COPIES_COLLATE);
   if (item != nullptr) {
     Push(host, item, [on](OPTITEM& changed) {

@@ -14,8 +14,8 @@
 
 // Printer properties: the list of device options.
 #define IDC_DEVICE_OPTION_LIST 1078
-// Per-page list dialog: the list of per-page rows.
-#define IDC_PER_PAGE_LIST 1547
+// Custom paper dialog: the list of custom papers.
+#define IDC_CUSTOM_PAPER_LIST 1547
 // Colour profile management: the other location's list, the profile list and
 // the name field.
 #define IDC_PROFILE_OTHER_LIST 1533

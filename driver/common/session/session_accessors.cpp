@@ -93,6 +93,8 @@ OEMDEV* GetCurOEMDev(PAGECONTEXT* context) {
   return s.kind == Kind::kPrinter ? &s.prn->currentOEMDev : nullptr;
 }
 
+BOOL IsEmptySession(PAGECONTEXT* context) { return Resolve(context).kind == Kind::kEmpty; }
+
 DOCSESSION* GetSheetDocSession(PAGECONTEXT* context) { return SheetDocument(Resolve(context)); }
 
 HANDLE GetCurPrinter(PAGECONTEXT* context) { return SessionPrinter(Resolve(context)); }

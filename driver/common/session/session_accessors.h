@@ -52,6 +52,9 @@ struct SESSIONDEFAULTS {
 // Each library sets these at attach and clears them (null) at detach.
 void SetSessionDefaults(const SESSIONDEFAULTS* defaults);
 
+// 1 when the context's session is the empty session (no sheet behind it).
+BOOL IsEmptySession(PAGECONTEXT* context);
+
 // The library-wide zeroed context whose session is the empty session; the
 // context is cleared again on every call, the session keeps what was set in it.
 PAGECONTEXT* GetEmptyPageContext();

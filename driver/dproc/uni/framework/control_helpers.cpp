@@ -1,8 +1,50 @@
 // Control helpers.
 #include "framework/control_helpers.h"
 
+#include <htmlhelp.h>
+#include <shellapi.h>
+
+#include <cwchar>
 #include <memory>
 #include <vector>
+
+#include "facts/system_facts.h"
+#include "loader/system_library.h"
+#include "netaddr/device_host.h"
+#include "netaddr/url_host.h"
+
+namespace {
+
+// The module this code is linked into: the help file lies beside it.
+HMODULE OwnModule() {
+  HMODULE module = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     reinterpret_cast<LPCWSTR>(&OwnModule), &module);
+  return module;
+}
+
+using HtmlHelpFn = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
+
+// Bound once per process on the property sheet's thread; a failed binding
+// stays failed.
+HtmlHelpFn BoundHtmlHelp() {
+  static bool tried = false;
+  static HtmlHelpFn entry = nullptr;
+  if (!tried) {
+    tried = true;
+    if (HMODULE control = LoadSystemLibrary(L"hhctrl.ocx")) {
+      entry = reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(GetProcAddress(control, "HtmlHelpW")));
+    }
+  }
+  return entry;
+}
+
+bool StartsWithNoCase(const WCHAR* text, const WCHAR* prefix) {
+  size_t n = std::wcslen(prefix);
+  return _wcsnicmp(text, prefix, n) == 0;
+}
+
+}  // namespace
 
 BOOL ShowDlgItem(HWND dialog, int controlId, BOOL show) {
   HWND control = GetDlgItem(dialog, controlId);
@@ -77,4 +119,49 @@ HPALETTE CreateDibPalette(const BITMAPINFO* info) {
     palette->palPalEntry[i] = {info->bmiColors[i].rgbRed, info->bmiColors[i].rgbGreen, info->bmiColors[i].rgbBlue, 0};
   }
   return CreatePalette(palette);
+}
+
+HELPCALL HelpCallFor(UINT command, ULONG_PTR data, bool vistaOrLater) {
+  if (!vistaOrLater) return {HelpViewer::kWinHelp, command, data};
+  if (command == HELP_CONTEXT) return {HelpViewer::kHtmlHelp, HH_HELP_CONTEXT, data};
+  return {HelpViewer::kNone, command, data};
+}
+
+LRESULT ShowDriverHelp(HWND window, UINT command, ULONG_PTR data) {
+  const bool vista = IsNT6OrLater() != FALSE;
+  std::wstring path = HelpFilePath(OwnModule(), vista);
+  HELPCALL call = HelpCallFor(command, data, vista);
+  if (path.empty() || call.viewer == HelpViewer::kNone) return 0;
+  if (call.viewer == HelpViewer::kWinHelp) return WinHelpW(window, path.c_str(), call.command, call.data);
+  HtmlHelpFn htmlHelp = BoundHtmlHelp();
+  if (htmlHelp == nullptr) return 0;
+  return reinterpret_cast<LRESULT>(htmlHelp(window, path.c_str(), call.command, call.data));
+}
+
+std::wstring DeviceWebPageUrl(const char* host) {
+  char authority[260] = {};  // a host name of 253 characters, or an IPv6 address in brackets
+  if (host == nullptr || !FormatUrlHost(host, authority, sizeof authority)) return {};
+  std::wstring url = L"http://";
+  for (const char* p = authority; *p != '\0'; ++p) url += static_cast<WCHAR>(static_cast<unsigned char>(*p));
+  return url + L"/";
+}
+
+bool IsOpenableWebUrl(const WCHAR* target) {
+  if (target == nullptr || !(StartsWithNoCase(target, L"http://") || StartsWithNoCase(target, L"https://"))) {
+    return false;
+  }
+  for (const WCHAR* p = target; *p != L'\0'; ++p) {
+    if (*p <= L' ' || *p == L'"' || *p == L'\'' || *p == L'\\' || *p == 0x7F) return false;
+  }
+  WCHAR host[256] = {};
+  return ParseUrlHostOwn(target, host, 256) && IsValidDeviceHost(host);
+}
+
+BOOL OpenURL(HWND window, const WCHAR* target) {
+  if (!IsOpenableWebUrl(target)) return FALSE;
+  WCHAR directory[MAX_PATH + 1] = {};
+  DWORD n = GetCurrentDirectoryW(MAX_PATH, directory);
+  const WCHAR* workDir = (n > 0 && n < MAX_PATH) ? directory : nullptr;
+  HINSTANCE result = ShellExecuteW(window, L"open", target, nullptr, workDir, SW_SHOW);
+  return reinterpret_cast<INT_PTR>(result) > 32 ? TRUE : FALSE;
 }

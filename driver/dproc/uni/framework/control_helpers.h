@@ -1,6 +1,6 @@
 // Small helpers that the pages and dialogs share: showing, enabling and
-// focusing controls, the help file's path, a text conversion to UTF-8 and
-// the palette of a device-independent bitmap.
+// focusing controls, the help call, opening a web address, a text
+// conversion to UTF-8 and the palette of a device-independent bitmap.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +17,33 @@ void FocusDlgControl(HWND dialog, int controlId);
 // The help file beside `module`: "ZEPLOR__.CHM" from Windows Vista on, else
 // "ZEPLOR__.HLP"; empty when the path does not fit 259 characters.
 std::wstring HelpFilePath(HMODULE module, bool htmlHelp);
+
+// What a help request of a page becomes: WinHelp with the same command
+// before Windows Vista; from Vista on, HTML Help's HH_HELP_CONTEXT (15) for
+// HELP_CONTEXT and nothing for any other command.
+enum class HelpViewer { kNone, kWinHelp, kHtmlHelp };
+struct HELPCALL {
+  HelpViewer viewer;
+  UINT command;
+  ULONG_PTR data;
+};
+HELPCALL HelpCallFor(UINT command, ULONG_PTR data, bool vistaOrLater);
+
+// Opens the help file beside this library at the request. HTML Help is
+// bound from the system's HTML Help control on first use; when it cannot be
+// had, this and every later call do nothing.
+LRESULT ShowDriverHelp(HWND window, UINT command, ULONG_PTR data);
+
+// The device's web page: "http://<host>/", an IPv6 address in brackets.
+// Empty when the host is not a valid host name or address.
+std::wstring DeviceWebPageUrl(const char* host);
+// A target that OpenURL opens: an http or https URL whose host is a valid
+// host name or address, with no blank, quote or control character. Anything
+// else (a program, a path, another scheme) could run something else.
+bool IsOpenableWebUrl(const WCHAR* target);
+// Opens the URL with the user's browser; 1 when the system started it. A
+// target that IsOpenableWebUrl refuses is never handed to the system.
+BOOL OpenURL(HWND window, const WCHAR* target);
 
 // `count` ANSI bytes to UTF-8 in `out` (at most outSize - 1 bytes and a
 // terminator). 0 without an output or when the UTF-8 form does not fit.

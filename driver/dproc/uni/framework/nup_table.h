@@ -1,0 +1,14 @@
+// The N-up option rows a page offers.
+#pragma once
+
+#include "features/option_item.h"
+#include "session/ui_session.h"
+
+// The "Nup_op" rows: null for a null context; the Layout page's second table
+// for a real session on Windows NT 4.0; the feature table's rows otherwise
+// (also for the empty session).
+OPTIONITEM146* GetNupTable(PAGECONTEXT* context);
+
+// The Layout page's copy of the N-up rows; null while the Layout page does
+// not provide one, so no N-up choice is offered on Windows NT 4.0 then.
+OPTIONITEM146* GetLayoutNupTable();
