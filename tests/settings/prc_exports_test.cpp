@@ -5,9 +5,13 @@
 #include <winspool.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "devoption/devoption.h"
+#include "facts/host_emf_spool.h"
+#include "host/oem_records.h"
+#include "session/ui_session.h"
 #include "oemdev/oemdev.h"
 #include "support/test_printers.h"
 
@@ -93,6 +97,30 @@ TEST_F(PrcExports, ResetMergeAndCapabilitiesByName) {
   HMODULE images = Get<HMODULE(WINAPI*)()>("GetImgResInst")();
   EXPECT_NE(images, nullptr);
   EXPECT_EQ(images, GetModuleHandleW(L"ZEPLOR_R.DLL"));
+}
+
+TEST_F(PrcExports, PostersGiveWayWithoutEmfSpooling) {
+  // The user-interface plug-in's apply asks for the poster rule by name.
+  using Fix = int(WINAPI*)(DOCSESSION*);
+  Fix fix = Get<Fix>("FixLayoutForSpool");
+  ASSERT_NE(fix, nullptr);
+  EXPECT_EQ(fix(nullptr), 0);
+  auto doc = std::make_unique<DOCSESSION>();
+  auto oem = std::make_unique<OEMDEV>();
+  oem->nNup = 8;  // poster 3 x 3
+  OEMUIPSPARAM sheet{};
+  sheet.pOEMDM = oem.get();
+  OPTITEM emf{};
+  emf.pName = reinterpret_cast<LPTSTR>(kHostEmfSpoolItemName);
+  emf.Sel = 1;  // the host spools RAW
+  OEMCUIPPARAM cuip{};
+  cuip.pDrvOptItems = &emf;
+  cuip.cDrvOptItems = 1;
+  doc->head = {1, kSessionKindDocument};
+  doc->uipsParam = &sheet;
+  doc->cuipParam = &cuip;
+  EXPECT_EQ(fix(doc.get()), 1);
+  EXPECT_NE(oem->nNup, 8);
 }
 
 }  // namespace

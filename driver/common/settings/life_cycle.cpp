@@ -16,27 +16,9 @@
 #include "settings/duplex_rules.h"
 #include "settings/paper_geometry.h"
 #include "settings/paper_list.h"
+#include "settings/printer_by_name.h"
 
 namespace {
-
-// A printer opened by name for reading, closed with the object.
-class PrinterByName {
- public:
-  explicit PrinterByName(const WCHAR* name) {
-    if (name != nullptr && name[0] != L'\0' && !OpenPrinterW(const_cast<WCHAR*>(name), &handle_, nullptr)) {
-      handle_ = nullptr;
-    }
-  }
-  ~PrinterByName() {
-    if (handle_ != nullptr) ClosePrinter(handle_);
-  }
-  PrinterByName(const PrinterByName&) = delete;
-  PrinterByName& operator=(const PrinterByName&) = delete;
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_ = nullptr;
-};
 
 template <typename Row>
 bool HasRowValue(const Row* rows, int value) {

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "oemdev/oemdev_records.h"
+
 #pragma pack(push, 1)
 struct WMORDER {
   char szKey[32];
@@ -17,3 +19,9 @@ struct WMORDER {
 
 static_assert(sizeof(WMORDER) == 100);
 static_assert(offsetof(WMORDER, bPublic) == 32 && offsetof(WMORDER, szName) == 36);
+
+// The row names the record: by key when both have one (byte for byte), else
+// by title (case counts).
+BOOL IsSameWatermark(const WMORDER& row, const WMKINFO& record);
+// Points the row at the record in the shared (1) or personal (0) list.
+void CopyWatermarkName(WMORDER* row, const WMKINFO& record, uint32_t publicList);

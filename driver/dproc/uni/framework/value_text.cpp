@@ -162,17 +162,3 @@ BOOL HasPrinterAdminAccess(const WCHAR* printerName) {
   ClosePrinter(printer);
   return TRUE;
 }
-
-BOOL IsSameWatermark(const WMORDER& row, const WMKINFO& record) {
-  if (row.szKey[0] != '\0' && record.szKey[0] != '\0') {
-    return std::strncmp(row.szKey, record.szKey, sizeof row.szKey) == 0 ? TRUE : FALSE;
-  }
-  return std::wcsncmp(row.szName, record.szWmkTitle, 32) == 0 ? TRUE : FALSE;
-}
-
-void CopyWatermarkName(WMORDER* row, const WMKINFO& record, uint32_t publicList) {
-  if (row == nullptr) return;
-  row->bPublic = publicList;
-  std::memcpy(row->szKey, record.szKey, sizeof row->szKey);
-  std::memcpy(row->szName, record.szWmkTitle, sizeof row->szName);
-}

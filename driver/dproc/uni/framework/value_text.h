@@ -49,6 +49,3 @@ const WCHAR* GetPrinterDriverName(HANDLE printer);
 // 1 when the printer opens with administer access. Only a gate for what a
 // page offers: the spooler checks every write itself.
 BOOL HasPrinterAdminAccess(const WCHAR* printerName);
-
-BOOL IsSameWatermark(const WMORDER& row, const WMKINFO& record);
-void CopyWatermarkName(WMORDER* row, const WMKINFO& record, uint32_t publicList);

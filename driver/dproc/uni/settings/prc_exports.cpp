@@ -13,18 +13,7 @@
 #include "facts/vendor_word.h"
 #include "settings/device_caps.h"
 #include "settings/life_cycle.h"
-
-namespace {
-
-// The model as this library built it at attach.
-SETTINGSMODEL UiSettingsModel() {
-  UILIBRARY& ui = UiLibrary();
-  LIBRARYDEFAULTS& defaults = LibraryDefaults();
-  return {ui.devDesc, GetLibraryDevOptionList(), &defaults.oemDev, &defaults.devOption,
-          ui.ddproc.DDProc_DeviceCapabilities};
-}
-
-}  // namespace
+#include "settings/ui_settings_model.h"
 
 extern "C" {
 

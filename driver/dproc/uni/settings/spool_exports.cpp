@@ -1,0 +1,10 @@
+// The poster rule for the user-interface plug-in's apply: it holds the
+// document session, this library holds the model.
+#include <windows.h>
+
+#include "settings/sheet_settings.h"
+#include "settings/ui_settings_model.h"
+
+extern "C" __declspec(dllexport) int WINAPI FixLayoutForSpool(DOCSESSION* session) {
+  return FixLayoutForSpool(UiSettingsModel(), session);
+}
