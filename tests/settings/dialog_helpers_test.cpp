@@ -156,6 +156,14 @@ TEST(ListSelections, RememberedCustomPaperRowMustBeInTheList) {
   SetSelPerPageRow(-1);
 }
 
+}  // namespace
+
+// The Layout page's copy, which only Windows NT 4.0 sessions are offered.
+OPTIONITEM146 g_layoutCopy[1];
+OPTIONITEM146* GetLayoutNupTable() { return g_layoutCopy; }
+
+namespace {
+
 TEST(NupTable, FeatureRowsForEverySessionOnThisSystem) {
   EXPECT_EQ(GetNupTable(nullptr), nullptr);
   EXPECT_EQ(GetNupTable(GetEmptyPageContext()), g_opt_Nup_op);

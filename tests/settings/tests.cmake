@@ -14,6 +14,5 @@ zeplor_test(test_settings
           ${settings_uni_dir}/framework/check_images.cpp
           ${settings_uni_dir}/framework/list_selections.cpp
           ${settings_uni_dir}/framework/nup_table.cpp
-          ${settings_uni_dir}/framework/layout_tables_pending.cpp
   DEPENDS zeplor_data ZEPLOR_U ZEPLOR_R)
 target_include_directories(test_settings PRIVATE ${CMAKE_SOURCE_DIR}/tests ${settings_uni_dir})

@@ -9,6 +9,5 @@
 // (also for the empty session).
 OPTIONITEM146* GetNupTable(PAGECONTEXT* context);
 
-// The Layout page's copy of the N-up rows; null while the Layout page does
-// not provide one, so no N-up choice is offered on Windows NT 4.0 then.
+// The Layout page's copy of the N-up rows.
 OPTIONITEM146* GetLayoutNupTable();
