@@ -9,3 +9,17 @@ file(GLOB jobid_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 zeplor_test(test_jobid SOURCES ${jobid_tests} ${jobid_code} ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
             DEPENDS ZEPLOR_N zeplor_data)
 target_include_directories(test_jobid PRIVATE ${jobid_umode} ${CMAKE_SOURCE_DIR}/tests)
+
+# PJL secrets of every machine of the model deciphered by OpenSSL back to the
+# passwords that were entered.
+add_executable(pjl_secret_cases ${CMAKE_CURRENT_LIST_DIR}/crosscheck/pjl_secret_cases.cpp
+                                ${CMAKE_CURRENT_LIST_DIR}/model_data.cpp ${CMAKE_CURRENT_LIST_DIR}/render_data_double.cpp
+                                ${jobid_code})
+target_link_libraries(pjl_secret_cases PRIVATE zeplor_common)
+target_include_directories(pjl_secret_cases PRIVATE ${jobid_umode} ${CMAKE_CURRENT_LIST_DIR})
+add_dependencies(pjl_secret_cases zeplor_data)
+add_test(NAME test_jobid_openssl
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/crosscheck/openssl_decipher.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 $<TARGET_FILE:pjl_secret_cases>
+         WORKING_DIRECTORY ${ZEPLOR_OUT})
+set_tests_properties(test_jobid_openssl PROPERTIES TIMEOUT 300)

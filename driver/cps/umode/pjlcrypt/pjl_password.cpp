@@ -50,7 +50,11 @@ int32_t EncryptAes(HANDLE printer, const DEVOPTION* options, const DEVOPTITEM* l
 }  // namespace
 
 int32_t EncryptPasswordPadded(char* buffer, uint32_t limit, int32_t keyId, int32_t modelId) {
-  if (buffer == nullptr || limit < kDesPjlLength) return 0;
+  if (buffer == nullptr) return 0;
+  if (limit < kDesPjlLength) {
+    SecureZeroMemory(buffer, limit);
+    return 0;
+  }
   const size_t n = strnlen(buffer, limit);
   if (n < kDesSettingText) memset(buffer + n, '+', kDesSettingText - n);
   int32_t length = 0;

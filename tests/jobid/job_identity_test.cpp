@@ -1,0 +1,237 @@
+// The job's identity at the start of its stream: the identifier, the
+// notification library, the user's stored authentication and the names a
+// job prints, on printers of Wine's spooler.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "auth/auth_store.h"
+#include "cipher/encrypt_setting.h"
+#include "jobid/job_auth_entries.h"
+#include "jobid/job_identity.h"
+#include "jobid/job_names.h"
+#include "jobid/netbios_binding.h"
+#include "jobid/notify_library.h"
+#include "oemdev/oemdev_builtin.h"
+#include "support/test_printers.h"
+
+namespace {
+
+constexpr WCHAR kPrinter[] = L"Zeplor JobId Test";
+constexpr char kPrinterA[] = "Zeplor JobId Test";
+[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+
+class Printer {
+ public:
+  Printer() : handle_(OpenTestPrinterForWrite(kPrinter)) {}
+  ~Printer() {
+    if (handle_ != nullptr) ClosePrinter(handle_);
+  }
+  HANDLE get() const { return handle_; }
+  void SetText(const WCHAR* value, const WCHAR* text) const {
+    ASSERT_EQ(
+        SetPrinterDataW(handle_, const_cast<WCHAR*>(value), REG_SZ, reinterpret_cast<BYTE*>(const_cast<WCHAR*>(text)),
+                        static_cast<DWORD>((wcslen(text) + 1) * sizeof(WCHAR))),
+        static_cast<DWORD>(ERROR_SUCCESS));
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+std::string ReadWholeFile(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  char buffer[4096];
+  DWORD read = 0;
+  ReadFile(file, buffer, sizeof buffer, &read, nullptr);
+  CloseHandle(file);
+  return std::string(buffer, read);
+}
+
+std::wstring TempPath(const WCHAR* name) {
+  WCHAR folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  return std::wstring(folder) + name;
+}
+
+TEST(JobId, FormatsOfAddressAndTime) {
+  const BYTE address[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+  WCHAR mac[13];
+  FormatMacHex(address, mac);
+  EXPECT_STREQ(mac, L"001A2B3C4D5E");
+  SYSTEMTIME t{};
+  t.wYear = 2026;
+  t.wMonth = 3;
+  t.wDay = 3;
+  t.wHour = 14;
+  t.wMinute = 5;
+  t.wSecond = 9;
+  t.wMilliseconds = 250;
+  WCHAR stamp[15];
+  FormatTimeHex(t, stamp);
+  EXPECT_STREQ(stamp, L"03030E050900FA");
+}
+
+TEST(JobId, TwentySixHexDigitsEndingInTheUtcTime) {
+  RENDER_PDEV pdev{};
+  SYSTEMTIME before;
+  GetSystemTime(&before);
+  ASSERT_TRUE(BuildDriverJobId(&pdev));
+  const std::string id(pdev.DriverJobId);
+  ASSERT_TRUE(std::regex_match(id, std::regex("[0-9A-F]{26}"))) << id;
+  EXPECT_EQ(pdev.DriverJobId[26], '\0');
+  const int month = std::stoi(id.substr(12, 2), nullptr, 16);
+  const int day = std::stoi(id.substr(14, 2), nullptr, 16);
+  const int hour = std::stoi(id.substr(16, 2), nullptr, 16);
+  EXPECT_EQ(month, before.wMonth);
+  EXPECT_EQ(day, before.wDay);
+  EXPECT_EQ(hour, before.wHour);
+
+  // In a process that already holds the NetBIOS library the address is
+  // never asked for: the random form, whose number lies below 0x8000.
+  HMODULE netapi = LoadLibraryW(L"netapi32.dll");
+  ASSERT_NE(netapi, nullptr);
+  ASSERT_TRUE(BuildDriverJobId(&pdev));
+  FreeLibrary(netapi);
+  EXPECT_TRUE(std::regex_match(std::string(pdev.DriverJobId), std::regex("ACDE480[0-7][0-9A-F]{18}")))
+      << pdev.DriverJobId;
+}
+
+TEST(JobId, NotificationLibraryHearsOfTheJobOnce) {
+  const std::wstring record = TempPath(L"zeplor_n_jobid_test.txt");
+  DeleteFileW(record.c_str());
+  SetEnvironmentVariableW(L"ZEPLOR_N_RECORD", record.c_str());
+  Printer printer;
+  RENDER_PDEV pdev{};
+  strcpy(pdev.DriverJobId, "001A2B3C4D5E03030E050900FA");
+  DEVOBJ devobj{};
+  devobj.pdevOEM = &pdev;
+  devobj.hPrinter = printer.get();
+  EXPECT_EQ(NotifyPrintJob(&devobj), 1);
+  SetEnvironmentVariableW(L"ZEPLOR_N_RECORD", nullptr);
+  EXPECT_EQ(ReadWholeFile(record), std::string("001A2B3C4D5E03030E050900FA\t") + kPrinterA + "\n");
+  DeleteFileW(record.c_str());
+
+  // The library is looked for beside the plug-in only; without it nothing
+  // is called and nothing fails.
+  WCHAR path[MAX_PATH];
+  ASSERT_TRUE(NotifyLibraryPath(path, MAX_PATH));
+  WCHAR own[MAX_PATH];
+  GetModuleFileNameW(nullptr, own, MAX_PATH);
+  *(wcsrchr(own, L'\\') + 1) = L'\0';
+  EXPECT_EQ(std::wstring(path), std::wstring(own) + L"ZEPLOR_N.DLL");
+  EXPECT_EQ(NotifyPrintJobWith((std::wstring(own) + L"missing\\ZEPLOR_N.DLL").c_str(), printer.get(), pdev.DriverJobId),
+            0);
+  EXPECT_EQ(NotifyPrintJobWith(path, nullptr, pdev.DriverJobId), 0) << "no printer name";
+}
+
+TEST(JobAuth, StoredSettingsBecomeTheJobsOwn) {
+  Printer printer;
+  auto stored = std::make_unique<OEMDEV>();
+  InitBuiltinOEMDev(stored.get());
+  stored->nUserAuthType = 1;
+  wcscpy(stored->szRecipientUserName, L"alice");
+  memcpy(stored->szRecipientPassword, "\x11\x22\x33\x44\x55\x66\x77\x88\x99\xAA\xBB\xCC\xDD\xEE\xFF\x01", 16);
+  stored->nRecipientPasswordLen = 16;
+  strcpy(stored->szDepartmentName, "4711");
+  stored->nServerSetting = 3;
+  // Stored passwords are kept only while a cipher is configured.
+  const ENCRYPTSETTING before = GetEncryptSetting();
+  SetEncryptSetting({ENCRYPT_AES, 1, 0});
+  EXPECT_TRUE(SaveAuthenticationSettings(printer.get(), stored.get()));
+  SetEncryptSetting(before);
+
+  auto job = std::make_unique<OEMDEV>();
+  InitBuiltinOEMDev(job.get());
+  DEVOBJ devobj{};
+  devobj.hPrinter = printer.get();
+  devobj.pOEMDM = job.get();
+  EXPECT_EQ(LoadUserAuthSettings(&devobj), 0);
+  EXPECT_EQ(job->nUserAuthType, 1);
+  EXPECT_STREQ(job->szRecipientUserName, L"alice");
+  EXPECT_EQ(job->nRecipientPasswordLen, 16);
+  EXPECT_EQ(memcmp(job->szRecipientPassword, stored->szRecipientPassword, 16), 0);
+  EXPECT_STREQ(job->szDepartmentName, "4711");
+  EXPECT_EQ(job->nServerSetting, 3);
+  EXPECT_EQ(LoadUserAuthSettings(nullptr), 0);
+}
+
+TEST(JobAuth, EntriesBelongToOnePdev) {
+  RENDER_PDEV first{}, second{};
+  JOBAUTHENTRIES* a = JobAuthEntries(&first);
+  JOBAUTHENTRIES* b = JobAuthEntries(&second);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(JobAuthEntries(&first), a);
+  a->bEntriesRead = TRUE;
+  memcpy(a->userAuth, "first job", 9);
+  b->bEntriesRead = TRUE;
+  memcpy(b->userAuth, "second job", 10);
+  ClearJobAuthEntries(&first);
+  EXPECT_FALSE(a->bEntriesRead);
+  EXPECT_EQ(a->userAuth[0], 0);
+  EXPECT_TRUE(b->bEntriesRead) << "clearing one job's entries leaves the other's";
+  EXPECT_EQ(memcmp(b->userAuth, "second job", 10), 0);
+  ReleaseJobAuthEntries(&first);
+  ReleaseJobAuthEntries(&second);
+  EXPECT_EQ(JobAuthEntries(nullptr), nullptr);
+}
+
+TEST(JobNames, HostAndAccountNumberFitTheirFields) {
+  Printer printer;
+  printer.SetText(L"Host", L"HOST-1234567890A");  // 16 characters
+  printer.SetText(L"ChargeNumber", L"12345");     // one too many
+  WCHAR host[kHostNameChars];
+  ASSERT_TRUE(GetHostPrinterData(host, printer.get()));
+  EXPECT_STREQ(host, L"HOST-1234567890A");
+  char text[8];
+  ASSERT_TRUE(GetHostNameText(printer.get(), sizeof text, text, 1));
+  EXPECT_STREQ(text, "HOST-12");
+  EXPECT_FALSE(GetHostNameText(printer.get(), sizeof text, text, 3));
+
+  SEPARATORJOBINFO info;
+  EXPECT_FALSE(GetSeparatorJobInfo(&info, printer.get(), 0, CP_ACP));
+  EXPECT_STREQ(info.szAccountNumber, "");
+  EXPECT_STREQ(info.szHostName, "HOST-1234567890A");
+  EXPECT_NE(info.szUserName[0], '\0');
+
+  printer.SetText(L"ChargeNumber", L"1234");
+  EXPECT_TRUE(GetSeparatorJobInfo(&info, printer.get(), 0, CP_ACP));
+  EXPECT_STREQ(info.szAccountNumber, "1234");
+
+  printer.SetText(L"Host", L"HOST-1234567890AB");  // 17 characters: absent
+  EXPECT_FALSE(GetHostPrinterData(host, printer.get()));
+  EXPECT_STREQ(host, L"");
+}
+
+TEST(JobNames, UserNameOfTheJob) {
+  Printer printer;
+  const std::wstring output = TempPath(L"zeplor_jobid_job.prn");
+  DOC_INFO_1W doc{const_cast<WCHAR*>(L"owner test"), const_cast<WCHAR*>(output.c_str()), nullptr};
+  const DWORD jobId = StartDocPrinterW(printer.get(), 1, reinterpret_cast<BYTE*>(&doc));
+  ASSERT_NE(jobId, 0u) << GetLastError();
+  WCHAR self[kJobUserNameChars];
+  DWORD chars = kJobUserNameChars;
+  ASSERT_TRUE(GetUserNameW(self, &chars));
+  // Not the system account: the caller's own name, converted whole.
+  char utf8[kJobUserNameChars * 3];
+  EXPECT_TRUE(GetJobUserNameUtf8(printer.get(), jobId, utf8, sizeof utf8));
+  char expected[kJobUserNameChars * 3];
+  WideCharToMultiByte(CP_UTF8, 0, self, -1, expected, sizeof expected, nullptr, nullptr);
+  EXPECT_STREQ(utf8, expected);
+  // Wine's spooler keeps no owner of a job, so only the refusal of an
+  // unknown job shows here: nothing copied, the output zero-filled.
+  WCHAR owner[kJobUserNameChars];
+  wcscpy(owner, L"stale");
+  EXPECT_FALSE(GetJobUserNameW(printer.get(), jobId + 1000, owner));
+  EXPECT_STREQ(owner, L"");
+  AbortPrinter(printer.get());
+  DeleteFileW(output.c_str());
+}
+
+}  // namespace
