@@ -7,8 +7,11 @@ file(GLOB jobid_code CONFIGURE_DEPENDS ${jobid_umode}/jobid/*.cpp ${jobid_umode}
      ${jobid_umode}/queries/*.cpp)
 file(GLOB jobid_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 zeplor_test(test_jobid SOURCES ${jobid_tests} ${jobid_code} ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
-            DEPENDS ZEPLOR_N zeplor_data)
+            LIBS zeplor_host DEPENDS ZEPLOR_N ZEPLOR_G zeplor_data)
 target_include_directories(test_jobid PRIVATE ${jobid_umode} ${CMAKE_SOURCE_DIR}/tests)
+# Jobs print into spooler jobs whose output Wine's local port monitor writes
+# to a file: a Wine prefix of its own, as the renderer's tests have.
+set_tests_properties(test_jobid PROPERTIES ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-jobid")
 
 # PJL secrets of every machine of the model deciphered by OpenSSL back to the
 # passwords that were entered.

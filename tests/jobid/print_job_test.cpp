@@ -1,0 +1,77 @@
+// Jobs printed through the host stand-in with the rendering plug-in: the job
+// notification library hears of each job once, with a fresh identifier.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "render_print.h"
+
+namespace {
+
+constexpr char kDocument[] =
+    "%!PS-Adobe-3.0\n%%Pages: 2\n%%BoundingBox: 0 0 595 842\n%%EndComments\n%%BeginProlog\n%%EndProlog\n"
+    "%%BeginSetup\n%%EndSetup\n"
+    "%%Page: 1 1\n%%BeginPageSetup\n%%EndPageSetup\n100 100 moveto 200 200 lineto stroke\nshowpage\n%%PageTrailer\n"
+    "%%Page: 2 2\n%%BeginPageSetup\n%%EndPageSetup\n100 200 moveto 200 100 lineto stroke\nshowpage\n%%PageTrailer\n"
+    "%%Trailer\n%%EOF\n";
+
+std::wstring TempPath(const WCHAR* name) {
+  WCHAR folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  return std::wstring(folder) + name;
+}
+
+bool WriteText(const std::wstring& path, const std::string& text) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) != FALSE;
+  CloseHandle(file);
+  return ok && written == text.size();
+}
+
+std::string ReadText(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::string text(1 << 16, '\0');
+  DWORD read = 0;
+  ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr);
+  CloseHandle(file);
+  text.resize(read);
+  return text;
+}
+
+TEST(PrintJob, NotificationOncePerJobWithItsIdentifier) {
+  const std::wstring input = TempPath(L"zeplor_jobid_doc.ps");
+  const std::wstring record = TempPath(L"zeplor_jobid_notify.txt");
+  ASSERT_TRUE(WriteText(input, kDocument));
+  DeleteFileW(record.c_str());
+  SetEnvironmentVariableW(L"ZEPLOR_N_RECORD", record.c_str());
+  for (int job = 0; job < 2; ++job) {
+    PrintRequest request;
+    request.input = input;
+    request.spool_path = TempPath(L"zeplor_jobid_spool.prn");
+    std::wstring error;
+    ASSERT_TRUE(PrintWithSettings(request, &error)) << std::string(error.begin(), error.end());
+    DeleteFileW(request.spool_path.c_str());
+  }
+  SetEnvironmentVariableW(L"ZEPLOR_N_RECORD", nullptr);
+
+  std::istringstream lines(ReadText(record));
+  std::vector<std::string> ids;
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, std::regex("([0-9A-F]{26})\t(.+)"))) << line;
+    ids.push_back(m[1]);
+  }
+  ASSERT_EQ(ids.size(), 2u) << "one notification per job";
+  EXPECT_NE(ids[0], ids[1]) << "each job its own identifier";
+  DeleteFileW(record.c_str());
+  DeleteFileW(input.c_str());
+}
+
+}  // namespace
