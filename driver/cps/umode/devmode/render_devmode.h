@@ -1,9 +1,9 @@
 // The private part of the DEVMODEs the host's renderer builds: sized,
-// defaulted, converted and merged.
+// defaulted, converted and merged on the renderer's own model.
 #pragma once
 
 #include <windows.h>
 
 #include "host/oem_records.h"
 
-HRESULT RenderDevMode(DWORD mode, POEMDMPARAM param);
+HRESULT OEMDevMode(DWORD dwMode, POEMDMPARAM param);

@@ -35,7 +35,7 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::GetInfo(DWORD dwMode, PVOID pBuffer, 
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::DevMode(DWORD dwMode, POEMDMPARAM pOemDMParam) {
-  return RenderDevMode(dwMode, pOemDMParam);
+  return OEMDevMode(dwMode, pOemDMParam);
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnableDriver(DWORD /*DriverVersion*/, DWORD /*cbSize*/,

@@ -13,7 +13,3 @@ HRESULT CUI_DevMode(DWORD dwMode, POEMDMPARAM param);
 // Moves nBinding to a position that exists for the side the page picture
 // ends up on after N-up; 1 when it changed the value.
 BOOL CUI_AdjustBindingPosition(OEMDEV* oem);
-
-// File name and extension of the current process image, at most 15
-// characters, zero-filled to 16.
-void CUI_GetHostExeName(WCHAR (&name)[16]);

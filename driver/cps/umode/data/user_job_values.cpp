@@ -1,0 +1,94 @@
+#include "data/user_job_values.h"
+
+#include <cstring>
+
+#include "auth/auth_keys.h"
+#include "data/render_device.h"
+#include "devoption/devoption_list.h"
+#include "facts/user_reg_key.h"
+
+namespace {
+
+// The user's per-printer key, opened for reading (never created here).
+class PrinterUserKey {
+ public:
+  explicit PrinterUserKey(HANDLE printer) {
+    WCHAR path[kAuthRegPathChars];
+    if (printer != nullptr && BuildPrinterRegPath(printer, path) &&
+        OpenUserRegKeyEx(path, false, KEY_QUERY_VALUE, &key_) != ERROR_SUCCESS) {
+      key_ = nullptr;
+    }
+  }
+  ~PrinterUserKey() {
+    if (key_ != nullptr) RegCloseKey(key_);
+  }
+  PrinterUserKey(const PrinterUserKey&) = delete;
+  PrinterUserKey& operator=(const PrinterUserKey&) = delete;
+
+  // At most `size` bytes of `name`; the bytes read, or -1 when it cannot be read.
+  long Read(const WCHAR* name, void* data, DWORD size) const {
+    if (key_ == nullptr) return -1;
+    DWORD got = size;
+    if (RegQueryValueExW(key_, name, nullptr, nullptr, static_cast<BYTE*>(data), &got) != ERROR_SUCCESS) return -1;
+    return static_cast<long>(got);
+  }
+
+ private:
+  HKEY key_ = nullptr;
+};
+
+}  // namespace
+
+BOOL ReadOptionIdList(PDEVOBJ devobj, DEVOPTION* opt) {
+  if (devobj == nullptr || opt == nullptr) return FALSE;
+  OPTIONIDLIST stored{};
+  const long got = PrinterUserKey(devobj->hPrinter).Read(L"OptionIdList", &stored, sizeof stored);
+  if (got < static_cast<long>(sizeof stored.count)) return FALSE;
+  // The value is the user's to write: its count never reaches past the
+  // slots, the bytes stored or the model's options, and a choice an option
+  // does not have leaves the printer's choice.
+  uint32_t count = stored.count;
+  const uint32_t slots = static_cast<uint32_t>(got - sizeof stored.count) / sizeof stored.choice[0];
+  if (count > slots) count = slots;
+  const DEVOPTITEM* list = RenderModel().optionList;
+  const uint32_t options = static_cast<uint32_t>(CountDevOptionRows(list));
+  if (count > kMaxDevOptions) count = kMaxDevOptions;
+  if (list != nullptr && count > options) count = options;
+  opt->OptionCount = static_cast<int32_t>(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    if (list == nullptr || stored.choice[i] < static_cast<uint32_t>(CountDevOptChoices(list[i].pChoices)))
+      opt->Option[i] = static_cast<int32_t>(stored.choice[i]);
+  }
+  return TRUE;
+}
+
+BOOL ReadEncryptionKeyRegistry(HANDLE printer, DWORD /*jobId*/, DWORD* keyState, BYTE (&key)[kDeviceKeyBytes],
+                               DWORD* keyLength) {
+  if (keyState == nullptr || keyLength == nullptr) return FALSE;
+  const PrinterUserKey values(printer);
+  DWORD state = 0, length = 0;
+  BYTE data[kDeviceKeyBytes] = {};
+  if (values.Read(L"EncryptionKeyChk", &state, sizeof state) != sizeof state ||
+      values.Read(L"EncryptionKeyData", data, sizeof data) < 0 ||
+      values.Read(L"EncryptionKeyLen", &length, sizeof length) != sizeof length) {
+    return FALSE;
+  }
+  *keyState = state;
+  std::memcpy(key, data, sizeof data);
+  *keyLength = length;
+  return TRUE;
+}
+
+BOOL ApplyUserEncryptionKey(PDEVOBJ devobj, DEVOPTION* opt) {
+  if (devobj == nullptr || opt == nullptr) return TRUE;
+  DWORD state = 0, length = 0;
+  BYTE key[kDeviceKeyBytes];
+  // A length beyond the key's field would make the decipherer read past it:
+  // such values count as missing and the printer's key stands.
+  if (ReadEncryptionKeyRegistry(devobj->hPrinter, 0, &state, key, &length) && (length & 0xFFFF) <= kDeviceKeyBytes) {
+    opt->nKeyState = static_cast<int16_t>(state & 0xFFFF);
+    opt->nKeyLength = static_cast<int16_t>(length & 0xFFFF);
+    std::memcpy(opt->szDeviceKey, key, sizeof key);
+  }
+  return TRUE;
+}
