@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <string>
 
 #include "attach_folder.h"
@@ -162,6 +163,16 @@ TEST_F(InstalledLibrary, FillsThePageTablesFromTheModelData) {
   EXPECT_STREQ(view_->textRGBProfShort[1].head.keyword, "Text_AdobeRGB1998");
   EXPECT_EQ(view_->textRGBProfShort[1].head.value, 128);
   EXPECT_STREQ(view_->textRGBProfShort[2].head.keyword, "");
+
+  // Stamp, per-page and printer-page tables.
+  EXPECT_STREQ(view_->dateFormat[1].head.keyword, "DateFormat_DDMYYYY");
+  EXPECT_STREQ(view_->dateFormat[1].name, L"[DD MMM YYYY]");
+  EXPECT_EQ(view_->pageNumPosition[8].head.value, 9);
+  EXPECT_STREQ(view_->pageNumPosition[8].name, L"Bottom Right");
+  EXPECT_STREQ(view_->perPageListNames[9].name, L"Per Page List 10");
+  EXPECT_STREQ(view_->orbisline[0].name, L"Web Connection");
+  EXPECT_STREQ(view_->headerFooterDevSettingsWork[4].name, L"Device Setting 5");
+  EXPECT_EQ(view_->headerFooterDevSettingsWork[4].head.value, 5);
 }
 
 TEST_F(InstalledLibrary, SelectsTheDeviceEncryptionAndBuildsTheMediaTypeLists) {
@@ -246,6 +257,14 @@ TEST(BareFolder, AttachesWithNothingBesideItAndKeepsTheCompiledValues) {
   EXPECT_STREQ(view->presetUntitledName, L"Untitled");
   EXPECT_EQ(view->webShop, 1);
   EXPECT_EQ(MessageText(view, MsgBlock::Message, 7), L"");
+  const int32_t tabPaper[9] = {-9, 9, 2100, 2970, 1860, 5, 34, 34, 10};
+  EXPECT_TRUE(std::equal(std::begin(tabPaper), std::end(tabPaper), view->tabPaper));
+  EXPECT_EQ(view->finishingLimits->divideFinish.max, 9999);
+  EXPECT_EQ(view->shiftLimits->bindShiftFront.max, 50);
+  EXPECT_STREQ(view->defaultWatermarks[5].szWmkTitle, L"FINAL");
+  EXPECT_EQ(view->defaultWatermarks[5].crColor, 0x0000FF);
+  EXPECT_STREQ(view->overlayTexts->noWatermark, L"<None>");
+  EXPECT_STREQ(view->copyProtectStrings[15].option.head.keyword, "CPE_MachineSetting8");
   EXPECT_TRUE(FreeLibrary(library));
 }
 

@@ -39,6 +39,8 @@ void AttachUiLibrary(HMODULE self) {
   ui.consumables.webShop = 1;
   CopyTextW(ui.presetDefaultName, ARRAYSIZE(ui.presetDefaultName), L"Default");
   CopyTextW(ui.presetUntitledName, ARRAYSIZE(ui.presetUntitledName), L"Untitled");
+  // The tab paper block until the model's tab paper rows give one.
+  ui.tabPaper = {{-9, 9, 2100, 2970, 1860, 5, 34, 34, 10}, {}};
   ResetVersionTexts();
   ResetPageLimits();
   ResetWatermarkTables();

@@ -22,6 +22,8 @@
 #include "pagetables/copy_protect_lists.h"
 #include "pagetables/layout_tables.h"
 #include "pagetables/page_limits.h"
+#include "pagetables/printer_option_tables.h"
+#include "pagetables/stamp_option_tables.h"
 #include "pagetables/watermark_tables.h"
 #include "xqf/xqf_walk.h"
 
@@ -121,16 +123,17 @@ void ReadPageTexts(XQFHANDLE* file, const DEVDESC* desc) {
   ReadOptionNames(file, "BackCover", g_opt_BackCover_op_PJL);
   LoadCoverInsertLimits(file);
   ReadOptionNames(file, "SeparatePage", g_opt_SeparatePage_op);
-  for (const char* section : {"Dlg_PerPageSetting", "Dlg_PerPageEditListName", "Dlg_PerPagePunch", "Dlg_PerPageStaple",
-                              "Dlg_TabPaperSettings", "Dlg_TabTextDetails"}) {
-    ReadTexts(file, section, kLaterPageTable);  // the per-page list dialogs bring these tables
-  }
+  // No page or dialog of the driver set edits per-page lists (they are only
+  // stored, exported and imported), so the list dialogs' texts and tables
+  // are not kept; the lists' names are.
+  ReadOptionNames(file, "PerPageSetting", g_opt_PerPageListNames);
 
   // Header and footer, stamps, overlays and watermarks.
   for (const char* section : {"Property_4", "Dlg_HeaderFooter", "Dlg_HeaderFooterEdit"}) {
     ReadTexts(file, section, kLaterPageTable);
   }
   ReadOptionNames(file, "HFE_SelectDevSetting", g_opt_HFE_SelectDevSetting);
+  std::memcpy(g_opt_HFE_SelectDevSetting_Work, g_opt_HFE_SelectDevSetting, sizeof g_opt_HFE_SelectDevSetting);
   ReadOptionNames(file, "HFE_PagetoPrint", g_opt_HFE_PagetoPrint);
   ReadOptionNames(file, "HFE_TextColor", g_opt_HFE_TextColor);
   for (const char* section : {"Dlg_NumberingEdit", "Dlg_CopyProtect", "Dlg_CopyProtectEdit", "Dlg_CreateOvlForm",
@@ -151,6 +154,10 @@ void ReadPageTexts(XQFHANDLE* file, const DEVDESC* desc) {
   ReadOptionNames(file, "HF_Color", g_opt_HF_Color);
   ReadOptionNames(file, "HF_DatePagetoPrint", g_opt_HF_DatePagetoPrint);
   ReadOptionNames(file, "HF_PrintPage", g_opt_HF_PrintPage);
+  ReadOptionNames(file, "NME_Type", g_opt_NME_Type);
+  ReadOptionNames(file, "NME_PagetoPrint", g_opt_NME_PagetoPrint);
+  ReadOptionNames(file, "NME_Color", g_opt_NME_Color);
+  ReadOptionNames(file, "NME_Density", desc->DensityRows);
   ReadOptionNames(file, "CP_FixedStamp", g_opt_CP_FixedStamp_op);
   ReadOptionNames(file, "CP_RecordStamp", g_opt_CP_RegistStamp_op);
   ReadOptionNames(file, "CP_Date", g_opt_CP_Date);
@@ -160,13 +167,18 @@ void ReadPageTexts(XQFHANDLE* file, const DEVDESC* desc) {
   ReadOptionNames(file, "CP_PatternSize", g_opt_CP_PatternSize);
   ReadOptionNames(file, "CP_PatternOverWrite", g_opt_CP_PatternOverWrite);
   ReadOptionNames(file, "CP_Angle", g_opt_CP_Angle);
+  ReadOptionNames(file, "DateFormat", g_opt_DateFormat);
+  ReadOptionNames(file, "TimeFormat", g_opt_TimeFormat);
   for (const char* section : {"Dlg_DateTimeFormat", "Dlg_DateTimePageEdit", "Dlg_CPE_CP_ColorSetting",
                               "Dlg_CPE_SS_ColorSetting", "Dlg_DistributionNumEdit"}) {
     ReadTexts(file, section, kLaterPageTable);
   }
   ReadOptionNames(file, "DPE_DateTimePagetoPrint", g_opt_DPE_DateTimePagetoPrint);
   ReadOptionNames(file, "DPE_DateTimeColor", g_opt_DPE_DateTimeColor);
+  ReadOptionNames(file, "DPE_DateTimePosition", g_opt_DPE_DateTimePosition);
+  ReadOptionNames(file, "DPE_PageNumPrintCover", g_opt_DPE_PageNumPrintCover);
   ReadOptionNames(file, "DPE_PageNumColor", g_opt_DPE_PageNumColor);
+  ReadOptionNames(file, "DPE_PageNumPosition", g_opt_DPE_PageNumPosition);
   LoadCopyProtectLists(file, desc->sw(DevSwitch::CopyProtect_DlgType) == kCopyProtectWithDeviceStrings);
 
   // Quality and colour.
@@ -234,6 +246,7 @@ void LoadDeviceData(HMODULE self) {
 
   ReadPageTexts(file, desc);
 
+  ReadOptionNames(file, "Orbisline", g_opt_Orbisline);
   ReadTexts(file, "Property_11", kLaterPageTable);
   ReadTexts(file, "Dlg_CustomPaper", kLaterPageTable);
 

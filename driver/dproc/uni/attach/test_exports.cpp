@@ -13,6 +13,8 @@
 #include "features/option_tables.h"
 #include "pagetables/copy_protect_lists.h"
 #include "pagetables/layout_tables.h"
+#include "pagetables/printer_option_tables.h"
+#include "pagetables/stamp_option_tables.h"
 
 extern "C" __declspec(dllexport) const UIATTACHVIEW* WINAPI ZeplorTest_AttachView() {
   static UIATTACHVIEW view;
@@ -56,5 +58,10 @@ extern "C" __declspec(dllexport) const UIATTACHVIEW* WINAPI ZeplorTest_AttachVie
   view.copyProtectStringsWork = g_CopyProtectStringWork;
   view.copyProtectPatterns = g_CopyProtectPatternList;
   view.textRGBProfShort = g_opt_Text_RGBProf_Short;
+  view.dateFormat = g_opt_DateFormat;
+  view.pageNumPosition = g_opt_DPE_PageNumPosition;
+  view.perPageListNames = g_opt_PerPageListNames;
+  view.orbisline = g_opt_Orbisline;
+  view.headerFooterDevSettingsWork = g_opt_HFE_SelectDevSetting_Work;
   return &view;
 }

@@ -54,6 +54,11 @@ struct UIATTACHVIEW {
   const DEVSLOTITEM* copyProtectStringsWork;
   const DEVSLOTITEM* copyProtectPatterns;
   const OPTIONITEM144* textRGBProfShort;
+  const OPTIONITEM144* dateFormat;
+  const OPTIONITEM144* pageNumPosition;
+  const OPTIONITEM144* perPageListNames;
+  const OPTIONITEM144* orbisline;
+  const OPTIONITEM145* headerFooterDevSettingsWork;
 };
 
 using PFN_ZeplorTest_AttachView = const UIATTACHVIEW*(WINAPI*)();

@@ -43,7 +43,6 @@ constexpr const char* kInfoLabelKeys[kOverlayInfoLabels] = {
     "OvlInfo_FormName",    "OvlInfo_FileName", "OvlInfo_Folder",    "OvlInfo_Paper",
     "OvlInfo_Orientation", "OvlInfo_Color",    "OvlInfo_Resolution"};
 
-
 void SetText(WCHAR* dst, size_t capacity, const wchar_t* src) {
   CopyTextW(dst, capacity, reinterpret_cast<const WCHAR*>(src));
 }
