@@ -17,6 +17,7 @@
 #include "jobid/notify_library.h"
 #include "oemdev/oemdev_builtin.h"
 #include "support/test_printers.h"
+#include "temp_files.h"
 
 namespace {
 
@@ -41,22 +42,6 @@ class Printer {
  private:
   HANDLE handle_;
 };
-
-std::string ReadWholeFile(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
-  char buffer[4096];
-  DWORD read = 0;
-  ReadFile(file, buffer, sizeof buffer, &read, nullptr);
-  CloseHandle(file);
-  return std::string(buffer, read);
-}
-
-std::wstring TempPath(const WCHAR* name) {
-  WCHAR folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  return std::wstring(folder) + name;
-}
 
 TEST(JobId, FormatsOfAddressAndTime) {
   const BYTE address[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
@@ -113,7 +98,7 @@ TEST(JobId, NotificationLibraryHearsOfTheJobOnce) {
   devobj.hPrinter = printer.get();
   EXPECT_EQ(NotifyPrintJob(&devobj), 1);
   SetEnvironmentVariableW(L"ZEPLOR_N_RECORD", nullptr);
-  EXPECT_EQ(ReadWholeFile(record), std::string("001A2B3C4D5E03030E050900FA\t") + kPrinterA + "\n");
+  EXPECT_EQ(ReadText(record), std::string("001A2B3C4D5E03030E050900FA\t") + kPrinterA + "\n");
   DeleteFileW(record.c_str());
 
   // The library is looked for beside the plug-in only; without it nothing

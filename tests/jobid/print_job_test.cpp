@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "render_print.h"
+#include "temp_files.h"
 
 namespace {
 
@@ -18,32 +19,6 @@ constexpr char kDocument[] =
     "%%Page: 1 1\n%%BeginPageSetup\n%%EndPageSetup\n100 100 moveto 200 200 lineto stroke\nshowpage\n%%PageTrailer\n"
     "%%Page: 2 2\n%%BeginPageSetup\n%%EndPageSetup\n100 200 moveto 200 100 lineto stroke\nshowpage\n%%PageTrailer\n"
     "%%Trailer\n%%EOF\n";
-
-std::wstring TempPath(const WCHAR* name) {
-  WCHAR folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  return std::wstring(folder) + name;
-}
-
-bool WriteText(const std::wstring& path, const std::string& text) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  const bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) != FALSE;
-  CloseHandle(file);
-  return ok && written == text.size();
-}
-
-std::string ReadText(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
-  std::string text(1 << 16, '\0');
-  DWORD read = 0;
-  ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr);
-  CloseHandle(file);
-  text.resize(read);
-  return text;
-}
 
 TEST(PrintJob, NotificationOncePerJobWithItsIdentifier) {
   const std::wstring input = TempPath(L"zeplor_jobid_doc.ps");
