@@ -1,5 +1,47 @@
 #include "pjl/pjl_job.h"
 
-void WritePJLJobStart(PDEVOBJ, IPrintOemDriverPS*) {}
+#include <cstring>
 
-void WritePJLJobEnd(PDEVOBJ, IPrintOemDriverPS*) {}
+#include "data/color_setting_table.h"
+#include "data/macro_tables.h"
+#include "devoption/devoption_list.h"
+#include "macro/macro_job.h"
+#include "macro/macro_line.h"
+#include "pjl/header_rules.h"
+#include "pjl/stored_entries.h"
+
+namespace {
+
+const COLOR_SETTING_ENTRY* CurrentColorSetting(const OEMDEV* oem) {
+  const char* name = "Color_Auto";
+  if (oem != nullptr && oem->nColorMatch == 2) name = "Color_Photo";
+  if (oem != nullptr && oem->nColorMatch == 3) name = "Color_Presen";
+  for (const COLOR_SETTING_ENTRY* entry = ColorSettingTable(); entry != nullptr && entry->name[0] != 0; ++entry)
+    if (std::strncmp(entry->name, name, sizeof entry->name) == 0) return entry;
+  return nullptr;
+}
+
+}  // namespace
+
+void WritePJLJobStart(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  const MACRO_ENTRY* entries = PjlStartCommandTable();
+  if (entries == nullptr || JobOEMDev(pdevobj) == nullptr) return;
+  ReadStoredAuthEntries(pdevobj);
+  HeaderWriter header;
+  header.pdevobj = pdevobj;
+  header.driver = driver;
+  BeginMacroJob(pdevobj, &header.job);
+  header.color = CurrentColorSetting(header.job.oem);
+  for (const MACRO_ENTRY* entry = entries; entry->name[0] != 0; ++entry) {
+    header.lines = entry->lines;
+    ApplyHeaderRule(header, entry->name);
+  }
+}
+
+void WritePJLJobEnd(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  const MACRO_ENTRY* entries = PjlEndCommandTable();
+  if (entries == nullptr) return;
+  for (const MACRO_ENTRY* entry = entries; entry->name[0] != 0; ++entry)
+    if (std::strncmp(entry->name, "Trailer", sizeof entry->name) == 0)
+      WriteMacroLine(pdevobj, driver, entry->lines, "EndJob", nullptr);
+}

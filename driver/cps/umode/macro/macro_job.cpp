@@ -1,0 +1,33 @@
+#include "macro/macro_job.h"
+
+#include <cstring>
+
+#include "data/render_device.h"
+#include "devoption/devoption_list.h"
+#include "jobid/job_auth_entries.h"
+#include "plugin_devmode/printer_values.h"
+
+static_assert(sizeof(USERAUTHENTRIES) == kUserAuthBytes);
+
+void BeginMacroJob(PDEVOBJ pdevobj, MacroJob* job) {
+  *job = MacroJob{};
+  job->pdevobj = pdevobj;
+  job->printer = pdevobj != nullptr ? pdevobj->hPrinter : nullptr;
+  job->oem = JobOEMDev(pdevobj);
+  job->desc = RenderDevDesc();
+  job->pdev = RenderPdevOf(pdevobj);
+  job->options = GetLibraryDevOptionList();
+  GetDevOptionPrinterData(&job->devoption, job->printer);
+  if (job->pdev != nullptr) {
+    if (const JOBAUTHENTRIES* stored = JobAuthEntries(job->pdev); stored != nullptr && stored->bEntriesRead) {
+      job->entriesRead = true;
+      std::memcpy(&job->entries, stored->userAuth, sizeof job->entries);
+      job->customFields = stored->customFields;
+    }
+  }
+}
+
+const CUSTOMFIELDBLOCK* JobCustomFields(const MacroJob& job) {
+  if (job.entriesRead) return &job.customFields;
+  return job.oem != nullptr ? &job.oem->CustomFields : nullptr;
+}

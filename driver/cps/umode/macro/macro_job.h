@@ -1,0 +1,40 @@
+// What the value filler reads for one job: its settings, the device, the
+// printer's device options with the user's choices, and what the PJL header
+// writer keeps while it writes the header (the stored authentication entries
+// and the custom field being written). One per job, never shared between
+// jobs, so two jobs rendering at once cannot see each other's entries.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "auth/stored_auth_entries.h"
+#include "devdesc/devdesc.h"
+#include "devoption/devoption.h"
+#include "host/oem_records.h"
+#include "oemdev/oemdev.h"
+#include "render_pdev/render_pdev.h"
+
+struct MacroJob {
+  PDEVOBJ pdevobj = nullptr;
+  HANDLE printer = nullptr;
+  const OEMDEV* oem = nullptr;    // null: the job has no settings
+  const DEVDESC* desc = nullptr;  // null: the device description was not read
+  const RENDER_PDEV* pdev = nullptr;
+  const DEVOPTITEM* options = nullptr;  // the device option list
+  DEVOPTION devoption{};                // the printer's, with the user's stored choices
+  // Filled by the header writer from the per-user values of the job.
+  bool entriesRead = false;
+  USERAUTHENTRIES entries{};
+  CUSTOMFIELDBLOCK customFields{};
+  int controlIndex = 0;  // the custom field whose lines are being written
+};
+
+// Reads the job behind `pdevobj` into `job`: settings, device, the printer's
+// "DevOption" with the user's stored choices. No stored entries.
+void BeginMacroJob(PDEVOBJ pdevobj, MacroJob* job);
+
+// The custom-field block the values read: the stored one when entries were
+// read for the job, else the settings' own.
+const CUSTOMFIELDBLOCK* JobCustomFields(const MacroJob& job);

@@ -1,0 +1,19 @@
+#include "macro/value_cipher.h"
+
+#include "macro/macro_placeholder.h"
+#include "pjlcrypt/pjl_password.h"
+
+bool EncipherValue(MacroJob* job, std::string* text, size_t limit, bool* enciphered) {
+  *enciphered = false;
+  // Without the device description the device's cipher is unknown: nothing
+  // that asks for one is sent, rather than sent in the clear.
+  if (job->desc == nullptr) return false;
+  if (job->desc->MachineEncryption == 0) return true;  // the device takes it as it stands
+  char out[kMacroValueLimit] = {};
+  const BOOL done = FormatPJLSecret(job->printer, &job->devoption, job->options, text->c_str(), limit, out, sizeof out);
+  SecureZeroMemory(text->data(), text->size());
+  if (!done) return false;
+  text->assign(out);
+  *enciphered = true;
+  return true;
+}

@@ -1,0 +1,23 @@
+// Which lines of each entry of the PJL header a job gets: one rule per entry
+// name, deciding from the job's settings, the device and its options.
+#pragma once
+
+#include "data/color_setting_table.h"
+#include "data/macro_tables.h"
+#include "host/oem_interfaces.h"
+#include "macro/macro_job.h"
+
+struct HeaderWriter {
+  PDEVOBJ pdevobj = nullptr;
+  IPrintOemDriverPS* driver = nullptr;
+  MacroJob job;
+  const COLOR_SETTING_ENTRY* color = nullptr;  // the job's colour-setting entry, if the table has it
+  const MACRO_LINE* lines = nullptr;           // the lines of the entry being written
+
+  // Writes the line of the current entry named `name` (nothing when absent).
+  void Write(const char* name);
+};
+
+// Applies the rule of the entry named `entry` (exact name); an entry without a
+// rule writes nothing.
+void ApplyHeaderRule(HeaderWriter& header, const char* entry);

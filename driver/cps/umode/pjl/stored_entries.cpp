@@ -1,0 +1,34 @@
+#include "pjl/stored_entries.h"
+
+#include "auth/auth_keys.h"
+#include "facts/user_reg_key.h"
+#include "jobid/job_auth_entries.h"
+
+namespace {
+
+bool ReadBinary(HKEY key, const WCHAR* name, void* out, DWORD size) {
+  DWORD type = 0;
+  DWORD got = size;
+  return RegQueryValueExW(key, name, nullptr, &type, static_cast<BYTE*>(out), &got) == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+void ReadStoredAuthEntries(PDEVOBJ pdevobj) {
+  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+  if (pdev == nullptr) return;
+  ClearJobAuthEntries(pdev);
+  JOBAUTHENTRIES* entries = JobAuthEntries(pdev);
+  WCHAR path[kAuthRegPathChars] = {};
+  if (entries == nullptr || !BuildPrinterRegPath(pdevobj->hPrinter, path)) return;
+  HKEY key = nullptr;
+  if (OpenUserRegKeyEx(path, false, KEY_READ, &key) != ERROR_SUCCESS) return;
+  DWORD set = 0, type = 0, size = sizeof set;
+  if (RegQueryValueExW(key, L"UserAuthSet", nullptr, &type, reinterpret_cast<BYTE*>(&set), &size) == ERROR_SUCCESS &&
+      type == REG_DWORD && set != 0) {
+    if (ReadBinary(key, L"UserAuth", entries->userAuth, sizeof entries->userAuth)) entries->bEntriesRead = TRUE;
+    if (ReadBinary(key, L"UserAuth_MiddleServer", &entries->customFields, sizeof entries->customFields))
+      entries->bEntriesRead = TRUE;
+  }
+  RegCloseKey(key);
+}

@@ -1,0 +1,198 @@
+#include "pjl_fixture.h"
+
+#include <winspool.h>
+
+#include <cstring>
+
+#include "cipher/encrypt_setting.h"
+#include "cipher/key_material_load.h"
+#include "data/render_device.h"
+#include "devoption/devoption_build.h"
+#include "devoption/devoption_list.h"
+#include "macro/macro_line.h"
+#include "oemdev/oemdev_builtin.h"
+#include "pjl/pjl_job.h"
+#include "render_print.h"
+#include "xqf/xqf_reader.h"
+
+namespace {
+
+template <size_t N>
+void CopyName(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+}  // namespace
+
+void MacroTables::Set(const EntryList& entries) {
+  lines_.clear();
+  entries_.clear();
+  for (const auto& [name, lines] : entries) {
+    auto list = std::make_unique<MACRO_LINE[]>(lines.size() + 1);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      CopyName(list[i].name, lines[i].first);
+      CopyName(list[i].text, lines[i].second);
+    }
+    MACRO_ENTRY entry{};
+    CopyName(entry.name, name);
+    entry.lines = list.get();
+    entries_.push_back(entry);
+    lines_.push_back(std::move(list));
+  }
+  entries_.push_back(MACRO_ENTRY{});
+}
+
+void ColorTable::Set(
+    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& entries) {
+  rows_.clear();
+  entries_.clear();
+  for (const auto& [name, rows] : entries) {
+    auto list = std::make_unique<COLOR_SETTING_ROW[]>(rows.size() + 1);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      CopyName(list[i].key, rows[i].first);
+      CopyName(list[i].value, rows[i].second);
+    }
+    COLOR_SETTING_ENTRY entry{};
+    CopyName(entry.name, name);
+    entry.rows = list.get();
+    entries_.push_back(entry);
+    rows_.push_back(std::move(list));
+  }
+  entries_.push_back(COLOR_SETTING_ENTRY{});
+}
+
+FixtureData& Fixture() {
+  static FixtureData* data = [] {
+    auto* d = new FixtureData;
+    XQFHANDLE* h = XqfOpen(L"ZEPLOR_D.XQF");
+    d->desc = BuildDevDesc(h, DevDescLibrary::Other);
+    DEVOPTION defaults{};
+    int count = 0;
+    SetLibraryDevOptionList(BuildDevOptionList(h, true, &defaults, &count));
+    d->options = defaults;
+    LoadEncryptionSetting(h);
+    LoadCipherKeyMaterial(h);
+    XqfClose(h);
+    return d;
+  }();
+  return *data;
+}
+
+// The plug-in's data accessors answer the fixture's tables.
+const MACRO_ENTRY* BeginPageTable() { return nullptr; }
+const MACRO_SHORT_ENTRY* NamedMacroTable() { return nullptr; }
+const MACRO_ENTRY* PjlStartCommandTable() { return Fixture().start.table(); }
+const MACRO_ENTRY* PjlEndCommandTable() { return Fixture().end.table(); }
+int PjlKeyId() { return 1; }
+int PjlModelId() { return 0; }
+const DEVDESC* RenderDevDesc() { return Fixture().desc; }
+const COLOR_SETTING_ENTRY* ColorSettingTable() { return Fixture().color.table(); }
+
+HANDLE StandinPrinter() {
+  static HANDLE printer = [] {
+    std::wstring error;
+    HANDLE use = OpenStandinPrinter(&error);  // adds the printer on first use
+    if (use != nullptr) ClosePrinter(use);
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    HANDLE h = nullptr;
+    OpenPrinterW(const_cast<WCHAR*>(L"ZEPLOR stand-in"), &h, &all);
+    return h;
+  }();
+  return printer;
+}
+
+void PjlTest::SetUp() {
+  ASSERT_NE(Fixture().desc, nullptr);
+  ASSERT_NE(StandinPrinter(), nullptr);
+  InitBuiltinOEMDev(oem_.get());
+  *pdev_ = RENDER_PDEV{};
+  std::memcpy(pdev_->szDocName, L"Quarterly report", sizeof(L"Quarterly report"));
+  std::strcpy(pdev_->DriverJobId, "0A1B2C3D4E5F0C0E0F101112");
+  devobj_ = DEVOBJ{};
+  devobj_.dwSize = sizeof devobj_;
+  devobj_.pdevOEM = pdev_.get();
+  devobj_.hPrinter = StandinPrinter();
+  devobj_.pOEMDM = oem_.get();
+  Fixture().start.Set({});
+  Fixture().end.Set({});
+  Fixture().color.Set({});
+  ResetDeviceOptions();
+}
+
+void PjlTest::TearDown() {
+  for (auto it = saved_switches_.rbegin(); it != saved_switches_.rend(); ++it)
+    Fixture().desc->Switch[static_cast<size_t>(it->first)] = it->second;
+}
+
+PDEVOBJ PjlTest::Job() { return &devobj_; }
+
+void PjlTest::InitBuiltinOEMDevForTest() { InitBuiltinOEMDev(oem_.get()); }
+
+std::string PjlTest::Header() {
+  driver_.writes.clear();
+  WritePJLJobStart(Job(), &driver_);
+  return driver_.All();
+}
+
+std::vector<std::string> PjlTest::HeaderWrites() {
+  Header();
+  return driver_.writes;
+}
+
+std::string PjlTest::Trailer() {
+  driver_.writes.clear();
+  WritePJLJobEnd(Job(), &driver_);
+  return driver_.All();
+}
+
+std::string PjlTest::Expand(const std::string& text, int* result) {
+  driver_.writes.clear();
+  const int r = ExpandMacroLine(Job(), &driver_, text.c_str());
+  if (result != nullptr) *result = r;
+  EXPECT_LE(driver_.writes.size(), 1u) << "a line is one write";
+  return driver_.All();
+}
+
+std::vector<std::string> PjlTest::EntryLines(const std::string& entry, const std::vector<std::string>& lines) {
+  LineList list;
+  for (const std::string& line : lines) list.emplace_back(line, line + "\\n");
+  Fixture().start.Set({{entry, list}});
+  std::vector<std::string> written;
+  for (std::string& w : HeaderWrites()) {
+    if (!w.empty() && w.back() == '\n') w.pop_back();
+    written.push_back(w);
+  }
+  return written;
+}
+
+void PjlTest::SetSwitch(DevSwitch s, int32_t value) {
+  saved_switches_.emplace_back(s, Fixture().desc->sw(s));
+  Fixture().desc->Switch[static_cast<size_t>(s)] = value;
+}
+
+void PjlTest::SetPrinterText(const wchar_t* name, const wchar_t* value) {
+  if (value == nullptr) value = L"";  // the spooler here cannot delete printer data
+  SetPrinterDataW(StandinPrinter(), const_cast<WCHAR*>(name), REG_SZ,
+                  reinterpret_cast<BYTE*>(const_cast<wchar_t*>(value)),
+                  static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
+}
+
+void PjlTest::SetDeviceOption(const char* option, const char* choice) {
+  DEVOPTION opt{};
+  DWORD type = 0, size = 0;
+  if (GetPrinterDataW(StandinPrinter(), const_cast<WCHAR*>(L"DevOption"), &type, reinterpret_cast<BYTE*>(&opt),
+                      sizeof opt, &size) != ERROR_SUCCESS ||
+      size != sizeof opt)
+    opt = Fixture().options;
+  ASSERT_TRUE(SetDevOptionValue(&opt, GetLibraryDevOptionList(), option, choice)) << option << " " << choice;
+  ASSERT_EQ(SetPrinterDataW(StandinPrinter(), const_cast<WCHAR*>(L"DevOption"), REG_BINARY,
+                            reinterpret_cast<BYTE*>(&opt), sizeof opt),
+            static_cast<DWORD>(ERROR_SUCCESS));
+}
+
+void PjlTest::ResetDeviceOptions() {
+  // A record of another size counts as absent.
+  BYTE none = 0;
+  SetPrinterDataW(StandinPrinter(), const_cast<WCHAR*>(L"DevOption"), REG_BINARY, &none, 1);
+}
