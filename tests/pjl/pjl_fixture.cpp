@@ -48,29 +48,28 @@ void ColorTable::Set(
   rows_.clear();
   entries_.clear();
   for (const auto& [name, rows] : entries) {
-    auto list = std::make_unique<COLOR_SETTING_ROW[]>(rows.size() + 1);
+    auto list = std::make_unique<COLORSETTINGROW[]>(rows.size() + 1);
     for (size_t i = 0; i < rows.size(); ++i) {
       CopyName(list[i].key, rows[i].first);
       CopyName(list[i].value, rows[i].second);
     }
-    COLOR_SETTING_ENTRY entry{};
+    COLORSETTINGENTRY entry{};
     CopyName(entry.name, name);
     entry.rows = list.get();
     entries_.push_back(entry);
     rows_.push_back(std::move(list));
   }
-  entries_.push_back(COLOR_SETTING_ENTRY{});
+  entries_.push_back(COLORSETTINGENTRY{});
 }
 
 FixtureData& Fixture() {
   static FixtureData* data = [] {
     auto* d = new FixtureData;
     XQFHANDLE* h = XqfOpen(L"ZEPLOR_D.XQF");
-    d->desc = BuildDevDesc(h, DevDescLibrary::Other);
-    DEVOPTION defaults{};
+    d->desc = d->model.desc = BuildDevDesc(h, DevDescLibrary::Other);
     int count = 0;
-    SetLibraryDevOptionList(BuildDevOptionList(h, true, &defaults, &count));
-    d->options = defaults;
+    // The intervening server offered, so the header's rules for it can be shown.
+    d->model.optionList = BuildDevOptionList(h, true, &d->model.defaultDevOption, &count);
     LoadEncryptionSetting(h);
     LoadCipherKeyMaterial(h);
     XqfClose(h);
@@ -87,7 +86,8 @@ const MACRO_ENTRY* PjlEndCommandTable() { return Fixture().end.table(); }
 int PjlKeyId() { return 1; }
 int PjlModelId() { return 0; }
 const DEVDESC* RenderDevDesc() { return Fixture().desc; }
-const COLOR_SETTING_ENTRY* ColorSettingTable() { return Fixture().color.table(); }
+const PluginModel& RenderModel() { return Fixture().model; }
+const COLORSETTINGENTRY* ColorSettingCommandTable() { return Fixture().color.table(); }
 
 HANDLE StandinPrinter() {
   static HANDLE printer = [] {
@@ -184,8 +184,13 @@ void PjlTest::SetDeviceOption(const char* option, const char* choice) {
   if (GetPrinterDataW(StandinPrinter(), const_cast<WCHAR*>(L"DevOption"), &type, reinterpret_cast<BYTE*>(&opt),
                       sizeof opt, &size) != ERROR_SUCCESS ||
       size != sizeof opt)
-    opt = Fixture().options;
-  ASSERT_TRUE(SetDevOptionValue(&opt, GetLibraryDevOptionList(), option, choice)) << option << " " << choice;
+    opt = Fixture().model.defaultDevOption;
+  const DEVOPTITEM* list = Fixture().model.optionList;
+  const int row = FindDevOption(list, option);
+  ASSERT_GE(row, 0) << option;
+  const int index = FindDevOptChoice(list[row].pChoices, choice);
+  ASSERT_GE(index, 0) << choice;
+  opt.Option[row] = index;
   ASSERT_EQ(SetPrinterDataW(StandinPrinter(), const_cast<WCHAR*>(L"DevOption"), REG_BINARY,
                             reinterpret_cast<BYTE*>(&opt), sizeof opt),
             static_cast<DWORD>(ERROR_SUCCESS));

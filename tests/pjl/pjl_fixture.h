@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/color_setting_table.h"
 #include "data/macro_tables.h"
+#include "data/render_device.h"
 #include "devdesc/devdesc.h"
 #include "devoption/devoption.h"
 #include "host/oem_interfaces.h"
@@ -57,19 +57,19 @@ class MacroTables {
 class ColorTable {
  public:
   void Set(const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& entries);
-  const COLOR_SETTING_ENTRY* table() const { return entries_.empty() ? nullptr : entries_.data(); }
+  const COLORSETTINGENTRY* table() const { return entries_.empty() ? nullptr : entries_.data(); }
 
  private:
-  std::vector<std::unique_ptr<COLOR_SETTING_ROW[]>> rows_;
-  std::vector<COLOR_SETTING_ENTRY> entries_;
+  std::vector<std::unique_ptr<COLORSETTINGROW[]>> rows_;
+  std::vector<COLORSETTINGENTRY> entries_;
 };
 
 // What the data accessors of the plug-in answer inside this test.
 struct FixtureData {
   MacroTables start, end;
   ColorTable color;
-  DEVDESC* desc = nullptr;  // the model's, switches changeable per test
-  DEVOPTION options{};      // the model's default device options
+  PluginModel model;        // the model's description (switches changeable per test) and device options
+  DEVDESC* desc = nullptr;  // model.desc
 };
 FixtureData& Fixture();
 

@@ -161,13 +161,13 @@ TEST_F(HeaderTest, LanguageLineByCountry) {
       "DrvLanguageCroatian", "EnterLang"};
   const int32_t country = Fixture().desc->Country;
   struct Case {
-    int32_t country;
-    const char* language;                     // null: none
-  } cases[] = {{1, "DrvLanguageEnglishUSA"},  // the model's country number, a Latin code page
-               {7, "DrvLanguageJapanese"},    // the country number of code page 932
+    int32_t country;       // the Windows language id of the model's country
+    const char* language;  // null: none
+  } cases[] = {{1033, "DrvLanguageEnglishUSA"},
+               {17, "DrvLanguageJapanese"},
                {2057, "DrvLanguageEnglishUK"},
-               {26, "DrvLanguageCroatian"},  // no country number: a language identifier
-               {40, nullptr}};
+               {26, "DrvLanguageCroatian"},
+               {4, nullptr}};
   for (const Case& c : cases) {
     Fixture().desc->Country = c.country;
     Lines expected = {"OsType64bit", "DrvVersion"};

@@ -56,7 +56,10 @@ TEST_F(RenderTest, PrintedDocumentCallsCommandAtEveryInjectionPointInOrder) {
       PSINJECT_EOF,          PSINJECT_ENDSTREAM};
   EXPECT_EQ(job->commands(), expected);
   const std::string text = spool.Finish();
-  EXPECT_EQ(text.rfind("%!PS-Adobe-3.0\n", 0), 0u);
+  // The PostScript follows the PJL job header that the macro file makes.
+  const std::string enter = "@PJL ENTER LANGUAGE=POSTSCRIPT\r\n";
+  EXPECT_EQ(text.rfind("\x1B%-12345X@PJL", 0), 0u);
+  EXPECT_NE(text.find(enter + "%!PS-Adobe-3.0\n"), std::string::npos);
   EXPECT_NE(text.find("%page-body 1\n"), std::string::npos);
   EXPECT_NE(text.find("%page-body 2\n"), std::string::npos);
 }

@@ -16,8 +16,12 @@ render() {  # file outdir
   mkdir -p "$2"
   gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=ppmraw -r36 -sOutputFile="$2/page%03d.ppm" "$1"
 }
+# The PostScript of the job: what lies between the PJL job header's ENTER
+# LANGUAGE line and the universal exit language of the end of job.
+sed -n '/^%!PS-Adobe-3.0/,$p' "$work/spool.prn" | sed 's/\x1b%-12345X.*$//' > "$work/job.ps"
+grep -q $'^@PJL ENTER LANGUAGE=POSTSCRIPT\r$' "$work/spool.prn"
 render "$work/input.ps" "$work/in"
-render "$work/spool.prn" "$work/out"
+render "$work/job.ps" "$work/out"
 in_pages=$(ls "$work/in" | wc -l)
 out_pages=$(ls "$work/out" | wc -l)
 echo "pages: input $in_pages, spool $out_pages"
@@ -26,8 +30,8 @@ for page in "$work"/in/*.ppm; do
   cmp -s "$page" "$work/out/$(basename "$page")" || { echo "$(basename "$page") differs"; exit 1; }
 done
 # The spool file is DSC-conforming in the host's order.
-grep -q '^%!PS-Adobe-3.0' "$work/spool.prn"
-[ "$(grep -c '^%%Page:' "$work/spool.prn")" -eq 3 ]
-[ "$(grep -c '^%%PageTrailer' "$work/spool.prn")" -eq 3 ]
-tail -n 1 "$work/spool.prn" | grep -q '^%%EOF'
+grep -q '^%!PS-Adobe-3.0' "$work/job.ps"
+[ "$(grep -c '^%%Page:' "$work/job.ps")" -eq 3 ]
+[ "$(grep -c '^%%PageTrailer' "$work/job.ps")" -eq 3 ]
+grep -q '^%%EOF' "$work/job.ps"
 echo "spool file renders to the input's pages"

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "data/render_device.h"
-#include "devoption/devoption_list.h"
 #include "jobid/job_auth_entries.h"
 #include "plugin_devmode/printer_values.h"
 
@@ -16,7 +15,7 @@ void BeginMacroJob(PDEVOBJ pdevobj, MacroJob* job) {
   job->oem = JobOEMDev(pdevobj);
   job->desc = RenderDevDesc();
   job->pdev = RenderPdevOf(pdevobj);
-  job->options = GetLibraryDevOptionList();
+  job->options = RenderModel().optionList;
   GetDevOptionPrinterData(&job->devoption, job->printer);
   if (job->pdev != nullptr) {
     if (const JOBAUTHENTRIES* stored = JobAuthEntries(job->pdev); stored != nullptr && stored->bEntriesRead) {

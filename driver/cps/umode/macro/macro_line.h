@@ -4,15 +4,15 @@
 
 #include <cstddef>
 
-#include "data/color_setting_table.h"
 #include "data/macro_tables.h"
+#include "data/render_device.h"
 #include "host/oem_interfaces.h"
 #include "host/oem_records.h"
 
 struct MacroJob;
 
 // One row of a key/value table (the colour-setting command rows).
-using MACRO_KEY_ROW = COLOR_SETTING_ROW;
+using MACRO_KEY_ROW = COLORSETTINGROW;
 
 // Resolves the template quoting of `text` into `out` (zero-filled by the
 // caller, `size` bytes): one leading double quote is skipped; the text ends

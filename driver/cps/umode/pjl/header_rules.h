@@ -2,8 +2,8 @@
 // name, deciding from the job's settings, the device and its options.
 #pragma once
 
-#include "data/color_setting_table.h"
 #include "data/macro_tables.h"
+#include "data/render_device.h"
 #include "host/oem_interfaces.h"
 #include "macro/macro_job.h"
 
@@ -11,8 +11,8 @@ struct HeaderWriter {
   PDEVOBJ pdevobj = nullptr;
   IPrintOemDriverPS* driver = nullptr;
   MacroJob job;
-  const COLOR_SETTING_ENTRY* color = nullptr;  // the job's colour-setting entry, if the table has it
-  const MACRO_LINE* lines = nullptr;           // the lines of the entry being written
+  const COLORSETTINGENTRY* color = nullptr;  // the job's colour-setting entry, if the table has it
+  const MACRO_LINE* lines = nullptr;         // the lines of the entry being written
 
   // Writes the line of the current entry named `name` (nothing when absent).
   void Write(const char* name);

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "data/color_setting_table.h"
 #include "data/macro_tables.h"
+#include "data/render_device.h"
 #include "devoption/devoption_list.h"
 #include "macro/macro_job.h"
 #include "macro/macro_line.h"
@@ -12,11 +12,11 @@
 
 namespace {
 
-const COLOR_SETTING_ENTRY* CurrentColorSetting(const OEMDEV* oem) {
+const COLORSETTINGENTRY* CurrentColorSetting(const OEMDEV* oem) {
   const char* name = "Color_Auto";
   if (oem != nullptr && oem->nColorMatch == 2) name = "Color_Photo";
   if (oem != nullptr && oem->nColorMatch == 3) name = "Color_Presen";
-  for (const COLOR_SETTING_ENTRY* entry = ColorSettingTable(); entry != nullptr && entry->name[0] != 0; ++entry)
+  for (const COLORSETTINGENTRY* entry = ColorSettingCommandTable(); entry != nullptr && entry->name[0] != 0; ++entry)
     if (std::strncmp(entry->name, name, sizeof entry->name) == 0) return entry;
   return nullptr;
 }

@@ -63,24 +63,6 @@ const NumberedLine kLanguages[] = {
     {2052, "DrvLanguageChinese"}, {2057, "DrvLanguageEnglishUK"},
 };
 
-// The device description's country value is first of all the country number
-// that picks the code page of separator pages (1 to 25). Those numbers are
-// not language identifiers: a country number is given the language of its
-// code page, and only a value outside 1..25 is read as a language identifier
-// itself. So one data value serves both readers.
-struct CountryLanguage {
-  int country, language;
-};
-const CountryLanguage kCountryLanguages[] = {
-    {7, 17},    // code page 932
-    {8, 2052},  // 936
-    {9, 1028},  // 950
-    {10, 18},   // 949
-    {12, 13},   // 1255
-    {16, 25},   // 1251
-    {18, 1},    // 1256
-};
-
 }  // namespace
 
 const char* DateTimePositionLine(int value) { return Position(kDateTimePositionLines, value); }
@@ -89,12 +71,4 @@ const char* DateTimeColorLine(int value) { return Color(kDateTimeColorLines, val
 const char* PageNumberColorLine(int value) { return Color(kPageNumberColorLines, value); }
 const char* HeaderFooterColorLine(int value) { return Color(kHeaderFooterColorLines, value); }
 
-const char* LanguageLine(int country) {
-  int language = country;
-  if (country >= 1 && country <= 25) {
-    language = 1033;  // the Latin code pages: the model's own language
-    for (const CountryLanguage& row : kCountryLanguages)
-      if (row.country == country) language = row.language;
-  }
-  return Lookup(kLanguages, language, nullptr);
-}
+const char* LanguageLine(int language) { return Lookup(kLanguages, language, nullptr); }

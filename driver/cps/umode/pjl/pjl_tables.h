@@ -8,6 +8,6 @@ const char* DateTimeColorLine(int value);
 const char* PageNumberColorLine(int value);
 const char* HeaderFooterColorLine(int value);
 
-// The language line for the device description's country value; null when
-// the value names no language.
-const char* LanguageLine(int country);
+// The language line for the Windows language identifier of the model's
+// country; null when it names no language the table lists.
+const char* LanguageLine(int language);
