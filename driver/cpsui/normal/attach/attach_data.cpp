@@ -2,7 +2,7 @@
 
 #include "cipher/encrypt_setting.h"
 #include "devaccess/dxlk_messages.h"
-#include "facts/vendor_word.h"
+#include "facts/registry_key_setting.h"
 #include "loader/sibling_path.h"
 #include "xqf/xqf_reader.h"
 #include "xqf/xqf_walk.h"
@@ -12,12 +12,7 @@ void LoadAttachData(HMODULE module) {
   if (!BuildSiblingPath(module, L"ZEPLOR_D.XQF", path, MAX_PATH)) return;
   XQFHANDLE* file = XqfOpen(path);
   if (file == nullptr) return;
-  char vendor[256];
-  WCHAR wide[256];
-  if (XqfFindValueRowValue(file, "RegistryKeySetting", "VendorName", vendor, sizeof vendor) &&
-      MultiByteToWideChar(CP_ACP, 0, vendor, -1, wide, ARRAYSIZE(wide)) > 0) {
-    SetVendorWord(wide);
-  }
+  ReadRegistryKeySetting(file);
   LoadEncryptionSetting(file);
   LoadDXLKErrorMessages(file);
   XqfClose(file);
