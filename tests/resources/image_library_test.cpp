@@ -199,19 +199,33 @@ TEST_F(ImageLibrary, CursorsLoadWithTheirHotSpots) {
   }
 }
 
-// Pictures come only under the ids the library lists; every listed id will
-// exist once the pages that draw them are built.
-TEST_F(ImageLibrary, HoldsNoIdOutsideItsLists) {
-  std::set<int> bitmaps = zeplor_test::ResourceIds(library_.get(), RT_BITMAP);
-  std::set<int> listed = ListedBitmapIds();
+// Every listed id exists, loads through the system's resource functions and
+// has a picture in it; no picture lies outside the lists.
+TEST_F(ImageLibrary, HoldsExactlyTheListedPicturesAndEachLoads) {
+  const std::set<int> listed = ListedBitmapIds();
   EXPECT_EQ(listed.size(), 1027u);
-  for (int id : bitmaps) EXPECT_TRUE(listed.count(id)) << "bitmap " << id;
+  EXPECT_EQ(zeplor_test::ResourceIds(library_.get(), RT_BITMAP), listed);
+  for (int id : listed) {
+    HBITMAP bitmap = LoadBitmapW(library_.get(), MAKEINTRESOURCEW(id));
+    ASSERT_NE(bitmap, nullptr) << "bitmap " << id;
+    BITMAP info{};
+    EXPECT_EQ(GetObjectW(bitmap, sizeof info, &info), static_cast<int>(sizeof info)) << "bitmap " << id;
+    EXPECT_GT(info.bmWidth, 0) << "bitmap " << id;
+    EXPECT_GT(info.bmHeight, 0) << "bitmap " << id;
+    DeleteObject(bitmap);
+  }
 
-  std::set<int> icons = zeplor_test::ResourceIds(library_.get(), RT_GROUP_ICON);
-  EXPECT_EQ(ListedIconIds().size(), 31u);
-  for (int id : icons) EXPECT_TRUE(ListedIconIds().count(id)) << "icon " << id;
+  const std::set<int> icons = ListedIconIds();
+  EXPECT_EQ(icons.size(), 31u);
+  EXPECT_EQ(zeplor_test::ResourceIds(library_.get(), RT_GROUP_ICON), icons);
+  for (int id : icons) {
+    HICON icon = LoadIconW(library_.get(), MAKEINTRESOURCEW(id));
+    EXPECT_NE(icon, nullptr) << "icon " << id;
+  }
 
-  for (int id : zeplor_test::ResourceIds(library_.get(), RT_GROUP_CURSOR)) EXPECT_TRUE(id == 10032 || id == 10033);
+  const std::set<int> cursors{10032, 10033};
+  EXPECT_EQ(zeplor_test::ResourceIds(library_.get(), RT_GROUP_CURSOR), cursors);
+  for (int id : cursors) EXPECT_NE(LoadCursorW(library_.get(), MAKEINTRESOURCEW(id)), nullptr) << "cursor " << id;
 }
 
 }  // namespace

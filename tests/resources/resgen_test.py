@@ -67,6 +67,26 @@ class Generator(unittest.TestCase):
         self.assertEqual(struct.unpack_from("<HHH", cursor), (0, 2, 1))
         self.assertEqual(struct.unpack_from("<HH", cursor, 10), (3, 4))
 
+    def test_series_fills_the_ids_no_block_draws(self):
+        result, out = run("bitmap 11 size 4x2 depth 4 mask 12\n fill red\nend\n"
+                          "series bitmap 10-13 size 20x9 depth 4\n"
+                          "series bitmap 14-14 size 6x6 depth 1\n"
+                          "series icon 20-21 size 16x16 size 32x32 depth 4\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(dib_pixels(os.path.join(out, "bmp00011.bmp"))[:2], (4, 2))  # the block's own
+        self.assertEqual(dib_pixels(os.path.join(out, "bmp00012.bmp"))[:2], (4, 2))  # and its mask
+        width, height, depth, rows = dib_pixels(os.path.join(out, "bmp00013.bmp"))
+        self.assertEqual((width, height, depth), (20, 9, 4))
+        self.assertEqual(rows[0], [0] * 20)  # black frame
+        self.assertIn(0, rows[4][1:-1])  # the digits of the id inside
+        self.assertEqual(dib_pixels(os.path.join(out, "bmp00014.bmp"))[3][0], [1, 1, 1, 1, 1, 1])
+        self.assertEqual(dib_pixels(os.path.join(out, "bmp00014.bmp"))[3][2], [1, 0, 0, 0, 0, 1])
+        with open(os.path.join(out, "ico00021.ico"), "rb") as f:
+            self.assertEqual(struct.unpack_from("<HHH", f.read(6)), (0, 1, 2))
+        result, _ = run("series bitmap 5-3 size 4x4 depth 4\n")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("test.pic:1", result.stderr)
+
     def test_faults_are_refused_with_their_place(self):
         cases = [
             ("bitmap 1 size 4x4 depth 4\n fill #123456\nend\n", "test.pic:2", "palette"),

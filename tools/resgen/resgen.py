@@ -30,6 +30,16 @@ when its centre lies inside the shape):
                               each character is mapped by "key" lines
   key C=COLOR ...             character mapping for later "pixels" rows
 
+A series line (outside blocks) gives every id of a range a simple picture
+of its own, unless a block draws that id:
+  series bitmap FIRST-LAST size WxH depth D
+  series icon FIRST-LAST size WxH [size WxH ...] depth D
+A 1-bit bitmap is a mask (a black sheet on white); a picture at least 40
+pixels each way a sheet with lines of text, a short strip (under 6 pixels
+across) a grey bar, anything else a framed tile. Each carries its id in
+small digits where they fit, so a misplaced picture is easy to tell. Icons
+are a filled disc with the id.
+
 Colours: the sixteen VGA names (black maroon green olive navy purple teal
 silver gray red lime yellow blue fuchsia aqua white), "#rrggbb", and "none"
 (in masked bitmaps, icons and cursors). 1- and 4-bit pictures take only the
@@ -165,8 +175,40 @@ def parse_header(words, where):
     return pic
 
 
+class Series:
+    def __init__(self, kind, first, last, sizes, depth, where):
+        self.kind, self.first, self.last, self.sizes, self.depth, self.where = kind, first, last, sizes, depth, where
+
+
+def parse_series(words, where):
+    if len(words) < 3 or words[1] not in ("bitmap", "icon"):
+        raise DescriptionError("series needs 'bitmap' or 'icon' and a range")
+    try:
+        first, last = (int(v) for v in words[2].split("-")) if "-" in words[2] else (int(words[2]),) * 2
+    except ValueError:
+        raise DescriptionError("range must be FIRST-LAST, not '%s'" % words[2])
+    if not 0 < first <= last < 65536:
+        raise DescriptionError("range %s out of order or out of range" % words[2])
+    sizes, depth, rest = [], None, words[3:]
+    while rest:
+        word = rest.pop(0)
+        if word == "size":
+            sizes.append(parse_size(rest.pop(0)))
+        elif word == "depth":
+            depth = int(rest.pop(0))
+        else:
+            raise DescriptionError("unexpected '%s' in series" % word)
+    if not sizes or depth is None:
+        raise DescriptionError("series needs size and depth")
+    if words[1] == "bitmap" and len(sizes) != 1:
+        raise DescriptionError("a bitmap series has one size")
+    palette_for(depth)
+    return Series(words[1], first, last, sizes, depth, where)
+
+
 def parse_files(paths):
     pictures = []
+    series = []
     for path in paths:
         with open(path, encoding="utf-8") as f:
             lines = f.read().split("\n")
@@ -186,6 +228,9 @@ def parse_files(paths):
                 words = line.split()
                 if not words:
                     continue
+                if pic is None and words[0] == "series":
+                    series.append(parse_series(words, where))
+                    continue
                 if pic is None:
                     if words[0] not in ("bitmap", "icon", "cursor"):
                         raise DescriptionError("expected bitmap, icon or cursor, not '%s'" % words[0])
@@ -201,7 +246,7 @@ def parse_files(paths):
                 raise LocatedError("%s: %s" % (where, e))
         if pic is not None or rows is not None:
             raise LocatedError("%s: the last block has no end" % path)
-    return pictures
+    return pictures, series
 
 
 def covered(cx, cy, shape):
@@ -286,6 +331,63 @@ def draw(pic):
     return canvas
 
 
+# 3x5 digits, one string of rows per digit.
+DIGITS = ["111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
+          "111100111001111", "111100111101111", "111001001001001", "111101111101111", "111101111001111"]
+
+
+def stamp_id(canvas, rid, colour):
+    """The id in 3x5 digits, centred, when it fits with a one-pixel margin."""
+    text = str(rid)
+    width, height = len(canvas[0]), len(canvas)
+    w = 4 * len(text) - 1
+    if w + 2 > width or 7 > height:
+        return
+    x0, y0 = (width - w) // 2, (height - 5) // 2
+    for n, ch in enumerate(text):
+        glyph = DIGITS[int(ch)]
+        for i, bit in enumerate(glyph):
+            if bit == "1":
+                canvas[y0 + i // 3][x0 + 4 * n + i % 3] = colour
+
+
+def series_canvas(kind, rid, width, height, depth):
+    """The simple picture of one id of a series."""
+    white, black, gray, silver = NAMED["white"], NAMED["black"], NAMED["gray"], NAMED["silver"]
+    if kind == "icon":
+        canvas = [[NONE] * width for _ in range(height)]
+        r = width / 2.0
+        for y in range(height):
+            for x in range(width):
+                if (x + 0.5 - r) ** 2 + (y + 0.5 - r) ** 2 <= r * r:
+                    canvas[y][x] = NAMED["navy"]
+        stamp_id(canvas, rid, white)
+        return canvas
+    if depth == 1:
+        canvas = [[white] * width for _ in range(height)]
+        for y in range(1, height - 1):
+            for x in range(1, width - 1):
+                canvas[y][x] = black
+        return canvas
+    if min(width, height) < 6:
+        return [[gray] * width for _ in range(height)]
+    canvas = [[white if min(width, height) >= 40 else silver] * width for _ in range(height)]
+    for x in range(width):
+        canvas[0][x] = canvas[height - 1][x] = black
+    for y in range(height):
+        canvas[y][0] = canvas[y][width - 1] = black
+    if min(width, height) >= 40:
+        # Lines of text on a sheet.
+        for y in range(6, height - 6, 6):
+            for x in range(5, width - 5 - (y * 7) % 11):
+                canvas[y][x] = gray
+        for y in range((height - 9) // 2, (height + 9) // 2):
+            for x in range((width - 4 * len(str(rid)) - 3) // 2, (width + 4 * len(str(rid)) + 3) // 2):
+                canvas[y][x] = white
+    stamp_id(canvas, rid, black)
+    return canvas
+
+
 def inside_polygon(points, px, py):
     inside = False
     j = len(points) - 1
@@ -330,7 +432,16 @@ def dib(canvas, depth, width, height):
     """The picture's colours as a DIB body: header, palette, bits."""
     palette = palette_for(depth)
     exact = depth != 8
-    indices = [[0 if c is NONE else palette_index(palette, c, exact) for c in row] for row in canvas]
+    cache = {}
+
+    def index(c):
+        if c is NONE:
+            return 0
+        if c not in cache:
+            cache[c] = palette_index(palette, c, exact)
+        return cache[c]
+
+    indices = [[index(c) for c in row] for row in canvas]
     bits = pack_rows(indices, width, depth)
     return info_header(width, height, depth, len(bits)) + palette_bytes(palette) + bits
 
@@ -383,7 +494,7 @@ def group_file(kind, entries):
     return head + directory + data
 
 
-def build(pictures):
+def build(pictures, series=()):
     """Maps output file name -> (resource type, id, bytes)."""
     outputs = {}
     seen = {}
@@ -416,6 +527,23 @@ def build(pictures):
             raise
         except DescriptionError as e:
             raise LocatedError("%s: %s" % (pic.where, e))
+    # Series fill in what no block draws.
+    for run in series:
+        for rid in range(run.first, run.last + 1):
+            if run.kind == "bitmap":
+                if rid in seen:
+                    continue
+                seen[rid] = run.where
+                (w, h), = run.sizes
+                body = dib(series_canvas("bitmap", rid, w, h, run.depth), run.depth, w, h)
+                outputs["bmp%05d.bmp" % rid] = ("BITMAP", rid, bmp_file(body))
+            elif ("icon", rid) not in groups:
+                groups[("icon", rid)] = []
+                for w, h in run.sizes:
+                    pic = Picture("icon", run.where)
+                    pic.id, pic.width, pic.height, pic.depth = rid, w, h, run.depth
+                    canvas = series_canvas("icon", rid, w, h, run.depth)
+                    groups[("icon", rid)].append((pic, icon_image(canvas, run.depth, w, h)))
     for (kind, rid), entries in sorted(groups.items()):
         sizes = [(p.width, p.height, p.depth) for p, _ in entries]
         if len(set(sizes)) != len(sizes):
@@ -442,7 +570,7 @@ def main(argv):
         return 2
     out_dir = argv[1]
     try:
-        outputs = build(parse_files(argv[2:]))
+        outputs = build(*parse_files(argv[2:]))
     except (DescriptionError, OSError) as e:
         sys.stderr.write("resgen: %s\n" % e)
         return 1
