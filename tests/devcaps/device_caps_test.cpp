@@ -23,11 +23,7 @@ constexpr const WCHAR* kUserForm = L"Zeplor Test Form 150x200";
 constexpr const WCHAR* kOutsideForm = L"Zeplor Test Form 50x50";
 [[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
 
-size_t ModelPaperCount(const DEVDESC* desc) {
-  size_t n = 0;
-  while (desc->PaperSizeRows[n].head.keyword[0] != '\0') ++n;
-  return n;
-}
+size_t ModelPaperCount(const DEVDESC* desc) { return static_cast<size_t>(CountDescRows(desc->PaperSizeRows)); }
 
 void AddTestForm(HANDLE printer, const WCHAR* name, LONG width, LONG length) {
   FORM_INFO_1W form{};

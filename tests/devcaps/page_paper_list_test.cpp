@@ -21,18 +21,6 @@ namespace {
 constexpr const WCHAR* kPrinter = L"zeplor-page-papers";
 [[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
 
-int CountRows(const DEVDESC* desc) {
-  int n = 0;
-  while (desc->PaperSizeRows[n].head.keyword[0] != '\0') ++n;
-  return n;
-}
-
-int CountOutRows(const DEVDESC* desc) {
-  int n = 0;
-  while (desc->OutPaperSizeRows[n].head.keyword[0] != '\0') ++n;
-  return n;
-}
-
 CUSTOMPAPERDATA OneCustomPaper() {
   CUSTOMPAPERDATA custom{};
   custom.nCount = 1;
@@ -76,7 +64,7 @@ TEST(PagePaperList, ModelCustomAndServerRows) {
   ASSERT_FALSE(forms.empty()) << "the spooler offers forms the model does not name";
 
   PAPERENTRY* list = nullptr;
-  int model = CountRows(desc);
+  int model = CountDescRows(desc->PaperSizeRows);
   int n = BuildPaperEntryList(desc, kPrinter, &custom, true, &list);
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(n, model + 1 + static_cast<int>(forms.size()));
@@ -119,7 +107,7 @@ TEST(PagePaperList, ModelCustomAndServerRows) {
   for (const FormSeen& f : forms) userForms += f.userSize;
   int outCount = BuildOutPaperEntryList(desc, &custom, list, n, &out);
   ASSERT_NE(out, nullptr);
-  int outModel = CountOutRows(desc);
+  int outModel = CountDescRows(desc->OutPaperSizeRows);
   ASSERT_EQ(outCount, outModel + 1 + userForms);
   EXPECT_EQ(out[0].paperId, desc->OutPaperSizeRows[0].head.value);
   EXPECT_STREQ(out[outModel].row.head.keyword, "OutCustomPaper");
@@ -151,8 +139,9 @@ TEST(PagePaperList, BuiltOncePerSession) {
   ASSERT_EQ(BuildSessionPaperLists(fx.desc(), &context), 1);
   SESSIONWORK& work = doc->work;
   EXPECT_EQ(work.paperListsBuilt, 1);
-  EXPECT_GT(work.inPaperCount, CountRows(fx.desc()));  // the server forms joined: the session is unchanged
-  EXPECT_GE(work.outPaperCount, CountOutRows(fx.desc()));
+  EXPECT_GT(work.inPaperCount,
+            CountDescRows(fx.desc()->PaperSizeRows));  // the server forms joined: the session is unchanged
+  EXPECT_GE(work.outPaperCount, CountDescRows(fx.desc()->OutPaperSizeRows));
   EXPECT_EQ(BuildSessionPaperLists(fx.desc(), &context), 0);
   FreeSessionPaperLists(&work);
   EXPECT_EQ(work.inPapers, nullptr);
@@ -163,7 +152,7 @@ TEST(PagePaperList, BuiltOncePerSession) {
   std::vector<BYTE> storage;
   int userDefined = 0;
   for (const FormSeen& f : AcceptedForms(fx.desc(), nullptr, &storage)) userDefined += f.form.Flags == FORM_USER;
-  EXPECT_EQ(work.inPaperCount, CountRows(fx.desc()) + userDefined);
+  EXPECT_EQ(work.inPaperCount, CountDescRows(fx.desc()->PaperSizeRows) + userDefined);
   FreeSessionPaperLists(&work);
   EXPECT_EQ(BuildSessionPaperLists(fx.desc(), nullptr), 0);
   ClosePrinter(sheet.hPrinter);

@@ -7,6 +7,14 @@
 
 #include "settings/settings_model.h"
 
+// Rows of a description list before its end row.
+template <typename Row>
+int CountDescRows(const Row* rows) {
+  int n = 0;
+  while (rows != nullptr && rows[n].head.keyword[0] != '\0') ++n;
+  return n;
+}
+
 class ModelFixture {
  public:
   ModelFixture();

@@ -59,6 +59,14 @@ void DeletePicture(HBITMAP bitmap) {
   if (bitmap != nullptr) DeleteObject(bitmap);
 }
 
+// The text a dialog unit behind a picture of `pictureWidth`, centred vertically.
+BOOL DrawTextBehindPicture(const DRAWITEMSTRUCT* item, int pictureWidth, const WCHAR* text) {
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(item->hDC, &metrics);
+  const RECT& r = item->rcItem;
+  return DrawItemText(item, r.left + BaseUnitX() + pictureWidth, (r.bottom + r.top - metrics.tmHeight) / 2, text);
+}
+
 }  // namespace
 
 BOOL DrawItemIconText(const DRAWITEMSTRUCT* item, int iconId, const WCHAR* text) {
@@ -102,9 +110,7 @@ BOOL DrawItemBitmapText(const DRAWITEMSTRUCT* item, HMODULE images, int imageId,
   }
   DeletePicture(image);
   DeletePicture(mask);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(item->hDC, &metrics);
-  return DrawItemText(item, r.left + BaseUnitX() + frameWidth, (r.bottom + r.top - metrics.tmHeight) / 2, text);
+  return DrawTextBehindPicture(item, frameWidth, text);
 }
 
 BOOL DrawItemBitmapOverlayText(const DRAWITEMSTRUCT* item, HMODULE images, int imageId, int maskId, int frame,
@@ -133,7 +139,5 @@ BOOL DrawItemBitmapOverlayText(const DRAWITEMSTRUCT* item, HMODULE images, int i
   }
   DeletePicture(image);
   DeletePicture(mask);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(item->hDC, &metrics);
-  return DrawItemText(item, r.left + BaseUnitX() + kOverlaySide, (r.bottom + r.top - metrics.tmHeight) / 2, text);
+  return DrawTextBehindPicture(item, kOverlaySide, text);
 }

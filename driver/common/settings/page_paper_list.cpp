@@ -48,13 +48,9 @@ void SetCustom(PAPERENTRY* e, const CUSTOMPAPERENTRY& c, const char* keyword) {
   e->unit = c.nUnit;
 }
 
-int CountRows(const PAPERROW* rows) {
-  int n = 0;
-  while (rows != nullptr && rows[n].head.keyword[0] != '\0') ++n;
-  return n;
-}
-
-int CountOutRows(const OUTPAPERROW* rows) {
+// Rows of a description list before its end row.
+template <typename Row>
+int CountRows(const Row* rows) {
   int n = 0;
   while (rows != nullptr && rows[n].head.keyword[0] != '\0') ++n;
   return n;
@@ -121,7 +117,7 @@ int BuildOutPaperEntryList(const DEVDESC* desc, const CUSTOMPAPERDATA* custom, c
   if (out == nullptr) return 0;
   *out = nullptr;
   const OUTPAPERROW* rows = desc != nullptr ? desc->OutPaperSizeRows : nullptr;
-  int outRows = CountOutRows(rows);
+  int outRows = CountRows(rows);
   int customRows = CustomPaperCount(custom);
   int forms = 0;
   for (int i = 0; in != nullptr && i < inCount; ++i) {
