@@ -1,6 +1,8 @@
 #include "host_command.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "plugin_module.h"
 #include "printer_commands.h"
@@ -14,6 +16,7 @@ constexpr wchar_t kUsage[] =
     L"usage: zeplorhost probe <plug-in file> [--driver-folder <folder>]\n"
     L"       zeplorhost print <PostScript file> <spool file> [--printer <printer name>]\n"
     L"                        [--devmode <file>] [--no-plugins] [<setting>=<value> ...]\n"
+    L"       zeplorhost batch <file>\n"
     L"       zeplorhost install <printer name>\n"
     L"       zeplorhost preferences <printer name>\n"
     L"       zeplorhost properties <printer name>\n"
@@ -26,6 +29,8 @@ constexpr wchar_t kUsage[] =
     L"               installed printer of the model (--printer), or a whole DEVMODE\n"
     L"               read from a file; the settings given are applied on top.\n"
     L"               --no-plugins prints through the host alone\n"
+    L"  batch        runs the commands of a file, one a line (arguments separated by\n"
+    L"               blanks), in one process; stops at the first that fails\n"
     L"  install      adds a printer of the model to the spooler, copies the driver set\n"
     L"               into the printer-driver folder and delivers the initialise event\n"
     L"  preferences  shows printing preferences (the document sheet)\n"
@@ -81,6 +86,25 @@ int Print(const std::vector<std::wstring>& args, std::wstring* out) {
   return 0;
 }
 
+// The commands of a file, one a line; the first that fails ends the batch.
+int Batch(const std::wstring& file, std::wstring* out) {
+  std::wifstream in(file.c_str());
+  if (!in) {
+    *out += L"cannot read " + file + L"\n";
+    return 1;
+  }
+  std::wstring line;
+  while (std::getline(in, line)) {
+    std::wistringstream words(line);
+    std::vector<std::wstring> args;
+    for (std::wstring word; words >> word;) args.push_back(word);
+    if (args.empty()) continue;
+    const int result = RunHostCommand(args, out);
+    if (result != 0) return result;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
@@ -101,6 +125,7 @@ int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
     return Probe(args[1], folder, out);
   }
   if (args.size() >= 3 && args[0] == L"print") return Print(args, out);
+  if (args.size() == 2 && args[0] == L"batch") return Batch(args[1], out);
   *out += kUsage;
   return 2;
 }

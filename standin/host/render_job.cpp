@@ -150,6 +150,7 @@ ULONG RenderJob::Escape(ULONG code, ULONG cjIn, const void* pvIn, ULONG cjOut, v
 }
 
 bool RenderJob::Write(const std::string& text) {
+  if (injecting_) injections_.back().text += text;
   if (text.empty()) return true;
   DWORD written = 0;
   if (plugin_ == nullptr) {
@@ -169,5 +170,8 @@ void RenderJob::Inject(DWORD point) {
   commands_.push_back(point);
   if (plugin_ == nullptr) return;
   DWORD result = 0;
+  injections_.push_back({point, {}});
+  injecting_ = true;
   plugin_->Command(&device_->devobj, point, nullptr, 0, &result);
+  injecting_ = false;
 }

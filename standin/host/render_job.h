@@ -60,6 +60,13 @@ class RenderJob {
   // the order the hooks reached them (DDI indexes).
   const std::vector<DWORD>& commands() const { return commands_; }
   const std::vector<ULONG>& host_calls() const { return host_calls_; }
+  // What the plug-in wrote at each injection point, in the order of the
+  // points.
+  struct Injection {
+    DWORD point;
+    std::string text;
+  };
+  const std::vector<Injection>& injections() const { return injections_; }
   HRESULT last_write() const { return last_write_; }
 
   // Called by the host's own driver functions.
@@ -85,5 +92,7 @@ class RenderJob {
   size_t page_ = 0;
   std::vector<DWORD> commands_;
   std::vector<ULONG> host_calls_;
+  std::vector<Injection> injections_;
+  bool injecting_ = false;
   HRESULT last_write_ = S_OK;
 };

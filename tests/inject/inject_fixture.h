@@ -1,0 +1,99 @@
+// A job through the rendering plug-in, loaded by the host stand-in, with
+// what the plug-in wrote at each injection point kept per point.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "oemdev/oemdev_builtin.h"
+#include "plugin_host.h"
+#include "render_job.h"
+#include "render_pdev/oem_escapes.h"
+
+class InjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::wstring error;
+    module_ = PluginModule::Load(DriverFolder(), L"ZEPLOR_G.DLL", &error);
+    ASSERT_TRUE(module_);
+    ASSERT_EQ(RenderPluginHost::Open(*module_, &host_, &error), S_OK);
+    earlier_hosts_.reserve(32);
+    devmode_.dmSize = sizeof(DEVMODEW);
+    devmode_.dmDriverExtra = sizeof(OEMDEV);
+    devmode_.dmOrientation = DMORIENT_PORTRAIT;
+    devmode_.dmPaperSize = DMPAPER_A4;
+    devmode_.dmCopies = 1;
+    InitBuiltinOEMDev(oem_.get());
+  }
+
+  // An enabled job with the fixture's settings; its writes go nowhere. Each
+  // job gets a plug-in object of its own, as the host makes one per driver
+  // enable (the plug-in lets go of the host's helper when disabled).
+  std::unique_ptr<RenderJob> Enable() {
+    if (jobs_++ > 0) {
+      std::wstring error;
+      earlier_hosts_.push_back(std::move(host_));
+      EXPECT_EQ(RenderPluginHost::Open(*module_, &host_, &error), S_OK);
+    }
+    auto job = std::make_unique<RenderJob>(host_->plugin(), nullptr, &devmode_, oem_.get());
+    EXPECT_TRUE(job->Enable());
+    return job;
+  }
+
+  // A whole document of `pages` pages printed with the fixture's settings.
+  std::unique_ptr<RenderJob> Print(int pages) {
+    auto job = Enable();
+    job->Print(Pages(pages), L"inject", 1);
+    return job;
+  }
+
+  static DscDocument Pages(int count) {
+    DscDocument doc;
+    doc.version_line = "%!PS-Adobe-3.0";
+    for (int i = 1; i <= count; ++i) {
+      const std::string n = std::to_string(i);
+      DscPage page;
+      page.label.append(" ").append(n).append(" ").append(n);
+      doc.pages.push_back(page);
+    }
+    return doc;
+  }
+
+  // What the plug-in wrote at each call of `point`, in order.
+  static std::vector<std::string> At(const RenderJob& job, DWORD point) {
+    std::vector<std::string> texts;
+    for (const auto& injection : job.injections())
+      if (injection.point == point) texts.push_back(injection.text);
+    return texts;
+  }
+
+  // Everything the plug-in wrote in the job.
+  static std::string All(const RenderJob& job) {
+    std::string text;
+    for (const auto& injection : job.injections()) text += injection.text;
+    return text;
+  }
+
+  void SetNup(int kind, int layout) {
+    oem_->bNup = 1;
+    oem_->nNup = static_cast<uint8_t>(kind);
+    oem_->nPageLayout = static_cast<uint8_t>(layout);
+  }
+
+  std::unique_ptr<PluginModule> module_;
+  std::unique_ptr<RenderPluginHost> host_;
+  std::vector<std::unique_ptr<RenderPluginHost>> earlier_hosts_;  // kept while their jobs may live
+  int jobs_ = 0;
+  DEVMODEW devmode_{};
+  std::unique_ptr<OEMDEV> oem_ = std::make_unique<OEMDEV>();
+};
+
+inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+inline bool StartsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
+inline bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
