@@ -1,7 +1,9 @@
 // Jobs printed through the host stand-in with the rendering plug-in: the job
-// notification library hears of each job once, with a fresh identifier.
+// notification library hears of each job once, with the fresh identifier
+// that the job's PJL header gives the device.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -26,12 +28,21 @@ TEST(PrintJob, NotificationOncePerJobWithItsIdentifier) {
   ASSERT_TRUE(WriteText(input, kDocument));
   DeleteFileW(record.c_str());
   SetEnvironmentVariableW(L"ZEPLOR_N_RECORD", record.c_str());
+  std::vector<std::string> headerIds;
   for (int job = 0; job < 2; ++job) {
     PrintRequest request;
     request.input = input;
     request.spool_path = TempPath(L"zeplor_jobid_spool.prn");
     std::wstring error;
     ASSERT_TRUE(PrintWithSettings(request, &error)) << std::string(error.begin(), error.end());
+    // The job's PJL header carries the same identifier, once.
+    const std::string spool = ReadText(request.spool_path);
+    const std::regex jobAttr("@JOBID=([0-9A-F]{26})\"");
+    ASSERT_EQ(std::distance(std::sregex_iterator(spool.begin(), spool.end(), jobAttr), std::sregex_iterator()), 1)
+        << spool.substr(0, 400);
+    std::smatch m;
+    std::regex_search(spool, m, jobAttr);
+    headerIds.push_back(m[1]);
     DeleteFileW(request.spool_path.c_str());
   }
   SetEnvironmentVariableW(L"ZEPLOR_N_RECORD", nullptr);
@@ -45,6 +56,7 @@ TEST(PrintJob, NotificationOncePerJobWithItsIdentifier) {
   }
   ASSERT_EQ(ids.size(), 2u) << "one notification per job";
   EXPECT_NE(ids[0], ids[1]) << "each job its own identifier";
+  EXPECT_EQ(ids, headerIds) << "the library hears the identifier the device receives";
   DeleteFileW(record.c_str());
   DeleteFileW(input.c_str());
 }
