@@ -26,6 +26,7 @@ class PluginModule {
   HRESULT CreateObject(REFCLSID clsid, REFIID iid, void** ppv) const;
   HRESULT CanUnloadNow() const;
   const std::wstring& file() const { return file_; }
+  HMODULE library() const { return library_; }
 
  private:
   using GetClassObjectFn = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, LPVOID*);

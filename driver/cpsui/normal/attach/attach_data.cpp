@@ -5,7 +5,6 @@
 #include "facts/registry_key_setting.h"
 #include "loader/sibling_path.h"
 #include "xqf/xqf_reader.h"
-#include "xqf/xqf_walk.h"
 
 void LoadAttachData(HMODULE module) {
   WCHAR path[MAX_PATH];

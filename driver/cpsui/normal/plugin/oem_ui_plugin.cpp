@@ -127,7 +127,7 @@ HRESULT STDMETHODCALLTYPE OemUIPlugin::QueryJobAttributes(HANDLE, PDEVMODEW, DWO
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::HideStandardUI(DWORD) { return E_NOTIMPL; }
 
-HRESULT STDMETHODCALLTYPE OemUIPlugin::DocumentEvent(HANDLE, HDC, INT, ULONG, PVOID, ULONG, PVOID, PINT) {
-  // Document events are asked for and handled here once they exist.
-  return E_NOTIMPL;
+HRESULT STDMETHODCALLTYPE OemUIPlugin::DocumentEvent(HANDLE hPrinter, HDC hdc, INT iEsc, ULONG cbIn, PVOID pvIn,
+                                                     ULONG cbOut, PVOID pvOut, PINT piResult) {
+  return CUI_DocumentEvent(&formFiles_, hPrinter, hdc, iEsc, cbIn, pvIn, cbOut, pvOut, piResult);
 }

@@ -1,0 +1,42 @@
+// An overlay-form file: this header, then the recorded PostScript of the job
+// that made it. Files of version 1 have a 96-byte header and are still read.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+struct OEMDEV;
+
+#pragma pack(push, 1)
+struct FORMFILEHEADER {
+  char magic[4];  // "VFO2"
+  uint16_t version;
+  uint16_t headerSize;
+  uint8_t reserved8[8];
+  char formNameA[64];  // ANSI code page; all zero when the name needs the wide field
+  int32_t paperWidth;  // 0.1 mm
+  int32_t paperLength;
+  uint16_t colour;       // 1 monochrome, 2 colour
+  uint16_t orientation;  // 1 portrait, 2 landscape
+  uint16_t resolution;
+  uint16_t reserved94;
+  WCHAR formNameW[64];  // only when the ANSI code page cannot hold the name
+};
+#pragma pack(pop)
+
+static_assert(offsetof(FORMFILEHEADER, formNameA) == 16 && offsetof(FORMFILEHEADER, paperWidth) == 80 &&
+              offsetof(FORMFILEHEADER, colour) == 88 && offsetof(FORMFILEHEADER, resolution) == 92 &&
+              offsetof(FORMFILEHEADER, formNameW) == 96 && sizeof(FORMFILEHEADER) == 224);
+
+inline constexpr uint16_t kFormFileVersion = 2;
+inline constexpr uint16_t kFormFileVersion1HeaderSize = 96;
+
+// The per-user list of form files: "FormCount" and "Form1".."Form<n>".
+inline constexpr WCHAR kFormCountValue[] = L"FormCount";
+inline constexpr WCHAR kFormValueFormat[] = L"Form%d";
+
+// The header of a form recorded with these settings under this name (at most
+// 63 characters are kept).
+void BuildFormFileHeader(const OEMDEV& oem, const WCHAR* formName, FORMFILEHEADER* out);

@@ -1,0 +1,67 @@
+#include "docevents/job_values.h"
+
+#include <winspool.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "events/user_printer_key.h"
+#include "facts/printer_facts.h"
+#include "jobrecords/user_auth.h"
+
+namespace {
+
+#pragma pack(push, 1)
+struct OPTIONIDLIST {
+  uint32_t count;
+  int32_t option[kMaxDevOptions];
+};
+#pragma pack(pop)
+static_assert(sizeof(OPTIONIDLIST) == 260);
+
+bool SetBinary(HKEY key, const WCHAR* name, const void* data, DWORD size) {
+  return RegSetValueExW(key, name, 0, REG_BINARY, static_cast<const BYTE*>(data), size) == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+BOOL CUI_SaveOptionIdList(HANDLE printer, const DEVOPTION& opt) {
+  HKEY key = OpenPrinterUserKey(printer, true);
+  if (key == nullptr) return FALSE;
+  OPTIONIDLIST list{};
+  list.count = static_cast<uint32_t>(std::clamp(opt.OptionCount, 0, kMaxDevOptions));
+  std::memcpy(list.option, opt.Option, sizeof list.option);
+  BOOL ok = SetBinary(key, L"OptionIdList", &list, sizeof list) ? TRUE : FALSE;
+  RegCloseKey(key);
+  return ok;
+}
+
+void StoreAuthOutcome(HANDLE printer, const OEMDEV* oem, bool confirmed) {
+  HKEY key = OpenPrinterUserKey(printer, true);
+  if (key == nullptr) return;
+  DWORD stored = 0;
+  if (confirmed && oem != nullptr) {
+    USERAUTH record;
+    BuildUserAuth(*oem, &record);
+    bool user = SetBinary(key, kUserAuthValue, &record, sizeof record);
+    bool fields = SetBinary(key, kUserAuthMiddleServerValue, &oem->CustomFields, sizeof oem->CustomFields);
+    SecureZeroMemory(&record, sizeof record);
+    stored = user || fields ? 1 : 0;
+  }
+  RegSetValueExW(key, kUserAuthSetValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&stored), sizeof stored);
+  RegCloseKey(key);
+}
+
+BOOL CancelSpoolerJob(HANDLE printer, DWORD jobId) {
+  WCHAR name[256];
+  if (!QueryPrinterName(printer, name, 256)) return FALSE;
+  // A job's owner may cancel it with the rights every user has on the queue.
+  PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ACCESS_USE};
+  HANDLE queue = nullptr;
+  // The full name: a connection's queue is found only with its server part.
+  if (!OpenPrinterW(name, &queue, &defaults)) return FALSE;
+  BOOL cancelled = SetJobW(queue, jobId, 0, nullptr, JOB_CONTROL_CANCEL);
+  ClosePrinter(queue);
+  return cancelled;
+}

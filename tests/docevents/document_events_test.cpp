@@ -1,0 +1,255 @@
+// The document events of jobs printed from the application's side: what the
+// plug-in asks for, what it decides at the device context's creation, the
+// private escapes to the renderer, the prompts' outcomes and the form file of
+// a recording job.
+#include <windows.h>
+#include <winddiui.h>
+#include <winspool.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "devoption/devoption_list.h"
+#include "docevents_fixture.h"
+#include "jobrecords/form_file.h"
+#include "jobrecords/user_auth.h"
+#include "printer_install.h"
+#include "render_pdev/oem_escapes.h"
+
+namespace {
+
+// A printer whose device wants the user's entries at every job.
+void AskForEntries(DEVOPTION* opt) {
+  opt->AuthPromptOnPrint = 1;
+  SetDevOptionValue(opt, nullptr, "DevUserAuthentication", "DevUserAuthentic_Engin");
+}
+
+TEST_F(DocEventsTest, FilterAsksForFourEventsWhenThereIsRoom) {
+  for (UINT room : {3u, 4u}) {
+    BYTE buffer[offsetof(DOCEVENT_FILTER, aDocEventCall) + 4 * sizeof(DWORD)] = {};
+    auto* filter = reinterpret_cast<DOCEVENT_FILTER*>(buffer);
+    filter->cElementsAllocated = room;
+    filter->cElementsNeeded = 77;
+    INT result = 0;
+    EXPECT_EQ(
+        plugin()->DocumentEvent(user_, nullptr, DOCUMENTEVENT_QUERYFILTER, 0, nullptr, sizeof buffer, buffer, &result),
+        S_OK);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(filter->cElementsNeeded, 77u);  // never written
+    if (room < 4) {
+      EXPECT_EQ(filter->cElementsReturned, 0u);
+    } else {
+      ASSERT_EQ(filter->cElementsReturned, 4u);
+      EXPECT_EQ(filter->aDocEventCall[0], static_cast<DWORD>(DOCUMENTEVENT_CREATEDCPRE));
+      EXPECT_EQ(filter->aDocEventCall[1], static_cast<DWORD>(DOCUMENTEVENT_STARTDOCPOST));
+      EXPECT_EQ(filter->aDocEventCall[2], static_cast<DWORD>(DOCUMENTEVENT_STARTPAGE));
+      EXPECT_EQ(filter->aDocEventCall[3], static_cast<DWORD>(DOCUMENTEVENT_RESETDCPRE));
+    }
+  }
+}
+
+TEST_F(DocEventsTest, CreationDeclinesLaterEventsForAPlainJobOnly) {
+  SetDevOption([](DEVOPTION* opt) { opt->AuthPromptOnPrint = opt->AuthVerifyDevice = 0; });
+  auto create = [&](DEVMODEW* dm, INT* result) {
+    DOCEVENT_CREATEDCPRE pre{const_cast<LPWSTR>(kModelDriverName), const_cast<LPWSTR>(kEventsPrinter), dm, FALSE};
+    return plugin()->DocumentEvent(user_, nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof pre, &pre, 0, nullptr, result);
+  };
+  INT result = -5;
+  // The model's encryption key goes with authenticated jobs only; a plain job needs nothing later.
+  EditJob([](OEMDEV* oem) { oem->nOutputMethod = 0; });
+  EXPECT_EQ(create(dm_.dm(), &result), E_NOTIMPL);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(UserValue(L"OptionIdList").size(), 260u);
+
+  EditJob([](OEMDEV* oem) { oem->bCreateForm = 1; });
+  EXPECT_EQ(create(dm_.dm(), &result), S_OK);
+  EXPECT_EQ(result, 1);
+
+  // Settings that do not check out, or a DEVMODE too short for them: success, nothing decided.
+  dm_.oem()->dwCheckSum ^= 1;
+  EXPECT_EQ(create(dm_.dm(), &result), S_OK);
+  EXPECT_EQ(result, 1);
+  Seal();
+  dm_.dm()->dmDriverExtra = 200;
+  EXPECT_EQ(create(dm_.dm(), &result), S_OK);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(plugin()->DocumentEvent(user_, nullptr, DOCUMENTEVENT_CREATEDCPRE, 0, nullptr, 0, nullptr, &result), S_OK);
+}
+
+TEST_F(DocEventsTest, StartOfDocumentNeedsAJobId) {
+  INT result = 0;
+  DWORD zero = 0;
+  EXPECT_EQ(
+      plugin()->DocumentEvent(user_, nullptr, DOCUMENTEVENT_STARTDOCPOST, sizeof zero, &zero, 0, nullptr, &result),
+      E_FAIL);
+  EXPECT_EQ(result, -1);
+  DWORD id = 7;  // a device context the renderer does not know: the escapes fail
+  EXPECT_EQ(plugin()->DocumentEvent(user_, reinterpret_cast<HDC>(0x5A0FFFFF), DOCUMENTEVENT_STARTDOCPOST, sizeof id,
+                                    &id, 0, nullptr, &result),
+            E_FAIL);
+  EXPECT_EQ(result, -1);
+}
+
+TEST_F(DocEventsTest, ConfirmedEntriesAreStoredForTheRenderer) {
+  SetDevOption(AskForEntries);
+  SetEnvironmentVariableW(L"ZEPLOR_PROMPT_ANSWER", L"1");
+  AppPrintResult run;
+  std::string spool = Print(2, &run);
+  EXPECT_EQ(run.createDc, S_OK);
+  EXPECT_EQ(run.startDoc, S_OK);
+  EXPECT_EQ(run.startDocResult, 1);
+  EXPECT_NE(spool.find("%page-body 2"), std::string::npos);
+  EXPECT_EQ(UserValue(L"ZEPLOR_PROMPT_CALLS").size(), 0u);  // not a registry value: read below
+  wchar_t calls[8] = {};
+  GetEnvironmentVariableW(L"ZEPLOR_PROMPT_CALLS", calls, 8);
+  EXPECT_STREQ(calls, L"1");
+  EXPECT_EQ(UserValue(kUserAuthValue).size(), sizeof(USERAUTH));
+  EXPECT_EQ(UserValue(kUserAuthMiddleServerValue).size(), 4452u);
+  EXPECT_EQ(UserDword(kUserAuthSetValue, 9), 1u);
+}
+
+TEST_F(DocEventsTest, CancelledEntriesSuppressTheJobAndCancelIt) {
+  SetDevOption(AskForEntries);
+  SetUserDword(kUserAuthSetValue, 1);  // a previous job's entries must not be used
+  SetEnvironmentVariableW(L"ZEPLOR_PROMPT_ANSWER", L"2");
+  AppPrintResult run;
+  std::string spool = Print(2, &run);
+  EXPECT_EQ(run.startDocResult, 1);
+  EXPECT_EQ(spool.find("%page-body"), std::string::npos) << spool;
+  EXPECT_EQ(run.jobControl, static_cast<DWORD>(JOB_CONTROL_CANCEL));
+  EXPECT_EQ(UserDword(kUserAuthSetValue, 9), 0u);
+}
+
+TEST_F(DocEventsTest, WithoutThePromptTheJobIsCancelled) {
+  UseStandIn(false);
+  SetDevOption(AskForEntries);
+  AppPrintResult run;
+  std::string spool = Print(1, &run);
+  EXPECT_EQ(spool.find("%page-body"), std::string::npos);
+  EXPECT_EQ(UserDword(kUserAuthSetValue, 9), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+std::wstring TempPath(const wchar_t* name) {
+  WCHAR folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  return std::wstring(folder) + name;
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+int Count(const std::vector<int>& escapes, ULONG code) {
+  return static_cast<int>(std::count(escapes.begin(), escapes.end(), static_cast<int>(code)));
+}
+
+class FormRecordingTest : public DocEventsTest {
+ protected:
+  void SetUp() override {
+    DocEventsTest::SetUp();
+    form_ = TempPath(L"docevents-form.vfo");
+    other_ = TempPath(L"docevents-other.vfo");
+    DeleteFileW(form_.c_str());
+    WriteBytes(other_, "an older form");
+    EditJob([](OEMDEV* oem) {
+      oem->bCreateForm = 1;
+      oem->sizOutPaper = {2100, 2970};
+      oem->nOrientation = 2;
+    });
+  }
+  void TearDown() override {
+    DeleteFileW(form_.c_str());
+    DeleteFileW(other_.c_str());
+    DocEventsTest::TearDown();
+  }
+  std::wstring form_, other_;
+};
+
+TEST_F(FormRecordingTest, TheJobIsRecordedIntoTheFormFileItCreated) {
+  // The new file is listed first, an older form last: only the new one takes the job.
+  SetUserString(L"Form1", form_);
+  SetUserString(L"Form2", other_);
+  SetUserDword(kFormCountValue, 2);
+  SetEnvironmentVariableW(L"ZEPLOR_FORM_PATH", form_.c_str());
+  SetEnvironmentVariableW(L"ZEPLOR_FORM_NAME", L"Letterhead");
+  AppPrintResult run;
+  std::string spool = Print(2, &run);
+  ASSERT_TRUE(run.printed);
+  // Both ways in one job: the settings and the renderer's record come back,
+  // the form file's handle goes over once, at the first page.
+  EXPECT_GE(Count(run.escapes, OEMESC_GET_OEMDEV), 3);
+  EXPECT_GE(Count(run.escapes, OEMESC_GET_PDEV), 3);
+  EXPECT_EQ(Count(run.escapes, OEMESC_SET_FORMFILE), 1);
+  EXPECT_EQ(run.startPageResult, (std::vector<INT>{1, 1}));
+
+  std::string form = ReadFileBytes(form_);
+  ASSERT_GT(form.size(), sizeof(FORMFILEHEADER));
+  FORMFILEHEADER header;
+  std::memcpy(&header, form.data(), sizeof header);
+  EXPECT_EQ(std::string(header.magic, 4), "VFO2");
+  EXPECT_EQ(header.version, 2);
+  EXPECT_EQ(header.headerSize, 224);
+  EXPECT_STREQ(header.formNameA, "Letterhead");
+  EXPECT_EQ(header.formNameW[0], 0);
+  EXPECT_EQ(header.paperWidth, 2100);
+  EXPECT_EQ(header.paperLength, 2970);
+  EXPECT_EQ(header.orientation, 2);
+  EXPECT_EQ(header.resolution, static_cast<uint16_t>(dm_.oem()->nResoH));
+  EXPECT_NE(form.find("%page-body 2", sizeof header), std::string::npos);
+  EXPECT_EQ(spool.find("%page-body"), std::string::npos);  // recorded, not printed
+
+  EXPECT_EQ(UserDword(kFormCountValue, 0), 2u);  // already listed
+  EXPECT_EQ(ReadFileBytes(other_), "an older form");
+}
+
+TEST_F(FormRecordingTest, ANewFormIsAppendedToTheList) {
+  SetUserString(L"Form1", other_);
+  SetUserDword(kFormCountValue, 1);
+  SetEnvironmentVariableW(L"ZEPLOR_FORM_PATH", form_.c_str());
+  AppPrintResult run;
+  Print(1, &run);
+  EXPECT_EQ(UserDword(kFormCountValue, 0), 2u);
+  std::string listed = UserValue(L"Form2");
+  EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(listed.data())), form_);
+  EXPECT_GT(ReadFileBytes(form_).size(), sizeof(FORMFILEHEADER));
+}
+
+TEST_F(FormRecordingTest, CancellingTheDialogHandsNoFileOver) {
+  SetUserString(L"Form1", other_);
+  SetUserDword(kFormCountValue, 1);
+  AppPrintResult run;  // ZEPLOR_FORM_PATH unset: the user cancels
+  Print(2, &run);
+  EXPECT_EQ(Count(run.escapes, OEMESC_SET_FORMFILE), 0);
+  EXPECT_EQ(UserDword(kFormCountValue, 0), 1u);
+  EXPECT_EQ(ReadFileBytes(other_), "an older form");  // the newest listed form stays as it was
+}
+
+TEST_F(FormRecordingTest, WithoutTheFormDialogRecordingIsOff) {
+  UseStandIn(false);
+  SetEnvironmentVariableW(L"ZEPLOR_FORM_PATH", form_.c_str());
+  AppPrintResult run;
+  Print(1, &run);
+  EXPECT_EQ(Count(run.escapes, OEMESC_SET_FORMFILE), 0);
+  EXPECT_EQ(GetFileAttributesW(form_.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(UserDword(kFormCountValue, 0), 0u);
+}
+
+TEST(FormFileHeader, ANameOutsideTheCodePageTakesTheWideField) {
+  OEMDEV oem{};
+  oem.nColorMode = 1;
+  FORMFILEHEADER header;
+  BuildFormFileHeader(oem, L"Form \u4E2D\u6587", &header);
+  EXPECT_EQ(header.formNameA[0], 0);
+  EXPECT_STREQ(header.formNameW, L"Form \u4E2D\u6587");
+  EXPECT_EQ(header.colour, 1);
+  EXPECT_EQ(header.orientation, 1);
+}
+
+}  // namespace
