@@ -108,6 +108,24 @@ TEST_F(DocEventsTest, ConfirmedEntriesAreStoredForTheRenderer) {
   EXPECT_EQ(UserDword(kUserAuthSetValue, 9), 1u);
 }
 
+TEST_F(DocEventsTest, TheDeviceKeyIsStoredEncipheredForTheRenderer) {
+  SetDevOption([](DEVOPTION* opt) {
+    AskForEntries(opt);
+    opt->AutoAcquisition = 1;
+    opt->CustomAcquisition = kHostStored;
+    wcscpy(opt->IPAddress, L"192.0.2.10");
+  });
+  SetEnvironmentVariableW(L"ZEPLOR_PROMPT_ANSWER", L"1");
+  SetEnvironmentVariableW(L"ZEPLOR_DEVICE_KEY", L"K3y0001");
+  AppPrintResult run;
+  Print(1, &run);
+  EXPECT_EQ(UserDword(L"EncryptionKeyChk", 9), 1u);   // a key the user defined on the device
+  EXPECT_EQ(UserDword(L"EncryptionKeyLen", 0), 16u);  // the model enciphers with AES
+  std::string key = UserValue(L"EncryptionKeyData");
+  EXPECT_EQ(key.size(), 73u);
+  EXPECT_EQ(key.find("K3y0001"), std::string::npos);
+}
+
 TEST_F(DocEventsTest, CancelledEntriesSuppressTheJobAndCancelIt) {
   SetDevOption(AskForEntries);
   SetUserDword(kUserAuthSetValue, 1);  // a previous job's entries must not be used

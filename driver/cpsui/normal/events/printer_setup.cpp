@@ -4,10 +4,12 @@
 
 #include <cstring>
 #include <cwchar>
+#include <memory>
 #include <vector>
 
 #include "attach/module.h"
 #include "events/device_options.h"
+#include "events/encryption_key.h"
 #include "facts/system_facts.h"
 #include "loader/sibling_path.h"
 #include "oemdev/oemdev_locate.h"
@@ -41,6 +43,17 @@ void RunLibrarySetUp(const WCHAR* printerName, HANDLE printer) {
   if (auto fn = Bind<NameFn>(library, "Prc_RegDefWMarkW")) fn(printerName);
   if (auto fn = Bind<NameFn>(library, "SetEasySetPreset")) fn(printerName);
   if (auto fn = Bind<HandleFn>(library, "SetUIAesKeyInfo")) fn(printer);
+  FreeLibrary(library);
+}
+
+// The device's encryption key into the default DEVOPTION, when the model uses
+// one and ZEPLOR_U can ask the device for it.
+void StoreDefaultDeviceKey(HANDLE printer, const PluginModel& model, DEVOPTION* defaults) {
+  if (model.desc == nullptr || model.desc->sw(DevSwitch::EncryptionKey) == 0 || defaults->AutoAcquisition == 0) return;
+  HMODULE library = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL");
+  if (library == nullptr) return;
+  auto oem = std::make_unique<OEMDEV>(model.defaultOEMDev);
+  FetchDeviceKey(library, printer, defaults, oem.get());
   FreeLibrary(library);
 }
 
@@ -146,7 +159,7 @@ void CUI_InitPrinterData(const WCHAR* printerName) {
   const PluginModel& model = CuiModel();
   DEVOPTION* defaults = CuiDefaultDevOption();
   CUI_RefreshDevOption(printerName, defaults);
-  // The device's encryption key joins here once ZEPLOR_U serves it.
+  StoreDefaultDeviceKey(printer, model, defaults);
   RunLibrarySetUp(printerName, printer);
   WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(model.desc, model.optionList, defaults));
   SetPrinterDataW(printer, const_cast<LPWSTR>(L"SPLUserModePrinterDriver"), REG_SZ,
