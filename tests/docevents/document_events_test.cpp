@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "devaccess/dxlk_messages.h"
 #include "devoption/devoption_list.h"
 #include "docevents_fixture.h"
 #include "jobrecords/form_file.h"
 #include "jobrecords/user_auth.h"
 #include "printer_install.h"
 #include "render_pdev/oem_escapes.h"
+#include "xqf/xqf_reader.h"
 
 namespace {
 
@@ -268,6 +270,37 @@ TEST(FormFileHeader, ANameOutsideTheCodePageTakesTheWideField) {
   EXPECT_STREQ(header.formNameW, L"Form \u4E2D\u6587");
   EXPECT_EQ(header.colour, 1);
   EXPECT_EQ(header.orientation, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeviceMessages, ResultsAndDetailsFindTheirTextsFromTheDataFile) {
+  XQFHANDLE* file = XqfOpen((DriverFolder() + L"\\ZEPLOR_D.XQF").c_str());
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(LoadDXLKErrorMessages(file));
+  XqfClose(file);
+  struct Case {
+    int32_t code;
+    const char* detail;
+    const wchar_t* text;
+  } cases[] = {
+      {0, nullptr, L"The printer accepted the entries."},
+      {6, nullptr, L"The printer cannot be reached."},
+      {4, "authillegalpassword", L"The password is not correct."},  // names compare ignoring case
+      {4, "AuthServerError", L"The authentication server refused the entries."},
+      {4, "AuthSomethingNew", L"The printer could not check the entries."},
+      {4, nullptr, L"The printer could not check the entries."},
+  };
+  for (const Case& c : cases) {
+    const wchar_t* text = FindDXLKErrorMessage(c.code, c.detail);
+    ASSERT_NE(text, nullptr) << c.code;
+    EXPECT_STREQ(text, c.text) << c.code;
+  }
+  EXPECT_STREQ(GetDXLKMessageText(kDxlkMsgCaption), L"Printer Authentication");
+  FreeDXLKErrorMessages();
+  EXPECT_EQ(FindDXLKErrorMessage(0, nullptr), nullptr);
 }
 
 }  // namespace

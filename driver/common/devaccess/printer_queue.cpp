@@ -12,14 +12,6 @@
 
 namespace {
 
-std::vector<BYTE> PrinterInfo(HANDLE printer, DWORD level) {
-  DWORD needed = 0;
-  GetPrinterW(printer, level, nullptr, 0, &needed);
-  std::vector<BYTE> info(needed);
-  if (needed == 0 || !GetPrinterW(printer, level, info.data(), needed, &needed)) info.clear();
-  return info;
-}
-
 // "USB" followed by digits only, the form the system gives its USB printer ports.
 bool HasUsbPortForm(const WCHAR* port) {
   if (_wcsnicmp(port, L"USB", 3) != 0 || port[3] == L'\0') return false;
@@ -44,8 +36,16 @@ bool IsSystemPort(const WCHAR* port) {
 
 }  // namespace
 
+std::vector<BYTE> ReadPrinterInfo(HANDLE printer, DWORD level) {
+  DWORD needed = 0;
+  GetPrinterW(printer, level, nullptr, 0, &needed);
+  std::vector<BYTE> info(needed);
+  if (needed == 0 || !GetPrinterW(printer, level, info.data(), needed, &needed)) info.clear();
+  return info;
+}
+
 BOOL IsPrinterOnUsbPort(HANDLE printer) {
-  std::vector<BYTE> info = PrinterInfo(printer, 5);
+  std::vector<BYTE> info = ReadPrinterInfo(printer, 5);
   if (info.empty()) return FALSE;
   const WCHAR* ports = reinterpret_cast<const PRINTER_INFO_5W*>(info.data())->pPortName;
   if (ports == nullptr) return FALSE;
@@ -56,7 +56,7 @@ BOOL IsPrinterOnUsbPort(HANDLE printer) {
 }
 
 BOOL GetPrinterQueueState(HANDLE printer, DWORD* status, DWORD* attributes, BOOL* jobsQueued) {
-  std::vector<BYTE> info = PrinterInfo(printer, 2);
+  std::vector<BYTE> info = ReadPrinterInfo(printer, 2);
   if (info.empty()) return FALSE;
   const auto* p2 = reinterpret_cast<const PRINTER_INFO_2W*>(info.data());
   if (status != nullptr) *status = p2->Status;

@@ -4,6 +4,12 @@
 
 #include <windows.h>
 
+#include <vector>
+
+// The printer's information at `level` (sizing call first); empty when it
+// cannot be read.
+std::vector<BYTE> ReadPrinterInfo(HANDLE printer, DWORD level);
+
 // 1 when the printer's port is one of the system's USB printer ports.
 BOOL IsPrinterOnUsbPort(HANDLE printer);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "attach/module.h"
+#include "devaccess/printer_queue.h"
 #include "events/device_options.h"
 #include "events/encryption_key.h"
 #include "facts/system_facts.h"
@@ -19,14 +20,6 @@
 namespace {
 
 constexpr WCHAR kUserModeDriver[] = L"TARVEX_Y.dll";
-
-std::vector<BYTE> GetInfo(HANDLE printer, DWORD level) {
-  DWORD needed = 0;
-  GetPrinterW(printer, level, nullptr, 0, &needed);
-  std::vector<BYTE> info(needed);
-  if (needed == 0 || !GetPrinterW(printer, level, info.data(), needed, &needed)) info.clear();
-  return info;
-}
 
 template <class Fn>
 Fn Bind(HMODULE library, const char* name) {
@@ -61,7 +54,7 @@ void StoreDefaultDeviceKey(HANDLE printer, const PluginModel& model, DEVOPTION* 
 
 BOOL CUI_GetPrinterName(HANDLE printer, WCHAR (&name)[260]) {
   std::memset(name, 0, sizeof name);
-  std::vector<BYTE> info = GetInfo(printer, 1);
+  std::vector<BYTE> info = ReadPrinterInfo(printer, 1);
   if (info.empty()) return FALSE;
   const auto* p1 = reinterpret_cast<const PRINTER_INFO_1W*>(info.data());
   if (p1->pName == nullptr) return FALSE;
@@ -97,7 +90,7 @@ BOOL CUI_SetDataInitialized(const WCHAR* printerName) {
 }
 
 BOOL CUI_EnsureDefaultDevMode(HANDLE printer) {
-  std::vector<BYTE> info = GetInfo(printer, 8);
+  std::vector<BYTE> info = ReadPrinterInfo(printer, 8);
   if (info.empty()) return FALSE;
   auto* p8 = reinterpret_cast<PRINTER_INFO_8W*>(info.data());
   if (p8->pDevMode != nullptr) return TRUE;
@@ -115,7 +108,7 @@ BOOL CUI_EnsureDefaultDevMode(HANDLE printer) {
 }
 
 BOOL CUI_GetPrinterOEMDevMode(HANDLE printer, OEMDEV* out) {
-  std::vector<BYTE> info = GetInfo(printer, 2);
+  std::vector<BYTE> info = ReadPrinterInfo(printer, 2);
   if (info.empty()) return FALSE;
   DEVMODEW* dm = reinterpret_cast<PRINTER_INFO_2W*>(info.data())->pDevMode;
   if (dm == nullptr) return FALSE;
@@ -144,7 +137,7 @@ bool PrintProcessorFilePath(WCHAR (&path)[MAX_PATH]) {
 HRESULT SetDriverPrintProcessor(HANDLE printer) {
   WCHAR file[MAX_PATH];
   if (!PrintProcessorFilePath(file) || GetFileAttributesW(file) == INVALID_FILE_ATTRIBUTES) return S_FALSE;
-  std::vector<BYTE> info = GetInfo(printer, 2);
+  std::vector<BYTE> info = ReadPrinterInfo(printer, 2);
   if (info.empty()) return E_FAIL;
   auto* p2 = reinterpret_cast<PRINTER_INFO_2W*>(info.data());
   p2->pPrintProcessor = const_cast<LPWSTR>(kPrintProcessorName);

@@ -6,6 +6,7 @@
 
 #include "devcaps/device_capabilities.h"
 #include "devmode/cui_devmode.h"
+#include "docevents/document_events.h"
 #include "events/printer_events.h"
 #include "plugin_devmode/printer_values.h"
 #include "sheets/host_items.h"
@@ -129,5 +130,8 @@ HRESULT STDMETHODCALLTYPE OemUIPlugin::HideStandardUI(DWORD) { return E_NOTIMPL;
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::DocumentEvent(HANDLE hPrinter, HDC hdc, INT iEsc, ULONG cbIn, PVOID pvIn,
                                                      ULONG cbOut, PVOID pvOut, PINT piResult) {
-  return CUI_DocumentEvent(&formFiles_, hPrinter, hdc, iEsc, cbIn, pvIn, cbOut, pvOut, piResult);
+  // Kept for the process: the events of one device context may reach the
+  // host's plug-in objects of the printer in turn.
+  static FormFileJobs formFiles;
+  return CUI_DocumentEvent(&formFiles, hPrinter, hdc, iEsc, cbIn, pvIn, cbOut, pvOut, piResult);
 }

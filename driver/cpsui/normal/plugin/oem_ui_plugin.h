@@ -5,7 +5,6 @@
 #include "host/oem_interfaces.h"
 #include "host/plugin_server.h"
 #include "session/ui_session.h"
-#include "docevents/document_events.h"
 #include "sheets/option_answers.h"
 
 #include <memory>
@@ -56,6 +55,4 @@ class OemUIPlugin final : public plugin_server::PluginObject<IPrintOemUI2, IID_I
   OPTIONANSWERS answers_{};
   // The open printer sheet's session (in the host's heap), null otherwise.
   PRNSESSION* printerSession_ = nullptr;
-  // The form files recording jobs created, until their first page.
-  FormFileJobs formFiles_;
 };
