@@ -186,7 +186,7 @@ TEST(ModelTexts, ADisplayRowAndAMessage) {
   ASSERT_TRUE(ReadMsgStrSection(f.get(), "MessageStr", block));
   EXPECT_EQ(std::wstring(block->slot[281]).rfind(L"This printer requires user authentication", 0), 0u);
   EXPECT_STREQ(block->slot[7], L"Warning");
-  EXPECT_STREQ(block->slot[8], L"");
+  EXPECT_STREQ(block->slot[9], L"");  // no item for it
   GlobalUnlock(h);
   GlobalFree(h);
 }
