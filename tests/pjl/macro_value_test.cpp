@@ -28,13 +28,6 @@ class ValueTest : public PjlTest {
   }
 };
 
-std::string FromHex(const std::string& hex) {
-  std::string bytes;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2)
-    bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-  return bytes;
-}
-
 }  // namespace
 
 TEST_F(ValueTest, NumbersAndWordsOfTheSettings) {
@@ -141,11 +134,7 @@ TEST_F(ValueTest, SecretsEncipheredAsHexDecipherBack) {
   const std::string hex = Value("%s{(Password),511,,AES}");
   ASSERT_EQ(hex.size(), 32u);  // one AES block, two hex digits a byte
   EXPECT_EQ(hex.find_first_not_of("0123456789ABCDEF"), std::string::npos);
-  char buffer[64] = {};
-  const std::string bytes = FromHex(hex);
-  std::memcpy(buffer, bytes.data(), bytes.size());
-  const int32_t n = AesDecryptSetting(buffer, static_cast<uint32_t>(bytes.size()), sizeof buffer, nullptr, 1, 0);
-  EXPECT_EQ(std::string(buffer, n > 0 ? n : 0), "4711");
+  EXPECT_EQ(DecipherPjlSecret(hex), "4711");
 
   int result = -1;
   EXPECT_EQ(Value("%s{(Password),31,,AES}", &result), "");  // a ciphertext is never cut

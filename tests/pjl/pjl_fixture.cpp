@@ -11,6 +11,8 @@
 #include "devoption/devoption_list.h"
 #include "macro/macro_line.h"
 #include "oemdev/oemdev_builtin.h"
+#include "cipher/setting_cipher.h"
+#include "pjlcrypt/model_family.h"
 #include "pjl/pjl_job.h"
 #include "render_print.h"
 #include "xqf/xqf_reader.h"
@@ -83,8 +85,9 @@ const MACRO_ENTRY* BeginPageTable() { return nullptr; }
 const MACRO_SHORT_ENTRY* NamedMacroTable() { return nullptr; }
 const MACRO_ENTRY* PjlStartCommandTable() { return Fixture().start.table(); }
 const MACRO_ENTRY* PjlEndCommandTable() { return Fixture().end.table(); }
+// The key choice of the model's macro file.
 int PjlKeyId() { return 1; }
-int PjlModelId() { return 0; }
+int PjlModelId() { return 35; }
 const DEVDESC* RenderDevDesc() { return Fixture().desc; }
 const PluginModel& RenderModel() { return Fixture().model; }
 const COLORSETTINGENTRY* ColorSettingCommandTable() { return Fixture().color.table(); }
@@ -200,4 +203,15 @@ void PjlTest::ResetDeviceOptions() {
   // A record of another size counts as absent.
   BYTE none = 0;
   SetPrinterDataW(StandinPrinter(), const_cast<WCHAR*>(L"DevOption"), REG_BINARY, &none, 1);
+}
+
+std::string DecipherPjlSecret(const std::string& hex) {
+  char buffer[512] = {};
+  size_t n = 0;
+  for (size_t i = 0; i + 1 < hex.size() && n < sizeof buffer; i += 2)
+    buffer[n++] = static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  int32_t keyId = 0, modelId = 0;
+  GetModelKeyIdA(&Fixture().model.defaultDevOption, Fixture().model.optionList, &keyId, &modelId);
+  const int32_t plain = AesDecryptSetting(buffer, static_cast<uint32_t>(n), sizeof buffer, nullptr, keyId, modelId);
+  return plain > 0 ? std::string(buffer, static_cast<size_t>(plain)) : std::string();
 }

@@ -73,6 +73,10 @@ struct FixtureData {
 };
 FixtureData& Fixture();
 
+// A PJL secret in its hexadecimal form deciphered the way the device does,
+// with the key the model's device options choose.
+std::string DecipherPjlSecret(const std::string& hex);
+
 // The stand-in printer, opened with the right to change its data; null when
 // it cannot be had.
 HANDLE StandinPrinter();
@@ -98,8 +102,12 @@ class PjlTest : public ::testing::Test {
   void SetSwitch(DevSwitch s, int32_t value);
   // Chooses a device option in the printer's "DevOption" (the model's
   // defaults until the first choice); ResetDeviceOptions removes it.
+
+ public:
   static void SetDeviceOption(const char* option, const char* choice);
   static void ResetDeviceOptions();
+
+ protected:
   // Sets the printer data value `name` (REG_SZ), empty for null.
   static void SetPrinterText(const wchar_t* name, const wchar_t* value);
 

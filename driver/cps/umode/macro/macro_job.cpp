@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/render_device.h"
+#include "data/user_job_values.h"
 #include "jobid/job_auth_entries.h"
 #include "plugin_devmode/printer_values.h"
 
@@ -16,7 +17,10 @@ void BeginMacroJob(PDEVOBJ pdevobj, MacroJob* job) {
   job->desc = RenderDevDesc();
   job->pdev = RenderPdevOf(pdevobj);
   job->options = RenderModel().optionList;
+  // The model's default device options unless the printer keeps its own.
+  job->devoption = RenderModel().defaultDevOption;
   GetDevOptionPrinterData(&job->devoption, job->printer);
+  ReadOptionIdList(pdevobj, &job->devoption);
   if (job->pdev != nullptr) {
     if (const JOBAUTHENTRIES* stored = JobAuthEntries(job->pdev); stored != nullptr && stored->bEntriesRead) {
       job->entriesRead = true;

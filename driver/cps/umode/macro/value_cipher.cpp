@@ -1,5 +1,6 @@
 #include "macro/value_cipher.h"
 
+#include "data/user_job_values.h"
 #include "macro/macro_placeholder.h"
 #include "pjlcrypt/pjl_password.h"
 
@@ -9,6 +10,8 @@ bool EncipherValue(MacroJob* job, std::string* text, size_t limit, bool* enciphe
   // that asks for one is sent, rather than sent in the clear.
   if (job->desc == nullptr) return false;
   if (job->desc->MachineEncryption == 0) return true;  // the device takes it as it stands
+  // The device key the user confirmed for the job, when the model uses one.
+  if (job->desc->sw(DevSwitch::EncryptionKey)) ApplyUserEncryptionKey(job->pdevobj, &job->devoption);
   char out[kMacroValueLimit] = {};
   const BOOL done = FormatPJLSecret(job->printer, &job->devoption, job->options, text->c_str(), limit, out, sizeof out);
   SecureZeroMemory(text->data(), text->size());

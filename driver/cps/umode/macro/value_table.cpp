@@ -246,8 +246,9 @@ const ValueRule kValueRules[] = {
       }),
     V("Copies", false, Ansi, Fixed,
       {
-        (void)p;
-        return Unsigned(out, j.oem->nCopies);
+        // Never more than the device takes, as the job's own copy count is.
+        const int most = j.desc != nullptr ? j.desc->CopiesMax : 0;
+        return Unsigned(out, most > 0 && j.oem->nCopies > most ? most : j.oem->nCopies);
       }),
     V("ColAdj_Brightness", false, Ansi, Fixed,
       {
