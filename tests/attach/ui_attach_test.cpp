@@ -46,6 +46,11 @@ const DISPSTRTBL* DispRow(const DISPSTRTBL* table, const char* key) {
   return nullptr;
 }
 
+using ErrorTextFn = const char*(WINAPI*)(DWORD);
+ErrorTextFn SettingsErrorText(HMODULE library) {
+  return reinterpret_cast<ErrorTextFn>(reinterpret_cast<void*>(GetProcAddress(library, "SPRINST_GetErrorMsg")));
+}
+
 class InstalledLibrary : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { folder_ = new AttachFolder(L"attach_installed", kInstalled); }
@@ -175,6 +180,16 @@ TEST_F(InstalledLibrary, FillsThePageTablesFromTheModelData) {
   EXPECT_EQ(view_->headerFooterDevSettingsWork[4].head.value, 5);
 }
 
+TEST_F(InstalledLibrary, ReadsTheResultTextsOfTheOpenInterfaceAndTheSettingsExchange) {
+  ASSERT_NE(view_->deviceMessageCaption, nullptr);
+  EXPECT_STREQ(view_->deviceMessageCaption, L"Printer Authentication");
+  auto text = SettingsErrorText(library_);
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text(7), "The settings file cannot be read.");
+  EXPECT_STREQ(text(14), "A personal value in the file is not valid.");
+  for (DWORD code : {15ul, 0xFFFFFFFFul}) EXPECT_STREQ(text(code), "An unexpected error occurred.");
+}
+
 TEST_F(InstalledLibrary, SelectsTheDeviceEncryptionAndBuildsTheMediaTypeLists) {
   EXPECT_EQ(view_->encryptionMode, ENCRYPT_AES);
   ASSERT_NE(view_->mediaTypeLists, nullptr);
@@ -265,6 +280,10 @@ TEST(BareFolder, AttachesWithNothingBesideItAndKeepsTheCompiledValues) {
   EXPECT_EQ(view->defaultWatermarks[5].crColor, 0x0000FF);
   EXPECT_STREQ(view->overlayTexts->noWatermark, L"<None>");
   EXPECT_STREQ(view->copyProtectStrings[15].option.head.keyword, "CPE_MachineSetting8");
+  EXPECT_EQ(view->deviceMessageCaption, nullptr);
+  auto text = SettingsErrorText(library);
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text(0), "");  // never null, empty without texts
   EXPECT_TRUE(FreeLibrary(library));
 }
 

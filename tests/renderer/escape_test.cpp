@@ -18,7 +18,7 @@ TEST_F(RenderTest, RecordAndSettingsAreCopiedOnlyIntoLargeEnoughBuffers) {
 
 TEST_F(RenderTest, SettingsEscapesAreUnsupportedWhileTheLibraryLacksThem) {
   auto job = Enable();
-  for (WORD code = 10000; code <= 10004; ++code) {
+  for (WORD code = 10000; code <= 10003; ++code) {
     DWORD query = code;
     EXPECT_EQ(job->Escape(QUERYESCSUPPORT, sizeof(query), &query, 0, nullptr), 0u) << code;
   }
@@ -26,6 +26,19 @@ TEST_F(RenderTest, SettingsEscapesAreUnsupportedWhileTheLibraryLacksThem) {
   LONG result = -1;
   EXPECT_EQ(job->Escape(10000, static_cast<ULONG>(in.size()), in.data(), sizeof(result), &result), 0u);
   EXPECT_EQ(result, -1);
+}
+
+TEST_F(RenderTest, ErrorTextEscapeCopiesTheLibrarysText) {
+  auto job = Enable();
+  DWORD query = 10004;
+  EXPECT_EQ(job->Escape(QUERYESCSUPPORT, sizeof(query), &query, 0, nullptr), 1u);
+  LONG code = 7;
+  char text[64];
+  ASSERT_EQ(job->Escape(10004, sizeof(code), &code, sizeof text, text), 1u);
+  EXPECT_STREQ(text, "The settings file cannot be read.");
+  char cut[8];
+  ASSERT_EQ(job->Escape(10004, sizeof(code), &code, sizeof cut, cut), 1u);
+  EXPECT_STREQ(cut, "The set");  // cut to the buffer, still ended
 }
 
 TEST_F(RenderTest, SuppressedJobKeepsItsPagesButDropsAllDrawing) {

@@ -1,6 +1,7 @@
 // Process detach of the user-interface library, in its fixed order.
 #include "attach/later_subsystems.h"
 #include "attach/ui_library.h"
+#include "exchange/sprinst_errors.h"
 #include "session/session_accessors.h"
 
 namespace {
@@ -37,7 +38,7 @@ void DetachUiLibrary(bool processTerminating) {
   FreeConstraintTables();
   FreeDeviceData();
   FreeFeatureModel();
-  FreeSettingsExchangeErrors();
+  FreeSprinstErrorMessages();
   FreeDDProcLib();
   // Every load of the attach is paired with a free, the dialog library's too.
   ReleaseModule(ui.dialogModule);

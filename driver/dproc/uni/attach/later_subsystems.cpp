@@ -5,10 +5,6 @@
 void LoadOpenInterfaceLibrary(HMODULE) {}
 // Freed with the device open interface.
 void FreeOpenInterfaceLibrary() {}
-// The open interface's error table comes with it.
-void LoadOpenInterfaceErrorTexts(XQFHANDLE*) {}
-// Likewise.
-void FreeOpenInterfaceErrorTexts() {}
 
 // The hint table arrives with the hints and stop icons.
 void AllocateHintBuffers() {}
@@ -39,7 +35,3 @@ void FreeEditFieldDefinitions() {}
 
 // Tab tips arrive with the page prologue.
 void LoadTabTips(XQFHANDLE*) {}
-// The error table arrives with the settings exchange.
-void LoadSettingsExchangeErrors(XQFHANDLE*) {}
-// Likewise.
-void FreeSettingsExchangeErrors() {}

@@ -10,8 +10,6 @@
 // Open-interface library ZEPLOR_O: loaded and bound under the lock.
 void LoadOpenInterfaceLibrary(HMODULE self);
 void FreeOpenInterfaceLibrary();
-void LoadOpenInterfaceErrorTexts(XQFHANDLE* file);
-void FreeOpenInterfaceErrorTexts();
 
 // Hint table: per-row text buffers and the tool windows of the hint area.
 void AllocateHintBuffers();
@@ -32,7 +30,5 @@ bool GetConstraintHeader(const char** key, const char** value);
 void LoadEditFieldDefinitions(XQFHANDLE* file);
 void FreeEditFieldDefinitions();
 
-// Property-sheet tab tips and the settings exchange's error texts.
+// Property-sheet tab tips.
 void LoadTabTips(XQFHANDLE* file);
-void LoadSettingsExchangeErrors(XQFHANDLE* file);
-void FreeSettingsExchangeErrors();

@@ -12,7 +12,9 @@
 #include "attach/ui_library.h"
 #include "attach/version_texts.h"
 #include "cipher/encrypt_setting.h"
+#include "devaccess/dxlk_messages.h"
 #include "devdesc/devdesc.h"
+#include "exchange/sprinst_errors.h"
 #include "devoption/library_defaults.h"
 #include "facts/default_paper.h"
 #include "facts/vendor_word.h"
@@ -259,9 +261,9 @@ void LoadDeviceData(HMODULE self) {
     ReadDestinationList(file, kDestinationGraphics);
   }
   LoadTabTips(file);
-  LoadSettingsExchangeErrors(file);
+  LoadSprinstErrorMessages(file);
   LoadEncryptionSetting(file);
-  LoadOpenInterfaceErrorTexts(file);
+  LoadDXLKErrorMessages(file);
 
   XqfClose(file);
   SetDefaultPaperGlobals(desc, &LibraryDefaults().oemDev);
@@ -274,5 +276,5 @@ void FreeDeviceData() {
   ui.devDesc = nullptr;
   FreeLibraryDefaults();
   FreeEditFieldDefinitions();
-  FreeOpenInterfaceErrorTexts();
+  FreeDXLKErrorMessages();
 }

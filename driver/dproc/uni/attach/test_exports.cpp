@@ -7,6 +7,7 @@
 #include "attach/ui_library.h"
 #include "attach/version_texts.h"
 #include "cipher/encrypt_setting.h"
+#include "devaccess/dxlk_messages.h"
 #include "devoption/devoption_list.h"
 #include "devoption/library_defaults.h"
 #include "facts/vendor_word.h"
@@ -63,5 +64,6 @@ extern "C" __declspec(dllexport) const UIATTACHVIEW* WINAPI ZeplorTest_AttachVie
   view.perPageListNames = g_opt_PerPageListNames;
   view.orbisline = g_opt_Orbisline;
   view.headerFooterDevSettingsWork = g_opt_HFE_SelectDevSetting_Work;
+  view.deviceMessageCaption = GetDXLKMessageText(kDxlkMsgCaption);
   return &view;
 }

@@ -59,6 +59,7 @@ struct UIATTACHVIEW {
   const OPTIONITEM144* perPageListNames;
   const OPTIONITEM144* orbisline;
   const OPTIONITEM145* headerFooterDevSettingsWork;
+  const WCHAR* deviceMessageCaption;  // of the open interface's result texts
 };
 
 using PFN_ZeplorTest_AttachView = const UIATTACHVIEW*(WINAPI*)();
