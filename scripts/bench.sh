@@ -8,5 +8,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root/build/bin"
 for program in bench_*.exe; do
   [ -e "$program" ] || continue
-  "$root/scripts/wine-run.sh" "$program" "$@"
+  # Benchmarks that spool jobs to a file get a Wine prefix of their own, out
+  # of the way of the port monitors that tests register.
+  case "$program" in
+    bench_print*) WINEPREFIX="$root/build/wineprefix-print" "$root/scripts/wine-run.sh" "$program" "$@" ;;
+    *) "$root/scripts/wine-run.sh" "$program" "$@" ;;
+  esac
 done

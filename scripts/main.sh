@@ -1,9 +1,58 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the main job: prints the model's
-# device data as the libraries' reader sees it.
+# Installs what is missing, builds, and runs the main job: installs a printer
+# of the model in the Wine prefix when it is not there yet, prints a
+# PostScript document through the host stand-in and both plug-ins (the
+# printer's default settings from ZEPLOR_C, the job through ZEPLOR_G) into a
+# spool file, and renders its sheets to PNG with Ghostscript.
+#
+#   scripts/main.sh [--input FILE.ps] [--out FOLDER] [setting=value ...]
+#
+# Without --input it prints examples/sample.ps; without settings it prints
+# four pages to a sheet, two-sided, two copies. `setting=value` pairs replace
+# those (run with --help for the list). The spool file is FOLDER/job.prn and
+# the sheets FOLDER/sheet-NN.png (FOLDER defaults to build/main-job).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+input="$root/examples/sample.ps"
+out="$root/build/main-job"
+settings=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --input) input=$(realpath "$2"); shift 2 ;;
+    --out) out=$(realpath -m "$2"); shift 2 ;;
+    --help|-h) sed -n '2,13p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; help=1; shift ;;
+    *=*) settings+=("$1"); shift ;;
+    *) echo "unknown argument: $1" >&2; exit 2 ;;
+  esac
+done
+[ ${#settings[@]} -gt 0 ] || settings=(nup=4 order=4 border=1 duplex=2 copies=2)
+
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
+# A prefix of its own: the tests' port monitors stay out of the printer's way.
+export WINEPREFIX="$root/build/wineprefix-main"
+run=("$root/scripts/wine-run.sh" "$root/build/bin/zeplorhost.exe")
+printer="lumero M5X"
+if [ -n "${help:-}" ]; then
+  (cd "$root/build/bin" && "${run[@]}" 2>&1 || true) | sed -n '/settings of print:/,$p' | tr -d '\r'
+  exit 0
+fi
+
+mkdir -p "$out"
+rm -f "$out"/sheet-*.png "$out/job.prn"
+cp "$input" "$out/input.ps"
 cd "$root/build/bin"
-"$root/scripts/wine-run.sh" xqfdump.exe ZEPLOR_D.XQF ZEPLOR__.XQF ZEPLOR_M.XQF ZEPLOR_C.XQF
+"${run[@]}" install "$printer" >/dev/null
+cd "$out"
+"${run[@]}" print input.ps job.prn --printer "$printer" "${settings[@]}"
+# Ghostscript reads the PostScript between the PJL job header and its end.
+python3 - job.prn job.ps <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+start, end = data.find(b"%!PS-Adobe"), data.rfind(b"%%EOF")
+open(sys.argv[2], "wb").write(data[start:end + 6] if end > start else data[start:])
+PY
+gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r60 -sOutputFile=sheet-%02d.png job.ps
+rm -f job.ps input.ps
+echo "spool file: $out/job.prn ($(stat -c %s job.prn) bytes)"
+echo "sheets:     $(ls "$out"/sheet-*.png | tr '\n' ' ')"

@@ -74,7 +74,7 @@ int Print(const std::vector<std::wstring>& args, std::wstring* out) {
     } else if (args[i].find(L'=') != std::wstring::npos) {
       request.settings.push_back(args[i]);
     } else {
-      *out += kUsage + std::wstring(L"  settings:\n") + PrintSettingsHelp();
+      *out += kUsage + std::wstring(L"  settings of print:\n") + PrintSettingsHelp();
       return 2;
     }
   }
@@ -126,6 +126,6 @@ int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
   }
   if (args.size() >= 3 && args[0] == L"print") return Print(args, out);
   if (args.size() == 2 && args[0] == L"batch") return Batch(args[1], out);
-  *out += kUsage;
+  *out += kUsage + std::wstring(L"  settings of print:\n") + PrintSettingsHelp();
   return 2;
 }

@@ -61,7 +61,7 @@ namespace {
 
 // The job's DEVMODE with the plug-in's part: from a file, from the printer's
 // user-interface plug-in, or the built-in default.
-bool JobDevMode(const PrintRequest& request, HANDLE printer, HostDevMode* dm, std::wstring* error) {
+bool JobDevMode(const PrintRequest& request, HostDevMode* dm, std::wstring* error) {
   if (!request.devmode_file.empty()) {
     std::string bytes;
     if (!ReadWholeFile(request.devmode_file, &bytes)) {
@@ -79,12 +79,17 @@ bool JobDevMode(const PrintRequest& request, HANDLE printer, HostDevMode* dm, st
     std::wstring module_error;
     auto module = PluginModule::Load(PrinterDriverFolder(), L"ZEPLOR_C.DLL", &module_error);
     std::unique_ptr<UiPluginHost> ui;
-    if (module == nullptr || FAILED(UiPluginHost::Open(*module, &ui, &module_error)) ||
-        FAILED(ui->DefaultDevMode(printer, request.printer, dm)) || dm->oem() == nullptr) {
-      *error = L"the printer's default settings cannot be had: " + module_error;
-      return false;
-    }
-    return true;
+    // The settings are asked for on a handle of their own, as the printing
+    // preferences open the printer apart from the job.
+    HANDLE settings_printer = nullptr;
+    OpenPrinterW(const_cast<WCHAR*>(request.printer.c_str()), &settings_printer, nullptr);
+    const bool had = module != nullptr && settings_printer != nullptr &&
+                     SUCCEEDED(UiPluginHost::Open(*module, &ui, &module_error)) &&
+                     SUCCEEDED(ui->DefaultDevMode(settings_printer, request.printer, dm)) && dm->oem() != nullptr;
+    ui.reset();
+    if (settings_printer != nullptr) ClosePrinter(settings_printer);
+    if (!had) *error = L"the printer's default settings cannot be had " + module_error;
+    return had;
   }
   *dm = HostDevMode(sizeof(OEMDEV));
   DEVMODEW* public_dm = dm->dm();
@@ -96,23 +101,16 @@ bool JobDevMode(const PrintRequest& request, HANDLE printer, HostDevMode* dm, st
   return true;
 }
 
-HANDLE OpenJobPrinter(const PrintRequest& request, std::wstring* error) {
-  if (request.printer.empty()) return OpenStandinPrinter(error);
-  PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_USE};
-  HANDLE printer = nullptr;
-  if (OpenPrinterW(const_cast<WCHAR*>(request.printer.c_str()), &printer, &access)) return printer;
-  *error = L"cannot open printer " + request.printer + L" (install it first)";
-  return nullptr;
-}
+}  // namespace
 
-bool PrintJob(const PrintRequest& request, IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm,
-              const DscDocument& doc, std::wstring* error) {
+bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const DscDocument& doc,
+                   const std::wstring& name, const std::wstring& spool_path, std::wstring* error) {
   WCHAR full[MAX_PATH];
-  if (GetFullPathNameW(request.spool_path.c_str(), MAX_PATH, full, nullptr) == 0) {
+  if (GetFullPathNameW(spool_path.c_str(), MAX_PATH, full, nullptr) == 0) {
     *error = L"bad spool file path";
     return false;
   }
-  DOC_INFO_1W info{const_cast<WCHAR*>(request.input.c_str()), full, const_cast<WCHAR*>(L"RAW")};
+  DOC_INFO_1W info{const_cast<WCHAR*>(name.c_str()), full, const_cast<WCHAR*>(L"RAW")};
   const DWORD job_id = StartDocPrinterW(printer, 1, reinterpret_cast<BYTE*>(&info));
   if (job_id == 0) {
     *error = L"the spooler did not start the job, error " + std::to_wstring(GetLastError());
@@ -126,7 +124,7 @@ bool PrintJob(const PrintRequest& request, IPrintOemPS2* plugin, HANDLE printer,
     job.set_layout(layout);
     if (!job.Enable())
       *error = L"the plug-in did not enable its PDEV";
-    else if (!job.Print(doc, request.input.c_str(), job_id))
+    else if (!job.Print(doc, name.c_str(), job_id))
       *error = L"the document did not print through the plug-in";
     else
       printed = true;
@@ -138,8 +136,6 @@ bool PrintJob(const PrintRequest& request, IPrintOemPS2* plugin, HANDLE printer,
   return printed;
 }
 
-}  // namespace
-
 bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
   std::string text;
   DscDocument doc;
@@ -147,10 +143,12 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
     *error = L"cannot read a DSC-conforming PostScript document from " + request.input;
     return false;
   }
-  HANDLE printer = OpenJobPrinter(request, error);
+  // The job itself is spooled on the stand-in's printer, which writes the
+  // file for Wine's spooler; a printer of the model gives its settings.
+  HANDLE printer = OpenStandinPrinter(error);
   if (printer == nullptr) return false;
   HostDevMode dm;
-  bool printed = JobDevMode(request, printer, &dm, error);
+  bool printed = JobDevMode(request, &dm, error);
   for (size_t i = 0; printed && i < request.settings.size(); ++i)
     printed = ApplyPrintSetting(request.settings[i], dm.dm(), dm.oem(), error);
   if (printed) {
@@ -161,7 +159,9 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
       module = PluginModule::Load(folder, L"ZEPLOR_G.DLL", error);
       printed = module != nullptr && SUCCEEDED(RenderPluginHost::Open(*module, &host, error));
     }
-    if (printed) printed = PrintJob(request, host ? host->plugin() : nullptr, printer, &dm, doc, error);
+    if (printed)
+      printed =
+          SpoolDocument(host ? host->plugin() : nullptr, printer, &dm, doc, request.input, request.spool_path, error);
   }
   ClosePrinter(printer);
   return printed;

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include "host/oem_interfaces.h"
+
 // The stand-in's printer (added with Wine's PostScript driver on first use);
 // null with *error set when the spooler refuses.
 HANDLE OpenStandinPrinter(std::wstring* error);
@@ -17,8 +19,9 @@ struct PrintRequest {
   std::wstring input;       // DSC-conforming PostScript file
   std::wstring spool_path;  // where the job's bytes go
   // The installed printer of the model whose default DEVMODE (from the
-  // user-interface plug-in) the job starts from and which prints it; empty:
-  // the stand-in printer with the built-in default settings.
+  // user-interface plug-in) the job starts from, with the plug-ins from the
+  // printer-driver folder; empty: the built-in default settings. The job is
+  // spooled on the stand-in's printer either way.
   std::wstring printer;
   std::wstring devmode_file;           // a whole DEVMODE to start from instead (may be empty)
   std::vector<std::wstring> settings;  // "name=value" applied on top (render_settings.h)
@@ -27,3 +30,8 @@ struct PrintRequest {
 
 // False with *error set on failure.
 bool PrintWithSettings(const PrintRequest& request, std::wstring* error);
+
+// One spooler job on `printer` whose output goes to `spool_path`: `doc`
+// rendered through `plugin` (null: the host alone) with the DEVMODE `dm`.
+bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, class HostDevMode* dm, const struct DscDocument& doc,
+                   const std::wstring& name, const std::wstring& spool_path, std::wstring* error);
