@@ -12,6 +12,8 @@
 #include "devaccess/dxlk_messages.h"
 #include "devoption/devoption_list.h"
 #include "docevents_fixture.h"
+#include "host_sheet.h"
+#include "plugin_devmode/printer_values.h"
 #include "jobrecords/form_file.h"
 #include "jobrecords/user_auth.h"
 #include "printer_install.h"
@@ -301,6 +303,32 @@ TEST(DeviceMessages, ResultsAndDetailsFindTheirTextsFromTheDataFile) {
   EXPECT_STREQ(GetDXLKMessageText(kDxlkMsgCaption), L"Printer Authentication");
   FreeDXLKErrorMessages();
   EXPECT_EQ(FindDXLKErrorMessage(0, nullptr), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocEventsTest, PrinterSheetStoresTheDevicesKeyInTheDeviceOptions) {
+  SetDevOption([](DEVOPTION* opt) {
+    opt->AutoAcquisition = 1;
+    opt->CustomAcquisition = kHostStored;
+    wcscpy(opt->IPAddress, L"192.0.2.10");
+    opt->nKeyState = 0;
+    opt->nKeyLength = 0;
+  });
+  DWORD initialised = 1;  // no first-time set-up in between
+  SetPrinterDataW(admin_, const_cast<LPWSTR>(L"InitializeData"), REG_DWORD, reinterpret_cast<BYTE*>(&initialised),
+                  sizeof initialised);
+  SetEnvironmentVariableW(L"ZEPLOR_DEVICE_KEY", L"K3y0001");
+  HRESULT result = E_FAIL;
+  auto sheet = HostSheet::Open(plugin(), HostSheet::Kind::Printer, admin_, kEventsPrinter, &dm_, 0, &result);
+  ASSERT_EQ(result, S_OK);
+  DEVOPTION stored{};
+  ASSERT_TRUE(GetDevOptionPrinterData(&stored, admin_));
+  EXPECT_EQ(stored.nKeyState, 1);
+  EXPECT_EQ(stored.nKeyLength, 16);
+  EXPECT_EQ(std::string(stored.szDeviceKey, sizeof stored.szDeviceKey).find("K3y0001"), std::string::npos);
 }
 
 }  // namespace

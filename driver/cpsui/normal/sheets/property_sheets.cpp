@@ -137,7 +137,7 @@ void AskDeviceForDocument(const WCHAR* name, DOCSESSION* doc, OPTIONANSWERS* ans
 
 // The printer sheet stores what the device answered, and the device's
 // encryption key when the model uses one.
-void AskDeviceForPrinter(const WCHAR* name, HANDLE printer, HMODULE uiLibrary, OEMDEV* current, bool haveCurrent,
+void AskDeviceForPrinter(const WCHAR* name, HANDLE printer, HMODULE uiLibrary, OEMDEV* current,
                          OPTIONANSWERS* answers) {
   DEVOPTION opt{};
   if (!GetDevOptionPrinterData(&opt, printer) || opt.AutoAcquisition == 0) return;
@@ -145,7 +145,7 @@ void AskDeviceForPrinter(const WCHAR* name, HANDLE printer, HMODULE uiLibrary, O
   if (RequestSheetOptions(name, uiLibrary, &opt, answers, &changed) && changed) WriteDevOption(printer, opt);
   WriteCollateState(printer, opt);
   const DEVDESC* desc = CuiModel().desc;
-  if (desc != nullptr && desc->sw(DevSwitch::EncryptionKey) != 0 && uiLibrary != nullptr && haveCurrent &&
+  if (desc != nullptr && desc->sw(DevSwitch::EncryptionKey) != 0 && uiLibrary != nullptr &&
       FetchDeviceKey(uiLibrary, printer, &opt, current)) {
     WriteDevOption(printer, opt);
   }
@@ -268,8 +268,9 @@ HRESULT CUI_DevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSI
     }
     LoadSheetLibraries(doc);
     auto current = std::make_unique<OEMDEV>();
+    // The printer's current settings, zeros when its DEVMODE carries none.
     bool haveCurrent = CUI_GetPrinterOEMDevMode(ps->hPrinter, current.get());
-    if (name[0] != L'\0') AskDeviceForPrinter(name, ps->hPrinter, doc->uiModule, current.get(), haveCurrent, answers);
+    if (name[0] != L'\0') AskDeviceForPrinter(name, ps->hPrinter, doc->uiModule, current.get(), answers);
     ReadExcelJobCtrl(ps->hPrinter, doc);
     session = static_cast<PRNSESSION*>(
         ps->hOEMHeap != nullptr ? HeapAlloc(ps->hOEMHeap, HEAP_ZERO_MEMORY, kPrinterSessionBytes) : nullptr);
