@@ -17,53 +17,6 @@
 #include "render_print.h"
 #include "xqf/xqf_reader.h"
 
-namespace {
-
-template <size_t N>
-void CopyName(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
-}
-
-}  // namespace
-
-void MacroTables::Set(const EntryList& entries) {
-  lines_.clear();
-  entries_.clear();
-  for (const auto& [name, lines] : entries) {
-    auto list = std::make_unique<MACRO_LINE[]>(lines.size() + 1);
-    for (size_t i = 0; i < lines.size(); ++i) {
-      CopyName(list[i].name, lines[i].first);
-      CopyName(list[i].text, lines[i].second);
-    }
-    MACRO_ENTRY entry{};
-    CopyName(entry.name, name);
-    entry.lines = list.get();
-    entries_.push_back(entry);
-    lines_.push_back(std::move(list));
-  }
-  entries_.push_back(MACRO_ENTRY{});
-}
-
-void ColorTable::Set(
-    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& entries) {
-  rows_.clear();
-  entries_.clear();
-  for (const auto& [name, rows] : entries) {
-    auto list = std::make_unique<COLORSETTINGROW[]>(rows.size() + 1);
-    for (size_t i = 0; i < rows.size(); ++i) {
-      CopyName(list[i].key, rows[i].first);
-      CopyName(list[i].value, rows[i].second);
-    }
-    COLORSETTINGENTRY entry{};
-    CopyName(entry.name, name);
-    entry.rows = list.get();
-    entries_.push_back(entry);
-    rows_.push_back(std::move(list));
-  }
-  entries_.push_back(COLORSETTINGENTRY{});
-}
-
 FixtureData& Fixture() {
   static FixtureData* data = [] {
     auto* d = new FixtureData;

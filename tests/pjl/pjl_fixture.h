@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,29 +42,46 @@ class RecordingDriver final : public IPrintOemDriverPS {
   std::vector<std::string> writes;
 };
 
-// Template tables in the form the plug-in keeps them.
-using LineList = std::vector<std::pair<std::string, std::string>>;  // name, template text
+// Template tables and colour presets in the form the plug-in keeps them:
+// entries of named rows, each ending with an empty one.
+using LineList = std::vector<std::pair<std::string, std::string>>;  // name, text
 using EntryList = std::vector<std::pair<std::string, LineList>>;
 
-class MacroTables {
+template <class Entry, class Row, auto RowName, auto RowText, auto EntryRows>
+class NamedTable {
  public:
-  void Set(const EntryList& entries);
-  const MACRO_ENTRY* table() const { return entries_.empty() ? nullptr : entries_.data(); }
+  void Set(const EntryList& entries) {
+    rows_.clear();
+    entries_.clear();
+    for (const auto& [name, rows] : entries) {
+      auto list = std::make_unique<Row[]>(rows.size() + 1);
+      for (size_t i = 0; i < rows.size(); ++i) {
+        CopyName(list[i].*RowName, rows[i].first);
+        CopyName(list[i].*RowText, rows[i].second);
+      }
+      Entry entry{};
+      CopyName(entry.name, name);
+      entry.*EntryRows = list.get();
+      entries_.push_back(entry);
+      rows_.push_back(std::move(list));
+    }
+    entries_.push_back(Entry{});
+  }
+  const Entry* table() const { return entries_.empty() ? nullptr : entries_.data(); }
 
  private:
-  std::vector<std::unique_ptr<MACRO_LINE[]>> lines_;
-  std::vector<MACRO_ENTRY> entries_;
+  template <size_t N>
+  static void CopyName(char (&field)[N], const std::string& text) {
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+  }
+  std::vector<std::unique_ptr<Row[]>> rows_;
+  std::vector<Entry> entries_;
 };
 
-class ColorTable {
- public:
-  void Set(const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& entries);
-  const COLORSETTINGENTRY* table() const { return entries_.empty() ? nullptr : entries_.data(); }
-
- private:
-  std::vector<std::unique_ptr<COLORSETTINGROW[]>> rows_;
-  std::vector<COLORSETTINGENTRY> entries_;
-};
+using MacroTables = NamedTable<MACRO_ENTRY, MACRO_LINE, &MACRO_LINE::name, &MACRO_LINE::text, &MACRO_ENTRY::lines>;
+using ColorTable = NamedTable<COLORSETTINGENTRY, COLORSETTINGROW, &COLORSETTINGROW::key, &COLORSETTINGROW::value,
+                              &COLORSETTINGENTRY::rows>;
 
 // What the data accessors of the plug-in answer inside this test.
 struct FixtureData {
