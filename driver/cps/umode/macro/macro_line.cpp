@@ -103,12 +103,8 @@ size_t FindMacroKeyRow(const MACRO_KEY_ROW* rows, const char* key) {
 int ExpandMacroLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* text, MacroJob* job) {
   if (text == nullptr) return 0;
   if (*text == 0) return 1;
+  // The job is read only when a placeholder asks for one of its values.
   std::unique_ptr<MacroJob> own;
-  if (job == nullptr) {
-    own = std::make_unique<MacroJob>();
-    BeginMacroJob(pdevobj, own.get());
-    job = own.get();
-  }
   char source[kTemplateBytes + 1] = {};
   UnquoteMacroText(text, source, kTemplateBytes);
   const bool omittable = IsOmittableMacroLine(text);
@@ -134,6 +130,11 @@ int ExpandMacroLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* text
     char value[kMacroValueLimit] = {};
     size_t length = 0;
     int cipher = 0;
+    if (job == nullptr) {
+      own = std::make_unique<MacroJob>();
+      BeginMacroJob(pdevobj, own.get());
+      job = own.get();
+    }
     if (!FillMacroValue(job, percent, value, sizeof value, &length, &cipher)) return 0;
     if (omittable && value[0] == 0) return 1;
     if (!append(value, length)) return 0;
