@@ -107,7 +107,7 @@ TEST_F(DocEventsTest, ConfirmedEntriesAreStoredForTheRenderer) {
   wchar_t calls[8] = {};
   GetEnvironmentVariableW(L"ZEPLOR_PROMPT_CALLS", calls, 8);
   EXPECT_STREQ(calls, L"1");
-  EXPECT_EQ(UserValue(kUserAuthValue).size(), sizeof(USERAUTH));
+  EXPECT_EQ(UserValue(kUserAuthValue).size(), sizeof(USERAUTHENTRIES));
   EXPECT_EQ(UserValue(kUserAuthMiddleServerValue).size(), 4452u);
   EXPECT_EQ(UserDword(kUserAuthSetValue, 9), 1u);
 }

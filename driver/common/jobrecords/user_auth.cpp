@@ -22,20 +22,20 @@ void CopyBytes(char (&dst)[N], const char (&src)[M]) {
 
 }  // namespace
 
-void BuildUserAuth(const OEMDEV& oem, USERAUTH* out) {
+void BuildUserAuth(const OEMDEV& oem, USERAUTHENTRIES* out) {
   std::memset(out, 0, sizeof *out);
   out->userMode = oem.nUserAuthType;
   WCHAR name[81];
   std::memcpy(name, oem.szRecipientUserName, sizeof name);
   std::memcpy(out->userName, name, wcsnlen(name, 80) * sizeof(WCHAR));
   CopyBytes(out->userPassword, oem.szRecipientPassword);
-  out->userPasswordLength = oem.nRecipientPasswordLen;
+  out->userPasswordLen = oem.nRecipientPasswordLen;
   CopyText(out->departmentName, oem.szDepartmentName);
   CopyBytes(out->departmentPassword, oem.szDepartmentPassword);
-  out->departmentPasswordLength = oem.nDepartmentPasswordLen;
+  out->departmentPasswordLen = oem.nDepartmentPasswordLen;
   out->serverSetting = oem.nServerSetting;
   CopyText(out->treeDomainName, oem.szTreeDomainName);
   CopyText(out->expenseCode, oem.szExpenseCode);
   CopyBytes(out->expenseCodePassword, oem.szExpenseCodePassword);
-  out->expenseCodePasswordLength = oem.nExpenseCodePasswordLen;
+  out->expenseCodePasswordLen = oem.nExpenseCodePasswordLen;
 }

@@ -42,7 +42,7 @@ void StoreAuthOutcome(HANDLE printer, const OEMDEV* oem, bool confirmed) {
   if (key == nullptr) return;
   DWORD stored = 0;
   if (confirmed && oem != nullptr) {
-    USERAUTH record;
+    USERAUTHENTRIES record;
     BuildUserAuth(*oem, &record);
     bool user = SetBinary(key, kUserAuthValue, &record, sizeof record);
     bool fields = SetBinary(key, kUserAuthMiddleServerValue, &oem->CustomFields, sizeof oem->CustomFields);
