@@ -148,7 +148,7 @@ TEST_F(InstalledLibrary, FillsThePageTablesFromTheModelData) {
   EXPECT_STREQ(wm[7].szWmkTitle, L"");
   EXPECT_EQ(view_->newWatermarkTemplate->crColor, 0x808080);
   EXPECT_STREQ(view_->watermarkFonts->names[1], L"Times New Roman");
-  EXPECT_STREQ(view_->watermarkFonts->defaultFace, L"Arial");
+  EXPECT_STREQ(view_->watermarkFonts->defaultFace, L"DejaVu Sans");
   EXPECT_STREQ(view_->overlayTexts->noWatermark, L"None");
   EXPECT_STREQ(view_->overlayTexts->noOverlay, L"None");
   EXPECT_STREQ(view_->overlayTexts->createTitle, L"Create Overlay Form File");

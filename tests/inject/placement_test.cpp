@@ -98,6 +98,7 @@ TEST_F(InjectTest, ZeroResolutionOrZoomWritesNoLineThatWouldDivideByIt) {
   oem_->bScaleAuto = 0;
   oem_->nScale = 0;
   job = Print(1);
-  EXPECT_FALSE(Contains(All(*job), "realrectclip"));
+  // (The document set-up always keeps the real clip operators by name.)
+  EXPECT_FALSE(Contains(At(*job, PSINJECT_ENDPAGESETUP)[0], "realrectclip"));
   EXPECT_FALSE(Contains(All(*job), " scale\n0 0"));
 }

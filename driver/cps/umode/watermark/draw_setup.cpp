@@ -1,0 +1,78 @@
+// The lines before the watermark's paths: back to the watermark's own
+// coordinates, the N-up cell shift, the zoom, and the fill pattern.
+#include "inject/spool_text.h"
+#include "nup/nup_kind.h"
+#include "overlay/overlay_writers.h"
+#include "placement/page_placement.h"
+#include "render_pdev/render_pdev.h"
+#include "watermark/watermark_draw.h"
+
+namespace {
+
+constexpr int kGreyMode = 1;
+
+// The pattern procedure: colour, background flag, the pattern bits and the
+// pattern cell, made into a pattern and set.
+constexpr const char* kPatternProcedure[] = {
+    "/SetPt{/ph ~ d/pw ~ d/ps ~ d/bBkGrnd ~ d/blue ~ d/green ~ d/red ~ d/paintproc{\r\n",
+    "red green blue setrgbcolor 32 32 +S bBkGrnd{8 8}{32 32}? T [8 0 0 -8 0 8] {ps}\r\n",
+    "imagemask}d/pd 20 dict d pd `/PaintType 1 d/PatternType 1 d/TilingType 1 d\r\n",
+    "/BBox [0 0 pw ph] d/XStep pw d/YStep ph d/PaintProc{` paintproc E}bd E\r\n",
+    "pd [-1 0 0 1 0 0] makepattern setpattern}d\r\n",
+};
+
+// One colour component 0..255 as a fraction with two digits: 13 is 0.05.
+struct Component {
+  int whole, hundredths;
+};
+Component Fraction(int c) {
+  const int h = c * 100 / 255;
+  return {h / 100, h % 100};
+}
+
+// The pattern cell: finer in grey mode when the page is made small.
+int PatternSize(const OEMDEV& oem, const RENDER_PDEV& pdev) {
+  if (oem.nColorMode != kGreyMode) return 32;
+  if (!IsNupJob(pdev)) return oem.nScale < 30 ? 16 : 32;
+  return PagesPerSheet(pdev.nNupKind) == 16 || oem.nScale < 30 ? 16 : 8;
+}
+
+void WriteColourLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const OEMDEV& oem, const RENDER_PDEV& pdev) {
+  const uint32_t colour = static_cast<uint32_t>(oem.WmkInfo.crColor);
+  int red = GetRValue(colour);
+  int green = GetGValue(colour);
+  int blue = GetBValue(colour);
+  if (oem.nColorMode == kGreyMode) red = green = blue = (green * 59 + blue * 11 + red * 30) / 100;
+  const Component r = Fraction(red);
+  const Component g = Fraction(green);
+  const Component b = Fraction(blue);
+  const int size = PatternSize(oem, pdev);
+  SpoolFormat(pdevobj, driver,
+              "%d.%02d %d.%02d %d.%02d %s @ {<AA55AA55AA55AA55>}{<FFFFFFFFFFFFFFFF>}? %d %d SetPt\r\n\r\n", r.whole,
+              r.hundredths, g.whole, g.hundredths, b.whole, b.hundredths, oem.WmkInfo.bBkGrnd != 0 ? "true" : "false",
+              size, size);
+}
+
+}  // namespace
+
+void WriteWatermarkDrawSetup(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const OEMDEV& oem) {
+  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+  if (pdev == nullptr) return;
+  SpoolFormat(pdevobj, driver, "/dosoftoverlay %s d\r\n", IsSoftOverlayInFront(pdevobj) ? "true" : "false");
+  SpoolText(pdevobj, driver, "\r\n\r\n:\r\n/definenup where {pop}{mysetup matrix invertmatrix concat}ifelse\r\n");
+  SpoolText(pdevobj, driver, "/definenup where {pop dosoftoverlay not {wmsetup concat}if}{wmsetup concat}ifelse\r\n");
+  if (IsNupJob(*pdev)) {
+    SpoolText(pdevobj, driver, "/definenup where {begin nupimageshift end} if\n");
+    WriteBindingReductionScale(pdevobj, driver);
+  }
+  // A zoom of 0 would scale the watermark to nothing.
+  if (oem.bScaleAuto == 0 && oem.nScale > 0) {
+    const int whole = oem.nScale / 100;
+    const int part = oem.nScale % 100;
+    SpoolFormat(pdevobj, driver,
+                "/definenup where {pop dosoftoverlay not {%d.%02d rate div %d.%02d rate div scale}if}if\n", whole, part,
+                whole, part);
+  }
+  for (const char* line : kPatternProcedure) SpoolText(pdevobj, driver, line);
+  WriteColourLine(pdevobj, driver, oem, *pdev);
+}

@@ -1,0 +1,38 @@
+#include "watermark/stamp_frames.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "inject/spool_text.h"
+
+namespace {
+
+// A stroked polyline through `points`, offsets from the centre, turned.
+void WritePolyline(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, int pen, const std::vector<IntPoint>& points,
+                   IntPoint centre, int angle) {
+  SpoolFormat(pdevobj, driver, "%d Lw\n", pen);
+  SpoolFormat(pdevobj, driver, "%d Lc\n", 1);
+  SpoolFormat(pdevobj, driver, "%d Lj\n", 1);
+  for (size_t i = 0; i < points.size(); ++i) {
+    const IntPoint p = RotateAbout({centre.x + points[i].x, centre.y + points[i].y}, centre, angle);
+    SpoolFormat(pdevobj, driver, i == 0 ? "%d %d M\n" : "%d %d I\n", p.x, p.y);
+  }
+  SpoolText(pdevobj, driver, "K\n");
+}
+
+}  // namespace
+
+void WriteEllipseFrame(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const FrameSize& size, IntPoint centre, int angle) {
+  const int ry = static_cast<int>(size.text_height * 0.75);
+  const int rx = std::max(static_cast<int>(size.text_width * 0.75), ry);
+  std::vector<IntPoint> points;
+  for (int i = 0; i <= 360; ++i) points.push_back({rx * CosFactor(i) / 10000, ry * SinFactor(i) / 10000});
+  WritePolyline(pdevobj, driver, size.pen, points, centre, angle);
+}
+
+void WriteRectangleFrame(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const FrameSize& size, IntPoint centre,
+                         int angle) {
+  const int d = static_cast<int>(size.text_height * 0.75);
+  const int w = std::max(static_cast<int>(size.text_width * 0.75), d);
+  WritePolyline(pdevobj, driver, size.pen, {{-w, d}, {w, d}, {w, -d}, {-w, -d}, {-w, d}}, centre, angle);
+}

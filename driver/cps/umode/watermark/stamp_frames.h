@@ -1,0 +1,20 @@
+// The frames drawn around a watermark stamp: an ellipse or a rectangle,
+// stroked, turned with the text about the stamp centre.
+#pragma once
+
+#include <windows.h>
+
+#include "host/oem_interfaces.h"
+#include "host/oem_records.h"
+#include "watermark/angle_table.h"
+
+inline constexpr int kEllipseFrame = 2;
+inline constexpr int kRectangleFrame = 3;
+
+// The text's width and height the frame surrounds, and the pen width.
+struct FrameSize {
+  int text_width, text_height, pen;
+};
+
+void WriteEllipseFrame(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const FrameSize& size, IntPoint centre, int angle);
+void WriteRectangleFrame(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const FrameSize& size, IntPoint centre, int angle);

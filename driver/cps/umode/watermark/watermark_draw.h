@@ -1,0 +1,21 @@
+// The watermark of one page: the lines that set up its coordinates and fill
+// pattern, and its text drawn as outline paths.
+#pragma once
+
+#include <windows.h>
+
+#include "host/oem_interfaces.h"
+#include "host/oem_records.h"
+#include "oemdev/oemdev.h"
+
+// Resolutions the matrix and the stamp sizes can divide by.
+inline bool HasResolutions(const OEMDEV& oem) { return oem.nResoH > 0 && oem.nResoV > 0; }
+
+// The soft-overlay flag, the matrix, the N-up shift and reduction, the zoom,
+// the pattern procedure `SetPt` and the colour line.
+void WriteWatermarkDrawSetup(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const OEMDEV& oem);
+
+// The text of `oem.WmkInfo` as outline paths on a printable area of
+// `width` x `height` device units, glyphs taken from `hdc`: 1 when drawn, 0
+// when the face is missing or a font or metric could not be had.
+int WriteOutlineText(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, HDC hdc, const OEMDEV& oem, int width, int height);

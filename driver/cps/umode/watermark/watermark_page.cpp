@@ -1,0 +1,23 @@
+// The watermark at the end of a page: its set-up, the text as outlines and
+// the lines that close what the set-up opened.
+#include "inject/spool_text.h"
+#include "render_pdev/render_pdev.h"
+#include "watermark/watermark_draw.h"
+#include "watermark/watermark_writers.h"
+
+void WriteWatermarkPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = JobOEMDev(pdevobj);
+  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+  // Without resolutions there is no matrix to draw in.
+  if (oem == nullptr || pdev == nullptr || !HasResolutions(*oem)) return;
+  // Glyph outlines come from the screen's fonts; without a screen the page
+  // has no watermark.
+  HDC screen = GetDC(nullptr);
+  if (screen == nullptr) return;
+  WriteWatermarkDrawSetup(pdevobj, driver, *oem);
+  WriteOutlineText(pdevobj, driver, screen, *oem, pdev->cxPhys - 2 * pdev->xPhysOffset,
+                   pdev->cyPhys - 2 * pdev->yPhysOffset);
+  ReleaseDC(nullptr, screen);
+  SpoolText(pdevobj, driver, ";\r\n");
+  SpoolText(pdevobj, driver, "\r\n");
+}

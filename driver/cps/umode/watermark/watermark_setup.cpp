@@ -1,0 +1,113 @@
+// The `wmsetup` matrix that maps the watermark's device units onto the page,
+// the real clip operators, and the start separator page that follows them.
+#include <cstdint>
+
+#include "data/render_device.h"
+#include "features/feature_setup.h"
+#include "inject/spool_text.h"
+#include "placement/paper_geometry.h"
+#include "queries/feature_flags.h"
+#include "render_pdev/render_pdev.h"
+#include "separator/separator_pages.h"
+#include "settings/paper_geometry.h"
+#include "watermark/watermark_draw.h"
+#include "watermark/watermark_writers.h"
+
+namespace {
+
+constexpr int kPortrait = 1;
+constexpr int kSeparatorAtStart = 2;
+constexpr int16_t kTrayOfDefaultSource = 0x7fff;
+
+struct Origin {
+  int x, y;
+};
+
+// The paper's length in points: the custom paper held to the device's
+// range, else the row's length in points when it gives one.
+int PaperLengthPoints(const DEVDESC* desc, const OEMDEV& oem, const PAPERROW& row) {
+  if (oem.nPaperSize == kPaperUserSize) {
+    int width = 0;
+    int length = oem.sizInUserDefPaperMM.cy;
+    HoldToCustomRange(desc, &width, &length);
+    return (length * 72 + 127) / 254;
+  }
+  return row.groupB[1] > 0 ? row.groupB[1] : row.length * 72 / 254;
+}
+
+// Where the printable area's top left corner lies on the page, in points
+// from the bottom left.
+Origin PageOrigin(PDEVOBJ pdevobj, const OEMDEV& oem) {
+  const DEVDESC* desc = RenderDevDesc();
+  const bool portrait = oem.nOrientation == kPortrait;
+  if (IsServerFormId(oem.nPaperSize)) {
+    const PointMargins d = DeviceDefaultMargins(desc);
+    const int length = pdevobj->pPublicDM != nullptr ? pdevobj->pPublicDM->dmPaperLength : 0;
+    return portrait ? Origin{d.left, length * 72 / 254 - d.bottom} : Origin{d.left, d.top};
+  }
+  const PAPERROW* row = desc != nullptr ? FindPaperSizeRow(desc, oem.nPaperSize) : nullptr;
+  if (row == nullptr) return {0, 0};
+  PAPERINFO info{};
+  for (int i = 0; i < 4; ++i) {
+    info.margins[i] = row->margins[i];
+    info.area[i] = row->area[i];
+  }
+  info.marginsFlag = row->marginsFlag;
+  info.areaFlag = row->areaFlag;
+  const PointMargins m = PaperMarginsPoints(desc, info);
+  return portrait ? Origin{m.left, PaperLengthPoints(desc, oem, *row) - m.bottom} : Origin{m.left, m.top};
+}
+
+void WriteMatrixLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const OEMDEV& oem) {
+  // The matrix divides by the resolutions as soon as it is defined.
+  if (!HasResolutions(oem)) return;
+  const Origin o = PageOrigin(pdevobj, oem);
+  if (oem.nOrientation == kPortrait)
+    SpoolFormat(pdevobj, driver, "/wmsetup [ 72 %d V 0 0 -72 %d V %d %d ] def\n", oem.nResoH, oem.nResoV, o.x, o.y);
+  else
+    SpoolFormat(pdevobj, driver, "/wmsetup [ 0 72 %d V 72 %d V 0 %d %d ] def\n", oem.nResoH, oem.nResoV, o.x, o.y);
+}
+
+// The banner before the job, once, from the separator tray when it is not
+// the job's own.
+void WriteStartSeparatorWhenDue(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, bool resolve_unchosen_tray) {
+  auto* oem = static_cast<OEMDEV*>(pdevobj->pOEMDM);
+  RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+  COVERPRINTER& cover = oem->CoverPrinter;
+  if (pdev == nullptr || !IsSeparatorPageEnabled(pdevobj) || cover.nSeparatorMode != kSeparatorAtStart ||
+      pdev->bSeparatorStartDone != 0)
+    return;
+  // Selected around the page only when not the job's own tray. The set-up
+  // selects the job's tray for a separator tray never chosen (0x7fff): it
+  // takes the job's tray into the settings, so nothing follows the page.
+  if (cover.nSeparatorTray != oem->nDefaultSource) {
+    if (resolve_unchosen_tray && cover.nSeparatorTray == kTrayOfDefaultSource)
+      cover.nSeparatorTray = oem->nDefaultSource;
+    WriteInputTrayCommand(cover.nSeparatorTray, pdevobj, driver);
+  }
+  pdev->bSeparatorStartDone = 1;
+  WriteSeparatorStartPage(pdevobj, driver);
+  if (cover.nSeparatorTray != oem->nDefaultSource) WriteInputTrayCommand(oem->nDefaultSource, pdevobj, driver);
+}
+
+}  // namespace
+
+void WriteWatermarkSetup(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = JobOEMDev(pdevobj);
+  if (oem == nullptr) return;
+  WriteMatrixLine(pdevobj, driver, *oem);
+  SpoolText(pdevobj, driver, "userdict begin /realrectclip /rectclip load def end\n");
+  static constexpr const char* kClips[][2] = {
+      {"realclippath", "clippath"}, {"realinitclip", "initclip"}, {"realclip", "clip"}, {"realeoclip", "eoclip"}};
+  for (const auto& pair : kClips)
+    SpoolFormat(pdevobj, driver, "userdict begin /%s /%s load def end\n", pair[0], pair[1]);
+  WriteStartSeparatorWhenDue(pdevobj, driver, true);
+}
+
+void WriteWatermarkMatrix(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = JobOEMDev(pdevobj);
+  if (oem == nullptr) return;
+  WriteSetupFeatureCommands(pdevobj, driver);
+  WriteMatrixLine(pdevobj, driver, *oem);
+  WriteStartSeparatorWhenDue(pdevobj, driver, false);
+}

@@ -1,0 +1,66 @@
+// The watermark writers of the plug-in compiled into this test, the model's
+// device description, and the writers they call replaced by marker lines.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/oem_interfaces.h"
+#include "oemdev/oemdev.h"
+#include "render_pdev/render_pdev.h"
+
+// Every DrvWriteSpoolBuf call, one string each.
+class WriteLog final : public IPrintOemDriverPS {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID, PCSTR, PVOID, DWORD, PDWORD, PDWORD) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE DrvWriteSpoolBuf(PDEVOBJ, PVOID buffer, DWORD size, DWORD* written) override;
+  std::vector<std::string> writes;
+};
+
+// What the replaced writers and queries answer, per test.
+struct Neighbours {
+  bool separator_enabled = false;
+  bool soft_overlay_in_front = false;
+};
+Neighbours& Answers();
+
+class WatermarkTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  PDEVOBJ Job() { return &devobj_; }
+  // What one writer wrote, all calls joined.
+  std::string Text() const;
+  // The writes, each one DrvWriteSpoolBuf call.
+  const std::vector<std::string>& Writes() const { return log_.writes; }
+  void Clear() { log_.writes.clear(); }
+
+  // The text of the watermark settings (a face of the free font the tests
+  // rely on unless changed).
+  void SetText(const wchar_t* text, const wchar_t* face = L"DejaVu Sans");
+  // The outline text on an area of 4800 x 6600 device units (1200 dpi).
+  int Outline(int width = 4800, int height = 6600);
+
+  WriteLog log_;
+  std::unique_ptr<OEMDEV> oem_ = std::make_unique<OEMDEV>();
+  std::unique_ptr<RENDER_PDEV> pdev_ = std::make_unique<RENDER_PDEV>();
+  DEVMODEW devmode_{};
+  DEVOBJ devobj_{};
+  HDC screen_ = nullptr;
+
+  void TearDown() override;
+};
+
+// How often `line` occurs as a whole write.
+size_t CountWrites(const std::vector<std::string>& writes, std::string_view line);
+// The writes that start with `head`.
+std::vector<std::string> WritesStarting(const std::vector<std::string>& writes, std::string_view head);
