@@ -20,9 +20,13 @@
 namespace {
 
 const std::vector<std::pair<std::wstring, std::wstring>> kInstalled = {
-    {L"ZEPLOR_U.DLL", L"ZEPLOR_U.DLL"}, {L"ZEPLOR_R.DLL", L"ZEPLOR_R.DLL"},
-    {L"ZEPLOR_S.DLL", L"ZEPLOR_S.DLL"}, {L"zeplor_d_stub\\full\\ZEPLOR_D.DLL", L"ZEPLOR_D.DLL"},
-    {L"ATTACH_D.XQF", L"ZEPLOR_D.XQF"}, {L"ATTACH__.XQF", L"ZEPLOR__.XQF"},
+    {L"ZEPLOR_U.DLL", L"ZEPLOR_U.DLL"},
+    {L"ZEPLOR_R.DLL", L"ZEPLOR_R.DLL"},
+    {L"ZEPLOR_S.DLL", L"ZEPLOR_S.DLL"},
+    {L"zeplor_d_stub\\full\\ZEPLOR_D.DLL", L"ZEPLOR_D.DLL"},
+    {L"zeplor_o_stub\\full\\ZEPLOR_O.DLL", L"ZEPLOR_O.DLL"},
+    {L"ATTACH_D.XQF", L"ZEPLOR_D.XQF"},
+    {L"ATTACH__.XQF", L"ZEPLOR__.XQF"},
     {L"ATTACH_M.XQF", L"ZEPLOR_M.XQF"},
 };
 
@@ -203,8 +207,29 @@ TEST_F(InstalledLibrary, LoadsItsSiblingsAndBindsEveryDeviceLibraryEntry) {
   EXPECT_EQ(GetModuleHandleW(folder_->Path(L"ZEPLOR_D.DLL").c_str()), view_->ddprocModule);
 }
 
+TEST_F(InstalledLibrary, BindsTheOpenInterfaceWhenItHasEveryFunction) {
+  ASSERT_NE(view_->openInterfaceModule, nullptr);
+  EXPECT_EQ(GetModuleHandleW(folder_->Path(L"ZEPLOR_O.DLL").c_str()), view_->openInterfaceModule);
+  const void* const* entries = reinterpret_cast<const void* const*>(view_->dxlk);
+  EXPECT_TRUE(std::all_of(entries, entries + kDxlkEntryCount, [](const void* p) { return p != nullptr; }));
+}
+
+TEST(IncompleteOpenInterface, IsNotKept) {
+  AttachFolder folder(L"attach_partial_o",
+                      {{L"ZEPLOR_U.DLL", L"ZEPLOR_U.DLL"}, {L"zeplor_o_stub\\partial\\ZEPLOR_O.DLL", L"ZEPLOR_O.DLL"}});
+  ASSERT_TRUE(folder.ok());
+  HMODULE library = LoadLibraryW(folder.Path(L"ZEPLOR_U.DLL").c_str());
+  ASSERT_NE(library, nullptr);
+  const UIATTACHVIEW* view = AttachViewOf(library);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->openInterfaceModule, nullptr);
+  EXPECT_EQ(view->dxlk->DXLKLogin, nullptr);
+  EXPECT_EQ(GetModuleHandleW(folder.Path(L"ZEPLOR_O.DLL").c_str()), nullptr);
+  EXPECT_TRUE(FreeLibrary(library));
+}
+
 TEST_F(InstalledLibrary, DetachUnloadsTheSiblings) {
-  const std::wstring siblings[] = {L"ZEPLOR_D.DLL", L"ZEPLOR_R.DLL", L"ZEPLOR_S.DLL"};
+  const std::wstring siblings[] = {L"ZEPLOR_D.DLL", L"ZEPLOR_O.DLL", L"ZEPLOR_R.DLL", L"ZEPLOR_S.DLL"};
   for (const std::wstring& file : siblings) {
     EXPECT_NE(GetModuleHandleW(folder_->Path(file).c_str()), nullptr) << std::string(file.begin(), file.end());
   }

@@ -1,11 +1,6 @@
 // No-op steps until their subsystems land (see later_subsystems.h).
 #include "attach/later_subsystems.h"
 
-// Loaded with the device open interface.
-void LoadOpenInterfaceLibrary(HMODULE) {}
-// Freed with the device open interface.
-void FreeOpenInterfaceLibrary() {}
-
 // The hint table arrives with the hints and stop icons.
 void AllocateHintBuffers() {}
 // Likewise.

@@ -7,10 +7,6 @@
 
 #include "xqf/xqf_reader.h"
 
-// Open-interface library ZEPLOR_O: loaded and bound under the lock.
-void LoadOpenInterfaceLibrary(HMODULE self);
-void FreeOpenInterfaceLibrary();
-
 // Hint table: per-row text buffers and the tool windows of the hint area.
 void AllocateHintBuffers();
 void FreeHintBuffers();

@@ -65,5 +65,7 @@ extern "C" __declspec(dllexport) const UIATTACHVIEW* WINAPI ZeplorTest_AttachVie
   view.orbisline = g_opt_Orbisline;
   view.headerFooterDevSettingsWork = g_opt_HFE_SelectDevSetting_Work;
   view.deviceMessageCaption = GetDXLKMessageText(kDxlkMsgCaption);
+  view.openInterfaceModule = ui.openInterfaceModule;
+  view.dxlk = &ui.dxlk;
   return &view;
 }

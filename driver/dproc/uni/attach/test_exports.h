@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ddproc/ddproc_funcs.h"
+#include "openiface/dxlk_funcs.h"
 #include "features/disp_str_table.h"
 #include "devoption/devoption.h"
 #include "features/option_item.h"
@@ -60,6 +61,8 @@ struct UIATTACHVIEW {
   const OPTIONITEM144* orbisline;
   const OPTIONITEM145* headerFooterDevSettingsWork;
   const WCHAR* deviceMessageCaption;  // of the open interface's result texts
+  HMODULE openInterfaceModule;
+  const DXLKFUNCS* dxlk;
 };
 
 using PFN_ZeplorTest_AttachView = const UIATTACHVIEW*(WINAPI*)();

@@ -9,6 +9,7 @@
 
 #include "ddproc/ddproc_funcs.h"
 #include "features/msg_str_block.h"
+#include "openiface/dxlk_funcs.h"
 #include "xqf/xqf_reader.h"
 
 struct DEVDESC;
@@ -36,6 +37,8 @@ struct UILIBRARY {
   HMODULE dialogModule;  // ZEPLOR_S (stays loaded at detach)
   CRITICAL_SECTION openInterfaceLock;
   bool openInterfaceLockReady;
+  HMODULE openInterfaceModule;  // ZEPLOR_O, kept only when all its functions bound
+  DXLKFUNCS dxlk;
   HGLOBAL messageBlocks[kMsgBlockCount];
   DEVDESC* devDesc;
   CONSUMABLESSETTINGS consumables;
@@ -54,6 +57,11 @@ void AttachUiLibrary(HMODULE self);
 // At process termination the process frees everything itself: only the
 // state is dropped, nothing is freed or unloaded.
 void DetachUiLibrary(bool processTerminating);
+
+// ZEPLOR_O beside the library, loaded and freed by the caller inside the
+// open-interface lock.
+void LoadOpenInterfaceLibrary(HMODULE self);
+void FreeOpenInterfaceLibrary();
 
 // Binding of ZEPLOR_D beside the library; both do nothing when already done.
 void LoadDDProcLib(HMODULE self);
