@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "oemdev/oemdev_builtin.h"
@@ -28,6 +29,29 @@ class InjectTest : public ::testing::Test {
     devmode_.dmPaperSize = DMPAPER_A4;
     devmode_.dmCopies = 1;
     InitBuiltinOEMDev(oem_.get());
+  }
+
+  // Loads the plug-in again, as a copy in a folder of its own beside the
+  // model's data files with `device_data` as its device data. Call before
+  // the test's first job.
+  void UseDeviceData(const wchar_t* device_data) {
+    WCHAR temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp) + L"inject_plugin";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring from = DriverFolder();
+    const std::pair<const wchar_t*, const wchar_t*> files[] = {{L"ZEPLOR_G.DLL", L"INJECT_G.DLL"},
+                                                               {L"ZEPLOR_M.XQF", L"ZEPLOR_M.XQF"},
+                                                               {L"ZEPLOR__.XQF", L"ZEPLOR__.XQF"},
+                                                               {device_data, L"ZEPLOR_D.XQF"}};
+    for (const auto& [source, target] : files)
+      ASSERT_TRUE(CopyFileW((from + L"\\" + source).c_str(), (folder + L"\\" + target).c_str(), FALSE)) << target;
+    earlier_hosts_.clear();
+    host_.reset();
+    std::wstring error;
+    module_ = PluginModule::Load(folder, L"INJECT_G.DLL", &error);
+    ASSERT_TRUE(module_);
+    ASSERT_EQ(RenderPluginHost::Open(*module_, &host_, &error), S_OK);
   }
 
   // An enabled job with the fixture's settings; its writes go nowhere. Each

@@ -57,14 +57,16 @@ TEST_F(InjectTest, BindingReductionScalesAndCentres) {
 }
 
 TEST_F(InjectTest, FitToPaperMeasuresTheVerticalPlacementWithTopAndBottomMargins) {
+  // A5 of the fixture data: margins 10 left, 30 top, 20 right, 6 bottom.
+  UseDeviceData(L"INJECT_D.XQF");
   oem_->nOutPaperSize = kA5;
   const std::string begin = At(*Print(1), PSINJECT_BEGINPAGESETUP)[0];
   EXPECT_EQ(begin,
-            "/rateX 395 600 mul 72 div round 4760 div def\n"
-            "/rateY 571 600 mul 72 div round 6816 div def\n"
+            "/rateX 389 600 mul 72 div round 4760 div def\n"
+            "/rateY 559 600 mul 72 div round 6816 div def\n"
             "/rate {rateX rateY lt {rateX} {rateY} ifelse} def\n"
-            "12 12 rate mul sub 0 translate\n"
-            "0 595 12 sub 7016 72 mul 600 div round 12 sub rate mul sub translate\n"
+            "10 20 rate mul sub 0 translate\n"
+            "0 595 30 sub 7016 72 mul 600 div round 6 sub rate mul sub translate\n"
             "rate rate scale\n");
 }
 
