@@ -51,6 +51,9 @@ TEST_F(InjectTest, CopyCountIsLoweredToTheDeviceMaximumAtTheStreamStart) {
 TEST_F(InjectTest, OrdinaryJobGetsNoWrappersAndTheRotationWhenAsked) {
   oem_->bRotate180 = 1;
   auto job = Print(1);
+  // The PJL job header opens the stream and the end of job closes it.
+  EXPECT_TRUE(StartsWith(At(*job, PSINJECT_BEGINSTREAM)[0], "\x1b%-12345X@PJL"));
+  EXPECT_TRUE(Contains(At(*job, PSINJECT_ENDSTREAM)[0], "@PJL EOJ"));
   const std::string all = All(*job);
   EXPECT_FALSE(Contains(all, "false{"));
   EXPECT_FALSE(Contains(all, "definenup"));

@@ -57,6 +57,16 @@ void PlacementResolutions(const OEMDEV& oem, const RENDER_PDEV& pdev, int* x_res
   *y_res = portrait ? oem.nResoV : oem.nResoH;
 }
 
+// The binding margin of the current side in device units across and down.
+void BindingMarginUnits(const OEMDEV& oem, const RENDER_PDEV& pdev, int* dx, int* dy) {
+  int x_res = 0;
+  int y_res = 0;
+  PlacementResolutions(oem, pdev, &x_res, &y_res);
+  const int margin = BindingMargin(oem, pdev) * 10;
+  *dx = MulDiv(margin, x_res, 254);
+  *dy = MulDiv(margin, y_res, 254);
+}
+
 // One row {resolution, left, top, right, bottom} of a per-resolution table.
 bool FindResolutionRow(const uint8_t (&table)[120], int resolution, int margins[4]) {
   for (int row = 0; row < kGroupDRows; ++row) {
@@ -86,9 +96,9 @@ void GetBindingShiftReduced(PDEVOBJ pdevobj, int* x, int* y, const OEMDEV& oem, 
   int cx = (w - w * percent / 100) / 2;
   int cy = (h - h * percent / 100) / 2;
   if (GetEffectiveOrientation(desc, oem.nOrientation, oem) != PlacementOrientation(oem, pdev)) std::swap(cx, cy);
-  const int margin = BindingMargin(oem, pdev) * 10;
-  const int dx = MulDiv(margin, x_res, 254);
-  const int dy = MulDiv(margin, y_res, 254);
+  int dx = 0;
+  int dy = 0;
+  BindingMarginUnits(oem, pdev, &dx, &dy);
   const bool front = IsFrontSide(pdev);
   switch (BindingGroupOf(desc, oem)) {
     case BindingGroup::kLeft:
@@ -170,12 +180,9 @@ void GetBindingShift(PDEVOBJ pdevobj, int* x, int* y, const OEMDEV& oem, const R
     GetBindingShiftReduced(pdevobj, x, y, oem, pdev);
     return;
   }
-  int x_res = 0;
-  int y_res = 0;
-  PlacementResolutions(oem, pdev, &x_res, &y_res);
-  const int margin = BindingMargin(oem, pdev) * 10;
-  const int dx = MulDiv(margin, x_res, 254);
-  const int dy = MulDiv(margin, y_res, 254);
+  int dx = 0;
+  int dy = 0;
+  BindingMarginUnits(oem, pdev, &dx, &dy);
   const int side = IsFrontSide(pdev) ? 1 : -1;
   switch (BindingGroupOf(RenderDevDesc(), oem)) {
     case BindingGroup::kLeft:
