@@ -71,6 +71,8 @@ const Setting kSettings[] = {
      }},
     {L"outpaper", L"output paper id (a Windows paper id; the document's paper is 356)", 1, 0x7fff, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { oem->nOutPaperSize = static_cast<int16_t>(v); }},
+    {L"watermark", L"1 prints the watermark of the settings (the model's first one by default)", 0, 1, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { oem->bWmk = static_cast<uint8_t>(v); }},
     {L"shiftx", L"image shift across, 0.1 mm (both sides)", -500, 500, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { SetShift(v, oem->nFrontImgShiftY, oem); }},
     {L"shifty", L"image shift upwards, 0.1 mm (both sides)", -500, 500, nullptr,

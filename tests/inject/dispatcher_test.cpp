@@ -54,6 +54,15 @@ TEST_F(InjectTest, OrdinaryJobGetsNoWrappersAndTheRotationWhenAsked) {
   // The PJL job header opens the stream and the end of job closes it.
   EXPECT_TRUE(StartsWith(At(*job, PSINJECT_BEGINSTREAM)[0], "\x1b%-12345X@PJL"));
   EXPECT_TRUE(Contains(At(*job, PSINJECT_ENDSTREAM)[0], "@PJL EOJ"));
+  // The page matrix and the five real clip operators end the set-up.
+  const std::string setup_end = At(*job, PSINJECT_ENDSETUP)[0];
+  EXPECT_TRUE(StartsWith(setup_end, "/wmsetup [ 72 600 V 0 0 -72 600 V "));
+  EXPECT_TRUE(Contains(setup_end,
+                       "userdict begin /realrectclip /rectclip load def end\n"
+                       "userdict begin /realclippath /clippath load def end\n"
+                       "userdict begin /realinitclip /initclip load def end\n"
+                       "userdict begin /realclip /clip load def end\n"
+                       "userdict begin /realeoclip /eoclip load def end\n"));
   const std::string all = All(*job);
   EXPECT_FALSE(Contains(all, "false{"));
   EXPECT_FALSE(Contains(all, "definenup"));
