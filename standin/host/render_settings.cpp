@@ -1,5 +1,6 @@
 #include "render_settings.h"
 
+#include <cstring>
 #include <cwchar>
 
 namespace {
@@ -33,6 +34,25 @@ void SetShift(int x, int y, OEMDEV* oem) {
   oem->bImgShift = 1;
   oem->nFrontImgShiftX = oem->nBackImgShiftX = static_cast<int16_t>(x);
   oem->nFrontImgShiftY = oem->nBackImgShiftY = static_cast<int16_t>(y);
+}
+
+// A known watermark the other watermark settings then change.
+void SetWatermark(int on, OEMDEV* oem) {
+  oem->bWmk = static_cast<uint8_t>(on);
+  WMKINFO& w = oem->WmkInfo;
+  std::memset(w.szWmkStr, 0, sizeof w.szWmkStr);
+  std::memset(w.szFontName, 0, sizeof w.szFontName);
+  std::wcscpy(w.szWmkStr, L"DRAFT");
+  std::wcscpy(w.szFontName, L"DejaVu Sans");
+  w.nStyle = 1;
+  w.wSize = 96;
+  w.crColor = 0;
+  w.nAngle = 0;
+  w.ptWmkPos = {0, 0};
+  w.wFrame = 0;
+  w.bBkGrnd = 0;
+  w.bFstPg = 0;
+  w.bMultiStamp = 0;
 }
 
 const Setting kSettings[] = {
@@ -77,6 +97,24 @@ const Setting kSettings[] = {
      [](int v, DEVMODEW*, OEMDEV* oem) { SetShift(v, oem->nFrontImgShiftY, oem); }},
     {L"shifty", L"image shift upwards, 0.1 mm (both sides)", -500, 500, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { SetShift(oem->nFrontImgShiftX, v, oem); }},
+    {L"watermark", L"1 prints the watermark DRAFT (black, 96 points, DejaVu Sans) on every page; set first", 0, 1,
+     nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { SetWatermark(v, oem); }},
+    {L"wmangle", L"watermark angle, degrees counter-clockwise", -360, 360, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { oem->WmkInfo.nAngle = static_cast<int16_t>(v); }},
+    {L"wmfirst", L"1 prints the watermark on the first page only", 0, 1, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { oem->WmkInfo.bFstPg = static_cast<uint8_t>(v); }},
+    {L"wmsize", L"watermark size in points", 8, 300, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { oem->WmkInfo.wSize = static_cast<uint16_t>(v); }},
+    {L"wmstyle", L"watermark style 1 regular, 2 italic, 3 bold, 4 bold italic", 1, 4, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { oem->WmkInfo.nStyle = static_cast<int16_t>(v); }},
+    {L"wmframe", L"watermark frame 0 none, 2 ellipse, 3 rectangle", 0, 3, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { oem->WmkInfo.wFrame = static_cast<uint16_t>(v); }},
+    {L"wmtile", L"1 tiles the watermark over the page", 0, 1, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { oem->WmkInfo.bMultiStamp = static_cast<uint8_t>(v); }},
+    {L"wmx", L"watermark centre across, percent of half the page from its centre", -100, 100, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { oem->WmkInfo.ptWmkPos.x = v; }},
+    {L"wmy", L"watermark centre upwards, percent of half the page from its centre", -100, 100, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { oem->WmkInfo.ptWmkPos.y = v; }},
 };
 
 }  // namespace

@@ -9,3 +9,9 @@ zeplor_test(test_watermark SOURCES ${watermark_tests} ${watermark_sources} ${wat
             ${watermark_umode}/placement/paper_geometry.cpp ${watermark_umode}/queries/paper_row.cpp
             DEPENDS zeplor_data)
 target_include_directories(test_watermark PRIVATE ${watermark_umode})
+
+add_test(NAME test_watermark_render
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/render_watermark.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 $<TARGET_FILE:zeplorhost> ${CMAKE_CURRENT_LIST_DIR}/render_watermark.py)
+set_tests_properties(test_watermark_render PROPERTIES TIMEOUT 600 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-watermark")
