@@ -97,7 +97,7 @@ const Setting kSettings[] = {
      [](int v, DEVMODEW*, OEMDEV* oem) { SetShift(v, oem->nFrontImgShiftY, oem); }},
     {L"shifty", L"image shift upwards, 0.1 mm (both sides)", -500, 500, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { SetShift(oem->nFrontImgShiftX, v, oem); }},
-    {L"watermark", L"1 prints the watermark DRAFT (black, 96 points, DejaVu Sans) on every page; set first", 0, 1,
+    {L"wmdraft", L"1 prints the watermark DRAFT (black, 96 points, DejaVu Sans) on every page; set before wm*", 0, 1,
      nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { SetWatermark(v, oem); }},
     {L"wmangle", L"watermark angle, degrees counter-clockwise", -360, 360, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { oem->WmkInfo.nAngle = static_cast<int16_t>(v); }},

@@ -101,11 +101,11 @@ def plan():
     write_document("pages.ps", 2)
     write_document("four.ps", 4)
     print_job("plain.prn", [])
-    print_job("every.prn", ["watermark=1", "wmangle=45"])
-    print_job("first.prn", ["watermark=1", "wmangle=45", "wmfirst=1"])
-    print_job("negative.prn", ["watermark=1", "wmangle=-30"])
-    print_job("corner.prn", ["watermark=1", "wmsize=48", "wmx=50", "wmy=50"])
-    print_job("four_up.prn", ["nup=4", "order=0", "border=1", "watermark=1", "wmangle=30", "wmframe=2"], "four.ps")
+    print_job("every.prn", ["wmdraft=1", "wmangle=45"])
+    print_job("first.prn", ["wmdraft=1", "wmangle=45", "wmfirst=1"])
+    print_job("negative.prn", ["wmdraft=1", "wmangle=-30"])
+    print_job("corner.prn", ["wmdraft=1", "wmsize=48", "wmx=50", "wmy=50"])
+    print_job("four_up.prn", ["nup=4", "order=0", "border=1", "wmdraft=1", "wmangle=30", "wmframe=2"], "four.ps")
 
 
 def checks():
