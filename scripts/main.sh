@@ -8,7 +8,7 @@
 #   scripts/main.sh [--input FILE.ps] [--out FOLDER] [setting=value ...]
 #
 # Without --input it prints examples/sample.ps; without settings it prints
-# four pages to a sheet, two-sided, two copies. `setting=value` pairs replace
+# that A4 document four pages to a sheet, two-sided, two copies. `setting=value` pairs replace
 # those (run with --help for the list). The spool file is FOLDER/job.prn and
 # the sheets FOLDER/sheet-NN.png (FOLDER defaults to build/main-job).
 set -euo pipefail
@@ -25,7 +25,7 @@ while [ $# -gt 0 ]; do
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
-[ ${#settings[@]} -gt 0 ] || settings=(nup=4 order=4 border=1 duplex=2 copies=2)
+[ ${#settings[@]} -gt 0 ] || settings=(paper=9 nup=4 order=4 border=1 duplex=2 copies=2)
 
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"

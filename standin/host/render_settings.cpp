@@ -89,6 +89,12 @@ const Setting kSettings[] = {
        oem->bScaleAuto = 0;
        oem->nScale = static_cast<int16_t>(v);
      }},
+    {L"paper", L"the document's paper: a Windows paper id (9 A4, 1 Letter, 11 A5)", 1, 0x7fff, nullptr,
+     [](int v, DEVMODEW* dm, OEMDEV* oem) {
+       dm->dmFields |= DM_PAPERSIZE;
+       dm->dmPaperSize = static_cast<short>(v);
+       oem->nPaperSize = static_cast<int16_t>(v);
+     }},
     {L"outpaper", L"output paper id (a Windows paper id; the document's paper is 356)", 1, 0x7fff, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { oem->nOutPaperSize = static_cast<int16_t>(v); }},
     {L"watermark", L"1 prints the watermark of the settings (the model's first one by default)", 0, 1, nullptr,

@@ -114,3 +114,29 @@ TEST_F(InjectTest, RecordedFormWrapsEachSectionAndCommentsOutTheHostsShowPage) {
   EXPECT_EQ(At(*job, PSINJECT_TRAILER)[0], "/definenup where {pop end end} if\nfalse{\r\n");
   EXPECT_EQ(At(*job, PSINJECT_EOF)[0], "}if\r\n%%");
 }
+
+TEST_F(InjectTest, ResetThatChangesTheSetUpRepeatsThePageMatrixOnce) {
+  struct Case {
+    short scale;
+    bool repeated;
+  } cases[] = {{150, true}, {100, false}};
+  for (const Case& c : cases) {
+    // The new settings outlive the job that uses them.
+    DEVMODEW devmode = devmode_;
+    auto changed = std::make_unique<OEMDEV>(*oem_);
+    changed->nScale = c.scale;
+    auto job = Enable();
+    job->set_document(Pages(3));
+    ASSERT_TRUE(job->StartDoc(L"reset", 1));
+    job->PrintPage(0);
+    ASSERT_TRUE(job->Reset(&devmode, changed.get()));
+    job->PrintPage(1);
+    job->PrintPage(2);
+    job->EndDoc();
+    const auto begins = At(*job, PSINJECT_BEGINPAGESETUP);
+    ASSERT_EQ(begins.size(), 3u);
+    EXPECT_FALSE(Contains(begins[0], "/wmsetup"));
+    EXPECT_EQ(Contains(begins[1], "/wmsetup"), c.repeated) << c.scale;
+    EXPECT_FALSE(Contains(begins[2], "/wmsetup"));
+  }
+}
