@@ -19,28 +19,7 @@
 #include "host/oem_interfaces.h"
 #include "oemdev/oemdev.h"
 #include "render_pdev/render_pdev.h"
-
-// Every DrvWriteSpoolBuf call, in order.
-class RecordingDriver final : public IPrintOemDriverPS {
- public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID, PCSTR, PVOID, DWORD, PDWORD, PDWORD) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE DrvWriteSpoolBuf(PDEVOBJ, PVOID buffer, DWORD size, DWORD* written) override {
-    writes.emplace_back(static_cast<const char*>(buffer), size);
-    if (written != nullptr) *written = size;
-    return S_OK;
-  }
-  std::string All() const {
-    std::string all;
-    for (const std::string& w : writes) all += w;
-    return all;
-  }
-  std::vector<std::string> writes;
-};
+#include "../support/recording_driver_ps.h"
 
 // Template tables and colour presets in the form the plug-in keeps them:
 // entries of named rows, each ending with an empty one.

@@ -102,7 +102,7 @@ TEST(GlyphPath, QuadraticSplinesAsCubicsAndClosedContours) {
   r.spline[0] = fx(20, 0);
   r.spline[1] = fx(30, 30);
   r.spline[2] = fx(0, 30);
-  WriteLog log;
+  RecordingDriver log;
   WriteGlyphPath(nullptr, &log, reinterpret_cast<const BYTE*>(&r), sizeof r, 1000, 2000);
   // Page y is 2000 less the glyph's y; every division truncates. Segment 1
   // from P (1010, 2000) with Q1 (1020, 2000), Q2 (1030, 1970): c1 = 2Q1/3 +

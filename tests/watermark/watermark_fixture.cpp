@@ -15,12 +15,6 @@
 #include "separator/separator_pages.h"
 #include "xqf/xqf_reader.h"
 
-HRESULT WriteLog::DrvWriteSpoolBuf(PDEVOBJ, PVOID buffer, DWORD size, DWORD* written) {
-  writes.emplace_back(static_cast<const char*>(buffer), size);
-  if (written != nullptr) *written = size;
-  return S_OK;
-}
-
 Neighbours& Answers() {
   static Neighbours answers;
   return answers;
@@ -98,11 +92,7 @@ void WatermarkTest::TearDown() {
   if (screen_ != nullptr) ReleaseDC(nullptr, screen_);
 }
 
-std::string WatermarkTest::Text() const {
-  std::string all;
-  for (const std::string& w : log_.writes) all += w;
-  return all;
-}
+std::string WatermarkTest::Text() const { return log_.All(); }
 
 void WatermarkTest::SetText(const wchar_t* text, const wchar_t* face) {
   std::memset(oem_->WmkInfo.szWmkStr, 0, sizeof oem_->WmkInfo.szWmkStr);

@@ -12,19 +12,7 @@
 #include "host/oem_interfaces.h"
 #include "oemdev/oemdev.h"
 #include "render_pdev/render_pdev.h"
-
-// Every DrvWriteSpoolBuf call, one string each.
-class WriteLog final : public IPrintOemDriverPS {
- public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE DrvGetDriverSetting(PVOID, PCSTR, PVOID, DWORD, PDWORD, PDWORD) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE DrvWriteSpoolBuf(PDEVOBJ, PVOID buffer, DWORD size, DWORD* written) override;
-  std::vector<std::string> writes;
-};
+#include "../support/recording_driver_ps.h"
 
 // What the replaced writers and queries answer, per test.
 struct Neighbours {
@@ -50,7 +38,7 @@ class WatermarkTest : public ::testing::Test {
   // The outline text on an area of 4800 x 6600 device units (1200 dpi).
   int Outline(int width = 4800, int height = 6600);
 
-  WriteLog log_;
+  RecordingDriver log_;
   std::unique_ptr<OEMDEV> oem_ = std::make_unique<OEMDEV>();
   std::unique_ptr<RENDER_PDEV> pdev_ = std::make_unique<RENDER_PDEV>();
   DEVMODEW devmode_{};
