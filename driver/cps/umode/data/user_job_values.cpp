@@ -4,7 +4,7 @@
 
 #include "auth/auth_keys.h"
 #include "data/render_device.h"
-#include "devoption/devoption_list.h"
+#include "jobvalues/option_id_list.h"
 #include "facts/user_reg_key.h"
 
 namespace {
@@ -25,6 +25,8 @@ class PrinterUserKey {
   PrinterUserKey(const PrinterUserKey&) = delete;
   PrinterUserKey& operator=(const PrinterUserKey&) = delete;
 
+  HKEY get() const { return key_; }
+
   // At most `size` bytes of `name`; the bytes read, or -1 when it cannot be read.
   long Read(const WCHAR* name, void* data, DWORD size) const {
     if (key_ == nullptr) return -1;
@@ -41,25 +43,7 @@ class PrinterUserKey {
 
 BOOL ReadOptionIdList(PDEVOBJ devobj, DEVOPTION* opt) {
   if (devobj == nullptr || opt == nullptr) return FALSE;
-  OPTIONIDLIST stored{};
-  const long got = PrinterUserKey(devobj->hPrinter).Read(L"OptionIdList", &stored, sizeof stored);
-  if (got < static_cast<long>(sizeof stored.count)) return FALSE;
-  // The value is the user's to write: its count never reaches past the
-  // slots, the bytes stored or the model's options, and a choice an option
-  // does not have leaves the printer's choice.
-  uint32_t count = stored.count;
-  const uint32_t slots = static_cast<uint32_t>(got - sizeof stored.count) / sizeof stored.choice[0];
-  if (count > slots) count = slots;
-  const DEVOPTITEM* list = RenderModel().optionList;
-  const uint32_t options = static_cast<uint32_t>(CountDevOptionRows(list));
-  if (count > kMaxDevOptions) count = kMaxDevOptions;
-  if (list != nullptr && count > options) count = options;
-  opt->OptionCount = static_cast<int32_t>(count);
-  for (uint32_t i = 0; i < count; ++i) {
-    if (list == nullptr || stored.choice[i] < static_cast<uint32_t>(CountDevOptChoices(list[i].pChoices)))
-      opt->Option[i] = static_cast<int32_t>(stored.choice[i]);
-  }
-  return TRUE;
+  return LoadOptionIdList(PrinterUserKey(devobj->hPrinter).get(), RenderModel().optionList, opt);
 }
 
 BOOL ReadEncryptionKeyRegistry(HANDLE printer, DWORD /*jobId*/, DWORD* keyState, BYTE (&key)[kDeviceKeyBytes],

@@ -6,25 +6,13 @@
 
 #include <windows.h>
 
-#include <cstdint>
-
 #include "devoption/devoption.h"
 #include "host/oem_records.h"
 
 inline constexpr DWORD kDeviceKeyBytes = 73;
 
-#pragma pack(push, 1)
-struct OPTIONIDLIST {  // per-user "OptionIdList"
-  uint32_t count;      // slots in use, at most 64
-  uint32_t choice[kMaxDevOptions];
-};
-#pragma pack(pop)
-static_assert(sizeof(OPTIONIDLIST) == 260);
-
-// Lays "OptionIdList" over `opt`: the count (cut to the 64 slots, to the
-// slots the value holds and to the model's device options) and the choices
-// of the first count options; a choice the option does not have keeps the
-// printer's. 1 when the value was read, else 0 with `opt` unchanged.
+// Lays the user's "OptionIdList" over `opt` against the model's device
+// options; 1 when the value was read, else 0 with `opt` unchanged.
 BOOL ReadOptionIdList(PDEVOBJ devobj, DEVOPTION* opt);
 
 // "EncryptionKeyChk", "EncryptionKeyData" (at most 73 bytes) and

@@ -2,23 +2,12 @@
 
 #include <winspool.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
-
 #include "events/user_printer_key.h"
 #include "facts/printer_facts.h"
 #include "jobrecords/user_auth.h"
+#include "jobvalues/option_id_list.h"
 
 namespace {
-
-#pragma pack(push, 1)
-struct OPTIONIDLIST {
-  uint32_t count;
-  int32_t option[kMaxDevOptions];
-};
-#pragma pack(pop)
-static_assert(sizeof(OPTIONIDLIST) == 260);
 
 bool SetBinary(HKEY key, const WCHAR* name, const void* data, DWORD size) {
   return RegSetValueExW(key, name, 0, REG_BINARY, static_cast<const BYTE*>(data), size) == ERROR_SUCCESS;
@@ -29,10 +18,7 @@ bool SetBinary(HKEY key, const WCHAR* name, const void* data, DWORD size) {
 BOOL CUI_SaveOptionIdList(HANDLE printer, const DEVOPTION& opt) {
   HKEY key = OpenPrinterUserKey(printer, true);
   if (key == nullptr) return FALSE;
-  OPTIONIDLIST list{};
-  list.count = static_cast<uint32_t>(std::clamp(opt.OptionCount, 0, kMaxDevOptions));
-  std::memcpy(list.option, opt.Option, sizeof list.option);
-  BOOL ok = SetBinary(key, L"OptionIdList", &list, sizeof list) ? TRUE : FALSE;
+  BOOL ok = StoreOptionIdList(key, opt);
   RegCloseKey(key);
   return ok;
 }
