@@ -51,6 +51,7 @@ class HostSheet {
   // The host's items after the plug-in marked them, and the plug-in's own.
   const OPTITEM* hostItems() const { return hostItems_; }
   DWORD hostItemCount() const { return hostItemCount_; }
+  OPTITEM* mutableHostItems() { return hostItems_; }
   const OPTITEM* pluginItems() const { return pluginItems_; }
   DWORD pluginItemCount() const { return cuip_.cOEMOptItems; }
   OPTITEM* mutablePluginItems() { return pluginItems_; }

@@ -12,6 +12,7 @@
 #include "facts/host_emf_spool.h"
 #include "host/oem_records.h"
 #include "session/ui_session.h"
+#include "settings/sheet_settings.h"
 #include "oemdev/oemdev.h"
 #include "support/test_printers.h"
 
@@ -101,8 +102,7 @@ TEST_F(PrcExports, ResetMergeAndCapabilitiesByName) {
 
 TEST_F(PrcExports, PostersGiveWayWithoutEmfSpooling) {
   // The user-interface plug-in's apply asks for the poster rule by name.
-  using Fix = int(WINAPI*)(DOCSESSION*);
-  Fix fix = Get<Fix>("FixLayoutForSpool");
+  auto fix = Get<PFN_FixLayoutForSpool>(kFixLayoutForSpoolExport);
   ASSERT_NE(fix, nullptr);
   EXPECT_EQ(fix(nullptr), 0);
   auto doc = std::make_unique<DOCSESSION>();

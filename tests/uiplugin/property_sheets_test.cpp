@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host_devmode.h"
+#include "facts/host_emf_spool.h"
 #include "host_sheet.h"
 #include "oemdev/oemdev_checksum.h"
 #include "plugin_devmode/printer_values.h"
@@ -101,6 +102,23 @@ TEST_F(PropertySheetsTest, ApplyStoresThePassThroughChoiceWithAFreshChecksum) {
   EXPECT_EQ(dm_.oem()->bPassthruOff, 0);
   EXPECT_EQ(dm_.oem()->dwCheckSum, CalcOEMDevChecksum(dm_.oem()));
   EXPECT_EQ(sheet->result(), CPSUI_OK);
+}
+
+TEST_F(PropertySheetsTest, ApplyGivesUpAPosterWhenTheHostSpoolsRaw) {
+  dm_.oem()->nNup = 8;  // poster 3 x 3
+  UpdateOEMDevChecksum(dm_.oem());
+  auto sheet = Open(HostSheet::Kind::Document);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->Apply(), CPSUICB_ACTION_NONE);
+  EXPECT_EQ(dm_.oem()->nNup, 8);  // EMF spooling on: the poster stays
+
+  // The rule lives in ZEPLOR_U: the apply reaches it through its export.
+  for (DWORD i = 0; i < sheet->hostItemCount(); ++i) {
+    OPTITEM& item = sheet->mutableHostItems()[i];
+    if (reinterpret_cast<ULONG_PTR>(item.pName) == kHostEmfSpoolItemName) item.Sel = 1;
+  }
+  sheet->Apply();
+  EXPECT_NE(dm_.oem()->nNup, 8);
 }
 
 TEST_F(PropertySheetsTest, PrinterTreeHidesInstallableOptions) {

@@ -13,6 +13,10 @@
 // back to the factory N-up when the model makes no posters, the host's EMF
 // spooling is off or the queue is RAW-only. 1 when it changed the record.
 int FixLayoutForSpool(const SETTINGSMODEL& model, DOCSESSION* session);
+// ZEPLOR_U's export of the rule above on its own model, which ZEPLOR_C's
+// document apply binds by name.
+inline constexpr char kFixLayoutForSpoolExport[] = "FixLayoutForSpool";
+using PFN_FixLayoutForSpool = int(WINAPI*)(DOCSESSION* session);
 // The same on the current record of the page's session, with the spooling
 // facts of the sheet behind it; 0 for the empty session.
 int FixSheetLayoutForSpool(const SETTINGSMODEL& model, PAGECONTEXT* context);

@@ -8,3 +8,7 @@
 extern "C" __declspec(dllexport) int WINAPI FixLayoutForSpool(DOCSESSION* session) {
   return FixLayoutForSpool(UiSettingsModel(), session);
 }
+
+// Binding the export to its callers' pointer type fails to compile when the
+// two shapes drift apart.
+[[maybe_unused]] constexpr PFN_FixLayoutForSpool kFixLayoutForSpoolShape = &FixLayoutForSpool;
