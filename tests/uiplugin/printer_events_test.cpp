@@ -11,11 +11,25 @@
 
 #include "events_support.h"
 #include "host/oem_records.h"
+#include "import_patch.h"
 #include "plugin_devmode/collate_state.h"
 #include "plugin_devmode/printer_values.h"
+#include "printer_install.h"
 #include "ui_host_fixture.h"
 
 namespace {
+
+constexpr wchar_t kLatePrinter[] = L"Zeplor UI Plugin Late Printer";
+bool g_lateAdded = false;
+
+// Another program adds a printer just after the plug-in asked how large the
+// list of printers is.
+BOOL WINAPI EnumPrintersWhileOneIsAdded(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD size,
+                                        LPDWORD needed, LPDWORD returned) {
+  BOOL listed = EnumPrintersW(flags, name, level, buffer, size, needed, returned);
+  if (buffer == nullptr && !g_lateAdded) g_lateAdded = EnsureModelPrinter(kLatePrinter, kModelDriverName, nullptr);
+  return listed;
+}
 
 class PrinterEventsTest : public UiHostTest {
  protected:
@@ -69,6 +83,18 @@ TEST_F(PrinterEventsTest, PrintProcessorIsNamedOnlyWhenInstalledAndRemovedWhenUn
   EXPECT_TRUE(PrintProcessorFileExists());
   SetPrintProcessor(printer_, L"winprint");
   EXPECT_EQ(plugin()->DriverEvent(DRIVER_EVENT_DELETE, 3, nullptr, 0), S_OK);
+  EXPECT_FALSE(PrintProcessorFileExists());
+}
+
+TEST_F(PrinterEventsTest, ProcessorIsRemovedWhenAPrinterIsAddedWhileThePrintersAreListed) {
+  ASSERT_TRUE(InstallPrintProcessor(DriverFolder()));
+  void* original = nullptr;
+  ASSERT_TRUE(PatchImport(module_->library(), "winspool.drv", "EnumPrintersW",
+                          reinterpret_cast<void*>(&EnumPrintersWhileOneIsAdded), &original));
+  EXPECT_EQ(plugin()->DriverEvent(DRIVER_EVENT_DELETE, 3, nullptr, 0), S_OK);
+  PatchImport(module_->library(), "winspool.drv", "EnumPrintersW", original, &original);
+  EXPECT_TRUE(g_lateAdded);
+  RemovePrinter(kLatePrinter);
   EXPECT_FALSE(PrintProcessorFileExists());
 }
 

@@ -71,11 +71,18 @@ bool PrintProcessorInUse() {
   DWORD needed = 0;
   DWORD count = 0;
   EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &needed, &count);
-  if (needed == 0) return false;
-  std::vector<BYTE> buffer(needed);
-  // When the printers cannot be listed the processor is kept: removing it
-  // from under a printer stops that printer.
-  if (!EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, buffer.data(), needed, &needed, &count)) return true;
+  std::vector<BYTE> buffer;
+  // Other programs add printers between the size query and the listing: the
+  // list is asked for again with the size it grew to. When the printers
+  // cannot be listed the processor is kept: removing it from under a printer
+  // stops that printer.
+  constexpr int kAttempts = 8;
+  for (int attempt = 1;; ++attempt) {
+    if (needed == 0) return false;
+    buffer.assign(needed, 0);
+    if (EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, buffer.data(), needed, &needed, &count)) break;
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || attempt == kAttempts) return true;
+  }
   const auto* printers = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
   for (DWORD i = 0; i < count; ++i) {
     if (printers[i].pPrintProcessor != nullptr && lstrcmpiW(printers[i].pPrintProcessor, kPrintProcessorName) == 0) {
