@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include "facts/scoped_reg_key.h"
+
 inline constexpr DWORD kAuthRegPathChars = 260;  // path and terminator
 
 // The per-printer path into `path` (260 characters); 1 on success, 0 when
@@ -23,16 +25,9 @@ BOOL OpenSecurePrintKey(HANDLE printer, HKEY* key);
 
 // One of the keys above, opened for a scope and closed with it; holds null
 // when it could not be opened.
-class ScopedAuthKey {
+class ScopedAuthKey : public ScopedRegKey {
  public:
-  ScopedAuthKey(HANDLE printer, BOOL (*open)(HANDLE, HKEY*)) { open(printer, &key_); }
-  ~ScopedAuthKey() {
-    if (key_ != nullptr) RegCloseKey(key_);
+  ScopedAuthKey(HANDLE printer, BOOL (*open)(HANDLE, HKEY*)) {
+    if (!open(printer, slot())) *slot() = nullptr;
   }
-  ScopedAuthKey(const ScopedAuthKey&) = delete;
-  ScopedAuthKey& operator=(const ScopedAuthKey&) = delete;
-  HKEY get() const { return key_; }
-
- private:
-  HKEY key_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "facts/scoped_reg_key.h"
 #include "loader/system_library.h"
 #include "netaddr/port_address.h"
 #include "netaddr/port_lookup.h"
@@ -84,38 +85,25 @@ std::wstring HostOfLocation(HKEY key) {
   return !url.empty() && ParseUrlHost(url.c_str(), host, kHostChars) ? std::wstring(host) : std::wstring();
 }
 
-class RegKey {
+class RegKey : public ScopedRegKey {
  public:
   RegKey(HKEY root, const std::wstring& path) {
-    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key_) != ERROR_SUCCESS) {
-      key_ = nullptr;
-    }
+    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, slot()) != ERROR_SUCCESS) *slot() = nullptr;
   }
-  ~RegKey() {
-    if (key_ != nullptr) {
-      RegCloseKey(key_);
-    }
-  }
-  RegKey(const RegKey&) = delete;
-  RegKey& operator=(const RegKey&) = delete;
-  HKEY get() const { return key_; }
 
   // The names of the subkeys, in order.
   std::vector<std::wstring> SubkeyNames() const {
     std::vector<std::wstring> names;
     WCHAR name[256];
-    for (DWORD i = 0; key_ != nullptr; ++i) {
+    for (DWORD i = 0; get() != nullptr; ++i) {
       DWORD length = ARRAYSIZE(name);
-      if (RegEnumKeyExW(key_, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
+      if (RegEnumKeyExW(get(), i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
         break;
       }
       names.emplace_back(name, length);
     }
     return names;
   }
-
- private:
-  HKEY key_ = nullptr;
 };
 
 bool ContainsIgnoringCase(const std::wstring& text, const std::wstring& part) {

@@ -4,39 +4,29 @@
 
 #include "auth/auth_keys.h"
 #include "data/render_device.h"
-#include "jobvalues/option_id_list.h"
 #include "facts/user_reg_key.h"
+#include "jobvalues/option_id_list.h"
 
 namespace {
 
 // The user's per-printer key, opened for reading (never created here).
-class PrinterUserKey {
+class PrinterUserKey : public ScopedRegKey {
  public:
   explicit PrinterUserKey(HANDLE printer) {
     WCHAR path[kAuthRegPathChars];
     if (printer != nullptr && BuildPrinterRegPath(printer, path) &&
-        OpenUserRegKeyEx(path, false, KEY_QUERY_VALUE, &key_) != ERROR_SUCCESS) {
-      key_ = nullptr;
+        OpenUserRegKeyEx(path, false, KEY_QUERY_VALUE, slot()) != ERROR_SUCCESS) {
+      *slot() = nullptr;
     }
   }
-  ~PrinterUserKey() {
-    if (key_ != nullptr) RegCloseKey(key_);
-  }
-  PrinterUserKey(const PrinterUserKey&) = delete;
-  PrinterUserKey& operator=(const PrinterUserKey&) = delete;
-
-  HKEY get() const { return key_; }
 
   // At most `size` bytes of `name`; the bytes read, or -1 when it cannot be read.
   long Read(const WCHAR* name, void* data, DWORD size) const {
-    if (key_ == nullptr) return -1;
+    if (get() == nullptr) return -1;
     DWORD got = size;
-    if (RegQueryValueExW(key_, name, nullptr, nullptr, static_cast<BYTE*>(data), &got) != ERROR_SUCCESS) return -1;
+    if (RegQueryValueExW(get(), name, nullptr, nullptr, static_cast<BYTE*>(data), &got) != ERROR_SUCCESS) return -1;
     return static_cast<long>(got);
   }
-
- private:
-  HKEY key_ = nullptr;
 };
 
 }  // namespace
