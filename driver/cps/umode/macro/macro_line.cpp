@@ -42,6 +42,16 @@ bool NameEquals(const char (&field)[32], const char* name) {
   return std::strncmp(field, name, sizeof field) == 0 && std::strlen(name) < sizeof field;
 }
 
+// Position of the row whose `field` is `name`, else of the end row; 0 for no
+// rows or no name.
+template <typename Row>
+size_t FindNamedRow(const Row* rows, const char (Row::*field)[32], const char* name) {
+  if (rows == nullptr || name == nullptr) return 0;
+  size_t i = 0;
+  while ((rows[i].*field)[0] != 0 && !NameEquals(rows[i].*field, name)) ++i;
+  return i;
+}
+
 }  // namespace
 
 size_t UnquoteMacroText(const char* text, char* out, size_t size) {
@@ -84,20 +94,10 @@ bool IsOmittableMacroLine(const char* text) {
   return slash != nullptr && std::strncmp(slash, "/OMIT", 5) == 0;
 }
 
-size_t FindMacroLine(const MACRO_LINE* lines, const char* name) {
-  size_t i = 0;
-  if (lines == nullptr || name == nullptr) return 0;
-  for (; lines[i].name[0] != 0; ++i)
-    if (NameEquals(lines[i].name, name)) return i;
-  return i;
-}
+size_t FindMacroLine(const MACRO_LINE* lines, const char* name) { return FindNamedRow(lines, &MACRO_LINE::name, name); }
 
 size_t FindMacroKeyRow(const MACRO_KEY_ROW* rows, const char* key) {
-  size_t i = 0;
-  if (rows == nullptr || key == nullptr) return 0;
-  for (; rows[i].key[0] != 0; ++i)
-    if (NameEquals(rows[i].key, key)) return i;
-  return i;
+  return FindNamedRow(rows, &MACRO_KEY_ROW::key, key);
 }
 
 int ExpandMacroLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* text, MacroJob* job) {
