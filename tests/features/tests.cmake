@@ -2,4 +2,27 @@
 # exported display functions against the model's data beside ZEPLOR_U.
 zeplor_xqf_fixture(FEATURES_FIXTURE ${CMAKE_CURRENT_LIST_DIR}/fixture)
 file(GLOB features_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-zeplor_test(test_features SOURCES ${features_test_sources} DEPENDS FEATURES_FIXTURE_xqf zeplor_data ZEPLOR_U)
+
+# The rendering plug-in's page-feature writers are called in this program, as
+# the injection dispatcher calls them: it carries the plug-in's code (not its
+# entry points) and reads the model's data files as the plug-in's attach does.
+set(render_dir ${PROJECT_SOURCE_DIR}/driver/cps/umode)
+file(GLOB_RECURSE render_sources CONFIGURE_DEPENDS ${render_dir}/*.cpp)
+list(FILTER render_sources EXCLUDE REGEX "/(attach|plugin)/")
+zeplor_test(test_features SOURCES ${features_test_sources} ${render_sources} LIBS zeplor_host
+            DEPENDS FEATURES_FIXTURE_xqf zeplor_data ZEPLOR_U ZEPLOR_G)
+target_include_directories(test_features PRIVATE ${render_dir})
+file(GLOB features_golden CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/golden/*)
+foreach(golden ${features_golden})
+  get_filename_component(golden_name ${golden} NAME)
+  configure_file(${golden} ${ZEPLOR_OUT}/features_golden/${golden_name} COPYONLY)
+endforeach()
+
+# The overlay tests keep a form list for the stand-in printer in Wine's
+# spooler: a prefix of their own, as the renderer's tests have.
+set_tests_properties(test_features PROPERTIES ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-features")
+
+# The jobs the writer tests keep, rendered with Ghostscript.
+add_test(NAME test_features_render COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/render_jobs.sh ${ZEPLOR_OUT})
+set_tests_properties(test_features PROPERTIES FIXTURES_SETUP features_jobs)
+set_tests_properties(test_features_render PROPERTIES FIXTURES_REQUIRED features_jobs TIMEOUT 300)

@@ -1,5 +1,133 @@
+// The start and end banners: the job's texts pushed for the program, the
+// program itself and the copy count around it.
 #include "separator/separator_pages.h"
 
-void WriteSeparatorStartPage(PDEVOBJ, IPrintOemDriverPS*) {}
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 
-void WriteSeparatorEndPage(PDEVOBJ, IPrintOemDriverPS*) {}
+#include "data/render_device.h"
+#include "features/setup_keywords.h"
+#include "features/snippet_values.h"
+#include "inject/spool_text.h"
+#include "jobid/job_names.h"
+#include "queries/duplex_paper.h"
+#include "render_pdev/render_pdev.h"
+#include "separator/separator_program.h"
+
+namespace {
+
+constexpr size_t kBannerLineBytes = 1536;
+// Room for a text of a data-file caption or a job text once escaped.
+constexpr size_t kEscapedBytes = 4 * 128 + 1;
+
+enum SeparatorRow { kStartTitle, kEndTitle, kUserLabel, kHostLabel, kAccessLabel, kSheetLabel };
+
+// One program line with its line end; cut, never overrun, when longer.
+void Line(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void Line(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* format, ...) {
+  char line[kBannerLineBytes];
+  va_list args;
+  va_start(args, format);
+  int n = vsnprintf(line, sizeof line - 2, format, args);
+  va_end(args);
+  if (n < 0) return;
+  size_t size = std::min(static_cast<size_t>(n), sizeof line - 3);
+  line[size++] = '\r';
+  line[size++] = '\n';
+  SpoolText(pdevobj, driver, std::string_view(line, size));
+}
+
+// A text for the inside of a PostScript string: user, host and account names
+// come from outside and captions from the data file, so none may end the
+// string early or carry PostScript of its own.
+struct Escaped {
+  char text[kEscapedBytes] = {};
+  Escaped(const char* raw, size_t size) {
+    const size_t n = strnlen(raw, size);
+    if (!EscapePostScriptString(raw, std::min(n, static_cast<size_t>(127)), text, sizeof text)) text[0] = '\0';
+  }
+};
+
+const SEPARATORTEXT& Row(int row) { return SeparatorTexts()[row]; }
+
+Escaped Caption(int row) { return Escaped(Row(row).caption, sizeof Row(row).caption); }
+
+struct BannerJob {
+  const OEMDEV* oem;
+  RENDER_PDEV* pdev;
+  bool collates;
+  SEPARATORJOBINFO info;
+};
+
+bool Prepare(PDEVOBJ pdevobj, BannerJob* job) {
+  job->oem = JobOEMDev(pdevobj);
+  job->pdev = RenderPdevOf(pdevobj);
+  if (job->oem == nullptr || job->pdev == nullptr) return false;
+  job->collates = JobCollates(pdevobj->pPublicDM, *job->oem);
+  memset(&job->info, 0, sizeof job->info);
+  // A text that cannot be had is printed empty.
+  GetSeparatorJobInfo(&job->info, pdevobj->hPrinter, static_cast<DWORD>(job->pdev->dwJobId), SeparatorCodePage());
+  return true;
+}
+
+void PushJobTexts(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const SEPARATORJOBINFO& info) {
+  Line(pdevobj, driver, "(%s)", Escaped(info.szUserName, sizeof info.szUserName).text);
+  Line(pdevobj, driver, "(%s)", Escaped(info.szHostName, sizeof info.szHostName).text);
+  Line(pdevobj, driver, "(%s)", Escaped(info.szAccountNumber, sizeof info.szAccountNumber).text);
+}
+
+void WriteProgram(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, bool endPage) {
+  const DEVDESC* desc = RenderDevDesc();
+  const int title = endPage ? kEndTitle : kStartTitle;
+  char access[kEscapedBytes + 8] = {};
+  char host[kEscapedBytes + 8] = {};
+  if (desc != nullptr && desc->sw(DevSwitch::Separator_AccessNum) != 0) {
+    snprintf(access, sizeof access, "%s :", Caption(kAccessLabel).text);
+  }
+  if (desc != nullptr && desc->sw(DevSwitch::Separator_HostName) != 0) {
+    snprintf(host, sizeof host, "%s       :", Caption(kHostLabel).text);
+  }
+  for (const char* line : SeparatorProgramLines(endPage)) {
+    if (line == kBannerSizesLine) {
+      Line(pdevobj, driver, kBannerSizesLine, static_cast<int>(Row(kHostLabel).fontSize),
+           static_cast<int>(Row(kUserLabel).fontSize), static_cast<int>(Row(title).fontSize));
+    } else if (line == kBannerLabelsLine) {
+      Line(pdevobj, driver, kBannerLabelsLine, Caption(title).text, Caption(kUserLabel).text, access, host,
+           Caption(kSheetLabel).text);
+    } else {
+      Line(pdevobj, driver, "%s", line);
+    }
+  }
+}
+
+}  // namespace
+
+void WriteSeparatorStartPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  BannerJob job;
+  if (!Prepare(pdevobj, &job)) return;
+  if (!job.collates) Line(pdevobj, driver, "<< /NumCopies 1 >> setpagedevice");
+  PushJobTexts(pdevobj, driver, job.info);
+  WriteProgram(pdevobj, driver, false);
+  const DEVDESC* desc = RenderDevDesc();
+  const bool twoSided = job.oem->nDuplex != 1 && IsPaperEligibleForKind(pdevobj);
+  unsigned copies = job.oem->nCopies;
+  if (desc != nullptr) copies = std::min(copies, static_cast<unsigned>(static_cast<uint16_t>(desc->CopiesMax)));
+  // With two-sided printing the first document page must start a new sheet.
+  Line(pdevobj, driver, "%s<< /NumCopies %u >> setpagedevice", twoSided ? "showpage\r\n" : "\r\n", copies);
+}
+
+void WriteSeparatorEndPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  BannerJob job;
+  if (!Prepare(pdevobj, &job)) return;
+  SpoolText(pdevobj, driver, "\r\n");
+  long sheets = job.pdev->nSheets;
+  if (!job.collates) {
+    Line(pdevobj, driver, "<< /NumCopies 1 >> setpagedevice");
+    if (pdevobj->pPublicDM != nullptr) sheets *= pdevobj->pPublicDM->dmCopies;
+  }
+  Line(pdevobj, driver, "(%ld)", sheets);
+  PushJobTexts(pdevobj, driver, job.info);
+  WriteProgram(pdevobj, driver, true);
+}

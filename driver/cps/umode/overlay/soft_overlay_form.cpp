@@ -1,0 +1,147 @@
+// Copying the chosen overlay form into the job. Only files of the user's
+// own form list are read, and only when their head is a valid form head.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "facts/printer_facts.h"
+#include "facts/printer_reg_path.h"
+#include "facts/vendor_word.h"
+#include "inject/spool_text.h"
+#include "jobrecords/form_file.h"
+#include "overlay/overlay_writers.h"
+#include "render_pdev/render_pdev.h"
+
+namespace {
+
+constexpr DWORD kFormPathChars = 260;
+constexpr size_t kChunkBytes = 64 * 1024;
+// Where the recorded job's own first page begins: the form ends before it.
+constexpr std::string_view kPageMarker = "(%%[Page: 1";
+
+class Handle {
+ public:
+  explicit Handle(HANDLE h) : h_(h) {}
+  ~Handle() {
+    if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  HANDLE get() const { return h_; }
+
+ private:
+  HANDLE h_;
+};
+
+// The path of form `index` (0-based) of the user's form list for the
+// printer; false when the list has no such entry.
+bool FormFilePath(PDEVOBJ pdevobj, int index, WCHAR (&path)[kFormPathChars + 1]) {
+  WCHAR driver[260] = {};
+  WCHAR printer[260] = {};
+  if (!QueryDriverName(pdevobj->hPrinter, driver) || !QueryPrinterName(pdevobj->hPrinter, printer, 260)) return false;
+  HKEY key = nullptr;
+  if (OpenUserPrinterKey(GetVendorWord(), driver, printer, nullptr, false, &key) != ERROR_SUCCESS) return false;
+  WCHAR name[24];
+  swprintf(name, 24, kFormValueFormat, index + 1);
+  DWORD type = 0;
+  DWORD size = kFormPathChars * sizeof(WCHAR);
+  memset(path, 0, sizeof path);
+  const LONG result = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(path), &size);
+  RegCloseKey(key);
+  // The list writes its values without their terminator: the buffer's last
+  // character stays zero whatever was read.
+  return result == ERROR_SUCCESS && type == REG_SZ && path[0] != L'\0';
+}
+
+bool ReadExactly(HANDLE file, void* buffer, DWORD size) {
+  DWORD read = 0;
+  return ReadFile(file, buffer, size, &read, nullptr) && read == size;
+}
+
+// The header size a valid head declares (96 for version 1, 224 for version
+// 2), 0 for any other head.
+uint16_t FormHeaderSize(const FORMFILEHEADER& head) {
+  if (memcmp(head.magic, "VFO2", sizeof head.magic) != 0) return 0;
+  if (head.version == 1 && head.headerSize == kFormFileVersion1HeaderSize) return kFormFileVersion1HeaderSize;
+  if (head.version == kFormFileVersion && head.headerSize == sizeof(FORMFILEHEADER)) return sizeof(FORMFILEHEADER);
+  return 0;
+}
+
+// Opens the form file and checks its head; the file stands at the body.
+bool OpenFormBody(const WCHAR* path, HANDLE* out) {
+  HANDLE file =
+      CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  FORMFILEHEADER head{};
+  const uint16_t size = ReadExactly(file, &head, kFormFileVersion1HeaderSize) ? FormHeaderSize(head) : 0;
+  if (size == 0 || (size > kFormFileVersion1HeaderSize &&
+                    !ReadExactly(file, reinterpret_cast<char*>(&head) + kFormFileVersion1HeaderSize,
+                                 size - kFormFileVersion1HeaderSize))) {
+    CloseHandle(file);
+    return false;
+  }
+  *out = file;
+  return true;
+}
+
+// Copies the body up to the page marker, in chunks: a marker split across
+// two reads is still found. False when the first read fails (then nothing
+// was written).
+bool CopyBody(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, HANDLE file, bool (*opened)(PDEVOBJ, IPrintOemDriverPS*)) {
+  static_assert(kChunkBytes > 2 * kPageMarker.size());
+  auto buffer = std::make_unique<char[]>(kChunkBytes);
+  size_t held = 0;  // bytes kept from the last read that may start the marker
+  bool first = true;
+  for (;;) {
+    DWORD read = 0;
+    if (!ReadFile(file, buffer.get() + held, static_cast<DWORD>(kChunkBytes - held), &read, nullptr)) {
+      if (first) return false;
+      read = 0;
+    }
+    if (first) opened(pdevobj, driver);
+    first = false;
+    const size_t size = held + read;
+    const std::string_view text(buffer.get(), size);
+    const size_t marker = text.find(kPageMarker);
+    if (marker != std::string_view::npos) {
+      SpoolText(pdevobj, driver, text.substr(0, marker));
+      return true;
+    }
+    if (read == 0) {
+      SpoolText(pdevobj, driver, text);
+      return true;
+    }
+    held = std::min(size, kPageMarker.size() - 1);
+    SpoolText(pdevobj, driver, text.substr(0, size - held));
+    memmove(buffer.get(), buffer.get() + size - held, held);
+  }
+}
+
+bool WriteFormOpening(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  SpoolText(pdevobj, driver, "%%Start:SoftOverlayForm\r\n");
+  SpoolText(pdevobj, driver, "/softoverlay save def\r\n");
+  SpoolText(pdevobj, driver,
+            "countdictstack array dictstack dup length 3 sub 3 exch getinterval\r\n"
+            "userdict begin /dictstackarray exch def end\r\n");
+  return true;
+}
+
+}  // namespace
+
+void WriteSoftOverlayForm(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = JobOEMDev(pdevobj);
+  if (oem == nullptr || oem->bOverlay != 1 || oem->nFormListPos < 0 || oem->bCreateForm == 1) return;
+  WCHAR path[kFormPathChars + 1];
+  if (!FormFilePath(pdevobj, oem->nFormListPos, path)) return;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  if (!OpenFormBody(path, &file)) return;
+  Handle owner(file);
+  if (!CopyBody(pdevobj, driver, file, WriteFormOpening)) return;
+  SpoolText(pdevobj, driver, "\r\ncleardictstack dictstackarray {begin} forall\r\n");
+  SpoolText(pdevobj, driver, "\r\nsoftoverlay restore\r\n");
+  SpoolText(pdevobj, driver, "%%End:SoftOverlayForm\r\n");
+}

@@ -1,0 +1,220 @@
+// Overlays and covers: which pages get the overlay, the recorded form copied
+// only from a valid file of the user's form list, the cover sheets and the
+// blank side that completes a sheet.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "facts/printer_facts.h"
+#include "facts/printer_reg_path.h"
+#include "facts/vendor_word.h"
+#include "overlay/overlay_writers.h"
+#include "render_print.h"
+#include "writer_fixture.h"
+
+namespace {
+
+using Overlays = WriterTest;
+
+TEST_F(Overlays, PageRule) {
+  struct {
+    int rule, kind, docPages, overlayPages;
+    bool passes;
+  } cases[] = {
+      {2, 0, 3, 3, true},  {3, 0, 1, 1, true}, {3, 0, 2, 2, false}, {4, 0, 2, 2, true},
+      {5, 0, 2, 2, false}, {3, 1, 1, 1, true}, {3, 1, 3, 3, false}, {2, 2, 5, 5, true},
+      {2, 2, 6, 6, false}, {4, 2, 5, 5, true}, {5, 2, 1, 1, true},  {9, 0, 1, 1, false},
+  };
+  for (const auto& c : cases) {
+    oem().nOverlay = static_cast<uint8_t>(c.rule);
+    pdev_.nNupKind = c.kind;
+    pdev_.nDocPages = c.docPages;
+    pdev_.nOverlayPages = c.overlayPages;
+    EXPECT_EQ(OverlayPagePasses(devobj()), c.passes) << c.rule << " " << c.kind << " " << c.docPages;
+  }
+}
+
+// A form of the user's list for the stand-in printer.
+class SoftOverlay : public WriterTest {
+ protected:
+  void SetUp() override {
+    WriterTest::SetUp();
+    std::wstring error;
+    printer_ = OpenStandinPrinter(&error);
+    ASSERT_NE(printer_, nullptr);
+    device_.devobj.hPrinter = printer_;
+    oem().bOverlay = 1;
+    oem().nFormListPos = 0;
+    oem().bCreateForm = 0;
+    oem().nOverlay = 2;
+    oem().nFormLaying = 0;
+    pdev_.nDocPages = pdev_.nOverlayPages = 1;
+    WCHAR folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    form_ = std::wstring(folder) + L"features_form.vfo";
+  }
+  void TearDown() override {
+    if (printer_ != nullptr) ClosePrinter(printer_);
+    DeleteFileW(form_.c_str());
+    WriterTest::TearDown();
+  }
+  void Record(uint16_t version, uint16_t size, const std::string& body, const char* magic = "VFO2") {
+    std::vector<char> bytes(size, 0);
+    memcpy(bytes.data(), magic, 4);
+    memcpy(bytes.data() + 4, &version, 2);
+    memcpy(bytes.data() + 6, &size, 2);
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    HANDLE f = CreateFileW(form_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(f);
+    List(form_);
+  }
+  void List(const std::wstring& path) {
+    WCHAR driver[260] = {};
+    WCHAR printer[260] = {};
+    ASSERT_TRUE(QueryDriverName(printer_, driver));
+    ASSERT_TRUE(QueryPrinterName(printer_, printer, 260));
+    HKEY key = nullptr;
+    ASSERT_EQ(OpenUserPrinterKey(GetVendorWord(), driver, printer, nullptr, true, &key), 0u);
+    // The list writes its paths without their terminator.
+    RegSetValueExW(key, L"Form1", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
+                   static_cast<DWORD>(path.size() * sizeof(WCHAR)));
+    RegCloseKey(key);
+  }
+  HANDLE printer_ = nullptr;
+  std::wstring form_;
+};
+
+const char kOpening[] =
+    "%%Start:SoftOverlayForm\r\n/softoverlay save def\r\ncountdictstack array dictstack dup length 3 sub 3 exch "
+    "getinterval\r\nuserdict begin /dictstackarray exch def end\r\n";
+const char kClosing[] =
+    "\r\ncleardictstack dictstackarray {begin} forall\r\n\r\nsoftoverlay restore\r\n%%End:SoftOverlayForm\r\n";
+
+TEST_F(SoftOverlay, ValidFormsCopyUpToTheirFirstPage) {
+  const std::string body = "0.8 setgray 0 0 100 100 rectfill\n";
+  Record(1, 96, body + "(%%[Page: 1]%%) = flush\nshowpage\n");
+  WriteSoftOverlayBehindPage(devobj(), driver());
+  EXPECT_EQ(Output(), kOpening + body + kClosing);
+  Reset();
+  // A marker beyond the first read is found across the read's border.
+  std::string big(100000, ' ');
+  Record(2, 224, big + body + "(%%[Page: 1]%%)");
+  WriteSoftOverlayForm(devobj(), driver());
+  EXPECT_EQ(Output(), kOpening + big + body + kClosing);
+}
+
+TEST_F(SoftOverlay, InvalidFormsCopyNothing) {
+  struct {
+    uint16_t version, size;
+    const char* magic;
+  } cases[] = {{2, 96, "VFO2"}, {1, 224, "VFO2"}, {3, 224, "VFO2"}, {2, 224, "VFO1"}};
+  for (const auto& c : cases) {
+    Reset();
+    Record(c.version, c.size, "0 0 100 100 rectfill\n", c.magic);
+    WriteSoftOverlayForm(devobj(), driver());
+    EXPECT_EQ(Output(), "") << c.version << " " << c.size << " " << c.magic;
+  }
+  Reset();
+  Record(2, 224, "x");
+  DeleteFileW(form_.c_str());
+  WriteSoftOverlayForm(devobj(), driver());
+  oem().nFormListPos = 1;  // no second form in the list
+  WriteSoftOverlayForm(devobj(), driver());
+  EXPECT_EQ(Output(), "");
+}
+
+TEST_F(SoftOverlay, InFrontOfNupSheets) {
+  Record(2, 224, "form\n");
+  oem().nFormLaying = 1;
+  pdev_.nNupKind = 2;  // four pages a sheet
+  std::string expected;
+  for (int page = 1; page <= 5; ++page) {
+    pdev_.nDocPages = pdev_.nOverlayPages = page;
+    WriteSoftOverlayBehindPage(devobj(), driver());
+    WriteSoftOverlayFrontBracket(devobj(), driver());
+    WriteSoftOverlayInFront(devobj(), driver());
+    if (page == 1 || page == 5) expected += std::string("\n:\n") + kOpening + "form\n" + kClosing + "\n;\n";
+  }
+  EXPECT_EQ(Output(), expected);
+}
+
+// A two-page job with a recorded form behind its pages: the form's own page
+// after its first-page marker must not print.
+TEST_F(SoftOverlay, DrawnBehindThePagesOfAJob) {
+  Record(2, 224,
+         "/Helvetica findfont 10 scalefont setfont 0.6 setgray 50 350 300 300 rectfill\n"
+         "(%%[Page: 1]%%) = flush\n0 setgray clippath fill showpage\n");
+  Write("%!PS-Adobe-3.0\n%%EndComments\n");
+  for (int page = 1; page <= 2; ++page) {
+    pdev_.nDocPages = pdev_.nOverlayPages = page;
+    Write("%%Page: " + std::to_string(page) + " " + std::to_string(page) + "\n");
+    WriteSoftOverlayBehindPage(devobj(), driver());
+    Write("save 0 setgray 300 400 150 150 rectfill restore showpage\n");
+  }
+  Write("%%EOF\n");
+  EXPECT_EQ(CountOf(Output(), "%%Start:SoftOverlayForm"), 2u);
+  Keep("overlay.ps");
+}
+
+using Covers = WriterTest;
+
+TEST_F(Covers, FrontCoverFromItsTray) {
+  oem().nDefaultSource = 7;
+  oem().bFrontCover = 1;
+  oem().nFrontCoverMode = 1;
+  oem().nFrontCoverTray = 258;
+  oem().nDuplex = 1;
+  WriteFrontCoverPage(devobj(), driver());
+  EXPECT_EQ(Output(),
+            "%% Add Front cover page operator _QOR-PS_Begin_\n"
+            "[{<</ManualFeed false /MediaPosition 2>> setpagedevice} stopped cleartomark\n"
+            "showpage\n"
+            "[{<</ManualFeed false /MediaPosition null>> setpagedevice} stopped cleartomark\n"
+            "%% Add Front cover page operator _QOR-PS_End_\n");
+  EXPECT_EQ(pdev_.nSheets, 1);
+  // "Same as the document": the document's tray before, none after.
+  Reset();
+  oem().nDefaultSource = 259;
+  oem().bFrontCover = 1;
+  oem().nFrontCoverMode = 1;
+  oem().nFrontCoverTray = 0x7fff;
+  oem().nDuplex = 2;
+  WriteFrontCoverPage(devobj(), driver());
+  EXPECT_EQ(Output(),
+            "%% Add Front cover page operator _QOR-PS_Begin_\n"
+            "[{<</ManualFeed false /MediaPosition 3>> setpagedevice} stopped cleartomark\n"
+            "showpage\nshowpage\n"
+            "%% Add Front cover page operator _QOR-PS_End_\n");
+  EXPECT_EQ(oem().nFrontCoverTray, 259);
+}
+
+TEST_F(Covers, BackCoverAfterTheCompletedSheet) {
+  oem().bBackCover = 1;
+  oem().nBackCoverMode = 1;
+  oem().nBackCoverTray = 4;
+  oem().nDefaultSource = 7;
+  oem().nDuplex = 2;
+  pdev_.nDocPages = 3;
+  pdev_.bFrontSide = 1;  // page 3 lies on the front of its sheet
+  WriteHalfSheetCompletion(devobj(), driver());
+  EXPECT_EQ(Output(), "showpage\n");
+  WriteBackCoverPage(devobj(), driver());
+  const std::string out = Output();
+  EXPECT_NE(out.find("showpage\n%% Add Back cover page operator _QOR-PS_Begin_\n[{"), std::string::npos);
+  EXPECT_NE(out.find("<</Duplex true>> setpagedevice"), std::string::npos);  // the set-up again
+  EXPECT_NE(out.find("<</ManualFeed true>> setpagedevice} stopped cleartomark\nshowpage\nshowpage\n%% Add Back"),
+            std::string::npos);
+  // Booklets take their back cover with the front one.
+  Reset();
+  oem().bBackCover = 1;
+  oem().nBackCoverMode = 1;
+  oem().nDuplex = 3;
+  WriteBackCoverPage(devobj(), driver());
+  EXPECT_EQ(Output(), "");
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// Whole jobs made of the writers' output around pages of the test's own,
+// written beside this program for render_jobs.sh, which renders them with
+// Ghostscript and checks the sheets.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "features/feature_setup.h"
+#include "overlay/overlay_writers.h"
+#include "separator/separator_pages.h"
+#include "writer_fixture.h"
+
+namespace {
+
+class SampleJobs : public WriterTest {
+ protected:
+  void Begin() {
+    Write("%!PS-Adobe-3.0\n%%Pages: (atend)\n%%EndComments\n%%BeginSetup\n");
+    WriteSetupFeatureCommands(devobj(), driver());
+  }
+  // A page whose content is a black box at x (points) and a grey bar.
+  void Page(int x) {
+    ++pdev_.nDocPages;
+    ++pdev_.nOverlayPages;
+    Write("%%Page: " + std::to_string(pdev_.nDocPages) + " " + std::to_string(pdev_.nDocPages) + "\n");
+    WriteSoftOverlayBehindPage(devobj(), driver());
+    Write("save 0 setgray " + std::to_string(x) + " 400 150 150 rectfill restore\n");
+    WriteSoftOverlayInFront(devobj(), driver());
+    Write("showpage\n");
+    ++pdev_.nSheets;
+  }
+};
+
+TEST_F(SampleJobs, SeparatorPagesBeforeAndAfterTheJob) {
+  oem().nCopies = 1;
+  oem().nDuplex = 1;
+  Begin();
+  Write("%%EndSetup\n");
+  WriteSeparatorStartPage(devobj(), driver());
+  Page(300);
+  Write("%%Trailer\n");
+  WriteSeparatorEndPage(devobj(), driver());
+  Write("%%EOF\n");
+  Keep("banner.ps");
+}
+
+TEST_F(SampleJobs, CoversAroundTheJob) {
+  oem().nDuplex = 1;
+  oem().nDefaultSource = 7;
+  oem().bFrontCover = oem().bBackCover = 1;
+  oem().nFrontCoverMode = oem().nBackCoverMode = 1;
+  oem().nFrontCoverTray = 258;
+  oem().nBackCoverTray = 259;
+  Begin();
+  WriteFrontCoverPage(devobj(), driver());
+  Write("%%EndSetup\n");
+  Page(100);
+  Page(300);
+  Write("%%Trailer\n");
+  WriteHalfSheetCompletion(devobj(), driver());
+  WriteBackCoverPage(devobj(), driver());
+  Write("%%EOF\n");
+  Keep("covers.ps");
+}
+
+}  // namespace
