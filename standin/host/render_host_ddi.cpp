@@ -76,6 +76,7 @@ BOOL APIENTRY HostSendPage(SURFOBJ* pso) {
   RenderJob* job = JobOf(pso);
   if (job == nullptr) return FALSE;
   job->Record(INDEX_DrvSendPage);
+  job->Write(HostPageClose(job->layout()));
   job->Inject(PSINJECT_SHOWPAGE);
   job->Write(HostShowPage() + "%%PageTrailer\n");
   job->Inject(PSINJECT_PAGETRAILER);

@@ -82,24 +82,30 @@ std::string HostProlog(const HostLayout& layout) {
 std::string HostPageSetup(const HostLayout& layout, size_t index) {
   std::string text = "\n";
   if (layout.pages_per_sheet <= 1) return text + "mysetup concat\n";
-  if (index % static_cast<size_t>(layout.pages_per_sheet) != 0) return text;
-  // The first page of a sheet sets the sheet up: the sheet in device units
-  // (turned for pages that lie across it), then the grid of cells.
-  int columns = 1;
-  int rows = 1;
-  Grid(layout.pages_per_sheet, &columns, &rows);
-  int view_height = layout.height;
-  if (TurnedSheet(layout)) {
-    text += Format("%g 0 translate 90 rotate\n", Points(layout, layout.width), 0, 0);
-    view_height = layout.width;
+  if (index % static_cast<size_t>(layout.pages_per_sheet) == 0) {
+    // The first page of a sheet sets the sheet up in points (turned for
+    // pages that lie across it), then the grid of cells of pages in points:
+    // each cell is a page before its device units, as the sheet's
+    // watermark and overlays expect at the show-page point.
+    int columns = 1;
+    int rows = 1;
+    Grid(layout.pages_per_sheet, &columns, &rows);
+    if (TurnedSheet(layout)) text += Format("%g 0 translate 90 rotate\n", Points(layout, layout.width), 0, 0);
+    // The cell order runs down the sheet: the direction matrix flips a
+    // page's height, as device units do.
+    const double page_height = Points(layout, layout.height);
+    char values[200];
+    snprintf(values, sizeof values,
+             "/definenup where {pop 1 0 0 -1 0 %g 0 0 0 %d 0 %g %g %d %d definenup 0 0 startnup} if\n", page_height,
+             TurnedSheet(layout) ? -90 : 0, Points(layout, layout.width), page_height, columns, rows);
+    text += values;
   }
-  text += DeviceMatrix(layout, view_height) + " concat\n";
-  char values[200];
-  snprintf(values, sizeof values,
-           "/definenup where {pop 1 0 0 1 0 0 0 0 0 %d 0 %d %d %d %d definenup 0 0 startnup} if\n",
-           TurnedSheet(layout) ? -90 : 0, layout.width, layout.height, columns, rows);
-  return text + values;
+  // Every page of a sheet is drawn in device units within its cell, until
+  // the show-page point hands the cell back.
+  return text + "gsave mysetup concat\n";
 }
+
+std::string HostPageClose(const HostLayout& layout) { return layout.pages_per_sheet > 1 ? "grestore\n" : ""; }
 
 std::string HostPageBegin() { return "gsave mysetup matrix invertmatrix concat ZHostBody begin\n"; }
 

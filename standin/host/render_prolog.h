@@ -1,8 +1,8 @@
 // The PostScript the host writes around the document it renders: its prolog
 // of short procedure names (which the plug-in's PostScript uses), its own
 // N-up procedure dictionary (which the plug-in replaces), and the page
-// set-up that puts each page into device units, on its own or into the
-// cells of an N-up sheet.
+// set-up that puts each page into device units, on its own or within the
+// cells (pages in points) of an N-up sheet.
 #pragma once
 
 #include <string>
@@ -26,6 +26,10 @@ std::string HostPageSetup(const HostLayout& layout, size_t index);
 // nothing.
 std::string HostPageBegin();
 std::string HostPageEnd();
+// Before the show-page point: an N-up cell is back in the coordinates of a
+// page in points, as its watermark and overlays expect; a page of its own
+// stays in device units.
+std::string HostPageClose(const HostLayout& layout);
 // The host's show-page at the end of every page.
 std::string HostShowPage();
 // After the plug-in's trailer text: prints the last N-up sheet.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/numbered_pages.h"
 #include "oemdev/oemdev_builtin.h"
 #include "plugin_host.h"
 #include "render_job.h"
@@ -75,17 +76,7 @@ class InjectTest : public ::testing::Test {
     return job;
   }
 
-  static DscDocument Pages(int count) {
-    DscDocument doc;
-    doc.version_line = "%!PS-Adobe-3.0";
-    for (int i = 1; i <= count; ++i) {
-      const std::string n = std::to_string(i);
-      DscPage page;
-      page.label.append(" ").append(n).append(" ").append(n);
-      doc.pages.push_back(page);
-    }
-    return doc;
-  }
+  static DscDocument Pages(int count) { return NumberedPages(count); }
 
   // What the plug-in wrote at each call of `point`, in order.
   static std::vector<std::string> At(const RenderJob& job, DWORD point) {

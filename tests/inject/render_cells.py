@@ -4,65 +4,17 @@ order, the scale of fit to paper and booklet, and the image shift.
 Arguments: the Wine runner and zeplorhost.exe."""
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
 
-WINE_RUN, HOST = sys.argv[1], sys.argv[2]
-WORK = tempfile.mkdtemp(prefix="render_cells.", dir=os.path.dirname(HOST))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from render_pages import RenderWork  # noqa: E402
+
+WORK = RenderWork(sys.argv[1], sys.argv[2], "render_cells.")
 FAILURES = []
 
 # Each page of the cell document is filled with its own grey.
 GREYS = [0.2, 0.4, 0.6, 0.8]
-
-
-def write_document(name, pages_body):
-    lines = ["%!PS-Adobe-3.0", "%%Pages: %d" % len(pages_body), "%%BoundingBox: 0 0 595 842", "%%EndComments",
-             "%%BeginProlog", "%%EndProlog", "%%BeginSetup", "<< /PageSize [595 842] >> setpagedevice", "%%EndSetup"]
-    for number, body in enumerate(pages_body, 1):
-        lines += ["%%%%Page: %d %d" % (number, number), body, "showpage", "%%PageTrailer"]
-    lines += ["%%Trailer", "%%EOF"]
-    with open(os.path.join(WORK, name), "w") as out:
-        out.write("\n".join(lines) + "\n")
-
-
-JOBS = []
-
-
-def print_job(document, spool, settings):
-    JOBS.append(" ".join(["print", document, spool] + settings))
-
-
-def print_all():
-    """Every planned job, in one run of the stand-in."""
-    with open(os.path.join(WORK, "jobs.txt"), "w") as out:
-        out.write("\n".join(JOBS) + "\n")
-    subprocess.run([WINE_RUN, HOST, "batch", "jobs.txt"], cwd=WORK, check=True, stdout=subprocess.DEVNULL)
-
-
-def render(spool, resolution):
-    """The sheets of a spool file as (width, height, bytes) grey images; the
-    PJL around the PostScript is left out."""
-    with open(os.path.join(WORK, spool), "rb") as f:
-        data = f.read()
-    start = data.find(b"%!PS-Adobe")
-    end = data.rfind(b"%%EOF")
-    ps = os.path.join(WORK, spool + ".ps")
-    with open(ps, "wb") as f:
-        f.write(data[start:end + 6] if end > start else data[start:])
-    folder = os.path.join(WORK, spool + ".sheets")
-    os.makedirs(folder, exist_ok=True)
-    subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pgmraw", "-r%d" % resolution,
-                    "-sOutputFile=" + os.path.join(folder, "%03d.pgm"), ps], check=True)
-    sheets = []
-    for name in sorted(os.listdir(folder)):
-        with open(os.path.join(folder, name), "rb") as f:
-            raw = f.read()
-        # P5, width, height and the largest value, with comment lines between.
-        header = [line for line in raw.split(b"\n", 4)[:4] if not line.startswith(b"#")]
-        width, height = (int(v) for v in header[1].split())
-        sheets.append((width, height, raw[len(raw) - width * height:]))
-    return sheets
 
 
 def page_at(sheet, fx, fy):
@@ -103,56 +55,56 @@ FOUR_UP = {0: [1, 2, 3, 4], 1: [2, 1, 4, 3], 2: [1, 2, 3, 4], 3: [2, 1, 4, 3], 4
 
 
 def plan():
-    write_document("cells.ps", ["%.1f setgray 0 0 595 842 rectfill" % g for g in GREYS])
+    WORK.write_document("cells.ps", ["%.1f setgray 0 0 595 842 rectfill" % g for g in GREYS])
     for order in TWO_UP:
-        print_job("cells.ps", "two_up_%d.prn" % order, ["nup=2", "order=%d" % order])
+        WORK.print_job("cells.ps", "two_up_%d.prn" % order, ["nup=2", "order=%d" % order])
     for order in FOUR_UP:
-        print_job("cells.ps", "four_up_%d.prn" % order, ["nup=4", "order=%d" % order])
-    write_document("frame.ps", ["0 setgray 4 setlinewidth 36 36 523 770 rectstroke"])
-    print_job("frame.ps", "plain.prn", [])
-    print_job("frame.ps", "fit.prn", ["outpaper=11"])
-    print_job("frame.ps", "booklet.prn", ["outpaper=11", "duplex=3"])
-    print_job("frame.ps", "shift.prn", ["shiftx=100", "shifty=50"])
+        WORK.print_job("cells.ps", "four_up_%d.prn" % order, ["nup=4", "order=%d" % order])
+    WORK.write_document("frame.ps", ["0 setgray 4 setlinewidth 36 36 523 770 rectstroke"])
+    WORK.print_job("frame.ps", "plain.prn", [])
+    WORK.print_job("frame.ps", "fit.prn", ["outpaper=11"])
+    WORK.print_job("frame.ps", "booklet.prn", ["outpaper=11", "duplex=3"])
+    WORK.print_job("frame.ps", "shift.prn", ["shiftx=100", "shifty=50"])
 
 
 def cells():
     for order, expected in TWO_UP.items():
         spool = "two_up_%d.prn" % order
-        sheets = render(spool, 20)
+        sheets = WORK.render(spool, 20)
         check("2-up order %d sheets" % order, len(sheets), 2)
         for index, sheet in enumerate(sheets[:2]):
             got = [page_at(sheet, 0.5, 0.25), page_at(sheet, 0.5, 0.75)]
             check("2-up order %d sheet %d" % (order, index + 1), got, [p + 2 * index for p in expected])
     for order, expected in FOUR_UP.items():
         spool = "four_up_%d.prn" % order
-        sheets = render(spool, 20)
+        sheets = WORK.render(spool, 20)
         check("4-up order %d sheets" % order, len(sheets), 1)
         got = [page_at(sheets[0], fx, fy) for fy in (0.25, 0.75) for fx in (0.25, 0.75)]
         check("4-up order %d" % order, got, expected)
 
 
 def scale_and_shift():
-    plain = dark_box(render("plain.prn", 72)[0])
+    plain = dark_box(WORK.render("plain.prn", 72)[0])
     plain_width = plain[2] - plain[0]
     # A4 pages on A5 paper: the printable width of A5 over that of the page
     # (571 - 24 points at 600 dpi over the host's 4760 units).
-    fit = dark_box(render("fit.prn", 72)[0])
+    fit = dark_box(WORK.render("fit.prn", 72)[0])
     check_near("fit to A5 scale", (fit[2] - fit[0]) / plain_width, 3292 / 4760, 0.01)
-    booklet = dark_box(render("booklet.prn", 72)[0])
+    booklet = dark_box(WORK.render("booklet.prn", 72)[0])
     check_near("booklet on A5 scale", (booklet[2] - booklet[0]) / plain_width, 3283 / 4760, 0.01)
     # 10 mm right and 5 mm up: 236 and 118 units at 600 dpi, in points at 72 dpi.
-    shift = dark_box(render("shift.prn", 72)[0])
+    shift = dark_box(WORK.render("shift.prn", 72)[0])
     check_near("image shift right", shift[0] - plain[0], 236 * 72 / 600, 1.5)
     check_near("image shift up", plain[1] - shift[1], 118 * 72 / 600, 1.5)
 
 
 try:
     plan()
-    print_all()
+    WORK.print_all()
     cells()
     scale_and_shift()
 finally:
-    shutil.rmtree(WORK, ignore_errors=True)
+    shutil.rmtree(WORK.folder, ignore_errors=True)
 if FAILURES:
     print("\n".join(FAILURES))
     sys.exit(1)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/numbered_pages.h"
 #include "oemdev/oemdev_builtin.h"
 #include "plugin_host.h"
 #include "render_job.h"
@@ -40,18 +41,7 @@ class RenderTest : public ::testing::Test {
     return pdev;
   }
 
-  static DscDocument Pages(int count) {
-    DscDocument doc;
-    doc.version_line = "%!PS-Adobe-3.0";
-    for (int i = 1; i <= count; ++i) {
-      const std::string n = std::to_string(i);
-      DscPage page;
-      page.label.append(" ").append(n).append(" ").append(n);
-      page.body.append("%page-body ").append(n).append("\n");
-      doc.pages.push_back(page);
-    }
-    return doc;
-  }
+  static DscDocument Pages(int count) { return NumberedPages(count); }
 
   std::unique_ptr<PluginModule> module_;
   std::unique_ptr<RenderPluginHost> host_;

@@ -1,79 +1,62 @@
 """Ghostscript renders of real jobs with a watermark: on every page or on the
-first page only, turned by its angle, placed by its position; and one 4-up
-sheet with a watermark kept as a PNG when a folder for it is given.
+first page only, turned by its angle, placed by its position; in every cell of
+a 4-up sheet, reduced with its page; and one 4-up sheet with a watermark kept
+as a PNG when a path for it is given.
 
 Arguments: the Wine runner, zeplorhost.exe, and optionally the PNG path."""
 import math
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
 
-WINE_RUN, HOST = sys.argv[1], sys.argv[2]
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from render_pages import RenderWork  # noqa: E402
+
+WORK = RenderWork(sys.argv[1], sys.argv[2], "render_watermark.")
 PNG = sys.argv[3] if len(sys.argv) > 3 else None
-WORK = tempfile.mkdtemp(prefix="render_watermark.", dir=os.path.dirname(HOST))
 FAILURES = []
-JOBS = []
 RESOLUTION = 36
 
 
 def write_document(name, pages):
     """A4 pages with a frame near the edge and a label at the top."""
-    lines = ["%!PS-Adobe-3.0", "%%Pages: %d" % pages, "%%BoundingBox: 0 0 595 842", "%%EndComments",
-             "%%BeginProlog", "%%EndProlog", "%%BeginSetup", "<< /PageSize [595 842] >> setpagedevice", "%%EndSetup"]
-    for n in range(1, pages + 1):
-        lines += ["%%%%Page: %d %d" % (n, n),
-                  "0 setgray 4 setlinewidth 36 36 523 770 rectstroke "
-                  "/Helvetica findfont 48 scalefont setfont 60 740 moveto (Page %d) show" % n,
-                  "showpage", "%%PageTrailer"]
-    lines += ["%%Trailer", "%%EOF"]
-    with open(os.path.join(WORK, name), "w") as out:
-        out.write("\n".join(lines) + "\n")
+    WORK.write_document(name, ["0 setgray 4 setlinewidth 36 36 523 770 rectstroke /Helvetica findfont 48 scalefont "
+                               "setfont 60 740 moveto (Page %d) show" % n for n in range(1, pages + 1)])
 
 
 def print_job(spool, settings, document="pages.ps"):
-    JOBS.append(" ".join(["print", document, spool] + settings))
+    WORK.print_job(document, spool, settings)
 
 
-def postscript(spool):
-    with open(os.path.join(WORK, spool), "rb") as f:
-        data = f.read()
-    start = data.find(b"%!PS-Adobe")
-    end = data.rfind(b"%%EOF")
-    path = os.path.join(WORK, spool + ".ps")
-    with open(path, "wb") as f:
-        f.write(data[start:end + 6] if end > start else data[start:])
-    return path
+def render(spool, resolution=RESOLUTION):
+    return WORK.render(spool, resolution)
 
 
-def render(spool):
-    """The pages of a spool file as (width, height, bytes) grey images."""
-    folder = os.path.join(WORK, spool + ".pages")
-    os.makedirs(folder, exist_ok=True)
-    subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pgmraw", "-r%d" % RESOLUTION,
-                    "-sOutputFile=" + os.path.join(folder, "%03d.pgm"), postscript(spool)], check=True)
-    pages = []
-    for name in sorted(os.listdir(folder)):
-        with open(os.path.join(folder, name), "rb") as f:
-            raw = f.read()
-        header = [line for line in raw.split(b"\n", 4)[:4] if not line.startswith(b"#")]
-        width, height = (int(v) for v in header[1].split())
-        pages.append((width, height, raw[len(raw) - width * height:]))
-    return pages
-
-
-def watermark_pixels(page):
-    """Dark pixels of the page's middle, away from the frame and the label,
-    as (x, y) fractions with y growing upwards."""
+def watermark_pixels(page, area=(0, 0, 1, 1), middle=(0.1, 0.15, 0.9, 0.9)):
+    """Dark pixels of the middle of a page, away from its frame and its label,
+    as (x, y) fractions of the sheet with y growing upwards. The page lies in
+    `area` (left, top, right, bottom fractions of the sheet); `middle` is the
+    part of it searched, in fractions of the area."""
     width, height, pixels = page
+    left, top, right, bottom = area
+
+    def sheet(fraction, start, end, size):
+        return int((start + fraction * (end - start)) * size)
+
     found = []
-    for y in range(int(0.15 * height), int(0.9 * height)):
+    for y in range(sheet(middle[1], top, bottom, height), sheet(middle[3], top, bottom, height)):
         row = pixels[y * width:(y + 1) * width]
-        for x in range(int(0.1 * width), int(0.9 * width)):
+        for x in range(sheet(middle[0], left, right, width), sheet(middle[2], left, right, width)):
             if row[x] < 128:
                 found.append((x / width, 1 - y / height))
     return found
+
+
+def box(points):
+    """Centre and width of the points' bounding box."""
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    return (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2, max(xs) - min(xs)
 
 
 def orientation(points):
@@ -106,6 +89,8 @@ def plan():
     print_job("negative.prn", ["wmdraft=1", "wmangle=-30"])
     print_job("corner.prn", ["wmdraft=1", "wmsize=48", "wmx=50", "wmy=50"])
     print_job("four_up.prn", ["nup=4", "order=0", "border=1", "wmdraft=1", "wmangle=30", "wmframe=2"], "four.ps")
+    print_job("one_text.prn", ["wmdraft=1", "wmangle=30"])
+    print_job("four_text.prn", ["nup=4", "order=0", "wmdraft=1", "wmangle=30"], "four.ps")
 
 
 def checks():
@@ -139,18 +124,39 @@ def checks():
     sheets = render("four_up.prn")
     check("4-up: one sheet", len(sheets) == 1, "%d" % len(sheets))
     if PNG:
-        os.makedirs(os.path.dirname(PNG), exist_ok=True)
-        subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pnggray", "-r50",
-                        "-sOutputFile=" + PNG, postscript("four_up.prn")], check=True)
+        WORK.png("four_up.prn", 50, PNG)
+    four_up_cells()
+
+
+def four_up_cells():
+    """Each cell of a 4-up sheet (a page reduced to 0.482 of the sheet's
+    width, the four near the quarters' centres) shows the watermark of a
+    page of its own at that reduction, about the cell's centre."""
+    one = watermark_pixels(render("one_text.prn", 72)[0])
+    if not one:
+        check("4-up: watermark on a page of its own", False, "none")
+        return
+    page_width = box(one)[2]
+    sheet = render("four_text.prn", 72)[0]
+    for row, top in enumerate((0, 0.5)):
+        for column, left in enumerate((0, 0.5)):
+            label = "4-up: cell %d" % (2 * row + column + 1)
+            points = watermark_pixels(sheet, (left, top, left + 0.5, top + 0.5), (0.12, 0.18, 0.88, 0.9))
+            check(label + " has a watermark", len(points) > 100, "%d dark pixels" % len(points))
+            if len(points) <= 100:
+                continue
+            cx, cy, width = box(points)
+            check(label + " watermark reduced with the page", abs(width / page_width - 0.482) < 0.04,
+                  "%.3f of the page's" % (width / page_width))
+            check(label + " watermark about its centre", abs(cx - left - 0.25) < 0.03 and abs(cy - 0.75 + top) < 0.03,
+                  "%.2f %.2f" % (cx, cy))
 
 
 plan()
-with open(os.path.join(WORK, "jobs.txt"), "w") as out:
-    out.write("\n".join(JOBS) + "\n")
-subprocess.run([WINE_RUN, HOST, "batch", "jobs.txt"], cwd=WORK, check=True, stdout=subprocess.DEVNULL)
+WORK.print_all()
 checks()
 if FAILURES:
     print("\n".join(FAILURES))
-    print("kept for inspection: " + WORK)
+    print("kept for inspection: " + WORK.folder)
     sys.exit(1)
-shutil.rmtree(WORK, ignore_errors=True)
+shutil.rmtree(WORK.folder, ignore_errors=True)
