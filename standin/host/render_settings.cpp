@@ -36,6 +36,12 @@ void SetShift(int x, int y, OEMDEV* oem) {
   oem->nFrontImgShiftY = oem->nBackImgShiftY = static_cast<int16_t>(y);
 }
 
+// A blank cover the driver adds itself (mode 1), not one the device feeds.
+void SetCover(int on, uint8_t* enabled, uint8_t* mode) {
+  *enabled = static_cast<uint8_t>(on);
+  if (on != 0) *mode = 1;
+}
+
 // A known watermark the other watermark settings then change.
 void SetWatermark(int on, OEMDEV* oem) {
   oem->bWmk = static_cast<uint8_t>(on);
@@ -97,8 +103,23 @@ const Setting kSettings[] = {
      }},
     {L"outpaper", L"output paper id (a Windows paper id; the document's paper is 356)", 1, 0x7fff, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { oem->nOutPaperSize = static_cast<int16_t>(v); }},
-    {L"watermark", L"1 prints the watermark of the settings (the model's first one by default)", 0, 1, nullptr,
-     [](int v, DEVMODEW*, OEMDEV* oem) { oem->bWmk = static_cast<uint8_t>(v); }},
+    {L"watermark", L"1 turns the watermark of the settings on (the model's default has no text; see wmdraft)", 0, 1,
+     nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { oem->bWmk = static_cast<uint8_t>(v); }},
+    {L"separator", L"separator page 0 none, 2 before the job, 3 after the job", 0, 3, [](int v) { return v != 1; },
+     [](int v, DEVMODEW*, OEMDEV* oem) {
+       oem->CoverPrinter.bSeparator = v != 0 ? 1 : 0;
+       if (v != 0) oem->CoverPrinter.nSeparatorMode = static_cast<uint8_t>(v);
+     }},
+    {L"septray", L"separator page tray: a tray id (7 automatic, 257-260 trays 1-4, 32767 the document's)", 1, 0x7fff,
+     nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { oem->CoverPrinter.nSeparatorTray = static_cast<int16_t>(v); }},
+    {L"frontcover", L"1 adds a blank front cover sheet", 0, 1, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { SetCover(v, &oem->bFrontCover, &oem->nFrontCoverMode); }},
+    {L"fronttray", L"front cover tray: a tray id (7 automatic, 257-260 trays 1-4, 32767 the document's)", 1, 0x7fff,
+     nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { oem->nFrontCoverTray = static_cast<int16_t>(v); }},
+    {L"backcover", L"1 adds a blank back cover sheet", 0, 1, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) { SetCover(v, &oem->bBackCover, &oem->nBackCoverMode); }},
+    {L"backtray", L"back cover tray: a tray id (7 automatic, 257-260 trays 1-4, 32767 the document's)", 1, 0x7fff,
+     nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { oem->nBackCoverTray = static_cast<int16_t>(v); }},
     {L"shiftx", L"image shift across, 0.1 mm (both sides)", -500, 500, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { SetShift(v, oem->nFrontImgShiftY, oem); }},
     {L"shifty", L"image shift upwards, 0.1 mm (both sides)", -500, 500, nullptr,

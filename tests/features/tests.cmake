@@ -26,3 +26,11 @@ set_tests_properties(test_features PROPERTIES ENVIRONMENT "WINEPREFIX=${CMAKE_BI
 add_test(NAME test_features_render COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/render_jobs.sh ${ZEPLOR_OUT})
 set_tests_properties(test_features PROPERTIES FIXTURES_SETUP features_jobs)
 set_tests_properties(test_features_render PROPERTIES FIXTURES_REQUIRED features_jobs TIMEOUT 300)
+
+# Real jobs with separator pages and covers printed through the host
+# stand-in and both plug-ins, rendered with Ghostscript.
+add_test(NAME test_features_print
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/render_print_jobs.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 $<TARGET_FILE:zeplorhost>)
+set_tests_properties(test_features_print PROPERTIES TIMEOUT 600 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-features-print")
