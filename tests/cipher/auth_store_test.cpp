@@ -18,22 +18,24 @@
 #include "cipher/setting_cipher.h"
 #include "facts/user_reg_key.h"
 #include "oemdev/oemdev.h"
-#include "wine_printer.h"
+#include "support/test_printers.h"
 #include "xqf/xqf_reader.h"
 
 namespace {
 
+[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{L"Zeplor Auth Test", 0}});
+
 class AuthStore : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { printer_ = new WinePrinter(L"Zeplor Auth Test"); }
-  static void TearDownTestSuite() { delete printer_; }
+  static void SetUpTestSuite() { printer_ = OpenTestPrinterForWrite(L"Zeplor Auth Test"); }
+  static void TearDownTestSuite() { ClosePrinter(printer_); }
 
   void SetUp() override {
     XQFHANDLE* h = XqfOpen(L"ZEPLOR_D.XQF");
     ASSERT_NE(h, nullptr);
     ASSERT_TRUE(LoadEncryptionSetting(h));
     XqfClose(h);
-    ASSERT_TRUE(BuildPrinterRegPath(printer_->handle(), path_));
+    ASSERT_TRUE(BuildPrinterRegPath(printer_, path_));
     HKEY root = nullptr;
     ASSERT_EQ(OpenUserRegKeyEx(nullptr, false, KEY_ALL_ACCESS, &root), 0u);
     RegDeleteTreeW(root, path_);
@@ -41,7 +43,7 @@ class AuthStore : public ::testing::Test {
   }
   void TearDown() override { SetEncryptSetting({ENCRYPT_AES, 0, 0}); }
 
-  HANDLE printer() const { return printer_->handle(); }
+  HANDLE printer() const { return printer_; }
 
   // A value as the registry holds it, read without our readers.
   std::vector<BYTE> RawValue(const WCHAR* subKey, const WCHAR* value, DWORD* type) const {
@@ -79,13 +81,12 @@ class AuthStore : public ::testing::Test {
     return std::string(copy.data(), n > 0 ? n : 0);
   }
 
-  static inline WinePrinter* printer_ = nullptr;
+  static inline HANDLE printer_ = nullptr;
   WCHAR path_[kAuthRegPathChars] = {};
 };
 
 TEST_F(AuthStore, PathIsTheUsersPrinterKey) {
-  EXPECT_EQ(std::wstring(path_),
-            std::wstring(L"Software\\VELMORA\\") + WinePrinter::kDriverName + L"\\Zeplor Auth Test");
+  EXPECT_EQ(std::wstring(path_), std::wstring(L"Software\\VELMORA\\") + kTestDriver + L"\\Zeplor Auth Test");
   EXPECT_FALSE(BuildPrinterRegPath(nullptr, path_));
 }
 

@@ -14,10 +14,20 @@
 #include "cipher/key_material.h"
 #include "cipher/setting_cipher.h"
 #include "cipher/table_cipher.h"
-#include "wine_printer.h"
+#include "support/test_printers.h"
 #include "xqf/xqf_reader.h"
 
 namespace {
+
+[[maybe_unused]] const bool g_printers =
+    RegisterTestPrinters({{L"Zeplor Cipher Test A", 0}, {L"Zeplor Cipher Test B", 0}, {L"Zeplor Cipher Test C", 0}});
+
+// Wine's spooler has no DeletePrinterDataW: an empty value reads as absent.
+void ClearData(HANDLE printer, const WCHAR* value) {
+  BYTE none = 0;
+  if (SetPrinterDataW(printer, const_cast<WCHAR*>(value), REG_BINARY, &none, 0) != ERROR_SUCCESS)
+    ADD_FAILURE() << "SetPrinterDataW: cannot clear the value";
+}
 
 // A field of `size` bytes inside a larger buffer whose tail must never change.
 class Field {
@@ -50,14 +60,16 @@ class Field {
 class SettingCipher : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    printerA_ = new WinePrinter(L"Zeplor Cipher Test A");
-    printerB_ = new WinePrinter(L"Zeplor Cipher Test B");
-    printerA_->ClearData(kInitDataBackupValue);
-    printerB_->ClearData(kInitDataBackupValue);
+    printerA_ = OpenTestPrinterForWrite(L"Zeplor Cipher Test A");
+    printerB_ = OpenTestPrinterForWrite(L"Zeplor Cipher Test B");
+    printerC_ = OpenTestPrinterForWrite(L"Zeplor Cipher Test C");
+    ClearData(printerA_, kInitDataBackupValue);
+    ClearData(printerB_, kInitDataBackupValue);
   }
   static void TearDownTestSuite() {
-    delete printerA_;
-    delete printerB_;
+    ClosePrinter(printerA_);
+    ClosePrinter(printerB_);
+    ClosePrinter(printerC_);
   }
   void SetUp() override {
     XQFHANDLE* h = XqfOpen(L"ZEPLOR_D.XQF");
@@ -70,8 +82,9 @@ class SettingCipher : public ::testing::Test {
 
   static void Mode(int32_t mode, int32_t keyId, int32_t modelId) { SetEncryptSetting({mode, keyId, modelId}); }
 
-  static inline WinePrinter* printerA_ = nullptr;
-  static inline WinePrinter* printerB_ = nullptr;
+  static inline HANDLE printerA_ = nullptr;
+  static inline HANDLE printerB_ = nullptr;
+  static inline HANDLE printerC_ = nullptr;
   BOOL loaded_ = FALSE;
 };
 
@@ -143,7 +156,7 @@ TEST_F(SettingCipher, EveryFrontEndRoundTripsInDesAndAesModes) {
   };
   for (const RoundTrip& c : cases) {
     Mode(c.mode, c.keyId, c.modelId);
-    HANDLE printer = printerA_->handle();
+    HANDLE printer = printerA_;
     Field field(c.field, c.text);
     int32_t stored = c.aesFrontEnd ? AesEncryptSettingString(printer, field.data(), field.size())
                                    : EncryptSettingString(printer, field.data(), field.size());
@@ -163,8 +176,8 @@ TEST_F(SettingCipher, EveryFrontEndRoundTripsInDesAndAesModes) {
 TEST_F(SettingCipher, AlwaysAesFormIsNotTheDesForm) {
   Mode(ENCRYPT_DES, 1, 0);
   Field aes(73, "1234"), des(73, "1234");
-  ASSERT_EQ(AesEncryptSettingString(printerA_->handle(), aes.data(), aes.size()), 16);
-  ASSERT_EQ(EncryptSettingString(printerA_->handle(), des.data(), des.size()), 72);
+  ASSERT_EQ(AesEncryptSettingString(printerA_, aes.data(), aes.size()), 16);
+  ASSERT_EQ(EncryptSettingString(printerA_, des.data(), des.size()), 72);
   // AES with key id 1, model id 0 of the table, whatever the DES key choice.
   Field table(73, "1234");
   ASSERT_EQ(AesEncryptSetting(table.data(), table.size(), nullptr, 1, 0), 16);
@@ -196,8 +209,8 @@ TEST_F(SettingCipher, TextsThatDoNotFitAreRefusedAndWiped) {
     Mode(c.mode, c.mode == ENCRYPT_DES ? 1 : 0, 0);
     Field field(c.field, c.text);
     SetLastError(0);
-    int32_t stored = c.aesFrontEnd ? AesEncryptSettingString(printerA_->handle(), field.data(), field.size())
-                                   : EncryptSettingString(printerA_->handle(), field.data(), field.size());
+    int32_t stored = c.aesFrontEnd ? AesEncryptSettingString(printerA_, field.data(), field.size())
+                                   : EncryptSettingString(printerA_, field.data(), field.size());
     EXPECT_EQ(stored, 0) << c.what;
     EXPECT_EQ(GetLastError(), c.error) << c.what;
     EXPECT_TRUE(field.ZeroFrom(0)) << c.what << ": plain text wiped";
@@ -208,9 +221,9 @@ TEST_F(SettingCipher, TextsThatDoNotFitAreRefusedAndWiped) {
 TEST_F(SettingCipher, ModeZeroReadsAPlainFieldAsItIs) {
   Mode(ENCRYPT_NONE, 1, 0);
   Field field(73, "plain");
-  EXPECT_EQ(DecryptSettingString(printerA_->handle(), field.data(), 5, field.size()), 5);
+  EXPECT_EQ(DecryptSettingString(printerA_, field.data(), 5, field.size()), 5);
   EXPECT_EQ(field.Text(), "plain");
-  EXPECT_EQ(DecryptSettingString(printerA_->handle(), field.data(), 3, field.size()), 3);
+  EXPECT_EQ(DecryptSettingString(printerA_, field.data(), 3, field.size()), 3);
   EXPECT_EQ(field.Text(), "pla");
 }
 
@@ -234,10 +247,10 @@ std::vector<uint8_t> ReadInitData(HANDLE printer, DWORD* type) {
 
 TEST_F(SettingCipher, KeyInformationMakesEachPrinterItsOwnKey) {
   Mode(ENCRYPT_AES, 0, 0);
-  HANDLE a = printerA_->handle(), b = printerB_->handle();
+  HANDLE a = printerA_, b = printerB_;
   INITDATAPASSPHRASE pass;
-  printerA_->ClearData(kInitDataBackupValue);
-  printerB_->ClearData(kInitDataBackupValue);
+  ClearData(printerA_, kInitDataBackupValue);
+  ClearData(printerB_, kInitDataBackupValue);
   ASSERT_FALSE(GetInitDataPassphrase(a, &pass));
 
   // Without key information the default passphrase is the key material.
@@ -281,26 +294,24 @@ TEST_F(SettingCipher, KeyInformationMakesEachPrinterItsOwnKey) {
 }
 
 TEST_F(SettingCipher, PassphraseNeedsFortyTwoBytesAndKeyIdZero) {
-  WinePrinter printer(L"Zeplor Cipher Test C");
-  printer.ClearData(kInitDataBackupValue);
+  HANDLE printer = printerC_;
+  ClearData(printer, kInitDataBackupValue);
   Mode(ENCRYPT_AES, 0, 0);
   std::vector<uint8_t> data(42);
   for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(0x80 + 7 * i);
   INITDATAPASSPHRASE pass;
-  ASSERT_EQ(SetPrinterDataW(printer.handle(), const_cast<WCHAR*>(kInitDataBackupValue), REG_BINARY, data.data(), 41),
-            0u);
-  EXPECT_FALSE(GetInitDataPassphrase(printer.handle(), &pass));
-  ASSERT_EQ(SetPrinterDataW(printer.handle(), const_cast<WCHAR*>(kInitDataBackupValue), REG_BINARY, data.data(), 42),
-            0u);
-  ASSERT_TRUE(GetInitDataPassphrase(printer.handle(), &pass));
+  ASSERT_EQ(SetPrinterDataW(printer, const_cast<WCHAR*>(kInitDataBackupValue), REG_BINARY, data.data(), 41), 0u);
+  EXPECT_FALSE(GetInitDataPassphrase(printer, &pass));
+  ASSERT_EQ(SetPrinterDataW(printer, const_cast<WCHAR*>(kInitDataBackupValue), REG_BINARY, data.data(), 42), 0u);
+  ASSERT_TRUE(GetInitDataPassphrase(printer, &pass));
   EXPECT_EQ(std::string(pass.text), ExpectedPassphrase(data));
 
   // A configured key id: no passphrase, and the key information is left alone.
   Mode(ENCRYPT_AES, 2, 0);
-  EXPECT_FALSE(GetInitDataPassphrase(printer.handle(), &pass));
-  SetUIAesKeyInfo(printer.handle());
+  EXPECT_FALSE(GetInitDataPassphrase(printer, &pass));
+  SetUIAesKeyInfo(printer);
   DWORD type = 0;
-  EXPECT_EQ(ReadInitData(printer.handle(), &type).size(), 42u);
+  EXPECT_EQ(ReadInitData(printer, &type).size(), 42u);
 }
 
 struct Damage {
@@ -332,12 +343,12 @@ TEST_F(SettingCipher, DamagedStoredValuesFailCleanly) {
   for (const Damage& d : cases) {
     Mode(d.mode, 2, 45);
     Field field(d.field, "registered-user 0815 / 2026");
-    int32_t stored = EncryptSettingString(printerA_->handle(), field.data(), field.size());
+    int32_t stored = EncryptSettingString(printerA_, field.data(), field.size());
     ASSERT_GT(stored, 0) << d.what;
     d.corrupt(field.data(), static_cast<uint32_t>(stored));
     SetLastError(0);
-    int32_t text = DecryptSettingString(printerA_->handle(), field.data(), d.storedLength(stored),
-                                        static_cast<int32_t>(field.size()));
+    int32_t text =
+        DecryptSettingString(printerA_, field.data(), d.storedLength(stored), static_cast<int32_t>(field.size()));
     if (std::string(d.what).find("IV block") != std::string::npos) {
       // CBC: a damaged first block garbles only that block; the padding holds.
       EXPECT_NE(field.Text(), "registered-user 0815 / 2026") << d.what;
@@ -356,7 +367,7 @@ TEST_F(SettingCipher, EmptyStoredValueIsAnEmptyText) {
     Field field(73);
     std::memset(field.data(), 0, 73);
     SetLastError(0);
-    EXPECT_EQ(DecryptSettingString(printerA_->handle(), field.data(), 0, 73), 0);
+    EXPECT_EQ(DecryptSettingString(printerA_, field.data(), 0, 73), 0);
     EXPECT_EQ(GetLastError(), 0u);
   }
 }
