@@ -6,6 +6,8 @@
 #include <cstring>
 #include <cwchar>
 
+#include "facts/printer_facts.h"
+
 namespace {
 
 // Digits beyond this stop adding: the value saturates instead of overflowing.
@@ -138,20 +140,8 @@ void LanguageTagOf(int32_t languageId, WCHAR (&tag)[64]) {
 }
 
 const WCHAR* GetPrinterDriverName(HANDLE printer) {
-  static WCHAR name[260];
-  std::memset(name, 0, sizeof name);
-  DWORD needed = 0;
-  if (printer == nullptr || GetPrinterDriverW(printer, nullptr, 1, nullptr, 0, &needed) ||
-      GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed == 0) {
-    return name;
-  }
-  auto* block = static_cast<BYTE*>(LocalAlloc(LPTR, needed));
-  if (block == nullptr) return name;
-  if (GetPrinterDriverW(printer, nullptr, 1, block, needed, &needed)) {
-    const WCHAR* driver = reinterpret_cast<DRIVER_INFO_1W*>(block)->pName;
-    if (driver != nullptr) lstrcpynW(name, driver, 260);
-  }
-  LocalFree(block);
+  static WCHAR name[kDriverNameChars];
+  QueryDriverName(printer, name);  // leaves the buffer empty when it fails
   return name;
 }
 
