@@ -136,17 +136,10 @@ void ReadText(XQFHANDLE* f, DWORD item, DWORD field, WCHAR* dst, size_t capacity
 // The item whose key equals the section's default keyword: its offset, its
 // position among the items and its key; 0 when there is none.
 DWORD FindDefaultItem(XQFHANDLE* f, const char* section, DWORD* position, char (&key)[32]) {
-  XqfItems items;
   char def[32];
-  if (!XqfOpenItems(f, section, &items) || !ReadDefaultKeyword(f, section, def)) return 0;
-  for (DWORD i = 0; i < items.count; ++i) {
-    const DWORD item = XqfItemAt(f, items, i);
-    if (item != 0 && ReadItemKeyAt(f, item, key) && XqfNameEquals(key, def)) {
-      *position = i;
-      return item;
-    }
-  }
-  return 0;
+  if (!ReadDefaultKeyword(f, section, def)) return 0;
+  const DWORD item = FindItem(f, section, def, position);
+  return item != 0 && ReadItemKeyAt(f, item, key) ? item : 0;
 }
 
 void ReadWatermark(XQFHANDLE* f, const DEVDESC* desc, OEMDEV* d) {

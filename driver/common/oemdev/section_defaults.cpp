@@ -8,13 +8,16 @@ bool ReadItemKeyAt(XQFHANDLE* h, DWORD offset, char (&key)[32]) {
   return XqfReadItemHead(h, offset, &head) && XqfReadStringA(h, head.key, key, sizeof key) && key[0] != '\0';
 }
 
-DWORD FindItem(XQFHANDLE* h, const char* section, const char* key) {
+DWORD FindItem(XQFHANDLE* h, const char* section, const char* key, DWORD* position) {
   XqfItems items;
   if (key == nullptr || key[0] == '\0' || !XqfOpenItems(h, section, &items)) return 0;
   for (DWORD i = 0; i < items.count; ++i) {
     const DWORD at = XqfItemAt(h, items, i);
     char itemKey[32];
-    if (at != 0 && ReadItemKeyAt(h, at, itemKey) && XqfNameEquals(itemKey, key)) return at;
+    if (at != 0 && ReadItemKeyAt(h, at, itemKey) && XqfNameEquals(itemKey, key)) {
+      if (position != nullptr) *position = i;
+      return at;
+    }
   }
   return 0;
 }

@@ -11,8 +11,9 @@
 
 #include "xqf/xqf_reader.h"
 
-// Offset of the item whose key equals `key` ignoring case; 0 when none.
-DWORD FindItem(XQFHANDLE* h, const char* section, const char* key);
+// Offset of the item whose key equals `key` ignoring case (its place among
+// the items in `position` when given); 0 when none.
+DWORD FindItem(XQFHANDLE* h, const char* section, const char* key, DWORD* position = nullptr);
 
 // Offset of the item whose key equals `key` ignoring case, else of the first
 // item (also without a key); 0 when the section is absent or has no item.
