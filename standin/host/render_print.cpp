@@ -17,25 +17,6 @@ namespace {
 constexpr wchar_t kPrinterName[] = L"ZEPLOR stand-in";
 constexpr wchar_t kDriverName[] = L"ZEPLOR stand-in driver";
 
-bool AddStandinPrinter() {
-  DRIVER_INFO_3W driver{};
-  driver.cVersion = 3;
-  driver.pName = const_cast<WCHAR*>(kDriverName);
-  driver.pEnvironment = const_cast<WCHAR*>(L"Windows x64");
-  driver.pDriverPath = driver.pDataFile = driver.pConfigFile = const_cast<WCHAR*>(L"wineps.drv");
-  AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&driver), APD_COPY_NEW_FILES);
-  PRINTER_INFO_2W info{};
-  info.pPrinterName = const_cast<WCHAR*>(kPrinterName);
-  info.pPortName = const_cast<WCHAR*>(L"FILE:");
-  info.pDriverName = const_cast<WCHAR*>(kDriverName);
-  info.pPrintProcessor = const_cast<WCHAR*>(L"winprint");
-  info.pDatatype = const_cast<WCHAR*>(L"RAW");
-  HANDLE added = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&info));
-  if (added == nullptr) return false;
-  ClosePrinter(added);
-  return true;
-}
-
 bool ReadWholeFile(const std::wstring& path, std::string* text) {
   std::ifstream in(path.c_str(), std::ios::binary);
   if (!in) return false;
@@ -52,7 +33,9 @@ HANDLE OpenStandinPrinter(std::wstring* error) {
   PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_USE};
   HANDLE printer = nullptr;
   if (OpenPrinterW(const_cast<WCHAR*>(kPrinterName), &printer, &access)) return printer;
-  if (AddStandinPrinter() && OpenPrinterW(const_cast<WCHAR*>(kPrinterName), &printer, &access)) return printer;
+  if (EnsureModelPrinter(kPrinterName, kDriverName, nullptr) &&
+      OpenPrinterW(const_cast<WCHAR*>(kPrinterName), &printer, &access))
+    return printer;
   *error = L"the stand-in printer cannot be opened";
   return nullptr;
 }
