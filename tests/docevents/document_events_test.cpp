@@ -18,6 +18,7 @@
 #include "jobrecords/user_auth.h"
 #include "printer_install.h"
 #include "render_pdev/oem_escapes.h"
+#include "support/temp_files.h"
 #include "xqf/xqf_reader.h"
 
 namespace {
@@ -155,19 +156,6 @@ TEST_F(DocEventsTest, WithoutThePromptTheJobIsCancelled) {
 
 namespace {
 
-std::wstring TempPath(const wchar_t* name) {
-  WCHAR folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  return std::wstring(folder) + name;
-}
-
-void WriteBytes(const std::wstring& path, const std::string& bytes) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
-}
-
 int Count(const std::vector<int>& escapes, ULONG code) {
   return static_cast<int>(std::count(escapes.begin(), escapes.end(), static_cast<int>(code)));
 }
@@ -179,7 +167,7 @@ class FormRecordingTest : public DocEventsTest {
     form_ = TempPath(L"docevents-form.vfo");
     other_ = TempPath(L"docevents-other.vfo");
     DeleteFileW(form_.c_str());
-    WriteBytes(other_, "an older form");
+    WriteText(other_, "an older form");
     EditJob([](OEMDEV* oem) {
       oem->bCreateForm = 1;
       oem->sizOutPaper = {2100, 2970};

@@ -17,7 +17,7 @@
 #include "jobid/notify_library.h"
 #include "oemdev/oemdev_builtin.h"
 #include "support/test_printers.h"
-#include "temp_files.h"
+#include "support/temp_files.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "render_print.h"
-#include "temp_files.h"
+#include "support/temp_files.h"
 
 namespace {
 

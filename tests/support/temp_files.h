@@ -1,5 +1,5 @@
-// Files in the temporary folder for the tests: the notification record, a
-// document to print, the job's output.
+// Files in the temporary folder for the tests: records, documents to print,
+// the jobs' output.
 #pragma once
 
 #include <windows.h>
