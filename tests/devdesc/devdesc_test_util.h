@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "devdesc/count_rows.h"
 #include "devdesc/devdesc.h"
 
 struct XqfCloser {
@@ -27,11 +28,4 @@ const Row* FindRow(const Row* rows, const char* keyword) {
     if (XqfNameEquals(rows->head.keyword, keyword)) return rows;
   }
   return nullptr;
-}
-
-template <typename Row>
-size_t CountRows(const Row* rows) {
-  size_t n = 0;
-  while (rows != nullptr && rows[n].head.keyword[0] != '\0') ++n;
-  return n;
 }

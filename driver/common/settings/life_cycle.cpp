@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "devdesc/count_rows.h"
 #include "devoption/devoption_builtin.h"
 #include "facts/excel_job_ctrl.h"
 #include "facts/system_facts.h"
@@ -29,15 +30,6 @@ bool HasRowValue(const Row* rows, int value) {
 }
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
-int ModelRowCount(const DEVDESC* desc) {
-  int n = 0;
-  for (const PAPERROW* row = desc != nullptr ? desc->PaperSizeRows : nullptr;
-       row != nullptr && row->head.keyword[0] != '\0'; ++row) {
-    ++n;
-  }
-  return n;
-}
 
 void MergePaper(const SETTINGSMODEL& model, OEMDEV* oem, const DEVMODEW& in, HANDLE printer, const DEVDMODE* devDMode) {
   const DEVDESC* desc = model.desc;
@@ -69,7 +61,7 @@ void MergePaper(const SETTINGSMODEL& model, OEMDEV* oem, const DEVMODEW& in, HAN
   }
   const int32_t* margins = nullptr;
   static const int32_t kNone[4] = {};
-  if (index < ModelRowCount(desc)) {
+  if (static_cast<size_t>(index) < CountRows(desc != nullptr ? desc->PaperSizeRows : nullptr)) {
     margins = desc->PaperSizeRows[index].margins;
   } else {
     margins = desc != nullptr ? desc->UserPaperMargins : kNone;

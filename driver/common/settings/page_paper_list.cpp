@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "devdesc/count_rows.h"
 #include "facts/printer_facts.h"
 #include "session/session_accessors.h"
 #include "settings/paper_geometry.h"
@@ -46,14 +47,6 @@ void SetCustom(PAPERENTRY* e, const CUSTOMPAPERENTRY& c, const char* keyword) {
   e->margins[2] = (c.nWidth - c.rcImage[2]) / 100;
   e->margins[3] = (c.nLength - c.rcImage[3]) / 100;
   e->unit = c.nUnit;
-}
-
-// Rows of a description list before its end row.
-template <typename Row>
-int CountRows(const Row* rows) {
-  int n = 0;
-  while (rows != nullptr && rows[n].head.keyword[0] != '\0') ++n;
-  return n;
 }
 
 PAPERENTRY* AllocateRows(int rows) {
