@@ -41,7 +41,7 @@ void HoldToCustomRange(const DEVDESC* desc, int* width, int* length) {
 }
 
 void PaperSizePoints(const DEVDESC* desc, const OutputPaper& paper, int* width, int* length) {
-  if (paper.id == kCustomPaper) {
+  if (paper.id == kPaperUserSize) {
     int w = paper.info.width;
     int l = paper.info.length;
     HoldToCustomRange(desc, &w, &l);

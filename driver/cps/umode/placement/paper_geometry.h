@@ -8,8 +8,7 @@
 #include "oemdev/oemdev.h"
 #include "queries/paper_row.h"
 #include "render_pdev/render_pdev.h"
-
-inline constexpr int kCustomPaper = 256;  // the user-defined paper size
+#include "settings/paper_geometry.h"
 
 struct PointMargins {
   int left, top, right, bottom;

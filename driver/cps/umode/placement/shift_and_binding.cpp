@@ -223,7 +223,7 @@ void GetPaperAreaInDeviceUnits(PDEVOBJ pdevobj, int* width, int* height, int mar
   if ((output_id & kFormBit) != 0 && pdevobj->pPublicDM != nullptr) {
     w = pdevobj->pPublicDM->dmPaperWidth;
     l = pdevobj->pPublicDM->dmPaperLength;
-  } else if (paper.id == kCustomPaper) {
+  } else if (paper.id == kPaperUserSize) {
     HoldToCustomRange(desc, &w, &l);
   }
   *width = (w * oem->nResoH + 127) / 254;
