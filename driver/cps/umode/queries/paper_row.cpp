@@ -32,44 +32,36 @@ void TakeRowPaper(const PAPERROW& row, PAPERINFO* info) {
   memcpy(info->margins, row.margins, sizeof info->margins);
 }
 
-bool LayoutApplies(const DEVDESC* desc, const OEMDEV& oem) {
-  return oem.bLayout != 0 || oem.bMusenToji != 0 ||
-         (oem.nDuplex == 3 && (desc == nullptr || desc->sw(DevSwitch::BookletPrint) == 0));
-}
-
 }  // namespace
 
 BOOL GetLayoutPaper(const DEVDESC* desc, const OEMDEV& oem, LAYOUTPAPER* layout) {
-  if (layout == nullptr || !LayoutApplies(desc, oem)) return FALSE;
+  PAPEREXTENT half;
+  if (layout == nullptr || !GetBookletOutExtent(desc, oem, &half)) return FALSE;
+  // The half sheet's size and look come from the settings model; its name,
+  // id and command from the same row: the user-size row for papers the
+  // model's rows do not describe, else the row's alternative paper.
   const int id = ResolveOutPaperId(desc, oem.nPaperSize, oem.nOutPaperSize);
+  const bool user = IsUserPaper(id);
+  const PAPERROW* row = FindPaperSizeRow(desc, user ? kPaperUserSize : id);
+  if (row == nullptr) return FALSE;
   *layout = {};
-  if (IsUserPaper(id)) {
-    const PAPERROW* row = FindPaperSizeRow(desc, kPaperUserSize);
-    if (row == nullptr) return FALSE;
-    const bool out = oem.nOutPaperSize < kOutSameAsOriginal || oem.nOutPaperSize > kOutDoubleSize;
-    OEMSIZE16 sheet;
-    if (id == kPaperUserSize)
-      sheet = out ? oem.sizOutUserDefPaperMM : oem.sizInUserDefPaperMM;
-    else
-      sheet = out ? oem.sizOutPaper : oem.sizPaper;
+  if (user) {
     CopyText(layout->keyword, sizeof layout->keyword, row->head.keyword, sizeof row->head.keyword);
     layout->id = row->head.value;
-    layout->info.width = sheet.cy / 2;
-    layout->info.length = sheet.cx;
-    memcpy(layout->info.margins, row->margins, sizeof layout->info.margins);
-    TakeRowLayout(*row, &layout->info);
     CopyText(layout->command, sizeof layout->command, row->command, sizeof row->command);
-    return TRUE;
+  } else {
+    CopyText(layout->keyword, sizeof layout->keyword, row->altKeyword, sizeof row->altKeyword);
+    layout->id = row->altValues[0];
+    CopyText(layout->command, sizeof layout->command, row->altCommand, sizeof row->altCommand);
   }
-  const PAPERROW* row = FindPaperSizeRow(desc, id);
-  if (row == nullptr || row->altDefined == 0) return FALSE;
-  CopyText(layout->keyword, sizeof layout->keyword, row->altKeyword, sizeof row->altKeyword);
-  layout->id = row->altValues[0];
-  layout->info.width = row->altValues[1];
-  layout->info.length = row->altValues[2];
-  memcpy(layout->info.margins, row->margins, sizeof layout->info.margins);
-  TakeRowLayout(*row, &layout->info);
-  CopyText(layout->command, sizeof layout->command, row->altCommand, sizeof row->altCommand);
+  layout->info.width = half.width;
+  layout->info.length = half.length;
+  memcpy(layout->info.margins, half.margins, sizeof layout->info.margins);
+  memcpy(layout->info.groupD, half.groupD, sizeof layout->info.groupD);
+  memcpy(layout->info.area, half.area, sizeof layout->info.area);
+  layout->info.marginsFlag = row->marginsFlag;
+  layout->info.groupDFlag = row->groupDFlag;
+  layout->info.areaFlag = row->areaFlag;
   return TRUE;
 }
 
