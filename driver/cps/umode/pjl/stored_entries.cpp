@@ -3,6 +3,7 @@
 #include "auth/auth_keys.h"
 #include "facts/user_reg_key.h"
 #include "jobid/job_auth_entries.h"
+#include "jobrecords/user_auth.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ void ReadStoredAuthEntries(PDEVOBJ pdevobj) {
   HKEY key = nullptr;
   if (OpenUserRegKeyEx(path, false, KEY_READ, &key) != ERROR_SUCCESS) return;
   DWORD set = 0, type = 0, size = sizeof set;
-  if (RegQueryValueExW(key, L"UserAuthSet", nullptr, &type, reinterpret_cast<BYTE*>(&set), &size) == ERROR_SUCCESS &&
+  if (RegQueryValueExW(key, kUserAuthSetValue, nullptr, &type, reinterpret_cast<BYTE*>(&set), &size) == ERROR_SUCCESS &&
       type == REG_DWORD && set != 0) {
-    if (ReadBinary(key, L"UserAuth", entries->userAuth, sizeof entries->userAuth)) entries->bEntriesRead = TRUE;
-    if (ReadBinary(key, L"UserAuth_MiddleServer", &entries->customFields, sizeof entries->customFields))
+    if (ReadBinary(key, kUserAuthValue, entries->userAuth, sizeof entries->userAuth)) entries->bEntriesRead = TRUE;
+    if (ReadBinary(key, kUserAuthMiddleServerValue, &entries->customFields, sizeof entries->customFields))
       entries->bEntriesRead = TRUE;
   }
   RegCloseKey(key);
