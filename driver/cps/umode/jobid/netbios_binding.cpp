@@ -7,6 +7,8 @@
 #include <cstring>
 #include <cwchar>
 
+#include "loader/system_library.h"
+
 namespace {
 
 using NetbiosFn = UCHAR(WINAPI*)(PNCB);
@@ -38,9 +40,9 @@ UCHAR RunNcb(const NETBIOSBINDING& b, NCB* ncb) { return As<NetbiosFn>(b.Netbios
 BOOL BindNetbiosAndTime(NETBIOSBINDING* b) {
   if (b == nullptr) return TRUE;
   *b = {};
-  b->netapi = LoadLibraryW(L"netapi32.dll");
+  b->netapi = LoadSystemLibrary(L"netapi32.dll");
   if (b->netapi != nullptr) b->Netbios = GetProcAddress(b->netapi, "Netbios");
-  b->kernel = LoadLibraryW(L"Kernel32.dll");
+  b->kernel = LoadSystemLibrary(L"Kernel32.dll");
   if (b->kernel != nullptr) {
     b->GetLocalTime = GetProcAddress(b->kernel, "GetLocalTime");
     b->GetSystemTime = GetProcAddress(b->kernel, "GetSystemTime");

@@ -13,7 +13,7 @@ struct NETBIOSBINDING {
   FARPROC GetSystemTime;
 };
 
-// Loads "netapi32.dll" and "Kernel32.dll" and takes the entry points. Always 1.
+// Loads "netapi32.dll" and "Kernel32.dll" from the system folder and takes the entry points. Always 1.
 BOOL BindNetbiosAndTime(NETBIOSBINDING* binding);
 // Frees every library the binding holds.
 void UnbindNetbios(NETBIOSBINDING* binding);
