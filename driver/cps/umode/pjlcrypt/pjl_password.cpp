@@ -51,7 +51,7 @@ int32_t EncryptAes(HANDLE printer, const DEVOPTION* options, const DEVOPTITEM* l
 
 int32_t EncryptPasswordPadded(char* buffer, uint32_t limit, int32_t keyId, int32_t modelId) {
   if (buffer == nullptr) return 0;
-  if (limit < kDesPjlLength) {
+  if (limit < kDesSettingStored) {
     SecureZeroMemory(buffer, limit);
     return 0;
   }

@@ -12,8 +12,6 @@
 
 #include "devoption/devoption.h"
 
-inline constexpr uint32_t kDesPjlLength = 72;
-
 // Enciphers the text in `buffer` in place and answers the length of the
 // result (terminated when room is left); the text's own length when the
 // device uses no cipher; 0 when there is no text or enciphering fails (then
