@@ -4,6 +4,7 @@
 set -euo pipefail
 packages=(
   g++-mingw-w64-x86-64-posix
+  wine
   wine64
   cmake
   ninja-build
