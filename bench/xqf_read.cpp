@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "xqf/xqf_walk.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

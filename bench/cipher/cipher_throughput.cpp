@@ -10,10 +10,10 @@
 #include <cstring>
 #include <vector>
 
-#include "cipher/encrypt_setting.h"
-#include "cipher/setting_cipher.h"
-#include "cipher/table_cipher.h"
-#include "xqf/xqf_reader.h"
+#include "common/cipher/encrypt_setting.h"
+#include "common/cipher/setting_cipher.h"
+#include "common/cipher/table_cipher.h"
+#include "common/xqf/xqf_reader.h"
 
 namespace {
 

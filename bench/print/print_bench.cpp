@@ -12,7 +12,7 @@
 
 #include "dsc_document.h"
 #include "host_devmode.h"
-#include "oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_builtin.h"
 #include "plugin_host.h"
 #include "render_print.h"
 

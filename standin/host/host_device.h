@@ -4,7 +4,7 @@
 // enables the PDEV.
 #pragma once
 
-#include "host/oem_records.h"
+#include "common/host/oem_records.h"
 #include "spool_job.h"
 
 struct HostDevice {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 // Size of the host's own private part in this stand-in.
 inline constexpr WORD kHostPrivateSize = 256;

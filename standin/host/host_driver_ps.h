@@ -3,8 +3,8 @@
 // passes, or else goes into the spool file of the job behind it.
 #pragma once
 
-#include "host/oem_interfaces.h"
-#include "host/com_object.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/com_object.h"
 
 class HostDriverPS final : public ComObject<IPrintOemDriverPS, IID_IPrintOemDriverPS> {
  public:

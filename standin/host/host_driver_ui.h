@@ -2,8 +2,8 @@
 // it after creation.
 #pragma once
 
-#include "host/oem_interfaces.h"
-#include "host/com_object.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/com_object.h"
 
 class HostDriverUI final : public ComObject<IPrintOemDriverUI, IID_IPrintOemDriverUI> {
  public:

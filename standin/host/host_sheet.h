@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "host/oem_interfaces.h"
+#include "common/host/oem_interfaces.h"
 
 class HostDevMode;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "com_ref.h"
-#include "host/oem_interfaces.h"
+#include "common/host/oem_interfaces.h"
 #include "host_driver_ps.h"
 #include "host_driver_ui.h"
 #include "plugin_module.h"

@@ -9,7 +9,7 @@
 
 #include "host_devmode.h"
 #include "host_sheet.h"
-#include "oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_checksum.h"
 #include "plugin_host.h"
 #include "plugin_module.h"
 #include "printer_install.h"

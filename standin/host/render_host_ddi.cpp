@@ -4,7 +4,7 @@
 
 #include "render_job.h"
 #include "render_prolog.h"
-#include "render_pdev/render_pdev.h"
+#include "common/render_pdev/render_pdev.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "host/oem_records.h"
+#include "common/host/oem_records.h"
 
 // The host's table, handed to the plug-in's EnablePDEV.
 const DRVENABLEDATA& HostDriverFunctions();

@@ -3,7 +3,7 @@
 #include <winspool.h>
 
 #include "render_host_ddi.h"
-#include "render_pdev/render_pdev.h"
+#include "common/render_pdev/render_pdev.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "dsc_document.h"
-#include "host/oem_interfaces.h"
+#include "common/host/oem_interfaces.h"
 #include "host_device.h"
 #include "render_prolog.h"
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "host_devmode.h"
-#include "oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_builtin.h"
 #include "plugin_host.h"
 #include "printer_install.h"
 #include "render_job.h"

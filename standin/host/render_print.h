@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "host/oem_interfaces.h"
+#include "common/host/oem_interfaces.h"
 
 // The stand-in's printer (added with Wine's PostScript driver on first use);
 // null with *error set when the spooler refuses.

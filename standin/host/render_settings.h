@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 // Applies one "name=value"; false with *error set for an unknown name or a
 // value out of range.

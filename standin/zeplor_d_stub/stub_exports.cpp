@@ -4,7 +4,7 @@
 // see that a missing export leaves only its own entry null.
 #include <type_traits>
 
-#include "ddproc/ddproc_funcs.h"
+#include "common/contracts/ddproc_funcs.h"
 
 #define STUB_EXPORT extern "C" __declspec(dllexport)
 

@@ -4,7 +4,7 @@
 // not used at all.
 #include <type_traits>
 
-#include "openiface/dxlk_funcs.h"
+#include "common/contracts/dxlk_funcs.h"
 
 #define STUB_EXPORT extern "C" __declspec(dllexport)
 #define STUB_CHECK(name) static_assert(std::is_same_v<decltype(&name), PFN_##name>, #name " type");

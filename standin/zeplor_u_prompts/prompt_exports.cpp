@@ -11,7 +11,7 @@
 #include <string>
 #include <type_traits>
 
-#include "devaccess/dxlk_exports.h"
+#include "common/devaccess/dxlk_exports.h"
 
 #define STANDIN_EXPORT extern "C" __declspec(dllexport)
 #define STANDIN_CHECK(name, type) static_assert(std::is_same_v<decltype(&name), type>, #name " type");

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "attach/test_exports.h"
+#include "dproc/uni/model/attach/test_exports.h"
 
 class AttachFolder {
  public:

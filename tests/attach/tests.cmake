@@ -23,4 +23,3 @@ file(GLOB attach_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 zeplor_test(test_attach SOURCES ${attach_test_sources}
             DEPENDS ZEPLOR_U ZEPLOR_R ZEPLOR_S zeplor_data zeplor_d_stub_full zeplor_d_stub_partial zeplor_o_stub_full
             zeplor_o_stub_partial attach_fixtures)
-target_include_directories(test_attach PRIVATE ${CMAKE_SOURCE_DIR}/driver/dproc/uni)

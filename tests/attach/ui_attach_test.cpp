@@ -12,10 +12,10 @@
 #include <string>
 
 #include "attach_folder.h"
-#include "cipher/encrypt_setting.h"
+#include "common/cipher/encrypt_setting.h"
 #include "process_memory.h"
-#include "devdesc/devdesc.h"
-#include "features/msg_str_block.h"
+#include "common/devdesc/devdesc.h"
+#include "dproc/uni/model/features/msg_str_block.h"
 
 namespace {
 

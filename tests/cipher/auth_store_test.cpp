@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "auth/auth_keys.h"
-#include "auth/auth_store.h"
-#include "cipher/encrypt_setting.h"
-#include "cipher/key_info.h"
-#include "cipher/setting_cipher.h"
-#include "facts/user_reg_key.h"
-#include "oemdev/oemdev.h"
+#include "common/auth/auth_keys.h"
+#include "common/auth/auth_store.h"
+#include "common/cipher/encrypt_setting.h"
+#include "common/cipher/key_info.h"
+#include "common/cipher/setting_cipher.h"
+#include "common/facts/user_reg_key.h"
+#include "common/oemdev/oemdev.h"
 #include "support/test_printers.h"
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "cipher/key_material.h"
+#include "common/cipher/key_material.h"
 #include "test_material.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "cipher/aes.h"
-#include "cipher/des.h"
-#include "cipher/sha256.h"
+#include "common/cipher/aes.h"
+#include "common/cipher/des.h"
+#include "common/cipher/sha256.h"
 #include "hex.h"
 
 namespace {

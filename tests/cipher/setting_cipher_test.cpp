@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "cipher/encrypt_setting.h"
-#include "cipher/key_info.h"
-#include "cipher/key_material.h"
-#include "cipher/setting_cipher.h"
-#include "cipher/table_cipher.h"
+#include "common/cipher/encrypt_setting.h"
+#include "common/cipher/key_info.h"
+#include "common/cipher/key_material.h"
+#include "common/cipher/setting_cipher.h"
+#include "common/cipher/table_cipher.h"
 #include "support/test_printers.h"
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 namespace {
 

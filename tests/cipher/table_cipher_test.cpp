@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cipher/aes_key_derivation.h"
-#include "cipher/des.h"
-#include "cipher/table_cipher.h"
+#include "common/cipher/aes_key_derivation.h"
+#include "common/cipher/des.h"
+#include "common/cipher/table_cipher.h"
 #include "hex.h"
 #include "test_material.h"
 

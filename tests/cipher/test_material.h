@@ -2,7 +2,7 @@
 // that exercise every selection rule.
 #pragma once
 
-#include "cipher/key_material.h"
+#include "common/cipher/key_material.h"
 
 // DES rows: key id 1 + i / 4 with model ids 0..3 for rows 0..21, row 22 key
 // id 9 model id 4, row 23 the fallback. AES rows: key id 1 + i / 3 with

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "ddproc/ddproc_funcs.h"
-#include "loader/sibling_path.h"
+#include "common/contracts/ddproc_funcs.h"
+#include "common/loader/sibling_path.h"
 
 namespace {
 

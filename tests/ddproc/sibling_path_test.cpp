@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "loader/sibling_path.h"
+#include "common/loader/sibling_path.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "devoption/devoption_builtin.h"
-#include "devoption/devoption_list.h"
-#include "settings/custom_paper.h"
-#include "settings/device_caps.h"
-#include "settings/paper_list.h"
+#include "common/devoption/devoption_builtin.h"
+#include "common/devoption/devoption_list.h"
+#include "dproc/uni/model/settings/custom_paper.h"
+#include "dproc/uni/model/settings/device_caps.h"
+#include "dproc/uni/model/settings/paper_list.h"
 #include "support/model_fixture.h"
 #include "support/test_printers.h"
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "host/oem_records.h"
-#include "session/session_accessors.h"
-#include "settings/page_paper_list.h"
-#include "settings/paper_list.h"
+#include "common/host/oem_records.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/model/settings/page_paper_list.h"
+#include "dproc/uni/model/settings/paper_list.h"
 #include "support/model_fixture.h"
 #include "support/test_printers.h"
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "devdesc/count_rows.h"
-#include "devdesc/devdesc.h"
+#include "common/devdesc/count_rows.h"
+#include "common/devdesc/devdesc.h"
 
 struct XqfCloser {
   void operator()(XQFHANDLE* h) const { XqfClose(h); }

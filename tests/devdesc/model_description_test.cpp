@@ -6,9 +6,9 @@
 #include <string>
 
 #include "devdesc_test_util.h"
-#include "facts/system_facts.h"
-#include "features/disp_str_table.h"
-#include "features/section_readers.h"
+#include "common/facts/system_facts.h"
+#include "dproc/uni/model/features/disp_str_table.h"
+#include "dproc/uni/model/features/section_readers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "devdesc_test_util.h"
-#include "facts/system_facts.h"
+#include "common/facts/system_facts.h"
 
 namespace {
 

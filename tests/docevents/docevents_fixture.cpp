@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "facts/printer_reg_path.h"
-#include "facts/vendor_word.h"
-#include "oemdev/oemdev_checksum.h"
-#include "plugin_devmode/plugin_model.h"
+#include "common/facts/printer_reg_path.h"
+#include "common/facts/vendor_word.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/plugin_devmode/plugin_model.h"
 #include "printer_install.h"
 
 std::wstring DocEventsTest::folder_;

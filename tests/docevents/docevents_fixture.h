@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app_print.h"
-#include "devoption/devoption.h"
+#include "common/devoption/devoption.h"
 #include "host_devmode.h"
 #include "plugin_host.h"
 #include "plugin_module.h"

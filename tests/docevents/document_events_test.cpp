@@ -9,17 +9,17 @@
 #include <algorithm>
 #include <cstring>
 
-#include "devaccess/dxlk_messages.h"
-#include "devoption/devoption_list.h"
+#include "common/devaccess/dxlk_messages.h"
+#include "common/devoption/devoption_list.h"
 #include "docevents_fixture.h"
 #include "host_sheet.h"
-#include "plugin_devmode/printer_values.h"
-#include "jobrecords/form_file.h"
-#include "jobrecords/user_auth.h"
+#include "common/plugin_devmode/printer_values.h"
+#include "common/jobrecords/form_file.h"
+#include "common/jobrecords/user_auth.h"
 #include "printer_install.h"
-#include "render_pdev/oem_escapes.h"
+#include "common/render_pdev/oem_escapes.h"
 #include "support/temp_files.h"
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "facts/inter_sheet_list.h"
-#include "facts/vendor_word.h"
+#include "common/facts/inter_sheet_list.h"
+#include "common/facts/vendor_word.h"
 #include "test_printers.h"
 
 namespace {

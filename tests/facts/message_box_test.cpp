@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "facts/message_box.h"
+#include "common/facts/message_box.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "facts/excel_job_ctrl.h"
-#include "facts/host_emf_spool.h"
-#include "facts/printer_facts.h"
+#include "common/facts/excel_job_ctrl.h"
+#include "common/facts/host_emf_spool.h"
+#include "common/facts/printer_facts.h"
 #include "test_printers.h"
 
 namespace {

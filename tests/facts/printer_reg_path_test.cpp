@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "facts/printer_facts.h"
-#include "facts/printer_reg_path.h"
+#include "common/facts/printer_facts.h"
+#include "common/facts/printer_reg_path.h"
 #include "test_printers.h"
 
 namespace {

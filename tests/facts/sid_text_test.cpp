@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "facts/sid_text.h"
+#include "common/facts/sid_text.h"
 #include "test_printers.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "facts/default_paper.h"
-#include "facts/system_facts.h"
-#include "oemdev/oemdev_builtin.h"
+#include "common/oemdev/default_paper.h"
+#include "common/facts/system_facts.h"
+#include "common/oemdev/oemdev_builtin.h"
 
 namespace {
 

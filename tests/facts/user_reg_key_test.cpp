@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "facts/user_reg_key.h"
+#include "common/facts/user_reg_key.h"
 #include "test_printers.h"
 
 namespace {

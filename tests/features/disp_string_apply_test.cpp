@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "features/disp_str_table.h"
+#include "dproc/uni/model/features/disp_str_table.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "facts/printer_facts.h"
-#include "facts/printer_reg_path.h"
-#include "facts/vendor_word.h"
-#include "overlay/overlay_writers.h"
+#include "common/facts/printer_facts.h"
+#include "common/facts/printer_reg_path.h"
+#include "common/facts/vendor_word.h"
+#include "cps/umode/overlay/overlay_writers.h"
 #include "render_print.h"
 #include "writer_fixture.h"
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "features/feature_setup.h"
-#include "overlay/overlay_writers.h"
-#include "separator/separator_pages.h"
+#include "cps/umode/features/feature_setup.h"
+#include "cps/umode/overlay/overlay_writers.h"
+#include "cps/umode/separator/separator_pages.h"
 #include "writer_fixture.h"
 
 namespace {

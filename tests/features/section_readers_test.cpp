@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "features/option_tables.h"
-#include "features/section_readers.h"
+#include "common/features/option_tables.h"
+#include "dproc/uni/model/features/section_readers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/device_sections.h"
-#include "separator/separator_pages.h"
+#include "cps/umode/data/device_sections.h"
+#include "cps/umode/separator/separator_pages.h"
 #include "writer_fixture.h"
 
 namespace {

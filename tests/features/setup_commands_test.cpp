@@ -5,9 +5,9 @@
 #include <cstring>
 #include <functional>
 
-#include "features/feature_setup.h"
-#include "features/setup_keywords.h"
-#include "features/snippet_values.h"
+#include "cps/umode/features/feature_setup.h"
+#include "cps/umode/features/setup_keywords.h"
+#include "cps/umode/features/snippet_values.h"
 #include "writer_fixture.h"
 
 namespace {

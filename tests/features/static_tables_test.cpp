@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "devdesc/builtin_trays.h"
-#include "devdesc/devdesc.h"
-#include "features/disp_str_table.h"
-#include "features/feature_table.h"
-#include "features/option_tables.h"
+#include "common/devdesc/builtin_trays.h"
+#include "common/devdesc/devdesc.h"
+#include "dproc/uni/model/features/disp_str_table.h"
+#include "common/features/feature_table.h"
+#include "common/features/option_tables.h"
 
 namespace {
 

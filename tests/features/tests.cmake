@@ -11,7 +11,6 @@ file(GLOB_RECURSE render_sources CONFIGURE_DEPENDS ${render_dir}/*.cpp)
 list(FILTER render_sources EXCLUDE REGEX "/(attach|plugin)/")
 zeplor_test(test_features SOURCES ${features_test_sources} ${render_sources} LIBS zeplor_host
             DEPENDS FEATURES_FIXTURE_xqf zeplor_data ZEPLOR_U ZEPLOR_G)
-target_include_directories(test_features PRIVATE ${render_dir})
 file(GLOB features_golden CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/golden/*)
 foreach(golden ${features_golden})
   get_filename_component(golden_name ${golden} NAME)

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "attach/module.h"
-#include "data/macro_file.h"
-#include "data/render_device.h"
-#include "oemdev/oemdev_builtin.h"
+#include "cps/umode/attach/module.h"
+#include "cps/umode/data/macro_file.h"
+#include "cps/umode/data/render_device.h"
+#include "common/oemdev/oemdev_builtin.h"
 
 // The description the plug-in's load built; the tests change a switch or a
 // limit of it for a case and put it back.

@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "devdesc/devdesc.h"
+#include "common/devdesc/devdesc.h"
 #include "host_device.h"
 #include "host_driver_ps.h"
-#include "oemdev/oemdev.h"
-#include "render_pdev/render_pdev.h"
+#include "common/oemdev/oemdev.h"
+#include "common/render_pdev/render_pdev.h"
 #include "spool_job.h"
 
 // The model's description as the writers read it; tests may change it.

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "../support/numbered_pages.h"
-#include "oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_builtin.h"
 #include "plugin_host.h"
 #include "render_job.h"
-#include "render_pdev/oem_escapes.h"
+#include "common/render_pdev/oem_escapes.h"
 
 class InjectTest : public ::testing::Test {
  protected:

@@ -8,14 +8,14 @@
 #include <regex>
 #include <string>
 
-#include "auth/auth_store.h"
-#include "cipher/encrypt_setting.h"
-#include "jobid/job_auth_entries.h"
-#include "jobid/job_identity.h"
-#include "jobid/job_names.h"
-#include "jobid/netbios_binding.h"
-#include "jobid/notify_library.h"
-#include "oemdev/oemdev_builtin.h"
+#include "common/auth/auth_store.h"
+#include "common/cipher/encrypt_setting.h"
+#include "cps/umode/jobid/job_auth_entries.h"
+#include "cps/umode/jobid/job_identity.h"
+#include "cps/umode/jobid/job_names.h"
+#include "cps/umode/jobid/netbios_binding.h"
+#include "cps/umode/jobid/notify_library.h"
+#include "common/oemdev/oemdev_builtin.h"
 #include "support/test_printers.h"
 #include "support/temp_files.h"
 

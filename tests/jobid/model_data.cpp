@@ -1,10 +1,10 @@
 #include "model_data.h"
 
-#include "cipher/encrypt_setting.h"
-#include "devoption/devoption_build.h"
-#include "devoption/devoption_list.h"
+#include "common/cipher/encrypt_setting.h"
+#include "common/devoption/devoption_build.h"
+#include "common/devoption/devoption_list.h"
 #include "render_data_double.h"
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 ModelData::ModelData() {
   XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");

@@ -2,8 +2,8 @@
 // device option list and setting cipher, read from ZEPLOR_D.XQF.
 #pragma once
 
-#include "devdesc/devdesc.h"
-#include "devoption/devoption.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/devoption.h"
 
 class ModelData {
  public:

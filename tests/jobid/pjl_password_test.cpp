@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "cipher/encrypt_setting.h"
-#include "cipher/setting_cipher.h"
-#include "cipher/table_cipher.h"
+#include "common/cipher/encrypt_setting.h"
+#include "common/cipher/setting_cipher.h"
+#include "common/cipher/table_cipher.h"
 #include "model_data.h"
-#include "pjlcrypt/model_family.h"
-#include "pjlcrypt/pjl_password.h"
+#include "cps/umode/pjlcrypt/model_family.h"
+#include "cps/umode/pjlcrypt/pjl_password.h"
 #include "render_data_double.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "jobid/text_convert.h"
-#include "queries/pjl_text.h"
+#include "cps/umode/jobid/text_convert.h"
+#include "cps/umode/queries/pjl_text.h"
 
 namespace {
 

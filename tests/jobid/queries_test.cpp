@@ -4,14 +4,14 @@
 #include <cstring>
 #include <memory>
 
-#include "oemdev/oemdev_builtin.h"
-#include "queries/duplex_paper.h"
-#include "queries/feature_flags.h"
-#include "queries/paper_row.h"
-#include "queries/sheet_queries.h"
-#include "queries/tray_media.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "cps/umode/queries/duplex_paper.h"
+#include "cps/umode/queries/feature_flags.h"
+#include "cps/umode/queries/paper_row.h"
+#include "cps/umode/queries/sheet_queries.h"
+#include "cps/umode/queries/tray_media.h"
 #include "render_data_double.h"
-#include "render_pdev/render_pdev.h"
+#include "common/render_pdev/render_pdev.h"
 
 namespace {
 

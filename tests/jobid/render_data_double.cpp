@@ -1,7 +1,7 @@
 #include "render_data_double.h"
 
-#include "data/macro_tables.h"
-#include "data/render_device.h"
+#include "cps/umode/data/macro_tables.h"
+#include "cps/umode/data/render_device.h"
 
 namespace {
 const DEVDESC* g_desc = nullptr;

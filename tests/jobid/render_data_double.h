@@ -2,7 +2,7 @@
 // description and the macro file's PJL key choice.
 #pragma once
 
-#include "devdesc/devdesc.h"
+#include "common/devdesc/devdesc.h"
 
 void SetTestDevDesc(const DEVDESC* desc);
 void SetTestPjlKey(int keyId, int modelId);

@@ -8,7 +8,7 @@ file(GLOB jobid_code CONFIGURE_DEPENDS ${jobid_umode}/jobid/*.cpp ${jobid_umode}
 file(GLOB jobid_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 zeplor_test(test_jobid SOURCES ${jobid_tests} ${jobid_code} ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
             LIBS zeplor_host DEPENDS ZEPLOR_N ZEPLOR_G zeplor_data)
-target_include_directories(test_jobid PRIVATE ${jobid_umode} ${CMAKE_SOURCE_DIR}/tests)
+target_include_directories(test_jobid PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 # Jobs print into spooler jobs whose output Wine's local port monitor writes
 # to a file: a Wine prefix of its own, as the renderer's tests have.
 set_tests_properties(test_jobid PROPERTIES ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-jobid")
@@ -19,7 +19,7 @@ add_executable(pjl_secret_cases ${CMAKE_CURRENT_LIST_DIR}/crosscheck/pjl_secret_
                                 ${CMAKE_CURRENT_LIST_DIR}/model_data.cpp ${CMAKE_CURRENT_LIST_DIR}/render_data_double.cpp
                                 ${jobid_code})
 target_link_libraries(pjl_secret_cases PRIVATE zeplor_common)
-target_include_directories(pjl_secret_cases PRIVATE ${jobid_umode} ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(pjl_secret_cases PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 add_dependencies(pjl_secret_cases zeplor_data)
 add_test(NAME test_jobid_openssl
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/crosscheck/openssl_decipher.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh

@@ -1,5 +1,5 @@
 // What the user-interface plug-in stores for a job is what the renderer reads.
-#include "jobvalues/option_id_list.h"
+#include "common/jobvalues/option_id_list.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "oemdev/oemdev.h"
-#include "oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_builtin.h"
 
 namespace {
 

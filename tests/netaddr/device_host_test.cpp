@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "netaddr/device_host.h"
-#include "netaddr/port_address.h"
-#include "netaddr/url_host.h"
+#include "common/netaddr/device_host.h"
+#include "common/netaddr/port_address.h"
+#include "common/netaddr/url_host.h"
 
 namespace {
 

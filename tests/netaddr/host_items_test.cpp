@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "host/oem_interfaces.h"
-#include "host/oem_records.h"
-#include "hostitems/host_opt_items.h"
-#include "session/session_accessors.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/oem_records.h"
+#include "dproc/uni/sheet/hostitems/host_opt_items.h"
+#include "common/session/session_accessors.h"
 #include "support/recording_driver_ui.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <climits>
 
-#include "ownerdraw/font_lookup.h"
-#include "ownerdraw/owner_draw.h"
-#include "ownerdraw/owner_draw_items.h"
+#include "common/fonts/font_lookup.h"
+#include "dproc/uni/sheet/controls/owner_draw.h"
+#include "dproc/uni/sheet/controls/owner_draw_items.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "../session/test_printer.h"
-#include "netaddr/device_host_resolve.h"
-#include "netaddr/port_address.h"
-#include "netaddr/port_lookup.h"
-#include "session/session_accessors.h"
+#include "common/netaddr/device_host_resolve.h"
+#include "common/netaddr/port_address.h"
+#include "common/netaddr/port_lookup.h"
+#include "common/session/session_accessors.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "oemdev/oemdev_builtin.h"
-#include "oemdev/oemdev_checksum.h"
-#include "oemdev/oemdev_validate.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_validate.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <memory>
 
-#include "devoption/devoption_build.h"
-#include "devoption/devoption_builtin.h"
-#include "devoption/devoption_list.h"
+#include "common/devoption/devoption_build.h"
+#include "common/devoption/devoption_builtin.h"
+#include "common/devoption/devoption_list.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "devoption/devoption_builtin.h"
-#include "devoption/devoption_list.h"
-#include "devoption/devoption_validate.h"
-#include "oemdev/oemdev_text.h"
+#include "common/devoption/devoption_builtin.h"
+#include "common/devoption/devoption_list.h"
+#include "common/devoption/devoption_validate.h"
+#include "common/oemdev/oemdev_text.h"
 
 namespace {
 

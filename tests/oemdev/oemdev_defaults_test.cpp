@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "devdesc/devdesc.h"
-#include "devoption/devoption_list.h"
-#include "devoption/library_defaults.h"
-#include "devoption/media_type_lists.h"
-#include "features/feature_table.h"
-#include "features/option_tables.h"
-#include "oemdev/oemdev_builtin.h"
-#include "oemdev/oemdev_checksum.h"
-#include "oemdev/oemdev_defaults.h"
-#include "oemdev/oemdev_validate.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/devoption_list.h"
+#include "common/devoption/library_defaults.h"
+#include "common/devoption/media_type_lists.h"
+#include "common/features/feature_table.h"
+#include "common/features/option_tables.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_defaults.h"
+#include "common/oemdev/oemdev_validate.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
-#include "oemdev/oemdev_builtin.h"
-#include "oemdev/oemdev_checksum.h"
-#include "oemdev/oemdev_locate.h"
-#include "oemdev/oemdev_validate.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_locate.h"
+#include "common/oemdev/oemdev_validate.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // bounds of the 1024-byte line.
 #include <cstring>
 
-#include "macro/macro_line.h"
-#include "macro/macro_placeholder.h"
+#include "cps/umode/macro/macro_line.h"
+#include "cps/umode/macro/macro_placeholder.h"
 #include "pjl_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "cipher/encrypt_setting.h"
-#include "cipher/setting_cipher.h"
+#include "common/cipher/encrypt_setting.h"
+#include "common/cipher/setting_cipher.h"
 #include "pjl_fixture.h"
 
 namespace {

@@ -4,18 +4,18 @@
 
 #include <cstring>
 
-#include "cipher/encrypt_setting.h"
-#include "cipher/key_material_load.h"
-#include "data/render_device.h"
-#include "devoption/devoption_build.h"
-#include "devoption/devoption_list.h"
-#include "macro/macro_line.h"
-#include "oemdev/oemdev_builtin.h"
-#include "cipher/setting_cipher.h"
-#include "pjlcrypt/model_family.h"
-#include "pjl/pjl_job.h"
+#include "common/cipher/encrypt_setting.h"
+#include "common/cipher/key_material_load.h"
+#include "cps/umode/data/render_device.h"
+#include "common/devoption/devoption_build.h"
+#include "common/devoption/devoption_list.h"
+#include "cps/umode/macro/macro_line.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/cipher/setting_cipher.h"
+#include "cps/umode/pjlcrypt/model_family.h"
+#include "cps/umode/pjl/pjl_job.h"
 #include "render_print.h"
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 FixtureData& Fixture() {
   static FixtureData* data = [] {

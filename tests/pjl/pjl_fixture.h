@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "data/macro_tables.h"
-#include "data/render_device.h"
-#include "devdesc/devdesc.h"
-#include "devoption/devoption.h"
-#include "host/oem_interfaces.h"
-#include "oemdev/oemdev.h"
-#include "render_pdev/render_pdev.h"
+#include "cps/umode/data/macro_tables.h"
+#include "cps/umode/data/render_device.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/devoption.h"
+#include "common/host/oem_interfaces.h"
+#include "common/oemdev/oemdev.h"
+#include "common/render_pdev/render_pdev.h"
 #include "../support/recording_driver_ps.h"
 
 // Template tables and colour presets in the form the plug-in keeps them:

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "facts/user_reg_key.h"
-#include "auth/auth_keys.h"
+#include "common/facts/user_reg_key.h"
+#include "common/auth/auth_keys.h"
 #include "pjl_fixture.h"
 
 using Lines = std::vector<std::string>;

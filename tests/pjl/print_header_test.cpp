@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "auth/auth_keys.h"
-#include "auth/auth_store.h"
-#include "cipher/setting_cipher.h"
-#include "facts/user_reg_key.h"
+#include "common/auth/auth_keys.h"
+#include "common/auth/auth_store.h"
+#include "common/cipher/setting_cipher.h"
+#include "common/facts/user_reg_key.h"
 #include "pjl_fixture.h"
 #include "render_fixture.h"
 

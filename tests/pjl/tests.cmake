@@ -9,5 +9,5 @@ file(GLOB pjl_writer_sources CONFIGURE_DEPENDS ${pjl_umode}/macro/*.cpp ${pjl_um
 zeplor_test(test_pjl SOURCES ${pjl_tests} ${pjl_writer_sources} ${pjl_umode}/inject/spool_text.cpp ${CMAKE_SOURCE_DIR}/tests/renderer/spool_file.cpp
             ${pjl_umode}/data/user_job_values.cpp
             LIBS zeplor_host netapi32 DEPENDS ZEPLOR_G)
-target_include_directories(test_pjl PRIVATE ${pjl_umode} ${CMAKE_SOURCE_DIR}/tests/renderer)
+target_include_directories(test_pjl PRIVATE ${CMAKE_SOURCE_DIR}/tests/renderer)
 set_tests_properties(test_pjl PROPERTIES ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pjl")

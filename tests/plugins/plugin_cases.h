@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/oem_interfaces.h"
+#include "common/host/oem_interfaces.h"
 #include "plugin_module.h"
 
 struct PluginCase {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "com_ref.h"
-#include "host/plugin_server.h"
+#include "common/host/plugin_server.h"
 #include "plugin_module.h"
 #include "plugin_cases.h"
 

@@ -5,7 +5,7 @@
 
 #include "file_writer.h"
 #include "source_reader.h"
-#include "xqf/xqf_format.h"
+#include "common/xqf/xqf_format.h"
 
 namespace renderdata {
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "data/device_sections.h"
-#include "data/render_device.h"
+#include "cps/umode/data/device_sections.h"
+#include "cps/umode/data/render_device.h"
 #include "data_fixture.h"
-#include "oemdev/oemdev_validate.h"
-#include "facts/registry_key_setting.h"
-#include "facts/vendor_word.h"
-#include "xqf/xqf_reader.h"
+#include "common/oemdev/oemdev_validate.h"
+#include "common/facts/registry_key_setting.h"
+#include "common/facts/vendor_word.h"
+#include "common/xqf/xqf_reader.h"
 
 using namespace renderdata;
 

@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "auth/auth_keys.h"
-#include "data/render_device.h"
-#include "devmode/render_devmode.h"
-#include "facts/user_reg_key.h"
-#include "oemdev/oemdev_checksum.h"
-#include "plugin_devmode/printer_values.h"
+#include "common/auth/auth_keys.h"
+#include "cps/umode/data/render_device.h"
+#include "cps/umode/devmode/render_devmode.h"
+#include "common/facts/user_reg_key.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/plugin_devmode/printer_values.h"
 #include "render_printer.h"
 #include "test_printers.h"
 

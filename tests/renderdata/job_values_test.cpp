@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "auth/auth_keys.h"
-#include "data/render_device.h"
-#include "data/user_job_values.h"
-#include "devoption/devoption_list.h"
-#include "facts/user_reg_key.h"
+#include "common/auth/auth_keys.h"
+#include "cps/umode/data/render_device.h"
+#include "cps/umode/data/user_job_values.h"
+#include "common/devoption/devoption_list.h"
+#include "common/facts/user_reg_key.h"
 #include "render_printer.h"
 #include "test_printers.h"
 

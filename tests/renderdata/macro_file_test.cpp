@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "data/data_path.h"
-#include "data/macro_file.h"
+#include "cps/umode/data/data_path.h"
+#include "cps/umode/data/macro_file.h"
 #include "data_fixture.h"
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 using namespace renderdata;
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "oemdev/oemdev.h"
-#include "oemdev/oemdev_validate.h"
+#include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_validate.h"
 #include "plugin_host.h"
 #include "plugin_module.h"
 

@@ -9,7 +9,7 @@ file(GLOB renderdata_plugin_sources CONFIGURE_DEPENDS ${renderdata_plugin_dir}/d
 zeplor_test(test_renderdata SOURCES ${renderdata_tests} ${renderdata_plugin_sources}
             ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp LIBS xqfc_lib zeplor_host winspool
             DEPENDS zeplor_data ZEPLOR_C ZEPLOR_G)
-target_include_directories(test_renderdata PRIVATE ${renderdata_plugin_dir} ${CMAKE_CURRENT_LIST_DIR}
+target_include_directories(test_renderdata PRIVATE ${CMAKE_CURRENT_LIST_DIR}
                                                    ${CMAKE_SOURCE_DIR}/tests/support)
 
 # It writes into the printer-driver directory and installs a printer in its

@@ -1,7 +1,7 @@
 // The renderer's answers for the private part of the host's DEVMODEs.
 #include <cstring>
 
-#include "oemdev/oemdev_validate.h"
+#include "common/oemdev/oemdev_validate.h"
 #include "render_fixture.h"
 
 TEST_F(RenderTest, DevModeSizesDefaultsAndTakesOnlyThisModelsRecords) {

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "../support/numbered_pages.h"
-#include "oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_builtin.h"
 #include "plugin_host.h"
 #include "render_job.h"
-#include "render_pdev/oem_escapes.h"
-#include "render_pdev/render_pdev.h"
+#include "common/render_pdev/oem_escapes.h"
+#include "common/render_pdev/render_pdev.h"
 
 class RenderTest : public ::testing::Test {
  protected:

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "host/oem_records.h"
-#include "oemdev/oemdev_builtin.h"
-#include "session/session_accessors.h"
+#include "common/host/oem_records.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/session/session_accessors.h"
 #include "test_printer.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/control_helpers.h"
+#include "dproc/uni/sheet/controls/control_helpers.h"
 
 namespace {
 

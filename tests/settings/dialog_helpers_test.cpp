@@ -8,15 +8,15 @@
 #include <initializer_list>
 #include <utility>
 
-#include "devoption/devoption_list.h"
-#include "features/option_tables.h"
-#include "framework/check_images.h"
-#include "framework/list_selections.h"
-#include "framework/name_checks.h"
-#include "framework/nup_table.h"
-#include "session/session_accessors.h"
-#include "framework/value_text.h"
-#include "resid/control_ids.h"
+#include "common/devoption/devoption_list.h"
+#include "common/features/option_tables.h"
+#include "dproc/uni/sheet/controls/check_images.h"
+#include "dproc/uni/sheet/controls/list_selections.h"
+#include "dproc/uni/sheet/controls/name_checks.h"
+#include "dproc/uni/sheet/controls/nup_table.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/sheet/controls/value_text.h"
+#include "common/resid/control_ids.h"
 #include "support/test_printers.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Duplex translation and the normalisers of dependent fields.
 #include <gtest/gtest.h>
 
-#include "oemdev/oemdev_builtin.h"
-#include "settings/duplex_rules.h"
-#include "settings/paper_geometry.h"
-#include "settings/sheet_rules.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/settings/duplex_rules.h"
+#include "common/settings/paper_geometry.h"
+#include "common/settings/sheet_rules.h"
 #include "support/model_fixture.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <cstring>
 #include <memory>
 
-#include "devoption/devoption_list.h"
-#include "host/oem_records.h"
-#include "hostitems/installable_options.h"
-#include "session/session_accessors.h"
+#include "common/devoption/devoption_list.h"
+#include "common/host/oem_records.h"
+#include "dproc/uni/sheet/hostitems/installable_options.h"
+#include "common/session/session_accessors.h"
 #include "support/recording_driver_ui.h"
 #include "support/test_printers.h"
 

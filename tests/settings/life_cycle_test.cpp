@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "oemdev/oemdev_checksum.h"
-#include "settings/life_cycle.h"
-#include "settings/paper_geometry.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "dproc/uni/model/settings/life_cycle.h"
+#include "common/settings/paper_geometry.h"
 #include "support/model_fixture.h"
 #include "support/test_printers.h"
 

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "devoption/devoption.h"
-#include "facts/host_emf_spool.h"
-#include "host/oem_records.h"
-#include "session/ui_session.h"
-#include "settings/sheet_settings.h"
-#include "oemdev/oemdev.h"
+#include "common/devoption/devoption.h"
+#include "common/facts/host_emf_spool.h"
+#include "common/host/oem_records.h"
+#include "common/session/ui_session.h"
+#include "dproc/uni/model/settings/sheet_settings.h"
+#include "common/oemdev/oemdev.h"
 #include "support/test_printers.h"
 
 namespace {

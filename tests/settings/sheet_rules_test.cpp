@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "oemdev/oemdev_builtin.h"
-#include "settings/paper_geometry.h"
-#include "settings/sheet_rules.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/settings/paper_geometry.h"
+#include "common/settings/sheet_rules.h"
 #include "support/model_fixture.h"
 
 namespace {

@@ -9,10 +9,10 @@
 
 #include <memory>
 
-#include "facts/host_emf_spool.h"
-#include "host/oem_records.h"
-#include "session/session_accessors.h"
-#include "settings/sheet_settings.h"
+#include "common/facts/host_emf_spool.h"
+#include "common/host/oem_records.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/model/settings/sheet_settings.h"
 #include "support/model_fixture.h"
 #include "support/test_printers.h"
 

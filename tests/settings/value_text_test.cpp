@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/message_text.h"
-#include "framework/value_text.h"
+#include "dproc/uni/sheet/controls/message_text.h"
+#include "dproc/uni/sheet/controls/value_text.h"
 
 namespace {
 

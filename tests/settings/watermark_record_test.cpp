@@ -7,9 +7,9 @@
 #include <cstring>
 #include <memory>
 
-#include "settings/auth_apply.h"
-#include "settings/watermark_record.h"
-#include "settings/wmorder.h"
+#include "common/settings/auth_apply.h"
+#include "dproc/uni/marks/watermark/watermark_record.h"
+#include "common/settings/wmorder.h"
 
 namespace {
 

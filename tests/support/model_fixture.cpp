@@ -1,12 +1,12 @@
 #include "model_fixture.h"
 
-#include "devoption/devoption_build.h"
-#include "devoption/devoption_builtin.h"
-#include "devoption/devoption_list.h"
-#include "facts/default_paper.h"
-#include "oemdev/oemdev_builtin.h"
-#include "oemdev/oemdev_defaults.h"
-#include "xqf/xqf_reader.h"
+#include "common/devoption/devoption_build.h"
+#include "common/devoption/devoption_builtin.h"
+#include "common/devoption/devoption_list.h"
+#include "common/oemdev/default_paper.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_defaults.h"
+#include "common/xqf/xqf_reader.h"
 
 ModelFixture::ModelFixture() {
   XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "settings/settings_model.h"
+#include "common/settings/settings_model.h"
 
 // Rows of a description list before its end row.
 template <typename Row>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/oem_interfaces.h"
+#include "common/host/oem_interfaces.h"
 
 class RecordingDriver final : public IPrintOemDriverPS {
  public:

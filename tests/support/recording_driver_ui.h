@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "host/oem_interfaces.h"
+#include "common/host/oem_interfaces.h"
 
 struct UpdateCall {
   void* uiObject;

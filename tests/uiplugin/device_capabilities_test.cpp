@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "plugin_devmode/printer_forms.h"
-#include "plugin_devmode/printer_values.h"
+#include "common/plugin_devmode/printer_forms.h"
+#include "common/plugin_devmode/printer_values.h"
 #include "ui_host_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <cwchar>
 
 #include "host_devmode.h"
-#include "oemdev/oemdev_checksum.h"
-#include "plugin_devmode/printer_values.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/plugin_devmode/printer_values.h"
 #include "ui_host_fixture.h"
 
 namespace {

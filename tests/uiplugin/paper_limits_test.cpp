@@ -2,7 +2,7 @@
 // description.
 #include <windows.h>
 
-#include "plugin_devmode/printer_forms.h"
+#include "common/plugin_devmode/printer_forms.h"
 #include "ui_host_fixture.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "events_support.h"
-#include "host/oem_records.h"
+#include "common/host/oem_records.h"
 #include "import_patch.h"
-#include "plugin_devmode/collate_state.h"
-#include "plugin_devmode/printer_values.h"
+#include "common/plugin_devmode/collate_state.h"
+#include "common/plugin_devmode/printer_values.h"
 #include "printer_install.h"
 #include "ui_host_fixture.h"
 

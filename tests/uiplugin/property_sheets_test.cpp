@@ -9,11 +9,11 @@
 #include <string>
 
 #include "host_devmode.h"
-#include "facts/host_emf_spool.h"
+#include "common/facts/host_emf_spool.h"
 #include "host_sheet.h"
-#include "oemdev/oemdev_checksum.h"
-#include "plugin_devmode/printer_values.h"
-#include "session/ui_session.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/plugin_devmode/printer_values.h"
+#include "common/session/ui_session.h"
 #include "ui_host_fixture.h"
 
 namespace {

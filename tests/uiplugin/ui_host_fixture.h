@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "plugin_devmode/plugin_model.h"
+#include "common/plugin_devmode/plugin_model.h"
 #include "plugin_host.h"
 #include "plugin_module.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "watermark/angle_table.h"
-#include "watermark/glyph_path.h"
-#include "watermark/watermark_draw.h"
+#include "cps/umode/watermark/angle_table.h"
+#include "cps/umode/watermark/glyph_path.h"
+#include "cps/umode/watermark/watermark_draw.h"
 #include "watermark_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "watermark/watermark_draw.h"
-#include "watermark/watermark_writers.h"
+#include "cps/umode/watermark/watermark_draw.h"
+#include "cps/umode/watermark/watermark_writers.h"
 #include "watermark_fixture.h"
 
 namespace {

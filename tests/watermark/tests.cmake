@@ -8,7 +8,6 @@ file(GLOB watermark_sources CONFIGURE_DEPENDS ${watermark_umode}/watermark/*.cpp
 zeplor_test(test_watermark SOURCES ${watermark_tests} ${watermark_sources} ${watermark_umode}/inject/spool_text.cpp
             ${watermark_umode}/placement/paper_geometry.cpp ${watermark_umode}/queries/paper_row.cpp
             DEPENDS zeplor_data)
-target_include_directories(test_watermark PRIVATE ${watermark_umode})
 
 add_test(NAME test_watermark_render
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/render_watermark.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh

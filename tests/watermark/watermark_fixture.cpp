@@ -3,17 +3,17 @@
 #include <cstring>
 #include <cwchar>
 
-#include "data/render_device.h"
-#include "devdesc/devdesc.h"
-#include "features/feature_setup.h"
-#include "inject/spool_text.h"
-#include "oemdev/oemdev_builtin.h"
-#include "overlay/overlay_writers.h"
-#include "pdev/hooks.h"
-#include "placement/page_placement.h"
-#include "queries/feature_flags.h"
-#include "separator/separator_pages.h"
-#include "xqf/xqf_reader.h"
+#include "cps/umode/data/render_device.h"
+#include "common/devdesc/devdesc.h"
+#include "cps/umode/features/feature_setup.h"
+#include "cps/umode/inject/spool_text.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "cps/umode/overlay/overlay_writers.h"
+#include "cps/umode/pdev/hooks.h"
+#include "cps/umode/placement/page_placement.h"
+#include "cps/umode/queries/feature_flags.h"
+#include "cps/umode/separator/separator_pages.h"
+#include "common/xqf/xqf_reader.h"
 
 Neighbours& Answers() {
   static Neighbours answers;

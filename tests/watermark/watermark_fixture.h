@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "host/oem_interfaces.h"
-#include "oemdev/oemdev.h"
-#include "render_pdev/render_pdev.h"
+#include "common/host/oem_interfaces.h"
+#include "common/oemdev/oemdev.h"
+#include "common/render_pdev/render_pdev.h"
 #include "../support/recording_driver_ps.h"
 
 // What the replaced writers and queries answer, per test.

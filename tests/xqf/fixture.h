@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model.h"
-#include "xqf/xqf_walk.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace xqftest {
 

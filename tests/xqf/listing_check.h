@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "xqf/xqf_walk.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace xqftest {
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "devdesc/devdesc.h"
-#include "features/feature_table.h"
-#include "features/section_readers.h"
+#include "common/devdesc/devdesc.h"
+#include "common/features/feature_table.h"
+#include "dproc/uni/model/features/section_readers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "layouts.h"
 #include "listing.h"
 #include "text_codec.h"
-#include "xqf/xqf_format.h"
+#include "common/xqf/xqf_format.h"
 
 namespace xqfc {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "text_codec.h"
-#include "xqf/xqf_format.h"
+#include "common/xqf/xqf_format.h"
 
 namespace xqfc {
 

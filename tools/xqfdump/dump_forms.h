@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "xqf/xqf_walk.h"
+#include "common/xqf/xqf_walk.h"
 
 void DumpSectionFile(XQFHANDLE* h, const std::string& name);
 void DumpMacroFile(XQFHANDLE* h, const std::string& name);

@@ -1,11 +1,11 @@
-#include "auth/auth_keys.h"
+#include "common/auth/auth_keys.h"
 
 #include <string>
 
-#include "facts/printer_facts.h"
-#include "facts/printer_reg_path.h"
-#include "facts/user_reg_key.h"
-#include "facts/vendor_word.h"
+#include "common/facts/printer_facts.h"
+#include "common/facts/printer_reg_path.h"
+#include "common/facts/user_reg_key.h"
+#include "common/facts/vendor_word.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "facts/scoped_reg_key.h"
+#include "common/facts/scoped_reg_key.h"
 
 inline constexpr DWORD kAuthRegPathChars = 260;  // path and terminator
 

@@ -1,7 +1,7 @@
-#include "auth/auth_load.h"
+#include "common/auth/auth_load.h"
 
-#include "auth/auth_keys.h"
-#include "auth/auth_values.h"
+#include "common/auth/auth_keys.h"
+#include "common/auth/auth_values.h"
 
 BOOL LoadUserAuthRegistry(HANDLE printer, AUTHRECORD* r) {
   if (r == nullptr) return FALSE;

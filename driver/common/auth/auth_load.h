@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "auth/auth_record.h"
+#include "common/auth/auth_record.h"
 
 // "Authentication": user type, user name, enciphered user password with its
 // length, server setting. 1 when the key opened and all four were read.

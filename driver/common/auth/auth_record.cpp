@@ -1,9 +1,9 @@
-#include "auth/auth_record.h"
+#include "common/auth/auth_record.h"
 
 #include <cstddef>
 #include <cstring>
 
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 static_assert(sizeof(OEMDEV::szRecipientUserName) == sizeof(AUTHRECORD::userName));
 static_assert(sizeof(OEMDEV::szRecipientPassword) == sizeof(AUTHRECORD::userPassword));

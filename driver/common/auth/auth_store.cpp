@@ -1,10 +1,10 @@
-#include "auth/auth_store.h"
+#include "common/auth/auth_store.h"
 
 #include <memory>
 
-#include "auth/auth_keys.h"
-#include "auth/auth_load.h"
-#include "auth/auth_values.h"
+#include "common/auth/auth_keys.h"
+#include "common/auth/auth_load.h"
+#include "common/auth/auth_values.h"
 
 namespace {
 

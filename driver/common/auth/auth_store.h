@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "auth/auth_record.h"
+#include "common/auth/auth_record.h"
 
 // Writes the Authentication key's four values; 1 when the key opened and all
 // four were written (each is tried even after one failed), 0 for a null record.

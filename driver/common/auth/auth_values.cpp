@@ -1,9 +1,9 @@
-#include "auth/auth_values.h"
+#include "common/auth/auth_values.h"
 
 #include <cstring>
 #include <string>
 
-#include "cipher/encrypt_setting.h"
+#include "common/cipher/encrypt_setting.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "auth/auth_record.h"
+#include "common/auth/auth_record.h"
 
 BOOL ReadUserType(HKEY key, AUTHRECORD* record);          // "UserType", REG_DWORD, low byte
 BOOL ReadUserName(HKEY key, WCHAR name[kUserNameChars]);  // "UserName", REG_SZ, at most 162 bytes

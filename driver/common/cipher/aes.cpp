@@ -1,6 +1,6 @@
 // AES as FIPS 197 defines it, with the usual round tables (S-box combined
 // with MixColumns) built at compile time from the field arithmetic.
-#include "cipher/aes.h"
+#include "common/cipher/aes.h"
 
 #include <windows.h>
 

@@ -1,10 +1,10 @@
-#include "cipher/aes_key_derivation.h"
+#include "common/cipher/aes_key_derivation.h"
 
 #include <windows.h>
 
 #include <cstring>
 
-#include "cipher/sha256.h"
+#include "common/cipher/sha256.h"
 
 void DeriveAesKeyAndIv(const uint8_t material[kAesMaterialSize], AESSCHEDULE* encryptSchedule,
                        uint8_t iv[kAesBlockSize]) {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "cipher/aes.h"
-#include "cipher/key_material.h"
+#include "common/cipher/aes.h"
+#include "common/cipher/key_material.h"
 
 void DeriveAesKeyAndIv(const uint8_t material[kAesMaterialSize], AESSCHEDULE* encryptSchedule,
                        uint8_t iv[kAesBlockSize]);

@@ -1,7 +1,7 @@
 // DES as FIPS 46-3 defines it. The bit permutations of the standard are
 // turned into byte lookup tables at compile time; bits are numbered from 1 at
 // the most significant bit of the first byte, as in the standard.
-#include "cipher/des.h"
+#include "common/cipher/des.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
-#include "cipher/encrypt_setting.h"
+#include "common/cipher/encrypt_setting.h"
 
-#include "cipher/key_material_load.h"
-#include "xqf/xqf_walk.h"
+#include "common/cipher/key_material_load.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The printer's key information and the passphrase built from it, kept per
 // printer so that a process serving several printers never enciphers one
 // printer's values with another's passphrase.
-#include "cipher/key_info.h"
+#include "common/cipher/key_info.h"
 
 #include <objbase.h>
 #include <winspool.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cipher/encrypt_setting.h"
-#include "facts/printer_facts.h"
+#include "common/cipher/encrypt_setting.h"
+#include "common/facts/printer_facts.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "cipher/key_material.h"
+#include "common/cipher/key_material.h"
 
 inline constexpr WCHAR kInitDataBackupValue[] = L"InitDataBackup";
 inline constexpr DWORD kInitDataBackupSize = 64;   // four GUIDs

@@ -1,7 +1,7 @@
 // The process-wide copy of the key material and the lookups into it. The
 // copy is written at load and read by every cipher call; a reader lock keeps
 // a late reinstallation from tearing a row that is being copied out.
-#include "cipher/key_material.h"
+#include "common/cipher/key_material.h"
 
 #include <windows.h>
 

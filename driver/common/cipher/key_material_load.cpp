@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "cipher/key_material.h"
-#include "cipher/key_material_load.h"
-#include "xqf/xqf_walk.h"
+#include "common/cipher/key_material.h"
+#include "common/cipher/key_material_load.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

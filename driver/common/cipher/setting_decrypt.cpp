@@ -1,10 +1,10 @@
 // Deciphering front ends and workers.
 #include <cstring>
 
-#include "cipher/encrypt_setting.h"
-#include "cipher/setting_cipher.h"
-#include "cipher/setting_key.h"
-#include "cipher/table_cipher.h"
+#include "common/cipher/encrypt_setting.h"
+#include "common/cipher/setting_cipher.h"
+#include "common/cipher/setting_key.h"
+#include "common/cipher/table_cipher.h"
 
 namespace {
 

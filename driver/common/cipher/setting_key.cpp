@@ -1,6 +1,6 @@
-#include "cipher/setting_key.h"
+#include "common/cipher/setting_key.h"
 
-#include "cipher/encrypt_setting.h"
+#include "common/cipher/encrypt_setting.h"
 
 void ChooseAesKey(HANDLE printer, bool tableKey, AESKEYCHOICE* choice) {
   if (tableKey) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "cipher/key_info.h"
+#include "common/cipher/key_info.h"
 
 struct AESKEYCHOICE {
   int32_t keyId = 0;

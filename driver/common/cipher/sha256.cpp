@@ -1,5 +1,5 @@
 // SHA-256 as FIPS 180-4 defines it, for messages of any length.
-#include "cipher/sha256.h"
+#include "common/cipher/sha256.h"
 
 #include <windows.h>
 

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "cipher/key_material.h"
+#include "common/cipher/key_material.h"
 
 // Enciphers ⌊length/8⌋ blocks in place; with pad flag 1 pads first. *outLength
 // becomes the cipher length, 0 when no key can be chosen or the length is negative.

@@ -2,9 +2,9 @@
 // plug-in only).
 #include <windows.h>
 
-#include "cipher/aes_key_derivation.h"
-#include "cipher/des.h"
-#include "cipher/table_cipher.h"
+#include "common/cipher/aes_key_derivation.h"
+#include "common/cipher/des.h"
+#include "common/cipher/table_cipher.h"
 
 int32_t DesDecryptTableKey(uint8_t* buffer, int32_t length, int32_t padFlag, int32_t keyId, int32_t modelId) {
   uint8_t key[8];

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "cipher/aes_key_derivation.h"
-#include "cipher/des.h"
-#include "cipher/table_cipher.h"
+#include "common/cipher/aes_key_derivation.h"
+#include "common/cipher/des.h"
+#include "common/cipher/table_cipher.h"
 
 void DesEncryptTableKey(uint8_t* buffer, int32_t length, int32_t padFlag, int32_t* outLength, int32_t keyId,
                         int32_t modelId) {

@@ -1,7 +1,7 @@
 // Which 20 bytes of material an AES operation uses.
 #include <windows.h>
 
-#include "cipher/table_cipher.h"
+#include "common/cipher/table_cipher.h"
 
 bool AesMaterialForKeyId(const uint8_t* callerMaterial, int32_t keyId, int32_t modelId,
                          uint8_t material[kAesMaterialSize]) {

@@ -1,8 +1,8 @@
-#include "devaccess/device_login.h"
+#include "common/devaccess/device_login.h"
 
 #include <cstring>
 
-#include "devaccess/dxlk_exports.h"
+#include "common/devaccess/dxlk_exports.h"
 
 int32_t CheckDeviceLoginByModule(HMODULE module, HANDLE printer, const char* address, OEMDEV* oem,
                                  char (&detail)[260]) {

@@ -1,10 +1,10 @@
-#include "devaccess/dxlk_messages.h"
+#include "common/devaccess/dxlk_messages.h"
 
 #include <cstring>
 
-#include "features/xqf_items.h"
-#include "xqf/xqf_reader.h"
-#include "xqf/xqf_walk.h"
+#include "common/features/xqf_items.h"
+#include "common/xqf/xqf_reader.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

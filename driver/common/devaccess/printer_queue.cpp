@@ -1,4 +1,4 @@
-#include "devaccess/printer_queue.h"
+#include "common/devaccess/printer_queue.h"
 
 #include <winspool.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "netaddr/device_host_resolve.h"
+#include "common/netaddr/device_host_resolve.h"
 
 namespace {
 

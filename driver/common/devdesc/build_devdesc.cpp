@@ -2,11 +2,11 @@
 // section, and freeing it.
 #include <cstring>
 
-#include "devdesc/builtin_trays.h"
-#include "devdesc/devdesc.h"
-#include "devdesc/devdesc_records.h"
-#include "devdesc/device_lists.h"
-#include "features/xqf_items.h"
+#include "common/devdesc/builtin_trays.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devdesc/devdesc_records.h"
+#include "common/devdesc/device_lists.h"
+#include "common/features/xqf_items.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "devdesc/builtin_trays.h"
+#include "common/devdesc/builtin_trays.h"
 
 #include <windows.h>
 
 #include <cstring>
 
-#include "devdesc/devdesc.h"
-#include "devdesc/devdesc_records.h"
-#include "features/xqf_items.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devdesc/devdesc_records.h"
+#include "common/features/xqf_items.h"
 
 const char* const kTrayPurposeSections[kTrayPurposeCount] = {
     "FCoverTray", "BCoverTray", "SeparatePageTray", "OHPIntTray", "PIFrontCover", "PIBackCover", "PerPageListPaperSrc"};

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 inline constexpr size_t kTrayPurposeCount = 7;
 

@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "devdesc/devdesc_rows.h"
-#include "devdesc/feature_switches.h"
-#include "xqf/xqf_reader.h"
+#include "common/devdesc/devdesc_rows.h"
+#include "common/devdesc/feature_switches.h"
+#include "common/xqf/xqf_reader.h"
 
 struct DEVDESC {
   int32_t Switch[kDevSwitchCount];  // "FeatureSetting", indexed by DevSwitch

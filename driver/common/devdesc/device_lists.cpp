@@ -1,10 +1,10 @@
-#include "devdesc/device_lists.h"
+#include "common/devdesc/device_lists.h"
 
 #include <cstring>
 
-#include "devdesc/devdesc_records.h"
-#include "features/feature_table.h"
-#include "features/xqf_items.h"
+#include "common/devdesc/devdesc_records.h"
+#include "common/features/feature_table.h"
+#include "common/features/xqf_items.h"
 
 namespace {
 

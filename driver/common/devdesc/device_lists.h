@@ -2,7 +2,7 @@
 // items become option rows of the list's own shape.
 #pragma once
 
-#include "devdesc/devdesc.h"
+#include "common/devdesc/devdesc.h"
 
 // "PaperSize"; also fills the user paper fields of `desc` from "UserPaper".
 PAPERROW* ReadPaperList(XQFHANDLE* h, DEVDESC* desc);

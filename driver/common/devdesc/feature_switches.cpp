@@ -1,10 +1,10 @@
 // "FeatureSetting": how each row's value becomes a switch.
-#include "devdesc/feature_switches.h"
+#include "common/devdesc/feature_switches.h"
 
 #include <cstring>
 
-#include "facts/system_facts.h"
-#include "features/xqf_items.h"
+#include "common/facts/system_facts.h"
+#include "common/features/xqf_items.h"
 
 namespace {
 

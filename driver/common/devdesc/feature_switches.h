@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 enum class DevSwitch : uint8_t {
   SeparatePagePrint,

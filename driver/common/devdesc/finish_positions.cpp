@@ -4,7 +4,7 @@
 // "ChgMessageStr" row of the question}.
 #include <cstring>
 
-#include "devdesc/devdesc.h"
+#include "common/devdesc/devdesc.h"
 
 namespace {
 

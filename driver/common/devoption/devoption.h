@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "features/option_item.h"
+#include "common/features/option_item.h"
 
 inline constexpr uint32_t kDevOptionSize = 968;
 inline constexpr int kDevOptionTrays = 10;

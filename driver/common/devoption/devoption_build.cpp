@@ -1,14 +1,14 @@
-#include "devoption/devoption_build.h"
+#include "common/devoption/devoption_build.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <new>
 
-#include "devoption/devoption_list.h"
+#include "common/devoption/devoption_list.h"
 
-#include "oemdev/section_defaults.h"
-#include "xqf/xqf_walk.h"
+#include "common/oemdev/section_defaults.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "devoption/devoption.h"
-#include "xqf/xqf_reader.h"
+#include "common/devoption/devoption.h"
+#include "common/xqf/xqf_reader.h"
 
 // One option's choices from the section that bears its keyword, in item
 // order; without the interim-server offer the choice

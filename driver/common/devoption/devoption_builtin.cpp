@@ -1,4 +1,4 @@
-#include "devoption/devoption_builtin.h"
+#include "common/devoption/devoption_builtin.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // The compiled default DEVOPTION and the fixed DEVDMODE around it.
 #pragma once
 
-#include "devoption/devoption.h"
+#include "common/devoption/devoption.h"
 
 // Built-in values: every tray row paper 9, direction 1, type 256, weight and
 // colour 257; AutoAcquisition 1; DisplayConstMsg 1; everything else 0.

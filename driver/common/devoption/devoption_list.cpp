@@ -1,9 +1,9 @@
-#include "devoption/devoption_list.h"
+#include "common/devoption/devoption_list.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "oemdev/oemdev_text.h"
+#include "common/oemdev/oemdev_text.h"
 
 namespace {
 

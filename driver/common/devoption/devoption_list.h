@@ -3,7 +3,7 @@
 // option's choices before use.
 #pragma once
 
-#include "devoption/devoption.h"
+#include "common/devoption/devoption.h"
 
 // Fills a row of the device option, choice and media type lists: its size,
 // keyword, value, the warning icon and its display name (47 characters).

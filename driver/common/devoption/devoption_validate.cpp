@@ -1,9 +1,9 @@
-#include "devoption/devoption_validate.h"
+#include "common/devoption/devoption_validate.h"
 
 #include <cstring>
 
-#include "devoption/devoption_list.h"
-#include "oemdev/oemdev_text.h"
+#include "common/devoption/devoption_list.h"
+#include "common/oemdev/oemdev_text.h"
 
 void SanitizeDevOption(DEVOPTION* opt, const DEVOPTITEM* list, const DEVOPTION& defaults) {
   opt->OptionCount = UsableDevOptionCount(opt, list);

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "devoption/devoption.h"
+#include "common/devoption/devoption.h"
 
 // Limits OptionCount to the device option list and the 64 places, replaces a
 // chosen index that names no choice by the default record's index (0 when

@@ -1,10 +1,10 @@
-#include "devoption/library_defaults.h"
+#include "common/devoption/library_defaults.h"
 
-#include "devoption/devoption_build.h"
-#include "devoption/devoption_builtin.h"
-#include "devoption/devoption_list.h"
-#include "devoption/media_type_lists.h"
-#include "oemdev/oemdev_builtin.h"
+#include "common/devoption/devoption_build.h"
+#include "common/devoption/devoption_builtin.h"
+#include "common/devoption/devoption_list.h"
+#include "common/devoption/media_type_lists.h"
+#include "common/oemdev/oemdev_builtin.h"
 
 namespace {
 

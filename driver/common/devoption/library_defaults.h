@@ -2,11 +2,11 @@
 // description, and keeps for the life of the process.
 #pragma once
 
-#include "devdesc/devdesc.h"
-#include "devoption/devoption.h"
-#include "oemdev/oemdev.h"
-#include "oemdev/oemdev_defaults.h"
-#include "xqf/xqf_reader.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/devoption.h"
+#include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_defaults.h"
+#include "common/xqf/xqf_reader.h"
 
 struct LIBRARYDEFAULTS {
   OEMDEV oemDev;               // the built-in default OEMDEV

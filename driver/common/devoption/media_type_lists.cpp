@@ -1,13 +1,13 @@
-#include "devoption/media_type_lists.h"
+#include "common/devoption/media_type_lists.h"
 
 #include <cstring>
 #include <new>
 #include <vector>
 
-#include "devoption/devoption_list.h"
-#include "features/option_item.h"
-#include "oemdev/section_defaults.h"
-#include "xqf/xqf_walk.h"
+#include "common/devoption/devoption_list.h"
+#include "common/features/option_item.h"
+#include "common/oemdev/section_defaults.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

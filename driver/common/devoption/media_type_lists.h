@@ -3,9 +3,9 @@
 // "Unknown" row.
 #pragma once
 
-#include "devdesc/devdesc.h"
-#include "devoption/devoption.h"
-#include "xqf/xqf_reader.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/devoption.h"
+#include "common/xqf/xqf_reader.h"
 
 // Null without a description or when memory runs out (what was built is freed).
 MEDIATYPELISTS* BuildMediaTypeLists(XQFHANDLE* file, const DEVDESC* desc);

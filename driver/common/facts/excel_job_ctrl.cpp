@@ -1,8 +1,8 @@
-#include "facts/excel_job_ctrl.h"
+#include "common/facts/excel_job_ctrl.h"
 
-#include "facts/printer_facts.h"
-#include "facts/printer_reg_path.h"
-#include "facts/user_reg_key.h"
+#include "common/facts/printer_facts.h"
+#include "common/facts/printer_reg_path.h"
+#include "common/facts/user_reg_key.h"
 
 DWORD GetExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD defaultValue) {
   WCHAR driver[kDriverNameChars];

@@ -1,4 +1,4 @@
-#include "facts/host_emf_spool.h"
+#include "common/facts/host_emf_spool.h"
 
 BOOL IsHostEMFSpoolOn(const OPTITEM* hostItems, DWORD count) {
   if (hostItems == nullptr) return TRUE;

@@ -1,9 +1,9 @@
-#include "facts/inter_sheet_list.h"
+#include "common/facts/inter_sheet_list.h"
 
 #include <cwchar>
 
-#include "facts/printer_reg_path.h"
-#include "facts/vendor_word.h"
+#include "common/facts/printer_reg_path.h"
+#include "common/facts/vendor_word.h"
 
 namespace {
 

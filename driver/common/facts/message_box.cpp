@@ -1,4 +1,4 @@
-#include "facts/message_box.h"
+#include "common/facts/message_box.h"
 
 #include <cwchar>
 

@@ -1,4 +1,4 @@
-#include "facts/printer_facts.h"
+#include "common/facts/printer_facts.h"
 
 #include <winspool.h>
 

@@ -1,8 +1,8 @@
-#include "facts/printer_reg_path.h"
+#include "common/facts/printer_reg_path.h"
 
 #include <cwchar>
 
-#include "facts/user_reg_key.h"
+#include "common/facts/user_reg_key.h"
 
 namespace {
 

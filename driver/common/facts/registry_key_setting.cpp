@@ -1,7 +1,7 @@
-#include "facts/registry_key_setting.h"
+#include "common/facts/registry_key_setting.h"
 
-#include "facts/vendor_word.h"
-#include "xqf/xqf_walk.h"
+#include "common/facts/vendor_word.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // plug-ins read it while they load the device data file.
 #pragma once
 
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 // Every "VendorName" row replaces the vendor word (a later row wins); a file
 // without the section, or rows that cannot be read, leave it as it is.

@@ -1,9 +1,9 @@
-#include "facts/sid_text.h"
+#include "common/facts/sid_text.h"
 
 #include <cwchar>
 #include <memory>
 
-#include "loader/system_library.h"
+#include "common/loader/system_library.h"
 
 std::wstring FormatSidText(PSID sid) {
   const SID_IDENTIFIER_AUTHORITY* authority = GetSidIdentifierAuthority(sid);

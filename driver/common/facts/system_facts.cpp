@@ -1,4 +1,4 @@
-#include "facts/system_facts.h"
+#include "common/facts/system_facts.h"
 
 #include <cwchar>
 #include <cwctype>

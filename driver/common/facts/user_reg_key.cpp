@@ -1,6 +1,6 @@
-#include "facts/user_reg_key.h"
+#include "common/facts/user_reg_key.h"
 
-#include "facts/sid_text.h"
+#include "common/facts/sid_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "facts/vendor_word.h"
+#include "common/facts/vendor_word.h"
 
 #include <cwchar>
 

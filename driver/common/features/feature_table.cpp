@@ -1,9 +1,9 @@
 // The feature table: 187 features in the order the feature binding walks them.
-#include "features/feature_table.h"
+#include "common/features/feature_table.h"
 
-#include "features/option_tables.h"
-#include "features/switch_features.h"
-#include "xqf/xqf_reader.h"
+#include "common/features/option_tables.h"
+#include "common/features/switch_features.h"
+#include "common/xqf/xqf_reader.h"
 
 namespace {
 constexpr OPTIONITEM* Rows(OPTIONITEM* t) { return t; }

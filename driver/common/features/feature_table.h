@@ -2,7 +2,7 @@
 // options. The same table is compiled into every code library.
 #pragma once
 
-#include "features/option_item.h"
+#include "common/features/option_item.h"
 
 struct FEATURETABLE {
   const char* keyword;

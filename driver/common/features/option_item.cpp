@@ -1,5 +1,5 @@
 // Walking option tables of any row size.
-#include "features/option_item.h"
+#include "common/features/option_item.h"
 
 size_t CountOptionRows(const void* table, size_t rowSize) {
   if (table == nullptr || rowSize < sizeof(OPTIONITEM)) return 0;

@@ -3,7 +3,7 @@
 // device data file at attach.
 #pragma once
 
-#include "features/option_item.h"
+#include "common/features/option_item.h"
 
 #define ZEPLOR_O48(kw, v) \
   { sizeof(OPTIONITEM), kw, v, 0, kConstrainedIconId, 0 }

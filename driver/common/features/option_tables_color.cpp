@@ -1,5 +1,5 @@
 // Option tables of the quality, colour matching and colour adjustment features.
-#include "features/option_tables.h"
+#include "common/features/option_tables.h"
 
 #define O48 ZEPLOR_O48
 #define END48 ZEPLOR_END48

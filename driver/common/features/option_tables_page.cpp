@@ -1,6 +1,6 @@
 // Option tables of the paper, layout, finishing, cover, overlay, watermark,
 // stamp and job features.
-#include "features/option_tables.h"
+#include "common/features/option_tables.h"
 
 #define O48 ZEPLOR_O48
 #define END48 ZEPLOR_END48

@@ -1,6 +1,6 @@
 // The on/off features: two 48-byte options each, the feature keyword followed
 // by OFF (value 0) and by ON (value 1).
-#include "features/switch_features.h"
+#include "common/features/switch_features.h"
 
 namespace {
 

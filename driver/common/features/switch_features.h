@@ -1,7 +1,7 @@
 // The 76 on/off features and their option tables.
 #pragma once
 
-#include "features/option_item.h"
+#include "common/features/option_item.h"
 
 #define ZEPLOR_SWITCH_FEATURES(X)                                                                                      \
   X(JobOffset)                                                                                                         \

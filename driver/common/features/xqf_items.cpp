@@ -1,4 +1,4 @@
-#include "features/xqf_items.h"
+#include "common/features/xqf_items.h"
 
 xqf::ItemHead ReadItemHead(XQFHANDLE* h, DWORD offset) {
   xqf::ItemHead head{};

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-#include "xqf/xqf_reader.h"
-#include "xqf/xqf_walk.h"
+#include "common/xqf/xqf_reader.h"
+#include "common/xqf/xqf_walk.h"
 
 // The 16-byte head of an item (zeroed when it cannot be read).
 xqf::ItemHead ReadItemHead(XQFHANDLE* h, DWORD offset);

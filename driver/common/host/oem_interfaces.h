@@ -7,8 +7,8 @@
 // DeviceCapabilitiesW; the method below and every call of it expand alike.
 #pragma once
 
-#include "host/oem_ids.h"
-#include "host/oem_records.h"
+#include "common/host/oem_ids.h"
+#include "common/host/oem_records.h"
 
 // --- Shared by both plug-in kinds (slots 3 and 4) -----------------------------
 

@@ -1,10 +1,10 @@
 // Counts of live plug-in objects and server locks, changed from any thread
 // the host calls on, and the identity both plug-ins give in GetInfo.
-#include "host/plugin_server.h"
+#include "common/host/plugin_server.h"
 
 #include <cstring>
 
-#include "host/oem_records.h"
+#include "common/host/oem_records.h"
 
 namespace plugin_server {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <new>
 
-#include "host/com_object.h"
-#include "oemdev/oemdev.h"
+#include "common/host/com_object.h"
+#include "common/oemdev/oemdev.h"
 
 namespace plugin_server {
 

@@ -1,9 +1,9 @@
-#include "jobrecords/form_file.h"
+#include "common/jobrecords/form_file.h"
 
 #include <cstring>
 #include <cwchar>
 
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 void BuildFormFileHeader(const OEMDEV& oem, const WCHAR* formName, FORMFILEHEADER* out) {
   std::memset(out, 0, sizeof *out);

@@ -1,9 +1,9 @@
-#include "jobrecords/user_auth.h"
+#include "common/jobrecords/user_auth.h"
 
 #include <cstring>
 #include <cwchar>
 
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 namespace {
 

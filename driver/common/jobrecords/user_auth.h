@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "auth/stored_auth_entries.h"
+#include "common/auth/stored_auth_entries.h"
 
 struct OEMDEV;
 

@@ -1,4 +1,4 @@
-#include "jobvalues/chapter_pages.h"
+#include "common/jobvalues/chapter_pages.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "jobvalues/option_id_list.h"
+#include "common/jobvalues/option_id_list.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "devoption/devoption_list.h"
+#include "common/devoption/devoption_list.h"
 
 BOOL StoreOptionIdList(HKEY key, const DEVOPTION& opt) {
   if (key == nullptr) return FALSE;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "devoption/devoption.h"
+#include "common/devoption/devoption.h"
 
 inline constexpr WCHAR kOptionIdListValue[] = L"OptionIdList";
 

@@ -1,5 +1,5 @@
 // Paths beside a module and isolation-aware loading of sibling libraries.
-#include "loader/sibling_path.h"
+#include "common/loader/sibling_path.h"
 
 #include <cwchar>
 

@@ -1,4 +1,4 @@
-#include "loader/system_library.h"
+#include "common/loader/system_library.h"
 
 #include <cwchar>
 

@@ -1,5 +1,5 @@
 // Syntax checks of device hosts.
-#include "netaddr/device_host.h"
+#include "common/netaddr/device_host.h"
 
 #include <cstring>
 #include <cwchar>

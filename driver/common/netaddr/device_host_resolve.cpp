@@ -1,12 +1,12 @@
-#include "netaddr/device_host_resolve.h"
+#include "common/netaddr/device_host_resolve.h"
 
 #include <cstring>
 #include <cwchar>
 
-#include "facts/printer_facts.h"
-#include "netaddr/device_host.h"
-#include "netaddr/port_address.h"
-#include "session/session_accessors.h"
+#include "common/facts/printer_facts.h"
+#include "common/netaddr/device_host.h"
+#include "common/netaddr/port_address.h"
+#include "common/session/session_accessors.h"
 
 namespace {
 

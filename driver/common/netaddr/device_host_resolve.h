@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "devoption/devoption.h"
-#include "session/ui_session.h"
+#include "common/devoption/devoption.h"
+#include "common/session/ui_session.h"
 
 // Bytes of a resolved device host, terminator included (62 characters).
 inline constexpr DWORD kResolvedHostBytes = 63;

@@ -5,8 +5,8 @@
 #include <cwchar>
 #include <string>
 
-#include "netaddr/port_lookup.h"
-#include "netaddr/registry_text.h"
+#include "common/netaddr/port_lookup.h"
+#include "common/netaddr/registry_text.h"
 
 namespace {
 

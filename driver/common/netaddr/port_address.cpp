@@ -1,14 +1,14 @@
 // The chain of port look-ups and the ANSI answer to the caller's buffer.
-#include "netaddr/port_address.h"
+#include "common/netaddr/port_address.h"
 
 #include <winspool.h>
 
 #include <string>
 #include <vector>
 
-#include "facts/system_facts.h"
-#include "netaddr/device_host.h"
-#include "netaddr/port_lookup.h"
+#include "common/facts/system_facts.h"
+#include "common/netaddr/device_host.h"
+#include "common/netaddr/port_lookup.h"
 
 namespace {
 

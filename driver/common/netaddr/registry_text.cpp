@@ -1,4 +1,4 @@
-#include "netaddr/registry_text.h"
+#include "common/netaddr/registry_text.h"
 
 #include <cwchar>
 #include <vector>

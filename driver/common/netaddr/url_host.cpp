@@ -1,13 +1,13 @@
 // URL host parsing with WinINet and without it.
-#include "netaddr/url_host.h"
+#include "common/netaddr/url_host.h"
 
 #include <wininet.h>
 
 #include <cwchar>
 #include <string>
 
-#include "loader/system_library.h"
-#include "netaddr/device_host.h"
+#include "common/loader/system_library.h"
+#include "common/netaddr/device_host.h"
 
 namespace {
 

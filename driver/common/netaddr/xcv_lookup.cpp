@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "facts/scoped_reg_key.h"
-#include "loader/system_library.h"
-#include "netaddr/port_address.h"
-#include "netaddr/port_lookup.h"
-#include "netaddr/registry_text.h"
-#include "netaddr/url_host.h"
+#include "common/facts/scoped_reg_key.h"
+#include "common/loader/system_library.h"
+#include "common/netaddr/port_address.h"
+#include "common/netaddr/port_lookup.h"
+#include "common/netaddr/registry_text.h"
+#include "common/netaddr/url_host.h"
 
 namespace {
 

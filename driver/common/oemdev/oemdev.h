@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "oemdev/oemdev_records.h"
+#include "common/oemdev/oemdev_records.h"
 
 inline constexpr uint32_t kOEMDevSize = 10592;
 inline constexpr uint32_t kOEMDevSignature = 0x584C5053;  // the bytes "SPLX"

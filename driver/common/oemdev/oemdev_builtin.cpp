@@ -1,9 +1,9 @@
-#include "oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_builtin.h"
 
 #include <cstring>
 
-#include "oemdev/oemdev_checksum.h"
-#include "oemdev/oemdev_text.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_text.h"
 
 // The Japanese faces are stored in code page 932, as the host's font
 // enumeration names them on a Japanese system.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 struct FontSubstRow {
   const char* ttFace;  // ANSI code page 932 for the Japanese faces

@@ -1,4 +1,4 @@
-#include "oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_checksum.h"
 
 #include <cstdint>
 

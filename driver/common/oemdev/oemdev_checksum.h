@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 // 0 without a record.
 DWORD CalcOEMDevChecksum(const OEMDEV* oem);

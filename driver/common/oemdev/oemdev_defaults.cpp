@@ -1,17 +1,17 @@
-#include "oemdev/oemdev_defaults.h"
+#include "common/oemdev/oemdev_defaults.h"
 
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
 
-#include "features/feature_table.h"
-#include "features/option_item.h"
-#include "oemdev/oemdev_builtin.h"
-#include "oemdev/oemdev_checksum.h"
-#include "oemdev/oemdev_text.h"
-#include "oemdev/section_defaults.h"
-#include "stamps/copy_protect_strings.h"
-#include "xqf/xqf_walk.h"
+#include "common/features/feature_table.h"
+#include "common/features/option_item.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_text.h"
+#include "common/oemdev/section_defaults.h"
+#include "common/stamps/copy_protect_strings.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "devdesc/devdesc.h"
-#include "oemdev/oemdev.h"
-#include "stamps/copy_protect_strings.h"
-#include "xqf/xqf_reader.h"
+#include "common/devdesc/devdesc.h"
+#include "common/oemdev/oemdev.h"
+#include "common/stamps/copy_protect_strings.h"
+#include "common/xqf/xqf_reader.h"
 
 // Defaults of the per-page settings list, handed on to that list.
 struct PERPAGEDEFAULTS {

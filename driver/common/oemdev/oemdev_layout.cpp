@@ -1,6 +1,6 @@
 // Compile-time proof that every OEMDEV field sits at its persisted offset.
 // A field moved by an edit fails the build here, in every library at once.
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 static_assert(offsetof(OEMDEV, dwSize) == 0);
 static_assert(offsetof(OEMDEV, dwSignature) == 4);

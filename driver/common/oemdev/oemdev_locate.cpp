@@ -1,4 +1,4 @@
-#include "oemdev/oemdev_locate.h"
+#include "common/oemdev/oemdev_locate.h"
 
 #include <cstdint>
 #include <cstring>

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 // The first position in the private bytes (dmSize bytes in, dmDriverExtra
 // long) where the header 10592, "SPLX", 1 stands and the whole record fits,

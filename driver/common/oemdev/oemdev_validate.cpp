@@ -1,12 +1,12 @@
-#include "oemdev/oemdev_validate.h"
+#include "common/oemdev/oemdev_validate.h"
 
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
-#include "oemdev/oemdev_builtin.h"
-#include "oemdev/oemdev_checksum.h"
-#include "oemdev/oemdev_text.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_text.h"
 
 namespace {
 

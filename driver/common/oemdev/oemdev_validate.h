@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 // 1 when the private part belongs to this model: with a public DEVMODE its
 // dmDriverExtra is 10592 plus the host's own private size; the header and

@@ -1,6 +1,6 @@
-#include "oemdev/section_defaults.h"
+#include "common/oemdev/section_defaults.h"
 
-#include "xqf/xqf_walk.h"
+#include "common/xqf/xqf_walk.h"
 
 bool ReadItemKeyAt(XQFHANDLE* h, DWORD offset, char (&key)[32]) {
   xqf::ItemHead head{};

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 // Offset of the item whose key equals `key` ignoring case (its place among
 // the items in `position` when given); 0 when none.

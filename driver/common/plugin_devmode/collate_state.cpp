@@ -1,8 +1,8 @@
-#include "plugin_devmode/collate_state.h"
+#include "common/plugin_devmode/collate_state.h"
 
 #include <cstring>
 
-#include "devoption/devoption_list.h"
+#include "common/devoption/devoption_list.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "devdesc/devdesc.h"
-#include "devoption/devoption.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/devoption.h"
 
 // The first collate row of the model whose value is 1 decides: need -1 gives
 // 1; need 1 gives 1 when the device has its hard disk ("OpHDD" "EnaOpHDD") or

@@ -1,4 +1,4 @@
-#include "plugin_devmode/devmode_cycle.h"
+#include "common/plugin_devmode/devmode_cycle.h"
 
 #include <winspool.h>
 
@@ -8,17 +8,17 @@
 #include <cwchar>
 #include <vector>
 
-#include "facts/excel_job_ctrl.h"
-#include "facts/printer_facts.h"
-#include "facts/printer_reg_path.h"
-#include "facts/system_facts.h"
-#include "facts/vendor_word.h"
-#include "oemdev/oemdev_builtin.h"
-#include "oemdev/oemdev_checksum.h"
-#include "plugin_devmode/oemdev_merge.h"
-#include "plugin_devmode/printer_forms.h"
-#include "plugin_devmode/printer_values.h"
-#include "settings/duplex_rules.h"
+#include "common/facts/excel_job_ctrl.h"
+#include "common/facts/printer_facts.h"
+#include "common/facts/printer_reg_path.h"
+#include "common/facts/system_facts.h"
+#include "common/facts/vendor_word.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/plugin_devmode/oemdev_merge.h"
+#include "common/plugin_devmode/printer_forms.h"
+#include "common/plugin_devmode/printer_values.h"
+#include "common/settings/duplex_rules.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <windows.h>
 
-#include "host/oem_records.h"
-#include "oemdev/oemdev.h"
-#include "plugin_devmode/plugin_model.h"
+#include "common/host/oem_records.h"
+#include "common/oemdev/oemdev.h"
+#include "common/plugin_devmode/plugin_model.h"
 
 struct DEVMODESIDE {
   // The renderer: DM_COLLATE always offered; Excel's stored duplex kept by

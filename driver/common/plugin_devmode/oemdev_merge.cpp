@@ -1,4 +1,4 @@
-#include "plugin_devmode/oemdev_merge.h"
+#include "common/plugin_devmode/oemdev_merge.h"
 
 #include <winspool.h>
 
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <cwchar>
 
-#include "facts/printer_facts.h"
-#include "oemdev/oemdev_validate.h"
+#include "common/facts/printer_facts.h"
+#include "common/oemdev/oemdev_validate.h"
 
 BOOL MergeOEMDev(const PluginModel& model, OEMDMPARAM* param) {
   auto* in = static_cast<const OEMDEV*>(param->pOEMDMIn);

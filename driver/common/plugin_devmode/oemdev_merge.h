@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "host/oem_records.h"
-#include "plugin_devmode/plugin_model.h"
+#include "common/host/oem_records.h"
+#include "common/plugin_devmode/plugin_model.h"
 
 // Input private part over the output one: a record that fails IsValidOEMDev
 // gives the model's default image; a valid one is copied by its own size

@@ -1,12 +1,12 @@
-#include "plugin_devmode/plugin_model.h"
+#include "common/plugin_devmode/plugin_model.h"
 
 #include <cstring>
 
-#include "devoption/library_defaults.h"
-#include "facts/default_paper.h"
-#include "loader/sibling_path.h"
-#include "oemdev/oemdev_checksum.h"
-#include "xqf/xqf_reader.h"
+#include "common/devoption/library_defaults.h"
+#include "common/oemdev/default_paper.h"
+#include "common/loader/sibling_path.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/xqf/xqf_reader.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <windows.h>
 
-#include "devdesc/devdesc.h"
-#include "devoption/devoption.h"
-#include "oemdev/oemdev.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/devoption.h"
+#include "common/oemdev/oemdev.h"
 
 struct PluginModel {
   DEVDESC* desc = nullptr;               // null when the data file could not be read

@@ -1,9 +1,9 @@
-#include "plugin_devmode/printer_forms.h"
+#include "common/plugin_devmode/printer_forms.h"
 
 #include <winspool.h>
 
-#include "devdesc/feature_switches.h"
-#include "plugin_devmode/printer_values.h"
+#include "common/devdesc/feature_switches.h"
+#include "common/plugin_devmode/printer_values.h"
 
 bool EnumPrinterForms(HANDLE printer, std::vector<PrinterForm>* forms) {
   forms->clear();

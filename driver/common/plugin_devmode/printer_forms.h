@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "devdesc/devdesc.h"
-#include "devoption/devoption.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/devoption.h"
 
 inline constexpr int kFormPaperIdFlag = 0x1000;
 

@@ -1,4 +1,4 @@
-#include "plugin_devmode/printer_values.h"
+#include "common/plugin_devmode/printer_values.h"
 
 #include <winspool.h>
 

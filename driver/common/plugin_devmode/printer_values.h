@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "devoption/devoption.h"
+#include "common/devoption/devoption.h"
 
 // The printer's "DevOption" into `opt` when it has exactly 968 bytes; 1 on
 // success, 0 with `opt` untouched when it is missing or of another size.

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "host/oem_records.h"
-#include "oemdev/oemdev.h"
+#include "common/host/oem_records.h"
+#include "common/oemdev/oemdev.h"
 
 inline constexpr size_t kHookCount = 27;
 inline constexpr size_t kDocNameChars = 200;

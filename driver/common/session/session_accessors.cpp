@@ -1,11 +1,11 @@
 // Session accessors: which record answers for which kind of session.
-#include "session/session_accessors.h"
+#include "common/session/session_accessors.h"
 
 #include <cstring>
 
-#include "host/oem_records.h"
-#include "oemdev/oemdev_builtin.h"
-#include "oemdev/oemdev_validate.h"
+#include "common/host/oem_records.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_validate.h"
 
 namespace {
 

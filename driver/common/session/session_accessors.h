@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "session/ui_session.h"
+#include "common/session/ui_session.h"
 
 OEMDEV* GetCurOEMDev(PAGECONTEXT* context);
 // The invalid handle value without a context or for a session of an unknown kind.

@@ -16,8 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "devoption/devoption.h"
-#include "oemdev/oemdev.h"
+#include "common/devoption/devoption.h"
+#include "common/oemdev/oemdev.h"
 
 // Host records (declared with the plug-in boundary); only pointers here.
 typedef struct _OEMCUIPPARAM OEMCUIPPARAM;

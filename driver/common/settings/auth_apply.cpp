@@ -1,5 +1,5 @@
 // Stored authentication into a record.
-#include "settings/auth_apply.h"
+#include "common/settings/auth_apply.h"
 
 #include <cstring>
 

@@ -3,8 +3,8 @@
 // plug-in when a sheet opens.
 #pragma once
 
-#include "auth/auth_record.h"
-#include "oemdev/oemdev.h"
+#include "common/auth/auth_record.h"
+#include "common/oemdev/oemdev.h"
 
 // Copies the stored user mode, user name and password, department name and
 // password, server and job password with their lengths. Nothing when either

@@ -1,9 +1,9 @@
 // Duplex and binding translation and the normalisers of dependent fields.
-#include "settings/duplex_rules.h"
+#include "common/settings/duplex_rules.h"
 
-#include "facts/system_facts.h"
-#include "settings/paper_geometry.h"
-#include "settings/sheet_rules.h"
+#include "common/facts/system_facts.h"
+#include "common/settings/paper_geometry.h"
+#include "common/settings/sheet_rules.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "settings/settings_model.h"
+#include "common/settings/settings_model.h"
 
 // Each answers 1 when it changed something.
 int MergeDuplexMFP(const DEVDESC* desc, OEMDEV* oem, const DEVMODEW& in);

@@ -1,9 +1,9 @@
 // Paper geometry from the description's paper rows and the record's sizes.
-#include "settings/paper_geometry.h"
+#include "common/settings/paper_geometry.h"
 
 #include <cstring>
 
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 namespace {
 

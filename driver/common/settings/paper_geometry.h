@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "devdesc/devdesc.h"
-#include "oemdev/oemdev.h"
+#include "common/devdesc/devdesc.h"
+#include "common/oemdev/oemdev.h"
 
 inline constexpr int kPaperUserSize = 256;
 inline constexpr int kCustomPaperFirst = 512;

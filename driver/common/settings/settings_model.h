@@ -4,10 +4,10 @@
 // model's data file.
 #pragma once
 
-#include "ddproc/ddproc_funcs.h"
-#include "devdesc/devdesc.h"
-#include "devoption/devoption.h"
-#include "oemdev/oemdev.h"
+#include "common/contracts/ddproc_funcs.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/devoption.h"
+#include "common/oemdev/oemdev.h"
 
 struct SETTINGSMODEL {
   const DEVDESC* desc;                               // null: an empty description

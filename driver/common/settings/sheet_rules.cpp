@@ -1,7 +1,7 @@
 // Orientation, binding and tray rules of the printed sheet.
-#include "settings/sheet_rules.h"
+#include "common/settings/sheet_rules.h"
 
-#include "settings/paper_geometry.h"
+#include "common/settings/paper_geometry.h"
 
 namespace {
 

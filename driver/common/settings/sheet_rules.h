@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "devdesc/devdesc.h"
-#include "oemdev/oemdev.h"
+#include "common/devdesc/devdesc.h"
+#include "common/oemdev/oemdev.h"
 
 inline constexpr int kOrientPortrait = 1;
 inline constexpr int kOrientLandscape = 2;

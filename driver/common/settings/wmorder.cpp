@@ -1,5 +1,5 @@
 // Watermark order rows.
-#include "settings/wmorder.h"
+#include "common/settings/wmorder.h"
 
 #include <cstring>
 #include <cwchar>

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "oemdev/oemdev_records.h"
+#include "common/oemdev/oemdev_records.h"
 
 #pragma pack(push, 1)
 struct WMORDER {

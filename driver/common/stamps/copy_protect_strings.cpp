@@ -1,6 +1,6 @@
-#include "stamps/copy_protect_strings.h"
+#include "common/stamps/copy_protect_strings.h"
 
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 namespace {
 

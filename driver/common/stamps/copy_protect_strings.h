@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "features/option_item.h"
+#include "common/features/option_item.h"
 
 #pragma pack(push, 1)
 

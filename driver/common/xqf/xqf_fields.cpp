@@ -1,6 +1,6 @@
 // Fixed-size reads at file offsets. A failed read (XQF_READ_ERROR) never
 // counts as bytes read.
-#include "xqf/xqf_walk.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

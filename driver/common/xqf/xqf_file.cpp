@@ -4,8 +4,8 @@
 #include <cstring>
 #include <new>
 
-#include "xqf/xqf_handle.h"
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_handle.h"
+#include "common/xqf/xqf_reader.h"
 
 namespace {
 

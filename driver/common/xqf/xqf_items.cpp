@@ -2,7 +2,7 @@
 // checked against the file before it is used.
 #include <cstring>
 
-#include "xqf/xqf_walk.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

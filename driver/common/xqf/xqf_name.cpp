@@ -1,5 +1,5 @@
 // Names in the data files match when equal ignoring ASCII case.
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 bool XqfNameEquals(const char* a, const char* b) {
   if (a == nullptr || b == nullptr) return false;

@@ -2,7 +2,7 @@
 // 32 bits instead of overflowing.
 #include <climits>
 
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 int32_t XqfParseInt(const char* text) {
   if (!text) return 0;

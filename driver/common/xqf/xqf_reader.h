@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "xqf/xqf_format.h"
+#include "common/xqf/xqf_format.h"
 
 struct XQFHANDLE;
 

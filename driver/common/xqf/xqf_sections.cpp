@@ -2,7 +2,7 @@
 // damaged chain that loops ends the walk.
 #include <cstring>
 
-#include "xqf/xqf_walk.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // UTF-16 text is cut to the destination (terminator included).
 #include <cstring>
 
-#include "xqf/xqf_walk.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

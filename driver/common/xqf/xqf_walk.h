@@ -4,7 +4,7 @@
 // hand.
 #pragma once
 
-#include "xqf/xqf_reader.h"
+#include "common/xqf/xqf_reader.h"
 
 // ---- Sections (both header forms) ----
 

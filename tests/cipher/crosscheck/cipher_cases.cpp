@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "cipher/des.h"
-#include "cipher/sha256.h"
-#include "cipher/table_cipher.h"
+#include "common/cipher/des.h"
+#include "common/cipher/sha256.h"
+#include "common/cipher/table_cipher.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "cipher/key_material.h"
-#include "cipher/table_cipher.h"
-#include "devoption/devoption_list.h"
+#include "common/cipher/key_material.h"
+#include "common/cipher/table_cipher.h"
+#include "common/devoption/devoption_list.h"
 #include "model_data.h"
-#include "pjlcrypt/model_family.h"
-#include "pjlcrypt/pjl_password.h"
+#include "cps/umode/pjlcrypt/model_family.h"
+#include "cps/umode/pjlcrypt/pjl_password.h"
 
 namespace {
 

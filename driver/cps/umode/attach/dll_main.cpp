@@ -1,9 +1,9 @@
 // Process attach and detach of the rendering plug-in.
 #include <windows.h>
 
-#include "attach/module.h"
-#include "data/macro_file.h"
-#include "data/render_device.h"
+#include "cps/umode/attach/module.h"
+#include "cps/umode/data/macro_file.h"
+#include "cps/umode/data/render_device.h"
 
 namespace {
 HMODULE g_module = nullptr;

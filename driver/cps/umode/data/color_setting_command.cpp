@@ -4,8 +4,8 @@
 #include <cstring>
 #include <new>
 
-#include "data/device_sections.h"
-#include "xqf/xqf_walk.h"
+#include "cps/umode/data/device_sections.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

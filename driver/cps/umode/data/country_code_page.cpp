@@ -1,8 +1,8 @@
 // The code page of the separator texts from the model's country number
 // (section "Country", first value). The description's Country field is the
 // model's language instead; see the device description reader.
-#include "data/device_sections.h"
-#include "xqf/xqf_walk.h"
+#include "cps/umode/data/device_sections.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

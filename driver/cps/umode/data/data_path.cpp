@@ -1,10 +1,10 @@
-#include "data/data_path.h"
+#include "cps/umode/data/data_path.h"
 
 #include <winspool.h>
 
 #include <cwchar>
 
-#include "loader/sibling_path.h"
+#include "common/loader/sibling_path.h"
 
 namespace {
 

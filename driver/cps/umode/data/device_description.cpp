@@ -1,14 +1,14 @@
 // The rendering plug-in's device data load at attach: the description, the
 // factory settings through the common builder, then the sections the
 // rendering side reads and the encryption selection.
-#include "cipher/encrypt_setting.h"
-#include "data/data_path.h"
-#include "data/device_sections.h"
-#include "devoption/devoption_build.h"
-#include "devoption/library_defaults.h"
-#include "facts/default_paper.h"
-#include "facts/registry_key_setting.h"
-#include "oemdev/oemdev_checksum.h"
+#include "common/cipher/encrypt_setting.h"
+#include "cps/umode/data/data_path.h"
+#include "cps/umode/data/device_sections.h"
+#include "common/devoption/devoption_build.h"
+#include "common/devoption/library_defaults.h"
+#include "common/oemdev/default_paper.h"
+#include "common/facts/registry_key_setting.h"
+#include "common/oemdev/oemdev_checksum.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // leaving its part as it is when the file lacks the section.
 #pragma once
 
-#include "data/render_device.h"
-#include "xqf/xqf_reader.h"
+#include "cps/umode/data/render_device.h"
+#include "common/xqf/xqf_reader.h"
 
 void ReadSeparatorPageTexts(XQFHANDLE* file);
 void ReadCountryCodePage(XQFHANDLE* file);

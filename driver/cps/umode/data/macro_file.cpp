@@ -1,10 +1,10 @@
-#include "data/macro_file.h"
+#include "cps/umode/data/macro_file.h"
 
 #include <cstring>
 #include <new>
 
-#include "data/data_path.h"
-#include "xqf/xqf_walk.h"
+#include "cps/umode/data/data_path.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

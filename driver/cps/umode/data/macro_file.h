@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-#include "data/macro_tables.h"
-#include "xqf/xqf_reader.h"
+#include "cps/umode/data/macro_tables.h"
+#include "common/xqf/xqf_reader.h"
 
 // A section holds at most this many entries; a larger one is not loaded.
 inline constexpr DWORD kMaxMacroEntries = 512;

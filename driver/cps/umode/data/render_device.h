@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "devdesc/devdesc.h"
-#include "plugin_devmode/plugin_model.h"
+#include "common/devdesc/devdesc.h"
+#include "common/plugin_devmode/plugin_model.h"
 
 // The device description, or null when the data file could not be read (the
 // writers that need it then write nothing).

@@ -1,8 +1,8 @@
 // The captions and fonts of the separator pages, section "SeparatorPage".
 #include <cstring>
 
-#include "data/device_sections.h"
-#include "xqf/xqf_walk.h"
+#include "cps/umode/data/device_sections.h"
+#include "common/xqf/xqf_walk.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "data/user_job_values.h"
+#include "cps/umode/data/user_job_values.h"
 
 #include <cstring>
 
-#include "auth/auth_keys.h"
-#include "data/render_device.h"
-#include "facts/user_reg_key.h"
-#include "jobvalues/option_id_list.h"
+#include "common/auth/auth_keys.h"
+#include "cps/umode/data/render_device.h"
+#include "common/facts/user_reg_key.h"
+#include "common/jobvalues/option_id_list.h"
 
 namespace {
 

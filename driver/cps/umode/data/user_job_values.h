@@ -6,8 +6,8 @@
 
 #include <windows.h>
 
-#include "devoption/devoption.h"
-#include "host/oem_records.h"
+#include "common/devoption/devoption.h"
+#include "common/host/oem_records.h"
 
 inline constexpr DWORD kDeviceKeyBytes = 73;
 

@@ -4,6 +4,6 @@
 
 #include <windows.h>
 
-#include "host/oem_records.h"
+#include "common/host/oem_records.h"
 
 HRESULT OEMDevMode(DWORD dwMode, POEMDMPARAM param);

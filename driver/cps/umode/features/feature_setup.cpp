@@ -1,17 +1,17 @@
 // The walk of the BeginPage entries and the expansion of their snippets.
-#include "features/feature_setup.h"
+#include "cps/umode/features/feature_setup.h"
 
 #include <cstring>
 
-#include "data/render_device.h"
-#include "features/option_keywords.h"
-#include "features/setup_keywords.h"
-#include "inject/spool_text.h"
-#include "macro/macro_line.h"
-#include "queries/paper_row.h"
-#include "queries/pjl_text.h"
-#include "queries/tray_media.h"
-#include "render_pdev/render_pdev.h"
+#include "cps/umode/data/render_device.h"
+#include "cps/umode/features/option_keywords.h"
+#include "cps/umode/features/setup_keywords.h"
+#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/macro/macro_line.h"
+#include "cps/umode/queries/paper_row.h"
+#include "cps/umode/queries/pjl_text.h"
+#include "cps/umode/queries/tray_media.h"
+#include "common/render_pdev/render_pdev.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <cstddef>
 
-#include "data/macro_tables.h"
-#include "host/oem_interfaces.h"
-#include "host/oem_records.h"
+#include "cps/umode/data/macro_tables.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/oem_records.h"
 
 // Walks the BeginPage entries in file order and writes, for every feature the
 // plug-in knows, the snippet of the option the job selects.

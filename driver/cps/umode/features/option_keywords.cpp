@@ -1,6 +1,6 @@
-#include "features/option_keywords.h"
+#include "cps/umode/features/option_keywords.h"
 
-#include "features/feature_table.h"
+#include "common/features/feature_table.h"
 
 const char* FeatureOptionKeyword(const char* feature, int value) {
   const OPTIONITEM* first = FindFeatureOptions(feature);

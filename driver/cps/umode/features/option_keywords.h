@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "features/option_item.h"
+#include "common/features/option_item.h"
 
 // Keyword of the first option of `feature` whose value is `value`; null when
 // the feature has no option table or no such option.

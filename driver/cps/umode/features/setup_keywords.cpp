@@ -1,10 +1,10 @@
-#include "features/setup_keywords.h"
+#include "cps/umode/features/setup_keywords.h"
 
 #include <cstring>
 
-#include "features/option_keywords.h"
-#include "queries/sheet_queries.h"
-#include "settings/sheet_rules.h"
+#include "cps/umode/features/option_keywords.h"
+#include "cps/umode/queries/sheet_queries.h"
+#include "common/settings/sheet_rules.h"
 
 namespace {
 

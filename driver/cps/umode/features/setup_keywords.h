@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include "devdesc/devdesc.h"
-#include "macro/macro_line.h"
-#include "oemdev/oemdev.h"
+#include "common/devdesc/devdesc.h"
+#include "cps/umode/macro/macro_line.h"
+#include "common/oemdev/oemdev.h"
 
 // What the choice of every entry looks at, gathered once per walk.
 struct SetupChoice {

@@ -1,15 +1,15 @@
 // The values of snippet placeholders.
-#include "features/snippet_values.h"
+#include "cps/umode/features/snippet_values.h"
 
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
 
-#include "data/render_device.h"
-#include "features/feature_setup.h"
-#include "queries/paper_row.h"
-#include "render_pdev/render_pdev.h"
+#include "cps/umode/data/render_device.h"
+#include "cps/umode/features/feature_setup.h"
+#include "cps/umode/queries/paper_row.h"
+#include "common/render_pdev/render_pdev.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-#include "host/oem_interfaces.h"
-#include "host/oem_records.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/oem_records.h"
 
 // Writes the steps of `point` through `driver`; always 1, also for points
 // where nothing is written.

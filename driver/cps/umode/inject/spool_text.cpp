@@ -1,4 +1,4 @@
-#include "inject/spool_text.h"
+#include "cps/umode/inject/spool_text.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "host/oem_interfaces.h"
-#include "host/oem_records.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/oem_records.h"
 
 // The longest line a writer formats; longer results are cut, never overrun.
 inline constexpr size_t kSpoolLineBytes = 1024;

@@ -1,4 +1,4 @@
-#include "jobid/job_auth_entries.h"
+#include "cps/umode/jobid/job_auth_entries.h"
 
 #include <memory>
 #include <new>

@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "oemdev/oemdev_records.h"
-#include "render_pdev/render_pdev.h"
+#include "common/oemdev/oemdev_records.h"
+#include "common/render_pdev/render_pdev.h"
 
 inline constexpr size_t kUserAuthBytes = 497;
 

@@ -1,4 +1,4 @@
-#include "jobid/job_identity.h"
+#include "cps/umode/jobid/job_identity.h"
 
 #include <cstdio>
 #include <cstring>
@@ -7,9 +7,9 @@
 #include <memory>
 #include <new>
 
-#include "auth/auth_store.h"
-#include "jobid/netbios_binding.h"
-#include "jobid/notify_library.h"
+#include "common/auth/auth_store.h"
+#include "cps/umode/jobid/netbios_binding.h"
+#include "cps/umode/jobid/notify_library.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <windows.h>
 
-#include "host/oem_records.h"
-#include "render_pdev/render_pdev.h"
+#include "common/host/oem_records.h"
+#include "common/render_pdev/render_pdev.h"
 
 // The user's stored authentication, account-track and secure-print settings
 // for the printer into the job's private settings. Always 0.

@@ -1,11 +1,11 @@
-#include "jobid/job_names.h"
+#include "cps/umode/jobid/job_names.h"
 
 #include <cstring>
 #include <cwchar>
 #include <memory>
 #include <new>
 
-#include "jobid/text_convert.h"
+#include "cps/umode/jobid/text_convert.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "jobid/netbios_binding.h"
+#include "cps/umode/jobid/netbios_binding.h"
 
 #include <nb30.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "loader/system_library.h"
+#include "common/loader/system_library.h"
 
 namespace {
 

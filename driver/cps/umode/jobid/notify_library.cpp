@@ -1,4 +1,4 @@
-#include "jobid/notify_library.h"
+#include "cps/umode/jobid/notify_library.h"
 
 #include <cwchar>
 #include <memory>

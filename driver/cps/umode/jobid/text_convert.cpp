@@ -1,4 +1,4 @@
-#include "jobid/text_convert.h"
+#include "cps/umode/jobid/text_convert.h"
 
 #include <cstring>
 #include <memory>

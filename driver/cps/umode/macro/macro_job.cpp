@@ -1,11 +1,11 @@
-#include "macro/macro_job.h"
+#include "cps/umode/macro/macro_job.h"
 
 #include <cstring>
 
-#include "data/render_device.h"
-#include "data/user_job_values.h"
-#include "jobid/job_auth_entries.h"
-#include "plugin_devmode/printer_values.h"
+#include "cps/umode/data/render_device.h"
+#include "cps/umode/data/user_job_values.h"
+#include "cps/umode/jobid/job_auth_entries.h"
+#include "common/plugin_devmode/printer_values.h"
 
 static_assert(sizeof(USERAUTHENTRIES) == kUserAuthBytes);
 

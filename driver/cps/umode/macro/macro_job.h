@@ -9,12 +9,12 @@
 
 #include <cstdint>
 
-#include "auth/stored_auth_entries.h"
-#include "devdesc/devdesc.h"
-#include "devoption/devoption.h"
-#include "host/oem_records.h"
-#include "oemdev/oemdev.h"
-#include "render_pdev/render_pdev.h"
+#include "common/auth/stored_auth_entries.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/devoption.h"
+#include "common/host/oem_records.h"
+#include "common/oemdev/oemdev.h"
+#include "common/render_pdev/render_pdev.h"
 
 struct MacroJob {
   PDEVOBJ pdevobj = nullptr;

@@ -1,11 +1,11 @@
-#include "macro/macro_line.h"
+#include "cps/umode/macro/macro_line.h"
 
 #include <cstring>
 #include <memory>
 
-#include "inject/spool_text.h"
-#include "macro/macro_placeholder.h"
-#include "macro/macro_values.h"
+#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/macro/macro_placeholder.h"
+#include "cps/umode/macro/macro_values.h"
 
 namespace {
 

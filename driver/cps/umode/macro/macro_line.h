@@ -4,10 +4,10 @@
 
 #include <cstddef>
 
-#include "data/macro_tables.h"
-#include "data/render_device.h"
-#include "host/oem_interfaces.h"
-#include "host/oem_records.h"
+#include "cps/umode/data/macro_tables.h"
+#include "cps/umode/data/render_device.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/oem_records.h"
 
 struct MacroJob;
 

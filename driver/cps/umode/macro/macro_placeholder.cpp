@@ -1,4 +1,4 @@
-#include "macro/macro_placeholder.h"
+#include "cps/umode/macro/macro_placeholder.h"
 
 #include <cstring>
 

@@ -1,14 +1,14 @@
-#include "macro/macro_values.h"
+#include "cps/umode/macro/macro_values.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "jobid/text_convert.h"
-#include "macro/macro_placeholder.h"
-#include "macro/value_cipher.h"
-#include "macro/value_table.h"
-#include "queries/pjl_text.h"
+#include "cps/umode/jobid/text_convert.h"
+#include "cps/umode/macro/macro_placeholder.h"
+#include "cps/umode/macro/value_cipher.h"
+#include "cps/umode/macro/value_table.h"
+#include "cps/umode/queries/pjl_text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "macro/macro_job.h"
+#include "cps/umode/macro/macro_job.h"
 
 // The value of the placeholder at `placeholder` (its "%") into `value`
 // (`size` bytes, zero-filled by the caller; at most size - 1 bytes used),

@@ -1,8 +1,8 @@
-#include "macro/value_cipher.h"
+#include "cps/umode/macro/value_cipher.h"
 
-#include "data/user_job_values.h"
-#include "macro/macro_placeholder.h"
-#include "pjlcrypt/pjl_password.h"
+#include "cps/umode/data/user_job_values.h"
+#include "cps/umode/macro/macro_placeholder.h"
+#include "cps/umode/pjlcrypt/pjl_password.h"
 
 bool EncipherValue(MacroJob* job, std::string* text, size_t limit, bool* enciphered) {
   *enciphered = false;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "macro/macro_job.h"
+#include "cps/umode/macro/macro_job.h"
 
 // Enciphers `text` in place for the job's device. A device without a cipher
 // leaves it as it is (`enciphered` false). False when the device is not

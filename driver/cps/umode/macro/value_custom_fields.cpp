@@ -1,11 +1,11 @@
-#include "macro/value_custom_fields.h"
+#include "cps/umode/macro/value_custom_fields.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "macro/value_sources.h"
-#include "queries/pjl_text.h"
-#include "xqf/xqf_reader.h"
+#include "cps/umode/macro/value_sources.h"
+#include "cps/umode/queries/pjl_text.h"
+#include "common/xqf/xqf_reader.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // id, kind and deciphered value.
 #pragma once
 
-#include "macro/value_table.h"
+#include "cps/umode/macro/value_table.h"
 
 bool InpControlCount(const MacroJob& job, const MACRO_PLACEHOLDER& p, ProducedValue* out);
 bool InpControlNumber(const MacroJob& job, const MACRO_PLACEHOLDER& p, ProducedValue* out);

@@ -1,4 +1,4 @@
-#include "macro/value_forms.h"
+#include "cps/umode/macro/value_forms.h"
 
 #include <cstdio>
 

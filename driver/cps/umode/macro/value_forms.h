@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "devdesc/devdesc.h"
-#include "oemdev/oemdev.h"
+#include "common/devdesc/devdesc.h"
+#include "common/oemdev/oemdev.h"
 
 const char* DateWord(int form);  // 1 DATE2 ... 4 DATE5, else DATE1
 const char* TimeWord(int form);  // 1 TIME1, 2 TIME2, else OFF

@@ -1,9 +1,9 @@
-#include "macro/value_sources.h"
+#include "cps/umode/macro/value_sources.h"
 
 #include <cstring>
 
-#include "cipher/setting_cipher.h"
-#include "jobid/job_names.h"
+#include "common/cipher/setting_cipher.h"
+#include "cps/umode/jobid/job_names.h"
 
 namespace {
 

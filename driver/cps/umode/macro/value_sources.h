@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "macro/macro_job.h"
+#include "cps/umode/macro/macro_job.h"
 
 // The job's user (the calling user, or the job's owner for the system) and
 // the printer data "Host", in UTF-8 or the ANSI code page, at most `limit`

@@ -1,17 +1,17 @@
-#include "macro/value_table.h"
+#include "cps/umode/macro/value_table.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "devdesc/builtin_trays.h"
-#include "jobvalues/chapter_pages.h"
-#include "macro/value_custom_fields.h"
-#include "macro/value_forms.h"
-#include "macro/value_sources.h"
-#include "queries/paper_row.h"
-#include "queries/sheet_queries.h"
-#include "queries/pjl_text.h"
-#include "settings/paper_geometry.h"
+#include "common/devdesc/builtin_trays.h"
+#include "common/jobvalues/chapter_pages.h"
+#include "cps/umode/macro/value_custom_fields.h"
+#include "cps/umode/macro/value_forms.h"
+#include "cps/umode/macro/value_sources.h"
+#include "cps/umode/queries/paper_row.h"
+#include "cps/umode/queries/sheet_queries.h"
+#include "cps/umode/queries/pjl_text.h"
+#include "common/settings/paper_geometry.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "macro/macro_job.h"
-#include "macro/macro_placeholder.h"
+#include "cps/umode/macro/macro_job.h"
+#include "cps/umode/macro/macro_placeholder.h"
 
 enum class ValueText : unsigned char {
   Ansi,  // the ANSI code page; converted to UTF-8 when the placeholder asks

@@ -1,8 +1,8 @@
 // Which jobs print several pages on a sheet, and where a page falls on it.
 #pragma once
 
-#include "pdev/hooks.h"
-#include "render_pdev/render_pdev.h"
+#include "cps/umode/pdev/hooks.h"
+#include "common/render_pdev/render_pdev.h"
 
 // N-up kinds 1 to 5 (2, 4, 6, 9 and 16 pages a sheet); the record never
 // holds the poster kinds, which count as none.

@@ -1,7 +1,7 @@
 // The five N-up procedure sets that replace the host's own: the same
 // procedures in each, differing only in how nupshowpage moves to the next
 // cell. Each line is written as it stands, one write per line.
-#include "nup/nup_procsets.h"
+#include "cps/umode/nup/nup_procsets.h"
 
 // Lines shared by every set, before and after the cell advance.
 #define NUP_HEAD                                                                                       \

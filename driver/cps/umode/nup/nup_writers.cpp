@@ -1,11 +1,11 @@
-#include "nup/nup_writers.h"
+#include "cps/umode/nup/nup_writers.h"
 
-#include "data/render_device.h"
-#include "inject/spool_text.h"
-#include "nup/nup_kind.h"
-#include "placement/decimal_text.h"
-#include "placement/page_placement.h"
-#include "queries/paper_row.h"
+#include "cps/umode/data/render_device.h"
+#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/nup/nup_kind.h"
+#include "cps/umode/placement/decimal_text.h"
+#include "cps/umode/placement/page_placement.h"
+#include "cps/umode/queries/paper_row.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <windows.h>
 
-#include "host/oem_interfaces.h"
-#include "host/oem_records.h"
-#include "nup/nup_procsets.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/oem_records.h"
+#include "cps/umode/nup/nup_procsets.h"
 
 // The set for a page layout ("NupStyle" value) and orientation.
 NupProcSet ChooseNupProcSet(int page_layout, int orientation);

@@ -1,13 +1,13 @@
 // Front and back cover sheets, fed blank from their own trays, and the blank
 // side that completes a half-printed two-sided sheet before a back cover or
 // an end separator page.
-#include "features/feature_setup.h"
-#include "inject/spool_text.h"
-#include "oemdev/oemdev.h"
-#include "overlay/overlay_writers.h"
-#include "queries/duplex_paper.h"
-#include "queries/feature_flags.h"
-#include "render_pdev/render_pdev.h"
+#include "cps/umode/features/feature_setup.h"
+#include "cps/umode/inject/spool_text.h"
+#include "common/oemdev/oemdev.h"
+#include "cps/umode/overlay/overlay_writers.h"
+#include "cps/umode/queries/duplex_paper.h"
+#include "cps/umode/queries/feature_flags.h"
+#include "common/render_pdev/render_pdev.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Which pages get an overlay, and the overlay writers around the page.
-#include "overlay/overlay_writers.h"
+#include "cps/umode/overlay/overlay_writers.h"
 
 #include <cstring>
 
-#include "data/macro_tables.h"
-#include "data/render_device.h"
-#include "features/feature_setup.h"
-#include "inject/spool_text.h"
-#include "pdev/hooks.h"
-#include "render_pdev/render_pdev.h"
+#include "cps/umode/data/macro_tables.h"
+#include "cps/umode/data/render_device.h"
+#include "cps/umode/features/feature_setup.h"
+#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/pdev/hooks.h"
+#include "common/render_pdev/render_pdev.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <windows.h>
 
-#include "host/oem_interfaces.h"
-#include "host/oem_records.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/oem_records.h"
 
 // Whether the overlay belongs on the current page: with several pages on a
 // sheet only the first page of a sheet counts, and the page rule of the

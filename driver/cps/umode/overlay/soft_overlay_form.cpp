@@ -8,13 +8,13 @@
 #include <memory>
 #include <string_view>
 
-#include "facts/printer_facts.h"
-#include "facts/printer_reg_path.h"
-#include "facts/vendor_word.h"
-#include "inject/spool_text.h"
-#include "jobrecords/form_file.h"
-#include "overlay/overlay_writers.h"
-#include "render_pdev/render_pdev.h"
+#include "common/facts/printer_facts.h"
+#include "common/facts/printer_reg_path.h"
+#include "common/facts/vendor_word.h"
+#include "cps/umode/inject/spool_text.h"
+#include "common/jobrecords/form_file.h"
+#include "cps/umode/overlay/overlay_writers.h"
+#include "common/render_pdev/render_pdev.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // of the job's PostScript, then call the host.
 #include <cwchar>
 
-#include "pdev/hooks.h"
-#include "render_pdev/render_pdev.h"
+#include "cps/umode/pdev/hooks.h"
+#include "common/render_pdev/render_pdev.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // host's.
 #include <cstring>
 
-#include "pdev/escapes.h"
-#include "pdev/hooks.h"
-#include "render_pdev/render_pdev.h"
+#include "cps/umode/pdev/escapes.h"
+#include "cps/umode/pdev/hooks.h"
+#include "common/render_pdev/render_pdev.h"
 
 namespace {
 

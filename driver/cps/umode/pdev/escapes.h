@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "render_pdev/oem_escapes.h"
+#include "common/render_pdev/oem_escapes.h"
 
 // The applications' settings escapes: export, import, import of personal
 // information, default setting, error text.

@@ -1,11 +1,11 @@
 // The hook table and the hooks that only pass through or suppress drawing;
 // the hooks with their own work (pages, document, escapes) live in
 // page_hooks.cpp and escape_hook.cpp.
-#include "pdev/hook_table.h"
+#include "cps/umode/pdev/hook_table.h"
 
 #include <type_traits>
 
-#include "pdev/hooks.h"
+#include "cps/umode/pdev/hooks.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "host/oem_records.h"
-#include "render_pdev/render_pdev.h"
+#include "common/host/oem_records.h"
+#include "common/render_pdev/render_pdev.h"
 
 // The table EnableDriver hands to the host, in slot order of RENDER_PDEV.
 const DRVFN* RenderHookTable();

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "host/oem_records.h"
+#include "common/host/oem_records.h"
 
 inline constexpr size_t kSlotStartPage = 13;
 inline constexpr size_t kSlotEscape = 15;

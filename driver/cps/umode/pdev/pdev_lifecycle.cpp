@@ -1,12 +1,12 @@
-#include "pdev/pdev_lifecycle.h"
+#include "cps/umode/pdev/pdev_lifecycle.h"
 
 #include <cstring>
 #include <cwchar>
 #include <new>
 
-#include "jobid/job_auth_entries.h"
-#include "pdev/hook_table.h"
-#include "pdev/hooks.h"
+#include "cps/umode/jobid/job_auth_entries.h"
+#include "cps/umode/pdev/hook_table.h"
+#include "cps/umode/pdev/hooks.h"
 
 namespace {
 

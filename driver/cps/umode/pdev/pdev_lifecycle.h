@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "render_pdev/render_pdev.h"
+#include "common/render_pdev/render_pdev.h"
 
 // Fills a zeroed record for the host's PDEV and adjusts the host's GDIINFO
 // and DEVINFO for the job's settings.

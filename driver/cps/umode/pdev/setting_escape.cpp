@@ -4,9 +4,9 @@
 // in the spooler.
 #include <cstring>
 
-#include "attach/module.h"
-#include "loader/sibling_path.h"
-#include "pdev/escapes.h"
+#include "cps/umode/attach/module.h"
+#include "common/loader/sibling_path.h"
+#include "cps/umode/pdev/escapes.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "pjl/header_rules.h"
+#include "cps/umode/pjl/header_rules.h"
 
 #include <cstring>
 #include <initializer_list>
 
-#include "devoption/devoption_list.h"
-#include "macro/macro_line.h"
-#include "pjl/pjl_tables.h"
-#include "pjl/user_auth_rules.h"
-#include "queries/sheet_queries.h"
-#include "queries/tray_media.h"
-#include "settings/paper_geometry.h"
-#include "settings/sheet_rules.h"
+#include "common/devoption/devoption_list.h"
+#include "cps/umode/macro/macro_line.h"
+#include "cps/umode/pjl/pjl_tables.h"
+#include "cps/umode/pjl/user_auth_rules.h"
+#include "cps/umode/queries/sheet_queries.h"
+#include "cps/umode/queries/tray_media.h"
+#include "common/settings/paper_geometry.h"
+#include "common/settings/sheet_rules.h"
 
 void HeaderWriter::Write(const char* name) {
   if (name != nullptr) WriteMacroLine(pdevobj, driver, lines, name, &job);

@@ -2,10 +2,10 @@
 // name, deciding from the job's settings, the device and its options.
 #pragma once
 
-#include "data/macro_tables.h"
-#include "data/render_device.h"
-#include "host/oem_interfaces.h"
-#include "macro/macro_job.h"
+#include "cps/umode/data/macro_tables.h"
+#include "cps/umode/data/render_device.h"
+#include "common/host/oem_interfaces.h"
+#include "cps/umode/macro/macro_job.h"
 
 struct HeaderWriter {
   PDEVOBJ pdevobj = nullptr;

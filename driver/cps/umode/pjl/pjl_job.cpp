@@ -1,14 +1,14 @@
-#include "pjl/pjl_job.h"
+#include "cps/umode/pjl/pjl_job.h"
 
 #include <cstring>
 
-#include "data/macro_tables.h"
-#include "data/render_device.h"
-#include "devoption/devoption_list.h"
-#include "macro/macro_job.h"
-#include "macro/macro_line.h"
-#include "pjl/header_rules.h"
-#include "pjl/stored_entries.h"
+#include "cps/umode/data/macro_tables.h"
+#include "cps/umode/data/render_device.h"
+#include "common/devoption/devoption_list.h"
+#include "cps/umode/macro/macro_job.h"
+#include "cps/umode/macro/macro_line.h"
+#include "cps/umode/pjl/header_rules.h"
+#include "cps/umode/pjl/stored_entries.h"
 
 namespace {
 

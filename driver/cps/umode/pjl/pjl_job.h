@@ -3,8 +3,8 @@
 // text of its own: a job without the templates gets neither.
 #pragma once
 
-#include "host/oem_interfaces.h"
-#include "host/oem_records.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/oem_records.h"
 
 // The header, at the start of the stream (not while a job records a form).
 void WritePJLJobStart(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);

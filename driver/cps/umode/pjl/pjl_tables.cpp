@@ -1,4 +1,4 @@
-#include "pjl/pjl_tables.h"
+#include "cps/umode/pjl/pjl_tables.h"
 
 #include <cstddef>
 

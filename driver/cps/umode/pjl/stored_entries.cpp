@@ -1,9 +1,9 @@
-#include "pjl/stored_entries.h"
+#include "cps/umode/pjl/stored_entries.h"
 
-#include "auth/auth_keys.h"
-#include "facts/user_reg_key.h"
-#include "jobid/job_auth_entries.h"
-#include "jobrecords/user_auth.h"
+#include "common/auth/auth_keys.h"
+#include "common/facts/user_reg_key.h"
+#include "cps/umode/jobid/job_auth_entries.h"
+#include "common/jobrecords/user_auth.h"
 
 namespace {
 

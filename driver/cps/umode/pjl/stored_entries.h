@@ -3,7 +3,7 @@
 // job is spooled.
 #pragma once
 
-#include "host/oem_records.h"
+#include "common/host/oem_records.h"
 
 // Clears the job's entries, then reads "UserAuth" and "UserAuth_MiddleServer"
 // when "UserAuthSet" is not 0; each value read marks the entries as read.

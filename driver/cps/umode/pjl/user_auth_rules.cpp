@@ -1,6 +1,6 @@
-#include "pjl/user_auth_rules.h"
+#include "cps/umode/pjl/user_auth_rules.h"
 
-#include "devoption/devoption_list.h"
+#include "common/devoption/devoption_list.h"
 
 namespace {
 

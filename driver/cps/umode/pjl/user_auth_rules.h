@@ -3,7 +3,7 @@
 // interim server wants.
 #pragma once
 
-#include "pjl/header_rules.h"
+#include "cps/umode/pjl/header_rules.h"
 
 void WriteUserAuthentication(HeaderWriter& header);
 void WriteAccountTrack(HeaderWriter& header);

@@ -1,12 +1,12 @@
-#include "pjlcrypt/model_family.h"
+#include "cps/umode/pjlcrypt/model_family.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 
-#include "data/macro_tables.h"
-#include "data/render_device.h"
-#include "devoption/devoption_list.h"
+#include "cps/umode/data/macro_tables.h"
+#include "cps/umode/data/render_device.h"
+#include "common/devoption/devoption_list.h"
 
 namespace {
 

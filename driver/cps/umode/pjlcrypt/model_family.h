@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "devdesc/devdesc.h"
-#include "devoption/devoption.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/devoption.h"
 
 struct MODELFAMILYROW {
   const char* family;

@@ -1,12 +1,12 @@
-#include "pjlcrypt/pjl_password.h"
+#include "cps/umode/pjlcrypt/pjl_password.h"
 
 #include <cstring>
 
-#include "cipher/setting_cipher.h"
-#include "cipher/table_cipher.h"
-#include "data/render_device.h"
-#include "pjlcrypt/model_family.h"
-#include "queries/pjl_text.h"
+#include "common/cipher/setting_cipher.h"
+#include "common/cipher/table_cipher.h"
+#include "cps/umode/data/render_device.h"
+#include "cps/umode/pjlcrypt/model_family.h"
+#include "cps/umode/queries/pjl_text.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "devoption/devoption.h"
+#include "common/devoption/devoption.h"
 
 // Enciphers the text in `buffer` in place and answers the length of the
 // result (terminated when room is left); the text's own length when the

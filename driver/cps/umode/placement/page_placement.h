@@ -9,10 +9,10 @@
 
 #include <cstdint>
 
-#include "host/oem_interfaces.h"
-#include "host/oem_records.h"
-#include "oemdev/oemdev.h"
-#include "render_pdev/render_pdev.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/oem_records.h"
+#include "common/oemdev/oemdev.h"
+#include "common/render_pdev/render_pdev.h"
 
 inline constexpr int32_t kRatioOne = 1000000;  // reduction ratios are in millionths
 

@@ -1,8 +1,8 @@
-#include "placement/paper_geometry.h"
+#include "cps/umode/placement/paper_geometry.h"
 
 #include <algorithm>
 
-#include "nup/nup_kind.h"
+#include "cps/umode/nup/nup_kind.h"
 
 namespace {
 

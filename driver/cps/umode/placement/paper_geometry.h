@@ -4,11 +4,11 @@
 
 #include <windows.h>
 
-#include "devdesc/devdesc.h"
-#include "oemdev/oemdev.h"
-#include "queries/paper_row.h"
-#include "render_pdev/render_pdev.h"
-#include "settings/paper_geometry.h"
+#include "common/devdesc/devdesc.h"
+#include "common/oemdev/oemdev.h"
+#include "cps/umode/queries/paper_row.h"
+#include "common/render_pdev/render_pdev.h"
+#include "common/settings/paper_geometry.h"
 
 struct PointMargins {
   int left, top, right, bottom;

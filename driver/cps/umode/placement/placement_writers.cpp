@@ -1,12 +1,12 @@
 // The PostScript lines of page placement.
 #include <algorithm>
 
-#include "data/render_device.h"
-#include "inject/spool_text.h"
-#include "nup/nup_kind.h"
-#include "placement/decimal_text.h"
-#include "placement/page_placement.h"
-#include "placement/paper_geometry.h"
+#include "cps/umode/data/render_device.h"
+#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/nup/nup_kind.h"
+#include "cps/umode/placement/decimal_text.h"
+#include "cps/umode/placement/page_placement.h"
+#include "cps/umode/placement/paper_geometry.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "data/render_device.h"
-#include "nup/nup_kind.h"
-#include "placement/page_placement.h"
-#include "placement/paper_geometry.h"
-#include "queries/feature_flags.h"
-#include "settings/sheet_rules.h"
+#include "cps/umode/data/render_device.h"
+#include "cps/umode/nup/nup_kind.h"
+#include "cps/umode/placement/page_placement.h"
+#include "cps/umode/placement/paper_geometry.h"
+#include "cps/umode/queries/feature_flags.h"
+#include "common/settings/sheet_rules.h"
 
 namespace {
 

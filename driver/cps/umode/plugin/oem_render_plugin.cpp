@@ -1,17 +1,17 @@
 // The plug-in object's identity, reference counting and small answers; the
 // PDEV, the injection points and the job's output hand over to their own
 // areas.
-#include "plugin/oem_render_plugin.h"
+#include "cps/umode/plugin/oem_render_plugin.h"
 
-#include "host/plugin_server.h"
+#include "common/host/plugin_server.h"
 
 #include <new>
 
-#include "devmode/render_devmode.h"
-#include "inject/ps_inject.h"
-#include "pdev/hook_table.h"
-#include "pdev/pdev_lifecycle.h"
-#include "render_pdev/render_pdev.h"
+#include "cps/umode/devmode/render_devmode.h"
+#include "cps/umode/inject/ps_inject.h"
+#include "cps/umode/pdev/hook_table.h"
+#include "cps/umode/pdev/pdev_lifecycle.h"
+#include "common/render_pdev/render_pdev.h"
 
 OemRenderPlugin::~OemRenderPlugin() { plugin_server::ReleaseHostHelper(&helper_); }
 

@@ -2,8 +2,8 @@
 // and calls for every device context of a printer of this model.
 #pragma once
 
-#include "host/oem_interfaces.h"
-#include "host/plugin_server.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/plugin_server.h"
 
 // Only the version-2 interface is served: the host must route the job's
 // output through WritePrinter.

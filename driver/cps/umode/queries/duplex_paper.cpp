@@ -1,11 +1,11 @@
-#include "queries/duplex_paper.h"
+#include "cps/umode/queries/duplex_paper.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "data/render_device.h"
-#include "render_pdev/render_pdev.h"
-#include "settings/paper_geometry.h"
+#include "cps/umode/data/render_device.h"
+#include "common/render_pdev/render_pdev.h"
+#include "common/settings/paper_geometry.h"
 
 namespace {
 

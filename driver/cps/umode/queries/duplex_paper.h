@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-#include "host/oem_records.h"
-#include "oemdev/oemdev.h"
+#include "common/host/oem_records.h"
+#include "common/oemdev/oemdev.h"
 
 // By the rule of the device's type (1 or 3); every other type allows it.
 BOOL IsPaperEligibleForKind(PDEVOBJ pdevobj);

@@ -1,9 +1,9 @@
-#include "queries/feature_flags.h"
+#include "cps/umode/queries/feature_flags.h"
 
 #include <iterator>
 
-#include "data/render_device.h"
-#include "render_pdev/render_pdev.h"
+#include "cps/umode/data/render_device.h"
+#include "common/render_pdev/render_pdev.h"
 
 namespace {
 

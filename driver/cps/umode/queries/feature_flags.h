@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "host/oem_records.h"
+#include "common/host/oem_records.h"
 
 enum DevDescFlagIndex : int {
   kFlagBookletPrint = 0,

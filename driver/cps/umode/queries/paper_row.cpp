@@ -1,9 +1,9 @@
-#include "queries/paper_row.h"
+#include "cps/umode/queries/paper_row.h"
 
 #include <cstring>
 
-#include "settings/paper_geometry.h"
-#include "settings/sheet_rules.h"
+#include "common/settings/paper_geometry.h"
+#include "common/settings/sheet_rules.h"
 
 namespace {
 

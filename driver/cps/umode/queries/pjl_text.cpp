@@ -1,8 +1,8 @@
-#include "queries/pjl_text.h"
+#include "cps/umode/queries/pjl_text.h"
 
 #include <cstring>
 
-#include "jobid/text_convert.h"
+#include "cps/umode/jobid/text_convert.h"
 
 namespace {
 

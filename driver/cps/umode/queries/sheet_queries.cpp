@@ -1,8 +1,8 @@
-#include "queries/sheet_queries.h"
+#include "cps/umode/queries/sheet_queries.h"
 
-#include "data/render_device.h"
-#include "settings/paper_geometry.h"
-#include "settings/sheet_rules.h"
+#include "cps/umode/data/render_device.h"
+#include "common/settings/paper_geometry.h"
+#include "common/settings/sheet_rules.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "devdesc/devdesc.h"
-#include "oemdev/oemdev.h"
+#include "common/devdesc/devdesc.h"
+#include "common/oemdev/oemdev.h"
 
 namespace render {
 

@@ -1,6 +1,6 @@
-#include "queries/tray_media.h"
+#include "cps/umode/queries/tray_media.h"
 
-#include "settings/sheet_rules.h"
+#include "common/settings/sheet_rules.h"
 
 namespace {
 

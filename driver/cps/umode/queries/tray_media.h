@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "devdesc/devdesc.h"
-#include "oemdev/oemdev.h"
+#include "common/devdesc/devdesc.h"
+#include "common/oemdev/oemdev.h"
 
 // For tray value `tray` (0x7fff: the job's nDefaultSource): the automatic
 // tray's entry, else the field of the per-tray entry with that value; 0 when

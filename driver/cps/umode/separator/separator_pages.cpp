@@ -1,20 +1,20 @@
 // The start and end banners: the job's texts pushed for the program, the
 // program itself and the copy count around it.
-#include "separator/separator_pages.h"
+#include "cps/umode/separator/separator_pages.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
-#include "data/render_device.h"
-#include "features/setup_keywords.h"
-#include "features/snippet_values.h"
-#include "inject/spool_text.h"
-#include "jobid/job_names.h"
-#include "queries/duplex_paper.h"
-#include "render_pdev/render_pdev.h"
-#include "separator/separator_program.h"
+#include "cps/umode/data/render_device.h"
+#include "cps/umode/features/setup_keywords.h"
+#include "cps/umode/features/snippet_values.h"
+#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/jobid/job_names.h"
+#include "cps/umode/queries/duplex_paper.h"
+#include "common/render_pdev/render_pdev.h"
+#include "cps/umode/separator/separator_program.h"
 
 namespace {
 

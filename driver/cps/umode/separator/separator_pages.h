@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-#include "host/oem_interfaces.h"
-#include "host/oem_records.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/oem_records.h"
 
 // The start banner, written by the watermark set-up when separator pages
 // before the job are due.

@@ -1,4 +1,4 @@
-#include "separator/separator_program.h"
+#include "cps/umode/separator/separator_program.h"
 
 #include <cstddef>
 

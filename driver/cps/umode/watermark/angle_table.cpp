@@ -1,4 +1,4 @@
-#include "watermark/angle_table.h"
+#include "cps/umode/watermark/angle_table.h"
 
 #include <array>
 #include <cmath>

@@ -1,11 +1,11 @@
 // The lines before the watermark's paths: back to the watermark's own
 // coordinates, the N-up cell shift, the zoom, and the fill pattern.
-#include "inject/spool_text.h"
-#include "nup/nup_kind.h"
-#include "overlay/overlay_writers.h"
-#include "placement/page_placement.h"
-#include "render_pdev/render_pdev.h"
-#include "watermark/watermark_draw.h"
+#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/nup/nup_kind.h"
+#include "cps/umode/overlay/overlay_writers.h"
+#include "cps/umode/placement/page_placement.h"
+#include "common/render_pdev/render_pdev.h"
+#include "cps/umode/watermark/watermark_draw.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "watermark/glyph_path.h"
+#include "cps/umode/watermark/glyph_path.h"
 
 #include <cstring>
 #include <vector>
 
-#include "inject/spool_text.h"
+#include "cps/umode/inject/spool_text.h"
 
 namespace {
 

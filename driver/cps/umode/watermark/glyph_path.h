@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-#include "host/oem_interfaces.h"
-#include "host/oem_records.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/oem_records.h"
 
 // Writes the contours of `outline` (`size` bytes of TTPOLYGONHEADER records)
 // with the glyph's origin at (`x`, `y`), y growing downwards; a record that

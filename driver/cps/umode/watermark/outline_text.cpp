@@ -5,12 +5,12 @@
 #include <cstring>
 #include <cwchar>
 
-#include "inject/spool_text.h"
-#include "ownerdraw/font_lookup.h"
-#include "watermark/angle_table.h"
-#include "watermark/glyph_path.h"
-#include "watermark/stamp_frames.h"
-#include "watermark/watermark_draw.h"
+#include "cps/umode/inject/spool_text.h"
+#include "common/fonts/font_lookup.h"
+#include "cps/umode/watermark/angle_table.h"
+#include "cps/umode/watermark/glyph_path.h"
+#include "cps/umode/watermark/stamp_frames.h"
+#include "cps/umode/watermark/watermark_draw.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "watermark/stamp_frames.h"
+#include "cps/umode/watermark/stamp_frames.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "inject/spool_text.h"
+#include "cps/umode/inject/spool_text.h"
 
 namespace {
 

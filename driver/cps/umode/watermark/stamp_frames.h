@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include "host/oem_interfaces.h"
-#include "host/oem_records.h"
-#include "watermark/angle_table.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/oem_records.h"
+#include "cps/umode/watermark/angle_table.h"
 
 inline constexpr int kEllipseFrame = 2;
 inline constexpr int kRectangleFrame = 3;

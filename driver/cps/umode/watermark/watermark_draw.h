@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include "host/oem_interfaces.h"
-#include "host/oem_records.h"
-#include "oemdev/oemdev.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/oem_records.h"
+#include "common/oemdev/oemdev.h"
 
 // Resolutions the matrix and the stamp sizes can divide by.
 inline bool HasResolutions(const OEMDEV& oem) { return oem.nResoH > 0 && oem.nResoV > 0; }

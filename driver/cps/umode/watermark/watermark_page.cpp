@@ -1,9 +1,9 @@
 // The watermark at the end of a page: its set-up, the text as outlines and
 // the lines that close what the set-up opened.
-#include "inject/spool_text.h"
-#include "render_pdev/render_pdev.h"
-#include "watermark/watermark_draw.h"
-#include "watermark/watermark_writers.h"
+#include "cps/umode/inject/spool_text.h"
+#include "common/render_pdev/render_pdev.h"
+#include "cps/umode/watermark/watermark_draw.h"
+#include "cps/umode/watermark/watermark_writers.h"
 
 void WriteWatermarkPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
   const OEMDEV* oem = JobOEMDev(pdevobj);

@@ -2,16 +2,16 @@
 // the real clip operators, and the start separator page that follows them.
 #include <cstdint>
 
-#include "data/render_device.h"
-#include "features/feature_setup.h"
-#include "inject/spool_text.h"
-#include "placement/paper_geometry.h"
-#include "queries/feature_flags.h"
-#include "render_pdev/render_pdev.h"
-#include "separator/separator_pages.h"
-#include "settings/paper_geometry.h"
-#include "watermark/watermark_draw.h"
-#include "watermark/watermark_writers.h"
+#include "cps/umode/data/render_device.h"
+#include "cps/umode/features/feature_setup.h"
+#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/placement/paper_geometry.h"
+#include "cps/umode/queries/feature_flags.h"
+#include "common/render_pdev/render_pdev.h"
+#include "cps/umode/separator/separator_pages.h"
+#include "common/settings/paper_geometry.h"
+#include "cps/umode/watermark/watermark_draw.h"
+#include "cps/umode/watermark/watermark_writers.h"
 
 namespace {
 

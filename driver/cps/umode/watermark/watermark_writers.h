@@ -6,8 +6,8 @@
 
 #include <windows.h>
 
-#include "host/oem_interfaces.h"
-#include "host/oem_records.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/oem_records.h"
 
 // End of the document set-up: the `wmsetup` matrix, the real clip operators
 // and a due start separator page.

@@ -1,10 +1,10 @@
-#include "attach/attach_data.h"
+#include "cpsui/normal/attach/attach_data.h"
 
-#include "cipher/encrypt_setting.h"
-#include "devaccess/dxlk_messages.h"
-#include "facts/registry_key_setting.h"
-#include "loader/sibling_path.h"
-#include "xqf/xqf_reader.h"
+#include "common/cipher/encrypt_setting.h"
+#include "common/devaccess/dxlk_messages.h"
+#include "common/facts/registry_key_setting.h"
+#include "common/loader/sibling_path.h"
+#include "common/xqf/xqf_reader.h"
 
 void LoadAttachData(HMODULE module) {
   WCHAR path[MAX_PATH];

@@ -2,8 +2,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "attach/attach_data.h"
-#include "attach/module.h"
+#include "cpsui/normal/attach/attach_data.h"
+#include "cpsui/normal/attach/module.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "plugin_devmode/plugin_model.h"
+#include "common/plugin_devmode/plugin_model.h"
 
 // This library; its folder holds the sibling libraries and the data files.
 HMODULE CuiModule();

@@ -1,4 +1,4 @@
-#include "devcaps/device_capabilities.h"
+#include "cpsui/normal/devcaps/device_capabilities.h"
 
 #include <winspool.h>
 
@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "attach/module.h"
-#include "ddproc/ddproc_funcs.h"
-#include "devoption/devoption_list.h"
-#include "facts/system_facts.h"
-#include "loader/sibling_path.h"
-#include "plugin_devmode/printer_forms.h"
-#include "plugin_devmode/printer_values.h"
+#include "cpsui/normal/attach/module.h"
+#include "common/contracts/ddproc_funcs.h"
+#include "common/devoption/devoption_list.h"
+#include "common/facts/system_facts.h"
+#include "common/loader/sibling_path.h"
+#include "common/plugin_devmode/printer_forms.h"
+#include "common/plugin_devmode/printer_values.h"
 
 namespace {
 

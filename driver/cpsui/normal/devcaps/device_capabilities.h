@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 // S_OK with *result when the plug-in answered; E_NOTIMPL when the host's
 // answer (`old`) stands, also when the answer cannot be worked out.

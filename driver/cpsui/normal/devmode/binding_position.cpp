@@ -1,4 +1,4 @@
-#include "devmode/cui_devmode.h"
+#include "cpsui/normal/devmode/cui_devmode.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "devmode/cui_devmode.h"
+#include "cpsui/normal/devmode/cui_devmode.h"
 
-#include "attach/module.h"
-#include "plugin_devmode/devmode_cycle.h"
+#include "cpsui/normal/attach/module.h"
+#include "common/plugin_devmode/devmode_cycle.h"
 
 HRESULT CUI_DevMode(DWORD dwMode, POEMDMPARAM p) {
   static constexpr DEVMODESIDE kUserInterface{false, CUI_AdjustBindingPosition};

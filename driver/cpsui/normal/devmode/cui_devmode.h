@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-#include "host/oem_records.h"
-#include "oemdev/oemdev.h"
+#include "common/host/oem_records.h"
+#include "common/oemdev/oemdev.h"
 
 HRESULT CUI_DevMode(DWORD dwMode, POEMDMPARAM param);
 

@@ -1,7 +1,7 @@
-#include "docevents/auth_checks.h"
+#include "cpsui/normal/docevents/auth_checks.h"
 
-#include "attach/module.h"
-#include "devoption/devoption_list.h"
+#include "cpsui/normal/attach/module.h"
+#include "common/devoption/devoption_list.h"
 
 namespace {
 

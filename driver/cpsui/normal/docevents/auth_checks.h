@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include "devdesc/devdesc.h"
-#include "devoption/devoption.h"
-#include "oemdev/oemdev.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/devoption.h"
+#include "common/oemdev/oemdev.h"
 
 BOOL CUI_IsUserAuthEnabled(const DEVDESC* desc, const DEVOPTION* opt, const DEVOPTITEM* list);
 BOOL CUI_IsAccountTrackEnabled(const DEVDESC* desc, const DEVOPTION* opt, const DEVOPTITEM* list);

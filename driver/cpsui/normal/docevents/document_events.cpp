@@ -1,23 +1,23 @@
-#include "docevents/document_events.h"
+#include "cpsui/normal/docevents/document_events.h"
 
 #include <winddiui.h>
 
 #include <cstring>
 #include <memory>
 
-#include "attach/module.h"
-#include "auth/auth_store.h"
-#include "docevents/auth_checks.h"
-#include "docevents/form_registration.h"
-#include "docevents/job_values.h"
-#include "docevents/user_authenticate.h"
-#include "events/encryption_key.h"
-#include "loader/sibling_path.h"
-#include "oemdev/oemdev_locate.h"
-#include "oemdev/oemdev_validate.h"
-#include "plugin_devmode/printer_values.h"
-#include "render_pdev/oem_escapes.h"
-#include "render_pdev/render_pdev.h"
+#include "cpsui/normal/attach/module.h"
+#include "common/auth/auth_store.h"
+#include "cpsui/normal/docevents/auth_checks.h"
+#include "cpsui/normal/docevents/form_registration.h"
+#include "cpsui/normal/docevents/job_values.h"
+#include "cpsui/normal/docevents/user_authenticate.h"
+#include "cpsui/normal/events/encryption_key.h"
+#include "common/loader/sibling_path.h"
+#include "common/oemdev/oemdev_locate.h"
+#include "common/oemdev/oemdev_validate.h"
+#include "common/plugin_devmode/printer_values.h"
+#include "common/render_pdev/oem_escapes.h"
+#include "common/render_pdev/render_pdev.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "docevents/form_registration.h"
+#include "cpsui/normal/docevents/form_registration.h"
 
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <memory>
 
-#include "devaccess/dxlk_exports.h"
-#include "events/user_printer_key.h"
-#include "facts/printer_facts.h"
-#include "facts/vendor_word.h"
-#include "jobrecords/form_file.h"
+#include "common/devaccess/dxlk_exports.h"
+#include "cpsui/normal/events/user_printer_key.h"
+#include "common/facts/printer_facts.h"
+#include "common/facts/vendor_word.h"
+#include "common/jobrecords/form_file.h"
 
 namespace {
 

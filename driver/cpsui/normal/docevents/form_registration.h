@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 // Asks for the file, creates it anew with the form header and lists it
 // (a path already listed is not listed twice). The created path, or empty

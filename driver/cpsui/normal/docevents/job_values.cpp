@@ -1,11 +1,11 @@
-#include "docevents/job_values.h"
+#include "cpsui/normal/docevents/job_values.h"
 
 #include <winspool.h>
 
-#include "events/user_printer_key.h"
-#include "facts/printer_facts.h"
-#include "jobrecords/user_auth.h"
-#include "jobvalues/option_id_list.h"
+#include "cpsui/normal/events/user_printer_key.h"
+#include "common/facts/printer_facts.h"
+#include "common/jobrecords/user_auth.h"
+#include "common/jobvalues/option_id_list.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "devoption/devoption.h"
-#include "oemdev/oemdev.h"
+#include "common/devoption/devoption.h"
+#include "common/oemdev/oemdev.h"
 
 // "OptionIdList": the device options' count and chosen choices; 1 on success.
 BOOL CUI_SaveOptionIdList(HANDLE printer, const DEVOPTION& opt);

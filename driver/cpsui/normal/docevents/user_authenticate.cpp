@@ -1,13 +1,13 @@
-#include "docevents/user_authenticate.h"
+#include "cpsui/normal/docevents/user_authenticate.h"
 
 #include <cstdio>
 #include <string>
 
-#include "devaccess/device_login.h"
-#include "devaccess/dxlk_exports.h"
-#include "devaccess/dxlk_messages.h"
-#include "devaccess/printer_queue.h"
-#include "docevents/auth_checks.h"
+#include "common/devaccess/device_login.h"
+#include "common/devaccess/dxlk_exports.h"
+#include "common/devaccess/dxlk_messages.h"
+#include "common/devaccess/printer_queue.h"
+#include "cpsui/normal/docevents/auth_checks.h"
 
 namespace {
 

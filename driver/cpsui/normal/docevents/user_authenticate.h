@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "devdesc/devdesc.h"
-#include "devoption/devoption.h"
-#include "oemdev/oemdev.h"
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/devoption.h"
+#include "common/oemdev/oemdev.h"
 
 inline constexpr int kAuthPrint = 1;
 inline constexpr int kAuthCancel = 2;

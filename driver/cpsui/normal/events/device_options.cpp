@@ -1,4 +1,4 @@
-#include "events/device_options.h"
+#include "cpsui/normal/events/device_options.h"
 
 #include <winspool.h>
 
@@ -6,12 +6,12 @@
 #include <cstring>
 #include <vector>
 
-#include "attach/module.h"
-#include "ddproc/ddproc_funcs.h"
-#include "devaccess/dxlk_exports.h"
-#include "devaccess/printer_queue.h"
-#include "devoption/devoption_list.h"
-#include "loader/sibling_path.h"
+#include "cpsui/normal/attach/module.h"
+#include "common/contracts/ddproc_funcs.h"
+#include "common/devaccess/dxlk_exports.h"
+#include "common/devaccess/printer_queue.h"
+#include "common/devoption/devoption_list.h"
+#include "common/loader/sibling_path.h"
 
 // The request records that ZEPLOR_D fills, laid out as it reads them.
 struct OPTIONREQ_ITEM {

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "devoption/devoption.h"
+#include "common/devoption/devoption.h"
 
 // Result codes of the device requests.
 enum DeviceRequestResult : int {

@@ -1,13 +1,13 @@
-#include "events/encryption_key.h"
+#include "cpsui/normal/events/encryption_key.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "cipher/encrypt_setting.h"
-#include "cipher/key_info.h"
-#include "cipher/setting_cipher.h"
-#include "devaccess/printer_queue.h"
-#include "events/user_printer_key.h"
+#include "common/cipher/encrypt_setting.h"
+#include "common/cipher/key_info.h"
+#include "common/cipher/setting_cipher.h"
+#include "common/devaccess/printer_queue.h"
+#include "cpsui/normal/events/user_printer_key.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
-#include "devaccess/dxlk_exports.h"
-#include "devoption/devoption.h"
-#include "oemdev/oemdev.h"
+#include "common/devaccess/dxlk_exports.h"
+#include "common/devoption/devoption.h"
+#include "common/oemdev/oemdev.h"
 
 // Origins of a device key.
 enum KeyOrigin : int { kKeyOriginNone = 0, kKeyOriginFactory = 1, kKeyOriginUser = 2, kKeyOriginUnidentified = 3 };

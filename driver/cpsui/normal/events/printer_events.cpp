@@ -1,14 +1,14 @@
-#include "events/printer_events.h"
+#include "cpsui/normal/events/printer_events.h"
 
 #include <winspool.h>
 #include <winddiui.h>
 
 #include <vector>
 
-#include "events/printer_setup.h"
-#include "facts/system_facts.h"
-#include "host/oem_records.h"
-#include "plugin_devmode/printer_values.h"
+#include "cpsui/normal/events/printer_setup.h"
+#include "common/facts/system_facts.h"
+#include "common/host/oem_records.h"
+#include "common/plugin_devmode/printer_values.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "events/printer_setup.h"
+#include "cpsui/normal/events/printer_setup.h"
 
 #include <winspool.h>
 
@@ -7,15 +7,15 @@
 #include <memory>
 #include <vector>
 
-#include "attach/module.h"
-#include "devaccess/printer_queue.h"
-#include "events/device_options.h"
-#include "events/encryption_key.h"
-#include "facts/system_facts.h"
-#include "loader/sibling_path.h"
-#include "oemdev/oemdev_locate.h"
-#include "plugin_devmode/collate_state.h"
-#include "plugin_devmode/printer_values.h"
+#include "cpsui/normal/attach/module.h"
+#include "common/devaccess/printer_queue.h"
+#include "cpsui/normal/events/device_options.h"
+#include "cpsui/normal/events/encryption_key.h"
+#include "common/facts/system_facts.h"
+#include "common/loader/sibling_path.h"
+#include "common/oemdev/oemdev_locate.h"
+#include "common/plugin_devmode/collate_state.h"
+#include "common/plugin_devmode/printer_values.h"
 
 namespace {
 

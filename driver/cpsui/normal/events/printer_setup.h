@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 inline constexpr WCHAR kPrintProcessorName[] = L"ZEPLOR_P";
 inline constexpr WCHAR kPrintProcessorFile[] = L"ZEPLOR_P.DLL";

@@ -1,8 +1,8 @@
-#include "events/user_printer_key.h"
+#include "cpsui/normal/events/user_printer_key.h"
 
-#include "facts/printer_facts.h"
-#include "facts/printer_reg_path.h"
-#include "facts/vendor_word.h"
+#include "common/facts/printer_facts.h"
+#include "common/facts/printer_reg_path.h"
+#include "common/facts/vendor_word.h"
 
 HKEY OpenPrinterUserKey(HANDLE printer, bool create) {
   WCHAR driver[kDriverNameChars];

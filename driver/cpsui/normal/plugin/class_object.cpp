@@ -1,9 +1,9 @@
 // The two COM entry points through which the host creates OemUIPlugin.
 #include <windows.h>
 
-#include "host/oem_ids.h"
-#include "host/plugin_server.h"
-#include "plugin/oem_ui_plugin.h"
+#include "common/host/oem_ids.h"
+#include "common/host/plugin_server.h"
+#include "cpsui/normal/plugin/oem_ui_plugin.h"
 
 STDAPI DllGetClassObject(REFCLSID rclsid, REFIID riid, LPVOID* ppv) {
   return plugin_server::GetClassObject<OemUIPlugin>(CLSID_OEMUI, rclsid, riid, ppv);

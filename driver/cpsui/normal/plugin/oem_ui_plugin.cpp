@@ -1,16 +1,16 @@
 // The plug-in object's identity, reference counting and small answers; the
 // methods that do real work hand over to their own areas.
-#include "plugin/oem_ui_plugin.h"
+#include "cpsui/normal/plugin/oem_ui_plugin.h"
 
 #include <cstring>
 
-#include "devcaps/device_capabilities.h"
-#include "devmode/cui_devmode.h"
-#include "docevents/document_events.h"
-#include "events/printer_events.h"
-#include "plugin_devmode/printer_values.h"
-#include "sheets/host_items.h"
-#include "sheets/property_sheets.h"
+#include "cpsui/normal/devcaps/device_capabilities.h"
+#include "cpsui/normal/devmode/cui_devmode.h"
+#include "cpsui/normal/docevents/document_events.h"
+#include "cpsui/normal/events/printer_events.h"
+#include "common/plugin_devmode/printer_values.h"
+#include "cpsui/normal/sheets/host_items.h"
+#include "cpsui/normal/sheets/property_sheets.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // library and calls for everything it asks of the plug-in.
 #pragma once
 
-#include "host/oem_interfaces.h"
-#include "host/plugin_server.h"
-#include "session/ui_session.h"
-#include "sheets/option_answers.h"
+#include "common/host/oem_interfaces.h"
+#include "common/host/plugin_server.h"
+#include "common/session/ui_session.h"
+#include "cpsui/normal/sheets/option_answers.h"
 
 #include <memory>
 

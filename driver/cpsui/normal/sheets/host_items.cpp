@@ -1,4 +1,4 @@
-#include "sheets/host_items.h"
+#include "cpsui/normal/sheets/host_items.h"
 
 #include <winspool.h>
 
@@ -6,18 +6,18 @@
 #include <cwchar>
 #include <vector>
 
-#include "attach/module.h"
-#include "devaccess/dxlk_exports.h"
-#include "facts/host_emf_spool.h"
-#include "facts/printer_facts.h"
-#include "facts/system_facts.h"
-#include "loader/sibling_path.h"
-#include "netaddr/device_host.h"
-#include "oemdev/oemdev_checksum.h"
-#include "plugin_devmode/collate_state.h"
-#include "plugin_devmode/printer_values.h"
-#include "resid/string_ids.h"
-#include "settings/sheet_settings.h"
+#include "cpsui/normal/attach/module.h"
+#include "common/contracts/dproc_funcs.h"
+#include "common/devaccess/dxlk_exports.h"
+#include "common/facts/host_emf_spool.h"
+#include "common/facts/printer_facts.h"
+#include "common/facts/system_facts.h"
+#include "common/loader/sibling_path.h"
+#include "common/netaddr/device_host.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/plugin_devmode/collate_state.h"
+#include "common/plugin_devmode/printer_values.h"
+#include "common/resid/string_ids.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "host/oem_records.h"
-#include "session/ui_session.h"
+#include "common/host/oem_records.h"
+#include "common/session/ui_session.h"
 
 HRESULT CUI_DocCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session);
 // `printerSession` is where the plug-in keeps the open printer sheet's session.

@@ -1,11 +1,11 @@
-#include "sheets/option_answers.h"
+#include "cpsui/normal/sheets/option_answers.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "attach/module.h"
-#include "events/device_options.h"
-#include "loader/sibling_path.h"
+#include "cpsui/normal/attach/module.h"
+#include "cpsui/normal/events/device_options.h"
+#include "common/loader/sibling_path.h"
 
 BOOL RequestSheetOptions(const WCHAR* printerName, HMODULE uiLibrary, DEVOPTION* opt, OPTIONANSWERS* answers,
                          BOOL* changed) {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "devoption/devoption.h"
+#include "common/devoption/devoption.h"
 
 inline constexpr size_t kTrayRowBytes = 480;
 

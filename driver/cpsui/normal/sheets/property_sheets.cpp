@@ -1,4 +1,4 @@
-#include "sheets/property_sheets.h"
+#include "cpsui/normal/sheets/property_sheets.h"
 
 #include <winspool.h>
 
@@ -6,17 +6,17 @@
 #include <cwchar>
 #include <memory>
 
-#include "attach/module.h"
-#include "events/printer_setup.h"
-#include "facts/excel_job_ctrl.h"
-#include "facts/printer_facts.h"
-#include "facts/vendor_word.h"
-#include "host/oem_records.h"
-#include "loader/sibling_path.h"
-#include "oemdev/oemdev_checksum.h"
-#include "events/encryption_key.h"
-#include "plugin_devmode/collate_state.h"
-#include "plugin_devmode/printer_values.h"
+#include "cpsui/normal/attach/module.h"
+#include "cpsui/normal/events/printer_setup.h"
+#include "common/facts/excel_job_ctrl.h"
+#include "common/facts/printer_facts.h"
+#include "common/facts/vendor_word.h"
+#include "common/host/oem_records.h"
+#include "common/loader/sibling_path.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "cpsui/normal/events/encryption_key.h"
+#include "common/plugin_devmode/collate_state.h"
+#include "common/plugin_devmode/printer_values.h"
 
 namespace {
 

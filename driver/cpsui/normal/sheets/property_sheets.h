@@ -6,8 +6,8 @@
 
 #include <compstui.h>
 
-#include "session/ui_session.h"
-#include "sheets/option_answers.h"
+#include "common/session/ui_session.h"
+#include "cpsui/normal/sheets/option_answers.h"
 
 // `answers` keep what the device told the sheet at INIT; `printerSession` is
 // the plug-in's slot of the open printer sheet's session.

@@ -1,3 +1,0 @@
-#include "features/msg_str_block.h"
-
-HGLOBAL AllocMsgStrBlock() { return GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(MSGSTRBLOCK)); }

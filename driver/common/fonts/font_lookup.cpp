@@ -1,0 +1,48 @@
+// TrueType font look-up by face name.
+#include "common/fonts/font_lookup.h"
+
+#include <cwchar>
+
+namespace {
+
+struct FONTSEARCH {
+  LOGFONTW wanted;
+  LOGFONTW found;
+  bool isFound;
+  bool matchItalic;
+};
+
+int CALLBACK TakeFont(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM param) {
+  auto* search = reinterpret_cast<FONTSEARCH*>(param);
+  search->isFound = false;
+  if ((type & TRUETYPE_FONTTYPE) == 0) return 1;
+  if (search->matchItalic && font->lfItalic != search->wanted.lfItalic) return 1;
+  if (std::wcsncmp(font->lfFaceName, search->wanted.lfFaceName, LF_FACESIZE) != 0) return 1;
+  search->found = *font;
+  search->isFound = true;
+  return 0;  // stop
+}
+
+}  // namespace
+
+BOOL FindFontByFaceName(HDC hdc, const WCHAR* face, BYTE italic, LOGFONTW* out) {
+  if (hdc == nullptr || face == nullptr || out == nullptr) return FALSE;
+  FONTSEARCH search{};
+  lstrcpynW(search.wanted.lfFaceName, face, LF_FACESIZE);
+  search.wanted.lfItalic = italic;
+  search.matchItalic = true;
+  LOGFONTW filter{};
+  filter.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynW(filter.lfFaceName, face, LF_FACESIZE);
+  EnumFontFamiliesExW(hdc, &filter, TakeFont, reinterpret_cast<LPARAM>(&search), 0);
+  if (!search.isFound) {
+    search.matchItalic = false;
+    EnumFontFamiliesExW(hdc, &filter, TakeFont, reinterpret_cast<LPARAM>(&search), 0);
+  }
+  if (!search.isFound) return FALSE;
+  *out = search.found;
+  out->lfWidth = 0;
+  out->lfWeight = 0;
+  out->lfItalic = italic;
+  return TRUE;
+}

@@ -1,9 +1,0 @@
-// The settings exchange's result texts for callers outside the library (the
-// rendering plug-in's escape copies it into the application's buffer).
-#include <windows.h>
-
-#include "exchange/sprinst_errors.h"
-
-extern "C" __declspec(dllexport) const char* WINAPI SPRINST_GetErrorMsg(DWORD code) {
-  return GetSprinstErrorText(code);
-}

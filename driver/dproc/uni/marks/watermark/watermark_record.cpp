@@ -1,0 +1,91 @@
+// Watermark of a record.
+#include "dproc/uni/marks/watermark/watermark_record.h"
+
+#include <cstring>
+#include <cwchar>
+
+#include "common/oemdev/oemdev_records.h"
+#include "common/fonts/font_lookup.h"
+#include "common/session/session_accessors.h"
+#include "common/settings/wmorder.h"
+
+namespace {
+
+bool IsItalicStyle(int16_t style) { return style == 2 || style == 4; }
+
+template <size_t N>
+bool SameText(const char (&a)[N], const char (&b)[N]) {
+  return std::strncmp(a, b, N) == 0;
+}
+template <size_t N>
+bool SameText(const WCHAR (&a)[N], const WCHAR (&b)[N]) {
+  return std::wcsncmp(a, b, N) == 0;
+}
+
+// Equal in everything the page shows; the three switches at the end are not compared.
+bool SameWatermark(const WMKINFO& a, const WMKINFO& b) {
+  return SameText(a.szKey, b.szKey) && SameText(a.szWmkTitle, b.szWmkTitle) && SameText(a.szWmkStr, b.szWmkStr) &&
+         SameText(a.szFontName, b.szFontName) && a.nStyle == b.nStyle && a.wSize == b.wSize && a.crColor == b.crColor &&
+         a.nAngle == b.nAngle && a.ptWmkPos.x == b.ptWmkPos.x && a.ptWmkPos.y == b.ptWmkPos.y &&
+         a.ptStrPOS.x == b.ptStrPOS.x && a.ptStrPOS.y == b.ptStrPOS.y && a.wFrame == b.wFrame;
+}
+
+struct STORE {
+  const WMKINFO* records;
+  int count;
+};
+
+STORE StoreOf(const SESSIONWORK& work, const WMORDER& entry) {
+  if (entry.bPublic != 0) return {work.sharedWatermarks, work.sharedWatermarkCount};
+  return {work.personalWatermarks, work.personalWatermarkCount};
+}
+
+WMKINFO Validated(const WMKINFO& record) {
+  WMKINFO copy = record;
+  ValidateWatermarkFont(&copy);
+  return copy;
+}
+
+}  // namespace
+
+void ValidateWatermarkFont(WMKINFO* record) {
+  if (record == nullptr) return;
+  HDC display = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+  LOGFONTW font{};
+  bool installed = display != nullptr && record->szFontName[0] != L'\0' &&
+                   FindFontByFaceName(display, record->szFontName, IsItalicStyle(record->nStyle) ? 1 : 0, &font);
+  if (display != nullptr) DeleteDC(display);
+  if (installed) return;
+  std::memset(record->szFontName, 0, sizeof record->szFontName);
+  lstrcpynW(record->szFontName, kFallbackWatermarkFace, 32);
+}
+
+void SelectWatermarkRecord(PAGECONTEXT* context, OEMDEV* oem) {
+  const SESSIONWORK* work = GetSessionWork(context);
+  if (work == nullptr || oem == nullptr || work->watermarkOrder == nullptr || work->watermarkOrderCount <= 0) return;
+  const int entries = work->watermarkOrderCount;
+  if (oem->bWmk != 0) {
+    const WMKINFO current = Validated(oem->WmkInfo);
+    for (int i = 0; i < entries; ++i) {
+      const WMORDER& entry = work->watermarkOrder[i];
+      STORE store = StoreOf(*work, entry);
+      for (int s = 0; store.records != nullptr && s < store.count; ++s) {
+        if (!IsSameWatermark(entry, store.records[s])) continue;
+        WMKINFO stored = Validated(store.records[s]);
+        if (!SameWatermark(stored, current)) continue;
+        oem->wWmkListPos = static_cast<uint16_t>(i);
+        oem->WmkInfo = stored;
+        return;
+      }
+    }
+  }
+  const int i = oem->wWmkListPos < entries ? oem->wWmkListPos : 0;
+  const WMORDER& entry = work->watermarkOrder[i];
+  STORE store = StoreOf(*work, entry);
+  for (int s = 0; store.records != nullptr && s < store.count; ++s) {
+    if (!IsSameWatermark(entry, store.records[s])) continue;
+    oem->WmkInfo = Validated(store.records[s]);
+    oem->wWmkListPos = static_cast<uint16_t>(i);
+    return;
+  }
+}

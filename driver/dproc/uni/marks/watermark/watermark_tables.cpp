@@ -1,0 +1,180 @@
+#include "dproc/uni/marks/watermark/watermark_tables.h"
+
+#include <array>
+#include <cstring>
+#include <iterator>
+
+#include "common/features/xqf_items.h"
+#include "common/oemdev/section_defaults.h"
+#include "common/xqf/xqf_walk.h"
+
+namespace {
+
+constexpr int32_t kRed = 0x0000FF;
+constexpr int32_t kGrey = 0x808080;
+
+// Offsets in the 80-byte "Watermark" record.
+constexpr DWORD kTitle = 20, kText = 32, kFont = 44, kStyle = 48, kSize = 52, kColor = 56, kAngle = 60, kPos = 64,
+                kFrame = 72, kSwitches = 76;
+
+struct BuiltinWatermark {
+  const char* key;
+  const wchar_t* title;
+  const wchar_t* text;
+  int16_t style;
+  uint16_t size;
+  int16_t angle;
+  int32_t x, y;
+  uint16_t frame;
+};
+
+constexpr BuiltinWatermark kBuiltin[] = {
+    {"WM_001", L"CONFIDENTIAL", L"Confidential", 1, 200, 0, 0, 0, 2},
+    {"WM_002", L"TOP SECRET", L"Top Secret", 3, 48, 0, 28, -36, 3},
+    {"WM_003", L"COPY", L"Copy", 3, 48, 0, 28, -36, 3},
+    {"WM_004", L"DO NOT COPY", L"Do Not Copy", 3, 48, -45, 50, -50, 3},
+    {"WM_005", L"DRAFT", L"Draft", 1, 114, 45, 0, 0, 1},
+    {"WM_006", L"FINAL", L"Final", 1, 88, 45, 0, 0, 1},
+};
+
+constexpr const wchar_t* kInfoLabels[kOverlayInfoLabels] = {
+    L"Overlay Name:", L"File Name:", L"Folder:", L"Paper Size:", L"Orientation:", L"Color:", L"Resolution:"};
+constexpr const char* kInfoLabelKeys[kOverlayInfoLabels] = {
+    "OvlInfo_FormName",    "OvlInfo_FileName", "OvlInfo_Folder",    "OvlInfo_Paper",
+    "OvlInfo_Orientation", "OvlInfo_Color",    "OvlInfo_Resolution"};
+
+void SetText(WCHAR* dst, size_t capacity, const wchar_t* src) {
+  CopyTextW(dst, capacity, reinterpret_cast<const WCHAR*>(src));
+}
+
+template <typename T>
+T ReadAt(XQFHANDLE* f, DWORD at) {
+  T v{};
+  XqfReadWhole(f, at, sizeof v, &v);
+  return v;
+}
+
+// A text of the record stored elsewhere: its offset lies at `field`.
+void ReadRecordText(XQFHANDLE* f, DWORD item, DWORD field, WCHAR* dst, size_t capacity) {
+  const DWORD at = ReadAt<DWORD>(f, item + field);
+  if (at != 0) XqfReadStringW(f, at, dst, capacity);
+}
+
+// The text of the item with `key` in `section` when it is not empty.
+void TakeItemText(XQFHANDLE* f, const char* section, const char* key, WCHAR* dst, size_t capacity) {
+  const DWORD item = FindItem(f, section, key);
+  if (item != 0) ReadItemText(f, ReadItemHead(f, item).textW, dst, capacity);
+}
+
+WMKINFO NewTemplate() {
+  WMKINFO w{};
+  SetText(w.szFontName, std::size(w.szFontName), L"Arial");
+  w.nStyle = 1;
+  w.wSize = 72;
+  w.crColor = kRed;
+  w.wFrame = 1;
+  w.bBkGrnd = 1;
+  return w;
+}
+
+}  // namespace
+
+WMKINFO g_DefaultWatermarks[kDefaultWatermarkRows];
+WMKINFO g_NewWatermarkTemplate;
+WATERMARKFONTS g_WatermarkFonts;
+OVERLAYTEXTS g_OverlayTexts;
+
+void ResetWatermarkTables() {
+  std::memset(g_DefaultWatermarks, 0, sizeof g_DefaultWatermarks);
+  for (size_t i = 0; i < std::size(kBuiltin); ++i) {
+    const BuiltinWatermark& b = kBuiltin[i];
+    WMKINFO& w = g_DefaultWatermarks[i];
+    CopyTextA(w.szKey, sizeof w.szKey, b.key);
+    SetText(w.szWmkTitle, std::size(w.szWmkTitle), b.title);
+    SetText(w.szWmkStr, std::size(w.szWmkStr), b.text);
+    SetText(w.szFontName, std::size(w.szFontName), L"Arial");
+    w.nStyle = b.style;
+    w.wSize = b.size;
+    w.crColor = kRed;
+    w.nAngle = b.angle;
+    w.ptWmkPos = {b.x, b.y};
+    w.wFrame = b.frame;
+    w.bBkGrnd = 1;
+  }
+  g_NewWatermarkTemplate = NewTemplate();
+  g_WatermarkFonts = WATERMARKFONTS{};
+  SetText(g_WatermarkFonts.defaultFace, std::size(g_WatermarkFonts.defaultFace), L"Arial");
+  g_OverlayTexts = OVERLAYTEXTS{};
+  SetText(g_OverlayTexts.noOverlay, std::size(g_OverlayTexts.noOverlay), L"<None>");
+  SetText(g_OverlayTexts.noWatermark, std::size(g_OverlayTexts.noWatermark), L"<None>");
+  for (size_t i = 0; i < kOverlayInfoLabels; ++i) {
+    SetText(g_OverlayTexts.infoLabels[i], std::size(g_OverlayTexts.infoLabels[i]), kInfoLabels[i]);
+  }
+  SetText(g_OverlayTexts.createTitle, std::size(g_OverlayTexts.createTitle), L"Create New Overlay Form File");
+  SetText(g_OverlayTexts.importTitle, std::size(g_OverlayTexts.importTitle), L"Import Overlay Form File");
+}
+
+void LoadOverlayTexts(XQFHANDLE* file) {
+  OVERLAYTEXTS& t = g_OverlayTexts;
+  TakeItemText(file, "Dlg_CreateOvlForm", "Dlg_CreateOvlForm", t.createTitle, std::size(t.createTitle));
+  TakeItemText(file, "Dlg_ImportOvlForm", "Dlg_ImportOvlForm", t.importTitle, std::size(t.importTitle));
+  for (size_t i = 0; i < kOverlayInfoLabels; ++i) {
+    TakeItemText(file, "Dlg_OverlayInfo", kInfoLabelKeys[i], t.infoLabels[i], std::size(t.infoLabels[i]));
+  }
+  // Every item of "Overlay" names the entry in turn; the last one stays.
+  XqfItems items;
+  if (XqfOpenItems(file, "Overlay", &items)) {
+    ForEachChainItem(file, items, [&](const xqf::ItemHead& head) {
+      ReadItemText(file, head.textW, t.noOverlay, std::size(t.noOverlay));
+    });
+  }
+}
+
+void LoadWatermarkFonts(XQFHANDLE* file) {
+  XqfItems items;
+  if (!XqfOpenItems(file, "WM_Font", &items)) return;
+  std::memset(g_WatermarkFonts.names, 0, sizeof g_WatermarkFonts.names);
+  const DWORD n = items.count < kWatermarkFontNames ? items.count : static_cast<DWORD>(kWatermarkFontNames);
+  for (DWORD i = 0; i < n; ++i) {
+    const DWORD item = XqfItemAt(file, items, i);
+    if (item != 0) ReadItemText(file, ReadItemHead(file, item).textW, g_WatermarkFonts.names[i], 32);
+  }
+  if (g_WatermarkFonts.names[0][0] != L'\0') {
+    CopyTextW(g_WatermarkFonts.defaultFace, std::size(g_WatermarkFonts.defaultFace), g_WatermarkFonts.names[0]);
+    CopyTextW(g_NewWatermarkTemplate.szFontName, std::size(g_NewWatermarkTemplate.szFontName),
+              g_WatermarkFonts.defaultFace);
+  }
+}
+
+void LoadWatermarkTable(XQFHANDLE* file, bool colourDevice) {
+  if (!colourDevice) g_NewWatermarkTemplate.crColor = kGrey;
+  XqfItems items;
+  if (!XqfOpenItems(file, "Watermark", &items)) return;
+  std::memset(g_DefaultWatermarks, 0, sizeof g_DefaultWatermarks);
+  const DWORD n = items.count < kDefaultWatermarkRows ? items.count : static_cast<DWORD>(kDefaultWatermarkRows);
+  size_t rows = 0;
+  for (DWORD i = 0; i < n; ++i) {
+    const DWORD item = XqfItemAt(file, items, i);
+    char key[32];
+    if (item == 0 || !ReadItemKeyAt(file, item, key)) continue;
+    if (XqfNameEquals(key, "WM_None")) {
+      ReadRecordText(file, item, kTitle, g_OverlayTexts.noWatermark, std::size(g_OverlayTexts.noWatermark));
+      continue;
+    }
+    WMKINFO& w = g_DefaultWatermarks[rows++];
+    CopyTextA(w.szKey, sizeof w.szKey, key);
+    ReadRecordText(file, item, kTitle, w.szWmkTitle, std::size(w.szWmkTitle));
+    ReadRecordText(file, item, kText, w.szWmkStr, std::size(w.szWmkStr));
+    ReadRecordText(file, item, kFont, w.szFontName, std::size(w.szFontName));
+    w.nStyle = ReadAt<int16_t>(file, item + kStyle);
+    w.wSize = ReadAt<uint16_t>(file, item + kSize);
+    w.crColor = colourDevice ? ReadAt<int32_t>(file, item + kColor) : kGrey;
+    w.nAngle = ReadAt<int16_t>(file, item + kAngle);
+    w.ptWmkPos = ReadAt<OEMPOINT32>(file, item + kPos);
+    w.wFrame = ReadAt<uint16_t>(file, item + kFrame);
+    const auto switches = ReadAt<std::array<uint8_t, 3>>(file, item + kSwitches);
+    w.bBkGrnd = switches[0];
+    w.bFstPg = switches[1];
+    w.bMultiStamp = switches[2];
+  }
+}

@@ -1,0 +1,82 @@
+// Process attach of the user-interface library, in its fixed order. It runs
+// under the loader lock: it waits on no other thread, and the libraries it
+// loads (resources, the device library) do not call back into this one from
+// their own attach.
+#include "dproc/uni/model/attach/later_subsystems.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/model/attach/version_texts.h"
+#include "common/devoption/library_defaults.h"
+#include "common/oemdev/default_paper.h"
+#include "common/features/xqf_items.h"
+#include "common/loader/sibling_path.h"
+#include "dproc/uni/marks/stamps/copy_protect_lists.h"
+#include "dproc/uni/model/pagetables/page_limits.h"
+#include "dproc/uni/marks/watermark/watermark_tables.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/model/settings/life_cycle.h"
+
+namespace {
+
+UILIBRARY g_ui;
+
+// The sessions ask by handle only.
+BOOL IsMonoDriverOfPrinter(HANDLE printer) { return IsMonoDriverPrinter(printer, nullptr); }
+
+// GetDefaultOEMDev's fallback: the factory settings with the locale's paper.
+void RefreshDefaultPaper() {
+  if (g_ui.devDesc != nullptr) {
+    SetDefaultPaperGlobals(g_ui.devDesc, &LibraryDefaults().oemDev);
+  }
+}
+
+}  // namespace
+
+UILIBRARY& UiLibrary() { return g_ui; }
+
+void AttachUiLibrary(HMODULE self) {
+  UILIBRARY& ui = UiLibrary();
+  ui = UILIBRARY{};
+  ui.consumables.webShop = 1;
+  CopyTextW(ui.presetDefaultName, ARRAYSIZE(ui.presetDefaultName), L"Default");
+  CopyTextW(ui.presetUntitledName, ARRAYSIZE(ui.presetUntitledName), L"Untitled");
+  // The tab paper block until the model's tab paper rows give one.
+  ui.tabPaper = {{-9, 9, 2100, 2970, 1860, 5, 34, 34, 10}, {}};
+  ResetVersionTexts();
+  ResetPageLimits();
+  ResetWatermarkTables();
+  ResetCopyProtectLists();
+
+  // 1-2. Own handle; the two resource libraries beside it (null when missing).
+  ui.self = self;
+  ui.imageModule = LoadSiblingLibrary(self, L"ZEPLOR_R.DLL");
+  ui.dialogModule = LoadSiblingLibrary(self, L"ZEPLOR_S.DLL");
+
+  // 3. The open-interface lock, and the open-interface library under it.
+  InitializeCriticalSection(&ui.openInterfaceLock);
+  ui.openInterfaceLockReady = true;
+  EnterCriticalSection(&ui.openInterfaceLock);
+  LoadOpenInterfaceLibrary(self);
+  LeaveCriticalSection(&ui.openInterfaceLock);
+
+  // 4-6. Message blocks, hint buffers, a clean feature binding.
+  AllocateMessageBlocks();
+  AllocateHintBuffers();
+  ClearFeatureBindingState();
+
+  // 7-10. Device data, constraint rules, the device library, the feature model.
+  LoadDeviceData(self);
+  const SESSIONDEFAULTS sessionDefaults{&LibraryDefaults().oemDev, &RefreshDefaultPaper, &IsMonoDriverOfPrinter};
+  SetSessionDefaults(&sessionDefaults);
+  LoadConstraintDatabase(self);
+  LoadDDProcLib(self);
+  BuildFeatureModel();
+
+  // 11-12. Version texts of the other data files.
+  ReadDriverVersion(self);
+  ReadMacroFileVersion(self);
+  const char* key = nullptr;
+  const char* value = nullptr;
+  if (GetConstraintHeader(&key, &value)) {
+    SetConstraintVersion(key, value);
+  }
+}

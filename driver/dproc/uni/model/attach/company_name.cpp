@@ -1,0 +1,12 @@
+// The vendor word as the driver shows it, for callers outside the set.
+#include <windows.h>
+
+#include <cstring>
+
+#include "common/facts/vendor_word.h"
+
+extern "C" __declspec(dllexport) void WINAPI GetCompanyName(WCHAR* buffer, DWORD capacity) {
+  if (buffer == nullptr || capacity == 0) return;
+  std::memset(buffer, 0, capacity * sizeof(WCHAR));
+  lstrcpynW(buffer, GetVendorWord(), static_cast<int>(capacity));
+}

@@ -1,0 +1,46 @@
+// Process detach of the user-interface library, in its fixed order.
+#include "dproc/uni/model/attach/later_subsystems.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/presets/exchange/sprinst_errors.h"
+#include "common/session/session_accessors.h"
+
+namespace {
+
+void ReleaseModule(HMODULE& module) {
+  if (module != nullptr) {
+    FreeLibrary(module);
+    module = nullptr;
+  }
+}
+
+}  // namespace
+
+void DetachUiLibrary(bool processTerminating) {
+  UILIBRARY& ui = UiLibrary();
+  if (processTerminating) {
+    // The process is ending: other threads are gone and the loader frees
+    // every library and all memory; touching locks or unloading here could
+    // hang or fault.
+    return;
+  }
+  SetSessionDefaults(nullptr);
+  FreeMessageBlocks();
+  FreeHintBuffers();
+  DestroyToolWindows();
+  if (ui.openInterfaceLockReady) {
+    EnterCriticalSection(&ui.openInterfaceLock);
+    FreeOpenInterfaceLibrary();
+    LeaveCriticalSection(&ui.openInterfaceLock);
+    DeleteCriticalSection(&ui.openInterfaceLock);
+    ui.openInterfaceLockReady = false;
+  }
+  ReleaseModule(ui.imageModule);
+  FreeConstraintTables();
+  FreeDeviceData();
+  FreeFeatureModel();
+  FreeSprinstErrorMessages();
+  FreeDDProcLib();
+  // Every load of the attach is paired with a free, the dialog library's too.
+  ReleaseModule(ui.dialogModule);
+  ui.self = nullptr;
+}

@@ -1,0 +1,35 @@
+// Small steps of the device data load: each reads one section into one table
+// and does nothing when the table is not there (a null table belongs to a
+// page or dialog that later work adds).
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "dproc/uni/model/features/disp_str_table.h"
+#include "dproc/uni/model/features/section_readers.h"
+
+// A display table that comes with a later page or dialog.
+inline constexpr DISPSTRTBL* kLaterPageTable = nullptr;
+
+inline void ReadTexts(XQFHANDLE* file, const char* section, DISPSTRTBL* table) {
+  if (table != nullptr) {
+    ReadDispStrSection(file, section, table);
+  }
+}
+
+// Display names of a static option table or of a device description list
+// (null when the model has none); the row size comes from the row type.
+template <typename Row>
+void ReadOptionNames(XQFHANDLE* file, const char* section, Row* rows) {
+  if (rows != nullptr) {
+    ReadOptionDispStrings(file, section, rows, sizeof(Row));
+  }
+}
+
+template <typename Row, size_t N>
+void ReadOptionList(XQFHANDLE* file, const char* section, Row (&table)[N]) {
+  ReadOptionListSection(file, section, table, sizeof(Row));
+}

@@ -1,0 +1,28 @@
+// The six version texts that the Version page shows and the settings
+// exchange writes, each with its compiled default and its data-file source.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+
+#include "common/xqf/xqf_reader.h"
+
+enum class VersionText { Driver, Basic, UISetup, Localize, Command, Constraint, Count };
+
+inline constexpr size_t kVersionTextChars = 32;  // 31 characters and the terminator
+
+// The current text (the compiled default until a data file gives another).
+const WCHAR* GetVersionText(VersionText which);
+// Puts every text back to its compiled default.
+void ResetVersionTexts();
+
+// "Ver_Basic", "Ver_UISetup" and "Ver_Localize" of the open device data file's "Version".
+void ReadVersionSection(XQFHANDLE* file);
+// "Ver_driver" of ZEPLOR__.XQF beside the module.
+void ReadDriverVersion(HMODULE module);
+// "Ver_Command" of the macro file ZEPLOR_M.XQF beside the module.
+void ReadMacroFileVersion(HMODULE module);
+// The constraint version from the constraint database's header when its key
+// is "Ver_Cst"; `value` is in the ANSI code page.
+void SetConstraintVersion(const char* key, const char* value);

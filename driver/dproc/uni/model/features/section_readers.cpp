@@ -1,0 +1,135 @@
+#include "dproc/uni/model/features/section_readers.h"
+
+#include <cstring>
+
+#include "common/features/option_tables.h"
+#include "common/features/xqf_items.h"
+
+namespace {
+// Keys that are only compared are read up to this length.
+constexpr size_t kCompareKeyChars = 128;
+
+OPTIONITEM* FindOptionRow(void* table, size_t rowSize, const char* keyword) {
+  for (size_t i = 0;; ++i) {
+    OPTIONITEM* row = OptionRowAt(table, rowSize, i);
+    if (row->keyword[0] == '\0') return nullptr;
+    if (XqfNameEquals(row->keyword, keyword)) return row;
+  }
+}
+}  // namespace
+
+BOOL ReadDispStrSection(XQFHANDLE* h, const char* section, DISPSTRTBL* table) {
+  XqfItems list{};
+  if (table == nullptr || !XqfOpenItems(h, section, &list)) return FALSE;
+  ForEachChainItem(h, list, [&](const xqf::ItemHead& head) {
+    char key[kCompareKeyChars];
+    if (!ReadItemKey(h, head.key, key, sizeof key)) return;
+    for (DISPSTRTBL* row = table; row->key[0] != '\0'; ++row) {
+      if (XqfNameEquals(row->key, key)) {
+        ReadItemText(h, head.textW, row->text, kDispTextChars);
+        return;
+      }
+    }
+  });
+  return TRUE;
+}
+
+BOOL ReadMsgStrSection(XQFHANDLE* h, const char* section, MSGSTRBLOCK* block) {
+  XqfItems list{};
+  if (block == nullptr || !XqfOpenItems(h, section, &list)) return FALSE;
+  ForEachChainItem(h, list, [&](const xqf::ItemHead& head) {
+    char key[kOptionKeywordChars];
+    if (!ReadItemKey(h, head.key, key, sizeof key)) key[0] = '\0';
+    const int32_t n = XqfNumberInText(key);
+    if (n < 0 || static_cast<size_t>(n) >= kMsgSlots) return;  // no slot for it
+    ReadItemText(h, head.textW, block->slot[n], kMsgSlotChars);
+  });
+  return TRUE;
+}
+
+BOOL ReadOptionDispStrings(XQFHANDLE* h, const char* section, void* table, size_t rowSize) {
+  XqfItems list{};
+  if (table == nullptr || !XqfOpenItems(h, section, &list)) return FALSE;
+  const size_t capacity = OptionNameCapacity(rowSize);
+  ForEachChainItem(h, list, [&](const xqf::ItemHead& head) {
+    char key[kCompareKeyChars];
+    if (capacity == 0 || !ReadItemKey(h, head.key, key, sizeof key)) return;
+    if (OPTIONITEM* row = FindOptionRow(table, rowSize, key)) {
+      ReadItemText(h, head.textW, OptionRowName(row, rowSize), capacity);
+    }
+  });
+  return TRUE;
+}
+
+BOOL ReadOptionListSection(XQFHANDLE* h, const char* section, void* table, size_t rowSize) {
+  XqfItems list{};
+  if (table == nullptr || rowSize < sizeof(OPTIONITEM) || !XqfOpenItems(h, section, &list)) return FALSE;
+  const size_t r = CountOptionRows(table, rowSize);
+  const size_t n = list.count < r ? list.count : r;
+  auto* scratch = static_cast<uint8_t*>(GlobalAlloc(GPTR, (n + 1) * rowSize));
+  if (scratch == nullptr) return FALSE;  // the table stays as it is
+  const size_t capacity = OptionNameCapacity(rowSize);
+  // Every item is looked at, so a known option listed after unknown ones is
+  // kept; at most n rows are kept, which the table has room for.
+  size_t kept = 0;
+  for (DWORD i = 0; i < list.count && kept < n; ++i) {
+    const xqf::ItemHead head = ReadItemHead(h, XqfItemAt(h, list, i));
+    char key[kCompareKeyChars];
+    if (!ReadItemKey(h, head.key, key, sizeof key)) continue;
+    OPTIONITEM* row = FindOptionRow(table, rowSize, key);
+    if (row == nullptr) continue;
+    if (capacity != 0) ReadItemText(h, head.textW, OptionRowName(row, rowSize), capacity);
+    std::memcpy(scratch + kept * rowSize, row, rowSize);
+    ++kept;
+  }
+  std::memcpy(table, scratch, (n + 1) * rowSize);
+  GlobalFree(scratch);
+  return TRUE;
+}
+
+BOOL ReadRangeSection(XQFHANDLE* h, const char* section, int32_t* minimum, int32_t* maximum) {
+  const DWORD offset = XqfFindSection(h, section);
+  if (offset == 0) return FALSE;
+  int32_t lo = 0, hi = 0, def = 0;
+  if (!XqfReadRange(h, offset + xqf::kRangeOffset, &lo, &hi, &def)) return FALSE;
+  if (minimum != nullptr) *minimum = lo;
+  if (maximum != nullptr) *maximum = hi;
+  return TRUE;
+}
+
+BOOL ReadDestinationList(XQFHANDLE* h, int kind) {
+  const char* section = nullptr;
+  OPTIONITEM144* rows = nullptr;
+  switch (kind) {
+    case kDestinationText:
+      section = "Text_Destination", rows = g_opt_Text_Destination;
+      break;
+    case kDestinationImage:
+      section = "Img_Destination", rows = g_opt_Img_Destination;
+      break;
+    case kDestinationGraphics:
+      section = "Graph_Destination", rows = g_opt_Graph_Destination;
+      break;
+    default:
+      return FALSE;
+  }
+  const OPTIONITEM144 saved = rows[0];
+  std::memset(rows, 0, 2 * sizeof(OPTIONITEM144));
+  XqfItems list{};
+  if (!XqfOpenItems(h, section, &list)) return FALSE;
+  // The list has room for its one option: only the first item naming it is taken.
+  for (DWORD i = 0; i < list.count; ++i) {
+    const xqf::ItemHead head = ReadItemHead(h, XqfItemAt(h, list, i));
+    char key[kCompareKeyChars];
+    if (!ReadItemKey(h, head.key, key, sizeof key) || !XqfNameEquals(key, saved.head.keyword)) continue;
+    OPTIONITEM144& row = rows[0];
+    row.head.rowSize = sizeof(OPTIONITEM144);
+    std::memcpy(row.head.keyword, saved.head.keyword, sizeof row.head.keyword);
+    row.head.value = saved.head.value;
+    row.head.iconId = kConstrainedIconId;
+    if (!ReadItemText(h, head.textW, row.name, kOptionNameChars)) std::memcpy(row.name, saved.name, sizeof row.name);
+    rows[1].head.rowSize = sizeof(OPTIONITEM144);
+    break;
+  }
+  return TRUE;
+}

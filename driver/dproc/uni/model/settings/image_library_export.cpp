@@ -1,0 +1,7 @@
+// The image resource library for the device library, which draws with the
+// same pictures.
+#include <windows.h>
+
+#include "dproc/uni/model/attach/ui_library.h"
+
+extern "C" __declspec(dllexport) HMODULE WINAPI GetImgResInst() { return UiLibrary().imageModule; }

@@ -1,0 +1,71 @@
+// The private-settings operations that ZEPLOR_U exports for callers outside
+// the driver set: reset, merge and public update of DEVMODEs, device
+// capabilities, the driver version and the locale's default paper.
+#include <windows.h>
+
+#include <cstring>
+
+#include "dproc/uni/model/attach/ui_library.h"
+#include "common/devoption/library_defaults.h"
+#include "common/devoption/devoption_builtin.h"
+#include "common/devoption/devoption_list.h"
+#include "common/oemdev/default_paper.h"
+#include "common/facts/vendor_word.h"
+#include "dproc/uni/model/settings/device_caps.h"
+#include "dproc/uni/model/settings/life_cycle.h"
+#include "dproc/uni/model/settings/ui_settings_model.h"
+
+extern "C" {
+
+__declspec(dllexport) DWORD WINAPI Prc_GetDriverVersion() { return 0x100; }
+
+// Kept for outside callers; the record needs nothing here.
+__declspec(dllexport) void WINAPI Prc_NormalizeDMode(void* /*publicDm*/, void* /*oemDev*/) {}
+
+__declspec(dllexport) void WINAPI Prc_ResetDevOption(DEVOPTION* dst) {
+  if (dst != nullptr) *dst = LibraryDefaults().devOption;
+}
+
+__declspec(dllexport) BOOL WINAPI Prc_ResetDevDMode(DEVDMODE* dst) {
+  if (dst != nullptr) InitDevDMode(dst, LibraryDefaults().devOption);
+  return TRUE;
+}
+
+__declspec(dllexport) BOOL WINAPI Prc_UpdateCmnDModeArea(DEVMODEW* dm, OEMDEV* oem, const DEVDMODE* devDMode,
+                                                         void* /*reserved*/, const WCHAR* printerName) {
+  if (dm == nullptr || oem == nullptr) return FALSE;
+  return UpdateCmnDModeArea(UiSettingsModel(), dm, *oem, devDMode, printerName);
+}
+
+__declspec(dllexport) BOOL WINAPI
+    Prc_ResetDocDMode(DEVMODEW* dm, OEMDEV* oem, void* reserved, const WCHAR* printerName) {
+  if (oem == nullptr) return TRUE;
+  SetDefaultPaperGlobals(UiLibrary().devDesc, &LibraryDefaults().oemDev);
+  ResetToFirstSettings(UiSettingsModel(), oem, printerName);
+  if (dm != nullptr) Prc_UpdateCmnDModeArea(dm, oem, nullptr, reserved, printerName);
+  return TRUE;
+}
+
+__declspec(dllexport) BOOL WINAPI Prc_MergeDMode(DEVMODEW* out, OEMDEV* oem, void* /*reserved*/, const DEVMODEW* in,
+                                                 const WCHAR* printerName, const DEVOPTION* devOption) {
+  if (out == nullptr || oem == nullptr || in == nullptr) return FALSE;
+  return MergeDMode(UiSettingsModel(), out, oem, *in, printerName, devOption);
+}
+
+__declspec(dllexport) DWORD WINAPI
+    Prc_DeviceCapabilities(DEVMODEW* dm, OEMDEV* oem, DEVDMODE* devDMode, void* /*reserved*/, DWORD capability,
+                           void* output, HANDLE printer) {
+  return DeviceCapabilities(UiSettingsModel(), dm, oem, devDMode, capability, output, printer);
+}
+
+__declspec(dllexport) DWORD WINAPI Prc_GetDefaultInPaperKey(char* dst, DWORD size) {
+  char key[32] = {};
+  GetDefaultPaperKey(UiLibrary().devDesc, key, sizeof key);
+  if (dst != nullptr && size != 0) {
+    std::memset(dst, 0, size);
+    std::strncpy(dst, key, size - 1);
+  }
+  return static_cast<DWORD>(std::strlen(key) + 1);
+}
+
+}  // extern "C"

@@ -1,0 +1,64 @@
+#include "dproc/uni/presets/exchange/sprinst_errors.h"
+
+#include <windows.h>
+
+#include <iterator>
+
+#include "common/features/xqf_items.h"
+#include "common/xqf/xqf_walk.h"
+
+namespace {
+
+constexpr size_t kTextBytes = 290;   // 289 characters and the terminator
+constexpr uint32_t kCodedRows = 15;  // ERMSG_00 to ERMSG_14; ERMSG_XX follows
+
+struct SprinstErrorRow {
+  const char* key;
+  HGLOBAL block = nullptr;  // kept locked while the text is set
+  const char* text = nullptr;
+};
+
+SprinstErrorRow g_rows[] = {{"ERMSG_00"}, {"ERMSG_01"}, {"ERMSG_02"}, {"ERMSG_03"}, {"ERMSG_04"}, {"ERMSG_05"},
+                            {"ERMSG_06"}, {"ERMSG_07"}, {"ERMSG_08"}, {"ERMSG_09"}, {"ERMSG_10"}, {"ERMSG_11"},
+                            {"ERMSG_12"}, {"ERMSG_13"}, {"ERMSG_14"}, {"ERMSG_XX"}};
+static_assert(std::size(g_rows) == kCodedRows + 1);
+
+}  // namespace
+
+void LoadSprinstErrorMessages(XQFHANDLE* file) {
+  XqfItems items;
+  if (!XqfOpenItems(file, "DDQOR_ErrMsg", &items)) return;
+  ForEachChainItem(file, items, [&](const xqf::ItemHead& head) {
+    char key[32];
+    if (!ReadItemKey(file, head.key, key, sizeof key)) return;
+    for (SprinstErrorRow& row : g_rows) {
+      if (row.text != nullptr || !XqfNameEquals(row.key, key)) continue;
+      HGLOBAL block = GlobalAlloc(GHND, kTextBytes);
+      auto* text = block != nullptr ? static_cast<char*>(GlobalLock(block)) : nullptr;
+      if (text == nullptr) {
+        if (block != nullptr) GlobalFree(block);
+        return;
+      }
+      ReadItemKey(file, head.textA, text, kTextBytes);
+      row.block = block;
+      row.text = text;
+    }
+  });
+}
+
+void FreeSprinstErrorMessages() {
+  for (SprinstErrorRow& row : g_rows) {
+    if (row.block != nullptr) {
+      GlobalUnlock(row.block);
+      GlobalFree(row.block);
+    }
+    row.block = nullptr;
+    row.text = nullptr;
+  }
+}
+
+const char* GetSprinstErrorText(uint32_t code) {
+  const char* text = code < kCodedRows ? g_rows[code].text : nullptr;
+  if (text == nullptr) text = g_rows[kCodedRows].text;
+  return text != nullptr ? text : "";
+}

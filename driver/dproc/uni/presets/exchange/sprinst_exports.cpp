@@ -1,0 +1,9 @@
+// The settings exchange's result texts for callers outside the library (the
+// rendering plug-in's escape copies it into the application's buffer).
+#include <windows.h>
+
+#include "dproc/uni/presets/exchange/sprinst_errors.h"
+
+extern "C" __declspec(dllexport) const char* WINAPI SPRINST_GetErrorMsg(DWORD code) {
+  return GetSprinstErrorText(code);
+}

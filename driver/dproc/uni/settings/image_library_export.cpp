@@ -1,7 +1,0 @@
-// The image resource library for the device library, which draws with the
-// same pictures.
-#include <windows.h>
-
-#include "attach/ui_library.h"
-
-extern "C" __declspec(dllexport) HMODULE WINAPI GetImgResInst() { return UiLibrary().imageModule; }

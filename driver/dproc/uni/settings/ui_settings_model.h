@@ -1,6 +1,0 @@
-// The settings model as this library built it at attach.
-#pragma once
-
-#include "settings/settings_model.h"
-
-SETTINGSMODEL UiSettingsModel();

@@ -1,0 +1,19 @@
+// Page paper lists of the user-interface library.
+#include "dproc/uni/sheet/controls/page_paper_lists.h"
+
+#include "dproc/uni/model/attach/ui_library.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/model/settings/page_paper_list.h"
+
+int InitPagePaperList(PAGECONTEXT* context) {
+  if (!BuildSessionPaperLists(UiLibrary().devDesc, context)) return 0;
+  SESSIONWORK* work = GetSessionWork(context);
+  AttachFeatureOptionRows("PaperSize", work->inPapers, work->inPaperCount);
+  AttachFeatureOptionRows("OutPaperSize", work->outPapers, work->outPaperCount);
+  return 1;
+}
+
+void FreePagePaperList(HWND dialog) {
+  auto* context = reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  FreeSessionPaperLists(GetSessionWork(context));
+}
