@@ -3,6 +3,7 @@
 # Wine runner from the output folder, where the data files lie.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/debian-path.sh"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 cd "$root/build/bin"

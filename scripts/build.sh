@@ -2,6 +2,7 @@
 # Configures (once) and builds everything into build/.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/debian-path.sh"
 cd "$root"
 launcher=()
 if command -v ccache >/dev/null; then

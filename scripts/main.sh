@@ -13,6 +13,7 @@
 # the sheets FOLDER/sheet-NN.png (FOLDER defaults to build/main-job).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/debian-path.sh"
 input="$root/examples/sample.ps"
 out="$root/build/main-job"
 settings=()
@@ -40,11 +41,11 @@ fi
 
 mkdir -p "$out"
 rm -f "$out"/sheet-*.png "$out/job.prn"
-cp "$input" "$out/input.ps"
 cd "$root/build/bin"
 "${run[@]}" install "$printer" >/dev/null
 cd "$out"
-"${run[@]}" print input.ps job.prn --printer "$printer" "${settings[@]}"
+# The job is named after the user's file, as an application names it.
+"${run[@]}" print "$input" job.prn --printer "$printer" "${settings[@]}"
 # Ghostscript reads the PostScript between the PJL job header and its end.
 python3 - job.prn job.ps <<'PY'
 import sys
@@ -53,6 +54,6 @@ start, end = data.find(b"%!PS-Adobe"), data.rfind(b"%%EOF")
 open(sys.argv[2], "wb").write(data[start:end + 6] if end > start else data[start:])
 PY
 gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r60 -sOutputFile=sheet-%02d.png job.ps
-rm -f job.ps input.ps
+rm -f job.ps
 echo "spool file: $out/job.prn ($(stat -c %s job.prn) bytes)"
 echo "sheets:     $(ls "$out"/sheet-*.png | tr '\n' ' ')"

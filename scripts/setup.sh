@@ -1,26 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only when one is
+# Installs the Debian packages of scripts/packages.txt, only when one is
 # missing; returns at once when everything is there.
 set -euo pipefail
-packages=(
-  g++-mingw-w64-x86-64-posix
-  wine
-  wine64
-  cmake
-  ninja-build
-  googletest
-  ghostscript
-  xvfb
-  x11-apps
-  imagemagick
-  openssl
-  snmpd
-  snmp
-  fonts-dejavu-core
-  fonts-noto-mono
-  ccache
-  python3
-)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/debian-path.sh"
+mapfile -t packages < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/packages.txt")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

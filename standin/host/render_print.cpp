@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "host_devmode.h"
+#include "job_password.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "plugin_host.h"
 #include "printer_install.h"
@@ -119,6 +120,17 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
   return printed;
 }
 
+namespace {
+
+// The job's name: the file name of the document, as an application names a
+// job after the document it prints.
+std::wstring DocumentName(const std::wstring& path) {
+  const size_t slash = path.find_last_of(L"/\\");
+  return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
 bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
   std::string text;
   DscDocument doc;
@@ -132,19 +144,23 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
   if (printer == nullptr) return false;
   HostDevMode dm;
   bool printed = JobDevMode(request, &dm, error);
-  for (size_t i = 0; printed && i < request.settings.size(); ++i)
-    printed = ApplyPrintSetting(request.settings[i], dm.dm(), dm.oem(), error);
+  const std::wstring folder = request.printer.empty() ? DriverFolder() : PrinterDriverFolder();
+  for (size_t i = 0; printed && i < request.settings.size(); ++i) {
+    const std::wstring& setting = request.settings[i];
+    printed = IsJobPasswordSetting(setting) ? SetJobPassword(setting, printer, folder, dm.oem(), error)
+                                            : ApplyPrintSetting(setting, dm.dm(), dm.oem(), error);
+  }
   if (printed) {
     std::unique_ptr<PluginModule> module;
     std::unique_ptr<RenderPluginHost> host;
     if (request.plugins) {
-      const std::wstring folder = request.printer.empty() ? DriverFolder() : PrinterDriverFolder();
       module = PluginModule::Load(folder, L"ZEPLOR_G.DLL", error);
       printed = module != nullptr && SUCCEEDED(RenderPluginHost::Open(*module, &host, error));
     }
     if (printed)
       printed =
-          SpoolDocument(host ? host->plugin() : nullptr, printer, &dm, doc, request.input, request.spool_path, error);
+          SpoolDocument(host ? host->plugin() : nullptr, printer, &dm, doc, DocumentName(request.input),
+                        request.spool_path, error);
   }
   ClosePrinter(printer);
   return printed;

@@ -88,6 +88,10 @@ const Setting kSettings[] = {
        dm->dmCopies = static_cast<short>(v);
        oem->nCopies = static_cast<uint16_t>(v);
      }},
+    {L"output",
+     L"output method, a value of the model's OutputMethod list: 0 normal, 3 secure print (give password=), "
+     L"7 save in user box, 9 hold print",
+     0, 11, nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { oem->nOutputMethod = static_cast<uint8_t>(v); }},
     {L"rotate180", L"1 turns every page by 180 degrees", 0, 1, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { oem->bRotate180 = static_cast<uint8_t>(v); }},
     {L"zoom", L"manual zoom in percent (25-400); leaves automatic scaling", 25, 400, nullptr,
@@ -174,5 +178,5 @@ int SettingsPagesPerSheet(const OEMDEV& oem) {
 std::wstring PrintSettingsHelp() {
   std::wstring text;
   for (const Setting& s : kSettings) text += L"    " + std::wstring(s.name) + L"=N  " + s.help + L"\n";
-  return text;
+  return text + L"    password=NNNN  the four-digit job password of secure print (output=3)\n";
 }

@@ -2,6 +2,7 @@
 // model's data files: the spool file's PJL job header, the PostScript behind
 // it and the end of job.
 #include <cstring>
+#include <cwchar>
 #include <algorithm>
 #include <regex>
 #include <string>
@@ -190,6 +191,42 @@ TEST_F(PrintHeaderTest, SecurePrintCarriesTheEncipheredPassword) {
   ASSERT_FALSE(hex.empty());
   EXPECT_EQ(hex.find("4711"), std::string::npos);
   EXPECT_EQ(DecipherPjlSecret(hex), "4711");
+}
+
+// Every output method the model's data offers is a value the header's
+// rules know: normal print holds nothing, every other method holds the job,
+// and only secure print holds it privately under the job password.
+TEST_F(PrintHeaderTest, EveryOutputMethodOfTheModelsDataWritesItsHold) {
+  struct Expected {
+    const wchar_t* name;
+    const char* hold;
+    const char* type;  // HOLDTYPE, empty for none
+    bool key;          // a HOLDKEY line
+  } const expected[] = {
+      {L"Normal Print", "OFF", "", false},
+      {L"Secure Print", "STORE", "PRIVATE", true},
+      {L"Save in User Box", "STORE", "PUBLIC", false},
+      {L"Hold Print", "ON", "", false},
+  };
+  const WIDECMDROW* rows = Fixture().desc->OutputMethodRows;
+  ASSERT_NE(rows, nullptr);
+  size_t methods = 0;
+  for (const WIDECMDROW* row = rows; row->head.keyword[0] != 0; ++row, ++methods) {
+    const Expected* e = nullptr;
+    for (const Expected& candidate : expected)
+      if (std::wcscmp(candidate.name, row->name) == 0) e = &candidate;
+    ASSERT_NE(e, nullptr) << row->head.keyword;
+    InitBuiltinOEMDev(oem_.get());
+    oem_->nOutputMethod = static_cast<uint8_t>(row->head.value);
+    // A stored password must reach the device only for secure print.
+    Encipher("4711", oem_->szJobPassword, &oem_->nJobPasswordLen);
+    const PrintedJob job = Print();
+    EXPECT_EQ(Line(job, "@PJL SET HOLD="), std::string("@PJL SET HOLD=") + e->hold) << row->head.keyword;
+    EXPECT_EQ(Line(job, "@PJL SET HOLDTYPE="), *e->type ? std::string("@PJL SET HOLDTYPE=") + e->type : "")
+        << row->head.keyword;
+    EXPECT_EQ(!Line(job, "@PJL SET HOLDKEY=").empty(), e->key) << row->head.keyword;
+  }
+  EXPECT_EQ(methods, std::size(expected));
 }
 
 TEST_F(PrintHeaderTest, AuthenticationEntriesStoredForTheJobAreSent) {
