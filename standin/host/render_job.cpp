@@ -1,5 +1,7 @@
 #include "render_job.h"
 
+#include "debug_capture.h"
+
 #include <winspool.h>
 
 #include "render_host_ddi.h"
@@ -68,9 +70,18 @@ bool RenderJob::Enable() {
   enabled_ = true;
   DRVENABLEDATA host = HostDriverFunctions();
   PDEVOEM pdev = nullptr;
+  DebugCapture trace;
+  SetLastError(ERROR_SUCCESS);
   if (FAILED(plugin_->EnablePDEV(&device_->devobj, const_cast<PWSTR>(L"ZEPLOR stand-in"), 0, nullptr, sizeof(gdi_),
-                                 &gdi_, sizeof(devinfo_), &devinfo_, &host, &pdev)))
+                                 &gdi_, sizeof(devinfo_), &devinfo_, &host, &pdev))) {
+    const DWORD error = GetLastError();
+    std::string lines = trace.text();
+    while (!lines.empty() && (lines.back() == '\n' || lines.back() == '\r')) lines.pop_back();
+    refusal_.assign(lines.begin(), lines.end());  // the trace lines are ASCII
+    if (refusal_.empty()) refusal_ = L"the plug-in gave no reason";
+    refusal_ += L" (error " + std::to_wstring(error) + L")";
     return false;
+  }
   device_->devobj.pdevOEM = pdev;
   return pdev != nullptr;
 }

@@ -29,8 +29,11 @@ class RenderJob {
   RenderJob(const RenderJob&) = delete;
   RenderJob& operator=(const RenderJob&) = delete;
 
-  // EnableDriver and EnablePDEV; false when the plug-in refuses.
+  // EnableDriver and EnablePDEV; false when the plug-in refuses, with its
+  // reason in refusal().
   bool Enable();
+  // Why the plug-in refused the PDEV: its trace lines and the system error.
+  const std::wstring& refusal() const { return refusal_; }
   // A new PDEV for changed settings, carried over by ResetPDEV as the host
   // does when the application changes the DEVMODE inside a document.
   bool Reset(DEVMODEW* devmode, void* oemdev);
@@ -95,4 +98,5 @@ class RenderJob {
   std::vector<Injection> injections_;
   bool injecting_ = false;
   HRESULT last_write_ = S_OK;
+  std::wstring refusal_;
 };

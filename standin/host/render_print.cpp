@@ -94,6 +94,14 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
     *error = L"bad spool file path";
     return false;
   }
+  // The file holds this job only: the spooler's port writes into an existing
+  // file without emptying it, so a longer older job would leave its tail.
+  HANDLE emptied = CreateFileW(full, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (emptied == INVALID_HANDLE_VALUE) {
+    *error = L"the spool file cannot be written, error " + std::to_wstring(GetLastError());
+    return false;
+  }
+  CloseHandle(emptied);
   DOC_INFO_1W info{const_cast<WCHAR*>(name.c_str()), full, const_cast<WCHAR*>(L"RAW")};
   const DWORD job_id = StartDocPrinterW(printer, 1, reinterpret_cast<BYTE*>(&info));
   if (job_id == 0) {
@@ -101,17 +109,24 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
     return false;
   }
   bool printed = false;
+  bool refused = false;
   {
     RenderJob job(plugin, printer, dm->dm(), plugin != nullptr ? dm->oem() : nullptr);
     HostLayout layout;
     layout.pages_per_sheet = plugin != nullptr ? SettingsPagesPerSheet(*dm->oem()) : 1;
     job.set_layout(layout);
-    if (!job.Enable())
-      *error = L"the plug-in did not enable its PDEV";
-    else if (!job.Print(doc, name.c_str(), job_id))
+    if (!job.Enable()) {
+      *error = L"the plug-in refused the job: " + job.refusal();
+      refused = true;
+    } else if (!job.Print(doc, name.c_str(), job_id))
       *error = L"the document did not print through the plug-in";
     else
       printed = true;
+  }
+  if (refused) {
+    // Nothing of a refused job reaches the device.
+    AbortPrinter(printer);
+    return false;
   }
   if (!EndDocPrinter(printer) && printed) {
     *error = L"the spooler did not finish the job, error " + std::to_wstring(GetLastError());
@@ -163,5 +178,7 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
                         request.spool_path, error);
   }
   ClosePrinter(printer);
+  // A job that did not print whole leaves no spool file that could pass for one.
+  if (!printed) DeleteFileW(request.spool_path.c_str());
   return printed;
 }

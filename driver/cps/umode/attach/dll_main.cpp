@@ -4,6 +4,7 @@
 #include "cps/umode/attach/module.h"
 #include "cps/umode/data/macro_file.h"
 #include "cps/umode/data/render_device.h"
+#include "cps/umode/data/render_data_status.h"
 
 namespace {
 HMODULE g_module = nullptr;
@@ -16,7 +17,9 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserv
     case DLL_PROCESS_ATTACH:
       g_module = instance;
       DisableThreadLibraryCalls(instance);
-      // A missing data file leaves its tables absent; attach still succeeds.
+      // A missing or damaged data file leaves its tables absent and attach
+      // still succeeds; the fault it records refuses every job instead.
+      ClearRenderDataFault();
       LoadDeviceDescription(instance);
       LoadMacroFile(instance);
       break;

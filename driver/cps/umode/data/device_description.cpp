@@ -9,10 +9,20 @@
 #include "common/oemdev/default_paper.h"
 #include "common/facts/registry_key_setting.h"
 #include "common/oemdev/oemdev_checksum.h"
+#include "cps/umode/data/data_completeness.h"
+#include "cps/umode/data/render_data_status.h"
 
 namespace {
 
 PluginModel g_model;
+
+constexpr WCHAR kDeviceFile[] = L"ZEPLOR_D.XQF";
+
+// Sections a job reads besides those the description is built from; the
+// model's file always has them.
+const char* const kJobSections[] = {"PaperSize",     "Copies",  "InTray",           "Resolution",
+                                    "FeatureSetting", "Country", "SeparatorPage",   "RegistryKeySetting",
+                                    "ColorSettingCommand", "UI_Encryption"};
 
 void TakeLibraryDefaults() {
   const LIBRARYDEFAULTS& d = LibraryDefaults();
@@ -31,9 +41,16 @@ BOOL LoadDeviceDescription(HMODULE module) {
   TakeLibraryDefaults();  // without a file the built-in records stand
   WCHAR path[MAX_PATH * 2];
   XQFHANDLE* file = BuildRenderDataPath(module, L"ZEPLOR_D.XQF", path, ARRAYSIZE(path)) ? XqfOpen(path) : nullptr;
-  if (file == nullptr) return FALSE;
+  if (file == nullptr) {
+    NoteRenderDataFault(kDeviceFile, nullptr, L"the file is missing or cannot be read", ERROR_FILE_NOT_FOUND);
+    return FALSE;
+  }
+  DataFinding finding;
+  if (!CheckDeviceDataWhole(file, kJobSections, ARRAYSIZE(kJobSections), &finding))
+    NoteRenderDataFault(kDeviceFile, finding.section.c_str(), finding.what.c_str(), ERROR_FILE_CORRUPT);
   DEVDESC* desc = BuildDevDesc(file, DevDescLibrary::Other);
   if (desc == nullptr) {
+    NoteRenderDataFault(kDeviceFile, nullptr, L"no device description can be built from it", ERROR_FILE_CORRUPT);
     XqfClose(file);
     return FALSE;
   }

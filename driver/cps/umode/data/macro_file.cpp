@@ -5,6 +5,8 @@
 
 #include "cps/umode/data/data_path.h"
 #include "common/xqf/xqf_walk.h"
+#include "cps/umode/data/data_completeness.h"
+#include "cps/umode/data/render_data_status.h"
 
 namespace {
 
@@ -50,6 +52,23 @@ void FreeSection(Entry*& entries) {
   entries = nullptr;
 }
 
+constexpr WCHAR kMacroFile[] = L"ZEPLOR_M.XQF";
+
+// Every macro file of the model holds these whole; a job needs them all.
+const char* const kJobMacroSections[] = {"PJL_StartCommand", "PJL_EndCommand", "BeginPage", "Macro"};
+
+void CheckMacroFile(XQFHANDLE* file) {
+  DataFinding finding;
+  for (const char* name : kJobMacroSections) {
+    if (!CheckMacroSectionWhole(file, name, &finding)) {
+      NoteRenderDataFault(kMacroFile, finding.section.c_str(), finding.what.c_str(), ERROR_FILE_CORRUPT);
+      return;
+    }
+  }
+  if (!CheckMacroTableWhole(file, "PJL_Encryption", &finding))
+    NoteRenderDataFault(kMacroFile, finding.section.c_str(), finding.what.c_str(), ERROR_FILE_CORRUPT);
+}
+
 MACRO_FILE g_tables;
 bool g_loaded = false;
 
@@ -92,9 +111,17 @@ void LoadMacroFile(HMODULE module) {
   if (g_loaded) return;
   g_loaded = true;
   WCHAR path[MAX_PATH * 2];
-  if (!BuildRenderDataPath(module, L"ZEPLOR_M.XQF", path, ARRAYSIZE(path))) return;
+  if (!BuildRenderDataPath(module, kMacroFile, path, ARRAYSIZE(path))) {
+    NoteRenderDataFault(kMacroFile, nullptr, L"the file's path cannot be built", ERROR_PATH_NOT_FOUND);
+    return;
+  }
   XQFHANDLE* file = XqfOpen(path);
-  if (file == nullptr) return;  // every table stays absent
+  if (file == nullptr) {
+    // Every table stays absent, and no job is made without them.
+    NoteRenderDataFault(kMacroFile, nullptr, L"the file is missing or cannot be read", ERROR_FILE_NOT_FOUND);
+    return;
+  }
+  CheckMacroFile(file);
   ReadMacroTables(file, &g_tables);
   XqfClose(file);
 }

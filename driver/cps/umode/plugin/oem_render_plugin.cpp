@@ -12,6 +12,8 @@
 #include "cps/umode/pdev/hook_table.h"
 #include "cps/umode/pdev/pdev_lifecycle.h"
 #include "common/render_pdev/render_pdev.h"
+#include "cps/umode/data/render_data_status.h"
+#include "cps/umode/trace/render_trace.h"
 
 OemRenderPlugin::~OemRenderPlugin() { plugin_server::ReleaseHostHelper(&helper_); }
 
@@ -56,6 +58,13 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnablePDEV(PDEVOBJ pdevobj, PWSTR, UL
                                                       ULONG, DEVINFO* pDevInfo, DRVENABLEDATA* pded, PDEVOEM* pDevOem) {
   if (pDevOem == nullptr || pdevobj == nullptr) return E_FAIL;
   *pDevOem = nullptr;
+  if (const WCHAR* fault = RenderDataFault()) {
+    // Without its data whole the plug-in cannot make the job right: it makes
+    // none, and says why.
+    RenderTrace(L"job refused: %ls", fault);
+    SetLastError(RenderDataFaultError());
+    return E_FAIL;
+  }
   auto* pdev = new (std::nothrow) RENDER_PDEV;
   if (pdev == nullptr) return E_FAIL;
   EnablePdevWorker(pdevobj, pGdiInfo, pDevInfo, pded, pdev);

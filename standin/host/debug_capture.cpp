@@ -1,0 +1,36 @@
+#include "debug_capture.h"
+
+#include <windows.h>
+
+namespace {
+
+// The innermost capture of the thread that writes.
+thread_local DebugCapture* t_capture = nullptr;
+thread_local std::string* t_text = nullptr;
+
+// Every debug string is raised as this exception (the wide form, where the
+// system has one, is passed on as this one when no debugger takes it).
+LONG CALLBACK OnDebugString(EXCEPTION_POINTERS* info) {
+  const EXCEPTION_RECORD* record = info->ExceptionRecord;
+  if (record->ExceptionCode == DBG_PRINTEXCEPTION_C && t_text != nullptr && record->NumberParameters >= 2) {
+    const auto length = static_cast<size_t>(record->ExceptionInformation[0]);
+    const auto* text = reinterpret_cast<const char*>(record->ExceptionInformation[1]);
+    if (text != nullptr && length > 0) t_text->append(text, text[length - 1] == '\0' ? length - 1 : length);
+  }
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
+}  // namespace
+
+DebugCapture::DebugCapture() : outer_(t_capture) {
+  // One handler per thread's outermost capture; inner ones take the text.
+  if (outer_ == nullptr) handler_ = AddVectoredExceptionHandler(1, OnDebugString);
+  t_capture = this;
+  t_text = &text_;
+}
+
+DebugCapture::~DebugCapture() {
+  if (handler_ != nullptr) RemoveVectoredExceptionHandler(handler_);
+  t_capture = outer_;
+  t_text = outer_ != nullptr ? const_cast<std::string*>(&outer_->text()) : nullptr;
+}
