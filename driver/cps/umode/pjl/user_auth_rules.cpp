@@ -61,12 +61,20 @@ void WriteCustomFields(HeaderWriter& h) {
   h.Write("Interim_ScreenID");
 }
 
+// The device reports one of the kinds of user authentication it knows; a
+// missing or unknown choice counts as none, so it never switches the
+// authentication on.
+bool AuthKnownOn(const HeaderWriter& h) {
+  return AuthIs(h, "DevUserAuthentic_Engin") || AuthIs(h, "DevUserAuthentic_InterSV") ||
+         AuthIs(h, "DevUserAuthentic_GeneralSV");
+}
+
 }  // namespace
 
 void WriteUserAuthentication(HeaderWriter& h) {
   const OEMDEV& oem = *h.job.oem;
   const bool interimAllowed = h.job.desc != nullptr && h.job.desc->sw(DevSwitch::InterimAuthenticSetting) != 0;
-  if (AuthIs(h, "DevUserAuthentic_Dis") || (AuthIs(h, "DevUserAuthentic_InterSV") && !interimAllowed)) {
+  if (!AuthKnownOn(h) || (AuthIs(h, "DevUserAuthentic_InterSV") && !interimAllowed)) {
     if (oem.nOutputMethod != 3 && oem.nOutputMethod != 9 && oem.nOutputMethod != 10) h.Write("UserAuthenticationOFF");
     return;
   }
@@ -91,9 +99,10 @@ void WriteUserAuthentication(HeaderWriter& h) {
 }
 
 void WriteAccountTrack(HeaderWriter& h) {
-  if (OptionIs(h, "DevAccountTrack", "DevAccountTrack_Dis")) return;
+  // Only a device that reports account track on gets the department lines.
+  if (!OptionIs(h, "DevAccountTrack", "DevAccountTrack_Ena")) return;
   if (NoStorage(h)) return;
-  if (!AuthIs(h, "DevUserAuthentic_Dis") && h.job.oem->nUserAuthType != 1) return;
+  if (AuthKnownOn(h) && h.job.oem->nUserAuthType != 1) return;
   h.Write("DepartmentName");
   h.Write("DepartmentPassword");
 }
