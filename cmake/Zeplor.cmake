@@ -49,3 +49,26 @@ function(zeplor_xqf_fixture name)
     VERBATIM)
   add_custom_target(${name}_xqf DEPENDS ${out})
 endfunction()
+
+# zeplor_contract_def(OUT LIBRARY HEADER LIST): writes the .def file OUT of
+# LIBRARY with one export per entry X(name) of the X-macro list LIST in the
+# contract HEADER, so the list is the one place an export is named. The build
+# configures again when the header changes.
+function(zeplor_contract_def out library header list)
+  file(READ ${header} text)
+  string(REGEX MATCH "#define ${list}\\(X\\)[^\n]*\n([^\n]*\\\\\n)*[^\n]*" block "${text}")
+  if(NOT block)
+    message(FATAL_ERROR "${header} has no list ${list}")
+  endif()
+  # The entries follow the #define line.
+  string(FIND "${block}" "\n" first_line_end)
+  string(SUBSTRING "${block}" ${first_line_end} -1 block)
+  string(REGEX MATCHALL "X\\([A-Za-z_0-9]+\\)" entries "${block}")
+  set(def "LIBRARY ${library}\nEXPORTS\n")
+  foreach(entry ${entries})
+    string(REGEX REPLACE "X\\(([A-Za-z_0-9]+)\\)" "\\1" name "${entry}")
+    string(APPEND def "    ${name}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${out} CONTENT "${def}" @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+endfunction()

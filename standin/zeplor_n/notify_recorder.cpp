@@ -4,6 +4,9 @@
 #include <windows.h>
 
 #include <cstring>
+#include <type_traits>
+
+#include "common/contracts/notify_funcs.h"
 
 namespace {
 
@@ -30,8 +33,9 @@ void AppendLine(const char* jobId, const char* printer) {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) int WINAPI BdcSetNotifyPrint(const char* jobId, const char* printerName) {
+extern "C" int WINAPI BdcSetNotifyPrint(const char* jobId, const char* printerName) {
   if (jobId == nullptr || printerName == nullptr) return 0;
   AppendLine(jobId, printerName);
   return 1;
 }
+static_assert(std::is_same_v<decltype(&BdcSetNotifyPrint), PFN_BdcSetNotifyPrint>);

@@ -11,10 +11,13 @@
 #include <string>
 #include <type_traits>
 
-#include "common/devaccess/dxlk_exports.h"
+#include "common/contracts/dproc_funcs.h"
 
 #define STANDIN_EXPORT extern "C" __declspec(dllexport)
-#define STANDIN_CHECK(name, type) static_assert(std::is_same_v<decltype(&name), type>, #name " type");
+// Each export is an entry of ZEPLOR_U's contract, with its pointer type.
+#define STANDIN_CHECK(name, type)                                        \
+  static_assert(std::is_same_v<decltype(&name), type>, #name " type"); \
+  static_assert(std::is_same_v<type, PFN_##name> && IsDprocEntry(#name), #name " contract");
 
 #ifndef ZEPLOR_U_PROMPTS_BARE
 

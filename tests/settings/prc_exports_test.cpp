@@ -102,7 +102,7 @@ TEST_F(PrcExports, ResetMergeAndCapabilitiesByName) {
 
 TEST_F(PrcExports, PostersGiveWayWithoutEmfSpooling) {
   // The user-interface plug-in's apply asks for the poster rule by name.
-  auto fix = Get<PFN_FixLayoutForSpool>(kFixLayoutForSpoolExport);
+  auto fix = Get<PFN_FixLayoutForSpool>("FixLayoutForSpool");
   ASSERT_NE(fix, nullptr);
   EXPECT_EQ(fix(nullptr), 0);
   auto doc = std::make_unique<DOCSESSION>();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/contracts/dproc_funcs.h"
 #include "common/cipher/encrypt_setting.h"
 #include "common/facts/printer_facts.h"
 

@@ -1,12 +1,161 @@
-// The exports of the user-interface library ZEPLOR_U that its siblings bind
-// by name at run time, with the pointer type each is bound as.
+// The exports of the user-interface library ZEPLOR_U, with the pointer type
+// each is called through. ZEPLOR_DPROC_EXPORTS is exactly what ZEPLOR_U
+// exports: its .def file is written from this list at build time, every
+// definition is checked against its pointer type, and the tests find every
+// name in the built library and no other. ZEPLOR_DPROC_OPTIONAL lists the
+// names the siblings also look up in ZEPLOR_U and do without while the
+// library lacks them (the page is left out, the set-up step skipped).
 #pragma once
 
 #include <windows.h>
 
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
+
+#include "common/devaccess/dxlk_exports.h"
 #include "common/session/ui_session.h"
 
-// The poster spooling fix on ZEPLOR_U's own model, which ZEPLOR_C's document
-// apply binds by name.
-inline constexpr char kFixLayoutForSpoolExport[] = "FixLayoutForSpool";
+struct DEVDMODE;
+struct DEVOPTION;
+struct DISPSTRTBL;
+struct OEMDEV;
+struct UIATTACHVIEW;
+
+// The library's own identity and records.
+using PFN_GetCompanyName = void(WINAPI*)(WCHAR* buffer, DWORD capacity);
+using PFN_FindOEMDevPtr = OEMDEV*(WINAPI*)(DEVMODEW* dm);
+using PFN_SetUIAesKeyInfo = void(WINAPI*)(HANDLE printer);
+using PFN_GetImgResInst = HMODULE(WINAPI*)();
+using PFN_ZeplorTest_AttachView = const UIATTACHVIEW*(WINAPI*)();
+
+// Display texts of the device data file.
+using PFN_SetDispStringSingle = BOOL(WINAPI*)(HINSTANCE module, const char* section, const char* key, WCHAR* dst,
+                                              int capacity);
+using PFN_ReplaceDlgDispString = BOOL(WINAPI*)(HWND dialog, const DISPSTRTBL* table);
+using PFN_ReplaceDlgDispStringCmnItem = BOOL(WINAPI*)(HWND dialog, const DISPSTRTBL* table);
+
+// The private settings of DEVMODEs.
+using PFN_Prc_ResetDocDMode = BOOL(WINAPI*)(DEVMODEW* dm, OEMDEV* oem, void* reserved, const WCHAR* printerName);
+using PFN_Prc_ResetDevDMode = BOOL(WINAPI*)(DEVDMODE* dst);
+using PFN_Prc_ResetDevOption = void(WINAPI*)(DEVOPTION* dst);
+using PFN_Prc_UpdateCmnDModeArea = BOOL(WINAPI*)(DEVMODEW* dm, OEMDEV* oem, const DEVDMODE* devDMode, void* reserved,
+                                                 const WCHAR* printerName);
+using PFN_Prc_MergeDMode = BOOL(WINAPI*)(DEVMODEW* out, OEMDEV* oem, void* reserved, const DEVMODEW* in,
+                                         const WCHAR* printerName, const DEVOPTION* devOption);
+using PFN_Prc_NormalizeDMode = void(WINAPI*)(void* publicDm, void* oemDev);
+using PFN_Prc_DeviceCapabilities = DWORD(WINAPI*)(DEVMODEW* dm, OEMDEV* oem, DEVDMODE* devDMode, void* reserved,
+                                                  DWORD capability, void* output, HANDLE printer);
+using PFN_Prc_GetDriverVersion = DWORD(WINAPI*)();
+using PFN_Prc_GetDefaultInPaperKey = DWORD(WINAPI*)(char* dst, DWORD size);
+// The poster spooling fix on the library's own model, run by ZEPLOR_C's
+// document apply.
 using PFN_FixLayoutForSpool = int(WINAPI*)(DOCSESSION* session);
+
+// Settings exchange with files; the message of a result code.
+using PFN_SPRINST_Setting = LONG(WINAPI*)(LPCSTR printer, LPCSTR path);
+using PFN_SPRINST_SettingExport = PFN_SPRINST_Setting;
+using PFN_SPRINST_SettingImport = PFN_SPRINST_Setting;
+using PFN_SPRINST_PersonalInfoImport = PFN_SPRINST_Setting;
+using PFN_SPRINST_DefaultSetting = PFN_SPRINST_Setting;
+using PFN_SPRINST_GetErrorMsg = const char*(WINAPI*)(DWORD code);
+
+// Printer set-up steps, each given the printer's name.
+using PFN_Prc_RegDefWMarkW = BOOL(WINAPI*)(const WCHAR* printerName);
+using PFN_SetEasySetPreset = BOOL(WINAPI*)(const WCHAR* printerName);
+
+// Property-page procedures.
+using PFN_Prc_DocPaper1Proc = DLGPROC;
+using PFN_Prc_DocPaper2Proc = DLGPROC;
+using PFN_Prc_DocFinishingProc_T2 = DLGPROC;
+using PFN_Prc_DocCoverPageProc = DLGPROC;
+using PFN_Prc_DocWOProc = DLGPROC;
+using PFN_Prc_DocQualityPrnMonoProc = DLGPROC;
+using PFN_Prc_DocOtherProc = DLGPROC;
+using PFN_Prc_PrnDeviceOptionProc = DLGPROC;
+using PFN_Prc_PrnSettingsProc = DLGPROC;
+
+// The device-access prompts and sessions (records in dxlk_exports.h).
+using PFN_Popup_UserAuthenticDlg = PFN_Popup_AuthenticDlg;
+using PFN_Popup_MiddleServerAuthenticDlg = PFN_Popup_AuthenticDlg;
+
+// Exactly the exports of ZEPLOR_U, one name per line.
+#define ZEPLOR_DPROC_EXPORTS(X)    \
+  X(GetCompanyName)                \
+  X(FindOEMDevPtr)                 \
+  X(SetUIAesKeyInfo)               \
+  X(SetDispStringSingle)           \
+  X(ReplaceDlgDispString)          \
+  X(ReplaceDlgDispStringCmnItem)   \
+  X(ZeplorTest_AttachView)         \
+  X(Prc_ResetDocDMode)             \
+  X(Prc_ResetDevDMode)             \
+  X(Prc_ResetDevOption)            \
+  X(Prc_UpdateCmnDModeArea)        \
+  X(Prc_MergeDMode)                \
+  X(Prc_NormalizeDMode)            \
+  X(Prc_DeviceCapabilities)        \
+  X(Prc_GetDriverVersion)          \
+  X(Prc_GetDefaultInPaperKey)      \
+  X(GetImgResInst)                 \
+  X(FixLayoutForSpool)             \
+  X(SPRINST_GetErrorMsg)
+
+// Looked up by the siblings and absent from ZEPLOR_U today, one name per line.
+#define ZEPLOR_DPROC_OPTIONAL(X)        \
+  X(Prc_RegDefWMarkW)                   \
+  X(SetEasySetPreset)                   \
+  X(SPRINST_SettingExport)              \
+  X(SPRINST_SettingImport)              \
+  X(SPRINST_PersonalInfoImport)         \
+  X(SPRINST_DefaultSetting)             \
+  X(Prc_DocPaper1Proc)                  \
+  X(Prc_DocPaper2Proc)                  \
+  X(Prc_DocFinishingProc_T2)            \
+  X(Prc_DocCoverPageProc)               \
+  X(Prc_DocWOProc)                      \
+  X(Prc_DocQualityPrnMonoProc)          \
+  X(Prc_DocOtherProc)                   \
+  X(Prc_PrnDeviceOptionProc)            \
+  X(Prc_PrnSettingsProc)                \
+  X(Popup_UserAuthenticDlg)             \
+  X(Popup_MiddleServerAuthenticDlg)     \
+  X(GetFormFileName)                    \
+  X(DXLK_StartupAndGetAuth)             \
+  X(DXLK_GetAuthType)                   \
+  X(DXLK_Hidden_StartupAndConnect)      \
+  X(DXLK_Cleanup)                       \
+  X(DXLK_GetEncryption)                 \
+  X(DXLK_GetAuthDevOption)
+
+// Every export is declared here with its pointer type's signature, so a
+// definition that differs does not compile.
+#define ZEPLOR_DPROC_DECLARE(name) extern "C" std::remove_pointer_t<PFN_##name> name;
+ZEPLOR_DPROC_EXPORTS(ZEPLOR_DPROC_DECLARE)
+#undef ZEPLOR_DPROC_DECLARE
+
+#define ZEPLOR_DPROC_NAME(name) #name,
+inline constexpr const char* kDprocExportNames[] = {ZEPLOR_DPROC_EXPORTS(ZEPLOR_DPROC_NAME)};
+inline constexpr const char* kDprocOptionalNames[] = {ZEPLOR_DPROC_OPTIONAL(ZEPLOR_DPROC_NAME)};
+#undef ZEPLOR_DPROC_NAME
+
+// True for a name of either list: tables that name entries by text check
+// their rows with it at compile time.
+constexpr bool IsDprocEntry(std::string_view name) {
+  for (const char* entry : kDprocExportNames)
+    if (name == entry) return true;
+  for (const char* entry : kDprocOptionalNames)
+    if (name == entry) return true;
+  return false;
+}
+
+// The entry `name` of ZEPLOR_U bound in `library` as its contract's pointer
+// type; null when the library or the export is missing. A name outside both
+// lists does not compile.
+template <bool Listed>
+struct DprocEntryListed {
+  static_assert(Listed, "not an entry of ZEPLOR_U's contract");
+  static constexpr bool value = Listed;
+};
+#define ZEPLOR_BIND_DPROC(library, name) \
+  (static_cast<void>(DprocEntryListed<IsDprocEntry(#name)>::value), BindExport<PFN_##name>((library), #name))

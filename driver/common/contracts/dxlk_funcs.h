@@ -30,12 +30,22 @@ using PFN_DXLKGetDevicePermanentSetting = int32_t(WINAPI*)(DXLKHANDLE, int32_t k
 using PFN_DXLKGetFileInfo = int32_t(WINAPI*)(DXLKHANDLE, int32_t kind, const int32_t* request4, void* record);
 using PFN_DXLKGetMiddleServerSetting = int32_t(WINAPI*)(DXLKHANDLE, const char* language32, void* out);
 
-#define ZEPLOR_DXLK_FUNCTIONS(X)                                                                                  \
-  X(DXLKConfigurationCheck)                                                                                       \
-  X(DXLKAccessInit)                                                                                               \
-  X(DXLKAccessEnd) X(DXLKGetErrorDetail) X(DXLKGetAuthCapability) X(DXLKLogin) X(DXLKLogout) X(DXLKGetDeviceInfo) \
-      X(DXLKGetDeviceInfoDetail) X(DXLKGetPrinterEncryptionSetting) X(DXLKGetDevicePermanentSetting)              \
-          X(DXLKGetFileInfo) X(DXLKGetMiddleServerSetting)
+// clang-format off
+#define ZEPLOR_DXLK_FUNCTIONS(X)       \
+  X(DXLKConfigurationCheck)            \
+  X(DXLKAccessInit)                    \
+  X(DXLKAccessEnd)                     \
+  X(DXLKGetErrorDetail)                \
+  X(DXLKGetAuthCapability)             \
+  X(DXLKLogin)                         \
+  X(DXLKLogout)                        \
+  X(DXLKGetDeviceInfo)                 \
+  X(DXLKGetDeviceInfoDetail)           \
+  X(DXLKGetPrinterEncryptionSetting)   \
+  X(DXLKGetDevicePermanentSetting)     \
+  X(DXLKGetFileInfo)                   \
+  X(DXLKGetMiddleServerSetting)
+// clang-format on
 
 struct DXLKFUNCS {
 #define ZEPLOR_DXLK_FIELD(name) PFN_##name name;

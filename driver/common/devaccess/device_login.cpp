@@ -2,13 +2,14 @@
 
 #include <cstring>
 
+#include "common/contracts/dproc_funcs.h"
 #include "common/devaccess/dxlk_exports.h"
 
 int32_t CheckDeviceLoginByModule(HMODULE module, HANDLE printer, const char* address, OEMDEV* oem,
                                  char (&detail)[260]) {
   if (address == nullptr || address[0] == '\0') return kLoginNotStarted;
-  auto connect = BindExport<PFN_DXLK_Hidden_StartupAndConnect>(module, "DXLK_Hidden_StartupAndConnect");
-  auto cleanup = BindExport<PFN_DXLK_Cleanup>(module, "DXLK_Cleanup");
+  auto connect = ZEPLOR_BIND_DPROC(module, DXLK_Hidden_StartupAndConnect);
+  auto cleanup = ZEPLOR_BIND_DPROC(module, DXLK_Cleanup);
   if (connect == nullptr || cleanup == nullptr) return kLoginNotStarted;
   DXLKSESSION* session = connect(printer, oem, address, 0);
   if (session == nullptr) return kLoginNotStarted;

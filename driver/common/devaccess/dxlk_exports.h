@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/loader/bind_export.h"
+
 struct OEMDEV;
 struct DEVOPTION;
 
@@ -71,9 +73,3 @@ static_assert(offsetof(FORMFILEREQUEST, vendor) == 4 && offsetof(FORMFILEREQUEST
               offsetof(FORMFILEREQUEST, path) == 36 && offsetof(FORMFILEREQUEST, formName) == 556 &&
               sizeof(FORMFILEREQUEST) == 684);
 using PFN_GetFormFileName = BOOL(WINAPI*)(FORMFILEREQUEST* request);
-
-// A name bound in a library, null when the library or the name is missing.
-template <class Fn>
-Fn BindExport(HMODULE library, const char* name) {
-  return library != nullptr ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
-}

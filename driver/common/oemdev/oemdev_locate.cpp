@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/contracts/dproc_funcs.h"
+
 extern "C" OEMDEV* WINAPI FindOEMDevPtr(DEVMODEW* dm) {
   if (dm == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);

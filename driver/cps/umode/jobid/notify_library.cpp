@@ -4,9 +4,10 @@
 #include <memory>
 #include <new>
 
-namespace {
+#include "common/contracts/notify_funcs.h"
+#include "common/loader/bind_export.h"
 
-using NotifyFn = int(WINAPI*)(LPCSTR jobId, LPCSTR printerName);
+namespace {
 
 constexpr WCHAR kNotifyLibrary[] = L"ZEPLOR_N.DLL";
 
@@ -52,8 +53,7 @@ int NotifyPrintJobWith(const WCHAR* path, HANDLE printer, const char* jobId) {
   HMODULE library = LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (library == nullptr) return 0;
   int result = 0;
-  if (FARPROC entry = GetProcAddress(library, "BdcSetNotifyPrint"); entry != nullptr)
-    result = reinterpret_cast<NotifyFn>(reinterpret_cast<void*>(entry))(jobId, name);
+  if (auto notify = BindExport<PFN_BdcSetNotifyPrint>(library, "BdcSetNotifyPrint")) result = notify(jobId, name);
   FreeLibrary(library);
   return result;
 }

@@ -4,6 +4,7 @@
 // in the spooler.
 #include <cstring>
 
+#include "common/contracts/dproc_funcs.h"
 #include "cps/umode/attach/module.h"
 #include "common/loader/sibling_path.h"
 #include "cps/umode/pdev/escapes.h"
@@ -12,11 +13,13 @@ namespace {
 
 constexpr ULONG kHalf = 4096;
 
-using SettingFn = LONG(WINAPI*)(LPCSTR printer, LPCSTR path);
-using ErrorTextFn = LPCSTR(WINAPI*)(LONG code);
-
 constexpr const char* kEntryNames[] = {"SPRINST_SettingExport", "SPRINST_SettingImport", "SPRINST_PersonalInfoImport",
                                        "SPRINST_DefaultSetting", "SPRINST_GetErrorMsg"};
+static_assert([] {
+  for (const char* name : kEntryNames)
+    if (!IsDprocEntry(name)) return false;
+  return true;
+}());
 
 ULONG Serve(HMODULE library, ULONG escape, bool query, ULONG cjIn, const void* pvIn, ULONG cjOut, void* pvOut) {
   FARPROC entry = GetProcAddress(library, kEntryNames[escape - kSettingEscapeFirst]);
@@ -27,7 +30,7 @@ ULONG Serve(HMODULE library, ULONG escape, bool query, ULONG cjIn, const void* p
     LONG code = 0;
     memcpy(&code, pvIn, sizeof(code));
     memset(pvOut, 0, cjOut);
-    LPCSTR text = reinterpret_cast<ErrorTextFn>(reinterpret_cast<void*>(entry))(code);
+    LPCSTR text = reinterpret_cast<PFN_SPRINST_GetErrorMsg>(reinterpret_cast<void*>(entry))(static_cast<DWORD>(code));
     if (text != nullptr) memcpy(pvOut, text, strnlen(text, cjOut - 1));
     return 1;
   }
@@ -40,7 +43,7 @@ ULONG Serve(HMODULE library, ULONG escape, bool query, ULONG cjIn, const void* p
   memcpy(printer, static_cast<const char*>(pvIn) + kHalf, kHalf);
   path[kHalf - 1] = '\0';
   printer[kHalf - 1] = '\0';
-  const LONG result = reinterpret_cast<SettingFn>(reinterpret_cast<void*>(entry))(printer, path);
+  const LONG result = reinterpret_cast<PFN_SPRINST_Setting>(reinterpret_cast<void*>(entry))(printer, path);
   memcpy(pvOut, &result, sizeof(result));
   return 1;
 }

@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <memory>
 
+#include "common/contracts/dproc_funcs.h"
 #include "common/devaccess/dxlk_exports.h"
 #include "cpsui/normal/events/user_printer_key.h"
 #include "common/facts/printer_facts.h"
@@ -54,7 +55,7 @@ bool ListFormFile(HKEY key, const std::wstring& path) {
 }  // namespace
 
 std::wstring RegisterFormFile(HMODULE uiLibrary, HANDLE printer, const OEMDEV& oem) {
-  auto getFormFileName = BindExport<PFN_GetFormFileName>(uiLibrary, "GetFormFileName");
+  auto getFormFileName = ZEPLOR_BIND_DPROC(uiLibrary, GetFormFileName);
   if (getFormFileName == nullptr) return L"";
   WCHAR printerName[256] = {};
   WCHAR driverName[kDriverNameChars] = {};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/devaccess/device_login.h"
+#include "common/contracts/dproc_funcs.h"
 #include "common/devaccess/dxlk_exports.h"
 #include "common/devaccess/dxlk_messages.h"
 #include "common/devaccess/printer_queue.h"
@@ -22,9 +23,9 @@ int ShowDeviceError(const WCHAR* error, int secondLine, UINT style) {
 }  // namespace
 
 BOOL CUI_GetAuthType(HMODULE uiLibrary, HANDLE printer, const char* address, int16_t* type) {
-  auto startup = BindExport<PFN_DXLK_StartupAndGetAuth>(uiLibrary, "DXLK_StartupAndGetAuth");
-  auto getType = BindExport<PFN_DXLK_GetAuthType>(uiLibrary, "DXLK_GetAuthType");
-  auto cleanup = BindExport<PFN_DXLK_Cleanup>(uiLibrary, "DXLK_Cleanup");
+  auto startup = ZEPLOR_BIND_DPROC(uiLibrary, DXLK_StartupAndGetAuth);
+  auto getType = ZEPLOR_BIND_DPROC(uiLibrary, DXLK_GetAuthType);
+  auto cleanup = ZEPLOR_BIND_DPROC(uiLibrary, DXLK_Cleanup);
   if (startup == nullptr || getType == nullptr || cleanup == nullptr || address == nullptr || address[0] == '\0') {
     return FALSE;
   }
@@ -67,8 +68,8 @@ int CUI_UserAuthenticate(const DEVDESC* desc, DEVOPTION* opt, const DEVOPTITEM* 
     }
     return kAuthCancel;
   }
-  auto prompt = BindExport<PFN_Popup_AuthenticDlg>(
-      uiLibrary, middle ? "Popup_MiddleServerAuthenticDlg" : "Popup_UserAuthenticDlg");
+  auto prompt = middle ? ZEPLOR_BIND_DPROC(uiLibrary, Popup_MiddleServerAuthenticDlg)
+                       : ZEPLOR_BIND_DPROC(uiLibrary, Popup_UserAuthenticDlg);
   if (prompt == nullptr) return kAuthCancel;
   for (;;) {
     AUTHPROMPTARGS args{oem, opt, &printer};

@@ -8,6 +8,7 @@
 
 #include "cpsui/normal/attach/module.h"
 #include "common/contracts/ddproc_funcs.h"
+#include "common/contracts/dproc_funcs.h"
 #include "common/devaccess/dxlk_exports.h"
 #include "common/devaccess/printer_queue.h"
 #include "common/devoption/devoption_list.h"
@@ -245,7 +246,7 @@ int CUI_DeviceOptionRequest(bool usbAllowed, HMODULE ddproc, const WCHAR* printe
   if (result == kRequestDone) result = AskOptions(e, usb, printer, table, address, &work, &optionsFlag);
   if (result == kRequestDone && !usb) {
     // The device's authentication options, when ZEPLOR_U can ask for them.
-    auto authOptions = BindExport<PFN_DXLK_GetAuthDevOption>(uiLibrary, "DXLK_GetAuthDevOption");
+    auto authOptions = ZEPLOR_BIND_DPROC(uiLibrary, DXLK_GetAuthDevOption);
     BOOL authChanged = FALSE;
     if (authOptions != nullptr && authOptions(printer, address, &work, &authChanged) && authChanged) {
       optionsFlag = TRUE;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/contracts/dproc_funcs.h"
 #include "common/cipher/encrypt_setting.h"
 #include "common/cipher/key_info.h"
 #include "common/cipher/setting_cipher.h"
@@ -88,7 +89,7 @@ BOOL CUI_SaveEncryptionKey(HANDLE printer, const DEVOPTION& opt) {
 }
 
 BOOL FetchDeviceKey(HMODULE uiLibrary, HANDLE printer, DEVOPTION* opt, OEMDEV* oem) {
-  auto getEncryption = BindExport<PFN_DXLK_GetEncryption>(uiLibrary, "DXLK_GetEncryption");
+  auto getEncryption = ZEPLOR_BIND_DPROC(uiLibrary, DXLK_GetEncryption);
   if (getEncryption == nullptr) return FALSE;
   char key[73] = {};
   int length = 0, origin = 0;

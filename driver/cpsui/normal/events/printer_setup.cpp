@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/contracts/dproc_funcs.h"
 #include "cpsui/normal/attach/module.h"
 #include "common/devaccess/printer_queue.h"
 #include "cpsui/normal/events/device_options.h"
@@ -21,21 +22,14 @@ namespace {
 
 constexpr WCHAR kUserModeDriver[] = L"TARVEX_Y.dll";
 
-template <class Fn>
-Fn Bind(HMODULE library, const char* name) {
-  return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-}
-
 // Watermarks, presets and the printer's key material from ZEPLOR_U, each
 // when its export exists.
 void RunLibrarySetUp(const WCHAR* printerName, HANDLE printer) {
   HMODULE library = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL");
   if (library == nullptr) return;
-  using NameFn = BOOL(WINAPI*)(const WCHAR*);
-  using HandleFn = BOOL(WINAPI*)(HANDLE);
-  if (auto fn = Bind<NameFn>(library, "Prc_RegDefWMarkW")) fn(printerName);
-  if (auto fn = Bind<NameFn>(library, "SetEasySetPreset")) fn(printerName);
-  if (auto fn = Bind<HandleFn>(library, "SetUIAesKeyInfo")) fn(printer);
+  if (auto fn = ZEPLOR_BIND_DPROC(library, Prc_RegDefWMarkW)) fn(printerName);
+  if (auto fn = ZEPLOR_BIND_DPROC(library, SetEasySetPreset)) fn(printerName);
+  if (auto fn = ZEPLOR_BIND_DPROC(library, SetUIAesKeyInfo)) fn(printer);
   FreeLibrary(library);
 }
 

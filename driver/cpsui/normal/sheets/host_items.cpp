@@ -201,7 +201,7 @@ LONG APIENTRY CUI_DocPropCallback(PCPSUICBPARAM callback, POEMCUIPPARAM param) {
   auto* oem = static_cast<OEMDEV*>(param->pOEMDM);
   if (session == nullptr || oem == nullptr) return CPSUICB_ACTION_NONE;
   // Posters need what a booklet needs; ZEPLOR_U knows the rule.
-  if (auto fix = BindExport<PFN_FixLayoutForSpool>(session->uiModule, kFixLayoutForSpoolExport)) fix(session);
+  if (auto fix = ZEPLOR_BIND_DPROC(session->uiModule, FixLayoutForSpool)) fix(session);
   // Booklet needs the host's EMF spooling and a queue that takes more than RAW.
   bool emfOn = GetOSVersionClass() <= kOsNT4 || IsHostEMFSpoolOn(param->pDrvOptItems, param->cDrvOptItems);
   if (oem->nDuplex == 3 && !emfOn) oem->nDuplex = CuiModel().defaultOEMDev.nDuplex;

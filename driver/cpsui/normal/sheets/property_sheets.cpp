@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <memory>
 
+#include "common/contracts/dproc_funcs.h"
 #include "cpsui/normal/attach/module.h"
 #include "cpsui/normal/events/printer_setup.h"
 #include "common/facts/excel_job_ctrl.h"
@@ -42,6 +43,15 @@ constexpr PageRow kPrinterPages[] = {
     {107, "Prc_PrnSettingsProc", "Property_11", "Prop_Settings"},
 };
 
+// Every page procedure is an entry of ZEPLOR_U's contract.
+template <size_t N>
+constexpr bool NamesDprocEntries(const PageRow (&rows)[N]) {
+  for (const PageRow& row : rows)
+    if (!IsDprocEntry(row.procedure)) return false;
+  return true;
+}
+static_assert(NamesDprocEntries(kDocumentPages) && NamesDprocEntries(kPrinterPages));
+
 constexpr DWORD kPsuiVersion = 0x100;
 constexpr size_t kPrinterSessionBytes = 26864;
 static_assert(sizeof(PRNSESSION) <= kPrinterSessionBytes);
@@ -69,7 +79,7 @@ LONG_PTR AddPage(PPROPSHEETUI_INFO info, LPARAM lParam, const PageRow& row, DOCS
   if (reason != PROPSHEETUI_REASON_INIT) return 0;
   auto procedure =
       doc->uiModule != nullptr
-          ? reinterpret_cast<DLGPROC>(reinterpret_cast<void*>(GetProcAddress(doc->uiModule, row.procedure)))
+          ? BindExport<DLGPROC>(doc->uiModule, row.procedure)
           : nullptr;
   if (procedure == nullptr || doc->dialogModule == nullptr) return 0;
   WCHAR title[48];  // the page record's title is copied when the page is made
@@ -189,8 +199,7 @@ BOOL CUI_GetPageTitle(const char* section, const char* key, WCHAR (&title)[48]) 
   std::memset(title, 0, sizeof title);
   HMODULE library = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL");
   if (library == nullptr) return FALSE;
-  using Fn = BOOL(WINAPI*)(HINSTANCE, const char*, const char*, WCHAR*, int);
-  auto fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(library, "SetDispStringSingle")));
+  auto fn = ZEPLOR_BIND_DPROC(library, SetDispStringSingle);
   BOOL found = FALSE;
   if (fn != nullptr) {
     WCHAR text[48] = {};

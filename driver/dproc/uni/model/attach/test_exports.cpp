@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "common/contracts/dproc_funcs.h"
 #include "dproc/uni/model/attach/colour_lists.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/attach/version_texts.h"
@@ -17,7 +18,7 @@
 #include "dproc/uni/printer/config/printer_option_tables.h"
 #include "dproc/uni/marks/stamps/stamp_option_tables.h"
 
-extern "C" __declspec(dllexport) const UIATTACHVIEW* WINAPI ZeplorTest_AttachView() {
+extern "C" const UIATTACHVIEW* WINAPI ZeplorTest_AttachView() {
   static UIATTACHVIEW view;
   const UILIBRARY& ui = UiLibrary();
   std::memset(&view, 0, sizeof view);

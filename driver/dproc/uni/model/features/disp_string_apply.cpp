@@ -1,4 +1,5 @@
 // Putting display texts into dialogs, and single texts for the plug-in.
+#include "common/contracts/dproc_funcs.h"
 #include "common/loader/sibling_path.h"
 #include "dproc/uni/model/features/disp_str_table.h"
 #include "common/features/xqf_items.h"

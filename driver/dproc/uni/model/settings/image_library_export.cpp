@@ -2,6 +2,7 @@
 // same pictures.
 #include <windows.h>
 
+#include "common/contracts/dproc_funcs.h"
 #include "dproc/uni/model/attach/ui_library.h"
 
-extern "C" __declspec(dllexport) HMODULE WINAPI GetImgResInst() { return UiLibrary().imageModule; }
+extern "C" HMODULE WINAPI GetImgResInst() { return UiLibrary().imageModule; }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "common/contracts/dproc_funcs.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/devoption/library_defaults.h"
 #include "common/devoption/devoption_builtin.h"
@@ -17,27 +18,27 @@
 
 extern "C" {
 
-__declspec(dllexport) DWORD WINAPI Prc_GetDriverVersion() { return 0x100; }
+DWORD WINAPI Prc_GetDriverVersion() { return 0x100; }
 
 // Kept for outside callers; the record needs nothing here.
-__declspec(dllexport) void WINAPI Prc_NormalizeDMode(void* /*publicDm*/, void* /*oemDev*/) {}
+void WINAPI Prc_NormalizeDMode(void* /*publicDm*/, void* /*oemDev*/) {}
 
-__declspec(dllexport) void WINAPI Prc_ResetDevOption(DEVOPTION* dst) {
+void WINAPI Prc_ResetDevOption(DEVOPTION* dst) {
   if (dst != nullptr) *dst = LibraryDefaults().devOption;
 }
 
-__declspec(dllexport) BOOL WINAPI Prc_ResetDevDMode(DEVDMODE* dst) {
+BOOL WINAPI Prc_ResetDevDMode(DEVDMODE* dst) {
   if (dst != nullptr) InitDevDMode(dst, LibraryDefaults().devOption);
   return TRUE;
 }
 
-__declspec(dllexport) BOOL WINAPI Prc_UpdateCmnDModeArea(DEVMODEW* dm, OEMDEV* oem, const DEVDMODE* devDMode,
+BOOL WINAPI Prc_UpdateCmnDModeArea(DEVMODEW* dm, OEMDEV* oem, const DEVDMODE* devDMode,
                                                          void* /*reserved*/, const WCHAR* printerName) {
   if (dm == nullptr || oem == nullptr) return FALSE;
   return UpdateCmnDModeArea(UiSettingsModel(), dm, *oem, devDMode, printerName);
 }
 
-__declspec(dllexport) BOOL WINAPI
+BOOL WINAPI
     Prc_ResetDocDMode(DEVMODEW* dm, OEMDEV* oem, void* reserved, const WCHAR* printerName) {
   if (oem == nullptr) return TRUE;
   SetDefaultPaperGlobals(UiLibrary().devDesc, &LibraryDefaults().oemDev);
@@ -46,19 +47,19 @@ __declspec(dllexport) BOOL WINAPI
   return TRUE;
 }
 
-__declspec(dllexport) BOOL WINAPI Prc_MergeDMode(DEVMODEW* out, OEMDEV* oem, void* /*reserved*/, const DEVMODEW* in,
+BOOL WINAPI Prc_MergeDMode(DEVMODEW* out, OEMDEV* oem, void* /*reserved*/, const DEVMODEW* in,
                                                  const WCHAR* printerName, const DEVOPTION* devOption) {
   if (out == nullptr || oem == nullptr || in == nullptr) return FALSE;
   return MergeDMode(UiSettingsModel(), out, oem, *in, printerName, devOption);
 }
 
-__declspec(dllexport) DWORD WINAPI
+DWORD WINAPI
     Prc_DeviceCapabilities(DEVMODEW* dm, OEMDEV* oem, DEVDMODE* devDMode, void* /*reserved*/, DWORD capability,
                            void* output, HANDLE printer) {
   return DeviceCapabilities(UiSettingsModel(), dm, oem, devDMode, capability, output, printer);
 }
 
-__declspec(dllexport) DWORD WINAPI Prc_GetDefaultInPaperKey(char* dst, DWORD size) {
+DWORD WINAPI Prc_GetDefaultInPaperKey(char* dst, DWORD size) {
   char key[32] = {};
   GetDefaultPaperKey(UiLibrary().devDesc, key, sizeof key);
   if (dst != nullptr && size != 0) {

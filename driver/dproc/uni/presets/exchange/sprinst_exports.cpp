@@ -2,8 +2,9 @@
 // rendering plug-in's escape copies it into the application's buffer).
 #include <windows.h>
 
+#include "common/contracts/dproc_funcs.h"
 #include "dproc/uni/presets/exchange/sprinst_errors.h"
 
-extern "C" __declspec(dllexport) const char* WINAPI SPRINST_GetErrorMsg(DWORD code) {
+extern "C" const char* WINAPI SPRINST_GetErrorMsg(DWORD code) {
   return GetSprinstErrorText(code);
 }

@@ -1,0 +1,75 @@
+// ZEPLOR_U's contract list is what the built library exports, name for name,
+// and what its .def file says; the stand-in ZEPLOR_U keeps to the contract.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "common/contracts/dproc_funcs.h"
+#include "export_names.h"
+
+namespace {
+
+std::set<std::string> Listed(const char* const* names, size_t count) { return {names, names + count}; }
+
+const std::set<std::string> kExports = Listed(kDprocExportNames, std::size(kDprocExportNames));
+const std::set<std::string> kOptional = Listed(kDprocOptionalNames, std::size(kDprocOptionalNames));
+
+TEST(DprocContract, ListsEachNameOnceAndInOneListOnly) {
+  EXPECT_EQ(kExports.size(), std::size(kDprocExportNames));
+  EXPECT_EQ(kOptional.size(), std::size(kDprocOptionalNames));
+  for (const std::string& name : kOptional) EXPECT_EQ(kExports.count(name), 0u) << name;
+  EXPECT_TRUE(IsDprocEntry("Prc_MergeDMode"));
+  EXPECT_TRUE(IsDprocEntry("Prc_DocPaper1Proc"));
+  EXPECT_FALSE(IsDprocEntry("Prc_MergeDMod"));
+  EXPECT_FALSE(IsDprocEntry(""));
+}
+
+TEST(DprocContract, TheLoadedLibraryHasEveryListedExport) {
+  HMODULE module = LoadLibraryW(L"ZEPLOR_U.DLL");
+  ASSERT_NE(module, nullptr) << GetLastError();
+  for (const char* name : kDprocExportNames) {
+    EXPECT_NE(GetProcAddress(module, name), nullptr) << name;
+  }
+  FreeLibrary(module);
+}
+
+TEST(DprocContract, TheLibraryExportsNothingOutsideTheList) {
+  ExportNames built = ReadExportNames(L"ZEPLOR_U.DLL");
+  ASSERT_TRUE(built.loaded);
+  EXPECT_EQ(built.names, kExports);
+  // No export by ordinal only.
+  EXPECT_EQ(built.functionCount, kExports.size());
+}
+
+TEST(DprocContract, TheDefFileNamesTheList) {
+  std::ifstream def(ZEPLOR_U_DEF_FILE);
+  ASSERT_TRUE(def) << ZEPLOR_U_DEF_FILE;
+  std::string line;
+  std::set<std::string> named;
+  bool inExports = false;
+  while (std::getline(def, line)) {
+    std::istringstream words(line);
+    std::string word;
+    if (!(words >> word)) continue;
+    if (word == "EXPORTS") {
+      inExports = true;
+    } else if (inExports) {
+      EXPECT_TRUE(named.insert(word).second) << "twice: " << word;
+    }
+  }
+  EXPECT_EQ(named, kExports);
+}
+
+TEST(DprocContract, TheStandInExportsOnlyContractNames) {
+  ExportNames standIn = ReadExportNames(L"zeplor_u_prompts\\with\\ZEPLOR_U.DLL");
+  ASSERT_TRUE(standIn.loaded);
+  EXPECT_EQ(standIn.names.erase("ZeplorPromptsStandIn"), 1u);
+  EXPECT_FALSE(standIn.names.empty());
+  for (const std::string& name : standIn.names) EXPECT_TRUE(IsDprocEntry(name)) << name;
+}
+
+}  // namespace
