@@ -52,8 +52,33 @@ struct HELDVALUE {
   uint8_t held;  // 1 while a value is held
   T value;
 };
+// The first five slots are read by the printer view, the others by the paper
+// view; the paper-size handlers hold the user sizes with PaperSize or
+// OutPaperSize, the N-up handlers NupStyle with Nup_op.
 struct VIEWHOLD {
-  HELDVALUE<int32_t> reserved;  // keeps the run non-empty until the pages add theirs
+  HELDVALUE<int16_t> inTray;         // nDefaultSource
+  HELDVALUE<int16_t> outputTray;     // nOutBin
+  HELDVALUE<uint8_t> centerStaple;   // bCenterStapleFold
+  HELDVALUE<uint8_t> folding;        // bFolding
+  HELDVALUE<uint8_t> foldingOp;      // nFoldingMode
+  HELDVALUE<uint8_t> orientation;    // nOrientation
+  HELDVALUE<int16_t> paperSize;      // nPaperSize
+  HELDVALUE<int16_t> outPaperSize;   // nOutPaperSize
+  HELDVALUE<uint8_t> nup;            // bNup
+  HELDVALUE<uint8_t> nupOp;          // nNup
+  HELDVALUE<uint8_t> combination;    // bLayout
+  HELDVALUE<uint8_t> combinationOp;  // nLayoutMode
+  HELDVALUE<uint8_t> doubleSides;    // nDuplex
+  HELDVALUE<uint8_t> binding;        // nBinding
+  HELDVALUE<uint8_t> staple;         // bStaple
+  HELDVALUE<uint8_t> stapleOp;       // nStapleMode
+  HELDVALUE<uint8_t> holePunch;      // bPunch
+  HELDVALUE<uint8_t> holePunchOp;    // nPunchNum
+  HELDVALUE<OEMSIZE16> userPaperMM;     // sizInUserDefPaperMM
+  HELDVALUE<OEMSIZE32> userPaperIN;     // sizInUserDefPaperIN
+  HELDVALUE<OEMSIZE16> outUserPaperMM;  // sizOutUserDefPaperMM
+  HELDVALUE<OEMSIZE32> outUserPaperIN;  // sizOutUserDefPaperIN
+  HELDVALUE<uint8_t> nupStyle;          // nPageLayout
 };
 
 // The per-page list editing state: its first word tells whether it is filled,

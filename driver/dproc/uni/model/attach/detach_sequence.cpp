@@ -3,6 +3,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/exchange/sprinst_errors.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/sheet/views/view_bitmaps.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void DetachUiLibrary(bool processTerminating) {
     DeleteCriticalSection(&ui.openInterfaceLock);
     ui.openInterfaceLockReady = false;
   }
+  FreeViewBitmaps();  // the previews' bitmaps, before their library goes
   ReleaseModule(ui.imageModule);
   FreeConstraintTables();
   FreeDeviceData();

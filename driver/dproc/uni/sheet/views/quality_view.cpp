@@ -1,0 +1,128 @@
+#include "dproc/uni/sheet/views/quality_view.h"
+
+#include <cstdlib>
+
+#include "common/session/session_accessors.h"
+#include "dproc/uni/sheet/views/blit_executor.h"
+#include "dproc/uni/sheet/views/gdi_objects.h"
+#include "dproc/uni/sheet/views/paper_view_plan.h"
+#include "dproc/uni/sheet/views/quality_pictures.h"
+#include "dproc/uni/sheet/views/view_bitmaps.h"
+#include "dproc/uni/sheet/views/view_services.h"
+
+namespace {
+
+// A bitmap resource as a DIB: its header, and its bits when they lie within
+// the resource.
+struct RESOURCEDIB {
+  const BITMAPINFOHEADER* header = nullptr;
+  size_t size = 0;
+  const BYTE* bits = nullptr;
+};
+
+RESOURCEDIB FindDib(HMODULE module, int id) {
+  RESOURCEDIB dib;
+  HRSRC found = module ? FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(2)) : nullptr;  // RT_BITMAP
+  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+  const auto* header = loaded ? static_cast<const BITMAPINFOHEADER*>(LockResource(loaded)) : nullptr;
+  size_t size = found ? SizeofResource(module, found) : 0;
+  if (header == nullptr || size < sizeof(BITMAPINFOHEADER) || header->biSize < sizeof(BITMAPINFOHEADER) ||
+      header->biSize > size || header->biWidth <= 0 || header->biHeight == 0 || header->biCompression != BI_RGB)
+    return dib;
+  size_t table = DibColourTableBytes(*header);
+  size_t stride = ((static_cast<size_t>(header->biWidth) * header->biBitCount + 31) / 32) * 4;
+  size_t rows = static_cast<size_t>(std::abs(header->biHeight));
+  size_t offset = header->biSize + table;
+  if (offset > size || stride * rows > size - offset) return dib;
+  dib.header = header;
+  dib.size = size;
+  dib.bits = reinterpret_cast<const BYTE*>(header) + offset;
+  return dib;
+}
+
+void DrawDib(HDC dc, const RESOURCEDIB& dib, int x, int y, DWORD rop) {
+  int w = dib.header->biWidth, h = std::abs(dib.header->biHeight);
+  StretchDIBits(dc, x, y, w, h, 0, 0, w, h, dib.bits, reinterpret_cast<const BITMAPINFO*>(dib.header), DIB_RGB_COLORS,
+                rop);
+}
+
+// Selects and realises a palette for a scope (as background), then puts the old one back.
+class RealizedPalette {
+ public:
+  RealizedPalette(HDC dc, HPALETTE palette, BOOL background)
+      : dc_(dc), old_(palette ? SelectPalette(dc, palette, background) : nullptr) {
+    if (old_ != nullptr) RealizePalette(dc);
+  }
+  ~RealizedPalette() {
+    if (old_ == nullptr) return;
+    SelectPalette(dc_, old_, TRUE);
+    RealizePalette(dc_);
+  }
+  RealizedPalette(const RealizedPalette&) = delete;
+  RealizedPalette& operator=(const RealizedPalette&) = delete;
+
+ private:
+  HDC dc_;
+  HPALETTE old_;
+};
+
+}  // namespace
+
+HPALETTE DrawQualitySample(HDC dc, HMODULE imageModule, const OEMDEV& oem, int cx, int cy) {
+  QUALITYPAIR pair = QualityPicture(oem);
+  RESOURCEDIB image = FindDib(imageModule, pair.image), mask = FindDib(imageModule, pair.mask);
+  if (image.header == nullptr || mask.header == nullptr) return nullptr;
+  int x = cx - image.header->biWidth / 2, y = cy - std::abs(image.header->biHeight) / 2;
+  SetStretchBltMode(dc, COLORONCOLOR);
+  {
+    HPALETTE maskPalette = CreateResourceDibPalette(mask.header, mask.size);
+    {
+      RealizedPalette selected(dc, maskPalette, TRUE);
+      DrawDib(dc, mask, x, y, SRCAND);
+    }
+    if (maskPalette != nullptr) DeleteObject(maskPalette);
+  }
+  HPALETTE palette = CreateResourceDibPalette(image.header, image.size);
+  {
+    RealizedPalette selected(dc, palette, TRUE);
+    DrawDib(dc, image, x, y, SRCINVERT);
+  }
+  return palette;
+}
+
+void DrawTwoColorMark(HDC dc, HMODULE imageModule, const RECT& item, const OEMDEV& oem) {
+  if (oem.nColorMode != 2) return;
+  POINT pair = TwoColorMarkPair(oem.nSelectTwoColors);
+  if (pair.x == 0) return;
+  RESOURCEDIB reference = FindDib(imageModule, TwoColorReferencePicture(oem.nColorMatch).image);
+  int refHeight = reference.header ? std::abs(reference.header->biHeight) : 0;
+  POINT at = QualityTwoColorMarkOrigin(item, oem.nColorMatch, refHeight);
+  ExecuteBlits(dc, imageModule, BlitList{BLIT{BlitOp::Masked, pair.x, pair.y, at.x, at.y, {}}}, nullptr);
+}
+
+void DrawQualityRecord(HDC dc, const RECT& item, const OEMDEV& oem, HMODULE imageModule) {
+  int width = std::abs(item.right - item.left), height = std::abs(item.bottom - item.top);
+  MemoryCanvas canvas(dc, width, height);
+  if (!canvas.ok()) return;
+  HDC mem = canvas.dc();
+  FillRect(mem, &item, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  DrawViewFrame(mem, item);
+  HPALETTE palette = DrawQualitySample(mem, imageModule, oem, item.left + width / 2, item.top + height / 2);
+  DrawTwoColorMark(mem, imageModule, item, oem);
+  DrawViewFrame(mem, item);
+  HPALETTE old = palette ? SelectPalette(dc, palette, FALSE) : nullptr;
+  if (old != nullptr) RealizePalette(dc);
+  BitBlt(dc, 0, 0, width, height, mem, 0, 0, SRCCOPY);
+  if (old != nullptr) {
+    SelectPalette(dc, old, TRUE);
+    RealizePalette(dc);
+  }
+  if (palette != nullptr) DeleteObject(palette);
+}
+
+void DrawQualityView(HDC dc, const RECT* item, PAGECONTEXT* context, BOOL useSaved) {
+  if (dc == nullptr || item == nullptr) return;
+  OEMDEV* oem = useSaved ? GetSavedOEMDev(context) : GetCurOEMDev(context);
+  if (oem == nullptr) return;
+  DrawQualityRecord(dc, *item, *oem, ViewServices().imageModule);
+}

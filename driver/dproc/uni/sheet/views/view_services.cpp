@@ -1,0 +1,26 @@
+#include "dproc/uni/sheet/views/view_services.h"
+
+#include "common/devoption/devoption_list.h"
+#include "dproc/uni/model/attach/ui_library.h"
+
+namespace {
+
+const VIEWSERVICES* g_override = nullptr;
+
+}  // namespace
+
+void OverrideViewServices(const VIEWSERVICES* services) { g_override = services; }
+
+const VIEWSERVICES& ViewServices() {
+  if (g_override != nullptr) return *g_override;
+  static VIEWSERVICES services;
+  const UILIBRARY& ui = UiLibrary();
+  services.imageModule = ui.imageModule;
+  services.desc = ui.devDesc;
+  services.devOptionList = GetLibraryDevOptionList();
+  services.property0 = g_DispProperty0;
+  services.property0Rows = sizeof(g_DispProperty0) / sizeof(g_DispProperty0[0]);
+  services.drawPrinterView = ui.ddproc.DrawPrinterView;
+  services.setPictureAreaToolTip = nullptr;  // bound when the Summary tooltips are built
+  return services;
+}
