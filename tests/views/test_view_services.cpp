@@ -1,10 +1,9 @@
-// The previews' services in the test program: the image library beside the
-// program and the model's description, set by the tests that draw.
+// The previews' services in the test program: the tests fill them and put
+// them in place of the library's.
 #include "views/test_view_services.h"
 
 VIEWSERVICES& TestViewServices() {
   static VIEWSERVICES services{};
+  OverrideViewServices(&services);
   return services;
 }
-
-const VIEWSERVICES& ViewServices() { return TestViewServices(); }

@@ -1,8 +1,7 @@
 # The previews: their geometry recorded step by step, the records they hand
-# on, and their pictures drawn under Wine against the pictures kept here.
+# on, and their pictures drawn under Wine.
 file(GLOB views_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 zeplor_test(test_views
   SOURCES ${views_test_sources} ${CMAKE_SOURCE_DIR}/tests/support/model_fixture.cpp
-  LIBS zeplor_u_views
   DEPENDS zeplor_data ZEPLOR_R)
 target_include_directories(test_views PRIVATE ${CMAKE_SOURCE_DIR}/tests)
