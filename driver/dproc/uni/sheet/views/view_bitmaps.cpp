@@ -14,17 +14,17 @@ struct BITMAPCACHE {
   std::map<int, LOADEDBITMAP> bitmaps;  // a null bitmap remembers an id the library lacks
 };
 
-BITMAPCACHE& Cache() {
-  static BITMAPCACHE cache;
-  return cache;
-}
+// Made on the first drawing and deleted at detach, so a library that never
+// draws allocates nothing and one that is unloaded keeps nothing.
+BITMAPCACHE* g_cache = nullptr;
 
 const LOADEDBITMAP& Load(HMODULE module, int id) {
-  BITMAPCACHE& cache = Cache();
-  if (cache.module != module) {
-    FreeViewBitmaps();
-    cache.module = module;
+  if (g_cache != nullptr && g_cache->module != module) FreeViewBitmaps();
+  if (g_cache == nullptr) {
+    g_cache = new BITMAPCACHE;
+    g_cache->module = module;
   }
+  BITMAPCACHE& cache = *g_cache;
   auto found = cache.bitmaps.find(id);
   if (found != cache.bitmaps.end()) return found->second;
   LOADEDBITMAP loaded{};
@@ -45,9 +45,9 @@ HBITMAP GetViewBitmap(HMODULE imageModule, int id) { return Load(imageModule, id
 SIZE GetViewBitmapSize(HMODULE imageModule, int id) { return Load(imageModule, id).size; }
 
 void FreeViewBitmaps() {
-  BITMAPCACHE& cache = Cache();
-  for (auto& [id, loaded] : cache.bitmaps)
+  if (g_cache == nullptr) return;
+  for (auto& [id, loaded] : g_cache->bitmaps)
     if (loaded.bitmap != nullptr) DeleteObject(loaded.bitmap);
-  cache.bitmaps.clear();
-  cache.module = nullptr;
+  delete g_cache;
+  g_cache = nullptr;
 }
