@@ -30,11 +30,11 @@ void WriteHead(RenderJob* job) {
   job->Inject(PSINJECT_COMMENTS);
   job->Write("%%EndComments\n%%BeginProlog\n");
   job->Inject(PSINJECT_BEGINPROLOG);
-  job->Write(HostProlog(job->layout()) + doc.prolog);
+  job->Write(HostProlog(job->layout()) + HostDocumentPart(doc.prolog, true));
   job->Inject(PSINJECT_ENDPROLOG);
   job->Write("%%EndProlog\n%%BeginSetup\n");
   job->Inject(PSINJECT_BEGINSETUP);
-  job->Write(doc.setup);
+  job->Write(HostDocumentPart(doc.setup, true));
   job->Inject(PSINJECT_ENDSETUP);
   job->Write("%%EndSetup\n");
 }
@@ -89,7 +89,7 @@ BOOL APIENTRY HostEndDoc(SURFOBJ* pso, FLONG) {
   job->Record(INDEX_DrvEndDoc);
   job->Write(HostTrailer(job->layout()));
   job->Inject(PSINJECT_TRAILER);
-  job->Write("%%Trailer\n" + job->document().trailer);
+  job->Write("%%Trailer\n" + HostDocumentPart(job->document().trailer, false));
   job->Inject(PSINJECT_EOF);
   job->Write("%%EOF\n");
   job->Inject(PSINJECT_ENDSTREAM);

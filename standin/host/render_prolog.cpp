@@ -17,10 +17,53 @@ constexpr char kShortNames[] =
     "/Lw {setlinewidth} bind def /Lc {setlinecap} bind def /Lj {setlinejoin} bind def\n"
     "/rs {rectstroke} bind def /rc {rectclip} bind def\n"
     "/: {gsave} bind def /; {grestore} bind def\n"
-    "/LH {showpage} bind def /ZHostBody 4 dict d ZHostBody /showpage {} put\n"
+    "/LH {showpage} bind def\n"
     // The N-up set-up hands its cell order as the first six of its values
     // (the direction matrix), three spare values and the sheet's turn.
     "/R {pop pop pop pop $m astore pop} bind def\n";
+
+// The frame the document runs in, as one PostScript program is included in
+// another: the document's prolog and set-up define into a dictionary of its
+// own (ZDoc), and the dictionaries it leaves open there come back on top for
+// each of its later parts; each part leaves the operand and dictionary
+// stacks as it found them, so the host's and the plug-in's code after it
+// sees its own names; each page runs between save and restore. Inside the
+// document showpage, copypage, erasepage and setpagedevice do nothing (the
+// host ends the page and owns the device), and the default matrix and clip
+// are the page's own, which an N-up cell places on the sheet. A page the
+// document shows through the system's own showpage is not transmitted: the
+// device's EndPage declines every page ended inside the document.
+constexpr char kDocumentFrame[] =
+    "/ZInDoc false def /ZDocOps 0 def /ZDocBase [] def /ZDocKeep false def /ZDocSave null def\n"
+    "/ZDocMatrix matrix def /ZDoc 256 dict def /ZDocStack [ZDoc] def\n"
+    "<< /EndPage {exch pop 2 ne //ZHost /ZInDoc get not and} bind >> setpagedevice\n"
+    "ZDoc begin\n"
+    "/showpage {} def /copypage {} def /erasepage {} def /setpagedevice {pop} def\n"
+    "/initmatrix {//ZHost /ZDocMatrix get setmatrix} bind def\n"
+    "/defaultmatrix {//ZHost /ZDocMatrix get exch copy} bind def\n"
+    "/initclip {systemdict /initclip get exec matrix currentmatrix //ZHost /ZDocMatrix get setmatrix\n"
+    " //ZHost /ZDocPage get aload pop rectclip setmatrix} bind def\n"
+    "/initgraphics {systemdict /initgraphics get exec //ZDoc /initmatrix get exec //ZDoc /initclip get exec} bind def\n"
+    "end\n"
+    // Before a part of the document: the stacks' depths and the page's
+    // matrix recorded, the document's dictionaries on top.
+    "/ZDocEnter {count //ZHost exch /ZDocOps exch put\n"
+    " countdictstack array dictstack //ZHost exch /ZDocBase exch put\n"
+    " matrix currentmatrix //ZHost exch /ZDocMatrix exch put //ZHost /ZInDoc true put\n"
+    " //ZHost /ZDocStack get {begin} forall} bind def\n"
+    // After it (keep: whether the dictionaries the part left open serve the
+    // document's later parts): its operands go, its dictionaries come off,
+    // and any host dictionary it ended comes back.
+    "/ZDocLeave {//ZHost exch /ZDocKeep exch put\n"
+    " {count //ZHost /ZDocOps get le {exit} if pop} loop\n"
+    " //ZHost /ZDocKeep get countdictstack //ZHost /ZDocBase get length gt and {\n"
+    "  countdictstack array dictstack dup //ZHost /ZDocBase get length dup 2 index length exch sub getinterval\n"
+    "  dup length array copy //ZHost exch /ZDocStack exch put pop} if\n"
+    " {countdictstack //ZHost /ZDocBase get length le {exit} if end} loop\n"
+    " //ZHost /ZDocBase get dup length countdictstack sub countdictstack exch getinterval {begin} forall\n"
+    " //ZHost /ZInDoc false put} bind def\n"
+    "/ZPageEnter {save //ZHost exch /ZDocSave exch put //ZHost /ZDocEnter get exec} bind def\n"
+    "/ZPageLeave {false //ZHost /ZDocLeave get exec //ZHost /ZDocSave get restore} bind def\n";
 
 // Rows and columns of an N-up sheet as the host lays it out: two and six
 // pages lie across a turned sheet.
@@ -69,7 +112,10 @@ std::string DeviceMatrix(const HostLayout& layout, int height) {
 
 std::string HostProlog(const HostLayout& layout) {
   std::string text = kShortNames;
-  text += "/mysetup " + DeviceMatrix(layout, layout.height) + " def\nend\n";
+  text += "/mysetup " + DeviceMatrix(layout, layout.height) + " def\n";
+  text += Format("/ZDocPage [0 0 %g %g] def\n", Points(layout, layout.width), Points(layout, layout.height), 0);
+  text += kDocumentFrame;
+  text += "end\n";
   if (layout.pages_per_sheet > 1)
     // The host's own N-up procedures, which the plug-in's set replaces.
     text +=
@@ -107,9 +153,17 @@ std::string HostPageSetup(const HostLayout& layout, size_t index) {
 
 std::string HostPageClose(const HostLayout& layout) { return layout.pages_per_sheet > 1 ? "grestore\n" : ""; }
 
-std::string HostPageBegin() { return "gsave mysetup matrix invertmatrix concat ZHostBody begin\n"; }
+std::string HostPageBegin() {
+  return "gsave mysetup matrix invertmatrix concat userdict /ZHost get /ZPageEnter get exec\n";
+}
 
-std::string HostPageEnd() { return "end grestore\n"; }
+std::string HostPageEnd() { return "\nuserdict /ZHost get /ZPageLeave get exec grestore\n"; }
+
+std::string HostDocumentPart(const std::string& code, bool keep) {
+  if (code.empty()) return code;
+  return "userdict /ZHost get /ZDocEnter get exec\n" + code + (code.back() == '\n' ? "" : "\n") +
+         (keep ? "true" : "false") + " userdict /ZHost get /ZDocLeave get exec\n";
+}
 
 std::string HostShowPage() { return "LH\n"; }
 

@@ -21,11 +21,16 @@ std::string HostProlog(const HostLayout& layout);
 // the plug-in's text at the page set-up's start; it begins on a new line.
 std::string HostPageSetup(const HostLayout& layout, size_t index);
 // Around the page's drawing (the document's own page set-up included): the
-// page sees its own default coordinates, and its own showpage, which a
-// document file carries but an application's drawing never does, does
-// nothing.
+// page runs in the document's frame between save and restore and sees its
+// own default coordinates; its own showpage, which a document file carries
+// but an application's drawing never does, does nothing.
 std::string HostPageBegin();
 std::string HostPageEnd();
+// The document's prolog, set-up or trailer in the document's frame: its
+// definitions go to its own dictionary, the dictionaries it leaves open come
+// back for its later parts when `keep`, and the stacks are as before after
+// it. Empty code stays empty.
+std::string HostDocumentPart(const std::string& code, bool keep);
 // Before the show-page point: an N-up cell is back in the coordinates of a
 // page in points, as its watermark and overlays expect; a page of its own
 // stays in device units.

@@ -1,0 +1,177 @@
+"""Real documents printed in every layout of the main job.
+
+Makes documents with real generators (groff, enscript, Ghostscript's ps2write
+from a PDF, cairo's PostScript through pdftocairo), and one whose prolog
+takes the host's short names and whose pages end through the system's own
+showpage, prints each through the
+host stand-in and both plug-ins in every layout, and checks each spool file
+with Ghostscript: it renders without error, has the right number of sheets,
+and printed one page to a sheet with no feature, every sheet is the page the
+document renders alone, pixel for pixel. Then prints a secure-print and a
+user-box job and checks their PJL job headers.
+
+    print_corpus.py <wine-run.sh> <zeplorhost.exe> <tests/support folder>
+"""
+import math
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, sys.argv[3])
+from render_pages import RenderWork  # noqa: E402
+
+RESOLUTION = 24  # dots per inch of the sheet count renders
+COMPARE_RESOLUTION = 36  # of the 1-up pixel compare
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sources")
+
+
+# name, settings, sheets for a document of n pages
+LAYOUTS = [
+    ("1-up", [], lambda n: n),
+    ("2-up", ["nup=2"], lambda n: math.ceil(n / 2)),
+    ("4-up rows", ["nup=4", "order=0"], lambda n: math.ceil(n / 4)),
+    ("4-up columns", ["nup=4", "order=5", "border=1"], lambda n: math.ceil(n / 4)),
+    ("6-up", ["nup=6", "order=2"], lambda n: math.ceil(n / 6)),
+    ("9-up", ["nup=9", "order=6", "border=2"], lambda n: math.ceil(n / 9)),
+    ("16-up", ["nup=16", "order=7"], lambda n: math.ceil(n / 16)),
+    # The device folds the booklet: the job holds one page to each A5 side.
+    ("booklet", ["duplex=3", "outpaper=11"], lambda n: n),
+    ("watermark", ["wmdraft=1"], lambda n: n),
+    ("watermark 4-up", ["nup=4", "wmdraft=1"], lambda n: math.ceil(n / 4)),
+    ("separator", ["separator=2"], lambda n: n + 1),
+    ("covers", ["frontcover=1", "backcover=1"], lambda n: n + 2),
+    ("image shift", ["shiftx=50", "shifty=-30"], lambda n: n),
+]
+
+
+def run(command, **kwargs):
+    subprocess.run(command, check=True, **kwargs)
+
+
+def make_documents(work):
+    """The corpus, made by the generators: file name -> pages."""
+    report = os.path.join(SOURCE, "report.ms")
+    pdf = work.path("report.pdf")
+    with open(work.path("groff.ps"), "wb") as out:
+        run(["groff", "-ms", "-t", "-Tps", "-P-pa4", "-dpaper=a4", report], stdout=out)
+    with open(pdf, "wb") as out:
+        run(["groff", "-ms", "-t", "-Tpdf", "-P-pa4", "-dpaper=a4", report], stdout=out)
+    run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ps2write", "-sOutputFile=" + work.path("ps2write.ps"),
+         pdf])
+    run(["pdftocairo", "-ps", pdf, work.path("cairo.ps")])
+    run(["enscript", "-q", "-M", "A4", "-G", "-2r", "-p", work.path("enscript.ps"), report])
+    # A small document of the kind no generator here makes: its prolog
+    # defines the short names the host's code uses, and its pages end
+    # through the system's own showpage.
+    with open(work.path("systemshowpage.ps"), "w") as out:
+        out.write("\n".join(
+            ["%!PS-Adobe-3.0", "%%Pages: 3", "%%EndComments", "%%BeginProlog",
+             "/N {pop} def /M {pop pop pop} def /L {exch} def /C {0 0 moveto} def /K {} def",
+             "/EP {//systemdict /showpage get exec} bind def", "%%EndProlog", "%%BeginSetup", "%%EndSetup"] +
+            ["%%%%Page: %d %d\nnewpath 100 %d moveto 400 0 rlineto 0 200 rlineto closepath fill\n"
+             "/Helvetica 48 selectfont 100 100 moveto (Page %d) show EP" % (n, n, 200 * n, n) for n in (1, 2, 3)] +
+            ["%%Trailer", "%%EOF", ""]))
+    documents = {}
+    for name in ("groff.ps", "ps2write.ps", "cairo.ps", "enscript.ps", "systemshowpage.ps"):
+        with open(work.path(name), "rb") as f:
+            documents[name] = len(re.findall(rb"^%%Page:", f.read(), re.M))
+    return documents
+
+
+def render(path, resolution, folder):
+    """Renders a PostScript file; (sheets as raw grey bytes, Ghostscript's complaints)."""
+    os.makedirs(folder, exist_ok=True)
+    result = subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pgmraw", "-r%d" % resolution,
+                             "-sOutputFile=" + os.path.join(folder, "%03d.pgm"), path],
+                            capture_output=True, text=True)
+    complaint = (result.stdout + result.stderr).strip()
+    if result.returncode != 0 and not complaint:
+        complaint = "Ghostscript ended with %d" % result.returncode
+    sheets = []
+    for name in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, name), "rb") as f:
+            sheets.append(f.read())
+    return sheets, complaint
+
+
+def pjl_header(work, spool):
+    with open(work.path(spool), "rb") as f:
+        data = f.read()
+    head = data[:data.find(b"%!PS-Adobe")].decode("latin-1")
+    return [line for line in head.replace("\x1b%-12345X", "").split("\r\n") if line]
+
+
+def check_held_jobs(work):
+    """The secure-print and user-box jobs' PJL: the hold and its key."""
+    failures = []
+    secure, box = pjl_header(work, "secure.prn"), pjl_header(work, "box.prn")
+    for title, header in (("secure-print job", secure), ("user-box job", box)):
+        print("%s (output=%s):" % (title, "3 password=4711" if header is secure else "7"))
+        for line in header:
+            if line.startswith(("@PJL JOB", "@PJL SET HOLD", "@PJL SET JOBATTR=\"@SECUREID", "@PJL SET USERAUTH")):
+                print("    " + line)
+
+    def value(header, key):
+        found = [line.split("=", 1)[1] for line in header if line.startswith("@PJL SET %s=" % key)]
+        return found[0] if len(found) == 1 else None
+
+    expected = [(secure, "HOLD", "STORE"), (secure, "HOLDTYPE", "PRIVATE"), (box, "HOLD", "STORE"),
+                (box, "HOLDTYPE", "PUBLIC"), (box, "HOLDKEY", None)]
+    for header, key, wanted in expected:
+        if value(header, key) != wanted:
+            failures.append("%s job: %s is %s, not %s" % ("secure" if header is secure else "box", key,
+                                                          value(header, key), wanted))
+    key = value(secure, "HOLDKEY") or ""
+    # The device receives the password enciphered, as hexadecimal, never as typed.
+    if not re.fullmatch(r'"[0-9A-F]{32,}"', key) or "4711" in key:
+        failures.append("secure job: HOLDKEY %r is not an enciphered password" % key)
+    for header in (secure, box):
+        if '@PJL JOB NAME="groff.ps"' not in header:
+            failures.append("the job is not named after the file printed: %s" % [l for l in header if "JOB NAME" in l])
+    return failures
+
+
+def main():
+    work = RenderWork(sys.argv[1], sys.argv[2], "corpus.")
+    documents = make_documents(work)
+    for document in documents:
+        for index, (_, settings, _) in enumerate(LAYOUTS):
+            work.print_job(document, "%s.%d.prn" % (document, index), settings)
+    work.print_job("groff.ps", "secure.prn", ["output=3", "password=4711"])
+    work.print_job("groff.ps", "box.prn", ["output=7"])
+    work.print_all()
+
+    failures = check_held_jobs(work)
+    print("\n| document (pages) | " + " | ".join(name for name, _, _ in LAYOUTS) + " |")
+    print("|---|" + "---|" * len(LAYOUTS))
+    for document, pages in sorted(documents.items()):
+        if pages < 2:
+            failures.append("%s has %d page(s); the corpus needs several" % (document, pages))
+        alone, complaint = render(work.path(document), COMPARE_RESOLUTION, work.path(document + ".alone"))
+        if complaint or len(alone) != pages:
+            failures.append("%s alone: %d sheets, %s" % (document, len(alone), complaint))
+        cells = []
+        for index, (name, _, expected_sheets) in enumerate(LAYOUTS):
+            spool = "%s.%d.prn" % (document, index)
+            resolution = COMPARE_RESOLUTION if index == 0 else RESOLUTION
+            sheets, complaint = render(work.postscript(spool), resolution, work.path(spool + ".sheets"))
+            expected = expected_sheets(pages)
+            cells.append("%d/%d" % (expected, len(sheets)) + ("" if not complaint else " error"))
+            if complaint:
+                failures.append("%s %s: %s" % (document, name, complaint.splitlines()[0]))
+            if len(sheets) != expected:
+                failures.append("%s %s: %d sheets, expected %d" % (document, name, len(sheets), expected))
+            if index == 0:
+                differing = [i + 1 for i, (a, b) in enumerate(zip(alone, sheets)) if a != b]
+                if differing:
+                    failures.append("%s 1-up: sheets %s differ from the document alone" % (document, differing))
+        print("| %s (%d) | %s |" % (document, pages, " | ".join(cells)))
+    print("(each cell: sheets expected/rendered)")
+    for failure in failures:
+        print("FAIL " + failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
