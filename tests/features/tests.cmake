@@ -4,12 +4,9 @@ zeplor_xqf_fixture(FEATURES_FIXTURE ${CMAKE_CURRENT_LIST_DIR}/fixture)
 file(GLOB features_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 
 # The rendering plug-in's page-feature writers are called in this program, as
-# the injection dispatcher calls them: it carries the plug-in's code (not its
-# entry points) and reads the model's data files as the plug-in's attach does.
-set(render_dir ${PROJECT_SOURCE_DIR}/driver/cps/umode)
-file(GLOB_RECURSE render_sources CONFIGURE_DEPENDS ${render_dir}/*.cpp)
-list(FILTER render_sources EXCLUDE REGEX "/(attach|plugin)/")
-zeplor_test(test_features SOURCES ${features_test_sources} ${render_sources} LIBS zeplor_host
+# the injection dispatcher calls them: it links the plug-in's core (not its
+# entry points) and runs the plug-in's attach on the model's data files.
+zeplor_test(test_features SOURCES ${features_test_sources} LIBS zeplor_g_core zeplor_host
             DEPENDS FEATURES_FIXTURE_xqf zeplor_data ZEPLOR_U ZEPLOR_G)
 file(GLOB features_golden CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/golden/*)
 foreach(golden ${features_golden})

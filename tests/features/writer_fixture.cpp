@@ -11,15 +11,13 @@
 // The description the plug-in's load built; the tests change a switch or a
 // limit of it for a case and put it back.
 DEVDESC* TestDevDesc() { return const_cast<DEVDESC*>(RenderDevDesc()); }
-// The plug-in's code runs in this program: its data lie beside it.
-HMODULE RenderModule() { return GetModuleHandleW(nullptr); }
 
 void WriterTest::SetUpTestSuite() {
   if (RenderDevDesc() != nullptr) return;
-  // The data files lie beside this program, as beside the plug-in, and are
-  // read as its attach reads them.
-  ASSERT_TRUE(LoadDeviceDescription(GetModuleHandleW(nullptr)));
-  LoadMacroFile(GetModuleHandleW(nullptr));
+  // The plug-in's code runs in this program and its data files lie beside
+  // it, as beside the plug-in: the plug-in's own attach reads them.
+  AttachRenderPlugin(GetModuleHandleW(nullptr));
+  ASSERT_NE(RenderDevDesc(), nullptr);
 }
 
 void WriterTest::SetUp() {

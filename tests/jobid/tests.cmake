@@ -1,13 +1,10 @@
 # The job identity, PJL password and job query code of the rendering plug-in,
-# compiled into the test program with a stand-in for the plug-in's data
-# accessors (the device description and the macro file's key choice), plus
-# printers of Wine's spooler and the job notification stand-in.
-set(jobid_umode ${CMAKE_SOURCE_DIR}/driver/cps/umode)
-file(GLOB jobid_code CONFIGURE_DEPENDS ${jobid_umode}/jobid/*.cpp ${jobid_umode}/pjlcrypt/*.cpp
-     ${jobid_umode}/queries/*.cpp)
+# linked from its core with a stand-in for the plug-in's data accessors (the
+# device description and the macro file's key choice), plus printers of
+# Wine's spooler and the job notification stand-in.
 file(GLOB jobid_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-zeplor_test(test_jobid SOURCES ${jobid_tests} ${jobid_code} ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
-            LIBS zeplor_host DEPENDS ZEPLOR_N ZEPLOR_G zeplor_data)
+zeplor_test(test_jobid SOURCES ${jobid_tests} ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
+            LIBS zeplor_g_core zeplor_host DEPENDS ZEPLOR_N ZEPLOR_G zeplor_data)
 target_include_directories(test_jobid PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 # Jobs print into spooler jobs whose output Wine's local port monitor writes
 # to a file: a Wine prefix of its own, as the renderer's tests have.
@@ -16,9 +13,8 @@ set_tests_properties(test_jobid PROPERTIES ENVIRONMENT "WINEPREFIX=${CMAKE_BINAR
 # PJL secrets of every machine of the model deciphered by OpenSSL back to the
 # passwords that were entered.
 add_executable(pjl_secret_cases ${CMAKE_CURRENT_LIST_DIR}/crosscheck/pjl_secret_cases.cpp
-                                ${CMAKE_CURRENT_LIST_DIR}/model_data.cpp ${CMAKE_CURRENT_LIST_DIR}/render_data_double.cpp
-                                ${jobid_code})
-target_link_libraries(pjl_secret_cases PRIVATE zeplor_common)
+                                ${CMAKE_CURRENT_LIST_DIR}/model_data.cpp ${CMAKE_CURRENT_LIST_DIR}/render_data_double.cpp)
+target_link_libraries(pjl_secret_cases PRIVATE zeplor_g_core)
 target_include_directories(pjl_secret_cases PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 add_dependencies(pjl_secret_cases zeplor_data)
 add_test(NAME test_jobid_openssl

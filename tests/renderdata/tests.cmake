@@ -1,13 +1,10 @@
 # The rendering plug-in's data side (loader, macro tables, device data it
-# keeps, per-user job values, its DevMode answers), compiled in with the plug-in's own sources of
-# those areas so their globals can be read directly; the data compiler makes
-# device data fixtures from source text.
-set(renderdata_plugin_dir ${PROJECT_SOURCE_DIR}/driver/cps/umode)
+# keeps, per-user job values, its DevMode answers), linked from the plug-in's
+# core so their globals can be read directly; the data compiler makes device
+# data fixtures from source text.
 file(GLOB renderdata_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-file(GLOB renderdata_plugin_sources CONFIGURE_DEPENDS ${renderdata_plugin_dir}/data/*.cpp
-     ${renderdata_plugin_dir}/devmode/*.cpp)
-zeplor_test(test_renderdata SOURCES ${renderdata_tests} ${renderdata_plugin_sources}
-            ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp LIBS xqfc_lib zeplor_host winspool
+zeplor_test(test_renderdata SOURCES ${renderdata_tests}
+            ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp LIBS zeplor_g_core xqfc_lib zeplor_host winspool
             DEPENDS zeplor_data ZEPLOR_C ZEPLOR_G)
 target_include_directories(test_renderdata PRIVATE ${CMAKE_CURRENT_LIST_DIR}
                                                    ${CMAKE_SOURCE_DIR}/tests/support)

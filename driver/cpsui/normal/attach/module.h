@@ -5,6 +5,12 @@
 
 #include "common/plugin_devmode/plugin_model.h"
 
+// Process attach: keeps `module`, makes the activation context of its
+// manifest and reads the model beside it.
+void AttachCuiPlugin(HMODULE module);
+// Process detach: frees what the attach made.
+void DetachCuiPlugin();
+
 // This library; its folder holds the sibling libraries and the data files.
 HMODULE CuiModule();
 // The activation context of the library's manifest (common controls version

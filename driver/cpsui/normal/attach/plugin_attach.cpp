@@ -1,4 +1,5 @@
-// Process attach and detach of the user-interface plug-in.
+// Process attach and detach of the user-interface plug-in: its module, its
+// manifest's activation context and the model read from the data files.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -40,27 +41,20 @@ DEVOPTION* CuiDefaultDevOption() { return &g_model.defaultDevOption; }
 
 HANDLE CuiActivationContext() { return g_activation_context == INVALID_HANDLE_VALUE ? nullptr : g_activation_context; }
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
-  switch (reason) {
-    case DLL_PROCESS_ATTACH:
-      g_module = instance;
-      DisableThreadLibraryCalls(instance);
-      g_activation_context = CreateManifestContext(instance);
-      InitializeCommonControls();
-      // A missing data file leaves the built-in defaults; attach still succeeds.
-      LoadPluginModel(instance, &g_model);
-      LoadAttachData(instance);
-      break;
-    case DLL_PROCESS_DETACH:
-      FreeAttachData();
-      FreePluginModel(&g_model);
-      if (g_activation_context != INVALID_HANDLE_VALUE) {
-        ReleaseActCtx(g_activation_context);
-        g_activation_context = INVALID_HANDLE_VALUE;
-      }
-      break;
-    default:
-      break;
+void AttachCuiPlugin(HMODULE module) {
+  g_module = module;
+  g_activation_context = CreateManifestContext(module);
+  InitializeCommonControls();
+  // A missing data file leaves the built-in defaults; attach still succeeds.
+  LoadPluginModel(module, &g_model);
+  LoadAttachData(module);
+}
+
+void DetachCuiPlugin() {
+  FreeAttachData();
+  FreePluginModel(&g_model);
+  if (g_activation_context != INVALID_HANDLE_VALUE) {
+    ReleaseActCtx(g_activation_context);
+    g_activation_context = INVALID_HANDLE_VALUE;
   }
-  return TRUE;
 }

@@ -1,0 +1,28 @@
+// Process attach and detach of the rendering plug-in: its module and the
+// data files beside it.
+#include <windows.h>
+
+#include "cps/umode/attach/module.h"
+#include "cps/umode/data/macro_file.h"
+#include "cps/umode/data/render_device.h"
+#include "cps/umode/data/render_data_status.h"
+
+namespace {
+HMODULE g_module = nullptr;
+}
+
+HMODULE RenderModule() { return g_module; }
+
+void AttachRenderPlugin(HMODULE module) {
+  g_module = module;
+  // A missing or damaged data file leaves its tables absent and attach
+  // still succeeds; the fault it records refuses every job instead.
+  ClearRenderDataFault();
+  LoadDeviceDescription(module);
+  LoadMacroFile(module);
+}
+
+void DetachRenderPlugin() {
+  FreeMacroFile();
+  FreeDeviceDescription();
+}

@@ -1,0 +1,19 @@
+// Entry point of the rendering plug-in.
+#include <windows.h>
+
+#include "cps/umode/attach/module.h"
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
+  switch (reason) {
+    case DLL_PROCESS_ATTACH:
+      DisableThreadLibraryCalls(instance);
+      AttachRenderPlugin(instance);
+      break;
+    case DLL_PROCESS_DETACH:
+      DetachRenderPlugin();
+      break;
+    default:
+      break;
+  }
+  return TRUE;
+}

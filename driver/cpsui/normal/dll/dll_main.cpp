@@ -1,0 +1,19 @@
+// Entry point of the user-interface plug-in.
+#include <windows.h>
+
+#include "cpsui/normal/attach/module.h"
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
+  switch (reason) {
+    case DLL_PROCESS_ATTACH:
+      DisableThreadLibraryCalls(instance);
+      AttachCuiPlugin(instance);
+      break;
+    case DLL_PROCESS_DETACH:
+      DetachCuiPlugin();
+      break;
+    default:
+      break;
+  }
+  return TRUE;
+}
