@@ -272,6 +272,9 @@ class Writer {
   // must only name the rule's conditions, fit the evaluator's 20-entry
   // stack and leave one result.
   static std::vector<int32_t> RuleTokens(const CstRuleSource& rule) {
+    // A release rule is never evaluated: without conditions it has no expression.
+    if (rule.kind == 1025 && rule.conditions.empty() && !rule.hasTokens) return {};
+    if (rule.conditions.empty()) Fail(rule.where, "the rule has no condition");
     std::vector<int32_t> tokens = rule.tokens;
     if (!rule.hasTokens) {
       for (size_t i = 0; i < rule.conditions.size(); ++i) {
@@ -281,7 +284,9 @@ class Writer {
     }
     if (tokens.empty() || tokens.back() != 1017) tokens.push_back(1017);
     int depth = 0;
-    for (int32_t token : tokens) {
+    for (size_t i = 0; i < tokens.size(); ++i) {
+      int32_t token = tokens[i];
+      if (token == 1017 && i + 1 != tokens.size()) Fail(rule.where, "the rule's expression has tokens after its end");
       if (token == 1003 || token == 1004) {
         if (depth < 2) Fail(rule.where, "the rule's expression combines results it does not have");
         --depth;
@@ -295,6 +300,34 @@ class Writer {
     }
     if (depth != 1) Fail(rule.where, "the rule's expression must leave one result");
     return tokens;
+  }
+
+  // Each kind of rule takes the actions the engine carries out for it, and
+  // every text an action names is a row of a message block (1 to 998).
+  static void CheckActions(const CstRuleSource& rule) {
+    for (const auto& [kind, argument] : rule.actions) {
+      bool fits = false;
+      switch (rule.kind) {
+        case 1022:
+          fits = kind == 1028 || kind == 1029 || kind == 1031;
+          break;
+        case 1023:
+          fits = kind == 1030 || kind == 1031;
+          break;
+        case 1024:
+          fits = kind == 1032;
+          break;
+        default:
+          fits = kind == 1028 || kind == 1031;
+          break;
+      }
+      if (!fits) Fail(rule.where, "action " + std::to_string(kind) + " does nothing in a rule of kind " + std::to_string(rule.kind));
+      bool names = kind == 1029 || kind == 1030 || kind == 1032 || (kind == 1031 && rule.kind != 1025);
+      if (names && (argument < 1 || argument > 998)) {
+        Fail(rule.where, "action " + std::to_string(kind) + " names message row " + std::to_string(argument) +
+                             ", not one of 1 to 998");
+      }
+    }
   }
 
   static xqf::CstCondition Condition(const std::string& feature, const std::string& option, int32_t compare,
@@ -340,6 +373,7 @@ class Writer {
       r.tokenCount = static_cast<int32_t>(ruleTokens.size());
       for (int32_t token : ruleTokens) list_.Line({"token", std::to_string(token)});
       tokens.insert(tokens.end(), ruleTokens.begin(), ruleTokens.end());
+      CheckActions(*rule);
       r.actionCount = static_cast<uint8_t>(rule->actions.size());
       for (const auto& [kind, argument] : rule->actions) {
         actions.push_back(xqf::CstAction{kind, argument});

@@ -52,6 +52,15 @@ using PFN_Prc_GetDefaultInPaperKey = DWORD(WINAPI*)(char* dst, DWORD size);
 // document apply.
 using PFN_FixLayoutForSpool = int(WINAPI*)(DOCSESSION* session);
 
+// The constraint pass of a page or dialog: bindOnly non-zero only binds the
+// feature table (answer 0); otherwise 0 without a page context, 100 when
+// the user declined the forced changes, 101 when the choice is refused (the
+// caller puts the control back in both cases), 199 when done. The changed
+// control is 0 on initialisation and activation; the device option index
+// is -1 unless a device option's choice changed.
+using PFN_DoConstraints = int(WINAPI*)(int bindOnly, HWND page, HWND toolTip, WORD changedControl,
+                                       int devOptionIndex);
+
 // Settings exchange with files; the message of a result code.
 using PFN_SPRINST_Setting = LONG(WINAPI*)(LPCSTR printer, LPCSTR path);
 using PFN_SPRINST_SettingExport = PFN_SPRINST_Setting;
@@ -99,6 +108,7 @@ using PFN_Popup_MiddleServerAuthenticDlg = PFN_Popup_AuthenticDlg;
   X(Prc_GetDefaultInPaperKey)      \
   X(GetImgResInst)                 \
   X(FixLayoutForSpool)             \
+  X(DoConstraints)                 \
   X(SPRINST_GetErrorMsg)
 
 // Looked up by the siblings and absent from ZEPLOR_U today, one name per line.

@@ -13,14 +13,7 @@ void FreeHintBuffers();
 void DestroyToolWindows();
 
 // Feature binding and constraint engine.
-void ClearFeatureBindingState();
-void LoadConstraintDatabase(HMODULE self);
-void BuildFeatureModel();
-void PointBindingEdgeFeature();
-void FreeConstraintTables();
-void FreeFeatureModel();
-// Header key and value of the constraint database; false while none is loaded.
-bool GetConstraintHeader(const char** key, const char** value);
+#include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
 
 // Edit-field definitions read from the device data file.
 void LoadEditFieldDefinitions(XQFHANDLE* file);

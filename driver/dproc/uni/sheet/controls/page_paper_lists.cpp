@@ -15,5 +15,10 @@ int InitPagePaperList(PAGECONTEXT* context) {
 
 void FreePagePaperList(HWND dialog) {
   auto* context = reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
-  FreeSessionPaperLists(GetSessionWork(context));
+  SESSIONWORK* work = GetSessionWork(context);
+  if (work != nullptr) {
+    DetachFeatureOptionRows(work->inPapers);
+    DetachFeatureOptionRows(work->outPapers);
+  }
+  FreeSessionPaperLists(work);
 }

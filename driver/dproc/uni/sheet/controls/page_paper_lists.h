@@ -16,3 +16,6 @@ void FreePagePaperList(HWND dialog);
 // (rows of 180 bytes, ending with a zeroed row). False while no feature
 // table is built: the paper lists are then offered by no feature.
 bool AttachFeatureOptionRows(const char* keyword, void* rows, int count);
+// Points the features that offer `rows` back at the description's lists,
+// before the session's lists are freed.
+void DetachFeatureOptionRows(const void* rows);

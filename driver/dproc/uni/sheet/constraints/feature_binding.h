@@ -1,0 +1,45 @@
+// Binding the feature table to one session's settings at the start of a
+// pass: every row points at the setting its control edits in this session's
+// OEMDEV or DEVOPTION, with the width to read and write it by.
+#pragma once
+
+#include <cstdint>
+
+#include "dproc/uni/sheet/constraints/feature_table.h"
+
+struct DEVDESC;
+struct DEVOPTITEM;
+struct DEVOPTION;
+struct OEMDEV;
+
+using FeatureValueOfKeyword = void* (*)(const char* keyword, OEMDEV* oem, DEVOPTION* opt, int32_t* width);
+
+struct BINDINPUT {
+  UIFEATUREDEF* defs;  // renamed with the binding edge
+  const DEVDESC* desc;
+  const DEVOPTITEM* deviceOptions;
+  OEMDEV* oem;           // null in a pass about a device option
+  DEVOPTION* devOption;  // may be null
+  // The custom-paper list's selected entry, when the page has the list, a
+  // control changed and the selection names an entry; else null.
+  int32_t* customWidth;
+  int32_t* customLength;
+  bool autoTrayDialogOpen;        // the automatic tray's Paper Settings dialog is running
+  FeatureValueOfKeyword supplied;  // the device library's settings; may be null
+};
+
+void BindFeatureValues(FEATURETABLE_RT* table, const BINDINPUT& in);
+
+// Names the binding-edge row for the record's sheet orientation (with the
+// "4Bind" feature) or "BindingEdge_MFP"; 0 without a record.
+int SelectBindingEdgeRow(UIFEATUREDEF* defs, FEATURETABLE_RT* table, const DEVDESC* desc, const OEMDEV* oem);
+
+// Tray record (0-9) that the media settings of the current input tray bind
+// to, or -1 when the tray is automatic, not in the model's list or beyond
+// the ten records.
+int MediaTrayRecord(const DEVDESC* desc, int16_t inTray);
+
+// The first byte of the colour-adjustment set the record's object mode selects.
+int ColourAdjustSetBase(const OEMDEV& oem);
+inline constexpr int kColourAdjustSetBases[3] = {2186, 2197, 2208};
+inline constexpr int kColourAdjustSetSize = 11;

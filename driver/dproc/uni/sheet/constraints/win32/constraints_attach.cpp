@@ -1,0 +1,110 @@
+// Loading and freeing the constraint area's tables with the library.
+#include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
+
+#include <vector>
+
+#include "dproc/uni/model/attach/ui_library.h"
+#include "common/devoption/library_defaults.h"
+#include "dproc/uni/sheet/constraints/constraint_engine.h"
+#include "dproc/uni/sheet/constraints/feature_binding.h"
+#include "dproc/uni/sheet/constraints/win32/win32_platform.h"
+#include "dproc/uni/sheet/controls/page_paper_lists.h"
+#include "common/loader/sibling_path.h"
+#include "common/xqf/xqf_reader.h"
+
+namespace {
+
+CSTENGINE g_engine;
+
+OPTIONITEM* SuppliedOptions(const char* keyword) {
+  const DDPROCFUNCS& dd = UiLibrary().ddproc;
+  return dd.DDProc_FeatureNameItemTable == nullptr ? nullptr : dd.DDProc_FeatureNameItemTable(keyword, FALSE);
+}
+
+}  // namespace
+
+CSTENGINE& LibraryConstraintEngine() { return g_engine; }
+
+void ClearFeatureBindingState() {
+  for (UIFEATURE& row : g_engine.table.rows) {
+    row.bound = nullptr;
+    row.pending = -1;
+  }
+}
+
+void LoadConstraintDatabase(HMODULE self) {
+  g_engine.db = CONSTRAINTDB{};
+  WCHAR path[MAX_PATH];
+  if (!BuildSiblingPath(self, L"ZEPLOR_C.XQF", path, MAX_PATH)) return;
+  XQFHANDLE* file = XqfOpen(path);
+  if (file == nullptr) return;  // no rules: every page works without constraints
+  DWORD size = XqfFileSize(file);
+  std::vector<uint8_t> image;
+  try {
+    image.resize(size);
+  } catch (const std::bad_alloc&) {
+    XqfClose(file);
+    return;
+  }
+  DWORD got = size == 0 ? 0 : XqfRead(file, image.data(), size, 0);
+  XqfClose(file);
+  image.resize(got);
+  ParseConstraintDb(image.data(), image.size(), &g_engine.db);
+}
+
+void PointBindingEdgeFeature() {
+  SelectBindingEdgeRow(g_FeatureDefs, nullptr, UiLibrary().devDesc, &LibraryDefaults().oemDev);
+}
+
+void BuildFeatureModel() {
+  CSTENGINE& e = g_engine;
+  e.defs = g_FeatureDefs;
+  e.desc = UiLibrary().devDesc;
+  e.deviceOptions = LibraryDefaults().optionList;
+  e.builtinDefault = &LibraryDefaults().oemDev;
+  BuildFeatureTable(g_FeatureDefs, e.deviceOptions, e.desc, &SuppliedOptions, &e.table);
+  SelectBindingEdgeRow(g_FeatureDefs, &e.table, e.desc, &LibraryDefaults().oemDev);
+  BuildConstraintWorkTable(&e);
+}
+
+void FreeConstraintTables() {
+  g_engine.work.clear();
+  g_engine.db = CONSTRAINTDB{};
+  ForgetPassFacts();
+}
+
+void FreeFeatureModel() {
+  g_engine.table = FEATURETABLE_RT{};
+  g_engine.desc = nullptr;
+  g_engine.deviceOptions = nullptr;
+}
+
+bool GetConstraintHeader(const char** key, const char** value) {
+  if (g_engine.db.header.versionKey[0] == '\0') return false;
+  *key = g_engine.db.header.versionKey;
+  *value = g_engine.db.header.versionText;
+  return true;
+}
+
+bool AttachFeatureOptionRows(const char* keyword, void* rows, int count) {
+  if (g_engine.table.rows.empty() || rows == nullptr || count <= 0) return false;
+  bool attached = false;
+  for (UIFEATURE& row : g_engine.table.rows) {
+    if (RowKeywordIs(row, keyword)) {
+      row.options = static_cast<OPTIONITEM*>(rows);
+      attached = true;
+    }
+  }
+  return attached;
+}
+
+void DetachFeatureOptionRows(const void* rows) {
+  if (rows == nullptr) return;
+  for (UIFEATURE& row : g_engine.table.rows) {
+    if (row.options != rows) continue;
+    // Back to the description's list: the session's list is being freed.
+    char keyword[32] = {};
+    for (size_t i = 0; i < 31 && row.keyword[i] != 0; ++i) keyword[i] = static_cast<char>(row.keyword[i]);
+    row.options = DescriptionOptions(g_engine.desc, keyword);
+  }
+}

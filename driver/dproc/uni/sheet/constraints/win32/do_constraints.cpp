@@ -1,0 +1,72 @@
+// DoConstraints: binds the feature table to the calling page's session and
+// runs a pass with the Win32 backing.
+#include "common/contracts/dproc_funcs.h"
+
+#include "dproc/uni/sheet/constraints/constraint_pass.h"
+#include "dproc/uni/sheet/constraints/feature_binding.h"
+#include "dproc/uni/sheet/constraints/win32/win32_platform.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/sheet/controls/list_selections.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/model/settings/page_paper_list.h"
+
+namespace {
+
+constexpr int kCustomPaperList = 1547;
+constexpr int kPaperSettingTrayList = 1848;
+
+void* DeviceSettingOf(const char* keyword, OEMDEV* oem, DEVOPTION* opt, int32_t* width) {
+  const DDPROCFUNCS& dd = UiLibrary().ddproc;
+  if (dd.DDProc_FeatureNameValuePtr == nullptr) return nullptr;
+  return dd.DDProc_FeatureNameValuePtr(keyword, FALSE, oem, opt, width);
+}
+
+}  // namespace
+
+extern "C" int WINAPI DoConstraints(int bindOnly, HWND page, HWND, WORD changedControl, int devOptionIndex) {
+  try {
+    if (devOptionIndex < -1) devOptionIndex = -1;
+    auto* context = reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(page, DWLP_USER));
+    if (context == nullptr || context->lParam == 0) return 0;
+    CSTENGINE& engine = LibraryConstraintEngine();
+    DEVOPTION* opt = GetCurDevOption(context);
+    SESSIONWORK* work = GetSessionWork(context);
+    OEMDEV* oem = GetCurOEMDev(context);
+    const auto* head = reinterpret_cast<const SESSIONHEAD*>(context->lParam);
+
+    PASSINPUT in;
+    in.oem = devOptionIndex >= 0 ? nullptr : oem;
+    in.devOption = opt;
+    in.work = work;
+    in.changedControl = changedControl;
+    in.devOptionIndex = devOptionIndex;
+    in.paperListsBuilt = work != nullptr && work->paperListsBuilt != 0;
+    in.standalone = head->valid == 0;
+    in.printerSideFilter = head->valid != 0 ? head->kind == kSessionKindPrinter : head->kind != 0;
+    in.showMessages = opt != nullptr && opt->DisplayConstMsg != 0;
+
+    BINDINPUT bind{};
+    bind.defs = engine.defs;
+    bind.desc = engine.desc;
+    bind.deviceOptions = engine.deviceOptions;
+    bind.oem = in.oem;
+    bind.devOption = opt;
+    bind.supplied = &DeviceSettingOf;
+    if (work != nullptr && changedControl != 0 && GetDlgItem(page, kCustomPaperList) != nullptr) {
+      // The selected custom paper, checked against the list before use.
+      auto* entry = static_cast<PAPERENTRY*>(GetSelPerPageItem(page));
+      if (entry != nullptr) {
+        bind.customWidth = &entry->width;
+        bind.customLength = &entry->length;
+      }
+    }
+    in.paperSettingDialog = GetDlgItem(page, kPaperSettingTrayList) != nullptr;
+    BindFeatureValues(&engine.table, bind);
+    if (bindOnly != 0) return 0;
+
+    Win32ConstraintPlatform platform(page, context);
+    return RunConstraintPass(engine, platform, in);
+  } catch (...) {
+    return kPassDone;
+  }
+}

@@ -1,0 +1,130 @@
+// The Win32 backing of the constraint pass.
+#include "dproc/uni/sheet/constraints/win32/win32_platform.h"
+
+#include "dproc/uni/model/attach/ui_library.h"
+#include "common/devdesc/devdesc.h"
+#include "common/facts/host_emf_spool.h"
+#include "common/facts/printer_facts.h"
+#include "common/facts/system_facts.h"
+#include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/controls/value_text.h"
+#include "common/host/oem_records.h"
+#include "common/session/session_accessors.h"
+
+namespace {
+
+// The facts of the last session that ran a pass: a sheet keeps its printer
+// for its whole life, so every later pass of it reuses them instead of
+// asking the spooler (a remote call on a connection) on every click.
+struct FACTSCACHE {
+  LPARAM session = 0;
+  HANDLE printer = nullptr;
+  PRINTERFACTS facts;
+};
+FACTSCACHE g_facts;
+
+PRINTERFACTS AskSpooler(HANDLE printer) {
+  PRINTERFACTS f;
+  f.collected = true;
+  f.nt6OrLater = IsNT6OrLater() != FALSE;
+  if (printer == nullptr || printer == INVALID_HANDLE_VALUE) return f;
+  WCHAR name[MAX_PATH] = {};
+  if (QueryPrinterName(printer, name, MAX_PATH)) f.adminAccess = HasPrinterAdminAccess(name) != FALSE;
+  f.rawOnly = IsPrinterRawOnly(printer) != FALSE;
+  f.connection = IsPrinterKeyMissing(printer) != FALSE;
+  return f;
+}
+
+}  // namespace
+
+void ForgetPassFacts() { g_facts = FACTSCACHE{}; }
+
+Win32ConstraintPlatform::Win32ConstraintPlatform(HWND page, PAGECONTEXT* context) : page_(page), context_(context) {
+  for (size_t i = 0; i < static_cast<size_t>(MsgBlock::Count); ++i) {
+    locked_[i] = UiLibrary().messageBlocks[i];
+    blocks_[i] = locked_[i] != nullptr ? static_cast<const MSGSTRBLOCK*>(GlobalLock(locked_[i])) : nullptr;
+  }
+}
+
+Win32ConstraintPlatform::~Win32ConstraintPlatform() {
+  for (size_t i = 0; i < static_cast<size_t>(MsgBlock::Count); ++i) {
+    if (blocks_[i] != nullptr) GlobalUnlock(locked_[i]);
+  }
+}
+
+int32_t Win32ConstraintPlatform::PageId() { return static_cast<int32_t>(GetWindowLongPtrW(page_, GWLP_ID)); }
+
+bool Win32ConstraintPlatform::HasControl(int32_t id) { return id > 0 && GetDlgItem(page_, id) != nullptr; }
+
+void Win32ConstraintPlatform::InvalidatePage() { InvalidateRect(page_, nullptr, FALSE); }
+
+void Win32ConstraintPlatform::FocusPage() { SetFocus(page_); }
+
+void Win32ConstraintPlatform::EnableControl(int32_t id, bool enable) {
+  HWND control = GetDlgItem(page_, id);
+  if (control != nullptr) EnableIfVisible(control, enable ? TRUE : FALSE);
+}
+
+int Win32ConstraintPlatform::ItemCount(int32_t id, bool list) {
+  LRESULT n = SendDlgItemMessageW(page_, id, list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0);
+  return n < 0 ? 0 : static_cast<int>(n);
+}
+
+LPARAM Win32ConstraintPlatform::ItemData(int32_t id, bool list, int index) {
+  if (index < 0 || index >= ItemCount(id, list)) return 0;
+  LRESULT data = SendDlgItemMessageW(page_, id, list ? LB_GETITEMDATA : CB_GETITEMDATA, index, 0);
+  return data == (list ? LB_ERR : CB_ERR) ? 0 : data;
+}
+
+void Win32ConstraintPlatform::SelectItem(int32_t id, bool list, int index) {
+  SendDlgItemMessageW(page_, id, list ? LB_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+void Win32ConstraintPlatform::SetCheck(int32_t id, int32_t state) {
+  SendDlgItemMessageW(page_, id, BM_SETCHECK, static_cast<WPARAM>(state), 0);
+}
+
+void Win32ConstraintPlatform::SetNumber(int32_t id, int32_t value) { SetDlgItemInt(page_, id, static_cast<UINT>(value), TRUE); }
+
+int Win32ConstraintPlatform::ShowMessage(const WCHAR* text, const WCHAR* caption, UINT type) {
+  return MessageBoxW(GetActiveWindow(), text, caption, type);
+}
+
+const WCHAR* Win32ConstraintPlatform::MessageRow(MsgBlock block, int row) {
+  const MSGSTRBLOCK* b = blocks_[static_cast<size_t>(block)];
+  if (b == nullptr || row < 0 || static_cast<size_t>(row) >= kMsgSlots) return L"";
+  return b->slot[row];
+}
+
+PRINTERFACTS Win32ConstraintPlatform::Facts() {
+  LPARAM session = context_ != nullptr ? context_->lParam : 0;
+  HANDLE printer = GetCurPrinter(context_);
+  if (!g_facts.facts.collected || g_facts.session != session || g_facts.printer != printer) {
+    g_facts.session = session;
+    g_facts.printer = printer;
+    g_facts.facts = AskSpooler(printer);
+  }
+  return g_facts.facts;
+}
+
+bool Win32ConstraintPlatform::HostEmfSpoolOn() {
+  // Systems before Windows 2000 spool EMF whatever the host's item says.
+  if (GetOSVersionClass() <= kOsNT4) return true;
+  const DOCSESSION* doc = GetSheetDocSession(context_);
+  const OEMCUIPPARAM* ui = doc != nullptr ? doc->cuipParam : nullptr;
+  if (ui == nullptr) return false;
+  return IsHostEMFSpoolOn(ui->pDrvOptItems, ui->cDrvOptItems) != FALSE;
+}
+
+// The hint area and the stop icons are drawn by their own area; until it
+// lands a pass fills nothing there.
+void Win32ConstraintPlatform::ClearHints() {}
+void Win32ConstraintPlatform::AddHintRow(int32_t, int) {}
+void Win32ConstraintPlatform::ClearStopIcons() {}
+void Win32ConstraintPlatform::SetStopIconShown(int32_t, bool) {}
+bool Win32ConstraintPlatform::IsStopIconShown(int32_t) { return false; }
+void Win32ConstraintPlatform::AppendStopIconReason(int32_t, int) {}
+void Win32ConstraintPlatform::FreeItemReasons() {}
+void Win32ConstraintPlatform::AddItemReason(int32_t, int32_t, int) {}
+void Win32ConstraintPlatform::SetBuiltinStopIcons(int32_t, bool) {}
+void Win32ConstraintPlatform::DrawStopIcons() {}
