@@ -8,6 +8,7 @@
 #include "host_devmode.h"
 #include "job_password.h"
 #include "common/oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_checksum.h"
 #include "plugin_host.h"
 #include "printer_install.h"
 #include "render_job.h"
@@ -165,6 +166,10 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
     printed = IsJobPasswordSetting(setting) ? SetJobPassword(setting, printer, folder, dm.oem(), error)
                                             : ApplyPrintSetting(setting, dm.dm(), dm.oem(), error);
   }
+  // The settings given are the user's, made as the printing preferences make
+  // them: the record handed to the renderer carries a fresh checksum. A
+  // DEVMODE file with no settings on top is handed on as it is.
+  if (printed && !request.settings.empty()) UpdateOEMDevChecksum(dm.oem());
   if (printed) {
     std::unique_ptr<PluginModule> module;
     std::unique_ptr<RenderPluginHost> host;

@@ -125,6 +125,7 @@ TEST_F(InjectTest, ResetThatChangesTheSetUpRepeatsThePageMatrixOnce) {
     DEVMODEW devmode = devmode_;
     auto changed = std::make_unique<OEMDEV>(*oem_);
     changed->nScale = c.scale;
+    UpdateOEMDevChecksum(changed.get());
     auto job = Enable();
     job->set_document(Pages(3));
     ASSERT_TRUE(job->StartDoc(L"reset", 1));

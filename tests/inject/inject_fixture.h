@@ -12,6 +12,7 @@
 
 #include "../support/numbered_pages.h"
 #include "common/oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_checksum.h"
 #include "plugin_host.h"
 #include "render_job.h"
 #include "common/render_pdev/oem_escapes.h"
@@ -64,6 +65,9 @@ class InjectTest : public ::testing::Test {
       earlier_hosts_.push_back(std::move(host_));
       EXPECT_EQ(RenderPluginHost::Open(*module_, &host_, &error), S_OK);
     }
+    // The record carries a fresh checksum, as every DEVMODE that the
+    // user-interface side hands back does.
+    UpdateOEMDevChecksum(oem_.get());
     auto job = std::make_unique<RenderJob>(host_->plugin(), nullptr, &devmode_, oem_.get());
     EXPECT_TRUE(job->Enable());
     return job;

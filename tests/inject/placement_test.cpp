@@ -100,7 +100,10 @@ TEST_F(InjectTest, ZeroResolutionOrZoomWritesNoLineThatWouldDivideByIt) {
   oem_->bScaleAuto = 0;
   oem_->nScale = 0;
   job = Print(1);
-  // (The document set-up always keeps the real clip operators by name.)
-  EXPECT_FALSE(Contains(At(*job, PSINJECT_ENDPAGESETUP)[0], "realrectclip"));
-  EXPECT_FALSE(Contains(All(*job), " scale\n0 0"));
+  // A zoom of 0 is outside the record's range: the job is made with the
+  // model's default zoom instead, never with a division by 0.
+  oem_->nScale = 100;
+  auto at_default = Print(1);
+  for (DWORD point : {PSINJECT_BEGINSETUP, PSINJECT_BEGINPAGESETUP, PSINJECT_ENDPAGESETUP})
+    EXPECT_EQ(At(*job, point), At(*at_default, point)) << point;
 }

@@ -112,6 +112,7 @@ class ResetTest : public RenderTest {
     for (int i = 0; i < 5; ++i) job->PrintPage(i);
     job->Escape(OEMESC_SUPPRESS_OUTPUT, 0, nullptr, 0, nullptr);
     change_(devmode, oem);
+    UpdateOEMDevChecksum(oem);
     EXPECT_TRUE(job->Reset(devmode, oem));
     return Record(*job);
   }

@@ -9,6 +9,7 @@
 
 #include "../support/numbered_pages.h"
 #include "common/oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_checksum.h"
 #include "plugin_host.h"
 #include "render_job.h"
 #include "common/render_pdev/oem_escapes.h"
@@ -29,7 +30,10 @@ class RenderTest : public ::testing::Test {
   }
 
   // A job on `printer` (null: writes fail) with the fixture's settings.
+  // The record carries a fresh checksum, as every DEVMODE that the
+  // user-interface side hands back does.
   std::unique_ptr<RenderJob> Enable(HANDLE printer = nullptr) {
+    UpdateOEMDevChecksum(oem_.get());
     auto job = std::make_unique<RenderJob>(host_->plugin(), printer, &devmode_, oem_.get());
     EXPECT_TRUE(job->Enable());
     return job;

@@ -16,6 +16,31 @@ namespace {
 
 PluginModel g_model;
 
+// 50 mm either way, in 0.1 mm and in inch units, until the file says otherwise.
+constexpr SHIFTLIMITS kBuiltinShiftLimits = {
+    {-500, -500, -500, -500}, {500, 500, 500, 500}, {-197, -197, -197, -197}, {197, 197, 197, 197}};
+SHIFTLIMITS g_shiftLimits = kBuiltinShiftLimits;
+
+// Lengths in 0.1 mm to inch units as the settings model derives its twins.
+int16_t ToInch(int32_t tenths) { return static_cast<int16_t>((tenths * 100 + (tenths < 0 ? -127 : 127)) / 254); }
+
+// The shift ranges are in millimetres in the file.
+void ReadShiftLimits(XQFHANDLE* file) {
+  static const char* const kSections[] = {"ImgShiftPrn_FrontH", "ImgShiftPrn_FrontV", "ImgShiftPrn_BackH",
+                                          "ImgShiftPrn_BackV"};
+  for (int i = 0; i < 4; ++i) {
+    const DWORD at = XqfFindSection(file, kSections[i]);
+    int32_t low = 0, high = 0, initial = 0;
+    if (at == 0 || !XqfReadRange(file, at + xqf::kRangeOffset, &low, &high, &initial) || low > high ||
+        low < -3000 || high > 3000)
+      continue;
+    g_shiftLimits.minimum[i] = static_cast<int16_t>(low * 10);
+    g_shiftLimits.maximum[i] = static_cast<int16_t>(high * 10);
+    g_shiftLimits.minimumInch[i] = ToInch(low * 10);
+    g_shiftLimits.maximumInch[i] = ToInch(high * 10);
+  }
+}
+
 constexpr WCHAR kDeviceFile[] = L"ZEPLOR_D.XQF";
 
 // Sections a job reads besides those the description is built from; the
@@ -36,6 +61,8 @@ void TakeLibraryDefaults() {
 const DEVDESC* RenderDevDesc() { return g_model.desc; }
 
 const PluginModel& RenderModel() { return g_model; }
+
+const SHIFTLIMITS& RenderShiftLimits() { return g_shiftLimits; }
 
 BOOL LoadDeviceDescription(HMODULE module) {
   TakeLibraryDefaults();  // without a file the built-in records stand
@@ -66,6 +93,7 @@ BOOL LoadDeviceDescription(HMODULE module) {
   SetDefaultPaperGlobals(desc, &g_model.defaultOEMDev);
   UpdateOEMDevChecksum(&g_model.defaultOEMDev);
 
+  ReadShiftLimits(file);
   ReadSeparatorPageTexts(file);
   ReadCountryCodePage(file);
   ReadRegistryKeySetting(file);
@@ -82,5 +110,6 @@ void FreeDeviceDescription() {
   ResetSeparatorPageTexts();
   ResetCountryCodePage();
   g_model = PluginModel{};
+  g_shiftLimits = kBuiltinShiftLimits;
   TakeLibraryDefaults();
 }

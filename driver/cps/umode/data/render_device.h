@@ -9,6 +9,7 @@
 
 #include "common/devdesc/devdesc.h"
 #include "common/plugin_devmode/plugin_model.h"
+#include "cps/umode/devmode/job_settings_check.h"
 
 // The device description, or null when the data file could not be read (the
 // writers that need it then write nothing).
@@ -18,6 +19,10 @@ const DEVDESC* RenderDevDesc();
 // the renderer's DevMode handling works on (built-in values without a file,
 // once the load was tried).
 const PluginModel& RenderModel();
+
+// The image shift limits of the model's description (built-in: 50 mm
+// either way until the file is read).
+const SHIFTLIMITS& RenderShiftLimits();
 
 // ---- Separator pages ----
 

@@ -13,6 +13,8 @@
 #include "cps/umode/pdev/pdev_lifecycle.h"
 #include "common/render_pdev/render_pdev.h"
 #include "cps/umode/data/render_data_status.h"
+#include "cps/umode/data/render_device.h"
+#include "cps/umode/devmode/job_settings_check.h"
 #include "cps/umode/trace/render_trace.h"
 
 OemRenderPlugin::~OemRenderPlugin() { plugin_server::ReleaseHostHelper(&helper_); }
@@ -64,6 +66,10 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnablePDEV(PDEVOBJ pdevobj, PWSTR, UL
     RenderTrace(L"job refused: %ls", fault);
     SetLastError(RenderDataFaultError());
     return E_FAIL;
+  }
+  if (pdevobj->pOEMDM != nullptr) {
+    const JOBLIMITS limits{RenderDevDesc(), pdevobj->hPrinter, &RenderShiftLimits(), &RenderModel().defaultOEMDev};
+    CheckJobSettings(static_cast<OEMDEV*>(pdevobj->pOEMDM), limits);
   }
   auto* pdev = new (std::nothrow) RENDER_PDEV;
   if (pdev == nullptr) return E_FAIL;

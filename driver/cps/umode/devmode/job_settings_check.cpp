@@ -1,0 +1,137 @@
+#include "cps/umode/devmode/job_settings_check.h"
+
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_validate.h"
+#include "common/plugin_devmode/printer_forms.h"
+#include "cps/umode/trace/render_trace.h"
+
+namespace {
+
+constexpr int kUserPaper = 256;
+
+// One checked field: where it lies, how wide and signed it is, and how its
+// range is found.
+enum class Width { kU8, kU16, kI16 };
+
+struct RangeRule {
+  const WCHAR* name;
+  size_t offset;
+  Width width;
+  // The range of the field for this model; false when the field has no
+  // range of its own (checked by `known` instead).
+  bool (*range)(const JOBLIMITS&, int* low, int* high);
+  // For fields whose values are a set: whether the value is one of it.
+  bool (*known)(const JOBLIMITS&, int value);
+  // Out of range: clamp to the range (true) or take the default's value.
+  bool clamp;
+};
+
+int ReadField(const OEMDEV* oem, const RangeRule& rule) {
+  const auto* at = reinterpret_cast<const uint8_t*>(oem) + rule.offset;
+  switch (rule.width) {
+    case Width::kU8:
+      return *at;
+    case Width::kU16:
+      return static_cast<uint16_t>(at[0] | at[1] << 8);
+    case Width::kI16:
+      return static_cast<int16_t>(at[0] | at[1] << 8);
+  }
+  return 0;
+}
+
+void WriteField(OEMDEV* oem, const RangeRule& rule, int value) {
+  auto* at = reinterpret_cast<uint8_t*>(oem) + rule.offset;
+  at[0] = static_cast<uint8_t>(value);
+  if (rule.width != Width::kU8) at[1] = static_cast<uint8_t>(value >> 8);
+}
+
+bool CopiesRange(const JOBLIMITS& l, int* low, int* high) {
+  *low = 1;
+  *high = l.desc != nullptr && l.desc->CopiesMax > 0 ? l.desc->CopiesMax : 9999;
+  return true;
+}
+bool DuplexRange(const JOBLIMITS&, int* low, int* high) {
+  *low = 1;
+  *high = 3;
+  return true;
+}
+bool OrientationRange(const JOBLIMITS&, int* low, int* high) {
+  *low = 1;
+  *high = 2;
+  return true;
+}
+bool ScaleRange(const JOBLIMITS&, int* low, int* high) {
+  *low = 25;
+  *high = 400;
+  return true;
+}
+bool NupRange(const JOBLIMITS&, int* low, int* high) {
+  *low = 0;
+  *high = 9;
+  return true;
+}
+template <int I, bool Inch>
+bool ShiftRange(const JOBLIMITS& l, int* low, int* high) {
+  *low = Inch ? l.shifts->minimumInch[I] : l.shifts->minimum[I];
+  *high = Inch ? l.shifts->maximumInch[I] : l.shifts->maximum[I];
+  return true;
+}
+bool KnownPaper(const JOBLIMITS& l, int id) {
+  return id == kUserPaper || (id > 0 && l.desc != nullptr && IsKnownPaperId(l.desc, l.printer, id));
+}
+
+#define FIELD_AT(f) L## #f, offsetof(OEMDEV, f)
+
+const RangeRule kRules[] = {
+    {FIELD_AT(nCopies), Width::kU16, CopiesRange, nullptr, true},
+    {FIELD_AT(nDuplex), Width::kU8, DuplexRange, nullptr, false},
+    {FIELD_AT(nOrientation), Width::kU8, OrientationRange, nullptr, false},
+    {FIELD_AT(nPaperSize), Width::kI16, nullptr, KnownPaper, false},
+    {FIELD_AT(nScale), Width::kI16, ScaleRange, nullptr, false},
+    {FIELD_AT(nNup), Width::kU8, NupRange, nullptr, false},
+    {FIELD_AT(nFrontImgShiftX), Width::kI16, ShiftRange<0, false>, nullptr, false},
+    {FIELD_AT(nFrontImgShiftY), Width::kI16, ShiftRange<1, false>, nullptr, false},
+    {FIELD_AT(nBackImgShiftX), Width::kI16, ShiftRange<2, false>, nullptr, false},
+    {FIELD_AT(nBackImgShiftY), Width::kI16, ShiftRange<3, false>, nullptr, false},
+    {FIELD_AT(nFrontImgShiftX_Inch), Width::kI16, ShiftRange<0, true>, nullptr, false},
+    {FIELD_AT(nFrontImgShiftY_Inch), Width::kI16, ShiftRange<1, true>, nullptr, false},
+    {FIELD_AT(nBackImgShiftX_Inch), Width::kI16, ShiftRange<2, true>, nullptr, false},
+    {FIELD_AT(nBackImgShiftY_Inch), Width::kI16, ShiftRange<3, true>, nullptr, false},
+};
+
+#undef FIELD_AT
+
+// Puts one field in range; true when it changed.
+bool CheckField(OEMDEV* oem, const RangeRule& rule, const JOBLIMITS& limits) {
+  const int value = ReadField(oem, rule);
+  int low = 0, high = 0;
+  if (rule.range != nullptr) {
+    if (!rule.range(limits, &low, &high) || (value >= low && value <= high)) return false;
+  } else if (rule.known(limits, value)) {
+    return false;
+  }
+  int fixed = ReadField(limits.defaults, rule);
+  if (rule.clamp) fixed = value < low ? low : high;
+  WriteField(oem, rule, fixed);
+  RenderTrace(L"the job's %ls %d is out of range; %d is used", rule.name, value, fixed);
+  return true;
+}
+
+}  // namespace
+
+JobSettingsResult CheckJobSettings(OEMDEV* oem, const JOBLIMITS& limits) {
+  if (!IsValidOEMDev(nullptr, nullptr, oem)) {
+    // Not this model's record, or damaged: nothing in it can be trusted.
+    *oem = *limits.defaults;
+    UpdateOEMDevChecksum(oem);
+    RenderTrace(L"the job's private settings are not valid (header, size, model or checksum); the model's defaults "
+                L"are used");
+    return JobSettingsResult::kReplaced;
+  }
+  bool changed = false;
+  for (const RangeRule& rule : kRules) changed = CheckField(oem, rule, limits) || changed;
+  // Texts cut to their fields, lengths and counts within their arrays; the
+  // checksum is fresh afterwards.
+  SanitizeOEMDev(oem);
+  return changed ? JobSettingsResult::kCorrected : JobSettingsResult::kKept;
+}
