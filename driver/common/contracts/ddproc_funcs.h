@@ -67,6 +67,13 @@ using PFN_DDProc_OptionRequest_USB = BOOL(WINAPI*)(HANDLE printer, USBSTATUS_TAB
 using PFN_DDProc_InputTrayStatus_USB = BOOL(WINAPI*)(HANDLE printer, USBSTATUS_TABLE* table, int count,
                                                      TRAYSTATUS_ITEM* items);
 
+// The read-only information tables, for callers outside the driver set.
+using PFN_MIB_ModelCheckInfo = const void*(WINAPI*)();
+using PFN_MIB_OptionReqInfo = const void*(WINAPI*)();
+using PFN_MIB_MrkSupReqInfo = const void*(WINAPI*)();
+using PFN_MIB_OvlReqInfo = const void*(WINAPI*)();
+using PFN_MIB_CMProfReqInfo = const void*(WINAPI*)();
+
 // The 26 bound entries in binding order. The five information-table exports
 // of ZEPLOR_D serve callers outside the driver set and are not bound.
 #define ZEPLOR_DDPROC_ENTRIES(X)    \
@@ -96,6 +103,15 @@ using PFN_DDProc_InputTrayStatus_USB = BOOL(WINAPI*)(HANDLE printer, USBSTATUS_T
   X(DDProc_IsSupportModel_USB)      \
   X(DDProc_OptionRequest_USB)       \
   X(DDProc_InputTrayStatus_USB)
+
+// The five exports no library of the set binds; with the list above they
+// are every name ZEPLOR_D exports.
+#define ZEPLOR_DDPROC_INFO_EXPORTS(X) \
+  X(MIB_ModelCheckInfo)              \
+  X(MIB_OptionReqInfo)               \
+  X(MIB_MrkSupReqInfo)               \
+  X(MIB_OvlReqInfo)                  \
+  X(MIB_CMProfReqInfo)
 
 // Each entry is null while not bound; every caller tests it first.
 struct DDPROCFUNCS {

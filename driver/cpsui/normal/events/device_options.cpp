@@ -8,29 +8,13 @@
 
 #include "cpsui/normal/attach/module.h"
 #include "common/contracts/ddproc_funcs.h"
+#include "common/contracts/ddproc_records.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/devaccess/dxlk_exports.h"
 #include "common/devaccess/printer_queue.h"
 #include "common/devoption/devoption_list.h"
 #include "common/loader/sibling_path.h"
 
-// The request records that ZEPLOR_D fills, laid out as it reads them.
-struct OPTIONREQ_ITEM {
-  char keyword[32];
-  char value[32];
-};
-struct TRAYSTATUS_ITEM {
-  char tray[32];
-  char size[32];
-  char direction[32];
-  char mediaType[32];
-  char weight[32];
-  char colour[32];
-  char punch[32];
-  int32_t valid;
-};
-static_assert(sizeof(OPTIONREQ_ITEM) == 64);
-static_assert(sizeof(TRAYSTATUS_ITEM) == 228);
 
 namespace {
 

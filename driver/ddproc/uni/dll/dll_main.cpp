@@ -1,0 +1,14 @@
+// The entry point of ZEPLOR_D.DLL: the library's state lives from process
+// attach to process detach; threads change nothing.
+#include <windows.h>
+
+#include "ddproc/uni/frame/library_state.h"
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+  if (reason == DLL_PROCESS_ATTACH) {
+    AttachDeviceLibrary(instance);
+  } else if (reason == DLL_PROCESS_DETACH) {
+    DetachDeviceLibrary(reserved != nullptr);
+  }
+  return TRUE;
+}

@@ -1,0 +1,13 @@
+// The exports that carry no logic of their own.
+#include "ddproc/uni/frame/ddproc_exports.h"
+
+// Network communication with the device is available.
+extern "C" BOOL WINAPI DDProc_IsEnableBdcLib() { return TRUE; }
+
+// The library contributes no device-dependent feature rows or settings; the
+// second name of this entry point is DDProc_FeatureNameValuePtr.
+extern "C" OPTIONITEM* WINAPI DDProc_FeatureNameItemTable(const void*, BOOL) { return nullptr; }
+
+// The device-dependent dialogs are not part of this build: every page and
+// dialog handles its messages itself.
+extern "C" INT_PTR WINAPI DDProc_DlgProc(int, HWND, UINT, WPARAM, LPARAM, int32_t*) { return 0; }

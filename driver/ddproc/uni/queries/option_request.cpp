@@ -1,0 +1,108 @@
+#include "ddproc/uni/queries/option_request.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "ddproc/uni/frame/ddproc_exports.h"
+#include "ddproc/uni/frame/text_fields.h"
+#include "ddproc/uni/snmp/oid_text.h"
+#include "ddproc/uni/snmp/snmp_api_table.h"
+
+bool VariantApplies(const OPTIONREQ_VARIANT& variant, const SnmpAnswer& answer) {
+  switch (variant.kind) {
+    case kCompareAnswered:
+      return answer.requestOk && answer.errorStatus == 0;
+    case kCompareInteger: {
+      char* end = nullptr;
+      long expected = std::strtol(variant.expected, &end, 10);
+      return answer.HasInteger() && end != variant.expected && answer.number == expected;
+    }
+    case kCompareText:
+      return answer.HasText() && answer.errorStatus == 0 && answer.text == variant.expected;
+    case kCompareOid: {
+      if (!answer.requestOk || answer.errorStatus != 0 || answer.errorIndex != 0 ||
+          answer.type != ASN_OBJECTIDENTIFIER) {
+        return false;
+      }
+      UINT arcs[kMaxTextArcs];
+      size_t count = 0;
+      return ParseOidText(variant.expected, arcs, kMaxTextArcs, &count) && count == answer.arcs.size() &&
+             std::memcmp(arcs, answer.arcs.data(), count * sizeof(UINT)) == 0;
+    }
+    default:
+      return false;
+  }
+}
+
+const char* AnswerOptionRule(SnmpQuerySession& session, const OPTIONREQ_RULE& rule) {
+  for (int32_t i = 0; i < rule.variantCount; ++i) {
+    const OPTIONREQ_VARIANT& variant = rule.variants[i];
+    if (variant.baseOid[0] == '\0') return variant.value;
+    if (variant.suffix[0] == '\0') return nullptr;
+    SnmpAnswer answer = session.Get(variant.baseOid, variant.suffix);
+    if (!answer.requestOk) return nullptr;
+    if (VariantApplies(variant, answer)) return variant.value;
+  }
+  return nullptr;
+}
+
+namespace {
+
+const OPTIONREQ_RULE* FindRule(const char* keyword) {
+  const OPTIONREQ_INFO& info = OptionReqInfo();
+  for (uint64_t i = 0; i < info.ruleCount; ++i) {
+    if (_stricmp(info.rules[i].keyword, keyword) == 0) return &info.rules[i];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+extern "C" BOOL WINAPI DDProc_OptionRequest(const char* host, int count, OPTIONREQ_ITEM* items) {
+  if (!MIB_IsApiBound()) return FALSE;
+  if (host == nullptr || items == nullptr || count < 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
+  if (!session.open()) return FALSE;
+  for (int i = 0; i < count; ++i) {
+    OPTIONREQ_ITEM& item = items[i];
+    std::memset(item.value, 0, sizeof item.value);
+    char keyword[sizeof item.keyword];
+    CopyTextField(keyword, item.keyword);
+    const OPTIONREQ_RULE* rule = FindRule(keyword);
+    if (rule == nullptr) continue;
+    const char* value = AnswerOptionRule(session, *rule);
+    if (value != nullptr) CopyTextField(item.value, value);
+  }
+  return TRUE;
+}
+
+extern "C" BOOL WINAPI MIB_IsAccessOK(const char* host) {
+  if (!MIB_IsApiBound()) return FALSE;
+  if (host == nullptr || host[0] == '\0') {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  SnmpQuerySession session(host, kAccessTimeoutMs, kAccessRetries);
+  return session.open() && session.Get(".1.3.6.1.2.1.1.2", ".0").requestOk;
+}
+
+// Makes no query: the option request's OpMachine row tells the model apart.
+extern "C" BOOL WINAPI MIB_IsModelOK(const char* host) {
+  if (host == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  return MIB_IsApiBound();
+}
+
+extern "C" BOOL WINAPI DDProc_IsCommunicateDevice(const char* host, int* modelOk) {
+  if (!MIB_IsAccessOK(host)) return FALSE;
+  if (modelOk != nullptr) *modelOk = MIB_IsModelOK(host);
+  return TRUE;
+}
+
+extern "C" const void* WINAPI MIB_OptionReqInfo() { return &OptionReqInfo(); }
+extern "C" const void* WINAPI MIB_ModelCheckInfo() { return &ModelCheckInfo(); }

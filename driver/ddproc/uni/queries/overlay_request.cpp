@@ -1,0 +1,64 @@
+// The overlays stored in the device.
+#include <cstring>
+#include <vector>
+
+#include "ddproc/uni/frame/ddproc_exports.h"
+#include "ddproc/uni/queries/device_tables.h"
+#include "ddproc/uni/snmp/snmp_api_table.h"
+#include "ddproc/uni/snmp/snmp_get.h"
+
+namespace {
+
+struct OverlayColumns {
+  char path[256];
+  char text[256];
+  char kind[256];
+};
+constexpr OverlayColumns kOverlayColumns = {OVERLAY_COLUMN(3), OVERLAY_COLUMN(4), OVERLAY_COLUMN(5)};
+
+// The entries found, or false when a request failed.
+bool WalkOverlays(SnmpQuerySession& session, int32_t storageKind, std::vector<OVERLAYENTRY>* found) {
+  for (int32_t index = 1; index <= kLastTableIndex; ++index) {
+    char suffix[16];
+    IndexSuffix(index, suffix);
+    SnmpAnswer path = session.Get(OVERLAY_COLUMN(3), suffix);
+    if (!path.requestOk) return false;
+    if (!path.HasText() || path.errorStatus != 0 || path.text.empty()) return true;
+    SnmpAnswer kind = session.Get(OVERLAY_COLUMN(2), suffix);
+    if (!kind.requestOk) return false;
+    if (!kind.HasInteger() || kind.number != storageKind) continue;
+    SnmpAnswer text = session.Get(OVERLAY_COLUMN(4), suffix);
+    if (!text.requestOk) return false;
+    OVERLAYENTRY entry{};
+    FillOverlayEntry(path.text.c_str(), text.HasText() && text.errorStatus == 0 ? text.text.c_str() : "", &entry);
+    found->push_back(entry);
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" OverlayInfo* WINAPI MIB_OverlayRequest(const char* host, int kind) {
+  if (!MIB_IsApiBound()) return nullptr;
+  if (host == nullptr || (kind != 0 && kind != 1)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
+  if (!session.open()) return nullptr;
+  std::vector<OVERLAYENTRY> found;
+  if (!WalkOverlays(session, kind == 0 ? 1 : 2, &found)) return nullptr;
+  auto* block = static_cast<OverlayInfo*>(LocalAlloc(LPTR, sizeof(OverlayInfo) + found.size() * sizeof(OVERLAYENTRY)));
+  if (block == nullptr) return nullptr;
+  block->count = static_cast<uint32_t>(found.size());
+  block->entries = reinterpret_cast<OVERLAYENTRY*>(block + 1);
+  if (!found.empty()) std::memcpy(block->entries, found.data(), found.size() * sizeof(OVERLAYENTRY));
+  return block;
+}
+
+// One release for both result blocks (and the own SNMP client's memory).
+extern "C" void WINAPI MIB_FreeOverlayInfo(OverlayInfo* block) {
+  if (block != nullptr) LocalFree(block);
+}
+
+extern "C" const void* WINAPI MIB_OvlReqInfo() { return &kOverlayColumns; }

@@ -1,0 +1,67 @@
+// The marker-supply request of the consumables dialog.
+#include <cstring>
+
+#include "ddproc/uni/frame/ddproc_exports.h"
+#include "ddproc/uni/frame/text_fields.h"
+#include "ddproc/uni/queries/supply_table.h"
+#include "ddproc/uni/snmp/snmp_api_table.h"
+#include "ddproc/uni/snmp/snmp_get.h"
+
+namespace {
+
+const MRKSUP_ROW* FindSupplyRow(const char* name) {
+  const MRKSUP_ROW* rows = SupplyTable();
+  for (int i = 0; i < kSupplyRows; ++i) {
+    if (_stricmp(rows[i].name, name) == 0) return &rows[i];
+  }
+  return nullptr;
+}
+
+void AnswerSupply(SnmpQuerySession& session, const MRKSUP_ROW& row, MRKSUP_ITEM* item) {
+  if (row.kind == kSupplyNone) return;
+  if (row.kind == kSupplyNotAsked) {
+    item->kind = kSupplyNotAsked;
+    return;
+  }
+  const MRKSUP_OBJECTS& objects = SupplyObjects();
+  SnmpAnswer maximum = session.Get(objects.maxCapacity, row.suffix);
+  if (!maximum.HasInteger()) return;
+  SnmpAnswer level = session.Get(objects.level, row.suffix);
+  if (!level.HasInteger()) return;
+  if (row.kind == kSupplyPercent) {
+    int32_t percent = SupplyPercent(maximum.number, level.number);
+    if (percent < 0) return;
+    item->kind = kSupplyPercent;
+    item->value = percent;
+    item->colour = row.colour;
+  } else if (row.kind == kSupplyStatus) {
+    item->kind = kSupplyStatus;
+    item->value = SupplyStatusCode(level.number, row.statusVariant != 0);
+  }
+}
+
+}  // namespace
+
+extern "C" BOOL WINAPI MIB_MrkSupRequest(const char* host, int count, MRKSUP_ITEM* items) {
+  if (!MIB_IsApiBound()) return FALSE;
+  if (host == nullptr || items == nullptr || count < 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
+  if (!session.open()) return FALSE;
+  for (int i = 0; i < count; ++i) {
+    MRKSUP_ITEM& item = items[i];
+    item.kind = item.value = 0;
+    item.colour = 0;
+    char name[sizeof item.name];
+    CopyTextField(name, item.name);
+    const MRKSUP_ROW* row = FindSupplyRow(name);
+    if (row == nullptr) return FALSE;
+    AnswerSupply(session, *row, &item);
+  }
+  return TRUE;
+}
+
+extern "C" const void* WINAPI GET_MrkSupItemList() { return SupplyTable(); }
+extern "C" const void* WINAPI MIB_MrkSupReqInfo() { return &SupplyObjects(); }

@@ -1,0 +1,34 @@
+// The marker supplies the consumables dialog lists and how each is asked.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+struct MRKSUP_ROW {
+  char name[32];
+  int32_t kind;        // 0 not available, 1 level in percent, 2 status, 3 not queried; 999 ends the table
+  int32_t indent;      // the dialog indents the row's label
+  int32_t statusVariant;
+  char suffix[32];     // appended to the two supply objects
+  COLORREF colour;
+};
+static_assert(sizeof(MRKSUP_ROW) == 80);
+
+inline constexpr int32_t kSupplyTableEnd = 999;
+inline constexpr int kSupplyRows = 13;
+
+// prtMarkerSuppliesMaxCapacity and prtMarkerSuppliesLevel.
+struct MRKSUP_OBJECTS {
+  char maxCapacity[256];
+  char level[256];
+};
+
+const MRKSUP_ROW* SupplyTable();
+const MRKSUP_OBJECTS& SupplyObjects();
+
+// The percent of a level: rounded level * 100 / maximum; for a maximum of 0
+// or below, 0 for a level below 1 and 100 otherwise. -1 when outside 0..100.
+int32_t SupplyPercent(int32_t maximum, int32_t level);
+// The status code of a status row's level.
+int32_t SupplyStatusCode(int32_t level, bool statusVariant);
