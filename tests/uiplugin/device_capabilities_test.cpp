@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/devoption/devoption_list.h"
 #include "common/plugin_devmode/printer_forms.h"
 #include "common/plugin_devmode/printer_values.h"
 #include "ui_host_fixture.h"
@@ -131,12 +132,32 @@ TEST_F(DeviceCapabilitiesTest, SmallAnswers) {
   ASSERT_TRUE(WritePrinterDword(printer_, L"LDCol", 1));
   EXPECT_EQ(Ask(DC_COLLATE, nullptr, 0, &result), S_OK);
   EXPECT_EQ(result, 1u);
-  EXPECT_EQ(Ask(DC_STAPLE, nullptr, 0, &result), S_OK);
-  EXPECT_EQ(result, static_cast<DWORD>(TestModel().desc->DevStaple));
   EXPECT_EQ(Ask(DC_COLORDEVICE, nullptr, 0, &result), S_OK);
   EXPECT_EQ(result, static_cast<DWORD>(TestModel().desc->ColorDevice));
   EXPECT_EQ(Ask(DC_PRINTRATEPPM, nullptr, 0, &result), S_OK);
-  EXPECT_EQ(Ask(DC_BINS, nullptr, 3, &result), E_NOTIMPL);
+}
+
+// ZEPLOR_D answers the capabilities that follow the installed options.
+TEST_F(DeviceCapabilitiesTest, InstalledOptionsAnswerStapleAndBins) {
+  ASSERT_EQ(TestModel().desc->DevStaple, 1);
+  struct Case {
+    const char* outTray;
+    const char* tray2;
+    DWORD staple;
+    DWORD bins;  // automatic, tray 1, bypass, and tray 2 when installed
+  } cases[] = {{"DisOpOutTray1", "DisOpInTray2", 0, 3}, {"EnaOpOutTray1", "EnaOpInTray2", 1, 4}};
+  for (const Case& c : cases) {
+    opt_ = TestModel().defaultDevOption;
+    ASSERT_TRUE(SetDevOptionValue(&opt_, TestModel().optionList, "OpOutTray1", c.outTray));
+    ASSERT_TRUE(SetDevOptionValue(&opt_, TestModel().optionList, "OpInTray2", c.tray2));
+    SetPrinterDataW(printer_, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(&opt_),
+                    sizeof opt_);
+    DWORD result = 99;
+    EXPECT_EQ(Ask(DC_STAPLE, nullptr, 0, &result), S_OK);
+    EXPECT_EQ(result, c.staple) << c.outTray;
+    EXPECT_EQ(Ask(DC_BINS, nullptr, 3, &result), S_OK);
+    EXPECT_EQ(result, c.bins) << c.tray2;
+  }
 }
 
 }  // namespace
