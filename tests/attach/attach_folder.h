@@ -4,11 +4,13 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "dproc/uni/model/attach/test_exports.h"
+#include "attach_view.h"
+#include "dproc/uni/model/attach/ui_library.h"
 
 class AttachFolder {
  public:
@@ -43,9 +45,32 @@ class AttachFolder {
   bool ok_ = true;
 };
 
-// The attach's results of a loaded library.
-inline const UIATTACHVIEW* AttachViewOf(HMODULE library) {
-  auto view = reinterpret_cast<PFN_ZeplorTest_AttachView>(
-      reinterpret_cast<void*>(GetProcAddress(library, "ZeplorTest_AttachView")));
-  return view != nullptr ? view() : nullptr;
-}
+// The user-interface library's attach, run by its core in this program for a
+// library file laid out in a folder: the file is mapped without running its
+// entry point, and the core attaches as that module, finding its siblings
+// and data files beside it. The detach runs when the object goes.
+class CoreAttach {
+ public:
+  explicit CoreAttach(const std::wstring& libraryPath)
+      : image_(LoadLibraryExW(libraryPath.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES)) {
+    if (image_ != nullptr) AttachUiLibrary(image_);
+  }
+  ~CoreAttach() { Detach(); }
+  CoreAttach(const CoreAttach&) = delete;
+  CoreAttach& operator=(const CoreAttach&) = delete;
+
+  HMODULE image() const { return image_; }
+  // The attach's results; null when the library file could not be mapped.
+  const UIATTACHVIEW* view() const { return image_ != nullptr ? CoreAttachView() : nullptr; }
+  // Runs the detach and unmaps the file: FreeLibrary's answer.
+  BOOL Detach() {
+    if (image_ == nullptr) return FALSE;
+    DetachUiLibrary(false);
+    const BOOL freed = FreeLibrary(image_);
+    image_ = nullptr;
+    return freed;
+  }
+
+ private:
+  HMODULE image_;
+};

@@ -1,6 +1,7 @@
 // ZEPLOR_U's attach fills the description, texts, option names, message
 // blocks and version texts from the data files beside it and binds ZEPLOR_D
-// by name; its detach releases everything again.
+// by name; its detach releases everything again. The attach runs in this
+// program from the library's core, as the library laid out in a folder.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -9,9 +10,11 @@
 #include <cstring>
 #include <cwchar>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "attach_folder.h"
+#include "common/contracts/dproc_funcs.h"
 #include "common/cipher/encrypt_setting.h"
 #include "process_memory.h"
 #include "common/devdesc/devdesc.h"
@@ -51,9 +54,7 @@ const DISPSTRTBL* DispRow(const DISPSTRTBL* table, const char* key) {
 }
 
 using ErrorTextFn = const char*(WINAPI*)(DWORD);
-ErrorTextFn SettingsErrorText(HMODULE library) {
-  return reinterpret_cast<ErrorTextFn>(reinterpret_cast<void*>(GetProcAddress(library, "SPRINST_GetErrorMsg")));
-}
+ErrorTextFn SettingsErrorText() { return &SPRINST_GetErrorMsg; }
 
 class InstalledLibrary : public ::testing::Test {
  protected:
@@ -64,18 +65,14 @@ class InstalledLibrary : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_TRUE(folder_->ok());
-    library_ = LoadLibraryW(folder_->Path(L"ZEPLOR_U.DLL").c_str());
-    ASSERT_NE(library_, nullptr) << GetLastError();
-    view_ = AttachViewOf(library_);
+    core_ = std::make_unique<CoreAttach>(folder_->Path(L"ZEPLOR_U.DLL"));
+    ASSERT_NE(core_->image(), nullptr) << GetLastError();
+    view_ = core_->view();
     ASSERT_NE(view_, nullptr);
   }
-  void TearDown() override {
-    if (library_ != nullptr) {
-      FreeLibrary(library_);
-    }
-  }
+  void TearDown() override { core_.reset(); }
   static inline AttachFolder* folder_ = nullptr;
-  HMODULE library_ = nullptr;
+  std::unique_ptr<CoreAttach> core_;
   const UIATTACHVIEW* view_ = nullptr;
 };
 
@@ -187,7 +184,7 @@ TEST_F(InstalledLibrary, FillsThePageTablesFromTheModelData) {
 TEST_F(InstalledLibrary, ReadsTheResultTextsOfTheOpenInterfaceAndTheSettingsExchange) {
   ASSERT_NE(view_->deviceMessageCaption, nullptr);
   EXPECT_STREQ(view_->deviceMessageCaption, L"Printer Authentication");
-  auto text = SettingsErrorText(library_);
+  auto text = SettingsErrorText();
   ASSERT_NE(text, nullptr);
   EXPECT_STREQ(text(7), "The settings file cannot be read.");
   EXPECT_STREQ(text(14), "A personal value in the file is not valid.");
@@ -218,14 +215,14 @@ TEST(IncompleteOpenInterface, IsNotKept) {
   AttachFolder folder(L"attach_partial_o",
                       {{L"ZEPLOR_U.DLL", L"ZEPLOR_U.DLL"}, {L"zeplor_o_stub\\partial\\ZEPLOR_O.DLL", L"ZEPLOR_O.DLL"}});
   ASSERT_TRUE(folder.ok());
-  HMODULE library = LoadLibraryW(folder.Path(L"ZEPLOR_U.DLL").c_str());
-  ASSERT_NE(library, nullptr);
-  const UIATTACHVIEW* view = AttachViewOf(library);
+  CoreAttach core(folder.Path(L"ZEPLOR_U.DLL"));
+  ASSERT_NE(core.image(), nullptr);
+  const UIATTACHVIEW* view = core.view();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->openInterfaceModule, nullptr);
   EXPECT_EQ(view->dxlk->DXLKLogin, nullptr);
   EXPECT_EQ(GetModuleHandleW(folder.Path(L"ZEPLOR_O.DLL").c_str()), nullptr);
-  EXPECT_TRUE(FreeLibrary(library));
+  EXPECT_TRUE(core.Detach());
 }
 
 TEST_F(InstalledLibrary, DetachUnloadsTheSiblings) {
@@ -233,21 +230,24 @@ TEST_F(InstalledLibrary, DetachUnloadsTheSiblings) {
   for (const std::wstring& file : siblings) {
     EXPECT_NE(GetModuleHandleW(folder_->Path(file).c_str()), nullptr) << std::string(file.begin(), file.end());
   }
-  FreeLibrary(library_);
-  library_ = nullptr;
+  core_->Detach();
   for (const std::wstring& file : siblings) {
     EXPECT_EQ(GetModuleHandleW(folder_->Path(file).c_str()), nullptr) << std::string(file.begin(), file.end());
   }
 }
 
 TEST_F(InstalledLibrary, LoadAndUnloadInALoopDoesNotGrow) {
-  FreeLibrary(library_);
-  library_ = nullptr;
+  // The library itself, loaded and unloaded as a host does: its own entry
+  // point attaches and detaches.
+  core_.reset();
   const std::wstring path = folder_->Path(L"ZEPLOR_U.DLL");
   auto cycle = [&] {
     HMODULE library = LoadLibraryW(path.c_str());
     ASSERT_NE(library, nullptr);
-    ASSERT_NE(AttachViewOf(library)->devDesc, nullptr);
+    // The locale's paper keyword is there only when the attach read the description.
+    auto defaultPaperKey = ZEPLOR_BIND_DPROC(library, Prc_GetDefaultInPaperKey);
+    ASSERT_NE(defaultPaperKey, nullptr);
+    ASSERT_GT(defaultPaperKey(nullptr, 0), 1u);
     FreeLibrary(library);
   };
   for (int i = 0; i < 3; ++i) {
@@ -280,9 +280,9 @@ TEST_F(InstalledLibrary, LoadAndUnloadInALoopDoesNotGrow) {
 TEST(BareFolder, AttachesWithNothingBesideItAndKeepsTheCompiledValues) {
   AttachFolder folder(L"attach_bare", {{L"ZEPLOR_U.DLL", L"ZEPLOR_U.DLL"}});
   ASSERT_TRUE(folder.ok());
-  HMODULE library = LoadLibraryW(folder.Path(L"ZEPLOR_U.DLL").c_str());
-  ASSERT_NE(library, nullptr);
-  const UIATTACHVIEW* view = AttachViewOf(library);
+  CoreAttach core(folder.Path(L"ZEPLOR_U.DLL"));
+  ASSERT_NE(core.image(), nullptr);
+  const UIATTACHVIEW* view = core.view();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->devDesc, nullptr);
   EXPECT_EQ(view->imageModule, nullptr);
@@ -306,25 +306,24 @@ TEST(BareFolder, AttachesWithNothingBesideItAndKeepsTheCompiledValues) {
   EXPECT_STREQ(view->overlayTexts->noWatermark, L"<None>");
   EXPECT_STREQ(view->copyProtectStrings[15].option.head.keyword, "CPE_MachineSetting8");
   EXPECT_EQ(view->deviceMessageCaption, nullptr);
-  auto text = SettingsErrorText(library);
+  auto text = SettingsErrorText();
   ASSERT_NE(text, nullptr);
   EXPECT_STREQ(text(0), "");  // never null, empty without texts
-  EXPECT_TRUE(FreeLibrary(library));
+  EXPECT_TRUE(core.Detach());
 }
 
 TEST(RenamedLibrary, FindsTheDeviceLibraryBesideItWhateverItsOwnName) {
   AttachFolder folder(L"attach_renamed", {{L"ZEPLOR_U.DLL", L"ZEPLOR_UI_RENAMED.DLL"},
                                           {L"zeplor_d_stub\\partial\\ZEPLOR_D.DLL", L"ZEPLOR_D.DLL"}});
   ASSERT_TRUE(folder.ok());
-  HMODULE library = LoadLibraryW(folder.Path(L"ZEPLOR_UI_RENAMED.DLL").c_str());
-  ASSERT_NE(library, nullptr);
-  const UIATTACHVIEW* view = AttachViewOf(library);
+  CoreAttach core(folder.Path(L"ZEPLOR_UI_RENAMED.DLL"));
+  ASSERT_NE(core.image(), nullptr);
+  const UIATTACHVIEW* view = core.view();
   ASSERT_NE(view->ddprocModule, nullptr);
   // The partial stand-in lacks five names: only those entries stay null.
   EXPECT_EQ(CountBoundDDProcFuncs(view->ddproc), kDDProcEntryCount - 5);
   EXPECT_EQ(view->ddproc->DDProc_DlgProc, nullptr);
   EXPECT_NE(view->ddproc->DDProc_IsEnableBdcLib, nullptr);
-  FreeLibrary(library);
 }
 
 }  // namespace

@@ -20,14 +20,12 @@ struct DEVDMODE;
 struct DEVOPTION;
 struct DISPSTRTBL;
 struct OEMDEV;
-struct UIATTACHVIEW;
 
 // The library's own identity and records.
 using PFN_GetCompanyName = void(WINAPI*)(WCHAR* buffer, DWORD capacity);
 using PFN_FindOEMDevPtr = OEMDEV*(WINAPI*)(DEVMODEW* dm);
 using PFN_SetUIAesKeyInfo = void(WINAPI*)(HANDLE printer);
 using PFN_GetImgResInst = HMODULE(WINAPI*)();
-using PFN_ZeplorTest_AttachView = const UIATTACHVIEW*(WINAPI*)();
 
 // Display texts of the device data file.
 using PFN_SetDispStringSingle = BOOL(WINAPI*)(HINSTANCE module, const char* section, const char* key, WCHAR* dst,
@@ -96,7 +94,6 @@ using PFN_Popup_MiddleServerAuthenticDlg = PFN_Popup_AuthenticDlg;
   X(SetDispStringSingle)           \
   X(ReplaceDlgDispString)          \
   X(ReplaceDlgDispStringCmnItem)   \
-  X(ZeplorTest_AttachView)         \
   X(Prc_ResetDocDMode)             \
   X(Prc_ResetDevDMode)             \
   X(Prc_ResetDevOption)            \

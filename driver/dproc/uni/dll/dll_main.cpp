@@ -12,8 +12,6 @@ namespace __gnu_cxx {
 void __freeres();
 }
 
-HMODULE ZeplorUModule() { return UiLibrary().self; }
-
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     DisableThreadLibraryCalls(instance);

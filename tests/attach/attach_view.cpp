@@ -1,9 +1,8 @@
-// The test-only view of the attach's results.
-#include "dproc/uni/model/attach/test_exports.h"
+// The attach's results read from the core library's state.
+#include "attach_view.h"
 
 #include <cstring>
 
-#include "common/contracts/dproc_funcs.h"
 #include "dproc/uni/model/attach/colour_lists.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/attach/version_texts.h"
@@ -18,7 +17,7 @@
 #include "dproc/uni/printer/config/printer_option_tables.h"
 #include "dproc/uni/marks/stamps/stamp_option_tables.h"
 
-extern "C" const UIATTACHVIEW* WINAPI ZeplorTest_AttachView() {
+const UIATTACHVIEW* CoreAttachView() {
   static UIATTACHVIEW view;
   const UILIBRARY& ui = UiLibrary();
   std::memset(&view, 0, sizeof view);

@@ -1,5 +1,5 @@
-// A read-only view of what the attach built, exported for the tests that load
-// the library as a host would. Nothing in the driver set calls it.
+// What the attach built, gathered from the user-interface library's core
+// state into one record for the tests.
 #pragma once
 
 #include <windows.h>
@@ -65,4 +65,5 @@ struct UIATTACHVIEW {
   const DXLKFUNCS* dxlk;
 };
 
-using PFN_ZeplorTest_AttachView = const UIATTACHVIEW*(WINAPI*)();
+// The attach's results as they stand now.
+const UIATTACHVIEW* CoreAttachView();
