@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "cps/umode/pdev/hooks.h"
+#include "cps/umode/pdev/held_output.h"
 #include "common/render_pdev/render_pdev.h"
 
 namespace {
@@ -77,7 +78,10 @@ BOOL APIENTRY EndDocHook(SURFOBJ* pso, FLONG fl) {
   pdev->nDocPages = 0;
   pdev->nNupPages = 0;
   pdev->nOverlayPages = 0;
-  const BOOL result = CallHost<PFN_DrvEndDoc>(pdev, kSlotEndDoc, pso, fl);
+  BOOL result = CallHost<PFN_DrvEndDoc>(pdev, kSlotEndDoc, pso, fl);
+  // A job that asked to record a form but was never handed one printed as
+  // an ordinary job: its held output goes to the printer now.
+  if (!SendHeldOutput(pdev, pdevobj->hPrinter)) result = FALSE;
   // The form file belongs to the document: closed here whether or not the
   // job still says it records a form, so no handle outlives its job.
   if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr) CloseHandle(pdev->hFormFile);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cps/umode/pdev/escapes.h"
+#include "cps/umode/pdev/held_output.h"
 #include "cps/umode/pdev/hooks.h"
 #include "common/render_pdev/render_pdev.h"
 
@@ -41,6 +42,8 @@ LONG PrivateEscape(PDEVOBJ pdevobj, RENDER_PDEV* pdev, ULONG iEsc, ULONG cjIn, c
       if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr && pdev->hFormFile != handed)
         CloseHandle(pdev->hFormFile);
       pdev->hFormFile = handed;
+      // The job records a form: what it wrote before is not part of it.
+      DropHeldOutput(pdev);
       return 1;
     }
     case OEMESC_SUPPRESS_OUTPUT:

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <new>
 
+#include "cps/umode/pdev/held_output.h"
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "cps/umode/pdev/hook_table.h"
 #include "cps/umode/pdev/hooks.h"
@@ -228,8 +229,10 @@ void ResetPdevWorker(PDEVOBJ old_obj, PDEVOBJ new_obj) {
   RENDER_PDEV* to = RenderPdevOf(new_obj);
   if (from == nullptr || to == nullptr || from->bDocStarted != 1) return;
   CarryDocument(*from, to);
-  // The form file now belongs to the new record alone.
+  // The form file now belongs to the new record alone, and so does the
+  // output held back until the job knows whether it records a form.
   const_cast<RENDER_PDEV*>(from)->hFormFile = INVALID_HANDLE_VALUE;
+  MoveHeldOutput(from, to);
 
   const OEMDEV* a = JobOEMDev(old_obj);
   const OEMDEV* b = JobOEMDev(new_obj);
@@ -269,6 +272,7 @@ void DisablePdevWorker(PDEVOBJ pdevobj) {
   if (oem != nullptr && oem->bPassthruOff != 0 && pdev->hPalette != nullptr) DeleteRgbPalette(pdev->hPalette);
   if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr) CloseHandle(pdev->hFormFile);
   ReleaseJobAuthEntries(pdev);
+  DropHeldOutput(pdev);  // a document never ended: none of it is sent
   delete pdev;
   pdevobj->pdevOEM = nullptr;
 }

@@ -9,6 +9,7 @@
 
 #include "cps/umode/devmode/render_devmode.h"
 #include "cps/umode/inject/ps_inject.h"
+#include "cps/umode/pdev/held_output.h"
 #include "cps/umode/pdev/hook_table.h"
 #include "cps/umode/pdev/pdev_lifecycle.h"
 #include "common/render_pdev/render_pdev.h"
@@ -114,10 +115,13 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::WritePrinter(PDEVOBJ pdevobj, PVOID p
   if (oem == nullptr || oem->bCreateForm == 0)
     return ::WritePrinter(pdevobj->hPrinter, pBuf, cbBuffer, pcbWritten) && *pcbWritten == cbBuffer ? S_OK : E_FAIL;
 
-  // An overlay form being recorded: what comes before the form file is
-  // handed over at the first page is not part of the form.
+  // A job that asks to record an overlay form: until the form file is
+  // handed over at a page start its output is held back (dropped when the
+  // form file comes, printed when the document ends without one).
   const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
-  if (pdev == nullptr || pdev->hFormFile == INVALID_HANDLE_VALUE || pdev->hFormFile == nullptr) {
+  if (pdev == nullptr) return E_FAIL;
+  if (pdev->hFormFile == INVALID_HANDLE_VALUE || pdev->hFormFile == nullptr) {
+    if (!HoldOutput(pdev, pBuf, cbBuffer)) return E_OUTOFMEMORY;
     *pcbWritten = cbBuffer;
     return S_OK;
   }
