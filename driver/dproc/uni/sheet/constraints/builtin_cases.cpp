@@ -100,16 +100,21 @@ int Pass::CheckSpoolLayoutChoice(bool checking) {
   LAYOUTOPTIONS o{FindOptionRow(e.table, "DoubleSides", "Booklet"),
                   {FindOptionRow(e.table, "Nup_op", "2x2"), FindOptionRow(e.table, "Nup_op", "3x3"),
                    FindOptionRow(e.table, "Nup_op", "4x4")}};
-  auto markBooklet = [&](int32_t flag) {
-    if (o.booklet != nullptr) o.booklet->constrained = flag;
+  // Only the pass's own marking step writes the marks, after the rules'
+  // availability: a choice the rules made unavailable stays so, and the
+  // marks this case set in an earlier pass are cleared unless a rule holds.
+  auto mark = [&](OPTIONITEM* option) {
+    if (!checking && option != nullptr) option->constrained = 1;
   };
-  auto markPoster = [&](int32_t flag) {
-    for (OPTIONITEM* p : o.poster) {
-      if (p != nullptr) p->constrained = flag;
+  auto markBooklet = [&](int32_t) { mark(o.booklet); };
+  auto markPoster = [&](int32_t) {
+    for (OPTIONITEM* p : o.poster) mark(p);
+  };
+  if (!checking) {
+    for (OPTIONITEM* option : {o.booklet, o.poster[0], o.poster[1], o.poster[2]}) {
+      if (option != nullptr && !MarkedByRules(option)) option->constrained = 0;
     }
-  };
-  markBooklet(0);
-  markPoster(0);
+  }
   int32_t booklet = e.desc == nullptr ? 0 : e.desc->sw(DevSwitch::BookletPrint);
   bool posterFeature = e.desc != nullptr && e.desc->sw(DevSwitch::Poster) != 0;
   const OEMDEV* oem = in.oem;

@@ -153,6 +153,14 @@ void Pass::UpdateAvailability() {
   }
 }
 
+bool Pass::MarkedByRules(const OPTIONITEM* option) {
+  for (size_t i = 0; i < pairRow.size() && pairRow[i] >= 0; ++i) {
+    UIFEATURE& f = Row(pairRow[i]);
+    if (f.options != nullptr && RowOption(f.options, pairOption[i]) == option) return true;
+  }
+  return false;
+}
+
 void Pass::FillHints() {
   const CSTGROUP& g = Group(kGroupHint);
   for (int r = g.first; r < g.first + g.count; ++r) {

@@ -76,6 +76,9 @@ struct Pass {
   int ApplyBuiltinFollowUps(const FOLLOWUPLIST& list);
   void AddFollowUp(FOLLOWUPLIST* list, int32_t controlId, int32_t value);
 
+  // The option's mark was written by the rules' availability in this pass.
+  bool MarkedByRules(const OPTIONITEM* option);
+
   // Combo and list items whose data is one of the row's own option rows.
   const OPTIONITEM* ItemOption(const UIFEATURE& row, int32_t controlId, bool list, int index);
 };

@@ -1,0 +1,319 @@
+// Passes over the model's rules on a recording page: one kind of rule at a
+// time, then the built-in cases on a table of queue and host facts.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "common/devoption/devoption_list.h"
+#include "engine_fixture.h"
+
+namespace {
+
+constexpr int32_t kDoubleSidesCombo = 1286;
+constexpr int32_t kMediaTypeCombo = 1003;
+
+void SetInt16(OEMDEV& oem, int offset, int16_t value) {
+  std::memcpy(reinterpret_cast<uint8_t*>(&oem) + offset, &value, sizeof(value));
+}
+
+std::wstring Row(EngineFixture& f, MsgBlock block, int row) { return f.page.MessageRow(block, row); }
+
+// The texts joined as the pass joins them, escapes converted.
+std::wstring Joined(EngineFixture& f, MsgBlock block, std::initializer_list<int> rows) {
+  WCHAR text[1024] = {};
+  for (int row : rows) AppendHintLine(text, 1024, f.page.MessageRow(block, row));
+  ConvertNewlineEscapes(text);
+  return text;
+}
+
+struct ModelPass : testing::Test {
+  EngineFixture f;
+  void SetUp() override {
+    f.LoadModelRules();
+    f.opt.DisplayConstMsg = 1;
+  }
+  // The Layout page with its 2-sided combo.
+  int OnLayoutPage() {
+    f.page.pageId = 101;
+    int row = f.Row("DoubleSides");
+    f.ShowCombo(row);
+    return row;
+  }
+  // The automatic tray holds `media` (the detailed media of the model).
+  void AutoTrayMedia(const char* media) {
+    f.oem.nDefaultSource = 7;
+    OPTIONITEM* o = f.Option(f.Row("MediaType"), media);
+    ASSERT_NE(o, nullptr) << media;
+    SetInt16(f.oem, 160, static_cast<int16_t>(o->value));
+  }
+};
+
+}  // namespace
+
+// Prohibition: the previous pass marks the option, the user's pick of it is
+// put back with the refusal text, and the combo item carries its reason.
+TEST_F(ModelPass, ProhibitionRefusesAMarkedChoice) {
+  int row = OnLayoutPage();
+  f.SetDevOption("OpDuplex", "DisOpDuplex");
+  f.oem.nDuplex = 1;
+  ASSERT_EQ(f.Pass(0), kPassDone);
+  EXPECT_TRUE(f.page.boxes.empty());
+  EXPECT_EQ(f.Option(row, "Duplex")->constrained, 1);
+  EXPECT_EQ(f.Option(row, "Booklet")->constrained, 1);
+  EXPECT_EQ(f.Option(row, "Simplex")->constrained, 0);
+  EXPECT_EQ((f.page.itemReasons[{kDoubleSidesCombo, 2}]), std::vector<int>{402});
+  EXPECT_EQ((f.page.itemReasons[{kDoubleSidesCombo, 3}]), std::vector<int>{403});
+
+  f.oem.nDuplex = 2;  // the user picks 2-sided
+  EXPECT_EQ(f.Pass(kDoubleSidesCombo), kPassRefused);
+  ASSERT_EQ(f.page.boxes.size(), 1u);
+  EXPECT_EQ(f.page.boxes[0].caption, Row(f, MsgBlock::Constraint, 0));
+  EXPECT_EQ(f.page.boxes[0].text, Joined(f, MsgBlock::Constraint, {1, 201}));
+  EXPECT_EQ(f.page.boxes[0].type, static_cast<UINT>(MB_ICONWARNING | MB_OK));
+}
+
+// Forced value: the change that forces another asks first; Yes applies, No
+// leaves every setting as it was and answers 100.
+TEST_F(ModelPass, ForcedChangeAsksAndAppliesOnlyOnYes) {
+  struct Case {
+    int answer;
+    int displayConstMsg;
+    int result;
+    uint8_t duplex;
+    size_t boxes;
+  };
+  const Case cases[] = {
+      {IDYES, 1, kPassDone, 1, 1},
+      {IDNO, 1, kPassDeclined, 2, 1},
+      {IDNO, 0, kPassDone, 1, 0},  // messages off: applied without a question
+  };
+  for (const Case& c : cases) {
+    EngineFixture g;
+    g.LoadModelRules();
+    g.opt.DisplayConstMsg = static_cast<int16_t>(c.displayConstMsg);
+    g.in.showMessages = c.displayConstMsg != 0;
+    g.page.answer = c.answer;
+    g.page.pageId = 100;
+    g.ShowCombo(g.Row("MediaType"));
+    g.oem.nDuplex = 2;
+    g.oem.nDefaultSource = 7;
+    SetInt16(g.oem, 160, static_cast<int16_t>(g.Option(g.Row("MediaType"), "Transparency")->value));
+    EXPECT_EQ(g.Pass(kMediaTypeCombo), c.result) << c.answer << " " << c.displayConstMsg;
+    EXPECT_EQ(g.oem.nDuplex, c.duplex) << c.answer << " " << c.displayConstMsg;
+    ASSERT_EQ(g.page.boxes.size(), c.boxes);
+    if (c.boxes == 1) {
+      EXPECT_EQ(g.page.boxes[0].caption, Row(g, MsgBlock::Change, 0));
+      EXPECT_EQ(g.page.boxes[0].text, Joined(g, MsgBlock::Change, {1, 202}));
+    }
+  }
+}
+
+// At initialisation nothing is asked: forced values go in silently and the
+// controls show them.
+TEST_F(ModelPass, InitialisationAppliesSilently) {
+  int row = OnLayoutPage();
+  // The page offers the choices it fills in (the byte after the mapped value).
+  struct Offered {
+    UIFEATURE& row;
+    void Set(uint8_t on) {
+      for (int i = 0; i < CountRowOptions(row.options); ++i) {
+        reinterpret_cast<uint8_t*>(RowOption(row.options, i))[sizeof(OPTIONITEM) + 4] = on;
+      }
+    }
+    ~Offered() { Set(0); }
+  } offered{f.At(row)};
+  offered.Set(1);
+  f.SetDevOption("OpDuplex", "DisOpDuplex");
+  f.oem.nDuplex = 2;
+  EXPECT_EQ(f.Pass(0), kPassDone);
+  EXPECT_TRUE(f.page.boxes.empty());
+  EXPECT_EQ(f.oem.nDuplex, 1);
+  const OPTIONITEM* simplex = f.Option(row, "Simplex");
+  ASSERT_TRUE(f.page.selected.count(kDoubleSidesCombo));
+  EXPECT_EQ(f.page.items[kDoubleSidesCombo][static_cast<size_t>(f.page.selected[kDoubleSidesCombo])],
+            reinterpret_cast<LPARAM>(simplex));
+}
+
+// Hint: a holding hint rule fills the hint lines of its feature's pages.
+TEST_F(ModelPass, HintFillsTheHintLines) {
+  OnLayoutPage();
+  f.oem.nDuplex = 3;
+  ASSERT_EQ(f.Pass(0), kPassDone);
+  EXPECT_EQ(f.page.hints[101], std::vector<int>{401});
+  f.oem.nDuplex = 1;
+  ASSERT_EQ(f.Pass(0), kPassDone);
+  EXPECT_TRUE(f.page.hints[101].empty());
+}
+
+// Disable and stop icon while a forced rule holds; the marks clear when it
+// no longer does.
+TEST_F(ModelPass, MarksClearWhenTheRuleNoLongerHolds) {
+  int row = OnLayoutPage();
+  f.page.controls.insert(1065);  // the 2-sided label
+  f.SetDevOption("OpDuplex", "DisOpDuplex");
+  ASSERT_EQ(f.Pass(0), kPassDone);
+  EXPECT_EQ(f.At(row).disabled, 1);
+  EXPECT_FALSE(f.page.enabled[kDoubleSidesCombo]);
+  EXPECT_FALSE(f.page.enabled[1065]);
+  EXPECT_TRUE(f.page.iconsShown[1113]);
+  EXPECT_EQ(f.page.iconReasons[1113], std::vector<int>{401});
+
+  f.SetDevOption("OpDuplex", "EnaOpDuplex");
+  ASSERT_EQ(f.Pass(0), kPassDone);
+  EXPECT_EQ(f.At(row).disabled, 0);
+  EXPECT_TRUE(f.page.enabled[kDoubleSidesCombo]);
+  EXPECT_FALSE(f.page.iconsShown[1113]);
+  EXPECT_EQ(f.Option(row, "Duplex")->constrained, 0);
+  EXPECT_TRUE((f.page.itemReasons[{kDoubleSidesCombo, 2}]).empty());
+}
+
+// Availability is recomputed per (feature, option): one holding rule of
+// several on the same option keeps it unavailable, with its reason.
+TEST_F(ModelPass, AvailabilityCarriesTheReasonOfTheHoldingRule) {
+  int row = OnLayoutPage();
+  AutoTrayMedia("Labels");
+  ASSERT_EQ(f.Pass(0), kPassDone);
+  EXPECT_EQ(f.Option(row, "Duplex")->constrained, 1);
+  EXPECT_EQ((f.page.itemReasons[{kDoubleSidesCombo, 2}]), std::vector<int>{405});
+  EXPECT_EQ((f.page.itemReasons[{kDoubleSidesCombo, 3}]), std::vector<int>{406});
+  AutoTrayMedia("Plain");
+  ASSERT_EQ(f.Pass(0), kPassDone);
+  EXPECT_EQ(f.Option(row, "Duplex")->constrained, 0);
+}
+
+// The staple position follows the binding edge: a question, then the
+// position the model's table names.
+TEST_F(ModelPass, StaplePositionFollowsTheBindingEdge) {
+  f.page.pageId = 101;
+  int staple = f.engine.table.roles.stapleOp;
+  ASSERT_GE(staple, 0);
+  f.ShowCombo(staple);
+  f.oem.bStaple = 1;
+  f.oem.nStapleMode = 5;  // 2 staples, left
+  f.oem.nBinding = 17;    // top
+  f.oem.nOutBin = 2;  // a finisher tray
+  EXPECT_EQ(f.Pass(1046), kPassDone);
+  ASSERT_EQ(f.page.boxes.size(), 1u);
+  EXPECT_NE(f.page.boxes[0].text.find(Joined(f, MsgBlock::Change, {113})), std::wstring::npos);
+  EXPECT_EQ(f.oem.nStapleMode, 7);
+  EXPECT_EQ(f.page.items[1047][static_cast<size_t>(f.page.selected[1047])],
+            reinterpret_cast<LPARAM>(f.Option(staple, "TwoStaplesTop")));
+  // Picking a position that does not fit the binding is refused.
+  f.page.boxes.clear();
+  f.oem.nBinding = 16;  // right
+  f.oem.nStapleMode = 5;
+  EXPECT_EQ(f.Pass(1047), kPassRefused);
+  ASSERT_EQ(f.page.boxes.size(), 1u);
+  EXPECT_EQ(f.page.boxes[0].text, Joined(f, MsgBlock::Constraint, {1, 112}));
+}
+
+// Booklet and poster against the queue and the host, on a table of facts.
+TEST(BuiltinCases, BookletAndPosterAgainstQueueAndHost) {
+  struct Case {
+    const char* what;
+    bool rawOnly, hostEmf, standalone, zoomAuto;
+    int32_t changed;
+    std::initializer_list<int> rows;  // refusal rows, empty: not refused
+  };
+  const Case cases[] = {
+      {"booklet, RAW-only queue", true, true, false, true, 1286, {1, 71}},
+      {"booklet, host spools RAW", false, false, false, true, 1286, {1, 70}},
+      {"booklet, manual zoom", false, true, false, false, 1286, {1, 72}},
+      {"booklet, EMF and auto zoom", false, true, false, true, 1286, {}},
+      {"poster, RAW-only queue", true, true, false, true, 1025, {31}},
+      {"poster, host spools RAW", false, false, false, true, 1025, {30}},
+      {"poster, manual zoom", false, true, false, false, 1025, {1, 72}},
+      {"poster, EMF and auto zoom", false, true, false, true, 1025, {}},
+      {"poster, RAW-only stand-alone", true, true, true, true, 1025, {}},
+  };
+  for (const Case& c : cases) {
+    EngineFixture f;
+    f.LoadModelRules();
+    f.page.pageId = 101;
+    f.page.facts.rawOnly = c.rawOnly;
+    f.page.hostEmf = c.hostEmf;
+    f.in.standalone = c.standalone;
+    f.oem.bScaleAuto = c.zoomAuto ? 1 : 0;
+    if (c.changed == 1286) {
+      f.oem.nDuplex = 3;
+    } else {
+      f.oem.bNup = 1;
+      f.oem.nNup = 8;
+    }
+    int result = f.Pass(c.changed);
+    if (c.rows.size() == 0) {
+      EXPECT_EQ(result, kPassDone) << c.what;
+      continue;
+    }
+    EXPECT_EQ(result, kPassRefused) << c.what;
+    ASSERT_EQ(f.page.boxes.size(), 1u) << c.what;
+    EXPECT_EQ(f.page.boxes[0].text, Joined(f, MsgBlock::Constraint, c.rows)) << c.what;
+  }
+}
+
+TEST(BuiltinCases, BookletAndPosterOptionsAreMarked) {
+  struct Case {
+    bool rawOnly, standalone, zoomAuto;
+    int booklet, poster;
+  };
+  const Case cases[] = {
+      {true, false, true, 1, 1}, {true, true, true, 0, 1}, {false, false, false, 1, 1},
+      {false, false, true, 0, 0}, {false, true, false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    EngineFixture f;
+    f.LoadModelRules();
+    f.page.facts.rawOnly = c.rawOnly;
+    f.in.standalone = c.standalone;
+    f.oem.bScaleAuto = c.zoomAuto ? 1 : 0;
+    ASSERT_EQ(f.Pass(0), kPassDone);
+    EXPECT_EQ(f.Option(f.Row("DoubleSides"), "Booklet")->constrained, c.booklet);
+    for (const char* poster : {"2x2", "3x3", "4x4"}) {
+      EXPECT_EQ(f.Option(f.Row("Nup_op"), poster)->constrained, c.poster) << poster;
+    }
+  }
+}
+
+// EMF spooling switched on for a printer connection before NT 6 turns user
+// authentication and account tracking off, but only once the user agrees.
+TEST(BuiltinCases, SecurityIsTurnedOffOnlyOnYes) {
+  struct Case {
+    int answer;
+    bool nt6;
+    bool turnedOff;
+    int result;
+  };
+  const Case cases[] = {
+      {IDNO, false, false, kPassDeclined},
+      {IDYES, false, true, kPassDone},
+      {IDYES, true, false, kPassDone},  // NT 6: overlays only, security untouched
+  };
+  for (const Case& c : cases) {
+    EngineFixture f;
+    f.LoadModelRules();
+    f.page.pageId = 107;
+    f.page.answer = c.answer;
+    f.page.facts = {true, false, false, c.nt6, true};
+    f.in.standalone = true;
+    f.opt.EMFSpool = 1;
+    f.SetDevOption("DevUserAuthentication", "DevUserAuthentic_Engin");
+    f.SetDevOption("DevAccountTrack", "DevAccountTrack_Ena");
+    const DEVOPTITEM* list = f.model.model().options;
+    EXPECT_EQ(f.Pass(2266), c.result);
+    EXPECT_EQ(IsDevOptionValue(&f.opt, list, "DevUserAuthentication", "DevUserAuthentic_Dis") != 0, c.turnedOff);
+    EXPECT_EQ(IsDevOptionValue(&f.opt, list, "DevAccountTrack", "DevAccountTrack_Dis") != 0, c.turnedOff);
+    if (!c.nt6) {
+      ASSERT_EQ(f.page.boxes.size(), 1u);
+      EXPECT_NE(f.page.boxes[0].text.find(Joined(f, MsgBlock::Change, {155})), std::wstring::npos);
+      EXPECT_NE(f.page.boxes[0].text.find(Joined(f, MsgBlock::Change, {156})), std::wstring::npos);
+    }
+  }
+}
+
+// Each pass asks the page's facts once.
+TEST_F(ModelPass, FactsAreAskedOncePerPass) {
+  OnLayoutPage();
+  f.Pass(0);
+  f.Pass(kDoubleSidesCombo);
+  EXPECT_EQ(f.page.factQueries, 2);
+}
