@@ -87,6 +87,30 @@ class Generator(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("test.pic:1", result.stderr)
 
+    def test_drawing_commands_of_the_previews(self):
+        result, out = run("bitmap 40 size 12x9 depth 4\n fill white\n text 0 0 1-2 red\n dashes 0 7 11 7 blue 2 1\nend\n"
+                          "bitmap 41 size 10x8 depth 4 mask 42\n sheet 0 0 8 6\nend\n"
+                          "bitmap 43 size 20x12 depth 4\n fill white\n pages 0 0 20 12 2 1 navy\nend\n"
+                          "bitmap 44 size 10x10 depth 8\n photo 0 0 10 10 #00ccff green yellow\nend\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        _, _, _, rows = dib_pixels(os.path.join(out, "bmp00040.bmp"))
+        self.assertEqual(rows[0][:3], [15, 9, 15])    # the "1": one dot in the middle of its top row
+        self.assertEqual(rows[2][4:7], [9, 9, 9])     # the "-" across the middle
+        self.assertEqual(rows[7][:6], [12, 12, 15, 12, 12, 15])  # two on, one off
+        _, _, _, sheet = dib_pixels(os.path.join(out, "bmp00041.bmp"))
+        self.assertEqual(sheet[0][:9], [0] * 8 + [0])  # black edge, nothing beyond
+        self.assertEqual(sheet[3][1], 15)              # white paper
+        self.assertEqual(sheet[6][1:9], [8] * 8)       # grey shadow below, one pixel to the right
+        _, _, _, mask = dib_pixels(os.path.join(out, "bmp00042.bmp"))
+        self.assertEqual(mask[7], [15] * 10)           # the page shows below the shadow
+        _, _, _, pages = dib_pixels(os.path.join(out, "bmp00043.bmp"))
+        self.assertEqual(pages[0][0], 8)               # each small page has a grey edge
+        self.assertIn(4, pages[2])                     # and lines of text in navy
+        self.assertEqual(pages[5][9], 15)              # the gap between the two pages
+        result, _ = run("bitmap 1 size 4x4 depth 4\n text 0 0 a? red\nend\n")
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("no letter", result.stderr)
+
     def test_faults_are_refused_with_their_place(self):
         cases = [
             ("bitmap 1 size 4x4 depth 4\n fill #123456\nend\n", "test.pic:2", "palette"),

@@ -24,11 +24,22 @@ when its centre lies inside the shape):
   rect X Y W H COLOR          filled rectangle
   frame X Y W H COLOR         one-pixel outline of the rectangle
   line X0 Y0 X1 Y1 COLOR      one-pixel line between two pixels
+  dashes X0 Y0 X1 Y1 COLOR ON OFF
+                              the same line drawn ON pixels, left out OFF pixels
   disc CX CY R COLOR          filled circle
   polygon COLOR X,Y X,Y ...   filled polygon
   pixels X Y                  rows of characters follow, up to "endpixels";
                               each character is mapped by "key" lines
   key C=COLOR ...             character mapping for later "pixels" rows
+  text X Y TEXT COLOR [S]     TEXT in the 3x5 letters (digits, A-Z, - + . / x),
+                              each letter S pixels a dot (default 1)
+  sheet X Y W H [COLOR]       a sheet of paper: white (or COLOR) with a black
+                              edge and a grey shadow one pixel right and below
+  textlines X Y W H COLOR     lines of text filling the rectangle, every third row
+  pages X Y W H COLS ROWS COLOR
+                              a grid of small printed pages in the rectangle,
+                              each a sheet with lines of text in COLOR
+  photo X Y W H SKY HILL SUN  a small picture: sky, a hill and a sun
 
 A series line (outside blocks) gives every id of a range a simple picture
 of its own, unless a block draws that id:
@@ -63,6 +74,26 @@ VGA = [
 NAMED = dict(VGA)
 NONE = None
 COMMENT = re.compile(r"(^|\s)#(\s.*)?$")
+
+
+# 3x5 letters for "text": rows top first, "1" a dot.
+LETTERS = {
+    "0": "111101101101111", "1": "010110010010111", "2": "111001111100111", "3": "111001111001111",
+    "4": "101101111001001", "5": "111100111001111", "6": "111100111101111", "7": "111001001001001",
+    "8": "111101111101111", "9": "111101111001111", "A": "010101111101101", "B": "110101110101110",
+    "C": "011100100100011", "D": "110101101101110", "E": "111100110100111", "F": "111100110100100",
+    "G": "011100101101011", "H": "101101111101101", "I": "111010010010111", "J": "001001001101010",
+    "K": "101101110101101", "L": "100100100100111", "M": "101111111101101", "N": "110101101101101",
+    "O": "010101101101010", "P": "110101110100100", "Q": "010101101110011", "R": "110101110101101",
+    "S": "011100010001110", "T": "111010010010010", "U": "101101101101111", "V": "101101101101010",
+    "W": "101101111111101", "X": "101101010101101", "Y": "101101010010010", "Z": "111001010100111",
+    "-": "000000111000000", "+": "000010111010000", ".": "000000000000010", "/": "001001010100100",
+    "x": "000101010101000", " ": "000000000000000",
+}
+
+
+def text_width(text, scale=1):
+    return (4 * len(text) - 1) * scale
 
 
 class DescriptionError(Exception):
@@ -312,23 +343,102 @@ def draw(pic):
             elif name == "disc":
                 cx, cy, r = (float(v) for v in args[:3])
                 shape_fill(lambda px, py: (px - cx) ** 2 + (py - cy) ** 2 <= r * r, colour(args[3]))
-            elif name == "line":
+            elif name in ("line", "dashes"):
                 x0, y0, x1, y1 = (int(v) for v in args[:4])
                 rgb = colour(args[4])
+                on, off = (int(args[5]), int(args[6])) if name == "dashes" else (1, 0)
+                if on < 1 or off < 0:
+                    raise DescriptionError("dashes need at least one pixel on")
                 steps = max(abs(x1 - x0), abs(y1 - y0), 1)
                 for i in range(steps + 1):
-                    put(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), rgb)
+                    if i % (on + off) < on:
+                        put(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), rgb)
             elif name == "polygon":
                 rgb = colour(args[0])
                 points = [tuple(float(v) for v in p.split(",")) for p in args[1:]]
                 if len(points) < 3:
                     raise DescriptionError("a polygon needs three points")
                 shape_fill(lambda px, py: inside_polygon(points, px, py), rgb)
+            elif name == "text":
+                x0, y0 = int(args[0]), int(args[1])
+                word, rgb = args[2], colour(args[3])
+                scale = int(args[4]) if len(args) > 4 else 1
+                for n, ch in enumerate(word):
+                    if ch not in LETTERS:
+                        raise DescriptionError("no letter '%s' in the 3x5 letters" % ch)
+                    for i, bit in enumerate(LETTERS[ch]):
+                        if bit == "1":
+                            for dy in range(scale):
+                                for dx in range(scale):
+                                    put(x0 + (4 * n + i % 3) * scale + dx, y0 + (i // 3) * scale + dy, rgb)
+            elif name == "sheet":
+                x, y, w, h = (int(v) for v in args[:4])
+                paper = colour(args[4]) if len(args) > 4 else NAMED["white"]
+                shadow = NAMED["gray"]
+                for yy in range(y + 1, y + h + 1):
+                    put(x + w, yy, shadow)
+                for xx in range(x + 1, x + w + 1):
+                    put(xx, y + h, shadow)
+                for yy in range(y, y + h):
+                    for xx in range(x, x + w):
+                        edge = xx in (x, x + w - 1) or yy in (y, y + h - 1)
+                        put(xx, yy, NAMED["black"] if edge else paper)
+            elif name == "textlines":
+                x, y, w, h = (int(v) for v in args[:4])
+                text_lines(put, x, y, w, h, colour(args[4]))
+            elif name == "pages":
+                x, y, w, h, cols, rows = (int(v) for v in args[:6])
+                rgb = colour(args[6])
+                if cols < 1 or rows < 1:
+                    raise DescriptionError("a grid needs a column and a row")
+                for r in range(rows):
+                    for c in range(cols):
+                        x0 = x + (w * c) // cols
+                        x1 = x + (w * (c + 1)) // cols - 1
+                        y0 = y + (h * r) // rows
+                        y1 = y + (h * (r + 1)) // rows - 1
+                        cw, ch = x1 - x0, y1 - y0
+                        if cw < 3 or ch < 3:
+                            continue
+                        for yy in range(y0, y1):
+                            for xx in range(x0, x1):
+                                edge = xx in (x0, x1 - 1) or yy in (y0, y1 - 1)
+                                put(xx, yy, NAMED["gray"] if edge else NAMED["white"])
+                        text_lines(put, x0 + 1, y0 + 1, cw - 2, ch - 2, rgb)
+            elif name == "photo":
+                x, y, w, h = (int(v) for v in args[:4])
+                sky, hill, sun = colour(args[4]), colour(args[5]), colour(args[6])
+                for yy in range(y, y + h):
+                    for xx in range(x, x + w):
+                        u, v = (xx - x + 0.5) / w, (yy - y + 0.5) / h
+                        ground = v > 0.55 + 0.25 * ((u - 0.35) ** 2) * 4 - 0.2 * (1 - abs(u - 0.35) * 2)
+                        if ground:
+                            put(xx, yy, hill)
+                        elif (u - 0.75) ** 2 * w * w + (v - 0.3) ** 2 * h * h <= (min(w, h) * 0.14) ** 2:
+                            put(xx, yy, sun)
+                        else:
+                            put(xx, yy, sky)
             else:
                 raise DescriptionError("unknown command '%s'" % name)
         except (DescriptionError, ValueError, IndexError) as e:
             raise LocatedError("%s: %s" % (where, e))
     return canvas
+
+
+def text_lines(put, x, y, w, h, rgb):
+    """Lines of text in a rectangle: a heading, then every other row, ragged."""
+    if w < 3 or h < 2:
+        return
+    step = 2 if h < 24 else 3
+    row = 0
+    for yy in range(y + 1, y + h - 1, step):
+        if row == 0:
+            length = max(1, (w - 2) * 2 // 3)
+        else:
+            length = max(1, w - 2 - ((row * 7) % 5) * (w - 2) // 10)
+        for xx in range(x + 1, x + 1 + length):
+            put(xx, yy, rgb)
+        row += 1
 
 
 # 3x5 digits, one string of rows per digit.
