@@ -22,7 +22,7 @@ PROGRAMS = [
     "x86_64-w64-mingw32-gcc-posix", "x86_64-w64-mingw32-g++-posix", "x86_64-w64-mingw32-windres",
     "cmake", "ctest", "ninja", "ccache",
     "gs", "snmpd", "snmpget", "Xvfb", "xwd", "convert", "openssl", "python3",
-    "groff", "gropdf", "enscript", "pdftocairo",
+    "groff", "gropdf", "enscript", "pdftocairo", "wrestool",
 ]
 # Files the build and the tests read.
 FILES = [
@@ -81,23 +81,27 @@ def closure(roots, packages):
     return seen
 
 
-def owners(path):
-    """The packages that own a path, looked up as resolved and as given, and
-    for a merged /usr also under the root folder's name that dpkg knows."""
-    candidates = [os.path.realpath(path), path]
-    candidates += [c[len("/usr"):] for c in candidates if c.startswith(("/usr/bin/", "/usr/sbin/", "/usr/lib/"))]
-    for candidate in candidates:
-        result = subprocess.run(["dpkg", "-S", candidate], capture_output=True, text=True)
-        names = set()
-        for line in result.stdout.splitlines():
-            if line.startswith("diversion "):
-                continue
-            head, sep, _ = line.partition(": ")
-            if sep:
-                names |= {bare(n) for n in head.split(",")}
-        if names:
-            return names
-    return set()
+def candidates(path):
+    """A path as resolved and as given, and for a merged /usr also under the
+    root folder's name that dpkg knows."""
+    names = [os.path.realpath(path), path]
+    return names + [c[len("/usr"):] for c in names if c.startswith(("/usr/bin/", "/usr/sbin/", "/usr/lib/"))]
+
+
+def owners(paths):
+    """path -> the packages that own it (first candidate that has owners),
+    from one dpkg query for all of them."""
+    everything = sorted({c for path in paths for c in candidates(path)})
+    result = subprocess.run(["dpkg", "-S"] + everything, capture_output=True, text=True)
+    owned = {}
+    for line in result.stdout.splitlines():
+        head, sep, path = line.partition(": ")
+        if sep and not line.startswith("diversion "):
+            owned.setdefault(path, set()).update(bare(n) for n in head.split(","))
+    answer = {}
+    for path in paths:
+        answer[path] = next((owned[c] for c in candidates(path) if c in owned), set())
+    return answer
 
 
 def main():
@@ -113,11 +117,12 @@ def main():
     essential = {name for name, (is_essential, _, _) in packages.items() if is_essential}
 
     wanted = [(p, shutil.which(p, path=SEARCH_PATH)) for p in PROGRAMS] + [(f, f if os.path.exists(f) else None) for f in FILES]
+    owned = owners([path for _, path in wanted if path is not None])
     for what, path in wanted:
         if path is None:
             problems.append(f"{what}: not found")
             continue
-        owned_by = owners(path)
+        owned_by = owned[path]
         if not owned_by:
             problems.append(f"{what}: {path} belongs to no Debian package")
         elif not owned_by & (provided | essential):

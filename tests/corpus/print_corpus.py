@@ -26,6 +26,13 @@ COMPARE_RESOLUTION = 36  # of the 1-up pixel compare
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sources")
 
 
+def ink(sheet):
+    """Whether a raw grey sheet (PGM) has anything drawn on it."""
+    header = [line for line in sheet.split(b"\n", 4)[:4] if not line.startswith(b"#")]
+    width, height = (int(v) for v in header[1].split())
+    return min(sheet[len(sheet) - width * height:]) < 128
+
+
 # name, settings, sheets for a document of n pages
 LAYOUTS = [
     ("1-up", [], lambda n: n),
@@ -62,14 +69,17 @@ def make_documents(work):
     run(["pdftocairo", "-ps", pdf, work.path("cairo.ps")])
     run(["enscript", "-q", "-M", "A4", "-G", "-2r", "-p", work.path("enscript.ps"), report])
     # A small document of the kind no generator here makes: its prolog
-    # defines the short names the host's code uses, and its pages end
-    # through the system's own showpage.
+    # leaves its own dictionary open with the short names the host's code
+    # uses, and each page resets the graphics state, leaves operands and an
+    # open dictionary behind and ends through the system's own showpage.
     with open(work.path("systemshowpage.ps"), "w") as out:
         out.write("\n".join(
             ["%!PS-Adobe-3.0", "%%Pages: 3", "%%EndComments", "%%BeginProlog",
-             "/N {pop} def /M {pop pop pop} def /L {exch} def /C {0 0 moveto} def /K {} def",
+             "/fixturedict 20 dict def fixturedict begin",
+             "/N {pop} def /M {pop pop pop} def /L {exch} def /C {0 0 moveto} def /K {} def /E {} def",
+             "/box {newpath 100 exch moveto 400 0 rlineto 0 200 rlineto closepath fill} bind def",
              "/EP {//systemdict /showpage get exec} bind def", "%%EndProlog", "%%BeginSetup", "%%EndSetup"] +
-            ["%%%%Page: %d %d\nnewpath 100 %d moveto 400 0 rlineto 0 200 rlineto closepath fill\n"
+            ["%%%%Page: %d %d\ninitgraphics 1 2 3 10 dict begin %d box\n"
              "/Helvetica 48 selectfont 100 100 moveto (Page %d) show EP" % (n, n, 200 * n, n) for n in (1, 2, 3)] +
             ["%%Trailer", "%%EOF", ""]))
     documents = {}
@@ -162,6 +172,11 @@ def main():
                 failures.append("%s %s: %s" % (document, name, complaint.splitlines()[0]))
             if len(sheets) != expected:
                 failures.append("%s %s: %d sheets, expected %d" % (document, name, len(sheets), expected))
+            # Every sheet carries a page, but the blank covers around the job.
+            drawn = sheets[1:-1] if name == "covers" else sheets
+            blank = [i + 1 for i, sheet in enumerate(drawn) if not ink(sheet)]
+            if blank:
+                failures.append("%s %s: blank sheets %s" % (document, name, blank))
             if index == 0:
                 differing = [i + 1 for i, (a, b) in enumerate(zip(alone, sheets)) if a != b]
                 if differing:
