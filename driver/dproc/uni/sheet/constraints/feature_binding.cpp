@@ -234,8 +234,9 @@ struct Binder {
 
   // Binds every row named `keyword` (ignoring case) to the OEMDEV field.
   void Field(const char* keyword, int offset, int32_t width) {
-    for (UIFEATURE& row : table->rows) {
-      if (row.supplied == 0 && row.devOption == 0 && RowKeywordIs(row, keyword)) {
+    for (int i : table->RowsNamed(keyword)) {
+      UIFEATURE& row = table->rows[static_cast<size_t>(i)];
+      if (row.supplied == 0 && row.devOption == 0) {
         row.bound = base + offset;
         row.width = width;
       }
@@ -424,24 +425,27 @@ void BindFeatureValues(FEATURETABLE_RT* table, const BINDINPUT& in) {
       }
       ++position;
     }
-    for (UIFEATURE& row : table->rows) {
-      if (row.supplied != 0 || row.devOption != 0) continue;
-      for (const DEVOPTENTRY& e : kDevOptionFields) {
-        if (RowKeywordIs(row, e.keyword)) {
-          row.bound = reinterpret_cast<uint8_t*>(in.devOption) + e.offset;
-          row.width = e.width;
-          row.printerSide = 1;
-        }
+    for (const DEVOPTENTRY& e : kDevOptionFields) {
+      for (int i : table->RowsNamed(e.keyword)) {
+        UIFEATURE& row = table->rows[static_cast<size_t>(i)];
+        if (row.supplied != 0 || row.devOption != 0) continue;
+        row.bound = reinterpret_cast<uint8_t*>(in.devOption) + e.offset;
+        row.width = e.width;
+        row.printerSide = 1;
       }
-      for (const char* k : kPrinterSideOnly) {
-        if (RowKeywordIs(row, k)) row.printerSide = 1;
+    }
+    for (const char* k : kPrinterSideOnly) {
+      for (int i : table->RowsNamed(k)) {
+        UIFEATURE& row = table->rows[static_cast<size_t>(i)];
+        if (row.supplied == 0 && row.devOption == 0) row.printerSide = 1;
       }
     }
   }
   if (in.customWidth != nullptr && in.customLength != nullptr) {
-    for (UIFEATURE& row : table->rows) {
-      if (RowKeywordIs(row, "Paper_Width") || RowKeywordIs(row, "Paper_Length")) {
-        row.bound = RowKeywordIs(row, "Paper_Width") ? in.customWidth : in.customLength;
+    for (const char* k : {"Paper_Width", "Paper_Length"}) {
+      for (int i : table->RowsNamed(k)) {
+        UIFEATURE& row = table->rows[static_cast<size_t>(i)];
+        row.bound = k[6] == 'W' ? in.customWidth : in.customLength;
         row.width = kWidthI32;
         row.printerSide = 1;
       }

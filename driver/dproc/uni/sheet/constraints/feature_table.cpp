@@ -1,6 +1,7 @@
 // Building the run-time feature table and finding its rows.
 #include "dproc/uni/sheet/constraints/feature_table.h"
 
+#include <cctype>
 #include <cstring>
 #include <cwchar>
 #include <new>
@@ -112,6 +113,36 @@ bool SecondFits(const WCHAR* given, const WCHAR* rowSecond) {
 
 }  // namespace
 
+namespace {
+
+std::string Lower(const char* keyword) {
+  std::string k;
+  for (size_t i = 0; i < 32 && keyword[i] != '\0'; ++i) k.push_back(static_cast<char>(tolower(static_cast<unsigned char>(keyword[i]))));
+  return k;
+}
+
+}  // namespace
+
+const std::vector<int>& FEATURETABLE_RT::RowsNamed(const char* keyword) const {
+  static const std::vector<int> kNone;
+  auto it = byKeyword.find(Lower(keyword));
+  return it == byKeyword.end() ? kNone : it->second;
+}
+
+void IndexFeatureKeywords(FEATURETABLE_RT* table) {
+  table->byKeyword.clear();
+  for (int i = 0; i < table->Count(); ++i) {
+    char keyword[33] = {};
+    const WCHAR* wide = table->rows[static_cast<size_t>(i)].keyword;
+    bool ascii = true;
+    for (size_t c = 0; c < 32 && wide[c] != 0; ++c) {
+      if (wide[c] > 127) ascii = false;
+      keyword[c] = static_cast<char>(wide[c]);
+    }
+    if (ascii) table->byKeyword[Lower(keyword)].push_back(i);
+  }
+}
+
 bool RowKeywordIs(const UIFEATURE& row, const char* keyword) {
   for (size_t i = 0; i < 32; ++i) {
     WCHAR a = row.keyword[i];
@@ -186,8 +217,10 @@ bool BuildFeatureTable(const UIFEATUREDEF* defs, const DEVOPTITEM* deviceOptions
       NoteRole(table->roles, *def, table->Count());
       table->rows.push_back(row);
     }
+    IndexFeatureKeywords(table);
   } catch (const std::bad_alloc&) {
     table->rows.clear();
+    table->byKeyword.clear();
     table->roles = FEATUREROLES{};
     return false;
   }
@@ -256,6 +289,11 @@ int SetBindingEdgeRow(UIFEATUREDEF* defs, FEATURETABLE_RT* table, const DEVDESC*
     UIFEATURE& row = table->rows[static_cast<size_t>(table->roles.bindingEdge)];
     WidenKeyword(name, row.keyword);
     row.options = options;
+    try {
+      IndexFeatureKeywords(table);
+    } catch (const std::bad_alloc&) {
+      table->byKeyword.clear();
+    }
   }
   return 1;
 }

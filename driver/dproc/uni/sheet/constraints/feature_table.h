@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "dproc/uni/sheet/constraints/feature_defs.h"
@@ -54,8 +56,16 @@ struct FEATUREROLES {
 struct FEATURETABLE_RT {
   std::vector<UIFEATURE> rows;  // without the end row
   FEATUREROLES roles;
+  // Rows by keyword in lower case, so a pass binds without comparing every
+  // row with every entry of the binding list.
+  std::unordered_map<std::string, std::vector<int>> byKeyword;
   int Count() const { return static_cast<int>(rows.size()); }
+  // Rows whose keyword equals `keyword` ignoring ASCII case; empty when none.
+  const std::vector<int>& RowsNamed(const char* keyword) const;
 };
+
+// Rebuilds the keyword index (after the table is built or a row renamed).
+void IndexFeatureKeywords(FEATURETABLE_RT* table);
 
 using FeatureOptionsOfKeyword = OPTIONITEM* (*)(const char* keyword);
 
