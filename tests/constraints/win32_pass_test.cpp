@@ -1,0 +1,97 @@
+// DoConstraints on a real dialog under Wine, with the library's core
+// attached from the built ZEPLOR_U.DLL and its data files: the Win32
+// backing reads the page id, finds controls, writes checks and disables.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "common/contracts/dproc_funcs.h"
+#include "common/devoption/devoption_list.h"
+#include "common/host/oem_records.h"
+#include "common/session/ui_session.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/sheet/constraints/constraint_engine.h"
+
+namespace {
+
+constexpr int kStapleCheck = 3041;  // the Finish page's staple check box
+
+// An in-memory dialog template with one auto check box.
+std::vector<WORD> CheckBoxDialog(int id) {
+  std::vector<WORD> t;
+  auto put32 = [&](DWORD v) {
+    t.push_back(LOWORD(v));
+    t.push_back(HIWORD(v));
+  };
+  put32(WS_POPUP | DS_MODALFRAME);
+  put32(0);
+  t.push_back(1);  // one control
+  for (int v : {0, 0, 200, 100}) t.push_back(static_cast<WORD>(v));
+  t.push_back(0);  // no menu
+  t.push_back(0);  // default class
+  t.push_back(0);  // no title
+  if (t.size() % 2 != 0) t.push_back(0);
+  put32(WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX);
+  put32(0);
+  for (int v : {10, 10, 100, 12}) t.push_back(static_cast<WORD>(v));
+  t.push_back(static_cast<WORD>(id));
+  t.push_back(0xFFFF);
+  t.push_back(0x0080);  // button
+  for (const wchar_t* c = L"Staple"; *c != 0; ++c) t.push_back(static_cast<WORD>(*c));
+  t.push_back(0);
+  t.push_back(0);  // no creation data
+  return t;
+}
+
+INT_PTR CALLBACK Quiet(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+}  // namespace
+
+TEST(Win32Pass, ForcedValueReachesTheRecordAndTheCheckBox) {
+  HMODULE image = LoadLibraryExW(L"ZEPLOR_U.DLL", nullptr, DONT_RESOLVE_DLL_REFERENCES);
+  ASSERT_NE(image, nullptr);
+  AttachUiLibrary(image);
+  ASSERT_GT(LibraryConstraintEngine().db.RuleCount(), 50);
+
+  auto doc = std::make_unique<DOCSESSION>();
+  auto oem = std::make_unique<OEMDEV>();
+  OEMUIPSPARAM sheet{};
+  sheet.pOEMDM = oem.get();
+  doc->head = {1, kSessionKindDocument};
+  doc->uipsParam = &sheet;
+  const DEVOPTITEM* list = GetLibraryDevOptionList();
+  ASSERT_EQ(SetDevOptionValue(&doc->devOption, list, "OpStaplerUnit", "DisOpStaplerUnit"), 1);
+  oem->bStaple = 1;
+  PROPSHEETPAGEW context{};
+  context.lParam = reinterpret_cast<LPARAM>(doc.get());
+
+  std::vector<WORD> dialog = CheckBoxDialog(kStapleCheck);
+  HWND page = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<DLGTEMPLATE*>(dialog.data()),
+                                         nullptr, &Quiet, 0);
+  ASSERT_NE(page, nullptr);
+  SetWindowLongPtrW(page, GWLP_ID, 110);  // the Finish page
+  CheckDlgButton(page, kStapleCheck, BST_CHECKED);
+
+  // Without a page context the pass does nothing.
+  EXPECT_EQ(DoConstraints(0, page, nullptr, 0, -1), 0);
+  EXPECT_EQ(oem->bStaple, 1);
+
+  SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(&context));
+  EXPECT_EQ(DoConstraints(1, page, nullptr, 0, -1), 0);  // binding only
+  EXPECT_EQ(oem->bStaple, 1);
+  EXPECT_EQ(DoConstraints(0, page, nullptr, 0, -1), 199);
+  EXPECT_EQ(oem->bStaple, 0);
+  EXPECT_EQ(IsDlgButtonChecked(page, kStapleCheck), static_cast<UINT>(BST_UNCHECKED));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kStapleCheck)));
+
+  // With the finisher installed the control is free again.
+  ASSERT_EQ(SetDevOptionValue(&doc->devOption, list, "OpStaplerUnit", "EnaOpStaplerUnit"), 1);
+  ShowWindow(page, SW_SHOWNA);
+  EXPECT_EQ(DoConstraints(0, page, nullptr, 0, -1), 199);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, kStapleCheck)));
+
+  DestroyWindow(page);
+  DetachUiLibrary(false);
+  FreeLibrary(image);
+}
