@@ -1,5 +1,7 @@
 #include "dsc_document.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -8,20 +10,156 @@ bool StartsWith(const std::string& line, const char* prefix) { return line.rfind
 
 enum class Part { kHeader, kBetween, kProlog, kSetup, kPageSetup, kPage, kTrailer, kDone };
 
+// Reads the text line by line (a line ends at LF; a CR before it is not part
+// of the line) and, for embedded data, a number of bytes as they stand.
+class LineReader {
+ public:
+  explicit LineReader(const std::string& text) : text_(text) {}
+  bool Next(std::string* line, std::string* raw) {
+    if (at_ >= text_.size()) return false;
+    size_t end = text_.find('\n', at_);
+    const size_t next = end == std::string::npos ? text_.size() : end + 1;
+    *raw = text_.substr(at_, next - at_);
+    *line = text_.substr(at_, (end == std::string::npos ? text_.size() : end) - at_);
+    if (!line->empty() && line->back() == '\r') line->pop_back();
+    at_ = next;
+    return true;
+  }
+  std::string Bytes(size_t count) {
+    const size_t n = count < text_.size() - at_ ? count : text_.size() - at_;
+    std::string bytes = text_.substr(at_, n);
+    at_ += n;
+    return bytes;
+  }
+
+ private:
+  const std::string& text_;
+  size_t at_ = 0;
+};
+
+// How much embedded data a %%BeginData: or %%BeginBinary: line announces.
+struct DataBlock {
+  bool counted = false;  // a count was given
+  bool lines = false;    // the count is of lines, else of bytes
+  unsigned long count = 0;
+};
+
+DataBlock Announced(const std::string& line) {
+  DataBlock block;
+  const size_t colon = line.find(':');
+  if (colon == std::string::npos) return block;
+  std::istringstream args(line.substr(colon + 1));
+  std::string number, type, unit;
+  args >> number >> type >> unit;
+  char* end = nullptr;
+  const unsigned long count = std::strtoul(number.c_str(), &end, 10);
+  if (number.empty() || end == nullptr || *end != '\0') return block;
+  block.counted = true;
+  block.count = count;
+  block.lines = StartsWith(line, "%%BeginData") && unit == "Lines";
+  return block;
+}
+
+// Adds the lines of an embedded document or data block, from its opening
+// line to its matching closing line, to `out`, as they stand.
+void TakeEmbedded(LineReader* in, const std::string& opening, std::string* out) {
+  const bool data = StartsWith(opening, "%%BeginData") || StartsWith(opening, "%%BeginBinary");
+  std::string line, raw;
+  if (data) {
+    const DataBlock block = Announced(opening);
+    if (block.counted && !block.lines) {
+      *out += in->Bytes(block.count);
+    } else if (block.counted) {
+      for (unsigned long i = 0; i < block.count && in->Next(&line, &raw); ++i) *out += raw;
+    }
+    if (block.counted) return;  // the closing line, when there, is read as an ordinary one
+    while (in->Next(&line, &raw)) {
+      *out += raw;
+      if (StartsWith(line, "%%EndData") || StartsWith(line, "%%EndBinary")) return;
+    }
+    return;
+  }
+  int depth = 1;
+  while (depth > 0 && in->Next(&line, &raw)) {
+    *out += raw;
+    if (StartsWith(line, "%%BeginDocument")) {
+      ++depth;
+    } else if (StartsWith(line, "%%EndDocument")) {
+      --depth;
+    } else if (StartsWith(line, "%%BeginData") || StartsWith(line, "%%BeginBinary")) {
+      TakeEmbedded(in, line, out);
+    }
+  }
+}
+
+bool OpensEmbedded(const std::string& line) {
+  return StartsWith(line, "%%BeginDocument") || StartsWith(line, "%%BeginData") || StartsWith(line, "%%BeginBinary");
+}
+
+// Every "%%Pages:" line of `text` tells the real count.
+void SetPageCount(std::string* text, size_t pages) {
+  std::string out;
+  std::istringstream in(*text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (StartsWith(line, "%%Pages:")) line = "%%Pages: " + std::to_string(pages);
+    out += line + "\n";
+  }
+  *text = out;
+}
+
 }  // namespace
+
+void StripUniversalExit(std::string* text) {
+  static const char kUel[] = "\x1b%-12345X";
+  const size_t uel = sizeof kUel - 1;
+  size_t at = 0;
+  while ((at = text->find(kUel, at)) != std::string::npos) {
+    size_t end = at + uel;
+    // The PJL commands the sequence leads into, one per line.
+    while (text->compare(end, 4, "@PJL") == 0) {
+      const size_t eol = text->find('\n', end);
+      end = eol == std::string::npos ? text->size() : eol + 1;
+    }
+    text->erase(at, end - at);
+  }
+}
 
 bool ParseDscDocument(const std::string& text, DscDocument* doc) {
   *doc = DscDocument{};
-  std::istringstream in(text);
-  std::string line;
-  if (!std::getline(in, line) || !StartsWith(line, "%!PS-Adobe-")) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  LineReader in(text);
+  std::string line, raw;
+  if (!in.Next(&line, &raw) || !StartsWith(line, "%!PS-Adobe-")) return false;
   doc->version_line = line;
   Part part = Part::kHeader;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  // The text a line of the current part goes to.
+  auto target = [&]() -> std::string* {
+    switch (part) {
+      case Part::kHeader:
+      case Part::kBetween:
+      case Part::kProlog:
+        return &doc->prolog;
+      case Part::kSetup:
+        return &doc->setup;
+      case Part::kPageSetup:
+        return &doc->pages.back().setup;
+      case Part::kPage:
+        return &doc->pages.back().body;
+      case Part::kTrailer:
+        return &doc->trailer;
+      case Part::kDone:
+        break;
+    }
+    return nullptr;
+  };
+  while (in.Next(&line, &raw)) {
     const std::string with_end = line + "\n";
-    if (StartsWith(line, "%%EndComments")) {
+    if (OpensEmbedded(line) && part != Part::kDone) {
+      if (part == Part::kHeader) part = Part::kBetween;
+      std::string* out = target();
+      *out += with_end;
+      TakeEmbedded(&in, line, out);
+    } else if (StartsWith(line, "%%EndComments")) {
       part = Part::kBetween;
     } else if (StartsWith(line, "%%BeginProlog")) {
       part = Part::kProlog;
@@ -42,40 +180,27 @@ bool ParseDscDocument(const std::string& text, DscDocument* doc) {
       part = Part::kTrailer;
     } else if (StartsWith(line, "%%EOF")) {
       part = Part::kDone;
-    } else {
-      switch (part) {
-        case Part::kHeader:
-          if (StartsWith(line, "%%")) {
-            doc->comments += with_end;
-          } else {
-            part = Part::kBetween;  // a header ends at its first non-comment line
-            doc->prolog += with_end;
-          }
-          break;
-        case Part::kProlog:
-          doc->prolog += with_end;
-          break;
-        case Part::kSetup:
-          doc->setup += with_end;
-          break;
-        case Part::kPageSetup:
-          doc->pages.back().setup += with_end;
-          break;
-        case Part::kPage:
-          doc->pages.back().body += with_end;
-          break;
-        case Part::kTrailer:
-          doc->trailer += with_end;
-          break;
-        case Part::kBetween:
-          // Code between the sections belongs to the prolog, where the
-          // renderer keeps its definitions too.
-          doc->prolog += with_end;
-          break;
-        case Part::kDone:
-          break;
+    } else if (part == Part::kHeader) {
+      if (StartsWith(line, "%%")) {
+        doc->comments += with_end;
+      } else {
+        part = Part::kBetween;  // a header ends at its first non-comment line
+        doc->prolog += with_end;
       }
+    } else if (part != Part::kDone) {
+      // Code between the sections belongs to the prolog, where the renderer
+      // keeps its definitions too.
+      *target() += with_end;
     }
   }
-  return !doc->pages.empty();
+  if (doc->pages.empty()) return false;
+  SetPageCount(&doc->comments, doc->pages.size());
+  SetPageCount(&doc->trailer, doc->pages.size());
+  for (std::string* part_text : {&doc->comments, &doc->prolog, &doc->setup, &doc->trailer})
+    StripUniversalExit(part_text);
+  for (DscPage& page : doc->pages) {
+    StripUniversalExit(&page.setup);
+    StripUniversalExit(&page.body);
+  }
+  return true;
 }

@@ -22,4 +22,16 @@ struct DscDocument {
 };
 
 // False when the text does not begin with "%!PS-Adobe-" or has no pages.
+// A document embedded in it (%%BeginDocument ... %%EndDocument) and data
+// blocks (%%BeginData, %%BeginBinary, by their byte or line counts where
+// given) belong whole to the part they stand in: their own %%Page:, %%Trailer
+// and %%EOF lines are not the outer document's. %%Pages: in the comments and
+// the trailer gives the number of pages the document really has. A
+// Universal Exit Language sequence and the PJL lines right behind it are
+// taken out of every part: the application's data never leaves the
+// PostScript language.
 bool ParseDscDocument(const std::string& text, DscDocument* doc);
+
+// Takes every Universal Exit Language sequence (ESC "%-12345X") out of
+// `text`, with the PJL command lines ("@PJL ...") that follow it.
+void StripUniversalExit(std::string* text);

@@ -24,8 +24,14 @@ class HostDevMode {
 
   DEVMODEW* dm() { return bytes_.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(bytes_.data()); }
   const DEVMODEW* dm() const { return bytes_.empty() ? nullptr : reinterpret_cast<const DEVMODEW*>(bytes_.data()); }
-  // The plug-in's part, or null when the DEVMODE has no room for one.
+  // The plug-in's part, or null when the DEVMODE is not one this host
+  // reads (ShapeProblem says why).
   OEMDEV* oem();
+  // Null when the DEVMODE has the shape this host builds: dmSize of the
+  // current public DEVMODE, the host's own part of its recorded size behind
+  // it, then the plug-in's part, dmDriverExtra covering both and the bytes
+  // ending there. Otherwise what is wrong, in words for the user.
+  const wchar_t* ShapeProblem() const;
   size_t size() const { return bytes_.size(); }
 
  private:

@@ -54,8 +54,8 @@ bool JobDevMode(const PrintRequest& request, HostDevMode* dm, std::wstring* erro
       return false;
     }
     *dm = HostDevMode::FromBytes(bytes.data(), bytes.size());
-    if (bytes.size() < sizeof(DEVMODEW) || dm->oem() == nullptr) {
-      *error = L"the DEVMODE file holds no settings of the model";
+    if (const wchar_t* problem = dm->ShapeProblem()) {
+      *error = L"the DEVMODE file is refused: " + std::wstring(problem);
       return false;
     }
     return true;
