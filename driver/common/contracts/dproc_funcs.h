@@ -86,6 +86,13 @@ using PFN_Prc_PrnSettingsProc = DLGPROC;
 using PFN_Popup_UserAuthenticDlg = PFN_Popup_AuthenticDlg;
 using PFN_Popup_MiddleServerAuthenticDlg = PFN_Popup_AuthenticDlg;
 
+// The hint area and the stop icons of the pages, bound by the device library
+// for its own dialogs too.
+using PFN_DispHintControl = void(WINAPI*)(HWND page, PAGECONTEXT* context, int pageId);
+using PFN_StoreStopIconRectExp = void(WINAPI*)(HWND page);
+using PFN_CreateToolWnd = HWND(WINAPI*)(HWND page);
+using PFN_ReqDrawStopInfoIconExp = void(WINAPI*)(HWND page, int iconId, const DRAWITEMSTRUCT* item);
+
 // Exactly the exports of ZEPLOR_U, one name per line.
 #define ZEPLOR_DPROC_EXPORTS(X)    \
   X(GetCompanyName)                \
@@ -104,6 +111,10 @@ using PFN_Popup_MiddleServerAuthenticDlg = PFN_Popup_AuthenticDlg;
   X(Prc_GetDriverVersion)          \
   X(Prc_GetDefaultInPaperKey)      \
   X(GetImgResInst)                 \
+  X(DispHintControl)               \
+  X(StoreStopIconRectExp)          \
+  X(CreateToolWnd)                 \
+  X(ReqDrawStopInfoIconExp)        \
   X(FixLayoutForSpool)             \
   X(DoConstraints)                 \
   X(SPRINST_GetErrorMsg)

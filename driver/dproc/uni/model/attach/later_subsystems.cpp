@@ -1,12 +1,16 @@
 // No-op steps until their subsystems land (see later_subsystems.h).
 #include "dproc/uni/model/attach/later_subsystems.h"
 
-// The hint table arrives with the hints and stop icons.
-void AllocateHintBuffers() {}
-// Likewise.
-void FreeHintBuffers() {}
-// The tool-window table arrives with the hints and stop icons.
-void DestroyToolWindows() {}
+#include "dproc/uni/sheet/hints/hint_table.h"
+#include "dproc/uni/sheet/hints/item_reasons.h"
+#include "dproc/uni/sheet/hints/stop_icon_table.h"
+
+void AllocateHintBuffers() { AllocateHintTable(); }
+void FreeHintBuffers() { FreeHintTable(); }
+void DestroyToolWindows() {
+  DestroyStopIconToolWnds();
+  FreeItemReasons();
+}
 
 // Edit-field definitions arrive with the edit-field rules.
 void LoadEditFieldDefinitions(XQFHANDLE*) {}

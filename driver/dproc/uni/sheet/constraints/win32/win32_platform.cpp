@@ -10,6 +10,11 @@
 #include "dproc/uni/sheet/controls/value_text.h"
 #include "common/host/oem_records.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/sheet/hints/hint_table.h"
+#include "dproc/uni/sheet/hints/item_reasons.h"
+#include "dproc/uni/sheet/hints/stop_icon_tips.h"
+#include "dproc/uni/sheet/stopicons/builtin_stop_icons.h"
+#include "dproc/uni/sheet/stopicons/pass_facts.h"
 
 namespace {
 
@@ -116,15 +121,33 @@ bool Win32ConstraintPlatform::HostEmfSpoolOn() {
   return IsHostEMFSpoolOn(ui->pDrvOptItems, ui->cDrvOptItems) != FALSE;
 }
 
-// The hint area and the stop icons are drawn by their own area; until it
-// lands a pass fills nothing there.
-void Win32ConstraintPlatform::ClearHints() {}
-void Win32ConstraintPlatform::AddHintRow(int32_t, int) {}
-void Win32ConstraintPlatform::ClearStopIcons() {}
-void Win32ConstraintPlatform::SetStopIconShown(int32_t, bool) {}
-bool Win32ConstraintPlatform::IsStopIconShown(int32_t) { return false; }
-void Win32ConstraintPlatform::AppendStopIconReason(int32_t, int) {}
-void Win32ConstraintPlatform::FreeItemReasons() {}
-void Win32ConstraintPlatform::AddItemReason(int32_t, int32_t, int) {}
-void Win32ConstraintPlatform::SetBuiltinStopIcons(int32_t, bool) {}
-void Win32ConstraintPlatform::DrawStopIcons() {}
+// The hint area and the stop icons are kept by their own area.
+void Win32ConstraintPlatform::ClearHints() {
+  for (HINTPAGEINFO* row = HintTable(); row->pageId != 0; ++row) ClearHintRows(row->pageId);
+}
+void Win32ConstraintPlatform::AddHintRow(int32_t pageId, int row) {
+  const DEVDESC* desc = UiLibrary().devDesc;
+  ::AddHintRow(HintTablePageId(pageId, desc != nullptr ? desc->sw(DevSwitch::PrinterOverlay_MgrType) : 0), row);
+}
+void Win32ConstraintPlatform::ClearStopIcons() { ClearStopIconsForPass(); }
+void Win32ConstraintPlatform::SetStopIconShown(int32_t iconId, bool shown) { ::SetStopIconShown(iconId, shown); }
+bool Win32ConstraintPlatform::IsStopIconShown(int32_t iconId) { return ::IsStopIconShown(iconId); }
+void Win32ConstraintPlatform::AppendStopIconReason(int32_t iconId, int tipRow) {
+  AppendRuleStopIconReason(iconId, tipRow);
+}
+void Win32ConstraintPlatform::FreeItemReasons() { ::FreeItemReasons(); }
+void Win32ConstraintPlatform::AddItemReason(int32_t controlId, int32_t optionValue, int tipRow) {
+  AddItemReasonRow(controlId, optionValue, tipRow);
+}
+void Win32ConstraintPlatform::SetBuiltinStopIcons(int32_t, bool) {
+  const PRINTERFACTS facts = Facts();
+  PASSFACTS pass;
+  pass.collected = facts.collected;
+  pass.nt6OrLater = facts.nt6OrLater;
+  pass.printerConnection = facts.connection;
+  pass.adminAccess = facts.adminAccess;
+  pass.ohpMediaValues = OhpMediaValues(UiLibrary().devDesc);
+  SetPassFacts(pass);
+  ::SetBuiltinStopIcons(page_);
+}
+void Win32ConstraintPlatform::DrawStopIcons() { DrawPageStopIcons(page_); }

@@ -1,0 +1,24 @@
+// The user-interface library's own activation context (its manifest asks
+// for common controls version 6): active for the life of a scope object.
+#pragma once
+
+#include <windows.h>
+
+inline constexpr int kLibraryManifestId = 2;
+
+class LibraryActivation {
+ public:
+  LibraryActivation();
+  ~LibraryActivation();
+  LibraryActivation(const LibraryActivation&) = delete;
+  LibraryActivation& operator=(const LibraryActivation&) = delete;
+  // False when the context could not be made or activated.
+  bool active() const { return cookie_ != 0; }
+
+ private:
+  HANDLE context_ = INVALID_HANDLE_VALUE;
+  ULONG_PTR cookie_ = 0;
+};
+
+// InitCommonControls inside the library's activation context.
+void InitCommonControlsInLibraryContext();

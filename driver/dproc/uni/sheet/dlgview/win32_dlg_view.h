@@ -1,0 +1,44 @@
+// DlgView over a real dialog window: control messages sent to its children.
+#pragma once
+
+#include "dproc/uni/sheet/dlgview/dlg_view.h"
+
+class Win32DlgView final : public DlgView {
+ public:
+  explicit Win32DlgView(HWND dialog) : dialog_(dialog) {}
+
+  HWND Window() const override { return dialog_; }
+  bool HasControl(int id) const override;
+  int GetCheck(int id) const override;
+  void SetCheck(int id, int state) override;
+  int ItemCount(int id) const override;
+  int AddItem(int id, const std::wstring& text, LPARAM data) override;
+  void ClearItems(int id) override;
+  std::wstring ItemText(int id, int index) const override;
+  LPARAM ItemData(int id, int index) const override;
+  int GetSel(int id) const override;
+  void SetSel(int id, int index) override;
+  std::wstring GetText(int id) const override;
+  void SetText(int id, const std::wstring& text) override;
+  void SetEditSel(int id, int start, int end) override;
+  void GetEditSel(int id, int* start, int* end) const override;
+  void LimitText(int id, int characters) override;
+  void Enable(int id, bool enable) override;
+  bool IsEnabled(int id) const override;
+  void Show(int id, bool show) override;
+  bool IsVisible(int id) const override;
+  void Focus(int id) override;
+  int ShowMessage(const std::wstring& text, const std::wstring& caption, UINT style) override;
+  void SheetChanged() override;
+  void PressSheetButton(int button) override;
+  void MoveSheet(int x, int y, int width, int height) override;
+  void Invalidate() override;
+
+ private:
+  HWND dialog_;
+};
+
+// Whether a window is a combo box (else a list box is assumed for items).
+bool IsComboBoxWindow(HWND window);
+// The text of a window of any length.
+std::wstring WindowText(HWND window);

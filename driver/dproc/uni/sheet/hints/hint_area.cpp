@@ -1,0 +1,141 @@
+#include "dproc/uni/sheet/hints/hint_area.h"
+
+#include <vector>
+
+#include "common/contracts/dproc_funcs.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "common/devdesc/devdesc.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/model/settings/custom_paper.h"
+#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+#include "dproc/uni/sheet/hints/hint_table.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/stopicons/masked_bitmap.h"
+#include "dproc/uni/sheet/controls/name_checks.h"
+#include "dproc/uni/sheet/controls/value_text.h"
+
+namespace {
+
+constexpr int kHintBitmap = 410;
+constexpr int kHintMask = 411;
+
+RECT ClientRectOf(HWND page, HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+HINTAREALAYOUT* LockLayout(HINTPAGEINFO* row) {
+  return row == nullptr || row->layout == nullptr ? nullptr : static_cast<HINTAREALAYOUT*>(GlobalLock(row->layout));
+}
+
+// The rectangles of 1015 and 1016 once per page id; the icon grows to the
+// bitmap's size around its centre.
+void MeasureHintLayout(HWND page, HINTAREALAYOUT* layout) {
+  if (layout->measured != 0) {
+    return;
+  }
+  HWND icon = GetDlgItem(page, kHintIconControl);
+  HWND text = GetDlgItem(page, kHintTextControl);
+  if (icon == nullptr || text == nullptr) {
+    return;
+  }
+  HDC dc = GetDC(page);
+  const int oldMode = dc != nullptr ? SetMapMode(dc, MM_TEXT) : 0;
+  layout->text = ClientRectOf(page, text);
+  layout->icon = ClientRectOf(page, icon);
+  const SIZE bitmap = ImageBitmapSize(kHintBitmap);
+  layout->icon = GrowRectAroundCentre(layout->icon, bitmap.cx, bitmap.cy);
+  if (dc != nullptr) {
+    SetMapMode(dc, oldMode);
+    ReleaseDC(page, dc);
+  }
+  layout->measured = 1;
+}
+
+void MoveControl(HWND page, int id, const RECT& r) {
+  HWND control = GetDlgItem(page, id);
+  if (control != nullptr) {
+    MoveWindow(control, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  }
+}
+
+}  // namespace
+
+HINTFACTS CollectHintFacts(HWND page, PAGECONTEXT* context) {
+  HINTFACTS f;
+  Win32DlgView view(page);
+  if (const OEMDEV* dev = GetCurOEMDev(context)) {
+    f.doubleSides = dev->nDuplex;
+    f.nupOn = dev->bNup != 0;
+    f.frontCover = dev->bFrontCover != 0;
+    f.backCover = dev->bBackCover != 0;
+  }
+  f.standAlone = context != nullptr && IsEmptySession(context);
+  if (const SESSIONWORK* work = GetSessionWork(context)) {
+    f.userSettingOpen = (work->flags & kWorkUserSettingOpen) != 0;
+    const auto* custom = reinterpret_cast<const CUSTOMPAPERDATA*>(work->customPaperData);
+    f.customPaperCount = custom->nCount;
+  }
+  f.paperNameEmpty = view.GetText(1553).empty();
+  f.presetNameEmpty = view.GetText(1901).empty();
+  f.profileNameEmpty = view.GetText(1543).empty();
+  f.formNameEmpty = view.GetText(1572).empty();
+  f.profileNameIsNew = !f.profileNameEmpty && IsNewProfileName(page) != FALSE;
+  f.formNameIsNew = !f.formNameEmpty && IsNewOverlayFormName(page) != FALSE;
+  HWND forms = GetDlgItem(page, 1563);
+  f.formListHasItems = forms != nullptr && SendMessageW(forms, 0x1004 /* LVM_GETITEMCOUNT */, 0, 0) > 0;
+  // The preset list's records and the device profile lists arrive with the
+  // presets and the colour profile pages; until then they count as empty.
+  return f;
+}
+
+void DrawHintIcon(const DRAWITEMSTRUCT* item) {
+  if (item == nullptr) {
+    return;
+  }
+  DrawMaskedBitmap(item->hDC, item->rcItem, kHintBitmap, kHintMask);
+}
+
+extern "C" void WINAPI DispHintControl(HWND page, PAGECONTEXT* context, int pageId) {
+  if (page == nullptr) {
+    return;
+  }
+  std::vector<WCHAR> buffer(kHintTextChars, L'\0');
+  const HINTFACTS facts = CollectHintFacts(page, context);
+  const bool builtin = GetBuiltinHintText(pageId, facts, buffer.data(), buffer.size()) != 0;
+
+  const DEVDESC* desc = UiLibrary().devDesc;
+  const int mgrType = desc != nullptr ? desc->sw(DevSwitch::PrinterOverlay_MgrType) : 0;
+  const int tablePage = HintTablePageId(pageId, mgrType);
+  HINTPAGEINFO* row = FindHintPage(tablePage);
+
+  bool show = builtin;
+  if (row != nullptr && row->hasHints != 0) {
+    int32_t rows[kHintRowsPerPage] = {};
+    const int n = GetHintRows(tablePage, rows, kHintRowsPerPage);
+    for (int i = 0; i < n; ++i) {
+      AppendHintLine(buffer.data(), buffer.size(), MessageRow(MsgBlock::Hint, rows[i]).c_str());
+    }
+    show = true;
+  }
+
+  HINTAREALAYOUT* layout = LockLayout(row);
+  if (layout != nullptr) {
+    MeasureHintLayout(page, layout);
+  }
+  if (show) {
+    if (layout != nullptr && layout->measured != 0) {
+      MoveControl(page, kHintTextControl, layout->text);
+      MoveControl(page, kHintIconControl, layout->icon);
+    }
+    SetDlgItemTextW(page, kHintTextControl, HintAreaText(buffer.data()).c_str());
+  } else if (layout != nullptr) {
+    MoveControl(page, kHintTextControl, RECT{});
+    MoveControl(page, kHintIconControl, RECT{});
+  }
+  if (layout != nullptr) {
+    GlobalUnlock(row->layout);
+  }
+}

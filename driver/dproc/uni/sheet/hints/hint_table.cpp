@@ -1,0 +1,113 @@
+#include "dproc/uni/sheet/hints/hint_table.h"
+
+#include <cstring>
+
+namespace {
+
+HINTPAGEINFO g_hints[kHintPages + 1] = {
+    {100, 0, nullptr, 0, nullptr},  {101, 0, nullptr, 0, nullptr},  {110, 0, nullptr, 0, nullptr},
+    {112, 0, nullptr, 0, nullptr},  {104, 0, nullptr, 0, nullptr},  {2531, 0, nullptr, 0, nullptr},
+    {161, 0, nullptr, 0, nullptr},  {102, 0, nullptr, 0, nullptr},  {107, 0, nullptr, 0, nullptr},
+    {131, 0, nullptr, 0, nullptr},  {2171, 0, nullptr, 0, nullptr}, {163, 0, nullptr, 0, nullptr},
+    {127, 0, nullptr, 0, nullptr},  {126, 0, nullptr, 0, nullptr},  {2524, 0, nullptr, 0, nullptr},
+    {158, 0, nullptr, 0, nullptr},  {160, 0, nullptr, 0, nullptr},  {159, 0, nullptr, 0, nullptr},
+    {115, 0, nullptr, 0, nullptr},  {168, 0, nullptr, 0, nullptr},  {187, 0, nullptr, 0, nullptr},
+    {0, 0, nullptr, 0, nullptr},
+};
+
+}  // namespace
+
+HINTPAGEINFO* HintTable() { return g_hints; }
+
+int HintTablePageId(int pageId, int printerOverlayMgrType) {
+  switch (pageId) {
+    case 2286:
+    case 2287:
+      return 126;
+    case 2516:
+    case 2517:
+      return printerOverlayMgrType == 2 ? 194 : 127;
+    case 2225:
+      return 115;
+    default:
+      return pageId;
+  }
+}
+
+HINTPAGEINFO* FindHintPage(int tablePageId) {
+  for (HINTPAGEINFO* row = g_hints; row->pageId != 0; ++row) {
+    if (row->pageId == tablePageId) {
+      return row;
+    }
+  }
+  return nullptr;
+}
+
+void AllocateHintTable() {
+  for (HINTPAGEINFO* row = g_hints; row->pageId != 0; ++row) {
+    if (row->rows == nullptr) {
+      row->rows = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kHintRowsPerPage * sizeof(int32_t));
+    }
+    if (row->layout == nullptr) {
+      row->layout = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(HINTAREALAYOUT));
+    }
+    row->hasHints = 0;
+    row->rowCount = 0;
+  }
+}
+
+void FreeHintTable() {
+  for (HINTPAGEINFO* row = g_hints; row->pageId != 0; ++row) {
+    if (row->rows != nullptr) {
+      GlobalFree(row->rows);
+    }
+    if (row->layout != nullptr) {
+      GlobalFree(row->layout);
+    }
+    row->rows = nullptr;
+    row->layout = nullptr;
+    row->hasHints = 0;
+    row->rowCount = 0;
+  }
+}
+
+void ClearHintRows(int tablePageId) {
+  HINTPAGEINFO* page = FindHintPage(tablePageId);
+  if (page == nullptr) {
+    return;
+  }
+  page->hasHints = 0;
+  page->rowCount = 0;
+  if (auto* rows = static_cast<int32_t*>(page->rows != nullptr ? GlobalLock(page->rows) : nullptr)) {
+    std::memset(rows, 0, kHintRowsPerPage * sizeof(int32_t));
+    GlobalUnlock(page->rows);
+  }
+}
+
+void AddHintRow(int tablePageId, int row) {
+  HINTPAGEINFO* page = FindHintPage(tablePageId);
+  if (page == nullptr || page->rows == nullptr || page->rowCount >= kHintRowsPerPage) {
+    return;
+  }
+  if (auto* rows = static_cast<int32_t*>(GlobalLock(page->rows))) {
+    rows[page->rowCount++] = row;
+    page->hasHints = 1;
+    GlobalUnlock(page->rows);
+  }
+}
+
+int GetHintRows(int tablePageId, int32_t* out, int capacity) {
+  HINTPAGEINFO* page = FindHintPage(tablePageId);
+  if (page == nullptr || page->rows == nullptr || out == nullptr) {
+    return 0;
+  }
+  int n = 0;
+  if (const auto* rows = static_cast<const int32_t*>(GlobalLock(page->rows))) {
+    const int count = page->rowCount < kHintRowsPerPage ? page->rowCount : kHintRowsPerPage;
+    for (int i = 0; i < count && n < capacity && rows[i] != 0; ++i) {
+      out[n++] = rows[i];
+    }
+    GlobalUnlock(page->rows);
+  }
+  return n;
+}

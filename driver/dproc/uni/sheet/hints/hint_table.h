@@ -1,0 +1,45 @@
+// The hint table: per page id, the "HintStr" rows the constraint pass chose
+// for the page's hint area and where that area's two controls sit.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+inline constexpr int kHintIconControl = 1015;
+inline constexpr int kHintTextControl = 1016;
+inline constexpr int kHintRowsPerPage = 100;
+inline constexpr int kHintPages = 21;
+inline constexpr size_t kHintTextChars = 2048;
+
+struct HINTAREALAYOUT {
+  int32_t measured;
+  RECT icon;  // control 1015, in the page's client coordinates
+  RECT text;  // control 1016
+};
+static_assert(sizeof(HINTAREALAYOUT) == 36);
+
+struct HINTPAGEINFO {
+  int32_t pageId;
+  int32_t hasHints;  // set by the pass when it adds a row
+  HGLOBAL rows;      // kHintRowsPerPage int32 "HintStr" row numbers
+  int32_t rowCount;
+  HGLOBAL layout;  // HINTAREALAYOUT
+};
+
+// The 21 rows and the terminating row; blocks allocated at attach.
+HINTPAGEINFO* HintTable();
+// The page id whose rows and layout a page id uses: 2286 and 2287 use 126,
+// 2516 and 2517 use 194 (printer overlay manager of type 2) or 127, 2225 uses 115.
+int HintTablePageId(int pageId, int printerOverlayMgrType);
+HINTPAGEINFO* FindHintPage(int tablePageId);
+
+// Attach and detach: zeroed blocks for every row, and their release.
+void AllocateHintTable();
+void FreeHintTable();
+
+// The pass's access: clears a page's rows, adds one (dropped beyond 100).
+void ClearHintRows(int tablePageId);
+void AddHintRow(int tablePageId, int row);
+// The rows in use, up to the count or the first row number 0.
+int GetHintRows(int tablePageId, int32_t* rows, int capacity);

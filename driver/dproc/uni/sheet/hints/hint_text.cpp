@@ -1,0 +1,70 @@
+#include "dproc/uni/sheet/hints/hint_text.h"
+
+#include <cwchar>
+
+#include "dproc/uni/model/attach/ui_library.h"
+
+namespace {
+
+std::wstring ReplaceBreakMarkers(const WCHAR* text, const WCHAR* lineBreak) {
+  std::wstring out;
+  if (text == nullptr) {
+    return out;
+  }
+  for (const WCHAR* p = text; *p != L'\0'; ++p) {
+    if (p[0] == L'\\' && p[1] == L'n') {
+      out += lineBreak;
+      ++p;
+    } else {
+      out.push_back(*p);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void AppendHintLine(WCHAR* buffer, size_t capacity, const WCHAR* text) {
+  if (buffer == nullptr || capacity == 0) {
+    return;
+  }
+  if (text == nullptr) {
+    text = L"";
+  }
+  size_t used = wcsnlen(buffer, capacity);
+  if (used >= capacity) {
+    used = capacity - 1;
+  }
+  auto put = [&](const WCHAR* s) {
+    for (; *s != L'\0' && used + 1 < capacity; ++s) {
+      buffer[used++] = *s;
+    }
+  };
+  if (used > 0) {
+    put(L"\r\n");
+  }
+  put(text);
+  buffer[used] = L'\0';
+}
+
+std::wstring MessageRow(MsgBlock block, int row) {
+  if (row < 0 || static_cast<size_t>(row) >= kMsgSlots) {
+    return {};
+  }
+  HGLOBAL handle = UiLibrary().messageBlocks[static_cast<size_t>(block)];
+  if (handle == nullptr) {
+    return {};
+  }
+  const auto* data = static_cast<const MSGSTRBLOCK*>(GlobalLock(handle));
+  if (data == nullptr) {
+    return {};
+  }
+  const WCHAR* slot = data->slot[row];
+  std::wstring text(slot, wcsnlen(slot, kMsgSlotChars - 1));
+  GlobalUnlock(handle);
+  return text;
+}
+
+std::wstring HintAreaText(const WCHAR* text) { return ReplaceBreakMarkers(text, L"\r\n"); }
+
+std::wstring TooltipText(const WCHAR* text) { return ReplaceBreakMarkers(text, L" \n"); }

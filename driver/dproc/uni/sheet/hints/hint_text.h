@@ -1,0 +1,24 @@
+// Building the texts of the hint area and of stop-icon reasons: lines joined
+// within a fixed capacity, the rows of the library's message blocks, and the
+// "\n" line-break markers of those rows turned into real line breaks.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "dproc/uni/model/features/msg_str_block.h"
+
+// Empty buffer: copies at most capacity - 1 characters of `text`; otherwise
+// appends CR LF and then the text, cut at capacity - 1. The buffer always
+// ends with a terminator. Nothing without a buffer or capacity.
+void AppendHintLine(WCHAR* buffer, size_t capacity, const WCHAR* text);
+
+// Row `row` of one of the library's message blocks; empty when the block or
+// the row is missing.
+std::wstring MessageRow(MsgBlock block, int row);
+
+// Every backslash followed by "n" replaced: CR LF in the hint area, a blank
+// and a line feed in message boxes and tooltips.
+std::wstring HintAreaText(const WCHAR* text);
+std::wstring TooltipText(const WCHAR* text);

@@ -1,0 +1,74 @@
+#include "dproc/uni/sheet/hints/stop_icon_tips.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <vector>
+
+#include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/hints/item_reasons.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
+
+namespace {
+
+// The rule rows listed at each icon row in this pass, by table index.
+std::vector<int32_t> g_listed[kStopIconRows + 1];
+
+void AppendRowText(WCHAR* buffer, size_t capacity, int row) {
+  AppendHintLine(buffer, capacity, MessageRow(MsgBlock::ToolTip, row).c_str());
+}
+
+}  // namespace
+
+void ClearStopIconsForPass() {
+  ResetStopIconReasons();
+  for (auto& rows : g_listed) rows.clear();
+}
+
+void SetStopIconShown(int iconId, bool shown) {
+  for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+    if (row->id == iconId) row->shown = shown ? 1 : 0;
+  }
+}
+
+bool IsStopIconShown(int iconId) { return IsStopIconHidden(iconId) == 0; }
+
+void AppendIconReason(STOPICONINFO& icon, int tipRow, bool heading) {
+  if (heading && (icon.flags & kStopIconHeadingAdded) == 0) {
+    AppendRowText(icon.reason, kStopReasonChars, 1);
+    // The heading ends with a line-break marker; the next line's join is the break.
+    const size_t length = wcslen(icon.reason);
+    if (length >= 2 && icon.reason[length - 2] == L'\\' && icon.reason[length - 1] == L'n') {
+      icon.reason[length - 2] = L'\0';
+    }
+    icon.flags |= kStopIconHeadingAdded;
+  }
+  AppendRowText(icon.reason, kStopReasonChars, tipRow);
+}
+
+void AppendRuleStopIconReason(int iconId, int tipRow) {
+  STOPICONINFO* table = StopIconTable();
+  for (int i = 0; table[i].id != 0; ++i) {
+    STOPICONINFO& icon = table[i];
+    if (icon.id != iconId || icon.shown == 0) continue;
+    std::vector<int32_t>& rows = g_listed[i];
+    if (std::find(rows.begin(), rows.end(), tipRow) != rows.end() ||
+        rows.size() >= static_cast<size_t>(kStopIconMaxRows)) {
+      continue;
+    }
+    AppendIconReason(icon, tipRow, true);
+    rows.push_back(tipRow);
+  }
+}
+
+void AddItemReasonRow(int controlId, int optionValue, int tipRow) {
+  if (ITEMREASON* node = GetItemReason(controlId, optionValue)) {
+    AppendRowText(node->text, kItemReasonChars, tipRow);
+  }
+}
+
+void DrawPageStopIcons(HWND page) {
+  for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+    if (GetDlgItem(page, row->id) != nullptr) ReqDrawStopInfoIcon(page, row->id, nullptr);
+  }
+  SetStopIconToolTips(page);
+}

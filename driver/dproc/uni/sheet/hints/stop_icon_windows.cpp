@@ -1,0 +1,219 @@
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
+
+#include <commctrl.h>
+
+#include <cwchar>
+#include <string>
+
+#include "common/contracts/dproc_funcs.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/sheet/actctx/library_activation.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/hints/stop_icon_table.h"
+#include "dproc/uni/sheet/stopicons/masked_bitmap.h"
+#include "dproc/uni/sheet/controls/control_helpers.h"
+
+static_assert(sizeof(TTTOOLINFOW) == 72, "the tool record the tooltip windows expect on x64");
+
+namespace {
+
+constexpr int kSummaryControl = 1123;
+
+void ApplyTooltipSettings(HWND tooltip) {
+  SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, kTooltipMaxWidth);
+  SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_INITIAL, 0);
+  SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_AUTOPOP, kTooltipAutoPopMs);
+}
+
+void AddTool(HWND owner, HWND tooltip, const std::wstring& text, const RECT& rect) {
+  if (owner == nullptr || tooltip == nullptr) {
+    return;
+  }
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.uFlags = TTF_SUBCLASS;
+  tool.hwnd = owner;
+  tool.uId = 0;
+  tool.rect = rect;
+  tool.hinst = UiLibrary().imageModule;
+  tool.lpszText = const_cast<WCHAR*>(text.c_str());
+  SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  ApplyTooltipSettings(tooltip);
+}
+
+void MoveOutOfSight(HWND control) {
+  MoveWindow(control, 0, 0, 0, 0, TRUE);
+  EnableWindow(control, FALSE);
+}
+
+}  // namespace
+
+RECT GetDlgItemClientRect(HWND page, int controlId) {
+  RECT r{};
+  HWND control = GetDlgItem(page, controlId);
+  if (control != nullptr) {
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
+  }
+  return r;
+}
+
+void StoreStopIconRect(HWND page) {
+  for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+    if (GetDlgItem(page, row->id) != nullptr) {
+      row->position = GetDlgItemClientRect(page, row->id);
+    }
+  }
+}
+
+HWND CreateToolTipWnd(HWND owner) {
+  InitCommonControlsInLibraryContext();
+  LibraryActivation activation;
+  return CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, owner, nullptr, UiLibrary().imageModule, nullptr);
+}
+
+void CreateStopIconToolWnds(HWND page) {
+  for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+    HWND control = GetDlgItem(page, row->id);
+    if (control == nullptr) {
+      continue;
+    }
+    if (row->tooltip != nullptr && IsWindow(row->tooltip)) {
+      DestroyWindow(row->tooltip);
+    }
+    row->tooltip = CreateToolTipWnd(control);
+  }
+}
+
+HWND RecreateStopIconToolWnd(HWND page, int iconId) {
+  HWND control = GetDlgItem(page, iconId);
+  if (control == nullptr) {
+    return nullptr;
+  }
+  for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+    if (row->id == iconId) {
+      if (row->tooltip != nullptr && IsWindow(row->tooltip)) {
+        DestroyWindow(row->tooltip);
+      }
+      row->tooltip = CreateToolTipWnd(control);
+      return row->tooltip;
+    }
+  }
+  return nullptr;
+}
+
+void DrawStopInfoIcon(HWND control, int bitmap, int mask) {
+  HDC dc = GetDC(control);
+  if (dc == nullptr) {
+    return;
+  }
+  RECT client{};
+  GetClientRect(control, &client);
+  DrawMaskedBitmap(dc, client, bitmap, mask);
+  ReleaseDC(control, dc);
+}
+
+void ReqDrawStopInfoIcon(HWND page, int iconId, const DRAWITEMSTRUCT*) {
+  for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+    if (row->id != iconId) {
+      continue;
+    }
+    HWND control = GetDlgItem(page, iconId);
+    if (control == nullptr) {
+      continue;
+    }
+    if (row->shown != 0) {
+      const RECT& r = row->position;
+      MoveWindow(control, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+      EnableIfVisible(control, TRUE);
+      DrawStopInfoIcon(control, row->bitmap, row->mask);
+    } else {
+      MoveOutOfSight(control);
+    }
+  }
+}
+
+void DrawStopIconAt(HWND page, int controlId, const DRAWITEMSTRUCT*, const RECT& rect, int show) {
+  HWND control = GetDlgItem(page, controlId);
+  if (control == nullptr) {
+    return;
+  }
+  if (show == 0) {
+    MoveOutOfSight(control);
+    return;
+  }
+  MoveWindow(control, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+  EnableIfVisible(control, TRUE);
+  DrawStopInfoIcon(control, 198, 199);
+}
+
+void SetStopIconToolTips(HWND page) {
+  for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+    HWND control = GetDlgItem(page, row->id);
+    if (control == nullptr || row->tooltip == nullptr) {
+      continue;
+    }
+    RECT client{};
+    GetClientRect(control, &client);
+    AddTool(control, row->tooltip, TooltipText(row->reason), client);
+  }
+}
+
+void SetControlToolTipRow(HWND control, HWND tooltip, int row) {
+  if (control == nullptr || row < 0) {
+    return;
+  }
+  RECT client{};
+  GetClientRect(control, &client);
+  AddTool(control, tooltip, TooltipText(MessageRow(MsgBlock::ToolTip, row).c_str()), client);
+}
+
+void AddToolTipRect(HWND owner, HWND tooltip, const WCHAR* text, const RECT& rect) {
+  AddTool(owner, tooltip, TooltipText(text), rect);
+}
+
+std::wstring PictureAreaTipText(const std::vector<int>& rows, const WCHAR* watermarkTitle, size_t titleChars) {
+  // The title field may lack its terminator: at most 31 characters of it.
+  std::wstring title;
+  if (watermarkTitle != nullptr) {
+    const size_t limit = titleChars < 31 ? titleChars : 31;
+    title.assign(watermarkTitle, wcsnlen(watermarkTitle, limit));
+  }
+  std::wstring text;
+  for (int row : rows) {
+    std::wstring line = MessageRow(MsgBlock::ViewTip, row);
+    if (row == 151 || row == 152) {
+      // One "%s" takes the title as plain text, never as a format.
+      const size_t at = line.find(L"%s");
+      if (at != std::wstring::npos) {
+        line.replace(at, 2, title);
+      }
+    }
+    if (!text.empty()) {
+      text += L"\r\n";
+    }
+    text += line;
+  }
+  return text;
+}
+
+void SetPictureAreaToolTip(HWND page, HWND tooltip, const RECT& rect, const std::vector<int>& rows,
+                           const WCHAR* watermarkTitle, size_t titleChars) {
+  const RECT summary = GetDlgItemClientRect(page, kSummaryControl);
+  RECT r = rect;
+  OffsetRect(&r, summary.left, summary.top);
+  AddToolTipRect(page, tooltip, PictureAreaTipText(rows, watermarkTitle, titleChars).c_str(), r);
+}
+
+extern "C" void WINAPI StoreStopIconRectExp(HWND page) { StoreStopIconRect(page); }
+
+extern "C" HWND WINAPI CreateToolWnd(HWND page) {
+  CreateStopIconToolWnds(page);
+  return CreateToolTipWnd(page);
+}
+
+extern "C" void WINAPI ReqDrawStopInfoIconExp(HWND page, int iconId, const DRAWITEMSTRUCT* item) {
+  ReqDrawStopInfoIcon(page, iconId, item);
+}

@@ -1,0 +1,33 @@
+// The windows of the stop icons and of tooltips: storing where each icon
+// sits on its page, its tooltip window, drawing it shown or moving it out of
+// sight, and the tools that carry reason texts.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Every tool: subclassing, id 0, tips up to 1024 pixels wide, shown at once
+// and for 30 seconds.
+inline constexpr int kTooltipMaxWidth = 1024;
+inline constexpr int kTooltipAutoPopMs = 30000;
+
+RECT GetDlgItemClientRect(HWND page, int controlId);
+void StoreStopIconRect(HWND page);
+HWND CreateToolTipWnd(HWND owner);
+void CreateStopIconToolWnds(HWND page);
+HWND RecreateStopIconToolWnd(HWND page, int iconId);
+void ReqDrawStopInfoIcon(HWND page, int iconId, const DRAWITEMSTRUCT* item);
+void DrawStopInfoIcon(HWND control, int bitmap, int mask);
+void DrawStopIconAt(HWND page, int controlId, const DRAWITEMSTRUCT* item, const RECT& rect, int show);
+// Adds the icon rows' reasons as tools of their tooltip windows (the pass's end).
+void SetStopIconToolTips(HWND page);
+void SetControlToolTipRow(HWND control, HWND tooltip, int row);
+void AddToolTipRect(HWND owner, HWND tooltip, const WCHAR* text, const RECT& rect);
+// The Summary panel's tip over `rect` (relative to control 1123): the
+// "ViewTipsStr" rows joined with CR LF; rows 151 and 152 take the watermark
+// title (at most 31 characters) in their one "%s".
+void SetPictureAreaToolTip(HWND page, HWND tooltip, const RECT& rect, const std::vector<int>& rows,
+                           const WCHAR* watermarkTitle, size_t titleChars);
+std::wstring PictureAreaTipText(const std::vector<int>& rows, const WCHAR* watermarkTitle, size_t titleChars);

@@ -1,0 +1,114 @@
+// The facts of the built-in stop icons as a page shows them.
+#include <cstddef>
+
+#include "dproc/uni/model/attach/ui_library.h"
+#include "common/devdesc/devdesc.h"
+#include "common/facts/system_facts.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/model/settings/custom_paper.h"
+#include "common/settings/sheet_rules.h"
+#include "common/devoption/devoption_list.h"
+#include "dproc/uni/sheet/hints/item_reasons.h"
+#include "dproc/uni/sheet/prologue/dlg_context.h"
+#include "dproc/uni/sheet/stopicons/builtin_stop_icons.h"
+#include "dproc/uni/sheet/stopicons/pass_facts.h"
+#include "dproc/uni/sheet/controls/list_selections.h"
+
+void SetOhpInterleaveAllowed(bool allowed);
+
+namespace {
+
+static_assert(offsetof(OEMDEV, nDefaultSource) == 120);
+static_assert(offsetof(OEMDEV, nCopies) == 598 && offsetof(OEMDEV, bCollate) == 600);
+static_assert(offsetof(OEMDEV, nDuplex) == 1450 && offsetof(OEMDEV, bBindingSame) == 1468);
+static_assert(offsetof(OEMDEV, bFrontCover) == 1544 && offsetof(OEMDEV, bBackCover) == 1548);
+static_assert(offsetof(OEMDEV, bOHP) == 1552 && offsetof(OEMDEV, bWmk) == 1561);
+static_assert(offsetof(OEMDEV, nColorMode) == 2178 && offsetof(OEMDEV, nColorMatch) == 2179);
+static_assert(offsetof(OEMDEV, ColorAdjustMFP) == 2184);
+
+constexpr size_t kSeparatePageOffset = 1556;
+
+uint8_t ByteAt(const OEMDEV& dev, size_t offset) { return reinterpret_cast<const uint8_t*>(&dev)[offset]; }
+
+bool HasControl(void* ctx, int id) { return GetDlgItem(static_cast<HWND>(ctx), id) != nullptr; }
+
+int ListCount(HWND page, int id) {
+  HWND list = GetDlgItem(page, id);
+  if (list == nullptr) {
+    return 0;
+  }
+  const LRESULT n = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  return n > 0 ? static_cast<int>(n) : 0;
+}
+
+}  // namespace
+
+void SetBuiltinStopIcons(HWND page) {
+  PAGECONTEXT* context = GetDlgContext(page);
+  STOPICONFACTS f;
+  const PASSFACTS& pass = CurrentPassFacts();
+  f.standAlone = IsEmptySession(context) != FALSE;
+  f.factsCollected = pass.collected;
+  f.nt6OrLater = pass.nt6OrLater;
+  f.printerConnection = pass.printerConnection;
+  f.adminAccess = pass.adminAccess;
+  f.excelHost = IsExcelProcess() != FALSE;
+  const DEVDESC* desc = UiLibrary().devDesc;
+  if (desc != nullptr) {
+    f.paperSourceTraySetting = desc->sw(DevSwitch::PaperSourceTraySetting) != 0;
+    f.bookletPrint = desc->sw(DevSwitch::BookletPrint) != 0;
+    f.bcoverPrint = desc->sw(DevSwitch::BCoverPrint) != 0;
+    f.ohpPrint = desc->sw(DevSwitch::OHPPrint) != 0;
+    f.ohpInterleave = desc->sw(DevSwitch::OHP_Interleave) != 0;
+    f.separatePagePrint = desc->sw(DevSwitch::SeparatePagePrint) != 0;
+    f.emfSpoolFeature = desc->sw(DevSwitch::EMFSpool) != 0;
+    f.twoColor = desc->sw(DevSwitch::TwoColor) != 0;
+    f.overlayFeature = desc->sw(DevSwitch::Overlay) != 0;
+    f.softOverlay = desc->sw(DevSwitch::Overlay_DlgType) != 0;
+  }
+  OEMDEV* dev = GetCurOEMDev(context);
+  if (dev != nullptr) {
+    f.inTray = dev->nDefaultSource;
+    f.doubleSides = dev->nDuplex;
+    f.frontCover = dev->bFrontCover != 0;
+    f.backCover = dev->bBackCover != 0;
+    f.collate = dev->bCollate != 0;
+    f.copies = dev->nCopies;
+    f.bindShiftSame = dev->bBindingSame != 0;
+    f.colorSetting = dev->nColorMatch;
+    f.selectColor = dev->nColorMode;
+    f.colAdjObject = ByteAt(*dev, 2184);
+    f.colAdjEachObject = ByteAt(*dev, 2185);
+    f.watermarkOn = dev->bWmk != 0;
+    f.separatePageOn = ByteAt(*dev, kSeparatePageOffset) != 0;
+    if (desc != nullptr) {
+      const int16_t media = GetTrayMediaType(desc, dev->nDefaultSource, *dev);
+      f.trayMediaIsOhp = (pass.collected ? pass.ohpMediaValues : OhpMediaValues(desc)).contains(media);
+    }
+  }
+  if (const DEVOPTION* option = GetCurDevOption(context)) {
+    f.devEmfSpool = option->EMFSpool;
+    f.orbisline = option->Orbisline;
+  }
+  if (const SESSIONWORK* work = GetSessionWork(context)) {
+    f.excelJobCtrl = work->excelJobCtrl;
+    f.deviceHostEmpty = work->deviceHost[0] == '\0';
+    f.sharedWatermarks = work->sharedWatermarkCount;
+    f.personalWatermarks = work->personalWatermarkCount;
+    f.watermarkSharingOn = (work->flags & (kWorkWatermarkSharingOn | kWorkWatermarkSharingOff)) == kWorkWatermarkSharingOn;
+    f.overlayDataMissing = work->overlayRecord == nullptr;
+  }
+  f.customPaperEntries = ListCount(page, 1547);
+  f.authDevOptionSelected = desc != nullptr && IsAuthDevOptionSel(page, GetLibraryDevOptionList()) != FALSE;
+  f.bookletUsable = pass.bookletUsable;
+  f.resolutionRowDisabled = pass.resolutionRowDisabled;
+  f.ohpInterleaveRowDisabled = pass.ohpInterleaveRowDisabled;
+  // Preset counts, watermark list items and the device stamp facts arrive
+  // with the preset bar and the watermark pages; until then they count as none.
+
+  const STOPICONEFFECTS effects = ApplyBuiltinStopIcons(f, &HasControl, page);
+  SetOhpInterleaveAllowed(effects.ohpInterleaveAllowed);
+  if (effects.clearOhpInterleave && dev != nullptr) {
+    dev->bOHP = 0;
+  }
+}

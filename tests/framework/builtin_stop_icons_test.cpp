@@ -1,0 +1,197 @@
+// The stop icons with fixed conditions, decided over tables of facts.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "dproc/uni/sheet/hints/stop_icon_table.h"
+#include "dproc/uni/sheet/stopicons/builtin_stop_icons.h"
+#include "message_rows.h"
+
+namespace {
+
+class BuiltinStopIcons : public ::testing::Test {
+ protected:
+  BuiltinStopIcons() {
+    rows_.Set(MsgBlock::ToolTip, 1, L"H\\n");
+    for (int r = 2; r < 320; ++r) {
+      rows_.Set(MsgBlock::ToolTip, r, (L"t" + std::to_wstring(r)).c_str());
+    }
+  }
+  ~BuiltinStopIcons() override { ResetStopIconTable(); }
+
+  // The reason of `icon` when only that icon's control is on the page; empty
+  // when the icon stays hidden.
+  std::wstring Reason(int icon, const STOPICONFACTS& f, STOPICONEFFECTS* effects = nullptr) {
+    ResetStopIconTable();
+    page_ = {icon};
+    const STOPICONEFFECTS e = ApplyBuiltinStopIcons(f, &OnPage, this);
+    if (effects != nullptr) *effects = e;
+    for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+      if (row->id == icon) return row->shown != 0 ? row->reason : L"";
+    }
+    return L"?";
+  }
+  static bool OnPage(void* ctx, int id) { return static_cast<BuiltinStopIcons*>(ctx)->page_.contains(id); }
+
+  MessageRows rows_;
+  std::set<int> page_;
+};
+
+template <typename F>
+STOPICONFACTS With(F set) {
+  STOPICONFACTS f;
+  set(f);
+  return f;
+}
+
+TEST_F(BuiltinStopIcons, ConditionsAndRows) {
+  struct Case {
+    const char* name;
+    int icon;
+    STOPICONFACTS facts;
+    const wchar_t* reason;
+  } cases[] = {
+      {"tray setting, manual tray", 1108, With([](auto& f) { f.paperSourceTraySetting = true, f.inTray = 4; }),
+       L"t40"},
+      {"tray setting, automatic tray", 1108, With([](auto& f) { f.paperSourceTraySetting = true, f.inTray = 7; }),
+       L""},
+      {"booklet in a sheet", 1113, With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3; }), L"t154"},
+      {"booklet stand-alone", 1113,
+       With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3, f.standAlone = true; }), L""},
+      {"colour setting 7 in a sheet", 1119, With([](auto& f) { f.colorSetting = 7; }), L""},
+      {"colour setting 7 stand-alone", 1119, With([](auto& f) { f.colorSetting = 7, f.standAlone = true; }), L"t252"},
+      {"colour setting 1", 1119, With([](auto& f) { f.colorSetting = 1; }), L"t251"},
+      {"booklet covers", 1153,
+       With([](auto& f) { f.bcoverPrint = true, f.doubleSides = 3, f.frontCover = f.backCover = true; }), L"t131"},
+      {"booklet covers, booklet unavailable", 1153,
+       With([](auto& f) {
+         f.bcoverPrint = true, f.doubleSides = 3, f.frontCover = f.backCover = true, f.bookletUsable = false;
+       }),
+       L""},
+      {"one-sided binding shift", 1399, With([](auto& f) { f.doubleSides = 1, f.bindShiftSame = true; }), L"t91"},
+      {"same binding shift", 1399, With([](auto& f) { f.doubleSides = 2, f.bindShiftSame = true; }), L"t90"},
+      {"ten custom papers", 1548, With([](auto& f) { f.customPaperEntries = 10; }), L"t292"},
+      {"nine custom papers", 1548, With([](auto& f) { f.customPaperEntries = 9; }), L""},
+      {"user, personal preset", 1927, With([](auto& f) { f.presetSelected = f.selectedPresetPersonal = true; }),
+       L"t20"},
+      {"admin, personal preset, shared full", 1927,
+       With([](auto& f) { f.presetSelected = f.selectedPresetPersonal = f.adminAccess = true, f.sharedPresets = 30; }),
+       L"t22"},
+      {"admin, shared preset, personal full", 1927,
+       With([](auto& f) { f.presetSelected = f.adminAccess = true, f.personalPresets = 20; }), L"t21"},
+      {"admin, default preset, personal full", 1927,
+       With([](auto& f) { f.presetSelected = f.adminAccess = f.selectedPresetDefault = true, f.personalPresets = 20; }),
+       L""},
+      {"twenty personal presets", 1929,
+       With([](auto& f) { f.presetSelected = f.presetListHasEntries = true, f.personalPresets = 20; }), L"t4"},
+      {"save: user", 1995, STOPICONFACTS{}, L"t20"},
+      {"save: admin, shared full", 1995, With([](auto& f) { f.adminAccess = true, f.sharedPresets = 30; }), L"t22"},
+      {"save: admin, personal full", 1995, With([](auto& f) { f.adminAccess = true, f.personalPresets = 25; }),
+       L"t21"},
+      {"save: admin, room left", 1995, With([](auto& f) { f.adminAccess = true; }), L""},
+      {"device date stamp", 2195, With([](auto& f) { f.deviceDateTime = true; }), L"t161"},
+      {"device header", 2194, With([](auto& f) { f.deviceHeaderFooter = true; }), L"t66"},
+      {"EMF spool on connection stand-alone", 2214,
+       With([](auto& f) {
+         f.standAlone = f.emfSpoolFeature = f.factsCollected = f.printerConnection = true, f.devEmfSpool = 1;
+       }),
+       L"H\r\nt304"},
+      {"EMF spool on NT 6", 2214,
+       With([](auto& f) {
+         f.standAlone = f.emfSpoolFeature = f.factsCollected = f.printerConnection = f.nt6OrLater = true,
+         f.devEmfSpool = 1;
+       }),
+       L""},
+      {"watermarks full, admin", 2217,
+       With([](auto& f) { f.adminAccess = true, f.sharedWatermarks = 30, f.personalWatermarks = 20; }), L"t182"},
+      {"watermarks full, user", 2217, With([](auto& f) { f.personalWatermarks = 20; }), L"t183"},
+      {"two colours", 2220, With([](auto& f) { f.twoColor = true, f.selectColor = 1; }), L"t250"},
+      {"no device address", 2222, STOPICONFACTS{}, L"t282"},
+      {"booklet layout", 2223, With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3; }), L"t73"},
+      {"booklet layout (second)", 2224, With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3; }), L"t74"},
+      {"always", 2262, STOPICONFACTS{}, L"t303"},
+      {"EMF with overlay before NT 6", 2533,
+       With([](auto& f) {
+         f.factsCollected = f.printerConnection = f.standAlone = f.emfSpoolFeature = f.overlayFeature = true,
+         f.devEmfSpool = 1;
+       }),
+       L"H\r\nt304"},
+      {"EMF without overlay feature", 2533,
+       With([](auto& f) {
+         f.factsCollected = f.printerConnection = f.standAlone = f.emfSpoolFeature = true, f.devEmfSpool = 1;
+       }),
+       L""},
+      {"EMF before NT 6", 2535,
+       With([](auto& f) {
+         f.factsCollected = f.printerConnection = f.standAlone = f.emfSpoolFeature = true, f.devEmfSpool = 1;
+       }),
+       L"H\r\nt304"},
+      {"overlay: no data", 1219, With([](auto& f) { f.overlayDataMissing = true; }), L"t158"},
+      {"overlay: booklet", 1219, With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3; }), L"t157"},
+      {"overlay: connection on NT 6 with watermark", 1219,
+       With([](auto& f) {
+         f.factsCollected = f.printerConnection = f.standAlone = f.nt6OrLater = f.watermarkOn = true;
+       }),
+       L"H\r\nt312\r\nt314\r\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Reason(c.icon, c.facts), c.reason) << c.name;
+  }
+}
+
+TEST_F(BuiltinStopIcons, TransparenciesWithoutCollationTurnInterleavingOff) {
+  STOPICONEFFECTS effects;
+  const auto ohp = With([](auto& f) {
+    f.ohpPrint = f.ohpInterleave = f.trayMediaIsOhp = true, f.copies = 3;
+  });
+  EXPECT_EQ(Reason(1154, ohp, &effects), L"t132");
+  EXPECT_TRUE(effects.clearOhpInterleave);
+  EXPECT_FALSE(effects.ohpInterleaveAllowed);
+  auto collated = ohp;
+  collated.collate = true;
+  EXPECT_EQ(Reason(1154, collated, &effects), L"");
+  EXPECT_FALSE(effects.clearOhpInterleave);
+  EXPECT_TRUE(effects.ohpInterleaveAllowed);
+  collated.ohpInterleaveRowDisabled = true;
+  Reason(1154, collated, &effects);
+  EXPECT_FALSE(effects.ohpInterleaveAllowed) << "follows the row's disabled flag";
+}
+
+TEST_F(BuiltinStopIcons, IconsNotOnThePageAreLeftAlone) {
+  ResetStopIconTable();
+  page_ = {};
+  ApplyBuiltinStopIcons(STOPICONFACTS{}, &OnPage, this);
+  for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+    EXPECT_EQ(row->shown, 0) << row->id;
+  }
+  EXPECT_EQ(IsStopIconHidden(2262), 1);
+  page_ = {2262};
+  ApplyBuiltinStopIcons(STOPICONFACTS{}, &OnPage, this);
+  EXPECT_EQ(IsStopIconHidden(2262), 0);
+  EXPECT_EQ(IsStopIconHidden(4242), 1) << "no such icon";
+}
+
+TEST(StopIconTable, RowsAndBitmapPairs) {
+  ResetStopIconTable();
+  int rows = 0;
+  int rows1120 = 0;
+  for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+    ++rows;
+    rows1120 += row->id == 1120;
+  }
+  EXPECT_EQ(rows, kStopIconRows);
+  EXPECT_EQ(rows1120, 2);
+  auto pair = [](int id) {
+    for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+      if (row->id == id) return std::pair<int, int>(row->bitmap, row->mask);
+    }
+    return std::pair<int, int>(0, 0);
+  };
+  EXPECT_EQ(pair(1115), (std::pair<int, int>(198, 199)));
+  EXPECT_EQ(pair(2535), (std::pair<int, int>(202, 203)));
+  EXPECT_EQ(pair(2231), (std::pair<int, int>(405, 406)));
+  EXPECT_EQ(pair(1929), (std::pair<int, int>(403, 404)));
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// Hint lines, the built-in hint decisions, the hint table's page mapping and
+// the rule-driven reasons of the stop icons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dproc/uni/sheet/hints/builtin_hints.h"
+#include "dproc/uni/sheet/hints/hint_table.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/hints/item_reasons.h"
+#include "dproc/uni/sheet/hints/stop_icon_tips.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
+#include "message_rows.h"
+
+namespace {
+
+TEST(AppendHintLine, JoinsWithCrLfAndCutsAtTheCapacity) {
+  struct Case {
+    const wchar_t* before;
+    size_t capacity;
+    const wchar_t* text;
+    const wchar_t* after;
+  } cases[] = {
+      {L"", 16, L"first", L"first"},
+      {L"a", 16, L"b", L"a\r\nb"},
+      {L"", 4, L"abcdef", L"abc"},          // capacity - 1 characters
+      {L"ab", 5, L"cdef", L"ab\r\n"},       // the break fits, the text not
+      {L"ab", 4, L"cd", L"ab\r"},           // even the break is cut
+      {L"abc", 4, L"d", L"abc"},            // a full buffer stays as it is
+      {L"a", 16, L"", L"a\r\n"},            // an empty line
+  };
+  for (const Case& c : cases) {
+    std::vector<wchar_t> buffer(c.capacity + 4, L'#');
+    wcscpy(buffer.data(), c.before);
+    AppendHintLine(buffer.data(), c.capacity, c.text);
+    EXPECT_EQ(std::wstring(buffer.data()), c.after) << "before '" << std::wstring(c.before).size() << "'";
+    EXPECT_EQ(buffer[c.capacity], L'#') << "nothing written past the capacity";
+  }
+}
+
+TEST(AppendHintLine, AnUnterminatedBufferIsEndedInsideItsCapacity) {
+  wchar_t buffer[6] = {L'x', L'x', L'x', L'x', L'x', L'x'};
+  AppendHintLine(buffer, 4, L"y");
+  EXPECT_EQ(buffer[3], L'\0');
+  AppendHintLine(nullptr, 4, L"y");  // no buffer: nothing happens
+}
+
+TEST(HintMarkers, BecomeCrLfInTheAreaAndBlankLineFeedInTips) {
+  EXPECT_EQ(HintAreaText(L"one\\ntwo\\n"), L"one\r\ntwo\r\n");
+  EXPECT_EQ(TooltipText(L"one\\ntwo"), L"one \ntwo");
+  EXPECT_EQ(HintAreaText(L"a\\b\\"), L"a\\b\\");  // other backslashes stay
+}
+
+TEST(HintTable, SharedPagesUseTheRowsOfTheirHost) {
+  EXPECT_EQ(HintTablePageId(2286, 0), 126);
+  EXPECT_EQ(HintTablePageId(2287, 0), 126);
+  EXPECT_EQ(HintTablePageId(2516, 2), 194);
+  EXPECT_EQ(HintTablePageId(2517, 1), 127);
+  EXPECT_EQ(HintTablePageId(2225, 0), 115);
+  EXPECT_EQ(HintTablePageId(101, 0), 101);
+}
+
+TEST(HintTable, RowsAreCappedAtOneHundredAndEndAtZero) {
+  AllocateHintTable();
+  ClearHintRows(101);
+  for (int i = 1; i <= 120; ++i) {
+    AddHintRow(101, i);
+  }
+  int32_t rows[kHintRowsPerPage + 10] = {};
+  EXPECT_EQ(GetHintRows(101, rows, kHintRowsPerPage + 10), kHintRowsPerPage);
+  EXPECT_EQ(rows[99], 100);
+  EXPECT_EQ(FindHintPage(101)->hasHints, 1);
+  ClearHintRows(101);
+  AddHintRow(101, 7);
+  AddHintRow(101, 0);
+  AddHintRow(101, 9);
+  EXPECT_EQ(GetHintRows(101, rows, kHintRowsPerPage), 1) << "row number 0 ends the rows";
+  AddHintRow(999, 5);  // a page without a row: nothing
+  EXPECT_EQ(FindHintPage(999), nullptr);
+  FreeHintTable();
+}
+
+class BuiltinHints : public ::testing::Test {
+ protected:
+  BuiltinHints() {
+    rows_.Set(MsgBlock::Hint, {{13, L"r13"},
+                               {33, L"r33"},
+                               {34, L"r34"},
+                               {35, L"r35"},
+                               {50, L"r50"},
+                               {51, L"r51"},
+                               {75, L"r75"},
+                               {130, L"r130"},
+                               {200, L"r200"},
+                               {201, L"r201"},
+                               {202, L"r202"},
+                               {204, L"r204"},
+                               {261, L"r261"},
+                               {262, L"r262"},
+                               {290, L"r290"},
+                               {291, L"r291"}});
+  }
+  std::pair<int, std::wstring> Run(int page, const HINTFACTS& f) {
+    wchar_t buffer[kHintTextChars] = {};
+    const int answer = GetBuiltinHintText(page, f, buffer, kHintTextChars);
+    return {answer, buffer};
+  }
+  MessageRows rows_;
+};
+
+TEST_F(BuiltinHints, DecisionsByPage) {
+  auto with = [](auto set) {
+    HINTFACTS f;
+    set(f);
+    return f;
+  };
+  struct Case {
+    const char* name;
+    int page;
+    HINTFACTS facts;
+    int answer;
+    const wchar_t* text;
+  } cases[] = {
+      {"layout booklet", 101, with([](HINTFACTS& f) { f.doubleSides = 3; }), 1, L"r75"},
+      {"layout two-sided", 101, with([](HINTFACTS& f) { f.doubleSides = 2; }), 0, L""},
+      {"configure row 304 empty", 102, HINTFACTS{}, 0, L""},
+      {"cover with n-up", 112, with([](HINTFACTS& f) { f.nupOn = f.backCover = true; }), 1, L"r130"},
+      {"cover without n-up", 112, with([](HINTFACTS& f) { f.frontCover = true; }), 0, L""},
+      {"custom paper unnamed", 115, with([](HINTFACTS& f) { f.customPaperCount = 2, f.paperNameEmpty = true; }), 1,
+       L"r291"},
+      {"custom paper named", 115, with([](HINTFACTS& f) { f.customPaperCount = 2; }), 0, L""},
+      {"user setting for secured job", 131, with([](HINTFACTS& f) { f.userSettingOpen = true; }), 1, L"r51"},
+      {"user setting", 131, HINTFACTS{}, 1, L"r50"},
+      {"consumables in a sheet", 151, HINTFACTS{}, 1, L"r13"},
+      {"consumables stand-alone", 151, with([](HINTFACTS& f) { f.standAlone = true; }), 0, L""},
+      {"admin default preset unnamed", 168,
+       with([](HINTFACTS& f) {
+         f.presetSelected = f.adminAccess = f.presetIsDefault = f.presetNameEmpty = true;
+       }),
+       1, L"r33\r\nr35"},
+      {"user shared preset", 168, with([](HINTFACTS& f) { f.presetSelected = f.presetIsShared = true; }), 1, L"r34"},
+      {"admin shared preset", 168,
+       with([](HINTFACTS& f) { f.presetSelected = f.adminAccess = f.presetIsShared = true; }), 0, L""},
+      {"no preset selected", 168, with([](HINTFACTS& f) { f.presetNameEmpty = true; }), 0, L""},
+      {"ten custom papers", 2225, with([](HINTFACTS& f) { f.customPaperCount = 10; }), 0, L""},
+      {"nine custom papers", 2225, with([](HINTFACTS& f) { f.customPaperCount = 9; }), 1, L"r290"},
+      {"profile unnamed", 2286, with([](HINTFACTS& f) { f.profileNameEmpty = true; }), 1, L"r202"},
+      {"profile name new", 2286, with([](HINTFACTS& f) { f.profileNameIsNew = true; }), 0, L""},
+      {"profile name taken", 2286, HINTFACTS{}, 1, L"r204"},
+      {"device profiles", 2287, with([](HINTFACTS& f) { f.anyDeviceProfiles = true; }), 1, L"r262"},
+      {"no device profiles", 2287, HINTFACTS{}, 1, L"r261"},
+      {"forms listed", 2516, with([](HINTFACTS& f) { f.formListHasItems = true; }), 1, L"r201"},
+      {"no forms", 2516, HINTFACTS{}, 1, L"r200"},
+      {"form name taken", 2517, HINTFACTS{}, 1, L"r204"},
+      {"other page", 100, HINTFACTS{}, 0, L""},
+  };
+  for (const Case& c : cases) {
+    auto [answer, text] = Run(c.page, c.facts);
+    EXPECT_EQ(answer, c.answer) << c.name;
+    EXPECT_EQ(text, c.text) << c.name;
+  }
+  rows_.Set(MsgBlock::Hint, 304, L"r304");
+  EXPECT_EQ(Run(177, HINTFACTS{}), (std::pair<int, std::wstring>{1, L"r304"}));
+}
+
+class RuleStopTips : public ::testing::Test {
+ protected:
+  RuleStopTips() {
+    rows_.Set(MsgBlock::ToolTip, 1, L"Not available because:\\n");
+    for (int r = 2; r < 40; ++r) {
+      rows_.Set(MsgBlock::ToolTip, r, (L"t" + std::to_wstring(r)).c_str());
+    }
+    ResetStopIconTable();
+    FreeItemReasons();
+  }
+  ~RuleStopTips() override {
+    FreeItemReasons();
+    ResetStopIconTable();
+  }
+  static bool Every(void*, int) { return true; }
+  static bool None(void*, int) { return false; }
+  static STOPICONINFO& Icon(int id) {
+    for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+      if (row->id == id) return *row;
+    }
+    static STOPICONINFO none{};
+    return none;
+  }
+  MessageRows rows_;
+};
+
+TEST_F(RuleStopTips, ForcedRulesListEachRowOnceUnderOneHeadingAndAtMostTwenty) {
+  ClearStopIconsForPass();
+  SetStopIconShown(1115, true);  // by the pass's enables
+  for (int r : {2, 3}) AppendRuleStopIconReason(1115, r);
+  for (int r = 2; r < 30; ++r) AppendRuleStopIconReason(1115, r);
+  std::wstring expected = L"Not available because:";
+  for (int r = 2; r < 22; ++r) expected += L"\r\nt" + std::to_wstring(r);
+  EXPECT_EQ(std::wstring(Icon(1115).reason), expected) << "rows 2 and 3 once; the 21st distinct row dropped";
+  EXPECT_NE(Icon(1115).flags & kStopIconHeadingAdded, 0u);
+  ClearStopIconsForPass();
+  EXPECT_STREQ(Icon(1115).reason, L"");
+  SetStopIconShown(1115, true);
+  AppendRuleStopIconReason(1115, 25);
+  EXPECT_EQ(std::wstring(Icon(1115).reason), L"Not available because:\r\nt25") << "a new pass lists afresh";
+}
+
+TEST_F(RuleStopTips, HiddenIconsTakeNoReasonAndBothRowsOf1120AreFilled) {
+  ClearStopIconsForPass();
+  AppendRuleStopIconReason(1110, 5);
+  EXPECT_STREQ(Icon(1110).reason, L"");
+  EXPECT_FALSE(IsStopIconShown(1110));
+  SetStopIconShown(1120, true);
+  AppendRuleStopIconReason(1120, 5);
+  int filled = 0;
+  for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+    if (row->id == 1120 && std::wstring(row->reason) == L"Not available because:\r\nt5") ++filled;
+  }
+  EXPECT_EQ(filled, 2);
+}
+
+TEST_F(RuleStopTips, ProhibitionsExplainTheUnavailableItems) {
+  AddItemReasonRow(1286, 3, 4);
+  AddItemReasonRow(1286, 3, 6);
+  AddItemReasonRow(1286, 7, 4);
+  ASSERT_NE(FindItemReason(1286, 3), nullptr);
+  EXPECT_STREQ(FindItemReason(1286, 3)->text, L"t4\r\nt6");
+  EXPECT_STREQ(FindItemReason(1286, 7)->text, L"t4");
+  EXPECT_EQ(FindItemReason(1286, 5), nullptr);
+  EXPECT_EQ(FirstItemReason()->value, 7) << "new nodes at the head";
+}
+
+TEST(PictureAreaTip, TheTitleIsPlainTextAndBounded) {
+  MessageRows rows;
+  rows.Set(MsgBlock::ViewTip, 150, L"Watermark on");
+  rows.Set(MsgBlock::ViewTip, 151, L"Watermark: %s (%d%%)");
+  wchar_t title[40];
+  for (wchar_t& c : title) c = L'W';  // no terminator inside the field
+  const std::wstring text = PictureAreaTipText({150, 151}, title, 32);
+  EXPECT_EQ(text, L"Watermark on\r\nWatermark: " + std::wstring(31, L'W') + L" (%d%%)");
+  EXPECT_EQ(PictureAreaTipText({151}, L"%s%n", 32), L"Watermark: %s%n (%d%%)");
+}
+
+}  // namespace
