@@ -9,6 +9,7 @@
 #include "plugin_probe.h"
 #include "render_print.h"
 #include "render_settings.h"
+#include "settings_commands.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr wchar_t kUsage[] =
     L"       zeplorhost preferences <printer name>\n"
     L"       zeplorhost properties <printer name>\n"
     L"       zeplorhost apply <printer name> [passthrough=on|off]\n"
+    L"       zeplorhost settings export|import|personal|default <printer name> <file>\n"
+    L"       zeplorhost devmode <printer name> <file>\n"
     L"  probe        loads a plug-in from the driver folder as the host does and reports\n"
     L"               its kind, signature, version and whether it can be unloaded\n"
     L"  print        prints a DSC-conforming PostScript file through ZEPLOR_G into the\n"
@@ -36,7 +39,12 @@ constexpr wchar_t kUsage[] =
     L"  preferences  shows printing preferences (the document sheet)\n"
     L"  properties   shows printer properties (the printer sheet)\n"
     L"  apply        opens printing preferences without showing them, applies them\n"
-    L"               and reports the stored settings\n";
+    L"               and reports the stored settings\n"
+    L"  settings     sends the settings escape of an application through ZEPLOR_G:\n"
+    L"               export the printer's settings to a settings file, import one,\n"
+    L"               take [PersonalInfo] of an INI file, or store a settings file as\n"
+    L"               the printer's default settings; prints the result code and text\n"
+    L"  devmode      writes the printer's stored DEVMODE to a file (for print --devmode)\n";
 
 std::wstring UnloadAnswer(HRESULT answer) {
   return answer == S_OK ? L"S_OK" : answer == S_FALSE ? L"S_FALSE" : L"failed";
@@ -126,6 +134,8 @@ int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
   }
   if (args.size() >= 3 && args[0] == L"print") return Print(args, out);
   if (args.size() == 2 && args[0] == L"batch") return Batch(args[1], out);
+  if (args.size() == 4 && args[0] == L"settings") return SettingsCommand(args[1], args[2], args[3], out);
+  if (args.size() == 3 && args[0] == L"devmode") return DevModeCommand(args[1], args[2], out);
   *out += kUsage + std::wstring(L"  settings of print:\n") + PrintSettingsHelp();
   return 2;
 }

@@ -16,16 +16,19 @@ TEST_F(RenderTest, RecordAndSettingsAreCopiedOnlyIntoLargeEnoughBuffers) {
   EXPECT_EQ(memcmp(out.data(), oem_.get(), sizeof(OEMDEV)), 0);
 }
 
-TEST_F(RenderTest, SettingsEscapesAreUnsupportedWhileTheLibraryLacksThem) {
+TEST_F(RenderTest, SettingsEscapesAreServedAndTakeOnlyTerminatedNames) {
   auto job = Enable();
   for (WORD code = 10000; code <= 10003; ++code) {
     DWORD query = code;
-    EXPECT_EQ(job->Escape(QUERYESCSUPPORT, sizeof(query), &query, 0, nullptr), 0u) << code;
+    EXPECT_EQ(job->Escape(QUERYESCSUPPORT, sizeof(query), &query, 0, nullptr), 1u) << code;
   }
+  // Neither half is terminated within its 4096 bytes: the library sees a
+  // printer name too long to be one and answers that it cannot be opened.
   std::vector<char> in(8192, 'a');
   LONG result = -1;
-  EXPECT_EQ(job->Escape(10000, static_cast<ULONG>(in.size()), in.data(), sizeof(result), &result), 0u);
-  EXPECT_EQ(result, -1);
+  EXPECT_EQ(job->Escape(10000, static_cast<ULONG>(in.size()), in.data(), sizeof(result), &result), 1u);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(job->Escape(10001, static_cast<ULONG>(in.size()) - 1, in.data(), sizeof(result), &result), 0u);
 }
 
 TEST_F(RenderTest, ErrorTextEscapeCopiesTheLibrarysText) {

@@ -1,0 +1,36 @@
+// The settings text as a whole: its header sections [DriverInfo] and
+// [EasySetName], then the sections of the settings and their lists, all
+// through one codec for both directions.
+#pragma once
+
+#include <windows.h>
+
+#include "presets/exchange/text/ini_doc.h"
+#include "presets/exchange/codec/settings_field.h"
+#include "presets/exchange/codec/settings_work.h"
+
+inline constexpr int32_t kSettingsVersionNum = 1;
+inline constexpr WCHAR kSettingsSystem[] = L"Windows NT x64";
+inline constexpr WCHAR kExportPresetName[] = L"DD-SETTING";
+
+// Name and comment that the device data gives a seeded preset, used when
+// the text's own are empty.
+struct EasySetNameRecord {
+  char id[260];
+  WCHAR name[32];
+  WCHAR comment[256];
+};
+static_assert(sizeof(EasySetNameRecord) == 836);
+
+// [DriverInfo] and [EasySetName] against the header. On reading, *usedFallback
+// (when given) tells whether a fallback name or comment was taken; a text
+// without [DriverInfo] reads as version number 0.
+BOOL CodecHeader(int direction, IniDoc* doc, const EasySetNameRecord* fallback, EASYSETHEADER* header,
+                 BOOL* usedFallback);
+
+// A settings file: every section, all restore flags set, nOutputMethod
+// included. Every key is attempted; FALSE with the last failure's error.
+BOOL SettingsCodec(int direction, IniDoc* doc, SettingsWorkRecord* work);
+// A preset text: the header, [OEMDEV] without nOutputMethod under the
+// header's restore flags, and the list sections.
+BOOL PresetCodec(int direction, IniDoc* doc, SettingsWorkRecord* work);

@@ -1,0 +1,87 @@
+// SettingsWorkRecord: what stands between a settings text and the settings
+// themselves. The codec writes a text from it and reads a text into it; the
+// caller decides what of it is stored where.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "devoption/devoption.h"
+#include "facts/inter_sheet_list.h"
+#include "oemdev/oemdev.h"
+#include "presets/exchange/codec/preset_header.h"
+#include "settings/custom_paper.h"
+#include "settings/wmorder.h"
+
+inline constexpr int kPerPageLists = 10;
+// Largest lists a settings text may announce: what the stores keep.
+inline constexpr uint32_t kMaxOverlayRows = 100;
+inline constexpr uint32_t kMaxSharedWatermarks = 30;
+inline constexpr uint32_t kMaxPersonalWatermarks = 20;
+inline constexpr uint32_t kMaxWatermarkOrderRows = 50;
+
+#pragma pack(push, 1)
+// One row of a per-page list as the per-user key stores it (574 bytes).
+struct PERPAGEROW {
+  WCHAR szPageNumber[33];
+  int32_t nPrintType;
+  int32_t nPaperSource;
+  int16_t nStaple;
+  int16_t nHolePunch;
+  int32_t fgStapleEnd;
+  int32_t fgUseTabPaper;
+  WCHAR szTabText[193];
+  int32_t nTabPos;
+  int32_t nOrient;
+  int32_t nPositionV;
+  int32_t nPositionH;
+  WCHAR szTabFontName[32];
+  int32_t nStyle;
+  int32_t dwSize;
+  int32_t nRealTabPos;
+  int32_t nIndex;
+  uint8_t reserved568[6];
+};
+
+// One overlay form of the list: a form file path (soft overlays), or a form
+// held by the printer: its file name, form name and location.
+struct OVERLAYROW {
+  union {
+    WCHAR szPath[520];
+    struct {
+      char szFname[41];
+      char szFormName[64];
+      int32_t nLocation;
+    } printer;
+  };
+};
+#pragma pack(pop)
+static_assert(sizeof(PERPAGEROW) == kInterSheetRowBytes);
+static_assert(offsetof(PERPAGEROW, szTabText) == 86 && offsetof(PERPAGEROW, nIndex) == 564);
+static_assert(sizeof(OVERLAYROW) == 1040);
+
+struct InterSheetFree {
+  void operator()(INTERSHEETLIST* list) const { FreeInterSheetList(list); }
+};
+using InterSheetPtr = std::unique_ptr<INTERSHEETLIST, InterSheetFree>;
+
+// A zeroed list head from the global heap (as FreeInterSheetList frees it).
+InterSheetPtr NewInterSheetList();
+
+struct SettingsWorkRecord {
+  EASYSETHEADER header{};
+  OEMDEV* oem = nullptr;  // not owned
+  std::array<InterSheetPtr, kPerPageLists> perPage;
+  bool softOverlays = true;  // the model's overlay kind: form file paths
+  std::vector<OVERLAYROW> overlays;
+  std::vector<WMKINFO> sharedWatermarks;
+  std::vector<WMKINFO> personalWatermarks;
+  std::vector<WMORDER> watermarkOrder;
+  DEVOPTION devOption{};
+  CUSTOMPAPERDATA customPaper{};
+};

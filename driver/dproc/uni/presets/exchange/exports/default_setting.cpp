@@ -1,0 +1,79 @@
+// SPRINST_DefaultSetting: a settings file stored as the printer's default
+// settings, from which the "Default" preset is built.
+#include <windows.h>
+
+#include <memory>
+
+#include "devoption/library_defaults.h"
+#include "oemdev/oemdev_checksum.h"
+#include "presets/exchange/codec/oemdev_codec.h"
+#include "presets/exchange/codec/settings_codec.h"
+#include "presets/exchange/exports/printer_settings.h"
+#include "presets/exchange/exports/settings_checks.h"
+#include "presets/exchange/exports/sprinst_result.h"
+#include "presets/exchange/exports/stored_values.h"
+#include "settings/ui_settings_model.h"
+
+namespace {
+
+struct DocFree {
+  void operator()(IniDoc* doc) const { IniFree(doc); }
+};
+
+struct TextFree {
+  void operator()(WCHAR* text) const { GlobalFree(text); }
+};
+
+uint32_t StoreDefaults(const char* printerA, const char* pathA) {
+  std::wstring printerName;
+  std::wstring path;
+  if (!TakeSprinstName(printerA, &printerName)) return kSprinstPrinterOpen;
+  if (!TakeSprinstName(pathA, &path)) return kSprinstFileRead;
+  PrinterSettings printer;
+  if (uint32_t code = printer.Open(printerName, true, true)) return code;
+  if (uint32_t code = printer.LoadDevMode()) return code;
+
+  auto work = std::make_unique<SettingsWorkRecord>();
+  auto oem = std::make_unique<OEMDEV>(*printer.oem());
+  work->oem = oem.get();
+  work->devOption = LibraryDefaults().devOption;
+  const SETTINGSMODEL model = UiSettingsModel();
+  work->softOverlays = model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0;
+
+  std::unique_ptr<IniDoc, DocFree> doc(IniReadFile(path.c_str()));
+  if (doc == nullptr) return GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? kSprinstMemory : kSprinstFileRead;
+  EASYSETHEADER header{};
+  CodecHeader(kCodecRead, doc.get(), nullptr, &header, nullptr);
+  if (uint32_t code = CheckSettingsHeader(printer.handle(), &header)) return code;
+  if (!SettingsCodec(kCodecRead, doc.get(), work.get())) return kSprinstFileRead;
+  if (!ImportedOEMDevFits(model, *oem) || !ImportedDevOptionFits(model.options, work->devOption)) return kSprinstFileRead;
+
+  oem->nPresetKind = 0;
+  SecureZeroMemory(oem->szPresetName, sizeof oem->szPresetName);
+  UpdateOEMDevChecksum(oem.get());
+  if (!BlankSecretKeys(doc.get())) return kSprinstMemory;
+  DWORD textBytes = 0;
+  std::unique_ptr<WCHAR, TextFree> text(IniToText(doc.get(), &textBytes));
+  if (text == nullptr) return kSprinstDefaultWrite;
+
+  PrinterValuesSnapshot before;
+  if (!before.Take(printer.handle(), {L"DefaultOEMDEV", L"DefaultDevOption", L"DefaultEasySet"}))
+    return kSprinstDefaultWrite;
+  const bool written =
+      WritePrinterBytes(printer.handle(), L"DefaultOEMDEV", REG_BINARY, oem.get(), sizeof(OEMDEV)) &&
+      WritePrinterBytes(printer.handle(), L"DefaultDevOption", REG_BINARY, &work->devOption, sizeof(DEVOPTION)) &&
+      WritePrinterBytes(printer.handle(), L"DefaultEasySet", REG_BINARY, text.get(), textBytes);
+  if (written) return kSprinstDone;
+  before.Restore(printer.handle());
+  return kSprinstDefaultWrite;
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) DWORD WINAPI SPRINST_DefaultSetting(LPCSTR printer, LPCSTR path) {
+  try {
+    return StoreDefaults(printer, path);
+  } catch (...) {
+    return kSprinstMemory;
+  }
+}

@@ -1,0 +1,151 @@
+#include "presets/exchange/exports/printer_settings.h"
+
+#include <winspool.h>
+
+#include <cstring>
+
+#include "oemdev/oemdev_locate.h"
+#include "oemdev/oemdev_validate.h"
+#include "presets/exchange/exports/sprinst_result.h"
+#include "presets/exchange/text/file_bytes.h"
+
+namespace {
+
+constexpr size_t kEscapeHalf = 4096;
+
+// A printer-information level into an owned buffer; empty when it fails.
+std::vector<BYTE> PrinterInfo(HANDLE printer, DWORD level) {
+  DWORD needed = 0;
+  GetPrinterW(printer, level, nullptr, 0, &needed);
+  std::vector<BYTE> info(needed);
+  if (needed == 0 || !GetPrinterW(printer, level, info.data(), needed, &needed)) info.clear();
+  return info;
+}
+
+// The stored DEVMODE of level 9 (the user's) or 2 (the printer's), when it
+// carries the private settings.
+std::vector<BYTE> StoredDevMode(HANDLE printer, DWORD level) {
+  std::vector<BYTE> info = PrinterInfo(printer, level);
+  if (info.empty()) return {};
+  DEVMODEW* dm = level == 9 ? reinterpret_cast<PRINTER_INFO_9W*>(info.data())->pDevMode
+                            : reinterpret_cast<PRINTER_INFO_2W*>(info.data())->pDevMode;
+  if (dm == nullptr) return {};
+  const size_t size = static_cast<size_t>(dm->dmSize) + dm->dmDriverExtra;
+  std::vector<BYTE> copy(reinterpret_cast<const BYTE*>(dm), reinterpret_cast<const BYTE*>(dm) + size);
+  return FindOEMDevPtr(reinterpret_cast<DEVMODEW*>(copy.data())) != nullptr ? copy : std::vector<BYTE>{};
+}
+
+bool SetDevModeLevel(HANDLE printer, DWORD level, DEVMODEW* dm) {
+  if (level == 9) {
+    PRINTER_INFO_9W info{dm};
+    return SetPrinterW(printer, 9, reinterpret_cast<BYTE*>(&info), 0) != FALSE;
+  }
+  PRINTER_INFO_8W info{dm};
+  return SetPrinterW(printer, 8, reinterpret_cast<BYTE*>(&info), 0) != FALSE;
+}
+
+}  // namespace
+
+bool TakeSprinstName(const char* text, std::wstring* name) {
+  name->clear();
+  if (text == nullptr) return false;
+  const size_t length = strnlen(text, kEscapeHalf);
+  if (length == 0 || length == kEscapeHalf) return false;
+  std::wstring wide;
+  if (!DecodeAnsi(text, &wide) || wide.empty() || wide.size() > kSprinstNameChars) return false;
+  *name = wide;
+  return true;
+}
+
+PrinterSettings::~PrinterSettings() {
+  if (!devmode_.empty()) SecureZeroMemory(devmode_.data(), devmode_.size());
+  if (printer_ != nullptr) ClosePrinter(printer_);
+}
+
+uint32_t PrinterSettings::Open(const std::wstring& printerName, bool administer, bool requireAdminister) {
+  name_ = printerName;
+  if (administer) {
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    if (OpenPrinterW(const_cast<WCHAR*>(name_.c_str()), &printer_, &all)) {
+      admin_ = true;
+      return kSprinstDone;
+    }
+    printer_ = nullptr;
+    if (requireAdminister) return kSprinstPrinterOpen;
+  }
+  if (!OpenPrinterW(const_cast<WCHAR*>(name_.c_str()), &printer_, nullptr)) {
+    printer_ = nullptr;
+    return kSprinstPrinterOpen;
+  }
+  return kSprinstDone;
+}
+
+uint32_t PrinterSettings::LoadDevMode() {
+  WCHAR* name = const_cast<WCHAR*>(name_.c_str());
+  const LONG size = DocumentPropertiesW(nullptr, printer_, name, nullptr, nullptr, 0);
+  if (size > 0) {
+    try {
+      devmode_.assign(static_cast<size_t>(size), 0);
+    } catch (const std::bad_alloc&) {
+      return kSprinstMemory;
+    }
+    if (DocumentPropertiesW(nullptr, printer_, name, devmode(), nullptr, DM_OUT_BUFFER) != IDOK) devmode_.clear();
+  }
+  // Where the spooler's driver does not carry the private part itself, the
+  // DEVMODEs stored for the user and for the printer give it.
+  if (devmode_.empty() || FindOEMDevPtr(devmode()) == nullptr) devmode_ = StoredDevMode(printer_, 9);
+  if (devmode_.empty()) devmode_ = StoredDevMode(printer_, 2);
+  if (devmode_.empty()) return kSprinstDevMode;
+  oem_ = FindOEMDevPtr(devmode());
+  if (oem_ == nullptr) return kSprinstDevMode;
+  SanitizeOEMDev(oem_);
+  return kSprinstDone;
+}
+
+uint32_t PrinterSettings::StoreDevMode() {
+  const std::vector<BYTE> before9 = StoredDevMode(printer_, 9);
+  if (!SetDevModeLevel(printer_, 9, devmode())) return kSprinstStore;
+  if (admin_ && !SetDevModeLevel(printer_, 8, devmode())) {
+    if (!before9.empty()) SetDevModeLevel(printer_, 9, reinterpret_cast<DEVMODEW*>(const_cast<BYTE*>(before9.data())));
+    return kSprinstStore;
+  }
+  return kSprinstDone;
+}
+
+bool ReadPrinterBytes(HANDLE printer, const WCHAR* value, void* data, DWORD size) {
+  DWORD type = 0;
+  DWORD needed = 0;
+  const DWORD status =
+      GetPrinterDataW(printer, const_cast<WCHAR*>(value), &type, static_cast<BYTE*>(data), size, &needed);
+  if (status != ERROR_SUCCESS) {
+    SetLastError(status);
+    return false;
+  }
+  if (needed != size) {
+    SetLastError(ERROR_INVALID_DATA);
+    return false;
+  }
+  return true;
+}
+
+bool SnapshotPrinterValue(HANDLE printer, const WCHAR* value, std::vector<BYTE>* data, DWORD* type, bool* present) {
+  data->clear();
+  *present = false;
+  DWORD needed = 0;
+  DWORD status = GetPrinterDataW(printer, const_cast<WCHAR*>(value), type, nullptr, 0, &needed);
+  if (status == ERROR_FILE_NOT_FOUND) return true;
+  if (status != ERROR_MORE_DATA && status != ERROR_SUCCESS) return false;
+  data->resize(needed);
+  status = GetPrinterDataW(printer, const_cast<WCHAR*>(value), type, data->data(), needed, &needed);
+  if (status != ERROR_SUCCESS) return false;
+  data->resize(needed);
+  *present = true;
+  return true;
+}
+
+bool WritePrinterBytes(HANDLE printer, const WCHAR* value, DWORD type, const void* data, DWORD size) {
+  const DWORD status = SetPrinterDataW(printer, const_cast<WCHAR*>(value), type,
+                                       static_cast<BYTE*>(const_cast<void*>(data)), size);
+  if (status != ERROR_SUCCESS) SetLastError(status);
+  return status == ERROR_SUCCESS;
+}

@@ -1,0 +1,93 @@
+#include "presets/exchange/exports/settings_checks.h"
+
+#include <cstring>
+#include <cwchar>
+
+#include "attach/version_texts.h"
+#include "devoption/devoption_list.h"
+#include "devoption/devoption_validate.h"
+#include "devoption/library_defaults.h"
+#include "framework/library_texts.h"
+#include "framework/value_text.h"
+#include "presets/exchange/codec/settings_codec.h"
+#include "presets/exchange/exports/printer_settings.h"
+#include "presets/exchange/exports/sprinst_result.h"
+
+namespace {
+
+void CopyText(WCHAR* dst, size_t chars, const WCHAR* src) {
+  wmemset(dst, L'\0', chars);
+  if (src != nullptr) wcsncpy(dst, src, chars - 1);
+}
+
+template <typename T>
+bool Within(T value, long low, long high) {
+  return static_cast<long>(value) >= low && static_cast<long>(value) <= high;
+}
+
+bool Flag(uint8_t value) { return value <= 1; }
+
+constexpr int16_t kFirstCustomPaperId = 512;
+constexpr int16_t kLastCustomPaperId = 522;
+
+}  // namespace
+
+void FillExportHeader(HANDLE printer, EASYSETHEADER* header) {
+  memcpy(header->magic, kPresetMagic, sizeof header->magic);
+  header->versionnum = kSettingsVersionNum;
+  CopyText(header->model, 32, GetPrinterDriverName(printer));
+  CopyText(header->version, 16, GetVersionText(VersionText::Driver));
+  CopyText(header->system, 32, kSettingsSystem);
+  CopyText(header->language, 8, GetLanguageTag());
+  CopyText(header->name, 32, kExportPresetName);
+  CopyText(header->comment, 256, L"");
+}
+
+uint32_t CheckSettingsHeader(HANDLE printer, const EASYSETHEADER* header) {
+  if (header->versionnum != kSettingsVersionNum) return kSprinstOtherVersion;
+  if (wcscmp(header->model, GetPrinterDriverName(printer)) != 0) return kSprinstOtherModel;
+  WCHAR language[8];
+  CopyText(language, 8, GetLanguageTag());
+  if (_wcsicmp(header->language, language) != 0) return kSprinstOtherLanguage;
+  return kSprinstDone;
+}
+
+uint32_t ReadPrinterDevOption(HANDLE printer, DEVOPTION* opt) {
+  if (ReadPrinterBytes(printer, L"DevOption", opt, sizeof *opt)) {
+    SanitizeDevOption(opt, GetLibraryDevOptionList(), LibraryDefaults().devOption);
+    return kSprinstDone;
+  }
+  if (GetLastError() != ERROR_FILE_NOT_FOUND) return kSprinstDevOptionRead;
+  *opt = LibraryDefaults().devOption;
+  return kSprinstDone;
+}
+
+bool ImportedOEMDevFits(const SETTINGSMODEL& model, const OEMDEV& oem) {
+  const long copiesMax = model.desc != nullptr && model.desc->CopiesMax > 0 ? model.desc->CopiesMax : 9999;
+  const long copiesMin = model.desc != nullptr && model.desc->CopiesMin > 0 ? model.desc->CopiesMin : 1;
+  return Within(oem.nOrientation, 1, 2) && Within(oem.nCopies, copiesMin, copiesMax) && Within(oem.nScale, 25, 400) &&
+         Within(oem.nDuplex, 1, 3) && Flag(oem.bCollate) && Flag(oem.bNup) && Within(oem.nNup, 0, 16) &&
+         Flag(oem.byUnitInUserDefPaper) && Flag(oem.byUnitOutUserDefPaper) && Flag(oem.bStaple) && Flag(oem.bPunch) &&
+         Flag(oem.bWmk) && Flag(oem.bOverlay) && Within(oem.nFormListPos, -1, 32767) &&
+         Within(oem.SubFontEntryNum, 0, kFontSubstRows) && Within(oem.nColorMode, 0, 2) &&
+         Within(oem.ColorICM.nIntent, 0, 4) && Within(oem.WmkInfo.nStyle, 0, 4) && Within(oem.WmkInfo.nAngle, -360, 360);
+}
+
+bool ImportedDevOptionFits(const DEVOPTITEM* list, const DEVOPTION& opt) {
+  if (opt.OptionCount < 0 || opt.OptionCount > kMaxDevOptions) return false;
+  if (list != nullptr && opt.OptionCount > CountDevOptionRows(list)) return false;
+  for (int i = 0; list != nullptr && i < opt.OptionCount; ++i) {
+    if (opt.Option[i] < 0 || opt.Option[i] >= CountDevOptChoices(list[i].pChoices)) return false;
+  }
+  return opt.CustomAcquisition == kHostFromPort || opt.CustomAcquisition == kHostStored;
+}
+
+bool ImportedCustomPapersFit(const CUSTOMPAPERDATA& papers) {
+  if (papers.nCount < 0 || papers.nCount > kCustomPaperEntries) return false;
+  for (int i = 0; i < papers.nCount; ++i) {
+    const CUSTOMPAPERENTRY& e = papers.Entry[i];
+    if (e.nPaperId < kFirstCustomPaperId || e.nPaperId > kLastCustomPaperId || e.nWidth <= 0 || e.nLength <= 0)
+      return false;
+  }
+  return true;
+}

@@ -1,0 +1,32 @@
+// The checks an imported settings file passes before anything is stored:
+// its header against the running driver, and every value against the
+// model's limits. The printer's own device options are read here too.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "devoption/devoption.h"
+#include "oemdev/oemdev.h"
+#include "presets/exchange/codec/preset_header.h"
+#include "settings/custom_paper.h"
+#include "settings/settings_model.h"
+
+// The header a settings export writes: this driver's model, version,
+// language, version number 1 and the name "DD-SETTING".
+void FillExportHeader(HANDLE printer, EASYSETHEADER* header);
+
+// 13 when versionnum is not 1; else 10 when the model is not the printer's
+// driver name (case counts); else 11 when the language differs from this
+// library's (case ignored); else 0.
+uint32_t CheckSettingsHeader(HANDLE printer, const EASYSETHEADER* header);
+
+// "DevOption" (968 bytes); the built-in default when the printer has none.
+// 0, or 4 when it cannot be read.
+uint32_t ReadPrinterDevOption(HANDLE printer, DEVOPTION* opt);
+
+// Values of a decoded file that the model cannot take: true when all fit.
+bool ImportedOEMDevFits(const SETTINGSMODEL& model, const OEMDEV& oem);
+bool ImportedDevOptionFits(const DEVOPTITEM* list, const DEVOPTION& opt);
+bool ImportedCustomPapersFit(const CUSTOMPAPERDATA& papers);

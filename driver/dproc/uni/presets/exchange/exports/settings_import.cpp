@@ -1,0 +1,109 @@
+// SPRINST_SettingImport: a settings file applied to a printer. Nothing is
+// stored until the whole file was read and every value checked; a failure
+// while storing puts back what was stored before.
+#include <windows.h>
+
+#include <cstring>
+#include <memory>
+
+#include "devoption/devoption_list.h"
+#include "facts/printer_facts.h"
+#include "oemdev/oemdev_checksum.h"
+#include "plugin_devmode/collate_state.h"
+#include "presets/exchange/codec/settings_codec.h"
+#include "presets/exchange/exports/printer_settings.h"
+#include "presets/exchange/exports/settings_checks.h"
+#include "presets/exchange/exports/sprinst_result.h"
+#include "presets/exchange/exports/stored_values.h"
+#include "settings/life_cycle.h"
+#include "settings/ui_settings_model.h"
+
+namespace {
+
+struct DocFree {
+  void operator()(IniDoc* doc) const { IniFree(doc); }
+};
+
+// Reads the file into the work record: the header first (a file of another
+// driver, language or version is refused before its values are looked at),
+// then every section. 0 or the result code.
+uint32_t DecodeFile(const std::wstring& path, HANDLE printer, SettingsWorkRecord* work) {
+  std::unique_ptr<IniDoc, DocFree> doc(IniReadFile(path.c_str()));
+  if (doc == nullptr) return GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? kSprinstMemory : kSprinstFileRead;
+  EASYSETHEADER header{};
+  CodecHeader(kCodecRead, doc.get(), nullptr, &header, nullptr);
+  if (uint32_t code = CheckSettingsHeader(printer, &header)) return code;
+  if (!SettingsCodec(kCodecRead, doc.get(), work)) return kSprinstFileRead;
+  return kSprinstDone;
+}
+
+uint32_t ImportSettings(const char* printerA, const char* pathA) {
+  std::wstring printerName;
+  std::wstring path;
+  if (!TakeSprinstName(printerA, &printerName)) return kSprinstPrinterOpen;
+  if (!TakeSprinstName(pathA, &path)) return kSprinstFileRead;
+  PrinterSettings printer;
+  if (uint32_t code = printer.Open(printerName, true, false)) return code;
+  if (uint32_t code = printer.LoadDevMode()) return code;
+
+  // The file is read into copies; the printer's records change only when all
+  // of it was taken.
+  auto work = std::make_unique<SettingsWorkRecord>();
+  auto oem = std::make_unique<OEMDEV>(*printer.oem());
+  work->oem = oem.get();
+  if (uint32_t code = ReadPrinterDevOption(printer.handle(), &work->devOption)) return code;
+  GetCustomPaperData(printer.handle(), &work->customPaper);
+  const SETTINGSMODEL model = UiSettingsModel();
+  work->softOverlays = model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0;
+  if (uint32_t code = DecodeFile(path, printer.handle(), work.get())) return code;
+  if (!ImportedOEMDevFits(model, *oem) || !ImportedDevOptionFits(model.options, work->devOption) ||
+      !ImportedCustomPapersFit(work->customPaper))
+    return kSprinstFileRead;
+
+  WCHAR driverName[kDriverNameChars] = {};
+  QueryDriverName(printer.handle(), driverName);
+  StoredValues undo(printer.handle(), printerName, driverName);
+  if (!undo.Snapshot(printer.admin())) return kSprinstMemory;
+
+  for (int n = 1; n <= kPerPageLists; ++n) {
+    if (!SaveInterSheetList(printerName.c_str(), driverName, n, work->perPage[n - 1].get())) {
+      undo.Restore();
+      return kSprinstStore;
+    }
+  }
+  if (printer.admin()) {
+    if (!WritePrinterBytes(printer.handle(), L"DevOption", REG_BINARY, &work->devOption, sizeof work->devOption)) {
+      undo.Restore();
+      return kSprinstDevOptionWrite;
+    }
+    DWORD collate = GetDeviceCollateState(model.desc, model.options, &work->devOption);
+    if (!WritePrinterBytes(printer.handle(), L"CustomPaperData", REG_BINARY, &work->customPaper,
+                           sizeof work->customPaper) ||
+        !WritePrinterBytes(printer.handle(), L"LDCol", REG_DWORD, &collate, sizeof collate)) {
+      undo.Restore();
+      return kSprinstDevOptionWrite;
+    }
+  }
+
+  // The file's settings go into the printer's DEVMODE, its public fields
+  // follow them, and the next document sheet commits them.
+  memcpy(printer.oem(), oem.get(), sizeof(OEMDEV));
+  printer.oem()->bSettingsImported = 1;
+  UpdateCmnDModeArea(model, printer.devmode(), *printer.oem(), nullptr, printerName.c_str());
+  UpdateOEMDevChecksum(printer.oem());
+  if (uint32_t code = printer.StoreDevMode()) {
+    undo.Restore();
+    return code;
+  }
+  return kSprinstDone;
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) DWORD WINAPI SPRINST_SettingImport(LPCSTR printer, LPCSTR path) {
+  try {
+    return ImportSettings(printer, path);
+  } catch (...) {
+    return kSprinstMemory;
+  }
+}

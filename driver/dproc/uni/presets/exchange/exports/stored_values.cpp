@@ -1,0 +1,39 @@
+#include "presets/exchange/exports/stored_values.h"
+
+#include <winspool.h>
+
+#include "presets/exchange/exports/printer_settings.h"
+
+bool PrinterValuesSnapshot::Take(HANDLE printer, std::initializer_list<const WCHAR*> names) {
+  values_.clear();
+  for (const WCHAR* name : names) {
+    Value value{name, {}, REG_BINARY, false};
+    if (!SnapshotPrinterValue(printer, name, &value.data, &value.type, &value.present)) return false;
+    values_.push_back(std::move(value));
+  }
+  return true;
+}
+
+void PrinterValuesSnapshot::Restore(HANDLE printer) const {
+  for (const Value& value : values_) {
+    if (value.present)
+      WritePrinterBytes(printer, value.name, value.type, value.data.data(), static_cast<DWORD>(value.data.size()));
+    else
+      DeletePrinterDataW(printer, const_cast<WCHAR*>(value.name));
+  }
+}
+
+bool StoredValues::Snapshot(bool printerData) {
+  for (int n = 1; n <= kPerPageLists; ++n) {
+    lists_[n - 1].reset(LoadInterSheetList(printerName_.c_str(), driverName_.c_str(), n));
+    if (lists_[n - 1] == nullptr) return false;
+  }
+  return !printerData || values_.Take(printer_, {L"DevOption", L"CustomPaperData", L"LDCol"});
+}
+
+void StoredValues::Restore() {
+  for (int n = 1; n <= kPerPageLists; ++n) {
+    if (lists_[n - 1] != nullptr) SaveInterSheetList(printerName_.c_str(), driverName_.c_str(), n, lists_[n - 1].get());
+  }
+  values_.Restore(printer_);
+}

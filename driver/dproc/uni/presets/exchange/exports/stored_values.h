@@ -1,0 +1,47 @@
+// What an import overwrites, kept so that a failure part-way puts the
+// printer's stored settings back as they were.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "presets/exchange/codec/settings_work.h"
+
+// Printer-data values as they were: rewritten, or deleted when they were missing.
+class PrinterValuesSnapshot {
+ public:
+  bool Take(HANDLE printer, std::initializer_list<const WCHAR*> names);
+  void Restore(HANDLE printer) const;
+
+ private:
+  struct Value {
+    const WCHAR* name;
+    std::vector<BYTE> data;
+    DWORD type = REG_BINARY;
+    bool present = false;
+  };
+  std::vector<Value> values_;
+};
+
+// The user's ten per-page lists and, with administer rights, the printer
+// data that a settings import writes.
+class StoredValues {
+ public:
+  StoredValues(HANDLE printer, std::wstring printerName, std::wstring driverName)
+      : printer_(printer), printerName_(std::move(printerName)), driverName_(std::move(driverName)) {}
+
+  // Reads everything the import may write. false when something cannot be read.
+  bool Snapshot(bool printerData);
+  void Restore();
+
+ private:
+  HANDLE printer_;
+  std::wstring printerName_;
+  std::wstring driverName_;
+  std::array<InterSheetPtr, kPerPageLists> lists_;
+  PrinterValuesSnapshot values_;
+};

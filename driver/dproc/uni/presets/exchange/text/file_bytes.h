@@ -1,0 +1,22 @@
+// Whole-file reads and writes and the code-page conversions of settings
+// texts. Failures set the thread's last error.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Reads the whole file (others may read it meanwhile); a file larger than
+// `limit` bytes fails with ERROR_FILE_TOO_LARGE.
+bool ReadWholeFile(const WCHAR* path, DWORD limit, std::vector<char>* bytes);
+// Creates or replaces the file and writes every byte.
+bool WriteWholeFile(const WCHAR* path, const std::string& bytes);
+
+// Strict UTF-8: a byte sequence that is not UTF-8 fails with
+// ERROR_NO_UNICODE_TRANSLATION. Zero bytes give an empty text.
+bool DecodeUtf8(const char* bytes, size_t count, std::wstring* text);
+bool EncodeUtf8(const std::wstring& text, std::string* bytes);
+// The system's ANSI code page, both ways.
+bool DecodeAnsi(const char* text, std::wstring* wide);
+bool EncodeAnsi(const std::wstring& text, std::string* ansi);

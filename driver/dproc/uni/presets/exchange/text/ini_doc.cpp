@@ -1,0 +1,394 @@
+#include "presets/exchange/text/ini_doc.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "presets/exchange/text/file_bytes.h"
+
+struct IniLine {
+  std::wstring raw;
+  int kind = 2;
+  std::wstring key;
+  std::wstring value;
+};
+
+struct IniSection {
+  std::wstring name;
+  std::vector<IniLine> lines;
+};
+
+struct IniDoc {
+  std::vector<IniSection> sections;
+};
+
+namespace {
+
+bool IsBlank(WCHAR c) { return c == L' ' || c == L'\t'; }
+
+std::wstring Trimmed(const std::wstring& text) {
+  size_t first = 0;
+  size_t last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+std::wstring Cut(std::wstring text, size_t limit) {
+  if (text.size() > limit) text.resize(limit);
+  return text;
+}
+
+// A section header names its section; otherwise the line is classified.
+bool HeaderName(const std::wstring& raw, std::wstring* name) {
+  const std::wstring line = Trimmed(raw);
+  if (line.size() < 3 || line[0] != L'[') return false;
+  const size_t close = line.find(L']', 2);
+  if (close == std::wstring::npos) return false;
+  *name = Cut(line.substr(1, close - 1), kIniSectionChars);
+  return true;
+}
+
+IniLine Classify(const std::wstring& raw) {
+  IniLine line;
+  line.raw = raw;
+  const std::wstring trimmed = Trimmed(raw);
+  if (!trimmed.empty() && trimmed[0] == L';') {
+    line.kind = 0;
+    return line;
+  }
+  const size_t equals = raw.find(L'=');
+  if (equals == std::wstring::npos) {
+    line.key = Cut(raw, kIniKeyChars);
+  } else {
+    line.key = Cut(Trimmed(raw.substr(0, equals)), kIniKeyChars);
+    line.value = Cut(Trimmed(raw.substr(equals + 1)), kIniValueChars);
+  }
+  line.kind = line.key.empty() ? 2 : 1;
+  return line;
+}
+
+bool Filled(const WCHAR* text) { return text != nullptr && text[0] != L'\0'; }
+
+BOOL Invalid() {
+  SetLastError(ERROR_INVALID_PARAMETER);
+  return FALSE;
+}
+
+BOOL OutOfMemory() {
+  SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return FALSE;
+}
+
+const IniSection* FindSection(const IniDoc* doc, const WCHAR* name) {
+  for (const IniSection& section : doc->sections)
+    if (section.name == name) return &section;
+  return nullptr;
+}
+
+const IniLine* FindKey(const IniDoc* doc, const WCHAR* section, const WCHAR* key) {
+  const IniSection* found = FindSection(doc, section);
+  if (found == nullptr) return nullptr;
+  for (const IniLine& line : found->lines)
+    if (line.kind == 1 && line.key == key) return &line;
+  return nullptr;
+}
+
+// The raw value, empty when the key is missing.
+std::wstring RawValue(const IniDoc* doc, const WCHAR* section, const WCHAR* key) {
+  const IniLine* line = FindKey(doc, section, key);
+  return line != nullptr ? line->value : std::wstring();
+}
+
+std::wstring Quote(const WCHAR* text) {
+  std::wstring out = L"\"";
+  for (const WCHAR* c = text; *c != L'\0'; ++c) {
+    switch (*c) {
+      case L'\n': out += L"\\n"; break;
+      case L'\r': out += L"\\r"; break;
+      case L'"': out += L"\\\""; break;
+      case L'\'': out += L"\\'"; break;
+      case L'\\': out += L"\\\\"; break;
+      default: out += *c;
+    }
+  }
+  out += L'"';
+  return out;
+}
+
+// Drops the enclosing quotes and undoes the escapes; an unknown pair is
+// dropped whole, a backslash at the very end too.
+std::wstring Unquote(std::wstring raw) {
+  if (!raw.empty() && raw[0] == L'"') {
+    raw.erase(0, 1);
+    if (!raw.empty() && raw.back() == L'"') raw.pop_back();
+  }
+  std::wstring out;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] != L'\\') {
+      out += raw[i];
+      continue;
+    }
+    if (++i >= raw.size()) break;
+    switch (raw[i]) {
+      case L'"': out += L'"'; break;
+      case L'\'': out += L'\''; break;
+      case L'\\': out += L'\\'; break;
+      case L'n': out += L'\n'; break;
+      case L'r': out += L'\r'; break;
+      default: break;
+    }
+  }
+  return out;
+}
+
+std::wstring Serialise(const IniDoc* doc) {
+  std::wstring out;
+  bool lastWasKey = false;
+  for (size_t s = 0; s < doc->sections.size(); ++s) {
+    const IniSection& section = doc->sections[s];
+    if (!section.name.empty()) out += L"[" + section.name + L"]\r\n";
+    for (const IniLine& line : section.lines) {
+      out += line.raw + L"\r\n";
+      lastWasKey = line.kind == 1;
+    }
+    if (lastWasKey && s + 1 < doc->sections.size()) {
+      out += L"\r\n";
+      lastWasKey = false;
+    }
+  }
+  return out;
+}
+
+IniDoc* ParseLines(const WCHAR* text, size_t count) {
+  auto doc = new IniDoc;
+  size_t start = 0;
+  while (start < count) {
+    size_t end = start;
+    while (end < count && text[end] != L'\n') ++end;
+    size_t lineEnd = end;
+    if (end < count && lineEnd > start && text[lineEnd - 1] == L'\r') --lineEnd;
+    // A NUL inside a line ends that line's text.
+    std::wstring raw(text + start, lineEnd - start);
+    raw.resize(wcsnlen(raw.c_str(), raw.size()));
+    std::wstring name;
+    if (HeaderName(raw, &name)) {
+      doc->sections.push_back(IniSection{name, {}});
+    } else {
+      if (doc->sections.empty()) doc->sections.push_back(IniSection{});
+      doc->sections.back().lines.push_back(Classify(raw));
+    }
+    start = end + 1;
+  }
+  return doc;
+}
+
+}  // namespace
+
+IniDoc* IniCreate() {
+  IniDoc* doc = new (std::nothrow) IniDoc;
+  if (doc == nullptr) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return doc;
+}
+
+IniDoc* IniParseText(const WCHAR* text, size_t count) {
+  if (text == nullptr || count == 0) {
+    Invalid();
+    return nullptr;
+  }
+  try {
+    return ParseLines(text, count);
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
+    return nullptr;
+  }
+}
+
+IniDoc* IniReadFile(const WCHAR* path) {
+  if (!Filled(path)) {
+    Invalid();
+    return nullptr;
+  }
+  std::vector<char> bytes;
+  if (!ReadWholeFile(path, kIniMaxFileBytes, &bytes)) return nullptr;
+  size_t skip = bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
+                        static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF
+                    ? 3
+                    : 0;
+  std::wstring text;
+  if (!DecodeUtf8(bytes.data() + skip, bytes.size() - skip, &text)) return nullptr;
+  text.resize(wcsnlen(text.c_str(), text.size()));
+  IniDoc* doc = text.empty() ? nullptr : IniParseText(text.c_str(), text.size());
+  if (doc != nullptr && doc->sections.empty()) {
+    IniFree(doc);
+    doc = nullptr;
+  }
+  if (doc == nullptr && GetLastError() != ERROR_NOT_ENOUGH_MEMORY) SetLastError(ERROR_INVALID_DATA);
+  return doc;
+}
+
+WCHAR* IniToText(const IniDoc* doc, DWORD* bytes) {
+  if (bytes != nullptr) *bytes = 0;
+  if (doc == nullptr) {
+    Invalid();
+    return nullptr;
+  }
+  try {
+    const std::wstring text = Serialise(doc);
+    if (text.empty() || text.size() > MAXDWORD / 2) {
+      SetLastError(ERROR_INVALID_DATA);
+      return nullptr;
+    }
+    auto* out = static_cast<WCHAR*>(GlobalAlloc(GMEM_FIXED, text.size() * sizeof(WCHAR)));
+    if (out == nullptr) return nullptr;
+    wmemcpy(out, text.data(), text.size());
+    if (bytes != nullptr) *bytes = static_cast<DWORD>(text.size() * sizeof(WCHAR));
+    return out;
+  } catch (const std::bad_alloc&) {
+    OutOfMemory();
+    return nullptr;
+  }
+}
+
+BOOL IniWriteFile(const IniDoc* doc, const WCHAR* path) {
+  if (doc == nullptr || !Filled(path)) return Invalid();
+  try {
+    const std::wstring text = Serialise(doc);
+    if (text.empty()) {
+      SetLastError(ERROR_INVALID_DATA);
+      return FALSE;
+    }
+    std::string utf8;
+    if (!EncodeUtf8(text, &utf8)) return FALSE;
+    return WriteWholeFile(path, "\xEF\xBB\xBF" + utf8);
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory();
+  }
+}
+
+void IniFree(IniDoc* doc) { delete doc; }
+
+BOOL IniGetValue(const IniDoc* doc, const WCHAR* section, const WCHAR* key, const WCHAR* fallback, WCHAR* buffer,
+                 DWORD size) {
+  if (doc == nullptr || !Filled(section) || !Filled(key) || buffer == nullptr || size == 0) return Invalid();
+  wmemset(buffer, L'\0', size);
+  const IniLine* line = FindKey(doc, section, key);
+  const WCHAR* source = line != nullptr && !line->value.empty() ? line->value.c_str() : fallback;
+  if (source != nullptr) wcsncpy(buffer, source, size - 1);
+  buffer[size - 1] = L'\0';
+  return TRUE;
+}
+
+BOOL IniSetValue(IniDoc* doc, const WCHAR* section, const WCHAR* key, const WCHAR* value) {
+  if (doc == nullptr || !Filled(section) || !Filled(key) || !Filled(value)) return Invalid();
+  try {
+    IniLine line = Classify(std::wstring(key) + L"=" + value);
+    IniSection* target = nullptr;
+    for (IniSection& s : doc->sections)
+      if (s.name == section) {
+        target = &s;
+        break;
+      }
+    if (target == nullptr) {
+      doc->sections.push_back(IniSection{section, {}});
+      target = &doc->sections.back();
+    }
+    for (IniLine& old : target->lines)
+      if (old.kind == 1 && old.key == key) {
+        old = std::move(line);
+        return TRUE;
+      }
+    target->lines.push_back(std::move(line));
+    return TRUE;
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory();
+  }
+}
+
+BOOL IniSetString(IniDoc* doc, const WCHAR* section, const WCHAR* key, const WCHAR* text) {
+  if (text == nullptr) return Invalid();
+  try {
+    return IniSetValue(doc, section, key, Quote(text).c_str());
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory();
+  }
+}
+
+BOOL IniSetStringA(IniDoc* doc, const WCHAR* section, const WCHAR* key, const char* text) {
+  if (text == nullptr) return Invalid();
+  try {
+    std::wstring wide;
+    if (!DecodeAnsi(text, &wide)) return FALSE;
+    return IniSetString(doc, section, key, wide.c_str());
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory();
+  }
+}
+
+BOOL IniGetString(const IniDoc* doc, const WCHAR* section, const WCHAR* key, WCHAR* buffer, DWORD size) {
+  if (doc == nullptr || !Filled(section) || !Filled(key) || buffer == nullptr || size == 0) return Invalid();
+  try {
+    const std::wstring raw = RawValue(doc, section, key);
+    if (raw.empty()) return TRUE;
+    const std::wstring text = Unquote(raw);
+    wmemset(buffer, L'\0', size);
+    wcsncpy(buffer, text.c_str(), std::min<size_t>(text.size(), size - 1));
+    buffer[size - 1] = L'\0';
+    return TRUE;
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory();
+  }
+}
+
+BOOL IniGetStringA(const IniDoc* doc, const WCHAR* section, const WCHAR* key, char* buffer, DWORD bytes) {
+  if (doc == nullptr || !Filled(section) || !Filled(key) || buffer == nullptr || bytes == 0) return Invalid();
+  memset(buffer, 0, bytes);
+  try {
+    const std::wstring raw = RawValue(doc, section, key);
+    if (raw.empty()) return TRUE;
+    std::string ansi;
+    if (!EncodeAnsi(Unquote(raw), &ansi)) return FALSE;
+    if (ansi.size() + 1 > bytes) {
+      SetLastError(ERROR_INSUFFICIENT_BUFFER);
+      return FALSE;
+    }
+    memcpy(buffer, ansi.data(), ansi.size());
+    return TRUE;
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory();
+  }
+}
+
+BOOL IniSetInt(IniDoc* doc, const WCHAR* section, const WCHAR* key, int32_t value) {
+  WCHAR text[16];
+  swprintf(text, 16, L"%d", static_cast<int>(value));
+  return IniSetValue(doc, section, key, text);
+}
+
+BOOL IniGetInt(const IniDoc* doc, const WCHAR* section, const WCHAR* key, int32_t* value) {
+  if (value != nullptr) *value = 0;
+  if (doc == nullptr || !Filled(section) || !Filled(key) || value == nullptr) return Invalid();
+  WCHAR text[64];
+  IniGetValue(doc, section, key, L"0", text, 64);
+  *value = static_cast<int32_t>(wcstol(text, nullptr, 10));
+  return TRUE;
+}
+
+bool IniHasValue(const IniDoc* doc, const WCHAR* section, const WCHAR* key) {
+  if (doc == nullptr || !Filled(section) || !Filled(key)) return false;
+  const IniLine* line = FindKey(doc, section, key);
+  return line != nullptr && !line->value.empty();
+}
+
+size_t IniSectionCount(const IniDoc* doc) { return doc != nullptr ? doc->sections.size() : 0; }
+
+const WCHAR* IniSectionName(const IniDoc* doc, size_t section) { return doc->sections.at(section).name.c_str(); }
+
+size_t IniLineCount(const IniDoc* doc, size_t section) { return doc->sections.at(section).lines.size(); }
+
+IniLineView IniLineAt(const IniDoc* doc, size_t section, size_t line) {
+  const IniLine& l = doc->sections.at(section).lines.at(line);
+  return {l.raw.c_str(), l.kind, l.key.c_str(), l.value.c_str()};
+}
