@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host_devmode.h"
-#include "oemdev/oemdev_locate.h"
+#include "common/oemdev/oemdev_locate.h"
 #include "plugin_host.h"
 #include "plugin_module.h"
 #include "printer_install.h"

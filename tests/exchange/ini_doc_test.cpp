@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "presets/exchange/text/ini_doc.h"
+#include "dproc/uni/presets/exchange/text/ini_doc.h"
 #include "exchange/exchange_files.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <set>
 #include <string>
 
-#include "oemdev/oemdev.h"
-#include "oemdev/oemdev_builtin.h"
-#include "presets/exchange/codec/oemdev_codec.h"
-#include "presets/exchange/codec/oemdev_keys.h"
-#include "presets/exchange/text/ini_doc.h"
+#include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
+#include "dproc/uni/presets/exchange/codec/oemdev_keys.h"
+#include "dproc/uni/presets/exchange/text/ini_doc.h"
 
 namespace {
 

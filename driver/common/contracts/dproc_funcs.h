@@ -117,16 +117,16 @@ using PFN_ReqDrawStopInfoIconExp = void(WINAPI*)(HWND page, int iconId, const DR
   X(ReqDrawStopInfoIconExp)        \
   X(FixLayoutForSpool)             \
   X(DoConstraints)                 \
-  X(SPRINST_GetErrorMsg)
+  X(SPRINST_GetErrorMsg)           \
+  X(SPRINST_SettingExport)         \
+  X(SPRINST_SettingImport)         \
+  X(SPRINST_PersonalInfoImport)    \
+  X(SPRINST_DefaultSetting)
 
 // Looked up by the siblings and absent from ZEPLOR_U today, one name per line.
 #define ZEPLOR_DPROC_OPTIONAL(X)        \
   X(Prc_RegDefWMarkW)                   \
   X(SetEasySetPreset)                   \
-  X(SPRINST_SettingExport)              \
-  X(SPRINST_SettingImport)              \
-  X(SPRINST_PersonalInfoImport)         \
-  X(SPRINST_DefaultSetting)             \
   X(Prc_DocPaper1Proc)                  \
   X(Prc_DocPaper2Proc)                  \
   X(Prc_DocFinishingProc_T2)            \

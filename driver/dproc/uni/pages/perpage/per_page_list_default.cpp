@@ -1,4 +1,4 @@
-#include "pages/perpage/per_page_list_default.h"
+#include "dproc/uni/pages/perpage/per_page_list_default.h"
 
 #include <cstring>
 

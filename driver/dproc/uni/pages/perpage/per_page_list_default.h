@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "facts/inter_sheet_list.h"
-#include "features/option_item.h"
+#include "common/facts/inter_sheet_list.h"
+#include "common/features/option_item.h"
 
 // With the library's "PerPageSetting" names and tab-paper defaults.
 // 1 when the defaults were written; 0 when the list already has a name

@@ -1,7 +1,7 @@
-#include "presets/exchange/codec/oemdev_codec.h"
+#include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
 
-#include "presets/exchange/codec/oemdev_keys.h"
-#include "presets/exchange/codec/settings_field.h"
+#include "dproc/uni/presets/exchange/codec/oemdev_keys.h"
+#include "dproc/uni/presets/exchange/codec/settings_field.h"
 
 namespace {
 

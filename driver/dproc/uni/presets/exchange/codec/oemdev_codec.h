@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "oemdev/oemdev.h"
-#include "presets/exchange/text/ini_doc.h"
+#include "common/oemdev/oemdev.h"
+#include "dproc/uni/presets/exchange/text/ini_doc.h"
 
 // direction kCodecWrite or kCodecRead. `outputMethod` carries nOutputMethod
 // (settings files, not presets); `restoreFlags` (8 bytes) gate a read.

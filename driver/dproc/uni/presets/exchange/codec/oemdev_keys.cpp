@@ -1,11 +1,11 @@
-#include "presets/exchange/codec/oemdev_keys.h"
+#include "dproc/uni/presets/exchange/codec/oemdev_keys.h"
 
 #include <cstddef>
 #include <cwchar>
 #include <type_traits>
 #include <utility>
 
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "presets/exchange/codec/settings_field.h"
+#include "dproc/uni/presets/exchange/codec/settings_field.h"
 
 // What a read needs before it takes a key: a restore flag of the preset
 // (0 paper size and orientation, 1 copies, 2 paper type information), or

@@ -1,12 +1,12 @@
-#include "presets/exchange/codec/settings_codec.h"
+#include "dproc/uni/presets/exchange/codec/settings_codec.h"
 
 #include <cstring>
 #include <cwchar>
 
-#include "presets/exchange/codec/oemdev_codec.h"
-#include "presets/exchange/codec/settings_device.h"
-#include "presets/exchange/codec/settings_field.h"
-#include "presets/exchange/codec/settings_lists.h"
+#include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
+#include "dproc/uni/presets/exchange/codec/settings_device.h"
+#include "dproc/uni/presets/exchange/codec/settings_field.h"
+#include "dproc/uni/presets/exchange/codec/settings_lists.h"
 
 namespace {
 

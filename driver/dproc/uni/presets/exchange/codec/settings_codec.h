@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
-#include "presets/exchange/text/ini_doc.h"
-#include "presets/exchange/codec/settings_field.h"
-#include "presets/exchange/codec/settings_work.h"
+#include "dproc/uni/presets/exchange/text/ini_doc.h"
+#include "dproc/uni/presets/exchange/codec/settings_field.h"
+#include "dproc/uni/presets/exchange/codec/settings_work.h"
 
 inline constexpr int32_t kSettingsVersionNum = 1;
 inline constexpr WCHAR kSettingsSystem[] = L"Windows NT x64";

@@ -1,11 +1,11 @@
-#include "presets/exchange/codec/settings_device.h"
+#include "dproc/uni/presets/exchange/codec/settings_device.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cwchar>
 #include <string>
 
-#include "presets/exchange/codec/settings_lists.h"
+#include "dproc/uni/presets/exchange/codec/settings_lists.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // record's room (64 options, 10 forms) or below 0 fail the section.
 #pragma once
 
-#include "presets/exchange/codec/settings_field.h"
-#include "presets/exchange/codec/settings_work.h"
+#include "dproc/uni/presets/exchange/codec/settings_field.h"
+#include "dproc/uni/presets/exchange/codec/settings_work.h"
 
 void CodecDeviceOption(CodecPass& pass, DEVOPTION* opt);
 void CodecSourceTray(CodecPass& pass, DEVOPTION* opt);

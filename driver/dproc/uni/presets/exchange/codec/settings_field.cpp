@@ -1,4 +1,4 @@
-#include "presets/exchange/codec/settings_field.h"
+#include "dproc/uni/presets/exchange/codec/settings_field.h"
 
 #include <climits>
 #include <cstring>

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "presets/exchange/text/ini_doc.h"
+#include "dproc/uni/presets/exchange/text/ini_doc.h"
 
 enum class FieldForm : uint8_t { S8, U8, S16, U16, S32, U32, Text, TextA };
 

@@ -1,4 +1,4 @@
-#include "presets/exchange/codec/settings_lists.h"
+#include "dproc/uni/presets/exchange/codec/settings_lists.h"
 
 #include <cstddef>
 #include <cwchar>

@@ -6,8 +6,8 @@
 
 #include <windows.h>
 
-#include "presets/exchange/codec/settings_field.h"
-#include "presets/exchange/codec/settings_work.h"
+#include "dproc/uni/presets/exchange/codec/settings_field.h"
+#include "dproc/uni/presets/exchange/codec/settings_work.h"
 
 void CodecInterSheet(CodecPass& pass, SettingsWorkRecord* work, const uint8_t* flags);
 void CodecOverlay(CodecPass& pass, SettingsWorkRecord* work, const uint8_t* flags);

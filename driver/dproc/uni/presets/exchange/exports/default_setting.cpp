@@ -4,15 +4,17 @@
 
 #include <memory>
 
-#include "devoption/library_defaults.h"
-#include "oemdev/oemdev_checksum.h"
-#include "presets/exchange/codec/oemdev_codec.h"
-#include "presets/exchange/codec/settings_codec.h"
-#include "presets/exchange/exports/printer_settings.h"
-#include "presets/exchange/exports/settings_checks.h"
-#include "presets/exchange/exports/sprinst_result.h"
-#include "presets/exchange/exports/stored_values.h"
-#include "settings/ui_settings_model.h"
+#include "common/devoption/library_defaults.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
+#include "dproc/uni/presets/exchange/codec/settings_codec.h"
+#include "dproc/uni/presets/exchange/exports/printer_settings.h"
+#include "dproc/uni/presets/exchange/exports/settings_checks.h"
+#include "dproc/uni/presets/exchange/exports/sprinst_result.h"
+#include "dproc/uni/presets/exchange/exports/stored_values.h"
+#include "dproc/uni/model/settings/ui_settings_model.h"
+
+#include "common/contracts/dproc_funcs.h"
 
 namespace {
 
@@ -70,9 +72,9 @@ uint32_t StoreDefaults(const char* printerA, const char* pathA) {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) DWORD WINAPI SPRINST_DefaultSetting(LPCSTR printer, LPCSTR path) {
+extern "C" LONG WINAPI SPRINST_DefaultSetting(LPCSTR printer, LPCSTR path) {
   try {
-    return StoreDefaults(printer, path);
+    return static_cast<LONG>(StoreDefaults(printer, path));
   } catch (...) {
     return kSprinstMemory;
   }

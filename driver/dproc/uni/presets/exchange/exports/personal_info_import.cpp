@@ -9,13 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "auth/auth_store.h"
-#include "cipher/setting_cipher.h"
-#include "oemdev/oemdev_checksum.h"
-#include "presets/exchange/exports/printer_settings.h"
-#include "presets/exchange/exports/sprinst_result.h"
-#include "presets/exchange/text/file_bytes.h"
-#include "settings/ui_settings_model.h"
+#include "common/auth/auth_store.h"
+#include "common/cipher/setting_cipher.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "dproc/uni/presets/exchange/exports/printer_settings.h"
+#include "dproc/uni/presets/exchange/exports/sprinst_result.h"
+#include "dproc/uni/presets/exchange/text/file_bytes.h"
+#include "dproc/uni/model/settings/ui_settings_model.h"
+
+#include "common/contracts/dproc_funcs.h"
 
 namespace {
 
@@ -192,9 +194,9 @@ uint32_t ImportPersonalInfo(const char* printerA, const char* pathA) {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) DWORD WINAPI SPRINST_PersonalInfoImport(LPCSTR printer, LPCSTR path) {
+extern "C" LONG WINAPI SPRINST_PersonalInfoImport(LPCSTR printer, LPCSTR path) {
   try {
-    return ImportPersonalInfo(printer, path);
+    return static_cast<LONG>(ImportPersonalInfo(printer, path));
   } catch (...) {
     return kSprinstMemory;
   }

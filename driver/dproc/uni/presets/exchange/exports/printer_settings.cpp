@@ -1,13 +1,13 @@
-#include "presets/exchange/exports/printer_settings.h"
+#include "dproc/uni/presets/exchange/exports/printer_settings.h"
 
 #include <winspool.h>
 
 #include <cstring>
 
-#include "oemdev/oemdev_locate.h"
-#include "oemdev/oemdev_validate.h"
-#include "presets/exchange/exports/sprinst_result.h"
-#include "presets/exchange/text/file_bytes.h"
+#include "common/oemdev/oemdev_locate.h"
+#include "common/oemdev/oemdev_validate.h"
+#include "dproc/uni/presets/exchange/exports/sprinst_result.h"
+#include "dproc/uni/presets/exchange/text/file_bytes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "oemdev/oemdev.h"
+#include "common/oemdev/oemdev.h"
 
 // Longest name or path taken, in characters; a longer one is refused rather
 // than cut (a cut path would name another file).

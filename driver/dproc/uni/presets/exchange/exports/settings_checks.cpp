@@ -1,17 +1,17 @@
-#include "presets/exchange/exports/settings_checks.h"
+#include "dproc/uni/presets/exchange/exports/settings_checks.h"
 
 #include <cstring>
 #include <cwchar>
 
-#include "attach/version_texts.h"
-#include "devoption/devoption_list.h"
-#include "devoption/devoption_validate.h"
-#include "devoption/library_defaults.h"
-#include "framework/library_texts.h"
-#include "framework/value_text.h"
-#include "presets/exchange/codec/settings_codec.h"
-#include "presets/exchange/exports/printer_settings.h"
-#include "presets/exchange/exports/sprinst_result.h"
+#include "dproc/uni/model/attach/version_texts.h"
+#include "common/devoption/devoption_list.h"
+#include "common/devoption/devoption_validate.h"
+#include "common/devoption/library_defaults.h"
+#include "dproc/uni/sheet/controls/library_texts.h"
+#include "dproc/uni/sheet/controls/value_text.h"
+#include "dproc/uni/presets/exchange/codec/settings_codec.h"
+#include "dproc/uni/presets/exchange/exports/printer_settings.h"
+#include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-#include "devoption/devoption.h"
-#include "oemdev/oemdev.h"
-#include "presets/exchange/codec/preset_header.h"
-#include "settings/custom_paper.h"
-#include "settings/settings_model.h"
+#include "common/devoption/devoption.h"
+#include "common/oemdev/oemdev.h"
+#include "dproc/uni/presets/exchange/codec/preset_header.h"
+#include "dproc/uni/model/settings/custom_paper.h"
+#include "common/settings/settings_model.h"
 
 // The header a settings export writes: this driver's model, version,
 // language, version number 1 and the name "DD-SETTING".

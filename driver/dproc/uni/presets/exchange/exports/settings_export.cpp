@@ -3,13 +3,15 @@
 
 #include <memory>
 
-#include "facts/printer_facts.h"
-#include "pages/perpage/per_page_list_default.h"
-#include "presets/exchange/codec/settings_codec.h"
-#include "presets/exchange/exports/printer_settings.h"
-#include "presets/exchange/exports/settings_checks.h"
-#include "presets/exchange/exports/sprinst_result.h"
-#include "settings/ui_settings_model.h"
+#include "common/facts/printer_facts.h"
+#include "dproc/uni/pages/perpage/per_page_list_default.h"
+#include "dproc/uni/presets/exchange/codec/settings_codec.h"
+#include "dproc/uni/presets/exchange/exports/printer_settings.h"
+#include "dproc/uni/presets/exchange/exports/settings_checks.h"
+#include "dproc/uni/presets/exchange/exports/sprinst_result.h"
+#include "dproc/uni/model/settings/ui_settings_model.h"
+
+#include "common/contracts/dproc_funcs.h"
 
 namespace {
 
@@ -49,9 +51,9 @@ uint32_t ExportSettings(const char* printerA, const char* pathA) {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) DWORD WINAPI SPRINST_SettingExport(LPCSTR printer, LPCSTR path) {
+extern "C" LONG WINAPI SPRINST_SettingExport(LPCSTR printer, LPCSTR path) {
   try {
-    return ExportSettings(printer, path);
+    return static_cast<LONG>(ExportSettings(printer, path));
   } catch (...) {
     return kSprinstMemory;
   }

@@ -6,17 +6,19 @@
 #include <cstring>
 #include <memory>
 
-#include "devoption/devoption_list.h"
-#include "facts/printer_facts.h"
-#include "oemdev/oemdev_checksum.h"
-#include "plugin_devmode/collate_state.h"
-#include "presets/exchange/codec/settings_codec.h"
-#include "presets/exchange/exports/printer_settings.h"
-#include "presets/exchange/exports/settings_checks.h"
-#include "presets/exchange/exports/sprinst_result.h"
-#include "presets/exchange/exports/stored_values.h"
-#include "settings/life_cycle.h"
-#include "settings/ui_settings_model.h"
+#include "common/devoption/devoption_list.h"
+#include "common/facts/printer_facts.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/plugin_devmode/collate_state.h"
+#include "dproc/uni/presets/exchange/codec/settings_codec.h"
+#include "dproc/uni/presets/exchange/exports/printer_settings.h"
+#include "dproc/uni/presets/exchange/exports/settings_checks.h"
+#include "dproc/uni/presets/exchange/exports/sprinst_result.h"
+#include "dproc/uni/presets/exchange/exports/stored_values.h"
+#include "dproc/uni/model/settings/life_cycle.h"
+#include "dproc/uni/model/settings/ui_settings_model.h"
+
+#include "common/contracts/dproc_funcs.h"
 
 namespace {
 
@@ -100,9 +102,9 @@ uint32_t ImportSettings(const char* printerA, const char* pathA) {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) DWORD WINAPI SPRINST_SettingImport(LPCSTR printer, LPCSTR path) {
+extern "C" LONG WINAPI SPRINST_SettingImport(LPCSTR printer, LPCSTR path) {
   try {
-    return ImportSettings(printer, path);
+    return static_cast<LONG>(ImportSettings(printer, path));
   } catch (...) {
     return kSprinstMemory;
   }

@@ -1,8 +1,8 @@
-#include "presets/exchange/exports/stored_values.h"
+#include "dproc/uni/presets/exchange/exports/stored_values.h"
 
 #include <winspool.h>
 
-#include "presets/exchange/exports/printer_settings.h"
+#include "dproc/uni/presets/exchange/exports/printer_settings.h"
 
 bool PrinterValuesSnapshot::Take(HANDLE printer, std::initializer_list<const WCHAR*> names) {
   values_.clear();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "presets/exchange/codec/settings_work.h"
+#include "dproc/uni/presets/exchange/codec/settings_work.h"
 
 // Printer-data values as they were: rewritten, or deleted when they were missing.
 class PrinterValuesSnapshot {

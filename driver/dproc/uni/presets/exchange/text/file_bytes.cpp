@@ -1,4 +1,4 @@
-#include "presets/exchange/text/file_bytes.h"
+#include "dproc/uni/presets/exchange/text/file_bytes.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "presets/exchange/text/ini_doc.h"
+#include "dproc/uni/presets/exchange/text/ini_doc.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "presets/exchange/text/file_bytes.h"
+#include "dproc/uni/presets/exchange/text/file_bytes.h"
 
 struct IniLine {
   std::wstring raw;
