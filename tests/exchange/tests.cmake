@@ -7,3 +7,12 @@ zeplor_test(test_exchange
   LIBS zeplor_u_core
   DEPENDS zeplor_data ZEPLOR_U ZEPLOR_R ZEPLOR_S)
 target_include_directories(test_exchange PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+
+# Two printers of the model installed by the host stand-in, the settings
+# carried from one to the other through ZEPLOR_G's escapes, the file read by
+# iconv and configparser, and a job printed with each printer's settings.
+add_test(NAME test_exchange_round_trip
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/round_trip.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 $<TARGET_FILE:zeplorhost> ${CMAKE_SOURCE_DIR}/examples/sample.ps)
+set_tests_properties(test_exchange_round_trip PROPERTIES TIMEOUT 600 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-exchange")

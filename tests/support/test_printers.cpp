@@ -12,18 +12,19 @@ namespace {
 
 class PrinterEnvironment : public ::testing::Environment {
  public:
-  explicit PrinterEnvironment(std::initializer_list<std::pair<const WCHAR*, DWORD>> printers) : printers_(printers) {}
+  PrinterEnvironment(const WCHAR* driver, std::initializer_list<std::pair<const WCHAR*, DWORD>> printers)
+      : driver_(driver), printers_(printers) {}
 
   void SetUp() override {
     DRIVER_INFO_3W driver{};
     driver.cVersion = 3;
-    driver.pName = const_cast<WCHAR*>(kTestDriver);
+    driver.pName = const_cast<WCHAR*>(driver_);
     driver.pDriverPath = const_cast<WCHAR*>(L"wineps.drv");
     driver.pDataFile = const_cast<WCHAR*>(L"wineps.drv");
     driver.pConfigFile = const_cast<WCHAR*>(L"wineps.drv");
     ASSERT_TRUE(AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&driver), APD_COPY_NEW_FILES))
         << "AddPrinterDriverExW error " << GetLastError();
-    for (const auto& [name, attributes] : printers_) AddTestPrinter(name, attributes);
+    for (const auto& [name, attributes] : printers_) AddTestPrinter(name, attributes, driver_);
   }
 
   void TearDown() override {
@@ -38,11 +39,11 @@ class PrinterEnvironment : public ::testing::Environment {
   }
 
  private:
-  static void AddTestPrinter(const WCHAR* name, DWORD attributes) {
+  static void AddTestPrinter(const WCHAR* name, DWORD attributes, const WCHAR* driverName) {
     PRINTER_INFO_2W info{};
     info.pPrinterName = const_cast<WCHAR*>(name);
     info.pPortName = const_cast<WCHAR*>(L"FILE:");
-    info.pDriverName = const_cast<WCHAR*>(kTestDriver);
+    info.pDriverName = const_cast<WCHAR*>(driverName);
     info.pPrintProcessor = const_cast<WCHAR*>(L"winprint");
     info.pDatatype = const_cast<WCHAR*>(L"RAW");
     info.Attributes = attributes;
@@ -54,13 +55,19 @@ class PrinterEnvironment : public ::testing::Environment {
     ClosePrinter(printer);
   }
 
+  const WCHAR* driver_;
   std::vector<std::pair<const WCHAR*, DWORD>> printers_;
 };
 
 }  // namespace
 
 bool RegisterTestPrinters(std::initializer_list<std::pair<const WCHAR*, DWORD>> printers) {
-  ::testing::AddGlobalTestEnvironment(new PrinterEnvironment(printers));
+  ::testing::AddGlobalTestEnvironment(new PrinterEnvironment(kTestDriver, printers));
+  return true;
+}
+
+bool RegisterTestPrintersOfDriver(const WCHAR* driver, std::initializer_list<std::pair<const WCHAR*, DWORD>> printers) {
+  ::testing::AddGlobalTestEnvironment(new PrinterEnvironment(driver, printers));
   return true;
 }
 

@@ -15,6 +15,9 @@ inline constexpr const WCHAR* kTestDriver = L"Zeplor Facts Test PS";
 // (name, printer attributes) before the first test and deletes them after
 // the last. Call it from a namespace-scope initialiser of the test program.
 bool RegisterTestPrinters(std::initializer_list<std::pair<const WCHAR*, DWORD>> printers);
+// The same with a driver name of the test's own (a printer of the model is
+// one whose driver carries the model's driver name).
+bool RegisterTestPrintersOfDriver(const WCHAR* driver, std::initializer_list<std::pair<const WCHAR*, DWORD>> printers);
 
 // Opens a test printer (the caller closes it); fails the test when missing.
 HANDLE OpenTestPrinter(const WCHAR* name);

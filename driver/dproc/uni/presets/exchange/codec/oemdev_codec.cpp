@@ -35,8 +35,15 @@ BOOL CodecOEMDev(int direction, IniDoc* doc, BOOL outputMethod, OEMDEV* oem, con
     return FALSE;
   }
   CodecPass pass{direction, doc};
+  CodecOEMDevKeys(pass, outputMethod, oem, restoreFlags);
+  return pass.Result();
+}
+
+void CodecOEMDevKeys(CodecPass& pass, BOOL outputMethod, OEMDEV* oem, const uint8_t* restoreFlags) {
+  const int direction = pass.direction;
   for (const OemKey& key : OemDevKeys()) {
     if (Skipped(key, direction, outputMethod, restoreFlags)) continue;
+    if (!Present(pass, L"OEMDEV", key.key.c_str())) continue;
     if (key.secret) {
       CodecSecret(pass, key, oem);
       continue;
@@ -46,7 +53,6 @@ BOOL CodecOEMDev(int direction, IniDoc* doc, BOOL outputMethod, OEMDEV* oem, con
   // These output papers print on the input paper's size.
   if (direction == kCodecRead && (oem->nOutPaperSize == kOutPaperAsInputA || oem->nOutPaperSize == kOutPaperAsInputB))
     oem->sizOutPaper = oem->sizPaper;
-  return pass.Result();
 }
 
 BOOL BlankSecretKeys(IniDoc* doc) {

@@ -63,6 +63,10 @@ BOOL CodecHeader(int direction, IniDoc* doc, const EasySetNameRecord* fallback, 
 }
 
 BOOL SettingsCodec(int direction, IniDoc* doc, SettingsWorkRecord* work) {
+  return SettingsCodecPass(direction, doc, work, false);
+}
+
+BOOL SettingsCodecPass(int direction, IniDoc* doc, SettingsWorkRecord* work, bool requireAll) {
   if (doc == nullptr || work == nullptr || work->oem == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -70,8 +74,9 @@ BOOL SettingsCodec(int direction, IniDoc* doc, SettingsWorkRecord* work) {
   memset(work->header.restoreFlags, 1, sizeof work->header.restoreFlags);
   const uint8_t* flags = work->header.restoreFlags;
   CodecPass pass{direction, doc};
+  pass.requireAll = requireAll;
   Merge(pass, CodecHeader(direction, doc, nullptr, &work->header, nullptr));
-  Merge(pass, CodecOEMDev(direction, doc, TRUE, work->oem, flags));
+  CodecOEMDevKeys(pass, TRUE, work->oem, flags);
   CodecLists(pass, work, flags);
   CodecDeviceOption(pass, &work->devOption);
   CodecSourceTray(pass, &work->devOption);

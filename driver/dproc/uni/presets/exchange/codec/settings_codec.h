@@ -31,6 +31,9 @@ BOOL CodecHeader(int direction, IniDoc* doc, const EasySetNameRecord* fallback, 
 // A settings file: every section, all restore flags set, nOutputMethod
 // included. Every key is attempted; FALSE with the last failure's error.
 BOOL SettingsCodec(int direction, IniDoc* doc, SettingsWorkRecord* work);
+// As SettingsCodec; with `requireAll` a read fails for any key that the
+// file lacks (a cut or hand-shortened file), none reading as 0.
+BOOL SettingsCodecPass(int direction, IniDoc* doc, SettingsWorkRecord* work, bool requireAll);
 // A preset text: the header, [OEMDEV] without nOutputMethod under the
 // header's restore flags, and the list sections.
 BOOL PresetCodec(int direction, IniDoc* doc, SettingsWorkRecord* work);

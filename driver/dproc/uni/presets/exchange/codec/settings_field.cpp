@@ -144,9 +144,17 @@ bool ReadCheckedInt(const IniDoc* doc, const WCHAR* section, const WCHAR* key, i
   return true;
 }
 
+bool Present(CodecPass& pass, const WCHAR* section, const WCHAR* key) {
+  if (pass.writing() || !pass.requireAll || IniHasValue(pass.doc, section, key)) return true;
+  SetLastError(ERROR_INVALID_DATA);
+  pass.Fail();
+  return false;
+}
+
 void CodecField(CodecPass& pass, const WCHAR* section, const WCHAR* key, void* base, const FieldSpec& spec) {
   BYTE* field = static_cast<BYTE*>(base) + spec.offset;
   SetLastError(ERROR_SUCCESS);
+  if (!Present(pass, section, key)) return;
   switch (spec.form) {
     case FieldForm::Text:
       if (pass.writing()) return WriteText(pass, section, key, reinterpret_cast<const WCHAR*>(field), spec.size);
@@ -172,6 +180,7 @@ void CodecField(CodecPass& pass, const WCHAR* section, const WCHAR* key, void* b
 }
 
 uint32_t CodecCount(CodecPass& pass, const WCHAR* section, const WCHAR* key, uint32_t count, uint32_t limit) {
+  if (!Present(pass, section, key)) return 0;
   if (pass.writing()) {
     if (!IniSetInt(pass.doc, section, key, static_cast<int32_t>(count))) pass.Fail();
     return count;

@@ -39,6 +39,9 @@ struct CodecPass {
   IniDoc* doc;
   bool ok = true;
   DWORD lastError = ERROR_SUCCESS;
+  // A whole settings file is read: a key that is missing or has no value
+  // fails (ERROR_INVALID_DATA) instead of reading as 0 or leaving its field.
+  bool requireAll = false;
 
   bool writing() const { return direction == kCodecWrite; }
   // Records the thread's last error (ERROR_INVALID_DATA when none is set).
@@ -47,11 +50,16 @@ struct CodecPass {
   BOOL Result() const;
 };
 
+// Whether a read may go on with the key: always, unless the pass requires
+// every key and this one is missing (the pass then fails).
+bool Present(CodecPass& pass, const WCHAR* section, const WCHAR* key);
+
 // Writes or reads one key against the field at base + spec.offset.
 void CodecField(CodecPass& pass, const WCHAR* section, const WCHAR* key, void* base, const FieldSpec& spec);
 
 // Reads an integer key strictly: TRUE with 0 when missing or empty; FALSE
 // (ERROR_INVALID_DATA) when the value is not a decimal number in [low, high].
+// The pass's form checks presence first.
 bool ReadCheckedInt(const IniDoc* doc, const WCHAR* section, const WCHAR* key, int64_t low, int64_t high,
                     int64_t* value);
 

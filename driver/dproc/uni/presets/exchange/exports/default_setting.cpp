@@ -11,6 +11,7 @@
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
+#include "dproc/uni/presets/exchange/text/file_bytes.h"
 #include "dproc/uni/presets/exchange/exports/stored_values.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
 
@@ -44,10 +45,11 @@ uint32_t StoreDefaults(const char* printerA, const char* pathA) {
 
   std::unique_ptr<IniDoc, DocFree> doc(IniReadFile(path.c_str()));
   if (doc == nullptr) return GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? kSprinstMemory : kSprinstFileRead;
+  if (!EndsWithLineFeed(path.c_str())) return kSprinstFileRead;
   EASYSETHEADER header{};
   CodecHeader(kCodecRead, doc.get(), nullptr, &header, nullptr);
   if (uint32_t code = CheckSettingsHeader(printer.handle(), &header)) return code;
-  if (!SettingsCodec(kCodecRead, doc.get(), work.get())) return kSprinstFileRead;
+  if (!SettingsCodecPass(kCodecRead, doc.get(), work.get(), true)) return kSprinstFileRead;
   if (!ImportedOEMDevFits(model, *oem) || !ImportedDevOptionFits(model.options, work->devOption)) return kSprinstFileRead;
 
   oem->nPresetKind = 0;

@@ -14,6 +14,7 @@
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
+#include "dproc/uni/presets/exchange/text/file_bytes.h"
 #include "dproc/uni/presets/exchange/exports/stored_values.h"
 #include "dproc/uni/model/settings/life_cycle.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
@@ -32,10 +33,11 @@ struct DocFree {
 uint32_t DecodeFile(const std::wstring& path, HANDLE printer, SettingsWorkRecord* work) {
   std::unique_ptr<IniDoc, DocFree> doc(IniReadFile(path.c_str()));
   if (doc == nullptr) return GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? kSprinstMemory : kSprinstFileRead;
+  if (!EndsWithLineFeed(path.c_str())) return kSprinstFileRead;
   EASYSETHEADER header{};
   CodecHeader(kCodecRead, doc.get(), nullptr, &header, nullptr);
   if (uint32_t code = CheckSettingsHeader(printer, &header)) return code;
-  if (!SettingsCodec(kCodecRead, doc.get(), work)) return kSprinstFileRead;
+  if (!SettingsCodecPass(kCodecRead, doc.get(), work, true)) return kSprinstFileRead;
   return kSprinstDone;
 }
 

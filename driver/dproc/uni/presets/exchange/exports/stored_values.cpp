@@ -19,7 +19,7 @@ void PrinterValuesSnapshot::Restore(HANDLE printer) const {
     if (value.present)
       WritePrinterBytes(printer, value.name, value.type, value.data.data(), static_cast<DWORD>(value.data.size()));
     else
-      DeletePrinterDataW(printer, const_cast<WCHAR*>(value.name));
+      DeletePrinterDataExW(printer, L"PrinterDriverData", value.name);
   }
 }
 

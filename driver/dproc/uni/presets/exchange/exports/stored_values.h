@@ -11,7 +11,9 @@
 
 #include "dproc/uni/presets/exchange/codec/settings_work.h"
 
-// Printer-data values as they were: rewritten, or deleted when they were missing.
+// Printer-data values as they were: rewritten, or deleted when they were
+// missing (through the key form of the deletion, which Wine's spooler
+// answers with an error instead of ending the process).
 class PrinterValuesSnapshot {
  public:
   bool Take(HANDLE printer, std::initializer_list<const WCHAR*> names);

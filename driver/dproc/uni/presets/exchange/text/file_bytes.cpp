@@ -46,6 +46,17 @@ bool ReadWholeFile(const WCHAR* path, DWORD limit, std::vector<char>* bytes) {
   return true;
 }
 
+bool EndsWithLineFeed(const WCHAR* path) {
+  FileHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.h == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER back{};
+  back.QuadPart = -1;
+  char last = 0;
+  DWORD got = 0;
+  return SetFilePointerEx(file.h, back, nullptr, FILE_END) && ReadFile(file.h, &last, 1, &got, nullptr) && got == 1 &&
+         last == '\n';
+}
+
 bool WriteWholeFile(const WCHAR* path, const std::string& bytes) {
   FileHandle file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.h == INVALID_HANDLE_VALUE) return false;

@@ -13,6 +13,10 @@ bool ReadWholeFile(const WCHAR* path, DWORD limit, std::vector<char>* bytes);
 // Creates or replaces the file and writes every byte.
 bool WriteWholeFile(const WCHAR* path, const std::string& bytes);
 
+// Whether the file's last byte is a line feed: a settings file written
+// whole ends with CR LF, one cut short does not.
+bool EndsWithLineFeed(const WCHAR* path);
+
 // Strict UTF-8: a byte sequence that is not UTF-8 fails with
 // ERROR_NO_UNICODE_TRANSLATION. Zero bytes give an empty text.
 bool DecodeUtf8(const char* bytes, size_t count, std::wstring* text);

@@ -1,0 +1,368 @@
+// The settings entry points of ZEPLOR_U, called as the rendering plug-in
+// calls them, on two printers of the model in Wine's spooler: a round trip
+// from one printer to the other, hostile files that change nothing, the
+// personal information and the default settings.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <winspool.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/auth/auth_record.h"
+#include "common/auth/auth_store.h"
+#include "common/contracts/dproc_funcs.h"
+#include "common/devoption/devoption.h"
+#include "common/facts/inter_sheet_list.h"
+#include "common/loader/bind_export.h"
+#include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_locate.h"
+#include "dproc/uni/model/settings/custom_paper.h"
+#include "dproc/uni/presets/exchange/codec/settings_work.h"
+#include "exchange/exchange_files.h"
+#include "support/test_printers.h"
+
+namespace {
+
+constexpr WCHAR kModelDriver[] = L"VELMORA lumero M5X PS";
+constexpr WCHAR kSource[] = L"Exchange Source";
+constexpr WCHAR kTarget[] = L"Exchange Target";
+constexpr char kSourceA[] = "Exchange Source";
+constexpr char kTargetA[] = "Exchange Target";
+constexpr WORD kHostPart = 256;
+
+const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kSource, 0}, {kTarget, 0}});
+
+std::string Narrow(const std::wstring& text) {
+  std::string out(text.size() * 3 + 1, '\0');
+  out.resize(WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), static_cast<int>(out.size()), nullptr,
+                                 nullptr) - 1);
+  return out;
+}
+
+std::vector<BYTE> StoredDevMode(const WCHAR* printerName) {
+  HANDLE printer = OpenTestPrinter(printerName);
+  DWORD needed = 0;
+  GetPrinterW(printer, 9, nullptr, 0, &needed);
+  std::vector<BYTE> info(needed);
+  std::vector<BYTE> out;
+  if (needed != 0 && GetPrinterW(printer, 9, info.data(), needed, &needed)) {
+    DEVMODEW* dm = reinterpret_cast<PRINTER_INFO_9W*>(info.data())->pDevMode;
+    if (dm != nullptr) out.assign(reinterpret_cast<BYTE*>(dm), reinterpret_cast<BYTE*>(dm) + dm->dmSize + dm->dmDriverExtra);
+  }
+  ClosePrinter(printer);
+  return out;
+}
+
+OEMDEV StoredOEMDev(const WCHAR* printerName) {
+  std::vector<BYTE> dm = StoredDevMode(printerName);
+  OEMDEV oem{};
+  const OEMDEV* found = dm.empty() ? nullptr : FindOEMDevPtr(reinterpret_cast<DEVMODEW*>(dm.data()));
+  EXPECT_NE(found, nullptr);
+  if (found != nullptr) oem = *found;
+  return oem;
+}
+
+std::vector<BYTE> PrinterValue(const WCHAR* printerName, const WCHAR* value) {
+  HANDLE printer = OpenTestPrinter(printerName);
+  DWORD type = 0;
+  DWORD needed = 0;
+  GetPrinterDataW(printer, const_cast<WCHAR*>(value), &type, nullptr, 0, &needed);
+  std::vector<BYTE> data(needed);
+  if (needed == 0 || GetPrinterDataW(printer, const_cast<WCHAR*>(value), &type, data.data(), needed, &needed) != 0)
+    data.clear();
+  ClosePrinter(printer);
+  return data;
+}
+
+void SetPrinterValue(const WCHAR* printerName, const WCHAR* value, const void* data, DWORD size) {
+  HANDLE printer = OpenTestPrinterForWrite(printerName);
+  ASSERT_EQ(SetPrinterDataW(printer, const_cast<WCHAR*>(value), REG_BINARY,
+                            static_cast<BYTE*>(const_cast<void*>(data)), size),
+            0u);
+  ClosePrinter(printer);
+}
+
+class SettingsExchange : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    library_ = LoadLibraryW(L"ZEPLOR_U.DLL");
+    ASSERT_NE(library_, nullptr);
+    export_ = ZEPLOR_BIND_DPROC(library_, SPRINST_SettingExport);
+    import_ = ZEPLOR_BIND_DPROC(library_, SPRINST_SettingImport);
+    personal_ = ZEPLOR_BIND_DPROC(library_, SPRINST_PersonalInfoImport);
+    default_ = ZEPLOR_BIND_DPROC(library_, SPRINST_DefaultSetting);
+    errorText_ = ZEPLOR_BIND_DPROC(library_, SPRINST_GetErrorMsg);
+    resetDoc_ = ZEPLOR_BIND_DPROC(library_, Prc_ResetDocDMode);
+    keyInfo_ = ZEPLOR_BIND_DPROC(library_, SetUIAesKeyInfo);
+  }
+  static void TearDownTestSuite() { FreeLibrary(library_); }
+
+  void SetUp() override {
+    ASSERT_NE(export_, nullptr);
+    // Each test starts from printers without per-user lists.
+    DeleteUserTree(L"Software\\VELMORA\\" + std::wstring(kModelDriver));
+    SeedPrinter(kSource, nullptr);
+    SeedPrinter(kTarget, nullptr);
+  }
+
+  // The printer's DEVMODE as the host keeps it (public part, the host's own
+  // part, the model's defaults), with `change` applied to the settings, stored
+  // as the user's and the printer's default.
+  void SeedPrinter(const WCHAR* printerName, const std::function<void(OEMDEV*)>& change) {
+    HANDLE printer = OpenTestPrinterForWrite(printerName);
+    const LONG size = DocumentPropertiesW(nullptr, printer, const_cast<WCHAR*>(printerName), nullptr, nullptr, 0);
+    ASSERT_GT(size, 0);
+    std::vector<BYTE> publicPart(size);
+    auto* dm = reinterpret_cast<DEVMODEW*>(publicPart.data());
+    ASSERT_EQ(DocumentPropertiesW(nullptr, printer, const_cast<WCHAR*>(printerName), dm, nullptr, DM_OUT_BUFFER), IDOK);
+    std::vector<BYTE> whole(dm->dmSize + kHostPart + sizeof(OEMDEV));
+    memcpy(whole.data(), publicPart.data(), dm->dmSize);
+    auto* out = reinterpret_cast<DEVMODEW*>(whole.data());
+    out->dmDriverExtra = static_cast<WORD>(kHostPart + sizeof(OEMDEV));
+    auto* oem = reinterpret_cast<OEMDEV*>(whole.data() + out->dmSize + kHostPart);
+    ASSERT_TRUE(resetDoc_(out, oem, nullptr, printerName));
+    if (change) change(oem);
+    UpdateOEMDevChecksum(oem);
+    PRINTER_INFO_9W user{out};
+    PRINTER_INFO_8W global{out};
+    ASSERT_TRUE(SetPrinterW(printer, 9, reinterpret_cast<BYTE*>(&user), 0));
+    ASSERT_TRUE(SetPrinterW(printer, 8, reinterpret_cast<BYTE*>(&global), 0));
+    ClosePrinter(printer);
+  }
+
+  static HMODULE library_;
+  static PFN_SPRINST_SettingExport export_;
+  static PFN_SPRINST_SettingImport import_;
+  static PFN_SPRINST_PersonalInfoImport personal_;
+  static PFN_SPRINST_DefaultSetting default_;
+  static PFN_SPRINST_GetErrorMsg errorText_;
+  static PFN_Prc_ResetDocDMode resetDoc_;
+  static PFN_SetUIAesKeyInfo keyInfo_;
+};
+
+HMODULE SettingsExchange::library_ = nullptr;
+PFN_SPRINST_SettingExport SettingsExchange::export_ = nullptr;
+PFN_SPRINST_SettingImport SettingsExchange::import_ = nullptr;
+PFN_SPRINST_PersonalInfoImport SettingsExchange::personal_ = nullptr;
+PFN_SPRINST_DefaultSetting SettingsExchange::default_ = nullptr;
+PFN_SPRINST_GetErrorMsg SettingsExchange::errorText_ = nullptr;
+PFN_Prc_ResetDocDMode SettingsExchange::resetDoc_ = nullptr;
+PFN_SetUIAesKeyInfo SettingsExchange::keyInfo_ = nullptr;
+
+// Settings of the source printer that differ from the defaults in every
+// section the printer keeps: the private settings, a per-page list, the
+// device options, trays, acquisition, switches and a custom paper.
+void ChangeEverySection(OEMDEV* oem) {
+  oem->nCopies = 3;
+  oem->nDuplex = 2;
+  oem->bNup = 1;
+  oem->nNup = 4;
+  oem->nOrientation = 2;
+  oem->bStaple = 1;
+  oem->bWmk = 1;
+  wcscpy(oem->WmkInfo.szWmkTitle, L"Entw\x00FCrf");
+  wcscpy(oem->WmkInfo.szWmkStr, L"\x793E\x5916\x79D8 \"draft\"");
+  strcpy(oem->szChapterPage, "1,5-7");
+  strcpy(oem->szQVUserKey, "never-exported");
+  oem->ColorAdjustMFP.MatchAll.nBrightness = -10;
+}
+
+void StoreSourceLists() {
+  auto list = NewInterSheetList();
+  wcscpy(list->szInterSheetListName, L"Report tabs");
+  list->dwPageListNum = 2;
+  list->pPageListData = static_cast<BYTE*>(GlobalAlloc(GPTR, 2 * kInterSheetRowBytes));
+  auto* rows = reinterpret_cast<PERPAGEROW*>(list->pPageListData);
+  wcscpy(rows[0].szPageNumber, L"1,3");
+  wcscpy(rows[1].szTabText, L"Appendix");
+  rows[1].nPaperSource = 4;
+  for (int i = 0; i < 9; ++i) list->TabSettingData[i] = i + 1;
+  ASSERT_TRUE(SaveInterSheetList(kSource, kModelDriver, 2, list.get()));
+  DEVOPTION opt{};
+  opt.Tray[0].nPaperSize = 9;
+  opt.Tray[2].nPaperType = 3;
+  opt.CustomAcquisition = kHostStored;
+  wcscpy(opt.IPAddress, L"192.0.2.15");
+  opt.EMFSpool = 1;
+  opt.Orbisline = 1;
+  SetPrinterValue(kSource, L"DevOption", &opt, sizeof opt);
+  CUSTOMPAPERDATA papers{};
+  papers.nCount = 1;
+  wcscpy(papers.Entry[0].szName, L"Index card");
+  papers.Entry[0].nWidth = 127000;
+  papers.Entry[0].nLength = 76200;
+  papers.Entry[0].rcImage[2] = 127000;
+  papers.Entry[0].rcImage[3] = 76200;
+  papers.Entry[0].nPaperId = 512;
+  SetPrinterValue(kSource, L"CustomPaperData", &papers, sizeof papers);
+}
+
+TEST_F(SettingsExchange, ExportThenImportOnAnotherPrinterGivesTheSameSettings) {
+  SeedPrinter(kSource, ChangeEverySection);
+  StoreSourceLists();
+  const std::string first = Narrow(TempPath(L"zeplor_exchange_first.vsf"));
+  const std::string second = Narrow(TempPath(L"zeplor_exchange_second.vsf"));
+  ASSERT_EQ(export_(kSourceA, first.c_str()), 0);
+  const std::string text = ReadFileBytes(TempPath(L"zeplor_exchange_first.vsf"));
+  EXPECT_EQ(text.rfind("\xEF\xBB\xBF[DriverInfo]\r\nmodel=\"VELMORA lumero M5X PS\"\r\n", 0), 0u);
+  EXPECT_NE(text.find("\r\n[EasySetName]\r\nname=\"DD-SETTING\"\r\ncomment=\"\"\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("never-exported"), std::string::npos);
+
+  ASSERT_EQ(import_(kTargetA, first.c_str()), 0);
+  ASSERT_EQ(export_(kTargetA, second.c_str()), 0);
+  EXPECT_EQ(ReadFileBytes(TempPath(L"zeplor_exchange_second.vsf")), text);
+
+  const OEMDEV imported = StoredOEMDev(kTarget);
+  EXPECT_EQ(imported.bSettingsImported, 1);
+  EXPECT_EQ(imported.dwCheckSum, CalcOEMDevChecksum(&imported));
+  EXPECT_EQ(imported.nCopies, 3);
+  EXPECT_STREQ(imported.WmkInfo.szWmkStr, L"\x793E\x5916\x79D8 \"draft\"");
+  EXPECT_STREQ(imported.szQVUserKey, "");
+  EXPECT_EQ(PrinterValue(kTarget, L"DevOption"), PrinterValue(kSource, L"DevOption"));
+  EXPECT_EQ(PrinterValue(kTarget, L"CustomPaperData"), PrinterValue(kSource, L"CustomPaperData"));
+  EXPECT_EQ(PrinterValue(kTarget, L"LDCol").size(), sizeof(DWORD));
+  // The public part follows the imported settings.
+  std::vector<BYTE> dm = StoredDevMode(kTarget);
+  EXPECT_EQ(reinterpret_cast<DEVMODEW*>(dm.data())->dmOrientation, DMORIENT_LANDSCAPE);
+  EXPECT_STREQ(reinterpret_cast<DEVMODEW*>(dm.data())->dmDeviceName, kTarget);
+}
+
+// Replaces the first occurrence of `from` (which must be there).
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST_F(SettingsExchange, HostileFilesAreRefusedAndChangeNothing) {
+  SeedPrinter(kSource, ChangeEverySection);
+  StoreSourceLists();
+  const std::wstring goodPath = TempPath(L"zeplor_exchange_good.vsf");
+  ASSERT_EQ(export_(kSourceA, Narrow(goodPath).c_str()), 0);
+  const std::string good = ReadFileBytes(goodPath);
+  const std::string longLine = "[OEMDEV]\r\nszChapterPage=\"" + std::string(10u << 20, '1') + "\"\r\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    LONG code;
+  } cases[] = {
+      {"other model", Replaced(good, "model=\"VELMORA lumero M5X PS\"", "model=\"VELMORA lumero M5X PCL\""), 10},
+      {"model in another case", Replaced(good, "model=\"VELMORA lumero M5X PS\"", "model=\"velmora LUMERO m5x ps\""), 10},
+      {"other language", Replaced(good, "language=\"EN-US\"", "language=\"DE-DE\""), 11},
+      {"versionnum 2", Replaced(good, "versionnum=1", "versionnum=2"), 13},
+      {"no driver section", Replaced(good, "[DriverInfo]", "[Driver]"), 13},
+      {"cut in the middle", good.substr(0, good.size() / 2), 7},
+      {"cut inside the last value", good.substr(0, good.size() - 3), 7},
+      {"a key missing", Replaced(good, "\r\nnDuplex=2\r\n", "\r\n"), 7},
+      {"10 MB line", good + longLine, 7},
+      {"count of 2^31", Replaced(good, "ISPerPageNum=2", "ISPerPageNum=-2147483648"), 7},
+      {"option count 2^31-1", Replaced(good, "OptionCount=", "OptionCount=2147483647\r\nx="), 7},
+      {"unsigned 8-bit 300", Replaced(good, "\r\nnNup=4\r\n", "\r\nnNup=300\r\n"), 7},
+      {"signed 8-bit -129", Replaced(good, "MatchAll.nBrightness=-10", "MatchAll.nBrightness=-129"), 7},
+      {"signed 16-bit 40000", Replaced(good, "\r\nnScale=", "\r\nnScale=40000\r\nx="), 7},
+      {"unsigned 16-bit -1", Replaced(good, "\r\nnCopies=3\r\n", "\r\nnCopies=-1\r\n"), 7},
+      {"32-bit 2^31", Replaced(good, "\r\ndwStartNumber=", "\r\ndwStartNumber=2147483648\r\nx="), 7},
+      {"number with letters", Replaced(good, "\r\nnDuplex=2\r\n", "\r\nnDuplex=2b\r\n"), 7},
+      {"text too long", Replaced(good, "szWmkTitle=\"", "szWmkTitle=\"0123456789012345678901234567890123"), 7},
+      {"ANSI text too long", Replaced(good, "szChapterPage=\"", "szChapterPage=\"" + std::string(170, '9')), 7},
+      {"copies the model cannot print", Replaced(good, "\r\nnCopies=3\r\n", "\r\nnCopies=0\r\n"), 7},
+      {"device option choice", Replaced(good, "OptionCount=", "OptionCount=1\r\nOption1=99\r\nx="), 7},
+      {"custom paper id", Replaced(good, "paper1=512", "paper1=9"), 7},
+      {"invalid UTF-8", Replaced(good, "Report tabs", "Report \xC3\x28tabs"), 7},
+      {"not a settings file", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), 7},
+  };
+  const std::vector<BYTE> devmode = StoredDevMode(kTarget);
+  const std::vector<BYTE> devOption = PrinterValue(kTarget, L"DevOption");
+  auto listRows = [] {
+    INTERSHEETLIST* list = LoadInterSheetList(kTarget, kModelDriver, 2);
+    const uint32_t rows = list != nullptr ? list->dwPageListNum : 99;
+    FreeInterSheetList(list);
+    return rows;
+  };
+  const uint32_t rowsBefore = listRows();
+  const std::wstring path = TempPath(L"zeplor_exchange_hostile.vsf");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteFileBytes(path, c.text));
+    EXPECT_EQ(import_(kTargetA, Narrow(path).c_str()), c.code);
+    EXPECT_EQ(StoredDevMode(kTarget), devmode);
+    EXPECT_EQ(PrinterValue(kTarget, L"DevOption"), devOption);
+    EXPECT_EQ(listRows(), rowsBefore);
+  }
+  // A language in another case is the same language.
+  ASSERT_TRUE(WriteFileBytes(path, Replaced(good, "language=\"EN-US\"", "language=\"en-us\"")));
+  EXPECT_EQ(import_(kTargetA, Narrow(path).c_str()), 0);
+  // Missing files, names too long to be a path or a printer.
+  EXPECT_EQ(import_(kTargetA, Narrow(TempPath(L"zeplor_exchange_missing.vsf")).c_str()), 7);
+  const std::string longName(300, 'p');
+  EXPECT_EQ(import_(longName.c_str(), Narrow(path).c_str()), 1);
+  EXPECT_EQ(export_(kSourceA, ("C:\\" + longName).c_str()), 8);
+  EXPECT_EQ(import_("No Such Printer", Narrow(path).c_str()), 1);
+}
+
+TEST_F(SettingsExchange, PersonalInformationIsCheckedAndPasswordsAreStoredEnciphered) {
+  HANDLE printer = OpenTestPrinterForWrite(kTarget);
+  keyInfo_(printer);
+  const std::wstring path = TempPath(L"zeplor_exchange_personal.ini");
+  ASSERT_TRUE(WriteFileBytes(path, "[PersonalInfo]\r\nQVUserName=Public\r\n"));
+  EXPECT_EQ(personal_(kTargetA, Narrow(path).c_str()), 0);
+  AUTHRECORD record;
+  ReadAuthRecord(printer, &record);
+  EXPECT_EQ(record.userType, 0u);
+
+  ASSERT_TRUE(WriteFileBytes(path,
+                             "[PersonalInfo]\r\nqvusername=alice\r\nQVUserKey=Pa55word\r\nQVSectionName=4711\r\n"
+                             "QVSectionKey=98765\r\nServerSetting=21\r\nSecurePrintId=ignored\r\n"));
+  EXPECT_EQ(personal_(kTargetA, Narrow(path).c_str()), 14);  // the server setting is out of range
+  ReadAuthRecord(printer, &record);
+  EXPECT_EQ(record.userType, 1u);
+  EXPECT_STREQ(record.userName, L"alice");
+  EXPECT_STREQ(record.departmentName, "4711");
+  EXPECT_GT(record.userPasswordLength, 0);
+  EXPECT_GT(record.departmentPasswordLength, 0);
+  const std::string stored(record.userPassword, sizeof record.userPassword);
+  EXPECT_EQ(stored.find("Pa55word"), std::string::npos);
+  ClosePrinter(printer);
+
+  for (const char* bad : {"QVUserName=line\x01break", "QVSectionName=123456789", "ServerSetting=0",
+                          "ServerSetting=5x", "QVUserKey=\xE9t\xE9"}) {
+    SCOPED_TRACE(bad);
+    ASSERT_TRUE(WriteFileBytes(path, std::string("[PersonalInfo]\r\n") + bad + "\r\n"));
+    EXPECT_EQ(personal_(kTargetA, Narrow(path).c_str()), 14);
+  }
+}
+
+TEST_F(SettingsExchange, DefaultSettingsAreStoredWithoutPasswordTexts) {
+  SeedPrinter(kSource, ChangeEverySection);
+  const std::wstring path = TempPath(L"zeplor_exchange_default.vsf");
+  ASSERT_EQ(export_(kSourceA, Narrow(path).c_str()), 0);
+  const std::string text = ReadFileBytes(path);
+  ASSERT_TRUE(WriteFileBytes(path, Replaced(text, "szQVSectionKey=\"\"", "szQVSectionKey=\"in-the-file\"")));
+  ASSERT_EQ(default_(kTargetA, Narrow(path).c_str()), 0);
+  const std::vector<BYTE> oem = PrinterValue(kTarget, L"DefaultOEMDEV");
+  ASSERT_EQ(oem.size(), sizeof(OEMDEV));
+  const auto* record = reinterpret_cast<const OEMDEV*>(oem.data());
+  EXPECT_EQ(record->nCopies, 3);
+  EXPECT_EQ(record->nPresetKind, 0);
+  EXPECT_EQ(record->dwCheckSum, CalcOEMDevChecksum(record));
+  EXPECT_EQ(PrinterValue(kTarget, L"DefaultDevOption").size(), sizeof(DEVOPTION));
+  const std::vector<BYTE> stored = PrinterValue(kTarget, L"DefaultEasySet");
+  const std::wstring easySet(reinterpret_cast<const WCHAR*>(stored.data()), stored.size() / sizeof(WCHAR));
+  EXPECT_EQ(easySet.rfind(L"[DriverInfo]\r\n", 0), 0u);
+  EXPECT_EQ(easySet.find(L"in-the-file"), std::wstring::npos);
+  EXPECT_NE(easySet.find(L"\r\nszQVSectionKey=\"\"\r\n"), std::wstring::npos);
+}
+
+TEST_F(SettingsExchange, ErrorTextsOfUnknownCodes) {
+  const std::string other = errorText_(static_cast<DWORD>(-1));
+  EXPECT_EQ(std::string(errorText_(15)), other);
+  EXPECT_FALSE(other.empty());
+  EXPECT_NE(std::string(errorText_(7)), other);
+}
+
+}  // namespace
