@@ -10,10 +10,7 @@
 
 namespace {
 
-struct DocFree {
-  void operator()(IniDoc* doc) const { IniFree(doc); }
-};
-using Doc = std::unique_ptr<IniDoc, DocFree>;
+using Doc = IniDocPtr;
 
 Doc Parse(const std::wstring& text) { return Doc(IniParseText(text.c_str(), text.size())); }
 

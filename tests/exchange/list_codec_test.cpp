@@ -15,10 +15,7 @@
 
 namespace {
 
-struct DocFree {
-  void operator()(IniDoc* doc) const { IniFree(doc); }
-};
-using Doc = std::unique_ptr<IniDoc, DocFree>;
+using Doc = IniDocPtr;
 
 constexpr uint8_t kAll[8] = {1, 1, 1, 1, 1, 1, 1, 1};
 

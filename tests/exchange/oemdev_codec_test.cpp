@@ -16,10 +16,7 @@
 
 namespace {
 
-struct DocFree {
-  void operator()(IniDoc* doc) const { IniFree(doc); }
-};
-using Doc = std::unique_ptr<IniDoc, DocFree>;
+using Doc = IniDocPtr;
 
 constexpr uint8_t kAllFlags[8] = {1, 1, 1, 1, 1, 1, 1, 1};
 constexpr uint8_t kNoFlags[8] = {};

@@ -9,6 +9,7 @@
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
+#include "dproc/uni/presets/exchange/exports/sprinst_call.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
@@ -19,22 +20,13 @@
 
 namespace {
 
-struct DocFree {
-  void operator()(IniDoc* doc) const { IniFree(doc); }
-};
-
 struct TextFree {
   void operator()(WCHAR* text) const { GlobalFree(text); }
 };
 
 uint32_t StoreDefaults(const char* printerA, const char* pathA) {
-  std::wstring printerName;
-  std::wstring path;
-  if (!TakeSprinstName(printerA, &printerName)) return kSprinstPrinterOpen;
-  if (!TakeSprinstName(pathA, &path)) return kSprinstFileRead;
   PrinterSettings printer;
-  if (uint32_t code = printer.Open(printerName, true, true)) return code;
-  if (uint32_t code = printer.LoadDevMode()) return code;
+  if (uint32_t code = printer.Begin(printerA, pathA, kSprinstFileRead, PrinterAccess::Administer)) return code;
 
   auto work = std::make_unique<SettingsWorkRecord>();
   auto oem = std::make_unique<OEMDEV>(*printer.oem());
@@ -43,13 +35,8 @@ uint32_t StoreDefaults(const char* printerA, const char* pathA) {
   const SETTINGSMODEL model = UiSettingsModel();
   work->softOverlays = model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0;
 
-  std::unique_ptr<IniDoc, DocFree> doc(IniReadFile(path.c_str()));
-  if (doc == nullptr) return GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? kSprinstMemory : kSprinstFileRead;
-  if (!EndsWithLineFeed(path.c_str())) return kSprinstFileRead;
-  EASYSETHEADER header{};
-  CodecHeader(kCodecRead, doc.get(), nullptr, &header, nullptr);
-  if (uint32_t code = CheckSettingsHeader(printer.handle(), &header)) return code;
-  if (!SettingsCodecPass(kCodecRead, doc.get(), work.get(), true)) return kSprinstFileRead;
+  IniDocPtr doc;
+  if (uint32_t code = DecodeSettingsFile(printer.path(), printer.handle(), work.get(), &doc)) return code;
   if (!ImportedOEMDevFits(model, *oem) || !ImportedDevOptionFits(model.options, work->devOption)) return kSprinstFileRead;
 
   oem->nPresetKind = 0;
@@ -75,9 +62,5 @@ uint32_t StoreDefaults(const char* printerA, const char* pathA) {
 }  // namespace
 
 extern "C" LONG WINAPI SPRINST_DefaultSetting(LPCSTR printer, LPCSTR path) {
-  try {
-    return static_cast<LONG>(StoreDefaults(printer, path));
-  } catch (...) {
-    return kSprinstMemory;
-  }
+  return SprinstCall([&] { return StoreDefaults(printer, path); });
 }

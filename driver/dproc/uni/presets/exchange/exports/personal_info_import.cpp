@@ -13,6 +13,7 @@
 #include "common/cipher/setting_cipher.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
+#include "dproc/uni/presets/exchange/exports/sprinst_call.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
@@ -146,14 +147,11 @@ void TakeDepartment(PersonalImport& in, const Entry& name, const Entry& key) {
 }
 
 uint32_t ImportPersonalInfo(const char* printerA, const char* pathA) {
-  std::wstring printerName;
-  std::wstring path;
-  if (!TakeSprinstName(printerA, &printerName)) return kSprinstPrinterOpen;
-  if (!TakeSprinstName(pathA, &path) || GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
-    return kSprinstFileRead;
   PrinterSettings printer;
-  if (uint32_t code = printer.Open(printerName, true, false)) return code;
-  if (uint32_t code = printer.LoadDevMode()) return code;
+  if (uint32_t code = printer.Begin(printerA, pathA, kSprinstFileRead, PrinterAccess::AdministerWhenAllowed))
+    return code;
+  const std::wstring& path = printer.path();
+  if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return kSprinstFileRead;
 
   // The stored values are the starting point, so values the file does not
   // name stay as they were.
@@ -195,9 +193,5 @@ uint32_t ImportPersonalInfo(const char* printerA, const char* pathA) {
 }  // namespace
 
 extern "C" LONG WINAPI SPRINST_PersonalInfoImport(LPCSTR printer, LPCSTR path) {
-  try {
-    return static_cast<LONG>(ImportPersonalInfo(printer, path));
-  } catch (...) {
-    return kSprinstMemory;
-  }
+  return SprinstCall([&] { return ImportPersonalInfo(printer, path); });
 }

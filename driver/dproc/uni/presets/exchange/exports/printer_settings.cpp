@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "common/devaccess/printer_queue.h"
 #include "common/oemdev/oemdev_locate.h"
 #include "common/oemdev/oemdev_validate.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
@@ -13,19 +14,10 @@ namespace {
 
 constexpr size_t kEscapeHalf = 4096;
 
-// A printer-information level into an owned buffer; empty when it fails.
-std::vector<BYTE> PrinterInfo(HANDLE printer, DWORD level) {
-  DWORD needed = 0;
-  GetPrinterW(printer, level, nullptr, 0, &needed);
-  std::vector<BYTE> info(needed);
-  if (needed == 0 || !GetPrinterW(printer, level, info.data(), needed, &needed)) info.clear();
-  return info;
-}
-
 // The stored DEVMODE of level 9 (the user's) or 2 (the printer's), when it
 // carries the private settings.
 std::vector<BYTE> StoredDevMode(HANDLE printer, DWORD level) {
-  std::vector<BYTE> info = PrinterInfo(printer, level);
+  std::vector<BYTE> info = ReadPrinterInfo(printer, level);
   if (info.empty()) return {};
   DEVMODEW* dm = level == 9 ? reinterpret_cast<PRINTER_INFO_9W*>(info.data())->pDevMode
                             : reinterpret_cast<PRINTER_INFO_2W*>(info.data())->pDevMode;
@@ -60,6 +52,14 @@ bool TakeSprinstName(const char* text, std::wstring* name) {
 PrinterSettings::~PrinterSettings() {
   if (!devmode_.empty()) SecureZeroMemory(devmode_.data(), devmode_.size());
   if (printer_ != nullptr) ClosePrinter(printer_);
+}
+
+uint32_t PrinterSettings::Begin(const char* printerA, const char* pathA, uint32_t badPathCode, PrinterAccess access) {
+  std::wstring printerName;
+  if (!TakeSprinstName(printerA, &printerName)) return kSprinstPrinterOpen;
+  if (!TakeSprinstName(pathA, &path_)) return badPathCode;
+  if (uint32_t code = Open(printerName, access != PrinterAccess::Default, access == PrinterAccess::Administer)) return code;
+  return LoadDevMode();
 }
 
 uint32_t PrinterSettings::Open(const std::wstring& printerName, bool administer, bool requireAdminister) {

@@ -19,8 +19,16 @@ inline constexpr size_t kSprinstNameChars = 259;
 // than kSprinstNameChars.
 bool TakeSprinstName(const char* text, std::wstring* name);
 
+enum class PrinterAccess { Default, AdministerWhenAllowed, Administer };
+
 class PrinterSettings {
  public:
+  // What every file operation begins with: both names taken (a bad printer
+  // name gives 1, a bad path `badPathCode`), the printer opened and its
+  // DEVMODE with the private settings fetched. kSprinstDone or the code.
+  uint32_t Begin(const char* printerA, const char* pathA, uint32_t badPathCode, PrinterAccess access);
+  const std::wstring& path() const { return path_; }
+
   PrinterSettings() = default;
   ~PrinterSettings();
   PrinterSettings(const PrinterSettings&) = delete;
@@ -48,6 +56,7 @@ class PrinterSettings {
   HANDLE printer_ = nullptr;
   bool admin_ = false;
   std::wstring name_;
+  std::wstring path_;
   std::vector<BYTE> devmode_;
   OEMDEV* oem_ = nullptr;
 };

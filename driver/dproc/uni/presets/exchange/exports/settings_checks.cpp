@@ -12,6 +12,7 @@
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
+#include "dproc/uni/presets/exchange/text/file_bytes.h"
 
 namespace {
 
@@ -59,6 +60,18 @@ uint32_t ReadPrinterDevOption(HANDLE printer, DEVOPTION* opt) {
   }
   if (GetLastError() != ERROR_FILE_NOT_FOUND) return kSprinstDevOptionRead;
   *opt = LibraryDefaults().devOption;
+  return kSprinstDone;
+}
+
+uint32_t DecodeSettingsFile(const std::wstring& path, HANDLE printer, SettingsWorkRecord* work, IniDocPtr* keep) {
+  IniDocPtr doc(IniReadFile(path.c_str()));
+  if (doc == nullptr) return GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? kSprinstMemory : kSprinstFileRead;
+  if (!EndsWithLineFeed(path.c_str())) return kSprinstFileRead;
+  EASYSETHEADER header{};
+  CodecHeader(kCodecRead, doc.get(), nullptr, &header, nullptr);
+  if (uint32_t code = CheckSettingsHeader(printer, &header)) return code;
+  if (!SettingsCodecPass(kCodecRead, doc.get(), work, true)) return kSprinstFileRead;
+  if (keep != nullptr) *keep = std::move(doc);
   return kSprinstDone;
 }
 

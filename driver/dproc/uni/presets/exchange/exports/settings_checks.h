@@ -6,10 +6,13 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "common/devoption/devoption.h"
 #include "common/oemdev/oemdev.h"
 #include "dproc/uni/presets/exchange/codec/preset_header.h"
+#include "dproc/uni/presets/exchange/codec/settings_work.h"
+#include "dproc/uni/presets/exchange/text/ini_doc.h"
 #include "dproc/uni/model/settings/custom_paper.h"
 #include "common/settings/settings_model.h"
 
@@ -25,6 +28,13 @@ uint32_t CheckSettingsHeader(HANDLE printer, const EASYSETHEADER* header);
 // "DevOption" (968 bytes); the built-in default when the printer has none.
 // 0, or 4 when it cannot be read.
 uint32_t ReadPrinterDevOption(HANDLE printer, DEVOPTION* opt);
+
+// Reads a settings file into the work record as an import takes it: whole
+// (every key there, the last line ended), its header first (a file of
+// another driver, language or version is refused before its values are
+// looked at), then every section. The document is handed out when asked for.
+// kSprinstDone or the result code.
+uint32_t DecodeSettingsFile(const std::wstring& path, HANDLE printer, SettingsWorkRecord* work, IniDocPtr* keep);
 
 // Values of a decoded file that the model cannot take: true when all fit.
 bool ImportedOEMDevFits(const SETTINGSMODEL& model, const OEMDEV& oem);

@@ -7,6 +7,7 @@
 #include "dproc/uni/pages/perpage/per_page_list_default.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
+#include "dproc/uni/presets/exchange/exports/sprinst_call.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
@@ -15,20 +16,12 @@
 
 namespace {
 
-struct DocFree {
-  void operator()(IniDoc* doc) const { IniFree(doc); }
-};
-
 uint32_t ExportSettings(const char* printerA, const char* pathA) {
-  std::wstring printerName;
-  std::wstring path;
-  if (!TakeSprinstName(printerA, &printerName)) return kSprinstPrinterOpen;
-  if (!TakeSprinstName(pathA, &path)) return kSprinstFileWrite;
   PrinterSettings printer;
-  if (uint32_t code = printer.Open(printerName, false, false)) return code;
+  if (uint32_t code = printer.Begin(printerA, pathA, kSprinstFileWrite, PrinterAccess::Default)) return code;
+  const std::wstring& printerName = printer.name();
   auto work = std::make_unique<SettingsWorkRecord>();
   FillExportHeader(printer.handle(), &work->header);
-  if (uint32_t code = printer.LoadDevMode()) return code;
   work->oem = printer.oem();
 
   WCHAR driverName[kDriverNameChars] = {};
@@ -43,18 +36,14 @@ uint32_t ExportSettings(const char* printerA, const char* pathA) {
   if (uint32_t code = ReadPrinterDevOption(printer.handle(), &work->devOption)) return code;
   GetCustomPaperData(printer.handle(), &work->customPaper);
 
-  std::unique_ptr<IniDoc, DocFree> doc(IniCreate());
+  IniDocPtr doc(IniCreate());
   if (doc == nullptr) return kSprinstMemory;
   if (!SettingsCodec(kCodecWrite, doc.get(), work.get())) return kSprinstFileWrite;
-  return IniWriteFile(doc.get(), path.c_str()) ? kSprinstDone : kSprinstFileWrite;
+  return IniWriteFile(doc.get(), printer.path().c_str()) ? kSprinstDone : kSprinstFileWrite;
 }
 
 }  // namespace
 
 extern "C" LONG WINAPI SPRINST_SettingExport(LPCSTR printer, LPCSTR path) {
-  try {
-    return static_cast<LONG>(ExportSettings(printer, path));
-  } catch (...) {
-    return kSprinstMemory;
-  }
+  return SprinstCall([&] { return ExportSettings(printer, path); });
 }

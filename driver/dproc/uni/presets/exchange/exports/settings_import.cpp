@@ -12,6 +12,7 @@
 #include "common/plugin_devmode/collate_state.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
+#include "dproc/uni/presets/exchange/exports/sprinst_call.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
@@ -23,32 +24,11 @@
 
 namespace {
 
-struct DocFree {
-  void operator()(IniDoc* doc) const { IniFree(doc); }
-};
-
-// Reads the file into the work record: the header first (a file of another
-// driver, language or version is refused before its values are looked at),
-// then every section. 0 or the result code.
-uint32_t DecodeFile(const std::wstring& path, HANDLE printer, SettingsWorkRecord* work) {
-  std::unique_ptr<IniDoc, DocFree> doc(IniReadFile(path.c_str()));
-  if (doc == nullptr) return GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? kSprinstMemory : kSprinstFileRead;
-  if (!EndsWithLineFeed(path.c_str())) return kSprinstFileRead;
-  EASYSETHEADER header{};
-  CodecHeader(kCodecRead, doc.get(), nullptr, &header, nullptr);
-  if (uint32_t code = CheckSettingsHeader(printer, &header)) return code;
-  if (!SettingsCodecPass(kCodecRead, doc.get(), work, true)) return kSprinstFileRead;
-  return kSprinstDone;
-}
-
 uint32_t ImportSettings(const char* printerA, const char* pathA) {
-  std::wstring printerName;
-  std::wstring path;
-  if (!TakeSprinstName(printerA, &printerName)) return kSprinstPrinterOpen;
-  if (!TakeSprinstName(pathA, &path)) return kSprinstFileRead;
   PrinterSettings printer;
-  if (uint32_t code = printer.Open(printerName, true, false)) return code;
-  if (uint32_t code = printer.LoadDevMode()) return code;
+  if (uint32_t code = printer.Begin(printerA, pathA, kSprinstFileRead, PrinterAccess::AdministerWhenAllowed))
+    return code;
+  const std::wstring& printerName = printer.name();
 
   // The file is read into copies; the printer's records change only when all
   // of it was taken.
@@ -59,7 +39,7 @@ uint32_t ImportSettings(const char* printerA, const char* pathA) {
   GetCustomPaperData(printer.handle(), &work->customPaper);
   const SETTINGSMODEL model = UiSettingsModel();
   work->softOverlays = model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0;
-  if (uint32_t code = DecodeFile(path, printer.handle(), work.get())) return code;
+  if (uint32_t code = DecodeSettingsFile(printer.path(), printer.handle(), work.get(), nullptr)) return code;
   if (!ImportedOEMDevFits(model, *oem) || !ImportedDevOptionFits(model.options, work->devOption) ||
       !ImportedCustomPapersFit(work->customPaper))
     return kSprinstFileRead;
@@ -105,9 +85,5 @@ uint32_t ImportSettings(const char* printerA, const char* pathA) {
 }  // namespace
 
 extern "C" LONG WINAPI SPRINST_SettingImport(LPCSTR printer, LPCSTR path) {
-  try {
-    return static_cast<LONG>(ImportSettings(printer, path));
-  } catch (...) {
-    return kSprinstMemory;
-  }
+  return SprinstCall([&] { return ImportSettings(printer, path); });
 }

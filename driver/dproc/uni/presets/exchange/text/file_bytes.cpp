@@ -74,46 +74,39 @@ bool WriteWholeFile(const WCHAR* path, const std::string& bytes) {
   return true;
 }
 
-bool DecodeUtf8(const char* bytes, size_t count, std::wstring* text) {
+namespace {
+
+bool Decode(UINT codePage, DWORD flags, const char* bytes, size_t count, std::wstring* text) {
   text->clear();
   if (count == 0) return true;
   if (TooLong(count)) return false;
-  const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes, static_cast<int>(count), nullptr, 0);
+  const int n = MultiByteToWideChar(codePage, flags, bytes, static_cast<int>(count), nullptr, 0);
   if (n <= 0) return false;
   text->resize(n);
-  return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes, static_cast<int>(count), text->data(), n) == n;
+  return MultiByteToWideChar(codePage, flags, bytes, static_cast<int>(count), text->data(), n) == n;
 }
 
-bool EncodeUtf8(const std::wstring& text, std::string* bytes) {
+bool Encode(UINT codePage, const std::wstring& text, std::string* bytes) {
   bytes->clear();
   if (text.empty()) return true;
   if (TooLong(text.size())) return false;
-  // Sized for the whole UTF-8 form: characters from U+0800 on take three bytes.
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  // Sized for the whole converted form: in UTF-8 characters from U+0800 on
+  // take three bytes.
+  const int count = static_cast<int>(text.size());
+  const int n = WideCharToMultiByte(codePage, 0, text.data(), count, nullptr, 0, nullptr, nullptr);
   if (n <= 0) return false;
   bytes->resize(n);
-  return WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes->data(), n, nullptr,
-                             nullptr) == n;
+  return WideCharToMultiByte(codePage, 0, text.data(), count, bytes->data(), n, nullptr, nullptr) == n;
 }
 
-bool DecodeAnsi(const char* text, std::wstring* wide) {
-  wide->clear();
-  const size_t count = strlen(text);
-  if (count == 0) return true;
-  if (TooLong(count)) return false;
-  const int n = MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(count), nullptr, 0);
-  if (n <= 0) return false;
-  wide->resize(n);
-  return MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(count), wide->data(), n) == n;
+}  // namespace
+
+bool DecodeUtf8(const char* bytes, size_t count, std::wstring* text) {
+  return Decode(CP_UTF8, MB_ERR_INVALID_CHARS, bytes, count, text);
 }
 
-bool EncodeAnsi(const std::wstring& text, std::string* ansi) {
-  ansi->clear();
-  if (text.empty()) return true;
-  if (TooLong(text.size())) return false;
-  const int n = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-  if (n <= 0) return false;
-  ansi->resize(n);
-  return WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), ansi->data(), n, nullptr,
-                             nullptr) == n;
-}
+bool EncodeUtf8(const std::wstring& text, std::string* bytes) { return Encode(CP_UTF8, text, bytes); }
+
+bool DecodeAnsi(const char* text, std::wstring* wide) { return Decode(CP_ACP, 0, text, strlen(text), wide); }
+
+bool EncodeAnsi(const std::wstring& text, std::string* ansi) { return Encode(CP_ACP, text, ansi); }

@@ -12,8 +12,16 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 
 struct IniDoc;
+void IniFree(IniDoc* doc);
+
+// Owns a document for a scope.
+struct IniDocFree {
+  void operator()(IniDoc* doc) const { IniFree(doc); }
+};
+using IniDocPtr = std::unique_ptr<IniDoc, IniDocFree>;
 
 // Longest key kept from a line; longer keys are cut.
 inline constexpr int kIniKeyChars = 1023;
@@ -40,7 +48,6 @@ IniDoc* IniReadFile(const WCHAR* path);
 WCHAR* IniToText(const IniDoc* doc, DWORD* bytes);
 // Replaces the file with EF BB BF and the UTF-8 text. TRUE when all was written.
 BOOL IniWriteFile(const IniDoc* doc, const WCHAR* path);
-void IniFree(IniDoc* doc);
 
 // The raw value of the first key line `key` in the first section `section`,
 // or `fallback` (null: empty) when it is missing or empty; at most size-1
