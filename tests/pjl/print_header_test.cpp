@@ -12,6 +12,7 @@
 #include "common/auth/auth_store.h"
 #include "common/cipher/setting_cipher.h"
 #include "common/facts/user_reg_key.h"
+#include "common/features/option_tables.h"
 #include "pjl_fixture.h"
 #include "render_fixture.h"
 
@@ -227,6 +228,28 @@ TEST_F(PrintHeaderTest, EveryOutputMethodOfTheModelsDataWritesItsHold) {
     EXPECT_EQ(!Line(job, "@PJL SET HOLDKEY=").empty(), e->key) << row->head.keyword;
   }
   EXPECT_EQ(methods, std::size(expected));
+}
+
+// The Basic page's job retention choices each hold the job once, with the
+// password only for secure print.
+TEST_F(PrintHeaderTest, EveryJobRetentionChoiceWritesOneHold) {
+  const std::pair<const char*, const char*> expected[] = {
+      {"NoStore", "OFF"}, {"StoreJob", "STORE"}, {"PrintHold", "ON"}, {"SecuredJob", "STORE"}, {"ProofPrint", "PROOF"}};
+  for (const auto& [keyword, hold] : expected) {
+    const OPTIONITEM144* option = g_opt_JobRetention;
+    while (option->head.keyword[0] != 0 && std::strcmp(option->head.keyword, keyword) != 0) ++option;
+    ASSERT_STREQ(option->head.keyword, keyword);
+    InitBuiltinOEMDev(oem_.get());
+    oem_->nOutputMethod = static_cast<uint8_t>(option->head.value);
+    Encipher("4711", oem_->szJobPassword, &oem_->nJobPasswordLen);
+    const PrintedJob job = Print();
+    EXPECT_EQ(std::count_if(job.header.begin(), job.header.end(),
+                            [](const std::string& line) { return line.rfind("@PJL SET HOLD=", 0) == 0; }),
+              1)
+        << keyword;
+    EXPECT_EQ(Line(job, "@PJL SET HOLD="), std::string("@PJL SET HOLD=") + hold) << keyword;
+    EXPECT_EQ(!Line(job, "@PJL SET HOLDKEY=").empty(), std::strcmp(keyword, "SecuredJob") == 0) << keyword;
+  }
 }
 
 TEST_F(PrintHeaderTest, AuthenticationEntriesStoredForTheJobAreSent) {
