@@ -1,0 +1,173 @@
+// The preview pane under Wine: which view a page gets, the record the printer
+// view hands on, and the paper view drawn with held values, all through GDI
+// into device-independent bitmaps.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "common/views/prn_view_info.h"
+#include "dproc/uni/sheet/views/paper_view.h"
+#include "dproc/uni/sheet/views/setting_view.h"
+#include "dproc/uni/sheet/views/view_bitmaps.h"
+#include "support/model_fixture.h"
+#include "views/test_view_services.h"
+
+namespace {
+
+constexpr int kWidth = 210, kHeight = 220;
+
+struct RECORDEDVIEW {
+  int calls = 0;
+  RECT area{};
+  PRNVIEWINFO info{};
+};
+RECORDEDVIEW g_recorded;
+
+int WINAPI RecordPrinterView(HDC, const RECT* area, const PRNVIEWINFO* view) {
+  ++g_recorded.calls;
+  g_recorded.area = *area;
+  std::memcpy(&g_recorded.info, view, sizeof(PRNVIEWINFO));
+  return 1;
+}
+
+// Pixels of a 32-bit DIB section that a view draws into.
+class Pixels {
+ public:
+  Pixels() {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    dc_ = CreateCompatibleDC(nullptr);
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+    old_ = SelectObject(dc_, bitmap_);
+    std::memset(bits_, 0x5A, kWidth * kHeight * 4);
+  }
+  ~Pixels() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  HDC dc() const { return dc_; }
+  std::vector<uint32_t> Copy() const {
+    GdiFlush();
+    return std::vector<uint32_t>(bits_, bits_ + kWidth * kHeight);
+  }
+  uint32_t At(int x, int y) const {
+    GdiFlush();
+    return bits_[y * kWidth + x] & 0xFFFFFF;
+  }
+
+ private:
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+  uint32_t* bits_ = nullptr;
+};
+
+class SettingView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    images_ = LoadLibraryW(L"ZEPLOR_R.DLL");
+    ASSERT_NE(images_, nullptr);
+    session_ = std::make_unique<PRNSESSION>();
+    std::memset(session_.get(), 0, sizeof(PRNSESSION));
+    session_->head = {1, kSessionKindPrinter};
+    session_->currentOEMDev = model_.DefaultRecord();
+    std::memcpy(&session_->devOption, model_.model().defaultOption, sizeof(DEVOPTION));
+    page_.lParam = reinterpret_cast<LPARAM>(session_.get());
+    VIEWSERVICES& services = TestViewServices();
+    services = VIEWSERVICES{};
+    services.imageModule = images_;
+    services.desc = model_.desc();
+    services.devOptionList = model_.model().options;
+    services.drawPrinterView = RecordPrinterView;
+    g_recorded = RECORDEDVIEW{};
+  }
+  void TearDown() override {
+    FreeViewBitmaps();
+    if (images_ != nullptr) FreeLibrary(images_);
+  }
+
+  ModelFixture model_;
+  HMODULE images_ = nullptr;
+  std::unique_ptr<PRNSESSION> session_;
+  PAGECONTEXT page_{};
+  RECT item_{0, 0, kWidth, kHeight};
+};
+
+}  // namespace
+
+TEST_F(SettingView, PrinterPagesShowThePrinterWithoutDocumentState) {
+  Pixels pixels;
+  session_->currentOEMDev.bCenterStapleFold = 1;
+  DrawSettingView(107, nullptr, pixels.dc(), &item_, &page_, 0);
+  ASSERT_EQ(g_recorded.calls, 1);
+  EXPECT_EQ(g_recorded.area.left, 2);
+  EXPECT_EQ(g_recorded.area.bottom, kHeight - 2);
+  EXPECT_EQ(g_recorded.info.documentPage, 0);
+  EXPECT_EQ(g_recorded.info.centerStaple, 0);  // a printer page passes no document state
+  const DEVOPTION* passed = nullptr;
+  std::memcpy(&passed, g_recorded.info.devOption, sizeof(passed));
+  EXPECT_EQ(passed, &session_->devOption);
+  // The frame is drawn on the caller's context itself.
+  EXPECT_NE(pixels.At(0, 100), 0x5A5A5Au);
+}
+
+TEST_F(SettingView, ToggleShowsThePrinterWithTheHeldTray) {
+  Pixels pixels;
+  session_->work.printerView = 1;
+  const INTRAYROW* second = &model_.desc()->InTrayRows[1];
+  ASSERT_NE(second->head.keyword[0], '\0');
+  session_->currentOEMDev.nDefaultSource = static_cast<int16_t>(model_.desc()->InTrayRows[0].head.value);
+  session_->work.viewHold.inTray = {1, static_cast<int16_t>(second->head.value)};
+  DrawSettingView(100, nullptr, pixels.dc(), &item_, &page_, kViewFromSaved);
+  ASSERT_EQ(g_recorded.calls, 1);
+  EXPECT_EQ(g_recorded.info.documentPage, 1);
+  EXPECT_STREQ(g_recorded.info.inTrayKeyword, second->head.keyword);
+  // Without the device library's entry the pane stays as it was.
+  TestViewServices().drawPrinterView = nullptr;
+  Pixels untouched;
+  DrawSettingView(100, nullptr, untouched.dc(), &item_, &page_, 0);
+  EXPECT_EQ(untouched.At(0, 100), 0x5A5A5Au);
+}
+
+TEST_F(SettingView, QualityPagesShowTheSample) {
+  Pixels pixels;
+  DrawSettingView(105, nullptr, pixels.dc(), &item_, &page_, 0);
+  EXPECT_EQ(g_recorded.calls, 0);
+  EXPECT_EQ(pixels.At(20, 20), 0xFFFFFFu);          // white round the sample
+  EXPECT_NE(pixels.At(kWidth / 2, 60), 0xFFFFFFu);  // the sample's photograph
+}
+
+TEST_F(SettingView, PaperViewDrawsHeldValuesAndPutsTheRecordBack) {
+  OEMDEV& oem = session_->currentOEMDev;
+  oem.nOrientation = 1;
+  Pixels portrait;
+  DrawSettingView(101, nullptr, portrait.dc(), &item_, &page_, 0);
+  std::vector<uint32_t> before = portrait.Copy();
+  // The user picks landscape; while the question is open the page holds portrait.
+  oem.nOrientation = 2;
+  session_->work.viewHold.orientation = {1, 1};
+  Pixels held;
+  DrawSettingView(101, nullptr, held.dc(), &item_, &page_, 0);
+  EXPECT_EQ(held.Copy(), before);
+  EXPECT_EQ(oem.nOrientation, 2);  // the record is the page's again
+  // Answered Yes: the hold is cleared and the landscape sheet shows.
+  session_->work.viewHold.orientation = {0, 0};
+  Pixels landscape;
+  DrawSettingView(101, nullptr, landscape.dc(), &item_, &page_, 0);
+  EXPECT_NE(landscape.Copy(), before);
+  // The background, the paper's shadow and the white caption are where they belong.
+  EXPECT_EQ(landscape.At(10, 200), 0x808080u);
+}
+
+TEST_F(SettingView, BitmapsAreLoadedOncePerLibrary) {
+  HBITMAP first = GetViewBitmap(images_, 213);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(GetViewBitmap(images_, 213), first);
+  EXPECT_EQ(GetViewBitmap(images_, 9), nullptr);  // an id the library lacks
+  EXPECT_EQ(GetViewBitmapSize(images_, 213).cx, 93);
+  FreeViewBitmaps();
+  EXPECT_NE(GetViewBitmap(images_, 213), nullptr);  // loaded again after a free
+}
