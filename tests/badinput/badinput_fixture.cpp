@@ -1,0 +1,107 @@
+#include "badinput_fixture.h"
+
+#include <winspool.h>
+
+#include <regex>
+
+#include "common/oemdev/oemdev_builtin.h"
+#include "render_job.h"
+#include "render_print.h"
+
+std::string ReadAll(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::string bytes(GetFileSize(file, nullptr), '\0');
+  DWORD read = 0;
+  if (!bytes.empty()) ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+  CloseHandle(file);
+  bytes.resize(read);
+  return bytes;
+}
+
+bool WriteAll(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) != FALSE;
+  CloseHandle(file);
+  return ok && written == bytes.size();
+}
+
+HostDevMode DefaultDevMode() {
+  HostDevMode dm(sizeof(OEMDEV));
+  DEVMODEW* d = dm.dm();
+  d->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
+  d->dmOrientation = DMORIENT_PORTRAIT;
+  d->dmPaperSize = DMPAPER_A4;
+  d->dmCopies = 1;
+  InitBuiltinOEMDev(dm.oem());
+  return dm;
+}
+
+PluginCopy::PluginCopy() {
+  WCHAR temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  folder_ = std::wstring(temp) + L"badinput_plugin";
+  CreateDirectoryW(folder_.c_str(), nullptr);
+  const std::wstring from = DriverFolder() + L"\\";
+  const std::pair<const wchar_t*, const wchar_t*> files[] = {{L"ZEPLOR_G.DLL", L"BADIN_G.DLL"},
+                                                             {L"ZEPLOR_D.XQF", L"ZEPLOR_D.XQF"},
+                                                             {L"ZEPLOR_M.XQF", L"ZEPLOR_M.XQF"},
+                                                             {L"ZEPLOR__.XQF", L"ZEPLOR__.XQF"}};
+  for (const auto& [source, target] : files)
+    CopyFileW((from + source).c_str(), (folder_ + L"\\" + target).c_str(), FALSE);
+}
+
+PluginCopy::~PluginCopy() {
+  for (const wchar_t* name : {L"BADIN_G.DLL", L"ZEPLOR_D.XQF", L"ZEPLOR_M.XQF", L"ZEPLOR__.XQF"})
+    DeleteFileW((folder_ + L"\\" + name).c_str());
+  RemoveDirectoryW(folder_.c_str());
+}
+
+void PluginCopy::Put(const wchar_t* name, const std::string* bytes) {
+  const std::wstring path = folder_ + L"\\" + name;
+  if (bytes == nullptr)
+    DeleteFileW(path.c_str());
+  else
+    WriteAll(path, *bytes);
+}
+
+bool PluginCopy::Enable(std::wstring* refusal) {
+  std::wstring error;
+  // Loaded for this job alone: attach reads the folder's data files afresh.
+  auto module = PluginModule::Load(folder_, L"BADIN_G.DLL", &error);
+  std::unique_ptr<RenderPluginHost> host;
+  if (module == nullptr || FAILED(RenderPluginHost::Open(*module, &host, &error))) {
+    *refusal = L"not loaded: " + error;
+    return false;
+  }
+  HostDevMode dm = DefaultDevMode();
+  RenderJob job(host->plugin(), nullptr, dm.dm(), dm.oem());
+  const bool enabled = job.Enable();
+  *refusal = job.refusal();
+  return enabled;
+}
+
+bool PluginCopy::Print(const DscDocument& doc, const std::wstring& spool, std::wstring* error) {
+  auto module = PluginModule::Load(folder_, L"BADIN_G.DLL", error);
+  std::unique_ptr<RenderPluginHost> host;
+  if (module == nullptr || FAILED(RenderPluginHost::Open(*module, &host, error))) return false;
+  HANDLE printer = OpenStandinPrinter(error);
+  if (printer == nullptr) return false;
+  HostDevMode dm = DefaultDevMode();
+  const bool printed = SpoolDocument(host->plugin(), printer, &dm, doc, L"bad input", spool, error);
+  ClosePrinter(printer);
+  return printed;
+}
+
+std::string Normalized(const std::string& spool) {
+  static const std::regex kVarying(R"((@JOBID=|@DATE=|@TIME=|JOBATTR="@JOBTIME=)[^"\r\n]*)");
+  return std::regex_replace(spool, kVarying, "$1*");
+}
+
+size_t Count(const std::string& text, const std::string& needle) {
+  size_t n = 0;
+  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++n;
+  return n;
+}

@@ -1,0 +1,50 @@
+// Shared pieces of the bad-input tests: whole files, the plug-in loaded
+// from a folder of its own beside data files of the test's choosing, and
+// jobs printed through the host stand-in.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "dsc_document.h"
+#include "host_devmode.h"
+#include "plugin_host.h"
+#include "plugin_module.h"
+
+// The whole file; empty when it cannot be read.
+std::string ReadAll(const std::wstring& path);
+bool WriteAll(const std::wstring& path, const std::string& bytes);
+
+// A job's DEVMODE with the built-in default settings, as the host builds it.
+HostDevMode DefaultDevMode();
+
+// The rendering plug-in copied into a folder of its own (as BADIN_G.DLL),
+// with the model's data files until a test puts others there.
+class PluginCopy {
+ public:
+  PluginCopy();
+  ~PluginCopy();
+  // Replaces (or, with null, removes) the data file `name` of the folder.
+  void Put(const wchar_t* name, const std::string* bytes);
+  // Loads the copy, as the host does for a job, and enables a PDEV for a job
+  // of the built-in settings. True when enabled; otherwise `refusal` holds
+  // what the host reports.
+  bool Enable(std::wstring* refusal);
+  // Prints `doc` through the copy into `spool`; false with `error` set when
+  // the job was refused.
+  bool Print(const DscDocument& doc, const std::wstring& spool, std::wstring* error);
+  const std::wstring& folder() const { return folder_; }
+
+ private:
+  std::wstring folder_;
+};
+
+// A spool file's text with what changes from job to job (the job
+// identifier, date and time values) blanked, so two jobs of the same
+// settings compare equal.
+std::string Normalized(const std::string& spool);
+
+// How often `needle` occurs in `text`.
+size_t Count(const std::string& text, const std::string& needle);
