@@ -39,14 +39,15 @@ TEST(ConstraintDatabase, EmptyAndHeaderOnlyFilesHoldNoRules) {
 
 TEST(ConstraintDatabase, GroupsFollowTheKinds) {
   struct Case {
-    std::vector<int32_t> kinds;      // in file order
-    std::vector<int32_t> expected;   // as the engine holds them
+    std::vector<int32_t> kinds;     // in file order
+    std::vector<int32_t> expected;  // as the engine holds them
     CSTGROUP groups[4];
   };
   const Case cases[] = {
       {{1022, 1022, 1023, 1024}, {1022, 1022, 1023, 1024}, {{1022, 0, 2}, {1023, 2, 1}, {1024, 3, 1}, {1025, 0, 0}}},
       // A kind written in two runs is joined, file order kept within it.
-      {{1022, 1023, 1022, 1025, 1024}, {1022, 1022, 1023, 1024, 1025},
+      {{1022, 1023, 1022, 1025, 1024},
+       {1022, 1022, 1023, 1024, 1025},
        {{1022, 0, 2}, {1023, 2, 1}, {1024, 3, 1}, {1025, 4, 1}}},
       // An unknown kind drops that rule only.
       {{1022, 1022, 1099, 1023}, {1022, 1022, 1023}, {{1022, 0, 2}, {1023, 2, 1}, {1024, 0, 0}, {1025, 0, 0}}},
@@ -180,7 +181,7 @@ TEST(ModelRules, EveryRuleReadsAndResolves) {
         << "rule " << r;
     for (int a = 0; a < rule.actionCount; ++a) {
       const xqf::CstAction& action = rule.actions[a];
-      MsgBlock block = action.kind == kActionQuestion ? MsgBlock::Change
+      MsgBlock block = action.kind == kActionQuestion  ? MsgBlock::Change
                        : action.kind == kActionRefusal ? MsgBlock::Constraint
                        : action.kind == kActionHint    ? MsgBlock::Hint
                                                        : MsgBlock::ToolTip;

@@ -91,7 +91,8 @@ int EngineFixture::Pass(int32_t changedControl, int devOptionIndex) {
 int EngineFixture::Row(const char* keyword, const char* second) {
   WCHAR k[32] = {}, s[32] = {};
   for (size_t i = 0; i < 31 && keyword[i] != '\0'; ++i) k[i] = static_cast<unsigned char>(keyword[i]);
-  for (size_t i = 0; second != nullptr && i < 31 && second[i] != '\0'; ++i) s[i] = static_cast<unsigned char>(second[i]);
+  for (size_t i = 0; second != nullptr && i < 31 && second[i] != '\0'; ++i)
+    s[i] = static_cast<unsigned char>(second[i]);
   return FindFeatureRow(engine.table, k, second == nullptr ? nullptr : s, engine.desc);
 }
 
@@ -108,7 +109,8 @@ void EngineFixture::ShowCombo(int row) {
   page.controls.insert(f.controlId);
   auto& list = page.items[f.controlId];
   list.clear();
-  for (int i = 0; i < CountRowOptions(f.options); ++i) list.push_back(reinterpret_cast<LPARAM>(RowOption(f.options, i)));
+  for (int i = 0; i < CountRowOptions(f.options); ++i)
+    list.push_back(reinterpret_cast<LPARAM>(RowOption(f.options, i)));
 }
 
 EVALCONTEXT EngineFixture::Context(int32_t changedControl) const {

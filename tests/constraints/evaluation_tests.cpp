@@ -36,8 +36,8 @@ TEST(RuleEvaluation, ExpressionsCombineConditionResults) {
     int expected;
   };
   const Case cases[] = {
-      {{0, 1, 1003, 1017}, 0}, {{0, 1, 1004, 1017}, 1}, {{1, 0, 1004, 1017}, 1}, {{0, 1017}, 1},
-      {{1, 1017}, 0},          {{0, 0, 1003, 1, 1004, 1017}, 1},
+      {{0, 1, 1003, 1017}, 0}, {{0, 1, 1004, 1017}, 1}, {{1, 0, 1004, 1017}, 1},
+      {{0, 1017}, 1},          {{1, 1017}, 0},          {{0, 0, 1003, 1, 1004, 1017}, 1},
   };
   for (const Case& c : cases) {
     TestRule r = Rule({yes, no}, c.tokens);
@@ -56,9 +56,9 @@ TEST(RuleEvaluation, CompareCodesWorkOnSignedValues) {
   };
   // Copies is 1.
   const Case cases[] = {
-      {"1", 1005, 1}, {"1", 1006, 0}, {"2", 1009, 1},  {"0", 1009, 0},  {"0", 1010, 1},   {"1", 1011, 1},
-      {"1", 1012, 1}, {"0", 1011, 0}, {"1", 1013, 1},  {"2", 1014, 0},  {"-5", 1010, 1},  {"1", 1007, 0},
-      {"1", 1008, 0}, {"1", 1004, 0}, {"1", 1015, 0},
+      {"1", 1005, 1},  {"1", 1006, 0}, {"2", 1009, 1}, {"0", 1009, 0}, {"0", 1010, 1},
+      {"1", 1011, 1},  {"1", 1012, 1}, {"0", 1011, 0}, {"1", 1013, 1}, {"2", 1014, 0},
+      {"-5", 1010, 1}, {"1", 1007, 0}, {"1", 1008, 0}, {"1", 1004, 0}, {"1", 1015, 0},
   };
   for (const Case& c : cases) {
     OneRule one(Rule({{"Copies", c.option, c.compare}}, {0, 1017}));
@@ -100,9 +100,15 @@ TEST(RuleEvaluation, NumbersOfNumericFeatures) {
     int32_t value;
   };
   const Case cases[] = {
-      {L"-5", -5},           {L"  42", 42},          {L"7x", 7},
-      {L"2.4", 2},           {L"2.5", 3},            {L"-2.5", -3},
-      {L"3.", 3},            {L"99999999999", INT32_MAX}, {L"-99999999999", -INT32_MAX},
+      {L"-5", -5},
+      {L"  42", 42},
+      {L"7x", 7},
+      {L"2.4", 2},
+      {L"2.5", 3},
+      {L"-2.5", -3},
+      {L"3.", 3},
+      {L"99999999999", INT32_MAX},
+      {L"-99999999999", -INT32_MAX},
       {L"", 0},
   };
   for (const Case& c : cases) {
@@ -120,8 +126,8 @@ TEST(RuleEvaluation, NumbersOfNumericFeatures) {
 TEST(RuleEvaluation, ChangedControlMustBeNamed) {
   OneRule one(Rule({{"Copies", "1", 1005}}, {0, 1017}));
   int holds = -1;
-  EXPECT_EQ(one.Evaluate(&holds, 1011), kRuleEvaluated);       // the Copies edit on page 100
-  EXPECT_EQ(one.Evaluate(&holds, 1286), kRuleNotEvaluable);    // DoubleSides lives on page 101
+  EXPECT_EQ(one.Evaluate(&holds, 1011), kRuleEvaluated);     // the Copies edit on page 100
+  EXPECT_EQ(one.Evaluate(&holds, 1286), kRuleNotEvaluable);  // DoubleSides lives on page 101
   one.f.page.pageId = 101;
   EXPECT_EQ(one.Evaluate(&holds, 1286), kRuleNotConcerned);
 }
@@ -166,8 +172,10 @@ TEST(RuleEvaluation, CustomPaperRetry) {
     int32_t compare;
     int expected;
   };
-  const Case cases[] = {{"UserPaper_Width", "1500", 1005, 1}, {"UserPaper_Width", "1400", 1010, 1},
-                        {"UserPaper_Length", "2600", 1013, 0}, {"UserPaper_Length", "2500", 1011, 1}};
+  const Case cases[] = {{"UserPaper_Width", "1500", 1005, 1},
+                        {"UserPaper_Width", "1400", 1010, 1},
+                        {"UserPaper_Length", "2600", 1013, 0},
+                        {"UserPaper_Length", "2500", 1011, 1}};
   for (const Case& c : cases) {
     OneRule size(Rule({{c.feature, c.value, c.compare}}, {0, 1017}));
     size.f.At(size.f.engine.table.roles.paperSize).options = &papers[0].row.head;

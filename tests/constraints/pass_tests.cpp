@@ -191,7 +191,7 @@ TEST_F(ModelPass, StaplePositionFollowsTheBindingEdge) {
   f.oem.bStaple = 1;
   f.oem.nStapleMode = 5;  // 2 staples, left
   f.oem.nBinding = 17;    // top
-  f.oem.nOutBin = 2;  // a finisher tray
+  f.oem.nOutBin = 2;      // a finisher tray
   EXPECT_EQ(f.Pass(1046), kPassDone);
   ASSERT_EQ(f.page.boxes.size(), 1u);
   EXPECT_NE(f.page.boxes[0].text.find(Joined(f, MsgBlock::Change, {113})), std::wstring::npos);
@@ -257,7 +257,7 @@ TEST(BuiltinCases, BookletAndPosterOptionsAreMarked) {
     int booklet, poster;
   };
   const Case cases[] = {
-      {true, false, true, 1, 1}, {true, true, true, 0, 1}, {false, false, false, 1, 1},
+      {true, false, true, 1, 1},  {true, true, true, 0, 1},   {false, false, false, 1, 1},
       {false, false, true, 0, 0}, {false, true, false, 0, 1},
   };
   for (const Case& c : cases) {

@@ -27,13 +27,13 @@ class RecordingPlatform : public ConstraintPlatform {
   const MSGSTRBLOCK* blocks[static_cast<size_t>(MsgBlock::Count)] = {};
 
   std::vector<Box> boxes;
-  std::map<int32_t, bool> enabled;      // last state per control
-  std::map<int32_t, int> selected;      // last selection per control
-  std::map<int32_t, int32_t> checks;    // last check state per control
+  std::map<int32_t, bool> enabled;    // last state per control
+  std::map<int32_t, int> selected;    // last selection per control
+  std::map<int32_t, int32_t> checks;  // last check state per control
   std::map<int32_t, int32_t> numbers;
-  std::map<int32_t, std::vector<int>> hints;           // page -> rows
-  std::map<int32_t, bool> iconsShown;                  // icon -> shown
-  std::map<int32_t, std::vector<int>> iconReasons;     // icon -> tip rows
+  std::map<int32_t, std::vector<int>> hints;                            // page -> rows
+  std::map<int32_t, bool> iconsShown;                                   // icon -> shown
+  std::map<int32_t, std::vector<int>> iconReasons;                      // icon -> tip rows
   std::map<std::pair<int32_t, int32_t>, std::vector<int>> itemReasons;  // (control, value) -> tip rows
   int factQueries = 0;
   int invalidations = 0;

@@ -68,14 +68,6 @@ OPTIONITEM* FindOptionRow(const FEATURETABLE_RT& table, const char* feature, con
 
 }  // namespace
 
-int GetStaplePositionFollowUp(const DEVDESC* desc, int32_t current, int code, int32_t* replacement) {
-  return desc == nullptr ? 0 : PositionFollowUp(desc->StapleRows, current, code, replacement);
-}
-
-int GetPunchPositionFollowUp(const DEVDESC* desc, int32_t current, int code, int32_t* replacement) {
-  return desc == nullptr ? 0 : PositionFollowUp(desc->HolePunchRows, current, code, replacement);
-}
-
 int Pass::CheckFinishingPosition() {
   if (in.oem == nullptr || e.desc == nullptr) return 0;
   const OEMDEV& oem = *in.oem;
@@ -184,36 +176,28 @@ int Pass::CollectBuiltinFollowUps() {
   const OEMDEV* oem = in.oem;
   if (oem != nullptr && e.desc != nullptr && (in.changedControl == kCtlBindingEdge || oem->nBinding == kBindingAuto)) {
     int code = GetBindingEdge(e.desc, oem->nOrientation, *oem);
-    int stapleRow = e.table.roles.stapleOp, punchRow = e.table.roles.holePunchOp;
-    if (stapleRow >= 0 && stapleRow < e.table.Count() && Row(stapleRow).pending == -1) {
-      int32_t replacement = 0;
-      int q = GetStaplePositionFollowUp(e.desc, oem->nStapleMode, code, &replacement);
-      if (q != 0) {
-        newStaple = replacement;
-        if (oem->bStaple != 0) {
-          AddLine(question, questionRows, MsgBlock::Change, q, false);
-          added = 1;
-        }
+    // The position of a finisher that is on asks before it moves.
+    auto follow = [&](int row, const POSITIONROW* rows, int32_t current, uint8_t on, int32_t* replacement) {
+      if (row < 0 || row >= e.table.Count() || Row(row).pending != -1) return;
+      int32_t value = 0;
+      int q = PositionFollowUp(rows, current, code, &value);
+      if (q == 0) return;
+      *replacement = value;
+      if (on != 0) {
+        AddLine(question, questionRows, MsgBlock::Change, q, false);
+        added = 1;
       }
-    }
-    if (punchRow >= 0 && punchRow < e.table.Count() && Row(punchRow).pending == -1) {
-      int32_t replacement = 0;
-      int q = GetPunchPositionFollowUp(e.desc, oem->nPunchNum, code, &replacement);
-      if (q != 0) {
-        newPunch = replacement;
-        if (oem->bPunch != 0) {
-          AddLine(question, questionRows, MsgBlock::Change, q, false);
-          added = 1;
-        }
-      }
-    }
+    };
+    follow(e.table.roles.stapleOp, e.desc->StapleRows, oem->nStapleMode, oem->bStaple, &newStaple);
+    follow(e.table.roles.holePunchOp, e.desc->HolePunchRows, oem->nPunchNum, oem->bPunch, &newPunch);
   }
 
   enum { kNone, kOverlayA, kOverlayB, kSecurityOff } followUp = kNone;
   const DEVOPTION* opt = in.devOption;
   if (facts.collected && facts.connection && in.standalone && oem != nullptr && opt != nullptr) {
     auto optional = [&](int row) {
-      if (ui.MessageRow(MsgBlock::Change, row)[0] != L'\0') AddLine(question, questionRows, MsgBlock::Change, row, true);
+      if (ui.MessageRow(MsgBlock::Change, row)[0] != L'\0')
+        AddLine(question, questionRows, MsgBlock::Change, row, true);
     };
     if (facts.nt6OrLater) {
       if (in.changedControl == kCtlEmfSpool && opt->EMFSpool != 0 && oem->bOverlay != 0) {

@@ -34,6 +34,9 @@ inline constexpr int kGroupHint = 2;
 inline constexpr int kGroupRelease = 3;
 inline constexpr int kGroupCount = 4;
 
+// A keyword or option text of a condition record as a wide string.
+inline const wchar_t* CondText(const uint16_t (&field)[32]) { return reinterpret_cast<const wchar_t*>(field); }
+
 // One rule as the engine reads it: its own slices of the shared arrays.
 struct CSTRULE {
   int32_t kind;

@@ -15,8 +15,6 @@
 
 namespace {
 
-const WCHAR* Wide(const uint16_t (&field)[32]) { return reinterpret_cast<const WCHAR*>(field); }
-
 bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
 // Controls whose change may start a built-in follow-up.
@@ -64,7 +62,7 @@ int Pass::GetRuleTargetRow(int rule) const {
 }
 
 int32_t Pass::TargetOptionIndex(int rule, int row) const {
-  return GetOptionIndex(Wide(Rule(rule).targetOption.option), e.table.rows[static_cast<size_t>(row)]);
+  return GetOptionIndex(CondText(Rule(rule).targetOption.option), e.table.rows[static_cast<size_t>(row)]);
 }
 
 void Pass::AddLine(WCHAR* text, std::vector<int>& added, MsgBlock block, int row, bool cutHeading) {
@@ -246,8 +244,8 @@ void Pass::ShowValue(UIFEATURE& row, int index) {
       int n = CountRowOptions(row.options);
       for (int k = 0; k < n; ++k) {
         const OPTIONITEM* o = RowOption(row.options, k);
-        WCHAR keyword[32] = {};
-        for (size_t c = 0; c < 31 && o->keyword[c] != '\0'; ++c) keyword[c] = static_cast<unsigned char>(o->keyword[c]);
+        WCHAR keyword[32];
+        WidenKeyword(o->keyword, keyword);
         const UIFEATURE* button = nullptr;
         if (wcsncmp(row.second, keyword, 32) == 0) {
           button = &row;

@@ -22,9 +22,9 @@ struct PASSINPUT {
   SESSIONWORK* work = nullptr;
   int32_t changedControl = 0;
   int devOptionIndex = -1;
-  bool standalone = false;          // a page with the empty session behind it
-  bool printerSideFilter = false;   // only printer-side features are touched
-  bool showMessages = true;         // DisplayConstMsg: forced changes are asked
+  bool standalone = false;         // a page with the empty session behind it
+  bool printerSideFilter = false;  // only printer-side features are touched
+  bool showMessages = true;        // DisplayConstMsg: forced changes are asked
   bool paperListsBuilt = false;
   // The Paper Setting dialog (control 1848) keeps its tray and media while open.
   bool paperSettingDialog = false;

@@ -222,11 +222,24 @@ static_assert(offsetof(DEVOPTION, EMFSpool) == 952);
 static_assert(offsetof(DEVOPTION, HardSecurityMode) == 960);
 
 // Printer-side features with no setting of their own.
-constexpr const char* kPrinterSideOnly[] = {
-    "RefreshOption",   "AcquisitionSetting", "StartUp",           "MediaType_Size",    "MediaType_Orientation",
-    "MediaType_Paper", "MediaType_Weight",   "MediaType_Color",   "MediaType_Hole",    "DestPrinterName_op",
-    "Settings_UserName", "Settings_HostName", "Settings_AccessNumber", "CustomPaperList", "Paper_Add",
-    "Paper_Del",       "Paper_Name",         "Paper_Unit"};
+constexpr const char* kPrinterSideOnly[] = {"RefreshOption",
+                                            "AcquisitionSetting",
+                                            "StartUp",
+                                            "MediaType_Size",
+                                            "MediaType_Orientation",
+                                            "MediaType_Paper",
+                                            "MediaType_Weight",
+                                            "MediaType_Color",
+                                            "MediaType_Hole",
+                                            "DestPrinterName_op",
+                                            "Settings_UserName",
+                                            "Settings_HostName",
+                                            "Settings_AccessNumber",
+                                            "CustomPaperList",
+                                            "Paper_Add",
+                                            "Paper_Del",
+                                            "Paper_Name",
+                                            "Paper_Unit"};
 
 struct Binder {
   FEATURETABLE_RT* table;
@@ -454,8 +467,8 @@ void BindFeatureValues(FEATURETABLE_RT* table, const BINDINPUT& in) {
   if (in.supplied != nullptr) {
     for (UIFEATURE& row : table->rows) {
       if (row.supplied == 0) continue;
-      char keyword[32] = {};
-      for (size_t i = 0; i < 31 && row.keyword[i] != 0; ++i) keyword[i] = static_cast<char>(row.keyword[i]);
+      char keyword[32];
+      NarrowKeyword(row.keyword, keyword);
       int32_t width = 0;
       row.bound = in.supplied(keyword, in.oem, in.devOption, &width);
       row.width = width;

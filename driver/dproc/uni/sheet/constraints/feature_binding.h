@@ -24,7 +24,7 @@ struct BINDINPUT {
   // control changed and the selection names an entry; else null.
   int32_t* customWidth;
   int32_t* customLength;
-  bool autoTrayDialogOpen;        // the automatic tray's Paper Settings dialog is running
+  bool autoTrayDialogOpen;         // the automatic tray's Paper Settings dialog is running
   FeatureValueOfKeyword supplied;  // the device library's settings; may be null
 };
 

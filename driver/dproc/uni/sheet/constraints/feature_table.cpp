@@ -11,14 +11,19 @@
 #include "common/features/feature_table.h"
 #include "common/features/option_tables.h"
 
-namespace {
-
 void WidenKeyword(const char* from, WCHAR (&to)[32]) {
-  // Keywords are printable ASCII: each byte is its own character.
   size_t i = 0;
   for (; i < 31 && from[i] != '\0'; ++i) to[i] = static_cast<unsigned char>(from[i]);
   to[i] = L'\0';
 }
+
+void NarrowKeyword(const WCHAR* from, char (&to)[32]) {
+  size_t i = 0;
+  for (; i < 31 && from[i] != 0; ++i) to[i] = static_cast<char>(from[i]);
+  to[i] = '\0';
+}
+
+namespace {
 
 bool Is(const char* a, const char* b) { return _stricmp(a, b) == 0; }
 
@@ -70,13 +75,13 @@ OPTIONITEM* DescriptionOptions(const DEVDESC* d, const char* k) {
 namespace {
 
 bool IsDescriptionFeature(const char* k) {
-  static const char* const kNames[] = {
-      "PaperSize",       "OutPaperSize",    "InTray",          "FCoverTray",       "BCoverTray",
-      "SeparatePageTray", "OHPIntTray",     "PIFrontCover_op", "PIBackCover_op",   "MediaType",
-      "MediaType_Tray1", "MediaType_Tray2", "MediaType_Tray3", "MediaType_Tray4",  "MediaType_LCT",
-      "MediaType_Manual", "Resolution",     "Combination_op",  "Staple_op",        "HolePunch_op",
-      "Folding_op",      "OutputTray",      "OutputOrder",     "Collate",          "OHP_Interleave_op",
-      "PaperArrangement", "NME_Density"};
+  static const char* const kNames[] = {"PaperSize",         "OutPaperSize",     "InTray",          "FCoverTray",
+                                       "BCoverTray",        "SeparatePageTray", "OHPIntTray",      "PIFrontCover_op",
+                                       "PIBackCover_op",    "MediaType",        "MediaType_Tray1", "MediaType_Tray2",
+                                       "MediaType_Tray3",   "MediaType_Tray4",  "MediaType_LCT",   "MediaType_Manual",
+                                       "Resolution",        "Combination_op",   "Staple_op",       "HolePunch_op",
+                                       "Folding_op",        "OutputTray",       "OutputOrder",     "Collate",
+                                       "OHP_Interleave_op", "PaperArrangement", "NME_Density"};
   for (const char* n : kNames) {
     if (Is(n, k)) return true;
   }
@@ -117,7 +122,8 @@ namespace {
 
 std::string Lower(const char* keyword) {
   std::string k;
-  for (size_t i = 0; i < 32 && keyword[i] != '\0'; ++i) k.push_back(static_cast<char>(tolower(static_cast<unsigned char>(keyword[i]))));
+  for (size_t i = 0; i < 32 && keyword[i] != '\0'; ++i)
+    k.push_back(static_cast<char>(tolower(static_cast<unsigned char>(keyword[i]))));
   return k;
 }
 
@@ -170,9 +176,9 @@ int32_t GetFeatureStopIconId(const UIFEATUREDEF& def, const DEVDESC* desc) {
     DevSwitch feature;
   };
   static const Need kNeeds[] = {
-      {"PaperOption1", DevSwitch::PaperOption1},  {"PaperOption2", DevSwitch::PaperOption2},
-      {"OHP_Interleave", DevSwitch::OHP_Interleave}, {"OHP_Interleave_op", DevSwitch::OHP_Interleave},
-      {"OHPIntTray", DevSwitch::OHP_Interleave},  {"TonerSave", DevSwitch::TonerSave},
+      {"PaperOption1", DevSwitch::PaperOption1},       {"PaperOption2", DevSwitch::PaperOption2},
+      {"OHP_Interleave", DevSwitch::OHP_Interleave},   {"OHP_Interleave_op", DevSwitch::OHP_Interleave},
+      {"OHPIntTray", DevSwitch::OHP_Interleave},       {"TonerSave", DevSwitch::TonerSave},
       {"ColorSeparation", DevSwitch::ColorSeparation},
   };
   for (const Need& n : kNeeds) {

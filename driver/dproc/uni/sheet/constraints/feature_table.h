@@ -95,6 +95,10 @@ int FindControlFeatureRow(const FEATURETABLE_RT& table, int32_t pageId, int32_t 
 // row at the matching option list. 0 for an unknown name.
 int SetBindingEdgeRow(UIFEATUREDEF* defs, FEATURETABLE_RT* table, const DEVDESC* desc, const char* name);
 
+// Keywords are printable ASCII: each byte is its own wide character (31 at most).
+void WidenKeyword(const char* from, WCHAR (&to)[32]);
+void NarrowKeyword(const WCHAR* from, char (&to)[32]);
+
 // Wide keyword of a row compared with an ANSI keyword ignoring ASCII case.
 bool RowKeywordIs(const UIFEATURE& row, const char* keyword);
 

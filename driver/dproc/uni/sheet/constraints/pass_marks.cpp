@@ -7,8 +7,6 @@
 
 namespace {
 
-const WCHAR* Wide(const uint16_t (&field)[32]) { return reinterpret_cast<const WCHAR*>(field); }
-
 bool IsSpecialIndex(int32_t option) {
   return option == kOptionDefaultPaper || (option >= kValueEmpty && option <= kOptionUnknown);
 }
@@ -53,8 +51,8 @@ void Pass::EnableFeatureControls(int row, int32_t option) {
     }
   } else {
     const OPTIONITEM* o = RowOption(f.options, option);
-    WCHAR keyword[32] = {};
-    for (size_t c = 0; c < 31 && o->keyword[c] != '\0'; ++c) keyword[c] = static_cast<unsigned char>(o->keyword[c]);
+    WCHAR keyword[32];
+    WidenKeyword(o->keyword, keyword);
     for (const UIFEATURE& other : e.table.rows) {
       if (wcsncmp(other.keyword, f.keyword, 32) == 0 && wcsncmp(other.second, keyword, 32) == 0) {
         set(other.controlId);
@@ -99,7 +97,7 @@ void Pass::UpdateFeatureEnables() {
         if (ctx.devOptionIndex >= 0) {
           // In a pass about a device option only that option's rules count.
           int own = FindControlFeatureRow(e.table, ctx.pageId, in.changedControl, ctx.devOptionIndex, e.deviceOptions);
-          if (own == kNoFeatureRow || wcsncmp(Wide(rule.target.feature), Row(own).keyword, 32) != 0) continue;
+          if (own == kNoFeatureRow || wcsncmp(CondText(rule.target.feature), Row(own).keyword, 32) != 0) continue;
         }
         if (kind == kActionDisable) t.disable = true;
         if (kind == kActionTip) t.icon = true;
@@ -199,9 +197,10 @@ void Pass::UpdateStopIconTips() {
         for (int i = 0; i < n; ++i) {
           const OPTIONITEM* o = RowOption(f.options, i);
           if (o->constrained == 0) continue;
-          WCHAR keyword[32] = {};
-          for (size_t c = 0; c < 31 && o->keyword[c] != '\0'; ++c) keyword[c] = static_cast<unsigned char>(o->keyword[c]);
-          if (wcsncmp(keyword, Wide(rule.target.option), 32) == 0) ui.AddItemReason(f.controlId, o->value, argument);
+          WCHAR keyword[32];
+          WidenKeyword(o->keyword, keyword);
+          if (wcsncmp(keyword, CondText(rule.target.option), 32) == 0)
+            ui.AddItemReason(f.controlId, o->value, argument);
         }
       }
     }

@@ -13,7 +13,7 @@
 struct PRINTERFACTS {
   bool collected = false;
   bool adminAccess = false;
-  bool rawOnly = false;     // the queue takes RAW data only
+  bool rawOnly = false;  // the queue takes RAW data only
   bool nt6OrLater = false;
   bool connection = false;  // the printer's key is missing locally
 };

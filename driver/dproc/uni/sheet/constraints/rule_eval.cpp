@@ -11,8 +11,6 @@
 
 namespace {
 
-const WCHAR* Wide(const uint16_t (&field)[32]) { return reinterpret_cast<const WCHAR*>(field); }
-
 // The option text of a condition as an ANSI keyword; false when it holds a
 // character outside ASCII (no option keyword does).
 bool NarrowKeyword(const WCHAR* text, char (&out)[33]) {
@@ -70,7 +68,12 @@ int32_t GetOptionValue(const UIFEATURE& row, int32_t index, const OEMDEV* builti
 int32_t LoadFeatureValue(const void* bound, int32_t width) {
   if (bound == nullptr) return 0;
   switch (width) {
-    case 1: case 2: case 3: case 7: case kWidthI32: case kWidthI32ReadOnly: {
+    case 1:
+    case 2:
+    case 3:
+    case 7:
+    case kWidthI32:
+    case kWidthI32ReadOnly: {
       int32_t v;
       std::memcpy(&v, bound, sizeof(v));
       return v;
@@ -97,7 +100,11 @@ int32_t LoadFeatureValue(const void* bound, int32_t width) {
 bool StoreFeatureValue(UIFEATURE& row, int32_t value) {
   if (row.bound == nullptr) return false;
   switch (row.width) {
-    case 1: case 2: case 3: case 7: case kWidthI32:
+    case 1:
+    case 2:
+    case 3:
+    case 7:
+    case kWidthI32:
       std::memcpy(row.bound, &value, sizeof(value));
       return true;
     case kWidthU8:
@@ -211,7 +218,7 @@ int Evaluate(const EVALCONTEXT& ctx, int ruleIndex, int conditions, bool changed
     const WCHAR* changedKeyword = e.table.rows[static_cast<size_t>(changed)].keyword;
     bool concerned = false;
     for (int c = 0; c < conditions && !concerned; ++c) {
-      concerned = wcsncmp(Wide(rule.conditions[c].feature), changedKeyword, 32) == 0;
+      concerned = wcsncmp(CondText(rule.conditions[c].feature), changedKeyword, 32) == 0;
     }
     if (!concerned) return kRuleNotConcerned;
   }
@@ -230,7 +237,7 @@ int Evaluate(const EVALCONTEXT& ctx, int ruleIndex, int conditions, bool changed
       if (c == 0 && firstRow != nullptr) *firstRow = row;
       const UIFEATURE& f = e.table.rows[static_cast<size_t>(row)];
       const xqf::CstCondition& cond = rule.conditions[c];
-      int32_t index = GetOptionIndex(Wide(cond.option), f);
+      int32_t index = GetOptionIndex(CondText(cond.option), f);
       if (index == kOptionUnknown) {
         if (lenient) continue;
         return kRuleNotEvaluable;
@@ -268,8 +275,7 @@ int Evaluate(const EVALCONTEXT& ctx, int ruleIndex, int conditions, bool changed
 
 }  // namespace
 
-int EvaluateRule(const EVALCONTEXT& ctx, int ruleIndex, int conditions, bool changedCheck, int* firstRow,
-                 int* result) {
+int EvaluateRule(const EVALCONTEXT& ctx, int ruleIndex, int conditions, bool changedCheck, int* firstRow, int* result) {
   return Evaluate(ctx, ruleIndex, conditions, changedCheck, false, firstRow, result);
 }
 

@@ -31,10 +31,10 @@ inline constexpr int32_t kCompareNotLess2 = 1014;
 // What a rule is evaluated against besides the tables.
 struct EVALCONTEXT {
   const CSTENGINE* engine;
-  int32_t pageId;           // PAGEID of the page (GWLP_ID), 0 for a top-level dialog
-  int32_t changedControl;   // 0 when nothing changed
-  int devOptionIndex;       // -1 unless the pass is about a device option
-  bool paperListsBuilt;     // the session's paper lists hang on the paper rows
+  int32_t pageId;          // PAGEID of the page (GWLP_ID), 0 for a top-level dialog
+  int32_t changedControl;  // 0 when nothing changed
+  int devOptionIndex;      // -1 unless the pass is about a device option
+  bool paperListsBuilt;    // the session's paper lists hang on the paper rows
 };
 
 int32_t GetOptionIndex(const WCHAR* text, const UIFEATURE& row);
@@ -56,8 +56,7 @@ int CompareCustomPaperSize(const FEATURETABLE_RT& table, int row, int32_t value,
 
 // Answers kRuleEvaluated with *result 0 or 1, or a not-evaluable code.
 // `conditions` may be fewer than the rule has (the rest count false).
-int EvaluateRule(const EVALCONTEXT& ctx, int ruleIndex, int conditions, bool changedCheck, int* firstRow,
-                 int* result);
+int EvaluateRule(const EVALCONTEXT& ctx, int ruleIndex, int conditions, bool changedCheck, int* firstRow, int* result);
 
 // As EvaluateRule over all conditions, without the changed-control check,
 // but a condition that cannot be evaluated (unknown feature or option,

@@ -10,8 +10,6 @@ bool KeywordIs(const uint16_t* field, const wchar_t* text) {
   return wcsncmp(reinterpret_cast<const wchar_t*>(field), text, 32) == 0;
 }
 
-const WCHAR* Wide(const uint16_t (&field)[32]) { return reinterpret_cast<const WCHAR*>(field); }
-
 }  // namespace
 
 bool IsUserPaperCondition(const xqf::CstCondition& c) {
@@ -36,20 +34,21 @@ bool BuildConstraintWorkTable(CSTENGINE* e) {
       for (int c = 0; c < rule.conditionCount; ++c) {
         const xqf::CstCondition& cond = rule.conditions[c];
         if (cond.feature[0] != 0) {
-          w.conditionRows[static_cast<size_t>(c)] = FindFeatureRow(e->table, Wide(cond.feature), Wide(cond.option), e->desc);
+          w.conditionRows[static_cast<size_t>(c)] =
+              FindFeatureRow(e->table, CondText(cond.feature), CondText(cond.option), e->desc);
         }
         if (IsUserPaperCondition(cond) || IsUserPaperSizeCondition(cond)) w.customPaper = true;
       }
       if (KeywordIs(rule.target.feature, L"PaperSize") || KeywordIs(rule.target.feature, L"OutPaperSize")) {
         w.customPaper = true;
       }
-      w.targetRow = rule.target.feature[0] == 0
-                        ? -1
-                        : FindFeatureRow(e->table, Wide(rule.target.feature), Wide(rule.target.option), e->desc);
-      w.targetOptionRow = rule.targetOption.feature[0] == 0
-                              ? -1
-                              : FindFeatureRow(e->table, Wide(rule.targetOption.feature), Wide(rule.target.option),
-                                               e->desc);
+      w.targetRow = rule.target.feature[0] == 0 ? -1
+                                                : FindFeatureRow(e->table, CondText(rule.target.feature),
+                                                                 CondText(rule.target.option), e->desc);
+      w.targetOptionRow =
+          rule.targetOption.feature[0] == 0
+              ? -1
+              : FindFeatureRow(e->table, CondText(rule.targetOption.feature), CondText(rule.target.option), e->desc);
     }
   } catch (const std::bad_alloc&) {
     e->work.clear();

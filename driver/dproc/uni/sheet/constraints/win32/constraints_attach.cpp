@@ -103,8 +103,8 @@ void DetachFeatureOptionRows(const void* rows) {
   for (UIFEATURE& row : g_engine.table.rows) {
     if (row.options != rows) continue;
     // Back to the description's list: the session's list is being freed.
-    char keyword[32] = {};
-    for (size_t i = 0; i < 31 && row.keyword[i] != 0; ++i) keyword[i] = static_cast<char>(row.keyword[i]);
+    char keyword[32];
+    NarrowKeyword(row.keyword, keyword);
     row.options = DescriptionOptions(g_engine.desc, keyword);
   }
 }

@@ -89,7 +89,9 @@ void Win32ConstraintPlatform::SetCheck(int32_t id, int32_t state) {
   SendDlgItemMessageW(page_, id, BM_SETCHECK, static_cast<WPARAM>(state), 0);
 }
 
-void Win32ConstraintPlatform::SetNumber(int32_t id, int32_t value) { SetDlgItemInt(page_, id, static_cast<UINT>(value), TRUE); }
+void Win32ConstraintPlatform::SetNumber(int32_t id, int32_t value) {
+  SetDlgItemInt(page_, id, static_cast<UINT>(value), TRUE);
+}
 
 int Win32ConstraintPlatform::ShowMessage(const WCHAR* text, const WCHAR* caption, UINT type) {
   return MessageBoxW(GetActiveWindow(), text, caption, type);
