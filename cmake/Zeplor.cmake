@@ -4,11 +4,12 @@ function(zeplor_dll name def)
   add_library(${name} SHARED ${ARGN} ${def})
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name} SUFFIX ".DLL")
   target_link_libraries(${name} PRIVATE zeplor_common)
+  zeplor_driver_dll(${name})
 endfunction()
 
 # zeplor_test(NAME SOURCES... [LIBS libs...] [DEPENDS targets...]): one test
-# program with all its cases, run once by CTest through Wine from the output
-# folder, where the DLLs and data files lie.
+# program with all its cases, run once by CTest through Wine from the test
+# folder, where the test files and a copy of the driver set lie.
 function(zeplor_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -29,21 +30,39 @@ function(zeplor_resource_dll name def)
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name} SUFFIX ".DLL")
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/driver)
   target_link_options(${name} PRIVATE -nostdlib -Wl,--entry=DllInitialize)
+  zeplor_driver_dll(${name})
 endfunction()
 
-# zeplor_xqf_fixture(NAME FOLDER...): a test data file NAME.XQF in the output
-# folder, compiled by xqfc from the *.xqs sources of the folders (later folders
-# overlay earlier ones); the target NAME_xqf builds it.
+# zeplor_xqf_fixture(NAME [FORM xqf|macro|constraint] [LAYOUTS DIR] FOLDER...):
+# a test data file NAME.XQF in the test folder, compiled by xqfc from the
+# *.xqs sources of the folders (later folders overlay earlier ones) with the
+# record layouts of DIR; the target NAME_xqf builds it. Every fixture data
+# file of the tests is made by this function.
 function(zeplor_xqf_fixture name)
+  cmake_parse_arguments(F "" "FORM;LAYOUTS" "" ${ARGN})
+  if(NOT F_FORM)
+    set(F_FORM xqf)
+  endif()
+  set(folders ${F_UNPARSED_ARGUMENTS})
   set(sources)
-  foreach(folder ${ARGN})
+  set(layout_args)
+  if(F_LAYOUTS)
+    file(GLOB sources CONFIGURE_DEPENDS ${F_LAYOUTS}/*.xqs)
+    set(layout_args --layouts ${F_LAYOUTS})
+  endif()
+  foreach(folder ${folders})
     file(GLOB folder_sources CONFIGURE_DEPENDS ${folder}/*.xqs)
     list(APPEND sources ${folder_sources})
   endforeach()
+  # Device data fixtures leave a listing, which the reader's round trip reads back.
+  set(listing_args)
+  if(F_FORM STREQUAL "xqf")
+    set(listing_args --listing ${CMAKE_BINARY_DIR}/listings/${name}.XQF.lst)
+  endif()
   set(out ${ZEPLOR_OUT}/${name}.XQF)
   add_custom_command(
     OUTPUT ${out}
-    COMMAND xqfc --form xqf --out ${out} --listing ${CMAKE_BINARY_DIR}/listings/${name}.XQF.lst ${ARGN}
+    COMMAND xqfc --form ${F_FORM} --out ${out} ${listing_args} ${layout_args} ${folders}
     DEPENDS xqfc ${sources}
     COMMENT "Compiling ${name}.XQF"
     VERBATIM)

@@ -6,7 +6,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/debian-path.sh"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
-cd "$root/build/bin"
+cd "$root/build/test"
 for program in bench_*.exe; do
   [ -e "$program" ] || continue
   # Benchmarks that spool jobs to a file get a Wine prefix of their own, out

@@ -32,17 +32,19 @@ done
 "$root/scripts/build.sh"
 # A prefix of its own: the tests' port monitors stay out of the printer's way.
 export WINEPREFIX="$root/build/wineprefix-main"
-run=("$root/scripts/wine-run.sh" "$root/build/bin/zeplorhost.exe")
+# The host stand-in runs from the test folder; the driver set comes from its
+# own folder, build/bin.
+run=("$root/scripts/wine-run.sh" "$root/build/test/zeplorhost.exe")
 printer="lumero M5X"
 if [ -n "${help:-}" ]; then
-  (cd "$root/build/bin" && "${run[@]}" 2>&1 || true) | sed -n '/settings of print:/,$p' | tr -d '\r'
+  (cd "$root/build/test" && "${run[@]}" 2>&1 || true) | sed -n '/settings of print:/,$p' | tr -d '\r'
   exit 0
 fi
 
 mkdir -p "$out"
 rm -f "$out"/sheet-*.png "$out/job.prn"
-cd "$root/build/bin"
-"${run[@]}" install "$printer" >/dev/null
+cd "$root/build/test"
+"${run[@]}" install "$printer" --driver-set "$root/build/bin" >/dev/null
 cd "$out"
 # The job is named after the user's file, as an application names it.
 "${run[@]}" print "$input" job.prn --printer "$printer" "${settings[@]}"

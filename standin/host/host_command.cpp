@@ -18,7 +18,7 @@ constexpr wchar_t kUsage[] =
     L"       zeplorhost print <PostScript file> <spool file> [--printer <printer name>]\n"
     L"                        [--devmode <file>] [--no-plugins] [<setting>=<value> ...]\n"
     L"       zeplorhost batch <file>\n"
-    L"       zeplorhost install <printer name>\n"
+    L"       zeplorhost install <printer name> [--driver-set <folder>]\n"
     L"       zeplorhost preferences <printer name>\n"
     L"       zeplorhost properties <printer name>\n"
     L"       zeplorhost apply <printer name> [passthrough=on|off]\n"
@@ -35,7 +35,8 @@ constexpr wchar_t kUsage[] =
     L"  batch        runs the commands of a file, one a line (arguments separated by\n"
     L"               blanks), in one process; stops at the first that fails\n"
     L"  install      adds a printer of the model to the spooler, copies the driver set\n"
-    L"               into the printer-driver folder and delivers the initialise event\n"
+    L"               (from --driver-set, or the folder of this program) into the\n"
+    L"               printer-driver folder and delivers the initialise event\n"
     L"  preferences  shows printing preferences (the document sheet)\n"
     L"  properties   shows printer properties (the printer sheet)\n"
     L"  apply        opens printing preferences without showing them, applies them\n"
@@ -116,7 +117,9 @@ int Batch(const std::wstring& file, std::wstring* out) {
 }  // namespace
 
 int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
-  if (args.size() >= 2 && args[0] == L"install" && args.size() == 2) return InstallCommand(args[1], out);
+  if (args.size() >= 2 && args[0] == L"install" && args.size() == 2) return InstallCommand(args[1], DriverFolder(), out);
+  if (args.size() == 4 && args[0] == L"install" && args[2] == L"--driver-set")
+    return InstallCommand(args[1], args[3], out);
   if (args.size() == 2 && args[0] == L"preferences") return ShowSheetCommand(args[1], true, out);
   if (args.size() == 2 && args[0] == L"properties") return ShowSheetCommand(args[1], false, out);
   if ((args.size() == 2 || args.size() == 3) && args[0] == L"apply") {

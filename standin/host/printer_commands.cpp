@@ -50,14 +50,14 @@ std::wstring Hex(DWORD value) {
 
 }  // namespace
 
-int InstallCommand(const std::wstring& printerName, std::wstring* out) {
+int InstallCommand(const std::wstring& printerName, const std::wstring& driverSet, std::wstring* out) {
   bool added = false;
   if (!EnsureModelPrinter(printerName, kModelDriverName, &added)) {
     *out += L"cannot add printer " + printerName + L" (error " + std::to_wstring(GetLastError()) + L")\n";
     return 1;
   }
   std::wstring folder = PrinterDriverFolder();
-  int copied = CopyDriverSet(DriverFolder(), folder);
+  int copied = CopyDriverSet(driverSet, folder);
   if (folder.empty() || copied <= 0) {
     *out += L"cannot copy the driver set into the printer-driver folder\n";
     return 1;

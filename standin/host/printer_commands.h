@@ -4,7 +4,8 @@
 
 #include <string>
 
-int InstallCommand(const std::wstring& printerName, std::wstring* out);
+// Copies the driver set from the folder `driverSet`.
+int InstallCommand(const std::wstring& printerName, const std::wstring& driverSet, std::wstring* out);
 int ShowSheetCommand(const std::wstring& printerName, bool document, std::wstring* out);
 // `passThrough` "passthrough=on" or "passthrough=off" sets the plug-in's item first.
 int ApplyCommand(const std::wstring& printerName, const std::wstring& passThrough, std::wstring* out);

@@ -1,4 +1,5 @@
 #include "printer_install.h"
+#include "driver_set_files.h"
 
 #include <winspool.h>
 
@@ -57,19 +58,9 @@ std::wstring PrinterDriverFolder() {
 int CopyDriverSet(const std::wstring& from, const std::wstring& to) {
   CreateDirectoryW(to.c_str(), nullptr);
   int copied = 0;
-  for (const wchar_t* pattern : {L"\\ZEPLOR_*.DLL", L"\\ZEPLOR_*.XQF"}) {
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((from + pattern).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) continue;
-    do {
-      std::wstring name = found.cFileName;
-      if (!CopyFileW((from + L"\\" + name).c_str(), (to + L"\\" + name).c_str(), FALSE)) {
-        FindClose(search);
-        return -1;
-      }
-      ++copied;
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+  for (const wchar_t* name : kDriverSetFiles) {
+    if (!CopyFileW((from + L"\\" + name).c_str(), (to + L"\\" + name).c_str(), FALSE)) return -1;
+    ++copied;
   }
   return copied;
 }

@@ -22,8 +22,9 @@ bool RemovePrinter(const std::wstring& printerName);
 // The spooler's printer-driver folder (the "3" folder of this environment).
 std::wstring PrinterDriverFolder();
 
-// Copies the driver set (ZEPLOR_*.DLL and *.XQF) from `from` into `to`;
-// answers the number of files copied, -1 when one failed.
+// Copies the driver set (the files cmake/DriverSet.cmake names, and only
+// those) from `from` into `to`; answers the number of files copied, -1 when
+// one is missing or failed.
 int CopyDriverSet(const std::wstring& from, const std::wstring& to);
 
 // The spooler's print-processor folder.

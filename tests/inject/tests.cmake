@@ -3,18 +3,10 @@
 # Ghostscript renders of printed jobs checked cell by cell.
 # The model's device data with the papers of fixtures/device in place of its
 # own, for a plug-in copy that the tests load from a folder of its own.
-file(GLOB inject_device_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/ZEPLOR_D/*.xqs
-     ${CMAKE_CURRENT_LIST_DIR}/fixtures/device/*.xqs)
-add_custom_command(
-  OUTPUT ${ZEPLOR_OUT}/INJECT_D.XQF
-  COMMAND xqfc --form xqf --out ${ZEPLOR_OUT}/INJECT_D.XQF --layouts ${CMAKE_SOURCE_DIR}/data/layouts
-          ${CMAKE_SOURCE_DIR}/data/ZEPLOR_D ${CMAKE_CURRENT_LIST_DIR}/fixtures/device
-  DEPENDS xqfc ${inject_device_sources}
-  COMMENT "Compiling the injection tests' device data"
-  VERBATIM)
-add_custom_target(inject_fixtures DEPENDS ${ZEPLOR_OUT}/INJECT_D.XQF)
+zeplor_xqf_fixture(INJECT_D LAYOUTS ${CMAKE_SOURCE_DIR}/data/layouts ${CMAKE_SOURCE_DIR}/data/ZEPLOR_D
+                   ${CMAKE_CURRENT_LIST_DIR}/fixtures/device)
 file(GLOB inject_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-zeplor_test(test_inject SOURCES ${inject_tests} LIBS zeplor_host DEPENDS ZEPLOR_G ZEPLOR_U zeplor_data inject_fixtures)
+zeplor_test(test_inject SOURCES ${inject_tests} LIBS zeplor_host DEPENDS ZEPLOR_G ZEPLOR_U zeplor_data INJECT_D_xqf)
 # The golden texts are read from the source tree.
 target_compile_definitions(test_inject PRIVATE INJECT_GOLDEN_DIR="${CMAKE_CURRENT_LIST_DIR}/golden")
 

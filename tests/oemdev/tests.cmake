@@ -1,24 +1,12 @@
 # Fixture data files: the model's own sources with an overlay folder each, so
 # the builders meet the real file plus one deliberate oddity.
 set(oemdev_fixture_root ${CMAKE_CURRENT_BINARY_DIR}/oemdev_fixtures)
-file(GLOB oemdev_model_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/ZEPLOR_D/*.xqs
-     ${CMAKE_SOURCE_DIR}/data/layouts/*.xqs)
-set(oemdev_layout_args)
-if(EXISTS ${CMAKE_SOURCE_DIR}/data/layouts)
-  set(oemdev_layout_args --layouts ${CMAKE_SOURCE_DIR}/data/layouts)
-endif()
-set(oemdev_fixture_files)
+set(oemdev_fixture_targets)
 function(oemdev_fixture name text)
   set(dir ${oemdev_fixture_root}/${name})
   file(WRITE ${dir}/90-fixture.xqs "${text}")
-  set(out ${ZEPLOR_OUT}/${name}.XQF)
-  add_custom_command(
-    OUTPUT ${out}
-    COMMAND xqfc --form xqf --out ${out} ${oemdev_layout_args} ${CMAKE_SOURCE_DIR}/data/ZEPLOR_D ${dir}
-    DEPENDS xqfc ${oemdev_model_sources} ${dir}/90-fixture.xqs
-    COMMENT "Compiling fixture ${name}.XQF"
-    VERBATIM)
-  set(oemdev_fixture_files ${oemdev_fixture_files} ${out} PARENT_SCOPE)
+  zeplor_xqf_fixture(${name} LAYOUTS ${CMAKE_SOURCE_DIR}/data/layouts ${CMAKE_SOURCE_DIR}/data/ZEPLOR_D ${dir})
+  set(oemdev_fixture_targets ${oemdev_fixture_targets} ${name}_xqf PARENT_SCOPE)
 endfunction()
 
 # 70 device options: six more than DEVOPTION has places for.
@@ -46,23 +34,15 @@ CPE_COPY  \"COPY\"
 # Small files of their own, with their own record layouts.
 function(oemdev_own_fixture name)
   set(dir ${CMAKE_CURRENT_LIST_DIR}/fixtures)
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/layouts/*.xqs ${dir}/${name}/*.xqs)
   string(TOUPPER "OEMDEV_${name}" upper)
-  set(out ${ZEPLOR_OUT}/${upper}.XQF)
-  add_custom_command(
-    OUTPUT ${out}
-    COMMAND xqfc --form xqf --out ${out} --layouts ${dir}/layouts ${dir}/${name}
-    DEPENDS xqfc ${sources}
-    COMMENT "Compiling fixture ${upper}.XQF"
-    VERBATIM)
-  set(oemdev_fixture_files ${oemdev_fixture_files} ${out} PARENT_SCOPE)
+  zeplor_xqf_fixture(${upper} LAYOUTS ${dir}/layouts ${dir}/${name})
+  set(oemdev_fixture_targets ${oemdev_fixture_targets} ${upper}_xqf PARENT_SCOPE)
 endfunction()
 oemdev_own_fixture(defaults_a)
 oemdev_own_fixture(defaults_b)
 
-add_custom_target(oemdev_fixtures DEPENDS ${oemdev_fixture_files})
 file(GLOB oemdev_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-zeplor_test(test_oemdev SOURCES ${oemdev_sources} DEPENDS zeplor_data oemdev_fixtures)
+zeplor_test(test_oemdev SOURCES ${oemdev_sources} DEPENDS zeplor_data ${oemdev_fixture_targets})
 # An independent reading of the default image that test_oemdev writes out.
 add_test(NAME oemdev_image_python
          COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/check_oemdev_image.py ${ZEPLOR_OUT}/oemdev_default.bin)
