@@ -1,17 +1,48 @@
 #!/usr/bin/env bash
 # Creates the Wine prefix given as $1 once; later calls return at once.
+# Without a display, every prefix starts as a copy of one template prefix
+# beside it, made once: the files are hard links into the template, except
+# the registry files, which each prefix gets as its own copies. Wine never
+# writes its own libraries, so a further prefix costs a few megabytes of disk
+# instead of the 700 a full one takes.
 set -euo pipefail
 prefix=$1
 [ -f "$prefix/.zeplor-ready" ] && exit 0
-mkdir -p "$prefix"
+wine=$(command -v wine64 || command -v wine)
+
+# make_prefix DIR: a fresh prefix in DIR, with the null graphics driver
+# unless ZEPLOR_WINE_DISPLAY is set.
+make_prefix() {
+  mkdir -p "$1"
+  WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= "$wine" wineboot -i >/dev/null 2>&1 || true
+  if [ -z "${ZEPLOR_WINE_DISPLAY:-}" ]; then
+    WINEPREFIX=$1 WINEDEBUG=-all "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+  fi
+  WINEPREFIX=$1 wineserver -w || true
+}
+
+mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
 [ -f "$prefix/.zeplor-ready" ] && exit 0
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-wine=$(command -v wine64 || command -v wine)
-"$wine" wineboot -i >/dev/null 2>&1 || true
-if [ -z "${ZEPLOR_WINE_DISPLAY:-}" ]; then
-  "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+if [ -n "${ZEPLOR_WINE_DISPLAY:-}" ]; then
+  make_prefix "$prefix"
+else
+  template="$(dirname "$prefix")/wineprefix-template"
+  (
+    exec 8>"$template.lock"
+    flock 8
+    if [ ! -f "$template/.zeplor-ready" ]; then
+      rm -rf "$template"
+      make_prefix "$template"
+      touch "$template/.zeplor-ready"
+    fi
+  )
+  rm -rf "$prefix"
+  cp -al "$template" "$prefix"
+  for reg in "$prefix"/*.reg; do
+    cp --remove-destination "$template/$(basename "$reg")" "$reg"
+  done
+  rm -f "$prefix/.zeplor-ready"
 fi
-wineserver -w || true
 touch "$prefix/.zeplor-ready"
