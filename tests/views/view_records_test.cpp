@@ -243,4 +243,7 @@ TEST(QualityPicture, IndexPairsAndPalettes) {
   EXPECT_EQ(CreateResourceDibPalette(h, dib.size()), nullptr);
   h->biClrUsed = 5000;
   EXPECT_EQ(DibColourTableBytes(*h), 1024u);
+  std::vector<uint8_t> big(sizeof(BITMAPINFOHEADER) + 1024 + 8);
+  std::memcpy(big.data(), h, sizeof(BITMAPINFOHEADER));
+  EXPECT_EQ(CreateResourceDibPalette(reinterpret_cast<BITMAPINFOHEADER*>(big.data()), big.size()), nullptr);
 }

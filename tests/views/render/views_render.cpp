@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,26 +75,28 @@ int wmain(int argc, wchar_t** argv) {
     return 1;
   }
   ModelFixture model;
-  int failures = 0;
-  for (const VIEWSETTING& setting : PaperViewSettings()) {
-    OEMDEV oem = model.DefaultRecord();
-    setting.apply(oem);
-    VIEWFACTS facts = MakeViewFacts(model.desc(), oem, true, false);
-    DibCanvas canvas(kPaperViewWidth, kPaperViewHeight);
-    RECT item{0, 0, kPaperViewWidth, kPaperViewHeight};
-    DrawPaperViewRecord(canvas.dc(), item, facts, oem, PAPERLISTS{}, images);
-    if (!canvas.Write(folder + L"\\" + setting.name + L".bmp")) ++failures;
-  }
-  for (const VIEWSETTING& setting : SummarySettings()) {
-    OEMDEV oem = model.DefaultRecord();
-    setting.apply(oem);
-    VIEWFACTS facts = MakeViewFacts(model.desc(), oem, true, false);
-    DibCanvas canvas(kSummaryWidth, kSummaryHeight);
-    RECT item{0, 0, kSummaryWidth, kSummaryHeight};
-    DrawSummaryRecord(canvas.dc(), item, facts, oem, model.model().defaultOption, model.model().options, images,
-                      nullptr);
-    if (!canvas.Write(folder + L"\\" + setting.name + L".bmp")) ++failures;
-  }
+  // Draws each setting of a table on a canvas of the view's size and writes it.
+  auto drawAll = [&](std::span<const VIEWSETTING> settings, int width, int height, auto draw) {
+    int failures = 0;
+    for (const VIEWSETTING& setting : settings) {
+      OEMDEV oem = model.DefaultRecord();
+      setting.apply(oem);
+      VIEWFACTS facts = MakeViewFacts(model.desc(), oem, true, false);
+      DibCanvas canvas(width, height);
+      draw(canvas.dc(), RECT{0, 0, width, height}, facts, oem);
+      if (!canvas.Write(folder + L"\\" + setting.name + L".bmp")) ++failures;
+    }
+    return failures;
+  };
+  int failures = drawAll(PaperViewSettings(), kPaperViewWidth, kPaperViewHeight,
+                         [&](HDC dc, const RECT& item, const VIEWFACTS& facts, const OEMDEV& oem) {
+                           DrawPaperViewRecord(dc, item, facts, oem, PAPERLISTS{}, images);
+                         });
+  failures += drawAll(SummarySettings(), kSummaryWidth, kSummaryHeight,
+                      [&](HDC dc, const RECT& item, const VIEWFACTS& facts, const OEMDEV& oem) {
+                        DrawSummaryRecord(dc, item, facts, oem, model.model().defaultOption, model.model().options,
+                                          images, nullptr);
+                      });
   FreeViewBitmaps();
   FreeLibrary(images);
   return failures == 0 ? 0 : 1;

@@ -4,15 +4,12 @@ namespace {
 
 enum class Anchor { TopLeft, TopRight, BottomLeft, Origin };
 
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
-bool Has(SIZE s) { return s.cx > 0 && s.cy > 0; }
 RECT Inset1(const RECT& g) { return RECT{g.left + 1, g.top + 1, g.right - 1, g.bottom - 1}; }
 
 void AddAnchored(BlitList& out, int image, const RECT& r, Anchor anchor, const BitmapSizeFn& size, int dx = 0,
                  int dy = 0) {
   SIZE s = size(image);
-  if (!Has(s)) return;
+  if (!HasSize(s)) return;
   int x = 0, y = 0;
   switch (anchor) {
     case Anchor::TopLeft: x = r.left, y = r.top; break;
@@ -25,7 +22,7 @@ void AddAnchored(BlitList& out, int image, const RECT& r, Anchor anchor, const B
 
 void AddCentredPair(BlitList& out, int image, const RECT& r, const BitmapSizeFn& size, int dx, int dy) {
   SIZE s = size(image);
-  if (!Has(s)) return;
+  if (!HasSize(s)) return;
   POINT p = CentreIn(r, s);
   out.push_back(MaskedPair(image, p.x + dx, p.y + dy));
 }
@@ -94,7 +91,7 @@ void PlanBindingMarks(const VIEWFACTS& facts, const OEMDEV& oem, const PAPERVIEW
       dx = -2, dy = (driver && oem.nBookletOrder == 4) ? 4 : -4;
     }
     SIZE s = size(id);
-    if (Has(s)) {
+    if (HasSize(s)) {
       POINT p = CentreIn(g1, s);
       out.push_back(BLIT{BlitOp::And, id, 0, p.x + dx, p.y + dy, {}});
     }
@@ -182,7 +179,7 @@ void PlanStapleMarks(const VIEWFACTS& facts, const OEMDEV& oem, const PAPERVIEWP
   // Centre staple and fold, or the saddle mode: a line of staples across the middle.
   int image = L ? 10004 : 10002;
   SIZE s = size(image);
-  if (!Has(s)) return;
+  if (!HasSize(s)) return;
   if (L) out.push_back(MaskedPair(image, g1.left + Width(g1) / 2 - s.cx / 2, g1.top));
   else out.push_back(MaskedPair(image, g1.left, g1.top + Height(g1) / 2 - s.cy / 2));
 }

@@ -11,15 +11,12 @@
 
 namespace {
 
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
-bool Has(SIZE s) { return s.cx > 0 && s.cy > 0; }
 
 // 2 and 6 pages per sheet turn the sheet against the original.
 bool Rotating(int n) { return n == 1 || n == 3; }
 
 void AddCentred(BlitList& out, BlitOp op, int image, int mask, const RECT& r, SIZE s, int dx = 0, int dy = 0) {
-  if (!Has(s)) return;
+  if (!HasSize(s)) return;
   POINT p = CentreIn(r, s);
   out.push_back(BLIT{op, image, mask, p.x + dx, p.y + dy, {}});
 }
@@ -81,19 +78,19 @@ RECT PlanFrame(const VIEWFACTS& facts, const OEMDEV& oem, const PAPERVIEWPLAN& p
   int frame = special ? (L ? 348 : 350) : (L ? 295 : 296);
   SIZE fs = size(frame);
   RECT k{};
-  if (Has(fs)) {
+  if (HasSize(fs)) {
     POINT p = CentreIn(g, fs);
     k = RECT{p.x, p.y, p.x + fs.cx, p.y + fs.cy};
   }
   bool drawFrame = (n != 0 && oem.bNupBorder_ui && oem.bPageBorder == 1) ||
                    (IsViewDriverBooklet(facts, oem) && oem.bBookletBorder);
-  if (drawFrame && Has(fs)) out.push_back(BLIT{BlitOp::And, frame, 0, k.left, k.top, {}});
+  if (drawFrame && HasSize(fs)) out.push_back(BLIT{BlitOp::And, frame, 0, k.left, k.top, {}});
   if (oem.bNupBorder_ui && n >= 1 && n <= 5) {
     static constexpr int kPlain[5][2] = {{297, 298}, {299, 300}, {301, 302}, {303, 304}, {305, 306}};
     static constexpr int kSpecial[5][2] = {{334, 337}, {339, 340}, {341, 342}, {343, 344}, {345, 346}};
     int id = special ? kSpecial[n - 1][L ? 0 : 1] : kPlain[n - 1][L ? 0 : 1];
     SIZE bs = size(id);
-    if (Has(bs)) {
+    if (HasSize(bs)) {
       POINT p = CentreIn(g, bs);
       if (n == 1 && !special) {
         if (L) p.x = g.left + Width(g) / 2;
@@ -122,7 +119,7 @@ void PlanSpine(const VIEWFACTS& facts, const OEMDEV& oem, const PAPERVIEWPLAN& p
     if (oem.nBinding == 16) a = 11014, ox = -3, oy = -2;
     else a = 11012, ox = 0, oy = -2;
   }
-  if (!Has(size(a))) return;
+  if (!HasSize(size(a))) return;
   const RECT& p = plan.paper;
   int x = p.left + ox + ((ox % 2) != 0 ? Width(p) / 2 : 0);
   int y = p.top + oy + (vcentre ? Height(p) / 2 : 0);
@@ -139,7 +136,7 @@ void PlanFinishingIcon(const VIEWFACTS& facts, const OEMDEV& oem, const PAPERVIE
   else a = L ? (oem.nBinding == 16 ? 1 : 0) : 2;
   static constexpr int kBase[4] = {11032, 11040, 11024, 11054};
   int image = kBase[a] + 2 * k;
-  if (Has(size(image))) out.push_back(MaskedPair(image, 5, plan.paper.top));
+  if (HasSize(size(image))) out.push_back(MaskedPair(image, 5, plan.paper.top));
 }
 
 }  // namespace
@@ -252,7 +249,7 @@ PAPERVIEWPLAN PlanPaperView(const VIEWFACTS& facts, const OEMDEV& oem, const REC
   if (oem.nColorMode == 2) {
     POINT pair = TwoColorMarkPair(oem.nSelectTwoColors);
     SIZE s = pair.x ? size(pair.x) : SIZE{};
-    if (Has(s)) {
+    if (HasSize(s)) {
       int plus = (oem.nOrientation == 1 || oem.nOrientation == 2) ? 4 : 0;
       int y = a.top + 27 + (Height(a) + plus - 27) / 2;
       out.push_back(BLIT{BlitOp::Masked, pair.x, pair.y, 15, y, {}});
@@ -262,7 +259,7 @@ PAPERVIEWPLAN PlanPaperView(const VIEWFACTS& facts, const OEMDEV& oem, const REC
   PAPERCHOICE paper = ChoosePaper(facts, oem);
   plan.landscape = paper.landscape;
   SIZE ps = paper.image ? size(paper.image) : SIZE{};
-  if (Has(ps)) {
+  if (HasSize(ps)) {
     const RECT& in = paper.insets;
     int x = a.left + (std::abs(Width(a)) + in.right - ps.cx - in.left) / 2;
     int y = a.top + kCaptionBand + (std::abs(Height(a)) + in.bottom - ps.cy - in.top - kCaptionBand) / 2;

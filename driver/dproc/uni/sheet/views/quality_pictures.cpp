@@ -1,6 +1,6 @@
 #include "dproc/uni/sheet/views/quality_pictures.h"
 
-#include <vector>
+#include "dproc/uni/sheet/controls/control_helpers.h"
 
 namespace {
 
@@ -49,16 +49,10 @@ size_t DibColourTableBytes(const BITMAPINFOHEADER& header) {
 }
 
 HPALETTE CreateResourceDibPalette(const BITMAPINFOHEADER* header, size_t size) {
-  if (header == nullptr || size < sizeof(BITMAPINFOHEADER) || header->biSize < sizeof(BITMAPINFOHEADER)) return nullptr;
+  if (header == nullptr || size < sizeof(BITMAPINFOHEADER) || header->biSize != sizeof(BITMAPINFOHEADER)) return nullptr;
   size_t bytes = DibColourTableBytes(*header);
-  if (bytes == 0 || header->biSize > size || bytes > size - header->biSize) return nullptr;
-  size_t count = bytes / sizeof(RGBQUAD);
-  const auto* table = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(header) + header->biSize);
-  std::vector<BYTE> buffer(sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY));
-  auto* logical = reinterpret_cast<LOGPALETTE*>(buffer.data());
-  logical->palVersion = 0x300;
-  logical->palNumEntries = static_cast<WORD>(count);
-  for (size_t i = 0; i < count; ++i)
-    logical->palPalEntry[i] = PALETTEENTRY{table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, 0};
-  return CreatePalette(logical);
+  if (bytes == 0 || bytes > size - header->biSize) return nullptr;
+  // More colours than the depth can index would be read past the table.
+  if (header->biClrUsed > (1u << header->biBitCount)) return nullptr;
+  return CreateDibPalette(reinterpret_cast<const BITMAPINFO*>(header));
 }

@@ -27,7 +27,7 @@ POINT QualityTwoColorMarkOrigin(const RECT& item, int colorMatch, int refHeight)
 // else the full table of its bit depth; 0 for depths above 8.
 size_t DibColourTableBytes(const BITMAPINFOHEADER& header);
 
-// A palette of a resource DIB's colour table (sized by biClrUsed), or null
-// when it has none or the
-// table does not lie within `size` bytes.
+// The palette of a resource DIB's colour table (CreateDibPalette), or null
+// when it has none or the table, sized by biClrUsed, does not lie within the
+// resource's `size` bytes.
 HPALETTE CreateResourceDibPalette(const BITMAPINFOHEADER* header, size_t size);

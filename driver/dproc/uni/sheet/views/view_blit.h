@@ -38,5 +38,10 @@ using BitmapSizeFn = std::function<SIZE(int id)>;
 
 using BlitList = std::vector<BLIT>;
 
+inline int Width(const RECT& r) { return r.right - r.left; }
+inline int Height(const RECT& r) { return r.bottom - r.top; }
+// A bitmap that can be drawn: both sides above zero.
+inline bool HasSize(SIZE s) { return s.cx > 0 && s.cy > 0; }
+
 // A masked pair whose mask is the next id.
 inline BLIT MaskedPair(int image, int x, int y) { return BLIT{BlitOp::Masked, image, image + 1, x, y, {}}; }
