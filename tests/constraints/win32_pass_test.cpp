@@ -11,6 +11,7 @@
 #include "common/host/oem_records.h"
 #include "common/session/ui_session.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/model/attach/version_texts.h"
 #include "dproc/uni/sheet/constraints/constraint_engine.h"
 
 namespace {
@@ -53,6 +54,8 @@ TEST(Win32Pass, ForcedValueReachesTheRecordAndTheCheckBox) {
   ASSERT_NE(image, nullptr);
   AttachUiLibrary(image);
   ASSERT_GT(LibraryConstraintEngine().db.RuleCount(), 50);
+  // The rule set's revision is the data version's fifth part.
+  EXPECT_STREQ(GetVersionText(VersionText::Constraint), L"1");
 
   auto doc = std::make_unique<DOCSESSION>();
   auto oem = std::make_unique<OEMDEV>();
