@@ -13,6 +13,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/attach/version_texts.h"
 #include "dproc/uni/sheet/constraints/constraint_engine.h"
+#include "dproc/uni/sheet/constraints/win32/enable_feature_control.h"
 
 namespace {
 
@@ -87,11 +88,20 @@ TEST(Win32Pass, ForcedValueReachesTheRecordAndTheCheckBox) {
   EXPECT_EQ(oem->bStaple, 0);
   EXPECT_EQ(IsDlgButtonChecked(page, kStapleCheck), static_cast<UINT>(BST_UNCHECKED));
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kStapleCheck)));
+  // A page that enables its controls keeps what the rules disabled.
+  ShowWindow(page, SW_SHOWNA);
+  EXPECT_EQ(EnableFeatureControl(page, 110, kStapleCheck, 1), 0);
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kStapleCheck)));
+  EXPECT_EQ(EnableFeatureControl(page, 0, kStapleCheck, 1), 0);  // any page
+  EXPECT_EQ(EnableFeatureControl(page, 110, 999, 1), 1);          // no row: enabled
 
   // With the finisher installed the control is free again.
   ASSERT_EQ(SetDevOptionValue(&doc->devOption, list, "OpStaplerUnit", "EnaOpStaplerUnit"), 1);
-  ShowWindow(page, SW_SHOWNA);
   EXPECT_EQ(DoConstraints(0, page, nullptr, 0, -1), 199);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, kStapleCheck)));
+  EXPECT_EQ(EnableFeatureControl(page, 110, kStapleCheck, 0), 0);
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kStapleCheck)));
+  EXPECT_EQ(EnableFeatureControl(page, 110, kStapleCheck, 1), 1);
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, kStapleCheck)));
 
   DestroyWindow(page);
