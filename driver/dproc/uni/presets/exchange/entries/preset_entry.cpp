@@ -1,0 +1,150 @@
+#include "dproc/uni/presets/exchange/entries/preset_entry.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+
+#include "common/facts/printer_facts.h"
+#include "dproc/uni/model/settings/life_cycle.h"
+#include "dproc/uni/pages/perpage/per_page_list_default.h"
+#include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
+#include "dproc/uni/presets/exchange/codec/settings_codec.h"
+#include "dproc/uni/presets/exchange/exports/settings_checks.h"
+
+namespace {
+
+constexpr int kPresetIconBitmap = 480;
+constexpr int kPresetIconSide = 16;
+
+void CopyText(WCHAR* dst, size_t chars, const WCHAR* src) {
+  wmemset(dst, L'\0', chars);
+  if (src != nullptr) wcsncpy(dst, src, chars - 1);
+}
+
+struct TextFree {
+  void operator()(WCHAR* text) const { GlobalFree(text); }
+};
+
+// The entry made from the document's text and the header.
+EasySetEntry* EntryOf(const IniDoc* doc, const EASYSETHEADER& header) {
+  DWORD bytes = 0;
+  std::unique_ptr<WCHAR, TextFree> text(IniToText(doc, &bytes));
+  return text != nullptr ? MakePresetEntry(header, text.get(), bytes) : nullptr;
+}
+
+// A header as a text read from a file starts: magic set, flags clear.
+EASYSETHEADER ReadHeader(const IniDoc* doc, bool* ok) {
+  EASYSETHEADER header{};
+  memcpy(header.magic, kPresetMagic, sizeof header.magic);
+  *ok = CodecHeader(kCodecRead, const_cast<IniDoc*>(doc), nullptr, &header, nullptr) != FALSE;
+  return header;
+}
+
+}  // namespace
+
+EasySetEntry* MakePresetEntry(const EASYSETHEADER& header, const WCHAR* text, DWORD bytes) {
+  if (text == nullptr || bytes % sizeof(WCHAR) != 0 || bytes > MAXDWORD - sizeof(EasySetEntry)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  auto* entry = static_cast<EasySetEntry*>(LocalAlloc(LPTR, sizeof(EasySetEntry) + bytes));
+  if (entry == nullptr) return nullptr;
+  entry->header = header;
+  entry->header.textBytes = bytes;
+  entry->text = reinterpret_cast<WCHAR*>(entry + 1);
+  memcpy(entry->text, text, bytes);
+  return entry;
+}
+
+void FreePresetEntry(EasySetEntry* entry) {
+  if (entry != nullptr) LocalFree(entry);
+}
+
+std::unique_ptr<SettingsWorkRecord> LoadPresetWork(HANDLE printer, const EasySetEntry& entry, OEMDEV* oem) {
+  if (oem == nullptr || entry.text == nullptr) return nullptr;
+  IniDocPtr doc(IniParseText(entry.text, entry.header.textBytes / sizeof(WCHAR)));
+  if (doc == nullptr) return nullptr;
+  auto work = std::make_unique<SettingsWorkRecord>();
+  auto scratch = std::make_unique<OEMDEV>(*oem);
+  work->header = entry.header;
+  work->oem = scratch.get();
+  if (!PresetCodec(kCodecRead, doc.get(), work.get())) return nullptr;
+  WCHAR printerName[260] = {};
+  if (QueryPrinterName(printer, printerName, 260) && IsMonoDriverPrinter(printer, printerName)) scratch->nColorMode = 1;
+  *oem = *scratch;
+  work->oem = oem;
+  return work;
+}
+
+EasySetEntry* BuildPresetEntry(const WCHAR* name, const WCHAR* comment, const uint8_t* restoreFlags,
+                               uint16_t isProtected, uint16_t iconShown, uint16_t iconIndex, HANDLE printer,
+                               OEMDEV* oem) {
+  if (oem == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  IniDocPtr doc(IniCreate());
+  if (doc == nullptr) return nullptr;
+  auto work = std::make_unique<SettingsWorkRecord>();
+  FillExportHeader(printer, &work->header);
+  CopyText(work->header.name, 32, name);
+  CopyText(work->header.comment, 256, comment);
+  if (restoreFlags != nullptr) memcpy(work->header.restoreFlags, restoreFlags, kRestoreFlagCount);
+  work->header.isProtected = isProtected;
+  work->header.iconShown = iconShown;
+  work->header.iconIndex = iconIndex;
+  work->oem = oem;
+  for (int n = 1; n <= kPerPageLists; ++n) {
+    work->perPage[n - 1] = NewInterSheetList();
+    if (work->perPage[n - 1] == nullptr) return nullptr;
+    SetPerPageListDefault(work->perPage[n - 1].get(), n);
+  }
+  if (!PresetCodec(kCodecWrite, doc.get(), work.get())) return nullptr;
+  return EntryOf(doc.get(), work->header);
+}
+
+EasySetEntry* ImportPresetFile(const WCHAR* path, const WCHAR* name, const WCHAR* comment) {
+  IniDocPtr doc(IniReadFile(path));
+  if (doc == nullptr) return nullptr;
+  bool ok = false;
+  EASYSETHEADER header = ReadHeader(doc.get(), &ok);
+  if (!ok) return nullptr;
+  if (name != nullptr) CopyText(header.name, 32, name);
+  if (comment != nullptr) CopyText(header.comment, 256, comment);
+  if (!CodecHeader(kCodecWrite, doc.get(), nullptr, &header, nullptr)) return nullptr;
+  // A file from elsewhere may carry password texts; a stored preset never does.
+  if (!BlankSecretKeys(doc.get())) return nullptr;
+  return EntryOf(doc.get(), header);
+}
+
+EasySetEntry* PresetEntryFromDoc(const IniDoc* doc) {
+  if (doc == nullptr) return nullptr;
+  bool ok = false;
+  const EASYSETHEADER header = ReadHeader(doc, &ok);
+  return ok ? EntryOf(doc, header) : nullptr;
+}
+
+EasySetEntry* RewritePresetHeader(EasySetEntry* entry) {
+  if (entry == nullptr || entry->text == nullptr) return nullptr;
+  IniDocPtr doc(IniParseText(entry->text, entry->header.textBytes / sizeof(WCHAR)));
+  if (doc == nullptr || !CodecHeader(kCodecWrite, doc.get(), nullptr, &entry->header, nullptr)) return nullptr;
+  EasySetEntry* fresh = EntryOf(doc.get(), entry->header);
+  if (fresh == nullptr) return nullptr;
+  fresh->isDefault = entry->isDefault;
+  fresh->kind = entry->kind;
+  fresh->previous = entry->previous;
+  fresh->next = entry->next;
+  FreePresetEntry(entry);
+  return fresh;
+}
+
+int GetPresetIconCount(HMODULE imageLibrary) {
+  if (imageLibrary == nullptr) return 0;
+  HBITMAP strip = LoadBitmapW(imageLibrary, MAKEINTRESOURCEW(kPresetIconBitmap));
+  if (strip == nullptr) return 0;
+  BITMAP info{};
+  const int got = GetObjectW(strip, sizeof info, &info);
+  DeleteObject(strip);
+  if (got == 0) return 0;
+  return std::max<int>(info.bmWidth, info.bmHeight) / kPresetIconSide;
+}

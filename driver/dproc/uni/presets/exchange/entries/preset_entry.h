@@ -1,0 +1,54 @@
+// EasySetEntry: one preset in memory, its record and its settings text in
+// one allocation from the local heap, and the builders that turn settings
+// into entries and entries back into settings.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "common/oemdev/oemdev.h"
+#include "dproc/uni/presets/exchange/codec/preset_header.h"
+#include "dproc/uni/presets/exchange/codec/settings_work.h"
+#include "dproc/uni/presets/exchange/text/ini_doc.h"
+
+struct EasySetEntry {
+  uint32_t isDefault;  // 1 only for the built-in "Default" preset, never stored
+  uint32_t kind;       // 0 shared, 1 personal
+  EASYSETHEADER header;
+  WCHAR* text;  // header.textBytes bytes right behind the record, no terminator
+  EasySetEntry* previous;
+  EasySetEntry* next;
+};
+
+// A new entry (isDefault and kind 0) with a copy of the header and the
+// text; textBytes is set to `bytes`. Null when memory runs out.
+EasySetEntry* MakePresetEntry(const EASYSETHEADER& header, const WCHAR* text, DWORD bytes);
+void FreePresetEntry(EasySetEntry* entry);
+
+// The preset's settings read into a work record under its restore flags.
+// The text is read into a copy of `oem`, which takes the result only when the
+// whole read succeeded; a monochrome driver forces colour mode 1. Null when
+// the text cannot be read.
+std::unique_ptr<SettingsWorkRecord> LoadPresetWork(HANDLE printer, const EasySetEntry& entry, OEMDEV* oem);
+
+// The settings `oem` as a new preset. Without a session's lists the shared
+// watermarks are none and the ten per-page lists carry their defaults.
+EasySetEntry* BuildPresetEntry(const WCHAR* name, const WCHAR* comment, const uint8_t* restoreFlags,
+                               uint16_t isProtected, uint16_t iconShown, uint16_t iconIndex, HANDLE printer,
+                               OEMDEV* oem);
+
+// A preset file as a new entry, its name and comment replaced when given;
+// the file's own sections are kept as they are, password texts emptied.
+// Restore flags all clear.
+EasySetEntry* ImportPresetFile(const WCHAR* path, const WCHAR* name, const WCHAR* comment);
+// A document as it stands as a new entry (header read from it, flags clear).
+EasySetEntry* PresetEntryFromDoc(const IniDoc* doc);
+// The entry's header written back into its own text; the old entry is freed
+// when the new one exists.
+EasySetEntry* RewritePresetHeader(EasySetEntry* entry);
+
+// Icons of the preset icon strip (bitmap 480 of the image library): its
+// longer side over 16; 0 without the bitmap.
+int GetPresetIconCount(HMODULE imageLibrary);

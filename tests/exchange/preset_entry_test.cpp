@@ -1,0 +1,133 @@
+// Presets in memory: built from settings, read back under their restore
+// flags, made from preset files, and their headers rewritten.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "common/oemdev/oemdev_builtin.h"
+#include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
+#include "dproc/uni/presets/exchange/entries/preset_entry.h"
+#include "exchange/exchange_files.h"
+#include "support/test_printers.h"
+
+namespace {
+
+constexpr WCHAR kColourPrinter[] = L"Exchange Preset Colour";
+constexpr WCHAR kMonoPrinter[] = L"Exchange Preset Mono";
+const bool kColour = RegisterTestPrintersOfDriver(L"VELMORA lumero M5X PS", {{kColourPrinter, 0}});
+const bool kMono = RegisterTestPrintersOfDriver(L"VELMORA lumero M5X PS Mono", {{kMonoPrinter, 0}});
+
+struct EntryFree {
+  void operator()(EasySetEntry* entry) const { FreePresetEntry(entry); }
+};
+using Entry = std::unique_ptr<EasySetEntry, EntryFree>;
+
+std::wstring TextOf(const EasySetEntry& entry) {
+  return std::wstring(entry.text, entry.header.textBytes / sizeof(WCHAR));
+}
+
+std::unique_ptr<OEMDEV> Builtin() {
+  auto oem = std::make_unique<OEMDEV>();
+  InitBuiltinOEMDev(oem.get());
+  return oem;
+}
+
+TEST(PresetEntries, BuiltEntryCarriesItsHeaderAndOnlyThePresetSections) {
+  HANDLE printer = OpenTestPrinter(kColourPrinter);
+  auto oem = Builtin();
+  oem->nCopies = 4;
+  const uint8_t flags[8] = {0, 1, 0, 0, 1, 0, 0, 0};
+  Entry entry(BuildPresetEntry(L"Draft 2-up", L"Two pages a sheet", flags, 0, 1, 12, printer, oem.get()));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(memcmp(entry->header.magic, "QVES", 4), 0);
+  EXPECT_EQ(entry->header.versionnum, 1);
+  EXPECT_STREQ(entry->header.name, L"Draft 2-up");
+  EXPECT_STREQ(entry->header.model, L"VELMORA lumero M5X PS");
+  EXPECT_EQ(entry->header.restoreFlags[4], 1);
+  EXPECT_EQ(entry->header.iconIndex, 12);
+  EXPECT_EQ(reinterpret_cast<BYTE*>(entry->text), reinterpret_cast<BYTE*>(entry.get() + 1));
+  const std::wstring text = TextOf(*entry);
+  EXPECT_EQ(text.rfind(L"[DriverInfo]\r\n", 0), 0u);
+  EXPECT_NE(text.find(L"\r\nname=\"Draft 2-up\"\r\ncomment=\"Two pages a sheet\"\r\n"), std::wstring::npos);
+  EXPECT_NE(text.find(L"\r\nnCopies=4\r\n"), std::wstring::npos);
+  EXPECT_EQ(text.find(L"nOutputMethod"), std::wstring::npos);
+  EXPECT_NE(text.find(L"[InterSheet10]"), std::wstring::npos);
+  EXPECT_EQ(text.find(L"[DeviceOption]"), std::wstring::npos);
+  ClosePrinter(printer);
+}
+
+TEST(PresetEntries, ReadingAppliesTheRestoreFlagsAndAFailedReadChangesNothing) {
+  HANDLE colour = OpenTestPrinter(kColourPrinter);
+  auto source = Builtin();
+  source->nOrientation = 2;
+  source->nCopies = 9;
+  source->nDuplex = 2;
+  source->nColorMode = 0;
+  const uint8_t flags[8] = {0, 1, 0, 0, 0, 0, 0, 0};
+  Entry entry(BuildPresetEntry(L"P", nullptr, flags, 0, 0, 0, colour, source.get()));
+  ASSERT_NE(entry, nullptr);
+  auto target = Builtin();
+  target->nOrientation = 1;
+  target->nColorMode = 2;
+  auto work = LoadPresetWork(colour, *entry, target.get());
+  ASSERT_NE(work, nullptr);
+  EXPECT_EQ(target->nOrientation, 1);  // flag 0 clear
+  EXPECT_EQ(target->nCopies, 9);       // flag 1 set
+  EXPECT_EQ(target->nDuplex, 2);
+  for (const auto& list : work->perPage) EXPECT_EQ(list, nullptr);  // flag 4 clear
+
+  // A monochrome driver always gets colour mode 1.
+  HANDLE mono = OpenTestPrinter(kMonoPrinter);
+  auto monoTarget = Builtin();
+  ASSERT_NE(LoadPresetWork(mono, *entry, monoTarget.get()), nullptr);
+  EXPECT_EQ(monoTarget->nColorMode, 1);
+
+  // A text with a value out of its field is not applied at all.
+  std::wstring text = TextOf(*entry);
+  text.replace(text.find(L"\r\nnDuplex=2\r\n"), 13, L"\r\nnDuplex=999\r\n");
+  Entry broken(MakePresetEntry(entry->header, text.c_str(), static_cast<DWORD>(text.size() * sizeof(WCHAR))));
+  auto untouched = Builtin();
+  const OEMDEV before = *untouched;
+  EXPECT_EQ(LoadPresetWork(colour, *broken, untouched.get()), nullptr);
+  EXPECT_EQ(memcmp(untouched.get(), &before, sizeof before), 0);
+  ClosePrinter(colour);
+  ClosePrinter(mono);
+}
+
+TEST(PresetEntries, PresetFilesKeepTheirSectionsAndLoseTheirPasswordTexts) {
+  const std::wstring path = TempPath(L"zeplor_exchange_preset.vsf");
+  const std::string file =
+      "\xEF\xBB\xBF; shipped preset\r\n[DriverInfo]\r\nmodel=\"VELMORA lumero M5X PS\"\r\nversionnum=1\r\n\r\n"
+      "[EasySetName]\r\nname=\"Old\"\r\ncomment=\"Old comment\"\r\n\r\n[OEMDEV]\r\nnDuplex=2\r\nszQVUserKey=\"pw\"\r\n"
+      "customKey=kept\r\n";
+  ASSERT_TRUE(WriteFileBytes(path, file));
+  Entry entry(ImportPresetFile(path.c_str(), L"Booklet", nullptr));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_STREQ(entry->header.name, L"Booklet");
+  EXPECT_STREQ(entry->header.comment, L"Old comment");
+  for (uint8_t flag : entry->header.restoreFlags) EXPECT_EQ(flag, 0);
+  const std::wstring text = TextOf(*entry);
+  EXPECT_EQ(text.rfind(L"; shipped preset\r\n[DriverInfo]\r\nmodel=\"VELMORA lumero M5X PS\"\r\n", 0), 0u);
+  EXPECT_NE(text.find(L"\r\nname=\"Booklet\"\r\ncomment=\"Old comment\"\r\n"), std::wstring::npos);
+  EXPECT_NE(text.find(L"\r\nnDuplex=2\r\nszQVUserKey=\"\"\r\ncustomKey=kept\r\n"), std::wstring::npos);
+
+  entry->kind = 1;
+  wcscpy(entry->header.name, L"Renamed");
+  Entry rewritten(RewritePresetHeader(entry.release()));
+  ASSERT_NE(rewritten, nullptr);
+  EXPECT_EQ(rewritten->kind, 1u);
+  EXPECT_NE(TextOf(*rewritten).find(L"\r\nname=\"Renamed\"\r\n"), std::wstring::npos);
+  EXPECT_EQ(rewritten->header.textBytes, TextOf(*rewritten).size() * sizeof(WCHAR));
+}
+
+TEST(PresetEntries, IconCountOfTheStrip) {
+  HMODULE images = LoadLibraryExW(L"ZEPLOR_R.DLL", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(GetPresetIconCount(images), 80);
+  FreeLibrary(images);
+  EXPECT_EQ(GetPresetIconCount(nullptr), 0);
+}
+
+}  // namespace
