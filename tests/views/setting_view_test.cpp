@@ -10,6 +10,7 @@
 #include "common/views/prn_view_info.h"
 #include "dproc/uni/sheet/views/paper_view.h"
 #include "dproc/uni/sheet/views/setting_view.h"
+#include "dproc/uni/sheet/views/summary_view.h"
 #include "dproc/uni/sheet/views/view_bitmaps.h"
 #include "support/model_fixture.h"
 #include "views/test_view_services.h"
@@ -170,4 +171,50 @@ TEST_F(SettingView, BitmapsAreLoadedOncePerLibrary) {
   EXPECT_EQ(GetViewBitmapSize(images_, 213).cx, 93);
   FreeViewBitmaps();
   EXPECT_NE(GetViewBitmap(images_, 213), nullptr);  // loaded again after a free
+}
+
+namespace {
+
+struct RECORDEDTIP {
+  HWND page;
+  RECT area;
+  std::vector<int> rows;
+  std::wstring title;
+};
+std::vector<RECORDEDTIP> g_tips;
+
+void RecordTip(HWND page, HWND, const RECT& area, const std::vector<int>& rows, const WCHAR* title, size_t chars) {
+  g_tips.push_back(RECORDEDTIP{page, area, rows, std::wstring(title, wcsnlen(title, chars))});
+}
+
+}  // namespace
+
+TEST_F(SettingView, SummaryGivesEachDrawnCellItsTip) {
+  // A dialog window whose context is the session, as a page keeps it.
+  HWND page = CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(page, nullptr);
+  SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(&page_));
+  OEMDEV& oem = session_->currentOEMDev;
+  oem.bWmk = 1, oem.WmkInfo.bBkGrnd = 1;
+  for (WCHAR& c : oem.WmkInfo.szWmkTitle) c = L'T';  // a title without its terminator
+  TestViewServices().setPictureAreaToolTip = RecordTip;
+  g_tips.clear();
+  Pixels pixels;
+  RECT panel{0, 0, 100, 60};  // narrower than five icons: each is scaled into its cell
+  DrawSummaryView(pixels.dc(), &panel, page, reinterpret_cast<HWND>(1));
+  VIEWFACTS facts = MakeViewFacts(model_.desc(), oem, true, false);
+  size_t cells = PlanSummaryCells(facts, oem, &session_->devOption, model_.model().options).size();
+  ASSERT_EQ(g_tips.size(), cells);
+  bool watermark = false;
+  for (const RECORDEDTIP& tip : g_tips) {
+    EXPECT_EQ(tip.page, page);
+    EXPECT_LE(tip.area.right - tip.area.left, (100 - 6) / 5);
+    EXPECT_LE(tip.area.bottom - tip.area.top, (60 - 6) / 3);
+    EXPECT_EQ(tip.title.size(), 32u);  // bounded by the field
+    // The model shows the watermark in its overlay cell (223) or its watermark cell (151).
+    if (tip.rows == std::vector<int>{151} || tip.rows == std::vector<int>{223}) watermark = true;
+  }
+  EXPECT_TRUE(watermark);
+  EXPECT_NE(pixels.At(50, 30), 0x5A5A5Au);  // the panel is drawn
+  DestroyWindow(page);
 }

@@ -74,7 +74,8 @@ void DrawSummaryView(HDC dc, const RECT* item, HWND window, HWND tooltip) {
   SummaryTipFn tip;
   if (services.setPictureAreaToolTip != nullptr && tooltip != nullptr) {
     tip = [&](const RECT& drawn, const std::vector<int>& codes) {
-      services.setPictureAreaToolTip(window, tooltip, &drawn, codes.data(), static_cast<int>(codes.size()));
+      services.setPictureAreaToolTip(window, tooltip, drawn, codes, oem->WmkInfo.szWmkTitle,
+                                     sizeof(oem->WmkInfo.szWmkTitle) / sizeof(WCHAR));
     };
   }
   DrawSummaryRecord(dc, *item, facts, *oem, GetCurDevOption(context), services.devOptionList, services.imageModule, tip);

@@ -6,13 +6,18 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "common/contracts/ddproc_funcs.h"
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/devoption.h"
 #include "dproc/uni/model/features/disp_str_table.h"
 
-// Joins rows of the view-tip texts into the tooltip of one Summary cell.
-using PFN_SetPictureAreaToolTip = void (*)(HWND window, HWND tooltip, const RECT* area, const int* codes, int count);
+// Joins rows of the view-tip texts into the tooltip of one Summary cell; the
+// watermark title (at most `titleChars`, maybe without a terminator) fills
+// the rows that name it.
+using PFN_SetPictureAreaToolTip = void (*)(HWND page, HWND tooltip, const RECT& area, const std::vector<int>& rows,
+                                           const WCHAR* watermarkTitle, size_t titleChars);
 
 struct VIEWSERVICES {
   HMODULE imageModule;  // ZEPLOR_R
