@@ -113,10 +113,13 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
   bool refused = false;
   {
     RenderJob job(plugin, printer, dm->dm(), plugin != nullptr ? dm->oem() : nullptr);
+    const bool enabled = job.Enable();
+    // The layout is read from the settings as the plug-in left them once
+    // enabled: a record it put right is laid out as it prints.
     HostLayout layout;
     layout.pages_per_sheet = plugin != nullptr ? SettingsPagesPerSheet(*dm->oem()) : 1;
     job.set_layout(layout);
-    if (!job.Enable()) {
+    if (!enabled) {
       *error = L"the plug-in refused the job: " + job.refusal();
       refused = true;
     } else if (!job.Print(doc, name.c_str(), job_id))

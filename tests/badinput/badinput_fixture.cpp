@@ -39,6 +39,26 @@ HostDevMode DefaultDevMode() {
   return dm;
 }
 
+HostDevMode ModelDefaultDevMode() {
+  HostDevMode dm = DefaultDevMode();
+  std::wstring error;
+  auto module = PluginModule::Load(DriverFolder(), L"ZEPLOR_G.DLL", &error);
+  std::unique_ptr<RenderPluginHost> host;
+  HANDLE printer = OpenStandinPrinter(&error);
+  if (module != nullptr && SUCCEEDED(RenderPluginHost::Open(*module, &host, &error))) {
+    OEMDMPARAM param{};
+    param.cbSize = sizeof param;
+    param.hPrinter = printer;
+    param.pPublicDMIn = dm.dm();
+    param.pPublicDMOut = dm.dm();
+    param.pOEMDMOut = dm.oem();
+    param.cbBufSize = sizeof(OEMDEV);
+    host->plugin()->DevMode(OEMDM_DEFAULT, &param);
+  }
+  if (printer != nullptr) ClosePrinter(printer);
+  return dm;
+}
+
 PluginCopy::PluginCopy() {
   WCHAR temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);

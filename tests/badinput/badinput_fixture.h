@@ -20,6 +20,11 @@ bool WriteAll(const std::wstring& path, const std::string& bytes);
 // A job's DEVMODE with the built-in default settings, as the host builds it.
 HostDevMode DefaultDevMode();
 
+// The same DEVMODE defaulted by the rendering plug-in itself
+// (OEMDM_DEFAULT): the model's defaults, which replace a private part that
+// is not the model's.
+HostDevMode ModelDefaultDevMode();
+
 // The rendering plug-in copied into a folder of its own (as BADIN_G.DLL),
 // with the model's data files until a test puts others there.
 class PluginCopy {

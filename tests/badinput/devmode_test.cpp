@@ -1,0 +1,242 @@
+// Hostile DEVMODEs handed to the host stand-in as files: a DEVMODE of a
+// shape the host does not build is refused with its reason; a private part
+// that is not the model's prints the job of the model's defaults; a field
+// out of its range prints the job with the field's default (copies: held to
+// the device's range); values at the edges of their ranges are kept.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "badinput_fixture.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "outcome_tally.h"
+#include "render_print.h"
+#include "temp_files.h"
+
+namespace {
+
+using Bytes = std::string;
+using Edit = std::function<void(Bytes*)>;
+
+constexpr size_t kPublic = sizeof(DEVMODEW);
+constexpr size_t kOem = kPublic + kHostPrivateSize;  // where the private record begins
+
+OEMDEV* Oem(Bytes* b) { return reinterpret_cast<OEMDEV*>(b->data() + kOem); }
+DEVMODEW* Public(Bytes* b) { return reinterpret_cast<DEVMODEW*>(b->data()); }
+
+// The DEVMODE of the model's defaults, every case's starting point.
+Bytes DefaultBytes() {
+  static const HostDevMode dm = ModelDefaultDevMode();
+  return Bytes(reinterpret_cast<const char*>(dm.dm()), dm.size());
+}
+
+// An edit of the private record that keeps it a valid record of the model
+// (fresh checksum): only the field's range can refuse it.
+Edit Field(std::function<void(OEMDEV*)> set) {
+  return [set](Bytes* b) {
+    set(Oem(b));
+    UpdateOEMDevChecksum(Oem(b));
+  };
+}
+
+const char kDocument[] =
+    "%!PS-Adobe-3.0\n%%Pages: 2\n%%EndComments\n%%Page: 1 1\n%page-body 1\n%%Page: 2 2\n%page-body 2\n%%EOF\n";
+
+// Prints with the DEVMODE `bytes`; the normalised spool file, or empty with
+// `error` set.
+std::string PrintWith(const Bytes& bytes, std::wstring* error) {
+  const std::wstring input = TempPath(L"badinput_devmode.ps");
+  const std::wstring devmode = TempPath(L"badinput_devmode.dm");
+  const std::wstring spool = TempPath(L"badinput_devmode.prn");
+  WriteAll(input, kDocument);
+  WriteAll(devmode, bytes);
+  PrintRequest request;
+  request.input = input;
+  request.spool_path = spool;
+  request.devmode_file = devmode;
+  const bool printed = PrintWithSettings(request, error);
+  std::string job = printed ? Normalized(ReadAll(spool)) : std::string();
+  for (const std::wstring& path : {input, devmode, spool}) DeleteFileW(path.c_str());
+  return job;
+}
+
+struct Refused {
+  std::string name;
+  Edit edit;
+};
+
+struct Printed {
+  std::string name;
+  Edit edit;      // the hostile DEVMODE
+  Edit expected;  // the DEVMODE whose job it must print (null: the defaults')
+};
+
+class DevModeTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::wstring error;
+    baseline_ = new std::string(PrintWith(DefaultBytes(), &error));
+  }
+  static void TearDownTestSuite() { delete baseline_; }
+
+  static void ExpectRefused(const std::vector<Refused>& rows) {
+    for (const Refused& row : rows) {
+      Bytes bytes = DefaultBytes();
+      row.edit(&bytes);
+      std::wstring error;
+      const std::string job = PrintWith(bytes, &error);
+      const bool clean = job.empty() && error.find(L"DEVMODE") != std::wstring::npos;
+      Tally(clean ? Outcome::kCleanError : Outcome::kOther, row.name);
+      EXPECT_TRUE(clean) << row.name << ": " << std::string(error.begin(), error.end());
+    }
+  }
+
+  static void ExpectJobs(const std::vector<Printed>& rows) {
+    ASSERT_NE(Count(*baseline_, "@PJL EOJ"), 0u);
+    for (const Printed& row : rows) {
+      Bytes hostile = DefaultBytes();
+      row.edit(&hostile);
+      std::wstring error;
+      const std::string job = PrintWith(hostile, &error);
+      std::string expected = *baseline_;
+      if (row.expected) {
+        Bytes wanted = DefaultBytes();
+        row.expected(&wanted);
+        expected = PrintWith(wanted, &error);
+      }
+      const bool correct = !job.empty() && job == expected;
+      Tally(correct ? Outcome::kCorrectJob : Outcome::kOther, row.name);
+      EXPECT_TRUE(correct) << row.name << ": " << std::string(error.begin(), error.end()) << FirstDifference(job, expected);
+    }
+  }
+
+  // The line where two jobs part, for the failure message.
+  static std::string FirstDifference(const std::string& a, const std::string& b) {
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    const size_t from = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
+    return "\n  job:      " + a.substr(from, 100) + "\n  expected: " + b.substr(from, 100);
+  }
+
+  static std::string* baseline_;
+};
+
+std::string* DevModeTest::baseline_ = nullptr;
+
+TEST_F(DevModeTest, DevModesOfAnotherShapeAreRefused) {
+  std::vector<Refused> rows;
+  for (WORD size : {0, 1, 2, 68, 156, 219, 221, 60220}) {
+    rows.push_back({"dmSize " + std::to_string(size), [size](Bytes* b) { Public(b)->dmSize = size; }});
+  }
+  for (int extra : {0, 116, kHostPrivateSize + 10591, kHostPrivateSize + 10593, 0xFFFF}) {
+    rows.push_back({"dmDriverExtra " + std::to_string(extra), [extra](Bytes* b) { Public(b)->dmDriverExtra = static_cast<WORD>(extra); }});
+  }
+  for (WORD host : {0, 255, 0xFFFF}) {
+    rows.push_back({"host part size " + std::to_string(host), [host](Bytes* b) { std::memcpy(b->data() + kPublic + 114, &host, 2); }});
+  }
+  rows.push_back({"file one byte short", [](Bytes* b) { b->pop_back(); }});
+  rows.push_back({"file cut in the private record", [](Bytes* b) { b->resize(kOem + 5000); }});
+  rows.push_back({"file one byte long", [](Bytes* b) { b->push_back('x'); }});
+  rows.push_back({"file of ten bytes", [](Bytes* b) { b->resize(10); }});
+  rows.push_back({"empty file", [](Bytes* b) { b->clear(); }});
+  ExpectRefused(rows);
+}
+
+// The private part of a DEVMODE the renderer cannot trust: replaced whole by
+// the model's default image.
+void Untrusted(Bytes* b) { Oem(b)->dwCheckSum = 0; }
+
+TEST_F(DevModeTest, APrivatePartThatIsNotTheModelsPrintsTheDefaultJob) {
+  // The job of a record with a zero checksum is the reference: one copy,
+  // one-sided, portrait, on the default job's paper.
+  std::wstring error;
+  Bytes untrusted = DefaultBytes();
+  Untrusted(&untrusted);
+  const std::string reference = PrintWith(untrusted, &error);
+  for (const char* line : {"@PJL SET DUPLEX=OFF\r\n", "@PJL SET ORIENTATION=PORTRAIT\r\n"}) {
+    EXPECT_EQ(Count(reference, line), 1u) << line;
+  }
+  EXPECT_EQ(Count(reference, "@PJL SET COPIES=1\r\n") + Count(reference, "@PJL SET QTY=1\r\n"), 1u);
+  const size_t paper = baseline_->find("@PJL SET PAPER=");
+  ASSERT_NE(paper, std::string::npos);
+  EXPECT_NE(reference.find(baseline_->substr(paper, baseline_->find('\n', paper) - paper)), std::string::npos);
+
+  std::vector<Printed> rows = {
+      {"checksum off by one", [](Bytes* b) { Oem(b)->dwCheckSum += 1; }, Untrusted},
+      {"signature", Field([](OEMDEV* o) { std::memcpy(&o->dwSignature, "XXXX", 4); }), Untrusted},
+      {"size", Field([](OEMDEV* o) { o->dwSize = 10591; }), Untrusted},
+      {"second size", Field([](OEMDEV* o) { o->dwOEMDevSize = 0; }), Untrusted},
+      {"version", Field([](OEMDEV* o) { o->dwVersion = 2; }), Untrusted},
+      {"model", Field([](OEMDEV* o) { std::strcpy(o->szModel, "M6X"); }), Untrusted},
+      {"language", Field([](OEMDEV* o) { std::strcpy(o->szPDL, "PCL"); }), Untrusted},
+      // A copy count and duplex that a stale checksum must not let through.
+      {"copies with a stale checksum", [](Bytes* b) { Oem(b)->nCopies = 6; }, Untrusted},
+      {"duplex with a stale checksum", [](Bytes* b) { Oem(b)->nDuplex = 2; }, Untrusted},
+  };
+  // Random overwrites of 256 bytes across the record.
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    rows.push_back({"random 256 bytes, seed " + std::to_string(seed),
+                    [seed](Bytes* b) {
+                      std::mt19937 random(seed);
+                      const size_t at = kOem + random() % (sizeof(OEMDEV) - 256);
+                      for (size_t i = 0; i < 256; ++i) (*b)[at + i] = static_cast<char>(random());
+                    },
+                    Untrusted});
+  }
+  ExpectJobs(rows);
+}
+
+TEST_F(DevModeTest, FieldsOutOfTheirRangesPrintWithTheirDefaults) {
+  std::vector<Printed> rows;
+  auto add = [&](std::string name, std::function<void(OEMDEV*)> set, std::function<void(OEMDEV*)> want) {
+    rows.push_back({std::move(name), Field(set), want ? Field(want) : Edit()});
+  };
+  for (int copies : {0, 10000, 65535})
+    add("nCopies " + std::to_string(copies), [copies](OEMDEV* o) { o->nCopies = static_cast<uint16_t>(copies); },
+        copies == 0 ? std::function<void(OEMDEV*)>() : [](OEMDEV* o) { o->nCopies = 9999; });
+  for (int duplex : {0, 4, 255}) add("nDuplex " + std::to_string(duplex), [duplex](OEMDEV* o) { o->nDuplex = uint8_t(duplex); }, nullptr);
+  for (int orientation : {0, 3, 255})
+    add("nOrientation " + std::to_string(orientation), [orientation](OEMDEV* o) { o->nOrientation = uint8_t(orientation); },
+        nullptr);
+  for (int paper : {0, 255, 999, -32768, 0x1FFF})
+    add("nPaperSize " + std::to_string(paper), [paper](OEMDEV* o) { o->nPaperSize = int16_t(paper); }, nullptr);
+  for (int scale : {-1, 0, 24, 401, 32767})
+    add("nScale " + std::to_string(scale), [scale](OEMDEV* o) { o->nScale = int16_t(scale); }, nullptr);
+  for (int shift : {-32768, -501, 501, 32767}) {
+    add("front shift " + std::to_string(shift),
+        [shift](OEMDEV* o) {
+          o->bImgShift = 1;
+          o->nFrontImgShiftX = int16_t(shift);
+          o->nBackImgShiftY = int16_t(shift);
+        },
+        [](OEMDEV* o) { o->bImgShift = 1; });
+  }
+  add("nNup 255", [](OEMDEV* o) { o->bNup = 1; o->nNup = 255; }, [](OEMDEV* o) { o->bNup = 1; });
+  // Asking to record a form that nobody hands over prints as an ordinary job.
+  add("bCreateForm without a form file", [](OEMDEV* o) { o->bCreateForm = 1; }, nullptr);
+  ExpectJobs(rows);
+}
+
+TEST_F(DevModeTest, ValuesAtTheEdgesOfTheirRangesAreKept) {
+  std::vector<Printed> rows;
+  auto add = [&](std::string name, std::function<void(OEMDEV*)> set) {
+    rows.push_back({std::move(name), Field(set), Field(set)});
+  };
+  add("nCopies 9999", [](OEMDEV* o) { o->nCopies = 9999; });
+  add("nDuplex 3", [](OEMDEV* o) { o->nDuplex = 3; });
+  add("nOrientation 2", [](OEMDEV* o) { o->nOrientation = 2; });
+  add("nScale 25", [](OEMDEV* o) { o->nScale = 25; });
+  add("nScale 400", [](OEMDEV* o) { o->nScale = 400; });
+  add("shift -500", [](OEMDEV* o) { o->bImgShift = 1; o->nFrontImgShiftX = -500; });
+  ExpectJobs(rows);
+  // The kept values reach the job: the edges are not quietly defaulted.
+  Bytes bytes = DefaultBytes();
+  Field([](OEMDEV* o) { o->nCopies = 9999; })(&bytes);
+  std::wstring error;
+  EXPECT_EQ(Count(PrintWith(bytes, &error), "=9999\r\n"), 1u);
+}
+
+}  // namespace
