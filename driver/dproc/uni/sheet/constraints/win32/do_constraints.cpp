@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kCustomPaperList = 1547;
-constexpr int kPaperSettingTrayList = 1848;
+constexpr LONG_PTR kAutoTrayPaperSettings = 164;
 
 void* DeviceSettingOf(const char* keyword, OEMDEV* oem, DEVOPTION* opt, int32_t* width) {
   const DDPROCFUNCS& dd = UiLibrary().ddproc;
@@ -60,7 +60,11 @@ extern "C" int WINAPI DoConstraints(int bindOnly, HWND page, HWND, WORD changedC
         bind.customLength = &entry->length;
       }
     }
-    in.paperSettingDialog = GetDlgItem(page, kPaperSettingTrayList) != nullptr;
+    // The automatic tray's Paper Settings dialog is modal: a pass from it
+    // means it is open. The Paper Setting dialog's kept tray and media are
+    // not handed to the engine until that dialog supplies them, so its
+    // passes read the record as every other page does.
+    bind.autoTrayDialogOpen = GetWindowLongPtrW(page, GWLP_ID) == kAutoTrayPaperSettings;
     BindFeatureValues(&engine.table, bind);
     if (bindOnly != 0) return 0;
 
