@@ -6,6 +6,7 @@
 
 #include "common/devoption/devoption_list.h"
 #include "engine_fixture.h"
+#include "rule_image.h"
 
 namespace {
 
@@ -316,4 +317,26 @@ TEST_F(ModelPass, FactsAreAskedOncePerPass) {
   f.Pass(0);
   f.Pass(kDoubleSidesCombo);
   EXPECT_EQ(f.page.factQueries, 2);
+}
+
+// A forced colour balance reaches the same colour of all three colour
+// adjustment sets, addressed by their bases, whichever set is bound; the
+// fields after the third set stay as they were.
+TEST(ColourBalance, ForcedValueReachesEverySetAndNothingElse) {
+  for (uint8_t object : {0, 1}) {
+    EngineFixture f;
+    TestRule rule{1022, "ColAdj_Cyan", "12", "", {{"Copies", "1", 1005}}, {0, 1017}, {}};
+    f.LoadRules(WriteImage({rule}));
+    auto* bytes = reinterpret_cast<uint8_t*>(&f.oem);
+    bytes[2184] = object;  // 1 with EachObject_op 1: the third set is bound
+    bytes[2185] = 1;
+    for (int base : {2186, 2197, 2208}) bytes[base + 4] = 12;
+    bytes[2197 + 4] = 3;  // the second set differs: the colour counts as changed
+    bytes[2222] = 0x55;
+    bytes[2223] = 0x66;
+    ASSERT_EQ(f.Pass(0), kPassDone);
+    for (int base : {2186, 2197, 2208}) EXPECT_EQ(bytes[base + 4], 12) << "set at " << base;
+    EXPECT_EQ(bytes[2222], 0x55);
+    EXPECT_EQ(bytes[2223], 0x66);
+  }
 }
