@@ -93,6 +93,18 @@ using PFN_StoreStopIconRectExp = void(WINAPI*)(HWND page);
 using PFN_CreateToolWnd = HWND(WINAPI*)(HWND page);
 using PFN_ReqDrawStopInfoIconExp = void(WINAPI*)(HWND page, int iconId, const DRAWITEMSTRUCT* item);
 
+// Modal dialogs, bound by the device library for its own dialogs too; the
+// pages and dialogs the model does not have.
+using PFN_MyDialogBox = INT_PTR(WINAPI*)(HINSTANCE module, HWND parent, WORD templateId, DLGPROC procedure,
+                                         LPARAM param);
+using PFN_FaxCoverSheet_PopupDialog = INT_PTR(WINAPI*)();
+using PFN_Popup_FaxSendToDlg = INT_PTR(WINAPI*)(HWND parent, LPARAM param);
+using PFN_Prc_DocCoverPageProc_T2 = DLGPROC;
+using PFN_Prc_DocCoverPageProc_T3 = DLGPROC;
+using PFN_Prc_DocFaxProc = DLGPROC;
+using PFN_Prc_DocFinishingProc_T1 = DLGPROC;
+using PFN_Prc_DocQualityMonoProc = DLGPROC;
+
 // Exactly the exports of ZEPLOR_U, one name per line.
 #define ZEPLOR_DPROC_EXPORTS(X)    \
   X(GetCompanyName)                \
@@ -115,6 +127,14 @@ using PFN_ReqDrawStopInfoIconExp = void(WINAPI*)(HWND page, int iconId, const DR
   X(StoreStopIconRectExp)          \
   X(CreateToolWnd)                 \
   X(ReqDrawStopInfoIconExp)        \
+  X(MyDialogBox)                   \
+  X(FaxCoverSheet_PopupDialog)     \
+  X(Popup_FaxSendToDlg)            \
+  X(Prc_DocCoverPageProc_T2)       \
+  X(Prc_DocCoverPageProc_T3)       \
+  X(Prc_DocFaxProc)                \
+  X(Prc_DocFinishingProc_T1)       \
+  X(Prc_DocQualityMonoProc)        \
   X(FixLayoutForSpool)             \
   X(DoConstraints)                 \
   X(SPRINST_GetErrorMsg)           \

@@ -1,0 +1,168 @@
+#include "dproc/uni/sheet/cliptest/clip_test.h"
+
+#include <winspool.h>
+
+#include <cwchar>
+#include <vector>
+
+#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+
+namespace {
+
+constexpr int kItemMargin = 23;
+constexpr int kMinimumSlack = 4;
+constexpr size_t kTextChars = 255;
+
+bool ReportsOnlyMisfits(int mode) { return mode == 2 || mode == 4; }
+bool Detailed(int mode) { return mode == 3 || mode == 4; }
+
+std::wstring Format(const WCHAR* format, ...) {
+  std::vector<WCHAR> buffer(2048);
+  va_list args;
+  va_start(args, format);
+  const int n = vswprintf(buffer.data(), buffer.size(), format, args);
+  va_end(args);
+  return n < 0 ? std::wstring() : std::wstring(buffer.data(), static_cast<size_t>(n));
+}
+
+// The extent of `text` in the control's font on the dialog's device context.
+int TextWidth(HWND dialog, HWND control, const std::wstring& text) {
+  HDC dc = GetDC(dialog);
+  if (dc == nullptr) return 0;
+  HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  if (old != nullptr) SelectObject(dc, old);
+  ReleaseDC(dialog, dc);
+  return extent.cx;
+}
+
+int WindowWidth(HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  return r.right - r.left;
+}
+
+void Write(const std::wstring& line) {
+  if (!line.empty()) OutputDebugStringW(line.c_str());
+}
+
+// Password edits never have their text read for the report.
+bool IsPasswordEdit(HWND control) {
+  WCHAR name[16] = {};
+  GetClassNameW(control, name, ARRAYSIZE(name));
+  return CompareStringOrdinal(name, -1, L"Edit", -1, TRUE) == CSTR_EQUAL &&
+         (GetWindowLongW(control, GWL_STYLE) & ES_PASSWORD) != 0;
+}
+
+void MeasureItems(HWND dialog, int controlId, const WCHAR* name, int extraMargin, int mode, int kind) {
+  HWND control = GetDlgItem(dialog, controlId);
+  if (control == nullptr || !IsWindowVisible(control)) return;
+  Win32DlgView view(dialog);
+  const int width = WindowWidth(control);
+  const int count = view.ItemCount(controlId);
+  for (int i = 0; i < count; ++i) {
+    std::wstring text = view.ItemText(controlId, i);  // read by its length first
+    if (text.size() > kTextChars) text.resize(kTextChars);
+    Write(ClipTestReport(kind, name, width, TextWidth(dialog, control, text), ClipTestMargin(kind), extraMargin,
+                         text.c_str(), mode));
+  }
+}
+
+}  // namespace
+
+int ClipTestMargin(int kind) {
+  switch (kind) {
+    case kClipButton:
+      return 10;
+    case 3:
+    case 4:
+    case 5:
+      return 18;
+    case kClipComboItem:
+    case kClipListItem:
+      return kItemMargin;
+    default:
+      return 0;
+  }
+}
+
+int ClipTestLimit(int controlWidth, int margin, int extraMargin) {
+  const int usable = controlWidth - margin - extraMargin;
+  const int limit = usable * 95 / 100;
+  return usable - limit < kMinimumSlack ? usable - kMinimumSlack : limit;
+}
+
+std::wstring ClipTestReport(int kind, const WCHAR* name, int controlWidth, int textWidth, int margin, int extraMargin,
+                            const WCHAR* text, int mode) {
+  const int limit = ClipTestLimit(controlWidth, margin, extraMargin);
+  const bool fits = limit >= textWidth;
+  if (fits && ReportsOnlyMisfits(mode)) return {};
+  const WCHAR* status = fits ? L"Ok     " : L"Check!!";
+  const bool item = kind == kClipComboItem || kind == kClipListItem;
+  if (text == nullptr) text = L"";
+  if (name == nullptr) name = L"";
+  if (Detailed(mode)) {
+    const WCHAR* tail = L"        #[DisplayWidth: %d, CharWidth: %d, Ctrl: %d, Mrgn: %d, MrgnAdd: %d]#\n";
+    const std::wstring head = item ? Format(L"%ls   %ls -- \"%ls\"", status, name, text) : Format(L"%ls \"%ls\"", status, text);
+    return head + Format(tail, limit, textWidth, controlWidth, margin, extraMargin);
+  }
+  return item ? Format(L"%ls   %ls -- \"%ls\"\n", status, name, text) : Format(L"%ls \"%ls\"\n", status, text);
+}
+
+std::wstring ClipTestBannerLine(const WCHAR* pageName, bool start) {
+  return Format(start ? L"********** %ls Start  ********************\n" : L"********** %ls Finish ********************\n",
+                pageName != nullptr ? pageName : L"");
+}
+
+std::wstring StripMnemonics(const std::wstring& text) {
+  std::wstring out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'&') {
+      if (i + 1 < text.size() && text[i + 1] == L'&') {
+        out.push_back(L'&');
+        ++i;
+      }
+      continue;
+    }
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+int IsClipTestMode(HWND, HANDLE printer) {
+  BYTE keys[256] = {};
+  if (!GetKeyboardState(keys)) return 0;
+  if ((keys[VK_LSHIFT] & 0x80) == 0 || (keys[VK_LCONTROL] & 0x80) == 0 || (keys[VK_LMENU] & 0x80) == 0) return 0;
+  DWORD type = 0;
+  DWORD value = 0;
+  DWORD needed = 0;
+  WCHAR name[] = L"ClipTest";
+  if (printer == nullptr || printer == INVALID_HANDLE_VALUE ||
+      GetPrinterDataW(printer, name, &type, reinterpret_cast<BYTE*>(&value), sizeof(value), &needed) != ERROR_SUCCESS ||
+      needed != sizeof(value)) {
+    return 0;
+  }
+  return static_cast<int>(value);
+}
+
+void ClipTestBanner(const WCHAR* pageName, bool start) { Write(ClipTestBannerLine(pageName, start)); }
+
+void ClipTestControl(HWND dialog, int controlId, int kind, int mode) {
+  HWND control = GetDlgItem(dialog, controlId);
+  if (control == nullptr || !IsWindowVisible(control) || IsPasswordEdit(control)) return;
+  std::wstring text = WindowText(control);
+  if (text.size() > kTextChars) text.resize(kTextChars);
+  text = StripMnemonics(text);
+  Write(ClipTestReport(kind, nullptr, WindowWidth(control), TextWidth(dialog, control, text), ClipTestMargin(kind), 0,
+                       text.c_str(), mode));
+}
+
+void ClipTestComboControl(HWND dialog, int controlId, const WCHAR* name, int extraMargin, int mode) {
+  MeasureItems(dialog, controlId, name, extraMargin, mode, kClipComboItem);
+}
+
+void ClipTestListControl(HWND dialog, int controlId, const WCHAR* name, int extraMargin, int mode) {
+  MeasureItems(dialog, controlId, name, extraMargin, mode, kClipListItem);
+}

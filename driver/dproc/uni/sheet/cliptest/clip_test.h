@@ -1,0 +1,36 @@
+// A hidden check for translators: with the printer data "ClipTest" set and
+// left Shift, Ctrl and Alt held while Help is pressed, a page measures its
+// controls' texts in their fonts and writes to the debugger output which
+// texts do not fit.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Control kinds and the margins their decoration takes.
+inline constexpr int kClipButton = 1;
+inline constexpr int kClipStatic = 2;
+inline constexpr int kClipCheck = 3;
+inline constexpr int kClipComboItem = 6;
+inline constexpr int kClipListItem = 7;
+
+int ClipTestMargin(int kind);
+// The usable width for a control: 95 % of its width less the margins, and at
+// least 4 pixels of slack.
+int ClipTestLimit(int controlWidth, int margin, int extraMargin);
+// The report line for one text, or empty when the mode reports only texts
+// that do not fit and this one fits.
+std::wstring ClipTestReport(int kind, const WCHAR* name, int controlWidth, int textWidth, int margin, int extraMargin,
+                            const WCHAR* text, int mode);
+std::wstring ClipTestBannerLine(const WCHAR* pageName, bool start);
+// A control's text with its mnemonic markers taken out ("&&" is one '&').
+std::wstring StripMnemonics(const std::wstring& text);
+
+// The mode: 0 unless all three keys are held, then "ClipTest" of the
+// printer (0 when it cannot be read).
+int IsClipTestMode(HWND dialog, HANDLE printer);
+void ClipTestBanner(const WCHAR* pageName, bool start);
+void ClipTestControl(HWND dialog, int controlId, int kind, int mode);
+void ClipTestComboControl(HWND dialog, int controlId, const WCHAR* name, int extraMargin, int mode);
+void ClipTestListControl(HWND dialog, int controlId, const WCHAR* name, int extraMargin, int mode);

@@ -1,0 +1,17 @@
+// Services of the preset bar, the authentication check and the header and
+// footer load, which their own areas provide; the framework's stand-ins do
+// nothing until then.
+#pragma once
+
+#include <windows.h>
+
+#include "common/session/ui_session.h"
+
+// Preset bar: its share of every page message.
+void EasySetBar_PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+// Preset bar: the host driver's own option items take the imported values.
+void PushSettingsToHostItems(HWND page, PAGECONTEXT* context);
+// Printer pages: the authentication warning when a page opens.
+void CheckAuthenticationSetting(HWND page, WPARAM wParam, LPARAM lParam);
+// Watermarks: the device's header and footer read when a document page opens.
+void ConnectAndLoadHeaderFooter(HWND page, PAGECONTEXT* context);

@@ -1,0 +1,66 @@
+#include "dproc/uni/sheet/prologue/view_proc.h"
+
+#include <prsht.h>
+
+#include <cstring>
+
+#include "common/devdesc/devdesc.h"
+#include "common/netaddr/device_host_resolve.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/prologue/dlg_context.h"
+#include "dproc/uni/sheet/prologue/later_services.h"
+#include "dproc/uni/sheet/views/setting_view.h"
+
+namespace {
+
+std::wstring HostUrl(PAGECONTEXT* context) {
+  const SESSIONWORK* work = GetSessionWork(context);
+  return work == nullptr ? std::wstring() : WebPageUrlOfHost(work->deviceHost, sizeof(work->deviceHost));
+}
+
+}  // namespace
+
+std::wstring WebPageUrlOfHost(const char* host, size_t hostChars) {
+  if (host == nullptr || hostChars == 0) return {};
+  // The host field may lack its terminator: at most its own length is read.
+  char copy[kDeviceHostChars + 1] = {};
+  std::memcpy(copy, host, hostChars < kDeviceHostChars ? hostChars : kDeviceHostChars);
+  return copy[0] == '\0' ? std::wstring() : DeviceWebPageUrl(copy);
+}
+
+void CmnPageViewProc(int pageId, HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && HIWORD(wParam) == 0) {
+    PAGECONTEXT* context = GetDlgContext(page);
+    SESSIONWORK* work = GetSessionWork(context);
+    if (LOWORD(wParam) == kViewToggleButton && work != nullptr) {
+      work->printerView = work->printerView != 0 ? 0 : 1;
+      SetViewToggleCaption(pageId, page, work->printerView);
+      InvalidateRect(page, nullptr, FALSE);
+    } else if (LOWORD(wParam) == kWebPageButton) {
+      const std::wstring url = HostUrl(context);
+      if (!url.empty()) OpenURL(page, url.c_str());
+    }
+  } else if (message == WM_NOTIFY && lParam != 0 &&
+             reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(PSN_SETACTIVE)) {
+    const SESSIONWORK* work = GetSessionWork(GetDlgContext(page));
+    SetViewToggleCaption(pageId, page, work != nullptr ? work->printerView : 0);
+  } else if (message == WM_INITDIALOG) {
+    auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
+    SESSIONWORK* work = GetSessionWork(context);
+    if (work != nullptr && work->hostResolved == 0) {
+      FillDeviceHostAddr(page, context);
+      work->hostResolved = 1;
+    }
+    const DEVDESC* desc = UiLibrary().devDesc;
+    if (desc != nullptr && desc->sw(DevSwitch::HeaderFooterNumber_HeaderFooter) != 0) {
+      ConnectAndLoadHeaderFooter(page, context);
+    }
+  }
+}
+
+void EnableWebPageButton(HWND page, PAGECONTEXT* context) {
+  HWND button = GetDlgItem(page, kWebPageButton);
+  if (button != nullptr) EnableIfVisible(button, HostUrl(context).empty() ? FALSE : TRUE);
+}

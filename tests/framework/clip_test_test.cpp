@@ -1,0 +1,54 @@
+// The text-clipping diagnostic's fit rule and report lines.
+#include <gtest/gtest.h>
+
+#include "dproc/uni/sheet/cliptest/clip_test.h"
+
+namespace {
+
+TEST(ClipTest, FitRule) {
+  EXPECT_EQ(ClipTestLimit(100, 10, 0), 85);  // usable 90, 95 %
+  EXPECT_EQ(ClipTestLimit(50, 0, 0), 46);    // 47 would leave 3 pixels
+  EXPECT_EQ(ClipTestLimit(200, 23, 5), 163);
+  EXPECT_EQ(ClipTestReport(kClipButton, nullptr, 100, 85, 10, 0, L"OK", 1), L"Ok      \"OK\"\n");
+  EXPECT_EQ(ClipTestReport(kClipButton, nullptr, 100, 86, 10, 0, L"OK", 1), L"Check!! \"OK\"\n");
+}
+
+TEST(ClipTest, LinesByModeAndKind) {
+  struct Case {
+    int kind;
+    int textWidth;
+    int mode;
+    const wchar_t* line;
+  } cases[] = {
+      {kClipStatic, 10, 2, L""},
+      {kClipStatic, 60, 2, L"Check!! \"Paper\"\n"},
+      {kClipStatic, 10, 1, L"Ok      \"Paper\"\n"},
+      {kClipStatic, 10, 3,
+       L"Ok      \"Paper\"        #[DisplayWidth: 46, CharWidth: 10, Ctrl: 50, Mrgn: 0, MrgnAdd: 0]#\n"},
+      {kClipStatic, 10, 4, L""},
+      {kClipStatic, 60, 4,
+       L"Check!! \"Paper\"        #[DisplayWidth: 46, CharWidth: 60, Ctrl: 50, Mrgn: 0, MrgnAdd: 0]#\n"},
+      {kClipComboItem, 10, 7, L"Ok        Size -- \"Paper\"\n"},
+      {kClipComboItem, 24, 7, L"Check!!   Size -- \"Paper\"\n"},
+      {kClipListItem, 10, 3,
+       L"Ok        Size -- \"Paper\"        #[DisplayWidth: 23, CharWidth: 10, Ctrl: 50, Mrgn: 23, MrgnAdd: 0]#\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ClipTestReport(c.kind, L"Size", 50, c.textWidth, ClipTestMargin(c.kind), 0, L"Paper", c.mode), c.line)
+        << c.kind << " " << c.mode;
+  }
+  EXPECT_EQ(ClipTestBannerLine(L"Layout Tab", true), L"********** Layout Tab Start  ********************\n");
+  EXPECT_EQ(ClipTestBannerLine(L"Layout Tab", false), L"********** Layout Tab Finish ********************\n");
+}
+
+TEST(ClipTest, MarginsAndMnemonics) {
+  EXPECT_EQ(ClipTestMargin(kClipButton), 10);
+  EXPECT_EQ(ClipTestMargin(kClipStatic), 0);
+  EXPECT_EQ(ClipTestMargin(5), 18);
+  EXPECT_EQ(ClipTestMargin(0), 0);
+  EXPECT_EQ(StripMnemonics(L"&Print"), L"Print");
+  EXPECT_EQ(StripMnemonics(L"Save && &Close"), L"Save & Close");
+  EXPECT_EQ(StripMnemonics(L"End&"), L"End");
+}
+
+}  // namespace
