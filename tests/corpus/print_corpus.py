@@ -8,9 +8,11 @@ host stand-in and both plug-ins in every layout, and checks each spool file
 with Ghostscript: it renders without error, has the right number of sheets,
 and printed one page to a sheet with no feature, every sheet is the page the
 document renders alone, pixel for pixel. Then prints a secure-print and a
-user-box job and checks their PJL job headers.
+user-box job as the main job does, on an installed printer of the model with
+the defaults its user-interface plug-in gives, and checks their PJL job
+headers.
 
-    print_corpus.py <wine-run.sh> <zeplorhost.exe> <tests/support folder>
+    print_corpus.py <wine-run.sh> <zeplorhost.exe> <tests/support folder> <driver set folder>
 """
 import math
 import os
@@ -148,8 +150,9 @@ def main():
     for document in documents:
         for index, (_, settings, _) in enumerate(LAYOUTS):
             work.print_job(document, "%s.%d.prn" % (document, index), settings)
-    work.print_job("groff.ps", "secure.prn", ["output=3", "password=4711"])
-    work.print_job("groff.ps", "box.prn", ["output=7"])
+    work.jobs.append("install corpus-M5X --driver-set " + os.path.abspath(sys.argv[4]))
+    work.print_job("groff.ps", "secure.prn", ["--printer", "corpus-M5X", "output=3", "password=4711"])
+    work.print_job("groff.ps", "box.prn", ["--printer", "corpus-M5X", "output=7"])
     work.print_all()
 
     failures = check_held_jobs(work)

@@ -4,5 +4,5 @@
 # files of the stand-in printer: a Wine prefix of its own.
 add_test(NAME test_corpus
          COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/print_corpus.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
-                 $<TARGET_FILE:zeplorhost> ${CMAKE_SOURCE_DIR}/tests/support)
+                 $<TARGET_FILE:zeplorhost> ${CMAKE_SOURCE_DIR}/tests/support ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_corpus PROPERTIES TIMEOUT 600 ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-corpus")
