@@ -1,0 +1,129 @@
+// Hostile documents printed through the host stand-in with the model's
+// default settings: embedded documents and data blocks stay inside their
+// page, a Universal Exit Language sequence never reaches the device, a lying
+// page count is put right, and what is no DSC document is refused.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "badinput_fixture.h"
+#include "outcome_tally.h"
+#include "render_print.h"
+#include "temp_files.h"
+
+namespace {
+
+const std::string kUel = "\x1b%-12345X";
+
+std::string Document(const std::string& page1, const std::string& page2, const std::string& header = "") {
+  return "%!PS-Adobe-3.0\n" + header + "%%EndComments\n%%Page: 1 1\n" + page1 + "%page-body 1\n%%Page: 2 2\n" + page2 +
+         "%page-body 2\n%%Trailer\n%%EOF\n";
+}
+
+// An application's EPS placed on a page, with its own pages and end.
+const std::string kEmbedded =
+    "%%BeginDocument: figure.eps\n%!PS-Adobe-3.0 EPSF-3.0\n%%Pages: 3\n%%Page: 1 1\n%%Page: 2 2\n"
+    "%%Trailer\n%%EOF\n%%EndDocument\n";
+
+// Prints `text`; the spool file, or empty with `error` set. `before` is put
+// into the spool file first, as an older job's bytes.
+std::string Print(const std::string& text, std::wstring* error, const std::string& before = "") {
+  const std::wstring input = TempPath(L"badinput_document.ps");
+  const std::wstring spool = TempPath(L"badinput_document.prn");
+  WriteAll(input, text);
+  if (before.empty())
+    DeleteFileW(spool.c_str());
+  else
+    WriteAll(spool, before);
+  PrintRequest request;
+  request.input = input;
+  request.spool_path = spool;
+  const std::string job = PrintWithSettings(request, error) ? ReadAll(spool) : std::string();
+  DeleteFileW(input.c_str());
+  DeleteFileW(spool.c_str());
+  return job;
+}
+
+// The host's own page marks: each page of the job gets one page trailer.
+size_t Pages(const std::string& job) { return Count(job, "%%PageTrailer\n"); }
+
+struct Hostile {
+  std::string name;
+  std::string document;
+  // What the job must show; null: the document is refused.
+  std::function<bool(const std::string& job)> expect;
+  std::string before = "";
+};
+
+bool TwoPagesWith(const std::string& job, const std::string& kept) {
+  return Pages(job) == 2 && Count(job, "%page-body 2\n") == 1 && job.find(kept) != std::string::npos;
+}
+
+TEST(DocumentTest, HostileDocumentsPrintTheirOwnPagesOrAreRefused) {
+  std::wstring error;
+  const std::string clean = Print(Document("", ""), &error);
+  ASSERT_EQ(Pages(clean), 2u);
+  const size_t uels = Count(clean, kUel);
+
+  std::string binary = "%%BeginData: 40 Binary Bytes\n";
+  binary += std::string("\0\x1\x2\n%%Page: 9 9\n%%EOF\n\xff\xfe", 24) + std::string(16, '\x80') + "\n%%EndData\n";
+  std::mt19937 random(7);
+  std::string noise(4096, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+
+  const std::vector<Hostile> rows = {
+      {"embedded document with its own pages and end", Document(kEmbedded, ""),
+       [](const std::string& job) { return TwoPagesWith(job, "%!PS-Adobe-3.0 EPSF-3.0\n%%Pages: 3\n"); }},
+      {"embedded document inside an embedded document",
+       Document("%%BeginDocument: outer.ps\n" + kEmbedded + "%%Page: 5 5\n%%EndDocument\n", ""),
+       [](const std::string& job) { return TwoPagesWith(job, "%%Page: 5 5\n%%EndDocument\n"); }},
+      {"binary data block counted in bytes", Document(binary, ""),
+       [](const std::string& job) { return TwoPagesWith(job, "\n%%Page: 9 9\n%%EOF\n"); }},
+      {"data block counted in lines", Document("%%BeginData: 2 ASCII Lines\n%%Page: 7 7\n%%Trailer\n%%EndData\n", ""),
+       [](const std::string& job) { return TwoPagesWith(job, "%%Page: 7 7\n%%Trailer\n"); }},
+      {"binary block without a count", Document("%%BeginBinary:\n%%Page: 8 8\n%%EndBinary\n", ""),
+       [](const std::string& job) { return TwoPagesWith(job, "%%Page: 8 8\n"); }},
+      {"universal exit with PJL in a page",
+       Document("", kUel + "@PJL SET COPIES=99\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\r\n/x 1 def\n"),
+       [uels](const std::string& job) {
+         return Pages(job) == 2 && Count(job, kUel) == uels && job.find("COPIES=99") == std::string::npos &&
+                job.find("/x 1 def\n") != std::string::npos;
+       }},
+      {"universal exit in the header, the prolog and the trailer",
+       "%!PS-Adobe-3.0\n%%Title: " + kUel + "\n%%EndComments\n%%BeginProlog\n" + kUel +
+           "@PJL RDYMSG DISPLAY=\"x\"\n%%EndProlog\n%%Page: 1 1\n%%Page: 2 2\n%%Trailer\n" + kUel + "\n%%EOF\n",
+       [uels](const std::string& job) { return Pages(job) == 2 && Count(job, kUel) == uels && job.find("RDYMSG") == std::string::npos; }},
+      {"page count that lies", Document("", "", "%%Pages: 99\n"),
+       [](const std::string& job) {
+         return Pages(job) == 2 && Count(job, "%%Pages: 2\n") == 1 && job.find("%%Pages: 99") == std::string::npos;
+       }},
+      {"zero bytes in a page", Document(std::string("(a\0b) pop\n", 10), ""),
+       [](const std::string& job) { return TwoPagesWith(job, std::string("(a\0b) pop\n", 10)); }},
+      {"an older, longer job in the spool file", Document("", ""),
+       [&clean](const std::string& job) { return Count(job, "@PJL EOJ") == 1 && job.size() < clean.size() + 64; },
+       clean + clean + clean},
+      {"random bytes", noise, nullptr},
+      {"empty file", "", nullptr},
+      {"no page", "%!PS-Adobe-3.0\n%%EndComments\n%%Trailer\n%%EOF\n", nullptr},
+      {"pages only inside an embedded document", "%!PS-Adobe-3.0\n%%EndComments\n" + kEmbedded + "%%EOF\n", nullptr},
+      {"old Mac line ends", "%!PS-Adobe-3.0\r%%Page: 1 1\r%%EOF\r", nullptr},
+      {"not PostScript", "%PDF-1.4\n%%Page: 1 1\n", nullptr},
+  };
+  for (const Hostile& row : rows) {
+    std::wstring why;
+    const std::string job = Print(row.document, &why, row.before);
+    bool as_expected;
+    if (row.expect) {
+      as_expected = !job.empty() && row.expect(job);
+      Tally(as_expected ? Outcome::kCorrectJob : Outcome::kOther, row.name);
+    } else {
+      as_expected = job.empty() && why.find(L"DSC") != std::wstring::npos;
+      Tally(as_expected ? Outcome::kCleanError : Outcome::kOther, row.name);
+    }
+    EXPECT_TRUE(as_expected) << row.name << ": " << std::string(why.begin(), why.end());
+  }
+}
+
+}  // namespace
