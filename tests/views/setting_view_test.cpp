@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/views/prn_view_info.h"
+#include "dproc/uni/model/settings/page_paper_list.h"
+#include "dproc/uni/sheet/views/caption_text.h"
 #include "dproc/uni/sheet/views/paper_view.h"
 #include "dproc/uni/sheet/views/setting_view.h"
 #include "dproc/uni/sheet/views/summary_view.h"
@@ -217,4 +219,25 @@ TEST_F(SettingView, SummaryGivesEachDrawnCellItsTip) {
   EXPECT_TRUE(watermark);
   EXPECT_NE(pixels.At(50, 30), 0x5A5A5Au);  // the panel is drawn
   DestroyWindow(page);
+}
+
+TEST_F(SettingView, PaperNamesAndExtentsForAPage) {
+  WCHAR name[8];
+  int unit = -1;
+  const PAPERROW& first = model_.desc()->PaperSizeRows[0];
+  GetPaperDisplayName(first.head.value, &page_, name, 8, 4, &unit);
+  EXPECT_EQ(std::wstring(name), std::wstring(first.name).substr(0, 7));  // cut to the buffer
+  EXPECT_EQ(unit, session_->currentOEMDev.byUnitInUserDefPaper);
+  int width = 0, length = 0;
+  int32_t margins[4] = {-1, -1, -1, -1};
+  // Without the session's paper lists no extent is known.
+  EXPECT_FALSE(GetPaperExtentForView(&page_, &session_->currentOEMDev, first.head.value, PaperSide::Input, &width,
+                                     &length, margins));
+  PAPERENTRY entry{};
+  session_->work.inPapers = &entry, session_->work.inPaperCount = 1;
+  EXPECT_TRUE(GetPaperExtentForView(&page_, &session_->currentOEMDev, first.head.value, PaperSide::Input, &width,
+                                    &length, margins));
+  EXPECT_EQ(width, first.width);
+  EXPECT_EQ(margins[0], first.margins[0]);
+  session_->work.inPapers = nullptr, session_->work.inPaperCount = 0;
 }

@@ -1,6 +1,10 @@
 #include "dproc/uni/sheet/views/caption_text.h"
 
+#include <cstring>
 #include <cwchar>
+
+#include "common/session/session_accessors.h"
+#include "dproc/uni/sheet/views/view_services.h"
 
 #include "dproc/uni/model/settings/page_paper_list.h"
 #include "common/settings/paper_geometry.h"
@@ -118,11 +122,12 @@ std::wstring GetPaperDisplayName(int paperId, const DEVDESC* desc, const PAPERLI
 }
 
 bool GetPaperExtentForView(const DEVDESC* desc, const PAPERLISTS& lists, const OEMDEV& oem, int paperId,
-                           PaperSide side, int* width, int* length) {
+                           PaperSide side, int* width, int* length, int32_t* margins) {
   bool input = side == PaperSide::Input;
   const PAPERENTRY* list = input ? lists.in : lists.out;
   int count = input ? lists.inCount : lists.outCount;
   if (list == nullptr || count <= 0) return false;
+  if (margins != nullptr && desc != nullptr) std::memcpy(margins, desc->UserPaperMargins, sizeof(desc->UserPaperMargins));
   if (IsCustom(paperId)) {
     if (const PAPERENTRY* e = FindEntry(list, count, paperId)) *width = e->width, *length = e->length;
     return true;
@@ -135,7 +140,30 @@ bool GetPaperExtentForView(const DEVDESC* desc, const PAPERLISTS& lists, const O
   const PAPERROW* row = FindPaperSizeRow(desc, paperId);
   if (row == nullptr) return false;
   *width = row->width, *length = row->length;
+  if (margins != nullptr) std::memcpy(margins, row->margins, sizeof(row->margins));
   return true;
+}
+
+PAPERLISTS SessionPaperLists(PAGECONTEXT* context) {
+  const SESSIONWORK* work = GetSessionWork(context);
+  if (work == nullptr) return PAPERLISTS{};
+  return PAPERLISTS{work->inPapers, work->inPaperCount, work->outPapers, work->outPaperCount};
+}
+
+void GetPaperDisplayName(int paperId, PAGECONTEXT* context, WCHAR* text, int length, int kind, int* unit) {
+  int flag = 0;
+  const OEMDEV* oem = GetCurOEMDev(context);
+  std::wstring name;
+  if (oem != nullptr) name = GetPaperDisplayName(paperId, ViewServices().desc, SessionPaperLists(context), *oem, kind, &flag);
+  if (unit != nullptr) *unit = flag;
+  if (text != nullptr && length > 0) lstrcpynW(text, name.c_str(), length);
+}
+
+BOOL GetPaperExtentForView(PAGECONTEXT* context, const OEMDEV* oem, int paperId, PaperSide side, int* width,
+                           int* length, int32_t* margins) {
+  if (oem == nullptr || width == nullptr || length == nullptr) return FALSE;
+  return GetPaperExtentForView(ViewServices().desc, SessionPaperLists(context), *oem, paperId, side, width, length,
+                               margins) ? TRUE : FALSE;
 }
 
 CAPTIONLINES BuildCaptionLines(const DEVDESC* desc, const PAPERLISTS& lists, const OEMDEV& oem) {

@@ -37,10 +37,19 @@ enum class PaperSide { Input, Output };
 // the name of the paper rows; a custom id takes its list entry's name.
 std::wstring GetPaperDisplayName(int paperId, const DEVDESC* desc, const PAPERLISTS& lists, const OEMDEV& oem,
                                  int kind, int* unit);
-// Width and length in 0.1 mm of a paper on one side; false when the side's
-// list is empty or the paper is not known.
+// Width and length in 0.1 mm of a paper on one side, and its margins (left,
+// top, right, bottom; the model's user-paper margins unless its paper row has
+// its own; may be null); false when the side's list is empty or the paper is
+// not known.
 bool GetPaperExtentForView(const DEVDESC* desc, const PAPERLISTS& lists, const OEMDEV& oem, int paperId,
-                           PaperSide side, int* width, int* length);
+                           PaperSide side, int* width, int* length, int32_t* margins = nullptr);
+
+// The same for a page: the session's paper lists and the library's model.
+// The name is copied into `text` (at most length - 1 characters).
+void GetPaperDisplayName(int paperId, PAGECONTEXT* context, WCHAR* text, int length, int kind, int* unit);
+BOOL GetPaperExtentForView(PAGECONTEXT* context, const OEMDEV* oem, int paperId, PaperSide side, int* width,
+                           int* length, int32_t* margins);
+PAPERLISTS SessionPaperLists(PAGECONTEXT* context);
 
 struct CAPTIONLINES {
   std::wstring original;

@@ -104,8 +104,5 @@ void DrawPaperView(HDC dc, const RECT* item, PAGECONTEXT* context, BOOL useSaved
   ScopedViewHold hold(work, oem);
   const VIEWSERVICES& services = ViewServices();
   VIEWFACTS facts = MakeViewFacts(services.desc, *oem, !IsEmptySession(context), GetOSVersionClass() == kOsNT4);
-  PAPERLISTS lists{};
-  if (work != nullptr)
-    lists = PAPERLISTS{work->inPapers, work->inPaperCount, work->outPapers, work->outPaperCount};
-  DrawPaperViewRecord(dc, *item, facts, *oem, lists, services.imageModule);
+  DrawPaperViewRecord(dc, *item, facts, *oem, SessionPaperLists(context), services.imageModule);
 }

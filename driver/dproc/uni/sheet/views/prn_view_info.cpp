@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "common/session/session_accessors.h"
 #include "dproc/uni/sheet/views/view_hold.h"
+#include "dproc/uni/sheet/views/view_services.h"
 
 void FillPrnViewInfo(bool documentPage, const DEVDESC* desc, const DEVOPTITEM* devOptionList,
                      const DEVOPTION* devOption, const OEMDEV* oem, const VIEWHOLD* hold, PRNVIEWINFO* record) {
@@ -29,4 +31,11 @@ void FillPrnViewInfo(bool documentPage, const DEVDESC* desc, const DEVOPTITEM* d
     record->fold3 = v.foldingOp == 3 ? 1 : 0;
     record->fold5 = v.foldingOp == 5 ? 1 : 0;
   }
+}
+
+void FillPrnViewInfo(BOOL documentPage, PAGECONTEXT* context, PRNVIEWINFO* record) {
+  const VIEWSERVICES& services = ViewServices();
+  const SESSIONWORK* work = GetSessionWork(context);
+  FillPrnViewInfo(documentPage != FALSE, services.desc, services.devOptionList, GetCurDevOption(context),
+                  GetCurOEMDev(context), work != nullptr ? &work->viewHold : nullptr, record);
 }

@@ -11,3 +11,7 @@
 // Fills a record zeroed by the caller; leaves it zero without device options.
 void FillPrnViewInfo(bool documentPage, const DEVDESC* desc, const DEVOPTITEM* devOptionList,
                      const DEVOPTION* devOption, const OEMDEV* oem, const VIEWHOLD* hold, PRNVIEWINFO* record);
+
+// The record for a page's session: the library's model and device option
+// list, the session's device options, record and held values.
+void FillPrnViewInfo(BOOL documentPage, PAGECONTEXT* context, PRNVIEWINFO* record);

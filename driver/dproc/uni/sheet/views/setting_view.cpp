@@ -21,9 +21,7 @@ void DrawPrinterView(HDC dc, const RECT& item, PAGECONTEXT* context, bool docume
   if (devOption != nullptr) {
     PRNVIEWINFO record;
     std::memset(&record, 0, sizeof(record));
-    SESSIONWORK* work = GetSessionWork(context);
-    FillPrnViewInfo(documentPage, services.desc, services.devOptionList, devOption, GetCurOEMDev(context),
-                    work ? &work->viewHold : nullptr, &record);
+    FillPrnViewInfo(documentPage ? TRUE : FALSE, context, &record);
     RECT inner{item.left + 2, item.top + 2, item.right - 2, item.bottom - 2};
     services.drawPrinterView(dc, &inner, &record);
   }
