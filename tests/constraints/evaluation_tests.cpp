@@ -207,6 +207,8 @@ TEST(FeatureBinding, RowsBindToTheSessionsFields) {
   EXPECT_EQ(offset("Copies"), 598);
   EXPECT_EQ(offset("ColAdj_Brightness"), 2222);  // the later entry wins
   EXPECT_EQ(offset("ColAdj_Cyan"), 2186 + 4);
+  EXPECT_EQ(offset("Img_RGBProf"), 2622);  // the model has no ICC profiles per adjustment
+  EXPECT_EQ(offset("Graph_Destination"), 3148);
   Bytes(f.oem)[2184] = 1;  // each object, first object set
   Bytes(f.oem)[2185] = 1;
   f.Bind();

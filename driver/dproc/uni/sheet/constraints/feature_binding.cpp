@@ -351,28 +351,31 @@ void BindConditional(Binder& b, const DEVDESC* desc, const OEMDEV& oem, bool aut
   b.Field("ColAdj_Brightness", 2222, kWidthI8);
   b.Field("ColAdj_Contrast", 2223, kWidthI8);
 
+  // The profile pair of each object kind: text, image, graphics.
+  struct PROFILEFIELDS {
+    int rgb, destination;
+  };
+  constexpr PROFILEFIELDS kText{2624, 3144}, kImage{2622, 3146}, kGraphics{2626, 3148};
   if (desc != nullptr && desc->sw(DevSwitch::ColorAdjustIccProf) != 0) {
     uint8_t object = ByteAt(oem, 2184), each = ByteAt(oem, 2185);
-    if (object != 1 || (each != 1 && each != 2)) {
-      b.Field("ColAdj_RGBProf", 2624, kWidthI16);
-      b.Field("ColAdj_DestinationProf", 3144, kWidthI16);
-    } else if (each == 1) {
-      b.Field("ColAdj_RGBProf", 2622, kWidthI16);
-      b.Field("ColAdj_DestinationProf", 3146, kWidthI16);
-    } else {
-      b.Field("ColAdj_RGBProf", 2626, kWidthI16);
-      b.Field("ColAdj_DestinationProf", 3148, kWidthI16);
-    }
+    const PROFILEFIELDS& kind = object != 1 || (each != 1 && each != 2) ? kText : each == 1 ? kImage : kGraphics;
+    b.Field("ColAdj_RGBProf", kind.rgb, kWidthI16);
+    b.Field("ColAdj_DestinationProf", kind.destination, kWidthI16);
     b.Field("ColAdj_SimulationProf", 2266, kWidthI16);
     b.Field("ColAdj_Simu_CMYKGray", 3670, kWidthI16);
     b.Field("ColAdj_MatchPaperColor", 3669, kWidthU8);
   } else {
-    b.Field("Img_RGBProf", 2622, kWidthI16);
-    b.Field("Img_Destination", 3146, kWidthI16);
-    b.Field("Text_RGBProf", 2624, kWidthI16);
-    b.Field("Text_Destination", 3144, kWidthI16);
-    b.Field("Graph_RGBProf", 2626, kWidthI16);
-    b.Field("Graph_Destination", 3148, kWidthI16);
+    const struct {
+      const char* rgb;
+      const char* destination;
+      PROFILEFIELDS fields;
+    } kObjects[] = {{"Img_RGBProf", "Img_Destination", kImage},
+                    {"Text_RGBProf", "Text_Destination", kText},
+                    {"Graph_RGBProf", "Graph_Destination", kGraphics}};
+    for (const auto& o : kObjects) {
+      b.Field(o.rgb, o.fields.rgb, kWidthI16);
+      b.Field(o.destination, o.fields.destination, kWidthI16);
+    }
     b.Field("SimulationProf", 2266, kWidthI16);
     b.Field("Simu_CMYKGray", 3670, kWidthI16);
     b.Field("MatchPaperColor", 3669, kWidthU8);
