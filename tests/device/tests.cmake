@@ -1,6 +1,15 @@
 # ZEPLOR_D: its core library tested directly, and the DLL loaded as its
-# siblings load it. The device is net-snmp's snmpd on loopback, started for
-# the run by agent/run_with_agents.sh in each device state of agent/states.
+# siblings load it. The device is net-snmp's snmpd on loopback: the test runs
+# inside agent/run_with_agents.sh, which starts one agent per device state on
+# free ports of its own and stops them afterwards. The system's SNMP manager
+# libraries are turned off, as on a system without them.
 file(GLOB device_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-zeplor_test(test_device SOURCES ${device_test_sources} LIBS zeplor_d_core DEPENDS ZEPLOR_D zeplor_data)
-set_tests_properties(test_device PROPERTIES ENVIRONMENT "WINEDLLOVERRIDES=mscoree,mshtml=;winedbg.exe=d;mgmtapi=")
+add_executable(test_device ${device_test_sources})
+target_link_libraries(test_device PRIVATE zeplor_d_core zeplor_common GTest::gmock_main ws2_32 gdiplus)
+add_dependencies(test_device ZEPLOR_D zeplor_data)
+add_test(NAME test_device
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/agent/run_with_agents.sh ${PROJECT_SOURCE_DIR}/scripts/wine-run.sh
+                 $<TARGET_FILE:test_device>
+         WORKING_DIRECTORY ${ZEPLOR_OUT})
+set_tests_properties(test_device PROPERTIES TIMEOUT 600
+                     ENVIRONMENT "WINEDLLOVERRIDES=mscoree,mshtml=;winedbg.exe=d;mgmtapi=")
