@@ -12,4 +12,4 @@ add_test(NAME test_device
                  $<TARGET_FILE:test_device>
          WORKING_DIRECTORY ${ZEPLOR_OUT})
 set_tests_properties(test_device PROPERTIES TIMEOUT 600
-                     ENVIRONMENT "WINEDLLOVERRIDES=mscoree,mshtml=;winedbg.exe=d;mgmtapi=")
+                     ENVIRONMENT "WINEDLLOVERRIDES=mscoree,mshtml,mgmtapi=\\;winedbg.exe=d")
