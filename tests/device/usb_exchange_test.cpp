@@ -1,0 +1,216 @@
+// The USB status exchange with a stand-in for the port's monitor that reads
+// the raw job's PJL and writes the answer file, and the maps from the
+// answer to option values and tray media.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "common/contracts/ddproc_records.h"
+#include "ddproc/uni/frame/ddproc_exports.h"
+#include "ddproc/uni/usb/usb_exchange.h"
+#include "ddproc/uni/usb/usb_option_map.h"
+#include "ddproc/uni/usb/usb_status_table.h"
+
+namespace {
+
+// The monitor's side: takes the job, finds the answer path in its PJL, and
+// writes the answer when the exchange has paused `pausesBeforeAnswer` times
+// (never for -1). With `heldOpen` the monitor is still writing at the first
+// look: the file exists, holds half the answer and is open for writing.
+class MonitorStandIn {
+ public:
+  MonitorStandIn(std::string answer, int pausesBeforeAnswer, bool heldOpen = false)
+      : answer_(std::move(answer)), pausesBeforeAnswer_(pausesBeforeAnswer), heldOpen_(heldOpen) {}
+  ~MonitorStandIn() {
+    if (writing_ != INVALID_HANDLE_VALUE) CloseHandle(writing_);
+  }
+
+  UsbExchangeIo io() { return {SendJob, Pause, this}; }
+  const std::string& job() const { return job_; }
+  const std::string& path() const { return path_; }
+  int pauses() const { return pauses_; }
+
+ private:
+  static bool SendJob(void* context, const std::string& job) {
+    auto* self = static_cast<MonitorStandIn*>(context);
+    self->job_ = job;
+    std::smatch match;
+    if (!std::regex_search(job, match, std::regex("@PJL COMMENT = \"([^\"]*)\"\r\n"))) return false;
+    self->path_ = match[1];
+    if (self->pausesBeforeAnswer_ == 0) self->WriteAll();
+    if (self->heldOpen_) self->StartWriting();
+    return true;
+  }
+  static void Pause(void* context, DWORD ms) {
+    auto* self = static_cast<MonitorStandIn*>(context);
+    EXPECT_EQ(ms, 1000u);
+    ++self->pauses_;
+    if (self->pauses_ == self->pausesBeforeAnswer_) self->WriteAll();
+  }
+  void StartWriting() {
+    writing_ = CreateFileA(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(writing_, answer_.data(), static_cast<DWORD>(answer_.size() / 2), &written, nullptr);
+  }
+  void WriteAll() {
+    if (writing_ != INVALID_HANDLE_VALUE) {
+      DWORD written = 0;
+      WriteFile(writing_, answer_.data() + answer_.size() / 2, static_cast<DWORD>(answer_.size() - answer_.size() / 2),
+                &written, nullptr);
+      CloseHandle(writing_);
+      writing_ = INVALID_HANDLE_VALUE;
+      return;
+    }
+    HANDLE file = CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, answer_.data(), static_cast<DWORD>(answer_.size()), &written, nullptr);
+    CloseHandle(file);
+  }
+
+  std::string answer_, job_, path_;
+  int pausesBeforeAnswer_;
+  bool heldOpen_;
+  int pauses_ = 0;
+  HANDLE writing_ = INVALID_HANDLE_VALUE;
+};
+
+const char kAnswer[] =
+    "[PrinterStatus]\r\nTYPE=PRINTER\r\nRAMSIZE=512\r\nMEMCARDSIZE=2048\r\nHDD=ENABLE\r\nINTRAY3=ENABLE\r\n"
+    "DUPLEXUNIT=ENABLE\r\nINTRAY=TF-220\r\nTRAY5PAPERSIZE=LETTER\r\nTRAY5PAPERDIRECTION=SEF\r\n"
+    "TRAY1PAPERSIZE=A4\r\nTRAY1PAPERTYPE=PAPER\r\nTRAY1PAPERCOLOR=ON\r\nLASTKEY=end\r\n";
+
+TEST(UsbExchange, JobNamesTheAnswerFileAndTheAnswerIsRead) {
+  MonitorStandIn monitor(kAnswer, 2);
+  USBSTATUS_TABLE* table = RunUsbStatusExchange(monitor.io());
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(monitor.job(), "\x1B%-12345X@PJL \r\n@PJL INFO QVOPTSTATUS\r\n@PJL COMMENT = \"" + monitor.path() +
+                               "\"\r\n\x1B%-12345X");
+  // The answer lies in the user's own temporary folder, and is gone after reading.
+  char temp[MAX_PATH], shortTemp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  GetShortPathNameA(temp, shortTemp, MAX_PATH);
+  EXPECT_EQ(monitor.path().rfind(shortTemp, 0), 0u) << monitor.path();
+  EXPECT_EQ(GetFileAttributesA(monitor.path().c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(monitor.pauses(), 2);  // read at the third look
+  EXPECT_EQ(table->count, 13u);
+  EXPECT_STREQ(FindUsbStatus(table, "RAMSIZE"), "512");
+  EXPECT_STREQ(FindUsbStatus(table, "LASTKEY"), "end");
+  EXPECT_EQ(FindUsbStatus(table, "ramsize"), nullptr);  // keys compare exactly
+  EXPECT_TRUE(DDProc_IsSupportModel_USB(nullptr, table));
+  DDProc_DeletePrinterStatus_USB(table);
+  EXPECT_FALSE(DDProc_IsSupportModel_USB(nullptr, nullptr));
+  DDProc_DeletePrinterStatus_USB(nullptr);
+}
+
+TEST(UsbExchange, AnAnswerStillBeingWrittenIsReadOnlyWhenComplete) {
+  MonitorStandIn monitor(kAnswer, 1, true);
+  USBSTATUS_TABLE* table = RunUsbStatusExchange(monitor.io());
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(monitor.pauses(), 1);
+  EXPECT_STREQ(FindUsbStatus(table, "LASTKEY"), "end");
+  DDProc_DeletePrinterStatus_USB(table);
+}
+
+TEST(UsbExchange, NoAnswerAfterFiveLooks) {
+  MonitorStandIn monitor(kAnswer, -1);
+  EXPECT_EQ(RunUsbStatusExchange(monitor.io()), nullptr);
+  EXPECT_EQ(monitor.pauses(), 5);
+}
+
+TEST(UsbExchange, ManyLongKeysAreAllRead) {
+  std::string answer = "[PrinterStatus]\r\n";
+  for (int i = 0; i < 40; ++i) answer += "STATUSKEY_WITH_A_RATHER_LONG_NAME_NUMBER_" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+  answer += "K" + std::string(300, 'x') + "=" + std::string(300, 'v') + "\r\n";
+  MonitorStandIn monitor(answer, 0);
+  USBSTATUS_TABLE* table = RunUsbStatusExchange(monitor.io());
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->count, 41u);
+  EXPECT_STREQ(FindUsbStatus(table, "STATUSKEY_WITH_A_RATHER_LONG_NAME_NUMBER_39"), "39");
+  EXPECT_EQ(std::strlen(table->entries[40].key), 255u);
+  EXPECT_EQ(std::strlen(table->entries[40].value), 255u);
+  DDProc_DeletePrinterStatus_USB(table);
+}
+
+USBSTATUS_TABLE* Table(const std::vector<std::pair<std::string, std::string>>& pairs) { return MakeUsbStatusTable(pairs); }
+
+TEST(UsbMaps, OptionValuesFromTheStatus) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> status;
+    const char* keyword;
+    const char* value;  // "" for none
+  } cases[] = {
+      {{{"MEMCARDSIZE", "512"}}, "OpMemoryCard1", "EnaOpMemoryCard1CNG"},
+      {{{"MEMCARDSIZE", "2048"}}, "OpMemoryCard1", "EnaOpMemoryCard1COK"},
+      {{{"MEMCARDSIZE", "66048"}}, "OpMemoryCard1", "EnaOpMemoryCard1CNG"},  // 512 + 65536, taken modulo 65536
+      {{{"HDD", "ENABLE"}}, "OpMemoryCard1", "DisOpMemoryCard1"},
+      {{{"INTRAY", "TF-220"}}, "OpInTrayUnit", "OpInTrayUnit2"},
+      {{{"INTRAY", "ENABLE"}}, "OpInTrayUnit", "EnaOpInTrayUnit"},
+      {{{"INTRAY", "NONE"}}, "OpInTrayUnit", "DisOpInTrayUnit"},
+      {{{"X", "Y"}}, "OpMachine", "OpMachine1"},
+      {{{"X", "Y"}}, "opstacker", "DisOpStacker"},
+      {{{"RAMSIZE", "192"}}, "OpMemory", "192MB"},
+      {{{"RAMSIZE", "500"}}, "OpMemory", ""},
+      {{{"TYPE", "FAX"}}, "OpBody", ""},
+      {{{"PUNCHKIT", "HX-730(3H)"}}, "OpPunchKit", "OpPunchKit2"},
+      {{{"OUTTRAY", "ENABLE"}}, "OpOutTray1", "EnaOpOutTray1"},
+      {{{"X", "Y"}}, "OpUnknown", ""},
+  };
+  for (const Case& c : cases) {
+    USBSTATUS_TABLE* table = Table(c.status);
+    OPTIONREQ_ITEM item;
+    std::memset(&item, 0x41, sizeof item);
+    std::snprintf(item.keyword, sizeof item.keyword, "%s", c.keyword);
+    ASSERT_TRUE(DDProc_OptionRequest_USB(nullptr, table, 1, &item));
+    EXPECT_STREQ(item.value, c.value) << c.keyword << " " << c.status[0].second;
+    DDProc_DeletePrinterStatus_USB(table);
+  }
+  OPTIONREQ_ITEM item{"OpHDD", ""};
+  EXPECT_FALSE(DDProc_OptionRequest_USB(nullptr, nullptr, 1, &item));
+}
+
+TEST(UsbMaps, TrayMediaFromTheStatus) {
+  USBSTATUS_TABLE* table = Table({{"TRAY5PAPERSIZE", "LETTER"},
+                                 {"TRAY5PAPERDIRECTION", "SEF"},
+                                 {"TRAY1PAPERTYPE", "PAPER"},
+                                 {"TRAY1PAPERCOLOR", "ON"},
+                                 {"TRAY2PAPERTYPE", "PAPER"},
+                                 {"TRAY2PAPERSECONDSIDE", "ON"},
+                                 {"TRAY3PAPERTYPE", "THICK2"},
+                                 {"TRAY3PAPERSECONDSIDE", "ON"},
+                                 {"TRAY4PAPERSIZE", "FOLIO"}});
+  struct Case {
+    const char* tray;
+    const char* size;
+    const char* direction;
+    const char* media;
+    int valid;
+  } cases[] = {
+      {"InTrayLCT", "8half11", "MediaTypeList_Landscape", "", 1},
+      {"InTray1", "", "", "Color", 1},
+      {"intray2", "", "", "PlainPaper2nd", 1},
+      {"InTray3", "", "", "Thick2_2nd", 1},
+      {"InTray4", "", "", "", 1},  // a size in no row leaves the field empty
+      {"InTrayLarge", "MediaTypeList_Size_Unknown", "MediaTypeList_Orient_Unknown", "MediaTypeList_Type_Unknown", 0},
+  };
+  for (const Case& c : cases) {
+    TRAYSTATUS_ITEM item;
+    std::memset(&item, 0x41, sizeof item);
+    std::snprintf(item.tray, sizeof item.tray, "%s", c.tray);
+    ASSERT_TRUE(DDProc_InputTrayStatus_USB(nullptr, table, 1, &item));
+    EXPECT_STREQ(item.size, c.size) << c.tray;
+    EXPECT_STREQ(item.direction, c.direction) << c.tray;
+    EXPECT_STREQ(item.mediaType, c.media) << c.tray;
+    EXPECT_EQ(item.valid, c.valid) << c.tray;
+    EXPECT_STREQ(item.weight, c.valid ? "NoSettingW" : "MediaTypeList_Weight_Unknown") << c.tray;
+    EXPECT_STREQ(item.colour, c.valid ? "ColorNoSet" : "MediaTypeList_Color_Unknown") << c.tray;
+    EXPECT_STREQ(item.punch, c.valid ? "Punch_OFF" : "MediaTypeList_Hole_Unknown") << c.tray;
+  }
+  DDProc_DeletePrinterStatus_USB(table);
+}
+
+}  // namespace
