@@ -11,9 +11,11 @@
 #include <cwchar>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "attach_folder.h"
+#include "dproc/uni/model/attach/device_data_steps.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/cipher/encrypt_setting.h"
 #include "process_memory.h"
@@ -324,6 +326,25 @@ TEST(RenamedLibrary, FindsTheDeviceLibraryBesideItWhateverItsOwnName) {
   EXPECT_EQ(CountBoundDDProcFuncs(view->ddproc), kDDProcEntryCount - 5);
   EXPECT_EQ(view->ddproc->DDProc_DlgProc, nullptr);
   EXPECT_NE(view->ddproc->DDProc_IsEnableBdcLib, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The device data load is one ordered table: each row names its area and a
+// load step, and no area has two rows.
+TEST(DeviceDataSteps, EachAreaHasOneRowWithALoadStep) {
+  ASSERT_GT(kDeviceDataStepCount, 0u);
+  std::set<std::string> areas;
+  for (size_t i = 0; i < kDeviceDataStepCount; ++i) {
+    const DEVICEDATASTEP& step = kDeviceDataSteps[i];
+    ASSERT_NE(step.area, nullptr) << i;
+    EXPECT_NE(step.load, nullptr) << step.area;
+    EXPECT_TRUE(areas.insert(step.area).second) << "twice: " << step.area;
+  }
+  // The version section is read before anything else.
+  EXPECT_EQ(std::string(kDeviceDataSteps[0].area).rfind("model/attach", 0), 0u);
 }
 
 }  // namespace

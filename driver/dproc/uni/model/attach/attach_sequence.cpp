@@ -2,7 +2,8 @@
 // under the loader lock: it waits on no other thread, and the libraries it
 // loads (resources, the device library) do not call back into this one from
 // their own attach.
-#include "dproc/uni/model/attach/later_subsystems.h"
+#include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
+#include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/attach/version_texts.h"
 #include "common/devoption/library_defaults.h"
@@ -60,7 +61,7 @@ void AttachUiLibrary(HMODULE self) {
 
   // 4-6. Message blocks, hint buffers, a clean feature binding.
   AllocateMessageBlocks();
-  AllocateHintBuffers();
+  AllocateHintTable();
   ClearFeatureBindingState();
 
   // 7-10. Device data, constraint rules, the device library, the feature model.

@@ -1,7 +1,9 @@
 // Process detach of the user-interface library, in its fixed order.
-#include "dproc/uni/model/attach/later_subsystems.h"
+#include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
+#include "dproc/uni/sheet/hints/hint_table.h"
+#include "dproc/uni/sheet/hints/item_reasons.h"
+#include "dproc/uni/sheet/hints/stop_icon_table.h"
 #include "dproc/uni/model/attach/ui_library.h"
-#include "dproc/uni/presets/exchange/sprinst_errors.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/sheet/views/view_bitmaps.h"
 
@@ -26,8 +28,9 @@ void DetachUiLibrary(bool processTerminating) {
   }
   SetSessionDefaults(nullptr);
   FreeMessageBlocks();
-  FreeHintBuffers();
-  DestroyToolWindows();
+  FreeHintTable();
+  DestroyStopIconToolWnds();
+  FreeItemReasons();
   if (ui.openInterfaceLockReady) {
     EnterCriticalSection(&ui.openInterfaceLock);
     FreeOpenInterfaceLibrary();
@@ -40,7 +43,6 @@ void DetachUiLibrary(bool processTerminating) {
   FreeConstraintTables();
   FreeDeviceData();
   FreeFeatureModel();
-  FreeSprinstErrorMessages();
   FreeDDProcLib();
   // Every load of the attach is paired with a free, the dialog library's too.
   ReleaseModule(ui.dialogModule);

@@ -1,6 +1,5 @@
 // Small steps of the device data load: each reads one section into one table
-// and does nothing when the table is not there (a null table belongs to a
-// page or dialog that later work adds).
+// and does nothing when the table is not there.
 #pragma once
 
 #include <windows.h>
@@ -10,9 +9,6 @@
 
 #include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/model/features/section_readers.h"
-
-// A display table that comes with a later page or dialog.
-inline constexpr DISPSTRTBL* kLaterPageTable = nullptr;
 
 inline void ReadTexts(XQFHANDLE* file, const char* section, DISPSTRTBL* table) {
   if (table != nullptr) {

@@ -101,3 +101,5 @@ void SetConstraintVersion(const char* key, const char* value) {
     target[kVersionTextChars - 1] = L'\0';
   }
 }
+
+void LoadVersionTexts(const DEVICEDATAREAD& data) { ReadVersionSection(data.file); }

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "common/xqf/xqf_reader.h"
+#include "dproc/uni/model/attach/device_data_steps.h"
 
 enum class VersionText { Driver, Basic, UISetup, Localize, Command, Constraint, Count };
 
@@ -19,6 +20,8 @@ void ResetVersionTexts();
 
 // "Ver_Basic", "Ver_UISetup" and "Ver_Localize" of the open device data file's "Version".
 void ReadVersionSection(XQFHANDLE* file);
+// The device data load's step that reads the version section.
+void LoadVersionTexts(const DEVICEDATAREAD& data);
 // "Ver_driver" of ZEPLOR__.XQF beside the module.
 void ReadDriverVersion(HMODULE module);
 // "Ver_Command" of the macro file ZEPLOR_M.XQF beside the module.

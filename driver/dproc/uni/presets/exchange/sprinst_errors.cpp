@@ -62,3 +62,5 @@ const char* GetSprinstErrorText(uint32_t code) {
   if (text == nullptr) text = g_rows[kCodedRows].text;
   return text != nullptr ? text : "";
 }
+
+void LoadSettingsFileMessages(const DEVICEDATAREAD& data) { LoadSprinstErrorMessages(data.file); }

@@ -2,6 +2,8 @@
 // file at attach and freed at detach.
 #pragma once
 
+#include "dproc/uni/model/attach/device_data_steps.h"
+
 #include <cstdint>
 
 #include "common/xqf/xqf_reader.h"
@@ -10,6 +12,8 @@
 // ("ERMSG_00" to "ERMSG_14", "ERMSG_XX") its ASCII text, the first item of a
 // key winning; a missing section leaves every text unset.
 void LoadSprinstErrorMessages(XQFHANDLE* file);
+// The device data load's step that reads them.
+void LoadSettingsFileMessages(const DEVICEDATAREAD& data);
 void FreeSprinstErrorMessages();
 
 // The text of a result code from 0 to 14 when it is set, else that of

@@ -1,6 +1,6 @@
 // Colour option lists rebuilt from the device data file: one row per item in
 // file order, each with the built-in value of its keyword or its position.
-#include "dproc/uni/model/attach/colour_lists.h"
+#include "dproc/uni/quality/colour_lists.h"
 
 #include <cstring>
 #include <vector>

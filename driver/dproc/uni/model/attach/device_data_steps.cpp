@@ -1,0 +1,43 @@
+// The device data load's steps in their order. Steps read separate sections
+// into separate tables; the only orders that matter are kept here: the
+// version section first, the defaults before the pages' tables, the message
+// blocks after the texts.
+#include "dproc/uni/model/attach/device_data_steps.h"
+
+#include <iterator>
+
+#include "dproc/uni/marks/stamps/stamps_load.h"
+#include "dproc/uni/marks/watermark/watermark_load.h"
+#include "dproc/uni/model/attach/library_values_load.h"
+#include "dproc/uni/model/attach/version_texts.h"
+#include "dproc/uni/model/settings/model_defaults_load.h"
+#include "dproc/uni/pages/finishing/finishing_load.h"
+#include "dproc/uni/pages/layout/layout_load.h"
+#include "dproc/uni/pages/paper/paper_load.h"
+#include "dproc/uni/presets/exchange/sprinst_errors.h"
+#include "dproc/uni/printer/config/printer_pages_load.h"
+#include "dproc/uni/printer/openiface/device_messages_load.h"
+#include "dproc/uni/quality/quality_load.h"
+#include "dproc/uni/sheet/fields/edit_fields_load.h"
+#include "dproc/uni/sheet/prologue/prologue_load.h"
+
+const DEVICEDATASTEP kDeviceDataSteps[] = {
+    {"model/attach: version texts", &LoadVersionTexts, nullptr},
+    {"sheet/fields: edit field definitions", &LoadEditFields, &FreeEditFields},
+    {"model/settings: factory settings and device options", &LoadModelDefaults, &FreeModelDefaults},
+    {"sheet/prologue: common page texts and preset names", &LoadCommonTexts, nullptr},
+    {"pages/paper", &LoadPaperPageData, nullptr},
+    {"pages/layout", &LoadLayoutPageData, nullptr},
+    {"pages/finishing: finishing, covers, per-page lists", &LoadFinishingPageData, nullptr},
+    {"marks/watermark: overlays and watermarks", &LoadWatermarkPageData, nullptr},
+    {"marks/stamps: header, footer, numbering, copy protection", &LoadStampsData, nullptr},
+    {"quality: colour and quality lists", &LoadQualityPageData, nullptr},
+    {"printer/config: printer pages", &LoadPrinterPagesData, nullptr},
+    {"model/attach: message blocks and library values", &LoadLibraryValues, nullptr},
+    {"sheet/prologue: tab tips", &LoadTabTips, nullptr},
+    {"presets/exchange: settings file messages", &LoadSettingsFileMessages, &FreeSprinstErrorMessages},
+    {"printer/openiface: device access messages and cipher choice", &LoadDeviceAccessMessages,
+     &FreeDeviceAccessMessages},
+};
+
+const size_t kDeviceDataStepCount = std::size(kDeviceDataSteps);

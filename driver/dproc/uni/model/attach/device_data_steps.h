@@ -1,0 +1,28 @@
+// The ordered table of the device data load: one row per area, each naming
+// the area's own load step (reading ZEPLOR_D.XQF into its tables) and free
+// step. A page, dialog or subsystem adds its row here and touches nothing
+// else of the attach.
+#pragma once
+
+#include <cstddef>
+
+#include "common/xqf/xqf_reader.h"
+
+struct DEVDESC;
+
+// What a load step reads from: the open data file and the description built
+// from it (both valid for the length of the step).
+struct DEVICEDATAREAD {
+  XQFHANDLE* file;
+  DEVDESC* desc;
+};
+
+struct DEVICEDATASTEP {
+  const char* area;                       // the folder that owns the step
+  void (*load)(const DEVICEDATAREAD& data);   // runs only when the file and the description are there
+  void (*free)();                         // null, or safe to run whether or not the load ran
+};
+
+// The steps in load order; frees run in the reverse order.
+extern const DEVICEDATASTEP kDeviceDataSteps[];
+extern const size_t kDeviceDataStepCount;

@@ -1,0 +1,19 @@
+#include "dproc/uni/model/settings/model_defaults_load.h"
+
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/library_defaults.h"
+#include "common/oemdev/default_paper.h"
+#include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
+
+void LoadModelDefaults(const DEVICEDATAREAD& data) {
+  char paperKey[32];
+  GetDefaultPaperKey(data.desc, paperKey, sizeof paperKey);
+  // The factory settings with the device option list and the media type
+  // lists: both lists read only the file and the description, which no
+  // later step changes.
+  BuildLibraryDefaults(data.file, data.desc, paperKey, true);
+  PointBindingEdgeFeature();
+  SortFinishOptionRows(data.desc);
+}
+
+void FreeModelDefaults() { FreeLibraryDefaults(); }

@@ -1,0 +1,6 @@
+#include "dproc/uni/printer/config/printer_pages_load.h"
+
+#include "dproc/uni/model/attach/load_helpers.h"
+#include "dproc/uni/printer/config/printer_option_tables.h"
+
+void LoadPrinterPagesData(const DEVICEDATAREAD& data) { ReadOptionNames(data.file, "Orbisline", g_opt_Orbisline); }
