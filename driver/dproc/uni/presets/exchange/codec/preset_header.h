@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cwchar>
 
 inline constexpr char kPresetMagic[4] = {'Q', 'V', 'E', 'S'};
 inline constexpr int kRestoreFlagCount = 8;
@@ -56,3 +57,11 @@ static_assert(offsetof(EASYSETHEADER, isProtected) == 768);
 static_assert(offsetof(EASYSETHEADER, iconShown) == 770);
 static_assert(offsetof(EASYSETHEADER, iconIndex) == 772);
 static_assert(offsetof(EASYSETHEADER, textBytes) == 776);
+
+// Sets a text field of the header: at most its width less one characters,
+// the rest zeroed (a null text empties it).
+template <size_t N>
+void SetHeaderText(WCHAR (&field)[N], const WCHAR* text) {
+  wmemset(field, L'\0', N);
+  if (text != nullptr) wcsncpy(field, text, N - 1);
+}

@@ -48,13 +48,11 @@ BOOL CodecHeader(int direction, IniDoc* doc, const EasySetNameRecord* fallback, 
   if (direction == kCodecRead && fallback != nullptr) {
     bool used = false;
     if (header->name[0] == L'\0') {
-      wcsncpy(header->name, fallback->name, 31);
-      header->name[31] = L'\0';
+      SetHeaderText(header->name, fallback->name);
       used = true;
     }
     if (header->comment[0] == L'\0') {
-      wcsncpy(header->comment, fallback->comment, 255);
-      header->comment[255] = L'\0';
+      SetHeaderText(header->comment, fallback->comment);
       used = true;
     }
     if (usedFallback != nullptr) *usedFallback = used ? TRUE : FALSE;

@@ -16,19 +16,10 @@ namespace {
 constexpr int kPresetIconBitmap = 480;
 constexpr int kPresetIconSide = 16;
 
-void CopyText(WCHAR* dst, size_t chars, const WCHAR* src) {
-  wmemset(dst, L'\0', chars);
-  if (src != nullptr) wcsncpy(dst, src, chars - 1);
-}
-
-struct TextFree {
-  void operator()(WCHAR* text) const { GlobalFree(text); }
-};
-
 // The entry made from the document's text and the header.
 EasySetEntry* EntryOf(const IniDoc* doc, const EASYSETHEADER& header) {
   DWORD bytes = 0;
-  std::unique_ptr<WCHAR, TextFree> text(IniToText(doc, &bytes));
+  IniTextPtr text(IniToText(doc, &bytes));
   return text != nullptr ? MakePresetEntry(header, text.get(), bytes) : nullptr;
 }
 
@@ -87,8 +78,8 @@ EasySetEntry* BuildPresetEntry(const WCHAR* name, const WCHAR* comment, const ui
   if (doc == nullptr) return nullptr;
   auto work = std::make_unique<SettingsWorkRecord>();
   FillExportHeader(printer, &work->header);
-  CopyText(work->header.name, 32, name);
-  CopyText(work->header.comment, 256, comment);
+  SetHeaderText(work->header.name, name);
+  SetHeaderText(work->header.comment, comment);
   if (restoreFlags != nullptr) memcpy(work->header.restoreFlags, restoreFlags, kRestoreFlagCount);
   work->header.isProtected = isProtected;
   work->header.iconShown = iconShown;
@@ -109,8 +100,8 @@ EasySetEntry* ImportPresetFile(const WCHAR* path, const WCHAR* name, const WCHAR
   bool ok = false;
   EASYSETHEADER header = ReadHeader(doc.get(), &ok);
   if (!ok) return nullptr;
-  if (name != nullptr) CopyText(header.name, 32, name);
-  if (comment != nullptr) CopyText(header.comment, 256, comment);
+  if (name != nullptr) SetHeaderText(header.name, name);
+  if (comment != nullptr) SetHeaderText(header.comment, comment);
   if (!CodecHeader(kCodecWrite, doc.get(), nullptr, &header, nullptr)) return nullptr;
   // A file from elsewhere may carry password texts; a stored preset never does.
   if (!BlankSecretKeys(doc.get())) return nullptr;

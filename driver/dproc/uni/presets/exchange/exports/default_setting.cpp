@@ -20,10 +20,6 @@
 
 namespace {
 
-struct TextFree {
-  void operator()(WCHAR* text) const { GlobalFree(text); }
-};
-
 uint32_t StoreDefaults(const char* printerA, const char* pathA) {
   PrinterSettings printer;
   if (uint32_t code = printer.Begin(printerA, pathA, kSprinstFileRead, PrinterAccess::Administer)) return code;
@@ -44,7 +40,7 @@ uint32_t StoreDefaults(const char* printerA, const char* pathA) {
   UpdateOEMDevChecksum(oem.get());
   if (!BlankSecretKeys(doc.get())) return kSprinstMemory;
   DWORD textBytes = 0;
-  std::unique_ptr<WCHAR, TextFree> text(IniToText(doc.get(), &textBytes));
+  IniTextPtr text(IniToText(doc.get(), &textBytes));
   if (text == nullptr) return kSprinstDefaultWrite;
 
   PrinterValuesSnapshot before;

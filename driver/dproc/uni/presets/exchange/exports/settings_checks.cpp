@@ -16,11 +16,6 @@
 
 namespace {
 
-void CopyText(WCHAR* dst, size_t chars, const WCHAR* src) {
-  wmemset(dst, L'\0', chars);
-  if (src != nullptr) wcsncpy(dst, src, chars - 1);
-}
-
 template <typename T>
 bool Within(T value, long low, long high) {
   return static_cast<long>(value) >= low && static_cast<long>(value) <= high;
@@ -36,19 +31,19 @@ constexpr int16_t kLastCustomPaperId = 522;
 void FillExportHeader(HANDLE printer, EASYSETHEADER* header) {
   memcpy(header->magic, kPresetMagic, sizeof header->magic);
   header->versionnum = kSettingsVersionNum;
-  CopyText(header->model, 32, GetPrinterDriverName(printer));
-  CopyText(header->version, 16, GetVersionText(VersionText::Driver));
-  CopyText(header->system, 32, kSettingsSystem);
-  CopyText(header->language, 8, GetLanguageTag());
-  CopyText(header->name, 32, kExportPresetName);
-  CopyText(header->comment, 256, L"");
+  SetHeaderText(header->model, GetPrinterDriverName(printer));
+  SetHeaderText(header->version, GetVersionText(VersionText::Driver));
+  SetHeaderText(header->system, kSettingsSystem);
+  SetHeaderText(header->language, GetLanguageTag());
+  SetHeaderText(header->name, kExportPresetName);
+  SetHeaderText(header->comment, L"");
 }
 
 uint32_t CheckSettingsHeader(HANDLE printer, const EASYSETHEADER* header) {
   if (header->versionnum != kSettingsVersionNum) return kSprinstOtherVersion;
   if (wcscmp(header->model, GetPrinterDriverName(printer)) != 0) return kSprinstOtherModel;
   WCHAR language[8];
-  CopyText(language, 8, GetLanguageTag());
+  SetHeaderText(language, GetLanguageTag());
   if (_wcsicmp(header->language, language) != 0) return kSprinstOtherLanguage;
   return kSprinstDone;
 }

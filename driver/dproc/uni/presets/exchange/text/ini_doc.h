@@ -22,6 +22,11 @@ struct IniDocFree {
   void operator()(IniDoc* doc) const { IniFree(doc); }
 };
 using IniDocPtr = std::unique_ptr<IniDoc, IniDocFree>;
+// Owns a text handed out by IniToText.
+struct IniTextFree {
+  void operator()(WCHAR* text) const { GlobalFree(text); }
+};
+using IniTextPtr = std::unique_ptr<WCHAR, IniTextFree>;
 
 // Longest key kept from a line; longer keys are cut.
 inline constexpr int kIniKeyChars = 1023;
