@@ -2,6 +2,7 @@
 
 #include "common/devoption/devoption_list.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
 
 namespace {
 
@@ -21,6 +22,6 @@ const VIEWSERVICES& ViewServices() {
   services.property0 = g_DispProperty0;
   services.property0Rows = sizeof(g_DispProperty0) / sizeof(g_DispProperty0[0]);
   services.drawPrinterView = ui.ddproc.DrawPrinterView;
-  services.setPictureAreaToolTip = nullptr;  // bound when the Summary tooltips are built
+  services.setPictureAreaToolTip = SetPictureAreaToolTip;
   return services;
 }
