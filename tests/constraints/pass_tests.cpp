@@ -340,3 +340,19 @@ TEST(ColourBalance, ForcedValueReachesEverySetAndNothingElse) {
     EXPECT_EQ(bytes[2223], 0x66);
   }
 }
+
+// A release rule puts its feature among those whose disabled flag every pass
+// recomputes: a flag no holding rule sets any more is cleared.
+TEST(ReleaseRule, ClearsAFlagNoRuleHolds) {
+  for (bool withRelease : {true, false}) {
+    EngineFixture f;
+    TestRule release{1025, "Copies", "", "", {}, {}, {{1028, 0}}};
+    TestRule other = SimpleRule(1024);  // a hint that keeps the database non-empty
+    f.LoadRules(WriteImage(withRelease ? std::vector<TestRule>{release, other} : std::vector<TestRule>{other}));
+    int copies = f.Row("Copies");
+    f.page.controls.insert(1011);
+    f.At(copies).disabled = 1;  // left by an earlier page's pass
+    ASSERT_EQ(f.Pass(0), kPassDone);
+    EXPECT_EQ(f.At(copies).disabled, withRelease ? 0 : 1);
+  }
+}
