@@ -2,7 +2,7 @@
 # files, hostile DEVMODEs and hostile documents, each with its expected clean
 # error or expected job, and the plug-ins loaded and unloaded in a loop.
 file(GLOB badinput_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-zeplor_test(test_badinput SOURCES ${badinput_tests} LIBS zeplor_host psapi DEPENDS ZEPLOR_G ZEPLOR_C ZEPLOR_U zeplor_data)
+zeplor_test(test_badinput SOURCES ${badinput_tests} LIBS zeplor_host DEPENDS ZEPLOR_G ZEPLOR_C ZEPLOR_U zeplor_data)
 target_include_directories(test_badinput PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
 # Its jobs go through spooler jobs of the stand-in printer into files: a Wine
 # prefix of its own keeps other programs' port monitors away from them.

@@ -1,9 +1,10 @@
 // Entry point of the rendering plug-in.
 #include <windows.h>
 
+#include "common/host/runtime_release.h"
 #include "cps/umode/attach/module.h"
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   switch (reason) {
     case DLL_PROCESS_ATTACH:
       DisableThreadLibraryCalls(instance);
@@ -11,6 +12,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserv
       break;
     case DLL_PROCESS_DETACH:
       DetachRenderPlugin();
+      ReleaseRuntimeReserve(reserved != nullptr);
       break;
     default:
       break;

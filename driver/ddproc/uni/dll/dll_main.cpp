@@ -2,6 +2,7 @@
 // attach to process detach; threads change nothing.
 #include <windows.h>
 
+#include "common/host/runtime_release.h"
 #include "ddproc/uni/frame/library_state.h"
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
@@ -9,6 +10,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     AttachDeviceLibrary(instance);
   } else if (reason == DLL_PROCESS_DETACH) {
     DetachDeviceLibrary(reserved != nullptr);
+    ReleaseRuntimeReserve(reserved != nullptr);
   }
   return TRUE;
 }

@@ -3,14 +3,8 @@
 // load.
 #include <windows.h>
 
+#include "common/host/runtime_release.h"
 #include "dproc/uni/model/attach/ui_library.h"
-
-// Releases the C++ runtime's reserve for exceptions thrown under memory
-// pressure; this library carries its own copy of the runtime, which would
-// otherwise keep that block (about 73 KB) after every unload.
-namespace __gnu_cxx {
-void __freeres();
-}
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
@@ -19,9 +13,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
   } else if (reason == DLL_PROCESS_DETACH) {
     const bool processTerminating = reserved != nullptr;
     DetachUiLibrary(processTerminating);
-    if (!processTerminating) {
-      __gnu_cxx::__freeres();
-    }
+    ReleaseRuntimeReserve(processTerminating);
   }
   return TRUE;
 }
