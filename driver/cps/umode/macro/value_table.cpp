@@ -195,458 +195,402 @@ bool Chosen(const char* const (&words)[N], int index, ProducedValue* out) {
   return Text(out, index >= 0 && static_cast<size_t>(index) < N ? words[index] : words[0]);
 }
 
-#define V(name, api, text, origin, ...)                                                                       \
-  {                                                                                                           \
-    name, api, ValueText::text, ValueOrigin::origin, [](const MacroJob& j, P p, ProducedValue* out) -> bool { \
-      (void)j, (void)p, (void)out;                                                                            \
-      __VA_ARGS__                                                                                             \
-    }                                                                                                         \
-  }
+// The producers of the value rows below, one each: `j` is the job, `p` the
+// placeholder and `out` the value; false refuses the value.
+bool ValueUserName(const MacroJob& j, P p, ProducedValue* out) {
+  return JobUserName(j, p.utf8, p.maxLength, &out->text);
+}
 
-// Names in the order the device's manuals group them; each body has `j`
-// (the job), `p` (the placeholder) and `out`.
+bool ValueDateStamp(const MacroJob&, P, ProducedValue* out) { return Today(out); }
+
+bool ValueJobName(const MacroJob& j, P, ProducedValue* out) {
+  if (j.pdev == nullptr) return false;
+  out->wide = WideField(j.pdev->szDocName, kDocNameChars + 1);
+  return true;
+}
+
+bool ValueJobNameCustom(const MacroJob& j, P, ProducedValue* out) {
+  out->wide = WideField(j.oem->szJobName, 65);
+  return true;
+}
+
+bool ValuePassword(const MacroJob& j, P, ProducedValue* out) {
+  return DecipherSetting(j, j.oem->szJobPassword, sizeof j.oem->szJobPassword, j.oem->nJobPasswordLen, &out->text);
+}
+
+bool ValueHostName(const MacroJob& j, P p, ProducedValue* out) {
+  return PrinterHostName(j, p.utf8, p.maxLength, &out->text);
+}
+
+bool ValueEmailAddress(const MacroJob& j, P, ProducedValue* out) {
+  return Text(out, Field(j.oem->szEmailAddress, 129));
+}
+
+bool ValueAccessNumber(const MacroJob& j, P, ProducedValue* out) { return PrinterAccessNumber(j, &out->text); }
+
+bool ValueCopies(const MacroJob& j, P, ProducedValue* out) {
+  // Never more than the device takes, as the job's own copy count is.
+  const int most = j.desc != nullptr ? j.desc->CopiesMax : 0;
+  return Unsigned(out, most > 0 && j.oem->nCopies > most ? most : j.oem->nCopies);
+}
+
+bool ValueColAdj_Brightness(const MacroJob& j, P, ProducedValue* out) {
+  return Text(out, AdjustmentStep(j.oem->nMonoBrightness));
+}
+
+bool ValueColAdj_Contrast(const MacroJob& j, P, ProducedValue* out) {
+  return Text(out, AdjustmentStep(j.oem->nMonoContrast));
+}
+
+bool ValueOutPaperSize(const MacroJob& j, P, ProducedValue* out) { return OutPaperSize(j, out); }
+
+bool ValueCustomPaperWidthM(const MacroJob& j, P, ProducedValue* out) { return CustomPaper(j, false, false, out); }
+
+bool ValueCustomPaperHeightM(const MacroJob& j, P, ProducedValue* out) { return CustomPaper(j, true, false, out); }
+
+bool ValueCustomPaperWidthI(const MacroJob& j, P, ProducedValue* out) { return CustomPaper(j, false, true, out); }
+
+bool ValueCustomPaperHeightI(const MacroJob& j, P, ProducedValue* out) { return CustomPaper(j, true, true, out); }
+
+bool ValueInTray(const MacroJob& j, P, ProducedValue* out) {
+  const char* command = j.desc != nullptr ? RowCommand(j.desc->InTrayRows, j.oem->nDefaultSource) : nullptr;
+  return Text(out, command != nullptr ? Field(command, 128) : "");
+}
+
+bool ValueMediaType(const MacroJob& j, P, ProducedValue* out) { return TrayMediaCommand(j, 0, out); }
+
+bool ValueMediaWeight(const MacroJob& j, P, ProducedValue* out) { return TrayMediaCommand(j, 1, out); }
+
+bool ValueMediaColor(const MacroJob& j, P, ProducedValue* out) { return TrayMediaCommand(j, 2, out); }
+
+bool ValueOutputTray(const MacroJob& j, P, ProducedValue* out) { return OutputTray(j, out); }
+
+bool ValuePaperArrangement(const MacroJob& j, P, ProducedValue* out) { return PaperArrangement(j, out); }
+
+bool ValueFrontCoverTray(const MacroJob& j, P, ProducedValue* out) {
+  return CoverTray(j, j.oem->nFrontCoverTray, true, out);
+}
+
+bool ValueBackCoverTray(const MacroJob& j, P, ProducedValue* out) {
+  return CoverTray(j, j.oem->nBackCoverTray, true, out);
+}
+
+bool ValueOHPOpTray(const MacroJob& j, P, ProducedValue* out) { return CoverTray(j, j.oem->nOHPTray, false, out); }
+
+bool ValueFCTrayMediaType(const MacroJob& j, P, ProducedValue* out) {
+  return CoverMedia<0>(j, j.oem->nFrontCoverTray, out);
+}
+
+bool ValueFCTrayMediaWeight(const MacroJob& j, P, ProducedValue* out) {
+  return CoverMedia<1>(j, j.oem->nFrontCoverTray, out);
+}
+
+bool ValueFCTrayMediaColor(const MacroJob& j, P, ProducedValue* out) {
+  return CoverMedia<2>(j, j.oem->nFrontCoverTray, out);
+}
+
+bool ValueFCTrayMediaPrePunched(const MacroJob& j, P, ProducedValue* out) {
+  return CoverMedia<3>(j, j.oem->nFrontCoverTray, out);
+}
+
+bool ValueBCTrayMediaType(const MacroJob& j, P, ProducedValue* out) {
+  return CoverMedia<0>(j, j.oem->nBackCoverTray, out);
+}
+
+bool ValueBCTrayMediaWeight(const MacroJob& j, P, ProducedValue* out) {
+  return CoverMedia<1>(j, j.oem->nBackCoverTray, out);
+}
+
+bool ValueBCTrayMediaColor(const MacroJob& j, P, ProducedValue* out) {
+  return CoverMedia<2>(j, j.oem->nBackCoverTray, out);
+}
+
+bool ValueBCTrayMediaPrePunched(const MacroJob& j, P, ProducedValue* out) {
+  return CoverMedia<3>(j, j.oem->nBackCoverTray, out);
+}
+
+bool ValueHolePunch(const MacroJob& j, P, ProducedValue* out) { return Text(out, HolePunchWord(*j.oem)); }
+
+bool ValueStaple(const MacroJob& j, P, ProducedValue* out) { return Text(out, StapleWord(*j.oem)); }
+
+bool ValueBinding(const MacroJob& j, P, ProducedValue* out) { return Binding(j, out); }
+
+bool ValueDuplex(const MacroJob& j, P, ProducedValue* out) { return Text(out, DuplexWord(j.desc, *j.oem)); }
+
+bool ValueChapter(const MacroJob& j, P p, ProducedValue* out) {
+  char list[kMacroValueLimit] = {};
+  const size_t limit = p.maxLength < kMacroValueLimit ? static_cast<size_t>(p.maxLength) + 1 : sizeof list;
+  FormatOptionIdList(nullptr, 0, j.oem->szChapterPage, list, limit);
+  return Text(out, Field(list, sizeof list));
+}
+
+bool ValueImgShiftMFP_FrontH(const MacroJob& j, P, ProducedValue* out) { return Number(out, j.oem->nFrontImgShiftX); }
+
+bool ValueImgShiftMFP_FrontV(const MacroJob& j, P, ProducedValue* out) { return Number(out, j.oem->nFrontImgShiftY); }
+
+bool ValueImgShiftMFP_FrontI(const MacroJob& j, P, ProducedValue* out) { return Number(out, j.oem->nFrontImgShiftGap); }
+
+bool ValueImgShiftMFP_FrontO(const MacroJob& j, P, ProducedValue* out) {
+  return Number(out, j.oem->nFrontImgShiftOutOfs);
+}
+
+bool ValueImgShiftMFP_BackH(const MacroJob& j, P, ProducedValue* out) { return Number(out, j.oem->nBackImgShiftX); }
+
+bool ValueImgShiftMFP_BackV(const MacroJob& j, P, ProducedValue* out) { return Number(out, j.oem->nBackImgShiftY); }
+
+bool ValueImgShiftMFP_BackI(const MacroJob& j, P, ProducedValue* out) { return Number(out, j.oem->nBackImgShiftGap); }
+
+bool ValueImgShiftMFP_BackO(const MacroJob& j, P, ProducedValue* out) {
+  return Number(out, j.oem->nBackImgShiftOutOfs);
+}
+
+bool ValueRecipientUserName(const MacroJob& j, P, ProducedValue* out) {
+  out->wide = Stored(j) ? WideField(j.entries.userName, 81) : WideField(j.oem->szRecipientUserName, 81);
+  return true;
+}
+
+bool ValueRecipientPassword(const MacroJob& j, P, ProducedValue* out) {
+  return Password(j, j.entries.userPassword, 81, j.entries.userPasswordLen, j.oem->szRecipientPassword, 81,
+                  j.oem->nRecipientPasswordLen, out);
+}
+
+bool ValuePublicUser(const MacroJob&, P, ProducedValue* out) { return Text(out, "Public"); }
+
+bool ValueDepartmentName(const MacroJob& j, P, ProducedValue* out) {
+  return StoredOrOwn(j, j.entries.departmentName, 9, j.oem->szDepartmentName, 9, out);
+}
+
+bool ValueDepartmentPassword(const MacroJob& j, P, ProducedValue* out) {
+  return Password(j, j.entries.departmentPassword, 73, j.entries.departmentPasswordLen, j.oem->szDepartmentPassword, 73,
+                  j.oem->nDepartmentPasswordLen, out);
+}
+
+bool ValueServerSetting(const MacroJob& j, P, ProducedValue* out) {
+  return Number(out, Stored(j) ? j.entries.serverSetting : j.oem->nServerSetting);
+}
+
+bool ValueTreeDomainName(const MacroJob& j, P, ProducedValue* out) {
+  return StoredOrOwn(j, j.entries.treeDomainName, 81, j.oem->szTreeDomainName, 81, out);
+}
+
+bool ValueExpenseCode(const MacroJob& j, P, ProducedValue* out) {
+  return StoredOrOwn(j, j.entries.expenseCode, 9, j.oem->szExpenseCode, 9, out);
+}
+
+bool ValueExpenseCodePassword(const MacroJob& j, P, ProducedValue* out) {
+  return Password(j, j.entries.expenseCodePassword, 73, j.entries.expenseCodePasswordLen, j.oem->szExpenseCodePassword,
+                  73, j.oem->nExpenseCodePasswordLen, out);
+}
+
+bool ValueDateStampType(const MacroJob&, P, ProducedValue* out) { return Text(out, "TYPE1"); }
+
+bool ValueDPE_DateTimeDate(const MacroJob& j, P, ProducedValue* out) {
+  return j.oem->DateTimePageNo.bDateTime && Text(out, DateWord(j.oem->DPE_DateTime.wDateFormat));
+}
+
+bool ValueDPE_DateTimeTime(const MacroJob& j, P, ProducedValue* out) {
+  const STAMPDATETIME& t = j.oem->DPE_DateTime;
+  return j.oem->DateTimePageNo.bDateTime && Text(out, TimeWord(t.bTimeFormat != 0 ? t.wTimeFormat : 0));
+}
+
+bool ValuePageStampStartPage(const MacroJob& j, P, ProducedValue* out) {
+  return Number(out, j.oem->nPageStampStartPage);
+}
+
+bool ValuePageStampStartNumber(const MacroJob& j, P, ProducedValue* out) {
+  return Number(out, j.oem->nPageStampStartNum);
+}
+
+bool ValueDPE_PageNumStartPage(const MacroJob& j, P, ProducedValue* out) {
+  return Number(out, j.oem->DateTimePageNo.nPN_StartPage);
+}
+
+bool ValueDPE_PageNumStartNum(const MacroJob& j, P, ProducedValue* out) {
+  return Number(out, j.oem->DateTimePageNo.nPN_StartNum);
+}
+
+bool ValueNumberingDensity(const MacroJob& j, P, ProducedValue* out) { return Unsigned(out, j.oem->nNumberingDensity); }
+
+bool ValueNumberingColor(const MacroJob& j, P, ProducedValue* out) {
+  static const char* const words[] = {"BLACK", "RED", "BLUE"};
+  return Chosen(words, j.oem->nNumberingColor, out);
+}
+
+bool ValueNumberingStartNumber(const MacroJob& j, P, ProducedValue* out) {
+  return Number(out, j.oem->nNumberingStartNum);
+}
+
+bool ValueDivideFinish(const MacroJob& j, P, ProducedValue* out) { return Number(out, j.oem->nPageLoopNum); }
+
+bool ValueStartNumber(const MacroJob& j, P, ProducedValue* out) { return Number(out, j.oem->dwStartNumber); }
+
+bool ValueDriverJobId(const MacroJob& j, P, ProducedValue* out) {
+  if (j.pdev == nullptr) return false;
+  return Text(out, Field(j.pdev->DriverJobId, sizeof j.pdev->DriverJobId));
+}
+
+bool ValueHFE_SelectDevSetting(const MacroJob& j, P, ProducedValue* out) { return Number(out, j.oem->nHFE_DevSetting); }
+
+bool ValueHFE_HeadStartNum(const MacroJob& j, P, ProducedValue* out) { return Number(out, j.oem->dwHFE_StartNumber); }
+
+bool ValueHFE_FootStartNum(const MacroJob& j, P, ProducedValue* out) { return Number(out, j.oem->dwHFE_StartNumber); }
+
+bool ValueCP_Pattern(const MacroJob& j, P, ProducedValue* out) { return Text(out, CopyProtectPattern(*j.oem, false)); }
+
+bool ValueCP_Pattern2(const MacroJob& j, P, ProducedValue* out) { return Text(out, CopyProtectPattern(*j.oem, true)); }
+
+bool ValueCP_PatIdx(const MacroJob& j, P, ProducedValue* out) { return Text(out, CopyProtectPatternIndex(*j.oem)); }
+
+bool ValueCP_Date(const MacroJob& j, P, ProducedValue* out) {
+  return j.oem->bTimeDate && Text(out, DateWord(j.oem->nDateFormat));
+}
+
+bool ValueCP_Date2(const MacroJob& j, P, ProducedValue* out) {
+  return j.oem->bTimeDate && Text(out, DateWord(j.oem->CP_DateTime.wDateFormat));
+}
+
+bool ValueCP_Time(const MacroJob& j, P, ProducedValue* out) {
+  return j.oem->bTimeDate && Text(out, TimeWord(j.oem->nTimeFormat));
+}
+
+bool ValueCP_Time2(const MacroJob& j, P, ProducedValue* out) {
+  const STAMPDATETIME& t = j.oem->CP_DateTime;
+  return j.oem->bTimeDate && Text(out, TimeWord(t.bTimeFormat != 0 ? t.wTimeFormat : 0));
+}
+
+bool ValueCP_PatSize(const MacroJob& j, P, ProducedValue* out) {
+  return Text(out, j.oem->nPatternSize == 1 ? "NORMAL" : j.oem->nPatternSize == 3 ? "LARGE" : "SMALL");
+}
+
+bool ValueCP_Effect(const MacroJob& j, P, ProducedValue* out) {
+  return Text(out, j.oem->nPattern == 1 ? "EFFECT2" : "EFFECT1");
+}
+
+bool ValueCP_Composition(const MacroJob& j, P, ProducedValue* out) {
+  const int placement = j.oem->bCompositeMethod ? j.oem->nCPE_CP_Placement : j.oem->nCPE_SS_Placement;
+  return Text(out, placement == 1 ? "COMPOSITION2" : "COMPOSITION1");
+}
+
+bool ValueCP_Color(const MacroJob& j, P, ProducedValue* out) {
+  const int color = j.oem->bCompositeMethod ? j.oem->nCPE_CP_Color : j.oem->nCPE_SS_Color;
+  return Text(out, color == 6 ? "MAGENTA" : color == 7 ? "CYAN" : "BLACK");
+}
+
+bool ValueCP_Density(const MacroJob& j, P, ProducedValue* out) {
+  const int density = j.oem->bCompositeMethod ? j.oem->nCPE_CP_Density : j.oem->nCPE_SS_Density;
+  return Text(out, density == -1 ? "DENSITYL1" : density == 1 ? "DENSITYD1" : "DENSITYN");
+}
+
+bool ValueCP_Contrast(const MacroJob& j, P, ProducedValue* out) {
+  static const char* const words[] = {"CONTRASTN", "CONTRASTM2", "CONTRASTM1", "CONTRASTN", "CONTRASTP1", "CONTRASTP2"};
+  const int contrast = j.oem->bCompositeMethod ? j.oem->nCPE_CP_Contrast : 0;
+  return Chosen(words, contrast >= -2 && contrast <= 2 ? contrast + 3 : 0, out);
+}
+
+bool ValueCP_Angle(const MacroJob& j, P, ProducedValue* out) {
+  return Text(out, j.oem->nAngle == 0 ? "45" : j.oem->nAngle == 2 ? "315" : "0");
+}
+
+bool ValuePPSIndex(const MacroJob&, P p, ProducedValue* out) {
+  const unsigned n = ParseDecimalText(p.name + 8);
+  return Unsigned(out, n >= 1 ? n : 1);
+}
+
+bool ValuePPSParam(const MacroJob&, P, ProducedValue*) { return true; }
+
+bool ValuePPSParam2(const MacroJob&, P, ProducedValue*) { return true; }
+
+bool ValuePPSMediaPrePrinted(const MacroJob&, P, ProducedValue*) { return true; }
+
+// Names in the order the device's manuals group them, each with its producer.
 const ValueRule kValueRules[] = {
     // The job's user and host come converted already; as raw text they are
     // only made safe and cut.
-    V("UserName", true, Raw, Outside, { return JobUserName(j, p.utf8, p.maxLength, &out->text); }),
-    V("DateStamp", true, Ansi, Fixed,
-      {
-        (void)j, (void)p;
-        return Today(out);
-      }),
-    V("JobName", true, Wide, Outside,
-      {
-        (void)p;
-        if (j.pdev == nullptr) return false;
-        out->wide = WideField(j.pdev->szDocName, kDocNameChars + 1);
-        return true;
-      }),
-    V("JobNameCustom", false, Wide, Outside,
-      {
-        (void)p;
-        out->wide = WideField(j.oem->szJobName, 65);
-        return true;
-      }),
-    V("Password", false, Ansi, Secret,
-      {
-        (void)p;
-        return DecipherSetting(j, j.oem->szJobPassword, sizeof j.oem->szJobPassword, j.oem->nJobPasswordLen,
-                               &out->text);
-      }),
-    V("HostName", false, Raw, Outside, { return PrinterHostName(j, p.utf8, p.maxLength, &out->text); }),
-    V("EmailAddress", false, Ansi, Outside,
-      {
-        (void)p;
-        return Text(out, Field(j.oem->szEmailAddress, 129));
-      }),
-    V("AccessNumber", false, Ansi, Outside,
-      {
-        (void)p;
-        return PrinterAccessNumber(j, &out->text);
-      }),
-    V("Copies", false, Ansi, Fixed,
-      {
-        // Never more than the device takes, as the job's own copy count is.
-        const int most = j.desc != nullptr ? j.desc->CopiesMax : 0;
-        return Unsigned(out, most > 0 && j.oem->nCopies > most ? most : j.oem->nCopies);
-      }),
-    V("ColAdj_Brightness", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Text(out, AdjustmentStep(j.oem->nMonoBrightness));
-      }),
-    V("ColAdj_Contrast", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Text(out, AdjustmentStep(j.oem->nMonoContrast));
-      }),
-    V("OutPaperSize", false, Ansi, Data,
-      {
-        (void)p;
-        return OutPaperSize(j, out);
-      }),
-    V("CustomPaperWidthM", false, Ansi, Fixed,
-      {
-        (void)p;
-        return CustomPaper(j, false, false, out);
-      }),
-    V("CustomPaperHeightM", false, Ansi, Fixed,
-      {
-        (void)p;
-        return CustomPaper(j, true, false, out);
-      }),
-    V("CustomPaperWidthI", false, Ansi, Fixed,
-      {
-        (void)p;
-        return CustomPaper(j, false, true, out);
-      }),
-    V("CustomPaperHeightI", false, Ansi, Fixed,
-      {
-        (void)p;
-        return CustomPaper(j, true, true, out);
-      }),
-    V("InTray", false, Ansi, Data,
-      {
-        (void)p;
-        const char* command = j.desc != nullptr ? RowCommand(j.desc->InTrayRows, j.oem->nDefaultSource) : nullptr;
-        return Text(out, command != nullptr ? Field(command, 128) : "");
-      }),
-    V("MediaType", false, Ansi, Data,
-      {
-        (void)p;
-        return TrayMediaCommand(j, 0, out);
-      }),
-    V("MediaWeight", false, Ansi, Data,
-      {
-        (void)p;
-        return TrayMediaCommand(j, 1, out);
-      }),
-    V("MediaColor", false, Ansi, Data,
-      {
-        (void)p;
-        return TrayMediaCommand(j, 2, out);
-      }),
-    V("OutputTray", false, Ansi, Data,
-      {
-        (void)p;
-        return OutputTray(j, out);
-      }),
-    V("PaperArrangement", false, Ansi, Data,
-      {
-        (void)p;
-        return PaperArrangement(j, out);
-      }),
-    V("FrontCoverTray", false, Ansi, Data,
-      {
-        (void)p;
-        return CoverTray(j, j.oem->nFrontCoverTray, true, out);
-      }),
-    V("BackCoverTray", false, Ansi, Data,
-      {
-        (void)p;
-        return CoverTray(j, j.oem->nBackCoverTray, true, out);
-      }),
-    V("OHPOpTray", false, Ansi, Data,
-      {
-        (void)p;
-        return CoverTray(j, j.oem->nOHPTray, false, out);
-      }),
-    V("FCTrayMediaType", false, Ansi, Data,
-      {
-        (void)p;
-        return CoverMedia<0>(j, j.oem->nFrontCoverTray, out);
-      }),
-    V("FCTrayMediaWeight", false, Ansi, Data,
-      {
-        (void)p;
-        return CoverMedia<1>(j, j.oem->nFrontCoverTray, out);
-      }),
-    V("FCTrayMediaColor", false, Ansi, Data,
-      {
-        (void)p;
-        return CoverMedia<2>(j, j.oem->nFrontCoverTray, out);
-      }),
-    V("FCTrayMediaPrePunched", false, Ansi, Fixed,
-      {
-        (void)p;
-        return CoverMedia<3>(j, j.oem->nFrontCoverTray, out);
-      }),
-    V("BCTrayMediaType", false, Ansi, Data,
-      {
-        (void)p;
-        return CoverMedia<0>(j, j.oem->nBackCoverTray, out);
-      }),
-    V("BCTrayMediaWeight", false, Ansi, Data,
-      {
-        (void)p;
-        return CoverMedia<1>(j, j.oem->nBackCoverTray, out);
-      }),
-    V("BCTrayMediaColor", false, Ansi, Data,
-      {
-        (void)p;
-        return CoverMedia<2>(j, j.oem->nBackCoverTray, out);
-      }),
-    V("BCTrayMediaPrePunched", false, Ansi, Fixed,
-      {
-        (void)p;
-        return CoverMedia<3>(j, j.oem->nBackCoverTray, out);
-      }),
-    V("HolePunch", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Text(out, HolePunchWord(*j.oem));
-      }),
-    V("Staple", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Text(out, StapleWord(*j.oem));
-      }),
-    V("Binding", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Binding(j, out);
-      }),
-    V("Duplex", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Text(out, DuplexWord(j.desc, *j.oem));
-      }),
-    V("Chapter", false, Ansi, Fixed,
-      {
-        char list[kMacroValueLimit] = {};
-        const size_t limit = p.maxLength < kMacroValueLimit ? static_cast<size_t>(p.maxLength) + 1 : sizeof list;
-        FormatOptionIdList(nullptr, 0, j.oem->szChapterPage, list, limit);
-        return Text(out, Field(list, sizeof list));
-      }),
-    V("ImgShiftMFP_FrontH", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->nFrontImgShiftX);
-      }),
-    V("ImgShiftMFP_FrontV", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->nFrontImgShiftY);
-      }),
-    V("ImgShiftMFP_FrontI", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->nFrontImgShiftGap);
-      }),
-    V("ImgShiftMFP_FrontO", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->nFrontImgShiftOutOfs);
-      }),
-    V("ImgShiftMFP_BackH", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->nBackImgShiftX);
-      }),
-    V("ImgShiftMFP_BackV", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->nBackImgShiftY);
-      }),
-    V("ImgShiftMFP_BackI", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->nBackImgShiftGap);
-      }),
-    V("ImgShiftMFP_BackO", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->nBackImgShiftOutOfs);
-      }),
-    V("RecipientUserName", false, Wide, Outside,
-      {
-        (void)p;
-        out->wide = Stored(j) ? WideField(j.entries.userName, 81) : WideField(j.oem->szRecipientUserName, 81);
-        return true;
-      }),
-    V("RecipientPassword", false, Ansi, Secret,
-      {
-        (void)p;
-        return Password(j, j.entries.userPassword, 81, j.entries.userPasswordLen, j.oem->szRecipientPassword, 81,
-                        j.oem->nRecipientPasswordLen, out);
-      }),
-    V("PublicUser", false, Ansi, Fixed,
-      {
-        (void)j, (void)p;
-        return Text(out, "Public");
-      }),
-    V("DepartmentName", false, Ansi, Outside,
-      {
-        (void)p;
-        return StoredOrOwn(j, j.entries.departmentName, 9, j.oem->szDepartmentName, 9, out);
-      }),
-    V("DepartmentPassword", false, Ansi, Secret,
-      {
-        (void)p;
-        return Password(j, j.entries.departmentPassword, 73, j.entries.departmentPasswordLen,
-                        j.oem->szDepartmentPassword, 73, j.oem->nDepartmentPasswordLen, out);
-      }),
-    V("ServerSetting", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, Stored(j) ? j.entries.serverSetting : j.oem->nServerSetting);
-      }),
-    V("TreeDomainName", false, Ansi, Outside,
-      {
-        (void)p;
-        return StoredOrOwn(j, j.entries.treeDomainName, 81, j.oem->szTreeDomainName, 81, out);
-      }),
-    V("ExpenseCode", false, Ansi, Outside,
-      {
-        (void)p;
-        return StoredOrOwn(j, j.entries.expenseCode, 9, j.oem->szExpenseCode, 9, out);
-      }),
-    V("ExpenseCodePassword", false, Ansi, Secret,
-      {
-        (void)p;
-        return Password(j, j.entries.expenseCodePassword, 73, j.entries.expenseCodePasswordLen,
-                        j.oem->szExpenseCodePassword, 73, j.oem->nExpenseCodePasswordLen, out);
-      }),
-    V("DateStampType", false, Ansi, Fixed,
-      {
-        (void)j, (void)p;
-        return Text(out, "TYPE1");
-      }),
-    V("DPE_DateTimeDate", false, Ansi, Fixed,
-      {
-        (void)p;
-        return j.oem->DateTimePageNo.bDateTime && Text(out, DateWord(j.oem->DPE_DateTime.wDateFormat));
-      }),
-    V("DPE_DateTimeTime", false, Ansi, Fixed,
-      {
-        (void)p;
-        const STAMPDATETIME& t = j.oem->DPE_DateTime;
-        return j.oem->DateTimePageNo.bDateTime && Text(out, TimeWord(t.bTimeFormat != 0 ? t.wTimeFormat : 0));
-      }),
-    V("PageStampStartPage", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->nPageStampStartPage);
-      }),
-    V("PageStampStartNumber", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->nPageStampStartNum);
-      }),
-    V("DPE_PageNumStartPage", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->DateTimePageNo.nPN_StartPage);
-      }),
-    V("DPE_PageNumStartNum", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->DateTimePageNo.nPN_StartNum);
-      }),
-    V("NumberingDensity", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Unsigned(out, j.oem->nNumberingDensity);
-      }),
-    V("NumberingColor", false, Ansi, Fixed,
-      {
-        (void)p;
-        static const char* const words[] = {"BLACK", "RED", "BLUE"};
-        return Chosen(words, j.oem->nNumberingColor, out);
-      }),
-    V("NumberingStartNumber", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->nNumberingStartNum);
-      }),
-    V("DivideFinish", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->nPageLoopNum);
-      }),
-    V("StartNumber", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->dwStartNumber);
-      }),
-    V("DriverJobId", false, Ansi, Fixed,
-      {
-        (void)p;
-        if (j.pdev == nullptr) return false;
-        return Text(out, Field(j.pdev->DriverJobId, sizeof j.pdev->DriverJobId));
-      }),
-    V("HFE_SelectDevSetting", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->nHFE_DevSetting);
-      }),
-    V("HFE_HeadStartNum", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->dwHFE_StartNumber);
-      }),
-    V("HFE_FootStartNum", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Number(out, j.oem->dwHFE_StartNumber);
-      }),
-    V("CP_Pattern", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Text(out, CopyProtectPattern(*j.oem, false));
-      }),
-    V("CP_Pattern2", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Text(out, CopyProtectPattern(*j.oem, true));
-      }),
-    V("CP_PatIdx", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Text(out, CopyProtectPatternIndex(*j.oem));
-      }),
-    V("CP_Date", false, Ansi, Fixed,
-      {
-        (void)p;
-        return j.oem->bTimeDate && Text(out, DateWord(j.oem->nDateFormat));
-      }),
-    V("CP_Date2", false, Ansi, Fixed,
-      {
-        (void)p;
-        return j.oem->bTimeDate && Text(out, DateWord(j.oem->CP_DateTime.wDateFormat));
-      }),
-    V("CP_Time", false, Ansi, Fixed,
-      {
-        (void)p;
-        return j.oem->bTimeDate && Text(out, TimeWord(j.oem->nTimeFormat));
-      }),
-    V("CP_Time2", false, Ansi, Fixed,
-      {
-        (void)p;
-        const STAMPDATETIME& t = j.oem->CP_DateTime;
-        return j.oem->bTimeDate && Text(out, TimeWord(t.bTimeFormat != 0 ? t.wTimeFormat : 0));
-      }),
-    V("CP_PatSize", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Text(out, j.oem->nPatternSize == 1 ? "NORMAL" : j.oem->nPatternSize == 3 ? "LARGE" : "SMALL");
-      }),
-    V("CP_Effect", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Text(out, j.oem->nPattern == 1 ? "EFFECT2" : "EFFECT1");
-      }),
-    V("CP_Composition", false, Ansi, Fixed,
-      {
-        (void)p;
-        const int placement = j.oem->bCompositeMethod ? j.oem->nCPE_CP_Placement : j.oem->nCPE_SS_Placement;
-        return Text(out, placement == 1 ? "COMPOSITION2" : "COMPOSITION1");
-      }),
-    V("CP_Color", false, Ansi, Fixed,
-      {
-        (void)p;
-        const int color = j.oem->bCompositeMethod ? j.oem->nCPE_CP_Color : j.oem->nCPE_SS_Color;
-        return Text(out, color == 6 ? "MAGENTA" : color == 7 ? "CYAN" : "BLACK");
-      }),
-    V("CP_Density", false, Ansi, Fixed,
-      {
-        (void)p;
-        const int density = j.oem->bCompositeMethod ? j.oem->nCPE_CP_Density : j.oem->nCPE_SS_Density;
-        return Text(out, density == -1 ? "DENSITYL1" : density == 1 ? "DENSITYD1" : "DENSITYN");
-      }),
-    V("CP_Contrast", false, Ansi, Fixed,
-      {
-        (void)p;
-        static const char* const words[] = {"CONTRASTN", "CONTRASTM2", "CONTRASTM1",
-                                            "CONTRASTN", "CONTRASTP1", "CONTRASTP2"};
-        const int contrast = j.oem->bCompositeMethod ? j.oem->nCPE_CP_Contrast : 0;
-        return Chosen(words, contrast >= -2 && contrast <= 2 ? contrast + 3 : 0, out);
-      }),
-    V("CP_Angle", false, Ansi, Fixed,
-      {
-        (void)p;
-        return Text(out, j.oem->nAngle == 0 ? "45" : j.oem->nAngle == 2 ? "315" : "0");
-      }),
+    {"UserName", true, ValueText::Raw, ValueOrigin::Outside, &ValueUserName},
+    {"DateStamp", true, ValueText::Ansi, ValueOrigin::Fixed, &ValueDateStamp},
+    {"JobName", true, ValueText::Wide, ValueOrigin::Outside, &ValueJobName},
+    {"JobNameCustom", false, ValueText::Wide, ValueOrigin::Outside, &ValueJobNameCustom},
+    {"Password", false, ValueText::Ansi, ValueOrigin::Secret, &ValuePassword},
+    {"HostName", false, ValueText::Raw, ValueOrigin::Outside, &ValueHostName},
+    {"EmailAddress", false, ValueText::Ansi, ValueOrigin::Outside, &ValueEmailAddress},
+    {"AccessNumber", false, ValueText::Ansi, ValueOrigin::Outside, &ValueAccessNumber},
+    {"Copies", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCopies},
+    {"ColAdj_Brightness", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueColAdj_Brightness},
+    {"ColAdj_Contrast", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueColAdj_Contrast},
+    {"OutPaperSize", false, ValueText::Ansi, ValueOrigin::Data, &ValueOutPaperSize},
+    {"CustomPaperWidthM", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCustomPaperWidthM},
+    {"CustomPaperHeightM", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCustomPaperHeightM},
+    {"CustomPaperWidthI", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCustomPaperWidthI},
+    {"CustomPaperHeightI", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCustomPaperHeightI},
+    {"InTray", false, ValueText::Ansi, ValueOrigin::Data, &ValueInTray},
+    {"MediaType", false, ValueText::Ansi, ValueOrigin::Data, &ValueMediaType},
+    {"MediaWeight", false, ValueText::Ansi, ValueOrigin::Data, &ValueMediaWeight},
+    {"MediaColor", false, ValueText::Ansi, ValueOrigin::Data, &ValueMediaColor},
+    {"OutputTray", false, ValueText::Ansi, ValueOrigin::Data, &ValueOutputTray},
+    {"PaperArrangement", false, ValueText::Ansi, ValueOrigin::Data, &ValuePaperArrangement},
+    {"FrontCoverTray", false, ValueText::Ansi, ValueOrigin::Data, &ValueFrontCoverTray},
+    {"BackCoverTray", false, ValueText::Ansi, ValueOrigin::Data, &ValueBackCoverTray},
+    {"OHPOpTray", false, ValueText::Ansi, ValueOrigin::Data, &ValueOHPOpTray},
+    {"FCTrayMediaType", false, ValueText::Ansi, ValueOrigin::Data, &ValueFCTrayMediaType},
+    {"FCTrayMediaWeight", false, ValueText::Ansi, ValueOrigin::Data, &ValueFCTrayMediaWeight},
+    {"FCTrayMediaColor", false, ValueText::Ansi, ValueOrigin::Data, &ValueFCTrayMediaColor},
+    {"FCTrayMediaPrePunched", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueFCTrayMediaPrePunched},
+    {"BCTrayMediaType", false, ValueText::Ansi, ValueOrigin::Data, &ValueBCTrayMediaType},
+    {"BCTrayMediaWeight", false, ValueText::Ansi, ValueOrigin::Data, &ValueBCTrayMediaWeight},
+    {"BCTrayMediaColor", false, ValueText::Ansi, ValueOrigin::Data, &ValueBCTrayMediaColor},
+    {"BCTrayMediaPrePunched", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueBCTrayMediaPrePunched},
+    {"HolePunch", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueHolePunch},
+    {"Staple", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueStaple},
+    {"Binding", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueBinding},
+    {"Duplex", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueDuplex},
+    {"Chapter", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueChapter},
+    {"ImgShiftMFP_FrontH", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueImgShiftMFP_FrontH},
+    {"ImgShiftMFP_FrontV", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueImgShiftMFP_FrontV},
+    {"ImgShiftMFP_FrontI", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueImgShiftMFP_FrontI},
+    {"ImgShiftMFP_FrontO", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueImgShiftMFP_FrontO},
+    {"ImgShiftMFP_BackH", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueImgShiftMFP_BackH},
+    {"ImgShiftMFP_BackV", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueImgShiftMFP_BackV},
+    {"ImgShiftMFP_BackI", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueImgShiftMFP_BackI},
+    {"ImgShiftMFP_BackO", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueImgShiftMFP_BackO},
+    {"RecipientUserName", false, ValueText::Wide, ValueOrigin::Outside, &ValueRecipientUserName},
+    {"RecipientPassword", false, ValueText::Ansi, ValueOrigin::Secret, &ValueRecipientPassword},
+    {"PublicUser", false, ValueText::Ansi, ValueOrigin::Fixed, &ValuePublicUser},
+    {"DepartmentName", false, ValueText::Ansi, ValueOrigin::Outside, &ValueDepartmentName},
+    {"DepartmentPassword", false, ValueText::Ansi, ValueOrigin::Secret, &ValueDepartmentPassword},
+    {"ServerSetting", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueServerSetting},
+    {"TreeDomainName", false, ValueText::Ansi, ValueOrigin::Outside, &ValueTreeDomainName},
+    {"ExpenseCode", false, ValueText::Ansi, ValueOrigin::Outside, &ValueExpenseCode},
+    {"ExpenseCodePassword", false, ValueText::Ansi, ValueOrigin::Secret, &ValueExpenseCodePassword},
+    {"DateStampType", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueDateStampType},
+    {"DPE_DateTimeDate", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueDPE_DateTimeDate},
+    {"DPE_DateTimeTime", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueDPE_DateTimeTime},
+    {"PageStampStartPage", false, ValueText::Ansi, ValueOrigin::Fixed, &ValuePageStampStartPage},
+    {"PageStampStartNumber", false, ValueText::Ansi, ValueOrigin::Fixed, &ValuePageStampStartNumber},
+    {"DPE_PageNumStartPage", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueDPE_PageNumStartPage},
+    {"DPE_PageNumStartNum", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueDPE_PageNumStartNum},
+    {"NumberingDensity", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueNumberingDensity},
+    {"NumberingColor", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueNumberingColor},
+    {"NumberingStartNumber", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueNumberingStartNumber},
+    {"DivideFinish", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueDivideFinish},
+    {"StartNumber", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueStartNumber},
+    {"DriverJobId", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueDriverJobId},
+    {"HFE_SelectDevSetting", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueHFE_SelectDevSetting},
+    {"HFE_HeadStartNum", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueHFE_HeadStartNum},
+    {"HFE_FootStartNum", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueHFE_FootStartNum},
+    {"CP_Pattern", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCP_Pattern},
+    {"CP_Pattern2", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCP_Pattern2},
+    {"CP_PatIdx", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCP_PatIdx},
+    {"CP_Date", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCP_Date},
+    {"CP_Date2", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCP_Date2},
+    {"CP_Time", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCP_Time},
+    {"CP_Time2", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCP_Time2},
+    {"CP_PatSize", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCP_PatSize},
+    {"CP_Effect", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCP_Effect},
+    {"CP_Composition", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCP_Composition},
+    {"CP_Color", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCP_Color},
+    {"CP_Density", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCP_Density},
+    {"CP_Contrast", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCP_Contrast},
+    {"CP_Angle", false, ValueText::Ansi, ValueOrigin::Fixed, &ValueCP_Angle},
     {"InpControlCount", false, ValueText::Ansi, ValueOrigin::Fixed, InpControlCount},
     {"InpControlNumber", false, ValueText::Ansi, ValueOrigin::Fixed, InpControlNumber},
     {"InpControlID", false, ValueText::Ansi, ValueOrigin::Outside, InpControlID},
@@ -663,32 +607,14 @@ const ValueRule kValueRules[] = {
     {"InpDateTimeTZMinute", false, ValueText::Raw, ValueOrigin::Fixed, InpDateTimeTZMinute},
     {"InpSelectionID", false, ValueText::Raw, ValueOrigin::Outside, InpSelectionID},
     {"InterimScreenID", false, ValueText::Raw, ValueOrigin::Outside, InterimScreenID},
-    V("PPSIndex", false, Ansi, Fixed,
-      {
-        (void)j;
-        const unsigned n = ParseDecimalText(p.name + 8);
-        return Unsigned(out, n >= 1 ? n : 1);
-      }),
+    {"PPSIndex", false, ValueText::Ansi, ValueOrigin::Fixed, &ValuePPSIndex},
     // The plug-in never makes a per-page list current, so the per-page
     // values have no row to describe.
-    V("PPSParam", false, Ansi, Fixed,
-      {
-        (void)j, (void)p, (void)out;
-        return true;
-      }),
-    V("PPSParam2", false, Ansi, Fixed,
-      {
-        (void)j, (void)p, (void)out;
-        return true;
-      }),
-    V("PPSMediaPrePrinted", false, Ansi, Fixed,
-      {
-        (void)j, (void)p, (void)out;
-        return true;
-      }),
+    {"PPSParam", false, ValueText::Ansi, ValueOrigin::Fixed, &ValuePPSParam},
+    {"PPSParam2", false, ValueText::Ansi, ValueOrigin::Fixed, &ValuePPSParam2},
+    {"PPSMediaPrePrinted", false, ValueText::Ansi, ValueOrigin::Fixed, &ValuePPSMediaPrePrinted},
 };
 
-#undef V
 
 }  // namespace
 

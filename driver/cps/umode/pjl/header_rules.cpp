@@ -200,263 +200,540 @@ struct HeaderRule {
   RuleFn apply;
 };
 
-#define R(name, ...)                   \
-  {                                    \
-    name, [](H h, const char* entry) { \
-      (void)h, (void)entry;            \
-      __VA_ARGS__;                     \
-    }                                  \
-  }
-#define SAME(name)                                       \
-  {                                                      \
-    name, [](H h, const char* entry) { h.Write(entry); } \
-  }
+// The rules of the header's entries, one per row of kRules below: each
+// writes the lines of its entry for the job behind `h`.
 
+// Lines written as the entry names them.
+void WriteEntryAsIs(H h, const char* entry) { h.Write(entry); }
+
+void RuleNonUI1(H h, const char*) {
+  for (const char* line : {"StartJob", "Comment", "UserName", "QVCOE", "DriverJobId", "StringCodeSet", "DateStamp"})
+    h.Write(line);
+}
+
+void RuleJobName(H h, const char*) { h.Write(Oem(h).nJobNameMode == 1 ? "JobNameCustom" : "JobNameAuto"); }
+
+void RuleQvDriver(H h, const char*) {
+  if (!PjlVersion1(h)) h.Write("QvDriver");
+}
+
+void RuleJobRetention(H h, const char*) {
+  static const char* const methods[] = {"NormalPrint", "StoreJob", "PrintHold",      "SecurePrint",
+                                        "ProofPrint",  "SaveBox",  "SaveBoxAndPrint"};
+  h.Write(Pick(methods, Oem(h).nOutputMethod, nullptr));
+}
+
+void RuleOutputMethod(H h, const char*) {
+  switch (Oem(h).nOutputMethod) {
+    case 0:
+      return h.Write("NormalPrint");
+    case 3:
+      for (const char* line : {"SecurePrint", "SecurePrintId", "SecPassword"}) h.Write(line);
+      return;
+    case 7:
+      return h.Write("SaveBox");
+    case 8:
+      return h.Write("SaveBoxAndPrint");
+    case 9:
+      return h.Write("WaitMode");
+    case 10:
+      return h.Write("ProofAndPrint");
+    case 11:
+      return h.Write("TouchAndPrint");
+    default:
+      return;
+  }
+}
+
+void RuleBoxHold(H h, const char*) {
+  if (Oem(h).nOutputMethod == 7 || Oem(h).nOutputMethod == 8) {
+    h.Write("BoxNum");
+    h.Write("BoxFileName");
+  };
+}
+
+void RuleEmailNotify(H h, const char*) { h.Write(OnOff(Oem(h).bEmailNotify, "EmailNotifyON", "EmailNotifyOFF")); }
+
+void RuleCollate(H h, const char*) {
+  if (!Oem(h).bCollate) return h.Write("CollateOFF");
+  if (Oem(h).CoverPrinter.nSeparatorMode == 1 && !SeparatorsByDevice(h)) return;
+  h.Write("CollateON");
+}
+
+void RuleSelectColor(H h, const char*) { h.Write(OnOff(Oem(h).nColorMode == 0, "FullColor", "GrayScale")); }
+
+void RuleSelectColorMFP(H h, const char*) {
+  const int mode = Oem(h).nColorMode;
+  h.Write(mode == 2 ? "2Color" : mode == 0 ? "FullColor" : "GrayScale");
+}
+
+void RuleTwoColors(H h, const char*) {
+  if (Oem(h).nColorMode == 2) {
+    static const char* const colors[] = {"BlackRed",  "BlackGreen",   "BlackBlue",
+                                         "BlackCyan", "BlackMagenta", "BlackYellow"};
+    h.Write(Pick(colors, Oem(h).nSelectTwoColors, "BlackRed"));
+  };
+}
+
+void RuleResolution(H h, const char*) { h.Write(OnOff(Oem(h).byResolution == 0, "600dpi_4bit", "600dpi_1bit")); }
+
+void RuleColorSeparation(H h, const char*) {
+  h.Write(OnOff(Oem(h).bColorSeparation, "ColorSeparationON", "ColorSeparationOFF"));
+}
+
+void RulePoint4Character(H h, const char*) {
+  h.Write(OnOff(Oem(h).bPoint4Char, "Point4CharacterON", "Point4CharacterOFF"));
+}
+
+void RuleDiminBarcode(H h, const char*) { h.Write(OnOff(Oem(h).bDiminBarcode, "DiminBarcodeON", "DiminBarcodeOFF")); }
+
+void RuleTonerSave(H h, const char*) {
+  h.Write(Oem(h).bTonerSave ? "TonerSaveON" : Oem(h).bDraftPrint ? "DraftPrintON" : "TonerSaveOFF");
+}
+
+void RuleImg_RGBProf(H h, const char* entry) { ObjectRule(h, entry, kImage, 0); }
+
+void RuleImg_RGBColorMatch(H h, const char* entry) { ObjectRule(h, entry, kImage, 1); }
+
+void RuleImg_RGBGray(H h, const char* entry) { ObjectRule(h, entry, kImage, 2); }
+
+void RuleImg_Halftone(H h, const char* entry) { ObjectRule(h, entry, kImage, 3); }
+
+void RuleText_RGBProf(H h, const char* entry) { ObjectRule(h, entry, kText, 0); }
+
+void RuleText_RGBColorMatch(H h, const char* entry) { ObjectRule(h, entry, kText, 1); }
+
+void RuleText_RGBGray(H h, const char* entry) { ObjectRule(h, entry, kText, 2); }
+
+void RuleText_Halftone(H h, const char* entry) { ObjectRule(h, entry, kText, 3); }
+
+void RuleGraph_RGBProf(H h, const char* entry) { ObjectRule(h, entry, kGraphics, 0); }
+
+void RuleGraph_RGBColorMatch(H h, const char* entry) { ObjectRule(h, entry, kGraphics, 1); }
+
+void RuleGraph_RGBGray(H h, const char* entry) { ObjectRule(h, entry, kGraphics, 2); }
+
+void RuleGraph_Halftone(H h, const char* entry) { ObjectRule(h, entry, kGraphics, 3); }
+
+void RuleGraphics(H h, const char* entry) {
+  if (!OwnColorSettings(h)) return ColorRow(h, entry);
+  h.Write(OnOff(Oem(h).nColorGraphics == 0, "Graph_MatchText", "Graph_MatchImage"));
+}
+
+void RuleImg_Edge(H h, const char*) {
+  h.Write(OnOff(OwnColorSettings(h) && Oem(h).nImgEdge, "Img_EdgeON", "Img_EdgeOFF"));
+}
+
+void RuleText_Edge(H h, const char*) {
+  const bool on = OwnColorSettings(h) ? Oem(h).nTextEdge != 0 : Oem(h).bTonerSave != 0;
+  h.Write(OnOff(on, "Text_EdgeON", "Text_EdgeOFF"));
+}
+
+void RuleGraph_Edge(H h, const char*) {
+  const bool on = OwnColorSettings(h) ? Oem(h).nGraphEdge != 0 : Oem(h).bTonerSave != 0;
+  h.Write(OnOff(on, "Graph_EdgeON", "Graph_EdgeOFF"));
+}
+
+void RuleEdgeType_op(H h, const char*) {
+  if (Switch(h, DevSwitch::EdgeType_op)) {
+    if (!Oem(h).bEdgeType) return h.Write("EdgeA");
+    const int type = Oem(h).nEdgeType;
+    h.Write(type == 1 ? "EdgeC" : type == 2 ? "EdgeD" : "EdgeB");
+  };
+}
+
+void RulePaperOption1(H h, const char*) {
+  if (Switch(h, DevSwitch::PaperOption1)) h.Write(OnOff(Oem(h).bPaperOption1, "PaperOption1ON", "PaperOption1OFF"));
+}
+
+void RuleWithHeaderPage(H h, const char*) {
+  if (SeparatorsByDevice(h))
+    h.Write(OnOff(Oem(h).CoverPrinter.nSeparatorMode == 1, "WithHeaderPageON", "WithHeaderPageOFF"));
+}
+
+void RuleTrayChain(H h, const char*) {
+  h.Write(OnOff(Oem(h).nDefaultSource == kTrayAuto, "TrayChainYES", "TrayChainNO"));
+}
+
+void RuleTrayMapping(H h, const char*) { h.Write("TrayMappingOFF"); }
+
+void RuleColorMatching(H h, const char*) {
+  h.Write(OnOff(Oem(h).nColorMatch == 9, "ColorMatchingNO", "ColorMatchingYES"));
+}
+
+void RuleHPProfile(H h, const char*) {
+  const int match = Oem(h).nColorMatch;
+  if (match == 0 || match == 2 || match == 3) return h.Write("HPProfile_sRGB");
+  if (match == 8) h.Write(OnOff(Oem(h).nCommonRGBColor == 0, "HPProfile_None", "HPProfile_sRGB"));
+}
+
+void RuleOrientation(H h, const char*) {
+  const int printed = render::GetEffectiveOrientation(h.job.desc, Oem(h).nOrientation, Oem(h));
+  h.Write(OnOff(printed == 2, "Landscape", "Portrait"));
+}
+
+void RuleOutPaperSize(H h, const char*) { h.Write(OutPaperLine(h)); }
+
+void RulePrintPositionSetting(H h, const char*) {
+  if (Switch(h, DevSwitch::PrintPosition) && IsPrintPositionAllowed(Oem(h).nPaperSize, Oem(h).nOutPaperSize)) {
+    const int position = Oem(h).nPrintPosition;
+    h.Write(position == 1 ? "PrnPos_Center" : position == 2 ? "PrnPos_BackEdge" : "PrnPos_TopEdge");
+  };
+}
+
+void RuleMediaType_cb(H h, const char*) { h.Write(MediaTypeLine(h)); }
+
+void RuleMediaPrepunched(H h, const char*) {
+  if (Switch(h, DevSwitch::MediaTypeDetail)) h.Write(OnOff(PrePunched(Oem(h)) != 0, "Punch_ON", "Punch_OFF"));
+}
+
+void RuleNup(H h, const char*) {
+  static const char* const kinds[] = {nullptr, "2up", "4up", "6up", "9up", "16up"};
+  h.Write(Pick(kinds, NupKind(h), nullptr));
+}
+
+void RuleBindingEdge(H h, const char*) {
+  const int edge = GetBindingEdge(h.job.desc, Oem(h).nOrientation, Oem(h));
+  h.Write(edge == 1 || edge == 5 || edge == 16   ? "RightBinding"
+          : edge == 2 || edge == 6 || edge == 17 ? "TopBinding"
+                                                 : "LeftBinding");
+}
+
+void RuleDuplex(H h, const char*) {
+  const int duplex = Oem(h).nDuplex;
+  const bool off = duplex == 1 || (duplex == 3 && Switch(h, DevSwitch::BookletPrint) == 0);
+  h.Write(OnOff(off, "DuplexOFF", "DuplexON"));
+}
+
+void RuleFinish(H h, const char*) { h.Write(FinishLine(Oem(h))); }
+
+void RuleHolePunch(H h, const char*) { h.Write(HolePunchLine(Oem(h))); }
+
+void RuleTrim(H h, const char*) { h.Write(OnOff(Oem(h).bTrim, "TrimON", "TrimOFF")); }
+
+void RulePaperArrangement(H h, const char*) {
+  if (Switch(h, DevSwitch::PaperArrangement)) h.Write("PaperArrangement");
+}
+
+void RulePileMode(H h, const char*) { h.Write(OnOff(Oem(h).bPileMode, "PileModeON", "PileModeOFF")); }
+
+void RuleJobOffset(H h, const char*) { h.Write(OnOff(Oem(h).bJobOffset, "JobOffsetON", "JobOffsetOFF")); }
+
+void RuleOutputOrder(H h, const char*) {
+  static const char* const orders[] = {"FaceDownOneN", "FaceDownNOne", "FaceUpNOne", "FaceUpOneN"};
+  h.Write(Pick(orders, Oem(h).nOutputMode, "FaceDownOneN"));
+}
+
+void RuleCenterErase(H h, const char*) { h.Write(OnOff(Oem(h).bCenterErase == 1, "CenterEraseON", "CenterEraseOFF")); }
+
+void RuleGlossyMode(H h, const char*) {
+  if (Switch(h, DevSwitch::GlossyMode)) h.Write(OnOff(Oem(h).bGlossyMode, "GlossyModeON", "GlossyModeOFF"));
+}
+
+void RuleFolding(H h, const char*) { h.Write(FoldingLine(Oem(h))); }
+
+void RuleFrontCover(H h, const char*) {
+  h.Write(CoverLine(Oem(h).bFrontCover, Switch(h, DevSwitch::FCoverPrint), Oem(h).nFrontCoverMode, "Blank_Fcover_PJL",
+                    "Print_Fcover_PJL", "FrontCoverOFF"));
+}
+
+void RuleBackCover(H h, const char*) {
+  h.Write(CoverLine(Oem(h).bBackCover, Switch(h, DevSwitch::BCoverPrint), Oem(h).nBackCoverMode, "Blank_Bcover_PJL",
+                    "Print_Bcover_PJL", "BackCoverOFF"));
+}
+
+void RulePIFrontCover(H h, const char*) { h.Write("PIFrontCoverOFF"); }
+
+void RulePIBackCover(H h, const char*) { h.Write("PIBackCoverOFF"); }
+
+void RuleOHP_Interleave(H h, const char*) {
+  const OEMDEV& o = Oem(h);
+  const bool on = o.bOHP && Switch(h, DevSwitch::OHPPrint) == 0;
+  h.Write(!on               ? "OHP_InterleaveOFF"
+          : o.nOHPMode == 1 ? "Blank_OHPInt"
+          : o.nOHPMode == 2 ? "Duplicate_OHPInt"
+                            : "OHP_InterleaveOFF");
+}
+
+void RuleLayout(H h, const char*) { h.Write(LayoutLine(h)); }
+
+void RuleChapter(H h, const char*) {
+  h.Write(OnOff(Oem(h).bChapterMode && Oem(h).szChapterPage[0] != 0, "ChapterON", "ChapterOFF"));
+}
+
+void RuleImageShift(H, const char*) {}
+
+void RuleUserAuthentication(H h, const char*) { WriteUserAuthentication(h); }
+
+void RuleAccountTrack(H h, const char*) { WriteAccountTrack(h); }
+
+void RuleTandem(H h, const char*) { h.Write(OnOff(Oem(h).bTandem, "TandemON", "TandemOFF")); }
+
+void RuleDateStamp(H h, const char*) {
+  if (PjlVersion1(h)) {
+    if (!StampKindAllowed(h) || !Oem(h).DateTimePageNo.bDateTime) return h.Write("DateStampNone");
+    h.Write(OnOff(Oem(h).nDateStampMode == 2, "DateStampFrntCvr", "DateStampAllPages"));
+  };
+}
+
+void RuleDPE_DateTime(H h, const char*) {
+  if (!PjlVersion1(h)) h.Write(OnOff(Oem(h).DateTimePageNo.bDateTime, "DPE_DateTimeON", "DPE_DateTimeOFF"));
+}
+
+void RuleDPE_DateTimeDate(H h, const char* entry) { DateTimeRule(h, entry); }
+
+void RuleDPE_DateTimeTime(H h, const char* entry) { DateTimeRule(h, entry); }
+
+void RuleDPE_DateTimePagetoPrint(H h, const char* entry) { DateTimeRule(h, entry); }
+
+void RuleDPE_DateTimePosition(H h, const char* entry) { DateTimeRule(h, entry); }
+
+void RuleDPE_DateTimeColor(H h, const char* entry) { DateTimeRule(h, entry); }
+
+void RulePageStamp(H h, const char*) {
+  const OEMDEV& o = Oem(h);
+  if (o.bHeadFooter && o.bPageStamp)
+    return h.Write(o.nPageStampMode == 1   ? "PageStampNoFrntCvr"
+                   : o.nPageStampMode == 2 ? "PageStampNoCvr"
+                                           : "PageStampAllPages");
+  if (!PjlVersion1(h)) h.Write("PageStampNone");
+}
+
+void RuleDPE_PageNumber(H h, const char*) {
+  const DATETIMEPAGENO& t = Oem(h).DateTimePageNo;
+  if (!t.bPageNo) {
+    if (!PjlVersion1(h)) h.Write("DPE_PageNumberOFF");
+    return;
+  }
+  if (!t.bPN_PrintCoverCK) return h.Write("DPE_PageNumPrintNotCover");
+  h.Write(OnOff(t.nPN_PrintCover == 2, "DPE_PageNumPrintBCover", "DPE_PageNumPrintFBCover"));
+}
+
+void RuleDPE_PageNumPosition(H h, const char*) {
+  if (!PjlVersion1(h) && Oem(h).DateTimePageNo.bPageNo)
+    h.Write(PageNumberPositionLine(Oem(h).DateTimePageNo.nPN_PrintNumPos));
+}
+
+void RuleDPE_PageNumColor(H h, const char*) {
+  if (!PjlVersion1(h) && Oem(h).DateTimePageNo.bPageNo)
+    h.Write(PageNumberColorLine(Oem(h).DateTimePageNo.nPN_PrintNumColor));
+}
+
+void RuleNumbering(H h, const char*) {
+  if (PjlVersion1(h)) {
+    const OEMDEV& o = Oem(h);
+    if (!StampKindAllowed(h) || !o.bNumbering) return h.Write("NumberingNone");
+    h.Write(o.nNumberingType != 0   ? "WatermarkNumber"
+            : o.nNumberingMode == 1 ? "NumberingFrntCvr"
+                                    : "NumberingAllPages");
+  };
+}
+
+void RuleDivideFinish(H h, const char*) {
+  if (Oem(h).bPageLoop) h.Write("DivideFinish");
+}
+
+void RuleLowDensity(H h, const char*) { h.Write(LowDensityLine(Oem(h).nMonoDensity)); }
+
+void RuleSmoothing(H h, const char*) {
+  static const char* const types[] = {"SmoothingOFF", "SmoothingType1", "SmoothingType2", "SmoothingType3"};
+  h.Write(Oem(h).bSmoothing ? Pick(types, Oem(h).nSmoothing, "SmoothingOFF") : "SmoothingOFF");
+}
+
+void RuleCopyProtect(H h, const char*) { h.Write(OnOff(CopyProtectionActive(h), "CopyProtectON", "CopyProtectOFF")); }
+
+void RuleCPE_CompositeMethod(H h, const char*) {
+  if (!PjlVersion1(h) && CopyProtectionActive(h))
+    h.Write(OnOff(Oem(h).bCompositeMethod, "CPE_CopyProtect", "CPE_Stamp"));
+}
+
+void RuleCP_Pattern(H h, const char*) {
+  if (CopyProtectionActive(h) || PjlVersion1(h)) h.Write("CP_PatternON");
+}
+
+void RuleCP_PatternIndex(H h, const char*) {
+  if ((Oem(h).bCopyProtect && Oem(h).bStamp) || PjlVersion1(h)) h.Write("CP_PatternIndex");
+}
+
+void RuleCP_DateTime(H h, const char*) {
+  if (Oem(h).bCopyProtect && Oem(h).bTimeDate) return h.Write("CP_DateTimeON");
+  if (PjlVersion1(h)) h.Write("CP_DateTimeOFF");
+}
+
+void RuleStartNumber(H h, const char*) {
+  if (!PjlVersion1(h) && CopyProtectionActive(h) && Oem(h).bDistributionNumber)
+    h.Write(OnOff(Oem(h).bDigit != 0, "StartNumberRequireDigit", "StartNumber8DigitFix"));
+}
+
+void RuleCP_StampText(H h, const char*) {
+  if (CopyProtectionActive(h)) return h.Write("CP_StampTextON");
+  if (PjlVersion1(h)) h.Write("CP_StampTextOFF");
+}
+
+void RuleCPE_CP_Pattern(H h, const char*) {
+  if (!PjlVersion1(h) && CopyProtectionActive(h) && Oem(h).bCompositeMethod) {
+    static const char* const patterns[] = {nullptr,           nullptr,           "CPE_CP_Pattern2",
+                                           "CPE_CP_Pattern3", "CPE_CP_Pattern4", "CPE_CP_Pattern5",
+                                           "CPE_CP_Pattern6", "CPE_CP_Pattern7", "CPE_CP_Pattern8"};
+    h.Write(Pick(patterns, Oem(h).nBackPattern, "CPE_CP_Pattern1"));
+  };
+}
+
+void RuleHeaderFooter(H h, const char*) {
+  if (!PjlVersion1(h)) h.Write(OnOff(Oem(h).bHeadFooter, "HeaderFooterON", "HeaderFooterOFF"));
+}
+
+void RuleHFE_SelectDevSetting(H h, const char*) {
+  if (!PjlVersion1(h) && Oem(h).bHeadFooter) h.Write("HFE_SelectDevSetting");
+}
+
+void RuleHFE_HeadDistNum(H h, const char*) {
+  HeaderFooterNumbers(h, Oem(h).bHFE_PrintHeader, "HFE_HeadDistNumOFF", "HFE_HeadDistNumNumOnly",
+                      "HFE_HeadDistNumFixed");
+}
+
+void RuleHFE_HeadStartNum(H h, const char*) {
+  if (!PjlVersion1(h) && Oem(h).bHeadFooter && Oem(h).bHFE_PrintHeader) h.Write("HFE_HeadStartNum");
+}
+
+void RuleHFE_FootDistNum(H h, const char*) {
+  HeaderFooterNumbers(h, Oem(h).bHFE_PrintFooter, "HFE_FootDistNumOFF", "HFE_FootDistNumNumOnly",
+                      "HFE_FootDistNumFixed");
+}
+
+void RuleHFE_FootStartNum(H h, const char*) {
+  if (!PjlVersion1(h) && Oem(h).bHeadFooter && Oem(h).bHFE_PrintFooter) h.Write("HFE_FootStartNum");
+}
+
+void RuleHFE_PagetoPrint(H h, const char*) {
+  if (!PjlVersion1(h) && Oem(h).bHeadFooter)
+    h.Write(OnOff(Oem(h).nHFE_PagetoPrint == 1, "HFE_PagetoPrintFirstPage", "HFE_PagetoPrintAllPages"));
+}
+
+void RuleHFE_TextColor(H h, const char*) {
+  if (!PjlVersion1(h) && Oem(h).bHeadFooter) h.Write(HeaderFooterColorLine(Oem(h).nHFE_TextColor));
+}
+
+void RuleNonUI2(H h, const char*) {
+  h.Write("OsType64bit");
+  h.Write("DrvVersion");
+  h.Write(LanguageLine(h.job.desc != nullptr ? h.job.desc->Country : 0));
+  h.Write("EnterLang");
+}
+
+// The header's entries, each with its rule.
 const HeaderRule kRules[] = {
-    R("NonUI1", {
-      for (const char* line : {"StartJob", "Comment", "UserName", "QVCOE", "DriverJobId", "StringCodeSet", "DateStamp"})
-        h.Write(line);
-    }),
-    R("JobName", h.Write(Oem(h).nJobNameMode == 1 ? "JobNameCustom" : "JobNameAuto")),
-    R("QvDriver", if (!PjlVersion1(h)) h.Write("QvDriver")),
-    R("JobRetention", {
-      static const char* const methods[] = {"NormalPrint", "StoreJob", "PrintHold", "SecurePrint",
-                                            "ProofPrint",  "SaveBox",  "SaveBoxAndPrint"};
-      h.Write(Pick(methods, Oem(h).nOutputMethod, nullptr));
-    }),
-    R("OutputMethod", {
-      switch (Oem(h).nOutputMethod) {
-        case 0: return h.Write("NormalPrint");
-        case 3: for (const char* line : {"SecurePrint", "SecurePrintId", "SecPassword"}) h.Write(line); return;
-        case 7: return h.Write("SaveBox");
-        case 8: return h.Write("SaveBoxAndPrint");
-        case 9: return h.Write("WaitMode");
-        case 10: return h.Write("ProofAndPrint");
-        case 11: return h.Write("TouchAndPrint");
-        default: return;
-      }
-    }),
-    R("BoxHold", if (Oem(h).nOutputMethod == 7 || Oem(h).nOutputMethod == 8) {
-      h.Write("BoxNum");
-      h.Write("BoxFileName");
-    }),
-    SAME("HostName"), SAME("AccessNumber"), SAME("ColAdj_Brightness"), SAME("ColAdj_Contrast"), SAME("InTray"),
-    SAME("MediaType"), SAME("MediaWeight"), SAME("MediaColor"), SAME("OutputTray"),
-    R("EmailNotify", h.Write(OnOff(Oem(h).bEmailNotify, "EmailNotifyON", "EmailNotifyOFF"))),
-    R("Collate", {
-      if (!Oem(h).bCollate) return h.Write("CollateOFF");
-      if (Oem(h).CoverPrinter.nSeparatorMode == 1 && !SeparatorsByDevice(h)) return;
-      h.Write("CollateON");
-    }),
-    R("SelectColor", h.Write(OnOff(Oem(h).nColorMode == 0, "FullColor", "GrayScale"))),
-    R("SelectColorMFP", {
-      const int mode = Oem(h).nColorMode;
-      h.Write(mode == 2 ? "2Color" : mode == 0 ? "FullColor" : "GrayScale");
-    }),
-    R("TwoColors", if (Oem(h).nColorMode == 2) {
-      static const char* const colors[] = {"BlackRed", "BlackGreen", "BlackBlue", "BlackCyan", "BlackMagenta",
-                                           "BlackYellow"};
-      h.Write(Pick(colors, Oem(h).nSelectTwoColors, "BlackRed"));
-    }),
-    R("Resolution", h.Write(OnOff(Oem(h).byResolution == 0, "600dpi_4bit", "600dpi_1bit"))),
-    R("ColorSeparation", h.Write(OnOff(Oem(h).bColorSeparation, "ColorSeparationON", "ColorSeparationOFF"))),
-    R("Point4Character", h.Write(OnOff(Oem(h).bPoint4Char, "Point4CharacterON", "Point4CharacterOFF"))),
-    R("DiminBarcode", h.Write(OnOff(Oem(h).bDiminBarcode, "DiminBarcodeON", "DiminBarcodeOFF"))),
-    R("TonerSave", h.Write(Oem(h).bTonerSave ? "TonerSaveON" : Oem(h).bDraftPrint ? "DraftPrintON" : "TonerSaveOFF")),
-    R("Img_RGBProf", ObjectRule(h, entry, kImage, 0)),
-    R("Img_RGBColorMatch", ObjectRule(h, entry, kImage, 1)),
-    R("Img_RGBGray", ObjectRule(h, entry, kImage, 2)),
-    R("Img_Halftone", ObjectRule(h, entry, kImage, 3)),
-    R("Text_RGBProf", ObjectRule(h, entry, kText, 0)),
-    R("Text_RGBColorMatch", ObjectRule(h, entry, kText, 1)),
-    R("Text_RGBGray", ObjectRule(h, entry, kText, 2)),
-    R("Text_Halftone", ObjectRule(h, entry, kText, 3)),
-    R("Graph_RGBProf", ObjectRule(h, entry, kGraphics, 0)),
-    R("Graph_RGBColorMatch", ObjectRule(h, entry, kGraphics, 1)),
-    R("Graph_RGBGray", ObjectRule(h, entry, kGraphics, 2)),
-    R("Graph_Halftone", ObjectRule(h, entry, kGraphics, 3)),
-    R("Graphics", {
-      if (!OwnColorSettings(h)) return ColorRow(h, entry);
-      h.Write(OnOff(Oem(h).nColorGraphics == 0, "Graph_MatchText", "Graph_MatchImage"));
-    }),
-    R("Img_Edge", h.Write(OnOff(OwnColorSettings(h) && Oem(h).nImgEdge, "Img_EdgeON", "Img_EdgeOFF"))),
-    R("Text_Edge", {
-      const bool on = OwnColorSettings(h) ? Oem(h).nTextEdge != 0 : Oem(h).bTonerSave != 0;
-      h.Write(OnOff(on, "Text_EdgeON", "Text_EdgeOFF"));
-    }),
-    R("Graph_Edge", {
-      const bool on = OwnColorSettings(h) ? Oem(h).nGraphEdge != 0 : Oem(h).bTonerSave != 0;
-      h.Write(OnOff(on, "Graph_EdgeON", "Graph_EdgeOFF"));
-    }),
-    R("EdgeType_op", if (Switch(h, DevSwitch::EdgeType_op)) {
-      if (!Oem(h).bEdgeType) return h.Write("EdgeA");
-      const int type = Oem(h).nEdgeType;
-      h.Write(type == 1 ? "EdgeC" : type == 2 ? "EdgeD" : "EdgeB");
-    }),
-    R("PaperOption1", if (Switch(h, DevSwitch::PaperOption1))
-        h.Write(OnOff(Oem(h).bPaperOption1, "PaperOption1ON", "PaperOption1OFF"))),
-    R("WithHeaderPage", if (SeparatorsByDevice(h))
-        h.Write(OnOff(Oem(h).CoverPrinter.nSeparatorMode == 1, "WithHeaderPageON", "WithHeaderPageOFF"))),
-    R("TrayChain", h.Write(OnOff(Oem(h).nDefaultSource == kTrayAuto, "TrayChainYES", "TrayChainNO"))),
-    R("TrayMapping", h.Write("TrayMappingOFF")),
-    R("ColorMatching", h.Write(OnOff(Oem(h).nColorMatch == 9, "ColorMatchingNO", "ColorMatchingYES"))),
-    R("HPProfile", {
-      const int match = Oem(h).nColorMatch;
-      if (match == 0 || match == 2 || match == 3) return h.Write("HPProfile_sRGB");
-      if (match == 8) h.Write(OnOff(Oem(h).nCommonRGBColor == 0, "HPProfile_None", "HPProfile_sRGB"));
-    }),
-    R("Orientation", {
-      const int printed = render::GetEffectiveOrientation(h.job.desc, Oem(h).nOrientation, Oem(h));
-      h.Write(OnOff(printed == 2, "Landscape", "Portrait"));
-    }),
-    R("OutPaperSize", h.Write(OutPaperLine(h))),
-    R("PrintPositionSetting", if (Switch(h, DevSwitch::PrintPosition) &&
-                                  IsPrintPositionAllowed(Oem(h).nPaperSize, Oem(h).nOutPaperSize)) {
-      const int position = Oem(h).nPrintPosition;
-      h.Write(position == 1 ? "PrnPos_Center" : position == 2 ? "PrnPos_BackEdge" : "PrnPos_TopEdge");
-    }),
-    R("MediaType_cb", h.Write(MediaTypeLine(h))),
-    R("MediaPrepunched", if (Switch(h, DevSwitch::MediaTypeDetail))
-        h.Write(OnOff(PrePunched(Oem(h)) != 0, "Punch_ON", "Punch_OFF"))),
-    R("Nup", {
-      static const char* const kinds[] = {nullptr, "2up", "4up", "6up", "9up", "16up"};
-      h.Write(Pick(kinds, NupKind(h), nullptr));
-    }),
-    R("BindingEdge", {
-      const int edge = GetBindingEdge(h.job.desc, Oem(h).nOrientation, Oem(h));
-      h.Write(edge == 1 || edge == 5 || edge == 16 ? "RightBinding"
-              : edge == 2 || edge == 6 || edge == 17 ? "TopBinding"
-                                                     : "LeftBinding");
-    }),
-    R("Duplex", {
-      const int duplex = Oem(h).nDuplex;
-      const bool off = duplex == 1 || (duplex == 3 && Switch(h, DevSwitch::BookletPrint) == 0);
-      h.Write(OnOff(off, "DuplexOFF", "DuplexON"));
-    }),
-    R("Finish", h.Write(FinishLine(Oem(h)))),
-    R("HolePunch", h.Write(HolePunchLine(Oem(h)))),
-    R("Trim", h.Write(OnOff(Oem(h).bTrim, "TrimON", "TrimOFF"))),
-    R("PaperArrangement", if (Switch(h, DevSwitch::PaperArrangement)) h.Write("PaperArrangement")),
-    R("PileMode", h.Write(OnOff(Oem(h).bPileMode, "PileModeON", "PileModeOFF"))),
-    R("JobOffset", h.Write(OnOff(Oem(h).bJobOffset, "JobOffsetON", "JobOffsetOFF"))),
-    R("OutputOrder", {
-      static const char* const orders[] = {"FaceDownOneN", "FaceDownNOne", "FaceUpNOne", "FaceUpOneN"};
-      h.Write(Pick(orders, Oem(h).nOutputMode, "FaceDownOneN"));
-    }),
-    R("CenterErase", h.Write(OnOff(Oem(h).bCenterErase == 1, "CenterEraseON", "CenterEraseOFF"))),
-    R("GlossyMode", if (Switch(h, DevSwitch::GlossyMode))
-        h.Write(OnOff(Oem(h).bGlossyMode, "GlossyModeON", "GlossyModeOFF"))),
-    R("Folding", h.Write(FoldingLine(Oem(h)))),
-    R("FrontCover", h.Write(CoverLine(Oem(h).bFrontCover, Switch(h, DevSwitch::FCoverPrint), Oem(h).nFrontCoverMode,
-                                      "Blank_Fcover_PJL", "Print_Fcover_PJL", "FrontCoverOFF"))),
-    R("BackCover", h.Write(CoverLine(Oem(h).bBackCover, Switch(h, DevSwitch::BCoverPrint), Oem(h).nBackCoverMode,
-                                     "Blank_Bcover_PJL", "Print_Bcover_PJL", "BackCoverOFF"))),
-    R("PIFrontCover", h.Write("PIFrontCoverOFF")),
-    R("PIBackCover", h.Write("PIBackCoverOFF")),
-    R("OHP_Interleave", {
-      const OEMDEV& o = Oem(h);
-      const bool on = o.bOHP && Switch(h, DevSwitch::OHPPrint) == 0;
-      h.Write(!on ? "OHP_InterleaveOFF"
-              : o.nOHPMode == 1 ? "Blank_OHPInt"
-              : o.nOHPMode == 2 ? "Duplicate_OHPInt"
-                                : "OHP_InterleaveOFF");
-    }),
-    R("Layout", h.Write(LayoutLine(h))),
-    R("Chapter", h.Write(OnOff(Oem(h).bChapterMode && Oem(h).szChapterPage[0] != 0, "ChapterON", "ChapterOFF"))),
-    R("ImageShift", {}),
-    R("UserAuthentication", WriteUserAuthentication(h)),
-    R("AccountTrack", WriteAccountTrack(h)),
-    R("Tandem", h.Write(OnOff(Oem(h).bTandem, "TandemON", "TandemOFF"))),
-    R("DateStamp", if (PjlVersion1(h)) {
-      if (!StampKindAllowed(h) || !Oem(h).DateTimePageNo.bDateTime) return h.Write("DateStampNone");
-      h.Write(OnOff(Oem(h).nDateStampMode == 2, "DateStampFrntCvr", "DateStampAllPages"));
-    }),
-    R("DPE_DateTime", if (!PjlVersion1(h))
-        h.Write(OnOff(Oem(h).DateTimePageNo.bDateTime, "DPE_DateTimeON", "DPE_DateTimeOFF"))),
-    R("DPE_DateTimeDate", DateTimeRule(h, entry)),
-    R("DPE_DateTimeTime", DateTimeRule(h, entry)),
-    R("DPE_DateTimePagetoPrint", DateTimeRule(h, entry)),
-    R("DPE_DateTimePosition", DateTimeRule(h, entry)),
-    R("DPE_DateTimeColor", DateTimeRule(h, entry)),
-    R("PageStamp", {
-      const OEMDEV& o = Oem(h);
-      if (o.bHeadFooter && o.bPageStamp)
-        return h.Write(o.nPageStampMode == 1   ? "PageStampNoFrntCvr"
-                       : o.nPageStampMode == 2 ? "PageStampNoCvr"
-                                               : "PageStampAllPages");
-      if (!PjlVersion1(h)) h.Write("PageStampNone");
-    }),
-    R("DPE_PageNumber", {
-      const DATETIMEPAGENO& t = Oem(h).DateTimePageNo;
-      if (!t.bPageNo) {
-        if (!PjlVersion1(h)) h.Write("DPE_PageNumberOFF");
-        return;
-      }
-      if (!t.bPN_PrintCoverCK) return h.Write("DPE_PageNumPrintNotCover");
-      h.Write(OnOff(t.nPN_PrintCover == 2, "DPE_PageNumPrintBCover", "DPE_PageNumPrintFBCover"));
-    }),
-    R("DPE_PageNumPosition", if (!PjlVersion1(h) && Oem(h).DateTimePageNo.bPageNo)
-        h.Write(PageNumberPositionLine(Oem(h).DateTimePageNo.nPN_PrintNumPos))),
-    R("DPE_PageNumColor", if (!PjlVersion1(h) && Oem(h).DateTimePageNo.bPageNo)
-        h.Write(PageNumberColorLine(Oem(h).DateTimePageNo.nPN_PrintNumColor))),
-    R("Numbering", if (PjlVersion1(h)) {
-      const OEMDEV& o = Oem(h);
-      if (!StampKindAllowed(h) || !o.bNumbering) return h.Write("NumberingNone");
-      h.Write(o.nNumberingType != 0 ? "WatermarkNumber"
-              : o.nNumberingMode == 1 ? "NumberingFrntCvr"
-                                      : "NumberingAllPages");
-    }),
-    R("DivideFinish", if (Oem(h).bPageLoop) h.Write("DivideFinish")),
-    R("LowDensity", h.Write(LowDensityLine(Oem(h).nMonoDensity))),
-    R("Smoothing", {
-      static const char* const types[] = {"SmoothingOFF", "SmoothingType1", "SmoothingType2", "SmoothingType3"};
-      h.Write(Oem(h).bSmoothing ? Pick(types, Oem(h).nSmoothing, "SmoothingOFF") : "SmoothingOFF");
-    }),
-    R("CopyProtect", h.Write(OnOff(CopyProtectionActive(h), "CopyProtectON", "CopyProtectOFF"))),
-    R("CPE_CompositeMethod", if (!PjlVersion1(h) && CopyProtectionActive(h))
-        h.Write(OnOff(Oem(h).bCompositeMethod, "CPE_CopyProtect", "CPE_Stamp"))),
-    R("CP_Pattern", if (CopyProtectionActive(h) || PjlVersion1(h)) h.Write("CP_PatternON")),
-    R("CP_PatternIndex", if ((Oem(h).bCopyProtect && Oem(h).bStamp) || PjlVersion1(h)) h.Write("CP_PatternIndex")),
-    R("CP_DateTime", {
-      if (Oem(h).bCopyProtect && Oem(h).bTimeDate) return h.Write("CP_DateTimeON");
-      if (PjlVersion1(h)) h.Write("CP_DateTimeOFF");
-    }),
-    R("StartNumber", if (!PjlVersion1(h) && CopyProtectionActive(h) && Oem(h).bDistributionNumber)
-        h.Write(OnOff(Oem(h).bDigit != 0, "StartNumberRequireDigit", "StartNumber8DigitFix"))),
-    R("CP_StampText", {
-      if (CopyProtectionActive(h)) return h.Write("CP_StampTextON");
-      if (PjlVersion1(h)) h.Write("CP_StampTextOFF");
-    }),
-    R("CPE_CP_Pattern", if (!PjlVersion1(h) && CopyProtectionActive(h) && Oem(h).bCompositeMethod) {
-      static const char* const patterns[] = {nullptr,           nullptr,           "CPE_CP_Pattern2",
-                                             "CPE_CP_Pattern3", "CPE_CP_Pattern4", "CPE_CP_Pattern5",
-                                             "CPE_CP_Pattern6", "CPE_CP_Pattern7", "CPE_CP_Pattern8"};
-      h.Write(Pick(patterns, Oem(h).nBackPattern, "CPE_CP_Pattern1"));
-    }),
-    R("HeaderFooter", if (!PjlVersion1(h)) h.Write(OnOff(Oem(h).bHeadFooter, "HeaderFooterON", "HeaderFooterOFF"))),
-    R("HFE_SelectDevSetting", if (!PjlVersion1(h) && Oem(h).bHeadFooter) h.Write("HFE_SelectDevSetting")),
-    R("HFE_HeadDistNum", HeaderFooterNumbers(h, Oem(h).bHFE_PrintHeader, "HFE_HeadDistNumOFF",
-                                             "HFE_HeadDistNumNumOnly", "HFE_HeadDistNumFixed")),
-    R("HFE_HeadStartNum", if (!PjlVersion1(h) && Oem(h).bHeadFooter && Oem(h).bHFE_PrintHeader)
-        h.Write("HFE_HeadStartNum")),
-    R("HFE_FootDistNum", HeaderFooterNumbers(h, Oem(h).bHFE_PrintFooter, "HFE_FootDistNumOFF",
-                                             "HFE_FootDistNumNumOnly", "HFE_FootDistNumFixed")),
-    R("HFE_FootStartNum", if (!PjlVersion1(h) && Oem(h).bHeadFooter && Oem(h).bHFE_PrintFooter)
-        h.Write("HFE_FootStartNum")),
-    R("HFE_PagetoPrint", if (!PjlVersion1(h) && Oem(h).bHeadFooter)
-        h.Write(OnOff(Oem(h).nHFE_PagetoPrint == 1, "HFE_PagetoPrintFirstPage", "HFE_PagetoPrintAllPages"))),
-    R("HFE_TextColor", if (!PjlVersion1(h) && Oem(h).bHeadFooter)
-        h.Write(HeaderFooterColorLine(Oem(h).nHFE_TextColor))),
-    R("NonUI2", {
-      h.Write("OsType64bit");
-      h.Write("DrvVersion");
-      h.Write(LanguageLine(h.job.desc != nullptr ? h.job.desc->Country : 0));
-      h.Write("EnterLang");
-    }),
+    {"NonUI1", &RuleNonUI1},
+    {"JobName", &RuleJobName},
+    {"QvDriver", &RuleQvDriver},
+    {"JobRetention", &RuleJobRetention},
+    {"OutputMethod", &RuleOutputMethod},
+    {"BoxHold", &RuleBoxHold},
+    {"HostName", &WriteEntryAsIs},
+    {"AccessNumber", &WriteEntryAsIs},
+    {"ColAdj_Brightness", &WriteEntryAsIs},
+    {"ColAdj_Contrast", &WriteEntryAsIs},
+    {"InTray", &WriteEntryAsIs},
+    {"MediaType", &WriteEntryAsIs},
+    {"MediaWeight", &WriteEntryAsIs},
+    {"MediaColor", &WriteEntryAsIs},
+    {"OutputTray", &WriteEntryAsIs},
+    {"EmailNotify", &RuleEmailNotify},
+    {"Collate", &RuleCollate},
+    {"SelectColor", &RuleSelectColor},
+    {"SelectColorMFP", &RuleSelectColorMFP},
+    {"TwoColors", &RuleTwoColors},
+    {"Resolution", &RuleResolution},
+    {"ColorSeparation", &RuleColorSeparation},
+    {"Point4Character", &RulePoint4Character},
+    {"DiminBarcode", &RuleDiminBarcode},
+    {"TonerSave", &RuleTonerSave},
+    {"Img_RGBProf", &RuleImg_RGBProf},
+    {"Img_RGBColorMatch", &RuleImg_RGBColorMatch},
+    {"Img_RGBGray", &RuleImg_RGBGray},
+    {"Img_Halftone", &RuleImg_Halftone},
+    {"Text_RGBProf", &RuleText_RGBProf},
+    {"Text_RGBColorMatch", &RuleText_RGBColorMatch},
+    {"Text_RGBGray", &RuleText_RGBGray},
+    {"Text_Halftone", &RuleText_Halftone},
+    {"Graph_RGBProf", &RuleGraph_RGBProf},
+    {"Graph_RGBColorMatch", &RuleGraph_RGBColorMatch},
+    {"Graph_RGBGray", &RuleGraph_RGBGray},
+    {"Graph_Halftone", &RuleGraph_Halftone},
+    {"Graphics", &RuleGraphics},
+    {"Img_Edge", &RuleImg_Edge},
+    {"Text_Edge", &RuleText_Edge},
+    {"Graph_Edge", &RuleGraph_Edge},
+    {"EdgeType_op", &RuleEdgeType_op},
+    {"PaperOption1", &RulePaperOption1},
+    {"WithHeaderPage", &RuleWithHeaderPage},
+    {"TrayChain", &RuleTrayChain},
+    {"TrayMapping", &RuleTrayMapping},
+    {"ColorMatching", &RuleColorMatching},
+    {"HPProfile", &RuleHPProfile},
+    {"Orientation", &RuleOrientation},
+    {"OutPaperSize", &RuleOutPaperSize},
+    {"PrintPositionSetting", &RulePrintPositionSetting},
+    {"MediaType_cb", &RuleMediaType_cb},
+    {"MediaPrepunched", &RuleMediaPrepunched},
+    {"Nup", &RuleNup},
+    {"BindingEdge", &RuleBindingEdge},
+    {"Duplex", &RuleDuplex},
+    {"Finish", &RuleFinish},
+    {"HolePunch", &RuleHolePunch},
+    {"Trim", &RuleTrim},
+    {"PaperArrangement", &RulePaperArrangement},
+    {"PileMode", &RulePileMode},
+    {"JobOffset", &RuleJobOffset},
+    {"OutputOrder", &RuleOutputOrder},
+    {"CenterErase", &RuleCenterErase},
+    {"GlossyMode", &RuleGlossyMode},
+    {"Folding", &RuleFolding},
+    {"FrontCover", &RuleFrontCover},
+    {"BackCover", &RuleBackCover},
+    {"PIFrontCover", &RulePIFrontCover},
+    {"PIBackCover", &RulePIBackCover},
+    {"OHP_Interleave", &RuleOHP_Interleave},
+    {"Layout", &RuleLayout},
+    {"Chapter", &RuleChapter},
+    {"ImageShift", &RuleImageShift},
+    {"UserAuthentication", &RuleUserAuthentication},
+    {"AccountTrack", &RuleAccountTrack},
+    {"Tandem", &RuleTandem},
+    {"DateStamp", &RuleDateStamp},
+    {"DPE_DateTime", &RuleDPE_DateTime},
+    {"DPE_DateTimeDate", &RuleDPE_DateTimeDate},
+    {"DPE_DateTimeTime", &RuleDPE_DateTimeTime},
+    {"DPE_DateTimePagetoPrint", &RuleDPE_DateTimePagetoPrint},
+    {"DPE_DateTimePosition", &RuleDPE_DateTimePosition},
+    {"DPE_DateTimeColor", &RuleDPE_DateTimeColor},
+    {"PageStamp", &RulePageStamp},
+    {"DPE_PageNumber", &RuleDPE_PageNumber},
+    {"DPE_PageNumPosition", &RuleDPE_PageNumPosition},
+    {"DPE_PageNumColor", &RuleDPE_PageNumColor},
+    {"Numbering", &RuleNumbering},
+    {"DivideFinish", &RuleDivideFinish},
+    {"LowDensity", &RuleLowDensity},
+    {"Smoothing", &RuleSmoothing},
+    {"CopyProtect", &RuleCopyProtect},
+    {"CPE_CompositeMethod", &RuleCPE_CompositeMethod},
+    {"CP_Pattern", &RuleCP_Pattern},
+    {"CP_PatternIndex", &RuleCP_PatternIndex},
+    {"CP_DateTime", &RuleCP_DateTime},
+    {"StartNumber", &RuleStartNumber},
+    {"CP_StampText", &RuleCP_StampText},
+    {"CPE_CP_Pattern", &RuleCPE_CP_Pattern},
+    {"HeaderFooter", &RuleHeaderFooter},
+    {"HFE_SelectDevSetting", &RuleHFE_SelectDevSetting},
+    {"HFE_HeadDistNum", &RuleHFE_HeadDistNum},
+    {"HFE_HeadStartNum", &RuleHFE_HeadStartNum},
+    {"HFE_FootDistNum", &RuleHFE_FootDistNum},
+    {"HFE_FootStartNum", &RuleHFE_FootStartNum},
+    {"HFE_PagetoPrint", &RuleHFE_PagetoPrint},
+    {"HFE_TextColor", &RuleHFE_TextColor},
+    {"NonUI2", &RuleNonUI2},
 };
 
-#undef R
-#undef SAME
 
 }  // namespace
 
