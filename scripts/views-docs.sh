@@ -8,7 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/build.sh" >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-(cd "$root/build/bin" && "$root/scripts/wine-run.sh" views_render.exe "Z:${work//\//\\}")
+(cd "$root/build/test" && "$root/scripts/wine-run.sh" views_render.exe "Z:${work//\//\\}")
 targets=("$root/docs/views")
 [ "${1:-}" = "--golden" ] && targets+=("$root/tests/views/golden")
 for target in "${targets[@]}"; do
