@@ -4,10 +4,15 @@
 #include <cstring>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/oemdev/devmode_shape.h"
 
 extern "C" OEMDEV* WINAPI FindOEMDevPtr(DEVMODEW* dm) {
   if (dm == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  if (!IsPublicDevModeSize(dm->dmSize)) {
+    SetLastError(ERROR_INVALID_DATA);
     return nullptr;
   }
   const uint32_t header[3] = {kOEMDevSize, kOEMDevSignature, kOEMDevVersion};

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "common/oemdev/devmode_shape.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/oemdev/oemdev_text.h"
@@ -39,6 +40,9 @@ void ClampLength(int16_t* len, const char (&)[N]) {
 
 BOOL IsValidOEMDev(HANDLE /*printer*/, const DEVMODEW* dm, const OEMDEV* oem) {
   if (dm != nullptr) {
+    // The host's part is found behind the public part: only a size the
+    // public part can have says where that is.
+    if (!IsPublicDevModeSize(dm->dmSize)) return FALSE;
     uint16_t hostSize = 0;
     if (dm->dmDriverExtra > kHostPrivateSizeOffset + 2) {
       std::memcpy(&hostSize, reinterpret_cast<const uint8_t*>(dm) + dm->dmSize + kHostPrivateSizeOffset,
