@@ -2,11 +2,12 @@
 # else. They are built into ${ZEPLOR_DRIVER_OUT} (build/bin), installed by
 # the install() rule, copied by the main job's and the host stand-in's
 # install, and a test finds exactly these in that folder. A library or data
-# file of the set is added here (ZEPLOR_D.DLL joins when its target exists).
+# file of the set is added here.
 set(ZEPLOR_DRIVER_SET
     ZEPLOR_C.DLL
     ZEPLOR_G.DLL
     ZEPLOR_U.DLL
+    ZEPLOR_D.DLL
     ZEPLOR_S.DLL
     ZEPLOR_R.DLL
     ZEPLOR_D.XQF
