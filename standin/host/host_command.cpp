@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "plugin_module.h"
+#include "page_drive.h"
 #include "printer_commands.h"
 #include "plugin_probe.h"
 #include "render_print.h"
@@ -22,6 +23,11 @@ constexpr wchar_t kUsage[] =
     L"       zeplorhost preferences <printer name>\n"
     L"       zeplorhost properties <printer name>\n"
     L"       zeplorhost apply <printer name> [passthrough=on|off]\n"
+    L"       zeplorhost drive <printer name> [--printer-sheet] [--page <index>] [--capture <bmp>]\n"
+    L"                        [--oemdev <file>] [<id>:select=<n>|<id>:check=<0|1>|<id>:type=<text> ...]\n"
+    L"                        [ok|apply|cancel]\n"
+    L"       zeplorhost pages <printer name> [--printer-sheet]\n"
+    L"       zeplorhost dialog list|<template id> [--capture <bmp>]\n"
     L"       zeplorhost settings export|import|personal|default <printer name> <file>\n"
     L"       zeplorhost devmode <printer name> <file>\n"
     L"  probe        loads a plug-in from the driver folder as the host does and reports\n"
@@ -41,6 +47,11 @@ constexpr wchar_t kUsage[] =
     L"  properties   shows printer properties (the printer sheet)\n"
     L"  apply        opens printing preferences without showing them, applies them\n"
     L"               and reports the stored settings\n"
+    L"  drive        opens printing preferences (or printer properties), turns to a page,\n"
+    L"               sets its controls by id as a user would, presses OK, Apply or\n"
+    L"               Cancel and reports (and writes) the stored private settings\n"
+    L"  pages        prints how many pages the sheet has\n"
+    L"  dialog       shows a dialog template of ZEPLOR_S through ZEPLOR_U's MyDialogBox\n"
     L"  settings     sends the settings escape of an application through ZEPLOR_G:\n"
     L"               export the printer's settings to a settings file, import one,\n"
     L"               take [PersonalInfo] of an INI file, or store a settings file as\n"
@@ -122,6 +133,21 @@ int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
     return InstallCommand(args[1], args[3], out);
   if (args.size() == 2 && args[0] == L"preferences") return ShowSheetCommand(args[1], true, out);
   if (args.size() == 2 && args[0] == L"properties") return ShowSheetCommand(args[1], false, out);
+  if (args.size() >= 2 && args[0] == L"drive") {
+    DRIVEREQUEST request;
+    std::wstring error;
+    if (!ParseDriveArguments({args.begin() + 1, args.end()}, &request, &error)) {
+      *out += error + L"\n";
+      return 2;
+    }
+    return DriveCommand(request, out);
+  }
+  if ((args.size() == 2 || args.size() == 3) && args[0] == L"pages") {
+    return CountPagesCommand(args[1], args.size() == 3 && args[2] == L"--printer-sheet", out);
+  }
+  if ((args.size() == 2 || args.size() == 4) && args[0] == L"dialog") {
+    return DialogCommand(args[1], args.size() == 4 && args[2] == L"--capture" ? args[3] : L"", out);
+  }
   if ((args.size() == 2 || args.size() == 3) && args[0] == L"apply") {
     return ApplyCommand(args[1], args.size() == 3 ? args[2] : L"", out);
   }

@@ -16,15 +16,18 @@
 
 namespace {
 
-struct OpenedUi {
-  std::unique_ptr<PluginModule> module;
-  std::unique_ptr<UiPluginHost> host;
-  HANDLE printer = nullptr;
-  ~OpenedUi() {
-    host.reset();
-    if (printer != nullptr) ClosePrinter(printer);
-  }
-};
+std::wstring Hex(DWORD value) {
+  wchar_t text[16];
+  swprintf(text, 16, L"0x%08lX", static_cast<unsigned long>(value));
+  return text;
+}
+
+}  // namespace
+
+OpenedUi::~OpenedUi() {
+  host.reset();
+  if (printer != nullptr) ClosePrinter(printer);
+}
 
 // The plug-in from `folder`, the printer opened with full access.
 bool OpenUi(const std::wstring& folder, const std::wstring& printerName, OpenedUi* ui, std::wstring* out) {
@@ -41,14 +44,6 @@ bool OpenUi(const std::wstring& folder, const std::wstring& printerName, OpenedU
   }
   return true;
 }
-
-std::wstring Hex(DWORD value) {
-  wchar_t text[16];
-  swprintf(text, 16, L"0x%08lX", static_cast<unsigned long>(value));
-  return text;
-}
-
-}  // namespace
 
 int InstallCommand(const std::wstring& printerName, const std::wstring& driverSet, std::wstring* out) {
   bool added = false;

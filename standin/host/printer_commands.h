@@ -2,7 +2,23 @@
 // printing preferences or printer properties, apply the preferences.
 #pragma once
 
+#include <windows.h>
+
+#include <memory>
 #include <string>
+
+#include "plugin_host.h"
+#include "plugin_module.h"
+
+// The user-interface plug-in loaded from a folder with a printer opened with
+// full access, released together.
+struct OpenedUi {
+  std::unique_ptr<PluginModule> module;
+  std::unique_ptr<UiPluginHost> host;
+  HANDLE printer = nullptr;
+  ~OpenedUi();
+};
+bool OpenUi(const std::wstring& folder, const std::wstring& printerName, OpenedUi* ui, std::wstring* out);
 
 // Copies the driver set from the folder `driverSet`.
 int InstallCommand(const std::wstring& printerName, const std::wstring& driverSet, std::wstring* out);

@@ -6,3 +6,9 @@ file(GLOB framework_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.c
 zeplor_test(test_framework SOURCES ${framework_test_sources} LIBS zeplor_u_core
             DEPENDS ZEPLOR_U ZEPLOR_R ZEPLOR_S zeplor_data FRAMEWORK_FIXTURE_xqf)
 target_include_directories(test_framework PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+# The host stand-in's sheet harness, run as a user would run it.
+add_test(NAME test_framework_drive
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/drive_sheet.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${ZEPLOR_OUT}
+                 ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_framework_drive PROPERTIES TIMEOUT 600 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-framework")

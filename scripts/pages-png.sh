@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Writes a PNG of every page of printing preferences and printer properties
+# and of every dialog template of the driver into docs/pages/, as they show
+# under Wine on an Xvfb display. Run it after a build; it replaces the PNGs.
+#   scripts/pages-png.sh [display]      (default :13)
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+display=${1:-:13}
+out="$root/docs/pages"
+work=$(mktemp -d)
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+cleanup() {
+  WINEPREFIX="$root/build/wineprefix-display" wineserver -k 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+sleep 1
+export DISPLAY=$display ZEPLOR_WINE_DISPLAY=1
+host=("$root/scripts/wine-run.sh" "$root/build/test/zeplorhost.exe")
+printer="lumero M5X Pages"
+"${host[@]}" install "$printer" --driver-set "$root/build/bin" >/dev/null
+
+# A Windows path for a file of the work folder.
+winfile() { echo "Z:${work//\//\\}\\$1"; }
+slug() { tr 'A-Z' 'a-z' | tr -cs 'a-z0-9' '-' | sed 's/^-//; s/-$//'; }
+to_png() { /usr/bin/convert "$work/$1" "$out/$2.png"; }
+
+mkdir -p "$out"
+rm -f "$out"/*.png
+for sheet in preferences properties; do
+  flag=(); [ "$sheet" = properties ] && flag=(--printer-sheet)
+  count=$("${host[@]}" pages "$printer" "${flag[@]}" | tr -d '\r')
+  for ((i = 0; i < count; i++)); do
+    title=$("${host[@]}" drive "$printer" "${flag[@]}" --page "$i" --capture "$(winfile page.bmp)" cancel |
+      tr -d '\r' | sed -n 's/^page: //p')
+    to_png page.bmp "$sheet-$i-$(echo "$title" | slug)"
+  done
+done
+for id in $("${host[@]}" dialog list | tr -d '\r'); do
+  "${host[@]}" dialog "$id" --capture "$(winfile dialog.bmp)" >/dev/null && to_png dialog.bmp "dialog-$id"
+done
+ls "$out"

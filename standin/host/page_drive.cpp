@@ -1,0 +1,262 @@
+#include "page_drive.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <cstdio>
+#include <string>
+
+#include "common/contracts/dproc_funcs.h"
+#include "common/loader/bind_export.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "host_devmode.h"
+#include "host_sheet.h"
+#include "printer_commands.h"
+#include "plugin_module.h"
+#include "printer_install.h"
+
+namespace {
+
+// Writes `bytes` to a new file; false when it cannot.
+bool WriteWholeFile(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                  written == bytes.size();
+  CloseHandle(file);
+  return ok;
+}
+
+void Pump(DWORD milliseconds) {
+  const DWORD end = GetTickCount() + milliseconds;
+  MSG msg;
+  while (static_cast<LONG>(end - GetTickCount()) > 0) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    Sleep(10);
+  }
+}
+
+// The window's picture from the screen as a 24-bit BMP file.
+bool CaptureWindow(HWND window, const std::wstring& path) {
+  RECT r{};
+  if (!GetWindowRect(window, &r)) return false;
+  const int w = r.right - r.left;
+  const int h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = h;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  bool ok = false;
+  if (bitmap != nullptr) {
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    ok = BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY) != FALSE;
+    SelectObject(memory, old);
+    GdiFlush();
+    const DWORD stride = ((static_cast<DWORD>(w) * 3 + 3) & ~3u);
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
+    file.bfSize = file.bfOffBits + stride * static_cast<DWORD>(h);
+    std::string bytes(reinterpret_cast<const char*>(&file), sizeof(file));
+    bytes.append(reinterpret_cast<const char*>(&info.bmiHeader), sizeof(info.bmiHeader));
+    bytes.append(static_cast<const char*>(bits), stride * static_cast<DWORD>(h));
+    ok = ok && WriteWholeFile(path, bytes);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return ok;
+}
+
+// One action on a page control, with the notification a user's action sends.
+bool Act(HWND page, const std::wstring& action, std::wstring* out) {
+  const size_t colon = action.find(L':');
+  const size_t equals = action.find(L'=', colon == std::wstring::npos ? 0 : colon);
+  if (colon == std::wstring::npos || equals == std::wstring::npos) return false;
+  const int id = _wtoi(action.substr(0, colon).c_str());
+  const std::wstring verb = action.substr(colon + 1, equals - colon - 1);
+  const std::wstring value = action.substr(equals + 1);
+  HWND control = GetDlgItem(page, id);
+  if (control == nullptr) {
+    *out += L"no control " + std::to_wstring(id) + L" on the page\n";
+    return false;
+  }
+  if (verb == L"select") {
+    WCHAR cls[32] = {};
+    GetClassNameW(control, cls, ARRAYSIZE(cls));
+    const bool combo = _wcsicmp(cls, L"ComboBox") == 0;
+    SendMessageW(control, combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(_wtoi(value.c_str())), 0);
+    SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, combo ? CBN_SELCHANGE : LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(control));
+  } else if (verb == L"check") {
+    SendMessageW(control, BM_SETCHECK, _wtoi(value.c_str()) != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+  } else if (verb == L"type") {
+    SetFocus(control);
+    SetWindowTextW(control, value.c_str());  // the edit sends EN_CHANGE itself
+    SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), reinterpret_cast<LPARAM>(control));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r, std::wstring* error) {
+  if (args.empty()) {
+    *error = L"drive: no printer";
+    return false;
+  }
+  r->printer = args[0];
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::wstring& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == L"--printer-sheet") {
+      r->printerSheet = true;
+    } else if (a == L"--page" && hasValue) {
+      r->pageIndex = _wtoi(args[++i].c_str());
+    } else if (a == L"--capture" && hasValue) {
+      r->captureBmp = args[++i];
+    } else if (a == L"--oemdev" && hasValue) {
+      r->oemDevFile = args[++i];
+    } else if (a == L"ok" || a == L"apply" || a == L"cancel") {
+      r->press = a;
+    } else if (a.find(L':') != std::wstring::npos) {
+      r->actions.push_back(a);
+    } else {
+      *error = L"drive: cannot read " + a;
+      return false;
+    }
+  }
+  return true;
+}
+
+int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
+  OpenedUi ui;
+  if (!OpenUi(PrinterDriverFolder(), request.printer, &ui, out)) return 1;
+  HostDevMode dm;
+  if (FAILED(ui.host->DefaultDevMode(ui.printer, request.printer, &dm))) return 1;
+  HRESULT result = S_OK;
+  const auto kind = request.printerSheet ? HostSheet::Kind::Printer : HostSheet::Kind::Document;
+  auto sheet = HostSheet::Open(ui.host->plugin(), kind, ui.printer, request.printer, &dm, 0, &result);
+  if (sheet == nullptr) {
+    *out += L"the plug-in refused the sheet\n";
+    return 1;
+  }
+  HWND window = sheet->CreateModeless(nullptr);
+  if (window == nullptr) return 1;
+  ShowWindow(window, SW_SHOW);
+  if (request.pageIndex >= 0) SendMessageW(window, PSM_SETCURSEL, static_cast<WPARAM>(request.pageIndex), 0);
+  Pump(200);
+  HWND page = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0));
+  WCHAR title[128] = {};
+  HWND tab = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETTABCONTROL, 0, 0));
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = title;
+  item.cchTextMax = ARRAYSIZE(title);
+  SendMessageW(tab, TCM_GETITEMW, static_cast<WPARAM>(SendMessageW(tab, TCM_GETCURSEL, 0, 0)),
+               reinterpret_cast<LPARAM>(&item));
+  *out += L"page: " + std::wstring(title) + L"\n";
+  int failed = 0;
+  for (const std::wstring& action : request.actions) {
+    if (!Act(page, action, out)) {
+      *out += L"action failed: " + action + L"\n";
+      ++failed;
+    }
+  }
+  Pump(200);
+  if (!request.captureBmp.empty() && !CaptureWindow(window, request.captureBmp)) {
+    *out += L"no picture taken\n";
+  }
+  const int button = request.press == L"apply" ? PSBTN_APPLYNOW : request.press == L"cancel" ? PSBTN_CANCEL : PSBTN_OK;
+  SendMessageW(window, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
+  Pump(300);
+  if (IsWindow(window) && SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0) == 0) DestroyWindow(window);
+  const OEMDEV* oem = dm.oem();
+  const bool fresh = oem->dwCheckSum == CalcOEMDevChecksum(oem);
+  *out += L"pressed " + request.press + L": sheet result " + std::to_wstring(sheet->result()) + L", checksum " +
+          (fresh ? L"fresh" : L"stale") + L"\n";
+  if (!request.oemDevFile.empty()) {
+    if (!WriteWholeFile(request.oemDevFile, std::string(reinterpret_cast<const char*>(oem), sizeof(OEMDEV)))) {
+      *out += L"cannot write " + request.oemDevFile + L"\n";
+      return 1;
+    }
+  }
+  if (IsWindow(window)) DestroyWindow(window);
+  return failed == 0 ? 0 : 1;
+}
+
+int CountPagesCommand(const std::wstring& printer, bool printerSheet, std::wstring* out) {
+  OpenedUi ui;
+  if (!OpenUi(PrinterDriverFolder(), printer, &ui, out)) return 1;
+  HostDevMode dm;
+  if (FAILED(ui.host->DefaultDevMode(ui.printer, printer, &dm))) return 1;
+  HRESULT result = S_OK;
+  const auto kind = printerSheet ? HostSheet::Kind::Printer : HostSheet::Kind::Document;
+  auto sheet = HostSheet::Open(ui.host->plugin(), kind, ui.printer, printer, &dm, 0, &result);
+  if (sheet == nullptr) return 1;
+  HWND window = sheet->CreateModeless(nullptr);
+  HWND tab = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETTABCONTROL, 0, 0));
+  *out += std::to_wstring(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0)) + L"\n";
+  DestroyWindow(window);
+  return 0;
+}
+
+namespace {
+
+std::wstring g_dialogCapture;
+
+INT_PTR CALLBACK ShowOnce(HWND dialog, UINT message, WPARAM, LPARAM) {
+  if (message == WM_INITDIALOG) {
+    SetTimer(dialog, 1, 400, nullptr);
+    return TRUE;
+  }
+  if (message == WM_TIMER) {
+    KillTimer(dialog, 1);
+    if (!g_dialogCapture.empty()) CaptureWindow(dialog, g_dialogCapture);
+    EndDialog(dialog, IDCANCEL);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CALLBACK ListDialog(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR param) {
+  if (IS_INTRESOURCE(name)) {
+    *reinterpret_cast<std::wstring*>(param) += std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) + L"\n";
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+int DialogCommand(const std::wstring& id, const std::wstring& captureBmp, std::wstring* out) {
+  const std::wstring folder = DriverFolder();
+  HMODULE library = LoadLibraryW((folder + L"\\ZEPLOR_U.DLL").c_str());
+  HMODULE dialogs = GetModuleHandleW(L"ZEPLOR_S.DLL");
+  auto myDialogBox = ZEPLOR_BIND_DPROC(library, MyDialogBox);
+  if (library == nullptr || dialogs == nullptr || myDialogBox == nullptr) {
+    *out += L"cannot load ZEPLOR_U and ZEPLOR_S from " + folder + L"\n";
+    return 1;
+  }
+  if (id == L"list") {
+    EnumResourceNamesW(dialogs, MAKEINTRESOURCEW(5), &ListDialog, reinterpret_cast<LONG_PTR>(out));
+    return 0;
+  }
+  g_dialogCapture = captureBmp;
+  const INT_PTR answer = myDialogBox(dialogs, nullptr, static_cast<WORD>(_wtoi(id.c_str())), &ShowOnce, 0);
+  *out += L"dialog " + id + L": " + std::to_wstring(answer) + L"\n";
+  return answer == IDCANCEL ? 0 : 1;
+}

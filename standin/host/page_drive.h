@@ -1,0 +1,29 @@
+// Driving a sheet as a user would: the stand-in opens printing preferences
+// or printer properties, turns to a page, sets controls by their ids
+// (select an item, tick a box, type a text), presses OK, Apply or Cancel and
+// reports the stored private settings. With a display it also captures the
+// page, and it shows any dialog template of the library through MyDialogBox.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct DRIVEREQUEST {
+  std::wstring printer;
+  bool printerSheet = false;
+  int pageIndex = -1;                 // -1: the sheet's start page
+  std::vector<std::wstring> actions;  // "<id>:select=<index>", "<id>:check=<0|1>", "<id>:type=<text>"
+  std::wstring press = L"ok";         // ok, apply or cancel
+  std::wstring captureBmp;            // the sheet's picture before the press, when given
+  std::wstring oemDevFile;            // the stored OEMDEV written here, when given
+};
+
+// Reads the command's arguments after "drive": <printer> [--printer-sheet]
+// [--page N] [--capture file.bmp] [--oemdev file] [action ...] [ok|apply|cancel].
+bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* request, std::wstring* error);
+int DriveCommand(const DRIVEREQUEST& request, std::wstring* out);
+// How many pages the sheet has.
+int CountPagesCommand(const std::wstring& printer, bool printerSheet, std::wstring* out);
+// Shows dialog template `id` of ZEPLOR_S through ZEPLOR_U's MyDialogBox and
+// captures it (nothing captured without a display); "list" prints the ids.
+int DialogCommand(const std::wstring& id, const std::wstring& captureBmp, std::wstring* out);
