@@ -27,36 +27,39 @@ TABTIPROW g_rows[kTabRows + 1] = {
     {},
 };
 
-void LoadCaption(XQFHANDLE* file, TABTIPROW& row) {
-  row.caption[0] = L'\0';
+// Calls `visit` with each item head of `section` in chain order until it
+// answers false.
+template <typename Visit>
+void ForEachItem(XQFHANDLE* file, const char* section, Visit visit) {
   XqfItems items;
-  if (!XqfOpenItems(file, row.section, &items)) return;
+  if (!XqfOpenItems(file, section, &items)) return;
   XqfChain chain = XqfChainStart(file, items);
   DWORD offset = 0;
   xqf::ItemHead head{};
   while (XqfChainNext(file, &chain, &offset, &head)) {
-    char key[32] = {};
-    if (!XqfReadStringA(file, head.key, key, sizeof(key))) continue;
-    if (_strnicmp(key, row.itemKey, 31) == 0) {
-      XqfReadStringW(file, head.textW, row.caption, ARRAYSIZE(row.caption));
-      return;
-    }
+    if (!visit(head)) return;
   }
+}
+
+void LoadCaption(XQFHANDLE* file, TABTIPROW& row) {
+  row.caption[0] = L'\0';
+  ForEachItem(file, row.section, [&](const xqf::ItemHead& head) {
+    char key[32] = {};
+    if (!XqfReadStringA(file, head.key, key, sizeof(key)) || _strnicmp(key, row.itemKey, 31) != 0) return true;
+    XqfReadStringW(file, head.textW, row.caption, ARRAYSIZE(row.caption));
+    return false;
+  });
 }
 
 void LoadTip(XQFHANDLE* file, TABTIPROW& row) {
   row.tip[0] = L'\0';
-  XqfItems items;
-  if (!XqfOpenItems(file, row.tipSection, &items)) return;
-  XqfChain chain = XqfChainStart(file, items);
-  DWORD offset = 0;
-  xqf::ItemHead head{};
-  while (XqfChainNext(file, &chain, &offset, &head)) {
+  ForEachItem(file, row.tipSection, [&](const xqf::ItemHead& head) {
     WCHAR text[291] = {};
     if (XqfReadStringW(file, head.textW, text, ARRAYSIZE(text)) && text[0] != L'\0') {
       AppendHintLine(row.tip, kTabTipChars, text);
     }
-  }
+    return true;
+  });
 }
 
 }  // namespace
