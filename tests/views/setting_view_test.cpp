@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/views/prn_view_info.h"
+#include "common/contracts/ddproc_records.h"
 #include "dproc/uni/model/settings/page_paper_list.h"
 #include "dproc/uni/sheet/views/caption_text.h"
 #include "dproc/uni/sheet/views/paper_view.h"
@@ -109,9 +109,8 @@ TEST_F(SettingView, PrinterPagesShowThePrinterWithoutDocumentState) {
   EXPECT_EQ(g_recorded.area.left, 2);
   EXPECT_EQ(g_recorded.area.bottom, kHeight - 2);
   EXPECT_EQ(g_recorded.info.documentPage, 0);
-  EXPECT_EQ(g_recorded.info.centerStaple, 0);  // a printer page passes no document state
-  const DEVOPTION* passed = nullptr;
-  std::memcpy(&passed, g_recorded.info.devOption, sizeof(passed));
+  EXPECT_EQ(g_recorded.info.centreStaple, 0);  // a printer page passes no document state
+  const DEVOPTION* passed = g_recorded.info.devOption;
   EXPECT_EQ(passed, &session_->devOption);
   // The frame is drawn on the caller's context itself.
   EXPECT_NE(pixels.At(0, 100), 0x5A5A5Au);
@@ -127,7 +126,7 @@ TEST_F(SettingView, ToggleShowsThePrinterWithTheHeldTray) {
   DrawSettingView(100, nullptr, pixels.dc(), &item_, &page_, kViewFromSaved);
   ASSERT_EQ(g_recorded.calls, 1);
   EXPECT_EQ(g_recorded.info.documentPage, 1);
-  EXPECT_STREQ(g_recorded.info.inTrayKeyword, second->head.keyword);
+  EXPECT_STREQ(g_recorded.info.inTray, second->head.keyword);
   // Without the device library's entry the pane stays as it was.
   TestViewServices().drawPrinterView = nullptr;
   Pixels untouched;

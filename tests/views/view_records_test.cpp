@@ -124,8 +124,8 @@ TEST(PrnViewInfo, ByteForByte) {
   std::memset(&r, 0, sizeof(r));
   FillPrnViewInfo(false, &desc, list, &option, &o, nullptr, &r);
   EXPECT_EQ(r.documentPage, 0);
-  EXPECT_EQ(r.inTrayKeyword[0], 0);
-  EXPECT_EQ(r.centerStaple, 0);
+  EXPECT_EQ(r.inTray[0], 0);
+  EXPECT_EQ(r.centreStaple, 0);
   PRNVIEWINFO empty;
   std::memset(&empty, 0, sizeof(empty));
   FillPrnViewInfo(true, &desc, list, nullptr, &o, nullptr, &empty);
@@ -135,9 +135,9 @@ TEST(PrnViewInfo, ByteForByte) {
   o.nOutBin = 999, o.nFoldingMode = 4;
   std::memset(&r, 0, sizeof(r));
   FillPrnViewInfo(true, &desc, list, &option, &o, nullptr, &r);
-  for (int32_t slot : r.outputTray) EXPECT_EQ(slot, 0);
+  for (int32_t slot : r.outTrayFlags) EXPECT_EQ(slot, 0);
   EXPECT_EQ(r.fold3 + r.fold5, 0);
-  EXPECT_EQ(std::string(r.inTrayKeyword), "InTrayAuto");
+  EXPECT_EQ(std::string(r.inTray), "InTrayAuto");
 }
 
 TEST(SummaryCells, CellsAndCodes) {

@@ -10,23 +10,23 @@ void FillPrnViewInfo(bool documentPage, const DEVDESC* desc, const DEVOPTITEM* d
                      const DEVOPTION* devOption, const OEMDEV* oem, const VIEWHOLD* hold, PRNVIEWINFO* record) {
   if (record == nullptr || devOption == nullptr) return;
   record->documentPage = documentPage ? 1 : 0;
-  std::memcpy(record->devOptionList, &devOptionList, sizeof(devOptionList));
-  std::memcpy(record->devOption, &devOption, sizeof(devOption));
+  record->optionList = devOptionList;
+  record->devOption = devOption;
   if (!documentPage || oem == nullptr) return;
   PRINTERVIEWVALUES v = GetPrinterViewValues(hold, *oem);
   if (desc != nullptr && desc->InTrayRows != nullptr) {
     for (const INTRAYROW* row = desc->InTrayRows; row->head.keyword[0] != '\0'; ++row) {
       if (row->head.value != v.inTray) continue;
       size_t n = strnlen(row->head.keyword, sizeof(row->head.keyword));
-      if (n >= sizeof(record->inTrayKeyword)) n = sizeof(record->inTrayKeyword) - 1;
-      std::memcpy(record->inTrayKeyword, row->head.keyword, n);
-      record->inTrayKeyword[n] = '\0';
+      if (n >= sizeof(record->inTray)) n = sizeof(record->inTray) - 1;
+      std::memcpy(record->inTray, row->head.keyword, n);
+      record->inTray[n] = '\0';
       break;
     }
   }
   for (int i = 0; i < kPrnViewOutputSlots; ++i)
-    if (kPrnViewOutputBins[i] == v.outputTray) record->outputTray[i] = 1;
-  record->centerStaple = v.centerStaple ? 1 : 0;
+    if (kPrnViewOutputBins[i] == v.outputTray) record->outTrayFlags[i] = 1;
+  record->centreStaple = v.centerStaple ? 1 : 0;
   if (v.folding) {
     record->fold3 = v.foldingOp == 3 ? 1 : 0;
     record->fold5 = v.foldingOp == 5 ? 1 : 0;
