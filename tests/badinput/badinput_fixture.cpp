@@ -8,26 +8,6 @@
 #include "render_job.h"
 #include "render_print.h"
 
-std::string ReadAll(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
-  std::string bytes(GetFileSize(file, nullptr), '\0');
-  DWORD read = 0;
-  if (!bytes.empty()) ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-  CloseHandle(file);
-  bytes.resize(read);
-  return bytes;
-}
-
-bool WriteAll(const std::wstring& path, const std::string& bytes) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) != FALSE;
-  CloseHandle(file);
-  return ok && written == bytes.size();
-}
-
 HostDevMode DefaultDevMode() {
   HostDevMode dm(sizeof(OEMDEV));
   DEVMODEW* d = dm.dm();
@@ -84,7 +64,7 @@ void PluginCopy::Put(const wchar_t* name, const std::string* bytes) {
   if (bytes == nullptr)
     DeleteFileW(path.c_str());
   else
-    WriteAll(path, *bytes);
+    WriteText(path, *bytes);
 }
 
 bool PluginCopy::Enable(std::wstring* refusal) {

@@ -12,10 +12,7 @@
 #include "host_devmode.h"
 #include "plugin_host.h"
 #include "plugin_module.h"
-
-// The whole file; empty when it cannot be read.
-std::string ReadAll(const std::wstring& path);
-bool WriteAll(const std::wstring& path, const std::string& bytes);
+#include "temp_files.h"
 
 // A job's DEVMODE with the built-in default settings, as the host builds it.
 HostDevMode DefaultDevMode();

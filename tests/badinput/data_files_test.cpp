@@ -180,7 +180,7 @@ TEST_F(DataFilesTest, ARefusedJobLeavesNothingInTheSpoolFile) {
   const std::string cut = macros_->substr(0, 11967);
   copy.Put(L"ZEPLOR_M.XQF", &cut);
   const std::wstring spool = TempPath(L"badinput_refused.prn");
-  WriteAll(spool, "an older job's bytes\n");
+  WriteText(spool, "an older job's bytes\n");
   std::wstring error;
   const bool printed = copy.Print(NumberedPages(2), spool, &error);
   const std::string left = ReadAll(spool);

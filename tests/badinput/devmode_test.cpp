@@ -51,8 +51,8 @@ std::string PrintWith(const Bytes& bytes, std::wstring* error) {
   const std::wstring input = TempPath(L"badinput_devmode.ps");
   const std::wstring devmode = TempPath(L"badinput_devmode.dm");
   const std::wstring spool = TempPath(L"badinput_devmode.prn");
-  WriteAll(input, kDocument);
-  WriteAll(devmode, bytes);
+  WriteText(input, kDocument);
+  WriteText(devmode, bytes);
   PrintRequest request;
   request.input = input;
   request.spool_path = spool;

@@ -32,11 +32,11 @@ const std::string kEmbedded =
 std::string Print(const std::string& text, std::wstring* error, const std::string& before = "") {
   const std::wstring input = TempPath(L"badinput_document.ps");
   const std::wstring spool = TempPath(L"badinput_document.prn");
-  WriteAll(input, text);
+  WriteText(input, text);
   if (before.empty())
     DeleteFileW(spool.c_str());
   else
-    WriteAll(spool, before);
+    WriteText(spool, before);
   PrintRequest request;
   request.input = input;
   request.spool_path = spool;
