@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "common/handles/handles.h"
 #include "common/facts/printer_reg_path.h"
 #include "common/facts/vendor_word.h"
 
@@ -62,11 +63,11 @@ HKEY OpenInterSheetListKey(const WCHAR* printerName, const WCHAR* driverName, in
 INTERSHEETLIST* LoadInterSheetList(const WCHAR* printerName, const WCHAR* driverName, int n) {
   auto* list = static_cast<INTERSHEETLIST*>(GlobalAlloc(GPTR, sizeof(INTERSHEETLIST)));
   if (list == nullptr) return nullptr;
-  HKEY key = OpenInterSheetListKey(printerName, driverName, n);
-  if (key == nullptr) return list;
+  RegKey owned(OpenInterSheetListKey(printerName, driverName, n));
+  if (!owned) return list;
+  HKEY key = owned.get();
   ReadName(key, list);
   if (!ReadRows(key, list)) {
-    RegCloseKey(key);
     GlobalFree(list);
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
@@ -74,7 +75,6 @@ INTERSHEETLIST* LoadInterSheetList(const WCHAR* printerName, const WCHAR* driver
   if (!ReadExact(key, L"TabSettingData", list->TabSettingData, kInterSheetTabBytes)) {
     ZeroMemory(list->TabSettingData, kInterSheetTabBytes);
   }
-  RegCloseKey(key);
   return list;
 }
 
@@ -83,8 +83,9 @@ BOOL SaveInterSheetList(const WCHAR* printerName, const WCHAR* driverName, int n
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  HKEY key = OpenInterSheetListKey(printerName, driverName, n, true);
-  if (key == nullptr) return FALSE;
+  RegKey owned(OpenInterSheetListKey(printerName, driverName, n, true));
+  if (!owned) return FALSE;
+  HKEY key = owned.get();
   const DWORD nameChars = static_cast<DWORD>(wcsnlen(list->szInterSheetListName, kInterSheetNameChars - 1));
   WCHAR name[kInterSheetNameChars] = {};
   wmemcpy(name, list->szInterSheetListName, nameChars);
@@ -104,7 +105,7 @@ BOOL SaveInterSheetList(const WCHAR* printerName, const WCHAR* driverName, int n
     result = RegSetValueExW(key, L"TabSettingData", 0, REG_BINARY, reinterpret_cast<const BYTE*>(list->TabSettingData),
                             kInterSheetTabBytes);
   }
-  RegCloseKey(key);
+  owned.reset();
   if (result != ERROR_SUCCESS) SetLastError(static_cast<DWORD>(result));
   return result == ERROR_SUCCESS;
 }

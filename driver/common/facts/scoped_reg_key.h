@@ -3,22 +3,17 @@
 
 #include <windows.h>
 
+#include "common/handles/handles.h"
+
 class ScopedRegKey {
  public:
-  ScopedRegKey() = default;
-  ~ScopedRegKey() {
-    if (key_ != nullptr) RegCloseKey(key_);
-  }
-  ScopedRegKey(const ScopedRegKey&) = delete;
-  ScopedRegKey& operator=(const ScopedRegKey&) = delete;
-
   // Null when the key could not be opened.
-  HKEY get() const { return key_; }
+  HKEY get() const { return key_.get(); }
 
  protected:
   // Where an opening function leaves the key; a failed opening leaves null.
-  HKEY* slot() { return &key_; }
+  HKEY* slot() { return key_.out(); }
 
  private:
-  HKEY key_ = nullptr;
+  RegKey key_;
 };

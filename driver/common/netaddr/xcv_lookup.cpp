@@ -85,9 +85,9 @@ std::wstring HostOfLocation(HKEY key) {
   return !url.empty() && ParseUrlHost(url.c_str(), host, kHostChars) ? std::wstring(host) : std::wstring();
 }
 
-class RegKey : public ScopedRegKey {
+class ReadKey : public ScopedRegKey {
  public:
-  RegKey(HKEY root, const std::wstring& path) {
+  ReadKey(HKEY root, const std::wstring& path) {
     if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, slot()) != ERROR_SUCCESS) *slot() = nullptr;
   }
 
@@ -151,7 +151,7 @@ std::wstring FindWsdHostNewer(const WCHAR* deviceId) {
   if (deviceId == nullptr || deviceId[0] == 0) {
     return {};
   }
-  const RegKey device(HKEY_LOCAL_MACHINE,
+  const ReadKey device(HKEY_LOCAL_MACHINE,
                       std::wstring(L"SYSTEM\\CurrentControlSet\\Enum\\SWD\\DAFWSDProvider\\") + deviceId);
   return device.get() != nullptr ? HostOfLocation(device.get()) : std::wstring();
 }
@@ -161,12 +161,12 @@ std::wstring FindWsdHostOlder(const WCHAR* deviceId) {
     return {};
   }
   const std::wstring umbPath = std::wstring(L"SYSTEM\\CurrentControlSet\\Enum\\") + deviceId + L"\\UMB";
-  const RegKey umb(HKEY_LOCAL_MACHINE, umbPath);
+  const ReadKey umb(HKEY_LOCAL_MACHINE, umbPath);
   if (umb.get() == nullptr) {
     return {};
   }
   for (const std::wstring& name : umb.SubkeyNames()) {
-    const RegKey sub(umb.get(), name);
+    const ReadKey sub(umb.get(), name);
     if (sub.get() != nullptr && CompareStringOrdinal(ReadRegistryText(sub.get(), L"Class", kRegistryTextBytes).c_str(),
                                                      -1, L"WSDPrintDevice", -1, TRUE) == CSTR_EQUAL) {
       std::wstring host = HostOfLocation(sub.get());
@@ -175,12 +175,12 @@ std::wstring FindWsdHostOlder(const WCHAR* deviceId) {
       }
     }
   }
-  const RegKey bus(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Enum\\IPBusEnumRoot\\UMB");
+  const ReadKey bus(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Enum\\IPBusEnumRoot\\UMB");
   for (const std::wstring& name : bus.SubkeyNames()) {
     if (!ContainsIgnoringCase(name, deviceId)) {
       continue;
     }
-    const RegKey sub(bus.get(), name);
+    const ReadKey sub(bus.get(), name);
     std::wstring host = sub.get() != nullptr ? HostOfLocation(sub.get()) : std::wstring();
     if (!host.empty()) {
       return host;

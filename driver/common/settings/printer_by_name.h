@@ -4,21 +4,18 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include "common/handles/handles.h"
+
 class PrinterByName {
  public:
   // No printer for a null or empty name, or one that does not open.
   explicit PrinterByName(const WCHAR* name) {
-    if (name != nullptr && name[0] != L'\0' && !OpenPrinterW(const_cast<WCHAR*>(name), &handle_, nullptr)) {
-      handle_ = nullptr;
+    if (name != nullptr && name[0] != L'\0' && !OpenPrinterW(const_cast<WCHAR*>(name), printer_.out(), nullptr)) {
+      printer_.reset();
     }
   }
-  ~PrinterByName() {
-    if (handle_ != nullptr) ClosePrinter(handle_);
-  }
-  PrinterByName(const PrinterByName&) = delete;
-  PrinterByName& operator=(const PrinterByName&) = delete;
-  HANDLE get() const { return handle_; }
+  HANDLE get() const { return printer_.get(); }
 
  private:
-  HANDLE handle_ = nullptr;
+  PrinterHandle printer_;
 };

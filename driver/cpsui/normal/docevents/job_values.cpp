@@ -2,6 +2,7 @@
 
 #include <winspool.h>
 
+#include "common/handles/handles.h"
 #include "cpsui/normal/events/user_printer_key.h"
 #include "common/facts/printer_facts.h"
 #include "common/jobrecords/user_auth.h"
@@ -16,16 +17,15 @@ bool SetBinary(HKEY key, const WCHAR* name, const void* data, DWORD size) {
 }  // namespace
 
 BOOL CUI_SaveOptionIdList(HANDLE printer, const DEVOPTION& opt) {
-  HKEY key = OpenPrinterUserKey(printer, true);
-  if (key == nullptr) return FALSE;
-  BOOL ok = StoreOptionIdList(key, opt);
-  RegCloseKey(key);
-  return ok;
+  RegKey key(OpenPrinterUserKey(printer, true));
+  if (!key) return FALSE;
+  return StoreOptionIdList(key.get(), opt);
 }
 
 void StoreAuthOutcome(HANDLE printer, const OEMDEV* oem, bool confirmed) {
-  HKEY key = OpenPrinterUserKey(printer, true);
-  if (key == nullptr) return;
+  RegKey owned(OpenPrinterUserKey(printer, true));
+  if (!owned) return;
+  HKEY key = owned.get();
   DWORD stored = 0;
   if (confirmed && oem != nullptr) {
     USERAUTHENTRIES record;
@@ -36,7 +36,6 @@ void StoreAuthOutcome(HANDLE printer, const OEMDEV* oem, bool confirmed) {
     stored = user || fields ? 1 : 0;
   }
   RegSetValueExW(key, kUserAuthSetValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&stored), sizeof stored);
-  RegCloseKey(key);
 }
 
 BOOL CancelSpoolerJob(HANDLE printer, DWORD jobId) {
@@ -44,10 +43,8 @@ BOOL CancelSpoolerJob(HANDLE printer, DWORD jobId) {
   if (!QueryPrinterName(printer, name, 256)) return FALSE;
   // A job's owner may cancel it with the rights every user has on the queue.
   PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ACCESS_USE};
-  HANDLE queue = nullptr;
+  PrinterHandle queue;
   // The full name: a connection's queue is found only with its server part.
-  if (!OpenPrinterW(name, &queue, &defaults)) return FALSE;
-  BOOL cancelled = SetJobW(queue, jobId, 0, nullptr, JOB_CONTROL_CANCEL);
-  ClosePrinter(queue);
-  return cancelled;
+  if (!OpenPrinterW(name, queue.out(), &defaults)) return FALSE;
+  return SetJobW(queue.get(), jobId, 0, nullptr, JOB_CONTROL_CANCEL);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/handles/handles.h"
 #include "cpsui/normal/attach/module.h"
 #include "common/contracts/ddproc_funcs.h"
 #include "common/contracts/ddproc_records.h"
@@ -102,8 +103,9 @@ int CUI_GetPrinterIPAddress(bool usbAllowed, HMODULE ddproc, const WCHAR* printe
   if (ddproc == nullptr || printerName == nullptr || opt == nullptr) return kRequestBadArguments;
   auto lookUp = BindExport<PFN_DDProc_GetPrinterIPAddress>(ddproc, "DDProc_GetPrinterIPAddress");
   if (lookUp == nullptr) return kRequestEntryMissing;
-  HANDLE printer = nullptr;
-  if (!OpenPrinterW(const_cast<LPWSTR>(printerName), &printer, nullptr)) return kRequestPrinterNotOpened;
+  PrinterHandle owned;
+  if (!OpenPrinterW(const_cast<LPWSTR>(printerName), owned.out(), nullptr)) return kRequestPrinterNotOpened;
+  HANDLE printer = owned.get();
   int result = kRequestNoAddress;
   DWORD needed = 0;
   if (lookUp(printerName, opt, address, sizeof address, &needed)) {
@@ -116,7 +118,6 @@ int CUI_GetPrinterIPAddress(bool usbAllowed, HMODULE ddproc, const WCHAR* printe
       *usb = result == kRequestDone;
     }
   }
-  ClosePrinter(printer);
   return result;
 }
 
@@ -202,8 +203,9 @@ int CUI_DeviceOptionRequest(bool usbAllowed, HMODULE ddproc, const WCHAR* printe
   }
   Entries e = BindEntries(ddproc);
   if (!e.Bound()) return kRequestEntryMissing;
-  HANDLE printer = nullptr;
-  if (!OpenPrinterW(const_cast<LPWSTR>(printerName), &printer, nullptr)) return kRequestPrinterNotOpened;
+  PrinterHandle owned;
+  if (!OpenPrinterW(const_cast<LPWSTR>(printerName), owned.out(), nullptr)) return kRequestPrinterNotOpened;
+  HANDLE printer = owned.get();
   char address[64];
   BOOL usb = FALSE;
   int result = CUI_GetPrinterIPAddress(usbAllowed, ddproc, printerName, opt, &usb, address);
@@ -238,7 +240,7 @@ int CUI_DeviceOptionRequest(bool usbAllowed, HMODULE ddproc, const WCHAR* printe
   }
   if (result == kRequestDone) result = AskTrays(e, usb, printer, table, address, &work, &traysFlag);
   if (table != nullptr) e.usbFree(table);
-  ClosePrinter(printer);
+  owned.reset();
   if (result != kRequestDone) return result;
   if (optionsChanged != nullptr) *optionsChanged = optionsFlag;
   if (traysChanged != nullptr) *traysChanged = traysFlag;
@@ -252,10 +254,10 @@ void CUI_RefreshDevOption(const WCHAR* printerName, DEVOPTION* opt) {
   HMODULE ui = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL");
   if (ddproc != nullptr && CUI_DeviceOptionRequest(false, ddproc, printerName, ui, opt, nullptr, nullptr) == 0) {
     PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ACCESS_ADMINISTER};
-    HANDLE printer = nullptr;
-    if (OpenPrinterW(const_cast<LPWSTR>(printerName), &printer, &defaults)) {
-      SetPrinterDataW(printer, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(opt), sizeof *opt);
-      ClosePrinter(printer);
+    PrinterHandle printer;
+    if (OpenPrinterW(const_cast<LPWSTR>(printerName), printer.out(), &defaults)) {
+      SetPrinterDataW(printer.get(), const_cast<LPWSTR>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(opt),
+                      sizeof *opt);
     }
   }
   if (ui != nullptr) FreeLibrary(ui);

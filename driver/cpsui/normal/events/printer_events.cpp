@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/handles/handles.h"
 #include "cpsui/normal/events/printer_setup.h"
 #include "common/facts/system_facts.h"
 #include "common/host/oem_records.h"
@@ -52,10 +53,9 @@ HRESULT RefreshCache(const WCHAR* printerName) {
     SpoolerIdentity identity(revert, impersonate);
     // Without the client's token the thread could not be given back its identity.
     if (identity.reverted()) {
-      HANDLE printer = nullptr;
-      if (OpenPrinterW(const_cast<LPWSTR>(printerName), &printer, nullptr)) {
-        ClearHostFlags(printer);
-        ClosePrinter(printer);
+      PrinterHandle printer;
+      if (OpenPrinterW(const_cast<LPWSTR>(printerName), printer.out(), nullptr)) {
+        ClearHostFlags(printer.get());
         result = S_OK;
       } else {
         result = E_NOTIMPL;
@@ -99,10 +99,9 @@ HRESULT CUI_UpgradePrinter(DWORD level, BYTE* upgradeInfo) {
   // Both upgrade records begin with the printer's name.
   const WCHAR* name = reinterpret_cast<const DRIVER_UPGRADE_INFO_1W*>(upgradeInfo)->pPrinterName;
   if (name == nullptr) return E_NOTIMPL;
-  HANDLE printer = OpenPrinterForSetup(name);
-  if (printer == nullptr) return E_NOTIMPL;
-  HRESULT result = SetDriverPrintProcessor(printer);
-  ClosePrinter(printer);
+  PrinterHandle printer(OpenPrinterForSetup(name));
+  if (!printer) return E_NOTIMPL;
+  HRESULT result = SetDriverPrintProcessor(printer.get());
   return result == E_FAIL ? E_FAIL : S_OK;
 }
 
@@ -110,14 +109,13 @@ HRESULT CUI_PrinterEvent(const WCHAR* printerName, int event) {
   switch (event) {
     case PRINTER_EVENT_ADD_CONNECTION:
     case PRINTER_EVENT_INITIALIZE: {
-      HANDLE printer = OpenPrinterForSetup(printerName);
-      if (printer == nullptr) return E_NOTIMPL;
-      ClearHostFlags(printer);
+      PrinterHandle printer(OpenPrinterForSetup(printerName));
+      if (!printer) return E_NOTIMPL;
+      ClearHostFlags(printer.get());
       if (event == PRINTER_EVENT_INITIALIZE) {
         CUI_InitPrinterData(printerName);
         CUI_SetDataInitialized(printerName);
       }
-      ClosePrinter(printer);
       return S_OK;
     }
     case PRINTER_EVENT_DELETE_CONNECTION:

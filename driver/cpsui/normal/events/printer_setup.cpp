@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/handles/handles.h"
 #include "common/contracts/dproc_funcs.h"
 #include "cpsui/normal/attach/module.h"
 #include "common/devaccess/printer_queue.h"
@@ -76,11 +77,9 @@ BOOL CUI_IsDataInitialized(HANDLE* printer) {
 }
 
 BOOL CUI_SetDataInitialized(const WCHAR* printerName) {
-  HANDLE printer = OpenPrinterForSetup(printerName);
-  if (printer == nullptr) return FALSE;
-  BOOL ok = WritePrinterDword(printer, L"InitializeData", 1);
-  ClosePrinter(printer);
-  return ok;
+  PrinterHandle printer(OpenPrinterForSetup(printerName));
+  if (!printer) return FALSE;
+  return WritePrinterDword(printer.get(), L"InitializeData", 1);
 }
 
 BOOL CUI_EnsureDefaultDevMode(HANDLE printer) {
@@ -141,8 +140,9 @@ HRESULT SetDriverPrintProcessor(HANDLE printer) {
 }
 
 void CUI_InitPrinterData(const WCHAR* printerName) {
-  HANDLE printer = OpenPrinterForSetup(printerName);
-  if (printer == nullptr) return;
+  PrinterHandle owned(OpenPrinterForSetup(printerName));
+  if (!owned) return;
+  HANDLE printer = owned.get();
   const PluginModel& model = CuiModel();
   DEVOPTION* defaults = CuiDefaultDevOption();
   CUI_RefreshDevOption(printerName, defaults);
@@ -154,7 +154,6 @@ void CUI_InitPrinterData(const WCHAR* printerName) {
   SetPrinterDataW(printer, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(defaults),
                   sizeof *defaults);
   if (GetOSVersionClass() >= kOs2000) SetDriverPrintProcessor(printer);
-  ClosePrinter(printer);
 }
 
 HANDLE OpenPrinterForSetup(const WCHAR* name) {
