@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Draws the previews (the paper view and the Summary panel) for the table of
+# Draws the previews (the paper view, the Summary panel and the quality view)
+# for the table of
 # settings of tests/views/render under Wine and writes them as PNGs into
 # docs/views/; with --golden into tests/views/golden/ as well, the pictures
 # the golden test compares with.

@@ -68,6 +68,22 @@ void SummaryFinished(OEMDEV& o) {
   o.nColorMode = 1, o.nColorMatch = 6;
 }
 
+void QualityColourPhoto(OEMDEV& o) {
+  o.nColorMode = 0;
+  o.nColorMatch = 8;  // index 2 of the picture table: photographs
+}
+
+void QualityMonochrome(OEMDEV& o) {
+  o.nColorMode = 1;
+  o.nColorMatch = 0;
+}
+
+void QualityTwoColour(OEMDEV& o) {
+  o.nColorMode = 2;
+  o.nColorMatch = 3;
+  o.nSelectTwoColors = 0;
+}
+
 constexpr VIEWSETTING kPaperViews[] = {
     {L"paper-1up-portrait", OneUpPortrait},
     {L"paper-2up-landscape", TwoUpLandscape},
@@ -85,7 +101,14 @@ constexpr VIEWSETTING kSummaries[] = {
     {L"summary-finished", SummaryFinished},
 };
 
+constexpr VIEWSETTING kQualityViews[] = {
+    {L"quality-colour-photo", QualityColourPhoto},
+    {L"quality-monochrome", QualityMonochrome},
+    {L"quality-two-colour", QualityTwoColour},
+};
+
 }  // namespace
 
+std::span<const VIEWSETTING> QualitySettings() { return kQualityViews; }
 std::span<const VIEWSETTING> PaperViewSettings() { return kPaperViews; }
 std::span<const VIEWSETTING> SummarySettings() { return kSummaries; }

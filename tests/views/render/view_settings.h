@@ -18,3 +18,4 @@ struct VIEWSETTING {
 
 std::span<const VIEWSETTING> PaperViewSettings();
 std::span<const VIEWSETTING> SummarySettings();
+std::span<const VIEWSETTING> QualitySettings();

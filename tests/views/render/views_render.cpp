@@ -1,4 +1,4 @@
-// Draws the previews for a table of settings on the model into device-
+// Draws the previews (paper view, Summary panel, quality view) for a table of settings on the model into device-
 // independent bitmaps, as the pages draw them, and writes each as a BMP file:
 // the pictures the golden test compares and docs/views shows.
 //
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dproc/uni/sheet/views/paper_view.h"
+#include "dproc/uni/sheet/views/quality_view.h"
 #include "dproc/uni/sheet/views/summary_view.h"
 #include "dproc/uni/sheet/views/view_bitmaps.h"
 #include "support/model_fixture.h"
@@ -96,6 +97,10 @@ int wmain(int argc, wchar_t** argv) {
                       [&](HDC dc, const RECT& item, const VIEWFACTS& facts, const OEMDEV& oem) {
                         DrawSummaryRecord(dc, item, facts, oem, model.model().defaultOption, model.model().options,
                                           images, nullptr);
+                      });
+  failures += drawAll(QualitySettings(), kPaperViewWidth, kPaperViewHeight,
+                      [&](HDC dc, const RECT& item, const VIEWFACTS&, const OEMDEV& oem) {
+                        DrawQualityRecord(dc, item, oem, images);
                       });
   FreeViewBitmaps();
   FreeLibrary(images);
