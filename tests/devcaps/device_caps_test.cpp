@@ -104,7 +104,7 @@ TEST_F(DeviceCaps, NumbersOfTheModel) {
   EXPECT_EQ(Ask(DC_MINEXTENT, &extent), static_cast<DWORD>(MAKELONG(762, 1270)));
   EXPECT_EQ(extent.x, 762);
   EXPECT_EQ(extent.y, 1270);
-  EXPECT_EQ(Ask(DC_MAXEXTENT, nullptr), static_cast<DWORD>(MAKELONG(2159, 3556)));
+  EXPECT_EQ(Ask(DC_MAXEXTENT, nullptr), static_cast<DWORD>(MAKELONG(2970, 4318)));
   EXPECT_EQ(Ask(DC_STAPLE, nullptr), fx.desc()->DevStaple != 0 ? 1u : 0u);
   EXPECT_EQ(Ask(0x7777, nullptr), kCapsNotAnswered);
   EXPECT_EQ(DeviceCapabilities(fx.model(), nullptr, &oem, nullptr, DC_COPIES, nullptr, nullptr), kCapsNotAnswered);

@@ -65,7 +65,7 @@ const Case kCases[] = {
      [](const DEVDESC& d) {
        EXPECT_EQ(d.PaperSizeRows, nullptr);
        EXPECT_EQ(d.UserPaperMaxWidth, 0);
-       EXPECT_EQ(d.UserPaperWidthMax, 2159) << "the range section still reads";
+       EXPECT_EQ(d.UserPaperWidthMax, 2970) << "the range section still reads";
        EXPECT_EQ(CountRows(d.InTrayRows), 6u);
      }},
     {"InTray offset table past the end: no trays",

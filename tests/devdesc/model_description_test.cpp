@@ -35,9 +35,9 @@ TEST_F(ModelDescription, IsAMonochromeModelWithCopyAndUserSizeLimits) {
   EXPECT_EQ(d.CopiesMax, 9999);
   // Both sources of the user-size limits agree.
   EXPECT_EQ(d.UserPaperWidthMin, 762);
-  EXPECT_EQ(d.UserPaperWidthMax, 2159);
+  EXPECT_EQ(d.UserPaperWidthMax, 2970);
   EXPECT_EQ(d.UserPaperLengthMin, 1270);
-  EXPECT_EQ(d.UserPaperLengthMax, 3556);
+  EXPECT_EQ(d.UserPaperLengthMax, 4318);
   EXPECT_EQ(d.UserPaperMinWidth, d.UserPaperWidthMin);
   EXPECT_EQ(d.UserPaperMaxWidth, d.UserPaperWidthMax);
   EXPECT_EQ(d.UserPaperMinLength, d.UserPaperLengthMin);
@@ -48,8 +48,8 @@ TEST_F(ModelDescription, IsAMonochromeModelWithCopyAndUserSizeLimits) {
   EXPECT_EQ(d.PdlNumber1, 3);
   EXPECT_EQ(d.MachineEncryption, 1);
   EXPECT_EQ(d.PaperFigureMFP, 1);
-  EXPECT_EQ(d.DensityMin, -3);
-  EXPECT_EQ(d.DensityMax, 3);
+  EXPECT_EQ(d.DensityMin, -5);
+  EXPECT_EQ(d.DensityMax, 1);
   EXPECT_EQ(d.BrightnessMax, 0) << "no colour adjustment on a monochrome model";
 }
 

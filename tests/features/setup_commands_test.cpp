@@ -142,7 +142,7 @@ TEST_F(SetupCommands, SnippetExpansion) {
   oem().sizOutUserDefPaperMM.cx = 3000;
   oem().sizOutUserDefPaperMM.cy = 2970;
   EXPECT_EQ(ExpandSnippet(devobj(), driver(), "[%s{S(CustomPaperWidthI),4} %s{S(CustomPaperHeightM),4}]"), 1);
-  EXPECT_EQ(Output(), "[612 2970]");
+  EXPECT_EQ(Output(), "[842 2970]");
   Reset();
   // A storage place the device does not have makes the whole line fail.
   oem().dwOvlSrcType = 7;

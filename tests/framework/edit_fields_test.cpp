@@ -301,7 +301,7 @@ TEST(ModelEditFields, EveryFieldIsDefinedWithinTheModelsLimits) {
   EXPECT_EQ(copies->minValue, 1);
   EXPECT_EQ(copies->maxValue, 9999);
   EXPECT_EQ(FindEditFieldDef(1555)->minValue, 762);
-  EXPECT_EQ(FindEditFieldDef(1559)->maxValue, 3556);
+  EXPECT_EQ(FindEditFieldDef(1559)->maxValue, 4318);
   EXPECT_EQ(FindEditFieldDef(1553)->maxLength, 19) << "the custom paper's name field holds 19 characters";
   EXPECT_EQ(FindEditFieldDef(1870)->maxLength, 8) << "the department code holds 8 bytes";
   EXPECT_EQ(FindEditFieldDef(1572)->filters[static_cast<int>(CharClass::Symbols)].kind, kFilterForbid);

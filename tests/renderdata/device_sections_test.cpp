@@ -192,8 +192,10 @@ TEST(DeviceDescription, TheModelsFileFillsEveryTableAndDetachPutsTheBuiltinsBack
   EXPECT_EQ(SeparatorCodePage(), 1252u);
   EXPECT_STREQ(SeparatorTexts()[0].caption, "Job Start");
   EXPECT_STREQ(GetVendorWord(), L"VELMORA");
-  EXPECT_EQ(ColorRow("Color_Photo", "Img_RGBProf"), "Img_sRGB");
-  EXPECT_EQ(ColorRow("Color_Auto", "Graphics"), "Graph_MatchText");
+  // The monochrome model's presets carry page set-up rows only: its job
+  // header holds no colour processing lines.
+  EXPECT_EQ(ColorRow("Color_Photo", "BP_Img_RGBProf"), "Img_sRGB");
+  EXPECT_EQ(ColorRow("Color_Auto", "Graphics"), "");
   const PluginModel& model = RenderModel();
   EXPECT_EQ(model.desc, RenderDevDesc());
   EXPECT_NE(model.optionList, nullptr);

@@ -31,13 +31,15 @@ bool OffsetTableWhole(XQFHANDLE* file, DWORD table, DWORD count) {
   return true;
 }
 
-// The table head behind the first offset-table entry and its rows.
-bool TableRowsWhole(XQFHANDLE* file, DWORD table, DWORD count, DWORD rowSize) {
+// The table head behind the first offset-table entry and its rows, at most
+// `maxRows` of them (a larger count is damage, even when the rows it claims
+// would still lie inside a large enough file).
+bool TableRowsWhole(XQFHANDLE* file, DWORD table, DWORD count, DWORD rowSize, DWORD maxRows) {
   if (count == 0 || !OffsetTableWhole(file, table, count)) return false;
   DWORD head_at = 0;
   xqf::TableHeader head{};
   return XqfReadDword(file, table, &head_at) && XqfReadWhole(file, head_at, 8, &head) && head.count > 0 &&
-         Fits(file, head.rows, head.count, rowSize);
+         head.count <= maxRows && Fits(file, head.rows, head.count, rowSize);
 }
 
 }  // namespace
@@ -65,7 +67,7 @@ bool CheckDeviceDataWhole(XQFHANDLE* file, const char* const* required, size_t c
   const DWORD end = XqfFindSection(file, kDataEndSection);
   xqf::ItemList list{};
   if (end == 0 || !XqfReadWhole(file, end + sizeof(xqf::Section), sizeof list, &list) ||
-      !TableRowsWhole(file, list.offsetTable, list.count, sizeof(xqf::TableRow)))
+      !TableRowsWhole(file, list.offsetTable, list.count, sizeof(xqf::TableRow), MAXDWORD))
     return Fail(finding, kDataEndSection, L"the file is cut: its last section is missing or incomplete");
   return true;
 }
@@ -105,7 +107,7 @@ bool CheckMacroTableWhole(XQFHANDLE* file, const char* name, DataFinding* findin
   if (at == 0) return Fail(finding, name, L"the section is missing");
   xqf::MacroItemList list{};
   if (!XqfReadWhole(file, at + sizeof(xqf::MacroSection), sizeof list, &list) ||
-      !TableRowsWhole(file, list.offsetTable, list.count, sizeof(xqf::TableRow)))
+      !TableRowsWhole(file, list.offsetTable, list.count, sizeof(xqf::TableRow), kMaxMacroEntries))
     return Fail(finding, name, L"the section is cut");
   return true;
 }
