@@ -1,0 +1,209 @@
+// The prologue's window work on a real property sheet under Wine: the tab
+// tips made once by the first page, imported settings committed by closing
+// the sheet out of sight, and the hint area shown or moved away.
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/contracts/dproc_funcs.h"
+#include "common/host/oem_records.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+#include "dproc/uni/sheet/hints/hint_area.h"
+#include "dproc/uni/sheet/hints/hint_table.h"
+#include "dproc/uni/sheet/prologue/imported_settings.h"
+#include "dproc/uni/sheet/prologue/tab_tips.h"
+#include "message_rows.h"
+
+namespace {
+
+// A page template with the hint icon and text controls, as 16-bit words.
+std::vector<uint16_t> PageTemplate() {
+  std::vector<uint16_t> t;
+  auto put32 = [&](uint32_t v) {
+    t.push_back(static_cast<uint16_t>(v & 0xFFFF));
+    t.push_back(static_cast<uint16_t>(v >> 16));
+  };
+  put32(DS_SETFONT | WS_CHILD | WS_CAPTION);
+  put32(0);
+  for (uint16_t v : {2, 0, 0, 220, 150, 0, 0, 0, 8}) t.push_back(v);  // items, box, menu, class, title, font size
+  for (const wchar_t* c = L"MS Shell Dlg";; ++c) {
+    t.push_back(static_cast<uint16_t>(*c));
+    if (*c == 0) break;
+  }
+  const uint16_t items[][5] = {{kHintIconControl, 10, 100, 8, 8}, {kHintTextControl, 30, 100, 150, 30}};
+  for (const auto& item : items) {
+    if (t.size() % 2 != 0) t.push_back(0);
+    put32(WS_CHILD | WS_VISIBLE | SS_LEFT);
+    put32(0);
+    for (int i = 1; i < 5; ++i) t.push_back(item[i]);
+    for (uint16_t v : {item[0], uint16_t{0xFFFF}, uint16_t{0x0082}, uint16_t{0}, uint16_t{0}}) t.push_back(v);
+  }
+  return t;
+}
+
+struct Sheet {
+  std::vector<uint16_t> page = PageTemplate();
+  HWND window = nullptr;
+};
+
+INT_PTR CALLBACK TipPage(HWND page, UINT message, WPARAM, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrW(page, DWLP_USER, lParam);
+    CreatePropSheetTabTips(page);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+HWND OpenSheet(Sheet& s, const std::vector<const wchar_t*>& titles, DLGPROC proc, LPARAM param) {
+  std::vector<HPROPSHEETPAGE> pages;
+  for (const wchar_t* title : titles) {
+    PROPSHEETPAGEW p{};
+    p.dwSize = sizeof(p);
+    p.dwFlags = PSP_DLGINDIRECT | PSP_USETITLE;
+    p.pResource = reinterpret_cast<const DLGTEMPLATE*>(s.page.data());
+    p.pszTitle = title;
+    p.pfnDlgProc = proc;
+    p.lParam = param;
+    pages.push_back(CreatePropertySheetPageW(&p));
+  }
+  PROPSHEETHEADERW header{};
+  header.dwSize = sizeof(header);
+  header.dwFlags = PSH_MODELESS;
+  header.pszCaption = L"Printing Preferences";
+  header.nPages = static_cast<UINT>(pages.size());
+  header.phpage = pages.data();
+  s.window = reinterpret_cast<HWND>(PropertySheetW(&header));
+  return s.window;
+}
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+std::wstring ToolText(HWND tooltip, HWND owner, UINT_PTR id) {
+  WCHAR text[600] = {};
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = owner;
+  tool.uId = id;
+  tool.lpszText = text;
+  SendMessageW(tooltip, TTM_GETTEXTW, ARRAYSIZE(text), reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
+TEST(SheetWindows, TabTipsAreMadeOnceForTheTabsTheyDescribe) {
+  InitCommonControls();
+  TABTIPROW* rows = TabTipTable();
+  wcscpy(rows[0].caption, L"Basics");
+  wcscpy(rows[0].tip, L"Paper and copies.");
+  wcscpy(rows[1].caption, L"Layout");
+  wcscpy(rows[1].tip, L"Pages per sheet.");
+  Sheet s;
+  HWND sheet = OpenSheet(s, {L"Layout", L"Unknown", L"Basics"}, &TipPage, 0);
+  ASSERT_NE(sheet, nullptr);
+  Pump();
+  HWND tab = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0));
+  HWND tooltip = reinterpret_cast<HWND>(SendMessageW(tab, TCM_GETTOOLTIPS, 0, 0));
+  ASSERT_NE(tooltip, nullptr);
+  EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 2) << "the unknown tab has no tip";
+  EXPECT_EQ(ToolText(tooltip, tab, 0), L"Pages per sheet.");
+  EXPECT_EQ(ToolText(tooltip, tab, 2), L"Paper and copies.");
+  SendMessageW(sheet, PSM_SETCURSEL, 2, 0);  // a later page finds the tips made
+  Pump();
+  EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 2);
+  EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(tab, TCM_GETTOOLTIPS, 0, 0)), tooltip);
+  DestroyWindow(sheet);
+  rows[0].caption[0] = rows[1].caption[0] = L'\0';
+}
+
+// A document session with an imported record.
+struct ImportedSession {
+  ImportedSession() {
+    host.pOEMDM = &oem;
+    doc->head = {1, kSessionKindDocument};
+    doc->uipsParam = &host;
+    oem.bSettingsImported = 1;
+    page.lParam = reinterpret_cast<LPARAM>(doc.get());
+  }
+  std::unique_ptr<DOCSESSION> doc = std::make_unique<DOCSESSION>();
+  OEMDEV oem{};
+  OEMUIPSPARAM host{};
+  PAGECONTEXT page{};
+};
+
+INT_PTR CALLBACK CommitPage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    auto* record = reinterpret_cast<PROPSHEETPAGEW*>(lParam);
+    CommitImportedSettings(page, wParam, reinterpret_cast<PAGECONTEXT*>(record->lParam));
+    return TRUE;
+  }
+  return FALSE;
+}
+
+TEST(SheetWindows, ImportedSettingsCloseTheSheetWithOkOutOfSight) {
+  ImportedSession session;
+  Sheet s;
+  HWND sheet = OpenSheet(s, {L"Basics"}, &CommitPage, reinterpret_cast<LPARAM>(&session.page));
+  ASSERT_NE(sheet, nullptr);
+  RECT r{};
+  GetWindowRect(sheet, &r);
+  EXPECT_EQ(r.right - r.left, 1);
+  EXPECT_EQ(r.bottom - r.top, 1);
+  EXPECT_EQ(session.oem.bSettingsImported, 0);
+  Pump();
+  EXPECT_EQ(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0), 0) << "OK was pressed: the sheet is done";
+  DestroyWindow(sheet);
+}
+
+INT_PTR CALLBACK HintPage(HWND page, UINT message, WPARAM, LPARAM lParam) {
+  if (message == WM_INITDIALOG) SetWindowLongPtrW(page, DWLP_USER, lParam);
+  return message == WM_INITDIALOG ? TRUE : FALSE;
+}
+
+RECT ClientRect(HWND page, int id) {
+  RECT r{};
+  GetWindowRect(GetDlgItem(page, id), &r);
+  MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+TEST(SheetWindows, TheHintAreaShowsItsLineOrMovesAway) {
+  MessageRows rows;
+  rows.Set(MsgBlock::Hint, 75, L"Booklet printing folds the sheets.\\nCheck the binding.");
+  AllocateHintTable();
+  ImportedSession session;
+  session.oem.nDuplex = 3;
+  Sheet s;
+  HWND sheet = OpenSheet(s, {L"Layout"}, &HintPage, 0);
+  HWND page = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+  const RECT text = ClientRect(page, kHintTextControl);
+  DispHintControl(page, &session.page, 101);
+  EXPECT_EQ(WindowText(GetDlgItem(page, kHintTextControl)), L"Booklet printing folds the sheets.\r\nCheck the binding.");
+  const RECT shown = ClientRect(page, kHintTextControl);
+  EXPECT_TRUE(EqualRect(&text, &shown) != FALSE) << "at its measured place";
+  session.oem.nDuplex = 2;
+  DispHintControl(page, &session.page, 101);
+  const RECT gone = ClientRect(page, kHintTextControl);
+  EXPECT_EQ(gone.right - gone.left, 0) << "no hint: moved to 0,0 with no size";
+  EXPECT_EQ(ClientRect(page, kHintIconControl).bottom - ClientRect(page, kHintIconControl).top, 0);
+  session.oem.nDuplex = 3;
+  DispHintControl(page, &session.page, 101);
+  const RECT back = ClientRect(page, kHintTextControl);
+  EXPECT_TRUE(EqualRect(&text, &back) != FALSE) << "shown again at the place measured once";
+  DestroyWindow(sheet);
+  FreeHintTable();
+}
+
+}  // namespace
