@@ -3,7 +3,10 @@
 // by the end of the file, tiny files, and number parsing.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
+#include <cstring>
+#include <string>
 
 #include "fixture.h"
 
@@ -215,3 +218,55 @@ TEST(ReaderTables, LaterRowOfTheSameNameWins) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every section name of a file and its case variants are found where the
+// chain walk finds them; a name the file lacks is not.
+void ExpectLookUpsAsTheWalk(XQFHANDLE* h) {
+  XqfSectionWalk walk = XqfSections(h);
+  DWORD at = 0;
+  char name[33];
+  size_t names = 0;
+  while (XqfNextSection(h, &walk, &at, name)) {
+    std::string upper = name, lower = name;
+    for (char& c : upper) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    for (char& c : lower) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    const DWORD walked = SectionAt(h, name);
+    EXPECT_EQ(XqfFindSection(h, name), walked) << name;
+    EXPECT_EQ(XqfFindSection(h, upper.c_str()), walked) << upper;
+    EXPECT_EQ(XqfFindSection(h, lower.c_str()), walked) << lower;
+    ++names;
+  }
+  EXPECT_GT(names, 0u);
+  EXPECT_EQ(XqfFindSection(h, "NoSuchSectionInAnyFile"), 0u);
+}
+
+}  // namespace
+
+TEST(ReaderNames, LookUpsOfTheModelFileAnswerAsTheChainWalk) {
+  for (bool readThrough : {false, true}) {
+    XQFHANDLE* h = readThrough ? XqfOpenReadThrough(L"ZEPLOR_D.XQF") : XqfOpen(L"ZEPLOR_D.XQF");
+    ASSERT_NE(h, nullptr);
+    ExpectLookUpsAsTheWalk(h);
+    XqfClose(h);
+  }
+}
+
+TEST(ReaderNames, OfTwoSectionsOfOneNameTheFirstInTheChainIsFound) {
+  auto bytes = CompileSource(kSample);
+  DWORD keys = 0, keys30 = 0;
+  {
+    TempXqf f(bytes);
+    keys = XqfFindSection(f, "Keys");
+    keys30 = XqfFindSection(f, "Keys30");
+  }
+  ASSERT_NE(keys, 0u);
+  ASSERT_NE(keys30, 0u);
+  const char renamed[32] = "KEYS";  // the later section takes the earlier one's name
+  std::memcpy(bytes.data() + keys30, renamed, sizeof renamed);
+  TempXqf twice(bytes);
+  EXPECT_EQ(XqfFindSection(twice, "keys"), keys < keys30 ? keys : keys30);
+  EXPECT_EQ(XqfFindSection(twice, "Keys30"), 0u);
+  ExpectLookUpsAsTheWalk(twice);
+}

@@ -1,7 +1,10 @@
 // Section chains of both header forms, with a bound on their length so a
 // damaged chain that loops ends the walk.
+#include <algorithm>
 #include <cstring>
+#include <new>
 
+#include "common/xqf/xqf_handle.h"
 #include "common/xqf/xqf_walk.h"
 
 namespace {
@@ -44,8 +47,48 @@ BOOL XqfNextSection(XQFHANDLE* h, XqfSectionWalk* walk, DWORD* offset, char name
 
 namespace {
 
-DWORD FindIn(XQFHANDLE* h, const char* name, DWORD headerSize) {
-  if (!h || !name) return 0;
+void LowerName(const char* name, std::array<char, 33>* out) {
+  size_t n = 0;
+  for (; n < 32 && name[n] != '\0'; ++n) {
+    const char c = name[n];
+    (*out)[n] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  std::fill(out->begin() + static_cast<std::ptrdiff_t>(n), out->end(), '\0');
+}
+
+bool NameLess(const XqfSectionIndex::Entry& a, const XqfSectionIndex::Entry& b) {
+  return std::strcmp(a.name.data(), b.name.data()) < 0;
+}
+
+// One walk of the chain: every name with the answer the walk gives for it,
+// the first header of that name.
+void BuildIndex(XQFHANDLE* h, DWORD headerSize, XqfSectionIndex* index) {
+  index->built = true;
+  try {
+    XqfSectionWalk walk = XqfSections(h, headerSize);
+    DWORD at = 0;
+    char stored[33];
+    std::vector<XqfSectionIndex::Entry> all;
+    while (XqfNextSection(h, &walk, &at, stored)) {
+      XqfSectionIndex::Entry e;
+      LowerName(stored, &e.name);
+      e.at = at < walk.end ? at : 0;
+      all.push_back(e);
+    }
+    std::stable_sort(all.begin(), all.end(), NameLess);
+    // Of equal names the first in chain order stays.
+    auto same = [](const XqfSectionIndex::Entry& a, const XqfSectionIndex::Entry& b) { return a.name == b.name; };
+    all.erase(std::unique(all.begin(), all.end(), same), all.end());
+    all.shrink_to_fit();
+    index->sorted = std::move(all);
+    index->usable = true;
+  } catch (const std::bad_alloc&) {
+    index->sorted.clear();
+    index->usable = false;
+  }
+}
+
+DWORD WalkFor(XQFHANDLE* h, const char* name, DWORD headerSize) {
   XqfSectionWalk walk = XqfSections(h, headerSize);
   DWORD at = 0;
   char stored[33];
@@ -55,8 +98,23 @@ DWORD FindIn(XQFHANDLE* h, const char* name, DWORD headerSize) {
   return 0;
 }
 
+DWORD FindIn(XQFHANDLE* h, const char* name, DWORD headerSize, XqfSectionIndex* index) {
+  if (!h || !name) return 0;
+  if (!index->built) BuildIndex(h, headerSize, index);
+  if (!index->usable) return WalkFor(h, name, headerSize);
+  if (std::strlen(name) > 32) return 0;  // longer than any stored name
+  XqfSectionIndex::Entry key;
+  LowerName(name, &key.name);
+  auto it = std::lower_bound(index->sorted.begin(), index->sorted.end(), key, NameLess);
+  return it != index->sorted.end() && it->name == key.name ? it->at : 0;
+}
+
 }  // namespace
 
-DWORD XqfFindSection(XQFHANDLE* h, const char* name) { return FindIn(h, name, sizeof(xqf::Section)); }
+DWORD XqfFindSection(XQFHANDLE* h, const char* name) {
+  return h ? FindIn(h, name, sizeof(xqf::Section), &h->sections) : 0;
+}
 
-DWORD XqfFindMacroSection(XQFHANDLE* h, const char* name) { return FindIn(h, name, sizeof(xqf::MacroSection)); }
+DWORD XqfFindMacroSection(XQFHANDLE* h, const char* name) {
+  return h ? FindIn(h, name, sizeof(xqf::MacroSection), &h->macroSections) : 0;
+}
