@@ -41,7 +41,7 @@ std::wstring MessageText(const UIATTACHVIEW* view, MsgBlock block, size_t slot) 
   if (locked == nullptr) {
     return L"<no block>";
   }
-  std::wstring text = locked->slot[slot];
+  std::wstring text = locked->Text(slot);
   GlobalUnlock(handle);
   return text;
 }

@@ -28,7 +28,6 @@ EngineFixture::EngineFixture() {
   XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");
   for (size_t i = 0; i < static_cast<size_t>(MsgBlock::Count); ++i) {
     blocks_.push_back(std::make_unique<MSGSTRBLOCK>());
-    std::memset(blocks_.back().get(), 0, sizeof(MSGSTRBLOCK));
     ReadMsgStrSection(file, kMsgBlockSections[i], blocks_.back().get());
     page.blocks[i] = blocks_.back().get();
   }

@@ -57,7 +57,7 @@ class RecordingPlatform : public ConstraintPlatform {
   }
   const WCHAR* MessageRow(MsgBlock block, int row) override {
     const MSGSTRBLOCK* b = blocks[static_cast<size_t>(block)];
-    return b == nullptr || row < 0 || row >= static_cast<int>(kMsgSlots) ? L"" : b->slot[row];
+    return b == nullptr || row < 0 || row >= static_cast<int>(kMsgSlots) ? L"" : b->Text(static_cast<size_t>(row));
   }
   PRINTERFACTS Facts() override {
     ++factQueries;

@@ -184,11 +184,11 @@ TEST(ModelTexts, ADisplayRowAndAMessage) {
   ASSERT_NE(h, nullptr);
   auto* block = static_cast<MSGSTRBLOCK*>(GlobalLock(h));
   ASSERT_TRUE(ReadMsgStrSection(f.get(), "MessageStr", block));
-  EXPECT_EQ(std::wstring(block->slot[281]).rfind(L"This printer requires user authentication", 0), 0u);
-  EXPECT_STREQ(block->slot[7], L"Warning");
-  EXPECT_STREQ(block->slot[9], L"");  // no item for it
+  EXPECT_EQ(std::wstring(block->Text(281)).rfind(L"This printer requires user authentication", 0), 0u);
+  EXPECT_STREQ(block->Text(7), L"Warning");
+  EXPECT_STREQ(block->Text(9), L"");  // no item for it
   GlobalUnlock(h);
-  GlobalFree(h);
+  FreeMsgStrBlock(h);
 }
 
 TEST(ModelDescriptionOtherLibraries, BindingEdgeValuesComeOnlyFromTheUserInterfaceTable) {

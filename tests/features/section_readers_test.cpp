@@ -17,14 +17,13 @@ using File = std::unique_ptr<XQFHANDLE, Closer>;
 
 File OpenFixture() { return File(XqfOpen(L"FEATURES_FIXTURE.XQF")); }
 
-std::wstring Slot(const MSGSTRBLOCK& b, size_t n) { return b.slot[n]; }
+std::wstring Slot(const MSGSTRBLOCK& b, size_t n) { return b.Text(n); }
 
 TEST(ReadMsgStrSection, FillsSlotsByTheKeysFirstNumber) {
   File f = OpenFixture();
   ASSERT_TRUE(f);
   auto block = std::make_unique<MSGSTRBLOCK>();
-  std::memset(block.get(), 0, sizeof *block);
-  wcscpy(block->slot[5], L"kept");
+  wcscpy(block->Slot(5), L"kept");
   ASSERT_TRUE(ReadMsgStrSection(f.get(), "messagestr", block.get()));
   EXPECT_EQ(Slot(*block, 3), L"second three");
   EXPECT_EQ(Slot(*block, 0), L"slot zero");

@@ -20,9 +20,7 @@ class MessageRows {
   }
   ~MessageRows() {
     for (HGLOBAL& block : UiLibrary().messageBlocks) {
-      if (block != nullptr) {
-        GlobalFree(block);
-      }
+      FreeMsgStrBlock(block);
       block = nullptr;
     }
   }
@@ -32,7 +30,7 @@ class MessageRows {
   void Set(MsgBlock which, int row, const wchar_t* text) {
     HGLOBAL handle = UiLibrary().messageBlocks[static_cast<size_t>(which)];
     auto* block = static_cast<MSGSTRBLOCK*>(GlobalLock(handle));
-    wcsncpy(block->slot[row], text, kMsgSlotChars - 1);
+    wcsncpy(block->Slot(static_cast<size_t>(row)), text, kMsgSlotChars - 1);
     GlobalUnlock(handle);
   }
   void Set(MsgBlock which, std::initializer_list<std::pair<int, const wchar_t*>> rows) {

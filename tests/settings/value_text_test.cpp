@@ -116,11 +116,10 @@ TEST(ValueText, NumericEditFilterCutsAtTheFirstForbiddenCharacter) {
 
 std::unique_ptr<MSGSTRBLOCK> Block() {
   auto block = std::make_unique<MSGSTRBLOCK>();
-  std::memset(block.get(), 0, sizeof *block);
-  std::wcscpy(block->slot[1], L"Caption");
-  std::wcscpy(block->slot[2], L"Copies %d of %d.\\nCheck %s");
-  std::wcscpy(block->slot[3], L" More.");
-  std::wcscpy(block->slot[4], L"File %s by %s.");
+  std::wcscpy(block->Slot(1), L"Caption");
+  std::wcscpy(block->Slot(2), L"Copies %d of %d.\\nCheck %s");
+  std::wcscpy(block->Slot(3), L" More.");
+  std::wcscpy(block->Slot(4), L"File %s by %s.");
   return block;
 }
 

@@ -11,10 +11,8 @@ void AllocateMessageBlocks() {
 
 void FreeMessageBlocks() {
   for (HGLOBAL& block : UiLibrary().messageBlocks) {
-    if (block != nullptr) {
-      GlobalFree(block);
-      block = nullptr;
-    }
+    FreeMsgStrBlock(block);
+    block = nullptr;
   }
 }
 

@@ -41,8 +41,8 @@ BOOL ReadMsgStrSection(XQFHANDLE* h, const char* section, MSGSTRBLOCK* block) {
     char key[kOptionKeywordChars];
     if (!ReadItemKey(h, head.key, key, sizeof key)) key[0] = '\0';
     const int32_t n = XqfNumberInText(key);
-    if (n < 0 || static_cast<size_t>(n) >= kMsgSlots) return;  // no slot for it
-    ReadItemText(h, head.textW, block->slot[n], kMsgSlotChars);
+    if (n < 0 || static_cast<size_t>(n) >= kMsgSlots || head.textW == 0) return;  // no slot, or no text for it
+    ReadItemText(h, head.textW, block->Slot(static_cast<size_t>(n)), kMsgSlotChars);
   });
   return TRUE;
 }

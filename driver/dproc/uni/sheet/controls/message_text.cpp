@@ -22,8 +22,10 @@ void LoadMessageString(const MSGSTRBLOCK* block, int slot, WCHAR* dst, size_t si
   std::memset(dst, 0, size * sizeof(WCHAR));
   if (block == nullptr || slot < 0 || static_cast<size_t>(slot) >= kMsgSlots) return;
   size_t limit = size - 1 < kMsgSlotChars - 1 ? size - 1 : kMsgSlotChars - 1;
-  std::wmemcpy(dst, block->slot[slot], limit);
-  dst[limit] = L'\0';
+  const WCHAR* text = block->Text(static_cast<size_t>(slot));
+  const size_t length = wcsnlen(text, limit);
+  std::wmemcpy(dst, text, length);
+  dst[length] = L'\0';
   for (WCHAR* p = dst; p[0] != L'\0' && p[1] != L'\0'; ++p) {
     if (p[0] == L'\\' && p[1] == L'n') {
       p[0] = L' ';

@@ -59,7 +59,7 @@ std::wstring MessageRow(MsgBlock block, int row) {
   if (data == nullptr) {
     return {};
   }
-  const WCHAR* slot = data->slot[row];
+  const WCHAR* slot = data->Text(static_cast<size_t>(row));
   std::wstring text(slot, wcsnlen(slot, kMsgSlotChars - 1));
   GlobalUnlock(handle);
   return text;

@@ -100,7 +100,7 @@ int Win32ConstraintPlatform::ShowMessage(const WCHAR* text, const WCHAR* caption
 const WCHAR* Win32ConstraintPlatform::MessageRow(MsgBlock block, int row) {
   const MSGSTRBLOCK* b = blocks_[static_cast<size_t>(block)];
   if (b == nullptr || row < 0 || static_cast<size_t>(row) >= kMsgSlots) return L"";
-  return b->slot[row];
+  return b->Text(static_cast<size_t>(row));
 }
 
 PRINTERFACTS Win32ConstraintPlatform::Facts() {
