@@ -52,6 +52,9 @@ function(zeplor_driver_dll target)
   get_target_property(output ${target} OUTPUT_NAME)
   zeplor_driver_file(${output}.DLL)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZEPLOR_DRIVER_OUT})
+  # Sections aligned to whole pages in the file as in memory: a loader can
+  # map the library's pages from the file instead of copying every section.
+  target_link_options(${target} PRIVATE -Wl,--file-alignment,4096 -Wl,--section-alignment,4096)
   add_custom_command(TARGET ${target} POST_BUILD
                      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${target}> ${ZEPLOR_OUT}/
                      VERBATIM)

@@ -1,6 +1,13 @@
 // Time of ZEPLOR_U's attach (LoadLibrary) and detach (FreeLibrary) from the
 // output folder with the model's data files, and the memory the attached
 // library holds: committed private memory and busy heap bytes of the process.
+// Two cases in one run, their cycles alternated so the machine's load falls
+// on both alike:
+//   cold      nothing but this program is loaded: every library ZEPLOR_U and
+//             its siblings need is mapped and unmapped with it, as in a
+//             process that loads the library once;
+//   resident  the system libraries are already loaded (a host process that
+//             shows dialogs or prints has them): only our own work is left.
 #include <windows.h>
 
 #include <algorithm>
@@ -11,6 +18,11 @@
 
 namespace {
 
+// What a host process has loaded before it loads the user-interface library.
+constexpr const wchar_t* kSystemLibraries[] = {L"gdi32.dll",   L"comctl32.dll", L"shell32.dll", L"ole32.dll",
+                                               L"winspool.drv", L"ws2_32.dll",  L"compstui.dll", L"mgmtapi.dll",
+                                               L"snmpapi.dll",  L"netapi32.dll"};
+
 double Ms(LARGE_INTEGER from, LARGE_INTEGER to, LARGE_INTEGER frequency) {
   return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
@@ -20,10 +32,40 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+struct Samples {
+  std::vector<double> attach, detach;
+  SIZE_T heldPrivate = 0, heldHeap = 0;
+};
+
+// One attach and detach; false when the library does not load.
+bool Cycle(LARGE_INTEGER frequency, Samples* s) {
+  const SIZE_T privateBefore = PrivateBytes();
+  const SIZE_T heapBefore = HeapBusyBytes();
+  LARGE_INTEGER t0, t1, t2, t3;
+  QueryPerformanceCounter(&t0);
+  HMODULE library = LoadLibraryW(L"ZEPLOR_U.DLL");
+  QueryPerformanceCounter(&t1);
+  if (library == nullptr) return false;
+  s->heldPrivate = std::max(s->heldPrivate, PrivateBytes() - privateBefore);
+  s->heldHeap = std::max(s->heldHeap, HeapBusyBytes() - heapBefore);
+  QueryPerformanceCounter(&t2);
+  FreeLibrary(library);
+  QueryPerformanceCounter(&t3);
+  s->attach.push_back(Ms(t0, t1, frequency));
+  s->detach.push_back(Ms(t2, t3, frequency));
+  return true;
+}
+
+void Report(const char* what, const Samples& s) {
+  const double a = Median(s.attach), d = Median(s.detach);
+  std::printf("attach: %-9s attach %6.2f ms  detach %5.2f ms  attach+detach %6.2f ms  held %.2f MB heap, %.2f MB private\n",
+              what, a, d, a + d, s.heldHeap / 1048576.0, s.heldPrivate / 1048576.0);
+}
+
 }  // namespace
 
 int main() {
-  constexpr int kCycles = 50;
+  constexpr int kCycles = 40;
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
   HMODULE warm = LoadLibraryW(L"ZEPLOR_U.DLL");
@@ -33,26 +75,21 @@ int main() {
   }
   FreeLibrary(warm);
 
-  std::vector<double> attach, detach;
-  SIZE_T heldPrivate = 0, heldHeap = 0;
+  Samples cold, resident;
+  std::vector<HMODULE> system;
   for (int i = 0; i < kCycles; ++i) {
-    const SIZE_T privateBefore = PrivateBytes();
-    const SIZE_T heapBefore = HeapBusyBytes();
-    LARGE_INTEGER t0, t1, t2, t3;
-    QueryPerformanceCounter(&t0);
-    HMODULE library = LoadLibraryW(L"ZEPLOR_U.DLL");
-    QueryPerformanceCounter(&t1);
-    heldPrivate = PrivateBytes() - privateBefore;
-    heldHeap = HeapBusyBytes() - heapBefore;
-    QueryPerformanceCounter(&t2);
-    FreeLibrary(library);
-    QueryPerformanceCounter(&t3);
-    attach.push_back(Ms(t0, t1, frequency));
-    detach.push_back(Ms(t2, t3, frequency));
+    if (!Cycle(frequency, &cold)) return 1;
+    for (const wchar_t* name : kSystemLibraries) {
+      if (HMODULE m = LoadLibraryW(name)) system.push_back(m);
+    }
+    if (!Cycle(frequency, &resident)) return 1;
+    for (HMODULE m : system) FreeLibrary(m);
+    system.clear();
   }
-  std::printf("attach: ZEPLOR_U attach %.2f ms, detach %.2f ms (median of %d)\n", Median(attach), Median(detach),
-              kCycles);
-  std::printf("attach: held while attached: %.2f MB committed private, %.2f MB heap\n", heldPrivate / 1048576.0,
-              heldHeap / 1048576.0);
+  std::printf("attach: ZEPLOR_U, median of %d cycles each, alternated\n", kCycles);
+  Report("cold", cold);
+  Report("resident", resident);
+  std::printf("attach: cold/resident %.2f\n",
+              (Median(cold.attach) + Median(cold.detach)) / (Median(resident.attach) + Median(resident.detach)));
   return 0;
 }

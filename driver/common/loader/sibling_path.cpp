@@ -8,37 +8,37 @@ namespace {
 // Resource id of a library's own manifest.
 constexpr WORD kOwnManifestId = 2;
 
-// Activates the manifest of `module` for the lifetime of the object; does
-// nothing when the module has none.
-class OwnManifestScope {
+// The activation context of `module`'s own manifest, or
+// INVALID_HANDLE_VALUE when it has none.
+HANDLE OwnManifestContext(HMODULE module) {
+  if (module == nullptr || FindResourceW(module, MAKEINTRESOURCEW(kOwnManifestId), RT_MANIFEST) == nullptr) {
+    return INVALID_HANDLE_VALUE;
+  }
+  ACTCTXW request{};
+  request.cbSize = sizeof request;
+  request.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
+  request.hModule = module;
+  request.lpResourceName = MAKEINTRESOURCEW(kOwnManifestId);
+  return CreateActCtxW(&request);
+}
+
+// Keeps an activation context active for the lifetime of the object.
+class ActiveContext {
  public:
-  explicit OwnManifestScope(HMODULE module) {
-    if (module == nullptr || FindResourceW(module, MAKEINTRESOURCEW(kOwnManifestId), RT_MANIFEST) == nullptr) {
-      return;
-    }
-    ACTCTXW request{};
-    request.cbSize = sizeof request;
-    request.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
-    request.hModule = module;
-    request.lpResourceName = MAKEINTRESOURCEW(kOwnManifestId);
-    context_ = CreateActCtxW(&request);
-    if (context_ != INVALID_HANDLE_VALUE && !ActivateActCtx(context_, &cookie_)) {
+  explicit ActiveContext(HANDLE context) {
+    if (context != INVALID_HANDLE_VALUE && !ActivateActCtx(context, &cookie_)) {
       cookie_ = 0;
     }
   }
-  ~OwnManifestScope() {
+  ~ActiveContext() {
     if (cookie_ != 0) {
       DeactivateActCtx(0, cookie_);
     }
-    if (context_ != INVALID_HANDLE_VALUE) {
-      ReleaseActCtx(context_);
-    }
   }
-  OwnManifestScope(const OwnManifestScope&) = delete;
-  OwnManifestScope& operator=(const OwnManifestScope&) = delete;
+  ActiveContext(const ActiveContext&) = delete;
+  ActiveContext& operator=(const ActiveContext&) = delete;
 
  private:
-  HANDLE context_ = INVALID_HANDLE_VALUE;
   ULONG_PTR cookie_ = 0;
 };
 
@@ -70,12 +70,34 @@ bool BuildSiblingPath(HMODULE module, const WCHAR* fileName, WCHAR* out, size_t 
   return true;
 }
 
-HMODULE LoadSiblingLibrary(HMODULE module, const WCHAR* fileName) {
+HMODULE LoadSiblingLibrary(HMODULE module, const WCHAR* fileName) { return SiblingLoader(module).Load(fileName); }
+
+SiblingLoader::SiblingLoader(HMODULE module) : module_(module) {}
+
+SiblingLoader::~SiblingLoader() {
+  if (context_ != INVALID_HANDLE_VALUE) {
+    ReleaseActCtx(context_);
+  }
+}
+
+HMODULE SiblingLoader::Load(const WCHAR* fileName, bool importsNothing) {
   WCHAR path[MAX_PATH * 4];
-  if (!BuildSiblingPath(module, fileName, path, ARRAYSIZE(path))) {
+  if (!BuildSiblingPath(module_, fileName, path, ARRAYSIZE(path))) {
     return nullptr;
   }
-  OwnManifestScope manifest(module);
+  // A missing file fails as the loader would, without its search.
+  if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+  }
+  if (importsNothing) {
+    return LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  }
+  if (!contextMade_) {
+    context_ = OwnManifestContext(module_);
+    contextMade_ = true;
+  }
+  ActiveContext active(context_);
   // The sibling's own imports resolve from its folder first.
   return LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }

@@ -16,3 +16,23 @@ bool BuildSiblingPath(HMODULE module, const WCHAR* fileName, WCHAR* out, size_t 
 // (when it carries one) active while the loader runs, so the sibling sees the
 // same side-by-side assemblies. Null when it does not load.
 HMODULE LoadSiblingLibrary(HMODULE module, const WCHAR* fileName);
+
+// Loads several siblings of one module, as LoadSiblingLibrary does each,
+// with the module's manifest made into an activation context once for all
+// of them. A sibling that is not there is not asked of the loader.
+class SiblingLoader {
+ public:
+  explicit SiblingLoader(HMODULE module);
+  ~SiblingLoader();
+  SiblingLoader(const SiblingLoader&) = delete;
+  SiblingLoader& operator=(const SiblingLoader&) = delete;
+
+  // `importsNothing`: the sibling holds resources only and imports no
+  // library, so no manifest needs to be active while it loads.
+  HMODULE Load(const WCHAR* fileName, bool importsNothing = false);
+
+ private:
+  HMODULE module_;
+  bool contextMade_ = false;
+  HANDLE context_ = INVALID_HANDLE_VALUE;
+};

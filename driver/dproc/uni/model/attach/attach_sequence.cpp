@@ -49,14 +49,17 @@ void AttachUiLibrary(HMODULE self) {
 
   // 1-2. Own handle; the two resource libraries beside it (null when missing).
   ui.self = self;
-  ui.imageModule = LoadSiblingLibrary(self, L"ZEPLOR_R.DLL");
-  ui.dialogModule = LoadSiblingLibrary(self, L"ZEPLOR_S.DLL");
+  // The resource libraries import nothing and load without the manifest; the
+  // other siblings share one activation of it.
+  SiblingLoader siblings(self);
+  ui.imageModule = siblings.Load(L"ZEPLOR_R.DLL", true);
+  ui.dialogModule = siblings.Load(L"ZEPLOR_S.DLL", true);
 
   // 3. The open-interface lock, and the open-interface library under it.
   InitializeCriticalSection(&ui.openInterfaceLock);
   ui.openInterfaceLockReady = true;
   EnterCriticalSection(&ui.openInterfaceLock);
-  LoadOpenInterfaceLibrary(self);
+  LoadOpenInterfaceLibrary(siblings);
   LeaveCriticalSection(&ui.openInterfaceLock);
 
   // 4-6. Message blocks, hint buffers, a clean feature binding.
@@ -69,7 +72,7 @@ void AttachUiLibrary(HMODULE self) {
   const SESSIONDEFAULTS sessionDefaults{&LibraryDefaults().oemDev, &RefreshDefaultPaper, &IsMonoDriverOfPrinter};
   SetSessionDefaults(&sessionDefaults);
   LoadConstraintDatabase(self);
-  LoadDDProcLib(self);
+  LoadDDProcLib(siblings);
   BuildFeatureModel();
 
   // 11-12. Version texts of the other data files.

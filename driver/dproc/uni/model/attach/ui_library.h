@@ -13,6 +13,7 @@
 #include "common/xqf/xqf_reader.h"
 
 struct DEVDESC;
+class SiblingLoader;
 
 inline constexpr size_t kMsgBlockCount = static_cast<size_t>(MsgBlock::Count);
 inline constexpr size_t kSettingTextChars = 256;  // 255 characters and the terminator
@@ -61,10 +62,12 @@ void DetachUiLibrary(bool processTerminating);
 // ZEPLOR_O beside the library, loaded and freed by the caller inside the
 // open-interface lock.
 void LoadOpenInterfaceLibrary(HMODULE self);
+void LoadOpenInterfaceLibrary(SiblingLoader& loader);
 void FreeOpenInterfaceLibrary();
 
 // Binding of ZEPLOR_D beside the library; both do nothing when already done.
 void LoadDDProcLib(HMODULE self);
+void LoadDDProcLib(SiblingLoader& loader);
 void FreeDDProcLib();
 
 // Reads ZEPLOR_D.XQF beside the library into every table the load fills.
