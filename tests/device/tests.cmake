@@ -7,6 +7,7 @@ file(GLOB device_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_executable(test_device ${device_test_sources})
 target_link_libraries(test_device PRIVATE zeplor_d_core zeplor_common GTest::gmock_main ws2_32 gdiplus)
 add_dependencies(test_device ZEPLOR_D zeplor_data)
+target_compile_definitions(test_device PRIVATE ZEPLOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_test(NAME test_device
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/agent/run_with_agents.sh ${PROJECT_SOURCE_DIR}/scripts/wine-run.sh
                  $<TARGET_FILE:test_device>

@@ -82,7 +82,10 @@ for bid, (t3, t4, dup, out_tray) in sorted(BODIES.items()):
 TRAYS = {117: ("134", 52, 84, 82, 14, 186), 118: ("135", 52, 102, 82, 14, 186),
          119: ("136", 52, 124, 82, 12, 186), 120: ("137", 52, 144, 82, 12, 186),
          121: ("139", 30, 70, 18, 16, 170)}
+# Pictures narrower than the body are centred on it: their x is shifted by
+# half the difference.
 for pid, (mask, x, y, w, h, width) in sorted(TRAYS.items()):
+    x -= (186 - width) // 2
     out.append("bitmap %d size %dx190 depth 8 mask %s" % (pid, width, mask))
     out.append("  fill none")
     out.append("  rect %d %d %d %d red" % (x, y, w, h))
@@ -94,8 +97,9 @@ for pid, (mask, x, y, w, h, width) in sorted(TRAYS.items()):
 for pid, mask, y, width in ((520, 521, 52, 170), (522, 523, 70, 186)):
     out.append("bitmap %d size %dx190 depth 8 mask %d" % (pid, width, mask))
     out.append("  fill none")
-    out.append("  rect 150 %d 26 6 lime" % y)
-    out.append("  frame 150 %d 26 6 green" % y)
+    x = 150 - (186 - width) // 2
+    out.append("  rect %d %d 26 6 lime" % (x, y))
+    out.append("  frame %d %d 26 6 green" % (x, y))
     out.append("end")
     out.append("")
 
