@@ -1,7 +1,7 @@
-// A stand-in ZEPLOR_D.DLL for binding tests: every entry point that the
-// user-interface library binds, each answering "nothing there". Built a second
-// time with ZEPLOR_D_STUB_PARTIAL, which leaves some names out, so tests can
-// see that a missing export leaves only its own entry null.
+// A stand-in ZEPLOR_D.DLL that misbehaves as the real one cannot: built with
+// ZEPLOR_D_STUB_PARTIAL it leaves some names out, so tests can see that a
+// missing export leaves only its own entry null. What it does export answers
+// "nothing there".
 #include <type_traits>
 
 #include "common/contracts/ddproc_funcs.h"

@@ -8,5 +8,5 @@ zeplor_xqf_fixture(ATTACH__ ${attach_fixtures}/driver)
 zeplor_xqf_fixture(ATTACH_M FORM macro ${attach_fixtures}/macro)
 file(GLOB attach_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 zeplor_test(test_attach SOURCES ${attach_test_sources}
-            DEPENDS ZEPLOR_U ZEPLOR_R ZEPLOR_S zeplor_data zeplor_d_stub_full zeplor_d_stub_partial zeplor_o_stub_full
+            DEPENDS ZEPLOR_U ZEPLOR_R ZEPLOR_S zeplor_data ZEPLOR_D zeplor_d_stub_partial zeplor_o_stub_full
             zeplor_o_stub_partial ATTACH_D_xqf ATTACH___xqf ATTACH_M_xqf)

@@ -28,7 +28,7 @@ const std::vector<std::pair<std::wstring, std::wstring>> kInstalled = {
     {L"ZEPLOR_U.DLL", L"ZEPLOR_U.DLL"},
     {L"ZEPLOR_R.DLL", L"ZEPLOR_R.DLL"},
     {L"ZEPLOR_S.DLL", L"ZEPLOR_S.DLL"},
-    {L"zeplor_d_stub\\full\\ZEPLOR_D.DLL", L"ZEPLOR_D.DLL"},
+    {L"ZEPLOR_D.DLL", L"ZEPLOR_D.DLL"},
     {L"zeplor_o_stub\\full\\ZEPLOR_O.DLL", L"ZEPLOR_O.DLL"},
     {L"ATTACH_D.XQF", L"ZEPLOR_D.XQF"},
     {L"ATTACH__.XQF", L"ZEPLOR__.XQF"},

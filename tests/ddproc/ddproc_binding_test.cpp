@@ -1,5 +1,5 @@
-// ZEPLOR_D's 26 entry points bind by name; a missing export leaves only its
-// own entry null.
+// ZEPLOR_D's 26 entry points bind by name from the real library; a missing
+// export (the stand-in built without some) leaves only its own entry null.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -18,7 +18,7 @@ FARPROC EntryAt(const DDPROCFUNCS& funcs, size_t i) {
   return entry;
 }
 
-class StubLibrary : public ::testing::Test {
+class DeviceLibraryBinding : public ::testing::Test {
  protected:
   void Load(const wchar_t* variantPath) {
     library_ = LoadSiblingLibrary(nullptr, variantPath);
@@ -49,8 +49,8 @@ TEST(DDProcNames, AreTheBindingOrderWithoutTheInformationTables) {
   }
 }
 
-TEST_F(StubLibrary, BindsAllEntriesOfACompleteLibrary) {
-  Load(L"zeplor_d_stub\\full\\ZEPLOR_D.DLL");
+TEST_F(DeviceLibraryBinding, BindsAllEntriesOfTheLibrary) {
+  Load(L"ZEPLOR_D.DLL");
   DDPROCFUNCS funcs;
   std::memset(&funcs, 0xAB, sizeof funcs);
   BindDDProcFuncs(library_, &funcs);
@@ -66,7 +66,7 @@ TEST_F(StubLibrary, BindsAllEntriesOfACompleteLibrary) {
   EXPECT_EQ(handled, 0);
 }
 
-TEST_F(StubLibrary, MissingExportsLeaveOnlyTheirEntriesNull) {
+TEST_F(DeviceLibraryBinding, MissingExportsLeaveOnlyTheirEntriesNull) {
   Load(L"zeplor_d_stub\\partial\\ZEPLOR_D.DLL");
   DDPROCFUNCS funcs;
   std::memset(&funcs, 0xAB, sizeof funcs);

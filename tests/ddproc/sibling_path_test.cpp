@@ -33,7 +33,7 @@ TEST(SiblingPath, TooSmallABufferGivesAnEmptyPath) {
 }
 
 TEST(SiblingPath, LoadsByFullPathAndMissesAbsentFiles) {
-  HMODULE library = LoadSiblingLibrary(nullptr, L"zeplor_d_stub\\full\\ZEPLOR_D.DLL");
+  HMODULE library = LoadSiblingLibrary(nullptr, L"zeplor_d_stub\\partial\\ZEPLOR_D.DLL");
   ASSERT_NE(library, nullptr);
   FreeLibrary(library);
   EXPECT_EQ(LoadSiblingLibrary(nullptr, L"NO_SUCH_LIBRARY.DLL"), nullptr);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -129,6 +131,43 @@ TEST_F(LibraryFrameTest, QueriesThroughTheExportsUseTheOwnClient) {
   ASSERT_TRUE(Bind<PFN_MIB_OptionRequest>(library_, "MIB_OptionRequest")("127.0.0.1", 2, items));
   EXPECT_STREQ(items[0].value, "EnaOpHDD");
   EXPECT_STREQ(items[1].value, "1024MB");
+}
+
+}  // namespace
+
+namespace {
+
+SIZE_T HeapBusy() {
+  HANDLE heaps[64];
+  const DWORD count = GetProcessHeaps(ARRAYSIZE(heaps), heaps);
+  SIZE_T total = 0;
+  for (DWORD i = 0; i < count && i < ARRAYSIZE(heaps); ++i) {
+    HeapLock(heaps[i]);
+    PROCESS_HEAP_ENTRY entry{};
+    while (HeapWalk(heaps[i], &entry)) total += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0 ? entry.cbData : 0;
+    HeapUnlock(heaps[i]);
+  }
+  return total;
+}
+
+// Attach and detach, as the user-interface library's own loading repeats
+// them, keep nothing behind.
+TEST(LibraryLifetime, LoadAndUnloadInALoopDoesNotGrow) {
+  auto cycle = [] {
+    HMODULE library = LoadLibraryW(L"ZEPLOR_D.DLL");
+    ASSERT_NE(library, nullptr);
+    FreeLibrary(library);
+  };
+  for (int i = 0; i < 3; ++i) cycle();
+  SIZE_T least = SIZE_MAX;
+  for (int round = 0; round < 3; ++round) {
+    SIZE_T before = HeapBusy();
+    for (int i = 0; i < 20; ++i) cycle();
+    SIZE_T after = HeapBusy();
+    least = std::min(least, after > before ? after - before : 0);
+  }
+  std::printf("heap growth over 20 cycles: %zu bytes\n", static_cast<size_t>(least));
+  EXPECT_LE(least, 1024u);
 }
 
 }  // namespace
