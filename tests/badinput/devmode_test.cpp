@@ -189,6 +189,12 @@ TEST_F(DevModeTest, APrivatePartThatIsNotTheModelsPrintsTheDefaultJob) {
   ExpectJobs(rows);
 }
 
+// A watermark with a text, so that its placement reaches the job.
+void Stamp(OEMDEV* o) {
+  o->bWmk = 1;
+  wcscpy(o->WmkInfo.szWmkStr, L"DRAFT");
+}
+
 TEST_F(DevModeTest, FieldsOutOfTheirRangesPrintWithTheirDefaults) {
   std::vector<Printed> rows;
   auto add = [&](std::string name, std::function<void(OEMDEV*)> set, std::function<void(OEMDEV*)> want) {
@@ -213,6 +219,29 @@ TEST_F(DevModeTest, FieldsOutOfTheirRangesPrintWithTheirDefaults) {
           o->nBackImgShiftY = int16_t(shift);
         },
         [](OEMDEV* o) { o->bImgShift = 1; });
+  }
+  for (int value : {-2147483647 - 1, -101, 101, 1509949452}) {
+    add("watermark centre " + std::to_string(value),
+        [value](OEMDEV* o) {
+          Stamp(o);
+          o->WmkInfo.ptWmkPos.x = value;
+          o->WmkInfo.ptWmkPos.y = value;
+        },
+        Stamp);
+  }
+  add("watermark size 0 and angle 32767",
+      [](OEMDEV* o) {
+        Stamp(o);
+        o->WmkInfo.wSize = 0;
+        o->WmkInfo.nAngle = 32767;
+      },
+      Stamp);
+  {
+    // The stamp reaches the job, so its placement is compared above.
+    Bytes stamped = DefaultBytes();
+    Field(Stamp)(&stamped);
+    std::wstring error;
+    EXPECT_GT(PrintWith(stamped, &error).size(), baseline_->size() + 100);
   }
   add("nNup 255", [](OEMDEV* o) { o->bNup = 1; o->nNup = 255; }, [](OEMDEV* o) { o->bNup = 1; });
   // Asking to record a form that nobody hands over prints as an ordinary job.

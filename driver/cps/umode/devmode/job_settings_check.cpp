@@ -11,7 +11,7 @@ constexpr int kUserPaper = 256;
 
 // One checked field: where it lies, how wide and signed it is, and how its
 // range is found.
-enum class Width { kU8, kU16, kI16 };
+enum class Width { kU8, kU16, kI16, kI32 };
 
 struct RangeRule {
   const WCHAR* name;
@@ -35,6 +35,8 @@ int ReadField(const OEMDEV* oem, const RangeRule& rule) {
       return static_cast<uint16_t>(at[0] | at[1] << 8);
     case Width::kI16:
       return static_cast<int16_t>(at[0] | at[1] << 8);
+    case Width::kI32:
+      return static_cast<int32_t>(at[0] | at[1] << 8 | at[2] << 16 | static_cast<uint32_t>(at[3]) << 24);
   }
   return 0;
 }
@@ -43,6 +45,10 @@ void WriteField(OEMDEV* oem, const RangeRule& rule, int value) {
   auto* at = reinterpret_cast<uint8_t*>(oem) + rule.offset;
   at[0] = static_cast<uint8_t>(value);
   if (rule.width != Width::kU8) at[1] = static_cast<uint8_t>(value >> 8);
+  if (rule.width == Width::kI32) {
+    at[2] = static_cast<uint8_t>(value >> 16);
+    at[3] = static_cast<uint8_t>(value >> 24);
+  }
 }
 
 bool CopiesRange(const JOBLIMITS& l, int* low, int* high) {
@@ -76,11 +82,29 @@ bool ShiftRange(const JOBLIMITS& l, int* low, int* high) {
   *high = Inch ? l.shifts->maximumInch[I] : l.shifts->maximum[I];
   return true;
 }
+// The watermark as its dialog lets it be set: size in points, angle in
+// degrees, centre in percent of half the page from its middle.
+bool WatermarkSizeRange(const JOBLIMITS&, int* low, int* high) {
+  *low = 7;
+  *high = 600;
+  return true;
+}
+bool WatermarkAngleRange(const JOBLIMITS&, int* low, int* high) {
+  *low = -180;
+  *high = 180;
+  return true;
+}
+bool WatermarkPositionRange(const JOBLIMITS&, int* low, int* high) {
+  *low = -100;
+  *high = 100;
+  return true;
+}
 bool KnownPaper(const JOBLIMITS& l, int id) {
   return id == kUserPaper || (id > 0 && l.desc != nullptr && IsKnownPaperId(l.desc, l.printer, id));
 }
 
 #define FIELD_AT(f) L## #f, offsetof(OEMDEV, f)
+#define WATERMARK_AT(f) L"WmkInfo." #f, offsetof(OEMDEV, WmkInfo) + offsetof(WMKINFO, f)
 
 const RangeRule kRules[] = {
     {FIELD_AT(nCopies), Width::kU16, CopiesRange, nullptr, true},
@@ -97,9 +121,14 @@ const RangeRule kRules[] = {
     {FIELD_AT(nFrontImgShiftY_Inch), Width::kI16, ShiftRange<1, true>, nullptr, false},
     {FIELD_AT(nBackImgShiftX_Inch), Width::kI16, ShiftRange<2, true>, nullptr, false},
     {FIELD_AT(nBackImgShiftY_Inch), Width::kI16, ShiftRange<3, true>, nullptr, false},
+    {WATERMARK_AT(wSize), Width::kU16, WatermarkSizeRange, nullptr, false},
+    {WATERMARK_AT(nAngle), Width::kI16, WatermarkAngleRange, nullptr, false},
+    {WATERMARK_AT(ptWmkPos.x), Width::kI32, WatermarkPositionRange, nullptr, false},
+    {WATERMARK_AT(ptWmkPos.y), Width::kI32, WatermarkPositionRange, nullptr, false},
 };
 
 #undef FIELD_AT
+#undef WATERMARK_AT
 
 // Puts one field in range; true when it changed.
 bool CheckField(OEMDEV* oem, const RangeRule& rule, const JOBLIMITS& limits) {
