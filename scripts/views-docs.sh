@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Draws the previews (the paper view, the Summary panel and the quality view)
-# for the table of
-# settings of tests/views/render under Wine and writes them as PNGs into
-# docs/views/; with --golden into tests/views/golden/ as well, the pictures
-# the golden test compares with.
+# for the table of settings of tests/views/render under Wine and writes them
+# as PNGs into docs/views/; with --golden into tests/views/golden/ as well,
+# the pictures the golden test compares with.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/build.sh" >/dev/null
