@@ -24,13 +24,21 @@ LONG CALLBACK OnDebugString(EXCEPTION_POINTERS* info) {
 
 DebugCapture::DebugCapture() : outer_(t_capture) {
   // One handler per thread's outermost capture; inner ones take the text.
-  if (outer_ == nullptr) handler_ = AddVectoredExceptionHandler(1, OnDebugString);
+  // The libraries trace only when asked to: a capture is someone listening.
+  if (outer_ == nullptr) {
+    handler_ = AddVectoredExceptionHandler(1, OnDebugString);
+    tracing_ = GetEnvironmentVariableW(L"ZEPLOR_TRACE", nullptr, 0) > 0;
+    SetEnvironmentVariableW(L"ZEPLOR_TRACE", L"1");
+  }
   t_capture = this;
   t_text = &text_;
 }
 
 DebugCapture::~DebugCapture() {
-  if (handler_ != nullptr) RemoveVectoredExceptionHandler(handler_);
+  if (handler_ != nullptr) {
+    RemoveVectoredExceptionHandler(handler_);
+    if (!tracing_) SetEnvironmentVariableW(L"ZEPLOR_TRACE", nullptr);
+  }
   t_capture = outer_;
   t_text = outer_ != nullptr ? const_cast<std::string*>(&outer_->text()) : nullptr;
 }

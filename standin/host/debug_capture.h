@@ -18,5 +18,6 @@ class DebugCapture {
  private:
   void* handler_ = nullptr;
   DebugCapture* outer_ = nullptr;
+  bool tracing_ = false;  // ZEPLOR_TRACE was set before the capture
   std::string text_;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/trace/barrier.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/cipher/encrypt_setting.h"
 #include "common/facts/printer_facts.h"
@@ -83,24 +84,26 @@ bool BuildPassphrase(HANDLE printer, INITDATAPASSPHRASE* out) {
 }  // namespace
 
 extern "C" void WINAPI SetUIAesKeyInfo(HANDLE printer) {
-  if (GetEncryptSetting().keyId != 0) {
-    SetLastError(ERROR_SUCCESS);
-    return;
-  }
-  GUID guids[kInitDataBackupSize / sizeof(GUID)];
-  static_assert(sizeof guids == kInitDataBackupSize);
-  DWORD status = ERROR_SUCCESS;
-  for (GUID& guid : guids) {
-    HRESULT hr = CoCreateGuid(&guid);
-    if (FAILED(hr)) status = HRESULT_CODE(hr);
-  }
-  if (status == ERROR_SUCCESS) {
-    status = SetPrinterDataW(printer, const_cast<WCHAR*>(kInitDataBackupValue), REG_BINARY,
-                             reinterpret_cast<BYTE*>(guids), sizeof guids);
-    g_cache.Forget(PrinterName(printer));
-  }
-  SecureZeroMemory(guids, sizeof guids);
-  SetLastError(status);
+  Barrier("SetUIAesKeyInfo", [&] {
+    if (GetEncryptSetting().keyId != 0) {
+      SetLastError(ERROR_SUCCESS);
+      return;
+    }
+    GUID guids[kInitDataBackupSize / sizeof(GUID)];
+    static_assert(sizeof guids == kInitDataBackupSize);
+    DWORD status = ERROR_SUCCESS;
+    for (GUID& guid : guids) {
+      HRESULT hr = CoCreateGuid(&guid);
+      if (FAILED(hr)) status = HRESULT_CODE(hr);
+    }
+    if (status == ERROR_SUCCESS) {
+      status = SetPrinterDataW(printer, const_cast<WCHAR*>(kInitDataBackupValue), REG_BINARY,
+                               reinterpret_cast<BYTE*>(guids), sizeof guids);
+      g_cache.Forget(PrinterName(printer));
+    }
+    SecureZeroMemory(guids, sizeof guids);
+    SetLastError(status);
+  });
 }
 
 bool GetInitDataPassphrase(HANDLE printer, INITDATAPASSPHRASE* passphrase) {

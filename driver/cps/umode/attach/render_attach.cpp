@@ -2,6 +2,7 @@
 // data files beside it.
 #include <windows.h>
 
+#include "common/trace/trace.h"
 #include "cps/umode/attach/module.h"
 #include "cps/umode/data/macro_file.h"
 #include "cps/umode/data/render_device.h"
@@ -20,6 +21,7 @@ void AttachRenderPlugin(HMODULE module) {
   ClearRenderDataFault();
   LoadDeviceDescription(module);
   LoadMacroFile(module);
+  if (const WCHAR* fault = RenderDataFault()) Trace(L"attached without its data: %ls", fault);
 }
 
 void DetachRenderPlugin() {

@@ -3,7 +3,7 @@
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/oemdev/oemdev_validate.h"
 #include "common/plugin_devmode/printer_forms.h"
-#include "cps/umode/trace/render_trace.h"
+#include "common/trace/trace.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ bool CheckField(OEMDEV* oem, const RangeRule& rule, const JOBLIMITS& limits) {
   int fixed = ReadField(limits.defaults, rule);
   if (rule.clamp) fixed = value < low ? low : high;
   WriteField(oem, rule, fixed);
-  RenderTrace(L"the job's %ls %d is out of range; %d is used", rule.name, value, fixed);
+  Trace(L"the job's %ls %d is out of range; %d is used", rule.name, value, fixed);
   return true;
 }
 
@@ -153,7 +153,7 @@ JobSettingsResult CheckJobSettings(OEMDEV* oem, const JOBLIMITS& limits) {
     // Not this model's record, or damaged: nothing in it can be trusted.
     *oem = *limits.defaults;
     UpdateOEMDevChecksum(oem);
-    RenderTrace(L"the job's private settings are not valid (header, size, model or checksum); the model's defaults "
+    Trace(L"the job's private settings are not valid (header, size, model or checksum); the model's defaults "
                 L"are used");
     return JobSettingsResult::kReplaced;
   }

@@ -3,6 +3,7 @@
 // areas.
 #include "cps/umode/plugin/oem_render_plugin.h"
 
+#include "common/trace/barrier.h"
 #include "common/host/plugin_server.h"
 
 #include <new>
@@ -16,116 +17,134 @@
 #include "cps/umode/data/render_data_status.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/devmode/job_settings_check.h"
-#include "cps/umode/trace/render_trace.h"
+#include "common/trace/trace.h"
 
 OemRenderPlugin::~OemRenderPlugin() { plugin_server::ReleaseHostHelper(&helper_); }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) {
-  if (pcbNeeded == nullptr) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return E_FAIL;
-  }
-  switch (dwMode) {
-    case OEMGI_GETSIGNATURE:
-    case OEMGI_GETVERSION:
-      return plugin_server::WriteIdentity(dwMode, pBuffer, cbSize, pcbNeeded);
-    case OEMGI_GETPUBLISHERINFO:
-      // No fonts are published; the host learns the record's size only.
-      *pcbNeeded = sizeof(PUBLISHERINFO);
-      return E_FAIL;
-    default:
+  return Barrier("OemRenderPlugin::GetInfo", E_FAIL, [&]() -> HRESULT {
+    if (pcbNeeded == nullptr) {
       SetLastError(ERROR_INVALID_PARAMETER);
       return E_FAIL;
-  }
+    }
+    switch (dwMode) {
+      case OEMGI_GETSIGNATURE:
+      case OEMGI_GETVERSION:
+        return plugin_server::WriteIdentity(dwMode, pBuffer, cbSize, pcbNeeded);
+      case OEMGI_GETPUBLISHERINFO:
+        // No fonts are published; the host learns the record's size only.
+        *pcbNeeded = sizeof(PUBLISHERINFO);
+        return E_FAIL;
+      default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return E_FAIL;
+    }
+  });
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::DevMode(DWORD dwMode, POEMDMPARAM pOemDMParam) {
-  return OEMDevMode(dwMode, pOemDMParam);
+  return Barrier("OemRenderPlugin::DevMode", E_FAIL, [&]() -> HRESULT { return OEMDevMode(dwMode, pOemDMParam); });
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnableDriver(DWORD /*DriverVersion*/, DWORD /*cbSize*/,
                                                         PDRVENABLEDATA pded) {
-  if (pded == nullptr) return E_FAIL;
-  pded->iDriverVersion = PRINTER_OEMINTF_VERSION;
-  pded->c = kHookCount;
-  pded->pdrvfn = const_cast<DRVFN*>(RenderHookTable());
-  return S_OK;
+  return Barrier("OemRenderPlugin::EnableDriver", E_FAIL, [&]() -> HRESULT {
+    if (pded == nullptr) return E_FAIL;
+    pded->iDriverVersion = PRINTER_OEMINTF_VERSION;
+    pded->c = kHookCount;
+    pded->pdrvfn = const_cast<DRVFN*>(RenderHookTable());
+    return S_OK;
+  });
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::DisableDriver() {
-  plugin_server::ReleaseHostHelper(&helper_);
-  return S_OK;
+  return Barrier("OemRenderPlugin::DisableDriver", E_FAIL, [&]() -> HRESULT {
+    plugin_server::ReleaseHostHelper(&helper_);
+    return S_OK;
+  });
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnablePDEV(PDEVOBJ pdevobj, PWSTR, ULONG, HSURF*, ULONG, GDIINFO* pGdiInfo,
                                                       ULONG, DEVINFO* pDevInfo, DRVENABLEDATA* pded, PDEVOEM* pDevOem) {
-  if (pDevOem == nullptr || pdevobj == nullptr) return E_FAIL;
-  *pDevOem = nullptr;
-  if (const WCHAR* fault = RenderDataFault()) {
-    // Without its data whole the plug-in cannot make the job right: it makes
-    // none, and says why.
-    RenderTrace(L"job refused: %ls", fault);
-    SetLastError(RenderDataFaultError());
-    return E_FAIL;
-  }
-  if (pdevobj->pOEMDM != nullptr) {
-    const JOBLIMITS limits{RenderDevDesc(), pdevobj->hPrinter, &RenderShiftLimits(), &RenderModel().defaultOEMDev};
-    CheckJobSettings(static_cast<OEMDEV*>(pdevobj->pOEMDM), limits);
-  }
-  auto* pdev = new (std::nothrow) RENDER_PDEV;
-  if (pdev == nullptr) return E_FAIL;
-  EnablePdevWorker(pdevobj, pGdiInfo, pDevInfo, pded, pdev);
-  *pDevOem = pdev;
-  return S_OK;
+  return Barrier("OemRenderPlugin::EnablePDEV", E_FAIL, [&]() -> HRESULT {
+    if (pDevOem == nullptr || pdevobj == nullptr) return E_FAIL;
+    *pDevOem = nullptr;
+    if (const WCHAR* fault = RenderDataFault()) {
+      // Without its data whole the plug-in cannot make the job right: it makes
+      // none, and says why.
+      Trace(L"job refused: %ls", fault);
+      SetLastError(RenderDataFaultError());
+      return E_FAIL;
+    }
+    if (pdevobj->pOEMDM != nullptr) {
+      const JOBLIMITS limits{RenderDevDesc(), pdevobj->hPrinter, &RenderShiftLimits(), &RenderModel().defaultOEMDev};
+      CheckJobSettings(static_cast<OEMDEV*>(pdevobj->pOEMDM), limits);
+    }
+    auto* pdev = new (std::nothrow) RENDER_PDEV;
+    if (pdev == nullptr) return E_FAIL;
+    EnablePdevWorker(pdevobj, pGdiInfo, pDevInfo, pded, pdev);
+    *pDevOem = pdev;
+    return S_OK;
+  });
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::DisablePDEV(PDEVOBJ pdevobj) {
-  DisablePdevWorker(pdevobj);
-  return S_OK;
+  return Barrier("OemRenderPlugin::DisablePDEV", E_FAIL, [&]() -> HRESULT {
+    DisablePdevWorker(pdevobj);
+    return S_OK;
+  });
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::ResetPDEV(PDEVOBJ pdevobjOld, PDEVOBJ pdevobjNew) {
-  ResetPdevWorker(pdevobjOld, pdevobjNew);
-  return S_OK;
+  return Barrier("OemRenderPlugin::ResetPDEV", E_FAIL, [&]() -> HRESULT {
+    ResetPdevWorker(pdevobjOld, pdevobjNew);
+    return S_OK;
+  });
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::PublishDriverInterface(IUnknown* pIUnknown) {
-  return plugin_server::KeepHostHelper(pIUnknown, IID_IPrintOemDriverPS, &helper_);
+  return Barrier("OemRenderPlugin::PublishDriverInterface", E_FAIL, [&]() -> HRESULT {
+    return plugin_server::KeepHostHelper(pIUnknown, IID_IPrintOemDriverPS, &helper_);
+  });
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::Command(PDEVOBJ pdevobj, DWORD dwIndex, PVOID pData, DWORD cbSize,
-                                                    DWORD* pdwResult) {
-  // The dispatcher handles every point; the host hears success for each.
-  PSInjectCommand(pdevobj, dwIndex, pData, cbSize, helper_);
-  if (pdwResult != nullptr) *pdwResult = 0;
-  return S_OK;
+                                                   DWORD* pdwResult) {
+  return Barrier("OemRenderPlugin::Command", E_FAIL, [&]() -> HRESULT {
+    // The dispatcher handles every point; the host hears success for each.
+    PSInjectCommand(pdevobj, dwIndex, pData, cbSize, helper_);
+    if (pdwResult != nullptr) *pdwResult = 0;
+    return S_OK;
+  });
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::WritePrinter(PDEVOBJ pdevobj, PVOID pBuf, DWORD cbBuffer,
                                                         PDWORD pcbWritten) {
-  // The host's probe (no device, no data) learns that the whole job is to
-  // come through here.
-  if ((pdevobj == nullptr && pBuf == nullptr) || cbBuffer == 0) {
-    if (pcbWritten != nullptr) *pcbWritten = 0;
-    return S_OK;
-  }
-  if (pdevobj == nullptr || pBuf == nullptr || pcbWritten == nullptr) return E_INVALIDARG;
-  *pcbWritten = 0;
-  const OEMDEV* oem = JobOEMDev(pdevobj);
-  if (oem == nullptr || oem->bCreateForm == 0)
-    return ::WritePrinter(pdevobj->hPrinter, pBuf, cbBuffer, pcbWritten) && *pcbWritten == cbBuffer ? S_OK : E_FAIL;
+  return Barrier("OemRenderPlugin::WritePrinter", E_FAIL, [&]() -> HRESULT {
+    // The host's probe (no device, no data) learns that the whole job is to
+    // come through here.
+    if ((pdevobj == nullptr && pBuf == nullptr) || cbBuffer == 0) {
+      if (pcbWritten != nullptr) *pcbWritten = 0;
+      return S_OK;
+    }
+    if (pdevobj == nullptr || pBuf == nullptr || pcbWritten == nullptr) return E_INVALIDARG;
+    *pcbWritten = 0;
+    const OEMDEV* oem = JobOEMDev(pdevobj);
+    if (oem == nullptr || oem->bCreateForm == 0)
+      return ::WritePrinter(pdevobj->hPrinter, pBuf, cbBuffer, pcbWritten) && *pcbWritten == cbBuffer ? S_OK : E_FAIL;
 
-  // A job that asks to record an overlay form: until the form file is
-  // handed over at a page start its output is held back (dropped when the
-  // form file comes, printed when the document ends without one).
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
-  if (pdev == nullptr) return E_FAIL;
-  if (pdev->hFormFile == INVALID_HANDLE_VALUE || pdev->hFormFile == nullptr) {
-    if (!HoldOutput(pdev, pBuf, cbBuffer)) return E_OUTOFMEMORY;
-    *pcbWritten = cbBuffer;
-    return S_OK;
-  }
-  return WriteFile(pdev->hFormFile, pBuf, cbBuffer, pcbWritten, nullptr) && *pcbWritten == cbBuffer ? S_OK : E_FAIL;
+    // A job that asks to record an overlay form: until the form file is
+    // handed over at a page start its output is held back (dropped when the
+    // form file comes, printed when the document ends without one).
+    const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+    if (pdev == nullptr) return E_FAIL;
+    if (pdev->hFormFile == INVALID_HANDLE_VALUE || pdev->hFormFile == nullptr) {
+      if (!HoldOutput(pdev, pBuf, cbBuffer)) return E_OUTOFMEMORY;
+      *pcbWritten = cbBuffer;
+      return S_OK;
+    }
+    return WriteFile(pdev->hFormFile, pBuf, cbBuffer, pcbWritten, nullptr) && *pcbWritten == cbBuffer ? S_OK : E_FAIL;
+  });
 }
 
 HRESULT STDMETHODCALLTYPE OemRenderPlugin::GetPDEVAdjustment(PDEVOBJ, DWORD, PVOID, DWORD, BOOL*) { return E_NOTIMPL; }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "common/trace/barrier.h"
 #include "cpsui/normal/devcaps/device_capabilities.h"
 #include "cpsui/normal/devmode/cui_devmode.h"
 #include "cpsui/normal/docevents/document_events.h"
@@ -34,46 +35,55 @@ OemUIPlugin::~OemUIPlugin() {
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::GetInfo(DWORD dwMode, PVOID pBuffer, DWORD cbSize, PDWORD pcbNeeded) {
-  if (pcbNeeded == nullptr ||
-      (dwMode != OEMGI_GETSIGNATURE && dwMode != OEMGI_GETVERSION && dwMode != OEMGI_GETPUBLISHERINFO)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return E_FAIL;
-  }
-  if (dwMode == OEMGI_GETPUBLISHERINFO && pBuffer != nullptr && cbSize >= sizeof(DWORD)) {
-    // This plug-in publishes no fonts.
-    *pcbNeeded = 0;
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return E_FAIL;
-  }
-  return plugin_server::WriteIdentity(dwMode, pBuffer, cbSize, pcbNeeded);
+  return Barrier("OemUIPlugin::GetInfo", E_FAIL, [&]() -> HRESULT {
+    if (pcbNeeded == nullptr ||
+        (dwMode != OEMGI_GETSIGNATURE && dwMode != OEMGI_GETVERSION && dwMode != OEMGI_GETPUBLISHERINFO)) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return E_FAIL;
+    }
+    if (dwMode == OEMGI_GETPUBLISHERINFO && pBuffer != nullptr && cbSize >= sizeof(DWORD)) {
+      // This plug-in publishes no fonts.
+      *pcbNeeded = 0;
+      SetLastError(ERROR_NOT_SUPPORTED);
+      return E_FAIL;
+    }
+    return plugin_server::WriteIdentity(dwMode, pBuffer, cbSize, pcbNeeded);
+  });
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::DevMode(DWORD dwMode, POEMDMPARAM pOemDMParam) {
-  return CUI_DevMode(dwMode, pOemDMParam);
+  return Barrier("OemUIPlugin::DevMode", E_FAIL, [&]() -> HRESULT { return CUI_DevMode(dwMode, pOemDMParam); });
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::PublishDriverInterface(IUnknown* pIUnknown) {
-  return plugin_server::KeepHostHelper(pIUnknown, IID_IPrintOemDriverUI, &helper_);
+  return Barrier("OemUIPlugin::PublishDriverInterface", E_FAIL, [&]() -> HRESULT {
+    return plugin_server::KeepHostHelper(pIUnknown, IID_IPrintOemDriverUI, &helper_);
+  });
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::CommonUIProp(DWORD dwMode, POEMCUIPPARAM pOemCUIPParam) {
-  if (pOemCUIPParam == nullptr || (dwMode != OEMCUIP_DOCPROP && dwMode != OEMCUIP_PRNPROP)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return E_FAIL;
-  }
-  session_->cuipParam = pOemCUIPParam;
-  session_->driverUI = helper_;
-  GetDevOptionPrinterData(&session_->devOption, pOemCUIPParam->hPrinter);
-  return dwMode == OEMCUIP_DOCPROP ? CUI_DocCommonUIProp(pOemCUIPParam, session_.get())
-                                   : CUI_PrnCommonUIProp(pOemCUIPParam, session_.get(), &printerSession_);
+  return Barrier("OemUIPlugin::CommonUIProp", E_FAIL, [&]() -> HRESULT {
+    if (pOemCUIPParam == nullptr || (dwMode != OEMCUIP_DOCPROP && dwMode != OEMCUIP_PRNPROP)) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return E_FAIL;
+    }
+    session_->cuipParam = pOemCUIPParam;
+    session_->driverUI = helper_;
+    GetDevOptionPrinterData(&session_->devOption, pOemCUIPParam->hPrinter);
+    return dwMode == OEMCUIP_DOCPROP ? CUI_DocCommonUIProp(pOemCUIPParam, session_.get())
+                                     : CUI_PrnCommonUIProp(pOemCUIPParam, session_.get(), &printerSession_);
+  });
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::DocumentPropertySheets(PPROPSHEETUI_INFO pPSUIInfo, LPARAM lParam) {
-  return CUI_DocumentPropertySheets(pPSUIInfo, lParam, session_.get(), &answers_);
+  return Barrier("OemUIPlugin::DocumentPropertySheets", E_FAIL,
+                 [&]() -> HRESULT { return CUI_DocumentPropertySheets(pPSUIInfo, lParam, session_.get(), &answers_); });
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::DevicePropertySheets(PPROPSHEETUI_INFO pPSUIInfo, LPARAM lParam) {
-  return CUI_DevicePropertySheets(pPSUIInfo, lParam, session_.get(), &answers_, &printerSession_);
+  return Barrier("OemUIPlugin::DevicePropertySheets", E_FAIL, [&]() -> HRESULT {
+    return CUI_DevicePropertySheets(pPSUIInfo, lParam, session_.get(), &answers_, &printerSession_);
+  });
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::DevQueryPrintEx(POEMUIOBJ, PDEVQUERYPRINT_INFO, PDEVMODEW, PVOID) {
@@ -83,39 +93,45 @@ HRESULT STDMETHODCALLTYPE OemUIPlugin::DevQueryPrintEx(POEMUIOBJ, PDEVQUERYPRINT
 HRESULT STDMETHODCALLTYPE OemUIPlugin::DeviceCapabilities(POEMUIOBJ, HANDLE hPrinter, PWSTR, WORD wCapability,
                                                           PVOID pOutput, PDEVMODEW, PVOID pOEMDM, DWORD dwOld,
                                                           DWORD* dwResult) {
-  return CUI_DeviceCapabilities(hPrinter, wCapability, pOutput, static_cast<const OEMDEV*>(pOEMDM), dwOld, dwResult);
+  return Barrier("OemUIPlugin::DeviceCapabilities", E_FAIL, [&]() -> HRESULT {
+    return CUI_DeviceCapabilities(hPrinter, wCapability, pOutput, static_cast<const OEMDEV*>(pOEMDM), dwOld, dwResult);
+  });
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::UpgradePrinter(DWORD dwLevel, PBYTE pDriverUpgradeInfo) {
-  return CUI_UpgradePrinter(dwLevel, pDriverUpgradeInfo);
+  return Barrier("OemUIPlugin::UpgradePrinter", E_FAIL,
+                 [&]() -> HRESULT { return CUI_UpgradePrinter(dwLevel, pDriverUpgradeInfo); });
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::PrinterEvent(PWSTR pPrinterName, INT iDriverEvent, DWORD, LPARAM) {
-  return CUI_PrinterEvent(pPrinterName, iDriverEvent);
+  return Barrier("OemUIPlugin::PrinterEvent", E_FAIL,
+                 [&]() -> HRESULT { return CUI_PrinterEvent(pPrinterName, iDriverEvent); });
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::DriverEvent(DWORD dwDriverEvent, DWORD, LPBYTE, LPARAM) {
-  return CUI_DriverEvent(dwDriverEvent);
+  return Barrier("OemUIPlugin::DriverEvent", E_FAIL, [&]() -> HRESULT { return CUI_DriverEvent(dwDriverEvent); });
 }
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::QueryColorProfile(HANDLE, POEMUIOBJ, PDEVMODEW, PVOID, ULONG ulQueryMode,
                                                          VOID* pvProfileData, ULONG* pcbProfileData,
                                                          FLONG* pflProfileData) {
-  if (ulQueryMode != QCP_DEVICEPROFILE) return E_FAIL;
-  if (pcbProfileData == nullptr) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return E_FAIL;
-  }
-  if (pvProfileData != nullptr && *pcbProfileData >= kColorProfileBytes) {
-    std::memset(pvProfileData, 0, kColorProfileBytes);
-    std::memcpy(pvProfileData, kColorProfile, sizeof kColorProfile);
+  return Barrier("OemUIPlugin::QueryColorProfile", E_FAIL, [&]() -> HRESULT {
+    if (ulQueryMode != QCP_DEVICEPROFILE) return E_FAIL;
+    if (pcbProfileData == nullptr) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return E_FAIL;
+    }
+    if (pvProfileData != nullptr && *pcbProfileData >= kColorProfileBytes) {
+      std::memset(pvProfileData, 0, kColorProfileBytes);
+      std::memcpy(pvProfileData, kColorProfile, sizeof kColorProfile);
+      *pcbProfileData = kColorProfileBytes;
+      if (pflProfileData != nullptr) *pflProfileData = QCP_PROFILEDISK;
+      return S_OK;
+    }
     *pcbProfileData = kColorProfileBytes;
-    if (pflProfileData != nullptr) *pflProfileData = QCP_PROFILEDISK;
-    return S_OK;
-  }
-  *pcbProfileData = kColorProfileBytes;
-  SetLastError(ERROR_INSUFFICIENT_BUFFER);
-  return E_FAIL;
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return E_FAIL;
+  });
 }
 
 // Font installation, external fonts, job attributes and hiding the host's
@@ -130,8 +146,10 @@ HRESULT STDMETHODCALLTYPE OemUIPlugin::HideStandardUI(DWORD) { return E_NOTIMPL;
 
 HRESULT STDMETHODCALLTYPE OemUIPlugin::DocumentEvent(HANDLE hPrinter, HDC hdc, INT iEsc, ULONG cbIn, PVOID pvIn,
                                                      ULONG cbOut, PVOID pvOut, PINT piResult) {
-  // Kept for the process: the events of one device context may reach the
-  // host's plug-in objects of the printer in turn.
-  static FormFileJobs formFiles;
-  return CUI_DocumentEvent(&formFiles, hPrinter, hdc, iEsc, cbIn, pvIn, cbOut, pvOut, piResult);
+  return Barrier("OemUIPlugin::DocumentEvent", E_FAIL, [&]() -> HRESULT {
+    // Kept for the process: the events of one device context may reach the
+    // host's plug-in objects of the printer in turn.
+    static FormFileJobs formFiles;
+    return CUI_DocumentEvent(&formFiles, hPrinter, hdc, iEsc, cbIn, pvIn, cbOut, pvOut, piResult);
+  });
 }

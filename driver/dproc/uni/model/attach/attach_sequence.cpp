@@ -2,6 +2,7 @@
 // under the loader lock: it waits on no other thread, and the libraries it
 // loads (resources, the device library) do not call back into this one from
 // their own attach.
+#include "common/trace/trace.h"
 #include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/model/attach/ui_library.h"
@@ -83,4 +84,6 @@ void AttachUiLibrary(HMODULE self) {
   if (GetConstraintHeader(&key, &value)) {
     SetConstraintVersion(key, value);
   }
+  Trace(L"attached: device data %ls, device library %ls, open interface %ls", ui.devDesc != nullptr ? L"read" : L"absent",
+        ui.ddprocModule != nullptr ? L"bound" : L"absent", ui.openInterfaceModule != nullptr ? L"bound" : L"absent");
 }

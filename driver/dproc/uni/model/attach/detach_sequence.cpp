@@ -1,4 +1,5 @@
 // Process detach of the user-interface library, in its fixed order.
+#include "common/trace/trace.h"
 #include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/hints/item_reasons.h"
@@ -47,4 +48,5 @@ void DetachUiLibrary(bool processTerminating) {
   // Every load of the attach is paired with a free, the dialog library's too.
   ReleaseModule(ui.dialogModule);
   ui.self = nullptr;
+  Trace(L"detached");
 }

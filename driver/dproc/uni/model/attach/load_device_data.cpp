@@ -4,6 +4,7 @@
 // section leaves its targets as compiled.
 #include <cstring>
 
+#include "common/trace/trace.h"
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/library_defaults.h"
 #include "common/features/xqf_items.h"
@@ -39,10 +40,12 @@ void LoadDeviceData(HMODULE self) {
   WCHAR path[MAX_PATH * 2];
   XQFHANDLE* file = BuildSiblingPath(self, L"ZEPLOR_D.XQF", path, ARRAYSIZE(path)) ? XqfOpen(path) : nullptr;
   if (file == nullptr) {
-    return;  // every table stays as compiled
+    Trace(L"ZEPLOR_D.XQF does not open beside the library: the compiled tables are kept");
+    return;
   }
   ui.devDesc = BuildDevDesc(file, DevDescLibrary::UserInterface);
   if (ui.devDesc == nullptr) {
+    Trace(L"ZEPLOR_D.XQF gives no device description: the compiled tables are kept");
     XqfClose(file);
     return;
   }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "common/trace/barrier.h"
 #include "common/contracts/dproc_funcs.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/devoption/library_defaults.h"
@@ -18,55 +19,69 @@
 
 extern "C" {
 
-DWORD WINAPI Prc_GetDriverVersion() { return 0x100; }
+DWORD WINAPI Prc_GetDriverVersion() {
+  return Barrier("Prc_GetDriverVersion", 0, [&]() -> DWORD { return 0x100; });
+}
 
 // Kept for outside callers; the record needs nothing here.
 void WINAPI Prc_NormalizeDMode(void* /*publicDm*/, void* /*oemDev*/) {}
 
 void WINAPI Prc_ResetDevOption(DEVOPTION* dst) {
-  if (dst != nullptr) *dst = LibraryDefaults().devOption;
+  Barrier("Prc_ResetDevOption", [&] {
+    if (dst != nullptr) *dst = LibraryDefaults().devOption;
+  });
 }
 
 BOOL WINAPI Prc_ResetDevDMode(DEVDMODE* dst) {
-  if (dst != nullptr) InitDevDMode(dst, LibraryDefaults().devOption);
-  return TRUE;
+  return Barrier("Prc_ResetDevDMode", FALSE, [&]() -> BOOL {
+    if (dst != nullptr) InitDevDMode(dst, LibraryDefaults().devOption);
+    return TRUE;
+  });
 }
 
-BOOL WINAPI Prc_UpdateCmnDModeArea(DEVMODEW* dm, OEMDEV* oem, const DEVDMODE* devDMode,
-                                                         void* /*reserved*/, const WCHAR* printerName) {
-  if (dm == nullptr || oem == nullptr) return FALSE;
-  return UpdateCmnDModeArea(UiSettingsModel(), dm, *oem, devDMode, printerName);
+BOOL WINAPI Prc_UpdateCmnDModeArea(DEVMODEW* dm, OEMDEV* oem, const DEVDMODE* devDMode, void* /*reserved*/,
+                                   const WCHAR* printerName) {
+  return Barrier("Prc_UpdateCmnDModeArea", FALSE, [&]() -> BOOL {
+    if (dm == nullptr || oem == nullptr) return FALSE;
+    return UpdateCmnDModeArea(UiSettingsModel(), dm, *oem, devDMode, printerName);
+  });
 }
 
-BOOL WINAPI
-    Prc_ResetDocDMode(DEVMODEW* dm, OEMDEV* oem, void* reserved, const WCHAR* printerName) {
-  if (oem == nullptr) return TRUE;
-  SetDefaultPaperGlobals(UiLibrary().devDesc, &LibraryDefaults().oemDev);
-  ResetToFirstSettings(UiSettingsModel(), oem, printerName);
-  if (dm != nullptr) Prc_UpdateCmnDModeArea(dm, oem, nullptr, reserved, printerName);
-  return TRUE;
+BOOL WINAPI Prc_ResetDocDMode(DEVMODEW* dm, OEMDEV* oem, void* reserved, const WCHAR* printerName) {
+  return Barrier("Prc_ResetDocDMode", FALSE, [&]() -> BOOL {
+    if (oem == nullptr) return TRUE;
+    SetDefaultPaperGlobals(UiLibrary().devDesc, &LibraryDefaults().oemDev);
+    ResetToFirstSettings(UiSettingsModel(), oem, printerName);
+    if (dm != nullptr) Prc_UpdateCmnDModeArea(dm, oem, nullptr, reserved, printerName);
+    return TRUE;
+  });
 }
 
-BOOL WINAPI Prc_MergeDMode(DEVMODEW* out, OEMDEV* oem, void* /*reserved*/, const DEVMODEW* in,
-                                                 const WCHAR* printerName, const DEVOPTION* devOption) {
-  if (out == nullptr || oem == nullptr || in == nullptr) return FALSE;
-  return MergeDMode(UiSettingsModel(), out, oem, *in, printerName, devOption);
+BOOL WINAPI Prc_MergeDMode(DEVMODEW* out, OEMDEV* oem, void* /*reserved*/, const DEVMODEW* in, const WCHAR* printerName,
+                           const DEVOPTION* devOption) {
+  return Barrier("Prc_MergeDMode", FALSE, [&]() -> BOOL {
+    if (out == nullptr || oem == nullptr || in == nullptr) return FALSE;
+    return MergeDMode(UiSettingsModel(), out, oem, *in, printerName, devOption);
+  });
 }
 
-DWORD WINAPI
-    Prc_DeviceCapabilities(DEVMODEW* dm, OEMDEV* oem, DEVDMODE* devDMode, void* /*reserved*/, DWORD capability,
-                           void* output, HANDLE printer) {
-  return DeviceCapabilities(UiSettingsModel(), dm, oem, devDMode, capability, output, printer);
+DWORD WINAPI Prc_DeviceCapabilities(DEVMODEW* dm, OEMDEV* oem, DEVDMODE* devDMode, void* /*reserved*/, DWORD capability,
+                                    void* output, HANDLE printer) {
+  return Barrier("Prc_DeviceCapabilities", 0, [&]() -> DWORD {
+    return DeviceCapabilities(UiSettingsModel(), dm, oem, devDMode, capability, output, printer);
+  });
 }
 
 DWORD WINAPI Prc_GetDefaultInPaperKey(char* dst, DWORD size) {
-  char key[32] = {};
-  GetDefaultPaperKey(UiLibrary().devDesc, key, sizeof key);
-  if (dst != nullptr && size != 0) {
-    std::memset(dst, 0, size);
-    std::strncpy(dst, key, size - 1);
-  }
-  return static_cast<DWORD>(std::strlen(key) + 1);
+  return Barrier("Prc_GetDefaultInPaperKey", 0, [&]() -> DWORD {
+    char key[32] = {};
+    GetDefaultPaperKey(UiLibrary().devDesc, key, sizeof key);
+    if (dst != nullptr && size != 0) {
+      std::memset(dst, 0, size);
+      std::strncpy(dst, key, size - 1);
+    }
+    return static_cast<DWORD>(std::strlen(key) + 1);
+  });
 }
 
 }  // extern "C"

@@ -1,0 +1,3 @@
+# The barrier and the trace lines, read back as a debugger receives them.
+file(GLOB trace_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+zeplor_test(test_trace SOURCES ${trace_test_sources} LIBS zeplor_host)
