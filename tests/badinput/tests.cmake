@@ -7,3 +7,12 @@ target_include_directories(test_badinput PRIVATE ${CMAKE_SOURCE_DIR}/tests/suppo
 # Its jobs go through spooler jobs of the stand-in printer into files: a Wine
 # prefix of its own keeps other programs' port monitors away from them.
 set_tests_properties(test_badinput PROPERTIES ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-badinput")
+
+# The jobs of hostile documents read back by Ghostscript and a PJL count.
+add_test(NAME test_badinput_pages
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/hostile_pages.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 $<TARGET_FILE:zeplorhost>)
+set_tests_properties(test_badinput_pages PROPERTIES TIMEOUT 300
+                     ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-badinput")
+# Both print on the stand-in printer of one prefix: one at a time.
+set_tests_properties(test_badinput test_badinput_pages PROPERTIES RESOURCE_LOCK wineprefix-badinput)
