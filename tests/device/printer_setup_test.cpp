@@ -1,0 +1,110 @@
+// A printer of the model on a network port whose address is the agent's:
+// the user-interface plug-in's initialise event asks ZEPLOR_D, which asks
+// the agent, and the installed options it reports are stored in the
+// printer's DevOption.
+#include "device_agents.h"  // Winsock before windows.h
+
+#include <gtest/gtest.h>
+#include <winspool.h>
+
+#include <string>
+#include <vector>
+
+#include "common/devoption/devoption_list.h"
+#include "common/plugin_devmode/plugin_model.h"
+#include "common/plugin_devmode/printer_values.h"
+#include "plugin_host.h"
+#include "plugin_module.h"
+#include "printer_install.h"
+
+namespace {
+
+constexpr wchar_t kPrinter[] = L"Zeplor Device Agent Test";
+constexpr wchar_t kPort[] = L"IP_127.0.0.1";
+constexpr wchar_t kPortKey[] = L"System\\CurrentControlSet\\Control\\Print\\Monitors\\Standard TCP/IP Port\\Ports\\IP_127.0.0.1";
+constexpr wchar_t kLocalPorts[] = L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Ports";
+
+void SetText(const wchar_t* path, const wchar_t* value, const wchar_t* data) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  RegSetValueExW(key, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(data),
+                 static_cast<DWORD>((wcslen(data) + 1) * sizeof(wchar_t)));
+  RegCloseKey(key);
+}
+
+class PrinterSetUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(AgentPort("full"), 0);
+    // The port as the TCP/IP port monitor keeps it, naming the agent's address.
+    SetText(kPortKey, L"IPAddress", L"127.0.0.1");
+    SetText(kLocalPorts, kPort, L"");
+    ASSERT_TRUE(EnsureModelPrinter(kPrinter, kModelDriverName, nullptr));
+    printer_ = OpenPrinterFull(kPrinter);
+    ASSERT_NE(printer_, nullptr);
+    std::vector<BYTE> info(8192);
+    DWORD needed = 0;
+    ASSERT_TRUE(GetPrinterW(printer_, 2, info.data(), static_cast<DWORD>(info.size()), &needed));
+    auto* p2 = reinterpret_cast<PRINTER_INFO_2W*>(info.data());
+    p2->pPortName = const_cast<LPWSTR>(kPort);
+    p2->pSecurityDescriptor = nullptr;
+    ASSERT_TRUE(SetPrinterW(printer_, 2, info.data(), 0)) << GetLastError();
+    LoadPluginModel(GetModuleHandleW(nullptr), &model_);
+  }
+  void TearDown() override {
+    SetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", nullptr);
+    if (printer_ != nullptr) {
+      DeletePrinter(printer_);
+      ClosePrinter(printer_);
+    }
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kPortKey);
+    RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kLocalPorts, kPort);
+  }
+
+  // Delivers the initialise event with the agent of `state` on the port of
+  // the tests, and answers the stored choice keyword of each option.
+  std::string Initialise(const char* state, const char* option) {
+    SetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", std::to_wstring(AgentPort(state)).c_str());
+    std::wstring error;
+    std::unique_ptr<PluginModule> module = PluginModule::Load(DriverFolder(), L"ZEPLOR_C.DLL", &error);
+    EXPECT_NE(module, nullptr) << error;
+    std::unique_ptr<UiPluginHost> host;
+    EXPECT_EQ(UiPluginHost::Open(*module, &host, &error), S_OK) << error;
+    EXPECT_EQ(host->plugin()->PrinterEvent(const_cast<PWSTR>(kPrinter), PRINTER_EVENT_INITIALIZE, 0, 0), S_OK);
+    host.reset();
+    module.reset();
+    DEVOPTION opt{};
+    EXPECT_TRUE(GetDevOptionPrinterData(&opt, printer_));
+    int row = FindDevOption(model_.optionList, option);
+    const DEVOPTCHOICE* choice = row >= 0 ? GetChosenDevOptChoice(&opt, model_.optionList, row) : nullptr;
+    return choice != nullptr ? choice->head.keyword : "";
+  }
+
+  HANDLE printer_ = nullptr;
+  PluginModel model_{};
+};
+
+TEST_F(PrinterSetUpTest, InitialiseStoresTheOptionsTheAgentReports) {
+  struct Case {
+    const char* state;
+    std::vector<std::pair<const char*, const char*>> stored;
+  } cases[] = {
+      {"full",
+       {{"OpHDD", "EnaOpHDD"}, {"OpMemoryCard1", "EnaOpMemoryCard1COK"}, {"OpInTray2", "EnaOpInTray2"},
+        {"OpInTray3", "EnaOpInTray3"}, {"OpInTray4", "EnaOpInTray4"}, {"OpDuplex", "EnaOpDuplex"},
+        {"OpOutTray1", "EnaOpOutTray1"}}},
+      // A card that cannot hold forms is no choice of the model: the option
+      // keeps its factory setting.
+      {"card",
+       {{"OpHDD", "DisOpHDD"}, {"OpMemoryCard1", "DisOpMemoryCard1"}, {"OpInTray2", "DisOpInTray2"},
+        {"OpInTray3", "EnaOpInTray3"}, {"OpInTray4", "DisOpInTray4"}, {"OpDuplex", "DisOpDuplex"}}},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [option, choice] : c.stored) {
+      EXPECT_EQ(Initialise(c.state, option), choice) << c.state << " " << option;
+    }
+  }
+}
+
+}  // namespace
