@@ -1,0 +1,332 @@
+// Every option of every feature that the model's description switches on
+// reaches the device: a job printed with the option (through the rendering
+// plug-in loaded by the host stand-in, with the model's own data files) holds
+// a PJL line or a page set-up snippet that the job of the feature's default
+// holds not. The options come from the model's data wherever the data lists
+// them, so an option added to the data is checked without touching this
+// test. The program prints its table: feature, option, and whether the
+// option reached the device through the job header, the page set-up or both.
+#include <cstring>
+#include <iomanip>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../support/model_fixture.h"
+#include "render_fixture.h"
+
+namespace {
+
+// What a job tells the device: its PJL header lines and its page set-up
+// snippets (each snippet is one line ending in "stopped cleartomark").
+struct DeviceLines {
+  std::set<std::string> pjl;
+  std::set<std::string> setup;
+};
+
+DeviceLines Split(const std::string& spool) {
+  DeviceLines lines;
+  const std::string enter = "@PJL ENTER LANGUAGE=POSTSCRIPT\r\n";
+  const size_t ps = spool.find(enter);
+  if (ps == std::string::npos) return lines;
+  std::istringstream header(spool.substr(0, ps)), body(spool.substr(ps + enter.size()));
+  for (std::string line; std::getline(header, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find("@DATE=") == std::string::npos && line.find("@JOBID=") == std::string::npos) lines.pjl.insert(line);
+  }
+  for (std::string line; std::getline(body, line);)
+    if (line.find("stopped cleartomark") != std::string::npos) lines.setup.insert(line);
+  return lines;
+}
+
+struct Option {
+  std::string name;
+  int value;
+};
+using Options = std::vector<Option>;
+
+// The options of a list of the device description, by keyword and value.
+template <typename Row>
+Options Rows(const Row* rows) {
+  Options options;
+  for (int i = 0; rows != nullptr && rows[i].head.keyword[0] != '\0'; ++i)
+    options.push_back({rows[i].head.keyword, rows[i].head.value});
+  return options;
+}
+
+Options Values(std::initializer_list<int> values) {
+  Options options;
+  for (int v : values) options.push_back({std::to_string(v), v});
+  return options;
+}
+
+Options Range(int from, int to, int step = 1) {
+  Options options;
+  for (int v = from; v <= to; v += step) options.push_back({std::to_string(v), v});
+  return options;
+}
+
+using Apply = void (*)(OEMDEV&, DEVMODEW&, int);
+
+void Nothing(OEMDEV&, DEVMODEW&, int) {}
+
+// One feature: the switch that offers it (Count: always offered), its
+// options, what choosing an option sets, and the settings that the feature
+// needs before its options mean anything, which its default job has as
+// well (given the option, so that the default job can be one the option
+// must differ from).
+struct Feature {
+  const char* name;
+  DevSwitch offeredBy;
+  Options (*options)(const DEVDESC&);
+  Apply apply;
+  Apply base = Nothing;
+};
+
+void Paper(OEMDEV& o, DEVMODEW& dm, int id) {
+  o.nPaperSize = static_cast<int16_t>(id);
+  dm.dmFields |= DM_PAPERSIZE;
+  dm.dmPaperSize = static_cast<short>(id);
+}
+void TwoSided(OEMDEV& o, DEVMODEW& dm, int) {
+  o.nDuplex = 2;
+  dm.dmFields |= DM_DUPLEX;
+  dm.dmDuplex = DMDUP_VERTICAL;
+}
+void SmallPaper(OEMDEV& o, DEVMODEW& dm, int) { Paper(o, dm, DMPAPER_A5); }
+// Output sizes are compared with a job on a paper of another size.
+void OtherPaper(OEMDEV& o, DEVMODEW& dm, int out) { Paper(o, dm, out == DMPAPER_LETTER ? DMPAPER_A4 : DMPAPER_LETTER); }
+void TwoCopies(OEMDEV& o, DEVMODEW& dm, int) {
+  o.nCopies = 2;
+  dm.dmFields |= DM_COPIES;
+  dm.dmCopies = 2;
+}
+void HeaderFooterOn(OEMDEV& o, DEVMODEW&, int) { o.bHeadFooter = 1; }
+void HeaderNumbersOn(OEMDEV& o, DEVMODEW&, int) { o.bHeadFooter = 1, o.bHFE_PrintHeader = 1; }
+void DateStampOn(OEMDEV& o, DEVMODEW&, int) { o.DateTimePageNo.bDateTime = 1; }
+void PageNumbersOn(OEMDEV& o, DEVMODEW&, int) { o.DateTimePageNo.bPageNo = 1; }
+void CopyProtectOn(OEMDEV& o, DEVMODEW&, int) { o.bCopyProtect = 1, o.bStamp = 1; }
+void PatternCopyProtectOn(OEMDEV& o, DEVMODEW&, int) { o.bCopyProtect = 1, o.bStamp = 1, o.bCompositeMethod = 1; }
+
+const Feature kFeatures[] = {
+    {"PaperSize", DevSwitch::Count, [](const DEVDESC& d) { return Rows(d.PaperSizeRows); },
+     [](OEMDEV& o, DEVMODEW& dm, int v) { Paper(o, dm, v); }},
+    {"OutPaperSize", DevSwitch::Count, [](const DEVDESC& d) { return Rows(d.OutPaperSizeRows); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nOutPaperSize = static_cast<int16_t>(v); }, OtherPaper},
+    {"Orientation", DevSwitch::Count, [](const DEVDESC&) { return Values({1, 2}); },
+     [](OEMDEV& o, DEVMODEW& dm, int v) {
+       o.nOrientation = static_cast<uint8_t>(v);
+       dm.dmFields |= DM_ORIENTATION;
+       dm.dmOrientation = static_cast<short>(v);
+     }},
+    {"InTray", DevSwitch::Count, [](const DEVDESC& d) { return Rows(d.InTrayRows); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nDefaultSource = static_cast<int16_t>(v); }},
+    {"MediaType", DevSwitch::MediaTypeDetail, [](const DEVDESC& d) { return Rows(d.MediaTypeRows); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nMediaType = o.PTInfoAuto.nPaperType2 = static_cast<int16_t>(v); }},
+    {"MediaWeight", DevSwitch::MediaWeight, [](const DEVDESC& d) { return Rows(d.MediaWeightRows); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.PTInfoAuto.nPaperWeight = static_cast<int16_t>(v); }},
+    {"MediaColor", DevSwitch::MediaColor, [](const DEVDESC& d) { return Rows(d.MediaColorRows); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.PTInfoAuto.nPaperColor = static_cast<int16_t>(v); }},
+    {"MediaPrePunched", DevSwitch::MediaPrePunched, [](const DEVDESC& d) { return Rows(d.MediaPrePunchedRows); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.PTInfoAuto.nPaperPrePunched = static_cast<int16_t>(v); }},
+    {"Resolution", DevSwitch::Count, [](const DEVDESC& d) { return Rows(d.ResolutionRows); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.byResolution = static_cast<uint8_t>(v); }},
+    {"Copies", DevSwitch::Count, [](const DEVDESC&) { return Values({1, 2, 250}); },
+     [](OEMDEV& o, DEVMODEW& dm, int v) {
+       o.nCopies = static_cast<uint16_t>(v);
+       dm.dmFields |= DM_COPIES;
+       dm.dmCopies = static_cast<short>(v);
+     }},
+    {"Collate", DevSwitch::Count, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bCollate = static_cast<uint8_t>(v); }, TwoCopies},
+    {"DoubleSides", DevSwitch::Count, [](const DEVDESC&) { return Values({1, 2, 3}); },
+     [](OEMDEV& o, DEVMODEW& dm, int v) {
+       o.nDuplex = static_cast<uint8_t>(v);
+       dm.dmFields |= DM_DUPLEX;
+       dm.dmDuplex = v == 1 ? DMDUP_SIMPLEX : DMDUP_VERTICAL;
+     }},
+    // Long edge right and short edge top; the default binds at the left.
+    {"BindingEdge", DevSwitch::Count, [](const DEVDESC&) { return Values({1, 6}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nBinding = static_cast<uint8_t>(v); }, TwoSided},
+    {"OutputMethod", DevSwitch::Count, [](const DEVDESC& d) { return Rows(d.OutputMethodRows); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nOutputMethod = static_cast<uint8_t>(v); }},
+    {"JobName", DevSwitch::Count, [](const DEVDESC&) { return Values({1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) {
+       o.nJobNameMode = static_cast<uint8_t>(v);
+       std::wcscpy(o.szJobName, L"Board minutes");
+     }},
+    {"Staple", DevSwitch::Staple, [](const DEVDESC& d) { return Rows(d.StapleRows); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bStaple = 1, o.nStapleMode = static_cast<uint8_t>(v); }},
+    {"HolePunch", DevSwitch::HolePunch, [](const DEVDESC& d) { return Rows(d.HolePunchRows); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bPunch = 1, o.nPunchNum = static_cast<uint8_t>(v); }},
+    {"CenterStaple", DevSwitch::CenterStaple, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bCenterStapleFold = static_cast<uint8_t>(v); }},
+    {"Folding", DevSwitch::Folding, [](const DEVDESC& d) { return Rows(d.FoldingRows); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bFolding = 1, o.nFoldingMode = static_cast<uint8_t>(v); }},
+    {"OutputTray", DevSwitch::OutputTray, [](const DEVDESC& d) { return Rows(d.OutputTrayRows); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nOutBin = static_cast<int16_t>(v); }},
+    {"OutputOrder", DevSwitch::OutputOrder, [](const DEVDESC& d) { return Rows(d.OutputOrderRows); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nOutputMode = static_cast<uint8_t>(v); }},
+    {"JobOffset", DevSwitch::JobOffset, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bJobOffset = static_cast<uint8_t>(v); }},
+    // Divided output: finished in sets of 1, 5 and 999.
+    {"DivideOutput", DevSwitch::DivideOutput, [](const DEVDESC&) { return Values({1, 5, 999}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bPageLoop = v != 0, o.nPageLoopNum = static_cast<int16_t>(v); }},
+    {"Chapter", DevSwitch::Chapter, [](const DEVDESC&) { return Values({1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) {
+       o.bChapterMode = static_cast<uint8_t>(v);
+       std::strcpy(o.szChapterPage, "3,7-9");
+     }},
+    {"PrintPosition", DevSwitch::PrintPosition, [](const DEVDESC&) { return Values({0, 1, 2}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nPrintPosition = static_cast<uint8_t>(v); }, SmallPaper},
+    {"DiminBarcode", DevSwitch::DiminBarcode, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bDiminBarcode = static_cast<uint8_t>(v); }},
+    {"Smoothing", DevSwitch::Smoothing, [](const DEVDESC& d) { return Rows(d.SmoothingRows); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bSmoothing = v != 0, o.nSmoothing = static_cast<uint8_t>(v); }},
+    {"Density", DevSwitch::Count, [](const DEVDESC& d) { return Range(d.DensityMin, d.DensityMax); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nMonoDensity = static_cast<int8_t>(v); }},
+    {"Brightness", DevSwitch::Count, [](const DEVDESC&) { return Range(-15, 15, 5); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nMonoBrightness = static_cast<int8_t>(v); }},
+    {"Contrast", DevSwitch::Count, [](const DEVDESC&) { return Range(-10, 10, 5); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nMonoContrast = static_cast<int8_t>(v); }},
+    {"TonerSave", DevSwitch::TonerSave, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bTonerSave = static_cast<uint8_t>(v); }},
+    {"DraftPrint", DevSwitch::Dnst_DraftPrint, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bDraftPrint = static_cast<uint8_t>(v); }},
+    {"HeaderFooter", DevSwitch::HeaderFooter, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bHeadFooter = static_cast<uint8_t>(v); }},
+    {"HFE_SelectDevSetting", DevSwitch::HeaderFooter, [](const DEVDESC&) { return Range(1, 5); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nHFE_DevSetting = static_cast<int16_t>(v); }, HeaderFooterOn},
+    {"HFE_PrintHeader", DevSwitch::HeaderFooter, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bHFE_PrintHeader = static_cast<uint8_t>(v); }, HeaderFooterOn},
+    {"HFE_PrintFooter", DevSwitch::HeaderFooter, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bHFE_PrintFooter = static_cast<uint8_t>(v); }, HeaderFooterOn},
+    {"HFE_Digit", DevSwitch::HeaderFooter, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bHFE_Digit = static_cast<uint8_t>(v); }, HeaderNumbersOn},
+    {"HFE_StartNumber", DevSwitch::HeaderFooter, [](const DEVDESC&) { return Values({1, 250}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.dwHFE_StartNumber = v; }, HeaderNumbersOn},
+    {"HFE_PagetoPrint", DevSwitch::HeaderFooter, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nHFE_PagetoPrint = static_cast<uint8_t>(v); }, HeaderFooterOn},
+    {"HFE_TextColor", DevSwitch::HeaderFooter, [](const DEVDESC&) { return Range(1, 7); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nHFE_TextColor = static_cast<int16_t>(v); }, HeaderFooterOn},
+    // All pages, all but the front cover, all but the covers.
+    {"PageStamp", DevSwitch::HeaderFooterNumber_HeaderFooter, [](const DEVDESC&) { return Values({0, 1, 2}); },
+     [](OEMDEV& o, DEVMODEW&, int v) {
+       o.bPageStamp = 1, o.nPageStampMode = static_cast<uint8_t>(v);
+       o.nPageStampStartPage = 2, o.nPageStampStartNum = 10;
+     },
+     HeaderFooterOn},
+    {"DPE_DateTime", DevSwitch::DateTimePage, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.DateTimePageNo.bDateTime = static_cast<uint8_t>(v); }},
+    {"DPE_DateTimeDate", DevSwitch::DateTimePage, [](const DEVDESC&) { return Range(0, 4); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.DPE_DateTime.wDateFormat = static_cast<uint16_t>(v); }, DateStampOn},
+    // The two time formats; the default stamps no time.
+    {"DPE_DateTimeTime", DevSwitch::DateTimePage, [](const DEVDESC&) { return Range(1, 2); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.DPE_DateTime.bTimeFormat = 1, o.DPE_DateTime.wTimeFormat = static_cast<uint16_t>(v); },
+     DateStampOn},
+    {"DPE_DateTimePagetoPrint", DevSwitch::DateTimePage, [](const DEVDESC&) { return Values({1, 2}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.DateTimePageNo.nDT_PagetoPrint = static_cast<int16_t>(v); }, DateStampOn},
+    {"DPE_DateTimePosition", DevSwitch::DateTimePage, [](const DEVDESC&) { return Range(1, 9); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.DateTimePageNo.nDT_Position = static_cast<int16_t>(v); }, DateStampOn},
+    {"DPE_DateTimeColor", DevSwitch::DateTimePage, [](const DEVDESC&) { return Range(1, 7); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.DateTimePageNo.nDT_Color = static_cast<int16_t>(v); }, DateStampOn},
+    {"DPE_PageNumber", DevSwitch::DateTimePage, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.DateTimePageNo.bPageNo = static_cast<uint8_t>(v); }},
+    // Covers not counted, counted both, back cover only.
+    {"DPE_PageNumPrintCover", DevSwitch::DateTimePage, [](const DEVDESC&) { return Values({0, 1, 2}); },
+     [](OEMDEV& o, DEVMODEW&, int v) {
+       o.DateTimePageNo.bPN_PrintCoverCK = v != 0, o.DateTimePageNo.nPN_PrintCover = static_cast<int16_t>(v);
+     },
+     PageNumbersOn},
+    {"DPE_PageNumStart", DevSwitch::DateTimePage, [](const DEVDESC&) { return Values({1, 3}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.DateTimePageNo.nPN_StartPage = v, o.DateTimePageNo.nPN_StartNum = 10 * v; },
+     PageNumbersOn},
+    {"DPE_PageNumPosition", DevSwitch::DateTimePage, [](const DEVDESC&) { return Range(1, 9); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.DateTimePageNo.nPN_PrintNumPos = static_cast<int16_t>(v); }, PageNumbersOn},
+    {"DPE_PageNumColor", DevSwitch::DateTimePage, [](const DEVDESC&) { return Range(1, 7); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.DateTimePageNo.nPN_PrintNumColor = static_cast<int16_t>(v); }, PageNumbersOn},
+    {"CopyProtect", DevSwitch::CopyProtect, [](const DEVDESC&) { return Values({1}); },
+     [](OEMDEV& o, DEVMODEW&, int) { o.bCopyProtect = 1, o.bStamp = 1; }},
+    {"CP_FixedStamp", DevSwitch::CopyProtect, [](const DEVDESC&) { return Range(1, 8); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nStampType = 0, o.nFixedStamp = static_cast<uint8_t>(v); }, CopyProtectOn},
+    {"CP_DateTime", DevSwitch::CopyProtect, [](const DEVDESC&) { return Range(0, 4); },
+     [](OEMDEV& o, DEVMODEW&, int v) {
+       o.bTimeDate = 1, o.CP_DateTime.wDateFormat = static_cast<uint16_t>(v);
+       o.CP_DateTime.bTimeFormat = v % 2, o.CP_DateTime.wTimeFormat = static_cast<uint16_t>(v % 2);
+     },
+     CopyProtectOn},
+    {"CP_SerialNumber", DevSwitch::CopyProtect, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bSerialNo = static_cast<uint8_t>(v); }, CopyProtectOn},
+    // Eight digits or the digits the number needs.
+    {"CPE_DistributionNumber", DevSwitch::CopyProtect, [](const DEVDESC&) { return Values({1, 2}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bDistributionNumber = 1, o.bDigit = v == 2, o.dwStartNumber = 100; },
+     CopyProtectOn},
+    {"CP_JobNumber", DevSwitch::CopyProtect, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bJobNumber = static_cast<uint8_t>(v); }, CopyProtectOn},
+    {"CP_Pattern", DevSwitch::CopyProtect, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nPattern = static_cast<uint8_t>(v); }, CopyProtectOn},
+    {"CP_PatternSize", DevSwitch::CopyProtect, [](const DEVDESC&) { return Values({0, 1, 3}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nPatternSize = static_cast<uint8_t>(v); }, CopyProtectOn},
+    {"CP_Angle", DevSwitch::CopyProtect, [](const DEVDESC&) { return Values({0, 1, 2}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nAngle = static_cast<int16_t>(v); }, CopyProtectOn},
+    {"CPE_CompositeMethod", DevSwitch::CopyProtect, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bCompositeMethod = static_cast<uint8_t>(v); }, CopyProtectOn},
+    {"CPE_CP_Pattern", DevSwitch::CopyProtect, [](const DEVDESC&) { return Range(1, 8); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nBackPattern = static_cast<uint8_t>(v); }, PatternCopyProtectOn},
+};
+
+class DeviceOutput : public RenderTest {
+ protected:
+  // The device lines of a job printed with the fixture's settings.
+  DeviceLines Print(const OEMDEV& oem, const DEVMODEW& dm) {
+    std::wstring error;
+    EXPECT_EQ(RenderPluginHost::Open(*module_, &host_, &error), S_OK);
+    *oem_ = oem;
+    devmode_ = dm;
+    SpoolFile spool(L"zeplor_datacheck.prn");
+    auto job = Enable(spool.printer());
+    EXPECT_TRUE(job->Print(Pages(1), L"Data check", 7));
+    job.reset();
+    return Split(spool.Finish());
+  }
+
+  ModelFixture model_;
+};
+
+TEST_F(DeviceOutput, EveryOptionOfEveryOfferedFeatureReachesTheDevice) {
+  const DEVDESC& desc = *model_.desc();
+  std::ostringstream table;
+  table << std::left << std::setw(24) << "feature" << std::setw(22) << "option" << "reaches the device by\n";
+  for (const Feature& f : kFeatures) {
+    if (f.offeredBy != DevSwitch::Count && desc.sw(f.offeredBy) == 0) {
+      table << std::setw(24) << f.name << "(switched off)\n";
+      continue;
+    }
+    const Options options = f.options(desc);
+    EXPECT_FALSE(options.empty()) << f.name << ": the model's data lists no options";
+    for (const Option& option : options) {
+      OEMDEV base = model_.DefaultRecord();
+      DEVMODEW baseDm = devmode_;
+      f.base(base, baseDm, option.value);
+      OEMDEV chosen = base;
+      DEVMODEW chosenDm = baseDm;
+      f.apply(chosen, chosenDm, option.value);
+      table << std::setw(24) << f.name << std::setw(22) << option.name;
+      if (std::memcmp(&chosen, &base, sizeof chosen) == 0) {
+        table << "(the default)\n";
+        continue;
+      }
+      const DeviceLines standard = Print(base, baseDm), lines = Print(chosen, chosenDm);
+      ASSERT_FALSE(standard.pjl.empty()) << f.name << ": the job has no PJL header";
+      const bool pjl = lines.pjl != standard.pjl, setup = lines.setup != standard.setup;
+      table << (pjl && setup ? "PJL and page set-up" : pjl ? "PJL" : setup ? "page set-up" : "NOTHING") << "\n";
+      EXPECT_TRUE(pjl || setup) << f.name << " " << option.name
+                                << ": the job tells the device nothing the default job does not";
+    }
+  }
+  std::cout << table.str();
+}
+
+}  // namespace
