@@ -49,6 +49,11 @@ void ReleaseJobAuthEntries(const RENDER_PDEV* pdev) {
       released = std::move(it->second);
       g_entries->erase(it);
     }
+    // The table goes with its last job, so an unloaded library keeps nothing.
+    if (g_entries->empty()) {
+      delete g_entries;
+      g_entries = nullptr;
+    }
   }
   ReleaseSRWLockExclusive(&g_lock);
 }
