@@ -1,0 +1,66 @@
+#include "dproc/uni/presets/store/preset_values.h"
+
+#include <winspool.h>
+
+#include <cwchar>
+
+#include "common/facts/printer_reg_path.h"
+
+DWORD PrinterDataValues::Read(const WCHAR* name, DWORD* type, BYTE* data, DWORD size, DWORD* got) const {
+  return GetPrinterDataW(printer_, const_cast<WCHAR*>(name), type, data, size, got);
+}
+
+DWORD PrinterDataValues::Write(const WCHAR* name, DWORD type, const BYTE* data, DWORD size) {
+  return SetPrinterDataW(printer_, const_cast<WCHAR*>(name), type, const_cast<BYTE*>(data), size);
+}
+
+// Printer data is the "PrinterDriverData" key of the printer's data; the
+// keyed call deletes from it as the plain one would.
+DWORD PrinterDataValues::Remove(const WCHAR* name) {
+  return DeletePrinterDataExW(printer_, L"PrinterDriverData", name);
+}
+
+RegistryValues::~RegistryValues() {
+  if (key_ != nullptr) RegCloseKey(key_);
+}
+
+DWORD RegistryValues::Read(const WCHAR* name, DWORD* type, BYTE* data, DWORD size, DWORD* got) const {
+  if (key_ == nullptr) return ERROR_INVALID_HANDLE;
+  *got = size;
+  return RegQueryValueExW(key_, name, nullptr, type, data, got);
+}
+
+DWORD RegistryValues::Write(const WCHAR* name, DWORD type, const BYTE* data, DWORD size) {
+  if (key_ == nullptr) return ERROR_INVALID_HANDLE;
+  return RegSetValueExW(key_, name, 0, type, data, size);
+}
+
+DWORD RegistryValues::Remove(const WCHAR* name) {
+  if (key_ == nullptr) return ERROR_INVALID_HANDLE;
+  return RegDeleteValueW(key_, name);
+}
+
+RegistryValues OpenPersonalPresetValues(const WCHAR* vendor, const WCHAR* printerName, const WCHAR* driverName) {
+  HKEY key = nullptr;
+  if (vendor == nullptr || printerName == nullptr || driverName == nullptr ||
+      OpenUserPrinterKey(vendor, driverName, printerName, nullptr, true, &key) != ERROR_SUCCESS)
+    key = nullptr;
+  return RegistryValues(key);
+}
+
+bool ReadPresetCount(const PresetValues& values, const WCHAR* name, DWORD* count) {
+  DWORD type = 0;
+  DWORD got = 0;
+  DWORD value = 0;
+  if (values.Read(name, &type, reinterpret_cast<BYTE*>(&value), sizeof value, &got) != ERROR_SUCCESS ||
+      got != sizeof value)
+    return false;
+  *count = value;
+  return true;
+}
+
+std::wstring NumberedValueName(const WCHAR* format, unsigned number) {
+  WCHAR name[64] = {};
+  swprintf(name, 64, format, number);
+  return name;
+}

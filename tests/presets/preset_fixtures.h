@@ -1,0 +1,35 @@
+// Presets and printers the preset tests share.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "dproc/uni/presets/store/preset_list.h"
+
+inline constexpr WCHAR kModelDriver[] = L"VELMORA lumero M5X PS";
+
+struct EntryFree {
+  void operator()(EasySetEntry* entry) const { FreePresetEntry(entry); }
+};
+using Entry = std::unique_ptr<EasySetEntry, EntryFree>;
+using ListPtr = std::unique_ptr<EasySetList, EasySetListFree>;
+
+// A preset of that name whose text is `textChars` characters (a settings
+// text the store carries without reading it).
+inline EasySetEntry* SmallPreset(const std::wstring& name, size_t textChars = 64) {
+  EASYSETHEADER header{};
+  memcpy(header.magic, kPresetMagic, 4);
+  header.versionnum = 1;
+  SetHeaderText(header.name, name.c_str());
+  SetHeaderText(header.comment, (L"About " + name).c_str());
+  std::wstring text = L"[EasySetName]\r\nname=\"" + name + L"\"\r\n";
+  while (text.size() < textChars) text += static_cast<WCHAR>(L'a' + text.size() % 26);
+  text.resize(textChars);
+  return MakePresetEntry(header, text.c_str(), static_cast<DWORD>(text.size() * sizeof(WCHAR)));
+}
+
+inline std::wstring TextOf(const EasySetEntry& entry) {
+  return std::wstring(entry.text, entry.header.textBytes / sizeof(WCHAR));
+}

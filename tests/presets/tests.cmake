@@ -1,0 +1,8 @@
+# The preset store, seeding, bar and dialogs of ZEPLOR_U's core library, on
+# printers of the model the tests make in Wine's spooler.
+file(GLOB presets_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+zeplor_test(test_presets
+  SOURCES ${presets_test_sources} ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
+  LIBS zeplor_u_core
+  DEPENDS zeplor_data ZEPLOR_U ZEPLOR_R ZEPLOR_S)
+target_include_directories(test_presets PRIVATE ${CMAKE_SOURCE_DIR}/tests)
