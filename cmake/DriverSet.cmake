@@ -13,7 +13,12 @@ set(ZEPLOR_DRIVER_SET
     ZEPLOR_D.XQF
     ZEPLOR_C.XQF
     ZEPLOR_M.XQF
-    ZEPLOR__.XQF)
+    ZEPLOR__.XQF
+    ZEPLOR_STANDARD.VSF
+    ZEPLOR_BOOKLET.VSF
+    ZEPLOR_2UP2SIDED.VSF
+    ZEPLOR_DRAFT.VSF
+    ZEPLOR_STAPLED.VSF)
 
 # The set's folder holds nothing else: what an older build tree left there
 # (test programs, fixtures, stand-ins) is removed when the build configures.

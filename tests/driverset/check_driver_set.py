@@ -44,8 +44,9 @@ def main():
         ok = False
     dlls = {f for f in expected if f.endswith(".DLL")}
     data = {f for f in expected if f.endswith(".XQF")}
-    if dlls | data != expected or len(data) != 4 or len(dlls) not in (5, 6):
-        print(f"the driver set is not its libraries and four data files: {sorted(expected)}")
+    presets = {f for f in expected if f.endswith(".VSF")}  # the presets the model ships
+    if dlls | data | presets != expected or len(data) != 4 or len(dlls) not in (5, 6):
+        print(f"the driver set is not its libraries, four data files and preset files: {sorted(expected)}")
         ok = False
 
     ok = compare(args.driver, listing(args.driver), expected) and ok

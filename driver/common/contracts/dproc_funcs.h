@@ -70,6 +70,7 @@ using PFN_SPRINST_GetErrorMsg = const char*(WINAPI*)(DWORD code);
 // Printer set-up steps, each given the printer's name.
 using PFN_Prc_RegDefWMarkW = BOOL(WINAPI*)(const WCHAR* printerName);
 using PFN_SetEasySetPreset = BOOL(WINAPI*)(const WCHAR* printerName);
+using PFN_SetEasySetPresetByHandle = BOOL(WINAPI*)(HANDLE printer);
 
 // Property-page procedures.
 using PFN_Prc_DocPaper1Proc = DLGPROC;
@@ -138,6 +139,8 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(FixLayoutForSpool)             \
   X(DoConstraints)                 \
   X(SPRINST_GetErrorMsg)           \
+  X(SetEasySetPreset)              \
+  X(SetEasySetPresetByHandle)      \
   X(SPRINST_SettingExport)         \
   X(SPRINST_SettingImport)         \
   X(SPRINST_PersonalInfoImport)    \
@@ -146,7 +149,6 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
 // Looked up by the siblings and absent from ZEPLOR_U today, one name per line.
 #define ZEPLOR_DPROC_OPTIONAL(X)        \
   X(Prc_RegDefWMarkW)                   \
-  X(SetEasySetPreset)                   \
   X(Prc_DocPaper1Proc)                  \
   X(Prc_DocPaper2Proc)                  \
   X(Prc_DocFinishingProc_T2)            \

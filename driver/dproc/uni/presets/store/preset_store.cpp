@@ -145,3 +145,13 @@ EasySetList* LoadPrinterEasySets(HANDLE printer, const OEMDEV& defaults) {
   }
   return list.release();
 }
+
+BOOL ReadEasySetFileHeader(const WCHAR* path, EASYSETHEADER* header) {
+  IniDocPtr doc(IniReadFile(path));
+  if (doc == nullptr) return FALSE;
+  EASYSETHEADER decoded{};
+  memcpy(decoded.magic, kPresetMagic, sizeof decoded.magic);
+  if (!CodecHeader(kCodecRead, doc.get(), nullptr, &decoded, nullptr)) return FALSE;
+  if (header != nullptr) *header = decoded;
+  return TRUE;
+}

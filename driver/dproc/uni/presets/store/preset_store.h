@@ -46,3 +46,8 @@ EasySetEntry* MakeDefaultEasySet(HANDLE printer, const OEMDEV& defaults);
 // The whole list of a printer: "Default", the shared presets, the personal
 // presets, in the user's order. Null only when "Default" cannot be made.
 EasySetList* LoadPrinterEasySets(HANDLE printer, const OEMDEV& defaults);
+
+// The header of a settings or preset file: its [DriverInfo] and
+// [EasySetName] decoded over a header with the magic set. FALSE when the
+// file cannot be read or the header does not decode.
+BOOL ReadEasySetFileHeader(const WCHAR* path, EASYSETHEADER* header);
