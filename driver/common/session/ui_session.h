@@ -113,6 +113,7 @@ struct SESSIONWORK {
   VIEWHOLD viewHold;
   uint32_t flags;  // kWork* bits
   int32_t authWarningShown;
+  void* constraintMarks;  // the sheet's constraint marks of option rows (ZEPLOR_U's, null until a pass)
 };
 
 struct SESSIONHEAD {

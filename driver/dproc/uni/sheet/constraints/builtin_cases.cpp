@@ -4,6 +4,7 @@
 // what switching EMF spooling on means for a printer connection.
 #include <cstring>
 
+#include "dproc/uni/sheet/constraints/constraint_marks.h"
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/devoption.h"
 #include "common/devoption/devoption_list.h"
@@ -96,7 +97,7 @@ int Pass::CheckSpoolLayoutChoice(bool checking) {
   // availability: a choice the rules made unavailable stays so, and the
   // marks this case set in an earlier pass are cleared unless a rule holds.
   auto mark = [&](OPTIONITEM* option) {
-    if (!checking && option != nullptr) option->constrained = 1;
+    if (!checking && option != nullptr) SetRowConstrained(option, 1);
   };
   auto markBooklet = [&](int32_t) { mark(o.booklet); };
   auto markPoster = [&](int32_t) {
@@ -104,7 +105,7 @@ int Pass::CheckSpoolLayoutChoice(bool checking) {
   };
   if (!checking) {
     for (OPTIONITEM* option : {o.booklet, o.poster[0], o.poster[1], o.poster[2]}) {
-      if (option != nullptr && !MarkedByRules(option)) option->constrained = 0;
+      if (option != nullptr && !MarkedByRules(option)) SetRowConstrained(option, 0);
     }
   }
   int32_t booklet = e.desc == nullptr ? 0 : e.desc->sw(DevSwitch::BookletPrint);

@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <new>
 
+#include "dproc/uni/sheet/constraints/constraint_marks.h"
 #include "common/devdesc/devdesc.h"
 #include "dproc/uni/sheet/constraints/feature_binding.h"
 #include "dproc/uni/sheet/constraints/pass_state.h"
@@ -121,7 +122,7 @@ int Pass::RefuseConstrainedChoice(int row, int32_t option) {
   if (changed != row || f.options == nullptr || option < 0 || option >= CountRowOptions(f.options)) return 0;
   const OPTIONITEM* o = RowOption(f.options, option);
   int32_t current = LoadFeatureValue(f.bound, f.width);
-  if (o->constrained != 0 && f.bound != nullptr &&
+  if (RowConstrained(o) != 0 && f.bound != nullptr &&
       (current == o->value || IsCustomPaperPair(e.table, row, current, o->value))) {
     ShowRefusal();
     return kPassRefused;

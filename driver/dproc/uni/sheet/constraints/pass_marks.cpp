@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "dproc/uni/sheet/constraints/constraint_marks.h"
 #include "dproc/uni/sheet/constraints/pass_state.h"
 
 namespace {
@@ -139,13 +140,13 @@ void Pass::UpdateAvailability() {
     }
     if (holds != 0) pairHeld[static_cast<size_t>(pair)] = 1;
     int32_t held = pairHeld[static_cast<size_t>(pair)];
-    RowOption(f.options, h)->constrained = held;
+    SetRowConstrained(RowOption(f.options, h), held);
     bool paperRow = RowKeywordIs(f, "PaperSize") || RowKeywordIs(f, "OutPaperSize");
     if (ctx.devOptionIndex < 0 && in.paperListsBuilt && e.work[static_cast<size_t>(r)].customPaper && paperRow) {
       int n = CountRowOptions(f.options);
       for (int i = 0; i < n; ++i) {
         OPTIONITEM* o = RowOption(f.options, i);
-        if (IsCustomPaperId(o->value)) o->constrained = held;
+        if (IsCustomPaperId(o->value)) SetRowConstrained(o, held);
       }
     }
   }
@@ -196,7 +197,7 @@ void Pass::UpdateStopIconTips() {
         int n = CountRowOptions(f.options);
         for (int i = 0; i < n; ++i) {
           const OPTIONITEM* o = RowOption(f.options, i);
-          if (o->constrained == 0) continue;
+          if (RowConstrained(o) == 0) continue;
           WCHAR keyword[32];
           WidenKeyword(o->keyword, keyword);
           if (wcsncmp(keyword, CondText(rule.target.option), 32) == 0)

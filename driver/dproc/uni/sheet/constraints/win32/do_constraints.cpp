@@ -1,5 +1,6 @@
 // DoConstraints: binds the feature table to the calling page's session and
 // runs a pass with the Win32 backing.
+#include "dproc/uni/sheet/constraints/constraint_marks.h"
 #include "common/contracts/dproc_funcs.h"
 
 #include "dproc/uni/sheet/constraints/constraint_pass.h"
@@ -31,6 +32,8 @@ extern "C" int WINAPI DoConstraints(int bindOnly, HWND page, HWND, WORD changedC
     CSTENGINE& engine = LibraryConstraintEngine();
     DEVOPTION* opt = GetCurDevOption(context);
     SESSIONWORK* work = GetSessionWork(context);
+    // The pass reads and writes this sheet's own constraint marks.
+    ActiveConstraintMarks marks(work);
     OEMDEV* oem = GetCurOEMDev(context);
     const auto* head = reinterpret_cast<const SESSIONHEAD*>(context->lParam);
 

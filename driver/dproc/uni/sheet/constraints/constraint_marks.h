@@ -1,0 +1,33 @@
+// The constraint marks of option rows, kept per open sheet. The option rows
+// themselves are process-wide (their keywords, values and names do not
+// change after attach); whether a row is constrained belongs to the sheet
+// whose pass marked it, so two sheets open in one process never share their
+// marks. Every read and write of a mark goes through RowConstrained and
+// SetRowConstrained: inside an ActiveConstraintMarks scope they use the
+// marks of that scope's session, outside any scope (a pass without a
+// session) the row's own field.
+#pragma once
+
+#include <cstdint>
+
+#include "common/features/option_item.h"
+#include "common/session/ui_session.h"
+
+int32_t RowConstrained(const OPTIONITEM* row);
+void SetRowConstrained(OPTIONITEM* row, int32_t held);
+
+// The marks of the session behind `work` are the active ones for the length
+// of the scope (on this thread); a null `work` leaves the rows' own fields.
+class ActiveConstraintMarks {
+ public:
+  explicit ActiveConstraintMarks(SESSIONWORK* work);
+  ~ActiveConstraintMarks();
+  ActiveConstraintMarks(const ActiveConstraintMarks&) = delete;
+  ActiveConstraintMarks& operator=(const ActiveConstraintMarks&) = delete;
+
+ private:
+  void* outer_;
+};
+
+// Frees the marks of the session behind `work`; the next pass builds them again.
+void FreeSessionConstraintMarks(SESSIONWORK* work);
