@@ -13,6 +13,7 @@
 
 #include "common/contracts/ddproc_funcs.h"
 #include "common/contracts/ddproc_records.h"
+#include "ddproc/uni/frame/library_state.h"
 
 namespace {
 
@@ -168,6 +169,22 @@ TEST(LibraryLifetime, LoadAndUnloadInALoopDoesNotGrow) {
   }
   std::printf("heap growth over 20 cycles: %zu bytes\n", static_cast<size_t>(least));
   EXPECT_LE(least, 1024u);
+}
+
+}  // namespace
+
+namespace {
+
+// ZEPLOR_U's path is this library's own with the file name replaced,
+// whatever this library's file is called.
+TEST(LibraryPaths, UiLibraryBesideTheLibrary) {
+  WCHAR own[MAX_PATH];
+  GetModuleFileNameW(nullptr, own, MAX_PATH);  // the test program: not twelve characters long
+  std::wstring expected(own);
+  expected = expected.substr(0, expected.rfind(L'\\') + 1) + L"ZEPLOR_U.DLL";
+  WCHAR path[MAX_PATH];
+  DDProc_GetUiLibPath(path);
+  EXPECT_EQ(std::wstring(path), expected);
 }
 
 }  // namespace

@@ -368,3 +368,42 @@ TEST_F(AgentTest, AnotherCommunityIsRefusedAndLongIdsAreEchoed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The community comes from the machine's setting; a value that is no
+// printable text of at most 63 characters leaves "public".
+TEST_F(AgentTest, CommunityFromTheMachineSetting) {
+  BindOwnSnmpClient();
+  std::string community;
+  LoopbackPeer peer([&](const std::vector<uint8_t>& request) {
+    BerSpan whole{request.data(), request.size()}, message, ignored, text;
+    if (BerExpect(whole, kBerSequence, &message) && BerExpect(message, kBerInteger, &ignored) &&
+        BerExpect(message, kBerOctetString, &text)) {
+      community.assign(reinterpret_cast<const char*>(text.data), text.size);
+    }
+    return std::vector<std::vector<uint8_t>>{};
+  });
+  SetSnmpAgentPort(peer.port());
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\VELMORA\\Device", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &key, nullptr),
+            ERROR_SUCCESS);
+  struct Case {
+    const char* stored;
+    const char* sent;
+  } cases[] = {{"lumero-ro", "lumero-ro"}, {"with blank", "public"}, {"", "public"},
+               {"0123456789012345678901234567890123456789012345678901234567890123", "public"}};
+  for (const Case& c : cases) {
+    RegSetValueExA(key, "SnmpCommunity", 0, REG_SZ, reinterpret_cast<const BYTE*>(c.stored),
+                   static_cast<DWORD>(std::strlen(c.stored) + 1));
+    community.clear();
+    SnmpQuerySession session(kHost, 100, 0);
+    EXPECT_FALSE(session.Get(".1.3.6.1.2.1.1.2", ".0").requestOk);
+    EXPECT_EQ(community, c.sent) << c.stored;
+  }
+  RegDeleteValueW(key, L"SnmpCommunity");
+  RegCloseKey(key);
+}
+
+}  // namespace
