@@ -8,6 +8,7 @@
 #include "ddproc/uni/snmp/ber_codec.h"
 #include "ddproc/uni/snmp/oid_text.h"
 #include "ddproc/uni/snmp/snmp_message.h"
+#include "snmp_answers.h"
 
 namespace {
 
@@ -96,19 +97,7 @@ TEST(OidText, ParsesAndRefuses) {
 
 // An answer built from parts, so each case can break one.
 Bytes Response(const char* community, const Bytes& requestId, const Bytes& value, uint8_t pdu = kPduGetResponse) {
-  Bytes bind = BerElement(kBerOid, Hex("2B 06 01 02 01 01 02 00"));
-  bind.insert(bind.end(), value.begin(), value.end());
-  Bytes pduContent = BerElement(kBerInteger, requestId);
-  for (const Bytes& part : {BerElement(kBerInteger, {0}), BerElement(kBerInteger, {0}),
-                            BerElement(kBerSequence, BerElement(kBerSequence, bind))}) {
-    pduContent.insert(pduContent.end(), part.begin(), part.end());
-  }
-  Bytes message = BerElement(kBerInteger, {0});
-  Bytes c = BerElement(kBerOctetString, Bytes(community, community + std::strlen(community)));
-  message.insert(message.end(), c.begin(), c.end());
-  Bytes p = BerElement(pdu, pduContent);
-  message.insert(message.end(), p.begin(), p.end());
-  return BerElement(kBerSequence, message);
+  return GetResponse(community, requestId, value, pdu);
 }
 
 struct Decoded {

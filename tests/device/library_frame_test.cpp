@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "../attach/process_memory.h"
 #include "common/contracts/ddproc_funcs.h"
 #include "common/contracts/ddproc_records.h"
 #include "ddproc/uni/frame/library_state.h"
@@ -138,19 +139,6 @@ TEST_F(LibraryFrameTest, QueriesThroughTheExportsUseTheOwnClient) {
 
 namespace {
 
-SIZE_T HeapBusy() {
-  HANDLE heaps[64];
-  const DWORD count = GetProcessHeaps(ARRAYSIZE(heaps), heaps);
-  SIZE_T total = 0;
-  for (DWORD i = 0; i < count && i < ARRAYSIZE(heaps); ++i) {
-    HeapLock(heaps[i]);
-    PROCESS_HEAP_ENTRY entry{};
-    while (HeapWalk(heaps[i], &entry)) total += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0 ? entry.cbData : 0;
-    HeapUnlock(heaps[i]);
-  }
-  return total;
-}
-
 // Attach and detach, as the user-interface library's own loading repeats
 // them, keep nothing behind.
 TEST(LibraryLifetime, LoadAndUnloadInALoopDoesNotGrow) {
@@ -162,9 +150,9 @@ TEST(LibraryLifetime, LoadAndUnloadInALoopDoesNotGrow) {
   for (int i = 0; i < 3; ++i) cycle();
   SIZE_T least = SIZE_MAX;
   for (int round = 0; round < 3; ++round) {
-    SIZE_T before = HeapBusy();
+    SIZE_T before = HeapBusyBytes();
     for (int i = 0; i < 20; ++i) cycle();
-    SIZE_T after = HeapBusy();
+    SIZE_T after = HeapBusyBytes();
     least = std::min(least, after > before ? after - before : 0);
   }
   std::printf("heap growth over 20 cycles: %zu bytes\n", static_cast<size_t>(least));

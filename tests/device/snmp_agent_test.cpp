@@ -21,6 +21,7 @@
 #include "ddproc/uni/snmp/snmp_api_table.h"
 #include "ddproc/uni/snmp/snmp_get.h"
 #include "ddproc/uni/snmp/snmp_message.h"
+#include "snmp_answers.h"
 
 namespace {
 
@@ -295,20 +296,7 @@ int32_t RequestId(const std::vector<uint8_t>& request) {
 }
 
 std::vector<uint8_t> Answer(const char* community, int32_t id, int32_t value) {
-  Bytes bind = BerElement(kBerOid, {0x2B, 0x06, 0x01, 0x02, 0x01, 0x01, 0x02, 0x00});
-  Bytes v = BerElement(kBerInteger, BerIntegerContent(value));
-  bind.insert(bind.end(), v.begin(), v.end());
-  Bytes pdu = BerElement(kBerInteger, BerIntegerContent(id));
-  for (const Bytes& p : {BerElement(kBerInteger, {0}), BerElement(kBerInteger, {0}),
-                         BerElement(kBerSequence, BerElement(kBerSequence, bind))}) {
-    pdu.insert(pdu.end(), p.begin(), p.end());
-  }
-  Bytes message = BerElement(kBerInteger, {0});
-  Bytes c = BerElement(kBerOctetString, Bytes(community, community + std::strlen(community)));
-  message.insert(message.end(), c.begin(), c.end());
-  Bytes p = BerElement(kPduGetResponse, pdu);
-  message.insert(message.end(), p.begin(), p.end());
-  return BerElement(kBerSequence, message);
+  return GetResponse(community, BerIntegerContent(id), BerElement(kBerInteger, BerIntegerContent(value)));
 }
 
 TEST_F(AgentTest, AnswersToOtherRequestsAreDroppedFiveAtMost) {

@@ -59,11 +59,7 @@ const OPTIONREQ_RULE* FindRule(const char* keyword) {
 }  // namespace
 
 extern "C" BOOL WINAPI DDProc_OptionRequest(const char* host, int count, OPTIONREQ_ITEM* items) {
-  if (!MIB_IsApiBound()) return FALSE;
-  if (host == nullptr || items == nullptr || count < 0) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
+  if (!QueryMayStart(host != nullptr && items != nullptr && count >= 0)) return FALSE;
   SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
   if (!session.open()) return FALSE;
   for (int i = 0; i < count; ++i) {
@@ -80,11 +76,7 @@ extern "C" BOOL WINAPI DDProc_OptionRequest(const char* host, int count, OPTIONR
 }
 
 extern "C" BOOL WINAPI MIB_IsAccessOK(const char* host) {
-  if (!MIB_IsApiBound()) return FALSE;
-  if (host == nullptr || host[0] == '\0') {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
+  if (!QueryMayStart(host != nullptr && host[0] != '\0')) return FALSE;
   SnmpQuerySession session(host, kAccessTimeoutMs, kAccessRetries);
   return session.open() && session.Get(".1.3.6.1.2.1.1.2", ".0").requestOk;
 }

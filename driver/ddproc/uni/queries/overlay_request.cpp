@@ -39,11 +39,7 @@ bool WalkOverlays(SnmpQuerySession& session, int32_t storageKind, std::vector<OV
 }  // namespace
 
 extern "C" OverlayInfo* WINAPI MIB_OverlayRequest(const char* host, int kind) {
-  if (!MIB_IsApiBound()) return nullptr;
-  if (host == nullptr || (kind != 0 && kind != 1)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
+  if (!QueryMayStart(host != nullptr && (kind == 0 || kind == 1))) return nullptr;
   SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
   if (!session.open()) return nullptr;
   std::vector<OVERLAYENTRY> found;

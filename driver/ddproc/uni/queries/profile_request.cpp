@@ -63,11 +63,7 @@ bool WalkProfiles(SnmpQuerySession& session, bool deviceLinkProfiles, std::vecto
 }  // namespace
 
 extern "C" ProfileInfo* WINAPI MIB_ProfileRequest(const char* host) {
-  if (!MIB_IsApiBound()) return nullptr;
-  if (host == nullptr) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
+  if (!QueryMayStart(host != nullptr)) return nullptr;
   SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
   if (!session.open()) return nullptr;
   std::vector<FoundProfile> found;

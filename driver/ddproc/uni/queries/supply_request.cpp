@@ -43,11 +43,7 @@ void AnswerSupply(SnmpQuerySession& session, const MRKSUP_ROW& row, MRKSUP_ITEM*
 }  // namespace
 
 extern "C" BOOL WINAPI MIB_MrkSupRequest(const char* host, int count, MRKSUP_ITEM* items) {
-  if (!MIB_IsApiBound()) return FALSE;
-  if (host == nullptr || items == nullptr || count < 0) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
+  if (!QueryMayStart(host != nullptr && items != nullptr && count >= 0)) return FALSE;
   SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
   if (!session.open()) return FALSE;
   for (int i = 0; i < count; ++i) {

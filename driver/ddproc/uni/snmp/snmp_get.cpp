@@ -17,6 +17,12 @@ bool SnmpAnswer::HasText() const {
          type == ASN_OPAQUE;
 }
 
+bool QueryMayStart(bool argumentsValid) {
+  if (!MIB_IsApiBound()) return false;
+  if (!argumentsValid) SetLastError(ERROR_INVALID_PARAMETER);
+  return argumentsValid;
+}
+
 bool MIB_MakeGetVarBind(SnmpVarBind* vb, const char* oidText) {
   const SnmpApiTable& api = SnmpApi();
   AsnObjectIdentifier converted{};

@@ -44,6 +44,11 @@ struct SnmpAnswer {
 // memory runs out.
 bool MIB_MakeGetVarBind(SnmpVarBind* vb, const char* oidText);
 
+// Whether a query may start: the table must be bound (otherwise false with
+// no last error) and the arguments valid (otherwise false with
+// ERROR_INVALID_PARAMETER).
+bool QueryMayStart(bool argumentsValid);
+
 // An open session of the bound table; closed when it goes.
 class SnmpQuerySession {
  public:
