@@ -95,7 +95,19 @@ bool RunPagePrologue(const PROLOGUESTEPS& s, PrologueShape shape, int pageId, HW
   return false;
 }
 
-bool HandleCommonPageMessage(const PAGEIDROW& row, HWND page, UINT message, WPARAM, LPARAM lParam, INT_PTR* result) {
+bool HandleCommonPageMessage(const PAGEIDROW& row, const DWORD* helpIds, HWND page, UINT message, WPARAM wParam,
+                             LPARAM lParam, INT_PTR* result) {
+  if (message == WM_HELP && lParam != 0 && helpIds != nullptr) {
+    const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
+    ShowDriverHelp(static_cast<HWND>(info->hItemHandle), HELP_WM_HELP, reinterpret_cast<ULONG_PTR>(helpIds));
+    *result = 1;
+    return true;
+  }
+  if (message == WM_CONTEXTMENU && helpIds != nullptr) {
+    ShowDriverHelp(reinterpret_cast<HWND>(wParam), HELP_CONTEXTMENU, reinterpret_cast<ULONG_PTR>(helpIds));
+    *result = 1;
+    return true;
+  }
   if (message == WM_PAINT && row.logo != 0 && UiLibrary().ddproc.DrawLogoImage != nullptr) {
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(page, &paint);

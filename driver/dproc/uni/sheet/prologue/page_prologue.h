@@ -29,8 +29,10 @@ PROLOGUESTEPS LibraryPrologueSteps();
 bool RunPagePrologue(const PROLOGUESTEPS& steps, PrologueShape shape, int pageId, HWND page, UINT message,
                      WPARAM wParam, LPARAM lParam, INT_PTR* result);
 
-// The common part of a page's own handling: the logo on WM_PAINT, the help
-// topic (or the clip test) on PSN_HELP, the apply report after PSN_APPLY.
-// True when the message was answered (*result holds the answer).
-bool HandleCommonPageMessage(const PAGEIDROW& row, HWND page, UINT message, WPARAM wParam, LPARAM lParam,
-                             INT_PTR* result);
+// The common part of a page's own handling: the logo on WM_PAINT, the
+// control help of the page's help-id table (pairs of control and help id,
+// ended by 0, 0) on WM_HELP and WM_CONTEXTMENU, the page's topic on PSN_HELP
+// unless the clip test runs instead. True when the message was answered
+// (*result holds the answer).
+bool HandleCommonPageMessage(const PAGEIDROW& row, const DWORD* helpIds, HWND page, UINT message, WPARAM wParam,
+                             LPARAM lParam, INT_PTR* result);
