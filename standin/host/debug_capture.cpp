@@ -23,7 +23,8 @@ LONG CALLBACK OnDebugString(EXCEPTION_POINTERS* info) {
 }  // namespace
 
 DebugCapture::DebugCapture() : outer_(t_capture) {
-  // One handler per thread's outermost capture; inner ones take the text.
+  // One handler per thread's outermost capture; the innermost one takes the
+  // text and hands it on to the one around it when it ends.
   // The libraries trace only when asked to: a capture is someone listening.
   if (outer_ == nullptr) {
     handler_ = AddVectoredExceptionHandler(1, OnDebugString);
@@ -40,5 +41,7 @@ DebugCapture::~DebugCapture() {
     if (!tracing_) SetEnvironmentVariableW(L"ZEPLOR_TRACE", nullptr);
   }
   t_capture = outer_;
-  t_text = outer_ != nullptr ? const_cast<std::string*>(&outer_->text()) : nullptr;
+  t_text = outer_ != nullptr ? &outer_->text_ : nullptr;
+  // An outer capture sees what the inner one took as well.
+  if (t_text != nullptr) t_text->append(text_);
 }
