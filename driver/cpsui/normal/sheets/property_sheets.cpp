@@ -61,8 +61,10 @@ HRESULT BadInfo() {
   return E_FAIL;
 }
 
-// Adds one page; a page whose procedure ZEPLOR_U does not export is left out
-// (it has nothing to run its dialog). Answers the result for the host.
+// Adds one page; a page whose procedure ZEPLOR_U does not export is left out:
+// without a procedure its template would show controls that neither show the
+// settings nor store a change, and the sheet's OK would store nothing. The
+// other pages keep their order. Answers the result for the host.
 LONG_PTR AddPage(PPROPSHEETUI_INFO info, LPARAM lParam, const PageRow& row, DOCSESSION* doc, void* session) {
   ULONG_PTR reason = info->Reason;
   if (reason == PROPSHEETUI_REASON_GET_INFO_HEADER) {
