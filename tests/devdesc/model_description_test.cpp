@@ -1,5 +1,5 @@
-// The lumero M5X as its compiled data describes it: the facts later parts
-// rely on.
+// The lumero M5X as its compiled data describes it: the facts the pages,
+// the renderer and the device library rely on.
 #include <gtest/gtest.h>
 
 #include <cstring>

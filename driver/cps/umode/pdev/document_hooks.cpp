@@ -34,8 +34,8 @@ BOOL APIENTRY StartPageHook(SURFOBJ* pso) {
 
   const OEMDEV* oem = JobOEMDev(pdevobj);
   const bool new_sheet_side = (n - 1) % PagesPerSheet(pdev->nNupKind) == 0;
-  // Whether the paper can take two sides is answered with the paper tables;
-  // until then a two-sided setting is taken as printable.
+  // Whether the paper can take two sides is not asked here: a two-sided
+  // setting is taken as printable.
   const bool one_sided = oem == nullptr || oem->nDuplex == 1;
   if (one_sided) {
     pdev->bFrontSide = 1;

@@ -48,7 +48,7 @@ void AttachUiLibrary(HMODULE self) {
   ResetWatermarkTables();
   ResetCopyProtectLists();
 
-  // 1-2. Own handle; the two resource libraries beside it (null when missing).
+  // Own handle; the two resource libraries beside it (null when missing).
   ui.self = self;
   // The resource libraries import nothing and load without the manifest; the
   // other siblings share one activation of it.
@@ -56,19 +56,19 @@ void AttachUiLibrary(HMODULE self) {
   ui.imageModule = siblings.Load(L"ZEPLOR_R.DLL", true);
   ui.dialogModule = siblings.Load(L"ZEPLOR_S.DLL", true);
 
-  // 3. The open-interface lock, and the open-interface library under it.
+  // The open-interface lock, and the open-interface library under it.
   InitializeCriticalSection(&ui.openInterfaceLock);
   ui.openInterfaceLockReady = true;
   EnterCriticalSection(&ui.openInterfaceLock);
   LoadOpenInterfaceLibrary(siblings);
   LeaveCriticalSection(&ui.openInterfaceLock);
 
-  // 4-6. Message blocks, hint buffers, a clean feature binding.
+  // Message blocks, hint buffers, a clean feature binding.
   AllocateMessageBlocks();
   AllocateHintTable();
   ClearFeatureBindingState();
 
-  // 7-10. Device data, constraint rules, the device library, the feature model.
+  // Device data, constraint rules, the device library, the feature model.
   LoadDeviceData(self);
   const SESSIONDEFAULTS sessionDefaults{&LibraryDefaults().oemDev, &RefreshDefaultPaper, &IsMonoDriverOfPrinter};
   SetSessionDefaults(&sessionDefaults);
@@ -76,7 +76,7 @@ void AttachUiLibrary(HMODULE self) {
   LoadDDProcLib(siblings);
   BuildFeatureModel();
 
-  // 11-12. Version texts of the other data files.
+  // Version texts of the other data files.
   ReadDriverVersion(self);
   ReadMacroFileVersion(self);
   const char* key = nullptr;

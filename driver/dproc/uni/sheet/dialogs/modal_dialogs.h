@@ -12,7 +12,7 @@
 // and whether the session is the empty one.
 WORD ColorSettingTemplateId(int dlgColorSetting, bool emptySession);
 
-// The dialog procedure of the Color Setting dialog, set by the quality area
-// when it is there; until then a procedure that closes on OK and Cancel.
+// The dialog procedure of the Color Setting dialog, set by the quality area;
+// without one, a procedure that closes on OK and Cancel.
 void SetColorSettingDlgProc(DLGPROC procedure);
 INT_PTR PopupColorSettingDlg(HWND parent, PAGECONTEXT* context);

@@ -86,8 +86,8 @@ HINTFACTS CollectHintFacts(HWND page, PAGECONTEXT* context) {
   f.formNameIsNew = !f.formNameEmpty && IsNewOverlayFormName(page) != FALSE;
   HWND forms = GetDlgItem(page, 1563);
   f.formListHasItems = forms != nullptr && SendMessageW(forms, 0x1004 /* LVM_GETITEMCOUNT */, 0, 0) > 0;
-  // The preset list's records and the device profile lists arrive with the
-  // presets and the colour profile pages; until then they count as empty.
+  // The preset list's records and the device profile lists count as empty:
+  // the library keeps neither for the hint area.
   return f;
 }
 

@@ -1,6 +1,6 @@
 // Services of the preset bar, the authentication check and the header and
-// footer load, which their own areas provide; the framework's stand-ins do
-// nothing until then.
+// footer load, which belong to their own areas; the framework's versions here
+// do nothing.
 #pragma once
 
 #include <windows.h>

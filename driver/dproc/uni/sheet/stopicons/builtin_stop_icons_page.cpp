@@ -103,8 +103,8 @@ void SetBuiltinStopIcons(HWND page) {
   f.bookletUsable = pass.bookletUsable;
   f.resolutionRowDisabled = pass.resolutionRowDisabled;
   f.ohpInterleaveRowDisabled = pass.ohpInterleaveRowDisabled;
-  // Preset counts, watermark list items and the device stamp facts arrive
-  // with the preset bar and the watermark pages; until then they count as none.
+  // Preset counts, watermark list items and the device stamp facts are not
+  // read for the page: they count as none.
 
   const STOPICONEFFECTS effects = ApplyBuiltinStopIcons(f, &HasControl, page);
   SetOhpInterleaveAllowed(effects.ohpInterleaveAllowed);
