@@ -1,0 +1,97 @@
+#include "dproc/uni/presets/bar/bar_logic.h"
+
+#include <cwchar>
+
+#include "dproc/uni/presets/store/preset_session.h"
+#include "dproc/uni/presets/store/preset_store.h"
+
+void FillEasySetCombo(DlgView& view, const EasySetList* list) {
+  view.ClearItems(kBarCombo);
+  for (const EasySetEntry* e = list != nullptr ? list->first : nullptr; e != nullptr; e = e->next) {
+    view.AddItem(kBarCombo, std::wstring(e->header.name, wcsnlen(e->header.name, 32)),
+                 reinterpret_cast<LPARAM>(e));
+  }
+}
+
+void SelectEasySetComboItem(DlgView& view, const EasySetList* list) {
+  const LPARAM current = list != nullptr ? reinterpret_cast<LPARAM>(list->current) : 0;
+  const int count = view.ItemCount(kBarCombo);
+  for (int i = 0; current != 0 && i < count; ++i) {
+    if (view.ItemData(kBarCombo, i) == current) {
+      view.SetSel(kBarCombo, i);
+      return;
+    }
+  }
+  // The untitled item, once, at the end.
+  if (count == 0 || view.ItemData(kBarCombo, count - 1) != 0) {
+    view.SetSel(kBarCombo, view.AddItem(kBarCombo, UntitledPresetName(), 0));
+  } else {
+    view.SetSel(kBarCombo, count - 1);
+  }
+}
+
+EasySetEntry* SelectedEasySet(const DlgView& view) {
+  const int sel = view.GetSel(kBarCombo);
+  return sel == kNoItem ? nullptr : reinterpret_cast<EasySetEntry*>(view.ItemData(kBarCombo, sel));
+}
+
+void UpdateEasySetButtons(DlgView& view, const EasySetList* list, const BarRights& rights) {
+  bool canSave = SelectedEasySet(view) == nullptr && view.GetSel(kBarCombo) != kNoItem;
+  if (rights.admin) {
+    canSave = canSave && CountEasySets(list, kPresetShared) + CountEasySets(list, kPresetPersonal) < kMaxPresets;
+  } else {
+    canSave = canSave && CountEasySets(list, kPresetPersonal) < kMaxPersonalPresets;
+  }
+  if (rights.jobOnConnection) {
+    canSave = false;
+    view.Enable(kBarEdit, false);
+  }
+  view.Enable(kBarSave, canSave && view.IsVisible(kBarSave));
+}
+
+void RefreshEasySetBar(DlgView& view, const EasySetList* list, const BarRights& rights) {
+  FillEasySetCombo(view, list);
+  SelectEasySetComboItem(view, list);
+  UpdateEasySetButtons(view, list, rights);
+}
+
+bool SyncEasySetState(const EasySetList* list, OEMDEV* oem) {
+  if (oem == nullptr) return false;
+  const EasySetEntry* current = list != nullptr ? list->current : nullptr;
+  const uint8_t state = PresetStateOf(current);
+  WCHAR name[32] = {};
+  if (current != nullptr && current->isDefault == 0) wcsncpy(name, current->header.name, 31);
+  if (oem->nPresetKind == state && (state == kPresetStateUntitled || wcsncmp(oem->szPresetName, name, 32) == 0))
+    return false;
+  oem->nPresetKind = state;
+  wmemcpy(oem->szPresetName, name, 32);
+  return true;
+}
+
+void ResetEasySetSelection(DlgView& view, EasySetList* list, OEMDEV* oem, const BarRights& rights) {
+  if (list == nullptr || oem == nullptr) return;
+  oem->nPresetKind = kPresetStateUntitled;
+  wmemset(oem->szPresetName, L'\0', 32);
+  list->current = nullptr;
+  SelectEasySetComboItem(view, list);
+  UpdateEasySetButtons(view, list, rights);
+}
+
+BOOL OnEasySetChosen(DlgView& view, PAGECONTEXT* context, EasySetList* list, const BarRights& rights,
+                     void (*runConstraints)(HWND page)) {
+  EasySetEntry* chosen = SelectedEasySet(view);
+  BOOL applied = TRUE;
+  if (list != nullptr) list->current = chosen;
+  if (chosen != nullptr) {
+    applied = ApplyEasySet(*chosen, context);
+    if (applied) {
+      if (runConstraints != nullptr) runConstraints(view.Window());
+      view.SheetChanged();
+    } else if (list != nullptr) {
+      list->current = nullptr;
+    }
+  }
+  RefreshEasySetBar(view, list, rights);
+  view.Invalidate();
+  return applied;
+}

@@ -1,0 +1,118 @@
+// The preset bar's share of every document page's messages, on the page's
+// real controls: the session's list is built when the first page opens and
+// freed when it closes; the combo is refilled whenever a page becomes active;
+// a chosen preset is applied and checked by the constraint pass; the first
+// page that applies the sheet saves the user's order.
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+
+#include "common/contracts/dproc_funcs.h"
+#include "common/facts/printer_facts.h"
+#include "common/facts/vendor_word.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/presets/bar/bar_logic.h"
+#include "dproc/uni/presets/dialogs/save_dialog_open.h"
+#include "dproc/uni/presets/store/preset_session.h"
+#include "dproc/uni/presets/store/preset_store.h"
+#include "dproc/uni/sheet/controls/value_text.h"
+#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+#include "dproc/uni/sheet/prologue/later_services.h"
+
+namespace {
+
+// The sheet's page that saves at apply: a property of the sheet window.
+constexpr const WCHAR* kApplyPageProp = L"ZeplorPresetApplyPage";
+
+PAGECONTEXT* ContextOf(HWND page) { return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(page, DWLP_USER)); }
+
+BarRights RightsOf(PAGECONTEXT* context) {
+  BarRights rights;
+  WCHAR printerName[260] = {};
+  const HANDLE printer = GetCurPrinter(context);
+  if (QueryPrinterName(printer, printerName, 260)) rights.admin = HasPrinterAdminAccess(printerName) != FALSE;
+  rights.jobOnConnection = IsJobSettingsMode(context) && IsPrinterKeyMissing(printer);
+  return rights;
+}
+
+void RunConstraints(HWND page) { DoConstraints(0, page, nullptr, 0, -1); }
+
+void OnInit(HWND page, PAGECONTEXT* context) {
+  if (ContextOf(page) == nullptr) SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(context));
+  SESSIONWORK* work = GetSessionWork(context);
+  if (work != nullptr && work->presetList == nullptr) work->presetList = LoadEasySetList(context);
+}
+
+void OnDestroy(HWND page, PAGECONTEXT* context) {
+  SESSIONWORK* work = GetSessionWork(context);
+  if (work != nullptr && work->presetList != nullptr) {
+    EasySetListFree{}(static_cast<EasySetList*>(work->presetList));
+    work->presetList = nullptr;
+  }
+  HWND sheet = GetParent(page);
+  if (sheet != nullptr && GetPropW(sheet, kApplyPageProp) == page) RemovePropW(sheet, kApplyPageProp);
+}
+
+void OnApply(HWND page, PAGECONTEXT* context) {
+  HWND sheet = GetParent(page);
+  if (sheet == nullptr) return;
+  HANDLE first = GetPropW(sheet, kApplyPageProp);
+  if (first == nullptr) SetPropW(sheet, kApplyPageProp, page);
+  else if (first != page) return;
+  WCHAR printerName[260] = {};
+  WCHAR driverName[kDriverNameChars] = {};
+  const HANDLE printer = GetCurPrinter(context);
+  EasySetList* list = SessionEasySets(context);
+  if (list != nullptr && QueryPrinterName(printer, printerName, 260) && QueryDriverName(printer, driverName))
+    SaveEasySetOrderOf(list, GetVendorWord(), printerName, driverName);
+}
+
+// Save: only when the page's own values are valid; the settings are kept
+// while the dialog runs; a stored preset becomes the bar's choice.
+void OnSave(HWND page, PAGECONTEXT* context, DlgView& view) {
+  NMHDR leave{GetParent(page), 0, static_cast<UINT>(PSN_KILLACTIVE)};
+  if (SendMessageW(page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&leave)) != 0) return;
+  SetApplyFlag(context, 1);
+  const INT_PTR answer = RunSaveEasySetDialog(page, context);
+  SetApplyFlag(context, 0);
+  if (answer != IDOK) return;
+  EasySetList* list = SessionEasySets(context);
+  if (SyncEasySetState(list, GetCurOEMDev(context))) view.SheetChanged();
+  RefreshEasySetBar(view, list, RightsOf(context));
+  SetFocus(page);
+}
+
+}  // namespace
+
+void EasySetBar_PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (GetDlgItem(page, kBarCombo) == nullptr) return;  // a page without the bar
+  PAGECONTEXT* context = message == WM_INITDIALOG ? reinterpret_cast<PAGECONTEXT*>(lParam) : ContextOf(page);
+  if (context == nullptr) return;
+  Win32DlgView view(page);
+  switch (message) {
+    case WM_INITDIALOG:
+      OnInit(page, context);
+      return;
+    case WM_DESTROY:
+      OnDestroy(page, context);
+      return;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (header == nullptr) return;
+      if (header->code == static_cast<UINT>(PSN_SETACTIVE)) RefreshEasySetBar(view, SessionEasySets(context), RightsOf(context));
+      if (header->code == static_cast<UINT>(PSN_APPLY)) OnApply(page, context);
+      return;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == kBarSave && HIWORD(wParam) == BN_CLICKED) OnSave(page, context, view);
+      if (LOWORD(wParam) == kBarCombo && HIWORD(wParam) == CBN_SELENDOK) {
+        OnEasySetChosen(view, context, SessionEasySets(context), RightsOf(context), &RunConstraints);
+        PushSettingsToHostItems(page, context);
+        NMHDR activate{nullptr, 0, static_cast<UINT>(PSN_SETACTIVE)};
+        SendMessageW(page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&activate));
+      }
+      return;
+    default:
+      return;
+  }
+}

@@ -1,0 +1,108 @@
+#include "dproc/uni/presets/dialogs/save_dialog.h"
+
+#include <cwchar>
+#include <string>
+
+#include "common/session/session_accessors.h"
+#include "dproc/uni/presets/dialogs/preset_messages.h"
+#include "dproc/uni/presets/store/preset_store.h"
+
+namespace {
+
+constexpr int kEmptyNameRow = 3, kEmptyNameExtra = 100;
+constexpr int kTakenNameRow = 4, kTakenNameExtra = 160, kNotStoredExtra = 162;
+
+std::wstring Trimmed(std::wstring text, size_t chars) {
+  if (text.size() > chars) text.resize(chars);
+  return text;
+}
+
+BOOL Store(const EasySetList* list, uint32_t kind, const PresetStoreTarget& t) {
+  const BOOL stored = kind == kPresetPersonal ? SavePersonalEasySets(list, t.vendor, t.printerName, t.driverName)
+                                              : SaveSharedEasySetsByName(list, t.printerName);
+  return stored && SaveEasySetOrderOf(list, t.vendor, t.printerName, t.driverName);
+}
+
+}  // namespace
+
+void InitSaveEasySet(DlgView& view, const EasySetList* list, bool admin, int iconCount) {
+  view.LimitText(kSaveName, kPresetNameChars);
+  view.LimitText(kSaveComment, kSaveCommentChars);
+  bool shared = false;
+  bool choice = false;
+  if (admin) {
+    if (list == nullptr) {
+      shared = choice = true;
+    } else if (CountEasySets(list, kPresetShared) >= kMaxSharedPresets) {
+      shared = false;
+    } else if (CountEasySets(list, kPresetPersonal) >= kMaxPersonalPresets) {
+      shared = true;
+    } else {
+      shared = choice = true;
+    }
+  }
+  view.SetCheck(kSaveSharing, shared ? BST_CHECKED : BST_UNCHECKED);
+  view.Enable(kSaveSharing, choice);
+  view.ClearItems(kSaveIconCombo);
+  for (int i = 0; i < iconCount; ++i) {
+    WCHAR text[8];
+    swprintf(text, 8, L"%03d", i);
+    view.AddItem(kSaveIconCombo, text, i);
+  }
+  if (iconCount > 0) {
+    view.SetSel(kSaveIconCombo, iconCount > kDefaultPresetIcon ? kDefaultPresetIcon : 0);
+    view.SetCheck(kSaveIconCheck, BST_CHECKED);
+  } else {
+    view.SetCheck(kSaveIconCheck, BST_UNCHECKED);
+    view.Enable(kSaveIconCheck, false);
+  }
+  view.Enable(kSaveIconCombo, view.GetCheck(kSaveIconCheck) == BST_CHECKED);
+}
+
+void OnSaveIconChecked(DlgView& view) {
+  view.Enable(kSaveIconCombo, view.GetCheck(kSaveIconCheck) == BST_CHECKED && view.IsVisible(kSaveIconCombo));
+}
+
+int OnSaveEasySetOk(DlgView& view, PAGECONTEXT* context, EasySetList* list, const PresetStoreTarget& target) {
+  const std::wstring name = Trimmed(view.GetText(kSaveName), 31);
+  if (name.empty()) {
+    ShowPresetMessage(view, kEmptyNameRow, kEmptyNameExtra, MB_ICONWARNING);
+    view.Focus(kSaveName);
+    return 0;
+  }
+  const uint32_t kind = view.GetCheck(kSaveSharing) == BST_CHECKED ? kPresetShared : kPresetPersonal;
+  if (FindEasySet(list, name.c_str(), kind) != nullptr) {
+    ShowPresetMessage(view, kTakenNameRow, kTakenNameExtra, MB_ICONWARNING, name.c_str());
+    view.Focus(kSaveName);
+    return 0;
+  }
+  const std::wstring comment = Trimmed(view.GetText(kSaveComment), kSaveCommentChars);
+  const bool iconShown = view.GetCheck(kSaveIconCheck) == BST_CHECKED;
+  const int icon = view.GetSel(kSaveIconCombo);
+  if (iconShown && icon == kNoItem) {
+    view.Focus(kSaveIconCombo);
+    return 0;
+  }
+  OEMDEV* oem = GetCurOEMDev(context);
+  if (list == nullptr || oem == nullptr) return 0;
+  const uint8_t flags[kRestoreFlagCount] = {};
+  EasySetEntry* entry = BuildPresetEntry(name.c_str(), comment.c_str(), flags, 0, iconShown ? 1 : 0,
+                                         static_cast<uint16_t>(icon == kNoItem ? 0 : icon), GetCurPrinter(context), oem);
+  if (entry == nullptr) return 0;
+  if (!AppendEasySet(list, entry, kind)) {
+    FreePresetEntry(entry);
+    return 0;
+  }
+  EasySetEntry* previous = list->current;
+  list->current = entry;
+  if (!Store(list, kind, target)) {
+    // Put the stored list back as it was, then say so.
+    UnlinkEasySet(list, entry);
+    FreePresetEntry(entry);
+    list->current = previous;
+    Store(list, kind, target);
+    ShowPresetMessage(view, kTakenNameRow, kNotStoredExtra, MB_ICONWARNING, name.c_str());
+    return 0;
+  }
+  return IDOK;
+}

@@ -1,0 +1,178 @@
+// Save Easy Set through the dialog-view layer: Sharing by the rights and the
+// limits, the icon list, and OK's checks and store on a printer of the model.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <winspool.h>
+
+#include <memory>
+#include <string>
+
+#include "common/facts/vendor_word.h"
+#include "common/host/oem_records.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/presets/dialogs/save_dialog.h"
+#include "dproc/uni/presets/store/preset_store.h"
+#include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
+#include "presets/preset_fixtures.h"
+#include "support/test_printers.h"
+
+namespace {
+
+constexpr WCHAR kPrinter[] = L"Preset Save";
+const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+
+RecordingDlgView SaveView() {
+  RecordingDlgView view;
+  for (int id : {kSaveName, kSaveIconCheck, kSaveIconCombo, kSaveSharing, kSaveComment}) view.Add(id);
+  return view;
+}
+
+ListPtr ListOf(int shared, int personal) {
+  ListPtr list(new EasySetList);
+  EasySetEntry* builtin = SmallPreset(L"Default");
+  builtin->isDefault = 1;
+  AppendEasySet(list.get(), builtin, kPresetShared);
+  for (int i = 1; i <= shared; ++i) AppendEasySet(list.get(), SmallPreset(L"Shared " + std::to_wstring(i)), 0);
+  for (int i = 1; i <= personal; ++i) AppendEasySet(list.get(), SmallPreset(L"Mine " + std::to_wstring(i)), 1);
+  return list;
+}
+
+TEST(SaveEasySet, SharingFollowsTheRightsAndTheLimits) {
+  struct Case {
+    const char* what;
+    bool admin;
+    int shared, personal;  // -1: no list
+    int check;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"user", false, 0, 0, BST_UNCHECKED, false},
+      {"admin", true, 0, 0, BST_CHECKED, true},
+      {"admin, 30 shared", true, 29, 0, BST_UNCHECKED, false},
+      {"admin, 20 personal", true, 3, 20, BST_CHECKED, false},
+      {"admin, no list", true, -1, -1, BST_CHECKED, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ListPtr list = c.shared >= 0 ? ListOf(c.shared, c.personal) : nullptr;
+    RecordingDlgView view = SaveView();
+    InitSaveEasySet(view, list.get(), c.admin, 80);
+    EXPECT_EQ(view.GetCheck(kSaveSharing), c.check);
+    EXPECT_EQ(view.IsEnabled(kSaveSharing), c.enabled);
+    EXPECT_EQ(view.Find(kSaveName)->limit, 30);
+    EXPECT_EQ(view.Find(kSaveComment)->limit, 255);
+  }
+}
+
+TEST(SaveEasySet, IconsOfferTheStripWithIcon56ForLongStrips) {
+  struct Case {
+    int icons, selected;
+    bool iconOn;
+  };
+  for (const Case& c : {Case{80, 56, true}, Case{57, 56, true}, Case{56, 0, true}, Case{0, kNoItem, false}}) {
+    SCOPED_TRACE(c.icons);
+    RecordingDlgView view = SaveView();
+    InitSaveEasySet(view, nullptr, false, c.icons);
+    EXPECT_EQ(view.ItemCount(kSaveIconCombo), c.icons);
+    EXPECT_EQ(view.GetSel(kSaveIconCombo), c.selected);
+    EXPECT_EQ(view.GetCheck(kSaveIconCheck) == BST_CHECKED, c.iconOn);
+    EXPECT_EQ(view.IsEnabled(kSaveIconCombo), c.iconOn);
+    if (c.icons > 0) {
+      EXPECT_EQ(view.ItemText(kSaveIconCombo, 12), L"012");
+    }
+  }
+  RecordingDlgView view = SaveView();
+  InitSaveEasySet(view, nullptr, false, 80);
+  view.SetCheck(kSaveIconCheck, BST_UNCHECKED);
+  OnSaveIconChecked(view);
+  EXPECT_FALSE(view.IsEnabled(kSaveIconCombo));
+}
+
+class SaveOnPrinter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DeleteUserTree(L"Software\\" + std::wstring(GetVendorWord()) + L"\\" + kModelDriver);
+    doc_ = std::make_unique<DOCSESSION>();
+    InitBuiltinOEMDev(&record_);
+    record_.nDuplex = 2;
+    record_.bNup = 1;
+    record_.nNup = 1;
+    doc_->head = {1, kSessionKindDocument};
+    doc_->uipsParam = &sheet_;
+    sheet_.pOEMDM = &record_;
+    sheet_.hPrinter = OpenTestPrinter(kPrinter);
+    context_.lParam = reinterpret_cast<LPARAM>(doc_.get());
+    list_ = ListOf(0, 1);
+    view_.SetText(kSaveName, L"Two-up");
+    view_.SetText(kSaveComment, L"Both sides");
+  }
+  void TearDown() override { ClosePrinter(sheet_.hPrinter); }
+
+  PresetStoreTarget Target() const { return {GetVendorWord(), kPrinter, kModelDriver}; }
+
+  std::unique_ptr<DOCSESSION> doc_;
+  OEMDEV record_{};
+  OEMUIPSPARAM sheet_{};
+  PAGECONTEXT context_{};
+  ListPtr list_;
+  RecordingDlgView view_ = SaveView();
+};
+
+TEST_F(SaveOnPrinter, APersonalPresetIsStoredAndBecomesTheChoice) {
+  InitSaveEasySet(view_, list_.get(), false, 80);
+  ASSERT_EQ(OnSaveEasySetOk(view_, &context_, list_.get(), Target()), IDOK);
+  ASSERT_NE(list_->current, nullptr);
+  EXPECT_STREQ(list_->current->header.name, L"Two-up");
+  EXPECT_EQ(list_->current->kind, kPresetPersonal);
+  EXPECT_EQ(list_->current->header.iconShown, 1);
+  EXPECT_EQ(list_->current->header.iconIndex, 56);
+  EXPECT_TRUE(view_.Boxes().empty());
+
+  OEMDEV defaults{};
+  InitBuiltinOEMDev(&defaults);
+  ListPtr stored(LoadPrinterEasySets(sheet_.hPrinter, defaults));
+  const EasySetEntry* back = FindEasySet(stored.get(), L"Two-up", kPresetPersonal);
+  ASSERT_NE(back, nullptr);
+  EXPECT_STREQ(back->header.comment, L"Both sides");
+  EXPECT_NE(TextOf(*back).find(L"\r\nnDuplex=2\r\n"), std::wstring::npos);
+}
+
+TEST_F(SaveOnPrinter, OkRefusesWhatCannotBeSaved) {
+  struct Case {
+    const char* what;
+    const WCHAR* name;
+    bool shared;
+    bool storable;
+    int focus;
+  };
+  const Case cases[] = {
+      {"empty name", L"", false, true, kSaveName},
+      {"a personal preset of that name", L"Mine 1", false, true, kSaveName},
+      {"the store refuses", L"Fresh", false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingDlgView view = SaveView();
+    InitSaveEasySet(view, list_.get(), false, 80);
+    view.SetText(kSaveName, c.name);
+    view.SetCheck(kSaveSharing, c.shared ? BST_CHECKED : BST_UNCHECKED);
+    const PresetStoreTarget target = c.storable ? Target() : PresetStoreTarget{nullptr, kPrinter, kModelDriver};
+    EXPECT_EQ(OnSaveEasySetOk(view, &context_, list_.get(), target), 0);
+    ASSERT_EQ(view.Boxes().size(), 1u);
+    EXPECT_EQ(view.Boxes()[0].style & MB_ICONWARNING, static_cast<UINT>(MB_ICONWARNING));
+    if (c.focus != 0) {
+      EXPECT_EQ(view.FocusedControl(), c.focus);
+    }
+    EXPECT_EQ(CountEasySets(list_.get(), kPresetPersonal), 1);
+    EXPECT_EQ(list_->current, nullptr);
+  }
+  // A shared preset may carry the name of a personal one.
+  RecordingDlgView view = SaveView();
+  InitSaveEasySet(view, list_.get(), true, 80);
+  view.SetText(kSaveName, L"Mine 1");
+  EXPECT_EQ(OnSaveEasySetOk(view, &context_, list_.get(), Target()), IDOK);
+  EXPECT_EQ(list_->current->kind, kPresetShared);
+}
+
+}  // namespace
