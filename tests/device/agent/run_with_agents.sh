@@ -21,28 +21,43 @@ free_port() {
 }
 
 export MIBS=
+# The agents keep their state files in the run's own folder.
+export SNMP_PERSISTENT_DIR=$work/persist
+mkdir -p "$SNMP_PERSISTENT_DIR"
+
+# Starts the agent of one state on a free port; answers once it answers
+# (the GET also leaves the hex dump of a request net-snmp made). A port
+# taken by someone else in between makes it try another.
+start_agent() {
+  local state=$1 attempt port pid
+  for attempt in 1 2 3; do
+    port=$(free_port)
+    printf 'rocommunity public 127.0.0.1\npass_persist .1.3.6.1 %s %s %s\n' "$(command -v python3)" \
+      "$here/device_agent.py" "$state" > "$work/$state.conf"
+    /usr/sbin/snmpd -f -Lf "$work/$state.log" -C -c "$work/$state.conf" -I pass_persist,vacm_conf -M /dev/null \
+      "udp:127.0.0.1:$port" &
+    pid=$!
+    pids+=("$pid")
+    for _ in $(seq 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      if snmpget -M /dev/null -v1 -c public -t 1 -r 0 -d "127.0.0.1:$port" .1.3.6.1.2.1.1.2.0 \
+        > "$work/dump.txt" 2>&1; then
+        ports="$ports$state=$port,"
+        return 0
+      fi
+      sleep 0.2
+    done
+    kill "$pid" 2>/dev/null || true
+  done
+  echo "the agent of state $state did not start (log: $(cat "$work/$state.log" 2>/dev/null))" >&2
+  return 1
+}
+
 ports=""
 for state in $(python3 "$here/device_agent.py" --states); do
-  port=$(free_port)
-  printf 'rocommunity public 127.0.0.1\npass_persist .1.3.6.1 %s %s %s\n' "$(command -v python3)" \
-    "$here/device_agent.py" "$state" > "$work/$state.conf"
-  /usr/sbin/snmpd -f -Lf "$work/$state.log" -C -c "$work/$state.conf" -I pass_persist,vacm_conf -M /dev/null \
-    "udp:127.0.0.1:$port" &
-  pids+=($!)
-  ports="$ports$state=$port,"
+  start_agent "$state"
 done
 
-# Every agent answers before the tests start; the first GET also gives the
-# hex dump of a request net-snmp made.
-for entry in ${ports//,/ }; do
-  port=${entry#*=}
-  for _ in $(seq 50); do
-    if snmpget -M /dev/null -v1 -c public -t 1 -r 0 -d "127.0.0.1:$port" .1.3.6.1.2.1.1.2.0 > "$work/dump.txt" 2>&1; then
-      break
-    fi
-    sleep 0.2
-  done
-done
 dump=$(mktemp)
 cp "$work/dump.txt" "$dump"
 export ZEPLOR_AGENT_PORTS=$ports
