@@ -13,6 +13,8 @@
 #include "common/devoption/devoption_list.h"
 #include "common/plugin_devmode/plugin_model.h"
 #include "common/plugin_devmode/printer_values.h"
+#include "host_devmode.h"
+#include "host_sheet.h"
 #include "plugin_host.h"
 #include "plugin_module.h"
 #include "printer_install.h"
@@ -62,16 +64,26 @@ class PrinterSetUpTest : public ::testing::Test {
     RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kLocalPorts, kPort);
   }
 
-  // Delivers the initialise event with the agent of `state` on the port of
-  // the tests, and answers the stored choice keyword of each option.
-  std::string Initialise(const char* state, const char* option) {
+  // With the agent of `state` on the port of the tests: delivers the
+  // initialise event, or opens the printer sheet as the host does; answers
+  // the stored choice keyword of the option afterwards.
+  std::string AskDevice(const char* state, const char* option, bool printerSheet) {
     SetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", std::to_wstring(AgentPort(state)).c_str());
     std::wstring error;
     std::unique_ptr<PluginModule> module = PluginModule::Load(DriverFolder(), L"ZEPLOR_C.DLL", &error);
     EXPECT_NE(module, nullptr) << error;
     std::unique_ptr<UiPluginHost> host;
     EXPECT_EQ(UiPluginHost::Open(*module, &host, &error), S_OK) << error;
-    EXPECT_EQ(host->plugin()->PrinterEvent(const_cast<PWSTR>(kPrinter), PRINTER_EVENT_INITIALIZE, 0, 0), S_OK);
+    if (printerSheet) {
+      HostDevMode dm;
+      EXPECT_EQ(host->DefaultDevMode(printer_, kPrinter, &dm), S_OK);
+      HRESULT result = E_FAIL;
+      std::unique_ptr<HostSheet> sheet =
+          HostSheet::Open(host->plugin(), HostSheet::Kind::Printer, printer_, kPrinter, &dm, 0, &result);
+      EXPECT_EQ(result, S_OK);
+    } else {
+      EXPECT_EQ(host->plugin()->PrinterEvent(const_cast<PWSTR>(kPrinter), PRINTER_EVENT_INITIALIZE, 0, 0), S_OK);
+    }
     host.reset();
     module.reset();
     DEVOPTION opt{};
@@ -102,9 +114,22 @@ TEST_F(PrinterSetUpTest, InitialiseStoresTheOptionsTheAgentReports) {
   };
   for (const Case& c : cases) {
     for (const auto& [option, choice] : c.stored) {
-      EXPECT_EQ(Initialise(c.state, option), choice) << c.state << " " << option;
+      EXPECT_EQ(AskDevice(c.state, option, false), choice) << c.state << " " << option;
     }
   }
+}
+
+// Opening the printer sheet asks again and stores what the device has now.
+TEST_F(PrinterSetUpTest, PrinterSheetStoresTheOptionsTheAgentReportsNow) {
+  ASSERT_EQ(AskDevice("full", "OpInTray2", false), "EnaOpInTray2");
+  struct Case {
+    const char* state;
+    const char* option;
+    const char* choice;
+  } cases[] = {{"card", "OpInTray2", "DisOpInTray2"}, {"card", "OpInTray3", "EnaOpInTray3"},
+               {"full", "OpHDD", "EnaOpHDD"},         {"bare", "OpOutTray1", "DisOpOutTray1"},
+               {"full", "OpOutTray1", "EnaOpOutTray1"}};
+  for (const Case& c : cases) EXPECT_EQ(AskDevice(c.state, c.option, true), c.choice) << c.state << " " << c.option;
 }
 
 }  // namespace
