@@ -9,17 +9,18 @@ namespace {
 
 constexpr int kUserPaper = 256;
 
-// One checked field: where it lies, how wide and signed it is, and how its
-// range is found.
+// One checked field: where it lies, how wide and signed it is, and its
+// range: fixed (low, high), the model's own (range), or a set of values
+// (known).
 enum class Width { kU8, kU16, kI16, kI32 };
 
 struct RangeRule {
   const WCHAR* name;
   size_t offset;
   Width width;
-  // The range of the field for this model; false when the field has no
-  // range of its own (checked by `known` instead).
-  bool (*range)(const JOBLIMITS&, int* low, int* high);
+  int low, high;
+  // The model's range of the field, in place of low and high.
+  void (*range)(const JOBLIMITS&, int* low, int* high);
   // For fields whose values are a set: whether the value is one of it.
   bool (*known)(const JOBLIMITS&, int value);
   // Out of range: clamp to the range (true) or take the default's value.
@@ -51,53 +52,14 @@ void WriteField(OEMDEV* oem, const RangeRule& rule, int value) {
   }
 }
 
-bool CopiesRange(const JOBLIMITS& l, int* low, int* high) {
+void CopiesRange(const JOBLIMITS& l, int* low, int* high) {
   *low = 1;
   *high = l.desc != nullptr && l.desc->CopiesMax > 0 ? l.desc->CopiesMax : 9999;
-  return true;
-}
-bool DuplexRange(const JOBLIMITS&, int* low, int* high) {
-  *low = 1;
-  *high = 3;
-  return true;
-}
-bool OrientationRange(const JOBLIMITS&, int* low, int* high) {
-  *low = 1;
-  *high = 2;
-  return true;
-}
-bool ScaleRange(const JOBLIMITS&, int* low, int* high) {
-  *low = 25;
-  *high = 400;
-  return true;
-}
-bool NupRange(const JOBLIMITS&, int* low, int* high) {
-  *low = 0;
-  *high = 9;
-  return true;
 }
 template <int I, bool Inch>
-bool ShiftRange(const JOBLIMITS& l, int* low, int* high) {
+void ShiftRange(const JOBLIMITS& l, int* low, int* high) {
   *low = Inch ? l.shifts->minimumInch[I] : l.shifts->minimum[I];
   *high = Inch ? l.shifts->maximumInch[I] : l.shifts->maximum[I];
-  return true;
-}
-// The watermark as its dialog lets it be set: size in points, angle in
-// degrees, centre in percent of half the page from its middle.
-bool WatermarkSizeRange(const JOBLIMITS&, int* low, int* high) {
-  *low = 7;
-  *high = 600;
-  return true;
-}
-bool WatermarkAngleRange(const JOBLIMITS&, int* low, int* high) {
-  *low = -180;
-  *high = 180;
-  return true;
-}
-bool WatermarkPositionRange(const JOBLIMITS&, int* low, int* high) {
-  *low = -100;
-  *high = 100;
-  return true;
 }
 bool KnownPaper(const JOBLIMITS& l, int id) {
   return id == kUserPaper || (id > 0 && l.desc != nullptr && IsKnownPaperId(l.desc, l.printer, id));
@@ -106,25 +68,27 @@ bool KnownPaper(const JOBLIMITS& l, int id) {
 #define FIELD_AT(f) L## #f, offsetof(OEMDEV, f)
 #define WATERMARK_AT(f) L"WmkInfo." #f, offsetof(OEMDEV, WmkInfo) + offsetof(WMKINFO, f)
 
+// The watermark is held to what its dialog lets be set: size in points,
+// angle in degrees, centre in percent of half the page from its middle.
 const RangeRule kRules[] = {
-    {FIELD_AT(nCopies), Width::kU16, CopiesRange, nullptr, true},
-    {FIELD_AT(nDuplex), Width::kU8, DuplexRange, nullptr, false},
-    {FIELD_AT(nOrientation), Width::kU8, OrientationRange, nullptr, false},
-    {FIELD_AT(nPaperSize), Width::kI16, nullptr, KnownPaper, false},
-    {FIELD_AT(nScale), Width::kI16, ScaleRange, nullptr, false},
-    {FIELD_AT(nNup), Width::kU8, NupRange, nullptr, false},
-    {FIELD_AT(nFrontImgShiftX), Width::kI16, ShiftRange<0, false>, nullptr, false},
-    {FIELD_AT(nFrontImgShiftY), Width::kI16, ShiftRange<1, false>, nullptr, false},
-    {FIELD_AT(nBackImgShiftX), Width::kI16, ShiftRange<2, false>, nullptr, false},
-    {FIELD_AT(nBackImgShiftY), Width::kI16, ShiftRange<3, false>, nullptr, false},
-    {FIELD_AT(nFrontImgShiftX_Inch), Width::kI16, ShiftRange<0, true>, nullptr, false},
-    {FIELD_AT(nFrontImgShiftY_Inch), Width::kI16, ShiftRange<1, true>, nullptr, false},
-    {FIELD_AT(nBackImgShiftX_Inch), Width::kI16, ShiftRange<2, true>, nullptr, false},
-    {FIELD_AT(nBackImgShiftY_Inch), Width::kI16, ShiftRange<3, true>, nullptr, false},
-    {WATERMARK_AT(wSize), Width::kU16, WatermarkSizeRange, nullptr, false},
-    {WATERMARK_AT(nAngle), Width::kI16, WatermarkAngleRange, nullptr, false},
-    {WATERMARK_AT(ptWmkPos.x), Width::kI32, WatermarkPositionRange, nullptr, false},
-    {WATERMARK_AT(ptWmkPos.y), Width::kI32, WatermarkPositionRange, nullptr, false},
+    {FIELD_AT(nCopies), Width::kU16, 0, 0, CopiesRange, nullptr, true},
+    {FIELD_AT(nDuplex), Width::kU8, 1, 3, nullptr, nullptr, false},
+    {FIELD_AT(nOrientation), Width::kU8, 1, 2, nullptr, nullptr, false},
+    {FIELD_AT(nPaperSize), Width::kI16, 0, 0, nullptr, KnownPaper, false},
+    {FIELD_AT(nScale), Width::kI16, 25, 400, nullptr, nullptr, false},
+    {FIELD_AT(nNup), Width::kU8, 0, 9, nullptr, nullptr, false},
+    {FIELD_AT(nFrontImgShiftX), Width::kI16, 0, 0, ShiftRange<0, false>, nullptr, false},
+    {FIELD_AT(nFrontImgShiftY), Width::kI16, 0, 0, ShiftRange<1, false>, nullptr, false},
+    {FIELD_AT(nBackImgShiftX), Width::kI16, 0, 0, ShiftRange<2, false>, nullptr, false},
+    {FIELD_AT(nBackImgShiftY), Width::kI16, 0, 0, ShiftRange<3, false>, nullptr, false},
+    {FIELD_AT(nFrontImgShiftX_Inch), Width::kI16, 0, 0, ShiftRange<0, true>, nullptr, false},
+    {FIELD_AT(nFrontImgShiftY_Inch), Width::kI16, 0, 0, ShiftRange<1, true>, nullptr, false},
+    {FIELD_AT(nBackImgShiftX_Inch), Width::kI16, 0, 0, ShiftRange<2, true>, nullptr, false},
+    {FIELD_AT(nBackImgShiftY_Inch), Width::kI16, 0, 0, ShiftRange<3, true>, nullptr, false},
+    {WATERMARK_AT(wSize), Width::kU16, 7, 600, nullptr, nullptr, false},
+    {WATERMARK_AT(nAngle), Width::kI16, -180, 180, nullptr, nullptr, false},
+    {WATERMARK_AT(ptWmkPos.x), Width::kI32, -100, 100, nullptr, nullptr, false},
+    {WATERMARK_AT(ptWmkPos.y), Width::kI32, -100, 100, nullptr, nullptr, false},
 };
 
 #undef FIELD_AT
@@ -133,12 +97,9 @@ const RangeRule kRules[] = {
 // Puts one field in range; true when it changed.
 bool CheckField(OEMDEV* oem, const RangeRule& rule, const JOBLIMITS& limits) {
   const int value = ReadField(oem, rule);
-  int low = 0, high = 0;
-  if (rule.range != nullptr) {
-    if (!rule.range(limits, &low, &high) || (value >= low && value <= high)) return false;
-  } else if (rule.known(limits, value)) {
-    return false;
-  }
+  int low = rule.low, high = rule.high;
+  if (rule.range != nullptr) rule.range(limits, &low, &high);
+  if (rule.known != nullptr ? rule.known(limits, value) : value >= low && value <= high) return false;
   int fixed = ReadField(limits.defaults, rule);
   if (rule.clamp) fixed = value < low ? low : high;
   WriteField(oem, rule, fixed);
