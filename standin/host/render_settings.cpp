@@ -146,6 +146,38 @@ const Setting kSettings[] = {
      [](int v, DEVMODEW*, OEMDEV* oem) { oem->WmkInfo.ptWmkPos.x = v; }},
     {L"wmy", L"watermark centre upwards, percent of half the page from its centre", -100, 100, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { oem->WmkInfo.ptWmkPos.y = v; }},
+    {L"staple",
+     L"staple position, a value of the model's Staple list: 3 one upper left, 4 one upper right, 5 two left, "
+     L"6 two right, 7 two top, 8 saddle stitch; 0 none",
+     0, 8, [](int v) { return v == 0 || v >= 3; },
+     [](int v, DEVMODEW*, OEMDEV* oem) {
+       oem->bStaple = v != 0 ? 1 : 0;
+       if (v != 0) oem->nStapleMode = static_cast<uint8_t>(v);
+     }},
+    {L"punch", L"hole punch, a value of the model's HolePunch list (4-12: 2, 3 or 4 holes, left, right, top); 0 none",
+     0, 12, [](int v) { return v == 0 || v >= 4; },
+     [](int v, DEVMODEW*, OEMDEV* oem) {
+       oem->bPunch = v != 0 ? 1 : 0;
+       if (v != 0) oem->nPunchNum = static_cast<uint8_t>(v);
+     }},
+    {L"fold", L"fold, a value of the model's Folding list: 0 half fold, 2 Z-fold, 5 and 6 tri-fold in, out; -1 none",
+     -1, 15, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) {
+       oem->bFolding = v >= 0 ? 1 : 0;
+       if (v >= 0) oem->nFoldingMode = static_cast<uint8_t>(v);
+     }},
+    {L"datestamp", L"1 stamps the date and time (at the bottom right) on every page", 0, 1, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) {
+       oem->DateTimePageNo.bDateTime = static_cast<uint8_t>(v);
+       oem->DateTimePageNo.nDT_Position = 9;
+       oem->DPE_DateTime.bTimeFormat = 1;
+       oem->DPE_DateTime.wTimeFormat = 2;
+     }},
+    {L"pagenumber", L"1 stamps page numbers (at the bottom centre) on every page", 0, 1, nullptr,
+     [](int v, DEVMODEW*, OEMDEV* oem) {
+       oem->DateTimePageNo.bPageNo = static_cast<uint8_t>(v);
+       oem->DateTimePageNo.nPN_PrintNumPos = 8;
+     }},
 };
 
 }  // namespace
