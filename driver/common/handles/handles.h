@@ -45,52 +45,26 @@ class UniqueHandle {
   Handle handle_ = Traits::Empty();
 };
 
-struct RegKeyTraits {
-  using Handle = HKEY;
-  static HKEY Empty() { return nullptr; }
-  static void Close(HKEY key) { RegCloseKey(key); }
-};
-struct PrinterTraits {
-  using Handle = HANDLE;
-  static HANDLE Empty() { return nullptr; }
-  static void Close(HANDLE printer) { ClosePrinter(printer); }
-};
-struct ModuleTraits {
-  using Handle = HMODULE;
-  static HMODULE Empty() { return nullptr; }
-  static void Close(HMODULE module) { FreeLibrary(module); }
-};
-struct GdiObjectTraits {
-  using Handle = HGDIOBJ;
-  static HGDIOBJ Empty() { return nullptr; }
-  static void Close(HGDIOBJ object) { DeleteObject(object); }
-};
-struct MemoryDcTraits {
-  using Handle = HDC;
-  static HDC Empty() { return nullptr; }
-  static void Close(HDC dc) { DeleteDC(dc); }
-};
-struct KernelHandleTraits {
-  using Handle = HANDLE;
-  static HANDLE Empty() { return nullptr; }
-  static void Close(HANDLE handle) { CloseHandle(handle); }
-};
-struct FileHandleTraits {
-  using Handle = HANDLE;
-  static HANDLE Empty() { return INVALID_HANDLE_VALUE; }
-  static void Close(HANDLE file) { CloseHandle(file); }
-};
-struct FindHandleTraits {
-  using Handle = HANDLE;
-  static HANDLE Empty() { return INVALID_HANDLE_VALUE; }
-  static void Close(HANDLE search) { FindClose(search); }
+// The traits of a handle kind: its type, its release function and whether
+// "no handle" is INVALID_HANDLE_VALUE (files, searches) rather than null.
+template <class H, auto CloseFunction, bool InvalidValueIsEmpty = false>
+struct HandleTraits {
+  using Handle = H;
+  static Handle Empty() {
+    if constexpr (InvalidValueIsEmpty) {
+      return INVALID_HANDLE_VALUE;
+    } else {
+      return nullptr;
+    }
+  }
+  static void Close(Handle handle) { CloseFunction(handle); }
 };
 
-using RegKey = UniqueHandle<RegKeyTraits>;
-using PrinterHandle = UniqueHandle<PrinterTraits>;
-using ModuleHandle = UniqueHandle<ModuleTraits>;
-using GdiObject = UniqueHandle<GdiObjectTraits>;
-using MemoryDc = UniqueHandle<MemoryDcTraits>;
-using KernelHandle = UniqueHandle<KernelHandleTraits>;
-using FileHandle = UniqueHandle<FileHandleTraits>;
-using FindHandle = UniqueHandle<FindHandleTraits>;
+using RegKey = UniqueHandle<HandleTraits<HKEY, &RegCloseKey>>;
+using PrinterHandle = UniqueHandle<HandleTraits<HANDLE, &ClosePrinter>>;
+using ModuleHandle = UniqueHandle<HandleTraits<HMODULE, &FreeLibrary>>;
+using GdiObject = UniqueHandle<HandleTraits<HGDIOBJ, &DeleteObject>>;
+using MemoryDc = UniqueHandle<HandleTraits<HDC, &DeleteDC>>;
+using KernelHandle = UniqueHandle<HandleTraits<HANDLE, &CloseHandle>>;
+using FileHandle = UniqueHandle<HandleTraits<HANDLE, &CloseHandle, true>>;
+using FindHandle = UniqueHandle<HandleTraits<HANDLE, &FindClose, true>>;

@@ -7,20 +7,29 @@
 #include <exception>
 #include <new>
 #include <type_traits>
-#include <utility>
 
 #include "common/trace/trace.h"
 
-template <class Work>
-std::invoke_result_t<Work&> Barrier(const char* entry, std::invoke_result_t<Work&> failure, Work&& work) noexcept {
+// Says which entry an exception escaped from, and what it was; called only
+// inside a catch block.
+inline void TraceEscapedException(const char* entry) noexcept {
   try {
-    return work();
+    throw;
   } catch (const std::bad_alloc&) {
     Trace(L"%hs: out of memory", entry);
   } catch (const std::exception& e) {
     Trace(L"%hs: %hs", entry, e.what());
   } catch (...) {
     Trace(L"%hs: failed", entry);
+  }
+}
+
+template <class Work>
+std::invoke_result_t<Work&> Barrier(const char* entry, std::invoke_result_t<Work&> failure, Work&& work) noexcept {
+  try {
+    return work();
+  } catch (...) {
+    TraceEscapedException(entry);
   }
   return failure;
 }
@@ -30,11 +39,7 @@ template <class Work>
 void Barrier(const char* entry, Work&& work) noexcept {
   try {
     work();
-  } catch (const std::bad_alloc&) {
-    Trace(L"%hs: out of memory", entry);
-  } catch (const std::exception& e) {
-    Trace(L"%hs: %hs", entry, e.what());
   } catch (...) {
-    Trace(L"%hs: failed", entry);
+    TraceEscapedException(entry);
   }
 }

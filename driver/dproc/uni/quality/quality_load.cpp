@@ -13,24 +13,33 @@ constexpr int kColorSettingWithDestinations = 3;  // the colour settings dialog 
 
 void LoadQualityPageData(const DEVICEDATAREAD& data) {
   XQFHANDLE* file = data.file;
-  ReadOptionNames(file, "ColAdj_RGBProf", g_opt_ColAdj_RGBProf);
-  ReadOptionNames(file, "ColAdj_DestinationProf", g_opt_ColAdj_DestinationProf);
-  ReadOptionNames(file, "ColAdj_SimulationProf", g_opt_ColAdj_SimulationProf);
-  ReadOptionNames(file, "ColAdj_Simu_CMYKGray", g_opt_ColAdj_Simu_CMYKGray);
+  const OPTIONNAMESECTION profileNames[] = {
+      {"ColAdj_RGBProf", g_opt_ColAdj_RGBProf, sizeof *g_opt_ColAdj_RGBProf},
+      {"ColAdj_DestinationProf", g_opt_ColAdj_DestinationProf, sizeof *g_opt_ColAdj_DestinationProf},
+      {"ColAdj_SimulationProf", g_opt_ColAdj_SimulationProf, sizeof *g_opt_ColAdj_SimulationProf},
+      {"ColAdj_Simu_CMYKGray", g_opt_ColAdj_Simu_CMYKGray, sizeof *g_opt_ColAdj_Simu_CMYKGray},
+  };
+  ReadOptionNameSections(file, profileNames);
   RebuildColourLists(file);
-  ReadOptionNames(file, "ColAdj_EachObject", g_opt_ColAdj_EachObject_op);
-  ReadOptionNames(file, "ColAdj_ColorMatchType", g_opt_ColAdj_ColorMatchType);
-  ReadOptionNames(file, "ColAdj_PureBlack", g_opt_ColAdj_PureBlack);
-  ReadOptionNames(file, "ColAdj_Screen", g_opt_ColAdj_Screen);
-  ReadOptionNames(file, "ColAdj_Smoothing", g_opt_ColAdj_Smoothing);
-  ReadOptionNames(file, "ColAdj_MatchBalance", g_opt_ColAdj_MatchBalance);
-  ReadOptionNames(file, "ColAdj_ScreenSmooth", g_opt_ColAdj_ScreenSmooth);
-  ReadOptionNames(file, "SelectColor", g_opt_SelectColor);
-  ReadOptionNames(file, "TwoColors", g_opt_TwoColors);
-  ReadOptionNames(file, "Pattern", g_opt_Pattern);
+  const OPTIONNAMESECTION colourNames[] = {
+      {"ColAdj_EachObject", g_opt_ColAdj_EachObject_op, sizeof *g_opt_ColAdj_EachObject_op},
+      {"ColAdj_ColorMatchType", g_opt_ColAdj_ColorMatchType, sizeof *g_opt_ColAdj_ColorMatchType},
+      {"ColAdj_PureBlack", g_opt_ColAdj_PureBlack, sizeof *g_opt_ColAdj_PureBlack},
+      {"ColAdj_Screen", g_opt_ColAdj_Screen, sizeof *g_opt_ColAdj_Screen},
+      {"ColAdj_Smoothing", g_opt_ColAdj_Smoothing, sizeof *g_opt_ColAdj_Smoothing},
+      {"ColAdj_MatchBalance", g_opt_ColAdj_MatchBalance, sizeof *g_opt_ColAdj_MatchBalance},
+      {"ColAdj_ScreenSmooth", g_opt_ColAdj_ScreenSmooth, sizeof *g_opt_ColAdj_ScreenSmooth},
+      {"SelectColor", g_opt_SelectColor, sizeof *g_opt_SelectColor},
+      {"TwoColors", g_opt_TwoColors, sizeof *g_opt_TwoColors},
+      {"Pattern", g_opt_Pattern, sizeof *g_opt_Pattern},
+  };
+  ReadOptionNameSections(file, colourNames);
   ReadOptionList(file, "EdgeType_op", g_opt_EdgeType_op);
-  ReadOptionNames(file, "ImageCompression", g_opt_ImageCompression);
-  ReadOptionNames(file, "FontDownload", g_opt_FontDownload);
+  const OPTIONNAMESECTION outputNames[] = {
+      {"ImageCompression", g_opt_ImageCompression, sizeof *g_opt_ImageCompression},
+      {"FontDownload", g_opt_FontDownload, sizeof *g_opt_FontDownload},
+  };
+  ReadOptionNameSections(file, outputNames);
   if (data.desc->sw(DevSwitch::Dlg_ColorSetting) == kColorSettingWithDestinations) {
     ReadDestinationList(file, kDestinationText);
     ReadDestinationList(file, kDestinationImage);

@@ -9,11 +9,17 @@
 void LoadWatermarkPageData(const DEVICEDATAREAD& data) {
   XQFHANDLE* file = data.file;
   LoadOverlayTexts(file);
-  ReadOptionNames(file, "Ovl_Pages", g_opt_Ovl_Pages);
-  ReadOptionNames(file, "Ovl_Placement", g_opt_Ovl_Placement);
+  const OPTIONNAMESECTION overlayNames[] = {
+      {"Ovl_Pages", g_opt_Ovl_Pages, sizeof *g_opt_Ovl_Pages},
+      {"Ovl_Placement", g_opt_Ovl_Placement, sizeof *g_opt_Ovl_Placement},
+  };
+  ReadOptionNameSections(file, overlayNames);
   LoadWatermarkFonts(file);
-  ReadOptionNames(file, "WM_Style", g_opt_WM_Style);
-  ReadOptionNames(file, "WM_Color", g_opt_WM_Color);
-  ReadOptionNames(file, "WM_Box", g_opt_WM_Box);
+  const OPTIONNAMESECTION watermarkNames[] = {
+      {"WM_Style", g_opt_WM_Style, sizeof *g_opt_WM_Style},
+      {"WM_Color", g_opt_WM_Color, sizeof *g_opt_WM_Color},
+      {"WM_Box", g_opt_WM_Box, sizeof *g_opt_WM_Box},
+  };
+  ReadOptionNameSections(file, watermarkNames);
   LoadWatermarkTable(file, data.desc->ColorDevice != 0);
 }

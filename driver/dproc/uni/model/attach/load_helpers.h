@@ -25,6 +25,23 @@ void ReadOptionNames(XQFHANDLE* file, const char* section, Row* rows) {
   }
 }
 
+// One section of option names and the table it names: rows of `rowSize`
+// bytes, or none (null) when the model has no such list.
+struct OPTIONNAMESECTION {
+  const char* section;
+  void* rows;
+  size_t rowSize;
+};
+
+template <size_t N>
+void ReadOptionNameSections(XQFHANDLE* file, const OPTIONNAMESECTION (&sections)[N]) {
+  for (const OPTIONNAMESECTION& s : sections) {
+    if (s.rows != nullptr) {
+      ReadOptionDispStrings(file, s.section, s.rows, s.rowSize);
+    }
+  }
+}
+
 template <typename Row, size_t N>
 void ReadOptionList(XQFHANDLE* file, const char* section, Row (&table)[N]) {
   ReadOptionListSection(file, section, table, sizeof(Row));

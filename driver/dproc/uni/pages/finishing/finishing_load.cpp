@@ -11,17 +11,23 @@
 void LoadFinishingPageData(const DEVICEDATAREAD& data) {
   XQFHANDLE* file = data.file;
   const DEVDESC* desc = data.desc;
-  ReadOptionNames(file, "HolePunch", desc->HolePunchRows);
-  ReadOptionNames(file, "Folding", desc->FoldingRows);
-  ReadOptionNames(file, "Combination", desc->CombinationRows);
-  ReadOptionNames(file, "OutputOrder", desc->OutputOrderRows);
+  const OPTIONNAMESECTION finishingNames[] = {
+      {"HolePunch", desc->HolePunchRows, sizeof *desc->HolePunchRows},
+      {"Folding", desc->FoldingRows, sizeof *desc->FoldingRows},
+      {"Combination", desc->CombinationRows, sizeof *desc->CombinationRows},
+      {"OutputOrder", desc->OutputOrderRows, sizeof *desc->OutputOrderRows},
+  };
+  ReadOptionNameSections(file, finishingNames);
   LoadFinishingLimits(file);
-  ReadOptionNames(file, "PBCoverMode", g_opt_PBCoverMode);
-  ReadOptionNames(file, "PBCoverTray", g_opt_PBCoverTray);
-  ReadOptionNames(file, "FrontCover", g_opt_FrontCover_op);
-  ReadOptionNames(file, "FrontCover", g_opt_FrontCover_op_PJL);
-  ReadOptionNames(file, "BackCover", g_opt_BackCover_op);
-  ReadOptionNames(file, "BackCover", g_opt_BackCover_op_PJL);
+  const OPTIONNAMESECTION coverNames[] = {
+      {"PBCoverMode", g_opt_PBCoverMode, sizeof *g_opt_PBCoverMode},
+      {"PBCoverTray", g_opt_PBCoverTray, sizeof *g_opt_PBCoverTray},
+      {"FrontCover", g_opt_FrontCover_op, sizeof *g_opt_FrontCover_op},
+      {"FrontCover", g_opt_FrontCover_op_PJL, sizeof *g_opt_FrontCover_op_PJL},
+      {"BackCover", g_opt_BackCover_op, sizeof *g_opt_BackCover_op},
+      {"BackCover", g_opt_BackCover_op_PJL, sizeof *g_opt_BackCover_op_PJL},
+  };
+  ReadOptionNameSections(file, coverNames);
   LoadCoverInsertLimits(file);
   ReadOptionNames(file, "SeparatePage", g_opt_SeparatePage_op);
   // No page or dialog of the driver set edits per-page lists (they are only

@@ -4,6 +4,9 @@
 #include "dproc/uni/model/attach/load_helpers.h"
 
 void LoadPaperPageData(const DEVICEDATAREAD& data) {
-  ReadOptionNames(data.file, "JobRetention", g_opt_JobRetention);
-  ReadOptionNames(data.file, "ServerSetting", g_opt_ServerSetting);
+  const OPTIONNAMESECTION paperNames[] = {
+      {"JobRetention", g_opt_JobRetention, sizeof *g_opt_JobRetention},
+      {"ServerSetting", g_opt_ServerSetting, sizeof *g_opt_ServerSetting},
+  };
+  ReadOptionNameSections(data.file, paperNames);
 }
