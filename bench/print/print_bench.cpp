@@ -1,43 +1,89 @@
-// A 1000-page job printed through the host stand-in into a spooler job, once
-// with both plug-ins (the default settings from ZEPLOR_C, the job through
-// ZEPLOR_G) and once by the host alone with no plug-in loaded; the best of
-// three rounds of each, and their ratio; a one-page job shows what each job
-// costs once (job identity, notification, PJL header, set-up).
+// Jobs printed through the host stand-in into a spooler job, with both
+// plug-ins (the default settings from ZEPLOR_C, the job through ZEPLOR_G)
+// and by the host alone with no plug-in loaded, side by side in one run:
+//   - a one-page and a 1,000-page job with the default settings, 4-up
+//     two-sided, and the DRAFT watermark; each figure the median of several
+//     rounds, the rounds of both sides alternated so the machine's load
+//     falls on both alike; what the plug-ins add per job and per page;
+//   - long jobs of 10, 10,000 and 100,000 pages, each in a process of its
+//     own (this program started again with --long N): time, time per page
+//     and the process's peak memory.
+//   bench_print [--long PAGES]
 #include <windows.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_checksum.h"
 #include "dsc_document.h"
 #include "host_devmode.h"
-#include "common/oemdev/oemdev_builtin.h"
 #include "plugin_host.h"
 #include "render_print.h"
+#include "render_settings.h"
 
 namespace {
 
 constexpr int kPages = 1000;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
-// A document whose pages each carry a little text and a few shapes.
+const char kHead[] =
+    "%!PS-Adobe-3.0\n%%EndComments\n%%BeginProlog\n"
+    "/label { /Helvetica findfont 24 scalefont setfont moveto show } bind def\n%%EndProlog\n"
+    "%%BeginSetup\n<< /PageSize [595 842] >> setpagedevice\n%%EndSetup\n";
+
+// Page n: a little text and a few shapes.
+void FillPage(size_t n, DscPage* page) {
+  const std::string number = std::to_string(n);
+  page->label = number + " " + number;
+  page->setup.clear();
+  page->body = "0.2 setgray 36 36 523 770 rectstroke\n0.8 setgray 72 600 200 120 rectfill\n0 setgray (Page " + number +
+               ") 72 500 label\nshowpage\n";
+}
+
 std::string Document(int pages) {
-  std::string text =
-      "%!PS-Adobe-3.0\n%%EndComments\n%%BeginProlog\n"
-      "/label { /Helvetica findfont 24 scalefont setfont moveto show } bind def\n%%EndProlog\n"
-      "%%BeginSetup\n<< /PageSize [595 842] >> setpagedevice\n%%EndSetup\n";
+  std::string text = kHead;
+  DscPage page;
   for (int i = 1; i <= pages; ++i) {
-    const std::string n = std::to_string(i);
-    text.append("%%Page: ").append(n).append(" ").append(n).append("\n");
-    text.append("0.2 setgray 36 36 523 770 rectstroke\n0.8 setgray 72 600 200 120 rectfill\n");
-    text.append("0 setgray (Page ").append(n).append(") 72 500 label\nshowpage\n%%PageTrailer\n");
+    FillPage(static_cast<size_t>(i), &page);
+    text += "%%Page: " + page.label + "\n" + page.body + "%%PageTrailer\n";
   }
   return text + "%%Trailer\n%%EOF\n";
 }
 
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to, LARGE_INTEGER frequency) {
+// The pages of a long job, made one at a time as the job asks for them.
+class MadePages final : public DscPageSource {
+ public:
+  explicit MadePages(size_t count) : count_(count) {}
+  size_t PageCount() const override { return count_; }
+  const DscPage& Page(size_t index) override {
+    if (index != made_) {
+      FillPage(index + 1, &page_);
+      made_ = index;
+    }
+    return page_;
+  }
+
+ private:
+  size_t count_;
+  size_t made_ = static_cast<size_t>(-1);
+  DscPage page_;
+};
+
+double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
   return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
 // The stand-in printer's default settings as the user-interface plug-in
@@ -59,64 +105,189 @@ HostDevMode DefaultSettings(HANDLE printer) {
   return dm;
 }
 
+// The settings of a case on top of the defaults, as the printing
+// preferences make them.
+bool CaseSettings(const HostDevMode& defaults, const std::vector<std::wstring>& settings, HostDevMode* dm) {
+  *dm = defaults;
+  std::wstring error;
+  for (const std::wstring& s : settings) {
+    if (!ApplyPrintSetting(s, dm->dm(), dm->oem(), &error)) {
+      std::printf("print: %ls\n", error.c_str());
+      return false;
+    }
+  }
+  if (!settings.empty()) UpdateOEMDevChecksum(dm->oem());
+  return true;
+}
+
 // One job; the seconds it took, or a negative value when it failed.
-double TimedJob(const PluginModule* render, HostDevMode* dm, const DscDocument& doc, const std::wstring& spool) {
+double TimedJob(const PluginModule* render, HostDevMode dm, const DscDocument& head, DscPageSource* pages,
+                const std::wstring& spool) {
   std::wstring error;
   std::unique_ptr<RenderPluginHost> host;
   if (render != nullptr && FAILED(RenderPluginHost::Open(*render, &host, &error))) return -1;
   HANDLE printer = OpenStandinPrinter(&error);
   if (printer == nullptr) return -1;
-  LARGE_INTEGER frequency, from, to;
-  QueryPerformanceFrequency(&frequency);
+  LARGE_INTEGER from, to;
   QueryPerformanceCounter(&from);
-  const bool printed = SpoolDocument(host ? host->plugin() : nullptr, printer, dm, doc, L"bench", spool, &error);
+  const bool printed = SpoolDocument(host ? host->plugin() : nullptr, printer, &dm, head, pages, L"bench", spool, &error);
   QueryPerformanceCounter(&to);
   ClosePrinter(printer);
   if (!printed) std::printf("print: %ls\n", error.c_str());
-  return printed ? Seconds(from, to, frequency) : -1;
+  return printed ? Seconds(from, to) : -1;
+}
+
+std::wstring TempFile(const wchar_t* name) {
+  WCHAR folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  return std::wstring(folder) + name;
+}
+
+struct CaseFigures {
+  double alone_one, plugins_one, alone_many, plugins_many;
+};
+
+bool MeasureCase(const PluginModule* render, const HostDevMode& dm, CaseFigures* out) {
+  DscDocument many, one;
+  if (!ParseDscDocument(Document(kPages), &many) || !ParseDscDocument(Document(1), &one)) return false;
+  DscDocumentPages many_pages(&many), one_page(&one);
+  const std::wstring alone_spool = TempFile(L"bench_print_alone.prn");
+  const std::wstring plugins_spool = TempFile(L"bench_print_plugins.prn");
+  std::vector<double> a1, p1, a, p;
+  for (int round = 0; round < kRounds; ++round) {
+    a1.push_back(TimedJob(nullptr, dm, one, &one_page, alone_spool));
+    p1.push_back(TimedJob(render, dm, one, &one_page, plugins_spool));
+    a.push_back(TimedJob(nullptr, dm, many, &many_pages, alone_spool));
+    p.push_back(TimedJob(render, dm, many, &many_pages, plugins_spool));
+    for (const auto* v : {&a1, &p1, &a, &p})
+      if (v->back() < 0) return false;
+  }
+  DeleteFileW(alone_spool.c_str());
+  DeleteFileW(plugins_spool.c_str());
+  *out = {Median(a1), Median(p1), Median(a), Median(p)};
+  return true;
+}
+
+// A long job with the default settings in this process; prints one line
+// the parent reads: pages, seconds, peak memory in MB.
+int LongJob(size_t pages) {
+  std::wstring error;
+  HANDLE printer = OpenStandinPrinter(&error);
+  if (printer == nullptr) return 1;
+  HostDevMode dm = DefaultSettings(printer);
+  ClosePrinter(printer);
+  auto render = PluginModule::Load(DriverFolder(), L"ZEPLOR_G.DLL", &error);
+  DscDocument head;
+  if (render == nullptr || !ParseDscDocument(Document(1), &head)) return 1;
+  head.pages.clear();
+  MadePages made(pages);
+  const std::wstring spool = TempFile(L"bench_print_long.prn");
+  const double seconds = TimedJob(render.get(), dm, head, &made, spool);
+  DeleteFileW(spool.c_str());
+  if (seconds < 0) return 1;
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  std::printf("long %zu %.6f %.2f\n", pages, seconds, counters.PeakWorkingSetSize / 1048576.0);
+  return 0;
+}
+
+// Runs this program with --long `pages`; false when it fails.
+bool RunLongJob(size_t pages, double* seconds, double* peak_mb) {
+  WCHAR self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring command = L"\"" + std::wstring(self) + L"\" --long " + std::to_wstring(pages);
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE read = nullptr, write = nullptr;
+  if (!CreatePipe(&read, &write, &inherit, 0)) return false;
+  SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = write;
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  PROCESS_INFORMATION process{};
+  const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                                      &process);
+  CloseHandle(write);
+  std::string output;
+  if (started) {
+    char buffer[512];
+    DWORD got = 0;
+    while (ReadFile(read, buffer, sizeof buffer, &got, nullptr) && got > 0) output.append(buffer, got);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  CloseHandle(read);
+  const size_t at = output.find("long ");
+  size_t read_pages = 0;
+  return at != std::string::npos &&
+         std::sscanf(output.c_str() + at, "long %zu %lf %lf", &read_pages, seconds, peak_mb) == 3 &&
+         read_pages == pages;
 }
 
 }  // namespace
 
-int wmain() {
-  DscDocument doc, one_page;
-  if (!ParseDscDocument(Document(kPages), &doc) || !ParseDscDocument(Document(1), &one_page)) return 1;
+int wmain(int argc, wchar_t** argv) {
+  if (argc == 3 && std::wcscmp(argv[1], L"--long") == 0) return LongJob(std::wcstoul(argv[2], nullptr, 10));
+
   std::wstring error;
   HANDLE printer = OpenStandinPrinter(&error);
   if (printer == nullptr) {
     std::printf("print: %ls\n", error.c_str());
     return 1;
   }
-  HostDevMode dm = DefaultSettings(printer);
+  const HostDevMode defaults = DefaultSettings(printer);
   ClosePrinter(printer);
   auto render = PluginModule::Load(DriverFolder(), L"ZEPLOR_G.DLL", &error);
   if (render == nullptr) {
     std::printf("print: %ls\n", error.c_str());
     return 1;
   }
-  WCHAR folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring alone_spool = std::wstring(folder) + L"bench_print_alone.prn";
-  const std::wstring plugins_spool = std::wstring(folder) + L"bench_print_plugins.prn";
 
-  double alone = 1e9, plugins = 1e9, alone_one = 1e9, plugins_one = 1e9;
-  for (int round = 0; round < kRounds; ++round) {
-    const double a = TimedJob(nullptr, &dm, doc, alone_spool);
-    const double p = TimedJob(render.get(), &dm, doc, plugins_spool);
-    const double a1 = TimedJob(nullptr, &dm, one_page, alone_spool);
-    const double p1 = TimedJob(render.get(), &dm, one_page, plugins_spool);
-    if (a < 0 || p < 0 || a1 < 0 || p1 < 0) return 1;
-    alone = std::min(alone, a);
-    plugins = std::min(plugins, p);
-    alone_one = std::min(alone_one, a1);
-    plugins_one = std::min(plugins_one, p1);
+  struct Case {
+    const char* name;
+    std::vector<std::wstring> settings;
+  };
+  const Case cases[] = {
+      {"default", {}},
+      {"4-up two-sided", {L"nup=4", L"duplex=2"}},
+      {"watermark DRAFT", {L"wmdraft=1"}},
+  };
+  std::printf("print: host alone against both plug-ins, median of %d alternated rounds\n", kRounds);
+  std::printf("  %-16s %9s %9s %7s %9s | %9s %9s %7s | %9s %9s\n", "settings", "1p alone", "1p both", "ratio",
+              "per job", "1000p alone", "1000p both", "ratio", "page alone", "page added");
+  for (const Case& c : cases) {
+    HostDevMode dm;
+    CaseFigures f{};
+    if (!CaseSettings(defaults, c.settings, &dm) || !MeasureCase(render.get(), dm, &f)) {
+      std::printf("print: the case %s did not print\n", c.name);
+      return 1;
+    }
+    const double alone_page = (f.alone_many - f.alone_one) / (kPages - 1);
+    const double added_page = (f.plugins_many - f.plugins_one) / (kPages - 1) - alone_page;
+    std::printf("  %-16s %7.2fms %7.2fms %6.2fx %7.2fms | %9.2fms %8.2fms %6.2fx | %7.2fus %7.2fus\n", c.name,
+                f.alone_one * 1e3, f.plugins_one * 1e3, f.plugins_one / f.alone_one,
+                (f.plugins_one - f.alone_one) * 1e3, f.alone_many * 1e3, f.plugins_many * 1e3,
+                f.plugins_many / f.alone_many, alone_page * 1e6, added_page * 1e6);
   }
-  std::printf("print: %d pages, best of %d rounds\n", kPages, kRounds);
-  std::printf("  host alone:         %6.3f s  %8.0f pages/s\n", alone, kPages / alone);
-  std::printf("  with both plug-ins: %6.3f s  %8.0f pages/s\n", plugins, kPages / plugins);
-  std::printf("  ratio with/alone:  %7.2f\n", plugins / alone);
-  std::printf("  one-page job: host alone %.3f s, with both plug-ins %.3f s\n", alone_one, plugins_one);
-  DeleteFileW(alone_spool.c_str());
-  DeleteFileW(plugins_spool.c_str());
+
+  std::printf("print: long jobs with both plug-ins, default settings, each in a process of its own\n");
+  double base_peak = 0, base_seconds = 0;
+  for (size_t pages : {size_t{10}, size_t{10000}, size_t{100000}}) {
+    double seconds = 0, peak = 0;
+    if (!RunLongJob(pages, &seconds, &peak)) {
+      std::printf("print: the %zu-page job did not print\n", pages);
+      return 1;
+    }
+    if (pages == 10) {
+      base_peak = peak;
+      base_seconds = seconds;
+    }
+    std::printf("  %6zu pages %8.3f s %7.2f us/page  peak %7.2f MB (%+.2f MB against 10 pages)\n", pages, seconds,
+                (seconds - base_seconds) * 1e6 / static_cast<double>(pages > 10 ? pages - 10 : 1), peak,
+                peak - base_peak);
+  }
   return 0;
 }

@@ -21,6 +21,26 @@ struct DscDocument {
   std::string trailer;  // between %%Trailer and %%EOF
 };
 
+// Where a job takes its pages from, one at a time by index.
+class DscPageSource {
+ public:
+  virtual ~DscPageSource() = default;
+  virtual size_t PageCount() const = 0;
+  // Page `index` (below PageCount()); valid until the next call.
+  virtual const DscPage& Page(size_t index) = 0;
+};
+
+// The pages of a parsed document.
+class DscDocumentPages final : public DscPageSource {
+ public:
+  explicit DscDocumentPages(const DscDocument* doc) : doc_(doc) {}
+  size_t PageCount() const override { return doc_->pages.size(); }
+  const DscPage& Page(size_t index) override { return doc_->pages[index]; }
+
+ private:
+  const DscDocument* doc_;
+};
+
 // False when the text does not begin with "%!PS-Adobe-" or has no pages.
 // A document embedded in it (%%BeginDocument ... %%EndDocument) and data
 // blocks (%%BeginData, %%BeginBinary, by their byte or line counts where

@@ -41,10 +41,10 @@ void WriteHead(RenderJob* job) {
 
 BOOL APIENTRY HostStartPage(SURFOBJ* pso) {
   RenderJob* job = JobOf(pso);
-  if (job == nullptr || job->page_index() >= job->document().pages.size()) return FALSE;
+  if (job == nullptr || job->page_index() >= job->page_count()) return FALSE;
   job->Record(INDEX_DrvStartPage);
   if (job->page_index() == 0) WriteHead(job);
-  const DscPage& page = job->document().pages[job->page_index()];
+  const DscPage& page = job->page();
   job->Write("%%Page:" + page.label + "\n%%BeginPageSetup\n");
   job->Inject(PSINJECT_BEGINPAGESETUP);
   job->Write(HostPageSetup(job->layout(), job->page_index()));
@@ -57,9 +57,9 @@ BOOL APIENTRY HostStartPage(SURFOBJ* pso) {
 // The document's own page set-up belongs to its drawing here.
 BOOL APIENTRY HostStrokePath(SURFOBJ* pso, PATHOBJ*, CLIPOBJ*, XFORMOBJ*, BRUSHOBJ*, POINTL*, LINEATTRS*, MIX) {
   RenderJob* job = JobOf(pso);
-  if (job == nullptr || job->page_index() >= job->document().pages.size()) return FALSE;
+  if (job == nullptr || job->page_index() >= job->page_count()) return FALSE;
   job->Record(INDEX_DrvStrokePath);
-  const DscPage& page = job->document().pages[job->page_index()];
+  const DscPage& page = job->page();
   job->Write(HostPageBegin() + page.setup + page.body + HostPageEnd());
   return TRUE;
 }

@@ -130,6 +130,10 @@ BOOL RenderJob::StartDoc(const wchar_t* name, DWORD job_id) {
   return hook != nullptr && AsFn<PFN_DrvStartDoc>(hook)(&surface_, const_cast<LPWSTR>(name), job_id);
 }
 
+void RenderJob::Record(ULONG index) {
+  if (recording_) host_calls_.push_back(index);
+}
+
 BOOL RenderJob::PrintPage(size_t index) {
   PFN start = Hook(INDEX_DrvStartPage);
   PFN draw = Hook(INDEX_DrvStrokePath);
@@ -146,12 +150,27 @@ BOOL RenderJob::EndDoc() {
   return hook != nullptr && AsFn<PFN_DrvEndDoc>(hook)(&surface_, 0);
 }
 
+void RenderJob::set_document(const DscDocument& doc) {
+  owned_ = doc;
+  doc_ = &owned_;
+  pages_ = &owned_pages_;
+}
+
 bool RenderJob::Print(const DscDocument& doc, const wchar_t* name, DWORD job_id) {
-  doc_ = doc;
-  if (!StartDoc(name, job_id)) return false;
-  for (size_t i = 0; i < doc_.pages.size(); ++i)
-    if (!PrintPage(i)) return false;
-  return EndDoc() && SUCCEEDED(last_write_);
+  DscDocumentPages pages(&doc);
+  return Print(doc, &pages, name, job_id);
+}
+
+bool RenderJob::Print(const DscDocument& head, DscPageSource* pages, const wchar_t* name, DWORD job_id) {
+  doc_ = &head;
+  pages_ = pages;
+  bool printed = StartDoc(name, job_id);
+  for (size_t i = 0; printed && i < pages->PageCount(); ++i) printed = PrintPage(i) != FALSE;
+  printed = printed && EndDoc() && SUCCEEDED(last_write_);
+  // The sources are the caller's: nothing of them is kept past the job.
+  doc_ = &owned_;
+  pages_ = &owned_pages_;
+  return printed;
 }
 
 ULONG RenderJob::Escape(ULONG code, ULONG cjIn, const void* pvIn, ULONG cjOut, void* pvOut) {
@@ -161,7 +180,7 @@ ULONG RenderJob::Escape(ULONG code, ULONG cjIn, const void* pvIn, ULONG cjOut, v
 }
 
 bool RenderJob::Write(const std::string& text) {
-  if (injecting_) injections_.back().text += text;
+  if (injecting_ && recording_) injections_.back().text += text;
   if (text.empty()) return true;
   DWORD written = 0;
   if (plugin_ == nullptr) {
@@ -178,10 +197,10 @@ bool RenderJob::Write(const std::string& text) {
 }
 
 void RenderJob::Inject(DWORD point) {
-  commands_.push_back(point);
+  if (recording_) commands_.push_back(point);
   if (plugin_ == nullptr) return;
   DWORD result = 0;
-  injections_.push_back({point, {}});
+  if (recording_) injections_.push_back({point, {}});
   injecting_ = true;
   plugin_->Command(&device_->devobj, point, nullptr, 0, &result);
   injecting_ = false;

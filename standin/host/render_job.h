@@ -43,14 +43,23 @@ class RenderJob {
   // function, hooked DrvSendPage.
   BOOL PrintPage(size_t index);
   BOOL EndDoc();
-  // The whole document.
+  // The whole document (it must outlive the job).
   bool Print(const DscDocument& doc, const wchar_t* name, DWORD job_id);
+  // A document whose pages come from `pages` one at a time: the head,
+  // prolog, setup and trailer from `head`, whose own pages are not used.
+  bool Print(const DscDocument& head, DscPageSource* pages, const wchar_t* name, DWORD job_id);
   // An escape through the hooked DrvEscape, as GDI routes ExtEscape.
   ULONG Escape(ULONG code, ULONG cjIn, const void* pvIn, ULONG cjOut, void* pvOut);
   // A hooked function of the plug-in's table by DDI index; null when absent.
   PFN Hook(ULONG index) const;
 
-  void set_document(const DscDocument& doc) { doc_ = doc; }
+  // A copy of `doc` becomes the job's document.
+  void set_document(const DscDocument& doc);
+  // Whether the job keeps what the plug-in wrote at each point and the
+  // points and host functions it saw (on unless switched off): a job that
+  // only prints keeps nothing per page, so its memory does not grow with
+  // the page count.
+  void set_recording(bool on) { recording_ = on; }
   // How the host lays pages on sheets (set before the document starts).
   void set_layout(const HostLayout& layout) { layout_ = layout; }
   const HostLayout& layout() const { return layout_; }
@@ -76,8 +85,11 @@ class RenderJob {
   // False when the text could not be sent on.
   bool Write(const std::string& text);
   void Inject(DWORD point);
-  void Record(ULONG index) { host_calls_.push_back(index); }
-  const DscDocument& document() const { return doc_; }
+  void Record(ULONG index);
+  const DscDocument& document() const { return *doc_; }
+  size_t page_count() const { return pages_->PageCount(); }
+  // The current page; valid until the next page is asked for.
+  const DscPage& page() { return pages_->Page(page_); }
   size_t page_index() const { return page_; }
 
  private:
@@ -90,7 +102,11 @@ class RenderJob {
   GDIINFO gdi_{};
   DEVINFO devinfo_{};
   bool enabled_ = false;
-  DscDocument doc_;
+  DscDocument owned_;                  // the document set_document gave
+  const DscDocument* doc_ = &owned_;  // the job's document
+  DscDocumentPages owned_pages_{&owned_};
+  DscPageSource* pages_ = &owned_pages_;
+  bool recording_ = true;
   HostLayout layout_;
   size_t page_ = 0;
   std::vector<DWORD> commands_;

@@ -90,6 +90,13 @@ bool JobDevMode(const PrintRequest& request, HostDevMode* dm, std::wstring* erro
 
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const DscDocument& doc,
                    const std::wstring& name, const std::wstring& spool_path, std::wstring* error) {
+  DscDocumentPages pages(&doc);
+  return SpoolDocument(plugin, printer, dm, doc, &pages, name, spool_path, error);
+}
+
+bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const DscDocument& head,
+                   DscPageSource* pages, const std::wstring& name, const std::wstring& spool_path,
+                   std::wstring* error) {
   WCHAR full[MAX_PATH];
   if (GetFullPathNameW(spool_path.c_str(), MAX_PATH, full, nullptr) == 0) {
     *error = L"bad spool file path";
@@ -113,6 +120,7 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
   bool refused = false;
   {
     RenderJob job(plugin, printer, dm->dm(), plugin != nullptr ? dm->oem() : nullptr);
+    job.set_recording(false);
     const bool enabled = job.Enable();
     // The layout is read from the settings as the plug-in left them once
     // enabled: a record it put right is laid out as it prints.
@@ -122,7 +130,7 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
     if (!enabled) {
       *error = L"the plug-in refused the job: " + job.refusal();
       refused = true;
-    } else if (!job.Print(doc, name.c_str(), job_id))
+    } else if (!job.Print(head, pages, name.c_str(), job_id))
       *error = L"the document did not print through the plug-in";
     else
       printed = true;

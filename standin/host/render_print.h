@@ -33,5 +33,11 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error);
 
 // One spooler job on `printer` whose output goes to `spool_path`: `doc`
 // rendered through `plugin` (null: the host alone) with the DEVMODE `dm`.
+// The job keeps nothing per page: its memory stays flat however long it is.
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, class HostDevMode* dm, const struct DscDocument& doc,
                    const std::wstring& name, const std::wstring& spool_path, std::wstring* error);
+// The same with the pages taken one at a time from `pages`, the rest of the
+// document from `head`.
+bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, class HostDevMode* dm, const struct DscDocument& head,
+                   class DscPageSource* pages, const std::wstring& name, const std::wstring& spool_path,
+                   std::wstring* error);

@@ -44,7 +44,8 @@ BOOL BuildDriverJobId(RENDER_PDEV* pdev) {
   if (pdev == nullptr) return TRUE;
   WCHAR address[13] = {};
   WCHAR stamp[15] = {};
-  if (GetModuleHandleW(L"netapi32.dll") != nullptr || !GetAdapterMacAddress(address)) {
+  // A process that holds NetBIOS itself is never asked for the address.
+  if (GetModuleHandleW(L"netapi32.dll") != nullptr || !ProcessAdapterAddress(address)) {
     ClockRandom random(static_cast<uint32_t>(time(nullptr)));
     swprintf(address, 13, L"ACDE48%06X", random.next());
   }

@@ -106,12 +106,37 @@ BOOL GetAdapterMacAddress(WCHAR* out) {
   return FALSE;
 }
 
+// The clock needs no library of its own: the time is read directly, so a
+// process without NetBIOS still stamps its jobs.
 BOOL FormatTimeStampHex(WCHAR* out) {
   if (out == nullptr) return FALSE;
-  ScopedBinding binding;
-  if (!binding.usable() || binding.get().GetSystemTime == nullptr) return FALSE;
   SYSTEMTIME now{};
-  As<TimeFn>(binding.get().GetSystemTime)(&now);
+  GetSystemTime(&now);
   FormatTimeHex(now, out);
+  return TRUE;
+}
+
+namespace {
+
+// The adapter address is a fact of the machine: asked once per process.
+struct ADAPTERFACT {
+  INIT_ONCE once = INIT_ONCE_STATIC_INIT;
+  BOOL found = FALSE;
+  WCHAR address[13] = {};
+};
+ADAPTERFACT g_adapter;
+
+BOOL CALLBACK AskAdapterOnce(PINIT_ONCE, PVOID, PVOID*) {
+  g_adapter.found = GetAdapterMacAddress(g_adapter.address);
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL ProcessAdapterAddress(WCHAR* out) {
+  if (out == nullptr) return FALSE;
+  InitOnceExecuteOnce(&g_adapter.once, &AskAdapterOnce, nullptr, nullptr);
+  if (!g_adapter.found) return FALSE;
+  std::wmemcpy(out, g_adapter.address, 13);
   return TRUE;
 }

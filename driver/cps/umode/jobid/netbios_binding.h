@@ -1,5 +1,5 @@
-// The adapter address and the clock for job identifiers, through libraries
-// bound for one call only.
+// The adapter address and the clock for job identifiers; NetBIOS is bound
+// for one call only.
 #pragma once
 
 #include <windows.h>
@@ -21,8 +21,11 @@ void UnbindNetbios(NETBIOSBINDING* binding);
 // The first adapter that answers a status request, as 12 upper-case
 // hexadecimal digits into `out` (at least 13 characters). 1 on success.
 BOOL GetAdapterMacAddress(WCHAR* out);
+// The adapter address as GetAdapterMacAddress gives it, asked the first time
+// in the process and remembered. 1 with the address written.
+BOOL ProcessAdapterAddress(WCHAR* out);
 // The current UTC time as 14 hexadecimal digits into `out` (at least 15
-// characters). 0 when the clock entry points are missing.
+// characters). 1 unless `out` is null.
 BOOL FormatTimeStampHex(WCHAR* out);
 
 // The formats themselves.
