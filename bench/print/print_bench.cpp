@@ -30,7 +30,7 @@
 namespace {
 
 constexpr int kPages = 1000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 11;
 
 const char kHead[] =
     "%!PS-Adobe-3.0\n%%EndComments\n%%BeginProlog\n"

@@ -180,7 +180,10 @@ ULONG RenderJob::Escape(ULONG code, ULONG cjIn, const void* pvIn, ULONG cjOut, v
 }
 
 bool RenderJob::Write(const std::string& text) {
-  if (injecting_ && recording_) injections_.back().text += text;
+  if (injecting_ && recording_) {
+    injections_.back().text += text;
+    ++injections_.back().writes;
+  }
   if (text.empty()) return true;
   DWORD written = 0;
   if (plugin_ == nullptr) {
@@ -200,7 +203,7 @@ void RenderJob::Inject(DWORD point) {
   if (recording_) commands_.push_back(point);
   if (plugin_ == nullptr) return;
   DWORD result = 0;
-  if (recording_) injections_.push_back({point, {}});
+  if (recording_) injections_.push_back({point, {}, 0});
   injecting_ = true;
   plugin_->Command(&device_->devobj, point, nullptr, 0, &result);
   injecting_ = false;

@@ -77,6 +77,7 @@ class RenderJob {
   struct Injection {
     DWORD point;
     std::string text;
+    size_t writes = 0;  // the calls in which the text came
   };
   const std::vector<Injection>& injections() const { return injections_; }
   HRESULT last_write() const { return last_write_; }

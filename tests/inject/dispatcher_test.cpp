@@ -141,3 +141,22 @@ TEST_F(InjectTest, ResetThatChangesTheSetUpRepeatsThePageMatrixOnce) {
     EXPECT_FALSE(Contains(begins[2], "/wmsetup"));
   }
 }
+
+// Whatever a point writes (the PJL header, the procedure set, the page
+// placement, the watermark) reaches the host in one write.
+TEST_F(InjectTest, EachPointReachesTheHostInOneWrite) {
+  SetNup(2, 0);
+  oem_->bWmk = 1;
+  wcscpy(oem_->WmkInfo.szWmkStr, L"DRAFT");
+  wcscpy(oem_->WmkInfo.szFontName, L"DejaVu Sans");
+  oem_->WmkInfo.wSize = 96;
+  oem_->WmkInfo.nStyle = 1;
+  auto job = Print(5);
+  size_t written = 0;
+  for (const auto& injection : job->injections()) {
+    EXPECT_LE(injection.writes, 1u) << injection.point;
+    written += injection.text.empty() ? 0 : 1;
+  }
+  EXPECT_GE(written, 10u);
+  EXPECT_TRUE(Contains(All(*job), "@PJL")) << "the header among them";
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cps/umode/watermark/outline_cache.h"
 #include "cps/umode/watermark/watermark_draw.h"
 #include "cps/umode/watermark/watermark_writers.h"
 #include "watermark_fixture.h"
@@ -156,6 +157,48 @@ TEST_F(SetupLinesTest, ColourLineComponentsAndPatterns) {
     EXPECT_EQ(line.substr(0, 15), "0.29 0.29 0.29 ") << line;
     EXPECT_NE(line.find(c.size), std::string::npos) << c.nup_kind << " " << c.scale << ": " << line;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class WatermarkPageTest : public WatermarkTest {
+ protected:
+  std::string Page() {
+    Clear();
+    WriteWatermarkPage(Job(), &log_);
+    return Text();
+  }
+  // The outlines alone, made afresh for the page's printable area.
+  std::string Drawn() {
+    Clear();
+    WriteOutlineText(Job(), &log_, screen_, *oem_, pdev_->cxPhys - 2 * pdev_->xPhysOffset,
+                     pdev_->cyPhys - 2 * pdev_->yPhysOffset);
+    return Text();
+  }
+};
+
+// The outlines are made once per PDEV: every later page writes the same
+// bytes, and a watermark or page area that changes makes them again.
+TEST_F(WatermarkPageTest, LaterPagesWriteTheOutlinesOfTheFirstUntilTheWatermarkChanges) {
+  const std::string first = Page();
+  ASSERT_NE(first.find(" -rc\n"), std::string::npos) << "the glyphs' curves";
+  EXPECT_EQ(Page(), first);
+  EXPECT_EQ(Page(), first);
+
+  const std::string outline = Drawn();
+  ASSERT_FALSE(outline.empty());
+  EXPECT_NE(first.find(outline), std::string::npos) << "the kept text is the outline itself";
+
+  SetText(L"FINAL");
+  const std::string changed = Page();
+  EXPECT_NE(changed, first);
+  EXPECT_NE(changed.find(Drawn()), std::string::npos);
+
+  pdev_->cxPhys += 600;  // a wider page: the centre moves
+  EXPECT_NE(Page(), changed);
+  ReleaseWatermarkOutline(pdev_.get());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cwchar>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -33,23 +34,80 @@ BOOL CopyIfFits(const WCHAR* text, WCHAR* out, DWORD capacity) {
   return TRUE;
 }
 
+std::unique_ptr<BYTE[]> DriverInfo(HANDLE printer) {
+  if (printer == nullptr) return nullptr;
+  return QueryInfo([&](BYTE* data, DWORD size, DWORD* needed) {
+    return GetPrinterDriverW(printer, nullptr, 1, data, size, needed);
+  });
+}
+
+thread_local PrinterNamesScope* t_names = nullptr;
+
 }  // namespace
+
+struct PrinterNamesScope::Names {
+  bool printerAsked = false, driverAsked = false;
+  std::unique_ptr<BYTE[]> printer, driver;
+};
+
+PrinterNamesScope::PrinterNamesScope(HANDLE printer)
+    : printer_(printer), outer_(t_names), names_(new (std::nothrow) Names) {
+  t_names = this;
+}
+
+PrinterNamesScope::~PrinterNamesScope() {
+  t_names = outer_;
+  delete names_;
+}
+
+// The scope that answers for `printer` on this thread, or null.
+PrinterNamesScope::Names* PrinterNamesScope::For(HANDLE printer) {
+  for (PrinterNamesScope* s = t_names; s != nullptr; s = s->outer_)
+    if (s->printer_ == printer && printer != nullptr) return s->names_;
+  return nullptr;
+}
+
+const BYTE* PrinterNamesScope::PrinterInfo1(HANDLE printer, std::unique_ptr<BYTE[]>* own) {
+  Names* names = For(printer);
+  if (names == nullptr) {
+    *own = PrinterInfo(printer, 1);
+    return own->get();
+  }
+  if (!names->printerAsked) {
+    names->printer = PrinterInfo(printer, 1);
+    names->printerAsked = true;
+  }
+  return names->printer.get();
+}
+
+const BYTE* PrinterNamesScope::DriverInfo1(HANDLE printer, std::unique_ptr<BYTE[]>* own) {
+  Names* names = For(printer);
+  if (names == nullptr) {
+    *own = DriverInfo(printer);
+    return own->get();
+  }
+  if (!names->driverAsked) {
+    names->driver = DriverInfo(printer);
+    names->driverAsked = true;
+  }
+  return names->driver.get();
+}
 
 BOOL QueryPrinterName(HANDLE printer, WCHAR* name, DWORD capacity) {
   if (name == nullptr || capacity == 0) return FALSE;
   name[capacity - 1] = L'\0';
-  auto info = PrinterInfo(printer, 1);
-  return info && CopyIfFits(reinterpret_cast<PRINTER_INFO_1W*>(info.get())->pName, name, capacity);
+  std::unique_ptr<BYTE[]> own;
+  const BYTE* info = PrinterNamesScope::PrinterInfo1(printer, &own);
+  return info != nullptr && CopyIfFits(reinterpret_cast<const PRINTER_INFO_1W*>(info)->pName, name, capacity);
 }
 
 BOOL QueryDriverName(HANDLE printer, WCHAR* name) {
   if (name == nullptr) return FALSE;
   wmemset(name, L'\0', kDriverNameChars);
   if (printer == nullptr) return FALSE;
-  auto info = QueryInfo([&](BYTE* data, DWORD size, DWORD* needed) {
-    return GetPrinterDriverW(printer, nullptr, 1, data, size, needed);
-  });
-  return info && CopyIfFits(reinterpret_cast<DRIVER_INFO_1W*>(info.get())->pName, name, kDriverNameChars);
+  std::unique_ptr<BYTE[]> own;
+  const BYTE* info = PrinterNamesScope::DriverInfo1(printer, &own);
+  return info != nullptr && CopyIfFits(reinterpret_cast<const DRIVER_INFO_1W*>(info)->pName, name, kDriverNameChars);
 }
 
 BOOL IsPrinterRawOnly(HANDLE printer) {

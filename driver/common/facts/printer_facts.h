@@ -5,9 +5,34 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 inline constexpr DWORD kDriverNameChars = 260;
+
+// While a scope lives, QueryPrinterName and QueryDriverName on its thread
+// ask the spooler about its printer once and answer later questions from
+// what it said: one job's steps that each need the names (registry paths,
+// the notification, the header) share one question.
+class PrinterNamesScope {
+ public:
+  explicit PrinterNamesScope(HANDLE printer);
+  ~PrinterNamesScope();
+  PrinterNamesScope(const PrinterNamesScope&) = delete;
+  PrinterNamesScope& operator=(const PrinterNamesScope&) = delete;
+
+  // PRINTER_INFO_1W and DRIVER_INFO_1W of `printer`: kept by the scope for
+  // it, else asked into `own`; null when the spooler gives none.
+  static const BYTE* PrinterInfo1(HANDLE printer, std::unique_ptr<BYTE[]>* own);
+  static const BYTE* DriverInfo1(HANDLE printer, std::unique_ptr<BYTE[]>* own);
+
+ private:
+  struct Names;
+  static Names* For(HANDLE printer);
+  HANDLE printer_;
+  PrinterNamesScope* outer_;
+  Names* names_;
+};
 
 // The printer's name (level-1 information) into `name`; its last slot is set
 // to 0 first. 0 when it cannot be read or has `capacity` characters or more

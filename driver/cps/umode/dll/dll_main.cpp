@@ -3,6 +3,7 @@
 
 #include "common/host/runtime_release.h"
 #include "cps/umode/attach/module.h"
+#include "cps/umode/jobid/notify_library.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   switch (reason) {
@@ -11,6 +12,8 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
       AttachRenderPlugin(instance);
       break;
     case DLL_PROCESS_DETACH:
+      // At process end the process unloads every library itself.
+      if (reserved == nullptr) ReleaseNotifyLibrary();
       DetachRenderPlugin();
       ReleaseRuntimeReserve(reserved != nullptr);
       break;

@@ -1,5 +1,6 @@
 #include "cps/umode/inject/ps_inject.h"
 
+#include "common/facts/printer_facts.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/features/feature_setup.h"
 #include "cps/umode/inject/spool_text.h"
@@ -42,6 +43,8 @@ bool IsFormRecording(const OEMDEV& oem, const RENDER_PDEV& pdev) {
 }
 
 void BeginStream(const Job& job) {
+  // The steps below each need the printer's and driver's names: asked once.
+  PrinterNamesScope names(job.pdevobj->hPrinter);
   job.pdev->pPageList = nullptr;
   LoadUserAuthSettings(job.pdevobj);
   BuildDriverJobId(job.pdev);
@@ -136,6 +139,8 @@ int PSInjectCommand(PDEVOBJ pdevobj, DWORD point, PVOID /*data*/, DWORD /*size*/
   auto* oem = pdevobj != nullptr ? static_cast<OEMDEV*>(pdevobj->pOEMDM) : nullptr;
   if (pdev == nullptr || oem == nullptr) return 1;
   const Job job{pdevobj, driver, oem, pdev, IsFormRecording(*oem, *pdev), IsNupJob(*pdev)};
+  // Everything this point writes goes to the host in one write.
+  SpoolBatch batch(pdevobj, driver);
   switch (point) {
     case PSINJECT_BEGINSTREAM:
       BeginStream(job);

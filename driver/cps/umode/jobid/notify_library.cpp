@@ -21,7 +21,50 @@ std::unique_ptr<BYTE[]> PrinterInfo1(HANDLE printer) {
   return buffer;
 }
 
+// The notification library stays loaded for the process once a job found
+// it: a job costs a call, not a load and an unload. One library is kept, the
+// one of the path asked for last.
+struct KEPTLIBRARY {
+  SRWLOCK lock = SRWLOCK_INIT;
+  WCHAR path[MAX_PATH] = {};
+  HMODULE module = nullptr;
+  PFN_BdcSetNotifyPrint notify = nullptr;
+};
+KEPTLIBRARY g_kept;
+
+// The entry point of the library at `path`, loaded when not kept yet; null
+// when the library or its entry point is missing.
+PFN_BdcSetNotifyPrint KeptNotifyEntry(const WCHAR* path) {
+  AcquireSRWLockExclusive(&g_kept.lock);
+  if (g_kept.module == nullptr || wcscmp(g_kept.path, path) != 0) {
+    // Only the file named by the full path, never one found along the search path.
+    HMODULE library = wcslen(path) < MAX_PATH ? LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH) : nullptr;
+    if (library != nullptr) {
+      if (g_kept.module != nullptr) FreeLibrary(g_kept.module);
+      g_kept.module = library;
+      wcscpy(g_kept.path, path);
+      g_kept.notify = BindExport<PFN_BdcSetNotifyPrint>(library, "BdcSetNotifyPrint");
+    }
+    if (library == nullptr) {
+      ReleaseSRWLockExclusive(&g_kept.lock);
+      return nullptr;
+    }
+  }
+  PFN_BdcSetNotifyPrint notify = g_kept.notify;
+  ReleaseSRWLockExclusive(&g_kept.lock);
+  return notify;
+}
+
 }  // namespace
+
+void ReleaseNotifyLibrary() {
+  AcquireSRWLockExclusive(&g_kept.lock);
+  if (g_kept.module != nullptr) FreeLibrary(g_kept.module);
+  g_kept.module = nullptr;
+  g_kept.notify = nullptr;
+  g_kept.path[0] = L'\0';
+  ReleaseSRWLockExclusive(&g_kept.lock);
+}
 
 BOOL NotifyLibraryPath(WCHAR* path, DWORD capacity) {
   if (path == nullptr || capacity == 0) return FALSE;
@@ -49,11 +92,6 @@ int NotifyPrintJobWith(const WCHAR* path, HANDLE printer, const char* jobId) {
   if (!info) return 0;
   const char* name = reinterpret_cast<const PRINTER_INFO_1A*>(info.get())->pName;
   if (name == nullptr) return 0;
-  // Only the file named by the full path, never one found along the search path.
-  HMODULE library = LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-  if (library == nullptr) return 0;
-  int result = 0;
-  if (auto notify = BindExport<PFN_BdcSetNotifyPrint>(library, "BdcSetNotifyPrint")) result = notify(jobId, name);
-  FreeLibrary(library);
-  return result;
+  PFN_BdcSetNotifyPrint notify = KeptNotifyEntry(path);
+  return notify != nullptr ? notify(jobId, name) : 0;
 }

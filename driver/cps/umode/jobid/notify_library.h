@@ -8,7 +8,9 @@
 // not fit `capacity` characters.
 BOOL NotifyLibraryPath(WCHAR* path, DWORD capacity);
 
-// Loads the library at `path` for one call of BdcSetNotifyPrint with the job
-// identifier and the printer's name; its result, or 0 when the printer name,
-// the library or its entry point is missing.
+// Calls BdcSetNotifyPrint of the library at `path` with the job identifier
+// and the printer's name; its result, or 0 when the printer name, the library
+// or its entry point is missing. The library stays loaded for later jobs.
 int NotifyPrintJobWith(const WCHAR* path, HANDLE printer, const char* jobId);
+// Frees the notification library kept since the first job (at detach).
+void ReleaseNotifyLibrary();

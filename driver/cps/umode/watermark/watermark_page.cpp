@@ -3,6 +3,7 @@
 #include "cps/umode/inject/spool_text.h"
 #include "common/render_pdev/render_pdev.h"
 #include "cps/umode/watermark/watermark_draw.h"
+#include "cps/umode/watermark/outline_cache.h"
 #include "cps/umode/watermark/watermark_writers.h"
 
 void WriteWatermarkPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
@@ -10,14 +11,23 @@ void WriteWatermarkPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
   const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
   // Without resolutions there is no matrix to draw in.
   if (oem == nullptr || pdev == nullptr || !HasResolutions(*oem)) return;
-  // Glyph outlines come from the screen's fonts; without a screen the page
-  // has no watermark.
-  HDC screen = GetDC(nullptr);
-  if (screen == nullptr) return;
+  std::string made;
+  const std::string* kept = KeptWatermarkOutline(pdev, *oem);
+  if (kept == nullptr) {
+    // Glyph outlines come from the screen's fonts; without a screen the page
+    // has no watermark.
+    HDC screen = GetDC(nullptr);
+    if (screen == nullptr) return;
+    SpoolBatch outline(pdevobj, driver, true);
+    WriteOutlineText(pdevobj, driver, screen, *oem, pdev->cxPhys - 2 * pdev->xPhysOffset,
+                     pdev->cyPhys - 2 * pdev->yPhysOffset);
+    ReleaseDC(nullptr, screen);
+    made = outline.Take();
+    KeepWatermarkOutline(pdev, *oem, made);
+    kept = &made;
+  }
   WriteWatermarkDrawSetup(pdevobj, driver, *oem);
-  WriteOutlineText(pdevobj, driver, screen, *oem, pdev->cxPhys - 2 * pdev->xPhysOffset,
-                   pdev->cyPhys - 2 * pdev->yPhysOffset);
-  ReleaseDC(nullptr, screen);
+  SpoolText(pdevobj, driver, *kept);
   SpoolText(pdevobj, driver, ";\r\n");
   SpoolText(pdevobj, driver, "\r\n");
 }
