@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "common/host/runtime_release.h"
+#include "cpsui/normal/attach/kept_ui_library.h"
 #include "cpsui/normal/attach/module.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
@@ -11,6 +12,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
       AttachCuiPlugin(instance);
       break;
     case DLL_PROCESS_DETACH:
+      ReleaseKeptUiLibrary(reserved != nullptr);
       DetachCuiPlugin();
       ReleaseRuntimeReserve(reserved != nullptr);
       break;

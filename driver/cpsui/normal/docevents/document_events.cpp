@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "cpsui/normal/attach/kept_ui_library.h"
 #include "cpsui/normal/attach/module.h"
 #include "common/auth/auth_store.h"
 #include "cpsui/normal/docevents/auth_checks.h"
@@ -93,7 +94,7 @@ HRESULT StartDocPost(FormFileJobs* jobs, HANDLE printer, HDC dc, ULONG cbIn, PVO
   if (jobId == 0) return Answer(result, kEventFailure, E_FAIL);
   RendererState state;
   if (!state.Fetch(dc)) return Answer(result, kEventFailure, E_FAIL);
-  HMODULE ui = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL");
+  HMODULE ui = KeptUiLibrary();
   if (ui == nullptr) return Answer(result, kEventSuccess, S_OK);  // no prompts, key or form file
 
   const PluginModel& model = CuiModel();
@@ -119,7 +120,6 @@ HRESULT StartDocPost(FormFileJobs* jobs, HANDLE printer, HDC dc, ULONG cbIn, PVO
     CancelSpoolerJob(printer, jobId);
   }
   StoreAuthOutcome(printer, oem, outcome == kAuthPrint);
-  FreeLibrary(ui);
   return Answer(result, kEventSuccess, S_OK);
 }
 
