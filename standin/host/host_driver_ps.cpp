@@ -15,7 +15,7 @@ HRESULT STDMETHODCALLTYPE HostDriverPS::DrvWriteSpoolBuf(PDEVOBJ pdevobj, PVOID 
   if (device == nullptr || (pBuffer == nullptr && cbSize != 0)) return E_INVALIDARG;
   if (device->render != nullptr) {
     // Into the stream the renderer writes, as the host's own text goes.
-    if (!device->render->Write(std::string(static_cast<const char*>(pBuffer), cbSize))) return E_FAIL;
+    if (!device->render->Write(std::string_view(static_cast<const char*>(pBuffer), cbSize))) return E_FAIL;
     *pdwResult = cbSize;
     return S_OK;
   }

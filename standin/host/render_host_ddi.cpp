@@ -80,6 +80,7 @@ BOOL APIENTRY HostSendPage(SURFOBJ* pso) {
   job->Inject(PSINJECT_SHOWPAGE);
   job->Write(HostShowPage() + "%%PageTrailer\n");
   job->Inject(PSINJECT_PAGETRAILER);
+  job->Flush();  // a refused write fails the job when it ends
   return TRUE;
 }
 
@@ -93,6 +94,7 @@ BOOL APIENTRY HostEndDoc(SURFOBJ* pso, FLONG) {
   job->Inject(PSINJECT_EOF);
   job->Write("%%EOF\n");
   job->Inject(PSINJECT_ENDSTREAM);
+  job->Flush();  // a refused write fails the job when it ends
   return TRUE;
 }
 

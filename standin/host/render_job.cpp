@@ -53,6 +53,7 @@ RenderJob::RenderJob(IPrintOemPS2* plugin, HANDLE printer, DEVMODEW* devmode, vo
 }
 
 RenderJob::~RenderJob() {
+  Flush();
   DisablePdev();
   if (enabled_ && plugin_ != nullptr) plugin_->DisableDriver();
 }
@@ -88,6 +89,7 @@ bool RenderJob::Enable() {
 
 bool RenderJob::Reset(DEVMODEW* devmode, void* oemdev) {
   if (plugin_ == nullptr) return false;
+  Flush();
   auto fresh = std::make_unique<HostDevice>();
   fresh->render = this;
   fresh->devobj.hPrinter = device_->devobj.hPrinter;
@@ -174,29 +176,35 @@ bool RenderJob::Print(const DscDocument& head, DscPageSource* pages, const wchar
 }
 
 ULONG RenderJob::Escape(ULONG code, ULONG cjIn, const void* pvIn, ULONG cjOut, void* pvOut) {
+  Flush();
   PFN hook = Hook(INDEX_DrvEscape);
   if (hook == nullptr) return 0;
   return AsFn<PFN_DrvEscape>(hook)(&surface_, code, cjIn, const_cast<void*>(pvIn), cjOut, pvOut);
 }
 
-bool RenderJob::Write(const std::string& text) {
+bool RenderJob::Write(std::string_view text) {
   if (injecting_ && recording_) {
     injections_.back().text += text;
     ++injections_.back().writes;
   }
   if (text.empty()) return true;
+  pending_.append(text);
+  return SUCCEEDED(last_write_);
+}
+
+bool RenderJob::Flush() {
+  if (pending_.empty() || !device_) return SUCCEEDED(last_write_);
   DWORD written = 0;
+  const DWORD size = static_cast<DWORD>(pending_.size());
   if (plugin_ == nullptr) {
-    if (!::WritePrinter(device_->devobj.hPrinter, const_cast<char*>(text.data()), static_cast<DWORD>(text.size()),
-                        &written) ||
-        written != text.size())
+    if (!::WritePrinter(device_->devobj.hPrinter, pending_.data(), size, &written) || written != size)
       last_write_ = E_FAIL;
-    return SUCCEEDED(last_write_);
+  } else {
+    const HRESULT result = plugin_->WritePrinter(&device_->devobj, pending_.data(), size, &written);
+    if (FAILED(result)) last_write_ = result;
   }
-  const HRESULT result = plugin_->WritePrinter(&device_->devobj, const_cast<char*>(text.data()),
-                                               static_cast<DWORD>(text.size()), &written);
-  if (FAILED(result)) last_write_ = result;
-  return SUCCEEDED(result);
+  pending_.clear();
+  return SUCCEEDED(last_write_);
 }
 
 void RenderJob::Inject(DWORD point) {

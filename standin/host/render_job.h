@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dsc_document.h"
@@ -84,7 +85,13 @@ class RenderJob {
 
   // Called by the host's own driver functions.
   // False when the text could not be sent on.
-  bool Write(const std::string& text);
+  // The text is kept in the host's buffer and sent on at the end of each
+  // page and of the document, and before an escape or a reset, as the host's
+  // renderer sends its spool buffer: the spooler sees a few large writes.
+  bool Write(std::string_view text);
+  // Sends what the buffer holds; false when the spooler or the plug-in
+  // refused a write of the job.
+  bool Flush();
   void Inject(DWORD point);
   void Record(ULONG index);
   const DscDocument& document() const { return *doc_; }
@@ -115,5 +122,6 @@ class RenderJob {
   std::vector<Injection> injections_;
   bool injecting_ = false;
   HRESULT last_write_ = S_OK;
+  std::string pending_;  // written, not yet sent on
   std::wstring refusal_;
 };

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <new>
 
+#include "common/facts/printer_facts.h"
 #include "cps/umode/pdev/held_output.h"
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "cps/umode/pdev/hook_table.h"
@@ -39,28 +40,19 @@ void DeleteRgbPalette(HPALETTE palette) {
 // Whether the printer is one of this machine's: a connection to another
 // machine's printer has no key under the local printers.
 bool IsLocalPrinter(HANDLE printer) {
-  DWORD needed = 0;
-  GetPrinterW(printer, 2, nullptr, 0, &needed);
-  if (needed == 0) return false;
-  auto* buffer = new (std::nothrow) BYTE[needed];
-  if (buffer == nullptr) return false;
-  bool local = false;
-  if (GetPrinterW(printer, 2, buffer, needed, &needed)) {
-    const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(buffer);
-    WCHAR key[400] = L"System\\CurrentControlSet\\Control\\Print\\Printers\\";
-    const size_t prefix = wcslen(key);
-    const WCHAR* name = info->pPrinterName != nullptr ? info->pPrinterName : L"";
-    size_t i = 0;
-    for (; name[i] != L'\0' && i < 259; ++i) key[prefix + i] = name[i] == L'\\' ? L',' : name[i];
-    key[prefix + i] = L'\0';
-    HKEY opened = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &opened) == ERROR_SUCCESS) {
-      RegCloseKey(opened);
-      local = true;
-    }
-  }
-  delete[] buffer;
-  return local;
+  // The name alone is needed: the short level-1 information gives it
+  // without the settings and the DEVMODE the full record carries.
+  WCHAR name[512];
+  if (!QueryPrinterName(printer, name, ARRAYSIZE(name))) return false;
+  WCHAR key[400] = L"System\\CurrentControlSet\\Control\\Print\\Printers\\";
+  const size_t prefix = wcslen(key);
+  size_t i = 0;
+  for (; name[i] != L'\0' && i < 259; ++i) key[prefix + i] = name[i] == L'\\' ? L',' : name[i];
+  key[prefix + i] = L'\0';
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+  RegCloseKey(opened);
+  return true;
 }
 
 void AdjustSurface(const OEMDEV* oem, GDIINFO* gdi, DEVINFO* dev, RENDER_PDEV* pdev) {
