@@ -1,6 +1,7 @@
 #include "cps/umode/inject/ps_inject.h"
 
 #include "common/facts/printer_facts.h"
+#include "common/facts/user_reg_key.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/features/feature_setup.h"
 #include "cps/umode/inject/spool_text.h"
@@ -43,8 +44,10 @@ bool IsFormRecording(const OEMDEV& oem, const RENDER_PDEV& pdev) {
 }
 
 void BeginStream(const Job& job) {
-  // The steps below each need the printer's and driver's names: asked once.
+  // The steps below each need the printer's and driver's names and the
+  // user's registry hive: each asked once.
   PrinterNamesScope names(job.pdevobj->hPrinter);
+  UserHiveScope hive;
   job.pdev->pPageList = nullptr;
   LoadUserAuthSettings(job.pdevobj);
   BuildDriverJobId(job.pdev);
