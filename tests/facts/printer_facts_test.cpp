@@ -44,6 +44,37 @@ TEST(PrinterFacts, NamesMatchTheSpooler) {
   ClosePrinter(printer);
 }
 
+// Inside a scope the names of its printer are asked once and answered as the
+// spooler answers, a name that does not fit included; another printer's
+// names are its own.
+TEST(PrinterFacts, AScopeAnswersAsTheSpoolerForItsPrinterOnly) {
+  HANDLE printer = OpenTestPrinter(kLocalPrinter);
+  HANDLE other = OpenTestPrinter(kRawOnlyPrinter);
+  ASSERT_NE(printer, nullptr);
+  ASSERT_NE(other, nullptr);
+  PrinterNamesScope scope(printer);
+  for (int round = 0; round < 2; ++round) {
+    WCHAR name[64];
+    ASSERT_TRUE(QueryPrinterName(printer, name, ARRAYSIZE(name)));
+    EXPECT_STREQ(name, kLocalPrinter);
+    WCHAR driver[kDriverNameChars];
+    ASSERT_TRUE(QueryDriverName(printer, driver));
+    EXPECT_STREQ(driver, kTestDriver);
+    std::wstring small(wcslen(kLocalPrinter), L'#');
+    EXPECT_FALSE(QueryPrinterName(printer, small.data(), static_cast<DWORD>(small.size())));
+    ASSERT_TRUE(QueryPrinterName(other, name, ARRAYSIZE(name)));
+    EXPECT_STREQ(name, kRawOnlyPrinter);
+  }
+  {
+    PrinterNamesScope inner(other);
+    WCHAR name[64];
+    ASSERT_TRUE(QueryPrinterName(printer, name, ARRAYSIZE(name)));
+    EXPECT_STREQ(name, kLocalPrinter) << "the outer scope still answers for its printer";
+  }
+  ClosePrinter(other);
+  ClosePrinter(printer);
+}
+
 TEST(PrinterFacts, RawOnlyFollowsTheQueueAttributes) {
   for (const WCHAR* name : {kLocalPrinter, kRawOnlyPrinter}) {
     HANDLE printer = OpenTestPrinter(name);
