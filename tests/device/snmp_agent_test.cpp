@@ -395,3 +395,34 @@ TEST_F(AgentTest, CommunityFromTheMachineSetting) {
 }
 
 }  // namespace
+
+namespace {
+
+// Our client reads every object of the fully equipped device as net-snmp's
+// snmpget read it.
+TEST_F(AgentTest, AnswersReadAsSnmpgetReadThem) {
+  const char* path = std::getenv("ZEPLOR_SNMPGET_ANSWERS");
+  ASSERT_NE(path, nullptr);
+  std::ifstream answers(path);
+  UseAgent("full");
+  SnmpQuerySession session(kHost, kQueryTimeoutMs, kQueryRetries);
+  int compared = 0;
+  std::string oid, value;
+  while (answers >> oid && std::getline(answers >> std::ws, value)) {
+    SnmpAnswer answer = session.Get(oid.c_str(), "");
+    ASSERT_TRUE(answer.requestOk) << oid;
+    std::string ours;
+    if (answer.HasInteger()) {
+      ours = std::to_string(answer.number);
+    } else if (answer.type == ASN_OBJECTIDENTIFIER) {
+      for (UINT arc : answer.arcs) ours += "." + std::to_string(arc);
+    } else {
+      ours = "\"" + answer.text + "\"";
+    }
+    EXPECT_EQ(ours, value) << oid;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 7);
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 # Runs a command with one net-snmp agent per device state on loopback, each
 # on a free UDP port of its own, and stops them afterwards. The command finds
 # the ports in ZEPLOR_AGENT_PORTS ("state=port,..."), and in
-# ZEPLOR_SNMPGET_DUMP the hex dump of a GET that net-snmp's snmpget sent.
+# ZEPLOR_SNMPGET_DUMP the hex dump of a GET that net-snmp's snmpget sent, and
+# in ZEPLOR_SNMPGET_ANSWERS the values snmpget read from the fully equipped
+# device ("OID value" a line), for the tests to read the same objects.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
@@ -60,10 +62,16 @@ done
 
 dump=$(mktemp)
 cp "$work/dump.txt" "$dump"
+answers=$(mktemp)
+full=${ports#*full=}
+snmpget -M /dev/null -On -Oq -Oe -v1 -c public "127.0.0.1:${full%%,*}" .1.3.6.1.2.1.1.1.0 .1.3.6.1.2.1.1.2.0 \
+  .1.3.6.1.2.1.25.2.3.1.5.1 .1.3.6.1.2.1.25.2.3.1.2.3 .1.3.6.1.4.1.58741.1.1.1.1.6.12.1.1.3.1.2 \
+  .1.3.6.1.2.1.43.11.1.1.9.1.1 .1.3.6.1.4.1.58741.1.1.1.1.6.13.1.1.5.1.2 > "$answers"
+export ZEPLOR_SNMPGET_ANSWERS=$answers
 export ZEPLOR_AGENT_PORTS=$ports
 export ZEPLOR_SNMPGET_DUMP=$dump
 set +e
 "$@"
 result=$?
-rm -f "$dump"
+rm -f "$dump" "$answers"
 exit $result
