@@ -11,7 +11,9 @@ namespace {
 
 constexpr DWORD kPrinterNameChars = 512;
 
-BOOL OpenAuthSubKey(HANDLE printer, const WCHAR* subKey, HKEY* key) {
+}  // namespace
+
+BOOL OpenPrinterUserSubKey(HANDLE printer, const WCHAR* subKey, HKEY* key) {
   if (key == nullptr) return FALSE;
   *key = nullptr;
   WCHAR path[kAuthRegPathChars];
@@ -20,8 +22,6 @@ BOOL OpenAuthSubKey(HANDLE printer, const WCHAR* subKey, HKEY* key) {
   if (full.size() >= kAuthRegPathChars) return FALSE;
   return OpenUserRegKey(0, 0, full.c_str(), key) == ERROR_SUCCESS ? TRUE : FALSE;
 }
-
-}  // namespace
 
 BOOL BuildPrinterRegPath(HANDLE printer, WCHAR* path) {
   if (printer == nullptr || path == nullptr) return FALSE;
@@ -39,8 +39,8 @@ BOOL BuildPrinterRegPath(HANDLE printer, WCHAR* path) {
   return TRUE;
 }
 
-BOOL OpenAuthenticationKey(HANDLE printer, HKEY* key) { return OpenAuthSubKey(printer, L"Authentication", key); }
+BOOL OpenAuthenticationKey(HANDLE printer, HKEY* key) { return OpenPrinterUserSubKey(printer, L"Authentication", key); }
 
-BOOL OpenAccountTrackKey(HANDLE printer, HKEY* key) { return OpenAuthSubKey(printer, L"AccountTrack", key); }
+BOOL OpenAccountTrackKey(HANDLE printer, HKEY* key) { return OpenPrinterUserSubKey(printer, L"AccountTrack", key); }
 
-BOOL OpenSecurePrintKey(HANDLE printer, HKEY* key) { return OpenAuthSubKey(printer, L"SecurePrint", key); }
+BOOL OpenSecurePrintKey(HANDLE printer, HKEY* key) { return OpenPrinterUserSubKey(printer, L"SecurePrint", key); }

@@ -17,6 +17,10 @@ inline constexpr DWORD kAuthRegPathChars = 260;  // path and terminator
 // would not fit. An unreadable printer name counts as empty.
 BOOL BuildPrinterRegPath(HANDLE printer, WCHAR* path);
 
+// Open or create the key "<per-printer path>\<subKey>" with all access
+// through the user's own hive; 1 with the key (the caller closes it), else 0.
+BOOL OpenPrinterUserSubKey(HANDLE printer, const WCHAR* subKey, HKEY* key);
+
 // Open or create the key with all access through the user's own hive; 1 with
 // the key (the caller closes it), else 0.
 BOOL OpenAuthenticationKey(HANDLE printer, HKEY* key);
