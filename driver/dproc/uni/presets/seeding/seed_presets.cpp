@@ -16,6 +16,7 @@
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
 #include "dproc/uni/presets/seeding/seed_names.h"
 #include "dproc/uni/presets/store/preset_list.h"
+#include "dproc/uni/presets/store/preset_model_fit.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/presets/store/preset_values.h"
 #include "dproc/uni/model/settings/life_cycle.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr uint8_t kAllFlags[kRestoreFlagCount] = {1, 1, 1, 1, 1, 1, 1, 1};
-constexpr size_t kMonoSuffixChars = 5;  // " Mono"
 
 struct XqfCloser {
   void operator()(XQFHANDLE* file) const { XqfClose(file); }
@@ -56,13 +56,10 @@ bool ReadUInt(HANDLE printer, const WCHAR* name, DWORD* value) {
 }  // namespace
 
 bool SeedFileFits(const EASYSETHEADER& header, const WCHAR* driverName, bool monoDriver, const WCHAR* language) {
-  if (header.versionnum != kSettingsVersionNum || driverName == nullptr) return false;
+  if (header.versionnum != kSettingsVersionNum) return false;
   if (header.language[0] != L'\0' && _wcsicmp(header.language, language != nullptr ? language : L"") != 0)
     return false;
-  if (!monoDriver) return wcscmp(header.model, driverName) == 0;
-  const size_t length = wcslen(driverName);
-  if (length <= kMonoSuffixChars) return false;
-  return wcsncmp(header.model, driverName, length - kMonoSuffixChars) == 0;
+  return PresetModelFits(header.model, driverName, monoDriver);
 }
 
 void LocalizeDefaultWatermark(OEMDEV* oem) {

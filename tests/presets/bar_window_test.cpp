@@ -1,0 +1,111 @@
+// The preset bar on a real page window: the Basics page template of the
+// dialog library with the bar's page procedure, on a session of a printer
+// that has the model's presets. Choosing a preset in the combo, as a user's
+// choice notifies the page, applies it.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <winspool.h>
+#include <prsht.h>
+
+#include <memory>
+#include <string>
+
+#include "common/host/oem_records.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/resid/dialog_ids.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/presets/bar/bar_logic.h"
+#include "dproc/uni/presets/seeding/seed_presets.h"
+#include "dproc/uni/presets/store/preset_session.h"
+#include "dproc/uni/sheet/prologue/later_services.h"
+#include "presets/preset_fixtures.h"
+#include "support/test_printers.h"
+
+namespace {
+
+constexpr WCHAR kPrinter[] = L"Preset Window";
+const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+
+INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) SetWindowLongPtrW(page, DWLP_USER, lParam);
+  EasySetBar_PageProc(page, message, wParam, lParam);
+  return message == WM_INITDIALOG ? TRUE : FALSE;
+}
+
+std::wstring Folder() {
+  WCHAR own[MAX_PATH];
+  GetModuleFileNameW(nullptr, own, MAX_PATH);
+  std::wstring folder(own);
+  return folder.substr(0, folder.find_last_of(L'\\') + 1);
+}
+
+void Activate(HWND page) {
+  NMHDR header{nullptr, 0, static_cast<UINT>(PSN_SETACTIVE)};
+  SendMessageW(page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+}
+
+int FindItem(HWND combo, const WCHAR* text) {
+  return static_cast<int>(SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text)));
+}
+
+TEST(PresetBarWindow, AUserChoosesAPresetFromTheBarOfAPage) {
+  HANDLE admin = OpenTestPrinterForWrite(kPrinter);
+  ASSERT_TRUE(SeedPrinterPresets(admin, (Folder() + L"ZEPLOR_D.XQF").c_str(), Folder()));
+  ClosePrinter(admin);
+
+  OEMDEV builtin{};
+  InitBuiltinOEMDev(&builtin);
+  const SESSIONDEFAULTS defaults{&builtin, [] {}, nullptr};
+  SetSessionDefaults(&defaults);
+  auto doc = std::make_unique<DOCSESSION>();
+  OEMDEV record = builtin;
+  record.nPresetKind = 3;  // settings changed by hand
+  OEMUIPSPARAM sheet{};
+  doc->head = {1, kSessionKindDocument};
+  doc->uipsParam = &sheet;
+  sheet.pOEMDM = &record;
+  sheet.hPrinter = OpenTestPrinter(kPrinter);
+  PAGECONTEXT context{};
+  context.lParam = reinterpret_cast<LPARAM>(doc.get());
+
+  HMODULE dialogs = LoadLibraryW(L"ZEPLOR_S.DLL");
+  ASSERT_NE(dialogs, nullptr);
+  // A page is a child of its sheet: a plain window stands for the sheet.
+  HWND sheetWindow = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 600, 500, nullptr, nullptr,
+                                     nullptr, nullptr);
+  ASSERT_NE(sheetWindow, nullptr);
+  HWND page = CreateDialogParamW(dialogs, MAKEINTRESOURCEW(IDD_PAGE_BASIC), sheetWindow, &PageProc,
+                                 reinterpret_cast<LPARAM>(&context));
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(doc->work.presetList, nullptr);
+  Activate(page);
+  HWND combo = GetDlgItem(page, kBarCombo);
+  for (const WCHAR* name : {L"Default", L"Standard", L"Booklet", L"2-up two-sided", L"Draft", L"Stapled report"})
+    EXPECT_GE(FindItem(combo, name), 0) << name;
+  const int untitled = FindItem(combo, L"Untitled");
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), untitled);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, kBarSave)));
+
+  const int stapled = FindItem(combo, L"Stapled report");
+  SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(stapled), 0);
+  SendMessageW(page, WM_COMMAND, MAKEWPARAM(kBarCombo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+  SendMessageW(page, WM_COMMAND, MAKEWPARAM(kBarCombo, CBN_SELENDOK), reinterpret_cast<LPARAM>(combo));
+  EXPECT_EQ(record.nDuplex, 2);
+  EXPECT_EQ(record.bStaple, 1);
+  EXPECT_EQ(record.bCollate, 1);
+  EXPECT_EQ(record.nPresetKind, kPresetStateShared);
+  EXPECT_STREQ(record.szPresetName, L"Stapled report");
+  WCHAR shown[64] = {};
+  GetWindowTextW(combo, shown, 64);
+  EXPECT_STREQ(shown, L"Stapled report");
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kBarSave)));  // a chosen preset is saved already
+
+  DestroyWindow(page);
+  EXPECT_EQ(doc->work.presetList, nullptr);
+  DestroyWindow(sheetWindow);
+  ClosePrinter(sheet.hPrinter);
+  FreeLibrary(dialogs);
+  SetSessionDefaults(nullptr);
+}
+
+}  // namespace

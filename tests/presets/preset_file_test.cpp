@@ -1,0 +1,133 @@
+// Preset files: a preset exported and imported again under a new name, read
+// back byte by byte, and the checks a chosen file passes before import.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <winspool.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "common/oemdev/oemdev_builtin.h"
+#include "dproc/uni/presets/dialogs/preset_file.h"
+#include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
+#include "dproc/uni/presets/store/preset_store.h"
+#include "presets/preset_fixtures.h"
+#include "support/temp_files.h"
+#include "support/test_printers.h"
+
+namespace {
+
+constexpr WCHAR kPrinter[] = L"Preset Files";
+const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+
+std::unique_ptr<OEMDEV> Decoded(const EasySetEntry& entry) {
+  auto oem = std::make_unique<OEMDEV>();
+  InitBuiltinOEMDev(oem.get());
+  IniDocPtr doc(IniParseText(entry.text, entry.header.textBytes / sizeof(WCHAR)));
+  const uint8_t all[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+  EXPECT_TRUE(CodecOEMDev(kCodecRead, doc.get(), FALSE, oem.get(), all));
+  return oem;
+}
+
+TEST(PresetFiles, AnExportedPresetImportsAsAPersonalPresetWithItsSettings) {
+  HANDLE printer = OpenTestPrinter(kPrinter);
+  auto oem = std::make_unique<OEMDEV>();
+  InitBuiltinOEMDev(oem.get());
+  oem->nDuplex = 2;
+  oem->nCopies = 4;
+  const uint8_t flags[8] = {1, 1, 0, 0, 0, 0, 0, 0};
+  Entry original(BuildPresetEntry(L"Report copies", L"Four, two-sided\r\nfor the board", flags, 0, 1, 7, printer,
+                                  oem.get()));
+  ClosePrinter(printer);
+  ASSERT_NE(original, nullptr);
+  const std::wstring path = TempPath(L"preset-export.vsf");
+  ASSERT_TRUE(ExportPresetToFile(*original, path.c_str()));
+
+  const std::string bytes = ReadText(path);
+  ASSERT_GT(bytes.size(), 3u);
+  EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') {
+      ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "a line ends without CR at " << i;
+    }
+  }
+  EXPECT_NE(bytes.find("name=\"Report copies\"\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("comment=\"Four, two-sided\\r\\nfor the board\"\r\n"), std::string::npos);
+
+  EASYSETHEADER header{};
+  ASSERT_TRUE(ReadEasySetFileHeader(path.c_str(), &header));
+  EXPECT_STREQ(header.name, L"Report copies");
+  EXPECT_STREQ(header.model, kModelDriver);
+  Entry copy(ImportPresetFromFile(path.c_str(), L"Report again", L"Imported"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->kind, kPresetPersonal);
+  EXPECT_STREQ(copy->header.name, L"Report again");
+  EXPECT_STREQ(copy->header.comment, L"Imported");
+  EXPECT_EQ(copy->header.iconShown, 0);
+  for (uint8_t f : copy->header.restoreFlags) EXPECT_EQ(f, 0);
+  EXPECT_EQ(memcmp(Decoded(*copy).get(), Decoded(*original).get(), sizeof(OEMDEV)), 0);
+}
+
+TEST(PresetFiles, AChosenFileIsCheckedInOrder) {
+  EasySetList list;
+  AppendEasySet(&list, SmallPreset(L"Mine"), kPresetPersonal);
+  AppendEasySet(&list, SmallPreset(L"Ours"), kPresetShared);
+  const PresetFileDriver colour{L"VELMORA lumero M5X PS", false, L"EN-US", L"1.2.6"};
+  const PresetFileDriver mono{L"VELMORA lumero M5X PS Mono", true, L"EN-US", L"1.2.6"};
+  struct Case {
+    const char* what;
+    const PresetFileDriver* driver;
+    const WCHAR* name;
+    void (*change)(EASYSETHEADER* h);
+    PresetFileVerdict::Kind kind;
+    int row;
+  };
+  const Case cases[] = {
+      {"a fitting file", &colour, L"New", nullptr, PresetFileVerdict::Accept, 0},
+      {"a name only a shared preset has", &colour, L"Ours", nullptr, PresetFileVerdict::Accept, 0},
+      {"an empty name", &colour, L"", nullptr, PresetFileVerdict::Refuse, 30},
+      {"a personal preset's name", &colour, L"Mine", nullptr, PresetFileVerdict::Refuse, 31},
+      {"another language", &colour, L"New", [](EASYSETHEADER* h) { SetHeaderText(h->language, L"DE-DE"); },
+       PresetFileVerdict::Refuse, 89},
+      {"the language in other case", &colour, L"New", [](EASYSETHEADER* h) { SetHeaderText(h->language, L"en-us"); },
+       PresetFileVerdict::Accept, 0},
+      {"version number 2", &colour, L"New", [](EASYSETHEADER* h) { h->versionnum = 2; }, PresetFileVerdict::Refuse,
+       89},
+      {"the mono driver's file on the colour driver", &colour, L"New",
+       [](EASYSETHEADER* h) { SetHeaderText(h->model, L"VELMORA lumero M5X PS Mono"); }, PresetFileVerdict::Refuse,
+       256},
+      {"the colour driver's file on the mono driver", &mono, L"New", nullptr, PresetFileVerdict::Accept, 0},
+      {"another model on the mono driver", &mono, L"New",
+       [](EASYSETHEADER* h) { SetHeaderText(h->model, L"VELMORA lumero M7 PS"); }, PresetFileVerdict::Refuse, 256},
+      {"another system", &colour, L"New", [](EASYSETHEADER* h) { SetHeaderText(h->system, L"Windows NT x86"); },
+       PresetFileVerdict::Refuse, 87},
+      {"another driver version", &colour, L"New", [](EASYSETHEADER* h) { SetHeaderText(h->version, L"1.1.0"); },
+       PresetFileVerdict::AskVersion, 88},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EASYSETHEADER header{};
+    header.versionnum = 1;
+    SetHeaderText(header.model, L"VELMORA lumero M5X PS");
+    SetHeaderText(header.system, L"Windows NT x64");
+    SetHeaderText(header.version, L"1.2.6");
+    SetHeaderText(header.language, L"EN-US");
+    if (c.change != nullptr) c.change(&header);
+    const PresetFileVerdict verdict = CheckPresetFileImport(&header, c.name, &list, *c.driver);
+    EXPECT_EQ(verdict.kind, c.kind);
+    EXPECT_EQ(verdict.messageRow, c.row);
+  }
+  const PresetFileVerdict unread = CheckPresetFileImport(nullptr, L"New", &list, colour);
+  EXPECT_EQ(unread.messageRow, 89);
+  EASYSETHEADER other{};
+  other.versionnum = 1;
+  SetHeaderText(other.model, L"VELMORA lumero M7 PS");
+  SetHeaderText(other.language, L"EN-US");
+  const PresetFileVerdict model = CheckPresetFileImport(&other, L"New", &list, colour);
+  EXPECT_EQ(model.arguments[0], L"VELMORA lumero M7 PS");  // the file's text is an argument, never the format
+  EXPECT_EQ(model.arguments[1], L"VELMORA lumero M5X PS");
+  ClearEasySetList(&list);
+}
+
+}  // namespace
