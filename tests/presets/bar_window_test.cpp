@@ -7,6 +7,7 @@
 #include <winspool.h>
 #include <prsht.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -99,6 +100,20 @@ TEST(PresetBarWindow, AUserChoosesAPresetFromTheBarOfAPage) {
   GetWindowTextW(combo, shown, 64);
   EXPECT_STREQ(shown, L"Stapled report");
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kBarSave)));  // a chosen preset is saved already
+  // For the documentation's picture (scripts/presets-png.sh): the page with
+  // the chosen preset stays on the display for the time asked.
+  if (const char* show = getenv("ZEPLOR_PRESET_SHOW")) {
+    SetWindowPos(sheetWindow, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ShowWindow(sheetWindow, SW_SHOW);
+    ShowWindow(page, SW_SHOW);
+    EnableWindow(page, TRUE);
+    const DWORD end = GetTickCount() + static_cast<DWORD>(atoi(show));
+    MSG msg;
+    while (static_cast<LONG>(end - GetTickCount()) > 0) {
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+      Sleep(10);
+    }
+  }
 
   DestroyWindow(page);
   EXPECT_EQ(doc->work.presetList, nullptr);

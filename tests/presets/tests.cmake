@@ -6,3 +6,7 @@ zeplor_test(test_presets
   LIBS zeplor_u_core
   DEPENDS zeplor_data ZEPLOR_U ZEPLOR_R ZEPLOR_S)
 target_include_directories(test_presets PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+# Printers of the model in a prefix of its own: while they exist, tests that
+# watch the model's print processor being removed with its last printer
+# would see it stay.
+set_tests_properties(test_presets PROPERTIES ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-presets")
