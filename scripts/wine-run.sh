@@ -15,8 +15,11 @@ if [ -z "${WINEPREFIX:-}" ]; then
   fi
 fi
 export WINEDEBUG=${WINEDEBUG:--all}
-# A crashing program ends at once instead of waiting in the debugger.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winedbg.exe=d}
+# A crashing program ends at once instead of waiting in the debugger. Wine's
+# SNMP manager library loads, but its operations abort the process when
+# called; turned off, it makes ZEPLOR_D take its own SNMP client, as on a
+# system without the manager.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,mgmtapi=;winedbg.exe=d}
 "$here/wine-prefix.sh" "$WINEPREFIX"
 wine=$(command -v wine64 || command -v wine)
 exec "$wine" "$@"
