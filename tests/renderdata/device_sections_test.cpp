@@ -192,9 +192,10 @@ TEST(DeviceDescription, TheModelsFileFillsEveryTableAndDetachPutsTheBuiltinsBack
   EXPECT_EQ(SeparatorCodePage(), 1252u);
   EXPECT_STREQ(SeparatorTexts()[0].caption, "Job Start");
   EXPECT_STREQ(GetVendorWord(), L"VELMORA");
-  // The monochrome model's presets carry page set-up rows only: its job
-  // header holds no colour processing lines.
-  EXPECT_EQ(ColorRow("Color_Photo", "BP_Img_RGBProf"), "Img_sRGB");
+  // The monochrome model's presets have no rows: its jobs carry no colour
+  // processing lines.
+  ASSERT_NE(FindColorEntry("Color_Photo"), nullptr);
+  EXPECT_EQ(ColorRow("Color_Photo", "BP_Img_RGBProf"), "");
   EXPECT_EQ(ColorRow("Color_Auto", "Graphics"), "");
   const PluginModel& model = RenderModel();
   EXPECT_EQ(model.desc, RenderDevDesc());
