@@ -14,28 +14,9 @@
 #include "common/cipher/setting_cipher.h"
 #include "common/cipher/table_cipher.h"
 #include "common/xqf/xqf_reader.h"
+#include "../bench_timing.h"
 
 namespace {
-
-double Now() {
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// Runs `step` until half a second has passed; gives the runs per second.
-template <typename Step>
-double RunsPerSecond(Step step) {
-  double start = Now(), elapsed = 0;
-  long runs = 0;
-  do {
-    for (int i = 0; i < 16; ++i) step();
-    runs += 16;
-    elapsed = Now() - start;
-  } while (elapsed < 0.5);
-  return runs / elapsed;
-}
 
 void BulkFigures() {
   constexpr int32_t kBytes = 64 * 1024;

@@ -4,15 +4,13 @@
 // of an overlay or profile walk without the device's own time). Each figure
 // runs for about half a second.
 //   bench_device
-// clang-format off
-#include <winsock2.h>
-#include <windows.h>
-// clang-format on
+#include "device_agents.h"  // Winsock before windows.h
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <thread>
+#include <vector>
+
+#include "../bench_timing.h"
 
 #include "ddproc/uni/snmp/ber_codec.h"
 #include "ddproc/uni/snmp/oid_text.h"
@@ -22,25 +20,6 @@
 #include "ddproc/uni/snmp/snmp_message.h"
 
 namespace {
-
-double Now() {
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-template <typename Step>
-double RunsPerSecond(Step step) {
-  double start = Now(), elapsed = 0;
-  long runs = 0;
-  do {
-    step();
-    ++runs;
-    elapsed = Now() - start;
-  } while (elapsed < 0.5);
-  return static_cast<double>(runs) / elapsed;
-}
 
 // The answer to a request: its request id echoed with an OCTET STRING value.
 Bytes AnswerTo(const uint8_t* request, size_t size) {
@@ -85,43 +64,14 @@ int wmain() {
   });
   std::printf("encode GET: %.0f messages/s\ndecode answer: %.0f messages/s\n", encodes, decodes);
 
-  WSADATA data;
-  WSAStartup(MAKEWORD(2, 2), &data);
-  SOCKET responder = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(responder, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  int length = sizeof address;
-  getsockname(responder, reinterpret_cast<sockaddr*>(&address), &length);
-  std::atomic<bool> stop{false};
-  std::thread serve([&] {
-    uint8_t buffer[4096];
-    while (!stop) {
-      fd_set readable;
-      FD_ZERO(&readable);
-      FD_SET(responder, &readable);
-      timeval tv{0, 20000};
-      if (select(0, &readable, nullptr, nullptr, &tv) <= 0) continue;
-      sockaddr_in from{};
-      int fromLength = sizeof from;
-      int n = recvfrom(responder, reinterpret_cast<char*>(buffer), sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from),
-                       &fromLength);
-      if (n <= 0) continue;
-      Bytes reply = AnswerTo(buffer, static_cast<size_t>(n));
-      sendto(responder, reinterpret_cast<const char*>(reply.data()), static_cast<int>(reply.size()), 0,
-             reinterpret_cast<sockaddr*>(&from), fromLength);
-    }
+  LoopbackPeer responder([](const std::vector<uint8_t>& request) {
+    return std::vector<std::vector<uint8_t>>{AnswerTo(request.data(), request.size())};
   });
   BindOwnSnmpClient();
-  SetSnmpAgentPort(ntohs(address.sin_port));
+  SetSnmpAgentPort(responder.port());
   SnmpQuerySession session("127.0.0.1", kQueryTimeoutMs, kQueryRetries);
   bool ok = true;
   double gets = RunsPerSecond([&] { ok &= session.Get(".1.3.6.1.4.1.58741.1.1.1.1.6.12.1.1.3.1", ".17").requestOk; });
   std::printf("GET round trip on loopback: %.0f requests/s%s\n", gets, ok ? "" : " (some failed)");
-  stop = true;
-  serve.join();
-  closesocket(responder);
-  WSACleanup();
   return ok ? 0 : 1;
 }
