@@ -84,6 +84,15 @@ class PageAddingTest : public ::testing::Test {
     return titles;
   }
 
+  // Opens the sheet of `kind` in a sheet window and shows each of its pages;
+  // answers the tab titles. The caller destroys *window.
+  std::vector<std::wstring> ShowSheet(HostSheet::Kind kind, std::unique_ptr<HostSheet>* sheet, HWND* window) {
+    *sheet = Sheet(kind);
+    *window = *sheet != nullptr ? (*sheet)->CreateModeless(nullptr) : nullptr;
+    EXPECT_NE(*window, nullptr);
+    return *window != nullptr ? ShowEveryPage(*window) : std::vector<std::wstring>{};
+  }
+
   // What the stand-in's page procedures recorded so far.
   static std::vector<Visit> Visits() {
     std::vector<Visit> visits;
@@ -110,12 +119,11 @@ std::wstring PageAddingTest::folder_;
 
 TEST_F(PageAddingTest, DocumentPagesComeInOrderWithTheirTitlesAndTheDocumentSession) {
   Open(true);
-  auto sheet = Sheet(HostSheet::Kind::Document);
-  ASSERT_NE(sheet, nullptr);
-  ASSERT_EQ(sheet->pluginPages().size(), 7u);
-  HWND window = sheet->CreateModeless(nullptr);
+  std::unique_ptr<HostSheet> sheet;
+  HWND window = nullptr;
+  const std::vector<std::wstring> titles = ShowSheet(HostSheet::Kind::Document, &sheet, &window);
   ASSERT_NE(window, nullptr);
-  const std::vector<std::wstring> titles = ShowEveryPage(window);
+  ASSERT_EQ(sheet->pluginPages().size(), 7u);
   const std::vector<std::wstring> expected = {L"Basics",  L"Layout", L"Finish",  L"Cover Page",
                                               L"Watermarks/Forms", L"Quality", L"Other", L"Advanced"};
   EXPECT_EQ(titles, expected);
@@ -137,12 +145,11 @@ TEST_F(PageAddingTest, DocumentPagesComeInOrderWithTheirTitlesAndTheDocumentSess
 
 TEST_F(PageAddingTest, PrinterPagesGetThePrinterSession) {
   Open(true);
-  auto sheet = Sheet(HostSheet::Kind::Printer);
-  ASSERT_NE(sheet, nullptr);
-  ASSERT_EQ(sheet->pluginPages().size(), 2u);
-  HWND window = sheet->CreateModeless(nullptr);
+  std::unique_ptr<HostSheet> sheet;
+  HWND window = nullptr;
+  const std::vector<std::wstring> titles = ShowSheet(HostSheet::Kind::Printer, &sheet, &window);
   ASSERT_NE(window, nullptr);
-  const std::vector<std::wstring> titles = ShowEveryPage(window);
+  ASSERT_EQ(sheet->pluginPages().size(), 2u);
   const std::vector<std::wstring> expected = {L"Configure", L"Settings", L"Device Settings"};
   EXPECT_EQ(titles, expected);
   const std::vector<Visit> visits = Visits();
@@ -165,12 +172,11 @@ TEST_F(PageAddingTest, PrinterPagesGetThePrinterSession) {
 TEST_F(PageAddingTest, PagesWithoutAProcedureAreLeftOut) {
   Open(false);
   for (HostSheet::Kind kind : {HostSheet::Kind::Document, HostSheet::Kind::Printer}) {
-    auto sheet = Sheet(kind);
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(sheet->pluginPages().empty());
-    HWND window = sheet->CreateModeless(nullptr);
+    std::unique_ptr<HostSheet> sheet;
+    HWND window = nullptr;
+    EXPECT_EQ(ShowSheet(kind, &sheet, &window).size(), 1u) << "the host's page alone";
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(ShowEveryPage(window).size(), 1u);
+    EXPECT_TRUE(sheet->pluginPages().empty());
     EXPECT_TRUE(Visits().empty());
     DestroyWindow(window);
   }
