@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "cps/umode/watermark/outline_cache.h"
 #include "cps/umode/watermark/watermark_draw.h"
 #include "cps/umode/watermark/watermark_writers.h"
 #include "watermark_fixture.h"
@@ -179,7 +178,7 @@ class WatermarkPageTest : public WatermarkTest {
   }
 };
 
-// The outlines are made once per PDEV: every later page writes the same
+// The outlines are made once: every later page writes the same
 // bytes, and a watermark or page area that changes makes them again.
 TEST_F(WatermarkPageTest, LaterPagesWriteTheOutlinesOfTheFirstUntilTheWatermarkChanges) {
   const std::string first = Page();
@@ -198,7 +197,9 @@ TEST_F(WatermarkPageTest, LaterPagesWriteTheOutlinesOfTheFirstUntilTheWatermarkC
 
   pdev_->cxPhys += 600;  // a wider page: the centre moves
   EXPECT_NE(Page(), changed);
-  ReleaseWatermarkOutline(pdev_.get());
+  pdev_->cxPhys -= 600;
+  SetText(L"Draft");  // as the first page: the outline made then is still kept
+  EXPECT_EQ(Page(), first);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "cps/umode/pdev/hook_table.h"
 #include "cps/umode/pdev/hooks.h"
-#include "cps/umode/watermark/outline_cache.h"
 
 namespace {
 
@@ -265,7 +264,6 @@ void DisablePdevWorker(PDEVOBJ pdevobj) {
   if (oem != nullptr && oem->bPassthruOff != 0 && pdev->hPalette != nullptr) DeleteRgbPalette(pdev->hPalette);
   if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr) CloseHandle(pdev->hFormFile);
   ReleaseJobAuthEntries(pdev);
-  ReleaseWatermarkOutline(pdev);
   DropHeldOutput(pdev);  // a document never ended: none of it is sent
   delete pdev;
   pdevobj->pdevOEM = nullptr;

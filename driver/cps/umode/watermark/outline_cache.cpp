@@ -3,13 +3,12 @@
 #include <windows.h>
 
 #include <cstring>
-#include <memory>
 #include <new>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
-// What the outline was made from: the watermark record, the resolutions and
+// What an outline is made from: the watermark record, the resolutions and
 // the printable area of the page.
 struct OutlineKey {
   WMKINFO watermark;
@@ -32,56 +31,45 @@ OutlineKey KeyOf(const RENDER_PDEV& pdev, const OEMDEV& oem) {
 
 struct KeptOutline {
   OutlineKey key;
-  std::string text;
+  std::shared_ptr<const std::string> text;
 };
 
-// The lock guards the table only; each PDEV's outline is used by its own
-// rendering thread.
+constexpr size_t kKeptOutlines = 4;
+
+// Newest first. PDEVs of several device contexts may render at once.
 SRWLOCK g_lock = SRWLOCK_INIT;
-std::unordered_map<const RENDER_PDEV*, std::unique_ptr<KeptOutline>>* g_kept = nullptr;
+std::vector<KeptOutline> g_kept;
 
 }  // namespace
 
-const std::string* KeptWatermarkOutline(const RENDER_PDEV* pdev, const OEMDEV& oem) {
-  if (pdev == nullptr) return nullptr;
-  const OutlineKey key = KeyOf(*pdev, oem);
-  const std::string* text = nullptr;
+std::shared_ptr<const std::string> KeptWatermarkOutline(const RENDER_PDEV& pdev, const OEMDEV& oem) {
+  const OutlineKey key = KeyOf(pdev, oem);
+  std::shared_ptr<const std::string> text;
   AcquireSRWLockShared(&g_lock);
-  if (g_kept != nullptr) {
-    if (auto it = g_kept->find(pdev); it != g_kept->end() && std::memcmp(&it->second->key, &key, sizeof key) == 0)
-      text = &it->second->text;
+  for (const KeptOutline& kept : g_kept) {
+    if (std::memcmp(&kept.key, &key, sizeof key) == 0) {
+      text = kept.text;
+      break;
+    }
   }
   ReleaseSRWLockShared(&g_lock);
   return text;
 }
 
-void KeepWatermarkOutline(const RENDER_PDEV* pdev, const OEMDEV& oem, std::string text) {
-  if (pdev == nullptr) return;
-  std::unique_ptr<KeptOutline> kept(new (std::nothrow) KeptOutline);
-  if (!kept) return;
-  kept->key = KeyOf(*pdev, oem);
-  kept->text = std::move(text);
-  std::unique_ptr<KeptOutline> replaced;
+void KeepWatermarkOutline(const RENDER_PDEV& pdev, const OEMDEV& oem, std::string text) {
+  KeptOutline kept;
+  kept.key = KeyOf(pdev, oem);
+  std::vector<KeptOutline> dropped;  // freed outside the lock
   AcquireSRWLockExclusive(&g_lock);
   try {
-    if (g_kept == nullptr) g_kept = new std::unordered_map<const RENDER_PDEV*, std::unique_ptr<KeptOutline>>();
-    std::unique_ptr<KeptOutline>& slot = (*g_kept)[pdev];
-    replaced = std::move(slot);
-    slot = std::move(kept);
+    kept.text = std::make_shared<const std::string>(std::move(text));
+    g_kept.insert(g_kept.begin(), std::move(kept));
+    while (g_kept.size() > kKeptOutlines) {
+      dropped.push_back(std::move(g_kept.back()));
+      g_kept.pop_back();
+    }
   } catch (const std::bad_alloc&) {
     // Nothing kept: the next page makes its outline again.
-  }
-  ReleaseSRWLockExclusive(&g_lock);
-}
-
-void ReleaseWatermarkOutline(const RENDER_PDEV* pdev) {
-  std::unique_ptr<KeptOutline> released;
-  AcquireSRWLockExclusive(&g_lock);
-  if (g_kept != nullptr) {
-    if (auto it = g_kept->find(pdev); it != g_kept->end()) {
-      released = std::move(it->second);
-      g_kept->erase(it);
-    }
   }
   ReleaseSRWLockExclusive(&g_lock);
 }

@@ -1,17 +1,18 @@
-// The watermark's text outlines of one PDEV, made once: the glyph outlines
-// and their path text do not change from page to page, so each later page
-// writes the text made for the first one.
+// The watermark's text outlines, made once: the glyph outlines and their path
+// text depend only on the watermark settings, the resolutions and the page's
+// printable area, so later pages, of the same job or of later jobs in the
+// process, write the text made for the first. The last few outlines made
+// are kept.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "common/render_pdev/render_pdev.h"
 
-// The outline text kept for `pdev` when it was made for the same watermark
-// settings and resolutions `oem` holds now and the same page area; null
-// otherwise.
-const std::string* KeptWatermarkOutline(const RENDER_PDEV* pdev, const OEMDEV& oem);
-// Keeps `text` as the outline of `pdev` for the watermark settings of `oem`.
-void KeepWatermarkOutline(const RENDER_PDEV* pdev, const OEMDEV& oem, std::string text);
-// Drops what `pdev` kept (when the PDEV goes).
-void ReleaseWatermarkOutline(const RENDER_PDEV* pdev);
+// The outline text kept for the watermark settings and resolutions `oem`
+// holds and the page area of `pdev`; null when none is kept.
+std::shared_ptr<const std::string> KeptWatermarkOutline(const RENDER_PDEV& pdev, const OEMDEV& oem);
+// Keeps `text` as the outline for those settings; the oldest kept one goes
+// when the cache is full.
+void KeepWatermarkOutline(const RENDER_PDEV& pdev, const OEMDEV& oem, std::string text);

@@ -1,5 +1,8 @@
 // The watermark at the end of a page: its set-up, the text as outlines and
 // the lines that close what the set-up opened.
+#include <memory>
+#include <string>
+
 #include "cps/umode/inject/spool_text.h"
 #include "common/render_pdev/render_pdev.h"
 #include "cps/umode/watermark/watermark_draw.h"
@@ -11,8 +14,7 @@ void WriteWatermarkPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
   const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
   // Without resolutions there is no matrix to draw in.
   if (oem == nullptr || pdev == nullptr || !HasResolutions(*oem)) return;
-  std::string made;
-  const std::string* kept = KeptWatermarkOutline(pdev, *oem);
+  std::shared_ptr<const std::string> kept = KeptWatermarkOutline(*pdev, *oem);
   if (kept == nullptr) {
     // Glyph outlines come from the screen's fonts; without a screen the page
     // has no watermark.
@@ -22,9 +24,9 @@ void WriteWatermarkPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
     WriteOutlineText(pdevobj, driver, screen, *oem, pdev->cxPhys - 2 * pdev->xPhysOffset,
                      pdev->cyPhys - 2 * pdev->yPhysOffset);
     ReleaseDC(nullptr, screen);
-    made = outline.Take();
-    KeepWatermarkOutline(pdev, *oem, made);
-    kept = &made;
+    std::string made = outline.Take();
+    KeepWatermarkOutline(*pdev, *oem, made);
+    kept = std::make_shared<const std::string>(std::move(made));
   }
   WriteWatermarkDrawSetup(pdevobj, driver, *oem);
   SpoolText(pdevobj, driver, *kept);
