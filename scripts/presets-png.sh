@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Writes the pictures of the preset bar and the Save Easy Set dialog into
-# docs/pages/ as they show under Wine on an Xvfb display: the bar on the
-# Basics page of a printer with the model's presets after "Stapled report"
-# was chosen. Run it after a build.
+# Writes the pictures of the preset bar and the Save and Edit Easy Set
+# dialogs into docs/pages/ as they show under Wine on an Xvfb display: the
+# bar on the Basics page of a printer with the model's presets after
+# "Stapled report" was chosen. Run it after a build.
 #   scripts/presets-png.sh [display]      (default :16)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -29,6 +29,8 @@ xwd -root -display "$display" -silent >"$work/screen.xwd"
 wait "$test"
 # The page lies at the top left corner, under the sheet window's frame.
 /usr/bin/convert "$work/screen.xwd" -crop 440x60+0+20 +repage "PNG24:$out/preset-bar.png"
-"$root/scripts/wine-run.sh" zeplorhost.exe dialog 167 --capture "Z:${work//\//\\}\\save.bmp" >/dev/null
-/usr/bin/convert "$work/save.bmp" "PNG24:$out/dialog-167.png"
-ls -la "$out/preset-bar.png" "$out/dialog-167.png"
+for id in 167 168; do
+  "$root/scripts/wine-run.sh" zeplorhost.exe dialog "$id" --capture "Z:${work//\//\\}\\dialog.bmp" >/dev/null
+  /usr/bin/convert "$work/dialog.bmp" "PNG24:$out/dialog-$id.png"
+done
+ls -la "$out/preset-bar.png" "$out/dialog-167.png" "$out/dialog-168.png"

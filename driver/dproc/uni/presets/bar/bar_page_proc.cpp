@@ -12,6 +12,7 @@
 #include "common/facts/vendor_word.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/presets/bar/bar_logic.h"
+#include "dproc/uni/presets/dialogs/edit_dialog_open.h"
 #include "dproc/uni/presets/dialogs/save_dialog_open.h"
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/presets/store/preset_store.h"
@@ -82,6 +83,18 @@ void OnSave(HWND page, PAGECONTEXT* context, DlgView& view) {
   SetFocus(page);
 }
 
+// Edit: the edited list becomes the bar's, the settings' preset follows it.
+void OnEdit(HWND page, PAGECONTEXT* context, DlgView& view) {
+  SetApplyFlag(context, 1);
+  const INT_PTR answer = RunEditEasySetDialog(page, context);
+  SetApplyFlag(context, 0);
+  if (answer != IDOK) return;
+  EasySetList* list = SessionEasySets(context);
+  if (SyncEasySetState(list, GetCurOEMDev(context))) view.SheetChanged();
+  SelectCurrentEasySet(context, list, false);
+  RefreshEasySetBar(view, list, RightsOf(context));
+}
+
 }  // namespace
 
 void EasySetBar_PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -105,6 +118,7 @@ void EasySetBar_PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) 
     }
     case WM_COMMAND:
       if (LOWORD(wParam) == kBarSave && HIWORD(wParam) == BN_CLICKED) OnSave(page, context, view);
+      if (LOWORD(wParam) == kBarEdit && HIWORD(wParam) == BN_CLICKED) OnEdit(page, context, view);
       if (LOWORD(wParam) == kBarCombo && HIWORD(wParam) == CBN_SELENDOK) {
         OnEasySetChosen(view, context, SessionEasySets(context), RightsOf(context), &RunConstraints);
         PushSettingsToHostItems(page, context);

@@ -1,0 +1,166 @@
+#include "dproc/uni/presets/dialogs/edit_dialog.h"
+
+#include <cwchar>
+#include <string>
+
+#include "dproc/uni/presets/dialogs/preset_messages.h"
+#include "dproc/uni/presets/exchange/entries/preset_entry.h"
+#include "dproc/uni/presets/store/preset_store.h"
+
+namespace {
+
+constexpr int kTakenNameRow = 4, kTakenNameExtra = 161, kListNotStoredExtra = 163;
+constexpr int kDeleteRow = 6, kDeleteExtra = 300;
+
+std::wstring NameOf(const EasySetEntry* e) { return std::wstring(e->header.name, wcsnlen(e->header.name, 32)); }
+
+int Count(const EditEasySetRows& state, uint32_t kind) {
+  int n = 0;
+  for (const EditRow& r : state.rows) n += r.entry->kind == kind ? 1 : 0;
+  return n;
+}
+
+void FillList(DlgView& view, const EditEasySetRows& state) {
+  view.ClearItems(kEditList);
+  for (size_t i = 0; i < state.rows.size(); ++i) view.AddItem(kEditList, NameOf(state.rows[i].entry), static_cast<LPARAM>(i));
+  view.SetSel(kEditList, state.current);
+}
+
+void ShowRow(DlgView& view, const EditEasySetRows& state) {
+  const EasySetEntry* e = state.current >= 0 ? state.rows[state.current].entry : nullptr;
+  view.SetText(kSaveName, e != nullptr ? NameOf(e) : L"");
+  view.SetText(kSaveComment, e != nullptr ? std::wstring(e->header.comment, wcsnlen(e->header.comment, 256)) : L"");
+  view.SetCheck(kSaveSharing, e != nullptr && e->kind == kPresetShared ? BST_CHECKED : BST_UNCHECKED);
+  UpdateEditControls(view, state);
+}
+
+}  // namespace
+
+EditEasySetRows::~EditEasySetRows() {
+  for (EditRow& r : rows) FreePresetEntry(r.entry);
+}
+
+bool InitEditEasySet(DlgView& view, EditEasySetRows& state, const EasySetList* list, bool admin) {
+  state.admin = admin;
+  view.LimitText(kSaveName, kPresetNameChars);
+  view.LimitText(kSaveComment, kSaveCommentChars);
+  for (const EasySetEntry* e = list != nullptr ? list->first : nullptr; e != nullptr; e = e->next) {
+    EasySetEntry* copy = DuplicateEasySet(e);
+    if (copy == nullptr) return false;
+    state.rows.push_back({copy, e == list->current});
+    if (e == list->current) state.current = static_cast<int>(state.rows.size()) - 1;
+  }
+  if (state.current < 0 && !state.rows.empty()) state.current = 0;
+  FillList(view, state);
+  ShowRow(view, state);
+  return true;
+}
+
+bool CommitEditRow(DlgView& view, EditEasySetRows& state) {
+  if (state.current < 0) return true;
+  EditRow& row = state.rows[state.current];
+  std::wstring name = view.GetText(kSaveName);
+  if (name.size() > 31) name.resize(31);
+  const bool protectedRow = row.entry->header.isProtected != 0;
+  const uint32_t kind = protectedRow ? row.entry->kind
+                                     : (view.GetCheck(kSaveSharing) == BST_CHECKED ? kPresetShared : kPresetPersonal);
+  bool refused = name.empty();
+  for (size_t i = 0; !refused && i < state.rows.size(); ++i) {
+    const EasySetEntry* other = state.rows[i].entry;
+    if (static_cast<int>(i) != state.current && other->kind == kind && NameOf(other) == name) {
+      ShowPresetMessage(view, kTakenNameRow, kTakenNameExtra, MB_ICONWARNING, name.c_str());
+      refused = true;
+    }
+  }
+  if (refused) {
+    view.SetSel(kEditList, state.current);
+    view.Focus(kSaveName);
+    return false;
+  }
+  if (protectedRow) return true;  // its name, comment and sharing stay as shipped
+  EASYSETHEADER& header = row.entry->header;
+  SetHeaderText(header.name, name.c_str());
+  SetHeaderText(header.comment, view.GetText(kSaveComment).substr(0, kSaveCommentChars).c_str());
+  row.entry->kind = kind;
+  EasySetEntry* rewritten = RewritePresetHeader(row.entry);
+  if (rewritten != nullptr) row.entry = rewritten;
+  return true;
+}
+
+void OnEditRowSelected(DlgView& view, EditEasySetRows& state) {
+  const int sel = view.GetSel(kEditList);
+  if (sel == kNoItem || sel == state.current) return;
+  if (!CommitEditRow(view, state)) return;
+  FillList(view, state);
+  state.current = sel;
+  view.SetSel(kEditList, sel);
+  ShowRow(view, state);
+}
+
+void MoveEditRow(DlgView& view, EditEasySetRows& state, int step) {
+  const int to = state.current + step;
+  if (state.current < 0 || to < 0 || to >= static_cast<int>(state.rows.size())) return;
+  if (!CommitEditRow(view, state)) return;
+  std::swap(state.rows[state.current], state.rows[to]);
+  state.current = to;
+  FillList(view, state);
+  ShowRow(view, state);
+}
+
+void DeleteEditRow(DlgView& view, EditEasySetRows& state) {
+  if (state.current < 0) return;
+  EasySetEntry* entry = state.rows[state.current].entry;
+  if (entry->header.isProtected != 0 || entry->isDefault != 0) return;
+  const std::wstring name = NameOf(entry);
+  if (ShowPresetMessage(view, kDeleteRow, kDeleteExtra, MB_ICONQUESTION | MB_YESNO, name.c_str()) != IDYES) return;
+  FreePresetEntry(entry);
+  state.rows.erase(state.rows.begin() + state.current);
+  if (state.current >= static_cast<int>(state.rows.size())) state.current = static_cast<int>(state.rows.size()) - 1;
+  FillList(view, state);
+  ShowRow(view, state);
+}
+
+void UpdateEditControls(DlgView& view, const EditEasySetRows& state) {
+  const int personal = Count(state, kPresetPersonal);
+  const int shared = Count(state, kPresetShared);
+  const EasySetEntry* sel = state.current >= 0 ? state.rows[state.current].entry : nullptr;
+  bool editable = false;
+  bool sharingFree = false;
+  if (sel != nullptr && sel->header.isProtected == 0 && sel->isDefault == 0) {
+    if (sel->kind == kPresetPersonal) {
+      editable = true;
+      sharingFree = state.admin && shared < kMaxSharedPresets;
+    } else {
+      editable = state.admin;
+      sharingFree = state.admin && personal < kMaxPersonalPresets;
+    }
+  }
+  for (int id : {kSaveName, kSaveComment, kEditDelete}) view.Enable(id, editable && view.IsVisible(id));
+  view.Enable(kSaveSharing, sharingFree);
+  view.Enable(kEditUp, state.current >= 1);
+  view.Enable(kEditDown, state.current >= 0 && state.current + 1 < static_cast<int>(state.rows.size()));
+  const int remaining = state.admin ? kMaxPresets - shared - personal : kMaxPersonalPresets - personal;
+  view.SetText(kEditRemaining, std::to_wstring(remaining < 0 ? 0 : remaining));
+}
+
+int OnEditEasySetOk(DlgView& view, EditEasySetRows& state, EasySetList* list, const PresetStoreTarget& target) {
+  if (!CommitEditRow(view, state)) return 0;
+  if (list == nullptr) return IDOK;
+  ClearEasySetList(list);
+  for (const EditRow& row : state.rows) {
+    EasySetEntry* copy = DuplicateEasySet(row.entry);
+    if (copy == nullptr) continue;
+    if (!AppendEasySet(list, copy, copy->kind)) {
+      FreePresetEntry(copy);
+      continue;
+    }
+    if (row.wasCurrent) list->current = copy;
+  }
+  const BOOL personal = SavePersonalEasySets(list, target.vendor, target.printerName, target.driverName);
+  // Without the right to administer the printer the shared list cannot have
+  // changed, and the spooler refuses the write.
+  const BOOL shared = !state.admin || SaveSharedEasySetsByName(list, target.printerName);
+  const BOOL order = SaveEasySetOrderOf(list, target.vendor, target.printerName, target.driverName);
+  if (!personal || !shared || !order) ShowPresetMessage(view, kTakenNameRow, kListNotStoredExtra, MB_ICONWARNING);
+  return IDOK;
+}

@@ -1,0 +1,59 @@
+// Edit Easy Set: the session's presets as rows of the dialog's own copies,
+// renamed, re-commented, re-shared, moved and deleted there, and stored only
+// on OK. The logic runs through the dialog-view layer.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "dproc/uni/presets/dialogs/save_dialog.h"
+#include "dproc/uni/presets/store/preset_list.h"
+#include "dproc/uni/sheet/dlgview/dlg_view.h"
+
+inline constexpr int kEditList = 1907;
+inline constexpr int kEditUp = 1908;
+inline constexpr int kEditDown = 1909;
+inline constexpr int kEditDelete = 1910;
+inline constexpr int kEditRemaining = 1918;
+
+struct EditRow {
+  EasySetEntry* entry = nullptr;  // the dialog's own copy
+  bool wasCurrent = false;
+};
+
+// The dialog's rows, owning their copies.
+class EditEasySetRows {
+ public:
+  EditEasySetRows() = default;
+  ~EditEasySetRows();
+  EditEasySetRows(const EditEasySetRows&) = delete;
+  EditEasySetRows& operator=(const EditEasySetRows&) = delete;
+
+  std::vector<EditRow> rows;
+  int current = -1;
+  bool admin = false;
+};
+
+// Copies of the list's presets as rows (false when memory runs out), the
+// list box filled and the session's current preset (else the first) current.
+bool InitEditEasySet(DlgView& view, EditEasySetRows& state, const EasySetList* list, bool admin);
+// The name, comment and sharing of the current row into its copy. Refused
+// (false, the row stays current, the name focused) for an empty name or one
+// that another row of the same kind has.
+bool CommitEditRow(DlgView& view, EditEasySetRows& state);
+// The list box's selection becomes the current row after the current one
+// was committed.
+void OnEditRowSelected(DlgView& view, EditEasySetRows& state);
+// Moves the current row one up (-1) or down (+1).
+void MoveEditRow(DlgView& view, EditEasySetRows& state, int step);
+// Asks, then deletes the current row; protected presets are not deleted.
+void DeleteEditRow(DlgView& view, EditEasySetRows& state);
+// Which controls the current row lets the user change, the move buttons
+// and the count of presets that may still be added.
+void UpdateEditControls(DlgView& view, const EditEasySetRows& state);
+// OK: the rows replace the session's list, which is stored (personal,
+// shared, order). IDOK, or 0 when the current row's commit is refused or a
+// store failed (the user is told). Without a session list nothing is stored:
+// an empty list would replace every stored preset.
+int OnEditEasySetOk(DlgView& view, EditEasySetRows& state, EasySetList* list, const PresetStoreTarget& target);
