@@ -21,16 +21,16 @@ bool WalkOverlays(SnmpQuerySession& session, int32_t storageKind, std::vector<OV
   for (int32_t index = 1; index <= kLastTableIndex; ++index) {
     char suffix[16];
     IndexSuffix(index, suffix);
-    SnmpAnswer path = session.Get(OVERLAY_COLUMN(3), suffix);
-    if (!path.requestOk) return false;
-    if (!path.HasText() || path.errorStatus != 0 || path.text.empty()) return true;
-    SnmpAnswer kind = session.Get(OVERLAY_COLUMN(2), suffix);
-    if (!kind.requestOk) return false;
-    if (!kind.HasInteger() || kind.number != storageKind) continue;
-    SnmpAnswer text = session.Get(OVERLAY_COLUMN(4), suffix);
-    if (!text.requestOk) return false;
+    char path[128], text[128];
+    if (!MIB_RequestText(session, OVERLAY_COLUMN(3), suffix, path)) return false;
+    if (path[0] == '\0') return true;
+    int32_t kind = 0;
+    bool isNumber = false;
+    if (!MIB_RequestInteger(session, OVERLAY_COLUMN(2), suffix, &kind, &isNumber)) return false;
+    if (!isNumber || kind != storageKind) continue;
+    if (!MIB_RequestText(session, OVERLAY_COLUMN(4), suffix, text)) return false;
     OVERLAYENTRY entry{};
-    FillOverlayEntry(path.text.c_str(), text.HasText() && text.errorStatus == 0 ? text.text.c_str() : "", &entry);
+    FillOverlayEntry(path, text, &entry);
     found->push_back(entry);
   }
   return true;

@@ -32,29 +32,31 @@ bool WalkProfiles(SnmpQuerySession& session, bool deviceLinkProfiles, std::vecto
     char suffix[16];
     IndexSuffix(index, suffix);
     const char* s = suffix;
-    SnmpAnswer name = session.Get(PROFILE_COLUMN(4), s);
-    if (!name.requestOk) return false;
-    if (!name.HasText() || name.errorStatus != 0 || name.text.empty()) return true;
-    SnmpAnswer classes = session.Get(PROFILE_COLUMN(5), s);
-    if (!classes.requestOk) return false;
+    char name[128], text[128];
+    if (!MIB_RequestText(session, PROFILE_COLUMN(4), s, name)) return false;
+    if (name[0] == '\0') return true;
+    int32_t classValue = 0, location = 0, space = 0;
+    bool hasClass = false, hasLocation = false, hasSpace = false;
+    if (!MIB_RequestInteger(session, PROFILE_COLUMN(5), s, &classValue, &hasClass)) return false;
     FoundProfile profile{};
     bool any = false;
     for (int list = 0; list < 3; ++list) {
-      profile.inList[list] = classes.HasInteger() && ProfileClassInList(list, classes.number);
+      profile.inList[list] = hasClass && ProfileClassInList(list, classValue);
       any |= profile.inList[list];
     }
     if (!any) continue;
-    SnmpAnswer text = session.Get(PROFILE_COLUMN(3), s);
-    SnmpAnswer location = text.requestOk ? session.Get(PROFILE_COLUMN(2), s) : SnmpAnswer{};
-    SnmpAnswer space = location.requestOk ? session.Get(PROFILE_COLUMN(6), s) : SnmpAnswer{};
-    if (!space.requestOk) return false;
-    if (!deviceLinkProfiles && classes.number == 4) continue;
-    const char* where = location.HasInteger() ? ProfileLocationKeyword(location.number) : nullptr;
-    if (where == nullptr || !space.HasInteger() || !IsProfileColourSpace(space.number)) continue;
-    CopyTextField(profile.entry.text, text.HasText() && text.errorStatus == 0 ? text.text.c_str() : "");
-    CopyTextField(profile.entry.name, name.text.c_str());
+    if (!MIB_RequestText(session, PROFILE_COLUMN(3), s, text) ||
+        !MIB_RequestInteger(session, PROFILE_COLUMN(2), s, &location, &hasLocation) ||
+        !MIB_RequestInteger(session, PROFILE_COLUMN(6), s, &space, &hasSpace)) {
+      return false;
+    }
+    if (!deviceLinkProfiles && classValue == 4) continue;
+    const char* where = hasLocation ? ProfileLocationKeyword(location) : nullptr;
+    if (where == nullptr || !hasSpace || !IsProfileColourSpace(space)) continue;
+    CopyTextField(profile.entry.text, text);
+    CopyTextField(profile.entry.name, name);
     CopyTextField(profile.entry.location, where);
-    profile.entry.colourSpace = space.number;
+    profile.entry.colourSpace = space;
     found->push_back(profile);
   }
   return true;

@@ -24,19 +24,19 @@ void AnswerSupply(SnmpQuerySession& session, const MRKSUP_ROW& row, MRKSUP_ITEM*
     return;
   }
   const MRKSUP_OBJECTS& objects = SupplyObjects();
-  SnmpAnswer maximum = session.Get(objects.maxCapacity, row.suffix);
-  if (!maximum.HasInteger()) return;
-  SnmpAnswer level = session.Get(objects.level, row.suffix);
-  if (!level.HasInteger()) return;
+  int32_t maximum = 0, level = 0;
+  bool ok = false;
+  if (!MIB_RequestInteger(session, objects.maxCapacity, row.suffix, &maximum, &ok) || !ok) return;
+  if (!MIB_RequestInteger(session, objects.level, row.suffix, &level, &ok) || !ok) return;
   if (row.kind == kSupplyPercent) {
-    int32_t percent = SupplyPercent(maximum.number, level.number);
+    int32_t percent = SupplyPercent(maximum, level);
     if (percent < 0) return;
     item->kind = kSupplyPercent;
     item->value = percent;
     item->colour = row.colour;
   } else if (row.kind == kSupplyStatus) {
     item->kind = kSupplyStatus;
-    item->value = SupplyStatusCode(level.number, row.statusVariant != 0);
+    item->value = SupplyStatusCode(level, row.statusVariant != 0);
   }
 }
 

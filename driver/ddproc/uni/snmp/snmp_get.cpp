@@ -5,16 +5,39 @@
 #include "ddproc/uni/snmp/community_setting.h"
 #include "ddproc/uni/snmp/snmp_api_table.h"
 
-bool SnmpAnswer::HasInteger() const {
-  if (!requestOk || errorStatus != 0 || errorIndex != 0) return false;
+namespace {
+
+bool IsIntegerType(BYTE type) {
   return type == ASN_INTEGER || type == ASN_COUNTER32 || type == ASN_GAUGE32 || type == ASN_TIMETICKS ||
          type == ASN_UNSIGNED32;
 }
 
-bool SnmpAnswer::HasText() const {
-  if (!requestOk || errorIndex != 0) return false;
+bool IsTextType(BYTE type) {
   return type == ASN_OCTETSTRING || type == ASN_BITS || type == ASN_SEQUENCE || type == ASN_IPADDRESS ||
          type == ASN_OPAQUE;
+}
+
+}  // namespace
+
+bool MIB_GetIntegerValue(const SnmpVarBind& vb, AsnInteger status, AsnInteger index, int32_t* value) {
+  bool ok = status == 0 && index == 0 && IsIntegerType(vb.value.asnType);
+  *value = ok ? vb.value.asnValue.number : -1;
+  return ok;
+}
+
+bool MIB_GetTextValue(const SnmpVarBind& vb, AsnInteger index, char* out, size_t size) {
+  if (size == 0) return false;
+  out[0] = '\0';
+  if (index != 0 || !IsTextType(vb.value.asnType)) return false;
+  char whole[kMaxTextValue + 1] = {};
+  const AsnOctetString& bytes = vb.value.asnValue.string;
+  if (bytes.stream != nullptr) {
+    std::memcpy(whole, bytes.stream, bytes.length < kMaxTextValue ? bytes.length : kMaxTextValue);
+  }
+  size_t n = strnlen(whole, size - 1);
+  std::memcpy(out, whole, n);
+  out[n] = '\0';
+  return true;
 }
 
 bool QueryMayStart(bool argumentsValid) {
@@ -52,35 +75,15 @@ SnmpQuerySession::~SnmpQuerySession() {
 
 namespace {
 
-void CopyValue(const AsnAny& value, SnmpAnswer* answer) {
-  answer->type = value.asnType;
-  switch (value.asnType) {
-    case ASN_INTEGER:
-    case ASN_COUNTER32:
-    case ASN_GAUGE32:
-    case ASN_TIMETICKS:
-    case ASN_UNSIGNED32:
-      answer->number = value.asnValue.number;
-      break;
-    case ASN_OCTETSTRING:
-    case ASN_BITS:
-    case ASN_SEQUENCE:
-    case ASN_IPADDRESS:
-    case ASN_OPAQUE:
-      if (value.asnValue.string.stream != nullptr) {
-        size_t n = value.asnValue.string.length;
-        if (n > kMaxTextValue) n = kMaxTextValue;
-        const char* bytes = reinterpret_cast<const char*>(value.asnValue.string.stream);
-        answer->text.assign(bytes, strnlen(bytes, n));
-      }
-      break;
-    case ASN_OBJECTIDENTIFIER:
-      if (value.asnValue.object.ids != nullptr) {
-        answer->arcs.assign(value.asnValue.object.ids, value.asnValue.object.ids + value.asnValue.object.idLength);
-      }
-      break;
-    default:
-      break;
+void CopyValue(const SnmpVarBind& vb, SnmpAnswer* answer) {
+  answer->type = vb.value.asnType;
+  answer->integer = MIB_GetIntegerValue(vb, answer->errorStatus, answer->errorIndex, &answer->number);
+  char text[kMaxTextValue + 1];
+  answer->textual = MIB_GetTextValue(vb, answer->errorIndex, text, sizeof text);
+  answer->text = text;
+  const AsnObjectIdentifier& oid = vb.value.asnValue.object;
+  if (vb.value.asnType == ASN_OBJECTIDENTIFIER && oid.ids != nullptr) {
+    answer->arcs.assign(oid.ids, oid.ids + oid.idLength);
   }
 }
 
@@ -102,9 +105,28 @@ SnmpAnswer SnmpQuerySession::Get(const char* base, const char* suffix) {
       answer.requestOk = true;
       answer.errorStatus = status;
       answer.errorIndex = index;
-      CopyValue(list.list[0].value, &answer);
+      CopyValue(list.list[0], &answer);
     }
   }
   api.VarBindListFree(&list);
   return answer;
+}
+
+BOOL MIB_RequestText(SnmpQuerySession& session, const char* base, const char* suffix, char (&out)[128]) {
+  SnmpAnswer answer = session.Get(base, suffix);
+  out[0] = '\0';
+  if (!answer.requestOk) return FALSE;
+  if (answer.errorStatus == 0 && answer.HasText()) {
+    size_t n = answer.text.size() < sizeof out - 1 ? answer.text.size() : sizeof out - 1;
+    std::memcpy(out, answer.text.data(), n);
+    out[n] = '\0';
+  }
+  return TRUE;
+}
+
+BOOL MIB_RequestInteger(SnmpQuerySession& session, const char* base, const char* suffix, int32_t* value, bool* ok) {
+  SnmpAnswer answer = session.Get(base, suffix);
+  *ok = answer.HasInteger();
+  *value = *ok ? answer.number : -1;
+  return answer.requestOk ? TRUE : FALSE;
 }

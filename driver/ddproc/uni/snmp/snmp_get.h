@@ -31,13 +31,20 @@ struct SnmpAnswer {
   int32_t number = 0;
   std::string text;         // text values, at most 255 bytes
   std::vector<UINT> arcs;   // object identifier values
+  bool integer = false;     // MIB_GetIntegerValue gave `number`
+  bool textual = false;     // MIB_GetTextValue gave `text`
 
-  // A number of an integer type with error status and index 0.
-  bool HasInteger() const;
-  // A text of a text type (OCTET STRING, BIT STRING, SEQUENCE, IpAddress,
-  // Opaque) with error index 0.
-  bool HasText() const;
+  bool HasInteger() const { return integer; }
+  bool HasText() const { return textual; }
 };
+
+// The number of an integer answer (INTEGER, Counter32, Gauge32, TimeTicks,
+// UInteger32) when the error status and index are 0; otherwise -1 and false.
+bool MIB_GetIntegerValue(const SnmpVarBind& vb, AsnInteger status, AsnInteger index, int32_t* value);
+// The text of a text answer (OCTET STRING, BIT STRING, SEQUENCE, IpAddress,
+// Opaque) when the error index is 0: at most 255 bytes of it, then at most
+// `size` - 1 into `out`, terminated; otherwise an empty text and false.
+bool MIB_GetTextValue(const SnmpVarBind& vb, AsnInteger index, char* out, size_t size);
 
 // Converts the object text into the varbind's name (in memory of the
 // table's allocator) with a NULL value; false when the text is refused or
@@ -66,3 +73,9 @@ class SnmpQuerySession {
   std::string community_;
   LPSNMP_MGR_SESSION session_ = nullptr;
 };
+
+// One text object: TRUE when the request succeeded; the text (at most 127
+// characters) is empty when the error status is not 0 or the value is no text.
+BOOL MIB_RequestText(SnmpQuerySession& session, const char* base, const char* suffix, char (&out)[128]);
+// One integer object: TRUE when the request succeeded, `ok` when a number came back.
+BOOL MIB_RequestInteger(SnmpQuerySession& session, const char* base, const char* suffix, int32_t* value, bool* ok);
