@@ -4,7 +4,8 @@
 Reads the compiled listings of the model's device data (monochrome model and
 colour variant) and the sources of the libraries, and checks:
 - every section that the user-interface library reads by name (display
-  texts, option names, option lists, tab titles and tips, page titles) is in
+  texts, option names, option lists, numeric limits, tab titles and tips,
+  page titles) is in
   the model's data, unless the model switches its feature off ("FeatureSetting")
   or it belongs to colour printing, which only the colour variant offers (the
   variant's data must hold it then);
@@ -31,7 +32,14 @@ SWITCHED_OFF = {
     "PBCoverTray": ("PerfectBinding", {"Disable"}),
     # The string list of the third copy-protect dialog type.
     "CPE_StringTYPE3_op": ("CopyProtect_DlgType", {"TYPE1", "TYPE2"}),
+    "PBSpinWidth": ("PerfectBinding", {"Disable"}),
+    "PIFInsertPage": ("PICover", {"Disable"}),
+    "PIBInsertPage": ("PICover", {"Disable"}),
 }
+# The image shifts of the device's own set-up (the driver shifts the image
+# on this model).
+for _name in ("FrontH", "FrontV", "FrontI", "FrontO", "BackH", "BackV", "BackI", "BackO"):
+    SWITCHED_OFF["ImgShiftMFP_" + _name] = ("ImageShift_SwitchSetup", {"Disable"})
 # Sections of colour printing: the colour variant holds them.
 COLOUR_ONLY = re.compile(r"^(ColAdj_.*|SelectColor|TwoColors)$")
 
@@ -84,12 +92,16 @@ def sections_read(root):
     # table {..., "Property_N", "Prop_X"} of the user-interface plug-in.
     pair = re.compile(r'"(Property_\w+)",\s*"(Prop_\w+)"')
     tips = re.compile(r'"(Tab_Prop_\w+)"')
+    # Rows {"Section", &limits, factor} of the numeric limits the pages read.
+    limits = re.compile(r'\{"(\w+)",\s*&[\w.\[\]]+,\s*\d+\}')
     for path, text in sources(root, "driver"):
         for match in reader.finditer(text):
             wanted.append((match.group(1), None, path))
         for match in pair.finditer(text):
             wanted.append((match.group(1), match.group(2), path))
         for match in tips.finditer(text):
+            wanted.append((match.group(1), None, path))
+        for match in limits.finditer(text):
             wanted.append((match.group(1), None, path))
     return wanted
 
