@@ -4,6 +4,8 @@
 // templates of the pages that show those features use them.
 #include "dproc/uni/sheet/constraints/feature_defs.h"
 
+#include "common/resid/control_ids.h"
+
 // {pages}, control, kind, keyword, second name, stop icon, {related}, supplied
 UIFEATUREDEF g_FeatureDefs[kFeatureDefCount + 1] = {
     {{100}, 1138, kCombo, "JobRetention", "", 1140, {1136}, 0},
@@ -14,7 +16,7 @@ UIFEATUREDEF g_FeatureDefs[kFeatureDefCount + 1] = {
     {{100}, 1040, kCombo, "OutPaperSize", "", 0, {}, 0},
     {{100}, 1227, kRadio, "Zoom", "ZoomAuto", 0, {}, 0},
     {{100}, 1228, kRadio, "Zoom", "ZoomManual", 0, {}, 0},
-    {{100}, 3001, kEdit, "ZoomValue", "", 0, {}, 0},
+    {{100}, IDC_BASIC_ZOOM_VALUE, kEdit, "ZoomValue", "", 0, {}, 0},
     {{100}, 1011, kEdit, "Copies", "", 0, {1012, 1064, 1126, 2260}, 0},
     {{100}, 1014, kCombo, "Collate", "", 0, {}, 0},
     {{100}, 1018, kCheck, "JobOffset", "", 0, {}, 0},

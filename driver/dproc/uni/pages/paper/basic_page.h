@@ -1,0 +1,96 @@
+// The Basic page (template 100): orientation, original and output paper
+// size, zoom, input tray and media, job retention, copies, collate, job
+// offset and the paper options, written against PAGEENV so that every
+// handler runs headless on a recording view.
+#pragma once
+
+#include <memory>
+
+#include "dproc/uni/pages/protocol/doc_page.h"
+
+inline constexpr int kBasicPageId = 100;
+inline constexpr int kUserDefinedPaper = 256;
+inline constexpr int16_t kAutoTray = 7;
+inline constexpr uint8_t kSecuredJob = 3;
+inline constexpr int kZoomMin = 25;
+inline constexpr int kZoomMax = 400;
+// Sub-dialogs the page opens.
+inline constexpr int kUserPaperDialog = 151;
+inline constexpr int kPaperSettingDialog = 130;
+inline constexpr int kPaperSettingAutoDialog = 164;
+inline constexpr int kUserSettingDialog = 131;
+inline constexpr int kAuthenticationDialog = 2171;
+
+enum class DialogOutcome { Skipped, Ok, Cancelled };
+
+class BasicPage final : public DocPage {
+ public:
+  explicit BasicPage(PAGEENV& env) : env_(env) {}
+
+  void Init() override;
+  void Refresh() override;
+  int Validate() override;
+  void Apply() override;
+  INT_PTR Command(WORD code, WORD id, bool* keepFocus) override;
+  const DWORD* HelpIds() const override;
+
+  // Dependent enable and show states.
+  void UpdateStates();
+  // The output size and margins from the chosen sizes.
+  void ApplySizes();
+  // The take-overs of one control into the record: false when refused.
+  bool TakePaperSize();
+  bool TakeOutPaperSize();
+  bool TakeZoomValue();
+  void TakeOrientation();
+  bool TakeMediaType();
+  void TakeInTray();
+  bool TakeCopies();
+  bool TakeCollate();
+  void TakeJobRetention();
+  // The question before copies, collate or media cut the OHP interleave:
+  // false when the user keeps it (the caller undoes its change).
+  bool ConfirmOhpInterleave();
+
+ private:
+  void FillLists();
+  void SetControls();
+  void ShowMedia();
+  void ShowCopies(int copies);
+  bool Has(DevSwitch s) const;
+  void RunOrientationNormalizers(bool report);
+  INT_PTR OnOrientation();
+  INT_PTR OnPaperSize();
+  INT_PTR OnOutPaperSize();
+  INT_PTR OnMediaType();
+  INT_PTR OnInTray();
+  INT_PTR OnJobRetention();
+  INT_PTR OnZoomMode(bool manual);
+  bool ConfirmManualZoom();
+  INT_PTR OnCopiesChange(bool* keepFocus);
+  INT_PTR OnCheck(int id);
+  INT_PTR OnPaperSettings(int templateId);
+  INT_PTR OnDefault();
+  DialogOutcome OpenUserPaper(bool output);
+  void AfterChange();
+  int RangeWarning(int textRow, int low, int high);
+
+  PAGEENV& env_;
+  bool validating_ = false;
+};
+
+std::unique_ptr<DocPage> MakeBasicPage(PAGEENV& env);
+
+// The Enter-key guards of the page: one flag per dialog that a combo
+// selection opens, flipped on every Enter-confirmed attempt.
+enum class EnterGuard { PaperSize, OutPaperSize, SecuredJob };
+// True when the dialog guarded by `guard` opens on this attempt.
+bool PassEnterGuard(EnterGuard guard, bool enterDown);
+void ResetEnterGuards();
+
+// The inch copy of a user size: (mm * k + 127) / 254 with k 1000 for a model
+// whose paper figure type is "MFP" (thousandths) and 100 otherwise.
+int32_t UserSizeInch(int32_t tenthsMm, bool mfpFigure);
+
+// Called by the presets after a preset pushed copies and collate to the host.
+void ClearOhpInterleaveForCopies(PAGEENV& env);

@@ -1,0 +1,37 @@
+// A document page as its procedure drives it: the page object holds the
+// page's own steps (initialisation, refresh, validation, apply, commands)
+// written against PAGEENV, and RunDocPage wraps them in the prologue and
+// the property-sheet notifications every document page shares.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "dproc/uni/pages/protocol/page_services.h"
+
+class DocPage {
+ public:
+  virtual ~DocPage() = default;
+  // WM_INITDIALOG, after the context is stored and the common tables applied.
+  virtual void Init() = 0;
+  // PSN_SETACTIVE, after the page-wide rules pass and the hints.
+  virtual void Refresh() = 0;
+  // PSN_KILLACTIVE: 0 when the page may be left, else the control to focus
+  // (kStayWithoutFocus keeps the page without moving the focus).
+  virtual int Validate() = 0;
+  // PSN_APPLY, before the sheet is told to apply.
+  virtual void Apply() = 0;
+  // WM_COMMAND; *keepFocus set when the handler moved the focus back to an
+  // edit field and the dialog must answer 1 in DWLP_MSGRESULT.
+  virtual INT_PTR Command(WORD code, WORD id, bool* keepFocus) = 0;
+  // The help topics of the controls, pairs ended by (0, 0).
+  virtual const DWORD* HelpIds() const = 0;
+};
+
+inline constexpr int kStayWithoutFocus = -1;
+
+using DocPageFactory = std::unique_ptr<DocPage> (*)(PAGEENV& env);
+
+// The page procedure of the document page `pageId`.
+INT_PTR RunDocPage(int pageId, DocPageFactory make, HWND page, UINT message, WPARAM wParam, LPARAM lParam);

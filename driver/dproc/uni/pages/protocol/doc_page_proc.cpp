@@ -1,0 +1,126 @@
+// The procedure shared by the document pages: prologue, the common messages,
+// then the page object's own steps inside the property-sheet notifications.
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+
+#include "common/contracts/dproc_funcs.h"
+#include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/model/features/disp_str_table.h"
+#include "dproc/uni/pages/protocol/doc_page.h"
+#include "dproc/uni/pages/protocol/win32_page_services.h"
+#include "dproc/uni/pages/protocol/sub_dialogs.h"
+#include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+#include "dproc/uni/sheet/prologue/dlg_context.h"
+#include "dproc/uni/sheet/prologue/page_prologue.h"
+
+namespace {
+
+struct PageRun {
+  PageRun(int pageId, HWND page, PAGECONTEXT* context)
+      : view(page),
+        services(page, context, pageId, &SubDialogProcedure),
+        env{view, services, context, GetCurOEMDev(context), UiLibrary().devDesc} {}
+  Win32DlgView view;
+  Win32PageServices services;
+  PAGEENV env;
+};
+
+void FocusTabControl(HWND page) {
+  HWND sheet = GetParent(page);
+  if (sheet == nullptr) return;
+  auto tab = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0));
+  if (tab != nullptr) PostMessageW(sheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(tab), 1);
+}
+
+INT_PTR Notify(int pageId, DocPageFactory make, HWND page, const NMHDR* header) {
+  PAGECONTEXT* context = GetDlgContext(page);
+  const UINT code = header->code;
+  if (code != static_cast<UINT>(PSN_SETACTIVE) && code != static_cast<UINT>(PSN_KILLACTIVE) &&
+      code != static_cast<UINT>(PSN_APPLY)) return 0;
+  if (GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
+  PageRun run(pageId, page, context);
+  std::unique_ptr<DocPage> p = make(run.env);
+  if (code == static_cast<UINT>(PSN_SETACTIVE)) {
+    FocusTabControl(page);
+    DoConstraints(0, page, nullptr, 0, -1);
+    DispHintControl(page, context, pageId);
+    p->Refresh();
+    return 0;
+  }
+  if (code == static_cast<UINT>(PSN_KILLACTIVE)) {
+    const int failing = p->Validate();
+    if (failing == 0) {
+      SetWindowLongPtrW(page, DWLP_MSGRESULT, 0);
+      return 0;
+    }
+    if (failing > 0) {
+      HWND control = GetDlgItem(page, failing);
+      if (control != nullptr) PostMessageW(page, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), 1);
+    }
+    SetWindowLongPtrW(page, DWLP_MSGRESULT, 1);
+    return 1;
+  }
+  p->Apply();
+  SendApplyNow(context);
+  return 0;
+}
+
+}  // namespace
+
+INT_PTR RunDocPage(int pageId, DocPageFactory make, HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  const PAGEIDROW* row = FindPageRow(pageId);
+  if (row == nullptr) return 0;
+  return Barrier(row->procedure, INT_PTR{0}, [&]() -> INT_PTR {
+    INT_PTR result = 0;
+    if (RunPagePrologue(LibraryPrologueSteps(), row->shape, pageId, page, message, wParam, lParam, &result)) {
+      return result;
+    }
+    if (HandleCommonPageMessage(*row, page, message, wParam, lParam, &result)) return result;
+    switch (message) {
+      case WM_INITDIALOG: {
+        auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
+        SetWindowLongPtrW(page, DWLP_USER, lParam);
+        ReplaceDlgDispStringCmnItem(page, g_DispProperty0);
+        DispHintControl(page, context, pageId);
+        if (GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
+        PageRun run(pageId, page, context);
+        make(run.env)->Init();
+        return 0;
+      }
+      case WM_NOTIFY:
+        return lParam != 0 ? Notify(pageId, make, page, reinterpret_cast<const NMHDR*>(lParam)) : 0;
+      case WM_COMMAND: {
+        auto* context = reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(page, DWLP_USER));
+        if (context == nullptr || GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
+        PageRun run(pageId, page, context);
+        bool keepFocus = false;
+        const INT_PTR answer = make(run.env)->Command(HIWORD(wParam), LOWORD(wParam), &keepFocus);
+        if (keepFocus) SetWindowLongPtrW(page, DWLP_MSGRESULT, 1);
+        return answer;
+      }
+      case WM_HELP:
+      case WM_CONTEXTMENU: {
+        PAGECONTEXT* context = GetDlgContext(page);
+        if (GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
+        PageRun run(pageId, page, context);
+        std::unique_ptr<DocPage> p = make(run.env);
+        if (message == WM_HELP) {
+          auto* info = reinterpret_cast<const HELPINFO*>(lParam);
+          if (info != nullptr) {
+            ShowDriverHelp(static_cast<HWND>(info->hItemHandle), HELP_WM_HELP,
+                           reinterpret_cast<ULONG_PTR>(p->HelpIds()));
+          }
+        } else {
+          ShowDriverHelp(reinterpret_cast<HWND>(wParam), HELP_CONTEXTMENU, reinterpret_cast<ULONG_PTR>(p->HelpIds()));
+        }
+        return 1;
+      }
+      default:
+        return 0;
+    }
+  });
+}

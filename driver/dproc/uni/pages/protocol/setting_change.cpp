@@ -1,0 +1,38 @@
+#include "dproc/uni/pages/protocol/setting_change.h"
+
+#include <cstring>
+
+#include "common/session/session_accessors.h"
+
+int RunChangeRules(PAGEENV& env, int controlId, const std::function<void()>& undo) {
+  const int answer = env.services.RunConstraints(controlId);
+  if (RulesUndo(answer)) undo();
+  env.services.ShowHints();
+  return answer;
+}
+
+void ReportChange(PAGEENV& env, bool changed) {
+  if (!changed) return;
+  env.view.SheetChanged();
+  env.services.ResetPresetSelection();
+}
+
+void SnapshotForSubDialog(PAGECONTEXT* context) {
+  OEMDEV* current = GetCurOEMDev(context);
+  OEMDEV* scratch = GetScratchOEMDev(context);
+  if (current != nullptr && scratch != nullptr && current != scratch) std::memcpy(scratch, current, sizeof(OEMDEV));
+}
+
+void RestoreSubDialogSnapshot(PAGECONTEXT* context) {
+  OEMDEV* current = GetCurOEMDev(context);
+  OEMDEV* scratch = GetScratchOEMDev(context);
+  if (current != nullptr && scratch != nullptr && current != scratch) std::memcpy(current, scratch, sizeof(OEMDEV));
+}
+
+INT_PTR OpenSubDialog(PAGEENV& env, int templateId) {
+  SetApplyFlag(env.context, 1);
+  const INT_PTR answer = env.services.RunSubDialog(templateId);
+  SetApplyFlag(env.context, 0);
+  if (answer == IDOK) ReportChange(env, true);
+  return answer;
+}

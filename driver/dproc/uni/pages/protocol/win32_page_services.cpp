@@ -1,0 +1,42 @@
+#include "dproc/uni/pages/protocol/win32_page_services.h"
+
+#include <commctrl.h>
+
+#include "common/contracts/dproc_funcs.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/sheet/hostitems/host_opt_items.h"
+
+int Win32PageServices::RunConstraints(int controlId) {
+  return DoConstraints(0, window_, nullptr, static_cast<WORD>(controlId), -1);
+}
+
+void Win32PageServices::ShowHints() { DispHintControl(window_, context_, pageId_); }
+
+// The preset bar's own area resets its selection when it is there; until
+// then there is no bar to reset.
+void Win32PageServices::ResetPresetSelection() {}
+
+INT_PTR Win32PageServices::RunSubDialog(int templateId) {
+  DLGPROC procedure = dialogOf_ != nullptr ? dialogOf_(templateId) : nullptr;
+  if (procedure == nullptr) return IDCANCEL;
+  return MyDialogBox(UiLibrary().dialogModule, window_, static_cast<WORD>(templateId), procedure,
+                     reinterpret_cast<LPARAM>(context_));
+}
+
+bool Win32PageServices::EnterKeyDown() { return (GetKeyState(VK_RETURN) & 0x8000) != 0; }
+
+void Win32PageServices::SetSpinRange(int id, int low, int high) {
+  SendDlgItemMessageW(window_, id, UDM_SETRANGE32, static_cast<WPARAM>(low), static_cast<LPARAM>(high));
+}
+
+void Win32PageServices::SetHostItemByName(BYTE dmPubId, const WCHAR* name) {
+  SetHostOptItemByName(context_, dmPubId, name);
+}
+
+void Win32PageServices::SetHostItemSel(BYTE dmPubId, LONG selection) {
+  SetHostOptItemSel(context_, dmPubId, selection);
+}
+
+void Win32PageServices::SetHostCollate(bool on) { ::SetHostCollate(context_, 0, on ? TRUE : FALSE); }
+
+void Win32PageServices::SetHostFormToLast() { ::SetHostFormToLast(context_); }

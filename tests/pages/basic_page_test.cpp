@@ -1,0 +1,430 @@
+// The Basic page's handlers on a recording view over the model's own data.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "common/resid/control_ids.h"
+#include "dproc/uni/model/settings/page_paper_list.h"
+#include "dproc/uni/pages/paper/basic_page.h"
+#include "dproc/uni/pages/paper/basic_texts.h"
+#include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/setting_change.h"
+#include "page_fixture.h"
+
+namespace {
+
+// The controls of template 100.
+const std::initializer_list<int> kBasicControls = {
+    IDC_BASIC_ORIENTATION_LABEL, IDC_BASIC_PORTRAIT, IDC_BASIC_LANDSCAPE, IDC_BASIC_PAPER_SIZE_LABEL,
+    IDC_BASIC_PAPER_SIZE, IDC_BASIC_OUT_PAPER_SIZE_LABEL, IDC_BASIC_OUT_PAPER_SIZE, IDC_BASIC_ZOOM_LABEL,
+    IDC_BASIC_ZOOM_AUTO, IDC_BASIC_ZOOM_MANUAL, IDC_BASIC_ZOOM_VALUE, IDC_BASIC_ZOOM_SPIN, IDC_BASIC_ZOOM_PERCENT,
+    IDC_BASIC_AUTHENTICATION, IDC_BASIC_PAPER_OPTION1, IDC_BASIC_IN_TRAY_LABEL, IDC_BASIC_IN_TRAY,
+    IDC_BASIC_MEDIA_TYPE_LABEL, IDC_BASIC_MEDIA_TYPE, IDC_BASIC_PAPER_SETTING_AUTO, IDC_BASIC_PAPER_SETTING,
+    IDC_BASIC_JOB_RETENTION_LABEL, IDC_BASIC_JOB_RETENTION, IDC_BASIC_USER_SETTING, IDC_BASIC_COPIES_LABEL,
+    IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_COPIES_RANGE, IDC_BASIC_COLLATE, IDC_BASIC_JOB_OFFSET,
+    IDC_HINT_TEXT, IDC_BASIC_DEFAULT};
+
+class BasicPageTest : public ::testing::Test {
+ protected:
+  BasicPageTest() : f(kBasicControls), basic(*f.env) {
+    ResetEnterGuards();
+    basic.Init();
+    basic.Refresh();
+    f.view.ClearCalls();
+  }
+
+  INT_PTR Select(int id, LPARAM value) {
+    f.Choose(id, value);
+    bool keep = false;
+    return basic.Command(CBN_SELENDOK, static_cast<WORD>(id), &keep);
+  }
+  INT_PTR Click(int id, int state) {
+    f.view.SetCheck(id, state);
+    bool keep = false;
+    return basic.Command(BN_CLICKED, static_cast<WORD>(id), &keep);
+  }
+  bool Type(int id, const wchar_t* text) {
+    f.view.SetText(id, text);
+    bool keep = false;
+    basic.Command(EN_CHANGE, static_cast<WORD>(id), &keep);
+    return keep;
+  }
+
+  PageFixture f;
+  BasicPage basic;
+};
+
+std::vector<std::pair<std::wstring, LPARAM>> Items(const RecordingDlgView& v, int id) {
+  std::vector<std::pair<std::wstring, LPARAM>> out;
+  for (int i = 0; i < v.ItemCount(id); ++i) out.emplace_back(v.ItemText(id, i), v.ItemData(id, i));
+  return out;
+}
+
+template <typename Row>
+std::vector<std::pair<std::wstring, LPARAM>> Rows(const Row* rows) {
+  std::vector<std::pair<std::wstring, LPARAM>> out;
+  for (const Row* r = rows; r != nullptr && r->head.keyword[0] != '\0'; ++r) out.emplace_back(r->name, r->head.value);
+  return out;
+}
+
+TEST_F(BasicPageTest, CombosHoldTheModelsListsWithTheUserSizeLast) {
+  const DEVDESC* desc = f.model.desc();
+  EXPECT_EQ(Items(f.view, IDC_BASIC_IN_TRAY), Rows(desc->InTrayRows));
+  EXPECT_EQ(Items(f.view, IDC_BASIC_JOB_RETENTION), Rows(desc->OutputMethodRows));
+  // The media list is the model's; the model picks media in its own dialog,
+  // so the combo stays hidden and the Auto Paper Setting button shows.
+  EXPECT_EQ(Items(f.view, IDC_BASIC_MEDIA_TYPE), Rows(desc->MediaTypeRows));
+  EXPECT_FALSE(f.view.IsVisible(IDC_BASIC_MEDIA_TYPE));
+  EXPECT_TRUE(f.view.IsVisible(IDC_BASIC_PAPER_SETTING_AUTO));
+
+  for (auto [combo, list, count] : {std::tuple{IDC_BASIC_PAPER_SIZE, f.work().inPapers, f.work().inPaperCount},
+                                    std::tuple{IDC_BASIC_OUT_PAPER_SIZE, f.work().outPapers, f.work().outPaperCount}}) {
+    SCOPED_TRACE(combo);
+    ASSERT_GT(count, 3);
+    ASSERT_EQ(f.view.ItemCount(combo), count);
+    std::vector<LPARAM> expected;
+    bool user = false;
+    for (int i = 0; i < count; ++i) {
+      if (list[i].paperId == kUserDefinedPaper) {
+        user = true;
+      } else {
+        expected.push_back(list[i].paperId);
+      }
+    }
+    if (user) expected.push_back(kUserDefinedPaper);
+    std::vector<LPARAM> shown;
+    for (auto& item : Items(f.view, combo)) shown.push_back(item.second);
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(user) << "the model offers a user defined size on this side";
+  }
+  // Every control shows the stored record.
+  EXPECT_EQ(f.view.ItemData(IDC_BASIC_PAPER_SIZE, f.view.GetSel(IDC_BASIC_PAPER_SIZE)), f.oem().nPaperSize);
+  EXPECT_EQ(f.view.ItemData(IDC_BASIC_IN_TRAY, f.view.GetSel(IDC_BASIC_IN_TRAY)), f.oem().nDefaultSource);
+  EXPECT_EQ(f.view.GetText(IDC_BASIC_COPIES), std::to_wstring(f.oem().nCopies));
+  EXPECT_EQ(f.view.GetText(IDC_BASIC_COPIES_RANGE), L"[1...9999]");
+}
+
+TEST_F(BasicPageTest, AStoredSizeTheListLacksGivesWayToTheDefault) {
+  f.oem().nPaperSize = 9999;
+  basic.Refresh();
+  EXPECT_EQ(f.oem().nPaperSize, f.model.builtin().nPaperSize);
+  EXPECT_EQ(f.view.ItemData(IDC_BASIC_PAPER_SIZE, f.view.GetSel(IDC_BASIC_PAPER_SIZE)), f.model.builtin().nPaperSize);
+}
+
+// One change per row: the rules' answer decides whether the new value stays,
+// and only a value that stays marks the sheet changed.
+TEST_F(BasicPageTest, ChangesFollowTheRulesAnswer) {
+  struct Case {
+    const char* what;
+    int answer;
+    bool stays;
+  };
+  for (const Case& c : {Case{"accepted", 199, true}, Case{"refused", 101, false}, Case{"declined", 100, false}}) {
+    SCOPED_TRACE(c.what);
+    const OEMDEV before = f.oem();
+    f.view.ClearCalls();
+    f.services.answers = {c.answer};
+    Select(IDC_BASIC_IN_TRAY, 258);
+    EXPECT_EQ(f.oem().nDefaultSource, c.stays ? 258 : before.nDefaultSource);
+    EXPECT_EQ(f.view.ItemData(IDC_BASIC_IN_TRAY, f.view.GetSel(IDC_BASIC_IN_TRAY)), f.oem().nDefaultSource);
+    EXPECT_EQ(f.SheetChanges(), c.stays ? 1 : 0);
+    EXPECT_EQ(f.work().viewHold.inTray.held, 0) << "the held tray is released on every way out";
+    EXPECT_EQ(f.dm.dmDefaultSource, f.oem().nDefaultSource);
+
+    f.services.answers = {c.answer};
+    f.view.ClearCalls();
+    const uint8_t offset = f.oem().bJobOffset;
+    Click(IDC_BASIC_JOB_OFFSET, offset != 0 ? BST_UNCHECKED : BST_CHECKED);
+    EXPECT_EQ(f.oem().bJobOffset != offset, c.stays);
+    EXPECT_EQ(f.view.GetCheck(IDC_BASIC_JOB_OFFSET), f.oem().bJobOffset != 0 ? BST_CHECKED : BST_UNCHECKED);
+    EXPECT_EQ(f.SheetChanges(), c.stays ? 1 : 0);
+
+    // Put the page back for the next row.
+    f.oem() = before;
+    basic.Refresh();
+  }
+  EXPECT_EQ(f.services.ruleCalls.back(), IDC_BASIC_JOB_OFFSET);
+}
+
+TEST_F(BasicPageTest, ChoosingTheStoredValueAgainChangesNothing) {
+  Select(IDC_BASIC_IN_TRAY, f.oem().nDefaultSource);
+  Select(IDC_BASIC_PAPER_SIZE, f.oem().nPaperSize);
+  Select(IDC_BASIC_JOB_RETENTION, f.oem().nOutputMethod);
+  EXPECT_EQ(f.SheetChanges(), 0);
+  EXPECT_EQ(f.services.presetResets, 0);
+}
+
+TEST_F(BasicPageTest, OrientationRefusedPutsBackRecordRadiosAndPublicFields) {
+  f.dm.dmOrientation = f.oem().nOrientation;
+  f.services.answers = {101};
+  f.view.SetCheck(IDC_BASIC_PORTRAIT, BST_UNCHECKED);
+  Click(IDC_BASIC_LANDSCAPE, BST_CHECKED);
+  EXPECT_EQ(f.oem().nOrientation, 1);
+  EXPECT_EQ(f.dm.dmOrientation, 1);
+  EXPECT_EQ(f.view.GetCheck(IDC_BASIC_PORTRAIT), BST_CHECKED);
+  EXPECT_EQ(f.SheetChanges(), 0);
+
+  f.view.SetCheck(IDC_BASIC_PORTRAIT, BST_UNCHECKED);
+  Click(IDC_BASIC_LANDSCAPE, BST_CHECKED);
+  EXPECT_EQ(f.oem().nOrientation, 2);
+  EXPECT_EQ(f.dm.dmOrientation, 2);
+  EXPECT_GE(f.SheetChanges(), 1);
+  EXPECT_EQ(f.services.hostItems.back(), L"1:64754") << "the host's orientation item shows landscape";
+}
+
+TEST_F(BasicPageTest, PaperSizeTakesTheSizeAndOutputSizeFromTheModel) {
+  // A3 (id 8) on the output "same as original" code: both sizes are A3's.
+  Select(IDC_BASIC_OUT_PAPER_SIZE, f.oem().nOutPaperSize);
+  Select(IDC_BASIC_PAPER_SIZE, DMPAPER_A3);
+  EXPECT_EQ(f.oem().nPaperSize, DMPAPER_A3);
+  EXPECT_EQ(f.dm.dmPaperSize, DMPAPER_A3);
+  EXPECT_EQ(f.oem().sizPaper.cx, 2970);
+  EXPECT_EQ(f.oem().sizPaper.cy, 4200);
+  EXPECT_EQ(f.dm.dmPaperWidth, 2970);
+  EXPECT_EQ(f.SheetChanges(), 1);
+}
+
+TEST_F(BasicPageTest, UserSizeDialogCancelKeepsTheOldSizeAndOkRecomputesInches) {
+  const int16_t old = f.oem().nPaperSize;
+  Select(IDC_BASIC_PAPER_SIZE, kUserDefinedPaper);
+  EXPECT_EQ(f.services.dialogsRun, std::vector<int>{kUserPaperDialog});
+  EXPECT_EQ(f.oem().nPaperSize, old);
+  EXPECT_EQ(f.view.ItemData(IDC_BASIC_PAPER_SIZE, f.view.GetSel(IDC_BASIC_PAPER_SIZE)), old);
+  EXPECT_EQ(f.SheetChanges(), 0);
+
+  // The dialog stores 215.9 x 279.4 mm and ends with OK.
+  f.services.dialogs[kUserPaperDialog] = [&] {
+    f.oem().sizInUserDefPaperMM = {2159, 2794};
+    return INT_PTR{IDOK};
+  };
+  Select(IDC_BASIC_PAPER_SIZE, kUserDefinedPaper);
+  EXPECT_EQ(f.oem().nPaperSize, kUserDefinedPaper);
+  const int32_t k = f.model.desc()->PaperFigureMFP != 0 ? 8500 : 850;
+  EXPECT_EQ(f.oem().sizInUserDefPaperIN.cx, k);
+  EXPECT_GE(f.SheetChanges(), 1);
+  EXPECT_EQ(f.work().flags & kWorkUserPaperOutput, 0u) << "the dialog edits the original side";
+}
+
+TEST_F(BasicPageTest, EnterKeyOpensTheUserSizeDialogOnEveryOtherAttempt) {
+  f.services.enterDown = true;
+  Select(IDC_BASIC_PAPER_SIZE, kUserDefinedPaper);
+  Select(IDC_BASIC_PAPER_SIZE, kUserDefinedPaper);
+  Select(IDC_BASIC_PAPER_SIZE, kUserDefinedPaper);
+  EXPECT_EQ(f.services.dialogsRun.size(), 2u);
+  // The attempt that did not open keeps the user size chosen with its stored sizes.
+  f.services.dialogsRun.clear();
+  Select(IDC_BASIC_PAPER_SIZE, kUserDefinedPaper);
+  EXPECT_TRUE(f.services.dialogsRun.empty());
+  EXPECT_EQ(f.oem().nPaperSize, kUserDefinedPaper);
+}
+
+TEST_F(BasicPageTest, SecuredJobWithoutPasswordFallsBackUnlessTheDialogSetsOne) {
+  const uint8_t old = f.oem().nOutputMethod;
+  f.oem().nJobPasswordLen = 0;
+  Select(IDC_BASIC_JOB_RETENTION, kSecuredJob);
+  EXPECT_EQ(f.services.dialogsRun, std::vector<int>{kUserSettingDialog});
+  EXPECT_EQ(f.oem().nOutputMethod, old);
+
+  // Held Enter keeps the dialog shut: no password, so no secured job either.
+  f.services.enterDown = true;
+  PassEnterGuard(EnterGuard::SecuredJob, true);
+  Select(IDC_BASIC_JOB_RETENTION, kSecuredJob);
+  EXPECT_EQ(f.oem().nOutputMethod, old);
+  f.services.enterDown = false;
+
+  f.services.dialogs[kUserSettingDialog] = [&] {
+    f.oem().nJobPasswordLen = 16;
+    return INT_PTR{IDOK};
+  };
+  Select(IDC_BASIC_JOB_RETENTION, kSecuredJob);
+  EXPECT_EQ(f.oem().nOutputMethod, kSecuredJob);
+  EXPECT_EQ(f.work().flags & kWorkUserSettingOpen, 0u);
+}
+
+TEST_F(BasicPageTest, ManualZoomAsksBeforeEndingTheBooklet) {
+  f.oem().nDuplex = 3;
+  f.view.ScriptAnswer(IDNO);
+  Click(IDC_BASIC_ZOOM_MANUAL, BST_CHECKED);
+  ASSERT_EQ(f.view.Boxes().size(), 1u);
+  EXPECT_EQ(f.view.Boxes()[0].style, static_cast<UINT>(MB_ICONQUESTION | MB_YESNO));
+  EXPECT_EQ(f.oem().nDuplex, 3);
+  EXPECT_EQ(f.oem().bScaleAuto, 1);
+  EXPECT_EQ(f.view.GetCheck(IDC_BASIC_ZOOM_AUTO), BST_CHECKED);
+
+  f.view.ScriptAnswer(IDYES);
+  f.view.SetCheck(IDC_BASIC_ZOOM_AUTO, BST_UNCHECKED);
+  Click(IDC_BASIC_ZOOM_MANUAL, BST_CHECKED);
+  EXPECT_EQ(f.oem().nDuplex, 1);
+  EXPECT_EQ(f.dm.dmDuplex, DMDUP_SIMPLEX);
+  EXPECT_EQ(f.oem().bScaleAuto, 0);
+  EXPECT_TRUE(f.view.IsEnabled(IDC_BASIC_ZOOM_VALUE));
+
+  // With the device's messages off the change is made without asking.
+  f.oem().nDuplex = 3;
+  f.oem().bScaleAuto = 1;
+  f.devOption().DisplayConstMsg = 0;
+  Click(IDC_BASIC_ZOOM_MANUAL, BST_CHECKED);
+  EXPECT_EQ(f.view.Boxes().size(), 2u);
+  EXPECT_EQ(f.oem().nDuplex, 1);
+}
+
+TEST_F(BasicPageTest, OhpInterleaveQuestionGuardsCopies) {
+  // A model that interleaves transparencies, with its transparency media in tray 1.
+  DEVDESC* desc = f.model.desc();
+  desc->Switch[static_cast<size_t>(DevSwitch::OHP_Interleave)] = 1;
+  desc->Switch[static_cast<size_t>(DevSwitch::OHPPrint)] = 1;
+  desc->Switch[static_cast<size_t>(DevSwitch::PaperSourceTraySetting)] = 0;
+  desc->Switch[static_cast<size_t>(DevSwitch::MediaTypeDetail)] = 0;
+  CMDROW* rows = desc->MediaTypeRows;
+  int i = 0;
+  while (rows[i].head.value != 2) ++i;
+  std::strcpy(rows[i].head.keyword, "OHP");
+  f.oem().nDefaultSource = kAutoTray;
+  f.oem().nMediaType = 2;
+  f.oem().bOHP = 1;
+  f.oem().bCollate = 0;
+  f.oem().nCopies = 1;
+  basic.Refresh();
+  f.view.ClearCalls();
+
+  f.view.ScriptAnswer(IDNO);
+  Type(IDC_BASIC_COPIES, L"2");
+  EXPECT_EQ(f.view.Boxes().size(), 1u);
+  EXPECT_EQ(f.oem().nCopies, 1);
+  EXPECT_EQ(f.view.GetText(IDC_BASIC_COPIES), L"1");
+  EXPECT_EQ(f.oem().bOHP, 1);
+
+  f.view.ScriptAnswer(IDYES);
+  Type(IDC_BASIC_COPIES, L"2");
+  EXPECT_EQ(f.oem().nCopies, 2);
+  EXPECT_EQ(f.oem().bOHP, 0);
+  EXPECT_EQ(f.services.hostItems.back(), std::to_wstring(DMPUB_COPIES_COLLATE) + L"=2") << "the host's copies item follows";
+}
+
+TEST_F(BasicPageTest, CopiesDeclinedByTheRulesGoBackAndKeepTheFocus) {
+  f.services.answers = {100};
+  EXPECT_TRUE(Type(IDC_BASIC_COPIES, L"7"));
+  EXPECT_EQ(f.oem().nCopies, 1);
+  EXPECT_EQ(f.view.GetText(IDC_BASIC_COPIES), L"1");
+  EXPECT_EQ(f.view.FocusedControl(), IDC_BASIC_COPIES);
+}
+
+TEST_F(BasicPageTest, LeavingThePageChecksZoomAndCopiesRanges) {
+  struct Case {
+    const wchar_t* zoom;
+    const wchar_t* copies;
+    int failing;
+  };
+  const Case cases[] = {
+      {L"25", L"1", 0},   {L"400", L"9999", 0}, {L"24", L"1", IDC_BASIC_ZOOM_VALUE},
+      {L"401", L"1", IDC_BASIC_ZOOM_VALUE},     {L"", L"1", IDC_BASIC_ZOOM_VALUE},
+      {L"100", L"0", IDC_BASIC_COPIES},         {L"100", L"10000", IDC_BASIC_COPIES},
+      {L"100", L"-3", IDC_BASIC_COPIES},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " copies " << c.copies);
+    f.view.SetCheck(IDC_BASIC_ZOOM_AUTO, BST_UNCHECKED);
+    f.view.SetCheck(IDC_BASIC_ZOOM_MANUAL, BST_CHECKED);
+    f.view.SetText(IDC_BASIC_ZOOM_VALUE, c.zoom);
+    f.view.SetText(IDC_BASIC_COPIES, c.copies);
+    const size_t boxes = f.view.Boxes().size();
+    EXPECT_EQ(basic.Validate(), c.failing);
+    EXPECT_EQ(f.view.Boxes().size(), boxes + (c.failing != 0 ? 1 : 0));
+    if (c.failing != 0) {
+      EXPECT_EQ(f.view.Boxes().back().style, static_cast<UINT>(MB_ICONWARNING | MB_OK));
+    }
+  }
+  // While typing, a number beyond the range is held to it.
+  Type(IDC_BASIC_COPIES, L"12000");
+  EXPECT_EQ(f.oem().nCopies, 9999);
+}
+
+TEST_F(BasicPageTest, DefaultResetsUnitsButNotTheUserSizes) {
+  f.oem().sizInUserDefPaperMM = {1500, 2500};
+  f.oem().byUnitInUserDefPaper = 1;
+  f.oem().nCopies = 5;
+  f.oem().bJobOffset = 1;
+  f.oem().nOrientation = 2;
+  bool keep = false;
+  basic.Command(BN_CLICKED, IDC_BASIC_DEFAULT, &keep);
+  const OEMDEV& d = f.model.builtin();
+  EXPECT_EQ(f.oem().byUnitInUserDefPaper, d.byUnitInUserDefPaper);
+  EXPECT_EQ(f.oem().sizInUserDefPaperMM.cx, 1500);
+  EXPECT_EQ(f.oem().nCopies, d.nCopies);
+  EXPECT_EQ(f.oem().bJobOffset, d.bJobOffset);
+  EXPECT_EQ(f.oem().nOrientation, d.nOrientation);
+  EXPECT_EQ(f.view.GetText(IDC_BASIC_COPIES), std::to_wstring(d.nCopies));
+  EXPECT_EQ(f.services.ruleCalls.back(), 0) << "one pass over the whole page";
+  EXPECT_EQ(f.SheetChanges(), 1);
+  EXPECT_EQ(f.view.FocusedControl(), IDC_BASIC_DEFAULT);
+}
+
+TEST_F(BasicPageTest, WithoutPermissionNoListedControlIsEverEnabled) {
+  f.RevokePermission();
+  basic.Init();
+  basic.Refresh();
+  Click(IDC_BASIC_ZOOM_MANUAL, BST_CHECKED);
+  Select(IDC_BASIC_IN_TRAY, 258);
+  for (int id : {IDC_BASIC_PAPER_SIZE, IDC_BASIC_OUT_PAPER_SIZE, IDC_BASIC_IN_TRAY, IDC_BASIC_COPIES,
+                 IDC_BASIC_COLLATE, IDC_BASIC_ZOOM_VALUE, IDC_BASIC_PORTRAIT, IDC_BASIC_JOB_RETENTION,
+                 IDC_BASIC_DEFAULT}) {
+    EXPECT_FALSE(f.view.IsEnabled(id)) << id;
+  }
+}
+
+TEST(BasicPageValues, UserSizeInches) {
+  struct Case {
+    int32_t mm;
+    bool mfp;
+    int32_t inch;
+  };
+  for (const Case& c : {Case{2159, false, 850}, Case{2159, true, 8500}, Case{4318, false, 1700},
+                        Case{4318, true, 17000}, Case{1000, false, 394}, Case{1000, true, 3937},
+                        Case{1, false, 0}, Case{2, false, 1}, Case{0, true, 0}}) {
+    EXPECT_EQ(UserSizeInch(c.mm, c.mfp), c.inch) << c.mm << (c.mfp ? " fine" : " coarse");
+  }
+}
+
+TEST(BasicPageValues, NumbersReadFromEditFields) {
+  struct Case {
+    const wchar_t* text;
+    long unsignedValue;
+    long signedValue;
+  };
+  for (const Case& c : {Case{L"12", 12, 12}, Case{L"  7x", 7, 7}, Case{L"", -1, 0}, Case{L"-5", -1, -5},
+                        Case{L"+5", -1, 5}, Case{L"abc", -1, 0}, Case{L"99999999999999999999", LONG_MAX, LONG_MAX}}) {
+    EXPECT_EQ(ParseUnsigned(c.text), c.unsignedValue) << "unsigned " << testing::PrintToString(std::wstring(c.text));
+    EXPECT_EQ(ParseSigned(c.text), c.signedValue) << "signed " << testing::PrintToString(std::wstring(c.text));
+  }
+}
+
+TEST(BasicPageValues, RangeTextsUseTheModelsFormatOnlyInTheRightShape) {
+  struct Case {
+    const wchar_t* format;
+    const wchar_t* shown;
+  };
+  for (const Case& c : {Case{L"From %d to %d.", L"From 1 to 9999."}, Case{L"%s to %s", L"[1...9999]"},
+                        Case{L"only %d", L"[1...9999]"}, Case{L"%d %d %d", L"[1...9999]"},
+                        Case{L"%n%d%d", L"[1...9999]"}, Case{L"100%% of %d..%d", L"100% of 1..9999"},
+                        Case{L"", L"[1...9999]"}}) {
+    EXPECT_EQ(FormatTwoNumbers(c.format, L"[%d...%d]", 1, 9999), c.shown) << testing::PrintToString(std::wstring(c.format));
+  }
+  const BOXTEXTS zoom = RangeMessage(kZoomRangeRow, 25, 400);
+  EXPECT_NE(zoom.text.find(L"25"), std::wstring::npos);
+  EXPECT_NE(zoom.text.find(L"400"), std::wstring::npos);
+  EXPECT_FALSE(zoom.caption.empty());
+}
+
+TEST(SubDialogSnapshot, CancelRestoresTheRecordByteForByte) {
+  PageFixture f({});
+  f.oem().nCopies = 3;
+  const OEMDEV before = f.oem();
+  SnapshotForSubDialog(&f.page);
+  f.oem().nCopies = 9;
+  f.oem().sizInUserDefPaperMM = {1234, 2345};
+  std::memset(f.oem().szJobPassword, 'x', sizeof f.oem().szJobPassword);
+  RestoreSubDialogSnapshot(&f.page);
+  EXPECT_EQ(std::memcmp(&f.oem(), &before, sizeof before), 0);
+}
+
+}  // namespace

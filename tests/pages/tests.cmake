@@ -1,0 +1,7 @@
+# The document pages' handlers on a recording view, over the model's own
+# data files, with the sheet's services scripted.
+file(GLOB pages_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+zeplor_test(test_pages
+  SOURCES ${pages_test_sources} ${CMAKE_SOURCE_DIR}/tests/support/model_fixture.cpp
+  DEPENDS zeplor_data ZEPLOR_U ZEPLOR_R ZEPLOR_S)
+target_include_directories(test_pages PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_LIST_DIR})
