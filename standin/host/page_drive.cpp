@@ -92,13 +92,31 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     *out += L"no control " + std::to_wstring(id) + L" on the page\n";
     return false;
   }
-  if (verb == L"select") {
+  if (verb == L"select" || verb == L"value") {
     WCHAR cls[32] = {};
     GetClassNameW(control, cls, ARRAYSIZE(cls));
     const bool combo = _wcsicmp(cls, L"ComboBox") == 0;
-    SendMessageW(control, combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(_wtoi(value.c_str())), 0);
+    int index = _wtoi(value.c_str());
+    if (verb == L"value") {
+      // The item whose data is the value, as the page filled it.
+      const auto count = static_cast<int>(SendMessageW(control, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
+      index = -1;
+      for (int i = 0; i < count && index < 0; ++i) {
+        if (SendMessageW(control, combo ? CB_GETITEMDATA : LB_GETITEMDATA, static_cast<WPARAM>(i), 0) == _wtoi(value.c_str())) {
+          index = i;
+        }
+      }
+      if (index < 0) {
+        *out += L"no item with data " + value + L" in control " + std::to_wstring(id) + L"\n";
+        return false;
+      }
+    }
+    SendMessageW(control, combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0);
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, combo ? CBN_SELCHANGE : LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(control));
+    // A combo box confirms a choice the user made with CBN_SELENDOK, which
+    // the pages act on.
+    if (combo) SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK), reinterpret_cast<LPARAM>(control));
   } else if (verb == L"check") {
     SendMessageW(control, BM_SETCHECK, _wtoi(value.c_str()) != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
@@ -131,6 +149,8 @@ bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r,
       r->captureBmp = args[++i];
     } else if (a == L"--oemdev" && hasValue) {
       r->oemDevFile = args[++i];
+    } else if (a == L"--devmode" && hasValue) {
+      r->devModeFile = args[++i];
     } else if (a == L"ok" || a == L"apply" || a == L"cancel") {
       r->press = a;
     } else if (a.find(L':') != std::wstring::npos) {
@@ -194,6 +214,11 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
       *out += L"cannot write " + request.oemDevFile + L"\n";
       return 1;
     }
+  }
+  if (!request.devModeFile.empty() &&
+      !WriteWholeFile(request.devModeFile, std::string(reinterpret_cast<const char*>(dm.dm()), dm.size()))) {
+    *out += L"cannot write " + request.devModeFile + L"\n";
+    return 1;
   }
   if (IsWindow(window)) DestroyWindow(window);
   return failed == 0 ? 0 : 1;
