@@ -92,22 +92,18 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     *out += L"no control " + std::to_wstring(id) + L" on the page\n";
     return false;
   }
-  if (verb == L"select" || verb == L"value") {
+  if (verb == L"select" || verb == L"text") {
     WCHAR cls[32] = {};
     GetClassNameW(control, cls, ARRAYSIZE(cls));
     const bool combo = _wcsicmp(cls, L"ComboBox") == 0;
     int index = _wtoi(value.c_str());
-    if (verb == L"value") {
-      // The item whose data is the value, as the page filled it.
-      const auto count = static_cast<int>(SendMessageW(control, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
-      index = -1;
-      for (int i = 0; i < count && index < 0; ++i) {
-        if (SendMessageW(control, combo ? CB_GETITEMDATA : LB_GETITEMDATA, static_cast<WPARAM>(i), 0) == _wtoi(value.c_str())) {
-          index = i;
-        }
-      }
+    if (verb == L"text") {
+      // The item that shows this text, as a user picks it.
+      index = static_cast<int>(
+          SendMessageW(control, combo ? CB_FINDSTRINGEXACT : LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                       reinterpret_cast<LPARAM>(value.c_str())));
       if (index < 0) {
-        *out += L"no item with data " + value + L" in control " + std::to_wstring(id) + L"\n";
+        *out += L"no item \"" + value + L"\" in control " + std::to_wstring(id) + L"\n";
         return false;
       }
     }
@@ -130,6 +126,37 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
   return true;
 }
 
+// Message boxes the page shows while the harness acts: each is reported and
+// answered as a user would (Yes or No to a question as asked, OK otherwise).
+struct BOXANSWERS {
+  HWND sheet = nullptr;
+  bool yes = true;
+  std::wstring* out = nullptr;
+};
+BOXANSWERS g_boxes;
+
+BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
+  WCHAR cls[16] = {};
+  GetClassNameW(window, cls, ARRAYSIZE(cls));
+  if (window == g_boxes.sheet || wcscmp(cls, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+  HWND text = GetDlgItem(window, 0xFFFF);
+  if (text == nullptr) return TRUE;
+  WCHAR caption[128] = {}, body[512] = {};
+  GetWindowTextW(window, caption, ARRAYSIZE(caption));
+  GetWindowTextW(text, body, ARRAYSIZE(body));
+  for (WCHAR* c = body; *c != L'\0'; ++c) {
+    if (*c == L'\r' || *c == L'\n') *c = L' ';
+  }
+  int button = IDOK;
+  if (GetDlgItem(window, IDYES) != nullptr) button = g_boxes.yes ? IDYES : IDNO;
+  *g_boxes.out += L"message box \"" + std::wstring(caption) + L"\": " + body + L" -> " +
+                  (button == IDYES ? L"yes" : button == IDNO ? L"no" : L"ok") + L"\n";
+  PostMessageW(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, button)));
+  return TRUE;
+}
+
+void CALLBACK AnswerBoxes(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), &AnswerBox, 0); }
+
 }  // namespace
 
 bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r, std::wstring* error) {
@@ -151,6 +178,8 @@ bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r,
       r->oemDevFile = args[++i];
     } else if (a == L"--devmode" && hasValue) {
       r->devModeFile = args[++i];
+    } else if (a == L"--answer" && hasValue) {
+      r->answerYes = args[++i] != L"no";
     } else if (a == L"ok" || a == L"apply" || a == L"cancel") {
       r->press = a;
     } else if (a.find(L':') != std::wstring::npos) {
@@ -191,6 +220,8 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
                reinterpret_cast<LPARAM>(&item));
   *out += L"page: " + std::wstring(title) + L"\n";
   int failed = 0;
+  g_boxes = {window, request.answerYes, out};
+  const UINT_PTR boxTimer = SetTimer(nullptr, 0, 200, &AnswerBoxes);
   for (const std::wstring& action : request.actions) {
     if (!Act(page, action, out)) {
       *out += L"action failed: " + action + L"\n";
@@ -198,6 +229,7 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
     }
   }
   Pump(200);
+  KillTimer(nullptr, boxTimer);
   if (!request.captureBmp.empty() && !CaptureWindow(window, request.captureBmp)) {
     *out += L"no picture taken\n";
   }

@@ -12,15 +12,16 @@ struct DRIVEREQUEST {
   std::wstring printer;
   bool printerSheet = false;
   int pageIndex = -1;                 // -1: the sheet's start page
-  std::vector<std::wstring> actions;  // "<id>:select=<index>", "<id>:value=<item data>", "<id>:check=<0|1>", "<id>:type=<text>"
+  std::vector<std::wstring> actions;  // "<id>:select=<index>", "<id>:text=<item text>", "<id>:check=<0|1>", "<id>:type=<text>"
   std::wstring press = L"ok";         // ok, apply or cancel
   std::wstring captureBmp;            // the sheet's picture before the press, when given
   std::wstring oemDevFile;            // the stored OEMDEV written here, when given
   std::wstring devModeFile;           // the whole DEVMODE after the press, for print --devmode
+  bool answerYes = true;              // the answer to the page's questions (--answer yes|no)
 };
 
 // Reads the command's arguments after "drive": <printer> [--printer-sheet]
-// [--page N] [--capture file.bmp] [--oemdev file] [--devmode file] [action ...] [ok|apply|cancel].
+// [--page N] [--capture file.bmp] [--oemdev file] [--devmode file] [--answer yes|no] [action ...] [ok|apply|cancel].
 bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* request, std::wstring* error);
 int DriveCommand(const DRIVEREQUEST& request, std::wstring* out);
 // How many pages the sheet has.

@@ -56,7 +56,7 @@ class BasicPageTest : public ::testing::Test {
 
 std::vector<std::pair<std::wstring, LPARAM>> Items(const RecordingDlgView& v, int id) {
   std::vector<std::pair<std::wstring, LPARAM>> out;
-  for (int i = 0; i < v.ItemCount(id); ++i) out.emplace_back(v.ItemText(id, i), v.ItemData(id, i));
+  for (int i = 0; i < v.ItemCount(id); ++i) out.emplace_back(v.ItemText(id, i), ItemValue(v, id, i));
   return out;
 }
 
@@ -93,13 +93,16 @@ TEST_F(BasicPageTest, CombosHoldTheModelsListsWithTheUserSizeLast) {
     }
     if (user) expected.push_back(kUserDefinedPaper);
     std::vector<LPARAM> shown;
-    for (auto& item : Items(f.view, combo)) shown.push_back(item.second);
+    for (int i = 0; i < f.view.ItemCount(combo); ++i) {
+      const auto* entry = reinterpret_cast<const PAPERENTRY*>(f.view.ItemData(combo, i));
+      shown.push_back(entry->paperId);
+    }
     EXPECT_EQ(shown, expected);
     EXPECT_TRUE(user) << "the model offers a user defined size on this side";
   }
   // Every control shows the stored record.
-  EXPECT_EQ(f.view.ItemData(IDC_BASIC_PAPER_SIZE, f.view.GetSel(IDC_BASIC_PAPER_SIZE)), f.oem().nPaperSize);
-  EXPECT_EQ(f.view.ItemData(IDC_BASIC_IN_TRAY, f.view.GetSel(IDC_BASIC_IN_TRAY)), f.oem().nDefaultSource);
+  EXPECT_EQ(ItemValue(f.view, IDC_BASIC_PAPER_SIZE, f.view.GetSel(IDC_BASIC_PAPER_SIZE)), f.oem().nPaperSize);
+  EXPECT_EQ(ItemValue(f.view, IDC_BASIC_IN_TRAY, f.view.GetSel(IDC_BASIC_IN_TRAY)), f.oem().nDefaultSource);
   EXPECT_EQ(f.view.GetText(IDC_BASIC_COPIES), std::to_wstring(f.oem().nCopies));
   EXPECT_EQ(f.view.GetText(IDC_BASIC_COPIES_RANGE), L"[1...9999]");
 }
@@ -108,7 +111,7 @@ TEST_F(BasicPageTest, AStoredSizeTheListLacksGivesWayToTheDefault) {
   f.oem().nPaperSize = 9999;
   basic.Refresh();
   EXPECT_EQ(f.oem().nPaperSize, f.model.builtin().nPaperSize);
-  EXPECT_EQ(f.view.ItemData(IDC_BASIC_PAPER_SIZE, f.view.GetSel(IDC_BASIC_PAPER_SIZE)), f.model.builtin().nPaperSize);
+  EXPECT_EQ(ItemValue(f.view, IDC_BASIC_PAPER_SIZE, f.view.GetSel(IDC_BASIC_PAPER_SIZE)), f.model.builtin().nPaperSize);
 }
 
 // One change per row: the rules' answer decides whether the new value stays,
@@ -126,7 +129,7 @@ TEST_F(BasicPageTest, ChangesFollowTheRulesAnswer) {
     f.services.answers = {c.answer};
     Select(IDC_BASIC_IN_TRAY, 258);
     EXPECT_EQ(f.oem().nDefaultSource, c.stays ? 258 : before.nDefaultSource);
-    EXPECT_EQ(f.view.ItemData(IDC_BASIC_IN_TRAY, f.view.GetSel(IDC_BASIC_IN_TRAY)), f.oem().nDefaultSource);
+    EXPECT_EQ(ItemValue(f.view, IDC_BASIC_IN_TRAY, f.view.GetSel(IDC_BASIC_IN_TRAY)), f.oem().nDefaultSource);
     EXPECT_EQ(f.SheetChanges(), c.stays ? 1 : 0);
     EXPECT_EQ(f.work().viewHold.inTray.held, 0) << "the held tray is released on every way out";
     EXPECT_EQ(f.dm.dmDefaultSource, f.oem().nDefaultSource);
@@ -189,7 +192,7 @@ TEST_F(BasicPageTest, UserSizeDialogCancelKeepsTheOldSizeAndOkRecomputesInches) 
   Select(IDC_BASIC_PAPER_SIZE, kUserDefinedPaper);
   EXPECT_EQ(f.services.dialogsRun, std::vector<int>{kUserPaperDialog});
   EXPECT_EQ(f.oem().nPaperSize, old);
-  EXPECT_EQ(f.view.ItemData(IDC_BASIC_PAPER_SIZE, f.view.GetSel(IDC_BASIC_PAPER_SIZE)), old);
+  EXPECT_EQ(ItemValue(f.view, IDC_BASIC_PAPER_SIZE, f.view.GetSel(IDC_BASIC_PAPER_SIZE)), old);
   EXPECT_EQ(f.SheetChanges(), 0);
 
   // The dialog stores 215.9 x 279.4 mm and ends with OK.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dproc/uni/model/settings/page_paper_list.h"
+#include "dproc/uni/pages/protocol/combo_values.h"
 
 PageFixture::PageFixture(std::initializer_list<int> controls)
     : session_(std::make_unique<DOCSESSION>()), oem_(std::make_unique<OEMDEV>(model.DefaultRecord())) {
@@ -38,7 +39,7 @@ int PageFixture::SheetChanges() const {
 
 void PageFixture::Choose(int id, LPARAM value) {
   for (int i = 0; i < view.ItemCount(id); ++i) {
-    if (view.ItemData(id, i) == value) {
+    if (ItemValue(view, id, i) == value) {
       view.SetSel(id, i);
       return;
     }

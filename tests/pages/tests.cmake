@@ -5,3 +5,9 @@ zeplor_test(test_pages
   SOURCES ${pages_test_sources} ${CMAKE_SOURCE_DIR}/tests/support/model_fixture.cpp
   DEPENDS zeplor_data ZEPLOR_U ZEPLOR_R ZEPLOR_S)
 target_include_directories(test_pages PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_LIST_DIR})
+# The pages driven as a user would under Wine, then the job they print.
+add_test(NAME test_pages_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/drive_pages.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${ZEPLOR_OUT}
+                 ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
+set_tests_properties(test_pages_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pages")

@@ -66,9 +66,12 @@ void FillPaperCombo(DlgView& view, int id, const PAPERENTRY* list, int count) {
       user = &e;
       continue;
     }
-    view.AddItem(id, std::wstring(e.row.name, wcsnlen(e.row.name, kOptionNameChars)), e.paperId);
+    view.AddItem(id, std::wstring(e.row.name, wcsnlen(e.row.name, kOptionNameChars)), reinterpret_cast<LPARAM>(&e));
   }
-  if (user != nullptr) view.AddItem(id, std::wstring(user->row.name, wcsnlen(user->row.name, kOptionNameChars)), 256);
+  if (user != nullptr) {
+    view.AddItem(id, std::wstring(user->row.name, wcsnlen(user->row.name, kOptionNameChars)),
+                 reinterpret_cast<LPARAM>(user));
+  }
 }
 
 void HideItem(DlgView& view, int id) {

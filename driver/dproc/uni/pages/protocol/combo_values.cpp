@@ -1,9 +1,14 @@
 #include "dproc/uni/pages/protocol/combo_values.h"
 
+LPARAM ItemValue(const DlgView& view, int id, int index) {
+  const auto* row = reinterpret_cast<const OPTIONITEM*>(view.ItemData(id, index));
+  return row != nullptr ? row->value : 0;
+}
+
 int SelectByValue(DlgView& view, int id, LPARAM value) {
   const int count = view.ItemCount(id);
   for (int i = 0; i < count; ++i) {
-    if (view.ItemData(id, i) == value) {
+    if (view.ItemData(id, i) != 0 && ItemValue(view, id, i) == value) {
       view.SetSel(id, i);
       return i;
     }
@@ -14,15 +19,15 @@ int SelectByValue(DlgView& view, int id, LPARAM value) {
 
 bool SelectedValue(const DlgView& view, int id, LPARAM* value) {
   const int sel = view.GetSel(id);
-  if (sel == kNoItem || sel >= view.ItemCount(id)) return false;
-  *value = view.ItemData(id, sel);
+  if (sel == kNoItem || sel >= view.ItemCount(id) || view.ItemData(id, sel) == 0) return false;
+  *value = ItemValue(view, id, sel);
   return true;
 }
 
 std::wstring TextOfValue(const DlgView& view, int id, LPARAM value) {
   const int count = view.ItemCount(id);
   for (int i = 0; i < count; ++i) {
-    if (view.ItemData(id, i) == value) return view.ItemText(id, i);
+    if (view.ItemData(id, i) != 0 && ItemValue(view, id, i) == value) return view.ItemText(id, i);
   }
   return {};
 }

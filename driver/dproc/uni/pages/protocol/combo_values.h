@@ -1,5 +1,6 @@
-// Combo boxes whose items carry the value they stand for as item data: fill
-// from an option table, select by value, read the selected value.
+// Combo boxes whose items carry a pointer to their option row as item data
+// (the constraint rules find the option of an item by it): fill from an
+// option table, select by the row's value, read the selected value.
 #pragma once
 
 #include <windows.h>
@@ -9,12 +10,14 @@
 #include "common/features/option_item.h"
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
 
-// Selects the first item whose data is `value`; none (kNoItem) when no item
+// The value of the option row behind item `index`; 0 for an item without one.
+LPARAM ItemValue(const DlgView& view, int id, int index);
+// Selects the first item whose row has `value`; none (kNoItem) when no item
 // has it. Answers the index.
 int SelectByValue(DlgView& view, int id, LPARAM value);
-// True with the selected item's data in *value; false when none is selected.
+// True with the selected item's row value in *value; false when none is selected.
 bool SelectedValue(const DlgView& view, int id, LPARAM* value);
-// The text of the item with data `value`, empty when none.
+// The text of the item whose row has `value`, empty when none.
 std::wstring TextOfValue(const DlgView& view, int id, LPARAM value);
 
 // Adds one item per row of a table of option rows (`Row` begins with an
@@ -26,6 +29,6 @@ void FillFromRows(DlgView& view, int id, const Row* rows) {
   for (const Row* row = rows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
     std::wstring text(row->name, wcsnlen(row->name, sizeof(row->name) / sizeof(WCHAR)));
     if (text.empty()) text.assign(row->head.keyword, row->head.keyword + strnlen(row->head.keyword, 32));
-    view.AddItem(id, text, static_cast<LPARAM>(row->head.value));
+    view.AddItem(id, text, reinterpret_cast<LPARAM>(&row->head));
   }
 }

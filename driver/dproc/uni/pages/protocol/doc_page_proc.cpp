@@ -84,6 +84,8 @@ INT_PTR RunDocPage(int pageId, DocPageFactory make, HWND page, UINT message, WPA
       case WM_INITDIALOG: {
         auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
         SetWindowLongPtrW(page, DWLP_USER, lParam);
+        // The constraint rules know the page by its window identifier.
+        SetWindowLongPtrW(page, GWLP_ID, pageId);
         ReplaceDlgDispStringCmnItem(page, g_DispProperty0);
         DispHintControl(page, context, pageId);
         if (GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
