@@ -32,7 +32,6 @@ class BasicPage final : public DocPage {
   int Validate() override;
   void Apply() override;
   INT_PTR Command(WORD code, WORD id, bool* keepFocus) override;
-  const DWORD* HelpIds() const override;
 
   // Dependent enable and show states.
   void UpdateStates();
@@ -80,6 +79,8 @@ class BasicPage final : public DocPage {
 };
 
 std::unique_ptr<DocPage> MakeBasicPage(PAGEENV& env);
+// The help topics of the page's controls.
+const DWORD* BasicPageHelpIds();
 
 // The Enter-key guards of the page: one flag per dialog that a combo
 // selection opens, flipped on every Enter-confirmed attempt.

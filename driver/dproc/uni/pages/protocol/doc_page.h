@@ -25,13 +25,13 @@ class DocPage {
   // WM_COMMAND; *keepFocus set when the handler moved the focus back to an
   // edit field and the dialog must answer 1 in DWLP_MSGRESULT.
   virtual INT_PTR Command(WORD code, WORD id, bool* keepFocus) = 0;
-  // The help topics of the controls, pairs ended by (0, 0).
-  virtual const DWORD* HelpIds() const = 0;
 };
 
 inline constexpr int kStayWithoutFocus = -1;
 
 using DocPageFactory = std::unique_ptr<DocPage> (*)(PAGEENV& env);
 
-// The page procedure of the document page `pageId`.
-INT_PTR RunDocPage(int pageId, DocPageFactory make, HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+// The page procedure of the document page `pageId`, with the help topics of
+// its controls (pairs ended by 0, 0).
+INT_PTR RunDocPage(int pageId, DocPageFactory make, const DWORD* helpIds, HWND page, UINT message, WPARAM wParam,
+                   LPARAM lParam);

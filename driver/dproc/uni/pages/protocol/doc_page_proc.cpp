@@ -12,7 +12,6 @@
 #include "dproc/uni/pages/protocol/doc_page.h"
 #include "dproc/uni/pages/protocol/win32_page_services.h"
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
-#include "dproc/uni/sheet/controls/control_helpers.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 #include "dproc/uni/sheet/prologue/page_prologue.h"
@@ -71,7 +70,8 @@ INT_PTR Notify(int pageId, DocPageFactory make, HWND page, const NMHDR* header) 
 
 }  // namespace
 
-INT_PTR RunDocPage(int pageId, DocPageFactory make, HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR RunDocPage(int pageId, DocPageFactory make, const DWORD* helpIds, HWND page, UINT message, WPARAM wParam,
+                   LPARAM lParam) {
   const PAGEIDROW* row = FindPageRow(pageId);
   if (row == nullptr) return 0;
   return Barrier(row->procedure, INT_PTR{0}, [&]() -> INT_PTR {
@@ -79,7 +79,7 @@ INT_PTR RunDocPage(int pageId, DocPageFactory make, HWND page, UINT message, WPA
     if (RunPagePrologue(LibraryPrologueSteps(), row->shape, pageId, page, message, wParam, lParam, &result)) {
       return result;
     }
-    if (HandleCommonPageMessage(*row, page, message, wParam, lParam, &result)) return result;
+    if (HandleCommonPageMessage(*row, helpIds, page, message, wParam, lParam, &result)) return result;
     switch (message) {
       case WM_INITDIALOG: {
         auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
@@ -103,23 +103,6 @@ INT_PTR RunDocPage(int pageId, DocPageFactory make, HWND page, UINT message, WPA
         const INT_PTR answer = make(run.env)->Command(HIWORD(wParam), LOWORD(wParam), &keepFocus);
         if (keepFocus) SetWindowLongPtrW(page, DWLP_MSGRESULT, 1);
         return answer;
-      }
-      case WM_HELP:
-      case WM_CONTEXTMENU: {
-        PAGECONTEXT* context = GetDlgContext(page);
-        if (GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
-        PageRun run(pageId, page, context);
-        std::unique_ptr<DocPage> p = make(run.env);
-        if (message == WM_HELP) {
-          auto* info = reinterpret_cast<const HELPINFO*>(lParam);
-          if (info != nullptr) {
-            ShowDriverHelp(static_cast<HWND>(info->hItemHandle), HELP_WM_HELP,
-                           reinterpret_cast<ULONG_PTR>(p->HelpIds()));
-          }
-        } else {
-          ShowDriverHelp(reinterpret_cast<HWND>(wParam), HELP_CONTEXTMENU, reinterpret_cast<ULONG_PTR>(p->HelpIds()));
-        }
-        return 1;
       }
       default:
         return 0;
