@@ -3,8 +3,9 @@
 // and by the host alone with no plug-in loaded, side by side in one run:
 //   - a one-page and a 1,000-page job with the default settings, 4-up
 //     two-sided, and the DRAFT watermark; each figure the median of several
-//     rounds, the rounds of both sides alternated so the machine's load
-//     falls on both alike; what the plug-ins add per job and per page;
+//     rounds, every round printing all cases' jobs in turn so the machine's
+//     load falls on all alike; the ratios are medians of each round's ratio
+//     of neighbouring jobs; what the plug-ins add per job and per page;
 //   - long jobs of 10, 10,000 and 100,000 pages, each in a process of its
 //     own (this program started again with --long N): time, time per page
 //     and the process's peak memory.
@@ -30,7 +31,7 @@
 namespace {
 
 constexpr int kPages = 1000;
-constexpr int kRounds = 11;
+constexpr int kRounds = 15;
 
 const char kHead[] =
     "%!PS-Adobe-3.0\n%%EndComments\n%%BeginProlog\n"
@@ -144,27 +145,44 @@ std::wstring TempFile(const wchar_t* name) {
 }
 
 struct CaseFigures {
-  double alone_one, plugins_one, alone_many, plugins_many;
+  double alone_one, plugins_one, alone_many, plugins_many;  // medians, seconds
+  double ratio_one, ratio_many;  // medians of each round's ratio of neighbouring jobs
 };
 
-bool MeasureCase(const PluginModule* render, const HostDevMode& dm, CaseFigures* out) {
+// Every round prints each case's four jobs in turn, so that a change of the
+// machine's load falls on every case and on both sides alike.
+bool MeasureCases(const PluginModule* render, const std::vector<HostDevMode>& settings,
+                  std::vector<CaseFigures>* out) {
   DscDocument many, one;
   if (!ParseDscDocument(Document(kPages), &many) || !ParseDscDocument(Document(1), &one)) return false;
   DscDocumentPages many_pages(&many), one_page(&one);
   const std::wstring alone_spool = TempFile(L"bench_print_alone.prn");
   const std::wstring plugins_spool = TempFile(L"bench_print_plugins.prn");
-  std::vector<double> a1, p1, a, p;
+  struct Samples {
+    std::vector<double> a1, p1, a, p, r1, r;
+  };
+  std::vector<Samples> samples(settings.size());
   for (int round = 0; round < kRounds; ++round) {
-    a1.push_back(TimedJob(nullptr, dm, one, &one_page, alone_spool));
-    p1.push_back(TimedJob(render, dm, one, &one_page, plugins_spool));
-    a.push_back(TimedJob(nullptr, dm, many, &many_pages, alone_spool));
-    p.push_back(TimedJob(render, dm, many, &many_pages, plugins_spool));
-    for (const auto* v : {&a1, &p1, &a, &p})
-      if (v->back() < 0) return false;
+    for (size_t c = 0; c < settings.size(); ++c) {
+      Samples& s = samples[c];
+      const double a1 = TimedJob(nullptr, settings[c], one, &one_page, alone_spool);
+      const double p1 = TimedJob(render, settings[c], one, &one_page, plugins_spool);
+      const double a = TimedJob(nullptr, settings[c], many, &many_pages, alone_spool);
+      const double p = TimedJob(render, settings[c], many, &many_pages, plugins_spool);
+      if (a1 < 0 || p1 < 0 || a < 0 || p < 0) return false;
+      s.a1.push_back(a1);
+      s.p1.push_back(p1);
+      s.a.push_back(a);
+      s.p.push_back(p);
+      s.r1.push_back(p1 / a1);
+      s.r.push_back(p / a);
+    }
   }
   DeleteFileW(alone_spool.c_str());
   DeleteFileW(plugins_spool.c_str());
-  *out = {Median(a1), Median(p1), Median(a), Median(p)};
+  out->clear();
+  for (const Samples& s : samples)
+    out->push_back({Median(s.a1), Median(s.p1), Median(s.a), Median(s.p), Median(s.r1), Median(s.r)});
   return true;
 }
 
@@ -255,22 +273,27 @@ int wmain(int argc, wchar_t** argv) {
       {"4-up two-sided", {L"nup=4", L"duplex=2"}},
       {"watermark DRAFT", {L"wmdraft=1"}},
   };
-  std::printf("print: host alone against both plug-ins, median of %d alternated rounds\n", kRounds);
-  std::printf("  %-16s %9s %9s %7s %9s | %9s %9s %7s | %9s %9s\n", "settings", "1p alone", "1p both", "ratio",
-              "per job", "1000p alone", "1000p both", "ratio", "page alone", "page added");
+  std::vector<HostDevMode> settings;
   for (const Case& c : cases) {
     HostDevMode dm;
-    CaseFigures f{};
-    if (!CaseSettings(defaults, c.settings, &dm) || !MeasureCase(render.get(), dm, &f)) {
-      std::printf("print: the case %s did not print\n", c.name);
-      return 1;
-    }
+    if (!CaseSettings(defaults, c.settings, &dm)) return 1;
+    settings.push_back(dm);
+  }
+  std::vector<CaseFigures> figures;
+  if (!MeasureCases(render.get(), settings, &figures)) {
+    std::printf("print: a job did not print\n");
+    return 1;
+  }
+  std::printf("print: host alone against both plug-ins, medians of %d rounds, the cases' jobs alternated\n", kRounds);
+  std::printf("  %-16s %9s %9s %7s %9s | %9s %9s %7s | %9s %9s\n", "settings", "1p alone", "1p both", "ratio",
+              "per job", "1000p alone", "1000p both", "ratio", "page alone", "page added");
+  for (size_t i = 0; i < figures.size(); ++i) {
+    const CaseFigures& f = figures[i];
     const double alone_page = (f.alone_many - f.alone_one) / (kPages - 1);
     const double added_page = (f.plugins_many - f.plugins_one) / (kPages - 1) - alone_page;
-    std::printf("  %-16s %7.2fms %7.2fms %6.2fx %7.2fms | %9.2fms %8.2fms %6.2fx | %7.2fus %7.2fus\n", c.name,
-                f.alone_one * 1e3, f.plugins_one * 1e3, f.plugins_one / f.alone_one,
-                (f.plugins_one - f.alone_one) * 1e3, f.alone_many * 1e3, f.plugins_many * 1e3,
-                f.plugins_many / f.alone_many, alone_page * 1e6, added_page * 1e6);
+    std::printf("  %-16s %7.2fms %7.2fms %6.2fx %7.2fms | %9.2fms %8.2fms %6.2fx | %7.2fus %7.2fus\n", cases[i].name,
+                f.alone_one * 1e3, f.plugins_one * 1e3, f.ratio_one, (f.plugins_one - f.alone_one) * 1e3,
+                f.alone_many * 1e3, f.plugins_many * 1e3, f.ratio_many, alone_page * 1e6, added_page * 1e6);
   }
 
   std::printf("print: long jobs with both plug-ins, default settings, each in a process of its own\n");
