@@ -17,6 +17,7 @@ stop_agents() {
   rm -rf "$work"
 }
 trap stop_agents EXIT
+trap "exit 143" INT TERM
 
 free_port() {
   python3 -c 'import socket; s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
