@@ -66,18 +66,6 @@ OEMDEV StoredOEMDev(const WCHAR* printerName) {
   return oem;
 }
 
-std::vector<BYTE> PrinterValue(const WCHAR* printerName, const WCHAR* value) {
-  HANDLE printer = OpenTestPrinter(printerName);
-  DWORD type = 0;
-  DWORD needed = 0;
-  GetPrinterDataW(printer, const_cast<WCHAR*>(value), &type, nullptr, 0, &needed);
-  std::vector<BYTE> data(needed);
-  if (needed == 0 || GetPrinterDataW(printer, const_cast<WCHAR*>(value), &type, data.data(), needed, &needed) != 0)
-    data.clear();
-  ClosePrinter(printer);
-  return data;
-}
-
 void SetPrinterValue(const WCHAR* printerName, const WCHAR* value, const void* data, DWORD size) {
   HANDLE printer = OpenTestPrinterForWrite(printerName);
   ASSERT_EQ(SetPrinterDataW(printer, const_cast<WCHAR*>(value), REG_BINARY,
@@ -222,9 +210,9 @@ TEST_F(SettingsExchange, ExportThenImportOnAnotherPrinterGivesTheSameSettings) {
   EXPECT_EQ(imported.nCopies, 3);
   EXPECT_STREQ(imported.WmkInfo.szWmkStr, L"\x793E\x5916\x79D8 \"draft\"");
   EXPECT_STREQ(imported.szQVUserKey, "");
-  EXPECT_EQ(PrinterValue(kTarget, L"DevOption"), PrinterValue(kSource, L"DevOption"));
-  EXPECT_EQ(PrinterValue(kTarget, L"CustomPaperData"), PrinterValue(kSource, L"CustomPaperData"));
-  EXPECT_EQ(PrinterValue(kTarget, L"LDCol").size(), sizeof(DWORD));
+  EXPECT_EQ(TestPrinterValue(kTarget, L"DevOption"), TestPrinterValue(kSource, L"DevOption"));
+  EXPECT_EQ(TestPrinterValue(kTarget, L"CustomPaperData"), TestPrinterValue(kSource, L"CustomPaperData"));
+  EXPECT_EQ(TestPrinterValue(kTarget, L"LDCol").size(), sizeof(DWORD));
   // The public part follows the imported settings.
   std::vector<BYTE> dm = StoredDevMode(kTarget);
   EXPECT_EQ(reinterpret_cast<DEVMODEW*>(dm.data())->dmOrientation, DMORIENT_LANDSCAPE);
@@ -277,7 +265,7 @@ TEST_F(SettingsExchange, HostileFilesAreRefusedAndChangeNothing) {
       {"not a settings file", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), 7},
   };
   const std::vector<BYTE> devmode = StoredDevMode(kTarget);
-  const std::vector<BYTE> devOption = PrinterValue(kTarget, L"DevOption");
+  const std::vector<BYTE> devOption = TestPrinterValue(kTarget, L"DevOption");
   auto listRows = [] {
     INTERSHEETLIST* list = LoadInterSheetList(kTarget, kModelDriver, 2);
     const uint32_t rows = list != nullptr ? list->dwPageListNum : 99;
@@ -291,7 +279,7 @@ TEST_F(SettingsExchange, HostileFilesAreRefusedAndChangeNothing) {
     ASSERT_TRUE(WriteFileBytes(path, c.text));
     EXPECT_EQ(import_(kTargetA, Narrow(path).c_str()), c.code);
     EXPECT_EQ(StoredDevMode(kTarget), devmode);
-    EXPECT_EQ(PrinterValue(kTarget, L"DevOption"), devOption);
+    EXPECT_EQ(TestPrinterValue(kTarget, L"DevOption"), devOption);
     EXPECT_EQ(listRows(), rowsBefore);
   }
   // A language in another case is the same language.
@@ -344,14 +332,14 @@ TEST_F(SettingsExchange, DefaultSettingsAreStoredWithoutPasswordTexts) {
   const std::string text = ReadFileBytes(path);
   ASSERT_TRUE(WriteFileBytes(path, Replaced(text, "szQVSectionKey=\"\"", "szQVSectionKey=\"in-the-file\"")));
   ASSERT_EQ(default_(kTargetA, Narrow(path).c_str()), 0);
-  const std::vector<BYTE> oem = PrinterValue(kTarget, L"DefaultOEMDEV");
+  const std::vector<BYTE> oem = TestPrinterValue(kTarget, L"DefaultOEMDEV");
   ASSERT_EQ(oem.size(), sizeof(OEMDEV));
   const auto* record = reinterpret_cast<const OEMDEV*>(oem.data());
   EXPECT_EQ(record->nCopies, 3);
   EXPECT_EQ(record->nPresetKind, 0);
   EXPECT_EQ(record->dwCheckSum, CalcOEMDevChecksum(record));
-  EXPECT_EQ(PrinterValue(kTarget, L"DefaultDevOption").size(), sizeof(DEVOPTION));
-  const std::vector<BYTE> stored = PrinterValue(kTarget, L"DefaultEasySet");
+  EXPECT_EQ(TestPrinterValue(kTarget, L"DefaultDevOption").size(), sizeof(DEVOPTION));
+  const std::vector<BYTE> stored = TestPrinterValue(kTarget, L"DefaultEasySet");
   const std::wstring easySet(reinterpret_cast<const WCHAR*>(stored.data()), stored.size() / sizeof(WCHAR));
   EXPECT_EQ(easySet.rfind(L"[DriverInfo]\r\n", 0), 0u);
   EXPECT_EQ(easySet.find(L"in-the-file"), std::wstring::npos);

@@ -36,19 +36,8 @@ std::vector<std::wstring> Items(const DlgView& view) {
   return items;
 }
 
-// A list of "Default", `shared` more shared presets and `personal` personal ones.
-ListPtr ListOf(int shared, int personal) {
-  ListPtr list(new EasySetList);
-  EasySetEntry* builtin = SmallPreset(L"Default");
-  builtin->isDefault = 1;
-  AppendEasySet(list.get(), builtin, kPresetShared);
-  for (int i = 1; i <= shared; ++i) AppendEasySet(list.get(), SmallPreset(L"Shared " + std::to_wstring(i)), 0);
-  for (int i = 1; i <= personal; ++i) AppendEasySet(list.get(), SmallPreset(L"Mine " + std::to_wstring(i)), 1);
-  return list;
-}
-
 TEST(PresetBar, TheComboShowsThePresetsAndTheUntitledItemOnce) {
-  ListPtr list = ListOf(1, 1);
+  ListPtr list = ListWithDefault(1, 1);
   RecordingDlgView view = BarView();
   RefreshEasySetBar(view, list.get(), {});
   EXPECT_EQ(Items(view), (std::vector<std::wstring>{L"Default", L"Shared 1", L"Mine 1", L"Untitled"}));
@@ -86,7 +75,7 @@ TEST(PresetBar, SaveAndEditFollowTheLimitsAndTheRights) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ListPtr list = ListOf(c.shared, c.personal);
+    ListPtr list = ListWithDefault(c.shared, c.personal);
     if (c.presetChosen) list->current = list->first;
     RecordingDlgView view = BarView();
     view.Find(kBarSave)->visible = !c.saveHidden;
@@ -97,7 +86,7 @@ TEST(PresetBar, SaveAndEditFollowTheLimitsAndTheRights) {
 }
 
 TEST(PresetBar, TheSettingsStateFollowsTheChosenPreset) {
-  ListPtr list = ListOf(1, 1);
+  ListPtr list = ListWithDefault(1, 1);
   struct Case {
     const WCHAR* chosen;
     uint32_t kind;

@@ -30,6 +30,18 @@ inline EasySetEntry* SmallPreset(const std::wstring& name, size_t textChars = 64
   return MakePresetEntry(header, text.c_str(), static_cast<DWORD>(text.size() * sizeof(WCHAR)));
 }
 
+// A list of "Default", `shared` more shared presets ("Shared 1"...) and
+// `personal` personal ones ("Mine 1"...).
+inline ListPtr ListWithDefault(int shared, int personal) {
+  ListPtr list(new EasySetList);
+  EasySetEntry* builtin = SmallPreset(L"Default");
+  builtin->isDefault = 1;
+  AppendEasySet(list.get(), builtin, kPresetShared);
+  for (int i = 1; i <= shared; ++i) AppendEasySet(list.get(), SmallPreset(L"Shared " + std::to_wstring(i)), 0);
+  for (int i = 1; i <= personal; ++i) AppendEasySet(list.get(), SmallPreset(L"Mine " + std::to_wstring(i)), 1);
+  return list;
+}
+
 inline std::wstring TextOf(const EasySetEntry& entry) {
   return std::wstring(entry.text, entry.header.textBytes / sizeof(WCHAR));
 }

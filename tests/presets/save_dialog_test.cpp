@@ -28,16 +28,6 @@ RecordingDlgView SaveView() {
   return view;
 }
 
-ListPtr ListOf(int shared, int personal) {
-  ListPtr list(new EasySetList);
-  EasySetEntry* builtin = SmallPreset(L"Default");
-  builtin->isDefault = 1;
-  AppendEasySet(list.get(), builtin, kPresetShared);
-  for (int i = 1; i <= shared; ++i) AppendEasySet(list.get(), SmallPreset(L"Shared " + std::to_wstring(i)), 0);
-  for (int i = 1; i <= personal; ++i) AppendEasySet(list.get(), SmallPreset(L"Mine " + std::to_wstring(i)), 1);
-  return list;
-}
-
 TEST(SaveEasySet, SharingFollowsTheRightsAndTheLimits) {
   struct Case {
     const char* what;
@@ -55,7 +45,7 @@ TEST(SaveEasySet, SharingFollowsTheRightsAndTheLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ListPtr list = c.shared >= 0 ? ListOf(c.shared, c.personal) : nullptr;
+    ListPtr list = c.shared >= 0 ? ListWithDefault(c.shared, c.personal) : nullptr;
     RecordingDlgView view = SaveView();
     InitSaveEasySet(view, list.get(), c.admin, 80);
     EXPECT_EQ(view.GetCheck(kSaveSharing), c.check);
@@ -103,7 +93,7 @@ class SaveOnPrinter : public ::testing::Test {
     sheet_.pOEMDM = &record_;
     sheet_.hPrinter = OpenTestPrinter(kPrinter);
     context_.lParam = reinterpret_cast<LPARAM>(doc_.get());
-    list_ = ListOf(0, 1);
+    list_ = ListWithDefault(0, 1);
     view_.SetText(kSaveName, L"Two-up");
     view_.SetText(kSaveComment, L"Both sides");
   }

@@ -43,17 +43,6 @@ ListPtr LoadList(const WCHAR* printerName) {
   return list;
 }
 
-std::vector<BYTE> PrinterValue(const WCHAR* printerName, const WCHAR* value) {
-  HANDLE printer = OpenTestPrinter(printerName);
-  DWORD type = 0, needed = 0;
-  GetPrinterDataW(printer, const_cast<WCHAR*>(value), &type, nullptr, 0, &needed);
-  std::vector<BYTE> data(needed);
-  if (needed == 0 || GetPrinterDataW(printer, const_cast<WCHAR*>(value), &type, data.data(), needed, &needed) != 0)
-    data.clear();
-  ClosePrinter(printer);
-  return data;
-}
-
 // The preset's [OEMDEV] over the built-in default.
 OEMDEV SettingsOf(const EasySetEntry& entry) {
   OEMDEV oem{};
@@ -122,10 +111,10 @@ TEST(PresetSeeding, ANewPrinterOffersTheModelsPresets) {
     EXPECT_EQ(oem.nCopies, factory.nCopies);  // what the file leaves out is the factory's
   }
 
-  const std::vector<BYTE> flag = PrinterValue(kFresh, L"SetEasySetPreset");
+  const std::vector<BYTE> flag = TestPrinterValue(kFresh, L"SetEasySetPreset");
   ASSERT_EQ(flag.size(), 4u);
   EXPECT_EQ(flag[0], 1);
-  const std::vector<BYTE> first = PrinterValue(kFresh, L"EasySetFirstOEMDev");
+  const std::vector<BYTE> first = TestPrinterValue(kFresh, L"EasySetFirstOEMDev");
   ASSERT_EQ(first.size(), sizeof(OEMDEV));
   const auto* firstOem = reinterpret_cast<const OEMDEV*>(first.data());
   EXPECT_EQ(firstOem->nPresetKind, 1);
@@ -163,7 +152,7 @@ TEST(PresetSeeding, ARefusedFileIsLeftOutAndNoResetDefaultIsWritten) {
   ListPtr list = LoadList(kRefused);
   EXPECT_EQ(Names(list.get()),
             (std::vector<std::wstring>{L"Default", L"Booklet", L"2-up two-sided", L"Draft", L"Stapled report"}));
-  EXPECT_TRUE(PrinterValue(kRefused, L"EasySetFirstOEMDev").empty());
+  EXPECT_TRUE(TestPrinterValue(kRefused, L"EasySetFirstOEMDev").empty());
 }
 
 TEST(PresetSeeding, FilesFitTheirDriverByVersionLanguageAndModel) {

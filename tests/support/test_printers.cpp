@@ -71,6 +71,18 @@ bool RegisterTestPrintersOfDriver(const WCHAR* driver, std::initializer_list<std
   return true;
 }
 
+std::vector<BYTE> TestPrinterValue(const WCHAR* printerName, const WCHAR* value) {
+  HANDLE printer = OpenTestPrinter(printerName);
+  DWORD type = 0;
+  DWORD needed = 0;
+  GetPrinterDataW(printer, const_cast<WCHAR*>(value), &type, nullptr, 0, &needed);
+  std::vector<BYTE> data(needed);
+  if (needed == 0 || GetPrinterDataW(printer, const_cast<WCHAR*>(value), &type, data.data(), needed, &needed) != 0)
+    data.clear();
+  ClosePrinter(printer);
+  return data;
+}
+
 HANDLE OpenTestPrinterForWrite(const WCHAR* name) {
   PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
   HANDLE printer = nullptr;

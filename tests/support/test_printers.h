@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 inline constexpr const WCHAR* kTestDriver = L"Zeplor Facts Test PS";
 
@@ -23,6 +24,9 @@ bool RegisterTestPrintersOfDriver(const WCHAR* driver, std::initializer_list<std
 HANDLE OpenTestPrinter(const WCHAR* name);
 // Opens with PRINTER_ALL_ACCESS, for writing printer data and forms.
 HANDLE OpenTestPrinterForWrite(const WCHAR* name);
+
+// A printer data value of a test printer; empty when it is missing.
+std::vector<BYTE> TestPrinterValue(const WCHAR* printerName, const WCHAR* value);
 
 // The calling process's user SID text, as Wine's own function gives it.
 std::wstring ProcessUserSidText();

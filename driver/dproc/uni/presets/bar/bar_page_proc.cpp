@@ -9,14 +9,13 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/facts/printer_facts.h"
-#include "common/facts/vendor_word.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/presets/bar/bar_logic.h"
 #include "dproc/uni/presets/dialogs/edit_dialog_open.h"
 #include "dproc/uni/presets/dialogs/save_dialog_open.h"
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/presets/store/preset_store.h"
-#include "dproc/uni/sheet/controls/value_text.h"
+#include "dproc/uni/presets/store/session_store_target.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/prologue/later_services.h"
 
@@ -29,10 +28,8 @@ PAGECONTEXT* ContextOf(HWND page) { return reinterpret_cast<PAGECONTEXT*>(GetWin
 
 BarRights RightsOf(PAGECONTEXT* context) {
   BarRights rights;
-  WCHAR printerName[260] = {};
-  const HANDLE printer = GetCurPrinter(context);
-  if (QueryPrinterName(printer, printerName, 260)) rights.admin = HasPrinterAdminAccess(printerName) != FALSE;
-  rights.jobOnConnection = IsJobSettingsMode(context) && IsPrinterKeyMissing(printer);
+  rights.admin = IsSessionPrinterAdmin(context);
+  rights.jobOnConnection = IsJobSettingsMode(context) && IsPrinterKeyMissing(GetCurPrinter(context));
   return rights;
 }
 
@@ -60,12 +57,11 @@ void OnApply(HWND page, PAGECONTEXT* context) {
   HANDLE first = GetPropW(sheet, kApplyPageProp);
   if (first == nullptr) SetPropW(sheet, kApplyPageProp, page);
   else if (first != page) return;
-  WCHAR printerName[260] = {};
-  WCHAR driverName[kDriverNameChars] = {};
-  const HANDLE printer = GetCurPrinter(context);
+  SessionPrinterNames names;
+  PresetStoreTarget target{};
   EasySetList* list = SessionEasySets(context);
-  if (list != nullptr && QueryPrinterName(printer, printerName, 260) && QueryDriverName(printer, driverName))
-    SaveEasySetOrderOf(list, GetVendorWord(), printerName, driverName);
+  if (list != nullptr && SessionStoreTarget(context, &names, &target))
+    SaveEasySetOrderOf(list, target.vendor, target.printerName, target.driverName);
 }
 
 // Save: only when the page's own values are valid; the settings are kept

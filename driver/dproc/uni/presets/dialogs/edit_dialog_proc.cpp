@@ -5,15 +5,12 @@
 #include <memory>
 
 #include "common/contracts/dproc_funcs.h"
-#include "common/facts/printer_facts.h"
-#include "common/facts/vendor_word.h"
 #include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/dialogs/edit_dialog.h"
 #include "dproc/uni/presets/dialogs/edit_dialog_open.h"
 #include "dproc/uni/presets/store/preset_session.h"
-#include "dproc/uni/sheet/controls/value_text.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 
 namespace {
@@ -24,11 +21,9 @@ EditEasySetRows* RowsOf(HWND dialog) { return static_cast<EditEasySetRows*>(GetP
 
 void OnOk(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
   auto* context = reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
-  WCHAR printerName[260] = {};
-  WCHAR driverName[kDriverNameChars] = {};
-  const HANDLE printer = GetCurPrinter(context);
-  if (!QueryPrinterName(printer, printerName, 260) || !QueryDriverName(printer, driverName)) return;
-  const PresetStoreTarget target{GetVendorWord(), printerName, driverName};
+  SessionPrinterNames names;
+  PresetStoreTarget target{};
+  if (!SessionStoreTarget(context, &names, &target)) return;
   if (OnEditEasySetOk(view, rows, SessionEasySets(context), target) == IDOK) EndDialog(dialog, IDOK);
 }
 
@@ -40,10 +35,7 @@ INT_PTR CALLBACK EditEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
       auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
       auto owned = std::make_unique<EditEasySetRows>();
-      WCHAR printerName[260] = {};
-      const bool admin = QueryPrinterName(GetCurPrinter(context), printerName, 260) &&
-                         HasPrinterAdminAccess(printerName);
-      if (!InitEditEasySet(view, *owned, SessionEasySets(context), admin)) {
+      if (!InitEditEasySet(view, *owned, SessionEasySets(context), IsSessionPrinterAdmin(context))) {
         EndDialog(dialog, IDCANCEL);
         return TRUE;
       }

@@ -7,6 +7,7 @@
 
 #include "common/session/ui_session.h"
 #include "dproc/uni/presets/store/preset_list.h"
+#include "dproc/uni/presets/store/session_store_target.h"
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
 
 inline constexpr int kSaveName = 1901;
@@ -21,13 +22,6 @@ inline constexpr int kDefaultPresetIcon = 56;
 void InitSaveEasySet(DlgView& view, const EasySetList* list, bool admin, int iconCount);
 // The Icon check box enables the icon list.
 void OnSaveIconChecked(DlgView& view);
-
-// Where a new preset is stored: the session's printer and this user.
-struct PresetStoreTarget {
-  const WCHAR* vendor;
-  const WCHAR* printerName;
-  const WCHAR* driverName;
-};
 
 // OK: checks the name (not empty, not taken by a preset of the same kind),
 // builds the preset from the session's settings, appends it as the list's

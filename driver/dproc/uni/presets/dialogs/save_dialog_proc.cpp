@@ -3,8 +3,6 @@
 #include <windows.h>
 
 #include "common/contracts/dproc_funcs.h"
-#include "common/facts/printer_facts.h"
-#include "common/facts/vendor_word.h"
 #include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
@@ -12,7 +10,6 @@
 #include "dproc/uni/presets/dialogs/save_dialog_open.h"
 #include "dproc/uni/presets/exchange/entries/preset_entry.h"
 #include "dproc/uni/presets/store/preset_session.h"
-#include "dproc/uni/sheet/controls/value_text.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 
 namespace {
@@ -21,18 +18,13 @@ PAGECONTEXT* ContextOf(HWND dialog) {
   return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
 }
 
-bool Admin(PAGECONTEXT* context) {
-  WCHAR printerName[260] = {};
-  return QueryPrinterName(GetCurPrinter(context), printerName, 260) && HasPrinterAdminAccess(printerName);
-}
-
 INT_PTR CALLBACK SaveEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   Win32DlgView view(dialog);
   switch (message) {
     case WM_INITDIALOG: {
       auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      InitSaveEasySet(view, SessionEasySets(context), Admin(context), GetPresetIconCount(UiLibrary().imageModule));
+      InitSaveEasySet(view, SessionEasySets(context), IsSessionPrinterAdmin(context), GetPresetIconCount(UiLibrary().imageModule));
       return TRUE;
     }
     case WM_COMMAND:
@@ -42,11 +34,9 @@ INT_PTR CALLBACK SaveEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
           return TRUE;
         case IDOK: {
           PAGECONTEXT* context = ContextOf(dialog);
-          WCHAR printerName[260] = {};
-          WCHAR driverName[kDriverNameChars] = {};
-          const HANDLE printer = GetCurPrinter(context);
-          if (!QueryPrinterName(printer, printerName, 260) || !QueryDriverName(printer, driverName)) return TRUE;
-          const PresetStoreTarget target{GetVendorWord(), printerName, driverName};
+          SessionPrinterNames names;
+          PresetStoreTarget target{};
+          if (!SessionStoreTarget(context, &names, &target)) return TRUE;
           if (OnSaveEasySetOk(view, context, SessionEasySets(context), target) == IDOK) EndDialog(dialog, IDOK);
           return TRUE;
         }
