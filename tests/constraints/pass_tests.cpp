@@ -356,3 +356,23 @@ TEST(ReleaseRule, ClearsAFlagNoRuleHolds) {
     EXPECT_EQ(f.At(copies).disabled, withRelease ? 0 : 1);
   }
 }
+
+// The folding unit takes the large papers of the model as well as A4, Letter
+// and Legal: a fold on them stays, a fold on a smaller paper is turned off.
+TEST_F(ModelPass, FoldingKeepsThePapersTheUnitTakes) {
+  struct Case {
+    int16_t paper;
+    uint8_t folding;
+  };
+  const Case cases[] = {{8, 1} /* A3 */, {12, 1} /* B4 */, {3, 1} /* Tabloid */,
+                        {9, 1} /* A4 */,  {1, 1} /* Letter */, {11, 0} /* A5 */};
+  for (const Case& c : cases) {
+    EngineFixture g;
+    g.LoadModelRules();
+    g.SetDevOption("OpSaddleKit", "EnaOpSaddleKit");
+    g.oem.nPaperSize = c.paper;
+    g.oem.bFolding = 1;
+    EXPECT_EQ(g.Pass(0), kPassDone) << c.paper;
+    EXPECT_EQ(g.oem.bFolding, c.folding) << c.paper;
+  }
+}
