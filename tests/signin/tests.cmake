@@ -1,11 +1,20 @@
-# Signing in to the device: the middle-server cache against Wine's registry.
-# The program leaves a packed "ControlInfo" and the plain values it came from
-# in signin_out/, which an independent Python struct reader checks.
+# Signing in to the device: the middle-server cache against Wine's registry,
+# and device sessions through the stand-in ZEPLOR_O against the
+# open-interface device process, which device/run_with_device.sh starts on a
+# free loopback port and stops afterwards. The program leaves a packed
+# "ControlInfo" and the plain values it came from in signin_out/, which an
+# independent Python struct reader checks.
 file(GLOB signin_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-zeplor_test(test_signin SOURCES ${signin_test_sources} ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
-            DEPENDS zeplor_data)
+add_executable(test_signin ${signin_test_sources} ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
+                           ${CMAKE_SOURCE_DIR}/tests/support/model_fixture.cpp)
+target_link_libraries(test_signin PRIVATE zeplor_u_core zeplor_common GTest::gmock_main)
 target_include_directories(test_signin PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-set_tests_properties(test_signin PROPERTIES FIXTURES_SETUP signin_cache ENVIRONMENT
+add_dependencies(test_signin zeplor_data zeplor_o_device)
+add_test(NAME test_signin
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/device/run_with_device.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 $<TARGET_FILE:test_signin>
+         WORKING_DIRECTORY ${ZEPLOR_OUT})
+set_tests_properties(test_signin PROPERTIES TIMEOUT 600 FIXTURES_SETUP signin_cache ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-signin")
 
 add_test(NAME test_signin_layout COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/read_control_info.py

@@ -145,7 +145,12 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(SPRINST_SettingExport)         \
   X(SPRINST_SettingImport)         \
   X(SPRINST_PersonalInfoImport)    \
-  X(SPRINST_DefaultSetting)
+  X(SPRINST_DefaultSetting)        \
+  X(DXLK_StartupAndGetAuth)        \
+  X(DXLK_StartupAndConnect)        \
+  X(DXLK_Hidden_StartupAndConnect) \
+  X(DXLK_Cleanup)                  \
+  X(DXLK_GetAuthType)
 
 // Looked up by the siblings and absent from ZEPLOR_U today, one name per line.
 #define ZEPLOR_DPROC_OPTIONAL(X)        \
@@ -161,10 +166,6 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(Popup_UserAuthenticDlg)             \
   X(Popup_MiddleServerAuthenticDlg)     \
   X(GetFormFileName)                    \
-  X(DXLK_StartupAndGetAuth)             \
-  X(DXLK_GetAuthType)                   \
-  X(DXLK_Hidden_StartupAndConnect)      \
-  X(DXLK_Cleanup)                       \
   X(DXLK_GetEncryption)                 \
   X(DXLK_GetAuthDevOption)
 

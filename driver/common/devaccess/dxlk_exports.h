@@ -43,6 +43,8 @@ using PFN_DXLK_GetAuthType = int16_t(WINAPI*)(DXLKSESSION* session);
 using PFN_DXLK_Cleanup = void(WINAPI*)(DXLKSESSION* session);
 using PFN_DXLK_Hidden_StartupAndConnect = DXLKSESSION*(WINAPI*)(HANDLE printer, OEMDEV* oem, const char* address,
                                                                  int32_t useCustomFields);
+using PFN_DXLK_StartupAndConnect = DXLKSESSION*(WINAPI*)(HWND owner, HANDLE printer, OEMDEV* oem,
+                                                          const char* address, int32_t useCustomFields);
 using PFN_DXLK_GetEncryption = void(WINAPI*)(int32_t reserved, HANDLE printer, const char* address,
                                              DEVOPTION* opt, OEMDEV* oem, int32_t* result, uint8_t* block);
 using PFN_DXLK_GetAuthDevOption = BOOL(WINAPI*)(HANDLE printer, const char* address, DEVOPTION* opt,
