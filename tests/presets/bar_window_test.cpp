@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "common/facts/vendor_word.h"
 #include "common/host/oem_records.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/resid/dialog_ids.h"
@@ -18,6 +19,7 @@
 #include "dproc/uni/presets/bar/bar_logic.h"
 #include "dproc/uni/presets/seeding/seed_presets.h"
 #include "dproc/uni/presets/store/preset_session.h"
+#include "dproc/uni/presets/store/preset_values.h"
 #include "dproc/uni/sheet/prologue/later_services.h"
 #include "presets/preset_fixtures.h"
 #include "support/test_printers.h"
@@ -114,6 +116,18 @@ TEST(PresetBarWindow, AUserChoosesAPresetFromTheBarOfAPage) {
       Sleep(10);
     }
   }
+
+  // Applying the sheet stores the user's order of the presets.
+  NMHDR apply{nullptr, 0, static_cast<UINT>(PSN_APPLY)};
+  SendMessageW(page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&apply));
+  RegistryValues personal = OpenPersonalPresetValues(GetVendorWord(), kPrinter, kModelDriver);
+  DWORD rows = 0;
+  ASSERT_TRUE(ReadPresetCount(personal, L"EasySetOrderCnt", &rows));
+  EXPECT_EQ(rows, 6u);
+  WCHAR first[96] = {};
+  DWORD type = 0, got = 0;
+  EXPECT_EQ(personal.Read(L"EasySetOrder06", &type, reinterpret_cast<BYTE*>(first), sizeof first, &got), 0u);
+  EXPECT_STREQ(first, L"0,Stapled report");
 
   DestroyWindow(page);
   EXPECT_EQ(doc->work.presetList, nullptr);
