@@ -21,6 +21,22 @@ function(zeplor_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
 
+# zeplor_own_wine_prefixes(): every test of the current folder that names no
+# Wine prefix of its own gets one, build/wineprefix-<test>. A prefix is one
+# wineserver with one registry, one spooler and one temporary folder: test
+# programs that CTest runs side by side must not see each other's printers,
+# ports, registry keys or files there. A new prefix is a copy of hard links
+# into the template prefix (scripts/wine-prefix.sh), so it costs little.
+function(zeplor_own_wine_prefixes)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    get_test_property(${test} ENVIRONMENT environment)
+    if(NOT environment MATCHES "WINEPREFIX=")
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-${test}")
+    endif()
+  endforeach()
+endfunction()
+
 # zeplor_resource_dll(NAME DEF_FILE SOURCES...): a deliverable library that
 # holds resources only. The loader calls its one export, DllInitialize,
 # directly as the entry point: no C runtime and no import, so loading it

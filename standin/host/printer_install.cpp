@@ -26,7 +26,9 @@ bool EnsureModelPrinter(const std::wstring& printerName, const std::wstring& dri
   info.pPrintProcessor = const_cast<LPWSTR>(L"winprint");
   info.pDatatype = const_cast<LPWSTR>(L"RAW");
   HANDLE printer = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&info));
-  if (printer == nullptr) return false;
+  // Another program of the prefix may add the same printer between the look
+  // and the add: the printer is there all the same.
+  if (printer == nullptr) return GetLastError() == ERROR_PRINTER_ALREADY_EXISTS;
   ClosePrinter(printer);
   if (added != nullptr) *added = true;
   return true;

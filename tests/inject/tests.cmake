@@ -16,7 +16,6 @@ add_test(NAME test_inject_render
 set_tests_properties(test_inject_render PROPERTIES TIMEOUT 600)
 
 # Printing goes through spooler jobs whose output Wine's local port monitor
-# writes to a file: a Wine prefix of their own keeps other tests' port
-# monitors out.
-set_tests_properties(test_inject test_inject_render PROPERTIES ENVIRONMENT
-                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-inject")
+# writes to a file: a Wine prefix of its own for each (test_inject_render the
+# default one of its name) keeps other tests' port monitors and printers out.
+set_tests_properties(test_inject PROPERTIES ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-inject")

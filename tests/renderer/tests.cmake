@@ -9,7 +9,7 @@ add_test(NAME test_renderer_print
 set_tests_properties(test_renderer_print PROPERTIES TIMEOUT 300)
 
 # Both print into spooler jobs of the stand-in printer, whose output Wine's
-# local port monitor writes to a file: they get a Wine prefix of their own,
-# so port monitors other tests register cannot change that path.
-set_tests_properties(test_renderer test_renderer_print PROPERTIES ENVIRONMENT
-                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-renderer")
+# local port monitor writes to a file: each gets a Wine prefix of its own
+# (test_renderer_print the default one of its name), so port monitors and
+# printers that other tests add at the same time cannot change that path.
+set_tests_properties(test_renderer PROPERTIES ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-renderer")
