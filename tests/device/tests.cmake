@@ -5,7 +5,7 @@
 # libraries are turned off, as on a system without them.
 file(GLOB device_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_executable(test_device ${device_test_sources})
-target_link_libraries(test_device PRIVATE zeplor_d_core zeplor_common zeplor_host GTest::gmock_main ws2_32 gdiplus)
+target_link_libraries(test_device PRIVATE zeplor_d_core zeplor_common zeplor_host GTest::gmock_main zeplor_test_output ws2_32 gdiplus)
 add_dependencies(test_device ZEPLOR_D ZEPLOR_C ZEPLOR_U ZEPLOR_S ZEPLOR_R zeplor_data)
 target_compile_definitions(test_device PRIVATE ZEPLOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_test(NAME test_device
