@@ -38,11 +38,15 @@ else
       touch "$template/.zeplor-ready"
     fi
   )
-  rm -rf "$prefix"
-  cp -al "$template" "$prefix"
-  for reg in "$prefix"/*.reg; do
+  # The copy is made under another name and renamed whole: a program that
+  # looks for the ready mark without the lock never finds the template's
+  # mark in a half-made copy whose registry files are still the template's.
+  rm -rf "$prefix" "$prefix.new"
+  cp -al "$template" "$prefix.new"
+  rm -f "$prefix.new/.zeplor-ready"
+  for reg in "$prefix.new"/*.reg; do
     cp --remove-destination "$template/$(basename "$reg")" "$reg"
   done
-  rm -f "$prefix/.zeplor-ready"
+  mv "$prefix.new" "$prefix"
 fi
 touch "$prefix/.zeplor-ready"
