@@ -55,10 +55,21 @@ void LoopbackPeer::Run() {
                      &fromLength);
     if (n <= 0) continue;
     ++received_;
-    if (!reply_) continue;
-    for (const auto& answer : reply_(std::vector<uint8_t>(buffer, buffer + n))) {
-      sendto(socket_, reinterpret_cast<const char*>(answer.data()), static_cast<int>(answer.size()), 0,
-             reinterpret_cast<sockaddr*>(&from), fromLength);
+    if (reply_) {
+      for (const auto& answer : reply_(std::vector<uint8_t>(buffer, buffer + n))) {
+        sendto(socket_, reinterpret_cast<const char*>(answer.data()), static_cast<int>(answer.size()), 0,
+               reinterpret_cast<sockaddr*>(&from), fromLength);
+      }
     }
+    ++handled_;
   }
+}
+
+bool LoopbackPeer::WaitHandled(int count, int ms) const {
+  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(ms);
+  while (handled_.load() < count) {
+    if (GetTickCount64() >= end) return false;
+    Sleep(5);
+  }
+  return true;
 }

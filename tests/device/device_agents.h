@@ -29,6 +29,10 @@ class LoopbackPeer {
   ~LoopbackPeer();
   uint16_t port() const { return port_; }
   int received() const { return received_.load(); }
+  // Waits up to `ms` until `reply` has returned for `count` datagrams: what
+  // it recorded is then there to read. The sender's time-out says nothing
+  // about when the peer's thread, on a loaded machine, gets to a datagram.
+  bool WaitHandled(int count, int ms) const;
 
  private:
   void Run();
@@ -36,6 +40,7 @@ class LoopbackPeer {
   uint16_t port_ = 0;
   Reply reply_;
   std::atomic<int> received_{0};
+  std::atomic<int> handled_{0};
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

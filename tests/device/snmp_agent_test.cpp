@@ -382,12 +382,15 @@ TEST_F(AgentTest, CommunityFromTheMachineSetting) {
     const char* sent;
   } cases[] = {{"lumero-ro", "lumero-ro"}, {"with blank", "public"}, {"", "public"},
                {"0123456789012345678901234567890123456789012345678901234567890123", "public"}};
+  int sent = 0;
   for (const Case& c : cases) {
     RegSetValueExA(key, "SnmpCommunity", 0, REG_SZ, reinterpret_cast<const BYTE*>(c.stored),
                    static_cast<DWORD>(std::strlen(c.stored) + 1));
     community.clear();
     SnmpQuerySession session(kHost, 100, 0);
     EXPECT_FALSE(session.Get(".1.3.6.1.2.1.1.2", ".0").requestOk);
+    // The query gives up after 100 ms; the peer reads its request when it gets to it.
+    EXPECT_TRUE(peer.WaitHandled(++sent, 10000)) << c.stored;
     EXPECT_EQ(community, c.sent) << c.stored;
   }
   RegDeleteValueW(key, L"SnmpCommunity");
