@@ -25,7 +25,7 @@ constexpr wchar_t kUsage[] =
     L"       zeplorhost apply <printer name> [passthrough=on|off]\n"
     L"       zeplorhost drive <printer name> [--printer-sheet] [--page <index>] [--capture <bmp>]\n"
     L"                        [--oemdev <file>] [--devmode <file>] [--answer yes|no]\n"
-    L"                        [<id>:select=<n>|<id>:text=<item>|<id>:check=<0|1>|<id>:type=<text> ...]\n"
+    L"                        [page=<index>|<id>:select=<n>|<id>:text=<item>|<id>:check=<0|1>|<id>:type=<text> ...]\n"
     L"                        [ok|apply|cancel]\n"
     L"       zeplorhost pages <printer name> [--printer-sheet]\n"
     L"       zeplorhost dialog list|<template id> [--capture <bmp>]\n"

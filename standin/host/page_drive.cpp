@@ -182,7 +182,7 @@ bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r,
       r->answerYes = args[++i] != L"no";
     } else if (a == L"ok" || a == L"apply" || a == L"cancel") {
       r->press = a;
-    } else if (a.find(L':') != std::wstring::npos) {
+    } else if (a.find(L':') != std::wstring::npos || a.rfind(L"page=", 0) == 0) {
       r->actions.push_back(a);
     } else {
       *error = L"drive: cannot read " + a;
@@ -223,6 +223,13 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
   g_boxes = {window, request.answerYes, out};
   const UINT_PTR boxTimer = SetTimer(nullptr, 0, 200, &AnswerBoxes);
   for (const std::wstring& action : request.actions) {
+    if (action.rfind(L"page=", 0) == 0) {
+      // The user turns to another page of the same sheet.
+      SendMessageW(window, PSM_SETCURSEL, static_cast<WPARAM>(_wtoi(action.c_str() + 5)), 0);
+      Pump(200);
+      page = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0));
+      continue;
+    }
     if (!Act(page, action, out)) {
       *out += L"action failed: " + action + L"\n";
       ++failed;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/resid/control_ids.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/devoption/devoption_list.h"
 #include "common/host/oem_records.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kStapleCheck = 3041;  // the Finish page's staple check box
+constexpr int kStapleCheck = IDC_FINISH_STAPLE;  // the Finish page's staple check box
 
 // An in-memory dialog template with one auto check box.
 std::vector<WORD> CheckBoxDialog(int id) {

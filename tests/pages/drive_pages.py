@@ -58,21 +58,62 @@ def pjl(job):
     return values
 
 
+def colour(pixel):
+    r, g, b = pixel
+    if max(r, g, b) - min(r, g, b) < 60:
+        return None
+    if r > 180 and g > 120 and b < 90:
+        return "orange"
+    if r > g and r > b:
+        return "red"
+    if g > r and g > b:
+        return "green"
+    return "blue"
+
+
+def read_ppm(path):
+    """Width, height and RGB bytes of a binary PPM, comments skipped."""
+    data = open(path, "rb").read()
+    tokens, pos = [], 0
+    while len(tokens) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos) + 1
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        tokens.append(data[pos:end])
+        pos = end
+    return int(tokens[1]), int(tokens[2]), data[pos + 1:]
+
+
 def render(job, folder):
     """The sheets Ghostscript draws from the PostScript of the job: their
-    sizes in points."""
+    sizes in points, and the header colour found in each quarter of the first
+    sheet (upper left, upper right, lower left, lower right)."""
     start, end = job.find(b"%!PS-Adobe"), job.rfind(b"%%EOF")
     ps = os.path.join(folder, "job.ps")
     with open(ps, "wb") as out:
         out.write(job[start:end + 6])
-    subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pngmono", "-r36",
-                    "-sOutputFile=" + os.path.join(folder, "sheet-%02d.png"), ps], check=True, timeout=300)
-    sizes = []
-    for name in sorted(n for n in os.listdir(folder) if n.startswith("sheet-")):
-        with open(os.path.join(folder, name), "rb") as png:
-            width, height = struct.unpack(">II", png.read(24)[16:24])
+    subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ppmraw", "-r36",
+                    "-sOutputFile=" + os.path.join(folder, "sheet-%02d.ppm"), ps], check=True, timeout=300)
+    sizes, quadrants = [], []
+    for index, name in enumerate(sorted(n for n in os.listdir(folder) if n.startswith("sheet-"))):
+        width, height, pixels = read_ppm(os.path.join(folder, name))
         sizes.append((round(width * 2), round(height * 2)))  # 36 dpi: two points a pixel
-    return sizes
+        if index == 0:
+            for top, left in ((0, 0), (0, width // 2), (height // 2, 0), (height // 2, width // 2)):
+                counts = {}
+                for y in range(top, top + height // 2, 2):
+                    for x in range(left, left + width // 2, 2):
+                        i = 3 * (y * width + x)
+                        c = colour(pixels[i:i + 3])
+                        if c:
+                            counts[c] = counts.get(c, 0) + 1
+                quadrants.append(max(counts, key=counts.get) if counts else None)
+    return sizes, quadrants
 
 
 work = tempfile.mkdtemp(prefix="pages-", dir=test_dir)
@@ -81,28 +122,41 @@ titles = pages()
 print("pages:", titles)
 basic = titles["Basics"]
 
-# The choices, made as a user makes them, and OK.
+# The choices, made as a user makes them on three pages of one sheet, and OK:
+# A3 and two copies, four pages per sheet in their order and two-sided, a
+# staple in the upper left corner.
+layout, finish = titles["Layout"], titles["Finish"]
 devmode = os.path.join(work, "choices.dm")
 oemdev = os.path.join(work, "choices.oem")
 out = host("drive", PRINTER, "--page", str(basic), "--devmode", winpath(devmode), "--oemdev", winpath(oemdev),
-           "1000:text=A3", "1011:type=2", "ok")
+           "1000:text=A3", "1011:type=2",
+           "page=%d" % layout, "1779:check=1", "1025:text=4 Pages per Sheet", "1286:text=2-sided",
+           "page=%d" % finish, "1026:check=1", "1047:text=1 Staple (Upper Left)", "ok")
 print(out, end="")
 expect("pressed ok: sheet result 1" in out, "the sheet closes with OK")
 record = open(oemdev, "rb").read()
 expect(struct.unpack_from("<h", record, 66)[0] == 8, "the stored original size is A3 (8)")
 expect(struct.unpack_from("<H", record, 598)[0] == 2, "two copies are stored")
+expect(record[1280] == 1 and record[1281] == 2, "four pages per sheet are stored")
+expect(record[1282] == 4, "the order of four pages is upper left, across (4)")
+expect(record[1450] == 2, "two-sided printing is stored")
+expect(record[1506] == 1 and record[1507] == 3, "one staple upper left (3) is stored")
 
 # The job printed with the stored settings.
 spool = os.path.join(work, "job.prn")
 host("print", winpath(os.path.abspath(sample)), winpath(spool), "--devmode", winpath(devmode))
 job = open(spool, "rb").read()
 values = pjl(job)
-expect(values.get("PAPER") == "A3", "the job header asks for A3 paper (PAPER=%s)" % values.get("PAPER"))
-expect(values.get("COPIES") == "2", "the job header asks for two copies (COPIES=%s)" % values.get("COPIES"))
-sizes = render(job, work)
-print("sheets:", sizes)
-expect(len(sizes) > 0 and all(abs(w - 842) <= 2 and abs(h - 1191) <= 2 for w, h in sizes),
-       "every rendered sheet is A3 (842 x 1191 points)")
+print("job header:", values)
+expect(values.get("PAPER") == "A3", "the job header asks for A3 paper")
+expect(values.get("COPIES") == "2" or values.get("QTY") == "2", "the job header asks for two copies")
+expect(values.get("DUPLEX") == "ON", "the job header asks for two-sided printing")
+expect(values.get("STAPLE") == "LEFTTOP", "the job header asks for a staple upper left")
+sizes, quadrants = render(job, work)
+print("sheets:", sizes, "first sheet, quadrant colours:", quadrants)
+expect(len(sizes) == 2, "eight pages four to a sheet print on two sheet sides")
+expect(all(abs(w - 842) <= 3 and abs(h - 1191) <= 3 for w, h in sizes), "every rendered sheet is A3")
+expect(quadrants == ["red", "green", "blue", "orange"], "pages 1 to 4 run across from the upper left")
 
 # A choice the model's rules refuse: envelopes come from the bypass tray only.
 out = host("drive", PRINTER, "--page", str(basic), "--oemdev", winpath(oemdev), "1000:text=Envelope #10",

@@ -137,6 +137,8 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(Prc_DocFinishingProc_T1)       \
   X(Prc_DocQualityMonoProc)        \
   X(Prc_DocPaper1Proc)             \
+  X(Prc_DocPaper2Proc)             \
+  X(Prc_DocFinishingProc_T2)       \
   X(FixLayoutForSpool)             \
   X(DoConstraints)                 \
   X(SPRINST_GetErrorMsg)           \
@@ -155,8 +157,6 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
 // Looked up by the siblings and absent from ZEPLOR_U today, one name per line.
 #define ZEPLOR_DPROC_OPTIONAL(X)        \
   X(Prc_RegDefWMarkW)                   \
-  X(Prc_DocPaper2Proc)                  \
-  X(Prc_DocFinishingProc_T2)            \
   X(Prc_DocCoverPageProc)               \
   X(Prc_DocWOProc)                      \
   X(Prc_DocQualityPrnMonoProc)          \

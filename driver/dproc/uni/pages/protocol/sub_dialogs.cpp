@@ -1,5 +1,7 @@
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 
+INT_PTR CALLBACK StyleSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
 namespace {
 
 struct SUBDIALOGROW {
@@ -9,7 +11,7 @@ struct SUBDIALOGROW {
 
 // The sub-dialogs of the document pages that the library has.
 const SUBDIALOGROW kSubDialogs[] = {
-    {0, nullptr},
+    {116, &StyleSettingDlgProc},
 };
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "dproc/uni/pages/protocol/sub_dialog_proc.h"
+
+#include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/pages/protocol/sub_dialogs.h"
+#include "dproc/uni/pages/protocol/win32_page_services.h"
+#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+#include "dproc/uni/sheet/prologue/page_prologue.h"
+
+INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialog, UINT message, WPARAM wParam,
+                         LPARAM lParam) {
+  return Barrier("sub-dialog", INT_PTR{0}, [&]() -> INT_PTR {
+    INT_PTR result = 0;
+    if (RunPagePrologue(LibraryPrologueSteps(), PrologueShape::SubDialog, templateId, dialog, message, wParam, lParam,
+                        &result)) {
+      return result;
+    }
+    auto* context = message == WM_INITDIALOG ? reinterpret_cast<PAGECONTEXT*>(lParam)
+                                             : reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (context == nullptr || GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
+    Win32DlgView view(dialog);
+    Win32PageServices services(dialog, context, templateId, &SubDialogProcedure);
+    PAGEENV env{view, services, context, GetCurOEMDev(context), UiLibrary().devDesc};
+    if (message == WM_INITDIALOG) {
+      SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+      SnapshotForSubDialog(context);
+      steps.init(env);
+      return TRUE;
+    }
+    if (message != WM_COMMAND) return 0;
+    if (LOWORD(wParam) == IDOK) {
+      if (steps.ok(env)) EndDialog(dialog, IDOK);
+      return 1;
+    }
+    if (LOWORD(wParam) == IDCANCEL) {
+      RestoreSubDialogSnapshot(context);
+      EndDialog(dialog, IDCANCEL);
+      return 1;
+    }
+    return 0;
+  });
+}

@@ -1,0 +1,17 @@
+// The procedure shared by the sub-dialogs of the document pages: the device
+// library's hook, the snapshot of the current record when the dialog opens,
+// OK through the dialog's own check and Cancel putting the record back byte
+// for byte.
+#pragma once
+
+#include <windows.h>
+
+#include "dproc/uni/pages/protocol/page_services.h"
+
+struct SUBDIALOGSTEPS {
+  void (*init)(PAGEENV& env);
+  bool (*ok)(PAGEENV& env);  // false keeps the dialog open
+};
+
+INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialog, UINT message, WPARAM wParam,
+                         LPARAM lParam);
