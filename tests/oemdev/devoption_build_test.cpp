@@ -45,13 +45,14 @@ TEST(DevOptionList, ModelOptionsAndDefaultChoices) {
   EXPECT_EQ(IsDevOptionValue(&defaults, list, "DevAccountTrack", "DevAccountTrack_Dis"), 1);
   const int memory = FindDevOption(list, "OpMemory");
   ASSERT_GE(memory, 0);
-  EXPECT_EQ(CountDevOptChoices(list[memory].pChoices), 10);
+  EXPECT_EQ(CountDevOptChoices(list[memory].pChoices), 9);
   const DEVOPTCHOICE& c = list[memory].pChoices[3];
   EXPECT_EQ(c.head.rowSize, 144);
   EXPECT_EQ(c.head.value, 3);
   EXPECT_EQ(c.head.iconId, 32515);
   EXPECT_EQ(c.head.constrained, 0);
-  EXPECT_EQ(Name(c.name), L"5 GB");
+  EXPECT_STREQ(c.head.keyword, "384MB");  // the device's own answer
+  EXPECT_EQ(Name(c.name), L"384 MB");
   FreeDevOptionList(list);
 }
 

@@ -33,14 +33,15 @@ class InstallableOptions : public ::testing::Test {
   void SetUp() override {
     images = LoadLibraryExW(L"ZEPLOR_R.DLL", nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(images, nullptr);
-    // Device options: memory with ten sizes, cassette 3 and the duplexer
-    // installed or not; the hard disk is no device option of this model.
+    // Device options: memory with the model's nine sizes, cassette 3 and the
+    // duplexer installed or not; the hard disk is no device option here.
     SetOptionRow(&options[0], sizeof(DEVOPTITEM), "opmemory", 0, L"Memory");  // keywords compare without case
     SetOptionRow(&options[1], sizeof(DEVOPTITEM), "OpInTray3", 1, L"Tray 3");
     SetOptionRow(&options[2], sizeof(DEVOPTITEM), "OpDuplex", 2, L"Duplexer");
     options[3].head.rowSize = sizeof(DEVOPTITEM);
-    for (int i = 0; i < 10; ++i) SetOptionRow(&memory[i], sizeof memory[i], "Mem", i, L"");
-    memory[10].head.rowSize = sizeof memory[10];
+    const char* sizes[] = {"128MB", "192MB", "256MB", "384MB", "512MB", "640MB", "768MB", "896MB", "1024MB"};
+    for (int i = 0; i < 9; ++i) SetOptionRow(&memory[i], sizeof memory[i], sizes[i], i, L"");
+    memory[9].head.rowSize = sizeof memory[9];
     SetOptionRow(&cassette[0], sizeof cassette[0], "DisOpInTray3", 0, L"");
     SetOptionRow(&cassette[1], sizeof cassette[1], "EnaOpInTray3", 1, L"");
     cassette[2].head.rowSize = sizeof cassette[2];
@@ -80,7 +81,7 @@ class InstallableOptions : public ::testing::Test {
   static constexpr int kItems = 6;
   HMODULE images = nullptr;
   DEVOPTITEM options[4]{};
-  DEVOPTCHOICE memory[11]{};
+  DEVOPTCHOICE memory[10]{};
   DEVOPTCHOICE cassette[3]{};
   DEVOPTION devOption{};
   OPTITEM items[kItems]{};
@@ -110,9 +111,15 @@ TEST_F(InstallableOptions, HostItemsFollowTheDeviceOptions) {
   EXPECT_EQ(driverUI.calls[2].flagsSeen & OPTIF_HIDE, 0u);  // shown while the host updates it
   EXPECT_NE(items[1].Flags & OPTIF_HIDE, 0u);               // hidden again
 
-  devOption.Option[0] = 9;  // the largest memory: the host counts none free
+  devOption.Option[0] = 0;  // the smallest memory
   FillDevOptionStatus(&context, options, &devOption, images);
-  EXPECT_EQ(items[5].Sel, 0);
+  EXPECT_EQ(items[5].Sel, 11534);
+  devOption.Option[0] = 8;  // the largest memory
+  FillDevOptionStatus(&context, options, &devOption, images);
+  EXPECT_EQ(items[5].Sel, 12582);
+  devOption.Option[0] = 9;  // names no size of the model: the amount stays
+  FillDevOptionStatus(&context, options, &devOption, images);
+  EXPECT_EQ(items[5].Sel, 12582);
 
   driverUI.calls.clear();
   FillDevOptionStatus(&context, options, &devOption, nullptr);  // no texts: nothing matches

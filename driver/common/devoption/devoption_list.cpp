@@ -50,6 +50,14 @@ int FindDevOptChoice(const DEVOPTCHOICE* choices, const char* keyword) {
   return -1;
 }
 
+int FindDevOptAnswer(const DEVOPTCHOICE* choices, const char* answer) {
+  if (answer == nullptr || answer[0] == '\0') return -1;
+  for (int i = 0; choices != nullptr && choices[i].head.keyword[0] != '\0'; ++i) {
+    if (_strnicmp(choices[i].head.keyword, answer, sizeof choices[i].head.keyword) == 0) return i;
+  }
+  return -1;
+}
+
 int UsableDevOptionCount(const DEVOPTION* opt, const DEVOPTITEM* list) {
   if (opt == nullptr) return 0;
   return std::clamp(std::min(opt->OptionCount, CountDevOptionRows(list)), 0, kMaxDevOptions);

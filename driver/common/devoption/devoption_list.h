@@ -18,6 +18,10 @@ int CountDevOptChoices(const DEVOPTCHOICE* choices);
 int FindDevOption(const DEVOPTITEM* list, const char* keyword);
 // Position of the choice with exactly this keyword, or -1.
 int FindDevOptChoice(const DEVOPTCHOICE* choices, const char* keyword);
+// Position of the choice whose keyword equals a device's answer ignoring
+// letter case, or -1; an empty answer matches nothing. The callers leave the
+// option as it was when no choice matches.
+int FindDevOptAnswer(const DEVOPTCHOICE* choices, const char* answer);
 
 // The options of `opt` that may be looked at: min(OptionCount, 64, rows), at least 0.
 int UsableDevOptionCount(const DEVOPTION* opt, const DEVOPTITEM* list);

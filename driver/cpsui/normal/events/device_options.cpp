@@ -135,15 +135,16 @@ int AskOptions(const Entries& e, bool usb, HANDLE printer, USBSTATUS_TABLE* tabl
   if (!answered) return kRequestOptionsFailed;
   for (int i = 0; i < rows && i < kMaxDevOptions; ++i) {
     items[i].value[31] = '\0';
-    const DEVOPTCHOICE* choices = model.optionList[i].pChoices;
-    int n = CountDevOptChoices(choices);
-    for (int k = 0; k < n; ++k) {
-      if (_stricmp(choices[k].head.keyword, items[i].value) != 0) continue;
-      if (work->Option[i] != k) {
-        work->Option[i] = k;
-        *changed = TRUE;
-      }
-      break;
+    // The answer is the keyword of the matching choice of the model's data
+    // ("512MB" for "OpMemory"); an answer that matches no choice leaves the
+    // option as it was. "OpMachine" is such a case by design: its choices are
+    // the engine speeds that the cipher key material and the device
+    // capabilities use, while the device answers only "OpMachine1" (the right
+    // model), so the speed the user set stays.
+    const int k = FindDevOptAnswer(model.optionList[i].pChoices, items[i].value);
+    if (k >= 0 && work->Option[i] != k) {
+      work->Option[i] = k;
+      *changed = TRUE;
     }
   }
   return kRequestDone;
