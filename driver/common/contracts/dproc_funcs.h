@@ -152,7 +152,8 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(DXLK_StartupAndConnect)        \
   X(DXLK_Hidden_StartupAndConnect) \
   X(DXLK_Cleanup)                  \
-  X(DXLK_GetAuthType)
+  X(DXLK_GetAuthType)              \
+  X(Popup_UserAuthenticDlg)
 
 // Looked up by the siblings and absent from ZEPLOR_U today, one name per line.
 #define ZEPLOR_DPROC_OPTIONAL(X)        \
@@ -163,7 +164,6 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(Prc_DocOtherProc)                   \
   X(Prc_PrnDeviceOptionProc)            \
   X(Prc_PrnSettingsProc)                \
-  X(Popup_UserAuthenticDlg)             \
   X(Popup_MiddleServerAuthenticDlg)     \
   X(GetFormFileName)                    \
   X(DXLK_GetEncryption)                 \

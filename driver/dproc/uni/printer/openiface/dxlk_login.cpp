@@ -8,6 +8,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/devaccess/dxlk_messages.h"
 #include "common/oemdev/oemdev.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/printer/openiface/custom_field_list.h"
 #include "dproc/uni/printer/openiface/dxlk_call.h"
 #include "dproc/uni/printer/openiface/dxlk_session.h"
@@ -110,8 +111,9 @@ void ShowLoginRefused(HWND owner) {
 
 }  // namespace
 
-extern "C" DXLKSESSION* WINAPI DXLK_StartupAndConnect(HWND owner, HANDLE printer, OEMDEV* oem, const char* address,
-                                                      int32_t useCustomFields) {
+namespace {
+
+DXLKSESSION* StartupAndConnect(HWND owner, HANDLE printer, OEMDEV* oem, const char* address, int32_t useCustomFields) {
   if (oem == nullptr) return nullptr;
   DXLKSESSION* s = DXLK_StartupAndGetAuth(printer, address);
   if (s == nullptr) return nullptr;
@@ -129,8 +131,7 @@ extern "C" DXLKSESSION* WINAPI DXLK_StartupAndConnect(HWND owner, HANDLE printer
   return nullptr;
 }
 
-extern "C" DXLKSESSION* WINAPI DXLK_Hidden_StartupAndConnect(HANDLE printer, OEMDEV* oem, const char* address,
-                                                             int32_t useCustomFields) {
+DXLKSESSION* HiddenStartupAndConnect(HANDLE printer, OEMDEV* oem, const char* address, int32_t useCustomFields) {
   if (oem == nullptr) return nullptr;
   DXLKSESSION* s = DXLK_StartupAndGetAuth(printer, address);
   if (s == nullptr) return nullptr;
@@ -147,4 +148,18 @@ extern "C" DXLKSESSION* WINAPI DXLK_Hidden_StartupAndConnect(HANDLE printer, OEM
     LoginSession(s, false, serverOrDevice ? c.userType : 1, c, custom ? server.text : nullptr, list);
   FreeCustomFieldList(list);
   return s;
+}
+
+}  // namespace
+
+extern "C" DXLKSESSION* WINAPI DXLK_StartupAndConnect(HWND owner, HANDLE printer, OEMDEV* oem, const char* address,
+                                                      int32_t useCustomFields) {
+  return Barrier("DXLK_StartupAndConnect", static_cast<DXLKSESSION*>(nullptr),
+                 [&] { return StartupAndConnect(owner, printer, oem, address, useCustomFields); });
+}
+
+extern "C" DXLKSESSION* WINAPI DXLK_Hidden_StartupAndConnect(HANDLE printer, OEMDEV* oem, const char* address,
+                                                             int32_t useCustomFields) {
+  return Barrier("DXLK_Hidden_StartupAndConnect", static_cast<DXLKSESSION*>(nullptr),
+                 [&] { return HiddenStartupAndConnect(printer, oem, address, useCustomFields); });
 }

@@ -1,0 +1,57 @@
+#include "dproc/uni/printer/auth/user_auth_entries.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/cipher/setting_cipher.h"
+#include "common/oemdev/oemdev.h"
+#include "dproc/uni/printer/auth/user_auth_kinds.h"
+#include "dproc/uni/sheet/fields/edit_field_checks.h"
+
+namespace {
+
+// The edit's text in the ANSI code page, at most size - 1 bytes.
+void ReadAnsi(DlgView& view, int id, char* out, size_t size) {
+  std::memset(out, 0, size);
+  std::wstring text = view.GetText(id);
+  WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out, static_cast<int>(size - 1), nullptr, nullptr);
+  out[size - 1] = '\0';
+  SecureZeroMemory(text.data(), text.size() * sizeof(wchar_t));
+}
+
+}  // namespace
+
+bool CheckUserAuthEntries(DlgView& view, int16_t authKind, int16_t accountKind, int userType) {
+  if (userType == 1 && UserAuthOn(authKind)) {
+    if (!ValidateEditField(view, kAuthUserName, false, 0, 0, 80)) return false;
+    if (!ValidateEditField(view, kAuthPassword, false, 0, 0, 64)) return false;
+  }
+  if (DepartmentOn(authKind, accountKind, 1)) {
+    if (!ValidateEditField(view, kAuthDepartment, false, 0, 0, 8)) return false;
+    if (!ValidateEditField(view, kAuthDepartmentPassword, false, 0, 0, 8)) return false;
+  }
+  return true;
+}
+
+void StoreEnciphered(DlgView& view, int id, HANDLE printer, char* field, size_t size, int16_t* length) {
+  std::vector<char> plain(size, 0);
+  ReadAnsi(view, id, plain.data(), size);
+  int32_t stored = EncryptSettingString(printer, plain.data(), static_cast<uint32_t>(size));
+  std::memset(field, 0, size);
+  if (stored > 0) std::memcpy(field, plain.data(), size);
+  *length = static_cast<int16_t>(std::max<int32_t>(stored, 0));
+  SecureZeroMemory(plain.data(), plain.size());
+}
+
+void StoreUserAuthEntries(DlgView& view, HANDLE printer, OEMDEV* oem) {
+  std::memset(oem->szRecipientUserName, 0, sizeof oem->szRecipientUserName);
+  std::wstring name = view.GetText(kAuthUserName).substr(0, 80);
+  std::memcpy(oem->szRecipientUserName, name.c_str(), name.size() * sizeof(WCHAR));
+  StoreEnciphered(view, kAuthPassword, printer, oem->szRecipientPassword, sizeof oem->szRecipientPassword,
+                  &oem->nRecipientPasswordLen);
+  ReadAnsi(view, kAuthDepartment, oem->szDepartmentName, sizeof oem->szDepartmentName);
+  StoreEnciphered(view, kAuthDepartmentPassword, printer, oem->szDepartmentPassword,
+                  sizeof oem->szDepartmentPassword, &oem->nDepartmentPasswordLen);
+}
