@@ -2,6 +2,7 @@
 // of the job's PostScript, then call the host.
 #include <cwchar>
 
+#include "common/trace/barrier.h"
 #include "cps/umode/pdev/hooks.h"
 #include "cps/umode/pdev/held_output.h"
 #include "common/render_pdev/render_pdev.h"
@@ -24,67 +25,73 @@ int PagesPerSheet(int nup_kind) {
 }
 
 BOOL APIENTRY StartPageHook(SURFOBJ* pso) {
-  PDEVOBJ pdevobj = DevobjOf(pso);
-  RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
-  if (pdev == nullptr) return FALSE;
-  const int n = ++pdev->nNupPages;
-  ++pdev->nDocPages;
-  ++pdev->nOverlayPages;
-  if (n == 1 && pdevobj->pPublicDM != nullptr) pdev->nOrientation = pdevobj->pPublicDM->dmOrientation;
+  return Barrier("DrvStartPage", FALSE, [&]() -> BOOL {
+    PDEVOBJ pdevobj = DevobjOf(pso);
+    RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+    if (pdev == nullptr) return FALSE;
+    const int n = ++pdev->nNupPages;
+    ++pdev->nDocPages;
+    ++pdev->nOverlayPages;
+    if (n == 1 && pdevobj->pPublicDM != nullptr) pdev->nOrientation = pdevobj->pPublicDM->dmOrientation;
 
-  const OEMDEV* oem = JobOEMDev(pdevobj);
-  const bool new_sheet_side = (n - 1) % PagesPerSheet(pdev->nNupKind) == 0;
-  // Whether the paper can take two sides is not asked here: a two-sided
-  // setting is taken as printable.
-  const bool one_sided = oem == nullptr || oem->nDuplex == 1;
-  if (one_sided) {
-    pdev->bFrontSide = 1;
-    if (new_sheet_side) {
-      ++pdev->nSides;
-      ++pdev->nSheets;
-    }
-  } else if (new_sheet_side) {
-    ++pdev->nSides;
-    if (pdev->bFrontSide != 0) {
-      pdev->bFrontSide = 0;
-    } else {
+    const OEMDEV* oem = JobOEMDev(pdevobj);
+    const bool new_sheet_side = (n - 1) % PagesPerSheet(pdev->nNupKind) == 0;
+    // Whether the paper can take two sides is not asked here: a two-sided
+    // setting is taken as printable.
+    const bool one_sided = oem == nullptr || oem->nDuplex == 1;
+    if (one_sided) {
       pdev->bFrontSide = 1;
-      ++pdev->nSheets;
+      if (new_sheet_side) {
+        ++pdev->nSides;
+        ++pdev->nSheets;
+      }
+    } else if (new_sheet_side) {
+      ++pdev->nSides;
+      if (pdev->bFrontSide != 0) {
+        pdev->bFrontSide = 0;
+      } else {
+        pdev->bFrontSide = 1;
+        ++pdev->nSheets;
+      }
     }
-  }
-  return CallHost<PFN_DrvStartPage>(pdev, kSlotStartPage, pso);
+    return CallHost<PFN_DrvStartPage>(pdev, kSlotStartPage, pso);
+  });
 }
 
 BOOL APIENTRY StartDocHook(SURFOBJ* pso, LPWSTR pwszDocName, DWORD dwJobId) {
-  RENDER_PDEV* pdev = RenderPdevOf(DevobjOf(pso));
-  if (pdev == nullptr) return FALSE;
-  if (pdev->bDocStarted == 0) {
-    pdev->bDocStarted = 1;
-    pdev->dwJobId = static_cast<int32_t>(dwJobId);
-    const wchar_t* name = pwszDocName != nullptr ? pwszDocName : L"null";
-    const size_t length = wcsnlen(name, kDocNameChars);
-    wmemcpy(pdev->szDocName, name, length);
-    pdev->szDocName[length] = L'\0';
-  }
-  return CallHost<PFN_DrvStartDoc>(pdev, kSlotStartDoc, pso, pwszDocName, dwJobId);
+  return Barrier("DrvStartDoc", FALSE, [&]() -> BOOL {
+    RENDER_PDEV* pdev = RenderPdevOf(DevobjOf(pso));
+    if (pdev == nullptr) return FALSE;
+    if (pdev->bDocStarted == 0) {
+      pdev->bDocStarted = 1;
+      pdev->dwJobId = static_cast<int32_t>(dwJobId);
+      const wchar_t* name = pwszDocName != nullptr ? pwszDocName : L"null";
+      const size_t length = wcsnlen(name, kDocNameChars);
+      wmemcpy(pdev->szDocName, name, length);
+      pdev->szDocName[length] = L'\0';
+    }
+    return CallHost<PFN_DrvStartDoc>(pdev, kSlotStartDoc, pso, pwszDocName, dwJobId);
+  });
 }
 
 BOOL APIENTRY EndDocHook(SURFOBJ* pso, FLONG fl) {
-  PDEVOBJ pdevobj = DevobjOf(pso);
-  RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
-  if (pdev == nullptr) return FALSE;
-  pdev->bDocStarted = 0;
-  pdev->bSeparatorStartDone = 0;
-  pdev->nDocPages = 0;
-  pdev->nNupPages = 0;
-  pdev->nOverlayPages = 0;
-  BOOL result = CallHost<PFN_DrvEndDoc>(pdev, kSlotEndDoc, pso, fl);
-  // A job that asked to record a form but was never handed one printed as
-  // an ordinary job: its held output goes to the printer now.
-  if (!SendHeldOutput(pdev, pdevobj->hPrinter)) result = FALSE;
-  // The form file belongs to the document: closed here whether or not the
-  // job still says it records a form, so no handle outlives its job.
-  if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr) CloseHandle(pdev->hFormFile);
-  pdev->hFormFile = INVALID_HANDLE_VALUE;
-  return result;
+  return Barrier("DrvEndDoc", FALSE, [&]() -> BOOL {
+    PDEVOBJ pdevobj = DevobjOf(pso);
+    RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+    if (pdev == nullptr) return FALSE;
+    pdev->bDocStarted = 0;
+    pdev->bSeparatorStartDone = 0;
+    pdev->nDocPages = 0;
+    pdev->nNupPages = 0;
+    pdev->nOverlayPages = 0;
+    BOOL result = CallHost<PFN_DrvEndDoc>(pdev, kSlotEndDoc, pso, fl);
+    // A job that asked to record a form but was never handed one printed as
+    // an ordinary job: its held output goes to the printer now.
+    if (!SendHeldOutput(pdev, pdevobj->hPrinter)) result = FALSE;
+    // The form file belongs to the document: closed here whether or not the
+    // job still says it records a form, so no handle outlives its job.
+    if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr) CloseHandle(pdev->hFormFile);
+    pdev->hFormFile = INVALID_HANDLE_VALUE;
+    return result;
+  });
 }

@@ -5,6 +5,7 @@
 
 #include "cps/umode/pdev/escapes.h"
 #include "cps/umode/pdev/held_output.h"
+#include "common/trace/barrier.h"
 #include "cps/umode/pdev/hooks.h"
 #include "common/render_pdev/render_pdev.h"
 
@@ -59,27 +60,29 @@ LONG PrivateEscape(PDEVOBJ pdevobj, RENDER_PDEV* pdev, ULONG iEsc, ULONG cjIn, c
 }  // namespace
 
 ULONG APIENTRY EscapeHook(SURFOBJ* pso, ULONG iEsc, ULONG cjIn, PVOID pvIn, ULONG cjOut, PVOID pvOut) {
-  PDEVOBJ pdevobj = pso != nullptr ? reinterpret_cast<PDEVOBJ>(pso->dhpdev) : nullptr;
-  RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
-  if (pdev == nullptr) return 0;
+  return Barrier("DrvEscape", 0u, [&]() -> ULONG {
+    PDEVOBJ pdevobj = pso != nullptr ? reinterpret_cast<PDEVOBJ>(pso->dhpdev) : nullptr;
+    RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+    if (pdev == nullptr) return 0;
 
-  const bool query = iEsc == QUERYESCSUPPORT && pvIn != nullptr && cjIn >= sizeof(WORD);
-  ULONG asked = iEsc;
-  if (query) {
-    WORD code = 0;
-    memcpy(&code, pvIn, sizeof(code));
-    asked = code;
-  }
-  if (asked >= kSettingEscapeFirst && asked <= kSettingEscapeLast)
-    return CallSettingEscape(asked, query, cjIn, pvIn, cjOut, pvOut);
+    const bool query = iEsc == QUERYESCSUPPORT && pvIn != nullptr && cjIn >= sizeof(WORD);
+    ULONG asked = iEsc;
+    if (query) {
+      WORD code = 0;
+      memcpy(&code, pvIn, sizeof(code));
+      asked = code;
+    }
+    if (asked >= kSettingEscapeFirst && asked <= kSettingEscapeLast)
+      return CallSettingEscape(asked, query, cjIn, pvIn, cjOut, pvOut);
 
-  const OEMDEV* oem = JobOEMDev(pdevobj);
-  if (query && cjIn == 4 && IsPassThrough(asked) && oem != nullptr && oem->bPassthruOff != 0) return 0;
+    const OEMDEV* oem = JobOEMDev(pdevobj);
+    if (query && cjIn == 4 && IsPassThrough(asked) && oem != nullptr && oem->bPassthruOff != 0) return 0;
 
-  if (!query) {
-    const LONG answer = PrivateEscape(pdevobj, pdev, iEsc, cjIn, pvIn, cjOut, pvOut);
-    if (answer >= 0) return static_cast<ULONG>(answer);
-  }
-  if (pdev->host_fns[kSlotEscape] == nullptr) return 0;
-  return AsFn<PFN_DrvEscape>(pdev->host_fns[kSlotEscape])(pso, iEsc, cjIn, pvIn, cjOut, pvOut);
+    if (!query) {
+      const LONG answer = PrivateEscape(pdevobj, pdev, iEsc, cjIn, pvIn, cjOut, pvOut);
+      if (answer >= 0) return static_cast<ULONG>(answer);
+    }
+    if (pdev->host_fns[kSlotEscape] == nullptr) return 0;
+    return AsFn<PFN_DrvEscape>(pdev->host_fns[kSlotEscape])(pso, iEsc, cjIn, pvIn, cjOut, pvOut);
+  });
 }

@@ -3,8 +3,10 @@
 // page_hooks.cpp and escape_hook.cpp.
 #include "cps/umode/pdev/hook_table.h"
 
+#include <algorithm>
 #include <type_traits>
 
+#include "common/trace/barrier.h"
 #include "cps/umode/pdev/hooks.h"
 
 namespace {
@@ -27,31 +29,46 @@ PDEVOBJ FindDevobj(A... args) {
   return found;
 }
 
-template <size_t Slot, class Fn>
+// The host function's name, carried by the hook for its trace line.
+template <size_t N>
+struct HookName {
+  constexpr HookName(const char (&text)[N]) { std::copy_n(text, N, chars); }
+  char chars[N];
+};
+
+// A hook answers what the host answers when it has no such function (R{})
+// when an exception escapes its work.
+template <size_t Slot, HookName Name, class Fn>
 struct Hook;
 
-template <size_t Slot, class R, class... A>
-struct Hook<Slot, R(APIENTRY*)(A...)> {
+template <size_t Slot, HookName Name, class R, class... A>
+struct Hook<Slot, Name, R(APIENTRY*)(A...)> {
   static R CallHost(RENDER_PDEV* pdev, A... args) {
     if (pdev == nullptr || pdev->host_fns[Slot] == nullptr) return R{};
     return AsFn<R(APIENTRY*)(A...)>(pdev->host_fns[Slot])(args...);
   }
-  static R APIENTRY Forward(A... args) { return CallHost(RenderPdevOf(FindDevobj(args...)), args...); }
+  static R APIENTRY Forward(A... args) {
+    return Barrier(Name.chars, R{}, [&]() -> R { return CallHost(RenderPdevOf(FindDevobj(args...)), args...); });
+  }
   static R APIENTRY Suppressible(A... args) {
-    RENDER_PDEV* pdev = RenderPdevOf(FindDevobj(args...));
-    if (pdev != nullptr && pdev->bSuppress != 0) return R(TRUE);
-    return CallHost(pdev, args...);
+    return Barrier(Name.chars, R{}, [&]() -> R {
+      RENDER_PDEV* pdev = RenderPdevOf(FindDevobj(args...));
+      if (pdev != nullptr && pdev->bSuppress != 0) return R(TRUE);
+      return CallHost(pdev, args...);
+    });
   }
 };
 
 // Brushes are realised by the host itself; answering here keeps patterns
 // out of the plug-in's way.
-BOOL APIENTRY RealizeBrushHook(BRUSHOBJ*, SURFOBJ*, SURFOBJ*, SURFOBJ*, XLATEOBJ*, ULONG) { return TRUE; }
+BOOL APIENTRY RealizeBrushHook(BRUSHOBJ*, SURFOBJ*, SURFOBJ*, SURFOBJ*, XLATEOBJ*, ULONG) {
+  return Barrier("DrvRealizeBrush", FALSE, []() -> BOOL { return TRUE; });
+}
 
 #define SUPPRESSIBLE(slot, name) \
-  { INDEX_##name, AsPfn(&Hook<slot, PFN_##name>::Suppressible) }
+  { INDEX_##name, AsPfn(&Hook<slot, #name, PFN_##name>::Suppressible) }
 #define FORWARD(slot, name) \
-  { INDEX_##name, AsPfn(&Hook<slot, PFN_##name>::Forward) }
+  { INDEX_##name, AsPfn(&Hook<slot, #name, PFN_##name>::Forward) }
 #define OWN(name, fn) \
   { INDEX_##name, AsPfn(&fn) }
 

@@ -5,6 +5,7 @@
 
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/devoption_list.h"
+#include "common/trace/barrier.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 
 namespace {
@@ -66,20 +67,23 @@ DWORD CountBins(const DEVDESC* desc, const DEVOPTITEM* list, const DEVOPTION* op
 extern "C" BOOL WINAPI DDProc_DeviceCapabilities(const DEVDESC* desc, const DEVOPTITEM* options, const OEMDEV*,
                                                  const DEVOPTION* devOption, WORD capability, void* output,
                                                  DWORD* result) {
-  if (result == nullptr) return FALSE;
-  switch (capability) {
-    case DC_BINS:
-    case DC_BINNAMES:
-      if (desc == nullptr) return FALSE;
-      *result = CountBins(desc, options, devOption, capability, output);
-      return TRUE;
-    case DC_DUPLEX:
-      *result = ChoiceIs(options, devOption, "OpDuplex", "EnaOpDuplex") ? 1 : 0;
-      return TRUE;
-    case DC_STAPLE:
-      *result = desc != nullptr && desc->DevStaple != 0 && ChoiceIs(options, devOption, "OpOutTray1", "EnaOpOutTray1");
-      return TRUE;
-    default:
-      return FALSE;
-  }
+  return Barrier("DDProc_DeviceCapabilities", FALSE, [&]() -> BOOL {
+    if (result == nullptr) return FALSE;
+    switch (capability) {
+      case DC_BINS:
+      case DC_BINNAMES:
+        if (desc == nullptr) return FALSE;
+        *result = CountBins(desc, options, devOption, capability, output);
+        return TRUE;
+      case DC_DUPLEX:
+        *result = ChoiceIs(options, devOption, "OpDuplex", "EnaOpDuplex") ? 1 : 0;
+        return TRUE;
+      case DC_STAPLE:
+        *result =
+            desc != nullptr && desc->DevStaple != 0 && ChoiceIs(options, devOption, "OpOutTray1", "EnaOpOutTray1");
+        return TRUE;
+      default:
+        return FALSE;
+    }
+  });
 }

@@ -2,6 +2,7 @@
 // library's own bitmaps and copied to the target in one transfer.
 #include <windows.h>
 
+#include "common/trace/barrier.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 #include "ddproc/uni/frame/library_state.h"
 #include "ddproc/uni/picture/printer_view_state.h"
@@ -11,8 +12,7 @@ namespace {
 // A bitmap of the library's resources, deleted when it goes.
 class LoadedBitmap {
  public:
-  explicit LoadedBitmap(int id)
-      : bitmap_(id > 0 ? LoadBitmapW(DeviceLibrary().self, MAKEINTRESOURCEW(id)) : nullptr) {}
+  explicit LoadedBitmap(int id) : bitmap_(id > 0 ? LoadBitmapW(DeviceLibrary().self, MAKEINTRESOURCEW(id)) : nullptr) {}
   ~LoadedBitmap() {
     if (bitmap_ != nullptr) DeleteObject(bitmap_);
   }
@@ -81,74 +81,81 @@ void ComposePrinterView(HDC target, HDC scratch, const RECT& r, const PRNVIEWINF
 }  // namespace
 
 extern "C" int WINAPI DrawPrinterView(HDC dc, const RECT* area, const PRNVIEWINFO* view) {
-  if (dc == nullptr || area == nullptr || view == nullptr) return 0;
-  const RECT r = *area;
-  HDC scratch = CreateCompatibleDC(dc);
-  if (scratch == nullptr) return 0;
-  HDC memory = CreateCompatibleDC(dc);
-  HBITMAP canvas = memory != nullptr ? CreateCompatibleBitmap(dc, std::abs(r.right - r.left), std::abs(r.bottom - r.top))
-                                     : nullptr;
-  if (canvas == nullptr) {
-    ComposePrinterView(dc, scratch, r, *view);
-  } else {
-    HGDIOBJ old = SelectObject(memory, canvas);
-    SetWindowOrgEx(memory, r.left, r.top, nullptr);
-    ComposePrinterView(memory, scratch, r, *view);
-    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, memory, r.left, r.top, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteObject(canvas);
-  }
-  if (memory != nullptr) DeleteDC(memory);
-  DeleteDC(scratch);
-  return 1;
+  return Barrier("DrawPrinterView", 0, [&]() -> int {
+    if (dc == nullptr || area == nullptr || view == nullptr) return 0;
+    const RECT r = *area;
+    HDC scratch = CreateCompatibleDC(dc);
+    if (scratch == nullptr) return 0;
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP canvas = memory != nullptr
+                         ? CreateCompatibleBitmap(dc, std::abs(r.right - r.left), std::abs(r.bottom - r.top))
+                         : nullptr;
+    if (canvas == nullptr) {
+      ComposePrinterView(dc, scratch, r, *view);
+    } else {
+      HGDIOBJ old = SelectObject(memory, canvas);
+      SetWindowOrgEx(memory, r.left, r.top, nullptr);
+      ComposePrinterView(memory, scratch, r, *view);
+      BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, memory, r.left, r.top, SRCCOPY);
+      SelectObject(memory, old);
+      DeleteObject(canvas);
+    }
+    if (memory != nullptr) DeleteDC(memory);
+    DeleteDC(scratch);
+    return 1;
+  });
 }
 
 // The model ships no logo picture (bitmaps 500 and 501): nothing is drawn
 // or moved.
 extern "C" int WINAPI DrawLogoImage(HDC dc, HWND page, const RECT*, int logoKind) {
-  LoadedBitmap logo(500), mask(501);
-  if (dc == nullptr || page == nullptr || logo.get() == nullptr || mask.get() == nullptr) return 0;
-  if (logoKind == 6) {
-    HWND moved = GetDlgItem(page, 1301), below = GetDlgItem(page, 1007);
-    RECT client{}, anchor{};
-    if (moved != nullptr && below != nullptr && GetClientRect(moved, &client) && GetWindowRect(below, &anchor)) {
-      POINT left{0, 0};
-      RECT current{};
-      GetWindowRect(moved, &current);
-      left.x = current.left;
-      left.y = anchor.top - client.bottom;
-      ScreenToClient(page, &left);
-      MoveWindow(moved, left.x, left.y, client.right, client.bottom, FALSE);
+  return Barrier("DrawLogoImage", 0, [&]() -> int {
+    LoadedBitmap logo(500), mask(501);
+    if (dc == nullptr || page == nullptr || logo.get() == nullptr || mask.get() == nullptr) return 0;
+    if (logoKind == 6) {
+      HWND moved = GetDlgItem(page, 1301), below = GetDlgItem(page, 1007);
+      RECT client{}, anchor{};
+      if (moved != nullptr && below != nullptr && GetClientRect(moved, &client) && GetWindowRect(below, &anchor)) {
+        POINT left{0, 0};
+        RECT current{};
+        GetWindowRect(moved, &current);
+        left.x = current.left;
+        left.y = anchor.top - client.bottom;
+        ScreenToClient(page, &left);
+        MoveWindow(moved, left.x, left.y, client.right, client.bottom, FALSE);
+      }
     }
-  }
-  HWND place = GetDlgItem(page, 1074);
-  RECT box{};
-  if (place == nullptr || !GetWindowRect(place, &box)) return 0;
-  SIZE s = logo.size();
-  POINT at{box.right - s.cx, box.top - s.cy - 8};
-  ScreenToClient(page, &at);
-  HDC scratch = CreateCompatibleDC(dc);
-  if (scratch == nullptr) return 0;
-  HGDIOBJ old = SelectObject(scratch, mask.get());
-  BitBlt(dc, at.x, at.y, s.cx, s.cy, scratch, 0, 0, SRCPAINT);
-  SelectObject(scratch, logo.get());
-  BitBlt(dc, at.x, at.y, s.cx, s.cy, scratch, 0, 0, SRCAND);
-  SelectObject(scratch, old);
-  DeleteDC(scratch);
-  return 1;
+    HWND place = GetDlgItem(page, 1074);
+    RECT box{};
+    if (place == nullptr || !GetWindowRect(place, &box)) return 0;
+    SIZE s = logo.size();
+    POINT at{box.right - s.cx, box.top - s.cy - 8};
+    ScreenToClient(page, &at);
+    HDC scratch = CreateCompatibleDC(dc);
+    if (scratch == nullptr) return 0;
+    HGDIOBJ old = SelectObject(scratch, mask.get());
+    BitBlt(dc, at.x, at.y, s.cx, s.cy, scratch, 0, 0, SRCPAINT);
+    SelectObject(scratch, logo.get());
+    BitBlt(dc, at.x, at.y, s.cx, s.cy, scratch, 0, 0, SRCAND);
+    SelectObject(scratch, old);
+    DeleteDC(scratch);
+    return 1;
+  });
 }
 
 extern "C" int WINAPI DrawLogoVersionTab(HDC dc, HWND, int x, int y) {
-  LoadedBitmap picture(502), mask(503);
-  if (dc == nullptr || picture.get() == nullptr) return 0;
-  HDC scratch = CreateCompatibleDC(dc);
-  if (scratch == nullptr) return 0;
-  if (mask.get() != nullptr) {
-    DrawCentred(dc, scratch, mask, x, y, SRCPAINT);
-    DrawCentred(dc, scratch, picture, x, y, SRCAND);
-  } else {
-    DrawCentred(dc, scratch, picture, x, y, SRCCOPY);
-  }
-  DeleteDC(scratch);
-  return 1;
+  return Barrier("DrawLogoVersionTab", 0, [&]() -> int {
+    LoadedBitmap picture(502), mask(503);
+    if (dc == nullptr || picture.get() == nullptr) return 0;
+    HDC scratch = CreateCompatibleDC(dc);
+    if (scratch == nullptr) return 0;
+    if (mask.get() != nullptr) {
+      DrawCentred(dc, scratch, mask, x, y, SRCPAINT);
+      DrawCentred(dc, scratch, picture, x, y, SRCAND);
+    } else {
+      DrawCentred(dc, scratch, picture, x, y, SRCCOPY);
+    }
+    DeleteDC(scratch);
+    return 1;
+  });
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/trace/barrier.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 #include "ddproc/uni/frame/text_fields.h"
 #include "ddproc/uni/snmp/oid_text.h"
@@ -59,42 +60,54 @@ const OPTIONREQ_RULE* FindRule(const char* keyword) {
 }  // namespace
 
 extern "C" BOOL WINAPI DDProc_OptionRequest(const char* host, int count, OPTIONREQ_ITEM* items) {
-  if (!QueryMayStart(host != nullptr && items != nullptr && count >= 0)) return FALSE;
-  SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
-  if (!session.open()) return FALSE;
-  for (int i = 0; i < count; ++i) {
-    OPTIONREQ_ITEM& item = items[i];
-    std::memset(item.value, 0, sizeof item.value);
-    char keyword[sizeof item.keyword];
-    CopyTextField(keyword, item.keyword);
-    const OPTIONREQ_RULE* rule = FindRule(keyword);
-    if (rule == nullptr) continue;
-    const char* value = AnswerOptionRule(session, *rule);
-    if (value != nullptr) CopyTextField(item.value, value);
-  }
-  return TRUE;
+  return Barrier("DDProc_OptionRequest", FALSE, [&]() -> BOOL {
+    if (!QueryMayStart(host != nullptr && items != nullptr && count >= 0)) return FALSE;
+    SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
+    if (!session.open()) return FALSE;
+    for (int i = 0; i < count; ++i) {
+      OPTIONREQ_ITEM& item = items[i];
+      std::memset(item.value, 0, sizeof item.value);
+      char keyword[sizeof item.keyword];
+      CopyTextField(keyword, item.keyword);
+      const OPTIONREQ_RULE* rule = FindRule(keyword);
+      if (rule == nullptr) continue;
+      const char* value = AnswerOptionRule(session, *rule);
+      if (value != nullptr) CopyTextField(item.value, value);
+    }
+    return TRUE;
+  });
 }
 
 extern "C" BOOL WINAPI MIB_IsAccessOK(const char* host) {
-  if (!QueryMayStart(host != nullptr && host[0] != '\0')) return FALSE;
-  SnmpQuerySession session(host, kAccessTimeoutMs, kAccessRetries);
-  return session.open() && session.Get(".1.3.6.1.2.1.1.2", ".0").requestOk;
+  return Barrier("MIB_IsAccessOK", FALSE, [&]() -> BOOL {
+    if (!QueryMayStart(host != nullptr && host[0] != '\0')) return FALSE;
+    SnmpQuerySession session(host, kAccessTimeoutMs, kAccessRetries);
+    return session.open() && session.Get(".1.3.6.1.2.1.1.2", ".0").requestOk;
+  });
 }
 
 // Makes no query: the option request's OpMachine row tells the model apart.
 extern "C" BOOL WINAPI MIB_IsModelOK(const char* host) {
-  if (host == nullptr) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  return MIB_IsApiBound();
+  return Barrier("MIB_IsModelOK", FALSE, [&]() -> BOOL {
+    if (host == nullptr) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return FALSE;
+    }
+    return MIB_IsApiBound();
+  });
 }
 
 extern "C" BOOL WINAPI DDProc_IsCommunicateDevice(const char* host, int* modelOk) {
-  if (!MIB_IsAccessOK(host)) return FALSE;
-  if (modelOk != nullptr) *modelOk = MIB_IsModelOK(host);
-  return TRUE;
+  return Barrier("DDProc_IsCommunicateDevice", FALSE, [&]() -> BOOL {
+    if (!MIB_IsAccessOK(host)) return FALSE;
+    if (modelOk != nullptr) *modelOk = MIB_IsModelOK(host);
+    return TRUE;
+  });
 }
 
-extern "C" const void* WINAPI MIB_OptionReqInfo() { return &OptionReqInfo(); }
-extern "C" const void* WINAPI MIB_ModelCheckInfo() { return &ModelCheckInfo(); }
+extern "C" const void* WINAPI MIB_OptionReqInfo() {
+  return Barrier("MIB_OptionReqInfo", nullptr, [&]() -> const void* { return &OptionReqInfo(); });
+}
+extern "C" const void* WINAPI MIB_ModelCheckInfo() {
+  return Barrier("MIB_ModelCheckInfo", nullptr, [&]() -> const void* { return &ModelCheckInfo(); });
+}

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/trace/barrier.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 #include "ddproc/uni/queries/device_tables.h"
 #include "ddproc/uni/snmp/snmp_api_table.h"
@@ -39,22 +40,29 @@ bool WalkOverlays(SnmpQuerySession& session, int32_t storageKind, std::vector<OV
 }  // namespace
 
 extern "C" OverlayInfo* WINAPI MIB_OverlayRequest(const char* host, int kind) {
-  if (!QueryMayStart(host != nullptr && (kind == 0 || kind == 1))) return nullptr;
-  SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
-  if (!session.open()) return nullptr;
-  std::vector<OVERLAYENTRY> found;
-  if (!WalkOverlays(session, kind == 0 ? 1 : 2, &found)) return nullptr;
-  auto* block = static_cast<OverlayInfo*>(LocalAlloc(LPTR, sizeof(OverlayInfo) + found.size() * sizeof(OVERLAYENTRY)));
-  if (block == nullptr) return nullptr;
-  block->count = static_cast<uint32_t>(found.size());
-  block->entries = reinterpret_cast<OVERLAYENTRY*>(block + 1);
-  if (!found.empty()) std::memcpy(block->entries, found.data(), found.size() * sizeof(OVERLAYENTRY));
-  return block;
+  return Barrier("MIB_OverlayRequest", nullptr, [&]() -> OverlayInfo* {
+    if (!QueryMayStart(host != nullptr && (kind == 0 || kind == 1))) return nullptr;
+    SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
+    if (!session.open()) return nullptr;
+    std::vector<OVERLAYENTRY> found;
+    if (!WalkOverlays(session, kind == 0 ? 1 : 2, &found)) return nullptr;
+    auto* block =
+        static_cast<OverlayInfo*>(LocalAlloc(LPTR, sizeof(OverlayInfo) + found.size() * sizeof(OVERLAYENTRY)));
+    if (block == nullptr) return nullptr;
+    block->count = static_cast<uint32_t>(found.size());
+    block->entries = reinterpret_cast<OVERLAYENTRY*>(block + 1);
+    if (!found.empty()) std::memcpy(block->entries, found.data(), found.size() * sizeof(OVERLAYENTRY));
+    return block;
+  });
 }
 
 // One release for both result blocks (and the own SNMP client's memory).
 extern "C" void WINAPI MIB_FreeOverlayInfo(OverlayInfo* block) {
-  if (block != nullptr) LocalFree(block);
+  Barrier("MIB_FreeOverlayInfo", [&] {
+    if (block != nullptr) LocalFree(block);
+  });
 }
 
-extern "C" const void* WINAPI MIB_OvlReqInfo() { return &kOverlayColumns; }
+extern "C" const void* WINAPI MIB_OvlReqInfo() {
+  return Barrier("MIB_OvlReqInfo", nullptr, [&]() -> const void* { return &kOverlayColumns; });
+}

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/trace/barrier.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 #include "ddproc/uni/frame/library_state.h"
 #include "ddproc/uni/frame/text_fields.h"
@@ -17,8 +18,7 @@ struct ProfileColumns {
   char classes[256];
   char location[256];
 };
-constexpr ProfileColumns kProfileColumns = {PROFILE_COLUMN(3), PROFILE_COLUMN(4), PROFILE_COLUMN(5),
-                                            PROFILE_COLUMN(2)};
+constexpr ProfileColumns kProfileColumns = {PROFILE_COLUMN(3), PROFILE_COLUMN(4), PROFILE_COLUMN(5), PROFILE_COLUMN(2)};
 
 struct FoundProfile {
   PROFILEINFOENTRY entry;
@@ -65,26 +65,29 @@ bool WalkProfiles(SnmpQuerySession& session, bool deviceLinkProfiles, std::vecto
 }  // namespace
 
 extern "C" ProfileInfo* WINAPI MIB_ProfileRequest(const char* host) {
-  if (!QueryMayStart(host != nullptr)) return nullptr;
-  SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
-  if (!session.open()) return nullptr;
-  std::vector<FoundProfile> found;
-  if (!WalkProfiles(session, DeviceLinkProfilesEnabled(), &found)) return nullptr;
-  size_t total = 0;
-  for (const FoundProfile& p : found) total += p.inList[0] + p.inList[1] + p.inList[2];
-  auto* block = static_cast<ProfileInfo*>(LocalAlloc(LPTR, sizeof(ProfileInfo) + total * sizeof(PROFILEINFOENTRY)));
-  if (block == nullptr) return nullptr;
-  PROFILEINFOENTRY* next = reinterpret_cast<PROFILEINFOENTRY*>(block + 1);
-  for (int list = 0; list < 3; ++list) {
-    block->lists[list].entries = next;
-    for (const FoundProfile& p : found) {
-      if (!p.inList[list]) continue;
-      *next++ = p.entry;
-      ++block->lists[list].count;
+  return Barrier("MIB_ProfileRequest", nullptr, [&]() -> ProfileInfo* {
+    if (!QueryMayStart(host != nullptr)) return nullptr;
+    SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
+    if (!session.open()) return nullptr;
+    std::vector<FoundProfile> found;
+    if (!WalkProfiles(session, DeviceLinkProfilesEnabled(), &found)) return nullptr;
+    size_t total = 0;
+    for (const FoundProfile& p : found) total += p.inList[0] + p.inList[1] + p.inList[2];
+    auto* block = static_cast<ProfileInfo*>(LocalAlloc(LPTR, sizeof(ProfileInfo) + total * sizeof(PROFILEINFOENTRY)));
+    if (block == nullptr) return nullptr;
+    PROFILEINFOENTRY* next = reinterpret_cast<PROFILEINFOENTRY*>(block + 1);
+    for (int list = 0; list < 3; ++list) {
+      block->lists[list].entries = next;
+      for (const FoundProfile& p : found) {
+        if (!p.inList[list]) continue;
+        *next++ = p.entry;
+        ++block->lists[list].count;
+      }
     }
-  }
-  return block;
+    return block;
+  });
 }
 
-
-extern "C" const void* WINAPI MIB_CMProfReqInfo() { return &kProfileColumns; }
+extern "C" const void* WINAPI MIB_CMProfReqInfo() {
+  return Barrier("MIB_CMProfReqInfo", nullptr, [&]() -> const void* { return &kProfileColumns; });
+}

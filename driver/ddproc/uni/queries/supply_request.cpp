@@ -1,6 +1,7 @@
 // The marker-supply request of the consumables dialog.
 #include <cstring>
 
+#include "common/trace/barrier.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 #include "ddproc/uni/frame/text_fields.h"
 #include "ddproc/uni/queries/supply_table.h"
@@ -43,21 +44,27 @@ void AnswerSupply(SnmpQuerySession& session, const MRKSUP_ROW& row, MRKSUP_ITEM*
 }  // namespace
 
 extern "C" BOOL WINAPI MIB_MrkSupRequest(const char* host, int count, MRKSUP_ITEM* items) {
-  if (!QueryMayStart(host != nullptr && items != nullptr && count >= 0)) return FALSE;
-  SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
-  if (!session.open()) return FALSE;
-  for (int i = 0; i < count; ++i) {
-    MRKSUP_ITEM& item = items[i];
-    item.kind = item.value = 0;
-    item.colour = 0;
-    char name[sizeof item.name];
-    CopyTextField(name, item.name);
-    const MRKSUP_ROW* row = FindSupplyRow(name);
-    if (row == nullptr) return FALSE;
-    AnswerSupply(session, *row, &item);
-  }
-  return TRUE;
+  return Barrier("MIB_MrkSupRequest", FALSE, [&]() -> BOOL {
+    if (!QueryMayStart(host != nullptr && items != nullptr && count >= 0)) return FALSE;
+    SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
+    if (!session.open()) return FALSE;
+    for (int i = 0; i < count; ++i) {
+      MRKSUP_ITEM& item = items[i];
+      item.kind = item.value = 0;
+      item.colour = 0;
+      char name[sizeof item.name];
+      CopyTextField(name, item.name);
+      const MRKSUP_ROW* row = FindSupplyRow(name);
+      if (row == nullptr) return FALSE;
+      AnswerSupply(session, *row, &item);
+    }
+    return TRUE;
+  });
 }
 
-extern "C" const void* WINAPI GET_MrkSupItemList() { return SupplyTable(); }
-extern "C" const void* WINAPI MIB_MrkSupReqInfo() { return &SupplyObjects(); }
+extern "C" const void* WINAPI GET_MrkSupItemList() {
+  return Barrier("GET_MrkSupItemList", nullptr, [&]() -> const void* { return SupplyTable(); });
+}
+extern "C" const void* WINAPI MIB_MrkSupReqInfo() {
+  return Barrier("MIB_MrkSupReqInfo", nullptr, [&]() -> const void* { return &SupplyObjects(); });
+}

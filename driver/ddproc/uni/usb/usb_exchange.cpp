@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/trace/barrier.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 #include "ddproc/uni/usb/usb_status_table.h"
 
@@ -35,8 +36,8 @@ bool MakeAnswerPath(std::string* path) {
 
 // The answer is there and no longer being written: it opens while writers are refused.
 bool AnswerComplete(const std::string& path) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   CloseHandle(file);
   return true;
@@ -84,10 +85,12 @@ USBSTATUS_TABLE* RunUsbStatusExchange(const UsbExchangeIo& io) {
 }
 
 extern "C" USBSTATUS_TABLE* WINAPI DDProc_GetPrinterStatus_USB(HANDLE printer) {
-  if (printer == nullptr) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
-  SpoolerTarget target{printer};
-  return RunUsbStatusExchange({SendThroughSpooler, SleepFor, &target});
+  return Barrier("DDProc_GetPrinterStatus_USB", nullptr, [&]() -> USBSTATUS_TABLE* {
+    if (printer == nullptr) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
+    }
+    SpoolerTarget target{printer};
+    return RunUsbStatusExchange({SendThroughSpooler, SleepFor, &target});
+  });
 }

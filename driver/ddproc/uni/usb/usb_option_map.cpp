@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/trace/barrier.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 #include "ddproc/uni/frame/text_fields.h"
 #include "ddproc/uni/usb/usb_status_table.h"
@@ -28,19 +29,20 @@ struct UsbOptionRow {
   int count;
 };
 
-#define ALWAYS(result) {{nullptr, nullptr}, result}
-#define WHEN(key, value, result) {{key, value}, result}
+#define ALWAYS(result) \
+  { {nullptr, nullptr}, result }
+#define WHEN(key, value, result) \
+  { {key, value}, result }
 #define ENABLE_OR_NOT(key, on, off) WHEN(key, "ENABLE", on), ALWAYS(off)
 
 constexpr char kMemoryCardKey[] = "MEMCARDSIZE";
 
 constexpr UsbVariant kMachine[] = {ALWAYS("OpMachine1")};
 constexpr UsbVariant kBody[] = {WHEN("TYPE", "MFP", "OpBodyMFP"), WHEN("TYPE", "PRINTER", "OpBodyPrinter")};
-constexpr UsbVariant kMemory[] = {WHEN("RAMSIZE", "128", "128MB"), WHEN("RAMSIZE", "192", "192MB"),
-                                  WHEN("RAMSIZE", "256", "256MB"), WHEN("RAMSIZE", "384", "384MB"),
-                                  WHEN("RAMSIZE", "512", "512MB"), WHEN("RAMSIZE", "640", "640MB"),
-                                  WHEN("RAMSIZE", "768", "768MB"), WHEN("RAMSIZE", "896", "896MB"),
-                                  WHEN("RAMSIZE", "1024", "1024MB")};
+constexpr UsbVariant kMemory[] = {
+    WHEN("RAMSIZE", "128", "128MB"), WHEN("RAMSIZE", "192", "192MB"), WHEN("RAMSIZE", "256", "256MB"),
+    WHEN("RAMSIZE", "384", "384MB"), WHEN("RAMSIZE", "512", "512MB"), WHEN("RAMSIZE", "640", "640MB"),
+    WHEN("RAMSIZE", "768", "768MB"), WHEN("RAMSIZE", "896", "896MB"), WHEN("RAMSIZE", "1024", "1024MB")};
 constexpr UsbVariant kMemoryCard[] = {WHEN(kMemoryCardKey, nullptr, ""), ALWAYS("DisOpMemoryCard1")};
 constexpr UsbVariant kHdd[] = {ENABLE_OR_NOT("HDD", "EnaOpHDD", "DisOpHDD")};
 constexpr UsbVariant kManualFeed[] = {ALWAYS("EnaOpManualFeed")};
@@ -55,15 +57,15 @@ constexpr UsbVariant kOutTray3[] = {ENABLE_OR_NOT("OUTTRAY3", "EnaOpOutTray3", "
 constexpr UsbVariant kOutTray4[] = {ENABLE_OR_NOT("OUTTRAY4", "EnaOpOutTray4", "DisOpOutTray4")};
 constexpr UsbVariant kOutTray5[] = {ENABLE_OR_NOT("OUTTRAY5", "EnaOpOutTray5", "DisOpOutTray5")};
 constexpr UsbVariant kDuplex[] = {ENABLE_OR_NOT("DUPLEXUNIT", "EnaOpDuplex", "DisOpDuplex")};
-constexpr UsbVariant kInTrayUnit[] = {WHEN("INTRAY", "ENABLE", "EnaOpInTrayUnit"), WHEN("INTRAY", "TF-110", "OpInTrayUnit1"),
-                                      WHEN("INTRAY", "TF-220", "OpInTrayUnit2"), WHEN("INTRAY", "TF-430", "OpInTrayUnit3"),
-                                      ALWAYS("DisOpInTrayUnit")};
+constexpr UsbVariant kInTrayUnit[] = {
+    WHEN("INTRAY", "ENABLE", "EnaOpInTrayUnit"), WHEN("INTRAY", "TF-110", "OpInTrayUnit1"),
+    WHEN("INTRAY", "TF-220", "OpInTrayUnit2"), WHEN("INTRAY", "TF-430", "OpInTrayUnit3"), ALWAYS("DisOpInTrayUnit")};
 constexpr UsbVariant kMailBin[] = {ENABLE_OR_NOT("MAILBIN", "EnaOpMailBinKit", "DisOpMailBinKit")};
 constexpr UsbVariant kPunchKit[] = {
-    WHEN("PUNCHKIT", "ENABLE", "EnaOpPunchKit"),      WHEN("PUNCHKIT", "HX-720(2H)", "OpPunchKit4"),
-    WHEN("PUNCHKIT", "HX-720(3H)", "OpPunchKit5"),    WHEN("PUNCHKIT", "HX-720(4H)", "OpPunchKit6"),
-    WHEN("PUNCHKIT", "HX-730(2H)", "OpPunchKit1"),    WHEN("PUNCHKIT", "HX-730(3H)", "OpPunchKit2"),
-    WHEN("PUNCHKIT", "HX-730(4H)", "OpPunchKit3"),    ALWAYS("DisOpPunchKit")};
+    WHEN("PUNCHKIT", "ENABLE", "EnaOpPunchKit"),   WHEN("PUNCHKIT", "HX-720(2H)", "OpPunchKit4"),
+    WHEN("PUNCHKIT", "HX-720(3H)", "OpPunchKit5"), WHEN("PUNCHKIT", "HX-720(4H)", "OpPunchKit6"),
+    WHEN("PUNCHKIT", "HX-730(2H)", "OpPunchKit1"), WHEN("PUNCHKIT", "HX-730(3H)", "OpPunchKit2"),
+    WHEN("PUNCHKIT", "HX-730(4H)", "OpPunchKit3"), ALWAYS("DisOpPunchKit")};
 constexpr UsbVariant kSaddleKit[] = {ENABLE_OR_NOT("SADDLEKIT", "EnaSaddleKit", "DisSaddleKit")};
 constexpr UsbVariant kMultiFold[] = {ALWAYS("DisOpMultiFoldUnit")};
 constexpr UsbVariant kStacker[] = {ALWAYS("DisOpStacker")};
@@ -74,19 +76,39 @@ constexpr UsbVariant kTrimmer[] = {ALWAYS("DisOpTrimmerUnit")};
 constexpr UsbVariant kFax[] = {ENABLE_OR_NOT("FAXKIT", "EnaOpFAXKit", "DisOpFAXKit")};
 constexpr UsbVariant kCbFn[] = {ALWAYS("DisOpCb-FnUnit")};
 
-#define ROW(keyword, variants) {keyword, variants, static_cast<int>(sizeof variants / sizeof variants[0])}
+#define ROW(keyword, variants) \
+  { keyword, variants, static_cast<int>(sizeof variants / sizeof variants[0]) }
 
 constexpr UsbOptionRow kOptionRows[] = {
-    ROW("OpMachine", kMachine),       ROW("OpBody", kBody),           ROW("OpMemory", kMemory),
-    ROW("OpMemoryCard1", kMemoryCard), ROW("OpHDD", kHdd),            ROW("OpManualFeed", kManualFeed),
-    ROW("OpInTray1", kInTray1),       ROW("OpInTray2", kInTray2),     ROW("OpInTray3", kInTray3),
-    ROW("OpInTray4", kInTray4),       ROW("OpInTray5", kInTray5),     ROW("OpOutTray1", kOutTray1),
-    ROW("OpOutTray2", kOutTray2),     ROW("OpOutTray3", kOutTray3),   ROW("OpOutTray4", kOutTray4),
-    ROW("OpOutTray5", kOutTray5),     ROW("OpDuplex", kDuplex),       ROW("OpInTrayUnit", kInTrayUnit),
-    ROW("OpMailBinKit", kMailBin),    ROW("OpPunchKit", kPunchKit),   ROW("OpSaddleKit", kSaddleKit),
-    ROW("OpMultiFoldUnit", kMultiFold), ROW("OpStacker", kStacker),   ROW("OpStaplerUnit", kStapler),
-    ROW("OpCoverSheetUnit", kCoverSheet), ROW("OpZFoldUnit", kZFold), ROW("OpTrimmerUnit", kTrimmer),
-    ROW("OpFAXUnit", kFax),           ROW("OpCb-FnUnit", kCbFn),
+    ROW("OpMachine", kMachine),
+    ROW("OpBody", kBody),
+    ROW("OpMemory", kMemory),
+    ROW("OpMemoryCard1", kMemoryCard),
+    ROW("OpHDD", kHdd),
+    ROW("OpManualFeed", kManualFeed),
+    ROW("OpInTray1", kInTray1),
+    ROW("OpInTray2", kInTray2),
+    ROW("OpInTray3", kInTray3),
+    ROW("OpInTray4", kInTray4),
+    ROW("OpInTray5", kInTray5),
+    ROW("OpOutTray1", kOutTray1),
+    ROW("OpOutTray2", kOutTray2),
+    ROW("OpOutTray3", kOutTray3),
+    ROW("OpOutTray4", kOutTray4),
+    ROW("OpOutTray5", kOutTray5),
+    ROW("OpDuplex", kDuplex),
+    ROW("OpInTrayUnit", kInTrayUnit),
+    ROW("OpMailBinKit", kMailBin),
+    ROW("OpPunchKit", kPunchKit),
+    ROW("OpSaddleKit", kSaddleKit),
+    ROW("OpMultiFoldUnit", kMultiFold),
+    ROW("OpStacker", kStacker),
+    ROW("OpStaplerUnit", kStapler),
+    ROW("OpCoverSheetUnit", kCoverSheet),
+    ROW("OpZFoldUnit", kZFold),
+    ROW("OpTrimmerUnit", kTrimmer),
+    ROW("OpFAXUnit", kFax),
+    ROW("OpCb-FnUnit", kCbFn),
 };
 static_assert(sizeof kOptionRows / sizeof kOptionRows[0] == 29);
 
@@ -248,19 +270,23 @@ void AnswerUsbTray(const USBSTATUS_TABLE* table, TRAYSTATUS_ITEM* item) {
 }
 
 extern "C" BOOL WINAPI DDProc_OptionRequest_USB(HANDLE, USBSTATUS_TABLE* table, int count, OPTIONREQ_ITEM* items) {
-  if (table == nullptr) return FALSE;
-  for (int i = 0; items != nullptr && i < count; ++i) {
-    std::memset(items[i].value, 0, sizeof items[i].value);
-    char keyword[sizeof items[i].keyword];
-    CopyTextField(keyword, items[i].keyword);
-    const char* value = UsbOptionValue(table, keyword);
-    if (value != nullptr) CopyTextField(items[i].value, value);
-  }
-  return TRUE;
+  return Barrier("DDProc_OptionRequest_USB", FALSE, [&]() -> BOOL {
+    if (table == nullptr) return FALSE;
+    for (int i = 0; items != nullptr && i < count; ++i) {
+      std::memset(items[i].value, 0, sizeof items[i].value);
+      char keyword[sizeof items[i].keyword];
+      CopyTextField(keyword, items[i].keyword);
+      const char* value = UsbOptionValue(table, keyword);
+      if (value != nullptr) CopyTextField(items[i].value, value);
+    }
+    return TRUE;
+  });
 }
 
 extern "C" BOOL WINAPI DDProc_InputTrayStatus_USB(HANDLE, USBSTATUS_TABLE* table, int count, TRAYSTATUS_ITEM* items) {
-  if (table == nullptr) return FALSE;
-  for (int i = 0; items != nullptr && i < count; ++i) AnswerUsbTray(table, &items[i]);
-  return TRUE;
+  return Barrier("DDProc_InputTrayStatus_USB", FALSE, [&]() -> BOOL {
+    if (table == nullptr) return FALSE;
+    for (int i = 0; items != nullptr && i < count; ++i) AnswerUsbTray(table, &items[i]);
+    return TRUE;
+  });
 }

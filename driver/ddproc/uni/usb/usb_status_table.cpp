@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/trace/barrier.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 #include "ddproc/uni/frame/text_fields.h"
 
@@ -57,11 +58,15 @@ const char* FindUsbStatus(const USBSTATUS_TABLE* table, const char* key) {
 }
 
 extern "C" void WINAPI DDProc_DeletePrinterStatus_USB(USBSTATUS_TABLE* table) {
-  if (table == nullptr) return;
-  HGLOBAL memory = GlobalHandle(table);
-  if (memory == nullptr) return;
-  GlobalUnlock(memory);
-  GlobalFree(memory);
+  Barrier("DDProc_DeletePrinterStatus_USB", [&] {
+    if (table == nullptr) return;
+    HGLOBAL memory = GlobalHandle(table);
+    if (memory == nullptr) return;
+    GlobalUnlock(memory);
+    GlobalFree(memory);
+  });
 }
 
-extern "C" BOOL WINAPI DDProc_IsSupportModel_USB(HANDLE, USBSTATUS_TABLE* table) { return table != nullptr; }
+extern "C" BOOL WINAPI DDProc_IsSupportModel_USB(HANDLE, USBSTATUS_TABLE* table) {
+  return Barrier("DDProc_IsSupportModel_USB", FALSE, [&]() -> BOOL { return table != nullptr; });
+}
