@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "badinput_fixture.h"
@@ -249,6 +250,151 @@ TEST_F(DevModeTest, FieldsOutOfTheirRangesPrintWithTheirDefaults) {
   ExpectJobs(rows);
 }
 
+// One field of the record at the extremes of its type (and just beyond its
+// choices), with the switch that makes it reach the job.
+struct Extreme {
+  std::string name;
+  size_t offset;
+  size_t size;
+  std::vector<long> values;
+  std::function<void(OEMDEV*)> enable;  // null: the field reaches the job as it is
+  // The model's default where the host's default DEVMODE holds another value
+  // (null: the host's).
+  std::function<void(OEMDEV*)> modelDefault = nullptr;
+};
+
+#define AT(f) #f, offsetof(OEMDEV, f), sizeof(std::declval<OEMDEV&>().f)
+
+void SetBytes(OEMDEV* o, size_t offset, size_t size, long value) {
+  auto* at = reinterpret_cast<uint8_t*>(o) + offset;
+  for (size_t i = 0; i < size; ++i) at[i] = static_cast<uint8_t>(static_cast<unsigned long>(value) >> (8 * i));
+}
+
+TEST_F(DevModeTest, ChoicesTraysAndSwitchesOutOfRangePrintWithTheirDefaults) {
+  const std::function<void(OEMDEV*)> none;
+  const auto on = [](uint8_t OEMDEV::*flag) { return [flag](OEMDEV* o) { o->*flag = 1; }; };
+  const auto ownColors = [](OEMDEV* o) { o->nColorMatch = 8; };
+  const auto copyProtect = [](OEMDEV* o) {
+    o->bCopyProtect = 1;
+    o->bStamp = 1;
+    o->bDistributionNumber = 1;
+  };
+  const std::vector<long> byte = {255, 200}, word = {-32768, 32767, -1}, onoff = {2, 255};
+  const std::vector<Extreme> fields = {
+      {AT(nDefaultSource), {0, 1, 261, -32768, 32766}, none},
+      {AT(nMediaType), {0, -32768, 32767}, none},
+      {AT(nOutBin), {0, 5, -32768, 32767}, none},
+      {AT(nOutputMode), {2, 255}, none},
+      {AT(nOutputMethod), {5, 12, 255}, none},
+      {AT(byResolution), {3, 255}, none},
+      {AT(nFrontCoverTray), {0, 261, -32768}, on(&OEMDEV::bFrontCover)},
+      {AT(nBackCoverTray), {0, 261, -32768}, on(&OEMDEV::bBackCover)},
+      {AT(nOHPTray), {0, 261, 32766}, on(&OEMDEV::bOHP)},
+      {AT(nStapleMode), {0, 9, 255}, on(&OEMDEV::bStaple)},
+      {AT(nPunchNum), {0, 13, 255}, on(&OEMDEV::bPunch)},
+      {AT(nFoldingMode), {1, 15, 255}, on(&OEMDEV::bFolding)},
+      {AT(nLayoutMode), {7, 255}, on(&OEMDEV::bLayout)},
+      {AT(nBinding), {8, 13, 18, 255}, on(&OEMDEV::bBinding)},
+      {AT(nBindingMode), {2, 255}, on(&OEMDEV::bBinding)},
+      {AT(nPageLayout), {8, 255}, [](OEMDEV* o) { o->bNup = 1, o->nNup = 2; }},
+      {AT(nPrintPosition), {3, 255}, none},
+      {AT(nFrontCoverMode), {0, 6, 255}, on(&OEMDEV::bFrontCover)},
+      {AT(nBackCoverMode), {0, 6, 255}, on(&OEMDEV::bBackCover)},
+      {AT(nJobNameMode), {2, 255}, none},
+      {AT(nServerSetting), {0, 21, -32768, 32767}, none},
+      {AT(nColorMode), {3, 255}, none},
+      {AT(nSelectTwoColors), {6, 255}, [](OEMDEV* o) { o->nColorMode = 2; }},
+      {AT(nColorMatch), {10, 255}, none},
+      {AT(nColorGraphics), byte, ownColors},
+      {AT(nEdgeType), {3, 255}, on(&OEMDEV::bEdgeType)},
+      {AT(ColorImage.nColorChg), byte, ownColors},
+      {AT(ColorImage.nMkBlack), byte, ownColors},
+      {AT(ColorImage.nScreen), byte, ownColors},
+      {AT(ColorChar.nColorChg), byte, ownColors},
+      {AT(ColorChar.nMkBlack), byte, ownColors},
+      {AT(ColorChar.nScreen), byte, ownColors},
+      {AT(ColorGraphics.nColorChg), byte, ownColors},
+      {AT(ColorGraphics.nMkBlack), byte, ownColors},
+      {AT(ColorGraphics.nScreen), byte, ownColors},
+      {AT(nMonoDensity), {-128, -6, 2, 127}, none},
+      {AT(nMonoBrightness), {-128, 127}, none},
+      {AT(nMonoContrast), {-128, 127}, none},
+      {AT(nStampType), {2, 255}, copyProtect},
+      {AT(nPattern), {2, 255}, copyProtect},
+      {AT(nPatternSize), {2, 4, 255}, copyProtect},
+      {AT(nAngle), word, copyProtect},
+      {AT(nCPE_SS_Color), word, copyProtect},
+      {AT(dwStartNumber), {0, 10000, -2147483647 - 1, 2147483647}, copyProtect},
+      {AT(nHFE_TextColor), word, on(&OEMDEV::bHeadFooter)},
+      {AT(nNumberingType), byte, on(&OEMDEV::bNumbering)},
+      {AT(nNumberingColor), byte, on(&OEMDEV::bNumbering)},
+      {AT(nNumberingMode), byte, on(&OEMDEV::bNumbering)},
+      {AT(nNumberingStartNum), {0, 10000, -32768}, on(&OEMDEV::bNumbering)},
+      {AT(DateTimePageNo.nDT_PagetoPrint), word, [](OEMDEV* o) { o->DateTimePageNo.bDateTime = 1; }},
+      {AT(DateTimePageNo.nDT_Color), word, [](OEMDEV* o) { o->DateTimePageNo.bDateTime = 1; }},
+      {AT(DateTimePageNo.nPN_PrintNumColor), word, [](OEMDEV* o) { o->DateTimePageNo.bPageNo = 1; }},
+      {AT(nOverlay), byte, none},
+      {AT(nFormLaying), byte, none},
+      {AT(CoverPrinter.nSeparatorMode), {0, 4, 255}, [](OEMDEV* o) { o->CoverPrinter.bSeparator = 1; }},
+      {AT(CoverPrinter.nSeparatorTray), {0, 261, -32768}, [](OEMDEV* o) { o->CoverPrinter.bSeparator = 1; }},
+      // The model's first collate choice (sorted) is its default.
+      {AT(bCollate), onoff, none, on(&OEMDEV::bCollate)},
+      {AT(bJobOffset), onoff, none},
+      {AT(bStaple), onoff, none},
+      {AT(bPunch), onoff, none},
+      {AT(bFolding), onoff, none},
+      {AT(bCenterStapleFold), onoff, none},
+      {AT(bCenterErase), onoff, none},
+      {AT(bTrim), onoff, none},
+      {AT(bLayout), onoff, none},
+      {AT(bPageLoop), onoff, none},
+      {AT(bPileMode), onoff, none},
+      {AT(bTandem), onoff, none},
+      {AT(bFrontCover), onoff, none},
+      {AT(bBackCover), onoff, none},
+      {AT(bOHP), onoff, none},
+      {AT(CoverPrinter.bSeparator), onoff, none},
+      {AT(bBinding), onoff, none},
+      {AT(bImgShift), onoff, none},
+      {AT(bNup), onoff, none},
+      {AT(bMusenToji), onoff, none},
+      {AT(bTonerSave), onoff, none},
+      {AT(bDraftPrint), onoff, none},
+      {AT(bGlossyMode), onoff, none},
+      {AT(bPoint4Char), onoff, none},
+      {AT(bDiminBarcode), onoff, none},
+      {AT(bColorSeparation), onoff, none},
+      {AT(bEdgeType), onoff, none},
+      {AT(bSmoothing), onoff, none},
+      {AT(bWmk), onoff, none},
+      {AT(bHeadFooter), onoff, none},
+      {AT(bCopyProtect), onoff, none},
+      {AT(bPaperOption1), onoff, none},
+      {AT(bEmailNotify), onoff, none},
+      {AT(bChapterMode), onoff, none},
+  };
+  std::vector<Printed> rows;
+  for (const Extreme& field : fields) {
+    for (long value : field.values) {
+      const auto enable = field.enable, modelDefault = field.modelDefault;
+      const size_t offset = field.offset, size = field.size;
+      const auto expected = [enable, modelDefault](OEMDEV* o) {
+        if (enable) enable(o);
+        if (modelDefault) modelDefault(o);
+      };
+      rows.push_back({field.name + " " + std::to_string(value),
+                      Field([enable, offset, size, value](OEMDEV* o) {
+                        if (enable) enable(o);
+                        SetBytes(o, offset, size, value);
+                      }),
+                      enable || modelDefault ? Field(expected) : Edit()});
+    }
+  }
+  ExpectJobs(rows);
+}
+
+#undef AT
+
 TEST_F(DevModeTest, ValuesAtTheEdgesOfTheirRangesAreKept) {
   std::vector<Printed> rows;
   auto add = [&](std::string name, std::function<void(OEMDEV*)> set) {
@@ -260,12 +406,27 @@ TEST_F(DevModeTest, ValuesAtTheEdgesOfTheirRangesAreKept) {
   add("nScale 25", [](OEMDEV* o) { o->nScale = 25; });
   add("nScale 400", [](OEMDEV* o) { o->nScale = 400; });
   add("shift -500", [](OEMDEV* o) { o->bImgShift = 1; o->nFrontImgShiftX = -500; });
+  add("nMonoDensity -5", [](OEMDEV* o) { o->nMonoDensity = -5; });
+  add("nMonoDensity 1", [](OEMDEV* o) { o->nMonoDensity = 1; });
+  add("nDefaultSource 4", [](OEMDEV* o) { o->nDefaultSource = 4; });
+  add("nOutBin 3", [](OEMDEV* o) { o->nOutBin = 3; });
+  add("nStapleMode 8", [](OEMDEV* o) { o->bStaple = 1; o->nStapleMode = 8; });
+  add("nPunchNum 12", [](OEMDEV* o) { o->bPunch = 1; o->nPunchNum = 12; });
+  add("nServerSetting 20", [](OEMDEV* o) { o->nServerSetting = 20; });
   ExpectJobs(rows);
   // The kept values reach the job: the edges are not quietly defaulted.
   Bytes bytes = DefaultBytes();
   Field([](OEMDEV* o) { o->nCopies = 9999; })(&bytes);
   std::wstring error;
   EXPECT_EQ(Count(PrintWith(bytes, &error), "=9999\r\n"), 1u);
+  // So do a density, a tray and a staple position at the ends of their lists.
+  for (const auto& set : std::vector<std::function<void(OEMDEV*)>>{
+           [](OEMDEV* o) { o->nMonoDensity = -5; }, [](OEMDEV* o) { o->nMonoDensity = 1; },
+           [](OEMDEV* o) { o->nDefaultSource = 4; }, [](OEMDEV* o) { o->bStaple = 1, o->nStapleMode = 8; }}) {
+    Bytes kept = DefaultBytes();
+    Field(set)(&kept);
+    EXPECT_NE(PrintWith(kept, &error), *baseline_);
+  }
 }
 
 }  // namespace
