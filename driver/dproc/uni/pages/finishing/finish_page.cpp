@@ -1,9 +1,12 @@
 #include "dproc/uni/pages/finishing/finish_page.h"
 
+#include <cstddef>
+
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/duplex_rules.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 
 namespace {
@@ -145,21 +148,12 @@ INT_PTR FinishPage::OnDefault() {
   OEMDEV& oem = *env_.oem;
   const OEMDEV* d = GetDefaultOEMDev(env_.context);
   if (d == nullptr) return 1;
-  const bool changed = oem.bStaple != d->bStaple || oem.nStapleMode != d->nStapleMode || oem.bPunch != d->bPunch ||
-                       oem.nPunchNum != d->nPunchNum || oem.nOutBin != d->nOutBin ||
-                       oem.nOutputMode != d->nOutputMode;
-  oem.bStaple = d->bStaple;
-  oem.nStapleMode = d->nStapleMode;
-  oem.bPunch = d->bPunch;
-  oem.nPunchNum = d->nPunchNum;
-  oem.nOutBin = d->nOutBin;
-  oem.nOutputMode = d->nOutputMode;
+  const bool changed = CopyDefaultFields(oem, *d,
+                                         {{offsetof(OEMDEV, bStaple), 1}, {offsetof(OEMDEV, nStapleMode), 1},
+                                          {offsetof(OEMDEV, bPunch), 1}, {offsetof(OEMDEV, nPunchNum), 1},
+                                          {offsetof(OEMDEV, nOutBin), 2}, {offsetof(OEMDEV, nOutputMode), 1}});
   SetControls();
-  if (changed) {
-    env_.services.RunConstraints(0);
-    env_.services.ShowHints();
-    ReportChange(env_, true);
-  }
+  ReportDefaults(env_, changed);
   UpdateStates();
   env_.view.Invalidate();
   return 1;

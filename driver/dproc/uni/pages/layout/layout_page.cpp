@@ -1,11 +1,14 @@
 #include "dproc/uni/pages/layout/layout_page.h"
 
+#include <cstddef>
+
 #include "common/features/option_tables.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/duplex_rules.h"
 #include "dproc/uni/pages/layout/layout_tables.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/controls/nup_table.h"
 
@@ -150,21 +153,12 @@ INT_PTR LayoutPage::OnDefault() {
   OEMDEV& oem = *env_.oem;
   const OEMDEV* d = GetDefaultOEMDev(env_.context);
   if (d == nullptr) return 1;
-  const bool changed = oem.bNup != d->bNup || oem.nNup != d->nNup || oem.nPageLayout != d->nPageLayout ||
-                       oem.bNupBorder_ui != d->bNupBorder_ui || oem.nDuplex != d->nDuplex ||
-                       oem.bRotate180 != d->bRotate180;
-  oem.bNup = d->bNup;
-  oem.nNup = d->nNup;
-  oem.nPageLayout = d->nPageLayout;
-  oem.bNupBorder_ui = d->bNupBorder_ui;
-  oem.nDuplex = d->nDuplex;
-  oem.bRotate180 = d->bRotate180;
+  const bool changed = CopyDefaultFields(oem, *d,
+                                         {{offsetof(OEMDEV, bNup), 1}, {offsetof(OEMDEV, nNup), 1},
+                                          {offsetof(OEMDEV, nPageLayout), 1}, {offsetof(OEMDEV, bNupBorder_ui), 1},
+                                          {offsetof(OEMDEV, nDuplex), 1}, {offsetof(OEMDEV, bRotate180), 1}});
   SetControls();
-  if (changed) {
-    env_.services.RunConstraints(0);
-    env_.services.ShowHints();
-    ReportChange(env_, true);
-  }
+  ReportDefaults(env_, changed);
   UpdateStates();
   v.Invalidate();
   return 1;

@@ -11,6 +11,7 @@
 #include "dproc/uni/pages/paper/basic_page.h"
 #include "dproc/uni/pages/paper/basic_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 
 namespace {
@@ -29,6 +30,33 @@ bool IsOhpMedia(const DEVDESC* desc, int16_t media) {
 
 int Checked(const DlgView& v, int id) { return v.GetCheck(id) == BST_CHECKED ? 1 : 0; }
 int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
+
+// The held size of one side (id, millimetres, inches) while its change is
+// being confirmed: the preview draws these until they are released.
+void HoldSizes(SESSIONWORK* work, bool output, int16_t id, OEMSIZE16 mm, OEMSIZE32 in, bool hold) {
+  if (work == nullptr) return;
+  VIEWHOLD& h = work->viewHold;
+  const uint8_t flag = hold ? 1 : 0;
+  if (!hold) {
+    id = 0;
+    mm = {};
+    in = {};
+  }
+  (output ? h.outPaperSize : h.paperSize) = {flag, id};
+  (output ? h.outUserPaperMM : h.userPaperMM) = {flag, mm};
+  (output ? h.outUserPaperIN : h.userPaperIN) = {flag, in};
+}
+
+// True when the rules refuse the user defined size of a paper list after
+// marking it unavailable (the User Defined Paper dialog then stays shut).
+bool UserSizeRefused(PAGEENV& env, const PAPERENTRY* list, int count, int control) {
+  for (int i = 0; list != nullptr && i < count; ++i) {
+    if (list[i].paperId == kUserDefinedPaper) {
+      return list[i].row.head.constrained != 0 && env.services.RunConstraints(control) == kRulesRefused;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -189,11 +217,7 @@ INT_PTR BasicPage::OnPaperSize() {
   const int16_t oldId = oem.nPaperSize;
   const OEMSIZE16 oldMM = oem.sizInUserDefPaperMM;
   const OEMSIZE32 oldIN = oem.sizInUserDefPaperIN;
-  if (work != nullptr) {
-    work->viewHold.paperSize = {1, oldId};
-    work->viewHold.userPaperMM = {1, oldMM};
-    work->viewHold.userPaperIN = {1, oldIN};
-  }
+  HoldSizes(work, false, oldId, oldMM, oldIN, true);
   auto putBack = [&] {
     oem.nPaperSize = oldId;
     oem.sizInUserDefPaperMM = oldMM;
@@ -205,12 +229,7 @@ INT_PTR BasicPage::OnPaperSize() {
   bool opened = false;
   bool runRules = true;
   if (id == kUserDefinedPaper) {
-    const PAPERENTRY* user = nullptr;
-    for (int i = 0; work != nullptr && i < work->inPaperCount; ++i) {
-      if (work->inPapers[i].paperId == kUserDefinedPaper) user = &work->inPapers[i];
-    }
-    if (user != nullptr && user->row.head.constrained != 0 &&
-        env_.services.RunConstraints(IDC_BASIC_PAPER_SIZE) == kRulesRefused) {
+    if (work != nullptr && UserSizeRefused(env_, work->inPapers, work->inPaperCount, IDC_BASIC_PAPER_SIZE)) {
       putBack();
       SelectByValue(env_.view, IDC_BASIC_PAPER_SIZE, oldId);
       runRules = false;
@@ -223,11 +242,7 @@ INT_PTR BasicPage::OnPaperSize() {
       }
     }
   } else if (id == oldId || !TakePaperSize()) {
-    if (work != nullptr) {
-      work->viewHold.paperSize = {0, 0};
-      work->viewHold.userPaperMM = {0, {}};
-      work->viewHold.userPaperIN = {0, {}};
-    }
+    HoldSizes(work, false, 0, {}, {}, false);
     return 1;
   }
   if (runRules) {
@@ -245,11 +260,7 @@ INT_PTR BasicPage::OnPaperSize() {
       oem.sizInUserDefPaperIN.cy = UserSizeInch(oem.sizInUserDefPaperMM.cy, mfp);
     }
   }
-  if (work != nullptr) {
-    work->viewHold.paperSize = {0, 0};
-    work->viewHold.userPaperMM = {0, {}};
-    work->viewHold.userPaperIN = {0, {}};
-  }
+  HoldSizes(work, false, 0, {}, {}, false);
   env_.services.ShowHints();
   if (oem.nPaperSize != oldId) {
     RunOrientationNormalizers(false);
@@ -271,29 +282,19 @@ INT_PTR BasicPage::OnOutPaperSize() {
   const int16_t oldId = oem.nOutPaperSize;
   const OEMSIZE16 oldMM = oem.sizOutUserDefPaperMM;
   const OEMSIZE32 oldIN = oem.sizOutUserDefPaperIN;
-  if (work != nullptr) {
-    work->viewHold.outPaperSize = {1, oldId};
-    work->viewHold.outUserPaperMM = {1, oldMM};
-    work->viewHold.outUserPaperIN = {1, oldIN};
-  }
+  HoldSizes(work, true, oldId, oldMM, oldIN, true);
   auto putBack = [&] {
     oem.nOutPaperSize = oldId;
     oem.sizOutUserDefPaperMM = oldMM;
     oem.sizOutUserDefPaperIN = oldIN;
   };
   LPARAM id = 0;
-  const int sel = env_.view.GetSel(IDC_BASIC_OUT_PAPER_SIZE);
   SelectedValue(env_.view, IDC_BASIC_OUT_PAPER_SIZE, &id);
   bool refused = false;
   bool opened = false;
   if (id == kUserDefinedPaper) {
-    const PAPERENTRY* user = nullptr;
-    for (int i = 0; work != nullptr && i < work->outPaperCount; ++i) {
-      if (work->outPapers[i].paperId == kUserDefinedPaper) user = &work->outPapers[i];
-    }
-    (void)sel;
-    if (user != nullptr && user->row.head.constrained != 0 &&
-        env_.services.RunConstraints(IDC_BASIC_OUT_PAPER_SIZE) == kRulesRefused) {
+    if (work != nullptr &&
+        UserSizeRefused(env_, work->outPapers, work->outPaperCount, IDC_BASIC_OUT_PAPER_SIZE)) {
       refused = true;
       SelectByValue(env_.view, IDC_BASIC_OUT_PAPER_SIZE, oldId);
     } else {
@@ -324,11 +325,7 @@ INT_PTR BasicPage::OnOutPaperSize() {
       oem.sizOutUserDefPaperIN.cy = UserSizeInch(oem.sizOutUserDefPaperMM.cy, mfp);
     }
   }
-  if (work != nullptr) {
-    work->viewHold.outPaperSize = {0, 0};
-    work->viewHold.outUserPaperMM = {0, {}};
-    work->viewHold.outUserPaperIN = {0, {}};
-  }
+  HoldSizes(work, true, 0, {}, {}, false);
   env_.services.ShowHints();
   ReportChange(env_, oem.nOutPaperSize != oldId);
   AfterChange();
@@ -552,9 +549,7 @@ INT_PTR BasicPage::OnDefault() {
   if (any) {
     NormalizeStaplePosition(env_.desc, &oem);
     NormalizePunchPosition(env_.desc, &oem);
-    env_.services.RunConstraints(0);
-    env_.services.ShowHints();
-    ReportChange(env_, true);
+    ReportDefaults(env_, true);
   }
   AfterChange();
   return 1;
