@@ -333,6 +333,29 @@ TEST_F(DevModeTest, ChoicesTraysAndSwitchesOutOfRangePrintWithTheirDefaults) {
       {AT(DateTimePageNo.nDT_PagetoPrint), word, [](OEMDEV* o) { o->DateTimePageNo.bDateTime = 1; }},
       {AT(DateTimePageNo.nDT_Color), word, [](OEMDEV* o) { o->DateTimePageNo.bDateTime = 1; }},
       {AT(DateTimePageNo.nPN_PrintNumColor), word, [](OEMDEV* o) { o->DateTimePageNo.bPageNo = 1; }},
+      {AT(nBindingUp), {-1, 301, -32768, 32767}, on(&OEMDEV::bBinding)},
+      {AT(nBindingDown), {-1, 301, -32768, 32767}, on(&OEMDEV::bBinding)},
+      {AT(nBindingUp_Inch), {-1, 119, 32767}, on(&OEMDEV::bBinding)},
+      {AT(nBindingDown_Inch), {-1, 119, -32768}, on(&OEMDEV::bBinding)},
+      {AT(nPageLoopNum), {0, 1000, -32768, 32767}, on(&OEMDEV::bPageLoop)},
+      {AT(nOutPaperSize), {0, 355, 359, -32768, 32767}, none},
+      {AT(nFixedStamp), byte, copyProtect},
+      {AT(nRecordStamp), byte, [copyProtect](OEMDEV* o) { copyProtect(o), o->nStampType = 1; }},
+      {AT(nDateFormat), byte, [copyProtect](OEMDEV* o) { copyProtect(o), o->bTimeDate = 1; }},
+      {AT(nTimeFormat), byte, [copyProtect](OEMDEV* o) { copyProtect(o), o->bTimeDate = 1; }},
+      {AT(nBackPattern), {9, 255}, copyProtect},
+      {AT(nHFE_DevSetting), {0, 21, -32768, 32767}, on(&OEMDEV::bHeadFooter)},
+      {AT(nHFE_PagetoPrint), byte, on(&OEMDEV::bHeadFooter)},
+      {AT(dwHFE_StartNumber), {0, 10000, -2147483647 - 1}, on(&OEMDEV::bHeadFooter)},
+      {AT(nPageStampMode), {3, 255}, [](OEMDEV* o) { o->bHeadFooter = 1, o->bPageStamp = 1; }},
+      {AT(nPageStampStartPage), {0, 10000, -32768}, [](OEMDEV* o) { o->bHeadFooter = 1, o->bPageStamp = 1; }},
+      {AT(nPageStampStartNum), {0, 10000, -32768}, [](OEMDEV* o) { o->bHeadFooter = 1, o->bPageStamp = 1; }},
+      {AT(nDateStampMode), {0, 3, 255}, none},
+      {AT(DateTimePageNo.nPN_StartPage), {0, 10000, -2147483647 - 1}, [](OEMDEV* o) { o->DateTimePageNo.bPageNo = 1; }},
+      {AT(DateTimePageNo.nPN_StartNum), {0, 10000, -2147483647 - 1}, [](OEMDEV* o) { o->DateTimePageNo.bPageNo = 1; }},
+      {AT(nOHPMode), {0, 3, 255}, on(&OEMDEV::bOHP)},
+      {AT(nSmoothing), {4, 255}, on(&OEMDEV::bSmoothing)},
+      {AT(WmkInfo.nStyle), {0, 5, -32768}, Stamp},
       {AT(nOverlay), byte, none},
       {AT(nFormLaying), byte, none},
       {AT(CoverPrinter.nSeparatorMode), {0, 4, 255}, [](OEMDEV* o) { o->CoverPrinter.bSeparator = 1; }},
@@ -413,6 +436,8 @@ TEST_F(DevModeTest, ValuesAtTheEdgesOfTheirRangesAreKept) {
   add("nStapleMode 8", [](OEMDEV* o) { o->bStaple = 1; o->nStapleMode = 8; });
   add("nPunchNum 12", [](OEMDEV* o) { o->bPunch = 1; o->nPunchNum = 12; });
   add("nServerSetting 20", [](OEMDEV* o) { o->nServerSetting = 20; });
+  add("binding margins 30 mm", [](OEMDEV* o) { o->bBinding = 1; o->nBindingUp = 300; o->nBindingDown = 300; });
+  add("nPageLoopNum 999", [](OEMDEV* o) { o->bPageLoop = 1; o->nPageLoopNum = 999; });
   ExpectJobs(rows);
   // The kept values reach the job: the edges are not quietly defaulted.
   Bytes bytes = DefaultBytes();

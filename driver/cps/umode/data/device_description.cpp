@@ -16,19 +16,25 @@ namespace {
 
 PluginModel g_model;
 
-// 50 mm either way, in 0.1 mm and in inch units, until the file says otherwise.
-constexpr SHIFTLIMITS kBuiltinShiftLimits = {
-    {-500, -500, -500, -500}, {500, 500, 500, 500}, {-197, -197, -197, -197}, {197, 197, 197, 197}};
+// Shifts of 50 mm either way, binding margins up to 30 mm, in 0.1 mm and in
+// inch units, and 1 to 999 pages per divided part, until the file says
+// otherwise.
+constexpr SHIFTLIMITS kBuiltinShiftLimits = {{-500, -500, -500, -500, 0, 0},
+                                             {500, 500, 500, 500, 300, 300},
+                                             {-197, -197, -197, -197, 0, 0},
+                                             {197, 197, 197, 197, 118, 118},
+                                             1,
+                                             999};
 SHIFTLIMITS g_shiftLimits = kBuiltinShiftLimits;
 
 // Lengths in 0.1 mm to inch units as the settings model derives its twins.
 int16_t ToInch(int32_t tenths) { return static_cast<int16_t>((tenths * 100 + (tenths < 0 ? -127 : 127)) / 254); }
 
-// The shift ranges are in millimetres in the file.
+// The shift and margin ranges are in millimetres in the file.
 void ReadShiftLimits(XQFHANDLE* file) {
   static const char* const kSections[] = {"ImgShiftPrn_FrontH", "ImgShiftPrn_FrontV", "ImgShiftPrn_BackH",
-                                          "ImgShiftPrn_BackV"};
-  for (int i = 0; i < 4; ++i) {
+                                          "ImgShiftPrn_BackV",  "BindShift_Front",    "BindShift_Back"};
+  for (int i = 0; i < 6; ++i) {
     const DWORD at = XqfFindSection(file, kSections[i]);
     int32_t low = 0, high = 0, initial = 0;
     if (at == 0 || !XqfReadRange(file, at + xqf::kRangeOffset, &low, &high, &initial) || low > high ||
@@ -38,6 +44,13 @@ void ReadShiftLimits(XQFHANDLE* file) {
     g_shiftLimits.maximum[i] = static_cast<int16_t>(high * 10);
     g_shiftLimits.minimumInch[i] = ToInch(low * 10);
     g_shiftLimits.maximumInch[i] = ToInch(high * 10);
+  }
+  const DWORD at = XqfFindSection(file, "DivideFinish");
+  int32_t low = 0, high = 0, initial = 0;
+  if (at != 0 && XqfReadRange(file, at + xqf::kRangeOffset, &low, &high, &initial) && low >= 1 && low <= high &&
+      high <= 32767) {
+    g_shiftLimits.divideMinimum = static_cast<int16_t>(low);
+    g_shiftLimits.divideMaximum = static_cast<int16_t>(high);
   }
 }
 

@@ -68,13 +68,23 @@ void ShiftRange(const JOBLIMITS& l, int* low, int* high) {
   *low = Inch ? l.shifts->minimumInch[I] : l.shifts->minimum[I];
   *high = Inch ? l.shifts->maximumInch[I] : l.shifts->maximum[I];
 }
+void DivideRange(const JOBLIMITS& l, int* low, int* high) {
+  *low = l.shifts->divideMinimum;
+  *high = l.shifts->divideMaximum;
+}
 bool KnownPaper(const JOBLIMITS& l, int id) {
   return id == kUserPaper || (id > 0 && l.desc != nullptr && IsKnownPaperId(l.desc, l.printer, id));
 }
+// The output paper: the same as the original (356, 357), twice its length
+// (358), a paper of the description or one of the output list.
+bool KnownOutPaper(const JOBLIMITS& l, int id);
 // A value that one of the description's option lists has.
 template <class Row, Row* DEVDESC::*List>
 bool Listed(const JOBLIMITS& l, int value) {
   return l.desc != nullptr && DeviceRowIndex(l.desc->*List, sizeof(Row), value) >= 0;
+}
+bool KnownOutPaper(const JOBLIMITS& l, int id) {
+  return (id >= 356 && id <= 358) || KnownPaper(l, id) || Listed<OUTPAPERROW, &DEVDESC::OutPaperSizeRows>(l, id);
 }
 // An output method of the description, or a retention choice (stored,
 // held, proof) the job header names.
@@ -131,6 +141,12 @@ const RangeRule kRules[] = {
     MODEL(FIELD_AT(nFrontImgShiftY_Inch), Width::kI16, (ShiftRange<1, true>), false),
     MODEL(FIELD_AT(nBackImgShiftX_Inch), Width::kI16, (ShiftRange<2, true>), false),
     MODEL(FIELD_AT(nBackImgShiftY_Inch), Width::kI16, (ShiftRange<3, true>), false),
+    MODEL(FIELD_AT(nBindingUp), Width::kI16, (ShiftRange<4, false>), false),
+    MODEL(FIELD_AT(nBindingDown), Width::kI16, (ShiftRange<5, false>), false),
+    MODEL(FIELD_AT(nBindingUp_Inch), Width::kI16, (ShiftRange<4, true>), false),
+    MODEL(FIELD_AT(nBindingDown_Inch), Width::kI16, (ShiftRange<5, true>), false),
+    MODEL(FIELD_AT(nPageLoopNum), Width::kI16, DivideRange, false),
+    KNOWN(FIELD_AT(nOutPaperSize), Width::kI16, KnownOutPaper),
     FIXED(WATERMARK_AT(wSize), Width::kU16, 7, 600),
     FIXED(WATERMARK_AT(nAngle), Width::kI16, -180, 180),
     FIXED(WATERMARK_AT(ptWmkPos.x), Width::kI32, -100, 100),
@@ -193,10 +209,27 @@ const RangeRule kRules[] = {
     OPTION(FIELD_AT(DateTimePageNo.nDT_PagetoPrint), Width::kI16, "DPE_DateTimePagetoPrint"),
     OPTION(FIELD_AT(DateTimePageNo.nDT_Color), Width::kI16, "DPE_DateTimeColor"),
     OPTION(FIELD_AT(DateTimePageNo.nPN_PrintNumColor), Width::kI16, "DPE_PageNumColor"),
+    OPTION(FIELD_AT(nFixedStamp), Width::kU8, "CP_FixedStamp_op"),
+    OPTION(FIELD_AT(nRecordStamp), Width::kU8, "CP_RegistStamp_op"),
+    OPTION(FIELD_AT(nDateFormat), Width::kU8, "CP_Date"),
+    OPTION(FIELD_AT(nTimeFormat), Width::kU8, "CP_Time"),
+    FIXED(FIELD_AT(nBackPattern), Width::kU8, 0, 8),
+    OPTION(FIELD_AT(nHFE_DevSetting), Width::kI16, "HFE_SelectDevSetting"),
+    OPTION(FIELD_AT(nHFE_PagetoPrint), Width::kU8, "HFE_PagetoPrint"),
+    FIXED(FIELD_AT(nPageStampMode), Width::kU8, 0, 2),
+    FIXED(FIELD_AT(nDateStampMode), Width::kU8, 1, 2),
+    FIXED(FIELD_AT(nOHPMode), Width::kU8, 1, 2),
+    KNOWN(FIELD_AT(nSmoothing), Width::kU8, (Listed<OPTIONITEM144, &DEVDESC::SmoothingRows>)),
+    OPTION(WATERMARK_AT(nStyle), Width::kI16, "WM_Style"),
     OPTION(FIELD_AT(nOverlay), Width::kU8, "Ovl_Pages"),
     OPTION(FIELD_AT(nFormLaying), Width::kU8, "Ovl_Placement"),
     MODEL(FIELD_AT(nNumberingStartNum), Width::kI16, StartNumberRange, false),
     MODEL(FIELD_AT(dwStartNumber), Width::kI32, StartNumberRange, false),
+    MODEL(FIELD_AT(dwHFE_StartNumber), Width::kI32, StartNumberRange, false),
+    MODEL(FIELD_AT(nPageStampStartPage), Width::kI16, StartNumberRange, false),
+    MODEL(FIELD_AT(nPageStampStartNum), Width::kI16, StartNumberRange, false),
+    MODEL(FIELD_AT(DateTimePageNo.nPN_StartPage), Width::kI32, StartNumberRange, false),
+    MODEL(FIELD_AT(DateTimePageNo.nPN_StartNum), Width::kI32, StartNumberRange, false),
     // On/off values.
     ONOFF(bCollate), ONOFF(bJobOffset), ONOFF(bStaple), ONOFF(bPunch), ONOFF(bFolding), ONOFF(bCenterStapleFold),
     ONOFF(bCenterErase), ONOFF(bTrim), ONOFF(bLayout), ONOFF(bPageLoop), ONOFF(bPileMode), ONOFF(bTandem),

@@ -12,13 +12,16 @@
 #include "common/devdesc/devdesc.h"
 #include "common/oemdev/oemdev.h"
 
-// Limits of the image shifts, in 0.1 mm and in inch units, as the model's
-// description gives them ("ImgShiftPrn_FrontH" and its three siblings).
+// Limits of the image shifts and binding margins, in 0.1 mm and in inch
+// units, as the model's description gives them ("ImgShiftPrn_FrontH" and
+// its three siblings, "BindShift_Front" and "BindShift_Back"), and of the
+// pages per part of a divided output ("DivideFinish").
 struct SHIFTLIMITS {
-  int16_t minimum[4];  // front x, front y, back x, back y
-  int16_t maximum[4];
-  int16_t minimumInch[4];
-  int16_t maximumInch[4];
+  int16_t minimum[6];  // front x, front y, back x, back y, binding front, binding back
+  int16_t maximum[6];
+  int16_t minimumInch[6];
+  int16_t maximumInch[6];
+  int16_t divideMinimum, divideMaximum;
 };
 
 // What a record is checked against: the description (paper ids, copies),
