@@ -4,12 +4,15 @@
 
 #include <windows.h>
 
+#include <map>
 #include <set>
 #include <string>
 
 struct ExportNames {
   std::set<std::string> names;
-  DWORD functionCount = 0;  // entries of the address table, named or not
+  std::map<std::string, DWORD> ordinals;  // of each name
+  std::map<std::string, DWORD> entries;   // address of each name's entry point, relative to the image
+  DWORD functionCount = 0;                // entries of the address table, named or not
   bool loaded = false;
 };
 
@@ -25,8 +28,13 @@ inline ExportNames ReadExportNames(const wchar_t* path) {
   if (entry.VirtualAddress != 0) {
     const auto* directory = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + entry.VirtualAddress);
     const auto* names = reinterpret_cast<const DWORD*>(base + directory->AddressOfNames);
+    const auto* indexes = reinterpret_cast<const WORD*>(base + directory->AddressOfNameOrdinals);
+    const auto* functions = reinterpret_cast<const DWORD*>(base + directory->AddressOfFunctions);
     for (DWORD i = 0; i < directory->NumberOfNames; ++i) {
-      out.names.insert(reinterpret_cast<const char*>(base + names[i]));
+      const std::string name = reinterpret_cast<const char*>(base + names[i]);
+      out.names.insert(name);
+      out.ordinals[name] = directory->Base + indexes[i];
+      out.entries[name] = functions[indexes[i]];
     }
     out.functionCount = directory->NumberOfFunctions;
   }

@@ -74,7 +74,7 @@ TEST_F(LibraryFrameTest, ExportTableHasTheNamesOrdinalsAndSharedEntryPoints) {
     EXPECT_EQ(exports[name].ordinal, ordinal) << name;
   }
   // Every name of the contract lists is exported.
-#define ZEPLOR_CHECK_EXPORT(name) EXPECT_EQ(exports.count(#name), 1u) << #name;
+#define ZEPLOR_CHECK_EXPORT(name, ...) EXPECT_EQ(exports.count(#name), 1u) << #name;
   ZEPLOR_DDPROC_ENTRIES(ZEPLOR_CHECK_EXPORT)
   ZEPLOR_DDPROC_INFO_EXPORTS(ZEPLOR_CHECK_EXPORT)
 #undef ZEPLOR_CHECK_EXPORT

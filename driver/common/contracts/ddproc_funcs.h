@@ -74,48 +74,57 @@ using PFN_MIB_MrkSupReqInfo = const void*(WINAPI*)();
 using PFN_MIB_OvlReqInfo = const void*(WINAPI*)();
 using PFN_MIB_CMProfReqInfo = const void*(WINAPI*)();
 
-// The 26 bound entries in binding order. The five information-table exports
-// of ZEPLOR_D serve callers outside the driver set and are not bound.
-#define ZEPLOR_DDPROC_ENTRIES(X)    \
-  X(DrawPrinterView)                \
-  X(MIB_IsAccessOK)                 \
-  X(MIB_IsModelOK)                  \
-  X(MIB_OptionRequest)              \
-  X(MIB_MrkSupRequest)              \
-  X(MIB_OverlayRequest)             \
-  X(MIB_FreeOverlayInfo)            \
-  X(MIB_ProfileRequest)             \
-  X(MIB_FreeProfileInfo)            \
-  X(GET_MrkSupItemList)             \
-  X(DrawLogoImage)                  \
-  X(DrawLogoVersionTab)             \
-  X(DDProc_DeviceCapabilities)      \
-  X(DDProc_DlgProc)                 \
-  X(DDProc_FeatureNameItemTable)    \
-  X(DDProc_FeatureNameValuePtr)     \
-  X(DDProc_GetPrinterIPAddress)     \
-  X(DDProc_OptionRequest)           \
-  X(DDProc_InputTrayStatus)         \
-  X(DDProc_IsEnableBdcLib)          \
-  X(DDProc_IsCommunicateDevice)     \
-  X(DDProc_GetPrinterStatus_USB)    \
-  X(DDProc_DeletePrinterStatus_USB) \
-  X(DDProc_IsSupportModel_USB)      \
-  X(DDProc_OptionRequest_USB)       \
-  X(DDProc_InputTrayStatus_USB)
+// The 26 bound entries in binding order, each with the ordinal ZEPLOR_D
+// exports it at. The five information-table exports of ZEPLOR_D serve
+// callers outside the driver set and are not bound. The lists write ZEPLOR_D's
+// .def file; every use of them takes the name first: X(name, ...).
+#define ZEPLOR_DDPROC_ENTRIES(X)       \
+  X(DrawPrinterView, 1)                \
+  X(MIB_IsAccessOK, 21)                \
+  X(MIB_IsModelOK, 22)                 \
+  X(MIB_OptionRequest, 23)             \
+  X(MIB_MrkSupRequest, 24)             \
+  X(MIB_OverlayRequest, 25)            \
+  X(MIB_FreeOverlayInfo, 26)           \
+  X(MIB_ProfileRequest, 27)            \
+  X(MIB_FreeProfileInfo, 28)           \
+  X(GET_MrkSupItemList, 29)            \
+  X(DrawLogoImage, 30)                 \
+  X(DrawLogoVersionTab, 31)            \
+  X(DDProc_DeviceCapabilities, 32)     \
+  X(DDProc_DlgProc, 33)                \
+  X(DDProc_FeatureNameItemTable, 34)   \
+  X(DDProc_FeatureNameValuePtr, 35)    \
+  X(DDProc_GetPrinterIPAddress, 36)    \
+  X(DDProc_OptionRequest, 37)          \
+  X(DDProc_InputTrayStatus, 38)        \
+  X(DDProc_IsEnableBdcLib, 6)          \
+  X(DDProc_IsCommunicateDevice, 5)     \
+  X(DDProc_GetPrinterStatus_USB, 3)    \
+  X(DDProc_DeletePrinterStatus_USB, 2) \
+  X(DDProc_IsSupportModel_USB, 7)      \
+  X(DDProc_OptionRequest_USB, 8)       \
+  X(DDProc_InputTrayStatus_USB, 4)
 
 // The five exports no library of the set binds; with the list above they
 // are every name ZEPLOR_D exports.
 #define ZEPLOR_DDPROC_INFO_EXPORTS(X) \
-  X(MIB_ModelCheckInfo)              \
-  X(MIB_OptionReqInfo)               \
-  X(MIB_MrkSupReqInfo)               \
-  X(MIB_OvlReqInfo)                  \
-  X(MIB_CMProfReqInfo)
+  X(MIB_ModelCheckInfo, 11)           \
+  X(MIB_OptionReqInfo, 12)            \
+  X(MIB_MrkSupReqInfo, 13)            \
+  X(MIB_OvlReqInfo, 14)               \
+  X(MIB_CMProfReqInfo, 15)
+
+// The names that ZEPLOR_D exports at the entry point of another of its
+// exports: X(name, entry). Their own definitions do not exist.
+#define ZEPLOR_DDPROC_SHARED_ENTRIES(X)       \
+  X(MIB_OptionRequest, DDProc_OptionRequest)  \
+  X(MIB_FreeProfileInfo, MIB_FreeOverlayInfo) \
+  X(DDProc_FeatureNameValuePtr, DDProc_FeatureNameItemTable)
 
 // Each entry is null while not bound; every caller tests it first.
 struct DDPROCFUNCS {
-#define ZEPLOR_DDPROC_MEMBER(name) PFN_##name name;
+#define ZEPLOR_DDPROC_MEMBER(name, ...) PFN_##name name;
   ZEPLOR_DDPROC_ENTRIES(ZEPLOR_DDPROC_MEMBER)
 #undef ZEPLOR_DDPROC_MEMBER
 };

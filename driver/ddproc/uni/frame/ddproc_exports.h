@@ -10,7 +10,7 @@
 #include "common/contracts/ddproc_funcs.h"
 #include "common/contracts/ddproc_records.h"
 
-#define ZEPLOR_DDPROC_DECLARE(name) extern "C" std::remove_pointer_t<PFN_##name> name;
+#define ZEPLOR_DDPROC_DECLARE(name, ...) extern "C" std::remove_pointer_t<PFN_##name> name;
 ZEPLOR_DDPROC_ENTRIES(ZEPLOR_DDPROC_DECLARE)
 ZEPLOR_DDPROC_INFO_EXPORTS(ZEPLOR_DDPROC_DECLARE)
 #undef ZEPLOR_DDPROC_DECLARE

@@ -11,7 +11,7 @@ struct EntrySlot {
 };
 
 constexpr EntrySlot kSlots[] = {
-#define ZEPLOR_DDPROC_SLOT(name) {#name, offsetof(DDPROCFUNCS, name)},
+#define ZEPLOR_DDPROC_SLOT(name, ...) {#name, offsetof(DDPROCFUNCS, name)},
     ZEPLOR_DDPROC_ENTRIES(ZEPLOR_DDPROC_SLOT)
 #undef ZEPLOR_DDPROC_SLOT
 };
