@@ -20,6 +20,8 @@
 #include "common/devaccess/device_login.h"
 #include "common/devaccess/dxlk_messages.h"
 #include "common/devdesc/devdesc.h"
+#include "common/devoption/devoption_build.h"
+#include "common/devoption/devoption_list.h"
 #include "common/oemdev/oemdev.h"
 #include "common/xqf/xqf_reader.h"
 #include "dproc/uni/printer/middleserver/middle_server_cache.h"
@@ -78,6 +80,9 @@ class DeviceSession : public ::testing::Test {
     ASSERT_NE(h, nullptr);
     LoadEncryptionSetting(h);
     LoadDXLKErrorMessages(h);
+    int count = 0;
+    list_ = BuildDevOptionList(h, false, &defaults_, &count);
+    SetLibraryDevOptionList(list_);
     XqfClose(h);
     UILIBRARY& ui = UiLibrary();
     InitializeCriticalSection(&ui.openInterfaceLock);
@@ -97,6 +102,8 @@ class DeviceSession : public ::testing::Test {
     DeleteCriticalSection(&ui.openInterfaceLock);
     ui.openInterfaceLockReady = false;
     FreeDXLKErrorMessages();
+    SetLibraryDevOptionList(nullptr);
+    FreeDevOptionList(list_);
     delete model_;
     ClosePrinter(printer_);
   }
@@ -109,6 +116,8 @@ class DeviceSession : public ::testing::Test {
 
   static HANDLE printer() { return printer_; }
   static DEVDESC* desc() { return model_->desc(); }
+  static DEVOPTION defaults_;
+  static DEVOPTITEM* list_;
 
   // A record with the user's entries, passwords enciphered as the dialogs store them.
   static std::unique_ptr<OEMDEV> User(uint8_t type, const WCHAR* name, const char* password, const char* department = "",
@@ -132,11 +141,16 @@ class DeviceSession : public ::testing::Test {
   static ModelFixture* model_;
 };
 HANDLE DeviceSession::printer_ = nullptr;
+DEVOPTION DeviceSession::defaults_{};
+DEVOPTITEM* DeviceSession::list_ = nullptr;
 ModelFixture* DeviceSession::model_ = nullptr;
 
 constexpr char kDeviceAuth[] =
     R"({"auth": "Device", "account": "None", "servers": [[1, "Head office"], [3, "Branch"]],
         "users": {"alice": "Secret-1", "Zo\u00eb": "p\u00e4ss"}})";
+constexpr char kDeviceAuthWithKey[] =
+    R"({"auth": "Device", "account": "None", "users": {"alice": "Secret-1"},
+        "encryption": {"origin": "UserDefined", "key": "K3y-0001"}})";
 constexpr char kDepartments[] =
     R"({"auth": "None", "account": "Password", "departments": {"100": "4711"}})";
 
@@ -430,6 +444,69 @@ TEST_F(DeviceSession, MiddleServerCacheFollowsTheDeviceStamp) {
   EXPECT_EQ(start(), 0);
   EXPECT_FALSE(LoadMiddleServerCache(printer(), nullptr, nullptr)) << "no middle server: no copy";
   d->Switch[static_cast<size_t>(DevSwitch::InterimAuthenticSetting)] = interim;
+}
+
+TEST_F(DeviceSession, DeviceAuthenticationBecomesTheDeviceOptions) {
+  struct Case {
+    const char* auth;
+    const char* account;
+    BOOL answered;
+    const char* authChoice;
+    const char* accountChoice;
+  } cases[] = {
+      {"Device", "None", TRUE, "DevUserAuthentic_Engin", "DevAccountTrack_Dis"},
+      {"Server", "Password", TRUE, "DevUserAuthentic_GeneralSV", "DevAccountTrack_Ena"},
+      {"MiddleServer", "OnWithUserAuthentication", TRUE, "DevUserAuthentic_Dis", "DevAccountTrack_Ena"},
+      {"None", "AccountPassword", TRUE, "DevUserAuthentic_Dis", "DevAccountTrack_Ena"},
+      {"middleserver", "none", FALSE, "DevUserAuthentic_Dis", "DevAccountTrack_Dis"},
+  };
+  for (const Case& c : cases) {
+    WriteState(std::string("{\"auth\": \"") + c.auth + "\", \"account\": \"" + c.account + "\"}");
+    DEVOPTION opt = defaults_;
+    ASSERT_TRUE(SetDevOptionValue(&opt, list_, "DevUserAuthentication", "DevUserAuthentic_Dis"));
+    ASSERT_TRUE(SetDevOptionValue(&opt, list_, "DevAccountTrack", "DevAccountTrack_Dis"));
+    BOOL changed = 7;
+    EXPECT_EQ(DXLK_GetAuthDevOption(printer(), kAddress, &opt, &changed), c.answered) << c.auth;
+    EXPECT_TRUE(IsDevOptionValue(&opt, list_, "DevUserAuthentication", c.authChoice)) << c.auth;
+    EXPECT_TRUE(IsDevOptionValue(&opt, list_, "DevAccountTrack", c.accountChoice)) << c.auth;
+    if (c.answered) {
+      EXPECT_EQ(changed, std::strcmp(c.authChoice, "DevUserAuthentic_Dis") != 0 ||
+                             std::strcmp(c.accountChoice, "DevAccountTrack_Dis") != 0)
+          << c.auth;
+    }
+  }
+  WriteState(R"({"answer": false})");
+  SetEnvironmentVariableW(L"ZEPLOR_TEST_DXLK_TIMEOUT_MS", L"300");
+  DEVOPTION opt = defaults_;
+  EXPECT_FALSE(DXLK_GetAuthDevOption(printer(), kAddress, &opt, nullptr));
+}
+
+TEST_F(DeviceSession, TheDevicesKeyBlockAfterASignIn) {
+  struct Case {
+    const char* name;
+    std::string state;
+    const char* password;
+    int32_t fetched;
+  } cases[] = {
+      {"key given", std::string(kDeviceAuthWithKey), "Secret-1", 1},
+      {"login refused", std::string(kDeviceAuthWithKey), "wrong", 0},
+      {"device has no key", std::string(kDeviceAuth), "Secret-1", 0},
+  };
+  for (const Case& c : cases) {
+    WriteState(c.state);
+    auto oem = User(1, L"alice", c.password);
+    DEVOPTION opt = defaults_;
+    uint8_t block[kEncryptionBlockBytes];
+    std::memset(block, 0xEE, sizeof block);
+    int32_t fetched = -1;
+    DXLK_GetEncryption(0, printer(), kAddress, &opt, oem.get(), &fetched, block);
+    EXPECT_EQ(fetched, c.fetched) << c.name;
+    if (c.fetched == 1) {
+      EXPECT_STREQ(reinterpret_cast<const char*>(block), "UserDefined");
+      EXPECT_STREQ(reinterpret_cast<const char*>(block + kEncryptionKeyOffset), "K3y-0001");
+    }
+    EXPECT_EQ(CountOps(TakeLog(), "end"), 1) << c.name << ": the session is ended";
+  }
 }
 
 }  // namespace

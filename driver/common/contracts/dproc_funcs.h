@@ -153,7 +153,9 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(DXLK_Hidden_StartupAndConnect) \
   X(DXLK_Cleanup)                  \
   X(DXLK_GetAuthType)              \
-  X(Popup_UserAuthenticDlg)
+  X(Popup_UserAuthenticDlg)        \
+  X(DXLK_GetAuthDevOption)         \
+  X(DXLK_GetEncryption)
 
 // Looked up by the siblings and absent from ZEPLOR_U today, one name per line.
 #define ZEPLOR_DPROC_OPTIONAL(X)        \
@@ -165,9 +167,7 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(Prc_PrnDeviceOptionProc)            \
   X(Prc_PrnSettingsProc)                \
   X(Popup_MiddleServerAuthenticDlg)     \
-  X(GetFormFileName)                    \
-  X(DXLK_GetEncryption)                 \
-  X(DXLK_GetAuthDevOption)
+  X(GetFormFileName)
 
 // Every export is declared here with its pointer type's signature, so a
 // definition that differs does not compile.

@@ -159,6 +159,7 @@ def login(st, words):
 class Conversation(socketserver.StreamRequestHandler):
     def handle(self):
         st = state()
+        self.logged_in = False
         for raw in self.rfile:
             words = raw.decode("ascii", "replace").split()
             if not words:
@@ -184,12 +185,17 @@ class Conversation(socketserver.StreamRequestHandler):
         if op == "CAPABILITY":
             return "OK " + capability(st).hex()
         if op == "LOGIN":
-            return login(st, words[1:])
+            answer = login(st, words[1:])
+            self.logged_in = answer == "OK"
+            return answer
         if op in ("LOGOUT", "END"):
+            self.logged_in = self.logged_in and op != "LOGOUT"
             record({"op": op.lower()})
             return "OK"
         if op == "ENCRYPTION":
             e = st.get("encryption")
+            if st.get("auth", "None") != "None" and not self.logged_in:
+                return "ERR 4 AuthAccessDenied"
             if not e:
                 return "ERR 4 NotSupported"
             return "OK " + (fixed(e.get("origin", ""), 32) + fixed(e.get("key", ""), 32)).hex()
