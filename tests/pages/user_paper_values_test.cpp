@@ -1,0 +1,72 @@
+// The numbers of the User Defined Paper dialog, from its edge cases.
+#include <gtest/gtest.h>
+
+#include "dproc/uni/pages/paper/user_paper_values.h"
+
+namespace {
+
+constexpr PAPERUNIT kMmCoarse{false, false};
+constexpr PAPERUNIT kMmFine{false, true};
+constexpr PAPERUNIT kInchCoarse{true, false};
+constexpr PAPERUNIT kInchFine{true, true};
+
+TEST(UserPaperValues, LimitsInEveryUnit) {
+  EXPECT_EQ(InchLimitMin(1000, false), 394);
+  EXPECT_EQ(InchLimitMin(1000, true), 3938);
+  EXPECT_EQ(InchLimitMax(4318, false), 1700);
+  EXPECT_EQ(InchLimitMax(4318, true), 17000);
+  struct Case {
+    PAPERUNIT unit;
+    const wchar_t* label;
+  };
+  for (const Case& c : {Case{kMmCoarse, L"mm [100...432]"}, Case{kMmFine, L"mm [100.0...431.8]"},
+                        Case{kInchCoarse, L"inch [3.94...17.00]"}, Case{kInchFine, L"inch [3.938...17.000]"}}) {
+    EXPECT_EQ(RangeLabel(c.unit, 1000, 4318), c.label);
+  }
+  // Range warnings write a rounded coarse limit with its exact value.
+  EXPECT_EQ(LimitText(kMmCoarse, 4318, false), L"432(431.8)");
+  EXPECT_EQ(LimitText(kMmCoarse, 1394, true), L"139(139.4)");
+  EXPECT_EQ(LimitText(kMmCoarse, 1000, true), L"100");
+  EXPECT_EQ(LimitText(kInchFine, 1000, true), L"3.938");
+}
+
+TEST(UserPaperValues, TypedDimensions) {
+  struct Case {
+    const wchar_t* text;
+    PAPERUNIT unit;
+    int32_t min, max;
+    bool clamp;
+    bool valid;
+    int32_t mm, inch;
+  };
+  const Case cases[] = {
+      {L"100", kMmCoarse, 1000, 4318, false, true, 1000, 394},
+      {L"432", kMmCoarse, 1000, 4318, false, true, 4318, 1700},  // the rounded maximum stands for 431.8
+      {L"139", kMmCoarse, 1394, 4318, false, true, 1394, 549},   // the rounded minimum stands for 139.4
+      {L"433", kMmCoarse, 1000, 4318, false, false, 0, 0},
+      {L"433", kMmCoarse, 1000, 4318, true, true, 4318, 1700},
+      {L"99", kMmCoarse, 1000, 4318, true, true, 1000, 394},
+      {L"215.95", kMmFine, 1000, 4318, false, true, 2159, 8500},  // a second decimal is dropped
+      {L"8.5", kInchCoarse, 1000, 4318, false, true, 2159, 850},
+      {L"8.500", kInchFine, 1000, 4318, false, true, 2159, 8500},
+      {L"17.01", kInchCoarse, 1000, 4318, false, false, 0, 0},
+      {L"17.01", kInchCoarse, 1000, 4318, true, true, 4318, 1700},
+      {L"", kMmCoarse, 1000, 4318, true, false, 0, 0},
+      {L".5", kInchCoarse, 1000, 4318, true, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
+    PAPERDIM dim{0, 0};
+    EXPECT_EQ(ReadDimension(c.text, c.unit, c.min, c.max, c.clamp, &dim), c.valid);
+    if (c.valid) {
+      EXPECT_EQ(dim.tenthsMm, c.mm);
+      EXPECT_EQ(dim.inchUnits, c.inch);
+    }
+  }
+  // Inch units back to millimetres round to the nearest tenth.
+  EXPECT_EQ(InchUnitsToMm(850, false), 2159);
+  EXPECT_EQ(InchUnitsToMm(8500, true), 2159);
+  EXPECT_EQ(InchUnitsToMm(1700, false), 4318);
+}
+
+}  // namespace
