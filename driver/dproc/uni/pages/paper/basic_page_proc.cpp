@@ -1,7 +1,27 @@
-// The Basic page's exported procedure.
+// The Basic page's exported procedure and its User Defined Paper dialog.
 #include "common/contracts/dproc_funcs.h"
+#include "common/resid/control_ids.h"
 #include "dproc/uni/pages/paper/basic_page.h"
+#include "dproc/uni/pages/paper/user_paper_dialog.h"
+#include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 
 extern "C" INT_PTR CALLBACK Prc_DocPaper1Proc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   return RunDocPage(kBasicPageId, &MakeBasicPage, BasicPageHelpIds(), page, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK UserPaperDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  static const SUBDIALOGSTEPS steps = {[](PAGEENV& env) { UserPaperDialog(env).Init(); },
+                                       [](PAGEENV& env) { return UserPaperDialog(env).Ok(); },
+                                       [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
+                                         if (code != BN_CLICKED) return 0;
+                                         if (id == IDC_USERPAPER_MM || id == IDC_USERPAPER_INCH) {
+                                           UserPaperDialog(env).OnUnit(id);
+                                         } else if (id == IDC_USERPAPER_DEFAULT) {
+                                           UserPaperDialog(env).OnDefault();
+                                         } else {
+                                           return 0;
+                                         }
+                                         return 1;
+                                       }};
+  return RunSubDialogProc(kUserPaperDialog, steps, dialog, message, wParam, lParam);
 }

@@ -101,6 +101,26 @@ BOXTEXTS RangeMessage(int textRow, int low, int high) {
           Breaks(Row(MsgBlock::Message, 2)) + L"\n" + FormatTwoNumbers(Row(MsgBlock::Message, textRow), fallback.c_str(), low, high)};
 }
 
+BOXTEXTS SizeRangeMessage(bool width, bool inch, const std::wstring& low, const std::wstring& high) {
+  const int row = width ? (inch ? 13 : 12) : (inch ? 15 : 14);
+  std::wstring format = Row(MsgBlock::Message, row);
+  // Only a row that takes exactly two texts formats the limits.
+  int texts = 0;
+  bool other = false;
+  for (size_t i = 0; i + 1 < format.size(); ++i) {
+    if (format[i] != L'%') continue;
+    const wchar_t c = format[++i];
+    if (c == L's') {
+      ++texts;
+    } else if (c != L'%') {
+      other = true;
+    }
+  }
+  if (texts != 2 || other) format = width ? L"Enter a width from %s to %s." : L"Enter a length from %s to %s.";
+  const MESSAGEARG args[2] = {{true, 0, low.c_str()}, {true, 0, high.c_str()}};
+  return {Row(MsgBlock::Message, 1), Breaks(Row(MsgBlock::Message, 2)) + L"\n\n" + FormatMessageArgs(format.c_str(), args)};
+}
+
 BOXTEXTS ChangeQuestion(std::initializer_list<int> rows) {
   std::wstring text = Row(MsgBlock::Change, 1);
   for (int row : rows) text += Row(MsgBlock::Change, row);

@@ -25,6 +25,10 @@ std::wstring CopiesRangeText(int low, int high);
 // The warning for a number outside low..high: caption row 1, lead-in row 2
 // and the range row `textRow` of "MessageStr" with the two limits.
 BOXTEXTS RangeMessage(int textRow, int low, int high);
+// The warning for a user defined width or length out of range: lead-in row
+// 2, then row 12 (width, mm), 13 (width, inch), 14 (length, mm) or 15
+// (length, inch) with the two limit texts.
+BOXTEXTS SizeRangeMessage(bool width, bool inch, const std::wstring& low, const std::wstring& high);
 // A question of "ChgMessageStr": caption row 0, lead-in row 1 and the rows
 // given, with "\n" markers as line breaks.
 BOXTEXTS ChangeQuestion(std::initializer_list<int> rows);

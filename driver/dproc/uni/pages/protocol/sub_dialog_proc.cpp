@@ -39,6 +39,6 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
       EndDialog(dialog, IDCANCEL);
       return 1;
     }
-    return 0;
+    return steps.command != nullptr ? steps.command(env, HIWORD(wParam), LOWORD(wParam)) : 0;
   });
 }

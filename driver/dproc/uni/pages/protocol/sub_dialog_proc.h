@@ -11,6 +11,8 @@
 struct SUBDIALOGSTEPS {
   void (*init)(PAGEENV& env);
   bool (*ok)(PAGEENV& env);  // false keeps the dialog open
+  // The dialog's other commands; null when it has none.
+  INT_PTR (*command)(PAGEENV& env, WORD code, WORD id) = nullptr;
 };
 
 INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialog, UINT message, WPARAM wParam,

@@ -1,6 +1,7 @@
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 
 INT_PTR CALLBACK StyleSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK UserPaperDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -12,6 +13,7 @@ struct SUBDIALOGROW {
 // The sub-dialogs of the document pages that the library has.
 const SUBDIALOGROW kSubDialogs[] = {
     {116, &StyleSettingDlgProc},
+    {151, &UserPaperDlgProc},
 };
 
 }  // namespace
