@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "common/contracts/ddproc_funcs.h"
@@ -56,22 +54,10 @@ TEST(DdprocContract, TheExportTableHoldsExactlyTheListsAtTheirOrdinals) {
 }
 
 TEST(DdprocContract, TheDefFileNamesTheLists) {
-  std::ifstream def(ZEPLOR_D_DEF_FILE);
-  ASSERT_TRUE(def) << ZEPLOR_D_DEF_FILE;
-  std::string line;
-  std::set<std::string> named;
-  bool inExports = false;
-  while (std::getline(def, line)) {
-    std::istringstream words(line);
-    std::string word;
-    if (!(words >> word)) continue;
-    if (word == "EXPORTS") {
-      inExports = true;
-    } else if (inExports) {
-      EXPECT_TRUE(named.insert(word).second) << "twice: " << word;
-    }
-  }
-  EXPECT_EQ(named, ListedNames());
+  DefNames def = ReadDefNames(ZEPLOR_D_DEF_FILE);
+  ASSERT_TRUE(def.opened) << ZEPLOR_D_DEF_FILE;
+  EXPECT_EQ(def.twice, std::set<std::string>{}) << "given twice";
+  EXPECT_EQ(def.names, ListedNames());
 }
 
 TEST(DdprocContract, TheBuiltLibraryHasEveryBoundEntry) {

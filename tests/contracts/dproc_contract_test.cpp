@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "common/contracts/dproc_funcs.h"
@@ -46,22 +44,10 @@ TEST(DprocContract, TheLibraryExportsNothingOutsideTheList) {
 }
 
 TEST(DprocContract, TheDefFileNamesTheList) {
-  std::ifstream def(ZEPLOR_U_DEF_FILE);
-  ASSERT_TRUE(def) << ZEPLOR_U_DEF_FILE;
-  std::string line;
-  std::set<std::string> named;
-  bool inExports = false;
-  while (std::getline(def, line)) {
-    std::istringstream words(line);
-    std::string word;
-    if (!(words >> word)) continue;
-    if (word == "EXPORTS") {
-      inExports = true;
-    } else if (inExports) {
-      EXPECT_TRUE(named.insert(word).second) << "twice: " << word;
-    }
-  }
-  EXPECT_EQ(named, kExports);
+  DefNames def = ReadDefNames(ZEPLOR_U_DEF_FILE);
+  ASSERT_TRUE(def.opened) << ZEPLOR_U_DEF_FILE;
+  EXPECT_EQ(def.twice, std::set<std::string>{}) << "given twice";
+  EXPECT_EQ(def.names, kExports);
 }
 
 TEST(DprocContract, TheStandInExportsOnlyContractNames) {

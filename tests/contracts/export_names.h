@@ -1,11 +1,13 @@
 // The names in a DLL's export directory, read from the image that the loader
-// mapped (its entry point not run).
+// mapped (its entry point not run), and the names a .def file exports.
 #pragma once
 
 #include <windows.h>
 
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 struct ExportNames {
@@ -39,5 +41,33 @@ inline ExportNames ReadExportNames(const wchar_t* path) {
     out.functionCount = directory->NumberOfFunctions;
   }
   FreeLibrary(module);
+  return out;
+}
+
+// The first word of each line after EXPORTS in the .def file at `path`;
+// `twice` gets each name given more than once, `opened` whether the file
+// opened.
+struct DefNames {
+  std::set<std::string> names;
+  std::set<std::string> twice;
+  bool opened = false;
+};
+
+inline DefNames ReadDefNames(const char* path) {
+  DefNames out;
+  std::ifstream def(path);
+  out.opened = static_cast<bool>(def);
+  std::string line;
+  bool inExports = false;
+  while (std::getline(def, line)) {
+    std::istringstream words(line);
+    std::string word;
+    if (!(words >> word)) continue;
+    if (word == "EXPORTS") {
+      inExports = true;
+    } else if (inExports && !out.names.insert(word).second) {
+      out.twice.insert(word);
+    }
+  }
   return out;
 }
