@@ -100,18 +100,15 @@ bool KnownPunch(const JOBLIMITS& l, int punch) {
 bool KnownTrayOrNone(const JOBLIMITS& l, int bin) {
   return bin == kTrayNoneChosen || Listed<INTRAYROW, &DEVDESC::InTrayRows>(l, bin);
 }
-// The description's range of an adjustment; `Low` to `High` when it has none.
-template <int32_t DEVDESC::*Min, int32_t DEVDESC::*Max, int Low, int High>
+// The description's range of a value (members `Min` and `Max`); `Low` to
+// `High` when it has none.
+template <auto Min, auto Max, int Low, int High>
 void DescRange(const JOBLIMITS& l, int* low, int* high) {
   const bool given = l.desc != nullptr && l.desc->*Max > l.desc->*Min;
   *low = given ? l.desc->*Min : Low;
   *high = given ? l.desc->*Max : High;
 }
-void StartNumberRange(const JOBLIMITS& l, int* low, int* high) {
-  const bool given = l.desc != nullptr && l.desc->StartNumberMax > l.desc->StartNumberMin;
-  *low = given ? l.desc->StartNumberMin : 1;
-  *high = given ? l.desc->StartNumberMax : 9999;
-}
+constexpr auto StartNumberRange = DescRange<&DEVDESC::StartNumberMin, &DEVDESC::StartNumberMax, 1, 9999>;
 
 #define FIELD_AT(f) L## #f, offsetof(OEMDEV, f)
 #define WATERMARK_AT(f) L"WmkInfo." #f, offsetof(OEMDEV, WmkInfo) + offsetof(WMKINFO, f)
