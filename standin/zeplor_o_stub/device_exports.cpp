@@ -38,6 +38,15 @@ int32_t RecordAnswer(DXLKHANDLE access, const std::string& request, void* out, s
   return 0;
 }
 
+// A record of a kind the interface names with its size (0: a kind it does not know).
+int32_t SizedRecordAnswer(DXLKHANDLE access, const char* what, int32_t kind, size_t size, void* record) {
+  if (size == 0) return 1;
+  std::string request = what;
+  Word(request, std::to_string(kind));
+  Word(request, std::to_string(size));
+  return RecordAnswer(access, request, record, size);
+}
+
 }  // namespace
 
 STUB_EXPORT int32_t WINAPI DXLKConfigurationCheck(double, double version, const char* address, DXLKCONFIG* out) {
@@ -134,22 +143,12 @@ STUB_EXPORT int32_t WINAPI DXLKGetPrinterEncryptionSetting(DXLKHANDLE access, vo
 STUB_CHECK(DXLKGetPrinterEncryptionSetting)
 
 STUB_EXPORT int32_t WINAPI DXLKGetDevicePermanentSetting(DXLKHANDLE access, int32_t kind, void* record) {
-  size_t size = kind == 4 ? 2828 : kind == 5 ? 20004 : 0;
-  if (size == 0) return 1;
-  std::string request = "PERMANENT";
-  Word(request, std::to_string(kind));
-  Word(request, std::to_string(size));
-  return RecordAnswer(access, request, record, size);
+  return SizedRecordAnswer(access, "PERMANENT", kind, kind == 4 ? 2828 : kind == 5 ? 20004 : 0, record);
 }
 STUB_CHECK(DXLKGetDevicePermanentSetting)
 
 STUB_EXPORT int32_t WINAPI DXLKGetFileInfo(DXLKHANDLE access, int32_t kind, const int32_t*, void* record) {
-  size_t size = kind == 6 ? 388 : kind == 8 ? 5364 : 0;
-  if (size == 0) return 1;
-  std::string request = "FILEINFO";
-  Word(request, std::to_string(kind));
-  Word(request, std::to_string(size));
-  return RecordAnswer(access, request, record, size);
+  return SizedRecordAnswer(access, "FILEINFO", kind, kind == 6 ? 388 : kind == 8 ? 5364 : 0, record);
 }
 STUB_CHECK(DXLKGetFileInfo)
 

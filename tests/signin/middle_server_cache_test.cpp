@@ -16,6 +16,7 @@
 #include "common/xqf/xqf_reader.h"
 #include "dproc/uni/printer/middleserver/middle_server_cache.h"
 #include "middle_server_fixture.h"
+#include "signin_support.h"
 #include "support/test_printers.h"
 
 namespace {
@@ -28,10 +29,7 @@ class MiddleServerCache : public ::testing::Test {
   static void TearDownTestSuite() { ClosePrinter(printer_); }
 
   void SetUp() override {
-    XQFHANDLE* h = XqfOpen(L"ZEPLOR_D.XQF");
-    ASSERT_NE(h, nullptr);
-    ASSERT_TRUE(LoadEncryptionSetting(h));
-    XqfClose(h);
+    ASSERT_TRUE(LoadModelCipher());
     DeleteMiddleServerCache(printer_);
   }
   void TearDown() override { SetEncryptSetting({ENCRYPT_AES, 0, 0}); }

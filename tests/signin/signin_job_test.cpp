@@ -28,6 +28,7 @@
 #include "plugin_host.h"
 #include "plugin_module.h"
 #include "printer_install.h"
+#include "signin_support.h"
 
 namespace {
 
@@ -53,26 +54,10 @@ class User {
   int dialogs = 0;
 
  private:
-  static HWND Find(DWORD thread) {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        thread,
-        [](HWND w, LPARAM out) {
-          WCHAR cls[16] = {};
-          GetClassNameW(w, cls, 16);
-          if (std::wcscmp(cls, L"#32770") != 0 || !IsWindowVisible(w)) return TRUE;
-          *reinterpret_cast<HWND*>(out) = w;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-  }
-  static void Press(HWND d, int id) {
-    SendMessageW(d, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, id)));
-  }
+  static void Press(HWND d, int id) { PressButton(d, id); }
   void Run(DWORD uiThread, UserPlan plan) {
     while (!done_) {
-      HWND d = Find(uiThread);
+      HWND d = FindVisibleDialog(uiThread);
       if (d == nullptr) {
         Sleep(20);
         continue;
@@ -155,10 +140,7 @@ class SigninJob : public ::testing::Test {
       ASSERT_TRUE(CopyFileW((DriverFolder() + L"\\" + from).c_str(), (folder_ + L"\\" + to).c_str(), FALSE)) << from;
     ASSERT_TRUE(EnsureModelPrinter(kPrinter, kModelDriverName, nullptr));
     // The key tables the renderer enciphers the PJL secrets with.
-    XQFHANDLE* h = XqfOpen(L"ZEPLOR_D.XQF");
-    ASSERT_NE(h, nullptr);
-    ASSERT_TRUE(LoadEncryptionSetting(h));
-    XqfClose(h);
+    ASSERT_TRUE(LoadModelCipher());
   }
 
   void SetUp() override {

@@ -19,6 +19,7 @@
 #include "common/devoption/devoption_list.h"
 #include "common/oemdev/oemdev.h"
 #include "common/xqf/xqf_reader.h"
+#include "signin_support.h"
 #include "support/test_printers.h"
 
 namespace {
@@ -27,29 +28,14 @@ namespace {
 
 HWND FindDialog(DWORD thread) {
   for (int i = 0; i < 500; ++i) {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        thread,
-        [](HWND w, LPARAM out) {
-          WCHAR cls[16] = {};
-          GetClassNameW(w, cls, 16);
-          if (std::wcscmp(cls, L"#32770") == 0 && IsWindowVisible(w)) {
-            *reinterpret_cast<HWND*>(out) = w;
-            return FALSE;
-          }
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    if (found != nullptr) return found;
+    if (HWND found = FindVisibleDialog(thread)) return found;
     Sleep(20);
   }
   return nullptr;
 }
 
 void Type(HWND dialog, int id, const WCHAR* text) { SendDlgItemMessageW(dialog, id, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)); }
-void Press(HWND dialog, int id) {
-  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
+void Press(HWND dialog, int id) { PressButton(dialog, id); }
 void Choose(HWND dialog, int radio) {
   CheckRadioButton(dialog, 1871, 1872, radio);
   Press(dialog, radio);
@@ -62,9 +48,9 @@ class UserAuthDialog : public ::testing::Test {
     printer_ = OpenTestPrinterForWrite(L"Zeplor Signin Prompt");
     library_ = LoadLibraryW(L"ZEPLOR_U.DLL");
     ASSERT_NE(library_, nullptr);
+    ASSERT_TRUE(LoadModelCipher());
     XQFHANDLE* h = XqfOpen(L"ZEPLOR_D.XQF");
     ASSERT_NE(h, nullptr);
-    LoadEncryptionSetting(h);
     int count = 0;
     DEVOPTION defaults{};
     list_ = BuildDevOptionList(h, false, &defaults, &count);
