@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Checks that every program and file the scripts, the build and the tests
 use comes from a Debian package that scripts/setup.sh installs: a package of
-scripts/packages.txt, a package those depend on, or an essential package.
+its list, a package those depend on, or an essential package.
 A tool that a developer installed by hand, or whose package the list lacks,
 fails the check on the developer's own machine as it would on a fresh one.
 
-    scripts/check-setup.py [--packages FILE]
+    scripts/check-setup.py [--packages FILE] [--list]
+
+FILE is scripts/setup.sh (its packages=( ... ) list) or a plain list of
+package names, one a line; --list prints the names the check reads.
 """
 import argparse
 import os
@@ -35,12 +38,18 @@ SEARCH_PATH = os.pathsep.join(["/usr/sbin", "/usr/bin", "/sbin", "/bin", os.envi
 
 
 def listed_packages(path):
-    names = []
     with open(path) as f:
-        for line in f:
-            line = line.split("#", 1)[0].strip()
-            if line:
-                names.append(line)
+        lines = f.read().splitlines()
+    # In the set-up script, only the lines of its packages=( ... ) list.
+    if "packages=(" in lines:
+        start = lines.index("packages=(") + 1
+        end = next(i for i in range(start, len(lines)) if lines[i].strip() == ")")
+        lines = lines[start:end]
+    names = []
+    for line in lines:
+        line = line.split("#", 1)[0].strip()
+        if line:
+            names.append(line)
     return names
 
 
@@ -107,10 +116,14 @@ def owners(paths):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--packages", default=os.path.join(here, "packages.txt"))
+    parser.add_argument("--packages", default=os.path.join(here, "setup.sh"))
+    parser.add_argument("--list", action="store_true", help="print the listed packages and stop")
     args = parser.parse_args()
 
     listed = listed_packages(args.packages)
+    if args.list:
+        print("\n".join(listed))
+        return 0
     packages = installed_packages()
     problems = [f"{name}: listed but not installed (run scripts/setup.sh)" for name in listed if name not in packages]
     provided = closure([n for n in listed if n in packages], packages)

@@ -24,7 +24,7 @@ cases=(
 failed=0
 for case in "${cases[@]}"; do
   read -r package tool <<<"$case"
-  grep -vx -- "$package" "$scripts/packages.txt" > "$work/list.txt"
+  "$scripts/check-setup.py" --list | grep -vx -- "$package" > "$work/list.txt"
   if "$scripts/check-setup.py" --packages "$work/list.txt" > "$work/out.log"; then
     echo "without $package the check passes"; failed=1
   elif ! grep -q "^MISSING  $tool: " "$work/out.log"; then
