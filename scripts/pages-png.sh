@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Writes a PNG of every page of printing preferences and printer properties
-# and of every dialog template of the driver into docs/pages/, as they show
-# under Wine on an Xvfb display. Run it after a build; it replaces the PNGs.
+# Writes a PNG of every page of printing preferences and printer properties,
+# of every dialog template of the driver and of the preset bar into
+# docs/pages/, as they show under Wine on an Xvfb display. Run it after a
+# build; it replaces the PNGs.
 #   scripts/pages-png.sh [display]      (default :13)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -42,4 +43,15 @@ done
 for id in $("${host[@]}" dialog list | tr -d '\r'); do
   "${host[@]}" dialog "$id" --capture "$(winfile dialog.bmp)" >/dev/null && to_png dialog.bmp "dialog-$id"
 done
+# The preset bar on the Basics page of a printer with the model's presets
+# after "Stapled report" was chosen; the page lies at the top left corner,
+# under the sheet window's frame.
+(cd "$root/build/test" &&
+  ZEPLOR_PRESET_SHOW=6000 "$root/scripts/wine-run.sh" test_presets.exe --gtest_filter='PresetBarWindow.*' \
+    >"$work/presets.txt" 2>&1) &
+shown=$!
+sleep 5
+xwd -root -display "$display" -silent >"$work/screen.xwd"
+wait "$shown"
+/usr/bin/convert "$work/screen.xwd" -crop 440x60+0+20 +repage "PNG24:$out/preset-bar.png"
 ls "$out"

@@ -102,7 +102,7 @@ TEST(PresetBarWindow, AUserChoosesAPresetFromTheBarOfAPage) {
   GetWindowTextW(combo, shown, 64);
   EXPECT_STREQ(shown, L"Stapled report");
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kBarSave)));  // a chosen preset is saved already
-  // For the documentation's picture (scripts/presets-png.sh): the page with
+  // For the documentation's picture (scripts/pages-png.sh): the page with
   // the chosen preset stays on the display for the time asked.
   if (const char* show = getenv("ZEPLOR_PRESET_SHOW")) {
     SetWindowPos(sheetWindow, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
