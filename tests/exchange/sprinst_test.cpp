@@ -15,7 +15,7 @@
 #include "common/auth/auth_store.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/devoption/devoption.h"
-#include "common/facts/inter_sheet_list.h"
+#include "dproc/uni/pages/perpage/inter_sheet_list.h"
 #include "common/loader/bind_export.h"
 #include "common/oemdev/oemdev.h"
 #include "common/oemdev/oemdev_checksum.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/facts/inter_sheet_list.h"
+#include "dproc/uni/pages/perpage/inter_sheet_list.h"
 #include "common/facts/vendor_word.h"
 #include "test_printers.h"
 

@@ -11,7 +11,7 @@
 
 #include "common/devoption/devoption_builtin.h"
 #include "common/devoption/devoption_list.h"
-#include "common/devoption/devoption_validate.h"
+#include "dproc/uni/model/settings/devoption_validate.h"
 #include "common/oemdev/oemdev_text.h"
 
 namespace {

@@ -42,7 +42,7 @@ oemdev_own_fixture(defaults_a)
 oemdev_own_fixture(defaults_b)
 
 file(GLOB oemdev_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-zeplor_test(test_oemdev SOURCES ${oemdev_sources} DEPENDS zeplor_data ${oemdev_fixture_targets})
+zeplor_test(test_oemdev SOURCES ${oemdev_sources} LIBS zeplor_u_core DEPENDS zeplor_data ${oemdev_fixture_targets})
 # An independent reading of the default image that test_oemdev writes out.
 add_test(NAME oemdev_image_python
          COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/check_oemdev_image.py ${ZEPLOR_OUT}/oemdev_default.bin)

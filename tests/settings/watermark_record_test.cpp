@@ -9,7 +9,7 @@
 
 #include "common/settings/auth_apply.h"
 #include "dproc/uni/marks/watermark/watermark_record.h"
-#include "common/settings/wmorder.h"
+#include "dproc/uni/marks/watermark/wmorder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "common/devdesc/builtin_trays.h"
-#include "common/jobvalues/chapter_pages.h"
+#include "cps/umode/macro/chapter_pages.h"
 #include "cps/umode/macro/value_custom_fields.h"
 #include "cps/umode/macro/value_forms.h"
 #include "cps/umode/macro/value_sources.h"

@@ -7,7 +7,7 @@
 #include "common/oemdev/oemdev_records.h"
 #include "common/fonts/font_lookup.h"
 #include "common/session/session_accessors.h"
-#include "common/settings/wmorder.h"
+#include "dproc/uni/marks/watermark/wmorder.h"
 
 namespace {
 

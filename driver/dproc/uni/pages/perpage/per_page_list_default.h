@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "common/facts/inter_sheet_list.h"
+#include "dproc/uni/pages/perpage/inter_sheet_list.h"
 #include "common/features/option_item.h"
 
 // With the library's "PerPageSetting" names and tab-paper defaults.

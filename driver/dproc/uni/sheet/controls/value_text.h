@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "common/oemdev/oemdev_records.h"
-#include "common/settings/wmorder.h"
+#include "dproc/uni/marks/watermark/wmorder.h"
 
 // Text to hundredths / thousandths: blanks, a sign, digits, '.' and exactly
 // n fraction places (a non-digit counts 0). Long digit runs saturate.

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "common/devoption/devoption.h"
-#include "common/facts/inter_sheet_list.h"
+#include "dproc/uni/pages/perpage/inter_sheet_list.h"
 #include "common/oemdev/oemdev.h"
 #include "dproc/uni/presets/exchange/codec/preset_header.h"
 #include "dproc/uni/model/settings/custom_paper.h"
-#include "common/settings/wmorder.h"
+#include "dproc/uni/marks/watermark/wmorder.h"
 
 inline constexpr int kPerPageLists = 10;
 // Largest lists a settings text may announce: what the stores keep.

@@ -5,7 +5,7 @@
 
 #include "dproc/uni/model/attach/version_texts.h"
 #include "common/devoption/devoption_list.h"
-#include "common/devoption/devoption_validate.h"
+#include "dproc/uni/model/settings/devoption_validate.h"
 #include "common/devoption/library_defaults.h"
 #include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/sheet/controls/value_text.h"

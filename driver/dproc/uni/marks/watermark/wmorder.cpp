@@ -1,5 +1,5 @@
 // Watermark order rows.
-#include "common/settings/wmorder.h"
+#include "dproc/uni/marks/watermark/wmorder.h"
 
 #include <cstring>
 #include <cwchar>

@@ -1,4 +1,4 @@
-#include "common/devoption/devoption_validate.h"
+#include "dproc/uni/model/settings/devoption_validate.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "common/facts/inter_sheet_list.h"
+#include "dproc/uni/pages/perpage/inter_sheet_list.h"
 
 #include <cwchar>
 

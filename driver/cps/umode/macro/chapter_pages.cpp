@@ -1,4 +1,4 @@
-#include "common/jobvalues/chapter_pages.h"
+#include "cps/umode/macro/chapter_pages.h"
 
 #include <algorithm>
 #include <cstdio>
