@@ -6,10 +6,11 @@
 # independent Python struct reader checks.
 file(GLOB signin_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_executable(test_signin ${signin_test_sources} ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
-                           ${CMAKE_SOURCE_DIR}/tests/support/model_fixture.cpp)
+                           ${CMAKE_SOURCE_DIR}/tests/support/model_fixture.cpp
+                           ${CMAKE_SOURCE_DIR}/tests/pages/page_fixture.cpp)
 target_link_libraries(test_signin PRIVATE zeplor_u_core zeplor_g_core zeplor_common zeplor_host GTest::gmock_main
                       zeplor_test_output)
-target_include_directories(test_signin PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_include_directories(test_signin PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/pages)
 add_dependencies(test_signin zeplor_data zeplor_o_device ZEPLOR_C ZEPLOR_G ZEPLOR_U ZEPLOR_S ZEPLOR_R ZEPLOR_D)
 add_test(NAME test_signin
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/device/run_with_device.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh

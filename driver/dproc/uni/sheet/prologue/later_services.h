@@ -11,7 +11,7 @@
 void EasySetBar_PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 // Preset bar: the host driver's own option items take the imported values.
 void PushSettingsToHostItems(HWND page, PAGECONTEXT* context);
-// Printer pages: the authentication warning when a page opens.
+// The authentication warning when a document page opens (printer/auth/).
 void CheckAuthenticationSetting(HWND page, WPARAM wParam, LPARAM lParam);
 // Watermarks: the device's header and footer read when a document page opens.
 void ConnectAndLoadHeaderFooter(HWND page, PAGECONTEXT* context);

@@ -4,5 +4,4 @@
 #include "dproc/uni/sheet/prologue/later_services.h"
 
 void PushSettingsToHostItems(HWND, PAGECONTEXT*) {}
-void CheckAuthenticationSetting(HWND, WPARAM, LPARAM) {}
 void ConnectAndLoadHeaderFooter(HWND, PAGECONTEXT*) {}
