@@ -167,17 +167,47 @@ TEST_F(PageAddingTest, PrinterPagesGetThePrinterSession) {
   DestroyWindow(window);
 }
 
-// A library without page procedures gives no page of its own: a page without
-// its procedure would show controls that do nothing. The host's page stays.
-TEST_F(PageAddingTest, PagesWithoutAProcedureAreLeftOut) {
+// A library without page procedures: every page still takes its place with
+// its title, its controls greyed (nothing would show or store them), and OK
+// still stores what the host's page changed.
+TEST_F(PageAddingTest, PagesWithoutAProcedureShowGreyedAndLetOkStoreTheRest) {
   Open(false);
+  const std::vector<std::wstring> document = {L"Basics",  L"Layout", L"Finish",  L"Cover Page",
+                                              L"Watermarks/Forms", L"Quality", L"Other", L"Advanced"};
+  const std::vector<std::wstring> printer = {L"Configure", L"Settings", L"Device Settings"};
   for (HostSheet::Kind kind : {HostSheet::Kind::Document, HostSheet::Kind::Printer}) {
+    const bool isDocument = kind == HostSheet::Kind::Document;
     std::unique_ptr<HostSheet> sheet;
     HWND window = nullptr;
-    EXPECT_EQ(ShowSheet(kind, &sheet, &window).size(), 1u) << "the host's page alone";
+    EXPECT_EQ(ShowSheet(kind, &sheet, &window), isDocument ? document : printer);
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(sheet->pluginPages().empty());
+    EXPECT_EQ(sheet->pluginPages().size(), isDocument ? 7u : 2u);
     EXPECT_TRUE(Visits().empty());
+    const size_t pages = sheet->pluginPages().size();
+    for (size_t i = 0; i < pages; ++i) {
+      SendMessageW(window, PSM_SETCURSEL, i, 0);
+      HWND page = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0));
+      ASSERT_NE(page, nullptr);
+      int controls = 0, enabled = 0;
+      for (HWND c = GetWindow(page, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+        ++controls;
+        enabled += IsWindowEnabled(c) ? 1 : 0;
+      }
+      // The document pages' templates hold the common controls (view, preset bar, buttons).
+      if (isDocument) {
+        EXPECT_GT(controls, 0) << "page " << i << " shows its template";
+      }
+      EXPECT_EQ(enabled, 0) << "page " << i << " offers no control that would store nothing";
+    }
+    if (isDocument) {
+      // The host's page changes the pass-through choice; OK stores it.
+      dm_.oem()->bPassthruOff = 1;
+      sheet->mutablePluginItems()[0].Sel = 1;
+      SendMessageW(window, PSM_SETCURSEL, 0, 0);
+      EXPECT_TRUE(SendMessageW(window, PSM_APPLY, 0, 0));
+      EXPECT_EQ(dm_.oem()->bPassthruOff, 0);
+      EXPECT_EQ(sheet->result(), CPSUI_OK);
+    }
     DestroyWindow(window);
   }
 }

@@ -18,15 +18,6 @@
 
 namespace {
 
-// The page procedures ZEPLOR_U exports now: the pages that can be shown.
-int ExportedPages(std::initializer_list<const char*> procedures) {
-  HMODULE library = LoadLibraryW(L"ZEPLOR_U.DLL");
-  int n = 0;
-  for (const char* name : procedures) n += library != nullptr && GetProcAddress(library, name) != nullptr;
-  if (library != nullptr) FreeLibrary(library);
-  return n;
-}
-
 class PropertySheetsTest : public UiHostTest {
  protected:
   void SetUp() override {
@@ -67,12 +58,10 @@ TEST_F(PropertySheetsTest, DocumentTreeGetsThePassThroughItemAndHidesReplacedHos
   }
 }
 
-TEST_F(PropertySheetsTest, DocumentPagesThatExistGoIntoAGroupThatIsTheStartPage) {
+TEST_F(PropertySheetsTest, DocumentPagesGoIntoAGroupThatIsTheStartPage) {
   auto sheet = Open(HostSheet::Kind::Document);
   ASSERT_NE(sheet, nullptr);
-  int expected =
-      ExportedPages({"Prc_DocPaper1Proc", "Prc_DocPaper2Proc", "Prc_DocFinishingProc_T2", "Prc_DocCoverPageProc",
-                     "Prc_DocWOProc", "Prc_DocQualityPrnMonoProc", "Prc_DocOtherProc"});
+  const int expected = 7;  // every page, whether ZEPLOR_U runs it or not
   EXPECT_EQ(static_cast<int>(sheet->pluginPages().size()), expected);
   ASSERT_NE(sheet->groupHandle(), nullptr);
   EXPECT_EQ(sheet->startPage(), sheet->groupHandle());
@@ -132,7 +121,7 @@ TEST_F(PropertySheetsTest, PrinterTreeHidesInstallableOptions) {
                        reinterpret_cast<ULONG_PTR>(host.pName) == 407;
     EXPECT_EQ((host.Flags & OPTIF_HIDE) != 0, installable) << i;
   }
-  int expected = ExportedPages({"Prc_PrnDeviceOptionProc", "Prc_PrnSettingsProc"});
+  const int expected = 2;
   EXPECT_EQ(static_cast<int>(sheet->pluginPages().size()), expected);
   HWND window = sheet->CreateModeless(nullptr);
   ASSERT_NE(window, nullptr);

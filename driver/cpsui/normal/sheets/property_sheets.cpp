@@ -61,10 +61,20 @@ HRESULT BadInfo() {
   return E_FAIL;
 }
 
-// Adds one page; a page whose procedure ZEPLOR_U does not export is left out:
-// without a procedure its template would show controls that neither show the
-// settings nor store a change, and the sheet's OK would store nothing. The
-// other pages keep their order. Answers the result for the host.
+// A page whose procedure ZEPLOR_U does not export still takes its place in
+// the sheet, with this procedure of the plug-in instead: it shows the page's
+// controls greyed, because nothing would show the settings in them or store
+// a change made there, and it answers the sheet's notifications with no
+// error, so the sheet's OK still stores what the other pages changed.
+INT_PTR CALLBACK InertPageProc(HWND page, UINT message, WPARAM, LPARAM) {
+  if (message != WM_INITDIALOG) return FALSE;
+  for (HWND child = GetWindow(page, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    EnableWindow(child, FALSE);
+  }
+  return TRUE;
+}
+
+// Adds one page. Answers the result for the host.
 LONG_PTR AddPage(PPROPSHEETUI_INFO info, LPARAM lParam, const PageRow& row, DOCSESSION* doc, void* session) {
   ULONG_PTR reason = info->Reason;
   if (reason == PROPSHEETUI_REASON_GET_INFO_HEADER) {
@@ -79,11 +89,9 @@ LONG_PTR AddPage(PPROPSHEETUI_INFO info, LPARAM lParam, const PageRow& row, DOCS
   }
   if (reason == PROPSHEETUI_REASON_DESTROY) return 1;
   if (reason != PROPSHEETUI_REASON_INIT) return 0;
-  auto procedure =
-      doc->uiModule != nullptr
-          ? BindExport<DLGPROC>(doc->uiModule, row.procedure)
-          : nullptr;
-  if (procedure == nullptr || doc->dialogModule == nullptr) return 0;
+  if (doc->dialogModule == nullptr) return 0;  // no templates: there is no page to show
+  DLGPROC procedure = doc->uiModule != nullptr ? BindExport<DLGPROC>(doc->uiModule, row.procedure) : nullptr;
+  if (procedure == nullptr) procedure = InertPageProc;
   WCHAR title[48];  // the page record's title is copied when the page is made
   PROPSHEETPAGEW page{};
   page.dwSize = sizeof page;
