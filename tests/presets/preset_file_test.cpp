@@ -4,12 +4,19 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/oemdev/oemdev_builtin.h"
+#include "common/facts/vendor_word.h"
+#include "dproc/uni/presets/dialogs/edit_dialog.h"
 #include "dproc/uni/presets/dialogs/preset_file.h"
+#include "dproc/uni/model/attach/version_texts.h"
+#include "dproc/uni/sheet/controls/library_texts.h"
+#include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "presets/preset_fixtures.h"
@@ -19,7 +26,8 @@
 namespace {
 
 constexpr WCHAR kPrinter[] = L"Preset Files";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+constexpr WCHAR kOtherPrinter[] = L"Preset Files Elsewhere";
+const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}, {kOtherPrinter, 0}});
 
 std::unique_ptr<OEMDEV> Decoded(const EasySetEntry& entry) {
   auto oem = std::make_unique<OEMDEV>();
@@ -128,6 +136,110 @@ TEST(PresetFiles, AChosenFileIsCheckedInOrder) {
   EXPECT_EQ(model.arguments[0], L"VELMORA lumero M7 PS");  // the file's text is an argument, never the format
   EXPECT_EQ(model.arguments[1], L"VELMORA lumero M5X PS");
   ClearEasySetList(&list);
+}
+
+// The presets another printer stores, by kind and name, in their order.
+std::vector<std::wstring> StoredNames(const WCHAR* printerName) {
+  HANDLE printer = OpenTestPrinter(printerName);
+  OEMDEV defaults{};
+  InitBuiltinOEMDev(&defaults);
+  ListPtr stored(LoadPrinterEasySets(printer, defaults));
+  ClosePrinter(printer);
+  std::vector<std::wstring> names;
+  for (const EasySetEntry* e = stored != nullptr ? stored->first : nullptr; e != nullptr; e = e->next)
+    names.push_back(std::to_wstring(e->kind) + L":" + e->header.name);
+  return names;
+}
+
+RecordingDlgView EditView() {
+  RecordingDlgView view;
+  for (int id : {kEditList, kEditUp, kEditDown, kEditDelete, kEditImport, kEditExport, kEditOption, kEditRemaining,
+                 kSaveName, kSaveSharing, kSaveComment})
+    view.Add(id);
+  return view;
+}
+
+// Runs the import of one file on the other printer as Edit Easy Set does: the
+// file's header checked, the preset read, a row added, the rows stored on
+// OK. True when the file became a stored preset.
+bool ImportOnOtherPrinter(const std::wstring& path, const WCHAR* name) {
+  HANDLE printer = OpenTestPrinter(kOtherPrinter);
+  OEMDEV defaults{};
+  InitBuiltinOEMDev(&defaults);
+  ListPtr list(LoadPrinterEasySets(printer, defaults));
+  ClosePrinter(printer);
+  RecordingDlgView view = EditView();
+  EditEasySetRows rows;
+  if (!InitEditEasySet(view, rows, list.get(), false)) return false;
+  EASYSETHEADER header{};
+  const bool readable = ReadEasySetFileHeader(path.c_str(), &header) != FALSE;
+  const std::wstring language = GetLanguageTag();
+  const PresetFileDriver driver{kModelDriver, false, language.c_str(), GetVersionText(VersionText::Driver)};
+  const PresetFileVerdict verdict =
+      CheckPresetFileImport(readable ? &header : nullptr, name, EditRowPersonalNames(rows), driver);
+  if (verdict.kind != PresetFileVerdict::Accept) return false;
+  if (!AddImportedEditRow(view, rows, ImportPresetFromFile(path.c_str(), name, L"From a file"))) return false;
+  const PresetStoreTarget target{GetVendorWord(), kOtherPrinter, kModelDriver};
+  return OnEditEasySetOk(view, rows, list.get(), target) == IDOK;
+}
+
+TEST(PresetFiles, AFileExportedOnOnePrinterImportsOnAnotherAndHostileFilesChangeNothing) {
+  DeleteUserTree(L"Software\\" + std::wstring(GetVendorWord()) + L"\\" + kModelDriver);
+  HANDLE printer = OpenTestPrinter(kPrinter);
+  auto oem = std::make_unique<OEMDEV>();
+  InitBuiltinOEMDev(oem.get());
+  oem->nNup = 2;
+  oem->nDuplex = 2;
+  oem->bStaple = 1;
+  const uint8_t flags[8] = {};
+  Entry original(BuildPresetEntry(L"2-up stapled", L"", flags, 0, 0, 0, printer, oem.get()));
+  ClosePrinter(printer);
+  ASSERT_NE(original, nullptr);
+  const std::wstring path = TempPath(L"preset-travels.vsf");
+  ASSERT_TRUE(ExportPresetToFile(*original, path.c_str()));
+
+  ASSERT_TRUE(ImportOnOtherPrinter(path, L"2-up from the first"));
+  const std::vector<std::wstring> before = StoredNames(kOtherPrinter);
+  ASSERT_NE(std::find(before.begin(), before.end(), L"1:2-up from the first"), before.end());
+  {
+    HANDLE other = OpenTestPrinter(kOtherPrinter);
+    OEMDEV defaults{};
+    InitBuiltinOEMDev(&defaults);
+    ListPtr stored(LoadPrinterEasySets(other, defaults));
+    ClosePrinter(other);
+    const EasySetEntry* imported = FindEasySet(stored.get(), L"2-up from the first", kPresetPersonal);
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(memcmp(Decoded(*imported).get(), Decoded(*original).get(), sizeof(OEMDEV)), 0);
+  }
+
+  const std::string good = ReadText(path);
+  auto replaced = [&good](const std::string& from, const std::string& to) {
+    std::string text = good;
+    const size_t at = text.find(from);
+    return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+  };
+  struct Hostile {
+    const char* what;
+    std::string bytes;
+  };
+  const Hostile hostile[] = {
+      {"an empty file", ""},
+      {"a byte-order mark alone", "\xEF\xBB\xBF"},
+      {"binary bytes", std::string("\x00\xFF\x13\x37\x00\x00\x80\x81", 8) + std::string(4096, '\x7F')},
+      {"half of the file", good.substr(0, good.size() / 2)},
+      {"the first half of a code unit", good + "\xE3"},
+      {"another model", replaced("VELMORA lumero M5X PS", "Some Other Printer")},
+      {"version number 7", replaced("versionnum=1", "versionnum=7")},
+      {"an [OEMDEV] value that overflows its field", replaced("PTInfoAuto.szKey=\"", "PTInfoAuto.szKey=\"" + std::string(600, 'x'))},
+      {"no [OEMDEV] at all", good.substr(0, good.find("[OEMDEV]"))},
+  };
+  for (const Hostile& h : hostile) {
+    SCOPED_TRACE(h.what);
+    const std::wstring bad = TempPath(L"preset-hostile.vsf");
+    ASSERT_TRUE(WriteText(bad, h.bytes));
+    EXPECT_FALSE(ImportOnOtherPrinter(bad, L"Hostile"));
+    EXPECT_EQ(StoredNames(kOtherPrinter), before);
+  }
 }
 
 }  // namespace

@@ -135,12 +135,37 @@ void UpdateEditControls(DlgView& view, const EditEasySetRows& state) {
       sharingFree = state.admin && personal < kMaxPersonalPresets;
     }
   }
-  for (int id : {kSaveName, kSaveComment, kEditDelete}) view.Enable(id, editable && view.IsVisible(id));
+  for (int id : {kSaveName, kSaveComment, kEditDelete, kEditOption}) view.Enable(id, editable && view.IsVisible(id));
   view.Enable(kSaveSharing, sharingFree);
+  const bool named = !view.GetText(kSaveName).empty();
+  view.Enable(kEditImport, named && personal < kMaxPersonalPresets);
+  view.Enable(kEditExport, named && sel != nullptr);
   view.Enable(kEditUp, state.current >= 1);
   view.Enable(kEditDown, state.current >= 0 && state.current + 1 < static_cast<int>(state.rows.size()));
   const int remaining = state.admin ? kMaxPresets - shared - personal : kMaxPersonalPresets - personal;
   view.SetText(kEditRemaining, std::to_wstring(remaining < 0 ? 0 : remaining));
+}
+
+bool AddImportedEditRow(DlgView& view, EditEasySetRows& state, EasySetEntry* entry) {
+  if (entry == nullptr) return false;
+  try {
+    state.rows.push_back({entry, false});
+  } catch (...) {
+    FreePresetEntry(entry);
+    return false;
+  }
+  state.current = static_cast<int>(state.rows.size()) - 1;
+  FillList(view, state);
+  ShowRow(view, state);
+  return true;
+}
+
+std::vector<std::wstring> EditRowPersonalNames(const EditEasySetRows& state) {
+  std::vector<std::wstring> names;
+  for (const EditRow& r : state.rows) {
+    if (r.entry->kind == kPresetPersonal) names.push_back(NameOf(r.entry));
+  }
+  return names;
 }
 
 int OnEditEasySetOk(DlgView& view, EditEasySetRows& state, EasySetList* list, const PresetStoreTarget& target) {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "dproc/uni/presets/dialogs/save_dialog.h"
@@ -15,6 +16,9 @@ inline constexpr int kEditList = 1907;
 inline constexpr int kEditUp = 1908;
 inline constexpr int kEditDown = 1909;
 inline constexpr int kEditDelete = 1910;
+inline constexpr int kEditImport = 1911;
+inline constexpr int kEditExport = 1912;
+inline constexpr int kEditOption = 1913;
 inline constexpr int kEditRemaining = 1918;
 
 struct EditRow {
@@ -52,6 +56,11 @@ void DeleteEditRow(DlgView& view, EditEasySetRows& state);
 // Which controls the current row lets the user change, the move buttons
 // and the count of presets that may still be added.
 void UpdateEditControls(DlgView& view, const EditEasySetRows& state);
+// An imported preset as a new row, made current. False (the entry freed)
+// when it cannot be added.
+bool AddImportedEditRow(DlgView& view, EditEasySetRows& state, EasySetEntry* entry);
+// The names of the personal presets among the rows.
+std::vector<std::wstring> EditRowPersonalNames(const EditEasySetRows& state);
 // OK: the rows replace the session's list, which is stored (personal,
 // shared, order). IDOK, or 0 when the current row's commit is refused or a
 // store failed (the user is told). Without a session list nothing is stored:

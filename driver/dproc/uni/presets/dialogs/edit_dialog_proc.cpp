@@ -2,7 +2,9 @@
 // Edit button with the page context.
 #include <windows.h>
 
+#include <cwchar>
 #include <memory>
+#include <string>
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/resid/dialog_ids.h"
@@ -10,6 +12,12 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/dialogs/edit_dialog.h"
 #include "dproc/uni/presets/dialogs/edit_dialog_open.h"
+#include "dproc/uni/presets/dialogs/option_dialog_open.h"
+#include "dproc/uni/presets/dialogs/preset_file.h"
+#include "dproc/uni/presets/dialogs/preset_file_dialog.h"
+#include "dproc/uni/model/attach/version_texts.h"
+#include "dproc/uni/model/settings/life_cycle.h"
+#include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 
@@ -25,6 +33,52 @@ void OnOk(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
   PresetStoreTarget target{};
   if (!SessionStoreTarget(context, &names, &target)) return;
   if (OnEditEasySetOk(view, rows, SessionEasySets(context), target) == IDOK) EndDialog(dialog, IDOK);
+}
+
+// A "MessageStr" row in a warning box under the dialog's own title.
+void Warn(HWND dialog, int row) {
+  WCHAR title[260] = {}, text[290] = {};
+  GetWindowTextW(dialog, title, 260);
+  LoadMessageString(row, text, 290);
+  MessageBoxW(dialog, text, title, MB_ICONWARNING);
+}
+
+constexpr int kImportFailedRow = 242, kExportFailedRow = 243;
+
+void OnImport(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
+  if (!CommitEditRow(view, rows)) return;
+  auto* context = reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  SessionPrinterNames names;
+  PresetStoreTarget target{};
+  if (!SessionStoreTarget(context, &names, &target)) return;
+  const std::wstring language = GetLanguageTag();
+  EasySetFileRequest request;
+  request.mode = 1;
+  request.owner = dialog;
+  request.personalNames = EditRowPersonalNames(rows);
+  request.driver = {names.driver, IsMonoDriverPrinter(GetCurPrinter(context), names.printer) != FALSE,
+                    language.c_str(), GetVersionText(VersionText::Driver)};
+  if (!ShowEasySetFileDialog(&request)) return;
+  if (!AddImportedEditRow(view, rows, ImportPresetFromFile(request.path, request.name, request.comment)))
+    Warn(dialog, kImportFailedRow);
+}
+
+void OnExport(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
+  if (rows.current < 0 || !CommitEditRow(view, rows)) return;
+  const EasySetEntry& entry = *rows.rows[rows.current].entry;
+  EasySetFileRequest request;
+  request.mode = 0;
+  request.owner = dialog;
+  wcsncpy(request.name, entry.header.name, 31);
+  wcsncpy(request.comment, entry.header.comment, 255);
+  if (!ShowEasySetFileDialog(&request)) return;
+  if (!ExportPresetToFile(entry, request.path)) Warn(dialog, kExportFailedRow);
+}
+
+void OnOption(HWND dialog, EditEasySetRows& rows) {
+  if (rows.current < 0) return;
+  auto* context = reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  RunEasySetOptionDialog(dialog, context, rows.rows[rows.current].entry->header.restoreFlags);
 }
 
 INT_PTR CALLBACK EditEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -54,6 +108,18 @@ INT_PTR CALLBACK EditEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
           return TRUE;
         case kEditDelete:
           DeleteEditRow(view, *rows);
+          return TRUE;
+        case kEditImport:
+          OnImport(dialog, view, *rows);
+          return TRUE;
+        case kEditExport:
+          OnExport(dialog, view, *rows);
+          return TRUE;
+        case kEditOption:
+          OnOption(dialog, *rows);
+          return TRUE;
+        case kSaveName:
+          if (HIWORD(wParam) == EN_CHANGE) UpdateEditControls(view, *rows);
           return TRUE;
         case IDOK:
           OnOk(dialog, view, *rows);

@@ -1,6 +1,7 @@
 #include "dproc/uni/presets/dialogs/preset_file.h"
 
 #include <cwchar>
+#include <functional>
 
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/entries/preset_entry.h"
@@ -20,13 +21,11 @@ PresetFileVerdict Refusal(int row, std::wstring a = {}, std::wstring b = {}) {
   return verdict;
 }
 
-}  // namespace
-
-PresetFileVerdict CheckPresetFileImport(const EASYSETHEADER* header, const WCHAR* typedName, const EasySetList* list,
-                                        const PresetFileDriver& driver) {
+PresetFileVerdict Check(const EASYSETHEADER* header, const WCHAR* typedName, const std::function<bool()>& taken,
+                        const PresetFileDriver& driver) {
   if (header == nullptr) return Refusal(kUnreadableRow);
   if (typedName == nullptr || typedName[0] == L'\0') return Refusal(kEmptyNameRow);
-  if (FindEasySet(list, typedName, kPresetPersonal) != nullptr) return Refusal(kTakenNameRow, typedName);
+  if (taken()) return Refusal(kTakenNameRow, typedName);
   if (header->versionnum != kSettingsVersionNum || _wcsicmp(header->language, driver.language) != 0)
     return Refusal(kUnreadableRow);
   if (!PresetModelFits(header->model, driver.driverName, driver.monoDriver))
@@ -42,6 +41,23 @@ PresetFileVerdict CheckPresetFileImport(const EASYSETHEADER* header, const WCHAR
   return accept;
 }
 
+}  // namespace
+
+PresetFileVerdict CheckPresetFileImport(const EASYSETHEADER* header, const WCHAR* typedName, const EasySetList* list,
+                                        const PresetFileDriver& driver) {
+  return Check(header, typedName, [&] { return FindEasySet(list, typedName, kPresetPersonal) != nullptr; }, driver);
+}
+
+PresetFileVerdict CheckPresetFileImport(const EASYSETHEADER* header, const WCHAR* typedName,
+                                        const std::vector<std::wstring>& personalNames, const PresetFileDriver& driver) {
+  return Check(header, typedName, [&] {
+    for (const std::wstring& n : personalNames) {
+      if (n == typedName) return true;
+    }
+    return false;
+  }, driver);
+}
+
 BOOL ExportPresetToFile(const EasySetEntry& entry, const WCHAR* path) {
   if (path == nullptr || entry.text == nullptr) return FALSE;
   IniDocPtr doc(IniParseText(entry.text, entry.header.textBytes / sizeof(WCHAR)));
@@ -51,6 +67,10 @@ BOOL ExportPresetToFile(const EasySetEntry& entry, const WCHAR* path) {
 EasySetEntry* ImportPresetFromFile(const WCHAR* path, const WCHAR* name, const WCHAR* comment) {
   EasySetEntry* entry = ImportPresetFile(path, name, comment);
   if (entry == nullptr) return nullptr;
+  if (!IsWholePresetEntry(*entry)) {
+    FreePresetEntry(entry);
+    return nullptr;
+  }
   entry->kind = kPresetPersonal;
   entry->header.isProtected = 0;
   entry->header.iconShown = 0;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "dproc/uni/presets/store/preset_list.h"
 
@@ -32,11 +33,15 @@ struct PresetFileDriver {
 // not be read.
 PresetFileVerdict CheckPresetFileImport(const EASYSETHEADER* header, const WCHAR* typedName, const EasySetList* list,
                                         const PresetFileDriver& driver);
+// The same checks against the names of the personal presets listed.
+PresetFileVerdict CheckPresetFileImport(const EASYSETHEADER* header, const WCHAR* typedName,
+                                        const std::vector<std::wstring>& personalNames, const PresetFileDriver& driver);
 
 // The preset's stored text as a UTF-8 file with a byte-order mark. FALSE when
 // the text cannot be parsed or the file written.
 BOOL ExportPresetToFile(const EasySetEntry& entry, const WCHAR* path);
 // A preset file as a new personal preset under the confirmed name and
 // comment (restore flags clear, no icon, password texts emptied); null when
-// it cannot be read.
+// it cannot be read or is not whole (a key missing or a value that does not
+// fit).
 EasySetEntry* ImportPresetFromFile(const WCHAR* path, const WCHAR* name, const WCHAR* comment);

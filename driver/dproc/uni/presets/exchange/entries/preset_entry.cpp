@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "common/facts/printer_facts.h"
+#include "common/oemdev/oemdev_builtin.h"
 #include "dproc/uni/model/settings/life_cycle.h"
 #include "dproc/uni/pages/perpage/per_page_list_default.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
@@ -106,6 +107,22 @@ EasySetEntry* ImportPresetFile(const WCHAR* path, const WCHAR* name, const WCHAR
   // A file from elsewhere may carry password texts; a stored preset never does.
   if (!BlankSecretKeys(doc.get())) return nullptr;
   return EntryOf(doc.get(), header);
+}
+
+bool IsWholePresetEntry(const EasySetEntry& entry) {
+  if (entry.text == nullptr) return false;
+  IniDocPtr doc(IniParseText(entry.text, entry.header.textBytes / sizeof(WCHAR)));
+  if (doc == nullptr) return false;
+  auto oem = std::make_unique<OEMDEV>();
+  InitBuiltinOEMDev(oem.get());
+  SettingsWorkRecord work;
+  work.header = entry.header;
+  memset(work.header.restoreFlags, 1, sizeof work.header.restoreFlags);
+  work.oem = oem.get();
+  CodecPass pass{kCodecRead, doc.get()};
+  pass.requireAll = true;
+  CodecOEMDevKeys(pass, FALSE, oem.get(), work.header.restoreFlags);
+  return pass.ok && PresetCodec(kCodecRead, doc.get(), &work);
 }
 
 EasySetEntry* PresetEntryFromDoc(const IniDoc* doc) {

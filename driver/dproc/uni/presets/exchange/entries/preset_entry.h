@@ -43,6 +43,11 @@ EasySetEntry* BuildPresetEntry(const WCHAR* name, const WCHAR* comment, const ui
 // the file's own sections are kept as they are, password texts emptied.
 // Restore flags all clear.
 EasySetEntry* ImportPresetFile(const WCHAR* path, const WCHAR* name, const WCHAR* comment);
+// True when the preset's text is whole: every [OEMDEV] key there with a
+// value that fits its field, and its lists readable. A preset file from
+// elsewhere is taken only whole, so a cut or damaged file never becomes a
+// preset whose missing keys read as 0.
+bool IsWholePresetEntry(const EasySetEntry& entry);
 // A document as it stands as a new entry (header read from it, flags clear).
 EasySetEntry* PresetEntryFromDoc(const IniDoc* doc);
 // The entry's header written back into its own text; the old entry is freed

@@ -1,0 +1,65 @@
+// Easy Set Option Setting on its real window (template 170), opened from
+// Edit Easy Set's Option... button for the restore flags of one preset.
+#include <windows.h>
+
+#include "common/contracts/dproc_funcs.h"
+#include "common/devdesc/devdesc.h"
+#include "common/resid/dialog_ids.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/presets/dialogs/option_dialog.h"
+#include "dproc/uni/presets/dialogs/option_dialog_open.h"
+#include "dproc/uni/presets/store/session_store_target.h"
+#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+
+namespace {
+
+struct OptionDialogParam {
+  PAGECONTEXT* context;
+  uint8_t* flags;
+  bool admin;
+};
+
+PresetOptionFeatures ModelFeatures() {
+  const DEVDESC* desc = UiLibrary().devDesc;
+  if (desc == nullptr) return {false, false, false};
+  return {desc->sw(DevSwitch::PaperSourceTraySetting) != 0, desc->sw(DevSwitch::Overlay_DlgType) != 0,
+          desc->sw(DevSwitch::PerPageSetting) != 0};
+}
+
+INT_PTR CALLBACK EasySetOptDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  Win32DlgView view(dialog);
+  auto* param = reinterpret_cast<OptionDialogParam*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  if (message == WM_INITDIALOG) {
+    param = reinterpret_cast<OptionDialogParam*>(lParam);
+    SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+    InitEasySetOption(view, param->flags, param->admin, ModelFeatures());
+    return TRUE;
+  }
+  if (message != WM_COMMAND || param == nullptr) return FALSE;
+  switch (LOWORD(wParam)) {
+    case kOptionSelectAll:
+      SetAllEasySetOptions(view, true, param->admin);
+      return TRUE;
+    case kOptionDefault:
+      view.Focus(kOptionDefault);
+      SetAllEasySetOptions(view, false, param->admin);
+      return TRUE;
+    case IDOK:
+      CommitEasySetOption(view, param->flags, param->admin);
+      EndDialog(dialog, IDOK);
+      return TRUE;
+    case IDCANCEL:
+      EndDialog(dialog, IDCANCEL);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+INT_PTR RunEasySetOptionDialog(HWND owner, PAGECONTEXT* context, uint8_t flags[8]) {
+  OptionDialogParam param{context, flags, IsSessionPrinterAdmin(context)};
+  return MyDialogBox(UiLibrary().dialogModule, owner, IDD_EASY_SET_OPTION, &EasySetOptDlgProc,
+                     reinterpret_cast<LPARAM>(&param));
+}

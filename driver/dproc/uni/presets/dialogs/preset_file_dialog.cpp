@@ -1,0 +1,172 @@
+#include "dproc/uni/presets/dialogs/preset_file_dialog.h"
+
+#include <commdlg.h>
+
+#include <cwchar>
+#include <string>
+
+#include "common/resid/dialog_ids.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/presets/store/preset_store.h"
+#include "dproc/uni/sheet/controls/library_texts.h"
+#include "dproc/uni/sheet/controls/message_text.h"
+
+namespace {
+
+constexpr int kFileTypeLabel = 1089, kFileTypeCombo = 1136;
+constexpr int kNameLabel = 1900, kCommentLabel = 1905;
+constexpr int kNameChars = 30, kCommentChars = 255;
+constexpr WCHAR kExtension[] = L"VSF";
+constexpr WCHAR kImportFilter[] = L"Easy Set files (*.vsf)|*.vsf|All files (*.*)|*.*|";
+constexpr WCHAR kExportFilter[] = L"Easy Set files (*.vsf)|*.vsf|";
+
+EasySetFileRequest* RequestOf(HWND hook) {
+  auto* ofn = reinterpret_cast<OPENFILENAMEW*>(GetWindowLongPtrW(hook, DWLP_USER));
+  return ofn != nullptr ? reinterpret_cast<EasySetFileRequest*>(ofn->lCustData) : nullptr;
+}
+
+// The label and edit start where the file dialog's type label starts and end
+// where its type combo ends; the comment keeps its offsets from the name.
+void AlignWithFileType(HWND hook) {
+  HWND fileDialog = GetParent(hook);
+  HWND label = GetDlgItem(fileDialog, kFileTypeLabel);
+  HWND combo = GetDlgItem(fileDialog, kFileTypeCombo);
+  if (label == nullptr || combo == nullptr) return;
+  RECT labelRect, comboRect;
+  GetWindowRect(label, &labelRect);
+  GetWindowRect(combo, &comboRect);
+  auto shift = [hook](int first, int second, int dx) {
+    for (int id : {first, second}) {
+      HWND control = GetDlgItem(hook, id);
+      RECT r;
+      GetWindowRect(control, &r);
+      MapWindowPoints(nullptr, hook, reinterpret_cast<POINT*>(&r), 2);
+      SetWindowPos(control, nullptr, r.left + dx, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  };
+  RECT nameLabel, nameEdit;
+  GetWindowRect(GetDlgItem(hook, kNameLabel), &nameLabel);
+  GetWindowRect(GetDlgItem(hook, kFilePartName), &nameEdit);
+  shift(kNameLabel, kCommentLabel, labelRect.left - nameLabel.left);
+  shift(kFilePartName, kFilePartComment, comboRect.right - nameEdit.right);
+}
+
+// The path the file dialog has chosen, tried again with ".VSF" when the file
+// as typed does not exist; empty when there is none.
+std::wstring SelectedPath(HWND hook) {
+  WCHAR path[MAX_PATH] = {};
+  if (SendMessageW(GetParent(hook), CDM_GETFILEPATH, MAX_PATH, reinterpret_cast<LPARAM>(path)) <= 0) return {};
+  path[MAX_PATH - 1] = L'\0';
+  if (EasySetFileExists(path)) return path;
+  const std::wstring withExtension = std::wstring(path) + L"." + kExtension;
+  if (withExtension.size() < MAX_PATH && EasySetFileExists(withExtension.c_str())) return withExtension;
+  return path;
+}
+
+std::wstring Title(HWND hook) {
+  WCHAR title[260] = {};
+  GetWindowTextW(GetParent(hook), title, 260);
+  return title;
+}
+
+// A "MessageStr" row as a box over the file dialog; the file's texts are
+// only ever arguments of the row.
+int Box(HWND hook, int row, UINT style, const std::wstring& a = {}, const std::wstring& b = {}) {
+  WCHAR format[290] = {};
+  LoadMessageString(row, format, 290);
+  const MESSAGEARG args[2] = {{true, 0, a.c_str()}, {true, 0, b.c_str()}};
+  return MessageBoxW(hook, FormatMessageArgs(format, args).c_str(), Title(hook).c_str(), style);
+}
+
+// True when the chosen file may be imported under the typed name.
+bool AcceptImport(HWND hook, EasySetFileRequest* request) {
+  GetDlgItemTextW(hook, kFilePartName, request->name, 32);
+  GetDlgItemTextW(hook, kFilePartComment, request->comment, 256);
+  auto* ofn = reinterpret_cast<OPENFILENAMEW*>(GetWindowLongPtrW(hook, DWLP_USER));
+  std::wstring path = ofn != nullptr && ofn->lpstrFile != nullptr && ofn->lpstrFile[0] != L'\0'
+                          ? std::wstring(ofn->lpstrFile, wcsnlen(ofn->lpstrFile, MAX_PATH - 1))
+                          : SelectedPath(hook);
+  EASYSETHEADER header{};
+  const bool readable = !path.empty() && ReadEasySetFileHeader(path.c_str(), &header);
+  const PresetFileVerdict verdict =
+      CheckPresetFileImport(readable ? &header : nullptr, request->name, request->personalNames, request->driver);
+  if (verdict.kind == PresetFileVerdict::Accept) return true;
+  if (verdict.kind == PresetFileVerdict::AskVersion) {
+    return Box(hook, verdict.messageRow, MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2, verdict.arguments[0],
+               verdict.arguments[1]) == IDYES;
+  }
+  Box(hook, verdict.messageRow, MB_ICONWARNING, verdict.arguments[0], verdict.arguments[1]);
+  return false;
+}
+
+UINT_PTR CALLBACK EasySetFileHookProc(HWND hook, UINT message, WPARAM, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      SetWindowLongPtrW(hook, DWLP_USER, lParam);
+      EasySetFileRequest* request = RequestOf(hook);
+      AlignWithFileType(hook);
+      if (request != nullptr && request->mode == 0) {
+        SendDlgItemMessageW(hook, kFilePartName, EM_SETREADONLY, TRUE, 0);
+        SendDlgItemMessageW(hook, kFilePartComment, EM_SETREADONLY, TRUE, 0);
+        SetDlgItemTextW(hook, kFilePartName, request->name);
+        SetDlgItemTextW(hook, kFilePartComment, request->comment);
+      }
+      SendDlgItemMessageW(hook, kFilePartName, EM_LIMITTEXT, kNameChars, 0);
+      SendDlgItemMessageW(hook, kFilePartComment, EM_LIMITTEXT, kCommentChars, 0);
+      return TRUE;
+    }
+    case WM_NOTIFY: {
+      const auto* note = reinterpret_cast<const OFNOTIFYW*>(lParam);
+      EasySetFileRequest* request = RequestOf(hook);
+      if (request == nullptr || request->mode != 1) return 0;
+      if (note->hdr.code == CDN_SELCHANGE) {
+        const std::wstring path = SelectedPath(hook);
+        EASYSETHEADER header{};
+        const bool read = EasySetFileExists(path.c_str()) && ReadEasySetFileHeader(path.c_str(), &header);
+        SetDlgItemTextW(hook, kFilePartName, read ? header.name : L"");
+        SetDlgItemTextW(hook, kFilePartComment, read ? header.comment : L"");
+        return 0;
+      }
+      if (note->hdr.code == CDN_FILEOK && !AcceptImport(hook, request)) {
+        SetWindowLongPtrW(hook, DWLP_MSGRESULT, 1);
+        return 1;
+      }
+      return 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+bool EasySetFileExists(const WCHAR* path) {
+  if (path == nullptr || path[0] == L'\0') return false;
+  const DWORD attributes = GetFileAttributesW(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool ShowEasySetFileDialog(EasySetFileRequest* request) {
+  const bool import = request->mode == 1;
+  WCHAR filter[262] = {};
+  wcsncpy(filter, import ? kImportFilter : kExportFilter, 260);
+  for (WCHAR* c = filter; *c != L'\0'; ++c) {
+    if (*c == L'|') *c = L'\0';
+  }
+  OPENFILENAMEW ofn{};
+  ofn.lStructSize = sizeof(ofn);
+  ofn.hwndOwner = request->owner;
+  ofn.hInstance = UiLibrary().dialogModule;
+  ofn.lpTemplateName = MAKEINTRESOURCEW(IDD_EASY_SET_FILE_PART);
+  ofn.lpfnHook = &EasySetFileHookProc;
+  ofn.lCustData = reinterpret_cast<LPARAM>(request);
+  ofn.lpstrFilter = filter;
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = request->path;
+  ofn.nMaxFile = MAX_PATH;
+  ofn.lpstrTitle = import ? L"Import Easy Set" : L"Export Easy Set";
+  ofn.lpstrDefExt = kExtension;
+  ofn.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_HIDEREADONLY |
+              (import ? OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+  return (import ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn)) != FALSE;
+}

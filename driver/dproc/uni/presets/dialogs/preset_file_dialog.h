@@ -1,0 +1,33 @@
+// The system's file dialog for preset files (.VSF), with the driver's own
+// part below it (template 169): the preset's name and comment, read from a
+// chosen file and confirmed by the user on import, shown read-only on
+// export. The import check runs before the dialog lets the file go.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "dproc/uni/presets/dialogs/preset_file.h"
+#include "dproc/uni/presets/store/preset_list.h"
+
+inline constexpr int kFilePartName = 1901;
+inline constexpr int kFilePartComment = 1906;
+
+struct EasySetFileRequest {
+  int mode = 0;  // 1 import, 0 export
+  HWND owner = nullptr;
+  WCHAR path[MAX_PATH] = {};
+  WCHAR name[32] = {};
+  WCHAR comment[256] = {};
+  std::vector<std::wstring> personalNames;  // names a typed name must not repeat
+  PresetFileDriver driver{};
+};
+
+// Runs the open (import) or save (export) dialog; true when the user
+// confirmed a file, whose path (and, on import, the accepted name and
+// comment) are then in the request.
+bool ShowEasySetFileDialog(EasySetFileRequest* request);
+// True when the path names an existing file that is not a folder.
+bool EasySetFileExists(const WCHAR* path);
