@@ -181,4 +181,37 @@ TEST_F(UserAuthDialog, ControlsFollowThePrintersAuthentication) {
   }
 }
 
+// The server button opens dialog 2178 over the prompt: the server chosen
+// there is stored on its OK and forgotten on its Cancel.
+TEST_F(UserAuthDialog, TheServerDialogStoresTheChosenServer) {
+  for (int button : {IDOK, IDCANCEL}) {
+    auto oem = std::make_unique<OEMDEV>();
+    oem->nServerSetting = 3;
+    int shownSelection = -1;
+    int entries = 0;
+    int answer = Prompt(oem.get(), "DevUserAuthentic_GeneralSV", "DevAccountTrack_Dis", [&](HWND d) {
+      Choose(d, 1871);
+      // Posted: the server dialog runs modally inside the prompt's thread.
+      PostMessageW(d, WM_COMMAND, MAKEWPARAM(2174, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(d, 2174)));
+      HWND server = nullptr;
+      for (int i = 0; i < 500 && server == nullptr; ++i) {
+        HWND w = FindVisibleDialog(GetWindowThreadProcessId(d, nullptr));
+        if (w != nullptr && w != d && GetDlgItem(w, 2180) != nullptr) server = w;
+        if (server == nullptr) Sleep(20);
+      }
+      ASSERT_NE(server, nullptr) << "the server dialog did not appear";
+      entries = static_cast<int>(SendDlgItemMessageW(server, 2180, CB_GETCOUNT, 0, 0));
+      shownSelection = static_cast<int>(SendDlgItemMessageW(server, 2180, CB_GETCURSEL, 0, 0));
+      SendDlgItemMessageW(server, 2180, CB_SETCURSEL, 4, 0);
+      Press(server, button);
+      for (int i = 0; i < 500 && IsWindow(server); ++i) Sleep(20);
+      Press(d, IDOK);
+    });
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(entries, 20);
+    EXPECT_EQ(shownSelection, 2);
+    EXPECT_EQ(oem->nServerSetting, button == IDOK ? 5 : 3);
+  }
+}
+
 }  // namespace

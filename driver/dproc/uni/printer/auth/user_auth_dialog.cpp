@@ -3,6 +3,9 @@
 // on a printer that requires user authentication or account track. OK stores
 // the entries in the job's OEMDEV (passwords enciphered) and answers 1;
 // Cancel puts the record back as it was and answers 2.
+#include <windows.h>
+#include <prsht.h>
+
 #include <cstring>
 #include <memory>
 
@@ -16,6 +19,7 @@
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/printer/auth/user_auth_entries.h"
+#include "dproc/uni/printer/auth/server_setting_dialog.h"
 #include "dproc/uni/printer/auth/user_auth_kinds.h"
 #include "dproc/uni/printer/openiface/dxlk_session.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
@@ -121,6 +125,17 @@ void OnVerify(HWND dialog, USERAUTHDLG& s) {
   MessageBoxW(GetActiveWindow(), text, caption != nullptr ? caption : L"", MB_OK | MB_ICONINFORMATION);
 }
 
+// The entries typed so far go into the record first, so that the server
+// dialog's Cancel (which restores its own copy) keeps them.
+void OnServerSetting(HWND dialog, USERAUTHDLG& s) {
+  Win32DlgView view(dialog);
+  StoreUserAuthEntries(view, s.printer, s.args->oem);
+  if (RunServerSettingDialog(dialog, s.args) == 1 && GetParent(dialog) != nullptr) {
+    SendMessageW(GetParent(dialog), PSM_CHANGED, reinterpret_cast<WPARAM>(dialog), 0);
+  }
+  Update(dialog, s);
+}
+
 INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) return Init(dialog, reinterpret_cast<AUTHPROMPTARGS*>(lParam));
   USERAUTHDLG* s = State(dialog);
@@ -141,6 +156,9 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
           return TRUE;
         case kAuthVerify:
           OnVerify(dialog, *s);
+          return TRUE;
+        case kAuthServerButton:
+          OnServerSetting(dialog, *s);
           return TRUE;
         default:
           return FALSE;

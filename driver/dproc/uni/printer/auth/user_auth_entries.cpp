@@ -10,10 +10,7 @@
 #include "dproc/uni/printer/auth/user_auth_kinds.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
 
-namespace {
-
-// The edit's text in the ANSI code page, at most size - 1 bytes.
-void ReadAnsi(DlgView& view, int id, char* out, size_t size) {
+void ReadAnsiText(DlgView& view, int id, char* out, size_t size) {
   std::memset(out, 0, size);
   std::wstring text = view.GetText(id);
   WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out, static_cast<int>(size - 1), nullptr, nullptr);
@@ -21,7 +18,27 @@ void ReadAnsi(DlgView& view, int id, char* out, size_t size) {
   SecureZeroMemory(text.data(), text.size() * sizeof(wchar_t));
 }
 
-}  // namespace
+std::wstring AnsiFieldText(const char* field, size_t size) {
+  const size_t length = strnlen(field, size);
+  if (length == 0) return {};
+  std::wstring out(length, L'\0');
+  const int n = MultiByteToWideChar(CP_ACP, 0, field, static_cast<int>(length), out.data(), static_cast<int>(length));
+  out.resize(static_cast<size_t>(std::max(n, 0)));
+  return out;
+}
+
+void ShowDeciphered(DlgView& view, int id, HANDLE printer, const char* field, size_t size, int16_t length) {
+  std::vector<char> plain(size + 1, 0);
+  if (length > 0 && static_cast<size_t>(length) <= size) {
+    std::memcpy(plain.data(), field, size);
+    if (DecryptSettingString(printer, plain.data(), static_cast<uint32_t>(length), static_cast<int32_t>(size)) <= 0)
+      SecureZeroMemory(plain.data(), plain.size());
+  }
+  std::wstring text = AnsiFieldText(plain.data(), size);
+  view.SetText(id, text);
+  SecureZeroMemory(text.data(), text.size() * sizeof(wchar_t));
+  SecureZeroMemory(plain.data(), plain.size());
+}
 
 bool CheckUserAuthEntries(DlgView& view, int16_t authKind, int16_t accountKind, int userType) {
   if (userType == 1 && UserAuthOn(authKind)) {
@@ -37,7 +54,7 @@ bool CheckUserAuthEntries(DlgView& view, int16_t authKind, int16_t accountKind, 
 
 void StoreEnciphered(DlgView& view, int id, HANDLE printer, char* field, size_t size, int16_t* length) {
   std::vector<char> plain(size, 0);
-  ReadAnsi(view, id, plain.data(), size);
+  ReadAnsiText(view, id, plain.data(), size);
   int32_t stored = EncryptSettingString(printer, plain.data(), static_cast<uint32_t>(size));
   std::memset(field, 0, size);
   if (stored > 0) std::memcpy(field, plain.data(), size);
@@ -51,7 +68,7 @@ void StoreUserAuthEntries(DlgView& view, HANDLE printer, OEMDEV* oem) {
   std::memcpy(oem->szRecipientUserName, name.c_str(), name.size() * sizeof(WCHAR));
   StoreEnciphered(view, kAuthPassword, printer, oem->szRecipientPassword, sizeof oem->szRecipientPassword,
                   &oem->nRecipientPasswordLen);
-  ReadAnsi(view, kAuthDepartment, oem->szDepartmentName, sizeof oem->szDepartmentName);
+  ReadAnsiText(view, kAuthDepartment, oem->szDepartmentName, sizeof oem->szDepartmentName);
   StoreEnciphered(view, kAuthDepartmentPassword, printer, oem->szDepartmentPassword,
                   sizeof oem->szDepartmentPassword, &oem->nDepartmentPasswordLen);
 }

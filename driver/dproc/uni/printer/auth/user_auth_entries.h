@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <string>
+
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
 
 struct OEMDEV;
@@ -19,3 +22,13 @@ void StoreUserAuthEntries(DlgView& view, HANDLE printer, OEMDEV* oem);
 // A password edit's text as ANSI into `field` (size bytes) enciphered; the
 // stored length into `length` (0 when the text could not be enciphered).
 void StoreEnciphered(DlgView& view, int id, HANDLE printer, char* field, size_t size, int16_t* length);
+
+// The edit's text in the ANSI code page into `out` (size bytes, cleared
+// first, always terminated); the wide copy is wiped.
+void ReadAnsiText(DlgView& view, int id, char* out, size_t size);
+// An ANSI field of `size` bytes, not always terminated, as wide text.
+std::wstring AnsiFieldText(const char* field, size_t size);
+// A stored password deciphered into the edit `id`; a length outside the
+// field, or a form that does not decipher, shows the empty text. The plain
+// copies are wiped.
+void ShowDeciphered(DlgView& view, int id, HANDLE printer, const char* field, size_t size, int16_t length);

@@ -1,0 +1,88 @@
+// Dialog 2178, "Authentication Server Setting": the device is asked once,
+// when the dialog opens, which servers it has registered and under which
+// names; OK stores the entries, Cancel puts the record back as it was.
+#include "dproc/uni/printer/auth/server_setting_dialog.h"
+
+#include <memory>
+
+#include "common/contracts/dproc_funcs.h"
+#include "common/devoption/devoption_list.h"
+#include "common/netaddr/device_host_resolve.h"
+#include "common/oemdev/oemdev.h"
+#include "common/resid/dialog_ids.h"
+#include "common/trace/barrier.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/printer/auth/server_setting_view.h"
+#include "dproc/uni/printer/openiface/dxlk_session.h"
+#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+
+namespace {
+
+struct SERVERDLG {
+  AUTHPROMPTARGS* args;
+  HANDLE printer;
+  std::unique_ptr<OEMDEV> backup;
+};
+
+SERVERDLG* State(HWND dialog) { return reinterpret_cast<SERVERDLG*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
+
+// The model's servers, with the names of those the device has registered.
+std::vector<SERVERROW> AskDeviceForServers(HANDLE printer, const DEVOPTION* opt) {
+  std::vector<SERVERROW> rows = ModelServerRows();
+  char address[kResolvedHostBytes] = {};
+  if (opt == nullptr || !ResolveDeviceHost(nullptr, printer, opt, address)) return rows;
+  if (DXLKSESSION* session = DXLK_StartupAndGetAuth(printer, address)) {
+    UpdateServerRows(rows, *SessionCapability(session));
+    DXLK_Cleanup(session);
+  }
+  return rows;
+}
+
+BOOL Init(HWND dialog, AUTHPROMPTARGS* args) {
+  auto* s = new SERVERDLG{args, args->printer != nullptr ? *args->printer : nullptr,
+                          std::make_unique<OEMDEV>(*args->oem)};
+  SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(s));
+  Win32DlgView view(dialog);
+  InitServerSettingView(view, UiLibrary().devDesc, args->devOption, GetLibraryDevOptionList(), s->printer,
+                        *args->oem, AskDeviceForServers(s->printer, args->devOption));
+  return TRUE;
+}
+
+INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) return Init(dialog, reinterpret_cast<AUTHPROMPTARGS*>(lParam));
+  SERVERDLG* s = State(dialog);
+  if (s == nullptr) return FALSE;
+  switch (message) {
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) {
+        Win32DlgView view(dialog);
+        if (StoreServerSetting(view, s->printer, s->args->oem)) EndDialog(dialog, 1);
+        return TRUE;
+      }
+      if (LOWORD(wParam) == IDCANCEL) {
+        *s->args->oem = *s->backup;
+        EndDialog(dialog, 2);
+        return TRUE;
+      }
+      return FALSE;
+    case WM_DESTROY:
+      SetWindowLongPtrW(dialog, DWLP_USER, 0);
+      delete s;
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+INT_PTR CALLBACK ServerSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("ServerSettingDlgProc", INT_PTR{FALSE}, [&] { return HandleMessage(dialog, message, wParam, lParam); });
+}
+
+}  // namespace
+
+INT_PTR RunServerSettingDialog(HWND owner, AUTHPROMPTARGS* args) {
+  if (args == nullptr || args->oem == nullptr) return 2;
+  const INT_PTR answer = MyDialogBox(UiLibrary().dialogModule, owner, IDD_AUTHENTICATION_SERVER,
+                                     &ServerSettingDlgProc, reinterpret_cast<LPARAM>(args));
+  return answer == 1 ? 1 : 2;
+}

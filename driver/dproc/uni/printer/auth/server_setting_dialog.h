@@ -1,0 +1,10 @@
+// Dialog 2178 run over the user-authentication dialog, on the same record.
+#pragma once
+
+#include <windows.h>
+
+#include "common/devaccess/dxlk_exports.h"
+
+// 1 when the user confirmed with OK (the record holds the entries), 2 on
+// Cancel (the record is as it was).
+INT_PTR RunServerSettingDialog(HWND owner, AUTHPROMPTARGS* args);

@@ -1,0 +1,37 @@
+// Dialog 2178, "Authentication Server Setting": the server the user signs in
+// at, the tree or domain name and the expense code with its password, shown
+// from and stored into OEMDEV through the dialog-view layer.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "dproc/uni/printer/auth/server_rows.h"
+#include "dproc/uni/sheet/dlgview/dlg_view.h"
+
+struct DEVDESC;
+struct DEVOPTION;
+struct DEVOPTITEM;
+struct OEMDEV;
+
+enum : int {
+  kServerLabel = 2179,
+  kServerList = 2180,
+  kTreeDomainLabel = 2181,
+  kTreeDomain = 2182,
+  kExpenseCodeLabel = 2183,
+  kExpenseCode = 2184,
+  kExpensePasswordLabel = 2185,
+  kExpensePassword = 2186,
+};
+
+// Limits, the server list, the texts (the expense-code password deciphered)
+// and which entries the model and the printer's authentication call for.
+void InitServerSettingView(DlgView& view, const DEVDESC* desc, const DEVOPTION* opt, const DEVOPTITEM* list,
+                           HANDLE printer, const OEMDEV& oem, const std::vector<SERVERROW>& rows);
+
+// The field checks, then the chosen server, the texts and the enciphered
+// expense-code password into `oem`; false (nothing stored) when a check
+// fails.
+bool StoreServerSetting(DlgView& view, HANDLE printer, OEMDEV* oem);
