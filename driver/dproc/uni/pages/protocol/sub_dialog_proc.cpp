@@ -6,6 +6,7 @@
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 #include "dproc/uni/pages/protocol/win32_page_services.h"
+#include "dproc/uni/sheet/dialogs/dialog_template_id.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/prologue/page_prologue.h"
 
@@ -13,6 +14,7 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
                          LPARAM lParam) {
   return Barrier("sub-dialog", INT_PTR{0}, [&]() -> INT_PTR {
     INT_PTR result = 0;
+    if (message == WM_INITDIALOG) SetDialogTemplateId(dialog, templateId);
     if (RunPagePrologue(LibraryPrologueSteps(), PrologueShape::SubDialog, templateId, dialog, message, wParam, lParam,
                         &result)) {
       return result;
@@ -29,7 +31,10 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
       steps.init(env);
       return TRUE;
     }
-    if (message != WM_COMMAND) return 0;
+    if (message == WM_DESTROY) ClearDialogTemplateId(dialog);
+    if (message != WM_COMMAND) {
+      return steps.message != nullptr ? steps.message(env, message, wParam, lParam) : 0;
+    }
     if (LOWORD(wParam) == IDOK) {
       if (steps.ok(env)) EndDialog(dialog, IDOK);
       return 1;

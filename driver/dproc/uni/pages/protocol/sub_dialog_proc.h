@@ -1,7 +1,7 @@
 // The procedure shared by the sub-dialogs of the document pages: the device
-// library's hook, the snapshot of the current record when the dialog opens,
-// OK through the dialog's own check and Cancel putting the record back byte
-// for byte.
+// library's hook, the template id kept for the constraint rules, the
+// snapshot of the current record when the dialog opens, OK through the
+// dialog's own check and Cancel putting the record back byte for byte.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +13,9 @@ struct SUBDIALOGSTEPS {
   bool (*ok)(PAGEENV& env);  // false keeps the dialog open
   // The dialog's other commands; null when it has none.
   INT_PTR (*command)(PAGEENV& env, WORD code, WORD id) = nullptr;
+  // Every other message (notifications, owner drawing, WM_DESTROY); null
+  // when the dialog needs none.
+  INT_PTR (*message)(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) = nullptr;
 };
 
 INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialog, UINT message, WPARAM wParam,

@@ -1,5 +1,7 @@
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 
+INT_PTR CALLBACK PaperSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK PaperSettingAutoTrayDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK StyleSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK UserPaperDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -13,7 +15,9 @@ struct SUBDIALOGROW {
 // The sub-dialogs of the document pages that the library has.
 const SUBDIALOGROW kSubDialogs[] = {
     {116, &StyleSettingDlgProc},
+    {130, &PaperSettingDlgProc},
     {151, &UserPaperDlgProc},
+    {164, &PaperSettingAutoTrayDlgProc},
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ inline constexpr int32_t kCompareNotLess2 = 1014;
 // What a rule is evaluated against besides the tables.
 struct EVALCONTEXT {
   const CSTENGINE* engine;
-  int32_t pageId;          // PAGEID of the page (GWLP_ID), 0 for a top-level dialog
+  int32_t pageId;          // PAGEID of the page, or the template id of a sub-dialog
   int32_t changedControl;  // 0 when nothing changed
   int devOptionIndex;      // -1 unless the pass is about a device option
   bool paperListsBuilt;    // the session's paper lists hang on the paper rows

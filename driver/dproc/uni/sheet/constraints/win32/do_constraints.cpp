@@ -5,6 +5,7 @@
 
 #include "dproc/uni/sheet/constraints/constraint_pass.h"
 #include "dproc/uni/sheet/constraints/feature_binding.h"
+#include "dproc/uni/sheet/constraints/paper_dialog_mark.h"
 #include "dproc/uni/sheet/constraints/win32/win32_platform.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/controls/list_selections.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kCustomPaperList = 1547;
-constexpr LONG_PTR kAutoTrayPaperSettings = 164;
 
 void* DeviceSettingOf(const char* keyword, OEMDEV* oem, DEVOPTION* opt, int32_t* width) {
   const DDPROCFUNCS& dd = UiLibrary().ddproc;
@@ -63,11 +63,12 @@ extern "C" int WINAPI DoConstraints(int bindOnly, HWND page, HWND, WORD changedC
         bind.customLength = &entry->length;
       }
     }
-    // The automatic tray's Paper Settings dialog is modal: a pass from it
-    // means it is open. The Paper Setting dialog's kept tray and media are
-    // not handed to the engine until that dialog supplies them, so its
-    // passes read the record as every other page does.
-    bind.autoTrayDialogOpen = GetWindowLongPtrW(page, GWLP_ID) == kAutoTrayPaperSettings;
+    // The paper dialogs of the Basic page are modal and mark themselves open.
+    const PAPERDIALOGMARK& paperDialog = PaperDialogMark();
+    bind.autoTrayDialogOpen = paperDialog.open == kPaperDialogAutoTray;
+    in.paperSettingDialog = paperDialog.open == kPaperDialogTrays;
+    in.keptInTray = paperDialog.keptInTray;
+    in.keptMediaType = paperDialog.keptMediaType;
     BindFeatureValues(&engine.table, bind);
     if (bindOnly != 0) return 0;
 

@@ -1,6 +1,8 @@
 // The Win32 backing of the constraint pass.
 #include "dproc/uni/sheet/constraints/win32/win32_platform.h"
 
+#include "dproc/uni/sheet/dialogs/dialog_template_id.h"
+
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/devdesc/devdesc.h"
 #include "common/facts/host_emf_spool.h"
@@ -57,7 +59,7 @@ Win32ConstraintPlatform::~Win32ConstraintPlatform() {
   }
 }
 
-int32_t Win32ConstraintPlatform::PageId() { return static_cast<int32_t>(GetWindowLongPtrW(page_, GWLP_ID)); }
+int32_t Win32ConstraintPlatform::PageId() { return PageOrDialogId(page_); }
 
 bool Win32ConstraintPlatform::HasControl(int32_t id) { return id > 0 && GetDlgItem(page_, id) != nullptr; }
 
