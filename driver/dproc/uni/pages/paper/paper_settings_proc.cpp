@@ -1,0 +1,350 @@
+// The window side of the Basic page's paper dialogs: their procedures, the
+// list views repainted across their whole width, the owner drawing of the
+// tray list and the media combo boxes, and the shorter layout of dialog 130
+// without the device's trays.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "common/resid/control_ids.h"
+#include "common/resid/dialog_ids.h"
+#include "dproc/uni/pages/paper/paper_setting_dialog.h"
+#include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/sub_dialog_proc.h"
+#include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/controls/owner_draw.h"
+#include "dproc/uni/sheet/controls/owner_draw_items.h"
+
+namespace {
+
+constexpr WCHAR kPreviousProcProperty[] = L"ZeplorListPreviousProc";
+
+// A list view repaints the rows of the update region across its whole
+// client width, so that no row is left half drawn.
+LRESULT CALLBACK WholeRowListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto previous = reinterpret_cast<WNDPROC>(GetPropW(list, kPreviousProcProperty));
+  if (message == WM_PAINT) {
+    RECT update{};
+    RECT client{};
+    if (GetUpdateRect(list, &update, FALSE) && GetClientRect(list, &client)) {
+      update.left = client.left;
+      update.right = client.right;
+      InvalidateRect(list, &update, FALSE);
+    }
+  }
+  return previous != nullptr ? CallWindowProcW(previous, list, message, wParam, lParam)
+                             : DefWindowProcW(list, message, wParam, lParam);
+}
+
+void SubclassList(HWND dialog, int id) {
+  HWND list = GetDlgItem(dialog, id);
+  if (list == nullptr || GetPropW(list, kPreviousProcProperty) != nullptr) return;
+  SetPropW(list, kPreviousProcProperty, reinterpret_cast<HANDLE>(GetWindowLongPtrW(list, GWLP_WNDPROC)));
+  SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WholeRowListProc));
+}
+
+void UnsubclassList(HWND dialog, int id) {
+  HWND list = GetDlgItem(dialog, id);
+  if (list == nullptr) return;
+  if (HANDLE previous = RemovePropW(list, kPreviousProcProperty)) {
+    SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+  }
+}
+
+// Without the device's trays the controls below their group move up by the
+// distance between the two group tops and the dialog gets shorter by it.
+void LayOutWithoutDeviceTrays(HWND dialog) {
+  RECT device{};
+  RECT media{};
+  HWND deviceGroup = GetDlgItem(dialog, IDC_PAPERSET_DEVICE_GROUP);
+  HWND mediaGroup = GetDlgItem(dialog, IDC_PAPERSET_MEDIA_GROUP);
+  if (deviceGroup == nullptr || mediaGroup == nullptr) return;
+  GetWindowRect(deviceGroup, &device);
+  GetWindowRect(mediaGroup, &media);
+  const int distance = media.top - device.top;
+  if (distance <= 0) return;
+  static const int kMoved[] = {IDC_PAPERSET_MEDIA_GROUP,  IDC_PAPERSET_TRAYS,       IDC_PAPERSET_TYPE_LABEL,
+                               IDC_PAPERSET_TYPE,         IDC_PAPERSET_COLOR_LABEL, IDC_PAPERSET_COLOR,
+                               IDC_PAPERSET_WEIGHT_LABEL, IDC_PAPERSET_WEIGHT,      IDC_PAPERSET_HOLE_LABEL,
+                               IDC_PAPERSET_HOLE,         IDOK,                     IDCANCEL,
+                               IDC_PAPERSET_HELP,         IDC_PAPERSET_DEVSTATUS_COPY};
+  for (const int id : kMoved) {
+    HWND control = GetDlgItem(dialog, id);
+    RECT r{};
+    if (control == nullptr || !GetWindowRect(control, &r)) continue;
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    SetWindowPos(control, nullptr, r.left, r.top - distance, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  RECT window{};
+  GetWindowRect(dialog, &window);
+  SetWindowPos(dialog, nullptr, 0, 0, window.right - window.left, window.bottom - window.top - distance,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A media combo's entry: its icon while the rules refuse it, then its text.
+void DrawMediaItem(const DRAWITEMSTRUCT* item) {
+  FillOwnerItemBackground(item);
+  if (item->itemID == static_cast<UINT>(-1)) return;
+  const auto* row = reinterpret_cast<const OPTIONITEM*>(item->itemData);
+  WCHAR text[128] = {};
+  if (SendMessageW(item->hwndItem, CB_GETLBTEXTLEN, item->itemID, 0) < static_cast<LRESULT>(ARRAYSIZE(text))) {
+    SendMessageW(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
+  }
+  DrawItemIconText(item, row != nullptr && row->constrained != 0 ? row->iconId : 0, text);
+  if ((item->itemState & ODS_FOCUS) != 0) DrawOwnerFocusRect(item);
+}
+
+// A row of the tray list: the colours of its state, the warning icon for a
+// tray the rules refuse, and the text of each column clipped to it.
+void DrawTrayRow(PAGEENV& env, const DRAWITEMSTRUCT* item) {
+  HWND list = item->hwndItem;
+  const bool disabled = !IsWindowEnabled(list);
+  const bool selected = (item->itemState & ODS_SELECTED) != 0;
+  COLORREF back = GetSysColor(COLOR_WINDOW);
+  COLORREF fore = GetSysColor(COLOR_WINDOWTEXT);
+  if (disabled) {
+    back = GetSysColor(COLOR_BTNFACE);
+    fore = GetSysColor(COLOR_GRAYTEXT);
+  } else if (selected) {
+    back = GetSysColor(COLOR_HIGHLIGHT);
+    fore = GetSysColor(COLOR_HIGHLIGHTTEXT);
+  } else {
+    const COLORREF listBack = ListView_GetTextBkColor(list);
+    if (listBack != CLR_NONE && listBack != CLR_DEFAULT) back = listBack;
+  }
+  RECT client{};
+  GetClientRect(list, &client);
+  RECT row = item->rcItem;
+  row.left = client.left + 1;
+  row.right = client.right - 1;
+  HBRUSH brush = CreateSolidBrush(back);
+  FillRect(item->hDC, &row, brush);
+  DeleteObject(brush);
+  const int oldMode = SetBkMode(item->hDC, TRANSPARENT);
+  const COLORREF oldColour = SetTextColor(item->hDC, fore);
+  Win32ReportList lists(GetParent(list));
+  const int index = static_cast<int>(item->itemID);
+  const std::wstring first = lists.Cell(IDC_PAPERSET_TRAYS, index, 0);
+  for (int n = 0; const INTRAYROW* tray = ListedTray(env.desc, n); ++n) {
+    if (_wcsicmp(std::wstring(tray->name, wcsnlen(tray->name, 32)).c_str(), first.c_str()) != 0) continue;
+    if (tray->head.constrained != 0) {
+      RECT icon{};
+      ListView_GetItemRect(list, index, &icon, LVIR_ICON);
+      ImageList_Draw(ListView_GetImageList(list, LVSIL_SMALL), 0, item->hDC, icon.left + 3, icon.top,
+                     ILD_TRANSPARENT);
+    }
+    break;
+  }
+  RECT label{};
+  ListView_GetItemRect(list, index, &label, LVIR_LABEL);
+  label.left += 16 + 4;
+  label.top += 1;
+  DrawTextW(item->hDC, first.c_str(), -1, &label, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  HWND header = ListView_GetHeader(list);
+  const int columns = header != nullptr ? Header_GetItemCount(header) : 1;
+  for (int column = 1; column < columns; ++column) {
+    RECT cell{};
+    ListView_GetSubItemRect(list, index, column, LVIR_BOUNDS, &cell);
+    const std::wstring text = lists.Cell(IDC_PAPERSET_TRAYS, index, column);
+    cell.left += 3;
+    cell.top += 1;
+    DrawTextW(item->hDC, text.c_str(), -1, &cell, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+  SetTextColor(item->hDC, oldColour);
+  SetBkMode(item->hDC, oldMode);
+  if ((item->itemState & ODS_FOCUS) != 0 && GetFocus() == list) DrawFocusRect(item->hDC, &row);
+}
+
+// The device's trays as the printer reported them, one row per tray.
+void DrawDeviceTrayRow(const DRAWITEMSTRUCT* item) {
+  HWND list = item->hwndItem;
+  const bool selected = (item->itemState & ODS_SELECTED) != 0;
+  RECT row = item->rcItem;
+  FillRect(item->hDC, &row, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+  const int oldMode = SetBkMode(item->hDC, TRANSPARENT);
+  const COLORREF oldColour = SetTextColor(item->hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+  Win32ReportList lists(GetParent(list));
+  HWND header = ListView_GetHeader(list);
+  const int columns = header != nullptr ? Header_GetItemCount(header) : 1;
+  for (int column = 0; column < columns; ++column) {
+    RECT cell{};
+    if (column == 0) {
+      ListView_GetItemRect(list, static_cast<int>(item->itemID), &cell, LVIR_LABEL);
+    } else {
+      ListView_GetSubItemRect(list, static_cast<int>(item->itemID), column, LVIR_BOUNDS, &cell);
+    }
+    const std::wstring text = lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, static_cast<int>(item->itemID), column);
+    cell.left += 3;
+    DrawTextW(item->hDC, text.c_str(), -1, &cell, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_VCENTER);
+  }
+  SetTextColor(item->hDC, oldColour);
+  SetBkMode(item->hDC, oldMode);
+}
+
+// The image lists of the two lists: the warning icon for refused trays.
+void GiveWarningImages(HWND dialog, int id) {
+  HWND list = GetDlgItem(dialog, id);
+  if (list == nullptr) return;
+  HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 1, 0);
+  if (images == nullptr) return;
+  if (HICON warning = static_cast<HICON>(LoadImageW(nullptr, IDI_WARNING, IMAGE_ICON, 16, 16,
+                                                    LR_SHARED))) {
+    ImageList_AddIcon(images, warning);
+  }
+  if (HIMAGELIST old = ListView_SetImageList(list, images, LVSIL_SMALL)) ImageList_Destroy(old);
+}
+
+void ForgetImages(HWND dialog, int id) {
+  HWND list = GetDlgItem(dialog, id);
+  if (list == nullptr) return;
+  if (HIMAGELIST old = ListView_SetImageList(list, nullptr, LVSIL_SMALL)) ImageList_Destroy(old);
+}
+
+INT_PTR OnDrawItem(PAGEENV& env, const DRAWITEMSTRUCT* item) {
+  if (item->CtlID == IDC_PAPERSET_TRAYS) {
+    DrawTrayRow(env, item);
+  } else if (item->CtlID == IDC_PAPERSET_DEVICE_TRAYS) {
+    DrawDeviceTrayRow(item);
+  } else if (MediaColumnOfCombo(static_cast<int>(item->CtlID)) != nullptr) {
+    DrawMediaItem(item);
+  } else {
+    return 0;
+  }
+  SetWindowLongPtrW(env.view.Window(), DWLP_MSGRESULT, TRUE);
+  return TRUE;
+}
+
+INT_PTR OnMeasureItem(PAGEENV& env, MEASUREITEMSTRUCT* item) {
+  if (item->CtlType != ODT_COMBOBOX && item->CtlType != ODT_LISTVIEW) return 0;
+  item->itemHeight = 16;
+  SetWindowLongPtrW(env.view.Window(), DWLP_MSGRESULT, TRUE);
+  return TRUE;
+}
+
+PaperSettingDialog TraysDialog(PAGEENV& env, Win32ReportList& lists) {
+  return PaperSettingDialog(env, lists, LibraryPaperSettingState());
+}
+
+INT_PTR TraysMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
+  HWND dialog = env.view.Window();
+  Win32ReportList lists(dialog);
+  switch (message) {
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (header->code == LVN_ITEMCHANGED) {
+        const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
+        const bool nowSelected = (change->uNewState & LVIS_SELECTED) != 0 && (change->uOldState & LVIS_SELECTED) == 0;
+        if (header->idFrom == IDC_PAPERSET_TRAYS && nowSelected) TraysDialog(env, lists).OnRowSelected(change->iItem);
+        if (header->idFrom == IDC_PAPERSET_DEVICE_TRAYS) InvalidateRect(dialog, nullptr, FALSE);
+        return 0;
+      }
+      if (header->code == LVN_KEYDOWN) {
+        const auto* key = reinterpret_cast<const NMLVKEYDOWN*>(lParam);
+        const bool up = key->wVKey == VK_UP && GetFocus() == GetDlgItem(dialog, IDC_PAPERSET_TRAYS);
+        TraysDialog(env, lists).OnListKey(up);
+      }
+      return 0;
+    }
+    case WM_DRAWITEM:
+      return OnDrawItem(env, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_MEASUREITEM:
+      return OnMeasureItem(env, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+    case WM_DESTROY:
+      UnsubclassList(dialog, IDC_PAPERSET_TRAYS);
+      UnsubclassList(dialog, IDC_PAPERSET_DEVICE_TRAYS);
+      ForgetImages(dialog, IDC_PAPERSET_TRAYS);
+      ForgetImages(dialog, IDC_PAPERSET_DEVICE_TRAYS);
+      TraysDialog(env, lists).Close();
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+INT_PTR AutoTrayMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
+  HWND dialog = env.view.Window();
+  switch (message) {
+    case WM_DRAWITEM:
+      return OnDrawItem(env, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_MEASUREITEM:
+      return OnMeasureItem(env, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+    case WM_DESTROY: {
+      UnsubclassList(dialog, IDC_PAPERSET_DEVICE_TRAYS);
+      ForgetImages(dialog, IDC_PAPERSET_DEVICE_TRAYS);
+      Win32ReportList lists(dialog);
+      PaperSettingAutoDialog(env, lists).Close();
+      return 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+void HelpTopic(HWND dialog, DWORD topic) { ShowDriverHelp(dialog, HELP_CONTEXT, topic); }
+
+}  // namespace
+
+INT_PTR CALLBACK PaperSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  static const SUBDIALOGSTEPS steps = {
+      [](PAGEENV& env) {
+        HWND window = env.view.Window();
+        SubclassList(window, IDC_PAPERSET_TRAYS);
+        SubclassList(window, IDC_PAPERSET_DEVICE_TRAYS);
+        ListView_SetExtendedListViewStyle(GetDlgItem(window, IDC_PAPERSET_TRAYS), LVS_EX_FULLROWSELECT);
+        GiveWarningImages(window, IDC_PAPERSET_TRAYS);
+        GiveWarningImages(window, IDC_PAPERSET_DEVICE_TRAYS);
+        Win32ReportList lists(window);
+        PaperSettingDialog dialog = TraysDialog(env, lists);
+        dialog.Init();
+        if (!dialog.DeviceTraysShown()) LayOutWithoutDeviceTrays(window);
+      },
+      [](PAGEENV& env) {
+        Win32ReportList lists(env.view.Window());
+        return TraysDialog(env, lists).Ok();
+      },
+      [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
+        Win32ReportList lists(env.view.Window());
+        if (code == CBN_SELENDOK && MediaColumnOfCombo(id) != nullptr) {
+          TraysDialog(env, lists).OnMedia(id);
+        } else if (code == BN_CLICKED && id == IDC_PAPERSET_DEVSTATUS_COPY) {
+          TraysDialog(env, lists).OnDevStatusCopy();
+        } else if (code == BN_CLICKED && id == IDC_PAPERSET_DEFAULT) {
+          TraysDialog(env, lists).OnDefault();
+        } else if (code == BN_CLICKED && id == IDC_PAPERSET_HELP) {
+          HelpTopic(env.view.Window(), 1500);
+        } else {
+          return 0;
+        }
+        return 1;
+      },
+      &TraysMessage};
+  return RunSubDialogProc(IDD_PAPER_SETTING, steps, dialog, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK PaperSettingAutoTrayDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  static const SUBDIALOGSTEPS steps = {
+      [](PAGEENV& env) {
+        HWND window = env.view.Window();
+        SubclassList(window, IDC_PAPERSET_DEVICE_TRAYS);
+        GiveWarningImages(window, IDC_PAPERSET_DEVICE_TRAYS);
+        Win32ReportList lists(window);
+        PaperSettingAutoDialog(env, lists).Init();
+      },
+      [](PAGEENV&) { return true; },
+      [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
+        Win32ReportList lists(env.view.Window());
+        if (code == CBN_SELENDOK && MediaColumnOfCombo(id) != nullptr) {
+          PaperSettingAutoDialog(env, lists).OnMedia(id);
+        } else if (code == BN_CLICKED && id == IDC_PAPERSET_DEFAULT) {
+          PaperSettingAutoDialog(env, lists).OnDefault();
+        } else if (code == BN_CLICKED && id == IDC_PAPERSET_HELP) {
+          HelpTopic(env.view.Window(), 1560);
+        } else {
+          return 0;
+        }
+        return 1;
+      },
+      &AutoTrayMessage};
+  return RunSubDialogProc(IDD_PAPER_SETTING_AUTO_TRAY, steps, dialog, message, wParam, lParam);
+}

@@ -1,0 +1,77 @@
+// The one way handlers reach a report-style list view (rows of cells under
+// column headers): Win32ReportList backs it with the dialog's list view
+// controls, RecordingReportList keeps the rows in memory so that the logic
+// of a dialog with such a list runs headless.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dproc/uni/sheet/dlgview/dlg_view.h"
+
+class ReportList {
+ public:
+  virtual ~ReportList() = default;
+  // No rows and no columns.
+  virtual void Reset(int id) = 0;
+  virtual void AddColumn(int id, const std::wstring& header, int width) = 0;
+  // The width of the list's client area in pixels.
+  virtual int ClientWidth(int id) const = 0;
+  // Adds a row whose first cell is `text`; its index, kNoItem on failure.
+  virtual int AddRow(int id, const std::wstring& text) = 0;
+  virtual void SetCell(int id, int row, int column, const std::wstring& text) = 0;
+  virtual std::wstring Cell(int id, int row, int column) const = 0;
+  virtual int RowCount(int id) const = 0;
+  // The selected row, kNoItem when none.
+  virtual int Selected(int id) const = 0;
+  // Selects and focuses the row and scrolls it into view.
+  virtual void Select(int id, int row) = 0;
+};
+
+class Win32ReportList final : public ReportList {
+ public:
+  explicit Win32ReportList(HWND dialog) : dialog_(dialog) {}
+  void Reset(int id) override;
+  void AddColumn(int id, const std::wstring& header, int width) override;
+  int ClientWidth(int id) const override;
+  int AddRow(int id, const std::wstring& text) override;
+  void SetCell(int id, int row, int column, const std::wstring& text) override;
+  std::wstring Cell(int id, int row, int column) const override;
+  int RowCount(int id) const override;
+  int Selected(int id) const override;
+  void Select(int id, int row) override;
+
+ private:
+  HWND dialog_;
+};
+
+class RecordingReportList final : public ReportList {
+ public:
+  struct List {
+    std::vector<std::wstring> headers;
+    std::vector<int> widths;
+    std::vector<std::vector<std::wstring>> rows;
+    int selected = kNoItem;
+    int width = 400;
+  };
+  // Adds (or replaces) a list; answers it for further set-up.
+  List& Add(int id) { return lists_[id] = List{}; }
+  const List* Find(int id) const;
+
+  void Reset(int id) override;
+  void AddColumn(int id, const std::wstring& header, int width) override;
+  int ClientWidth(int id) const override;
+  int AddRow(int id, const std::wstring& text) override;
+  void SetCell(int id, int row, int column, const std::wstring& text) override;
+  std::wstring Cell(int id, int row, int column) const override;
+  int RowCount(int id) const override;
+  int Selected(int id) const override;
+  void Select(int id, int row) override;
+
+ private:
+  List* Get(int id);
+  std::map<int, List> lists_;
+};

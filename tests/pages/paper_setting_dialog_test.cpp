@@ -1,0 +1,275 @@
+// The Basic page's paper dialogs on a recording view: the trays' paper set
+// row by row in the Paper Setting dialog (130) and the automatic tray's in
+// Paper Settings - auto tray (164), through the rules, with Cancel putting
+// the record back byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "common/resid/control_ids.h"
+#include "common/settings/sheet_rules.h"
+#include "dproc/uni/pages/paper/paper_setting_dialog.h"
+#include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/sheet/constraints/paper_dialog_mark.h"
+#include "page_fixture.h"
+
+namespace {
+
+constexpr int kTray1 = 257, kTray2 = 258, kTray3 = 259;
+constexpr int kThin = 258, kThick1 = 259;
+
+class PaperSettingTest : public ::testing::Test {
+ protected:
+  PaperSettingTest()
+      : f({IDC_PAPERSET_DEVICE_GROUP, IDC_PAPERSET_DEVICE_TRAYS, IDC_PAPERSET_DEVSTATUS_COPY, IDC_PAPERSET_MEDIA_GROUP,
+           IDC_PAPERSET_TYPE_LABEL, IDC_PAPERSET_TYPE, IDC_PAPERSET_WEIGHT_LABEL, IDC_PAPERSET_WEIGHT,
+           IDC_PAPERSET_COLOR_LABEL, IDC_PAPERSET_COLOR, IDC_PAPERSET_HOLE_LABEL, IDC_PAPERSET_HOLE,
+           IDC_PAPERSET_DEFAULT}) {
+    lists.Add(IDC_PAPERSET_TRAYS);
+    lists.Add(IDC_PAPERSET_DEVICE_TRAYS);
+  }
+  ~PaperSettingTest() override { PaperDialogMark() = PAPERDIALOGMARK{}; }
+
+  PaperSettingDialog Open() {
+    SnapshotForSubDialog(&f.page);
+    PaperSettingDialog dialog(*f.env, lists, state);
+    dialog.Init();
+    return dialog;
+  }
+  void Refuse(int trayValue) {
+    for (INTRAYROW* row = f.model.desc()->InTrayRows; row->head.keyword[0] != '\0'; ++row) {
+      if (row->head.value == trayValue) row->head.constrained = 1;
+    }
+  }
+  // Picks a media value in a combo as the user does, then the dialog acts.
+  void Pick(PaperSettingDialog& dialog, int combo, LPARAM value) {
+    f.Choose(combo, value);
+    dialog.OnMedia(combo);
+  }
+  std::wstring Cell(int row, int column) const { return lists.Cell(IDC_PAPERSET_TRAYS, row, column); }
+
+  PageFixture f;
+  RecordingReportList lists;
+  PAPERSETTINGSTATE state;
+};
+
+TEST_F(PaperSettingTest, OpensOnTheFirstUsableTrayAndPutsTheTrayBackWhenClosed) {
+  f.oem().nDefaultSource = kTrayAuto;
+  f.oem().PTInfoEach[0].nPaperType2 = kThick1;
+  PaperSettingDialog dialog = Open();
+  // One row per tray but the automatic one, each with the texts of its media.
+  ASSERT_EQ(lists.RowCount(IDC_PAPERSET_TRAYS), 5);
+  EXPECT_EQ(Cell(0, 0), L"Tray 1");
+  EXPECT_EQ(Cell(0, 1), L"Thick Paper 1");
+  EXPECT_EQ(Cell(4, 0), L"Bypass Tray");
+  EXPECT_EQ(lists.Find(IDC_PAPERSET_TRAYS)->headers,
+            (std::vector<std::wstring>{L"Tray", L"Type", L"Weight", L"Color", L"Hole"}));
+  int types = 0;
+  for (const CMDROW* row = f.model.desc()->MediaTypeRows; row->head.keyword[0] != '\0'; ++row) ++types;
+  EXPECT_EQ(f.view.ItemCount(IDC_PAPERSET_TYPE), types);
+
+  EXPECT_EQ(lists.Selected(IDC_PAPERSET_TRAYS), 0);
+  EXPECT_EQ(f.oem().nDefaultSource, kTray1) << "the rules see the tray being edited";
+  EXPECT_EQ(ItemValue(f.view, IDC_PAPERSET_TYPE, f.view.GetSel(IDC_PAPERSET_TYPE)), kThick1);
+  EXPECT_EQ(PaperDialogMark().open, kPaperDialogTrays);
+  EXPECT_EQ(PaperDialogMark().keptInTray, kTrayAuto);
+  dialog.Close();
+  EXPECT_EQ(f.oem().nDefaultSource, kTrayAuto);
+  EXPECT_EQ(PaperDialogMark().open, kPaperDialogNone);
+}
+
+TEST_F(PaperSettingTest, ARefusedCurrentTrayStartsOnTheNextUsableOne) {
+  f.oem().nDefaultSource = kTray1;
+  Refuse(kTray1);
+  Refuse(kTray2);
+  Open();
+  EXPECT_EQ(lists.Selected(IDC_PAPERSET_TRAYS), 2);
+  EXPECT_EQ(f.oem().nDefaultSource, kTray3);
+}
+
+TEST_F(PaperSettingTest, CancelPutsTheRecordBackByteForByte) {
+  f.oem().nDefaultSource = kTray2;
+  const OEMDEV before = f.oem();
+  PaperSettingDialog dialog = Open();
+  Pick(dialog, IDC_PAPERSET_TYPE, kThin);
+  Pick(dialog, IDC_PAPERSET_COLOR, 3);
+  dialog.OnRowSelected(0);
+  Pick(dialog, IDC_PAPERSET_WEIGHT, 2);
+  ASSERT_NE(std::memcmp(&f.oem(), &before, sizeof before), 0);
+  // Cancel as the dialog procedure runs it: the snapshot, then the close.
+  RestoreSubDialogSnapshot(&f.page);
+  dialog.Close();
+  EXPECT_EQ(std::memcmp(&f.oem(), &before, sizeof before), 0);
+}
+
+TEST_F(PaperSettingTest, OkKeepsTheTraysPaperAndTheTrayFromBefore) {
+  f.oem().nDefaultSource = kTray2;
+  f.oem().nMediaType = 1;
+  PaperSettingDialog dialog = Open();
+  Pick(dialog, IDC_PAPERSET_TYPE, kThin);
+  EXPECT_EQ(f.oem().nMediaType, kThin) << "the rules see the media type chosen";
+  EXPECT_EQ(Cell(1, 1), L"Thin Paper");
+  ASSERT_TRUE(dialog.Ok());
+  dialog.Close();
+  EXPECT_EQ(f.oem().PTInfoEach[1].nPaperType2, kThin);
+  EXPECT_EQ(f.oem().nMediaType, 1);
+  EXPECT_EQ(f.oem().nDefaultSource, kTray2);
+}
+
+TEST_F(PaperSettingTest, AMediaValueTheRulesRefuseOrTheUserDeclinesComesBack) {
+  f.oem().nDefaultSource = kTray1;
+  for (const int answer : {kRulesRefused, kRulesDeclined}) {
+    PaperSettingDialog dialog = Open();
+    const int16_t type = f.oem().PTInfoEach[0].nPaperType2;
+    const int16_t media = f.oem().nMediaType;
+    const int16_t weight = f.oem().PTInfoEach[0].nPaperWeight;
+    f.services.answers = {answer, answer};
+    Pick(dialog, IDC_PAPERSET_TYPE, kThin);
+    Pick(dialog, IDC_PAPERSET_WEIGHT, 3);
+    EXPECT_EQ(f.oem().PTInfoEach[0].nPaperType2, type) << answer;
+    EXPECT_EQ(f.oem().nMediaType, media) << answer;
+    EXPECT_EQ(f.oem().PTInfoEach[0].nPaperWeight, weight) << answer;
+    EXPECT_EQ(ItemValue(f.view, IDC_PAPERSET_TYPE, f.view.GetSel(IDC_PAPERSET_TYPE)), type) << answer;
+    dialog.Close();
+  }
+}
+
+TEST_F(PaperSettingTest, TrayChangesThroughTheRules) {
+  f.oem().nDefaultSource = kTray1;
+  PaperSettingDialog dialog = Open();
+  // Declined: the old row again, and the next mouse selection is taken back once.
+  f.services.answers = {kRulesDeclined};
+  dialog.OnRowSelected(1);
+  EXPECT_EQ(lists.Selected(IDC_PAPERSET_TRAYS), 0);
+  EXPECT_EQ(f.oem().nDefaultSource, kTray1);
+  const size_t passes = f.services.ruleCalls.size();
+  dialog.OnRowSelected(2);
+  EXPECT_EQ(lists.Selected(IDC_PAPERSET_TRAYS), 0) << "taken back";
+  EXPECT_EQ(f.services.ruleCalls.size(), passes) << "without a pass of the rules";
+  dialog.OnRowSelected(2);
+  EXPECT_EQ(f.services.ruleCalls.back(), 1006);
+  EXPECT_EQ(f.oem().nDefaultSource, kTray3);
+  // A key on the list clears the count: the next selection stands.
+  f.services.answers = {kRulesDeclined};
+  dialog.OnRowSelected(1);
+  EXPECT_EQ(f.oem().nDefaultSource, kTray3);
+  dialog.OnListKey(false);
+  dialog.OnRowSelected(1);
+  EXPECT_EQ(f.oem().nDefaultSource, kTray2);
+
+  // Refused: the tray stays chosen, its media controls are disabled until another.
+  f.services.answers = {kRulesRefused};
+  dialog.OnListKey(true);
+  dialog.OnRowSelected(3);
+  EXPECT_FALSE(f.view.IsEnabled(IDC_PAPERSET_TYPE));
+  EXPECT_FALSE(f.view.IsEnabled(IDC_PAPERSET_WEIGHT_LABEL));
+  dialog.OnRowSelected(1);
+  EXPECT_TRUE(f.view.IsEnabled(IDC_PAPERSET_TYPE));
+}
+
+TEST_F(PaperSettingTest, DevStatusCopyTakesWhatTheDeviceKnows) {
+  f.oem().nDefaultSource = kTray1;
+  PTINFO& tray1 = f.oem().PTInfoEach[0];
+  tray1.nPaperType2 = 1;
+  tray1.nPaperWeight = 1;
+  tray1.nPaperColor = 1;
+  tray1.nPaperPrePunched = 0;
+  DEVOPTTRAY reported{};
+  std::strcpy(reported.szKey, "intray1");
+  reported.nPaperType = kThick1;
+  reported.nPaperWeight = -1;
+  reported.nPaperColor = 4;
+  reported.nPaperPrePunched = 255;
+  f.devOption().Tray[3] = reported;
+  PaperSettingDialog dialog = Open();
+  ASSERT_STREQ(tray1.szKey, "InTray1");
+  dialog.OnDevStatusCopy();
+  EXPECT_EQ(tray1.nPaperType2, kThick1);
+  EXPECT_EQ(tray1.nPaperWeight, 1) << "-1: the device does not know";
+  EXPECT_EQ(tray1.nPaperColor, 4);
+  EXPECT_EQ(tray1.nPaperPrePunched, 0) << "255: the device does not know";
+  EXPECT_EQ(Cell(0, 1), L"Thick Paper 1");
+  EXPECT_EQ(ItemValue(f.view, IDC_PAPERSET_COLOR, f.view.GetSel(IDC_PAPERSET_COLOR)), 4);
+  EXPECT_EQ(lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, 0, 0), L"Tray 1");
+}
+
+TEST_F(PaperSettingTest, TheModelDecidesWhichControlsShow) {
+  DEVDESC* d = f.model.desc();
+  d->Switch[static_cast<size_t>(DevSwitch::Dlg_MediaType_DevStatus)] = 0;
+  d->Switch[static_cast<size_t>(DevSwitch::Dlg_MediaType)] = 3;
+  PaperSettingDialog dialog = Open();
+  EXPECT_FALSE(dialog.DeviceTraysShown());
+  for (const int id : {IDC_PAPERSET_DEVICE_GROUP, IDC_PAPERSET_DEVICE_TRAYS, IDC_PAPERSET_DEVSTATUS_COPY,
+                       IDC_PAPERSET_WEIGHT, IDC_PAPERSET_COLOR_LABEL, IDC_PAPERSET_HOLE}) {
+    EXPECT_FALSE(f.view.IsVisible(id)) << id;
+  }
+  EXPECT_TRUE(f.view.IsVisible(IDC_PAPERSET_TYPE_LABEL));
+  EXPECT_EQ(lists.Find(IDC_PAPERSET_TRAYS)->headers, (std::vector<std::wstring>{L"Tray", L"Type"}));
+
+  f.RevokePermission();
+  d->Switch[static_cast<size_t>(DevSwitch::Dlg_MediaType)] = 1;
+  Open();
+  EXPECT_FALSE(f.view.IsEnabled(IDC_PAPERSET_TYPE));
+  EXPECT_FALSE(f.view.IsEnabled(IDC_PAPERSET_DEVSTATUS_COPY));
+}
+
+TEST_F(PaperSettingTest, OkNeedsATrayAndChangesWithoutOneDoNothing) {
+  for (INTRAYROW* row = f.model.desc()->InTrayRows; row->head.keyword[0] != '\0'; ++row) row->head.constrained = 1;
+  const OEMDEV before = f.oem();
+  PaperSettingDialog dialog = Open();
+  EXPECT_EQ(lists.Selected(IDC_PAPERSET_TRAYS), kNoItem);
+  Pick(dialog, IDC_PAPERSET_TYPE, kThin);
+  dialog.OnDefault();
+  EXPECT_FALSE(dialog.Ok());
+  ASSERT_EQ(f.view.Boxes().size(), 1u);
+  EXPECT_EQ(f.view.Boxes()[0].text, L"Please select one tray.");
+  dialog.Close();
+  EXPECT_EQ(std::memcmp(&f.oem(), &before, sizeof before), 0);
+}
+
+TEST_F(PaperSettingTest, DefaultTakesTheDefaultRecordsPaperOfTheRow) {
+  f.oem().nDefaultSource = kTray2;
+  f.oem().PTInfoEach[1].nPaperType2 = kThick1;
+  f.oem().PTInfoEach[1].nPaperColor = 5;
+  PaperSettingDialog dialog = Open();
+  f.services.ruleCalls.clear();
+  dialog.OnDefault();
+  const PTINFO& expected = f.model.builtin().PTInfoEach[1];
+  EXPECT_EQ(f.oem().PTInfoEach[1].nPaperType2, expected.nPaperType2);
+  EXPECT_EQ(f.oem().PTInfoEach[1].nPaperColor, expected.nPaperColor);
+  EXPECT_TRUE(f.services.ruleCalls.empty()) << "no rules run";
+  EXPECT_EQ(f.view.FocusedControl(), IDC_PAPERSET_DEFAULT);
+}
+
+TEST_F(PaperSettingTest, TheAutomaticTrayDialogEditsItsOwnRecord) {
+  PTINFO& automatic = f.oem().PTInfoAuto;
+  automatic.nPaperType2 = kThick1;
+  automatic.nPaperColor = 2;
+  const int16_t media = f.oem().nMediaType;
+  SnapshotForSubDialog(&f.page);
+  PaperSettingAutoDialog dialog(*f.env, lists);
+  dialog.Init();
+  EXPECT_EQ(PaperDialogMark().open, kPaperDialogAutoTray);
+  EXPECT_EQ(ItemValue(f.view, IDC_PAPERSET_TYPE, f.view.GetSel(IDC_PAPERSET_TYPE)), kThick1);
+  EXPECT_EQ(ItemValue(f.view, IDC_PAPERSET_COLOR, f.view.GetSel(IDC_PAPERSET_COLOR)), 2);
+  EXPECT_EQ(lists.RowCount(IDC_PAPERSET_DEVICE_TRAYS), 5);
+
+  f.Choose(IDC_PAPERSET_TYPE, kThin);
+  dialog.OnMedia(IDC_PAPERSET_TYPE);
+  EXPECT_EQ(automatic.nPaperType2, kThin);
+  EXPECT_EQ(f.oem().nMediaType, media) << "only the automatic tray's record";
+  f.services.answers = {kRulesRefused};
+  f.Choose(IDC_PAPERSET_COLOR, 5);
+  dialog.OnMedia(IDC_PAPERSET_COLOR);
+  EXPECT_EQ(automatic.nPaperColor, 2);
+  EXPECT_EQ(ItemValue(f.view, IDC_PAPERSET_COLOR, f.view.GetSel(IDC_PAPERSET_COLOR)), 2);
+
+  dialog.OnDefault();
+  EXPECT_EQ(automatic.nPaperType2, f.model.builtin().PTInfoAuto.nPaperType2);
+  EXPECT_EQ(automatic.nPaperColor, f.model.builtin().PTInfoAuto.nPaperColor);
+  dialog.Close();
+  EXPECT_EQ(PaperDialogMark().open, kPaperDialogNone);
+}
+
+}  // namespace
