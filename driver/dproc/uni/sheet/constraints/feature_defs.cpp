@@ -42,7 +42,7 @@ UIFEATUREDEF g_FeatureDefs[kFeatureDefCount + 1] = {
     {{130, 164}, 1086, kCombo, "MediaWeight", "", 0, {}, 0},
     {{130, 164}, 1091, kCombo, "MediaColor", "", 0, {}, 0},
     {{130, 164}, 1094, kCombo, "MediaPrePunched", "", 0, {}, 0},
-    {{100}, 1899, kCheck, "DevStatusCopy", "", 0, {}, 0},
+    {{100, 130}, 1899, kCheck, "DevStatusCopy", "", 0, {}, 0},
     {{131}, 3009, kRadio, "JobName", "JobNameAuto", 0, {}, 0},
     {{131}, 3010, kRadio, "JobName", "JobNameCustom", 0, {}, 0},
     {{131}, 3011, kEdit, "SecPassword", "", 0, {}, 0},
