@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/resid/control_ids.h"
+#include "dproc/uni/pages/layout/chapter_list.h"
 #include "dproc/uni/pages/layout/layout_page.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
@@ -15,7 +16,11 @@ class LayoutPageTest : public ::testing::Test {
  protected:
   LayoutPageTest()
       : f({IDC_LAYOUT_NUP, IDC_LAYOUT_NUP_OP, IDC_LAYOUT_NUP_STYLE, IDC_LAYOUT_DOUBLE_SIDES_LABEL,
-           IDC_LAYOUT_DOUBLE_SIDES, IDC_LAYOUT_ROTATE180, IDC_LAYOUT_DEFAULT, IDC_STYLE_PAGE_ORDER, IDC_STYLE_BORDER}),
+           IDC_LAYOUT_DOUBLE_SIDES, IDC_LAYOUT_ROTATE180, IDC_LAYOUT_DEFAULT, IDC_STYLE_PAGE_ORDER, IDC_STYLE_BORDER,
+           IDC_LAYOUT_COMBINATION, IDC_LAYOUT_COMBINATION_OP, IDC_LAYOUT_SKIP_BLANK, IDC_LAYOUT_CHAPTER,
+           IDC_LAYOUT_CHAPTER_PAGES, IDC_LAYOUT_CHAPTER_EXAMPLE, IDC_LAYOUT_ADHESIVE_BIND, IDC_LAYOUT_BOOKLET_SETTING,
+           IDC_LAYOUT_BINDING_EDGE_LABEL, IDC_LAYOUT_BINDING_EDGE, IDC_LAYOUT_BINDING_SHIFT, IDC_LAYOUT_BINDING_MARGIN,
+           IDC_LAYOUT_IMAGE_SHIFT, IDC_LAYOUT_IMAGE_SHIFT_SETTING, IDC_LAYOUT_PRINT_POSITION}),
         layout(*f.env) {
     layout.Init();
     layout.Refresh();
@@ -123,6 +128,187 @@ TEST_F(LayoutPageTest, StyleSettingCancelRestoresTheRecordByteForByte) {
   Command(BN_CLICKED, IDC_LAYOUT_NUP_STYLE);
   EXPECT_EQ(std::memcmp(&f.oem(), &before, sizeof before), 0);
   EXPECT_EQ(f.SheetChanges(), 0);
+}
+
+TEST_F(LayoutPageTest, ControlsOfFeaturesTheModelLacksAreHidden) {
+  // The model makes no 2-in-1 sheets in the engine and no adhesive binding;
+  // skipping blank pages belongs to the printer's defaults only.
+  for (int id : {IDC_LAYOUT_COMBINATION, IDC_LAYOUT_COMBINATION_OP, IDC_LAYOUT_ADHESIVE_BIND, IDC_LAYOUT_SKIP_BLANK}) {
+    EXPECT_FALSE(f.view.IsVisible(id)) << id;
+    EXPECT_FALSE(f.view.IsEnabled(id)) << id;
+  }
+  for (int id : {IDC_LAYOUT_CHAPTER, IDC_LAYOUT_BINDING_SHIFT, IDC_LAYOUT_IMAGE_SHIFT, IDC_LAYOUT_PRINT_POSITION,
+                 IDC_LAYOUT_BOOKLET_SETTING}) {
+    EXPECT_TRUE(f.view.IsVisible(id)) << id;
+  }
+}
+
+TEST_F(LayoutPageTest, BindingEdgesFollowTheModelsSidesInItsOrder) {
+  EXPECT_EQ(Values(f.view, IDC_LAYOUT_BINDING_EDGE), (std::vector<LPARAM>{14, 15, 16, 17}));
+  EXPECT_EQ(f.view.ItemText(IDC_LAYOUT_BINDING_EDGE, 1), L"Left");
+
+  // A model that lists only its left and top sides, top first.
+  OPTIONITEM144 rows[3] = {};
+  rows[0].head = {sizeof(OPTIONITEM144), "TopBinding", 17, 0, 0, 0};
+  wcscpy(rows[0].name, L"Top side");
+  rows[1].head = {sizeof(OPTIONITEM144), "leftbinding", 15, 0, 0, 0};
+  wcscpy(rows[1].name, L"Left side");
+  OPTIONITEM144* saved = f.model.desc()->BindingEdgeMFPRows;
+  f.model.desc()->BindingEdgeMFPRows = rows;
+  f.oem().nBinding = 14;
+  layout.Refresh();
+  EXPECT_EQ(Values(f.view, IDC_LAYOUT_BINDING_EDGE), (std::vector<LPARAM>{17, 15}));
+  EXPECT_EQ(f.view.ItemText(IDC_LAYOUT_BINDING_EDGE, 0), L"Top side");
+  EXPECT_EQ(f.oem().nBinding, 17) << "a stored side the list lacks takes the first entry";
+  f.model.desc()->BindingEdgeMFPRows = saved;
+}
+
+TEST_F(LayoutPageTest, LongAndShortEdgesTurnWithTheSheet) {
+  f.model.desc()->Switch[static_cast<size_t>(DevSwitch::BindingEdge)] = 1;
+  f.oem().nOrientation = 1;
+  f.oem().bNup = 0;
+  f.oem().nBinding = 0;
+  layout.Refresh();
+  EXPECT_EQ(Values(f.view, IDC_LAYOUT_BINDING_EDGE), (std::vector<LPARAM>{0, 1, 6, 7}));
+  f.view.SetCheck(IDC_LAYOUT_NUP, BST_CHECKED);
+  Command(BN_CLICKED, IDC_LAYOUT_NUP);
+  f.Choose(IDC_LAYOUT_NUP_OP, 1);
+  Command(CBN_SELENDOK, IDC_LAYOUT_NUP_OP);
+  EXPECT_EQ(Values(f.view, IDC_LAYOUT_BINDING_EDGE), (std::vector<LPARAM>{2, 3, 4, 5})) << "2up turns the sheet";
+  EXPECT_EQ(f.oem().nBinding, 2) << "a long edge stays a long edge";
+  f.model.desc()->Switch[static_cast<size_t>(DevSwitch::BindingEdge)] = 0;
+}
+
+TEST_F(LayoutPageTest, ChapterListsAreCheckedAndRewritten) {
+  struct CASE {
+    const wchar_t* typed;
+    const wchar_t* stored;  // null: refused
+    const wchar_t* told;    // a part of the message
+  };
+  const CASE cases[] = {
+      {L"6-10,2,4", L"2,4,6-10", nullptr}, {L"3,2,1", L"1-3", nullptr},       {L"1-30", L"1-30", nullptr},
+      {L"1-5,3-8", nullptr, L"3-5"},       {L"0", nullptr, L"1,5,10-12"},    {L"05", nullptr, L"1,5,10-12"},
+      {L"1,,2", nullptr, L"1,5,10-12"},    {L"1-", nullptr, L"1,5,10-12"},   {L"1, 2", nullptr, L"1,5,10-12"},
+      {L"10000", nullptr, L"9999"},        {L"1-31", nullptr, L"30"},        {L"", nullptr, L"1,5,10-12"},
+  };
+  for (const CASE& c : cases) {
+    std::wstring text = c.typed;
+    BOXTEXTS message;
+    const bool ok = CheckChapterList(&text, &message);
+    EXPECT_EQ(ok, c.stored != nullptr) << c.typed;
+    if (c.stored != nullptr) {
+      EXPECT_EQ(text, c.stored) << c.typed;
+    }
+    if (c.told != nullptr) {
+      EXPECT_NE(message.text.find(c.told), std::wstring::npos) << c.typed;
+    }
+  }
+}
+
+TEST_F(LayoutPageTest, ChapterTextIsCutWithoutSplittingACharacter) {
+  auto lead = [](BYTE b) { return b >= 0x81; };
+  const std::string singles(170, '1');
+  EXPECT_EQ(ChapterCutLength(singles, kChapterBytes, lead), 160u);
+  // A double-byte character on bytes 159 and 160 is left out whole.
+  const std::string straddling = std::string(159, '1') + "\x82\xA0" + "22";
+  EXPECT_EQ(ChapterCutLength(straddling, kChapterBytes, lead), 159u);
+  const std::string fitting = std::string(158, '1') + "\x82\xA0" + "22";
+  EXPECT_EQ(ChapterCutLength(fitting, kChapterBytes, lead), 160u);
+
+  // The page puts the cut text back as the user types.
+  f.view.SetText(IDC_LAYOUT_CHAPTER_PAGES, std::wstring(170, L'1'));
+  Command(EN_UPDATE, IDC_LAYOUT_CHAPTER_PAGES);
+  EXPECT_EQ(f.view.GetText(IDC_LAYOUT_CHAPTER_PAGES).size(), kChapterBytes);
+  EXPECT_EQ(f.SheetChanges(), 1);
+}
+
+TEST_F(LayoutPageTest, LeavingStoresTheChapterListOrKeepsThePageOnIt) {
+  std::strcpy(f.oem().szChapterPage, "1");
+  f.view.SetCheck(IDC_LAYOUT_CHAPTER, BST_CHECKED);
+  Command(BN_CLICKED, IDC_LAYOUT_CHAPTER);
+  EXPECT_TRUE(f.view.IsEnabled(IDC_LAYOUT_CHAPTER_PAGES));
+  f.view.SetText(IDC_LAYOUT_CHAPTER_PAGES, L"1-5,3-8");
+  EXPECT_EQ(layout.Validate(), IDC_LAYOUT_CHAPTER_PAGES);
+  ASSERT_EQ(f.view.Boxes().size(), 1u);
+  EXPECT_EQ(f.view.Boxes()[0].style, static_cast<UINT>(MB_ICONWARNING));
+  EXPECT_STREQ(f.oem().szChapterPage, "1") << "a refused list keeps the stored one";
+  f.view.SetText(IDC_LAYOUT_CHAPTER_PAGES, L"6-10,2,4");
+  EXPECT_EQ(layout.Validate(), 0);
+  EXPECT_STREQ(f.oem().szChapterPage, "2,4,6-10");
+  EXPECT_EQ(f.view.GetText(IDC_LAYOUT_CHAPTER_PAGES), L"2,4,6-10");
+}
+
+TEST_F(LayoutPageTest, DriverBookletTakesTheBindingMarginAndTheCoverTray) {
+  f.oem().bBinding = 1;
+  f.oem().bFrontCover = 1;
+  f.oem().nFrontCoverTray = 2;
+  f.oem().nBackCoverTray = 4;
+  layout.Refresh();
+  EXPECT_TRUE(f.view.IsEnabled(IDC_LAYOUT_BINDING_MARGIN));
+  EXPECT_FALSE(f.view.IsEnabled(IDC_LAYOUT_BOOKLET_SETTING));
+  f.Choose(IDC_LAYOUT_DOUBLE_SIDES, 3);
+  Command(CBN_SELENDOK, IDC_LAYOUT_DOUBLE_SIDES);
+  EXPECT_EQ(f.oem().nDuplex, 3);
+  EXPECT_EQ(f.oem().bBinding, 0);
+  EXPECT_EQ(f.view.GetCheck(IDC_LAYOUT_BINDING_SHIFT), BST_UNCHECKED);
+  for (int id : {IDC_LAYOUT_BINDING_SHIFT, IDC_LAYOUT_BINDING_EDGE, IDC_LAYOUT_BINDING_MARGIN}) {
+    EXPECT_FALSE(f.view.IsEnabled(id)) << id;
+  }
+  EXPECT_TRUE(f.view.IsEnabled(IDC_LAYOUT_BOOKLET_SETTING));
+  EXPECT_EQ(f.oem().nBackCoverTray, 2) << "the booklet's cover sheet comes from the front cover's tray";
+  // Without a binding edge chosen the booklet still leaves the page.
+  f.view.SetSel(IDC_LAYOUT_BINDING_EDGE, kNoItem);
+  EXPECT_EQ(layout.Validate(), 0);
+  EXPECT_EQ(f.oem().byNupPages, 0);
+}
+
+TEST_F(LayoutPageTest, EachSettingButtonOpensItsDialog) {
+  const std::pair<int, int> buttons[] = {{IDC_LAYOUT_BINDING_MARGIN, kBindingMarginDialog},
+                                         {IDC_LAYOUT_IMAGE_SHIFT_SETTING, kImageShiftDialog},
+                                         {IDC_LAYOUT_BOOKLET_SETTING, kBookletSettingDialog},
+                                         {IDC_LAYOUT_PRINT_POSITION, kPrintPositionDialog}};
+  for (const auto& [button, dialog] : buttons) {
+    f.services.dialogsRun.clear();
+    f.services.dialogs[dialog] = [] { return INT_PTR{IDOK}; };
+    const int before = f.SheetChanges();
+    Command(BN_CLICKED, button);
+    EXPECT_EQ(f.services.dialogsRun, std::vector<int>{dialog});
+    EXPECT_EQ(f.SheetChanges(), before + 1) << "OK marks the sheet changed";
+  }
+}
+
+TEST_F(LayoutPageTest, PosterAtAManualZoomIsAskedFirst) {
+  f.oem().bNup = 0;
+  f.oem().nNup = 7;
+  f.oem().bScaleAuto = 0;
+  layout.Refresh();
+  f.view.ScriptAnswer(IDNO);
+  f.view.SetCheck(IDC_LAYOUT_NUP, BST_CHECKED);
+  Command(BN_CLICKED, IDC_LAYOUT_NUP);
+  ASSERT_EQ(f.view.Boxes().size(), 1u);
+  EXPECT_EQ(f.oem().bNup, 0) << "No keeps pages per sheet off";
+  EXPECT_EQ(f.view.GetCheck(IDC_LAYOUT_NUP), BST_UNCHECKED);
+  f.view.ScriptAnswer(IDYES);
+  f.view.SetCheck(IDC_LAYOUT_NUP, BST_CHECKED);
+  Command(BN_CLICKED, IDC_LAYOUT_NUP);
+  EXPECT_EQ(f.oem().bNup, 1);
+  EXPECT_EQ(f.oem().nNup, 1) << "Yes prints 2 pages per sheet instead";
+}
+
+TEST_F(LayoutPageTest, DefaultEqualToTheSettingsChangesNothing) {
+  const OEMDEV* d = GetDefaultOEMDev(&f.page);
+  ASSERT_NE(d, nullptr);
+  f.oem() = *d;
+  layout.Refresh();
+  f.view.ClearCalls();
+  Command(BN_CLICKED, IDC_LAYOUT_DEFAULT);
+  EXPECT_EQ(f.SheetChanges(), 0);
+  f.oem().bImgShift = 1;
+  f.oem().nDuplex = 2;
+  Command(BN_CLICKED, IDC_LAYOUT_DEFAULT);
+  EXPECT_EQ(f.oem().bImgShift, d->bImgShift);
+  EXPECT_EQ(f.oem().nDuplex, d->nDuplex);
+  EXPECT_EQ(f.SheetChanges(), 1);
 }
 
 }  // namespace
