@@ -7,6 +7,7 @@
 // test. The program prints its table: feature, option, and whether the
 // option reached the device through the job header, the page set-up or both.
 #include <cstring>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <set>
@@ -277,6 +278,60 @@ const Feature kFeatures[] = {
      [](OEMDEV& o, DEVMODEW&, int v) { o.nBackPattern = static_cast<uint8_t>(v); }, PatternCopyProtectOn},
 };
 
+// The colour variant's own features: colour mode, the colour of two-colour
+// printing, the colour presets, colour separation, and the custom colour
+// settings of each kind of object (which the job carries only with the
+// custom preset chosen).
+void CustomColour(OEMDEV& o, DEVMODEW&, int) { o.nColorMatch = 8; }
+void TwoColourMode(OEMDEV& o, DEVMODEW&, int) { o.nColorMode = 2; }
+template <COLOROBJECT OEMDEV::*Object, uint8_t COLOROBJECT::*Field>
+void ObjectSetting(OEMDEV& o, DEVMODEW&, int v) {
+  (o.*Object).*Field = static_cast<uint8_t>(v);
+}
+template <int16_t OEMDEV::*Source>
+void RgbSource(OEMDEV& o, DEVMODEW&, int v) {
+  o.*Source = static_cast<int16_t>(v);
+}
+
+const Feature kColourFeatures[] = {
+    {"SelectColor", DevSwitch::Count,
+     [](const DEVDESC& d) { return d.sw(DevSwitch::TwoColor) != 0 ? Values({0, 1, 2}) : Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nColorMode = static_cast<uint8_t>(v); }},
+    {"TwoColors", DevSwitch::TwoColor, [](const DEVDESC&) { return Range(0, 5); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nSelectTwoColors = static_cast<uint8_t>(v); }, TwoColourMode},
+    // Auto, document, photo, presentation, DTP, web, CAD, ICM and custom.
+    {"ColorSetting", DevSwitch::Count, [](const DEVDESC&) { return Range(0, 8); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nColorMatch = static_cast<uint8_t>(v); }},
+    {"ColorSeparation", DevSwitch::ColorSeparation, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.bColorSeparation = static_cast<uint8_t>(v); }},
+    {"Img_RGBProf", DevSwitch::Count, [](const DEVDESC&) { return Values({0, 1}); },
+     RgbSource<&OEMDEV::nImageRGBColor>, CustomColour},
+    {"Img_RGBColorMatch", DevSwitch::Count, [](const DEVDESC&) { return Values({0, 1}); },
+     ObjectSetting<&OEMDEV::ColorImage, &COLOROBJECT::nColorChg>, CustomColour},
+    {"Img_RGBGray", DevSwitch::Count, [](const DEVDESC&) { return Range(0, 2); },
+     ObjectSetting<&OEMDEV::ColorImage, &COLOROBJECT::nMkBlack>, CustomColour},
+    {"Img_Halftone", DevSwitch::Count, [](const DEVDESC&) { return Values({0, 1}); },
+     ObjectSetting<&OEMDEV::ColorImage, &COLOROBJECT::nScreen>, CustomColour},
+    {"Text_RGBProf", DevSwitch::Count, [](const DEVDESC&) { return Values({0, 1}); },
+     RgbSource<&OEMDEV::nCharRGBColor>, CustomColour},
+    {"Text_RGBColorMatch", DevSwitch::Count, [](const DEVDESC&) { return Values({0, 1}); },
+     ObjectSetting<&OEMDEV::ColorChar, &COLOROBJECT::nColorChg>, CustomColour},
+    {"Text_RGBGray", DevSwitch::Count, [](const DEVDESC&) { return Range(0, 2); },
+     ObjectSetting<&OEMDEV::ColorChar, &COLOROBJECT::nMkBlack>, CustomColour},
+    {"Text_Halftone", DevSwitch::Count, [](const DEVDESC&) { return Values({0, 1}); },
+     ObjectSetting<&OEMDEV::ColorChar, &COLOROBJECT::nScreen>, CustomColour},
+    {"Graph_RGBProf", DevSwitch::Count, [](const DEVDESC&) { return Values({0, 1}); },
+     RgbSource<&OEMDEV::nGraphicsRGBColor>, CustomColour},
+    {"Graph_RGBColorMatch", DevSwitch::Count, [](const DEVDESC&) { return Values({0, 1}); },
+     ObjectSetting<&OEMDEV::ColorGraphics, &COLOROBJECT::nColorChg>, CustomColour},
+    {"Graph_RGBGray", DevSwitch::Count, [](const DEVDESC&) { return Range(0, 2); },
+     ObjectSetting<&OEMDEV::ColorGraphics, &COLOROBJECT::nMkBlack>, CustomColour},
+    {"Graph_Halftone", DevSwitch::Count, [](const DEVDESC&) { return Values({0, 1}); },
+     ObjectSetting<&OEMDEV::ColorGraphics, &COLOROBJECT::nScreen>, CustomColour},
+    {"Graphics", DevSwitch::Count, [](const DEVDESC&) { return Values({0, 1}); },
+     [](OEMDEV& o, DEVMODEW&, int v) { o.nColorGraphics = static_cast<uint8_t>(v); }, CustomColour},
+};
+
 class DeviceOutput : public RenderTest {
  protected:
   // The device lines of a job printed with the fixture's settings.
@@ -292,41 +347,89 @@ class DeviceOutput : public RenderTest {
     return Split(spool.Finish());
   }
 
-  ModelFixture model_;
+  // Prints a job per option of every offered feature of `features` and
+  // compares it with the job of the feature's default. The table (feature,
+  // option, how the option reaches the device) goes to the output and, tab
+  // separated, to `tableFile` beside the program.
+  template <size_t N>
+  void CheckEveryOption(ModelFixture& model, const Feature (&features)[N], const wchar_t* tableFile) {
+    const DEVDESC& desc = *model.desc();
+    std::ostringstream table, rows;
+    table << std::left << std::setw(24) << "feature" << std::setw(22) << "option" << "reaches the device by\n";
+    for (const Feature& f : features) {
+      if (f.offeredBy != DevSwitch::Count && desc.sw(f.offeredBy) == 0) {
+        table << std::setw(24) << f.name << "(switched off)\n";
+        rows << f.name << "\t\t(switched off)\n";
+        continue;
+      }
+      const Options options = f.options(desc);
+      EXPECT_FALSE(options.empty()) << f.name << ": the model's data lists no options";
+      for (const Option& option : options) {
+        OEMDEV base = model.DefaultRecord();
+        DEVMODEW baseDm = devmode_;
+        f.base(base, baseDm, option.value);
+        OEMDEV chosen = base;
+        DEVMODEW chosenDm = baseDm;
+        f.apply(chosen, chosenDm, option.value);
+        table << std::setw(24) << f.name << std::setw(22) << option.name;
+        rows << f.name << "\t" << option.name << "\t";
+        if (std::memcmp(&chosen, &base, sizeof chosen) == 0) {
+          table << "(the default)\n";
+          rows << "(the default)\n";
+          continue;
+        }
+        const DeviceLines standard = Print(base, baseDm), lines = Print(chosen, chosenDm);
+        ASSERT_FALSE(standard.pjl.empty()) << f.name << ": the job has no PJL header";
+        const bool pjl = lines.pjl != standard.pjl, setup = lines.setup != standard.setup;
+        const char* by = pjl && setup ? "PJL and page set-up" : pjl ? "PJL" : setup ? "page set-up" : "NOTHING";
+        table << by << "\n";
+        rows << by << "\n";
+        EXPECT_TRUE(pjl || setup) << f.name << " " << option.name
+                                  << ": the job tells the device nothing the default job does not";
+      }
+    }
+    std::cout << table.str();
+    std::ofstream((DriverFolder() + L"\\" + tableFile).c_str(), std::ios::binary) << rows.str();
+  }
 };
 
 TEST_F(DeviceOutput, EveryOptionOfEveryOfferedFeatureReachesTheDevice) {
-  const DEVDESC& desc = *model_.desc();
-  std::ostringstream table;
-  table << std::left << std::setw(24) << "feature" << std::setw(22) << "option" << "reaches the device by\n";
-  for (const Feature& f : kFeatures) {
-    if (f.offeredBy != DevSwitch::Count && desc.sw(f.offeredBy) == 0) {
-      table << std::setw(24) << f.name << "(switched off)\n";
-      continue;
+  ModelFixture model;
+  CheckEveryOption(model, kFeatures, L"datacheck-model.tsv");
+}
+
+// The colour variant: the same machine with a colour engine, printed with its
+// own device data beside the rendering plug-in.
+class ColourDeviceOutput : public DeviceOutput {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = DriverFolder() + L"\\datacheck-colour";
+    CreateDirectoryW(folder_.c_str(), nullptr);
+    for (const wchar_t* file : {L"ZEPLOR_G.DLL", L"ZEPLOR_U.DLL", L"ZEPLOR_R.DLL", L"ZEPLOR_S.DLL", L"ZEPLOR_D.DLL",
+                                L"ZEPLOR_M.XQF", L"ZEPLOR_C.XQF", L"ZEPLOR__.XQF"}) {
+      CopyFileW((DriverFolder() + L"\\" + file).c_str(), (folder_ + L"\\" + file).c_str(), FALSE);
     }
-    const Options options = f.options(desc);
-    EXPECT_FALSE(options.empty()) << f.name << ": the model's data lists no options";
-    for (const Option& option : options) {
-      OEMDEV base = model_.DefaultRecord();
-      DEVMODEW baseDm = devmode_;
-      f.base(base, baseDm, option.value);
-      OEMDEV chosen = base;
-      DEVMODEW chosenDm = baseDm;
-      f.apply(chosen, chosenDm, option.value);
-      table << std::setw(24) << f.name << std::setw(22) << option.name;
-      if (std::memcmp(&chosen, &base, sizeof chosen) == 0) {
-        table << "(the default)\n";
-        continue;
-      }
-      const DeviceLines standard = Print(base, baseDm), lines = Print(chosen, chosenDm);
-      ASSERT_FALSE(standard.pjl.empty()) << f.name << ": the job has no PJL header";
-      const bool pjl = lines.pjl != standard.pjl, setup = lines.setup != standard.setup;
-      table << (pjl && setup ? "PJL and page set-up" : pjl ? "PJL" : setup ? "page set-up" : "NOTHING") << "\n";
-      EXPECT_TRUE(pjl || setup) << f.name << " " << option.name
-                                << ": the job tells the device nothing the default job does not";
-    }
+    ASSERT_TRUE(CopyFileW((DriverFolder() + L"\\ZEPLOR_D_COLOR.XQF").c_str(),
+                          (folder_ + L"\\ZEPLOR_D.XQF").c_str(), FALSE));
   }
-  std::cout << table.str();
+  void SetUp() override {
+    DeviceOutput::SetUp();
+    host_.reset();
+    module_.reset();
+    std::wstring error;
+    module_ = PluginModule::Load(folder_, L"ZEPLOR_G.DLL", &error);
+    ASSERT_TRUE(module_) << std::string(error.begin(), error.end());
+  }
+  static std::wstring folder_;
+};
+
+std::wstring ColourDeviceOutput::folder_;
+
+TEST_F(ColourDeviceOutput, EveryOptionOfEveryFeatureTheColourVariantOffersReachesTheDevice) {
+  ModelFixture model(L"ZEPLOR_D_COLOR.XQF");
+  ASSERT_NE(model.desc(), nullptr);
+  CheckEveryOption(model, kFeatures, L"datacheck-colour.tsv");
+  CheckEveryOption(model, kColourFeatures, L"datacheck-colour-own.tsv");
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "common/oemdev/oemdev_defaults.h"
 #include "common/xqf/xqf_reader.h"
 
-ModelFixture::ModelFixture() {
-  XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");
+ModelFixture::ModelFixture(const wchar_t* dataFile) {
+  XQFHANDLE* file = XqfOpen(dataFile);
   desc_ = BuildDevDesc(file, DevDescLibrary::UserInterface);
   SortFinishOptionRows(desc_);
   char paper[32] = {};

@@ -1,6 +1,7 @@
 // The model as a library holds it after attach, built from the model's own
-// ZEPLOR_D.XQF beside the test program: description, device options,
-// default DEVOPTION and built-in default OEMDEV.
+// ZEPLOR_D.XQF beside the test program (or another device data file, such
+// as the colour variant's): description, device options, default DEVOPTION
+// and built-in default OEMDEV.
 #pragma once
 
 #include <memory>
@@ -17,7 +18,7 @@ int CountDescRows(const Row* rows) {
 
 class ModelFixture {
  public:
-  ModelFixture();
+  explicit ModelFixture(const wchar_t* dataFile = L"ZEPLOR_D.XQF");
   ~ModelFixture();
   ModelFixture(const ModelFixture&) = delete;
   ModelFixture& operator=(const ModelFixture&) = delete;
