@@ -154,6 +154,7 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(DXLK_Cleanup)                  \
   X(DXLK_GetAuthType)              \
   X(Popup_UserAuthenticDlg)        \
+  X(Popup_MiddleServerAuthenticDlg) \
   X(DXLK_GetAuthDevOption)         \
   X(DXLK_GetEncryption)
 
@@ -166,7 +167,6 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(Prc_DocOtherProc)                   \
   X(Prc_PrnDeviceOptionProc)            \
   X(Prc_PrnSettingsProc)                \
-  X(Popup_MiddleServerAuthenticDlg)     \
   X(GetFormFileName)
 
 // Every export is declared here with its pointer type's signature, so a

@@ -16,6 +16,7 @@
 #include "dproc/uni/pages/paper/paper_load.h"
 #include "dproc/uni/presets/exchange/sprinst_errors.h"
 #include "dproc/uni/printer/config/printer_pages_load.h"
+#include "dproc/uni/printer/middleserver/middle_server_load.h"
 #include "dproc/uni/printer/openiface/device_messages_load.h"
 #include "dproc/uni/quality/quality_load.h"
 #include "dproc/uni/sheet/fields/edit_fields_load.h"
@@ -33,6 +34,7 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"marks/stamps: header, footer, numbering, copy protection", &LoadStampsData, nullptr},
     {"quality: colour and quality lists", &LoadQualityPageData, nullptr},
     {"printer/config: printer pages", &LoadPrinterPagesData, nullptr},
+    {"printer/middleserver: middle-server dialog texts", &LoadMiddleServerTexts, nullptr},
     {"model/attach: message blocks and library values", &LoadLibraryValues, nullptr},
     {"sheet/prologue: tab tips", &LoadTabTips, nullptr},
     {"presets/exchange: settings file messages", &LoadSettingsFileMessages, &FreeSprinstErrorMessages},

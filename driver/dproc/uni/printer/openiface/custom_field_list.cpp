@@ -7,24 +7,19 @@
 #include <vector>
 
 #include "common/cipher/setting_cipher.h"
+#include "common/oemdev/custom_field_places.h"
 #include "common/oemdev/oemdev.h"
 
 namespace {
 
-// Places inside one stored entry (438 bytes).
 constexpr size_t kEntryKey = 0;
-constexpr size_t kEntryType = 32;
-constexpr size_t kEntryValue = 34;
-struct VALUEFIELD {
-  size_t at;
-  size_t bytes;
-  size_t length;
-};
-constexpr VALUEFIELD kTextValue{34, 401, 436};
-constexpr VALUEFIELD kShortValue{34, 17, 52};
-constexpr VALUEFIELD kKeyValue{34, 33, 68};
-constexpr VALUEFIELD kDateParts[7] = {{35, 17, 52},  {54, 17, 72},  {74, 17, 92},  {94, 17, 112},
-                                      {114, 17, 132}, {134, 17, 152}, {154, 17, 172}};
+constexpr size_t kEntryType = kCustomEntryType;
+constexpr size_t kEntryValue = kCustomEntryValue;
+using VALUEFIELD = CUSTOMVALUEPLACE;
+constexpr VALUEFIELD kTextValue = kCustomTextValue;
+constexpr VALUEFIELD kShortValue = kCustomShortValue;
+constexpr VALUEFIELD kKeyValue = kCustomKeyValue;
+constexpr const VALUEFIELD (&kDateParts)[7] = kCustomDateParts;
 constexpr size_t kEntryBytes = sizeof(CUSTOMFIELD);
 static_assert(kEntryBytes == 438);
 constexpr size_t kTrailingText = offsetof(CUSTOMFIELDBLOCK, szScreenId);
