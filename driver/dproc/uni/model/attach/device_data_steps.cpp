@@ -14,6 +14,7 @@
 #include "dproc/uni/pages/finishing/finishing_load.h"
 #include "dproc/uni/pages/layout/layout_load.h"
 #include "dproc/uni/pages/paper/paper_load.h"
+#include "dproc/uni/presets/detail/show_setting_texts.h"
 #include "dproc/uni/presets/exchange/sprinst_errors.h"
 #include "dproc/uni/printer/config/printer_pages_load.h"
 #include "dproc/uni/printer/middleserver/middle_server_load.h"
@@ -38,6 +39,7 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"model/attach: message blocks and library values", &LoadLibraryValues, nullptr},
     {"sheet/prologue: tab tips", &LoadTabTips, nullptr},
     {"presets/exchange: settings file messages", &LoadSettingsFileMessages, &FreeSprinstErrorMessages},
+    {"presets/detail: captions of the preset detail view", &LoadEasyShowSetting, &FreeEasyShowSetting},
     {"printer/openiface: device access messages and cipher choice", &LoadDeviceAccessMessages,
      &FreeDeviceAccessMessages},
 };

@@ -1,5 +1,6 @@
 #include "dproc/uni/presets/dialogs/edit_dialog.h"
 
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -47,13 +48,27 @@ bool InitEditEasySet(DlgView& view, EditEasySetRows& state, const EasySetList* l
   for (const EasySetEntry* e = list != nullptr ? list->first : nullptr; e != nullptr; e = e->next) {
     EasySetEntry* copy = DuplicateEasySet(e);
     if (copy == nullptr) return false;
-    state.rows.push_back({copy, e == list->current});
+    state.rows.push_back({copy, e == list->current, nullptr, nullptr});
     if (e == list->current) state.current = static_cast<int>(state.rows.size()) - 1;
   }
   if (state.current < 0 && !state.rows.empty()) state.current = 0;
   FillList(view, state);
   ShowRow(view, state);
   return true;
+}
+
+void BuildEditRowDetail(EditRow& row, HANDLE printer, const OEMDEV& current) {
+  row.detail.reset();
+  row.oem = std::make_unique<OEMDEV>(current);
+  EasySetEntry every = *row.entry;  // the same text, read with every restore flag
+  memset(every.header.restoreFlags, 1, sizeof every.header.restoreFlags);
+  row.detail = LoadPresetWork(printer, every, row.oem.get());
+}
+
+const SettingsWorkRecord* CurrentEditRowDetail(const EditEasySetRows& state) {
+  return state.current >= 0 && state.current < static_cast<int>(state.rows.size())
+             ? state.rows[state.current].detail.get()
+             : nullptr;
 }
 
 bool CommitEditRow(DlgView& view, EditEasySetRows& state) {
@@ -149,7 +164,7 @@ void UpdateEditControls(DlgView& view, const EditEasySetRows& state) {
 bool AddImportedEditRow(DlgView& view, EditEasySetRows& state, EasySetEntry* entry) {
   if (entry == nullptr) return false;
   try {
-    state.rows.push_back({entry, false});
+    state.rows.push_back({entry, false, nullptr, nullptr});
   } catch (...) {
     FreePresetEntry(entry);
     return false;

@@ -5,10 +5,13 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/oemdev/oemdev.h"
 #include "dproc/uni/presets/dialogs/save_dialog.h"
+#include "dproc/uni/presets/exchange/codec/settings_work.h"
 #include "dproc/uni/presets/store/preset_list.h"
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
 
@@ -24,6 +27,10 @@ inline constexpr int kEditRemaining = 1918;
 struct EditRow {
   EasySetEntry* entry = nullptr;  // the dialog's own copy
   bool wasCurrent = false;
+  // What the detail view shows: the preset's settings read once, with every
+  // restore flag, over a copy of the session's settings.
+  std::unique_ptr<OEMDEV> oem;
+  std::unique_ptr<SettingsWorkRecord> detail;
 };
 
 // The dialog's rows, owning their copies.
@@ -42,6 +49,12 @@ class EditEasySetRows {
 // Copies of the list's presets as rows (false when memory runs out), the
 // list box filled and the session's current preset (else the first) current.
 bool InitEditEasySet(DlgView& view, EditEasySetRows& state, const EasySetList* list, bool admin);
+// Reads the row's preset for the detail view; the row keeps no detail when
+// the text cannot be read.
+void BuildEditRowDetail(EditRow& row, HANDLE printer, const OEMDEV& current);
+// The current row's detail record, or null.
+const SettingsWorkRecord* CurrentEditRowDetail(const EditEasySetRows& state);
+
 // The name, comment and sharing of the current row into its copy. Refused
 // (false, the row stays current, the name focused) for an empty name or one
 // that another row of the same kind has.

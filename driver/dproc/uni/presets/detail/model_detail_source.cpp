@@ -1,0 +1,100 @@
+#include "dproc/uni/presets/detail/model_detail_source.h"
+
+#include <cstring>
+#include <cwchar>
+
+#include "common/features/feature_table.h"
+#include "common/jobrecords/form_file.h"
+#include "common/xqf/xqf_reader.h"
+#include "dproc/uni/presets/detail/show_setting_texts.h"
+
+namespace {
+
+constexpr int32_t kMinNamedRowSize = sizeof(OPTIONITEM) + 32 * sizeof(WCHAR);  // head and a 32-character name
+constexpr size_t kMaxListRows = 1024;
+
+// The lists of the description by the data section they are built from.
+struct DeviceList {
+  const char* name;
+  const void* (*rows)(const DEVDESC& d);
+};
+
+#define LIST(name, member) {name, [](const DEVDESC& d) -> const void* { return d.member; }}
+const DeviceList kDeviceLists[] = {
+    LIST("InTray", InTrayRows),
+    LIST("MediaType", MediaTypeRows),
+    LIST("MediaWeight", MediaWeightRows),
+    LIST("MediaColor", MediaColorRows),
+    LIST("MediaPrePunched", MediaPrePunchedRows),
+    LIST("OutPaperSize", OutPaperSizeRows),
+    LIST("Combination", CombinationRows),
+    LIST("BindingEdge_MFP", BindingEdgeMFPRows),
+    LIST("Staple", StapleRows),
+    LIST("HolePunch", HolePunchRows),
+    LIST("Folding", FoldingRows),
+    LIST("OutputTray", OutputTrayRows),
+    LIST("OutputOrder", OutputOrderRows),
+    LIST("PaperArrangement", PaperArrangementRows),
+    LIST("FCoverTray", FCoverTrayRows),
+    LIST("BCoverTray", BCoverTrayRows),
+    LIST("SeparatePageTray", SeparatePageTrayRows),
+    LIST("OHP_Interleave", OHPInterleaveRows),
+    LIST("OHPIntTray", OHPIntTrayRows),
+    LIST("Resolution", ResolutionRows),
+    LIST("Smoothing_op", SmoothingRows),
+    LIST("OvlForm_Location", OvlFormLocationRows),
+    LIST("Prof_Location", ProfLocationRows),
+};
+#undef LIST
+
+// The display name that follows the head of the first row of value `value`;
+// tables whose rows carry no name answer empty.
+std::wstring NameOfValue(const void* table, int32_t value) {
+  if (table == nullptr) return {};
+  const int32_t stride = static_cast<const OPTIONITEM*>(table)->rowSize;
+  if (stride < kMinNamedRowSize) return {};
+  const size_t nameChars = std::min<size_t>(kOptionNameChars, (stride - sizeof(OPTIONITEM)) / sizeof(WCHAR));
+  for (size_t i = 0; i < kMaxListRows; ++i) {
+    const OPTIONITEM* row = OptionRowAt(table, static_cast<size_t>(stride), i);
+    if (row->keyword[0] == '\0') break;
+    if (row->value != value) continue;
+    const auto* name = reinterpret_cast<const WCHAR*>(row + 1);
+    return std::wstring(name, wcsnlen(name, nameChars));
+  }
+  return {};
+}
+
+}  // namespace
+
+bool ModelDetailSource::Feature(DevSwitch feature) const { return desc_ != nullptr && desc_->sw(feature) != 0; }
+
+std::wstring ModelDetailSource::Caption(const std::string& key) const { return GetEasyShowSettingText(key); }
+
+std::wstring ModelDetailSource::OptionText(const char* list, int32_t value) const {
+  for (const DeviceList& d : kDeviceLists) {
+    if (XqfNameEquals(d.name, list)) return desc_ != nullptr ? NameOfValue(d.rows(*desc_), value) : L"";
+  }
+  return NameOfValue(FindFeatureOptions(list), value);
+}
+
+std::wstring ModelDetailSource::PaperName(int32_t paperId) const {
+  return desc_ != nullptr ? NameOfValue(desc_->PaperSizeRows, paperId) : L"";
+}
+
+std::wstring ModelDetailSource::FormName(const WCHAR* path) const {
+  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  FORMFILEHEADER header{};
+  DWORD got = 0;
+  const BOOL read = ReadFile(file, &header, sizeof header, &got, nullptr);
+  CloseHandle(file);
+  if (!read || got < kFormFileVersion1HeaderSize || memcmp(header.magic, "VFO", 3) != 0) return {};
+  const size_t ansi = strnlen(header.formNameA, sizeof header.formNameA);
+  if (ansi > 0) {
+    WCHAR name[65] = {};
+    MultiByteToWideChar(CP_ACP, 0, header.formNameA, static_cast<int>(ansi), name, 64);
+    return name;
+  }
+  if (got < sizeof header) return {};
+  return std::wstring(header.formNameW, wcsnlen(header.formNameW, 64));
+}

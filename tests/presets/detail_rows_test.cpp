@@ -1,0 +1,243 @@
+// The preset detail view's rows, built headless from a preset's settings:
+// which rows a tab shows for the settings and the model's features, their
+// marks, levels and values, the separators, and that the model's data has a
+// caption for every row the view can show.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/devdesc/devdesc.h"
+#include "common/oemdev/oemdev_builtin.h"
+#include "common/xqf/xqf_reader.h"
+#include "dproc/uni/marks/watermark/wmorder.h"
+#include "dproc/uni/presets/detail/detail_rows.h"
+#include "dproc/uni/presets/detail/detail_view.h"
+#include "dproc/uni/presets/detail/show_setting_texts.h"
+
+namespace {
+
+// Every feature named is on; option texts name their list and value.
+class FakeSource final : public DetailSource {
+ public:
+  explicit FakeSource(std::set<DevSwitch> on = {}) : on_(std::move(on)) {}
+  bool Feature(DevSwitch f) const override { return all_ || on_.count(f) != 0; }
+  std::wstring Caption(const std::string& key) const override { return std::wstring(key.begin(), key.end()); }
+  std::wstring OptionText(const char* list, int32_t value) const override {
+    const std::string name(list);
+    return std::wstring(name.begin(), name.end()) + L":" + std::to_wstring(value);
+  }
+  std::wstring PaperName(int32_t id) const override { return id == 256 ? L"User size" : L"Paper " + std::to_wstring(id); }
+  std::wstring FormName(const WCHAR*) const override { return L"Letterhead"; }
+  bool all_ = false;
+
+ private:
+  std::set<DevSwitch> on_;
+};
+
+struct Work {
+  OEMDEV oem{};
+  SettingsWorkRecord record;
+  Work() {
+    InitBuiltinOEMDev(&oem);
+    record.oem = &oem;
+  }
+};
+
+std::string Narrow(const std::wstring& text) {
+  std::string out;
+  for (WCHAR c : text) out.push_back(static_cast<char>(c));
+  return out;
+}
+
+// "key/level/image: value | value" for each row; separators as "---".
+std::vector<std::string> Lines(const std::vector<DetailRow>& rows) {
+  std::vector<std::string> out;
+  for (const DetailRow& r : rows) {
+    if (r.separator) {
+      out.push_back("---");
+      continue;
+    }
+    std::ostringstream line;
+    line << (r.key.empty() ? Narrow(r.caption) : r.key) << '/' << r.level << '/' << r.image;
+    for (const std::wstring& v : r.value) {
+      if (!v.empty()) line << ' ' << Narrow(v);
+    }
+    out.push_back(line.str());
+  }
+  return out;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+  for (const std::string& l : lines) {
+    if (l == line) return true;
+  }
+  return false;
+}
+
+bool HasKey(const std::vector<DetailRow>& rows, const std::string& key) {
+  for (const DetailRow& r : rows) {
+    if (r.key == key) return true;
+  }
+  return false;
+}
+
+TEST(PresetDetail, PagesPerSheetShowStyleAndBorderAndPostersTheirMarks) {
+  struct Case {
+    const char* what;
+    uint8_t nup;
+    bool posterFeature;
+    std::vector<std::string> shown, hidden;
+  };
+  const Case cases[] = {
+      {"four pages a sheet", 3, false, {"ES_Nup/0/2 Nup_op:3", "ES_NupStyle/1/0 NupStyle:0", "ES_BorderLine/1/1 BorderLine_op:0"},
+       {"ES_PosterMarginLine"}},
+      {"a poster on a model with posters", 7, true, {"ES_Nup/0/2 Nup_op:7", "ES_PosterMarginLine/1/1"},
+       {"ES_NupStyle", "ES_BorderLine"}},
+      {"a poster on a model without posters has no text", 8, false, {"ES_Nup/0/2", "ES_PosterMarginLine/1/1"},
+       {"ES_NupStyle"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Work w;
+    w.oem.bNup = 1;
+    w.oem.nNup = c.nup;
+    w.oem.nPageLayout = 0;
+    w.oem.bNupBorder_ui = 0;
+    w.oem.bPageBorder = 0;
+    w.oem.nPosterMarginLine = 0;
+    const FakeSource source(c.posterFeature ? std::set<DevSwitch>{DevSwitch::Poster} : std::set<DevSwitch>{});
+    const std::vector<DetailRow> rows = BuildDetailRows(DetailTab::Layout, w.record, source);
+    const std::vector<std::string> lines = Lines(rows);
+    for (const std::string& line : c.shown) EXPECT_TRUE(HasLine(lines, line)) << line;
+    for (const std::string& key : c.hidden) EXPECT_FALSE(HasKey(rows, key)) << key;
+  }
+}
+
+TEST(PresetDetail, BookletAndFinisherRowsFollowTheFeaturesInOrder) {
+  Work w;
+  w.oem.nDuplex = 3;
+  w.oem.nOrientation = 1;
+  w.oem.nBookletOrder = 2;
+  w.oem.bStaple = 1;
+  w.oem.nStapleMode = 4;
+  w.oem.bPageLoop = 1;
+  w.oem.nPageLoopNum = 12;
+  const FakeSource booklet({DevSwitch::BookletPrint, DevSwitch::Staple, DevSwitch::DivideOutput});
+  const std::vector<std::string> layout = Lines(BuildDetailRows(DetailTab::Layout, w.record, booklet));
+  EXPECT_TRUE(HasLine(layout, "ES_DoubleSides/0/0 DoubleSides:3"));
+  EXPECT_TRUE(HasLine(layout, "ES_BookletBinding/1/0 BookletBinding_Port:2"));
+  EXPECT_EQ(Lines(BuildDetailRows(DetailTab::Finisher, w.record, booklet)),
+            (std::vector<std::string>{"ES_Staple/0/2 Staple:4", "ES_DivideOutput/0/2", "ES_DivideFinish/1/0 12"}));
+  // Without the booklet feature a booklet shows no booklet rows.
+  EXPECT_FALSE(HasKey(BuildDetailRows(DetailTab::Layout, w.record, FakeSource()), "ES_BookletBinding"));
+  EXPECT_TRUE(BuildDetailRows(DetailTab::Finisher, w.record, FakeSource()).empty());
+}
+
+TEST(PresetDetail, CoverModesMadeByTheDeviceShowTheirMarkWithoutText) {
+  struct Case {
+    uint8_t mode;
+    const char* line;
+  };
+  const Case cases[] = {{1, "ES_FrontCover/0/2 FrontCover_op:1"}, {2, "ES_FrontCover/0/2"}, {3, "ES_FrontCover/0/2"},
+                        {4, "ES_FrontCover/0/2 FrontCover_op:4"}};
+  for (const Case& c : cases) {
+    Work w;
+    w.oem.bFrontCover = 1;
+    w.oem.nFrontCoverMode = c.mode;
+    const std::vector<std::string> lines = Lines(BuildDetailRows(DetailTab::CoverPage, w.record, FakeSource()));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], c.line);
+  }
+}
+
+TEST(PresetDetail, PaperTextsCarryTheUserSizeInMillimetres) {
+  Work w;
+  w.oem.nPaperSize = 256;
+  w.oem.sizPaper = {2105, 2970};
+  w.oem.nOutPaperSize = 9;
+  const std::vector<std::string> lines = Lines(BuildDetailRows(DetailTab::Basic, w.record, FakeSource()));
+  EXPECT_TRUE(HasLine(lines, "ES_PaperSize/0/0 User size (210.5x297mm)"));
+  EXPECT_TRUE(HasLine(lines, "ES_OutPaperSize/0/0 Paper 9"));
+  w.oem.nOutPaperSize = 356;  // the same as the original, named by the output list
+  EXPECT_TRUE(HasLine(Lines(BuildDetailRows(DetailTab::Basic, w.record, FakeSource())),
+                      "ES_OutPaperSize/0/0 OutPaperSize:356"));
+}
+
+TEST(PresetDetail, WatermarkAndFormListsWithSeparatorsOnlyWhereColumnsHaveText) {
+  Work w;
+  w.oem.bWmk = 0;
+  WMORDER shared{};
+  shared.bPublic = 1;
+  wcscpy(shared.szName, L"CONFIDENTIAL");
+  WMKINFO record{};
+  wcscpy(record.szWmkTitle, L"CONFIDENTIAL");
+  wcscpy(record.szWmkStr, L"Confidential");
+  w.record.watermarkOrder = {shared};
+  w.record.sharedWatermarks = {record};
+  w.record.softOverlays = true;
+  const std::vector<DetailRow> rows = BuildDetailRows(DetailTab::WatermarksForms, w.record, FakeSource());
+  const std::vector<std::string> lines = Lines(rows);
+  EXPECT_TRUE(HasLine(lines, "CONFIDENTIAL/1/0 Confidential ES_WM_Sharing")) << lines.size();
+  int separators = 0;
+  for (const DetailRow& r : rows) {
+    if (!r.separator) continue;
+    ++separators;
+    EXPECT_EQ(r.caption, std::wstring(60, L'-'));
+    EXPECT_EQ(r.value[0], std::wstring(60, L'-'));
+    EXPECT_EQ(r.value[1], std::wstring(60, L'-'));  // the sharing word is in column 2
+  }
+  EXPECT_EQ(separators, 2);
+  // Without any list row or value text, separators show dashes in column 0 only.
+  Work bare;
+  bare.oem.bWmk = 0;
+  bare.oem.wWmkListPos = 0;
+  for (const DetailRow& r : BuildDetailRows(DetailTab::WatermarksForms, bare.record, FakeSource())) {
+    if (r.separator) {
+      EXPECT_TRUE(r.value[0].empty() && r.value[1].empty());
+    }
+  }
+}
+
+TEST(PresetDetail, TabTitlesLoseTheirAcceleratorMarks) {
+  const std::pair<const WCHAR*, const WCHAR*> cases[] = {
+      {L"&Basics", L"Basics"}, {L"Watermarks/&Forms", L"Watermarks/Forms"}, {L"A && B", L"A & B"}, {L"End&", L"End&"}};
+  for (const auto& [in, out] : cases) EXPECT_EQ(WithoutAccelerators(in), out);
+}
+
+// Every caption key the view can show, over settings that reach the rows
+// behind switches, posters, booklets and colour management.
+std::set<std::string> EveryShownKey() {
+  FakeSource all;
+  all.all_ = true;
+  std::set<std::string> keys;
+  for (int variant = 0; variant < 3; ++variant) {
+    Work w;
+    w.oem.bWmk = 1;
+    w.oem.nNup = variant == 1 ? 7 : 3;
+    w.oem.nDuplex = variant == 2 ? 3 : 2;
+    w.oem.nColorMatch = 7;
+    for (int tab = 1; tab <= kDetailTabCount; ++tab) {
+      for (const DetailRow& r : BuildDetailRows(static_cast<DetailTab>(tab), w.record, all)) {
+        if (!r.key.empty()) keys.insert(r.key);
+      }
+    }
+  }
+  return keys;
+}
+
+TEST(PresetDetail, TheModelsDataHasACaptionForEveryRow) {
+  XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");
+  ASSERT_NE(file, nullptr);
+  LoadEasyShowSetting({file, nullptr});
+  XqfClose(file);
+  for (const std::string& key : EveryShownKey()) EXPECT_FALSE(GetEasyShowSettingText(key).empty()) << key;
+  EXPECT_EQ(GetEasyShowSettingText("es_portrait"), L"Portrait");  // keys compare ignoring case
+  FreeEasyShowSetting();
+  EXPECT_TRUE(GetEasyShowSettingText("ES_Portrait").empty());
+}
+
+}  // namespace
