@@ -1,48 +1,120 @@
 #include "dproc/uni/pages/finishing/finish_page.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/duplex_rules.h"
+#include "dproc/uni/model/pagetables/page_limits.h"
+#include "dproc/uni/pages/finishing/finish_positions.h"
+#include "dproc/uni/pages/layout/range_message.h"
+#include "dproc/uni/pages/paper/basic_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/sheet/controls/owner_draw.h"
 
 namespace {
 
-constexpr int kPermissionList[] = {IDC_FINISH_STAPLE,      IDC_FINISH_STAPLE_OP,    IDC_FINISH_PUNCH,
-                                   IDC_FINISH_PUNCH_OP,    IDC_FINISH_OUTPUT_TRAY,  IDC_FINISH_OUTPUT_ORDER,
-                                   IDC_FINISH_DEFAULT};
+constexpr int kPermissionList[] = {
+    IDC_FINISH_STAPLE,          IDC_FINISH_STAPLE_OP,       IDC_FINISH_PUNCH,
+    IDC_FINISH_PUNCH_OP,        IDC_FINISH_CENTER_STAPLE,   IDC_FINISH_CENTER_ERASE,
+    IDC_FINISH_FOLDING,         IDC_FINISH_FOLDING_OP,      IDC_FINISH_TRIM,
+    IDC_FINISH_DIVIDE,          IDC_FINISH_DIVIDE_LABEL,    IDC_FINISH_DIVIDE_COUNT,
+    IDC_FINISH_DIVIDE_UNIT,     IDC_FINISH_OUTPUT_TRAY_LABEL, IDC_FINISH_OUTPUT_TRAY,
+    IDC_FINISH_OUTPUT_ORDER_LABEL, IDC_FINISH_OUTPUT_ORDER, IDC_FINISH_PILE_MODE,
+    IDC_FINISH_TANDEM,          IDC_FINISH_PERFECT_BINDING, IDC_FINISH_TAB_IMAGE_SHIFT,
+    IDC_FINISH_PAPER_ARRANGEMENT_LABEL, IDC_FINISH_PAPER_ARRANGEMENT, IDC_FINISH_DEFAULT};
 
-const DWORD kHelpIds[] = {IDC_FINISH_STAPLE,      12010, IDC_FINISH_STAPLE_OP,    12010, IDC_FINISH_PUNCH,   12020,
-                          IDC_FINISH_PUNCH_OP,    12020, IDC_FINISH_OUTPUT_TRAY,  12050, IDC_FINISH_OUTPUT_ORDER,
-                          12060, IDC_FINISH_DEFAULT, 9510, 0, 0};
+const DWORD kHelpIds[] = {IDC_FINISH_STAPLE,        12190, IDC_FINISH_STAPLE_OP,     12190,
+                          IDC_FINISH_PUNCH,         12200, IDC_FINISH_PUNCH_OP,      12200,
+                          IDC_FINISH_CENTER_STAPLE, 12210, IDC_FINISH_CENTER_ERASE,  12215,
+                          IDC_FINISH_FOLDING,       12220, IDC_FINISH_FOLDING_OP,    12220,
+                          IDC_FINISH_TRIM,          12240, IDC_FINISH_DIVIDE,        12250,
+                          IDC_FINISH_DIVIDE_LABEL,  12260, IDC_FINISH_DIVIDE_COUNT,  12260,
+                          IDC_FINISH_DIVIDE_SPIN,   12260, IDC_FINISH_DIVIDE_UNIT,   12270,
+                          IDC_FINISH_OUTPUT_TRAY_LABEL, 12280, IDC_FINISH_OUTPUT_TRAY, 12280,
+                          IDC_FINISH_OUTPUT_ORDER_LABEL, 12290, IDC_FINISH_OUTPUT_ORDER, 12290,
+                          IDC_FINISH_PILE_MODE,     12300, IDC_FINISH_TANDEM,        12310,
+                          IDC_FINISH_PAPER_ARRANGEMENT_LABEL, 12320, IDC_FINISH_PAPER_ARRANGEMENT, 12320,
+                          IDC_FINISH_PERFECT_BINDING, 12330, IDC_FINISH_PERFECT_BINDING_SETTING, 12340,
+                          IDC_FINISH_TAB_IMAGE_SHIFT, 12350, IDC_FINISH_TAB_IMAGE_SHIFT_SETTING, 12360,
+                          IDC_FINISH_DEFAULT,       9510,  0,                        0};
+
+// Controls hidden (and disabled) when the model lacks their feature.
+struct FEATURECONTROLS {
+  DevSwitch feature;
+  int ids[6];
+};
+constexpr FEATURECONTROLS kFeatureControls[] = {
+    {DevSwitch::Staple, {IDC_FINISH_STAPLE, IDC_FINISH_STAPLE_OP, IDC_FINISH_STAPLE_STOP}},
+    {DevSwitch::HolePunch, {IDC_FINISH_PUNCH, IDC_FINISH_PUNCH_OP, IDC_FINISH_PUNCH_STOP}},
+    {DevSwitch::CenterStaple, {IDC_FINISH_CENTER_STAPLE, IDC_FINISH_CENTER_STAPLE_STOP}},
+    {DevSwitch::CenterErase, {IDC_FINISH_CENTER_ERASE, IDC_FINISH_CENTER_ERASE_STOP}},
+    {DevSwitch::Folding, {IDC_FINISH_FOLDING, IDC_FINISH_FOLDING_OP, IDC_FINISH_FOLDING_STOP}},
+    {DevSwitch::Trim, {IDC_FINISH_TRIM, IDC_FINISH_TRIM_STOP}},
+    {DevSwitch::DivideOutput,
+     {IDC_FINISH_DIVIDE_STOP, IDC_FINISH_DIVIDE, IDC_FINISH_DIVIDE_LABEL, IDC_FINISH_DIVIDE_COUNT,
+      IDC_FINISH_DIVIDE_SPIN, IDC_FINISH_DIVIDE_UNIT}},
+    {DevSwitch::OutputTray, {IDC_FINISH_OUTPUT_TRAY_LABEL, IDC_FINISH_OUTPUT_TRAY, IDC_FINISH_OUTPUT_TRAY_STOP}},
+    {DevSwitch::OutputOrder, {IDC_FINISH_OUTPUT_ORDER_LABEL, IDC_FINISH_OUTPUT_ORDER, IDC_FINISH_OUTPUT_ORDER_STOP}},
+    {DevSwitch::PileMode, {IDC_FINISH_PILE_MODE, IDC_FINISH_PILE_MODE_STOP}},
+    {DevSwitch::Tandem, {IDC_FINISH_TANDEM, IDC_FINISH_TANDEM_STOP}},
+    {DevSwitch::PerfectBinding,
+     {IDC_FINISH_PERFECT_BINDING, IDC_FINISH_PERFECT_BINDING_SETTING, IDC_FINISH_PERFECT_BINDING_STOP}},
+    {DevSwitch::TABImageShift, {IDC_FINISH_TAB_IMAGE_SHIFT, IDC_FINISH_TAB_IMAGE_SHIFT_SETTING}},
+    {DevSwitch::PaperArrangement,
+     {IDC_FINISH_PAPER_ARRANGEMENT_LABEL, IDC_FINISH_PAPER_ARRANGEMENT, IDC_FINISH_PAPER_ARRANGEMENT_STOP}},
+};
+
+// The check boxes: their field, the slot that holds the old value while the
+// rules run, and whether a change leaves the preset bar's name (the detail
+// settings of perfect binding and tab image shift belong to no preset).
+struct FINISHCHECK {
+  int id;
+  uint8_t OEMDEV::*field;
+  HELDVALUE<uint8_t> VIEWHOLD::*slot;
+  bool keepsPreset;
+};
+constexpr FINISHCHECK kChecks[] = {
+    {IDC_FINISH_STAPLE, &OEMDEV::bStaple, &VIEWHOLD::staple, false},
+    {IDC_FINISH_PUNCH, &OEMDEV::bPunch, &VIEWHOLD::holePunch, false},
+    {IDC_FINISH_CENTER_STAPLE, &OEMDEV::bCenterStapleFold, &VIEWHOLD::centerStaple, false},
+    {IDC_FINISH_CENTER_ERASE, &OEMDEV::bCenterErase, nullptr, false},
+    {IDC_FINISH_FOLDING, &OEMDEV::bFolding, &VIEWHOLD::folding, false},
+    {IDC_FINISH_TRIM, &OEMDEV::bTrim, nullptr, false},
+    {IDC_FINISH_DIVIDE, &OEMDEV::bPageLoop, nullptr, false},
+    {IDC_FINISH_PILE_MODE, &OEMDEV::bPileMode, nullptr, false},
+    {IDC_FINISH_TANDEM, &OEMDEV::bTandem, nullptr, false},
+    {IDC_FINISH_PERFECT_BINDING, &OEMDEV::bPerfectBinding, nullptr, true},
+    {IDC_FINISH_TAB_IMAGE_SHIFT, &OEMDEV::bTabImageShift, nullptr, true},
+};
+
+// The one-byte lists and their slots; the output tray (a 16-bit value) is
+// handled beside them.
+struct FINISHLIST {
+  int id;
+  uint8_t OEMDEV::*field;
+  HELDVALUE<uint8_t> VIEWHOLD::*slot;
+};
+constexpr FINISHLIST kLists[] = {
+    {IDC_FINISH_STAPLE_OP, &OEMDEV::nStapleMode, &VIEWHOLD::stapleOp},
+    {IDC_FINISH_PUNCH_OP, &OEMDEV::nPunchNum, &VIEWHOLD::holePunchOp},
+    {IDC_FINISH_OUTPUT_ORDER, &OEMDEV::nOutputMode, nullptr},
+    {IDC_FINISH_FOLDING_OP, &OEMDEV::nFoldingMode, &VIEWHOLD::foldingOp},
+    {IDC_FINISH_PAPER_ARRANGEMENT, &OEMDEV::bPaperArrangement, nullptr},
+};
 
 int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
-// One finishing list: its combo, the record's field and the model's switch.
-struct FINISHLIST {
-  int combo;
-  DevSwitch feature;
-};
-constexpr FINISHLIST kLists[] = {{IDC_FINISH_STAPLE_OP, DevSwitch::Staple},
-                                 {IDC_FINISH_PUNCH_OP, DevSwitch::HolePunch},
-                                 {IDC_FINISH_OUTPUT_TRAY, DevSwitch::OutputTray},
-                                 {IDC_FINISH_OUTPUT_ORDER, DevSwitch::OutputOrder}};
+// "MessageStr": the range of the division count.
+constexpr int kDivideRangeRow = 50;
 
-int32_t StoredValue(const OEMDEV& oem, int combo) {
-  switch (combo) {
-    case IDC_FINISH_STAPLE_OP:
-      return oem.nStapleMode;
-    case IDC_FINISH_PUNCH_OP:
-      return oem.nPunchNum;
-    case IDC_FINISH_OUTPUT_TRAY:
-      return oem.nOutBin;
-    default:
-      return oem.nOutputMode;
-  }
-}
+const LIMITPAIR& DivideRange() { return g_FinishingLimits.divideFinish; }
+
+// A typed count as the 16-bit field holds it.
+int16_t CountField(long typed) { return static_cast<int16_t>(std::clamp<long>(typed, 0, INT16_MAX)); }
 
 }  // namespace
 
@@ -51,41 +123,51 @@ const DWORD* FinishPageHelpIds() { return kHelpIds; }
 
 void FinishPage::Init() {
   DlgView& v = env_.view;
-  const DEVDESC* d = env_.desc;
-  if (d->sw(DevSwitch::Staple) == 0) {
-    for (int id : {IDC_FINISH_STAPLE, IDC_FINISH_STAPLE_OP}) v.Show(id, false), v.Enable(id, false);
-  }
-  if (d->sw(DevSwitch::HolePunch) == 0) {
-    for (int id : {IDC_FINISH_PUNCH, IDC_FINISH_PUNCH_OP}) v.Show(id, false), v.Enable(id, false);
-  }
-  for (const FINISHLIST& list : kLists) {
-    if ((list.combo == IDC_FINISH_OUTPUT_TRAY || list.combo == IDC_FINISH_OUTPUT_ORDER) && d->sw(list.feature) == 0) {
-      v.Show(list.combo, false);
-      v.Enable(list.combo, false);
+  const LIMITPAIR& range = DivideRange();
+  v.LimitText(IDC_FINISH_DIVIDE_COUNT, GetMaxDigitCount(range.min, range.max));
+  env_.services.SetSpinRange(IDC_FINISH_DIVIDE_SPIN, range.min, range.max);
+  for (const FEATURECONTROLS& f : kFeatureControls) {
+    if (env_.desc->sw(f.feature) != 0) continue;
+    for (int id : f.ids) {
+      if (id == 0) continue;
+      v.Show(id, false);
+      v.Enable(id, false);
     }
   }
-  if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
-  }
+}
+
+void FinishPage::Mask() { MaskFinishingPositions(env_.desc, *env_.oem, GetSessionWork(env_.context)); }
+
+void FinishPage::FillLists() {
+  DlgView& v = env_.view;
+  const DEVDESC* d = env_.desc;
+  FillFromRows(v, IDC_FINISH_STAPLE_OP, d->StapleRows);
+  FillFromRows(v, IDC_FINISH_PUNCH_OP, d->HolePunchRows);
+  FillFromRows(v, IDC_FINISH_FOLDING_OP, d->FoldingRows);
+  FillFromRows(v, IDC_FINISH_OUTPUT_TRAY, d->OutputTrayRows);
+  FillFromRows(v, IDC_FINISH_OUTPUT_ORDER, d->OutputOrderRows);
+  if (d->sw(DevSwitch::PaperArrangement) != 0) FillFromRows(v, IDC_FINISH_PAPER_ARRANGEMENT, d->PaperArrangementRows);
+}
+
+void FinishPage::ShowDivideCount() {
+  env_.view.SetText(IDC_FINISH_DIVIDE_COUNT, std::to_wstring(env_.oem->nPageLoopNum));
 }
 
 void FinishPage::SetControls() {
   DlgView& v = env_.view;
   const OEMDEV& oem = *env_.oem;
-  v.SetCheck(IDC_FINISH_STAPLE, CheckState(oem.bStaple != 0));
-  v.SetCheck(IDC_FINISH_PUNCH, CheckState(oem.bPunch != 0));
-  for (const FINISHLIST& list : kLists) SelectByValue(v, list.combo, StoredValue(oem, list.combo));
+  for (const FINISHCHECK& c : kChecks) v.SetCheck(c.id, CheckState(oem.*c.field != 0));
+  for (const FINISHLIST& l : kLists) SelectByValue(v, l.id, oem.*l.field);
+  SelectByValue(v, IDC_FINISH_OUTPUT_TRAY, oem.nOutBin);
+  ShowDivideCount();
 }
 
 void FinishPage::Refresh() {
-  DlgView& v = env_.view;
-  FillFromRows(v, IDC_FINISH_STAPLE_OP, env_.desc->StapleRows);
-  FillFromRows(v, IDC_FINISH_PUNCH_OP, env_.desc->HolePunchRows);
-  FillFromRows(v, IDC_FINISH_OUTPUT_TRAY, env_.desc->OutputTrayRows);
-  FillFromRows(v, IDC_FINISH_OUTPUT_ORDER, env_.desc->OutputOrderRows);
+  Mask();
   OEMDEV& oem = *env_.oem;
   if (NormalizeStaplePosition(env_.desc, &oem) != 0) ReportChange(env_, true);
   if (NormalizePunchPosition(env_.desc, &oem) != 0) ReportChange(env_, true);
+  FillLists();
   SetControls();
   UpdateStates();
 }
@@ -93,52 +175,136 @@ void FinishPage::Refresh() {
 void FinishPage::UpdateStates() {
   DlgView& v = env_.view;
   const OEMDEV& oem = *env_.oem;
-  v.Enable(IDC_FINISH_STAPLE_OP, oem.bStaple != 0 && v.IsVisible(IDC_FINISH_STAPLE_OP));
-  v.Enable(IDC_FINISH_PUNCH_OP, oem.bPunch != 0 && v.IsVisible(IDC_FINISH_PUNCH_OP));
+  auto enable = [&v](int id, bool on) { v.Enable(id, on && v.IsVisible(id)); };
+  enable(IDC_FINISH_STAPLE_OP, oem.bStaple != 0);
+  enable(IDC_FINISH_PUNCH_OP, oem.bPunch != 0);
+  enable(IDC_FINISH_FOLDING_OP, oem.bFolding != 0);
+  for (int id : {IDC_FINISH_DIVIDE_LABEL, IDC_FINISH_DIVIDE_COUNT, IDC_FINISH_DIVIDE_UNIT}) enable(id, oem.bPageLoop != 0);
+  enable(IDC_FINISH_PERFECT_BINDING_SETTING, oem.bPerfectBinding != 0);
+  enable(IDC_FINISH_TAB_IMAGE_SHIFT_SETTING, oem.bTabImageShift != 0);
   if (!IsDocPermitted(env_.context)) {
     for (int id : kPermissionList) v.Enable(id, false);
   }
 }
 
 INT_PTR FinishPage::OnCheck(int id) {
+  DlgView& v = env_.view;
   OEMDEV& oem = *env_.oem;
   SESSIONWORK* work = GetSessionWork(env_.context);
-  const auto value = static_cast<uint8_t>(env_.view.GetCheck(id) == BST_CHECKED ? 1 : 0);
-  if (id == IDC_FINISH_STAPLE) {
-    if (work != nullptr) work->viewHold.staple = {1, oem.bStaple};
-    ChangeField(env_, &OEMDEV::bStaple, value, id, [&] { env_.view.SetCheck(id, CheckState(oem.bStaple != 0)); });
-    if (work != nullptr) work->viewHold.staple = {0, 0};
-  } else {
-    if (work != nullptr) work->viewHold.holePunch = {1, oem.bPunch};
-    ChangeField(env_, &OEMDEV::bPunch, value, id, [&] { env_.view.SetCheck(id, CheckState(oem.bPunch != 0)); });
-    if (work != nullptr) work->viewHold.holePunch = {0, 0};
+  for (const FINISHCHECK& c : kChecks) {
+    if (c.id != id) continue;
+    const auto value = static_cast<uint8_t>(v.GetCheck(id) == BST_CHECKED ? 1 : 0);
+    if (id == IDC_FINISH_DIVIDE && value == 0) {
+      // A count out of range is not kept behind a cleared box: the default
+      // count comes back and the sheet knows, whatever the rules then say
+      // about the box.
+      const LIMITPAIR& range = DivideRange();
+      const OEMDEV* d = GetDefaultOEMDev(env_.context);
+      if (d != nullptr && (oem.nPageLoopNum < range.min || oem.nPageLoopNum > range.max)) {
+        oem.nPageLoopNum = d->nPageLoopNum;
+        ShowDivideCount();
+        env_.services.RunConstraints(0);
+        Mask();
+        env_.services.ShowHints();
+        ReportChange(env_, true);
+      }
+    }
+    const uint8_t old = oem.*c.field;
+    if (work != nullptr && c.slot != nullptr) work->viewHold.*c.slot = {1, old};
+    oem.*c.field = value;
+    const int answer = env_.services.RunConstraints(id);
+    Mask();
+    if (RulesUndo(answer)) {
+      oem.*c.field = old;
+      v.SetCheck(id, CheckState(old != 0));
+    }
+    env_.services.ShowHints();
+    if (work != nullptr && c.slot != nullptr) work->viewHold.*c.slot = {0, 0};
+    if (oem.*c.field != old) {
+      if (c.keepsPreset) {
+        v.SheetChanged();
+      } else {
+        ReportChange(env_, true);
+      }
+    }
   }
   UpdateStates();
-  env_.view.Invalidate();
+  v.Invalidate();
   return 1;
 }
 
 INT_PTR FinishPage::OnCombo(int id) {
-  LPARAM value = 0;
-  if (!SelectedValue(env_.view, id, &value)) return 1;
+  DlgView& v = env_.view;
   OEMDEV& oem = *env_.oem;
-  auto show = [this, id] { SelectByValue(env_.view, id, StoredValue(*env_.oem, id)); };
-  switch (id) {
-    case IDC_FINISH_STAPLE_OP:
-      ChangeField(env_, &OEMDEV::nStapleMode, static_cast<uint8_t>(value), id, show);
-      break;
-    case IDC_FINISH_PUNCH_OP:
-      ChangeField(env_, &OEMDEV::nPunchNum, static_cast<uint8_t>(value), id, show);
-      break;
-    case IDC_FINISH_OUTPUT_TRAY:
-      ChangeField(env_, &OEMDEV::nOutBin, static_cast<int16_t>(value), id, show);
-      break;
-    default:
-      ChangeField(env_, &OEMDEV::nOutputMode, static_cast<uint8_t>(value), id, show);
-      break;
+  SESSIONWORK* work = GetSessionWork(env_.context);
+  LPARAM value = 0;
+  const bool chosen = SelectedValue(v, id, &value);
+  if (id == IDC_FINISH_OUTPUT_TRAY) {
+    const int16_t old = oem.nOutBin;
+    if (work != nullptr) work->viewHold.outputTray = {1, old};
+    if (chosen) oem.nOutBin = static_cast<int16_t>(value);
+    const int answer = env_.services.RunConstraints(id);
+    Mask();
+    if (RulesUndo(answer)) {
+      oem.nOutBin = old;
+      SelectByValue(v, id, oem.nOutBin);
+    }
+    env_.services.ShowHints();
+    if (work != nullptr) work->viewHold.outputTray = {0, 0};
+    ReportChange(env_, oem.nOutBin != old);
   }
-  (void)oem;
+  for (const FINISHLIST& l : kLists) {
+    if (l.id != id) continue;
+    const uint8_t old = oem.*l.field;
+    if (work != nullptr && l.slot != nullptr) work->viewHold.*l.slot = {1, old};
+    if (chosen) oem.*l.field = static_cast<uint8_t>(value);
+    const int answer = env_.services.RunConstraints(id);
+    Mask();
+    if (RulesUndo(answer)) {
+      oem.*l.field = old;
+      SelectByValue(v, id, old);
+    }
+    env_.services.ShowHints();
+    if (work != nullptr && l.slot != nullptr) work->viewHold.*l.slot = {0, 0};
+    ReportChange(env_, oem.*l.field != old);
+  }
   UpdateStates();
+  v.Invalidate();
+  return 1;
+}
+
+INT_PTR FinishPage::OnDivideCount() {
+  OEMDEV& oem = *env_.oem;
+  const long typed = ParseUnsigned(env_.view.GetText(IDC_FINISH_DIVIDE_COUNT));
+  if (typed < 0) return 1;
+  // Stored as typed (the range is checked when the page is left), but never
+  // past what the field holds.
+  const int16_t value = CountField(typed);
+  const bool changed = value != oem.nPageLoopNum;
+  oem.nPageLoopNum = value;
+  ReportChange(env_, changed);
+  UpdateStates();
+  return 1;
+}
+
+INT_PTR FinishPage::OnDivideCountLeft(bool* keepFocus) {
+  const int answer = env_.services.RunConstraints(IDC_FINISH_DIVIDE_COUNT);
+  Mask();
+  if (answer == kRulesDeclined) {
+    env_.view.Focus(IDC_FINISH_DIVIDE_COUNT);
+    *keepFocus = true;
+  } else {
+    env_.services.ShowHints();
+  }
+  return 1;
+}
+
+INT_PTR FinishPage::OnSubDialog(int dialog) {
+  // The detail settings of these dialogs belong to no preset.
+  if (env_.services.RunSubDialog(dialog) == IDOK) {
+    env_.view.SheetChanged();
+    Refresh();
+  }
   env_.view.Invalidate();
   return 1;
 }
@@ -147,31 +313,49 @@ INT_PTR FinishPage::OnDefault() {
   env_.view.Focus(IDC_FINISH_DEFAULT);
   OEMDEV& oem = *env_.oem;
   const OEMDEV* d = GetDefaultOEMDev(env_.context);
-  if (d == nullptr) return 1;
-  const bool changed = CopyDefaultFields(oem, *d,
-                                         {{offsetof(OEMDEV, bStaple), 1}, {offsetof(OEMDEV, nStapleMode), 1},
-                                          {offsetof(OEMDEV, bPunch), 1}, {offsetof(OEMDEV, nPunchNum), 1},
-                                          {offsetof(OEMDEV, nOutBin), 2}, {offsetof(OEMDEV, nOutputMode), 1}});
+  if (d == nullptr) return 0;
+  const bool changed = CopyDefaultFields(
+      oem, *d,
+      {{offsetof(OEMDEV, bStaple), 1}, {offsetof(OEMDEV, nStapleMode), 1}, {offsetof(OEMDEV, bPunch), 1},
+       {offsetof(OEMDEV, nPunchNum), 1}, {offsetof(OEMDEV, bCenterStapleFold), 1}, {offsetof(OEMDEV, bCenterErase), 1},
+       {offsetof(OEMDEV, bFolding), 1}, {offsetof(OEMDEV, nFoldingMode), 1}, {offsetof(OEMDEV, bTrim), 1},
+       {offsetof(OEMDEV, bPageLoop), 1}, {offsetof(OEMDEV, nPageLoopNum), 2}, {offsetof(OEMDEV, nOutBin), 2},
+       {offsetof(OEMDEV, nOutputMode), 1}, {offsetof(OEMDEV, bPileMode), 1}, {offsetof(OEMDEV, bTandem), 1},
+       {offsetof(OEMDEV, bPerfectBinding), 1}, {offsetof(OEMDEV, bTabImageShift), 1},
+       {offsetof(OEMDEV, bPaperArrangement), 1}});
+  NormalizeStaplePosition(env_.desc, &oem);
+  NormalizePunchPosition(env_.desc, &oem);
   SetControls();
   ReportDefaults(env_, changed);
+  if (changed) Mask();
   UpdateStates();
   env_.view.Invalidate();
   return 1;
 }
 
-INT_PTR FinishPage::Command(WORD code, WORD id, bool*) {
+INT_PTR FinishPage::Command(WORD code, WORD id, bool* keepFocus) {
   switch (id) {
-    case IDC_FINISH_STAPLE:
-    case IDC_FINISH_PUNCH:
-      return code == BN_CLICKED ? OnCheck(id) : 0;
     case IDC_FINISH_STAPLE_OP:
     case IDC_FINISH_PUNCH_OP:
+    case IDC_FINISH_FOLDING_OP:
     case IDC_FINISH_OUTPUT_TRAY:
     case IDC_FINISH_OUTPUT_ORDER:
+    case IDC_FINISH_PAPER_ARRANGEMENT:
       return code == CBN_SELENDOK ? OnCombo(id) : 0;
+    case IDC_FINISH_DIVIDE_COUNT:
+      if (code == EN_CHANGE) return OnDivideCount();
+      if (code == EN_KILLFOCUS) return OnDivideCountLeft(keepFocus);
+      return 0;
+    case IDC_FINISH_PERFECT_BINDING_SETTING:
+      return code == BN_CLICKED ? OnSubDialog(kPerfectBindingDialog) : 0;
+    case IDC_FINISH_TAB_IMAGE_SHIFT_SETTING:
+      return code == BN_CLICKED ? OnSubDialog(kTabImageShiftDialog) : 0;
     case IDC_FINISH_DEFAULT:
       return code == BN_CLICKED ? OnDefault() : 0;
     default:
+      for (const FINISHCHECK& c : kChecks) {
+        if (c.id == id) return code == BN_CLICKED ? OnCheck(id) : 0;
+      }
       return 0;
   }
 }
@@ -179,31 +363,39 @@ INT_PTR FinishPage::Command(WORD code, WORD id, bool*) {
 int FinishPage::Validate() {
   DlgView& v = env_.view;
   OEMDEV& oem = *env_.oem;
-  oem.bStaple = static_cast<uint8_t>(v.GetCheck(IDC_FINISH_STAPLE) == BST_CHECKED ? 1 : 0);
-  oem.bPunch = static_cast<uint8_t>(v.GetCheck(IDC_FINISH_PUNCH) == BST_CHECKED ? 1 : 0);
-  for (const FINISHLIST& list : kLists) {
-    LPARAM value = 0;
-    if (SelectedValue(v, list.combo, &value)) {
-      switch (list.combo) {
-        case IDC_FINISH_STAPLE_OP:
-          oem.nStapleMode = static_cast<uint8_t>(value);
-          break;
-        case IDC_FINISH_PUNCH_OP:
-          oem.nPunchNum = static_cast<uint8_t>(value);
-          break;
-        case IDC_FINISH_OUTPUT_TRAY:
-          oem.nOutBin = static_cast<int16_t>(value);
-          break;
-        default:
-          oem.nOutputMode = static_cast<uint8_t>(value);
-          break;
-      }
-    } else if (v.IsVisible(list.combo) && v.ItemCount(list.combo) > 0) {
-      // A shown list whose stored value matches no row takes its first row
-      // rather than keeping the page without a word.
-      v.SetSel(list.combo, 0);
-      return list.combo;
+  // A shown list whose stored value matches no row takes its first row
+  // rather than keeping the page without a word; a list the model does not
+  // show, or one without rows, holds nothing to check.
+  auto unset = [&v](int id) {
+    if (!v.IsVisible(id) || v.ItemCount(id) == 0) return false;
+    v.SetSel(id, 0);
+    return true;
+  };
+  LPARAM value = 0;
+  for (const FINISHLIST& l : kLists) {
+    if (SelectedValue(v, l.id, &value)) {
+      oem.*l.field = static_cast<uint8_t>(value);
+    } else if (unset(l.id)) {
+      return l.id;
     }
+  }
+  if (SelectedValue(v, IDC_FINISH_OUTPUT_TRAY, &value)) {
+    oem.nOutBin = static_cast<int16_t>(value);
+  } else if (unset(IDC_FINISH_OUTPUT_TRAY)) {
+    return IDC_FINISH_OUTPUT_TRAY;
+  }
+  if (v.IsVisible(IDC_FINISH_DIVIDE_COUNT)) {
+    const LIMITPAIR& range = DivideRange();
+    const long typed = ParseUnsigned(v.GetText(IDC_FINISH_DIVIDE_COUNT));
+    if (typed < range.min || typed > range.max) {
+      const BOXTEXTS box = RangeWarning(kDivideRangeRow, L"Enter a number of pages per set from %d to %d.", {range.min, range.max});
+      v.ShowMessage(box.text, box.caption, MB_ICONWARNING);
+      return IDC_FINISH_DIVIDE_COUNT;
+    }
+    oem.nPageLoopNum = CountField(typed);
+  }
+  for (const FINISHCHECK& c : kChecks) {
+    if (v.IsVisible(c.id)) oem.*c.field = static_cast<uint8_t>(v.GetCheck(c.id) == BST_CHECKED ? 1 : 0);
   }
   return 0;
 }

@@ -1,5 +1,8 @@
 // The Finish page (template 110): stapling and hole punching with their
-// positions, the output tray and the output order, written against PAGEENV.
+// positions, folding, centre stapling, centre erase, trimming, divided
+// output with its count, the output tray and order, pile and tandem modes,
+// perfect binding and tab image shift, and the paper arrangement, written
+// against PAGEENV.
 #pragma once
 
 #include <memory>
@@ -7,6 +10,8 @@
 #include "dproc/uni/pages/protocol/doc_page.h"
 
 inline constexpr int kFinishPageId = 110;
+inline constexpr int kPerfectBindingDialog = 2308;
+inline constexpr int kTabImageShiftDialog = 2322;
 
 class FinishPage final : public DocPage {
  public:
@@ -21,9 +26,15 @@ class FinishPage final : public DocPage {
   void UpdateStates();
 
  private:
+  void FillLists();
   void SetControls();
+  void Mask();
+  void ShowDivideCount();
   INT_PTR OnCheck(int id);
   INT_PTR OnCombo(int id);
+  INT_PTR OnDivideCount();
+  INT_PTR OnDivideCountLeft(bool* keepFocus);
+  INT_PTR OnSubDialog(int dialog);
   INT_PTR OnDefault();
 
   PAGEENV& env_;
