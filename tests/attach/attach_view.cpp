@@ -23,10 +23,11 @@ const UIATTACHVIEW* CoreAttachView() {
   std::memset(&view, 0, sizeof view);
   view.size = sizeof view;
   view.self = ui.self;
-  view.imageModule = ui.imageModule;
-  view.dialogModule = ui.dialogModule;
+  // The siblings the attach leaves to first use, loaded as a first use does.
+  view.imageModule = ImageModule();
+  view.dialogModule = DialogModule();
+  view.ddproc = &DDProc();
   view.ddprocModule = ui.ddprocModule;
-  view.ddproc = &ui.ddproc;
   view.devDesc = ui.devDesc;
   view.devOptionList = GetLibraryDevOptionList();
   view.messageBlocks = ui.messageBlocks;

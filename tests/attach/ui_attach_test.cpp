@@ -16,6 +16,7 @@
 
 #include "attach_folder.h"
 #include "dproc/uni/model/attach/device_data_steps.h"
+#include "dproc/uni/model/attach/ui_library.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/cipher/encrypt_setting.h"
 #include "process_memory.h"
@@ -236,6 +237,30 @@ TEST_F(InstalledLibrary, DetachUnloadsTheSiblings) {
   for (const std::wstring& file : siblings) {
     EXPECT_EQ(GetModuleHandleW(folder_->Path(file).c_str()), nullptr) << std::string(file.begin(), file.end());
   }
+}
+
+// The attach maps only what its steps need: the resource libraries and the
+// device library load when something first asks for them, once, and the
+// detach unloads them as it unloads the rest.
+TEST(FirstUse, LoadsTheResourceAndDeviceLibrariesWhenFirstAskedNotAtAttach) {
+  AttachFolder folder(L"attach_first_use", kInstalled);
+  ASSERT_TRUE(folder.ok());
+  const std::wstring later[] = {L"ZEPLOR_D.DLL", L"ZEPLOR_R.DLL", L"ZEPLOR_S.DLL"};
+  auto loaded = [&](const std::wstring& file) { return GetModuleHandleW(folder.Path(file).c_str()) != nullptr; };
+  CoreAttach core(folder.Path(L"ZEPLOR_U.DLL"));
+  ASSERT_NE(core.image(), nullptr);
+  EXPECT_TRUE(loaded(L"ZEPLOR_O.DLL"));
+  for (const std::wstring& file : later) EXPECT_FALSE(loaded(file)) << std::string(file.begin(), file.end());
+  const HMODULE images = ImageModule();
+  EXPECT_EQ(ImageModule(), images);  // asked again: the same load
+  ASSERT_NE(core.view(), nullptr);
+  for (const std::wstring& file : later) EXPECT_TRUE(loaded(file)) << std::string(file.begin(), file.end());
+  EXPECT_EQ(GetModuleHandleW(folder.Path(L"ZEPLOR_R.DLL").c_str()), images);
+  EXPECT_TRUE(core.Detach());
+  for (const std::wstring& file : later) EXPECT_FALSE(loaded(file)) << std::string(file.begin(), file.end());
+  // Outside an attach nothing is loaded on request.
+  EXPECT_EQ(ImageModule(), nullptr);
+  EXPECT_EQ(DDProc().DDProc_DlgProc, nullptr);
 }
 
 TEST_F(InstalledLibrary, LoadAndUnloadInALoopDoesNotGrow) {

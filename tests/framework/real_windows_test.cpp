@@ -194,14 +194,17 @@ INT_PTR CALLBACK SubDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 TEST(LibraryDialogs, ASubDialogCancelledLeavesTheSettings) {
   HMODULE library = LoadLibraryW(L"ZEPLOR_U.DLL");
   ASSERT_NE(library, nullptr);
-  HMODULE dialogs = GetModuleHandleW(L"ZEPLOR_S.DLL");
-  ASSERT_NE(dialogs, nullptr) << "loaded beside the library";
+  // The library loads its dialog library on first use; a caller that shows
+  // a sub-dialog holds its own load of it.
+  HMODULE dialogs = LoadLibraryW(L"ZEPLOR_S.DLL");
+  ASSERT_NE(dialogs, nullptr) << "the dialog library beside the library";
   auto myDialogBox = ZEPLOR_BIND_DPROC(library, MyDialogBox);
   ASSERT_NE(myDialogBox, nullptr);
   int setting = 2;
   EXPECT_EQ(myDialogBox(dialogs, nullptr, 131, &SubDialogProc, reinterpret_cast<LPARAM>(&setting)), IDCANCEL);
   EXPECT_EQ(setting, 2);
   EXPECT_EQ(myDialogBox(dialogs, nullptr, 9, &SubDialogProc, 0), -1) << "a template the module lacks";
+  FreeLibrary(dialogs);
   FreeLibrary(library);
 }
 

@@ -140,6 +140,26 @@ TEST(ReaderFiles, ReadCopiesWhatIsThereAndNothingBeyondTheEnd) {
   }
 }
 
+// A file held whole is lent in place up to its end; one read through the
+// handle lends nothing and its callers copy.
+TEST(ReaderFiles, BytesLentInPlaceOnlyFromAFileHeldWholeAndOnlyUpToItsEnd) {
+  std::vector<uint8_t> bytes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  TempXqf memory(bytes), through(bytes, true);
+  DWORD available = 99;
+  const BYTE* at = XqfBytesFrom(memory, 6, &available);
+  ASSERT_NE(at, nullptr);
+  EXPECT_EQ(available, 4u);
+  EXPECT_EQ(at[0], 7);
+  EXPECT_EQ(at[3], 10);
+  for (DWORD offset : {10u, 0xFFFFFFF0u}) {
+    EXPECT_EQ(XqfBytesFrom(memory, offset, &available), nullptr) << offset;
+    EXPECT_EQ(available, 0u);
+  }
+  EXPECT_EQ(XqfBytesFrom(through, 0, &available), nullptr);
+  EXPECT_EQ(available, 0u);
+  EXPECT_EQ(XqfBytesFrom(nullptr, 0, &available), nullptr);
+}
+
 TEST(ReaderFiles, ReadThroughModeGivesTheSameResults) {
   auto bytes = CompileSource(kSample);
   TempXqf memory(bytes), through(bytes, true);

@@ -79,6 +79,13 @@ void XqfClose(XQFHANDLE* h) {
 
 DWORD XqfFileSize(const XQFHANDLE* h) { return h ? h->size : 0; }
 
+const BYTE* XqfBytesFrom(const XQFHANDLE* h, DWORD offset, DWORD* available) {
+  if (available != nullptr) *available = 0;
+  if (!h || !h->buffer || !available || offset >= h->size) return nullptr;
+  *available = h->size - offset;
+  return h->buffer + offset;
+}
+
 DWORD XqfRead(XQFHANDLE* h, void* dst, DWORD n, DWORD offset) {
   if (!h || !dst || n == 0) return 0;
   if (n == XQF_READ_ERROR) --n;  // a full count must never read as the error value

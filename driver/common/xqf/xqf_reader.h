@@ -24,6 +24,11 @@ DWORD XqfFileSize(const XQFHANDLE* h);
 // Bytes copied; 0 at or beyond the end of the file; XQF_READ_ERROR on error.
 DWORD XqfRead(XQFHANDLE* h, void* dst, DWORD n, DWORD offset);
 
+// The file's bytes from `offset` to its end, without a copy, when the file
+// was read whole (`*available` their count); null when it is read through
+// the handle or `offset` is at or beyond the end. Valid until XqfClose.
+const BYTE* XqfBytesFrom(const XQFHANDLE* h, DWORD offset, DWORD* available);
+
 // Offset of the section header whose name equals `name` ignoring ASCII case, or 0.
 DWORD XqfFindSection(XQFHANDLE* h, const char* name);
 BOOL XqfReadSection(XQFHANDLE* h, DWORD offset, xqf::Section* dst);

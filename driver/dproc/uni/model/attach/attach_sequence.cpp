@@ -1,7 +1,7 @@
 // Process attach of the user-interface library, in its fixed order. It runs
-// under the loader lock: it waits on no other thread, and the libraries it
-// loads (resources, the device library) do not call back into this one from
-// their own attach.
+// under the loader lock: it waits on no other thread, and the library it
+// loads (the open interface) does not call back into this one from its own
+// attach. What no step here needs is left to first use (first_use.cpp).
 #include "common/trace/trace.h"
 #include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
@@ -48,19 +48,16 @@ void AttachUiLibrary(HMODULE self) {
   ResetWatermarkTables();
   ResetCopyProtectLists();
 
-  // Own handle; the two resource libraries beside it (null when missing).
+  // Own handle. The resource libraries, the device library, the constraint
+  // rules and the feature model are made on first use (first_use.cpp).
   ui.self = self;
-  // The resource libraries import nothing and load without the manifest; the
-  // other siblings share one activation of it.
-  SiblingLoader siblings(self);
-  ui.imageModule = siblings.Load(L"ZEPLOR_R.DLL", true);
-  ui.dialogModule = siblings.Load(L"ZEPLOR_S.DLL", true);
+  SetUpFirstUse();
 
   // The open-interface lock, and the open-interface library under it.
   InitializeCriticalSection(&ui.openInterfaceLock);
   ui.openInterfaceLockReady = true;
   EnterCriticalSection(&ui.openInterfaceLock);
-  LoadOpenInterfaceLibrary(siblings);
+  LoadOpenInterfaceLibrary(self);
   LeaveCriticalSection(&ui.openInterfaceLock);
 
   // Message blocks, hint buffers, a clean feature binding.
@@ -68,22 +65,10 @@ void AttachUiLibrary(HMODULE self) {
   AllocateHintTable();
   ClearFeatureBindingState();
 
-  // Device data, constraint rules, the device library, the feature model.
+  // Device data.
   LoadDeviceData(self);
   const SESSIONDEFAULTS sessionDefaults{&LibraryDefaults().oemDev, &RefreshDefaultPaper, &IsMonoDriverOfPrinter};
   SetSessionDefaults(&sessionDefaults);
-  LoadConstraintDatabase(self);
-  LoadDDProcLib(siblings);
-  BuildFeatureModel();
-
-  // Version texts of the other data files.
-  ReadDriverVersion(self);
-  ReadMacroFileVersion(self);
-  const char* key = nullptr;
-  const char* value = nullptr;
-  if (GetConstraintHeader(&key, &value)) {
-    SetConstraintVersion(key, value);
-  }
-  Trace(L"attached: device data %ls, device library %ls, open interface %ls", ui.devDesc != nullptr ? L"read" : L"absent",
-        ui.ddprocModule != nullptr ? L"bound" : L"absent", ui.openInterfaceModule != nullptr ? L"bound" : L"absent");
+  Trace(L"attached: device data %ls, open interface %ls", ui.devDesc != nullptr ? L"read" : L"absent",
+        ui.openInterfaceModule != nullptr ? L"bound" : L"absent");
 }

@@ -5,16 +5,11 @@
 #include "common/loader/sibling_path.h"
 
 void LoadDDProcLib(HMODULE self) {
-  SiblingLoader loader(self);
-  LoadDDProcLib(loader);
-}
-
-void LoadDDProcLib(SiblingLoader& loader) {
   UILIBRARY& ui = UiLibrary();
   if (ui.ddprocModule != nullptr) {
     return;
   }
-  HMODULE library = loader.Load(L"ZEPLOR_D.DLL");
+  HMODULE library = LoadSiblingLibrary(self, L"ZEPLOR_D.DLL");
   if (library == nullptr) {
     return;  // every entry stays null: the device-dependent services are off
   }

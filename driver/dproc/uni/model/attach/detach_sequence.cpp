@@ -47,6 +47,7 @@ void DetachUiLibrary(bool processTerminating) {
   FreeDDProcLib();
   // Every load of the attach is paired with a free, the dialog library's too.
   ReleaseModule(ui.dialogModule);
+  EndFirstUse();
   ui.self = nullptr;
   Trace(L"detached");
 }

@@ -4,14 +4,9 @@
 #include "common/loader/sibling_path.h"
 
 void LoadOpenInterfaceLibrary(HMODULE self) {
-  SiblingLoader loader(self);
-  LoadOpenInterfaceLibrary(loader);
-}
-
-void LoadOpenInterfaceLibrary(SiblingLoader& loader) {
   UILIBRARY& ui = UiLibrary();
   if (ui.openInterfaceModule != nullptr) return;
-  HMODULE library = loader.Load(L"ZEPLOR_O.DLL");
+  HMODULE library = LoadSiblingLibrary(self, L"ZEPLOR_O.DLL");
   if (library == nullptr) return;  // no device sessions: the features that need one are off
   if (!BindDXLKFuncs(library, &ui.dxlk)) {
     FreeLibrary(library);

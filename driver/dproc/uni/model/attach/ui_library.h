@@ -13,7 +13,6 @@
 #include "common/xqf/xqf_reader.h"
 
 struct DEVDESC;
-class SiblingLoader;
 
 inline constexpr size_t kMsgBlockCount = static_cast<size_t>(MsgBlock::Count);
 inline constexpr size_t kSettingTextChars = 256;  // 255 characters and the terminator
@@ -34,8 +33,8 @@ struct TABPAPERDEFAULTS {
 
 struct UILIBRARY {
   HMODULE self;
-  HMODULE imageModule;   // ZEPLOR_R
-  HMODULE dialogModule;  // ZEPLOR_S (stays loaded at detach)
+  HMODULE imageModule;   // ZEPLOR_R, loaded on first use (ImageModule())
+  HMODULE dialogModule;  // ZEPLOR_S, loaded on first use (DialogModule())
   CRITICAL_SECTION openInterfaceLock;
   bool openInterfaceLockReady;
   HMODULE openInterfaceModule;  // ZEPLOR_O, kept only when all its functions bound
@@ -46,8 +45,14 @@ struct UILIBRARY {
   WCHAR presetDefaultName[32];   // name of the default preset
   WCHAR presetUntitledName[32];  // name of the untitled preset
   TABPAPERDEFAULTS tabPaper;
-  HMODULE ddprocModule;  // ZEPLOR_D
+  HMODULE ddprocModule;  // ZEPLOR_D, loaded on first use (DDProc())
   DDPROCFUNCS ddproc;
+  // Guards what is made on first use; set up at attach, gone at detach.
+  CRITICAL_SECTION firstUseLock;
+  bool firstUseLockReady;
+  bool imageModuleTried;
+  bool dialogModuleTried;
+  bool ddprocTried;
 };
 
 // The library-wide state; zero before the attach and after the detach.
@@ -59,15 +64,31 @@ void AttachUiLibrary(HMODULE self);
 // state is dropped, nothing is freed or unloaded.
 void DetachUiLibrary(bool processTerminating);
 
+// What the attach leaves to first use: the siblings and tables that no step
+// of the attach needs are loaded by the first call that needs them, once per
+// attach, under the first-use lock, and freed at detach as before. A process
+// that only attaches and detaches (the host, the spooler) never maps them.
+// Before the attach and after the detach these make nothing and give what
+// is there (null, or entries that are all null).
+HMODULE ImageModule();        // ZEPLOR_R beside the library, null when missing
+HMODULE DialogModule();       // ZEPLOR_S beside the library, null when missing
+const DDPROCFUNCS& DDProc();  // ZEPLOR_D's entries, all null when it is missing
+
+// Runs `make` once per attach (until `*done` is reset at detach) under the
+// first-use lock; does nothing outside an attach. `make` may itself call
+// the accessors above.
+void MakeOnFirstUse(bool* done, void (*make)());
+void SetUpFirstUse();
+void EndFirstUse();
+
 // ZEPLOR_O beside the library, loaded and freed by the caller inside the
 // open-interface lock.
 void LoadOpenInterfaceLibrary(HMODULE self);
-void LoadOpenInterfaceLibrary(SiblingLoader& loader);
 void FreeOpenInterfaceLibrary();
 
-// Binding of ZEPLOR_D beside the library; both do nothing when already done.
+// Binding of ZEPLOR_D beside the library (through DDProc()); both do nothing
+// when already done.
 void LoadDDProcLib(HMODULE self);
-void LoadDDProcLib(SiblingLoader& loader);
 void FreeDDProcLib();
 
 // Reads ZEPLOR_D.XQF beside the library into every table the load fills.

@@ -7,6 +7,8 @@
 #include "common/features/xqf_items.h"
 #include "common/loader/sibling_path.h"
 #include "common/xqf/xqf_walk.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ constexpr VersionEntry kVersions[static_cast<size_t>(VersionText::Count)] = {
 WCHAR g_texts[static_cast<size_t>(VersionText::Count)][kVersionTextChars] = {
     L"1.2.6", L"6", L"6", L"6", L"6", L"5",
 };
+// The other files' versions have been read in this attach.
+bool g_otherFilesRead = false;
 
 // Walks the item chain of `items` and takes the text of every item whose key
 // names one of `wanted` into that version text.
@@ -49,11 +53,21 @@ XQFHANDLE* OpenBeside(HMODULE module, const WCHAR* fileName) {
 }  // namespace
 
 const WCHAR* GetVersionText(VersionText which) {
+  // ZEPLOR__.XQF, ZEPLOR_M.XQF and the rules are opened only when a version
+  // is first asked for, not at attach.
+  MakeOnFirstUse(&g_otherFilesRead, [] {
+    ReadDriverVersion(UiLibrary().self);
+    ReadMacroFileVersion(UiLibrary().self);
+    const char* key = nullptr;
+    const char* value = nullptr;
+    if (GetConstraintHeader(&key, &value)) SetConstraintVersion(key, value);
+  });
   const auto i = static_cast<size_t>(which);
   return i < static_cast<size_t>(VersionText::Count) ? g_texts[i] : L"";
 }
 
 void ResetVersionTexts() {
+  g_otherFilesRead = false;
   for (size_t i = 0; i < static_cast<size_t>(VersionText::Count); ++i) {
     wcsncpy(g_texts[i], kVersions[i].compiled, kVersionTextChars - 1);
     g_texts[i][kVersionTextChars - 1] = L'\0';

@@ -14,6 +14,8 @@ enum class VersionText { Driver, Basic, UISetup, Localize, Command, Constraint, 
 inline constexpr size_t kVersionTextChars = 32;  // 31 characters and the terminator
 
 // The current text (the compiled default until a data file gives another).
+// The first call in an attach reads the versions of ZEPLOR__.XQF, the macro
+// file and the constraint rules.
 const WCHAR* GetVersionText(VersionText which);
 // Puts every text back to its compiled default.
 void ResetVersionTexts();

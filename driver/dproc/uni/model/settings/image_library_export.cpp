@@ -5,4 +5,4 @@
 #include "common/contracts/dproc_funcs.h"
 #include "dproc/uni/model/attach/ui_library.h"
 
-extern "C" HMODULE WINAPI GetImgResInst() { return UiLibrary().imageModule; }
+extern "C" HMODULE WINAPI GetImgResInst() { return ImageModule(); }

@@ -8,5 +8,5 @@ SETTINGSMODEL UiSettingsModel() {
   UILIBRARY& ui = UiLibrary();
   LIBRARYDEFAULTS& defaults = LibraryDefaults();
   return {ui.devDesc, GetLibraryDevOptionList(), &defaults.oemDev, &defaults.devOption,
-          ui.ddproc.DDProc_DeviceCapabilities};
+          DDProc().DDProc_DeviceCapabilities};
 }

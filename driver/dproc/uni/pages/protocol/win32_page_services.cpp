@@ -19,7 +19,7 @@ void Win32PageServices::ResetPresetSelection() {}
 INT_PTR Win32PageServices::RunSubDialog(int templateId) {
   DLGPROC procedure = dialogOf_ != nullptr ? dialogOf_(templateId) : nullptr;
   if (procedure == nullptr) return IDCANCEL;
-  return MyDialogBox(UiLibrary().dialogModule, window_, static_cast<WORD>(templateId), procedure,
+  return MyDialogBox(DialogModule(), window_, static_cast<WORD>(templateId), procedure,
                      reinterpret_cast<LPARAM>(context_));
 }
 

@@ -206,6 +206,6 @@ INT_PTR CALLBACK EditEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
 }  // namespace
 
 INT_PTR RunEditEasySetDialog(HWND page, PAGECONTEXT* context) {
-  return MyDialogBox(UiLibrary().dialogModule, page, IDD_EDIT_EASY_SET, &EditEasySetDlgProc,
+  return MyDialogBox(DialogModule(), page, IDD_EDIT_EASY_SET, &EditEasySetDlgProc,
                      reinterpret_cast<LPARAM>(context));
 }

@@ -24,7 +24,7 @@ INT_PTR CALLBACK SaveEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_INITDIALOG: {
       auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      InitSaveEasySet(view, SessionEasySets(context), IsSessionPrinterAdmin(context), GetPresetIconCount(UiLibrary().imageModule));
+      InitSaveEasySet(view, SessionEasySets(context), IsSessionPrinterAdmin(context), GetPresetIconCount(ImageModule()));
       return TRUE;
     }
     case WM_COMMAND:
@@ -54,6 +54,6 @@ INT_PTR CALLBACK SaveEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
 }  // namespace
 
 INT_PTR RunSaveEasySetDialog(HWND page, PAGECONTEXT* context) {
-  return MyDialogBox(UiLibrary().dialogModule, page, IDD_SAVE_EASY_SET, &SaveEasySetDlgProc,
+  return MyDialogBox(DialogModule(), page, IDD_SAVE_EASY_SET, &SaveEasySetDlgProc,
                      reinterpret_cast<LPARAM>(context));
 }

@@ -181,7 +181,7 @@ INT_PTR CALLBACK UserAuthenticDlgProc(HWND dialog, UINT message, WPARAM wParam, 
 extern "C" int WINAPI Popup_UserAuthenticDlg(AUTHPROMPTARGS* args) {
   return Barrier("Popup_UserAuthenticDlg", 2, [&] {
     if (args == nullptr || args->oem == nullptr) return 2;
-    INT_PTR answer = MyDialogBox(UiLibrary().dialogModule, nullptr, IDD_USER_AUTHENTICATION, &UserAuthenticDlgProc,
+    INT_PTR answer = MyDialogBox(DialogModule(), nullptr, IDD_USER_AUTHENTICATION, &UserAuthenticDlgProc,
                                  reinterpret_cast<LPARAM>(args));
     return answer == 1 ? 1 : 2;
   });

@@ -57,7 +57,7 @@ TTTOOLINFOW TrackTool(HWND owner, WCHAR* text) {
 HWND CreateTrackTip(HWND owner, WCHAR* text, DWORD style) {
   LibraryActivation activation;
   HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, style, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, UiLibrary().imageModule, nullptr);
+                             CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, ImageModule(), nullptr);
   if (tip == nullptr) return nullptr;
   TTTOOLINFOW tool = TrackTool(owner, text);
   SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));

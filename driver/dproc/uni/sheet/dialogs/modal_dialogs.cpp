@@ -78,6 +78,6 @@ INT_PTR PopupColorSettingDlg(HWND parent, PAGECONTEXT* context) {
   const DEVDESC* desc = UiLibrary().devDesc;
   const int kind = desc != nullptr ? desc->sw(DevSwitch::Dlg_ColorSetting) : 0;
   const bool empty = context != nullptr && IsEmptySession(context) != FALSE;
-  return MyDialogBox(UiLibrary().dialogModule, parent, ColorSettingTemplateId(kind, empty), g_colorSettingProc,
+  return MyDialogBox(DialogModule(), parent, ColorSettingTemplateId(kind, empty), g_colorSettingProc,
                      reinterpret_cast<LPARAM>(context));
 }

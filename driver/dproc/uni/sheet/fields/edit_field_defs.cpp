@@ -86,16 +86,24 @@ void LoadEditFieldDefs(XQFHANDLE* file) {
   FreeEditFieldDefs();
   if (file == nullptr) return;
   const DWORD fileSize = XqfFileSize(file);
+  std::vector<uint8_t> copied;
   for (int i = 0; i < kEditFields; ++i) {
     const DWORD section = XqfFindSection(file, kTable[i].section);
     if (section == 0 || fileSize <= section + 64) continue;
     const DWORD start = section + 64;
     // The definition never runs past the file: its filters are read from
-    // what is there, and a length beyond it drops the definition.
-    std::vector<uint8_t> bytes(fileSize - start);
-    if (XqfRead(file, bytes.data(), static_cast<DWORD>(bytes.size()), start) != bytes.size()) continue;
+    // what is there, and a length beyond it drops the definition. A file
+    // held in memory is parsed where it lies; otherwise its rest is copied.
+    DWORD size = 0;
+    const uint8_t* bytes = XqfBytesFrom(file, start, &size);
+    if (bytes == nullptr) {
+      copied.resize(fileSize - start);
+      if (XqfRead(file, copied.data(), static_cast<DWORD>(copied.size()), start) != copied.size()) continue;
+      bytes = copied.data();
+      size = static_cast<DWORD>(copied.size());
+    }
     auto def = std::unique_ptr<EDITFIELDDEF>(new (std::nothrow) EDITFIELDDEF);
-    if (def != nullptr && ParseEditFieldDef(bytes.data(), bytes.size(), def.get())) {
+    if (def != nullptr && ParseEditFieldDef(bytes, size, def.get())) {
       g_defs[i] = std::move(def);
     }
   }

@@ -35,7 +35,7 @@ void AddTool(HWND owner, HWND tooltip, const std::wstring& text, const RECT& rec
   tool.hwnd = owner;
   tool.uId = 0;
   tool.rect = rect;
-  tool.hinst = UiLibrary().imageModule;
+  tool.hinst = ImageModule();
   tool.lpszText = const_cast<WCHAR*>(text.c_str());
   SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -71,7 +71,7 @@ HWND CreateToolTipWnd(HWND owner) {
   InitCommonControlsInLibraryContext();
   LibraryActivation activation;
   return CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                         CW_USEDEFAULT, owner, nullptr, UiLibrary().imageModule, nullptr);
+                         CW_USEDEFAULT, owner, nullptr, ImageModule(), nullptr);
 }
 
 void CreateStopIconToolWnds(HWND page) {

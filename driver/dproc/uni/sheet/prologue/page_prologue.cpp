@@ -47,7 +47,7 @@ PROLOGUESTEPS LibraryPrologueSteps() {
   s.viewProc = &CmnPageViewProc;
   s.initPaperList = &InitPaperListStep;
   s.freePaperList = &FreePagePaperList;
-  s.hook = UiLibrary().ddproc.DDProc_DlgProc;
+  s.hook = DDProc().DDProc_DlgProc;
   s.comboTips = &CmnDlgComboTipProc;
   s.checkAuthentication = &CheckAuthenticationSetting;
   return s;
@@ -108,12 +108,12 @@ bool HandleCommonPageMessage(const PAGEIDROW& row, const DWORD* helpIds, HWND pa
     *result = 1;
     return true;
   }
-  if (message == WM_PAINT && row.logo != 0 && UiLibrary().ddproc.DrawLogoImage != nullptr) {
+  if (message == WM_PAINT && row.logo != 0 && DDProc().DrawLogoImage != nullptr) {
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(page, &paint);
     RECT client{};
     GetClientRect(page, &client);
-    UiLibrary().ddproc.DrawLogoImage(dc, page, &client, row.logo);
+    DDProc().DrawLogoImage(dc, page, &client, row.logo);
     EndPaint(page, &paint);
     *result = 1;
     return true;

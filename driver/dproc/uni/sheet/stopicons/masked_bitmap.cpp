@@ -8,7 +8,7 @@ namespace {
 class LoadedBitmap {
  public:
   explicit LoadedBitmap(int id) {
-    HMODULE module = UiLibrary().imageModule;
+    HMODULE module = ImageModule();
     bitmap_ = module != nullptr ? LoadBitmapW(module, MAKEINTRESOURCEW(id)) : nullptr;
   }
   ~LoadedBitmap() {

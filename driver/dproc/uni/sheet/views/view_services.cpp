@@ -16,12 +16,12 @@ const VIEWSERVICES& ViewServices() {
   if (g_override != nullptr) return *g_override;
   static VIEWSERVICES services;
   const UILIBRARY& ui = UiLibrary();
-  services.imageModule = ui.imageModule;
+  services.imageModule = ImageModule();
   services.desc = ui.devDesc;
   services.devOptionList = GetLibraryDevOptionList();
   services.property0 = g_DispProperty0;
   services.property0Rows = sizeof(g_DispProperty0) / sizeof(g_DispProperty0[0]);
-  services.drawPrinterView = ui.ddproc.DrawPrinterView;
+  services.drawPrinterView = DDProc().DrawPrinterView;
   services.setPictureAreaToolTip = SetPictureAreaToolTip;
   return services;
 }

@@ -15,15 +15,22 @@
 namespace {
 
 CSTENGINE g_engine;
+bool g_engineMade = false;  // the database read and the feature model built in this attach
 
 OPTIONITEM* SuppliedOptions(const char* keyword) {
-  const DDPROCFUNCS& dd = UiLibrary().ddproc;
+  const DDPROCFUNCS& dd = DDProc();
   return dd.DDProc_FeatureNameItemTable == nullptr ? nullptr : dd.DDProc_FeatureNameItemTable(keyword, FALSE);
 }
 
 }  // namespace
 
-CSTENGINE& LibraryConstraintEngine() { return g_engine; }
+CSTENGINE& LibraryConstraintEngine() {
+  MakeOnFirstUse(&g_engineMade, [] {
+    LoadConstraintDatabase(UiLibrary().self);
+    BuildFeatureModel();
+  });
+  return g_engine;
+}
 
 void ClearFeatureBindingState() {
   for (UIFEATURE& row : g_engine.table.rows) {
@@ -74,12 +81,14 @@ void FreeConstraintTables() {
 }
 
 void FreeFeatureModel() {
+  g_engineMade = false;
   g_engine.table = FEATURETABLE_RT{};
   g_engine.desc = nullptr;
   g_engine.deviceOptions = nullptr;
 }
 
 bool GetConstraintHeader(const char** key, const char** value) {
+  LibraryConstraintEngine();
   if (g_engine.db.header.versionKey[0] == '\0') return false;
   *key = g_engine.db.header.versionKey;
   *value = g_engine.db.header.versionText;
@@ -87,6 +96,7 @@ bool GetConstraintHeader(const char** key, const char** value) {
 }
 
 bool AttachFeatureOptionRows(const char* keyword, void* rows, int count) {
+  LibraryConstraintEngine();
   if (g_engine.table.rows.empty() || rows == nullptr || count <= 0) return false;
   bool attached = false;
   for (UIFEATURE& row : g_engine.table.rows) {

@@ -1,22 +1,25 @@
 // The constraint area's steps of the library's attach and detach: the
 // database from ZEPLOR_C.XQF, the feature table and the rules' work table.
+// The attach only clears the binding state; the database and the feature
+// model are made when the engine is first asked for (LibraryConstraintEngine
+// in constraint_engine.h), with ZEPLOR_D bound then.
 #pragma once
 
 #include <windows.h>
 
 // Attach: a clean binding state before anything is read.
 void ClearFeatureBindingState();
-// Attach: ZEPLOR_C.XQF beside the library (the empty database without it).
+// First use: ZEPLOR_C.XQF beside the library (the empty database without it).
 void LoadConstraintDatabase(HMODULE self);
 // Attach, after the device data: names the binding-edge definition for the
 // model before any table exists.
 void PointBindingEdgeFeature();
-// Attach, after the device library is bound: the feature table, the
-// binding-edge row and the rules' work table.
+// First use, after the database and with the device library bound: the
+// feature table, the binding-edge row and the rules' work table.
 void BuildFeatureModel();
 // Detach.
 void FreeConstraintTables();
 void FreeFeatureModel();
-// Header key and version text of the loaded database; false while none is
-// loaded.
+// Header key and version text of the database (loaded on first use); false
+// when there is none.
 bool GetConstraintHeader(const char** key, const char** value);

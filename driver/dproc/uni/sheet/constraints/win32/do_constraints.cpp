@@ -17,7 +17,7 @@ namespace {
 constexpr int kCustomPaperList = 1547;
 
 void* DeviceSettingOf(const char* keyword, OEMDEV* oem, DEVOPTION* opt, int32_t* width) {
-  const DDPROCFUNCS& dd = UiLibrary().ddproc;
+  const DDPROCFUNCS& dd = DDProc();
   if (dd.DDProc_FeatureNameValuePtr == nullptr) return nullptr;
   return dd.DDProc_FeatureNameValuePtr(keyword, FALSE, oem, opt, width);
 }
