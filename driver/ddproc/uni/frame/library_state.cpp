@@ -11,6 +11,7 @@
 namespace {
 
 DeviceLibraryState g_state;
+SRWLOCK g_firstUse = SRWLOCK_INIT;  // guards the loads made on first use
 
 // The agent port of the tests, from the process environment: a test runs
 // its own agent on a port of its own; the product always uses 161.
@@ -39,9 +40,28 @@ void DDProc_LoadColorTables(HMODULE module) {
 void AttachDeviceLibrary(HMODULE self) {
   g_state.self = self;
   ReadTestAgentPort();
-  MIB_BindSnmpApi();
-  g_state.dialogs = LoadSiblingLibrary(self, L"ZEPLOR_S.DLL");
-  DDProc_LoadColorTables(self);
+}
+
+HMODULE DeviceDialogLibrary() {
+  AcquireSRWLockExclusive(&g_firstUse);
+  if (!g_state.dialogsTried && g_state.self != nullptr) {
+    g_state.dialogsTried = true;
+    g_state.dialogs = LoadSiblingLibrary(g_state.self, L"ZEPLOR_S.DLL");
+  }
+  HMODULE dialogs = g_state.dialogs;
+  ReleaseSRWLockExclusive(&g_firstUse);
+  return dialogs;
+}
+
+const DEVDESC* DeviceDescription() {
+  AcquireSRWLockExclusive(&g_firstUse);
+  if (!g_state.dataTried && g_state.desc == nullptr && g_state.self != nullptr) {
+    g_state.dataTried = true;
+    DDProc_LoadColorTables(g_state.self);
+  }
+  const DEVDESC* desc = g_state.desc;
+  ReleaseSRWLockExclusive(&g_firstUse);
+  return desc;
 }
 
 void DetachDeviceLibrary(bool processEnding) {
@@ -50,6 +70,8 @@ void DetachDeviceLibrary(bool processEnding) {
     if (g_state.dialogs != nullptr) FreeLibrary(g_state.dialogs);
   }
   g_state.dialogs = nullptr;
+  g_state.dialogsTried = false;
+  g_state.dataTried = false;
   FreeDevDesc(g_state.desc);
   g_state.desc = nullptr;
   FreeMediaTypeLists(g_state.mediaTypes);
@@ -57,7 +79,8 @@ void DetachDeviceLibrary(bool processEnding) {
 }
 
 bool DeviceLinkProfilesEnabled() {
-  return g_state.desc != nullptr && g_state.desc->sw(DevSwitch::UseDeviceLinkProfile) != 0;
+  const DEVDESC* desc = DeviceDescription();
+  return desc != nullptr && desc->sw(DevSwitch::UseDeviceLinkProfile) != 0;
 }
 
 void DDProc_GetUiLibPath(WCHAR (&out)[MAX_PATH]) {

@@ -1,6 +1,7 @@
 // What ZEPLOR_D keeps per process from attach to detach: its own module,
 // the dialog resource library beside it, and the device description and
-// media-type lists read from ZEPLOR_D.XQF.
+// media-type lists read from ZEPLOR_D.XQF. The attach keeps the module only;
+// the rest is made on first use and freed at detach.
 #pragma once
 
 #include <windows.h>
@@ -10,15 +11,18 @@
 
 struct DeviceLibraryState {
   HMODULE self = nullptr;
-  HMODULE dialogs = nullptr;  // ZEPLOR_S.DLL
-  DEVDESC* desc = nullptr;
+  HMODULE dialogs = nullptr;  // ZEPLOR_S.DLL, through DeviceDialogLibrary()
+  DEVDESC* desc = nullptr;    // through DeviceDescription()
   MEDIATYPELISTS* mediaTypes = nullptr;
+  bool dialogsTried = false;
+  bool dataTried = false;
 };
 
 DeviceLibraryState& DeviceLibrary();
 
-// Process attach: keep the module, bind SNMP, load ZEPLOR_S beside the
-// library, read the device data. Never fails; what is missing stays null.
+// Process attach: keeps the module. SNMP is bound by the first query
+// (snmp_api_table.h), ZEPLOR_S and the device data are loaded by their first
+// use. Never fails; what is missing stays null.
 void AttachDeviceLibrary(HMODULE self);
 // Process detach: the SNMP libraries, ZEPLOR_S, the description and the
 // lists, each when present. At process end (`processEnding`) libraries are
@@ -27,6 +31,12 @@ void DetachDeviceLibrary(bool processEnding);
 
 // Reads ZEPLOR_D.XQF beside `module` into the state's description and lists.
 void DDProc_LoadColorTables(HMODULE module);
+
+// ZEPLOR_S beside the library, loaded on the first call; null when missing.
+HMODULE DeviceDialogLibrary();
+// The description and lists of ZEPLOR_D.XQF, read on the first call; null
+// when the file is missing.
+const DEVDESC* DeviceDescription();
 
 // True when the description enables device-link profiles.
 bool DeviceLinkProfilesEnabled();

@@ -10,6 +10,8 @@ SnmpApiTable g_api{};
 HMODULE g_mgmtapi = nullptr;
 HMODULE g_snmpapi = nullptr;
 SnmpBinding g_binding = SnmpBinding::kNone;
+bool g_bindTried = false;          // a bind was tried since the last unbind
+SRWLOCK g_bindLock = SRWLOCK_INIT;  // the first queries of two threads bind once
 
 template <typename T>
 bool Lookup(HMODULE module, const char* name, T* slot) {
@@ -42,7 +44,21 @@ void BindOwnSnmpClient() {
   g_binding = SnmpBinding::kOwnClient;
 }
 
+namespace {
+
+// The first query binds the table; a bind that failed is not tried again
+// until the table is unbound.
+void BindOnFirstUse() {
+  AcquireSRWLockExclusive(&g_bindLock);
+  if (!g_bindTried && g_binding == SnmpBinding::kNone) MIB_BindSnmpApi();
+  g_bindTried = true;
+  ReleaseSRWLockExclusive(&g_bindLock);
+}
+
+}  // namespace
+
 BOOL MIB_BindSnmpApi() {
+  g_bindTried = true;
   if (g_binding != SnmpBinding::kNone) return TRUE;
   OSVERSIONINFOW version = SystemVersion();
   if (version.dwPlatformId == VER_PLATFORM_WIN32_NT) {
@@ -79,6 +95,7 @@ BOOL MIB_BindSnmpApi() {
 }
 
 BOOL MIB_IsApiBound() {
+  BindOnFirstUse();
   const SnmpApiTable& a = g_api;
   return a.StrToOid && a.Request && a.Close && a.Open && a.VarBindListFree && a.VarBindFree && a.OidFree &&
          a.MemFree && a.MemAlloc;
@@ -88,7 +105,11 @@ void MIB_UnbindSnmpApi() {
   FreeSystemLibraries();
   g_api = {};
   g_binding = SnmpBinding::kNone;
+  g_bindTried = false;
 }
 
 SnmpBinding CurrentSnmpBinding() { return g_binding; }
-const SnmpApiTable& SnmpApi() { return g_api; }
+const SnmpApiTable& SnmpApi() {
+  BindOnFirstUse();
+  return g_api;
+}

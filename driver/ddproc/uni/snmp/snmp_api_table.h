@@ -26,7 +26,8 @@ enum class SnmpBinding { kNone, kSystemManager, kOwnClient };
 // either library does not load; nothing (FALSE) when both load but an entry
 // point is missing.
 BOOL MIB_BindSnmpApi();
-// TRUE when all nine entries are set.
+// TRUE when all nine entries are set; binds the table first when nothing
+// has tried to yet (the library's attach leaves it to the first query).
 BOOL MIB_IsApiBound();
 // Frees the system libraries and clears the table, so a later bind starts afresh.
 void MIB_UnbindSnmpApi();
@@ -34,4 +35,5 @@ void MIB_UnbindSnmpApi();
 // Binds the own client directly (replacing any binding).
 void BindOwnSnmpClient();
 SnmpBinding CurrentSnmpBinding();
+// The table, bound first as MIB_IsApiBound binds it.
 const SnmpApiTable& SnmpApi();
