@@ -1,5 +1,6 @@
 #include "dproc/uni/pages/paper/paper_media.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/resid/control_ids.h"
@@ -121,7 +122,10 @@ void InitDeviceTrayColumns(ReportList& list, const DEVDESC* desc) {
     // The device's list always shows the paper size and its orientation.
     const bool always = Is(c.key, "MediaTypeList_Size") || Is(c.key, "MediaTypeList_Orient");
     if (!always && !IsMediaDetailColumn(desc, c.key)) continue;
-    list.AddColumn(IDC_PAPERSET_DEVICE_TRAYS, c.header, static_cast<int>(wcslen(c.header)) * 6 + 36);
+    int width = static_cast<int>(wcslen(c.header)) * 6 + 36;
+    // The tray names are as wide as in the dialog's own tray list.
+    if (c.percent != 0 && c.combo == 0) width = std::max(width, list.ClientWidth(IDC_PAPERSET_DEVICE_TRAYS) * c.percent / 100 + 20);
+    list.AddColumn(IDC_PAPERSET_DEVICE_TRAYS, c.header, width);
   }
 }
 
