@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/loader/bind_export.h"
@@ -79,6 +80,25 @@ bool CaptureWindow(HWND window, const std::wstring& path) {
   return ok;
 }
 
+bool OpenAndDrive(HWND page, int id, HWND button, const std::wstring& steps, std::wstring* out);
+
+// Selects the row of a report list that shows `text` in its first column, as
+// a user clicks it: the list tells its dialog itself.
+bool SelectRow(HWND list, const std::wstring& text, std::wstring* out) {
+  LVFINDINFOW find{};
+  find.flags = LVFI_STRING;
+  find.psz = text.c_str();
+  const int row = static_cast<int>(SendMessageW(list, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+  if (row < 0) {
+    *out += L"no row \"" + text + L"\" in the list\n";
+    return false;
+  }
+  SetFocus(list);
+  ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  return true;
+}
+
 // One action on a page control, with the notification a user's action sends.
 bool Act(HWND page, const std::wstring& action, std::wstring* out) {
   const size_t colon = action.find(L':');
@@ -92,6 +112,12 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     *out += L"no control " + std::to_wstring(id) + L" on the page\n";
     return false;
   }
+  if (!IsWindowEnabled(control) || !IsWindowVisible(control)) {
+    *out += L"control " + std::to_wstring(id) + L" cannot be used (disabled or hidden)\n";
+    return false;
+  }
+  if (verb == L"dialog") return OpenAndDrive(page, id, control, value, out);
+  if (verb == L"row") return SelectRow(control, value, out);
   if (verb == L"select" || verb == L"text") {
     WCHAR cls[32] = {};
     GetClassNameW(control, cls, ARRAYSIZE(cls));
@@ -135,10 +161,24 @@ struct BOXANSWERS {
 };
 BOXANSWERS g_boxes;
 
+// A sub-dialog a button opened: its steps ("<id>:<verb>=<value>" as on the
+// page, "capture=<file.bmp>"), then "ok" or "cancel".
+struct SUBDIALOGDRIVE {
+  std::vector<std::wstring> steps;
+  int firstControl = 0;  // the dialog is the window that holds this control
+  HWND dialog = nullptr;
+  int ticks = 0;  // since the press, to give up on a dialog that stays
+  bool pressed = false;
+  bool busy = false;
+  int failed = 0;
+};
+SUBDIALOGDRIVE* g_drive = nullptr;
+
 BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
   WCHAR cls[16] = {};
   GetClassNameW(window, cls, ARRAYSIZE(cls));
   if (window == g_boxes.sheet || wcscmp(cls, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+  if (g_drive != nullptr && window == g_drive->dialog) return TRUE;
   HWND text = GetDlgItem(window, 0xFFFF);
   if (text == nullptr) return TRUE;
   WCHAR caption[128] = {}, body[512] = {};
@@ -155,7 +195,91 @@ BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
   return TRUE;
 }
 
-void CALLBACK AnswerBoxes(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), &AnswerBox, 0); }
+
+BOOL CALLBACK FindDrivenDialog(HWND window, LPARAM) {
+  WCHAR cls[16] = {};
+  GetClassNameW(window, cls, ARRAYSIZE(cls));
+  if (window == g_boxes.sheet || wcscmp(cls, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+  const bool fits = g_drive->firstControl != 0 ? GetDlgItem(window, g_drive->firstControl) != nullptr
+                                               : GetDlgItem(window, 0xFFFF) == nullptr;
+  if (!fits) return TRUE;
+  g_drive->dialog = window;
+  return FALSE;
+}
+
+void DriveSubDialog() {
+  SUBDIALOGDRIVE& d = *g_drive;
+  if (d.dialog == nullptr) EnumThreadWindows(GetCurrentThreadId(), &FindDrivenDialog, 0);
+  if (d.dialog == nullptr || !IsWindow(d.dialog)) return;
+  if (d.pressed) {
+    // A dialog that keeps itself open after the press is cancelled.
+    if (++d.ticks == 10) {
+      *g_boxes.out += L"the dialog stayed open: cancelled\n";
+      ++d.failed;
+      PostMessageW(d.dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
+    return;
+  }
+  d.pressed = true;
+  std::wstring press = L"ok";
+  for (const std::wstring& step : d.steps) {
+    if (step == L"ok" || step == L"cancel") {
+      press = step;
+    } else if (step.rfind(L"capture=", 0) == 0) {
+      // Drawn anew and given time to reach the screen.
+      RedrawWindow(d.dialog, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      Pump(300);
+      if (!CaptureWindow(d.dialog, step.substr(8))) *g_boxes.out += L"no picture taken\n";
+    } else if (!Act(d.dialog, step, g_boxes.out)) {
+      *g_boxes.out += L"dialog action failed: " + step + L"\n";
+      ++d.failed;
+    }
+  }
+  *g_boxes.out += L"dialog pressed " + press + L"\n";
+  const int button = press == L"cancel" ? IDCANCEL : IDOK;
+  PostMessageW(d.dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(d.dialog, button)));
+}
+
+void CALLBACK AnswerBoxes(HWND, UINT, UINT_PTR, DWORD) {
+  if (g_drive != nullptr && !g_drive->busy) {
+    g_drive->busy = true;
+    DriveSubDialog();
+    g_drive->busy = false;
+  }
+  EnumThreadWindows(GetCurrentThreadId(), &AnswerBox, 0);
+}
+
+// Presses the button that opens a modal sub-dialog; while it is open the
+// box timer runs its steps and closes it.
+bool OpenAndDrive(HWND page, int id, HWND button, const std::wstring& steps, std::wstring* out) {
+  SUBDIALOGDRIVE drive;
+  size_t start = 0;
+  while (start <= steps.size()) {
+    const size_t end = steps.find(L';', start);
+    const std::wstring step = steps.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+    if (!step.empty()) drive.steps.push_back(step);
+    if (end == std::wstring::npos) break;
+    start = end + 1;
+  }
+  for (const std::wstring& step : drive.steps) {
+    const size_t colon = step.find(L':');
+    if (colon != std::wstring::npos) {
+      drive.firstControl = _wtoi(step.substr(0, colon).c_str());
+      break;
+    }
+  }
+  SUBDIALOGDRIVE* outer = g_drive;
+  g_drive = &drive;
+  SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+  g_drive = outer;
+  if (drive.dialog == nullptr) {
+    *out += L"no dialog opened from control " + std::to_wstring(id) + L"\n";
+    return false;
+  }
+  *out += L"dialog from control " + std::to_wstring(id) + L" closed\n";
+  return drive.failed == 0;
+}
 
 }  // namespace
 

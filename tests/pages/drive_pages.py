@@ -116,20 +116,41 @@ def render(job, folder):
     return sizes, quadrants
 
 
+def install_finisher(folder):
+    """The printer reports its finisher with the stapler installed, as the
+    administrator's settings file carries the device options: exported,
+    the two options set, imported again."""
+    settings = os.path.join(folder, "printer.ini")
+    host("settings", "export", PRINTER, winpath(settings))
+    text = open(settings, "rb").read()
+    # The model's device options in their order: the 11th is the finisher's
+    # output tray, the 12th its stapler; choice 1 is "Installed".
+    for option in (b"Option11", b"Option12"):
+        text, count = re.subn(rb"^" + option + rb"=\d+", option + b"=1", text, flags=re.M)
+        expect(count == 1, "the settings file carries " + option.decode())
+    open(settings, "wb").write(text)
+    host("settings", "import", PRINTER, winpath(settings))
+
+
 work = tempfile.mkdtemp(prefix="pages-", dir=test_dir)
 host("install", PRINTER, "--driver-set", driver_set)
+install_finisher(work)
 titles = pages()
 print("pages:", titles)
 basic = titles["Basics"]
 
 # The choices, made as a user makes them on three pages of one sheet, and OK:
-# A3 and two copies, four pages per sheet in their order and two-sided, a
-# staple in the upper left corner.
+# A3 and two copies, the paper of tray 2 and the weight the automatic tray
+# asks for in the paper dialogs (a third change cancelled), four pages per
+# sheet in their order and two-sided, a staple in the upper left corner.
 layout, finish = titles["Layout"], titles["Finish"]
 devmode = os.path.join(work, "choices.dm")
 oemdev = os.path.join(work, "choices.oem")
 out = host("drive", PRINTER, "--page", str(basic), "--devmode", winpath(devmode), "--oemdev", winpath(oemdev),
            "1000:text=A3", "1011:type=2",
+           "1287:dialog=1848:row=Tray 2;1003:text=Thick Paper 1;1091:text=Yellow;ok",
+           "1287:dialog=1848:row=Tray 3;1003:text=Thin Paper;cancel",
+           "1898:dialog=1086:text=91-105 g/m2;ok",
            "page=%d" % layout, "1779:check=1", "1025:text=4 Pages per Sheet", "1286:text=2-sided",
            "page=%d" % finish, "1026:check=1", "1047:text=1 Staple (Upper Left)", "ok")
 print(out, end="")
@@ -141,6 +162,11 @@ expect(record[1280] == 1 and record[1281] == 2, "four pages per sheet are stored
 expect(record[1282] == 4, "the order of four pages is upper left, across (4)")
 expect(record[1450] == 2, "two-sided printing is stored")
 expect(record[1506] == 1 and record[1507] == 3, "one staple upper left (3) is stored")
+tray2, tray3 = 167 + 43, 167 + 86
+expect(struct.unpack_from("<hhh", record, tray2 + 36) == (259, 0, 2), "tray 2 holds yellow Thick Paper 1")
+expect(struct.unpack_from("<hhh", record, tray3 + 36) == (0, 0, 0), "the cancelled change of tray 3 left no trace")
+expect(struct.unpack_from("<h", record, 124 + 38)[0] == 3, "the automatic tray asks for 91-105 g/m2 paper (3)")
+expect(struct.unpack_from("<h", record, 120)[0] == 7, "the tray chosen is still the automatic tray")
 
 # The job printed with the stored settings.
 spool = os.path.join(work, "job.prn")
@@ -152,6 +178,7 @@ expect(values.get("PAPER") == "A3", "the job header asks for A3 paper")
 expect(values.get("COPIES") == "2" or values.get("QTY") == "2", "the job header asks for two copies")
 expect(values.get("DUPLEX") == "ON", "the job header asks for two-sided printing")
 expect(values.get("STAPLE") == "LEFTTOP", "the job header asks for a staple upper left")
+expect(values.get("MEDIAWEIGHT") == "W91_105", "the job header asks for the automatic tray's paper weight")
 sizes, quadrants = render(job, work)
 print("sheets:", sizes, "first sheet, quadrant colours:", quadrants)
 expect(len(sizes) == 2, "eight pages four to a sheet print on two sheet sides")
