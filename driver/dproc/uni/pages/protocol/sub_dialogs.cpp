@@ -4,6 +4,10 @@ INT_PTR CALLBACK PaperSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, L
 INT_PTR CALLBACK PaperSettingAutoTrayDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK StyleSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK UserPaperDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK BindingMarginDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK ImageShiftDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK BookletSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK PrintPositionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -15,6 +19,10 @@ struct SUBDIALOGROW {
 // The sub-dialogs of the document pages that the library has.
 const SUBDIALOGROW kSubDialogs[] = {
     {116, &StyleSettingDlgProc},
+    {117, &BindingMarginDlgProc},
+    {134, &BookletSettingDlgProc},
+    {135, &ImageShiftDlgProc},
+    {163, &PrintPositionDlgProc},
     {130, &PaperSettingDlgProc},
     {151, &UserPaperDlgProc},
     {164, &PaperSettingAutoTrayDlgProc},
