@@ -20,7 +20,7 @@ import re
 import subprocess
 import sys
 
-sys.path.insert(0, sys.argv[3])
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from render_pages import RenderWork  # noqa: E402
 
 RESOLUTION = 24  # dots per inch of the sheet count renders
