@@ -112,6 +112,40 @@ void ShowPage(const Job& job) {
   if (job.nup) WriteNupEnterDicts(job.pdevobj, job.driver);
 }
 
+// A page of a job that records no form, prints one page a sheet, was not
+// reset within the document and asks for no watermark, overlay or
+// placement gets nothing at the page points: it is not dispatched to the
+// writers at all.
+bool PageGetsNothing(const Job& job) {
+  return !job.form && !job.nup && job.pdev->bResetInDoc != 1 && job.oem->bWmk == 0 &&
+         !OverlayWritesOnPages(*job.oem) && !PlacementWritesOnPages(job.pdevobj);
+}
+
+bool IsPagePoint(DWORD point) {
+  return point == PSINJECT_BEGINPAGESETUP || point == PSINJECT_ENDPAGESETUP || point == PSINJECT_SHOWPAGE;
+}
+
+// The points that have steps; every other point (the page number and page
+// trailer among them) gets nothing and costs nothing more.
+bool HasSteps(DWORD point) {
+  switch (point) {
+    case PSINJECT_BEGINSTREAM:
+    case PSINJECT_BEGINPROLOG:
+    case PSINJECT_ENDPROLOG:
+    case PSINJECT_BEGINSETUP:
+    case PSINJECT_ENDSETUP:
+    case PSINJECT_BEGINPAGESETUP:
+    case PSINJECT_ENDPAGESETUP:
+    case PSINJECT_SHOWPAGE:
+    case PSINJECT_TRAILER:
+    case PSINJECT_EOF:
+    case PSINJECT_ENDSTREAM:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void Trailer(const Job& job) {
   if (job.nup) WriteNupLeaveDicts(job.pdevobj, job.driver);
   if (job.form) job.Write(kSkipOpen);
@@ -140,8 +174,9 @@ void EndOfFile(const Job& job) {
 int PSInjectCommand(PDEVOBJ pdevobj, DWORD point, PVOID /*data*/, DWORD /*size*/, IPrintOemDriverPS* driver) {
   RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
   auto* oem = pdevobj != nullptr ? static_cast<OEMDEV*>(pdevobj->pOEMDM) : nullptr;
-  if (pdev == nullptr || oem == nullptr) return 1;
+  if (pdev == nullptr || oem == nullptr || !HasSteps(point)) return 1;
   const Job job{pdevobj, driver, oem, pdev, IsFormRecording(*oem, *pdev), IsNupJob(*pdev)};
+  if (IsPagePoint(point) && PageGetsNothing(job)) return 1;
   // Everything this point writes goes to the host in one write.
   SpoolBatch batch(pdevobj, driver);
   switch (point) {
@@ -183,8 +218,6 @@ int PSInjectCommand(PDEVOBJ pdevobj, DWORD point, PVOID /*data*/, DWORD /*size*/
       if (!job.form) WritePJLJobEnd(pdevobj, driver);
       break;
     default:
-      // The page number and page trailer points, and every point the plug-in
-      // does not know, get nothing.
       break;
   }
   return 1;

@@ -47,6 +47,8 @@ bool OverlayPagePasses(PDEVOBJ pdevobj) {
   }
 }
 
+bool OverlayWritesOnPages(const OEMDEV& oem) { return oem.bOverlay != 0; }
+
 bool IsSoftOverlayInFront(PDEVOBJ pdevobj) {
   const OEMDEV* oem = JobOEMDev(pdevobj);
   return oem != nullptr && DeviceHasSoftOverlays() && oem->bOverlay != 0 && oem->nFormListPos >= 0 &&

@@ -8,12 +8,17 @@
 
 #include "common/host/oem_interfaces.h"
 #include "common/host/oem_records.h"
+#include "common/oemdev/oemdev.h"
 
 // Whether the overlay belongs on the current page: with several pages on a
 // sheet only the first page of a sheet counts, and the page rule of the
 // settings (every sheet, first page, even or odd sheets) must pass. The
 // watermark's soft-overlay flag uses the same test.
 bool OverlayPagePasses(PDEVOBJ pdevobj);
+
+// Whether an overlay (soft or the printer's) can be written at the pages of
+// the job: every overlay writer needs the overlay switched on.
+bool OverlayWritesOnPages(const OEMDEV& oem);
 
 // Whether a soft overlay in front of the page is due (device with soft
 // overlays, overlay on with a form chosen, not recording a form, laid in

@@ -26,6 +26,12 @@ void WriteFitToPaperScale(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
 // divides by `rate` is written only when it is defined.
 bool IsRateDefined(PDEVOBJ pdevobj);
 
+// Whether any placement line can be written at the pages of a job that
+// prints one page a sheet: a turn, the fit to paper, an image or binding
+// shift or a manual zoom is asked for. False: the placement writers write
+// nothing at any page of it.
+bool PlacementWritesOnPages(PDEVOBJ pdevobj);
+
 // The image shift of the current side; `x` and `y` are left as they are on a
 // device without image shift.
 void GetImageShiftOffset(int* x, int* y, const OEMDEV& oem, const RENDER_PDEV& pdev);

@@ -71,6 +71,13 @@ bool IsRateDefined(PDEVOBJ pdevobj) {
   return area.width > 0 && area.height > 0 && GetOutputPaper(RenderDevDesc(), *oem, &paper);
 }
 
+bool PlacementWritesOnPages(PDEVOBJ pdevobj) {
+  const OEMDEV* oem = JobOEMDev(pdevobj);
+  if (oem == nullptr) return false;
+  return oem->bRotate180 != 0 || oem->bImgShift != 0 || oem->bBinding != 0 || HasManualZoom(*oem) ||
+         IsRateDefined(pdevobj);
+}
+
 void WritePageRotation(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
   const OEMDEV* oem = JobOEMDev(pdevobj);
   const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
