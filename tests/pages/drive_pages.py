@@ -185,6 +185,44 @@ expect(len(sizes) == 2, "eight pages four to a sheet print on two sheet sides")
 expect(all(abs(w - 842) <= 3 and abs(h - 1191) <= 3 for w, h in sizes), "every rendered sheet is A3")
 expect(quadrants == ["red", "green", "blue", "orange"], "pages 1 to 4 run across from the upper left")
 
+# A binding margin set in its dialog as a user sets it: the margin switched
+# on, then in the Binding Margin Setting dialog the image shifted, millimetres
+# and 12 mm for the front side, OK. The job's pages move 12 mm (34 points)
+# away from the binding edge, which Ghostscript's bounding box shows against
+# the same job without the margin.
+def first_page_box(job, name):
+    start, end = job.find(b"%!PS-Adobe"), job.rfind(b"%%EOF")
+    ps = os.path.join(work, name)
+    with open(ps, "wb") as out:
+        out.write(job[start:end + 6])
+    result = subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dLastPage=1", "-sDEVICE=bbox", ps],
+                            capture_output=True, timeout=300)
+    box = re.search(rb"%%HiResBoundingBox: ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)", result.stderr)
+    return tuple(float(v) for v in box.groups()) if box else None
+
+
+def printed(devmode_file, name):
+    spool_file = os.path.join(work, name + ".prn")
+    host("print", winpath(os.path.abspath(sample)), winpath(spool_file), "--devmode", winpath(devmode_file))
+    return open(spool_file, "rb").read()
+
+
+plain_dm, margin_dm = os.path.join(work, "plain.dm"), os.path.join(work, "margin.dm")
+margin_oem = os.path.join(work, "margin.oem")
+host("drive", PRINTER, "--page", str(layout), "--devmode", winpath(plain_dm), "ok")
+out = host("drive", PRINTER, "--page", str(layout), "--devmode", winpath(margin_dm), "--oemdev", winpath(margin_oem),
+           "1288:check=1", "1052:dialog=1242:check=1;1240:check=1;1362:type=12;ok", "ok")
+print(out, end="")
+record = open(margin_oem, "rb").read()
+expect(record[1466] == 1, "the binding margin is switched on")
+expect(record[1469] == 0 and struct.unpack_from("<h", record, 1470)[0] == 12, "the front margin is 12 mm")
+expect(struct.unpack_from("<h", record, 1474)[0] == 47, "the front margin is also stored as 0.47 inch")
+plain_box = first_page_box(printed(plain_dm, "plain"), "plain.ps")
+margin_box = first_page_box(printed(margin_dm, "margin"), "margin.ps")
+print("first page's box without and with the margin:", plain_box, margin_box)
+expect(plain_box is not None and margin_box is not None and abs((margin_box[0] - plain_box[0]) - 34.0) <= 2.5,
+       "the printed page moves 12 mm away from the left binding edge")
+
 # A choice the model's rules refuse: envelopes come from the bypass tray only.
 out = host("drive", PRINTER, "--page", str(basic), "--oemdev", winpath(oemdev), "1000:text=Envelope #10",
            "1006:text=Tray 1", "ok")

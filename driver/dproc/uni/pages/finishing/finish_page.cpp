@@ -8,6 +8,7 @@
 #include "common/settings/duplex_rules.h"
 #include "dproc/uni/model/pagetables/page_limits.h"
 #include "dproc/uni/pages/finishing/finish_positions.h"
+#include "dproc/uni/pages/finishing/finish_texts.h"
 #include "dproc/uni/pages/layout/range_message.h"
 #include "dproc/uni/pages/paper/basic_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
@@ -123,6 +124,7 @@ const DWORD* FinishPageHelpIds() { return kHelpIds; }
 
 void FinishPage::Init() {
   DlgView& v = env_.view;
+  if (v.Window() != nullptr) ReplaceDlgDispString(v.Window(), g_DispProperty12);
   const LIMITPAIR& range = DivideRange();
   v.LimitText(IDC_FINISH_DIVIDE_COUNT, GetMaxDigitCount(range.min, range.max));
   env_.services.SetSpinRange(IDC_FINISH_DIVIDE_SPIN, range.min, range.max);

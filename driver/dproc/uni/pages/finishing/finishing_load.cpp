@@ -4,6 +4,7 @@
 #include "common/features/option_tables.h"
 #include "dproc/uni/model/attach/load_helpers.h"
 #include "dproc/uni/model/pagetables/page_limits.h"
+#include "dproc/uni/pages/finishing/finish_texts.h"
 #include "dproc/uni/pages/layout/layout_tables.h"
 #include "dproc/uni/printer/config/printer_option_tables.h"
 #include "dproc/uni/marks/stamps/stamp_option_tables.h"
@@ -19,6 +20,7 @@ void LoadFinishingPageData(const DEVICEDATAREAD& data) {
   };
   ReadOptionNameSections(file, finishingNames);
   LoadFinishingLimits(file);
+  LoadFinishTexts(file);
   const OPTIONNAMESECTION coverNames[] = {
       {"PBCoverMode", g_opt_PBCoverMode, sizeof *g_opt_PBCoverMode},
       {"PBCoverTray", g_opt_PBCoverTray, sizeof *g_opt_PBCoverTray},

@@ -5,6 +5,7 @@
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/layout/range_message.h"
+#include "dproc/uni/pages/layout/layout_texts.h"
 #include "dproc/uni/pages/layout/shift_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/controls/value_text.h"
@@ -105,6 +106,7 @@ void BindingMarginDialog::UpdateStates() {
 }
 
 void BindingMarginDialog::Init() {
+  if (env_.view.Window() != nullptr) ReplaceDlgDispString(env_.view.Window(), g_DispSetBindShift);
   OEMDEV& oem = *env_.oem;
   // One-sided printing has no back side of its own.
   if (oem.nDuplex == 1) {

@@ -4,6 +4,7 @@
 #include "common/session/session_accessors.h"
 #include "common/settings/duplex_rules.h"
 #include "dproc/uni/pages/layout/layout_tables.h"
+#include "dproc/uni/pages/layout/layout_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 
@@ -33,6 +34,7 @@ void BookletSettingDialog::Select() {
 }
 
 void BookletSettingDialog::Init() {
+  if (env_.view.Window() != nullptr) ReplaceDlgDispString(env_.view.Window(), g_DispSetBookletStyle);
   OEMDEV& oem = *env_.oem;
   FillFromRows(env_.view, IDC_BOOKLET_OPENING,
                oem.nOrientation == 1 ? g_opt_BookletBinding_Port : g_opt_BookletBinding_Land);
@@ -106,6 +108,7 @@ int PrintPositionDialog::Ticked() const {
 }
 
 void PrintPositionDialog::Init() {
+  if (env_.view.Window() != nullptr) ReplaceDlgDispString(env_.view.Window(), g_DispPrintPosition);
   env_.services.RunConstraints(0);
   env_.services.ShowHints();
   SetRadios();

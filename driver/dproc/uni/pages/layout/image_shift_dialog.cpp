@@ -5,6 +5,7 @@
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/layout/range_message.h"
+#include "dproc/uni/pages/layout/layout_texts.h"
 #include "dproc/uni/pages/layout/shift_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/controls/value_text.h"
@@ -108,6 +109,7 @@ bool ImageShiftDialog::TakeOver(int index, bool correct) {
 
 void ImageShiftDialog::Init() {
   DlgView& v = env_.view;
+  if (v.Window() != nullptr) ReplaceDlgDispString(v.Window(), g_DispSetImgShiftPrn);
   if (env_.oem->nDuplex == 1) {
     for (int id : kBackGroup) v.Enable(id, false);
   }

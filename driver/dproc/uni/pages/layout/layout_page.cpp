@@ -17,6 +17,7 @@
 #include "dproc/uni/pages/layout/chapter_list.h"
 #include "dproc/uni/pages/layout/layout_lists.h"
 #include "dproc/uni/pages/layout/layout_tables.h"
+#include "dproc/uni/pages/layout/layout_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
@@ -133,6 +134,7 @@ bool LayoutPage::DriverBooklet() const {
 
 void LayoutPage::Init() {
   DlgView& v = env_.view;
+  if (v.Window() != nullptr) ReplaceDlgDispString(v.Window(), g_DispProperty2);
   const DEVDESC* d = env_.desc;
   auto hide = [&v](int id) {
     if (id == 0) return;
