@@ -5,6 +5,8 @@
 // page, and it shows any dialog template of the library through MyDialogBox.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -29,3 +31,6 @@ int CountPagesCommand(const std::wstring& printer, bool printerSheet, std::wstri
 // Shows dialog template `id` of ZEPLOR_S through ZEPLOR_U's MyDialogBox and
 // captures it (nothing captured without a display); "list" prints the ids.
 int DialogCommand(const std::wstring& id, const std::wstring& captureBmp, std::wstring* out);
+
+// The window's picture from the screen as a 24-bit BMP file.
+bool CaptureWindow(HWND window, const std::wstring& path);
