@@ -43,6 +43,11 @@ done
 for id in $("${host[@]}" dialog list | tr -d '\r'); do
   "${host[@]}" dialog "$id" --capture "$(winfile dialog.bmp)" >/dev/null && to_png dialog.bmp "dialog-$id"
 done
+# The middle-server authentication dialog, built in memory from a setting
+# with a field of every type.
+(cd "$root/build/test" &&
+  ZEPLOR_MIDDLE_CAPTURE="$(winfile middle.bmp)" "$root/scripts/wine-run.sh" test_signin.exe \
+    --gtest_filter='MiddleServerDialogWindow.*' >"$work/middle.txt" 2>&1) && to_png middle.bmp dialog-middle-server
 # The preset bar on the Basics page of a printer with the model's presets
 # after "Stapled report" was chosen; the page lies at the top left corner,
 # under the sheet window's frame.
