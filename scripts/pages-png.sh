@@ -38,8 +38,21 @@ for sheet in preferences properties; do
     title=$("${host[@]}" drive "$printer" "${flag[@]}" --page "$i" --capture "$(winfile page.bmp)" cancel |
       tr -d '\r' | sed -n 's/^page: //p')
     to_png page.bmp "$sheet-$i-$(echo "$title" | slug)"
+    [ "$sheet-$title" = preferences-Layout ] && layout_page=$i
   done
 done
+# The Layout page's dialogs as the page opens them: the model's texts, the
+# ranges and the values of the printer's default settings.
+layout_dialog() {  # name, then the page actions that open and capture it
+  local name=$1
+  shift
+  "${host[@]}" drive "$printer" --page "$layout_page" "$@" cancel >/dev/null
+  to_png "$name.bmp" "layout-$name"
+}
+layout_dialog binding-margin "1288:check=1" "1052:dialog=capture=$(winfile binding-margin.bmp);cancel"
+layout_dialog image-shift "1291:check=1" "1212:dialog=capture=$(winfile image-shift.bmp);cancel"
+layout_dialog booklet "1286:text=Booklet" "1128:dialog=capture=$(winfile booklet.bmp);cancel"
+layout_dialog print-position "1204:dialog=capture=$(winfile print-position.bmp);cancel"
 for id in $("${host[@]}" dialog list | tr -d '\r'); do
   "${host[@]}" dialog "$id" --capture "$(winfile dialog.bmp)" >/dev/null && to_png dialog.bmp "dialog-$id"
 done
