@@ -13,7 +13,11 @@ colour variant) and the sources of the libraries, and checks:
   built-in constraint cases, device messages) has its text in the block's
   section; rows the code asks for only when they have a text are optional;
 - in every message section, no two keys carry the same row number (the later
-  text would silently replace the earlier one), in the model and the variant.
+  text would silently replace the earlier one), in the model and the variant;
+- every display-text table that the library fills from a section at attach
+  ({"Section", table} rows) has each of its keys in that section, and every
+  control its rows name is a control of the dialog template that its first
+  row (the caption) names.
 
 Usage: data_keys.py SOURCE_ROOT MODEL_LISTING COLOUR_LISTING
 """
@@ -135,6 +139,83 @@ def rows_asked(root):
     return asked, optional
 
 
+def defines(root, *headers):
+    """{name: number} of the #defines of the resource id headers."""
+    values = {"IDOK": 1, "IDCANCEL": 2}
+    for header in headers:
+        with open(os.path.join(root, header), encoding="utf-8") as source:
+            for match in re.finditer(r"^#define\s+(\w+)\s+(\d+)\s*$", source.read(), re.M):
+                values[match.group(1)] = int(match.group(2))
+    return values
+
+
+def number(token, names):
+    token = token.strip()
+    return int(token) if re.fullmatch(r"-?\d+", token) else names.get(token)
+
+
+def templates(root, names):
+    """{template id: set of control ids} of the dialog templates of ZEPLOR_S."""
+    found = {}
+    folder = os.path.join(root, "driver", "rdlg", "w32", "dialogs")
+    for name in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, name), encoding="utf-8") as source:
+            text = source.read()
+        for match in re.finditer(r"^(\w+) DIALOGEX[^\n]*\n.*?^BEGIN\n(.*?)^END", text, re.M | re.S):
+            controls = set()
+            # A statement continues on the next line after a trailing comma.
+            body = re.sub(r",\s*\n\s*", ", ", match.group(2))
+            for line in body.splitlines():
+                # CONTROL "text", id, ...; KIND "text", id, ...; KIND id, ...
+                m = re.match(r'\s*\w+\s+(?:"(?:[^"]|"")*"\s*,\s*)?(\w+)\s*,', line)
+                if m and number(m.group(1), names) is not None:
+                    controls.add(number(m.group(1), names))
+            template = number(match.group(1), names)
+            if template is not None:
+                found[template] = controls
+    return found
+
+
+def display_tables(root, names):
+    """[(section, table name, [(ids, key)], where)] of the tables filled from a section at attach."""
+    tables, filled = {}, []
+    row = re.compile(r'\{\{([^}]*)\},\s*L"[^"]*",\s*"(\w*)"\}')
+    for path, text in sources(root, "driver"):
+        for match in re.finditer(r"DISPSTRTBL\s+(g_Disp\w+)\[\d*\]\s*=\s*\{(.*?)\n\};", text, re.S):
+            rows = []
+            for r in row.finditer(match.group(2)):
+                ids = [number(t, names) for t in r.group(1).split(",") if t.strip() and t.strip() != "kDispCodeOnly"]
+                if r.group(2):
+                    rows.append((ids, r.group(2)))
+            tables[match.group(1)] = rows
+        for match in re.finditer(r'\{"((?:Dlg|Property)_\w+)",\s*(g_Disp\w+)\}', text):
+            filled.append((match.group(1), match.group(2), path))
+    return [(section, name, tables.get(name), where) for section, name, where in filled]
+
+
+def check_display_tables(root, model, problems):
+    names = defines(root, "driver/common/resid/dialog_ids.h", "driver/common/resid/control_ids.h")
+    dialogs = templates(root, names)
+    for section, name, rows, where in display_tables(root, names):
+        if rows is None:
+            problems.append(f"{section} ({where}): no table {name} defined")
+            continue
+        keys = {k.lower() for k in model.get(section, {"keys": []})["keys"]}
+        if section not in model:
+            problems.append(f"{section} ({where}): missing from the model's data")
+        template = rows[0][0][0] if rows and rows[0][0] else None
+        controls = dialogs.get(template)
+        if controls is None:
+            problems.append(f"{name} ({where}): its caption row names no dialog template ({template})")
+            controls = set()
+        for index, (ids, key) in enumerate(rows):
+            if section in model and key.lower() not in keys:
+                problems.append(f"{section} ({where}): the model's section has no key {key}")
+            for control in ids if index > 0 else []:
+                if control not in controls:
+                    problems.append(f"{name} row {key} ({where}): template {template} has no control {control}")
+
+
 def main():
     root, model_path, colour_path = sys.argv[1:4]
     model, colour = read_listing(model_path), read_listing(colour_path)
@@ -169,6 +250,8 @@ def main():
                 if number in seen:
                     problems.append(f"{name}: {section} keys {seen[number]} and {key} both fill row {number}")
                 seen[number] = key
+
+    check_display_tables(root, model, problems)
 
     for problem in problems:
         print(problem)

@@ -9,6 +9,9 @@
 #include "common/facts/system_facts.h"
 #include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/model/features/section_readers.h"
+#include "dproc/uni/model/attach/device_data_steps.h"
+#include "dproc/uni/presets/dialogs/preset_disp_tables.h"
+#include "dproc/uni/printer/auth/auth_disp_tables.h"
 
 namespace {
 
@@ -189,6 +192,22 @@ TEST(ModelTexts, ADisplayRowAndAMessage) {
   EXPECT_STREQ(block->Text(9), L"");  // no item for it
   GlobalUnlock(h);
   FreeMsgStrBlock(h);
+}
+
+// The dialogs' display tables as the attach fills them from the model's data:
+// every row gets a text.
+TEST(ModelTexts, DialogTablesGetEveryTextFromTheModel) {
+  XqfFile f(XqfOpen(L"ZEPLOR_D.XQF"));
+  ASSERT_TRUE(f);
+  const DEVICEDATAREAD data{f.get(), nullptr};
+  LoadPresetDialogTexts(data);
+  LoadAuthDialogTexts(data);
+  for (const DISPSTRTBL* table : {g_DispSaveEasySet, g_DispEditEasySet, g_DispEasySetOpt, g_DispAuthenticationSetting,
+                                  g_DispAuthenticationSVSetting}) {
+    for (const DISPSTRTBL* row = table; row->ids[0] != 0; ++row) EXPECT_NE(row->text[0], L'\0') << row->key;
+  }
+  EXPECT_STREQ(g_DispSaveEasySet[0].text, L"Save Easy Set");
+  EXPECT_STREQ(g_DispAuthenticationSetting[3].text, L"&Registered User");
 }
 
 TEST(ModelDescriptionOtherLibraries, BindingEdgeValuesComeOnlyFromTheUserInterfaceTable) {

@@ -15,7 +15,9 @@
 #include "dproc/uni/pages/layout/layout_load.h"
 #include "dproc/uni/pages/paper/paper_load.h"
 #include "dproc/uni/presets/detail/show_setting_texts.h"
+#include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 #include "dproc/uni/presets/exchange/sprinst_errors.h"
+#include "dproc/uni/printer/auth/auth_disp_tables.h"
 #include "dproc/uni/printer/config/printer_pages_load.h"
 #include "dproc/uni/printer/middleserver/middle_server_load.h"
 #include "dproc/uni/printer/openiface/device_messages_load.h"
@@ -36,6 +38,8 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"quality: colour and quality lists", &LoadQualityPageData, nullptr},
     {"printer/config: printer pages", &LoadPrinterPagesData, nullptr},
     {"printer/middleserver: middle-server dialog texts", &LoadMiddleServerTexts, nullptr},
+    {"printer/auth: sign-in dialog texts", &LoadAuthDialogTexts, nullptr},
+    {"presets/dialogs: preset dialog texts", &LoadPresetDialogTexts, nullptr},
     {"model/attach: message blocks and library values", &LoadLibraryValues, nullptr},
     {"sheet/prologue: tab tips", &LoadTabTips, nullptr},
     {"presets/exchange: settings file messages", &LoadSettingsFileMessages, &FreeSprinstErrorMessages},

@@ -16,6 +16,7 @@
 #include "dproc/uni/presets/detail/model_detail_source.h"
 #include "dproc/uni/presets/dialogs/edit_dialog_open.h"
 #include "dproc/uni/presets/dialogs/option_dialog_open.h"
+#include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 #include "dproc/uni/presets/dialogs/preset_file.h"
 #include "dproc/uni/presets/dialogs/preset_file_dialog.h"
 #include "dproc/uni/model/attach/version_texts.h"
@@ -135,6 +136,7 @@ INT_PTR CALLBACK EditEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_INITDIALOG: {
       auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+      ReplaceDlgDispString(dialog, g_DispEditEasySet);
       auto owned = std::make_unique<EditEasySetRows>();
       if (!InitEditEasySet(view, *owned, SessionEasySets(context), IsSessionPrinterAdmin(context))) {
         EndDialog(dialog, IDCANCEL);

@@ -8,6 +8,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/dialogs/option_dialog.h"
 #include "dproc/uni/presets/dialogs/option_dialog_open.h"
+#include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 #include "dproc/uni/presets/store/session_store_target.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 
@@ -32,6 +33,7 @@ INT_PTR CALLBACK EasySetOptDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
   if (message == WM_INITDIALOG) {
     param = reinterpret_cast<OptionDialogParam*>(lParam);
     SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+    ReplaceDlgDispString(dialog, g_DispEasySetOpt);
     InitEasySetOption(view, param->flags, param->admin, ModelFeatures());
     return TRUE;
   }

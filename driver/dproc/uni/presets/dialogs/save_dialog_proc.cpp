@@ -6,6 +6,7 @@
 #include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 #include "dproc/uni/presets/dialogs/save_dialog.h"
 #include "dproc/uni/presets/dialogs/save_dialog_open.h"
 #include "dproc/uni/presets/exchange/entries/preset_entry.h"
@@ -24,6 +25,7 @@ INT_PTR CALLBACK SaveEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
     case WM_INITDIALOG: {
       auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+      ReplaceDlgDispString(dialog, g_DispSaveEasySet);
       InitSaveEasySet(view, SessionEasySets(context), IsSessionPrinterAdmin(context), GetPresetIconCount(ImageModule()));
       return TRUE;
     }

@@ -1,6 +1,7 @@
 // Dialog 2178, "Authentication Server Setting": the device is asked once,
 // when the dialog opens, which servers it has registered and under which
 // names; OK stores the entries, Cancel puts the record back as it was.
+#include "dproc/uni/printer/auth/auth_disp_tables.h"
 #include "dproc/uni/printer/auth/server_setting_dialog.h"
 
 #include <memory>
@@ -42,6 +43,7 @@ BOOL Init(HWND dialog, AUTHPROMPTARGS* args) {
   auto* s = new SERVERDLG{args, args->printer != nullptr ? *args->printer : nullptr,
                           std::make_unique<OEMDEV>(*args->oem)};
   SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(s));
+  ReplaceDlgDispString(dialog, g_DispAuthenticationSVSetting);
   Win32DlgView view(dialog);
   InitServerSettingView(view, UiLibrary().devDesc, args->devOption, GetLibraryDevOptionList(), s->printer,
                         *args->oem, AskDeviceForServers(s->printer, args->devOption));

@@ -18,6 +18,7 @@
 #include "common/resid/dialog_ids.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/printer/auth/auth_disp_tables.h"
 #include "dproc/uni/printer/auth/user_auth_entries.h"
 #include "dproc/uni/printer/auth/server_setting_dialog.h"
 #include "dproc/uni/printer/auth/user_auth_kinds.h"
@@ -74,6 +75,7 @@ void CentreOnDesktop(HWND dialog) {
 BOOL Init(HWND dialog, AUTHPROMPTARGS* args) {
   auto* s = new USERAUTHDLG{args, args->printer != nullptr ? *args->printer : nullptr, {}, nullptr};
   SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(s));
+  ReplaceDlgDispString(dialog, g_DispAuthenticationSetting);
   s->device = AskDevice(s->printer, args->devOption);
   s->backup = std::make_unique<OEMDEV>(*args->oem);
   Win32DlgView view(dialog);
