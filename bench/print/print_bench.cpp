@@ -1,8 +1,10 @@
 // Jobs printed through the host stand-in into a spooler job, with both
-// plug-ins (the default settings from ZEPLOR_C, the job through ZEPLOR_G)
-// and by the host alone with no plug-in loaded, side by side in one run:
+// plug-ins (the default settings from ZEPLOR_C, the job through ZEPLOR_G),
+// by the host alone with no plug-in loaded, and through EMPTY_RENDER.DLL, a
+// rendering plug-in that adds nothing (the floor: what the host's plug-in
+// path and the system cost any plug-in), side by side in one run:
 //   - a one-page and a 1,000-page job with the default settings, 4-up
-//     two-sided, and the DRAFT watermark; each figure the median of several
+//     two-sided, and the DRAFT watermark; each figure the median of many
 //     rounds, every round printing all cases' jobs in turn so the machine's
 //     load falls on all alike; the ratios are medians of each round's ratio
 //     of neighbouring jobs; what the plug-ins add per job and per page;
@@ -31,7 +33,7 @@
 namespace {
 
 constexpr int kPages = 1000;
-constexpr int kRounds = 15;
+constexpr int kRounds = 31;
 
 const char kHead[] =
     "%!PS-Adobe-3.0\n%%EndComments\n%%BeginProlog\n"
@@ -147,11 +149,12 @@ std::wstring TempFile(const wchar_t* name) {
 struct CaseFigures {
   double alone_one, plugins_one, alone_many, plugins_many;  // medians, seconds
   double ratio_one, ratio_many;  // medians of each round's ratio of neighbouring jobs
+  double floor_one, floor_many;  // the empty plug-in's ratios, alike
 };
 
 // Every round prints each case's four jobs in turn, so that a change of the
 // machine's load falls on every case and on both sides alike.
-bool MeasureCases(const PluginModule* render, const std::vector<HostDevMode>& settings,
+bool MeasureCases(const PluginModule* render, const PluginModule* empty, const std::vector<HostDevMode>& settings,
                   std::vector<CaseFigures>* out) {
   DscDocument many, one;
   if (!ParseDscDocument(Document(kPages), &many) || !ParseDscDocument(Document(1), &one)) return false;
@@ -159,7 +162,7 @@ bool MeasureCases(const PluginModule* render, const std::vector<HostDevMode>& se
   const std::wstring alone_spool = TempFile(L"bench_print_alone.prn");
   const std::wstring plugins_spool = TempFile(L"bench_print_plugins.prn");
   struct Samples {
-    std::vector<double> a1, p1, a, p, r1, r;
+    std::vector<double> a1, p1, a, p, r1, r, f1, f;
   };
   std::vector<Samples> samples(settings.size());
   for (int round = 0; round < kRounds; ++round) {
@@ -167,9 +170,13 @@ bool MeasureCases(const PluginModule* render, const std::vector<HostDevMode>& se
       Samples& s = samples[c];
       const double a1 = TimedJob(nullptr, settings[c], one, &one_page, alone_spool);
       const double p1 = TimedJob(render, settings[c], one, &one_page, plugins_spool);
+      const double e1 = TimedJob(empty, settings[c], one, &one_page, plugins_spool);
       const double a = TimedJob(nullptr, settings[c], many, &many_pages, alone_spool);
       const double p = TimedJob(render, settings[c], many, &many_pages, plugins_spool);
-      if (a1 < 0 || p1 < 0 || a < 0 || p < 0) return false;
+      const double e = TimedJob(empty, settings[c], many, &many_pages, plugins_spool);
+      if (a1 < 0 || p1 < 0 || e1 < 0 || a < 0 || p < 0 || e < 0) return false;
+      s.f1.push_back(e1 / a1);
+      s.f.push_back(e / a);
       s.a1.push_back(a1);
       s.p1.push_back(p1);
       s.a.push_back(a);
@@ -182,7 +189,8 @@ bool MeasureCases(const PluginModule* render, const std::vector<HostDevMode>& se
   DeleteFileW(plugins_spool.c_str());
   out->clear();
   for (const Samples& s : samples)
-    out->push_back({Median(s.a1), Median(s.p1), Median(s.a), Median(s.p), Median(s.r1), Median(s.r)});
+    out->push_back({Median(s.a1), Median(s.p1), Median(s.a), Median(s.p), Median(s.r1), Median(s.r), Median(s.f1),
+                    Median(s.f)});
   return true;
 }
 
@@ -259,7 +267,8 @@ int wmain(int argc, wchar_t** argv) {
   const HostDevMode defaults = DefaultSettings(printer);
   ClosePrinter(printer);
   auto render = PluginModule::Load(DriverFolder(), L"ZEPLOR_G.DLL", &error);
-  if (render == nullptr) {
+  auto empty = render != nullptr ? PluginModule::Load(DriverFolder(), L"EMPTY_RENDER.DLL", &error) : nullptr;
+  if (render == nullptr || empty == nullptr) {
     std::printf("print: %ls\n", error.c_str());
     return 1;
   }
@@ -280,20 +289,22 @@ int wmain(int argc, wchar_t** argv) {
     settings.push_back(dm);
   }
   std::vector<CaseFigures> figures;
-  if (!MeasureCases(render.get(), settings, &figures)) {
+  if (!MeasureCases(render.get(), empty.get(), settings, &figures)) {
     std::printf("print: a job did not print\n");
     return 1;
   }
-  std::printf("print: host alone against both plug-ins, medians of %d rounds, the cases' jobs alternated\n", kRounds);
-  std::printf("  %-16s %9s %9s %7s %9s | %9s %9s %7s | %9s %9s\n", "settings", "1p alone", "1p both", "ratio",
-              "per job", "1000p alone", "1000p both", "ratio", "page alone", "page added");
+  std::printf("print: host alone against both plug-ins and against the floor (a plug-in that adds nothing),\n"
+              "       medians of %d rounds, the cases' jobs alternated\n", kRounds);
+  std::printf("  %-16s %9s %9s %7s %7s %9s | %9s %9s %7s %7s | %9s %9s\n", "settings", "1p alone", "1p both", "ratio",
+              "floor", "per job", "1000p alone", "1000p both", "ratio", "floor", "page alone", "page added");
   for (size_t i = 0; i < figures.size(); ++i) {
     const CaseFigures& f = figures[i];
     const double alone_page = (f.alone_many - f.alone_one) / (kPages - 1);
     const double added_page = (f.plugins_many - f.plugins_one) / (kPages - 1) - alone_page;
-    std::printf("  %-16s %7.2fms %7.2fms %6.2fx %7.2fms | %9.2fms %8.2fms %6.2fx | %7.2fus %7.2fus\n", cases[i].name,
-                f.alone_one * 1e3, f.plugins_one * 1e3, f.ratio_one, (f.plugins_one - f.alone_one) * 1e3,
-                f.alone_many * 1e3, f.plugins_many * 1e3, f.ratio_many, alone_page * 1e6, added_page * 1e6);
+    std::printf("  %-16s %7.2fms %7.2fms %6.2fx %6.2fx %7.2fms | %9.2fms %8.2fms %6.2fx %6.2fx | %7.2fus %7.2fus\n",
+                cases[i].name, f.alone_one * 1e3, f.plugins_one * 1e3, f.ratio_one, f.floor_one,
+                (f.plugins_one - f.alone_one) * 1e3, f.alone_many * 1e3, f.plugins_many * 1e3, f.ratio_many,
+                f.floor_many, alone_page * 1e6, added_page * 1e6);
   }
 
   std::printf("print: long jobs with both plug-ins, default settings, each in a process of its own\n");
