@@ -9,7 +9,7 @@
 
 namespace {
 
-void* Allocate(DWORD n) { return HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, n ? n : 1); }
+void* Allocate(DWORD n, DWORD flags = HEAP_ZERO_MEMORY) { return HeapAlloc(GetProcessHeap(), flags, n ? n : 1); }
 void Release(void* p) {
   if (p) HeapFree(GetProcessHeap(), 0, p);
 }
@@ -17,7 +17,8 @@ void Release(void* p) {
 // Reads the whole file into a new buffer; null when a read fails. A file
 // that turns out shorter than it said keeps the bytes that were there.
 BYTE* ReadWhole(HANDLE file, DWORD& size) {
-  auto* buffer = static_cast<BYTE*>(Allocate(size));
+  // Not zeroed first: every byte up to the size kept is read from the file.
+  auto* buffer = static_cast<BYTE*>(Allocate(size, 0));
   if (!buffer) return nullptr;
   DWORD have = 0;
   while (have < size) {

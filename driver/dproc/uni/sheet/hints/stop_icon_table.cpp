@@ -80,7 +80,9 @@ void ResetStopIconReasons() {
 }
 
 void DestroyStopIconToolWnds() {
-  EnsureBuilt();
+  // Tool windows exist only in a built table: a detach that never built one
+  // has none to destroy and builds nothing.
+  if (!g_built) return;
   for (STOPICONINFO* row = g_icons; row->id != 0; ++row) {
     if (row->tooltip != nullptr && IsWindow(row->tooltip)) {
       DestroyWindow(row->tooltip);
