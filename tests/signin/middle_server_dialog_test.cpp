@@ -16,6 +16,7 @@
 #include "dproc/uni/printer/middleserver/middle_server_dialog_state.h"
 #include "dproc/uni/printer/middleserver/middle_server_entries.h"
 #include "dproc/uni/printer/middleserver/middle_server_layout.h"
+#include "dproc/uni/printer/middleserver/middle_server_opening.h"
 #include "dproc/uni/printer/middleserver/middle_server_template.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
 #include "middle_server_fixture.h"
@@ -454,6 +455,25 @@ TEST(MiddleServerLayout, FieldsWrapIntoColumnsAndTheDialogKeepsItsWidth) {
   MSLAYOUT tiny = LayoutMiddleServerDialog(fields, in);
   EXPECT_EQ(tiny.places[2].y, 37);
   EXPECT_EQ(tiny.places[6].y, 37);
+}
+
+TEST(MiddleServerOpening, TheAuthenticationButtonOpensTheMiddleServerDialogWhenTheDeviceOrTheChoiceSaysSo) {
+  struct Case {
+    const char* name;
+    MSOPENINGFACTS facts;
+    bool asks, chooses;
+  } cases[] = {
+      {"model without the intervening server", {false, true, true, true, 4}, false, false},
+      {"neither acquisition nor the choice", {true, false, false, true, 4}, false, false},
+      {"acquisition, the device signs in through a middle server", {true, true, false, true, 4}, true, true},
+      {"the choice set, the device authenticates itself", {true, true, true, true, 3}, true, false},
+      {"the choice set, the device unreachable", {true, false, true, false, 0}, true, true},
+      {"acquisition only, the device unreachable", {true, true, false, false, 0}, true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MiddleServerDialogAsksDevice(c.facts), c.asks) << c.name;
+    EXPECT_EQ(ChoosesMiddleServerDialog(c.facts), c.chooses) << c.name;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 
+#include "dproc/uni/printer/middleserver/middle_server_opening.h"
+
 INT_PTR CALLBACK PaperSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK PaperSettingAutoTrayDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK StyleSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
@@ -28,11 +30,30 @@ const SUBDIALOGROW kSubDialogs[] = {
     {164, &PaperSettingAutoTrayDlgProc},
 };
 
+struct SUBDIALOGCHOICEROW {
+  int templateId;
+  SUBDIALOGCHOICE choose;
+};
+
+// The Authentication button opens the middle-server dialog instead of the
+// user authentication dialog when the device signs its users in that way.
+static_assert(kRunUserAuthentication == kRunTemplate);
+const SUBDIALOGCHOICEROW kSubDialogChoices[] = {
+    {2171, &RunAuthenticationChoice},
+};
+
 }  // namespace
 
 DLGPROC SubDialogProcedure(int templateId) {
   for (const SUBDIALOGROW& row : kSubDialogs) {
     if (row.templateId == templateId && templateId != 0) return row.procedure;
+  }
+  return nullptr;
+}
+
+SUBDIALOGCHOICE SubDialogChoice(int templateId) {
+  for (const SUBDIALOGCHOICEROW& row : kSubDialogChoices) {
+    if (row.templateId == templateId) return row.choose;
   }
   return nullptr;
 }

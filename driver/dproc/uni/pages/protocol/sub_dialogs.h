@@ -5,4 +5,13 @@
 
 #include <windows.h>
 
+#include "common/session/ui_session.h"
+
 DLGPROC SubDialogProcedure(int templateId);
+
+// Sub-dialogs that choose their road before their template runs: IDOK or
+// IDCANCEL when the choice ran a dialog of its own, kRunTemplate to run the
+// template through its procedure; null for a template without a choice.
+inline constexpr INT_PTR kRunTemplate = -1;
+using SUBDIALOGCHOICE = INT_PTR (*)(HWND page, PAGECONTEXT* context);
+SUBDIALOGCHOICE SubDialogChoice(int templateId);

@@ -4,6 +4,7 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/pages/protocol/sub_dialogs.h"
 #include "dproc/uni/sheet/hostitems/host_opt_items.h"
 
 int Win32PageServices::RunConstraints(int controlId) {
@@ -17,6 +18,10 @@ void Win32PageServices::ShowHints() { DispHintControl(window_, context_, pageId_
 void Win32PageServices::ResetPresetSelection() {}
 
 INT_PTR Win32PageServices::RunSubDialog(int templateId) {
+  if (SUBDIALOGCHOICE choose = SubDialogChoice(templateId)) {
+    const INT_PTR answer = choose(window_, context_);
+    if (answer != kRunTemplate) return answer;
+  }
   DLGPROC procedure = dialogOf_ != nullptr ? dialogOf_(templateId) : nullptr;
   if (procedure == nullptr) return IDCANCEL;
   return MyDialogBox(DialogModule(), window_, static_cast<WORD>(templateId), procedure,

@@ -8,6 +8,7 @@
 #include "common/devoption/devoption_list.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/printer/config/device_auth_options.h"
 #include "dproc/uni/printer/openiface/dxlk_call.h"
 #include "dproc/uni/printer/openiface/dxlk_session.h"
 
@@ -55,10 +56,14 @@ BOOL GetAuthDevOption(HANDLE printer, const char* address, DEVOPTION* opt, BOOL*
   return TRUE;
 }
 
+}  // namespace
+
 bool IsInterveningServerAuth(const DEVOPTION* opt) {
   return InterimOn() && opt != nullptr &&
          IsDevOptionValue(opt, GetLibraryDevOptionList(), "DevUserAuthentication", "DevUserAuthentic_InterSV") != 0;
 }
+
+namespace {
 
 void GetEncryption(HANDLE printer, const char* address, DEVOPTION* opt, OEMDEV* oem, int32_t* fetched,
                    uint8_t* block) {
