@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "dproc/uni/model/features/msg_str_block.h"
+#include "dproc/uni/pages/layout/range_message.h"
 #include "dproc/uni/sheet/controls/message_text.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 #include "dproc/uni/sheet/pagerange/page_range.h"
@@ -35,22 +35,11 @@ constexpr FALLBACK kFallbacks[] = {
 };
 
 std::wstring Row(int row) {
-  std::wstring text = MessageRow(MsgBlock::Message, row);
-  if (text.empty()) {
-    for (const FALLBACK& f : kFallbacks) {
-      if (f.row == row) text = f.text;
-    }
+  const wchar_t* fallback = L"";
+  for (const FALLBACK& f : kFallbacks) {
+    if (f.row == row) fallback = f.text;
   }
-  std::wstring out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'\\' && i + 1 < text.size() && text[i + 1] == L'n') {
-      out += L'\n';
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
+  return TooltipText(MessageOr(row, fallback).c_str());
 }
 
 // The overlap row takes the list only when it has exactly one %s and no

@@ -63,25 +63,14 @@ std::wstring Fill(const std::wstring& format, const std::vector<CONVERSION>& con
   return out;
 }
 
-std::wstring Breaks(const std::wstring& text) {
-  std::wstring out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'\\' && i + 1 < text.size() && text[i + 1] == L'n') {
-      out += L'\n';
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
+std::wstring Breaks(const std::wstring& text) { return TooltipText(text.c_str()); }
 
-std::wstring RowOr(int row, const wchar_t* fallback) {
+}  // namespace
+
+std::wstring MessageOr(int row, const wchar_t* fallback) {
   std::wstring text = MessageRow(MsgBlock::Message, row);
   return text.empty() ? fallback : text;
 }
-
-}  // namespace
 
 std::wstring FormatNumbers(const std::wstring& format, const wchar_t* fallback, std::initializer_list<int> numbers) {
   std::vector<CONVERSION> conversions;
@@ -95,12 +84,12 @@ std::wstring FormatNumbers(const std::wstring& format, const wchar_t* fallback, 
 }
 
 BOXTEXTS RangeWarning(int rangeRow, const wchar_t* fallback, std::initializer_list<int> numbers) {
-  std::wstring text = Breaks(RowOr(2, L"The value is outside the range this setting accepts."));
+  std::wstring text = Breaks(MessageOr(2, L"The value is outside the range this setting accepts."));
   // The range row starts on a line of its own.
   std::wstring range = Breaks(FormatNumbers(MessageRow(MsgBlock::Message, rangeRow), fallback, numbers));
-  while (!range.empty() && range.front() == L'\n') range.erase(range.begin());
+  while (!range.empty() && (range.front() == L'\n' || range.front() == L' ')) range.erase(range.begin());
   text += L"\n\n" + range;
   constexpr size_t kMessageChars = 289;
   if (text.size() > kMessageChars) text.resize(kMessageChars);
-  return {RowOr(1, L"Warning"), text};
+  return {MessageOr(1, L"Warning"), text};
 }

@@ -15,4 +15,7 @@
 // `format` does not take exactly these numbers.
 std::wstring FormatNumbers(const std::wstring& format, const wchar_t* fallback, std::initializer_list<int> numbers);
 
+// Row `row` of "MessageStr", or `fallback` when the model has none.
+std::wstring MessageOr(int row, const wchar_t* fallback);
+
 BOXTEXTS RangeWarning(int rangeRow, const wchar_t* fallback, std::initializer_list<int> numbers);
