@@ -21,6 +21,7 @@
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/sheet/constraints/constraint_marks.h"
 #include "dproc/uni/sheet/controls/nup_table.h"
 
 namespace {
@@ -109,7 +110,7 @@ bool OrderInClass(int32_t order, int layoutClass) {
 template <typename Row>
 bool RowFlagged(const Row* rows, const char* keyword) {
   for (const Row* row = rows; row->head.keyword[0] != '\0'; ++row) {
-    if (_strnicmp(row->head.keyword, keyword, kOptionKeywordChars) == 0 && row->head.constrained != 0) return true;
+    if (_strnicmp(row->head.keyword, keyword, kOptionKeywordChars) == 0 && RowConstrained(&row->head) != 0) return true;
   }
   return false;
 }
