@@ -49,6 +49,7 @@ layout_dialog() {  # name, then the page actions that open and capture it
   "${host[@]}" drive "$printer" --page "$layout_page" "$@" cancel >/dev/null
   to_png "$name.bmp" "layout-$name"
 }
+layout_dialog style-setting "1779:check=1" "1124:dialog=capture=$(winfile style-setting.bmp);cancel"
 layout_dialog binding-margin "1288:check=1" "1052:dialog=capture=$(winfile binding-margin.bmp);cancel"
 layout_dialog image-shift "1291:check=1" "1212:dialog=capture=$(winfile image-shift.bmp);cancel"
 layout_dialog booklet "1286:text=Booklet" "1128:dialog=capture=$(winfile booklet.bmp);cancel"

@@ -6,6 +6,7 @@
 #include "common/resid/control_ids.h"
 #include "dproc/uni/pages/layout/chapter_list.h"
 #include "dproc/uni/pages/layout/layout_page.h"
+#include "dproc/uni/pages/layout/style_setting_dialog.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "page_fixture.h"
@@ -20,7 +21,8 @@ class LayoutPageTest : public ::testing::Test {
            IDC_LAYOUT_COMBINATION, IDC_LAYOUT_COMBINATION_OP, IDC_LAYOUT_SKIP_BLANK, IDC_LAYOUT_CHAPTER,
            IDC_LAYOUT_CHAPTER_PAGES, IDC_LAYOUT_CHAPTER_EXAMPLE, IDC_LAYOUT_ADHESIVE_BIND, IDC_LAYOUT_BOOKLET_SETTING,
            IDC_LAYOUT_BINDING_EDGE_LABEL, IDC_LAYOUT_BINDING_EDGE, IDC_LAYOUT_BINDING_SHIFT, IDC_LAYOUT_BINDING_MARGIN,
-           IDC_LAYOUT_IMAGE_SHIFT, IDC_LAYOUT_IMAGE_SHIFT_SETTING, IDC_LAYOUT_PRINT_POSITION}),
+           IDC_LAYOUT_IMAGE_SHIFT, IDC_LAYOUT_IMAGE_SHIFT_SETTING, IDC_LAYOUT_PRINT_POSITION, IDC_STYLE_NUP_LABEL,
+           IDC_STYLE_PAGE_ORDER_LABEL, IDC_STYLE_BORDER_KIND, IDC_STYLE_POSTER_MARGIN}),
         layout(*f.env) {
     layout.Init();
     layout.Refresh();
@@ -309,6 +311,36 @@ TEST_F(LayoutPageTest, DefaultEqualToTheSettingsChangesNothing) {
   EXPECT_EQ(f.oem().bImgShift, d->bImgShift);
   EXPECT_EQ(f.oem().nDuplex, d->nDuplex);
   EXPECT_EQ(f.SheetChanges(), 1);
+}
+
+TEST_F(LayoutPageTest, StyleSettingFollowsTheKindOfPagesPerSheet) {
+  f.oem().bNup = 1;
+  f.oem().nNup = 1;
+  f.oem().nOrientation = 1;
+  f.oem().nPageLayout = 1;
+  StyleSettingDialog dialog(*f.env);
+  dialog.Init();
+  EXPECT_EQ(Values(f.view, IDC_STYLE_PAGE_ORDER), (std::vector<LPARAM>{0, 1})) << "2 pages on portrait paper";
+  EXPECT_FALSE(f.view.IsVisible(IDC_STYLE_POSTER_MARGIN));
+  // 4 pages per sheet in the dialog: the orders of four pages, and the
+  // stored order becomes one of them.
+  f.Choose(IDC_STYLE_NUP, 2);
+  dialog.Command(CBN_SELENDOK, IDC_STYLE_NUP);
+  EXPECT_EQ(f.oem().nNup, 2);
+  EXPECT_EQ(Values(f.view, IDC_STYLE_PAGE_ORDER), (std::vector<LPARAM>{4, 5, 6, 7}));
+  EXPECT_EQ(f.oem().nPageLayout, 4);
+  EXPECT_EQ(f.services.hostItems.back(), L"16:64867") << "the host's N-up item follows";
+
+  // A poster shows only its paste margin line, and OK stores it alone.
+  f.Choose(IDC_STYLE_NUP, 8);
+  dialog.Command(CBN_SELENDOK, IDC_STYLE_NUP);
+  EXPECT_TRUE(f.view.IsVisible(IDC_STYLE_POSTER_MARGIN));
+  for (int id : {IDC_STYLE_PAGE_ORDER, IDC_STYLE_BORDER, IDC_STYLE_BORDER_KIND}) EXPECT_FALSE(f.view.IsVisible(id)) << id;
+  f.view.SetCheck(IDC_STYLE_POSTER_MARGIN, BST_CHECKED);
+  f.view.SetSel(IDC_STYLE_PAGE_ORDER, kNoItem);
+  EXPECT_TRUE(dialog.Ok());
+  EXPECT_EQ(f.oem().nPosterMarginLine, 1);
+  EXPECT_EQ(f.oem().byPosterPages, 3);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "dproc/uni/pages/layout/layout_lists.h"
 #include "dproc/uni/pages/layout/layout_tables.h"
 #include "dproc/uni/pages/layout/layout_texts.h"
+#include "dproc/uni/pages/layout/nup_lists.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
@@ -70,8 +71,6 @@ constexpr CHECKFIELD kCheckFields[] = {
     {IDC_LAYOUT_IMAGE_SHIFT, &OEMDEV::bImgShift},
 };
 
-// The host's N-up option names: none, then 2up to 16up.
-constexpr WORD kHostNupNone = 64865;
 // "ChgMessageStr": a poster printed at the manual zoom.
 constexpr int kPosterQuestionRow = 74;
 
@@ -85,26 +84,11 @@ std::wstring DuplexText(int32_t value) {
   return value == 1 ? L"1-sided" : value == 2 ? L"2-sided" : L"Booklet";
 }
 
-bool IsPosterValue(int nup) { return nup >= 7 && nup <= 9; }
-
 // The model of the settings rules with the page's description.
 SETTINGSMODEL ModelOf(const PAGEENV& env) {
   SETTINGSMODEL model = UiSettingsModel();
   model.desc = env.desc;
   return model;
-}
-
-// Page orders of a layout class: 0 two pages on portrait paper, 1 two pages
-// on landscape paper, 2 four pages and more (-1, no N-up, takes class 0).
-bool OrderInClass(int32_t order, int layoutClass) {
-  switch (layoutClass) {
-    case 1:
-      return order == 2 || order == 3;
-    case 2:
-      return order >= 4 && order <= 7;
-    default:
-      return order == 0 || order == 1;
-  }
 }
 
 template <typename Row>
@@ -171,14 +155,7 @@ void LayoutPage::FillBindingEdge() {
 
 void LayoutPage::FillLists() {
   DlgView& v = env_.view;
-  v.ClearItems(IDC_LAYOUT_NUP_OP);
-  const bool posters = env_.desc->sw(DevSwitch::Poster) != 0;
-  for (const OPTIONITEM146* row = GetNupTable(env_.context); row != nullptr && row->head.keyword[0] != '\0'; ++row) {
-    if (IsPosterValue(row->head.value) && !posters) continue;
-    std::wstring text(row->name, wcsnlen(row->name, kOptionNameChars));
-    if (text.empty()) text.assign(row->head.keyword, row->head.keyword + strnlen(row->head.keyword, 32));
-    v.AddItem(IDC_LAYOUT_NUP_OP, text, reinterpret_cast<LPARAM>(&row->head));
-  }
+  FillNupList(env_, IDC_LAYOUT_NUP_OP);
   FillCombinationList(v, IDC_LAYOUT_COMBINATION_OP, env_.desc, *env_.oem);
   v.ClearItems(IDC_LAYOUT_DOUBLE_SIDES);
   const bool booklets = env_.desc->sw(DevSwitch::BookletPrint) != 0 &&
@@ -255,20 +232,7 @@ void LayoutPage::RecalcZoom() {
   if (zoom > 0) oem.nScale = static_cast<int16_t>(zoom);
 }
 
-void LayoutPage::SyncHostNup() {
-  const OEMDEV& oem = *env_.oem;
-  WORD name = kHostNupNone;
-  if (oem.bNup != 0) {
-    LPARAM data = 0;
-    const int sel = env_.view.GetSel(IDC_LAYOUT_NUP_OP);
-    if (sel != kNoItem) data = env_.view.ItemData(IDC_LAYOUT_NUP_OP, sel);
-    const auto* row = reinterpret_cast<const OPTIONITEM146*>(data);
-    // A poster row has no host name: the host's first option stands for it.
-    name = row != nullptr ? row->hostNameId : kHostNupNone;
-    if (name == 0) name = kHostNupNone;
-  }
-  env_.services.SetHostItemByName(DMPUB_NUP, MAKEINTRESOURCEW(name));
-}
+void LayoutPage::SyncHostNup() { SyncHostNupItem(env_, IDC_LAYOUT_NUP_OP); }
 
 void LayoutPage::SyncHostDuplex() {
   const OEMDEV& oem = *env_.oem;
@@ -358,8 +322,7 @@ INT_PTR LayoutPage::OnNup() {
     work->viewHold.nupOp = {1, oldNup};
     work->viewHold.nupStyle = {1, oldOrder};
   }
-  oem.nNup = static_cast<uint8_t>(value);
-  oem.byPosterPages = static_cast<uint8_t>(IsPosterValue(oem.nNup) ? oem.nNup - 5 : 1);
+  TakeNupValue(oem, static_cast<int>(value));
   SyncHostNup();
   NormalizeNupStyle(&oem);
   RunChangeRules(env_, IDC_LAYOUT_NUP_OP, [&] {
@@ -638,8 +601,7 @@ int LayoutPage::Validate() {
   auto required = [&v](int id) { return v.IsVisible(id) && v.ItemCount(id) > 0; };
   oem.bNup = static_cast<uint8_t>(Checked(v, IDC_LAYOUT_NUP) ? 1 : 0);
   if (SelectedValue(v, IDC_LAYOUT_NUP_OP, &value)) {
-    oem.nNup = static_cast<uint8_t>(value);
-    oem.byPosterPages = static_cast<uint8_t>(IsPosterValue(oem.nNup) ? oem.nNup - 5 : 1);
+    TakeNupValue(oem, static_cast<int>(value));
     SyncHostNup();
   } else if (required(IDC_LAYOUT_NUP_OP) && oem.bNup != 0) {
     return IDC_LAYOUT_NUP_OP;
@@ -692,30 +654,4 @@ void LayoutPage::DeriveNupDetails() {
     oem.bPosterBorder = line ? 1 : 0;
     oem.bNupBorder = line ? 2 : 0;
   }
-}
-
-void StyleSettingDialog::Init() {
-  DlgView& v = env_.view;
-  const OEMDEV& oem = *env_.oem;
-  const int layoutClass = GetNupLayoutClass(oem);
-  v.ClearItems(IDC_STYLE_PAGE_ORDER);
-  for (OPTIONITEM144* row = g_opt_NupStyle; row->head.keyword[0] != '\0'; ++row) {
-    if (!OrderInClass(row->head.value, layoutClass)) continue;
-    std::wstring text(row->name, wcsnlen(row->name, kOptionNameChars));
-    if (text.empty()) text.assign(row->head.keyword, row->head.keyword + strnlen(row->head.keyword, 32));
-    v.AddItem(IDC_STYLE_PAGE_ORDER, text, reinterpret_cast<LPARAM>(&row->head));
-  }
-  if (SelectByValue(v, IDC_STYLE_PAGE_ORDER, oem.nPageLayout) == kNoItem && v.ItemCount(IDC_STYLE_PAGE_ORDER) > 0) {
-    v.SetSel(IDC_STYLE_PAGE_ORDER, 0);
-  }
-  v.SetCheck(IDC_STYLE_BORDER, CheckState(oem.bNupBorder_ui != 0));
-}
-
-bool StyleSettingDialog::Ok() {
-  OEMDEV& oem = *env_.oem;
-  LPARAM value = 0;
-  if (SelectedValue(env_.view, IDC_STYLE_PAGE_ORDER, &value)) oem.nPageLayout = static_cast<uint8_t>(value);
-  oem.bNupBorder_ui = static_cast<uint8_t>(env_.view.GetCheck(IDC_STYLE_BORDER) == BST_CHECKED ? 1 : 0);
-  if (oem.bNupBorder_ui != 0 && oem.bPageBorder == 0) oem.bPageBorder = 1;
-  return true;
 }

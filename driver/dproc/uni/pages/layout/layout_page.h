@@ -66,16 +66,3 @@ const DWORD* LayoutPageHelpIds();
 int IsBookletAvailable();
 // 0 when any poster row ("2x2", "3x3", "4x4") is marked unavailable.
 int IsMultiNupAvailable();
-
-// The Style Setting dialog's logic: the page orders of the sheet's layout
-// class and the border line.
-class StyleSettingDialog {
- public:
-  explicit StyleSettingDialog(PAGEENV& env) : env_(env) {}
-  void Init();
-  // OK: the choices into the record; false keeps the dialog open.
-  bool Ok();
-
- private:
-  PAGEENV& env_;
-};

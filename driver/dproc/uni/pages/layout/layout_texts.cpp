@@ -24,6 +24,15 @@ DISPSTRTBL g_DispProperty2[18] = {
     {{0}, L"", ""},
 };
 
+DISPSTRTBL g_DispSetNupStyle[6] = {
+    {{116}, L"", "Dlg_SetNupStyle"},
+    {{IDC_STYLE_NUP_LABEL}, L"", "Nup"},
+    {{IDC_STYLE_PAGE_ORDER_LABEL}, L"", "NupStyle"},
+    {{IDC_STYLE_BORDER}, L"", "BorderLine"},
+    {{IDC_STYLE_POSTER_MARGIN}, L"", "PosterMarginLine"},
+    {{0}, L"", ""},
+};
+
 DISPSTRTBL g_DispSetBookletStyle[4] = {
     {{134}, L"", "Dlg_SetBookletStyle"},
     {{IDC_BOOKLET_OPENING_LABEL}, L"", "BookletBinding"},
@@ -73,6 +82,7 @@ void LoadLayoutTexts(XQFHANDLE* file) {
     const char* section;
     DISPSTRTBL* table;
   } tables[] = {{"Property_2", g_DispProperty2},
+                {"Dlg_SetNupStyle", g_DispSetNupStyle},
                 {"Dlg_SetBookletStyle", g_DispSetBookletStyle},
                 {"Dlg_PrintPosition", g_DispPrintPosition},
                 {"Dlg_SetBindShift", g_DispSetBindShift},

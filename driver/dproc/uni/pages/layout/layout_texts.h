@@ -7,6 +7,7 @@
 #include "dproc/uni/model/features/disp_str_table.h"
 
 extern DISPSTRTBL g_DispProperty2[18];
+extern DISPSTRTBL g_DispSetNupStyle[6];
 extern DISPSTRTBL g_DispSetBookletStyle[4];
 extern DISPSTRTBL g_DispPrintPosition[6];
 extern DISPSTRTBL g_DispSetBindShift[11];
