@@ -13,19 +13,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <memory>
-#include <sstream>
 #include <string>
 
-#include "app_print.h"
 #include "common/devoption/devoption_build.h"
 #include "common/devoption/devoption_list.h"
 #include "common/xqf/xqf_reader.h"
-#include "host_devmode.h"
-#include "plugin_host.h"
-#include "plugin_module.h"
-#include "printer_install.h"
 #include "dialog_user.h"
+#include "signin_job_fixture.h"
 #include "signin_support.h"
 
 namespace {
@@ -59,21 +53,11 @@ std::map<std::string, std::string> JobAttributes(const std::string& spool) {
   return values;
 }
 
-class MiddleServerJob : public ::testing::Test {
+class MiddleServerJob : public SigninJobFixture {
  protected:
+  // The plug-ins and ZEPLOR_U read the model that offers the intervening server.
   static void SetUpTestSuite() {
-    folder_ = DriverFolder() + L"\\middle_job";
-    CreateDirectoryW(folder_.c_str(), nullptr);
-    // The plug-ins and ZEPLOR_U read the model that offers the intervening server.
-    const std::pair<const wchar_t*, const wchar_t*> files[] = {
-        {L"ZEPLOR_C.DLL", L"ZEPLOR_C.DLL"}, {L"ZEPLOR_G.DLL", L"ZEPLOR_G.DLL"}, {L"ZEPLOR_U.DLL", L"ZEPLOR_U.DLL"},
-        {L"ZEPLOR_S.DLL", L"ZEPLOR_S.DLL"}, {L"ZEPLOR_R.DLL", L"ZEPLOR_R.DLL"}, {L"ZEPLOR_D.DLL", L"ZEPLOR_D.DLL"},
-        {L"ZEPLOR_D_INTERIM.XQF", L"ZEPLOR_D.XQF"}, {L"ZEPLOR__.XQF", L"ZEPLOR__.XQF"},
-        {L"ZEPLOR_M.XQF", L"ZEPLOR_M.XQF"}, {L"ZEPLOR_C.XQF", L"ZEPLOR_C.XQF"},
-        {L"zeplor_o_stub\\device\\ZEPLOR_O.DLL", L"ZEPLOR_O.DLL"}};
-    for (const auto& [from, to] : files)
-      ASSERT_TRUE(CopyFileW((DriverFolder() + L"\\" + from).c_str(), (folder_ + L"\\" + to).c_str(), FALSE)) << from;
-    ASSERT_TRUE(EnsureModelPrinter(kPrinter, kModelDriverName, nullptr));
+    PrepareDriverFolder(L"middle_job", L"ZEPLOR_D_INTERIM.XQF", kPrinter);
     XQFHANDLE* h = XqfOpen(L"ZEPLOR_D_INTERIM.XQF");
     ASSERT_NE(h, nullptr);
     int count = 0;
@@ -90,40 +74,10 @@ class MiddleServerJob : public ::testing::Test {
   }
 
   void SetUp() override {
-    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-    ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(kPrinter), &admin_, &all));
-    PRINTER_DEFAULTSW use{nullptr, nullptr, PRINTER_ACCESS_USE};
-    ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(kPrinter), &user_, &use));
     DEVOPTION opt = defaults_;
-    opt.AuthPromptOnPrint = 1;
-    opt.AuthVerifyDevice = 1;
-    opt.CustomAcquisition = kHostStored;
-    wcscpy(opt.IPAddress, L"127.0.0.1");
     ASSERT_TRUE(SetDevOptionValue(&opt, list_, "DevUserAuthentication", "DevUserAuthentic_InterSV"));
     ASSERT_TRUE(SetDevOptionValue(&opt, list_, "OpHDD", "EnaOpHDD"));
-    ASSERT_EQ(SetPrinterDataW(admin_, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(&opt),
-                              sizeof opt),
-              static_cast<DWORD>(ERROR_SUCCESS));
-    std::wstring error;
-    uiModule_ = PluginModule::Load(folder_, L"ZEPLOR_C.DLL", &error);
-    ASSERT_NE(uiModule_, nullptr) << error;
-    ASSERT_TRUE(RouteDocumentEscapes(*uiModule_));
-    ASSERT_EQ(UiPluginHost::Open(*uiModule_, &ui_, &error), S_OK);
-    renderModule_ = PluginModule::Load(folder_, L"ZEPLOR_G.DLL", &error);
-    ASSERT_NE(renderModule_, nullptr) << error;
-    ASSERT_EQ(RenderPluginHost::Open(*renderModule_, &render_, &error), S_OK);
-    ASSERT_EQ(ui_->DefaultDevMode(admin_, kPrinter, &dm_), S_OK);
-    WCHAR temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    spool_ = std::wstring(temp) + L"middle-job.prn";
-    DeleteFileW(spool_.c_str());
-  }
-  void TearDown() override {
-    render_.reset();
-    ui_.reset();
-    if (user_ != nullptr) ClosePrinter(user_);
-    if (admin_ != nullptr) ClosePrinter(admin_);
-    DeleteFileW(spool_.c_str());
+    OpenJob(kPrinter, opt);
   }
 
   static void Device(const std::string& fields, int stamp) {
@@ -142,35 +96,16 @@ class MiddleServerJob : public ::testing::Test {
       user(d);
       return true;
     });
-    DscDocument doc;
-    doc.version_line = "%!PS-Adobe-3.0";
-    DscPage page;
-    page.label = " 1 1";
-    page.body = "%page-body\n";
-    doc.pages.push_back(page);
-    EXPECT_TRUE(PrintFromApplication(*ui_, *render_, user_, kPrinter, kModelDriverName, dm_, doc, spool_, result));
+    const std::string spool = SigninJobFixture::Print(1, result);
     hand.Stop();
     *messages = hand.messages;
-    std::ifstream in(spool_.c_str(), std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
+    return spool;
   }
 
-  static std::wstring folder_;
   static DEVOPTITEM* list_;
   static DEVOPTITEM* before_;
   static DEVOPTION defaults_;
-  std::unique_ptr<PluginModule> uiModule_;
-  std::unique_ptr<UiPluginHost> ui_;
-  std::unique_ptr<PluginModule> renderModule_;
-  std::unique_ptr<RenderPluginHost> render_;
-  HANDLE admin_ = nullptr;
-  HANDLE user_ = nullptr;
-  HostDevMode dm_;
-  std::wstring spool_;
 };
-std::wstring MiddleServerJob::folder_;
 DEVOPTITEM* MiddleServerJob::list_ = nullptr;
 DEVOPTITEM* MiddleServerJob::before_ = nullptr;
 DEVOPTION MiddleServerJob::defaults_{};
@@ -240,15 +175,7 @@ TEST_F(MiddleServerJob, CancelledOrUnshowableTheJobStopsWithNothingPrinted) {
     std::vector<std::wstring> messages;
     const std::string spool = Print([](HWND d) { PressButton(d, IDCANCEL); }, &run, &dialogs, &messages);
     EXPECT_EQ(dialogs, c.dialogs) << c.name;
-    EXPECT_EQ(spool.find("%page-body"), std::string::npos) << c.name;
-    EXPECT_EQ(run.jobControl, static_cast<DWORD>(JOB_CONTROL_CANCEL)) << c.name;
-    if (c.message == nullptr) {
-      EXPECT_TRUE(messages.empty()) << c.name;
-    } else {
-      ASSERT_EQ(messages.size(), 1u) << c.name;
-      EXPECT_EQ(messages[0].rfind(c.message, 0), 0u) << c.name;
-      std::printf("[ refused  ] %-16s \"%ls\"\n", c.name, messages[0].c_str());
-    }
+    ExpectStopped(c.name, spool, run, messages, c.message);
   }
 }
 
