@@ -143,7 +143,15 @@ class PresetChoice : public ::testing::Test {
   }
   void TearDown() override { ClosePrinter(sheet_.hPrinter); }
 
-  static void CountPass(HWND) { ++passes_; }
+  static int CountPass(HWND) {
+    ++passes_;
+    return 199;
+  }
+  // The user answers No to the rules' question.
+  static int DeclinedPass(HWND) {
+    ++passes_;
+    return kPresetPassDeclined;
+  }
 
   std::unique_ptr<DOCSESSION> doc_;
   OEMDEV record_{};
@@ -189,6 +197,19 @@ TEST_F(PresetChoice, ChoosingAPresetAppliesItAndRunsTheConstraintPass) {
   record_.nPresetKind = kPresetStateUntitled;
   SelectCurrentEasySet(&context_, list_.get(), true);
   EXPECT_EQ(list_->current, nullptr);
+}
+
+TEST_F(PresetChoice, NoToTheRulesQuestionKeepsTheSettingsAndTheChoice) {
+  const OEMDEV before = record_;
+  RecordingDlgView view = BarView();
+  RefreshEasySetBar(view, list_.get(), {});
+  view.SetSel(kBarCombo, 0);
+  passes_ = 0;
+  EXPECT_FALSE(OnEasySetChosen(view, &context_, list_.get(), {}, &DeclinedPass));
+  EXPECT_EQ(passes_, 1);
+  EXPECT_EQ(memcmp(&record_, &before, sizeof before), 0);
+  EXPECT_EQ(list_->current, nullptr);
+  EXPECT_EQ(view.ItemText(kBarCombo, view.GetSel(kBarCombo)), L"Untitled");
 }
 
 TEST_F(PresetChoice, TheUntitledItemAndAnUnreadablePresetApplyNothing) {

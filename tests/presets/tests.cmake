@@ -10,3 +10,11 @@ target_include_directories(test_presets PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 # watch the model's print processor being removed with its last printer
 # would see it stay.
 set_tests_properties(test_presets PROPERTIES ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-presets")
+# Presets used as a user would under Wine: saved through Save Easy Set,
+# chosen from the bar of another page, the job they print, and a preset the
+# model's rules refuse on the printer.
+add_test(NAME test_presets_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/drive_presets.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${ZEPLOR_OUT}
+                 ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
+set_tests_properties(test_presets_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-presets-drive")

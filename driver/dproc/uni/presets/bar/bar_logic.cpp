@@ -1,6 +1,9 @@
 #include "dproc/uni/presets/bar/bar_logic.h"
 
 #include <cwchar>
+#include <memory>
+
+#include "common/session/session_accessors.h"
 
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/presets/store/preset_store.h"
@@ -78,14 +81,23 @@ void ResetEasySetSelection(DlgView& view, EasySetList* list, OEMDEV* oem, const 
 }
 
 BOOL OnEasySetChosen(DlgView& view, PAGECONTEXT* context, EasySetList* list, const BarRights& rights,
-                     void (*runConstraints)(HWND page)) {
+                     int (*runConstraints)(HWND page)) {
   EasySetEntry* chosen = SelectedEasySet(view);
+  EasySetEntry* before = list != nullptr ? list->current : nullptr;
   BOOL applied = TRUE;
   if (list != nullptr) list->current = chosen;
   if (chosen != nullptr) {
+    OEMDEV* oem = GetCurOEMDev(context);
+    const std::unique_ptr<OEMDEV> kept = oem != nullptr ? std::make_unique<OEMDEV>(*oem) : nullptr;
     applied = ApplyEasySet(*chosen, context);
-    if (applied) {
-      if (runConstraints != nullptr) runConstraints(view.Window());
+    const int pass = applied && runConstraints != nullptr ? runConstraints(view.Window()) : 0;
+    if (pass == kPresetPassDeclined || pass == kPresetPassRefused) {
+      // No to the rules' question, or a refusal: nothing of the preset stays.
+      *oem = *kept;
+      RestorePublicSettings(context, oem);
+      applied = FALSE;
+      if (list != nullptr) list->current = before;
+    } else if (applied) {
       view.SheetChanged();
     } else if (list != nullptr) {
       list->current = nullptr;

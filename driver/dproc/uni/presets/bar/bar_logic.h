@@ -43,9 +43,16 @@ bool SyncEasySetState(const EasySetList* list, OEMDEV* oem);
 // untitled item.
 void ResetEasySetSelection(DlgView& view, EasySetList* list, OEMDEV* oem, const BarRights& rights);
 
+// The constraint pass's answers when the user declined the changes that the
+// model's rules force on the chosen settings, and when the rules refuse them.
+inline constexpr int kPresetPassDeclined = 100;
+inline constexpr int kPresetPassRefused = 101;
+
 // The user chose an item: the chosen preset is applied to the session and
 // the constraint pass runs over the page (`runConstraints`, given the page
-// window); the sheet is told and the page redrawn. The untitled item applies
-// nothing. FALSE when the preset could not be applied (the settings stay).
+// window), asking the rules' question about what they would change; the
+// sheet is told and the page redrawn. The untitled item applies nothing.
+// FALSE when the preset could not be applied or the user declined the
+// rules' changes: the settings and the bar's choice stay as they were.
 BOOL OnEasySetChosen(DlgView& view, PAGECONTEXT* context, EasySetList* list, const BarRights& rights,
-                     void (*runConstraints)(HWND page));
+                     int (*runConstraints)(HWND page));

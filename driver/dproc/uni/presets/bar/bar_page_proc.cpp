@@ -16,6 +16,7 @@
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/presets/store/session_store_target.h"
+#include "dproc/uni/sheet/constraints/rule_eval.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/prologue/later_services.h"
 
@@ -33,7 +34,9 @@ BarRights RightsOf(PAGECONTEXT* context) {
   return rights;
 }
 
-void RunConstraints(HWND page) { DoConstraints(0, page, nullptr, 0, -1); }
+// The pass runs as after a change by hand of every setting the preset may
+// have changed, so the rules ask before they change what the preset set.
+int RunConstraints(HWND page) { return DoConstraints(0, page, nullptr, kPresetChosenControl, -1); }
 
 void OnInit(HWND page, PAGECONTEXT* context) {
   if (ContextOf(page) == nullptr) SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(context));
@@ -116,8 +119,8 @@ void EasySetBar_PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) 
       if (LOWORD(wParam) == kBarSave && HIWORD(wParam) == BN_CLICKED) OnSave(page, context, view);
       if (LOWORD(wParam) == kBarEdit && HIWORD(wParam) == BN_CLICKED) OnEdit(page, context, view);
       if (LOWORD(wParam) == kBarCombo && HIWORD(wParam) == CBN_SELENDOK) {
-        OnEasySetChosen(view, context, SessionEasySets(context), RightsOf(context), &RunConstraints);
-        PushSettingsToHostItems(page, context);
+        if (OnEasySetChosen(view, context, SessionEasySets(context), RightsOf(context), &RunConstraints))
+          PushSettingsToHostItems(page, context);
         NMHDR activate{nullptr, 0, static_cast<UINT>(PSN_SETACTIVE)};
         SendMessageW(page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&activate));
       }

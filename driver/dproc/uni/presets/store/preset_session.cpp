@@ -105,9 +105,13 @@ BOOL ApplyEasySet(const EasySetEntry& entry, PAGECONTEXT* context) {
     wcsncpy(oem->szPresetName, entry.header.name, 31);
   }
   NormaliseForSession(context, oem);
+  RestorePublicSettings(context, oem);
+  return TRUE;
+}
+
+void RestorePublicSettings(PAGECONTEXT* context, OEMDEV* oem) {
   WCHAR printerName[260] = {};
   DEVMODEW* dm = GetCurPublicDM(context);
-  if (dm != nullptr && QueryPrinterName(printer, printerName, 260))
+  if (dm != nullptr && oem != nullptr && QueryPrinterName(GetCurPrinter(context), printerName, 260))
     Prc_UpdateCmnDModeArea(dm, oem, nullptr, nullptr, printerName);
-  return TRUE;
 }

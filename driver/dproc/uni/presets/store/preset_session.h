@@ -40,3 +40,5 @@ BOOL IsEasySetMatching(PAGECONTEXT* context, const EasySetEntry& entry);
 // normalisers and the public DEVMODE. FALSE, the settings unchanged, when
 // the preset's text cannot be read.
 BOOL ApplyEasySet(const EasySetEntry& entry, PAGECONTEXT* context);
+// The session's public settings brought in line with `oem`.
+void RestorePublicSettings(PAGECONTEXT* context, OEMDEV* oem);

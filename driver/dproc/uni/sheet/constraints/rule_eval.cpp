@@ -212,7 +212,7 @@ int Evaluate(const EVALCONTEXT& ctx, int ruleIndex, int conditions, bool changed
   if (conditions < 0) conditions = 0;
   bool retryAllowed = ctx.devOptionIndex < 0 && ctx.paperListsBuilt && w.customPaper;
 
-  if (changedCheck) {
+  if (changedCheck && ctx.changedControl != kPresetChosenControl) {
     int changed = FindControlFeatureRow(e.table, ctx.pageId, ctx.changedControl, ctx.devOptionIndex, e.deviceOptions);
     if (changed == kNoFeatureRow) return kRuleNotEvaluable;
     const WCHAR* changedKeyword = e.table.rows[static_cast<size_t>(changed)].keyword;

@@ -8,6 +8,11 @@
 
 #include "dproc/uni/sheet/constraints/constraint_engine.h"
 
+// The changed control of a pass after a preset was chosen (the preset bar's
+// list): many features may have changed at once, so every rule concerns it
+// and the forced changes are asked about as after a change by hand.
+inline constexpr int32_t kPresetChosenControl = 1132;
+
 inline constexpr int kRuleEvaluated = 110;
 inline constexpr int kRuleNotConcerned = 111;     // no condition on the changed control's feature
 inline constexpr int kRuleNotEvaluable = 0xFFFF;  // missing row, option or feature

@@ -1,0 +1,220 @@
+"""Presets as a user uses them under Wine: install a printer of the model,
+open printing preferences, make a job two pages a sheet, two-sided and
+stapled, save it as a personal preset through Save Easy Set and close with
+OK; open the sheet again, choose another preset, then the saved one from the
+bar of another page, press OK and print the sample with the stored settings:
+the job header (parsed PJL) and the sheets Ghostscript renders carry exactly
+those settings. A preset that a rule of the model refuses on the printer (a
+booklet without the duplex unit) is applied with the rule's question, and
+both answers are checked."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+wine_run, test_dir, driver_set, sample = sys.argv[1:5]
+os.chdir(test_dir)
+PRINTER = "lumero M5X Presets"
+PRESET = "Report 2-up stapled"
+failures = []
+
+
+def host(*args, check=True):
+    result = subprocess.run([wine_run, "zeplorhost.exe", *args], capture_output=True, timeout=300)
+    out = result.stdout.decode("utf-8", "replace").replace("\r", "")
+    if check and result.returncode != 0:
+        raise SystemExit("zeplorhost %s failed (%d):\n%s%s" % (" ".join(args), result.returncode, out,
+                                                               result.stderr.decode("utf-8", "replace")))
+    return out
+
+
+def expect(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def winpath(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+def pages():
+    count = int(host("pages", PRINTER).strip().splitlines()[-1])
+    titles = {}
+    for index in range(count):
+        out = host("drive", PRINTER, "--page", str(index), "cancel")
+        titles[re.search(r"^page: (.*)$", out, re.M).group(1)] = index
+    return titles
+
+
+def pjl(job):
+    header = job[:job.find(b"%!PS-Adobe")].decode("ascii", "replace")
+    values = {}
+    for line in header.splitlines():
+        m = re.match(r'@PJL SET ([A-Z0-9]+)=(.*)$', line.strip())
+        if m:
+            values[m.group(1)] = m.group(2).strip('"')
+    return values
+
+
+def read_ppm(path):
+    data = open(path, "rb").read()
+    tokens, pos = [], 0
+    while len(tokens) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos) + 1
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        tokens.append(data[pos:end])
+        pos = end
+    return int(tokens[1]), int(tokens[2]), data[pos + 1:]
+
+
+def colour(pixel):
+    r, g, b = pixel
+    if max(r, g, b) - min(r, g, b) < 60:
+        return None
+    if r > 180 and g > 120 and b < 90:
+        return "orange"
+    if r > g and r > b:
+        return "red"
+    if g > r and g > b:
+        return "green"
+    return "blue"
+
+
+def render(job, folder):
+    """Sizes in points of the sheets Ghostscript draws from the job, and the
+    header colour of each half of the first sheet: left, right, top and
+    bottom."""
+    start, end = job.find(b"%!PS-Adobe"), job.rfind(b"%%EOF")
+    ps = os.path.join(folder, "job.ps")
+    with open(ps, "wb") as out:
+        out.write(job[start:end + 6])
+    subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ppmraw", "-r36",
+                    "-sOutputFile=" + os.path.join(folder, "sheet-%02d.ppm"), ps], check=True, timeout=300)
+    sizes, halves = [], []
+    for index, name in enumerate(sorted(n for n in os.listdir(folder) if n.startswith("sheet-"))):
+        width, height, pixels = read_ppm(os.path.join(folder, name))
+        sizes.append((round(width * 2), round(height * 2)))
+        if index == 0:
+            for left, top, w, h in ((0, 0, width // 2, height), (width // 2, 0, width // 2, height),
+                                    (0, 0, width, height // 2), (0, height // 2, width, height // 2)):
+                counts = {}
+                for y in range(top, top + h, 2):
+                    for x in range(left, left + w, 2):
+                        i = 3 * (y * width + x)
+                        c = colour(pixels[i:i + 3])
+                        if c:
+                            counts[c] = counts.get(c, 0) + 1
+                halves.append(max(counts, key=counts.get) if counts else None)
+    return sizes, halves
+
+
+def stored(*actions, page, answer="yes"):
+    """Drives the sheet from a page and presses OK; the output and the
+    stored private settings record."""
+    oemdev = os.path.join(work, "stored.oem")
+    out = host("drive", PRINTER, "--page", str(page), "--oemdev", winpath(oemdev), "--devmode",
+               winpath(os.path.join(work, "stored.dm")), "--answer", answer, *actions, "ok")
+    print(out, end="")
+    return out, open(oemdev, "rb").read()
+
+
+def change_settings(values):
+    """Sets keys of the printer's settings ({(section, key): value}) through
+    a settings file exported from the printer and imported again, as an
+    administrator does."""
+    settings = os.path.join(work, "settings.vsf")
+    host("settings", "export", PRINTER, winpath(settings))
+    text = open(settings, encoding="utf-8-sig", newline="").read()
+    for (section, key), value in values.items():
+        text, changed = re.subn(r"(\[%s\](?:\r\n[^\[][^\r]*)*?\r\n%s=)[^\r]*" % (section, key), r"\g<1>%d" % value,
+                                text, count=1)
+        expect(changed == 1, "the settings file has %s of [%s]" % (key, section))
+    open(settings, "w", encoding="utf-8-sig", newline="").write(text)
+    host("settings", "import", PRINTER, winpath(settings))
+
+
+def job_of(record_note):
+    """Prints the sample with the stored settings; the job's bytes."""
+    spool = os.path.join(work, "job.prn")
+    host("print", winpath(os.path.abspath(sample)), winpath(spool), "--devmode",
+         winpath(os.path.join(work, "stored.dm")))
+    return open(spool, "rb").read()
+
+
+work = tempfile.mkdtemp(prefix="presets-", dir=test_dir)
+# The presets of an earlier run go: this user starts without any of their own.
+subprocess.run([wine_run, "reg", "delete", "HKCU\\Software\\VELMORA", "/f"], capture_output=True, timeout=300)
+host("install", PRINTER, "--driver-set", driver_set)
+# The printer has its finisher with the stapler (device options 11 and 12:
+# installed) and its duplex unit (5: installed), and spools pages as the
+# driver's own booklets need.
+change_settings({("DeviceOption", "Option5"): 0, ("DeviceOption", "Option11"): 1, ("DeviceOption", "Option12"): 1,
+                 ("InitialSetting", "EMFSpool"): 1})
+titles = pages()
+basic, layout, finish = titles["Basics"], titles["Layout"], titles["Finish"]
+
+# 1. Two pages a sheet, two-sided, one staple; saved as a personal preset.
+out, record = stored("1779:check=1", "1025:text=2 Pages per Sheet", "1286:text=2-sided",
+                     "page=%d" % finish, "1026:check=1", "1047:text=1 Staple (Upper Left)",
+                     "1133:click=1", "dialog:1901:type=" + PRESET, "dialog:1904:check=0", "dialog:1:click=1",
+                     page=layout)
+expect("dialog \"Save Easy Set\"" in out, "Save Easy Set opens from the preset bar")
+expect("action failed" not in out and "no dialog took" not in out, "the preset is saved through the dialog")
+expect("pressed ok: sheet result 1" in out, "the sheet closes with OK")
+expect(record[1506] == 1 and record[1507] == 3, "the sheet stores one staple upper left")
+
+# 2. Another preset first (the factory settings), so the saved one must bring
+# its settings back itself.
+out, record = stored("1132:text=Standard", page=basic)
+expect(record[1280] == 0 and record[1450] == 1 and record[1506] == 0,
+       "the Standard preset stores one page a sheet, one-sided, no staple")
+out, record = stored("1132:text=" + PRESET, page=basic)
+expect("action failed" not in out, "the saved preset is in the bar of the Basics page")
+expect(record[1280] == 1 and record[1281] == 1, "two pages a sheet are stored")
+expect(record[1450] == 2, "two-sided printing is stored")
+expect(record[1506] == 1 and record[1507] == 3, "one staple upper left (3) is stored")
+
+# 3. The job printed with the stored settings.
+job = job_of("saved preset")
+values = pjl(job)
+print("job header:", values)
+expect(values.get("DUPLEX") == "ON", "the job header asks for two-sided printing")
+expect(values.get("STAPLE") == "LEFTTOP", "the job header asks for a staple upper left")
+sizes, halves = render(job, work)
+print("sheets:", sizes, "first sheet, halves:", halves)
+expect(len(sizes) == 4, "eight pages two to a sheet print on four sheet sides")
+side_by_side = None not in halves[0:2] and halves[0] != halves[1]
+one_above_other = None not in halves[2:4] and halves[2] != halves[3]
+expect(side_by_side or one_above_other, "the first sheet holds two different pages, one on each half")
+
+# 4. Booklet on a printer without the duplex unit: the rule's question.
+change_settings({("DeviceOption", "Option5"): 1})  # the duplex unit taken out
+for answer in ("yes", "no"):
+    stored("1132:text=Standard", page=basic)
+    _, before = stored(page=basic)  # the sheet opened and closed with OK, nothing chosen
+    out, record = stored("1132:text=Booklet", page=basic, answer=answer)
+    boxes = [line for line in out.splitlines() if line.startswith("message box")]
+    expect(len(boxes) >= 1, "choosing Booklet asks the rule's question (%s)" % answer)
+    expect(record[1450] == 1, "without the duplex unit one-sided printing is stored (%s)" % answer)
+    preset = record[10480:10480 + 64].decode("utf-16-le").split("\0")[0]
+    print("stored preset name:", preset, "state:", record[10479])
+    if answer == "yes":
+        expect(preset == "Booklet", "Yes applies the booklet preset with the rule's change")
+    else:
+        expect(record == before, "No keeps every setting as it was before the choice")
+    job = job_of("booklet " + answer)
+    expect(pjl(job).get("DUPLEX") != "ON", "the job is not printed two-sided (%s)" % answer)
+
+if failures:
+    raise SystemExit("%d check(s) failed" % len(failures))
+shutil.rmtree(work)
+print("presets used as a user would")
