@@ -3,9 +3,9 @@
 
 Reads the compiled listings of the model's device data (monochrome model and
 colour variant) and the sources of the libraries, and checks:
-- every section that the user-interface library reads by name (display
-  texts, option names, option lists, numeric limits, tab titles and tips,
-  page titles) is in
+- every section that the libraries read by name (display texts, option
+  names, option lists, numeric limits, tab titles and tips, page titles,
+  sections walked whole) is in
   the model's data, unless the model switches its feature off ("FeatureSetting")
   or it belongs to colour printing, which only the colour variant offers (the
   variant's data must hold it then);
@@ -44,6 +44,13 @@ SWITCHED_OFF = {
 # on this model).
 for _name in ("FrontH", "FrontV", "FrontI", "FrontO", "BackH", "BackV", "BackI", "BackO"):
     SWITCHED_OFF["ImgShiftMFP_" + _name] = ("ImageShift_SwitchSetup", {"Disable"})
+# Sections the libraries read only when they are there, keeping their
+# compiled values otherwise.
+OPTIONAL = {
+    # The consumables page's web-shop switch (the page and its shop address
+    # are not offered yet).
+    "RMart",
+}
 # Sections of colour printing: the colour variant holds them.
 COLOUR_ONLY = re.compile(r"^(ColAdj_.*|SelectColor|TwoColors)$")
 
@@ -98,9 +105,16 @@ def sections_read(root):
     tips = re.compile(r'"(Tab_Prop_\w+)"')
     # Rows {"Section", &limits, factor} of the numeric limits the pages read.
     limits = re.compile(r'\{"(\w+)",\s*&[\w.\[\]]+,\s*\d+\}')
+    # Sections walked whole, and single texts taken by section and key.
+    opened = re.compile(r'\bXqfOpenItems\(\s*[\w.>-]+\s*,\s*"(\w+)"')
+    taken = re.compile(r'\bTakeItemText\(\s*[\w.>-]+\s*,\s*"(\w+)"\s*,\s*(?:"(\w+)")?')
     for path, text in sources(root, "driver"):
         for match in reader.finditer(text):
             wanted.append((match.group(1), None, path))
+        for match in opened.finditer(text):
+            wanted.append((match.group(1), None, path))
+        for match in taken.finditer(text):
+            wanted.append((match.group(1), match.group(2), path))
         for match in pair.finditer(text):
             wanted.append((match.group(1), match.group(2), path))
         for match in tips.finditer(text):
@@ -223,6 +237,8 @@ def main():
     problems = []
 
     for section, key, where in sections_read(root):
+        if section in OPTIONAL:
+            continue
         if section in SWITCHED_OFF:
             switch, off = SWITCHED_OFF[section]
             if switches.get(switch, "") not in off:
