@@ -77,6 +77,7 @@ def main():
     for name, spool in jobs:
         for number, digest in enumerate(sheets_of(work, spool), 1):
             rendered["%s | sheet %d" % (name, number)] = digest
+    shutil.rmtree(work.folder, ignore_errors=True)
     manifest = os.path.join(folder, "sheets.txt")
     if mode == "--save":
         os.makedirs(folder, exist_ok=True)

@@ -31,6 +31,13 @@ class SetupLinesTest : public WatermarkTest {
     WriteWatermarkSetup(Job(), &log_);
     return Text();
   }
+  // The procedure a watermark on every page is defined as: its outline.
+  std::string Procedure() {
+    Clear();
+    WriteOutlineText(Job(), &log_, screen_, *oem_, pdev_->cxPhys - 2 * pdev_->xPhysOffset,
+                     pdev_->cyPhys - 2 * pdev_->yPhysOffset);
+    return std::string(kWatermarkProcedureDefinition) + Text() + kWatermarkProcedureEnd;
+  }
   std::string Matrix() {
     Clear();
     WriteWatermarkMatrix(Job(), &log_);
@@ -50,11 +57,13 @@ class SetupLinesTest : public WatermarkTest {
 
 // A4 of the model (length 842 points, margins of 4.2 mm: 12 points).
 TEST_F(SetupLinesTest, MatrixMapsDeviceUnitsOntoThePageInEachOrientation) {
-  EXPECT_EQ(SetupText(), std::string("/wmsetup [ 72 1200 V 0 0 -72 1200 V 12 830 ] def\n") + kRealClips);
+  std::string procedure = Procedure();
+  EXPECT_EQ(SetupText(), std::string("/wmsetup [ 72 1200 V 0 0 -72 1200 V 12 830 ] def\n") + kRealClips + procedure);
   oem_->nOrientation = 2;
-  EXPECT_EQ(SetupText(), std::string("/wmsetup [ 0 72 1200 V 72 1200 V 0 12 12 ] def\n") + kRealClips);
-  // One clip line per write.
-  EXPECT_EQ(Writes().size(), 6u);
+  procedure = Procedure();
+  EXPECT_EQ(SetupText(), std::string("/wmsetup [ 0 72 1200 V 72 1200 V 0 12 12 ] def\n") + kRealClips + procedure);
+  // One clip line per write; the procedure's opening, outline and end.
+  EXPECT_EQ(Writes().size(), 9u);
 }
 
 TEST_F(SetupLinesTest, MatrixOriginOfFormsUnknownPapersAndCustomPaper) {
@@ -200,6 +209,38 @@ TEST_F(WatermarkPageTest, LaterPagesWriteTheOutlinesOfTheFirstUntilTheWatermarkC
   pdev_->cxPhys -= 600;
   SetText(L"Draft");  // as the first page: the outline made then is still kept
   EXPECT_EQ(Page(), first);
+}
+
+// A watermark on every page is defined once at the end of the document
+// set-up, and its pages call it; a page whose watermark is not the one
+// defined (changed by a reset), and a watermark on the first page only,
+// carry the outline themselves.
+TEST_F(WatermarkPageTest, PagesCallTheOutlineTheSetUpDefinedAndCarryAnyOther) {
+  const std::string carried = Page();
+  const std::string outline = Drawn();
+  ASSERT_NE(carried.find(outline), std::string::npos);
+
+  Clear();
+  WriteWatermarkSetup(Job(), &log_);
+  const std::string setup = Text();
+  EXPECT_NE(setup.find(std::string(kWatermarkProcedureDefinition) + outline + kWatermarkProcedureEnd),
+            std::string::npos);
+  const std::string called = Page();
+  EXPECT_EQ(called.find(" -rc\n"), std::string::npos) << "no outline on the page";
+  std::string expected = carried;
+  expected.replace(expected.find(outline), outline.size(), kWatermarkProcedureCall);
+  EXPECT_EQ(called, expected) << "the same page with the call in the outline's place";
+
+  SetText(L"FINAL");
+  EXPECT_NE(Page().find(Drawn()), std::string::npos);
+  SetText(L"Draft");
+  EXPECT_EQ(Page(), called);
+
+  oem_->WmkInfo.bFstPg = 1;
+  Clear();
+  WriteWatermarkSetup(Job(), &log_);
+  EXPECT_EQ(Text().find(kWatermarkProcedureDefinition), std::string::npos);
+  EXPECT_EQ(Page(), carried);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "cps/umode/placement/page_placement.h"
 #include "cps/umode/queries/feature_flags.h"
 #include "cps/umode/separator/separator_pages.h"
+#include "cps/umode/watermark/outline_cache.h"
 #include "common/xqf/xqf_reader.h"
 
 Neighbours& Answers() {
@@ -89,6 +90,7 @@ void WatermarkTest::SetUp() {
 }
 
 void WatermarkTest::TearDown() {
+  ForgetJobWatermarkProcedure(pdev_.get());  // as the record's end does
   if (screen_ != nullptr) ReleaseDC(nullptr, screen_);
 }
 

@@ -9,6 +9,7 @@
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "cps/umode/pdev/hook_table.h"
 #include "cps/umode/pdev/hooks.h"
+#include "cps/umode/watermark/outline_cache.h"
 
 namespace {
 
@@ -197,6 +198,9 @@ void CarryDocument(const RENDER_PDEV& from, RENDER_PDEV* to) {
 
 void EnablePdevWorker(PDEVOBJ pdevobj, GDIINFO* gdi, DEVINFO* dev, const DRVENABLEDATA* host, RENDER_PDEV* pdev) {
   memset(pdev, 0, sizeof(*pdev));
+  // A new record has defined no watermark procedure, whatever a record that
+  // lay at the same address before it did.
+  ForgetJobWatermarkProcedure(pdev);
   BindHostFunctions(host, pdev);
   if (gdi != nullptr) {
     pdev->cxPhys = gdi->szlPhysSize.cx;
@@ -264,6 +268,7 @@ void DisablePdevWorker(PDEVOBJ pdevobj) {
   if (oem != nullptr && oem->bPassthruOff != 0 && pdev->hPalette != nullptr) DeleteRgbPalette(pdev->hPalette);
   if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr) CloseHandle(pdev->hFormFile);
   ReleaseJobAuthEntries(pdev);
+  ForgetJobWatermarkProcedure(pdev);
   DropHeldOutput(pdev);  // a document never ended: none of it is sent
   delete pdev;
   pdevobj->pdevOEM = nullptr;

@@ -40,6 +40,12 @@ constexpr size_t kKeptOutlines = 4;
 SRWLOCK g_lock = SRWLOCK_INIT;
 std::vector<KeptOutline> g_kept;
 
+struct DefinedOutline {
+  const RENDER_PDEV* pdev;
+  std::shared_ptr<const std::string> text;
+};
+std::vector<DefinedOutline> g_defined;  // under g_lock
+
 }  // namespace
 
 std::shared_ptr<const std::string> KeptWatermarkOutline(const RENDER_PDEV& pdev, const OEMDEV& oem) {
@@ -70,6 +76,45 @@ void KeepWatermarkOutline(const RENDER_PDEV& pdev, const OEMDEV& oem, std::strin
     }
   } catch (const std::bad_alloc&) {
     // Nothing kept: the next page makes its outline again.
+  }
+  ReleaseSRWLockExclusive(&g_lock);
+}
+
+void NoteJobWatermarkProcedure(const RENDER_PDEV* pdev, std::shared_ptr<const std::string> text) {
+  if (pdev == nullptr) return;
+  ForgetJobWatermarkProcedure(pdev);
+  if (text == nullptr) return;
+  AcquireSRWLockExclusive(&g_lock);
+  try {
+    g_defined.push_back({pdev, std::move(text)});
+  } catch (const std::bad_alloc&) {
+    // Not noted: the job's pages write the outline themselves.
+  }
+  ReleaseSRWLockExclusive(&g_lock);
+}
+
+std::shared_ptr<const std::string> JobWatermarkProcedure(const RENDER_PDEV* pdev) {
+  std::shared_ptr<const std::string> text;
+  AcquireSRWLockShared(&g_lock);
+  for (const DefinedOutline& defined : g_defined) {
+    if (defined.pdev == pdev) {
+      text = defined.text;
+      break;
+    }
+  }
+  ReleaseSRWLockShared(&g_lock);
+  return text;
+}
+
+void ForgetJobWatermarkProcedure(const RENDER_PDEV* pdev) {
+  std::shared_ptr<const std::string> dropped;  // freed outside the lock
+  AcquireSRWLockExclusive(&g_lock);
+  for (size_t i = 0; i < g_defined.size(); ++i) {
+    if (g_defined[i].pdev == pdev) {
+      dropped = std::move(g_defined[i].text);
+      g_defined.erase(g_defined.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
   }
   ReleaseSRWLockExclusive(&g_lock);
 }

@@ -16,3 +16,10 @@ std::shared_ptr<const std::string> KeptWatermarkOutline(const RENDER_PDEV& pdev,
 // Keeps `text` as the outline for those settings; the oldest kept one goes
 // when the cache is full.
 void KeepWatermarkOutline(const RENDER_PDEV& pdev, const OEMDEV& oem, std::string text);
+
+// The outline a job defined once, at the end of its set-up, as the procedure
+// its pages call (per PDEV, null when it defined none); forgotten when the
+// PDEV goes. A PDEV made by a reset has none: its pages write the outline.
+void NoteJobWatermarkProcedure(const RENDER_PDEV* pdev, std::shared_ptr<const std::string> text);
+std::shared_ptr<const std::string> JobWatermarkProcedure(const RENDER_PDEV* pdev);
+void ForgetJobWatermarkProcedure(const RENDER_PDEV* pdev);

@@ -8,8 +8,21 @@
 #include "common/host/oem_records.h"
 #include "common/oemdev/oemdev.h"
 
+#include <memory>
+#include <string>
+
 // Resolutions the matrix and the stamp sizes can divide by.
 inline bool HasResolutions(const OEMDEV& oem) { return oem.nResoH > 0 && oem.nResoV > 0; }
+
+// The outline path text for the job's watermark, kept or made now (null
+// when there is none to draw).
+std::shared_ptr<const std::string> WatermarkOutline(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+
+// The procedure in userdict that a job's set-up defines to hold its outline
+// once, and the line that draws it on a page.
+inline constexpr char kWatermarkProcedureDefinition[] = "userdict /ZeplorWatermarkOutline {\r\n";
+inline constexpr char kWatermarkProcedureEnd[] = "} put\r\n";
+inline constexpr char kWatermarkProcedureCall[] = "ZeplorWatermarkOutline\r\n";
 
 // The soft-overlay flag, the matrix, the N-up shift and reduction, the zoom,
 // the pattern procedure `SetPt` and the colour line.

@@ -9,27 +9,37 @@
 #include "cps/umode/watermark/outline_cache.h"
 #include "cps/umode/watermark/watermark_writers.h"
 
-void WriteWatermarkPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+std::shared_ptr<const std::string> WatermarkOutline(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
   const OEMDEV* oem = JobOEMDev(pdevobj);
   const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
   // Without resolutions there is no matrix to draw in.
-  if (oem == nullptr || pdev == nullptr || !HasResolutions(*oem)) return;
+  if (oem == nullptr || pdev == nullptr || !HasResolutions(*oem)) return nullptr;
   std::shared_ptr<const std::string> kept = KeptWatermarkOutline(*pdev, *oem);
-  if (kept == nullptr) {
-    // Glyph outlines come from the screen's fonts; without a screen the page
-    // has no watermark.
-    HDC screen = GetDC(nullptr);
-    if (screen == nullptr) return;
-    SpoolBatch outline(pdevobj, driver, true);
-    WriteOutlineText(pdevobj, driver, screen, *oem, pdev->cxPhys - 2 * pdev->xPhysOffset,
-                     pdev->cyPhys - 2 * pdev->yPhysOffset);
-    ReleaseDC(nullptr, screen);
-    std::string made = outline.Take();
-    KeepWatermarkOutline(*pdev, *oem, made);
-    kept = std::make_shared<const std::string>(std::move(made));
-  }
-  WriteWatermarkDrawSetup(pdevobj, driver, *oem);
-  SpoolText(pdevobj, driver, *kept);
+  if (kept != nullptr) return kept;
+  // Glyph outlines come from the screen's fonts; without a screen there is
+  // no watermark.
+  HDC screen = GetDC(nullptr);
+  if (screen == nullptr) return nullptr;
+  SpoolBatch outline(pdevobj, driver, true);
+  WriteOutlineText(pdevobj, driver, screen, *oem, pdev->cxPhys - 2 * pdev->xPhysOffset,
+                   pdev->cyPhys - 2 * pdev->yPhysOffset);
+  ReleaseDC(nullptr, screen);
+  std::string made = outline.Take();
+  KeepWatermarkOutline(*pdev, *oem, made);
+  return std::make_shared<const std::string>(std::move(made));
+}
+
+void WriteWatermarkPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  std::shared_ptr<const std::string> kept = WatermarkOutline(pdevobj, driver);
+  if (kept == nullptr) return;
+  WriteWatermarkDrawSetup(pdevobj, driver, *JobOEMDev(pdevobj));
+  // The job's procedure when its set-up defined this very outline; else the
+  // outline itself.
+  const std::shared_ptr<const std::string> defined = JobWatermarkProcedure(RenderPdevOf(pdevobj));
+  if (defined != nullptr && *defined == *kept)
+    SpoolText(pdevobj, driver, kWatermarkProcedureCall);
+  else
+    SpoolText(pdevobj, driver, *kept);
   SpoolText(pdevobj, driver, ";\r\n");
   SpoolText(pdevobj, driver, "\r\n");
 }

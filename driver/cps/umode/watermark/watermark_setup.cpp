@@ -10,6 +10,7 @@
 #include "common/render_pdev/render_pdev.h"
 #include "cps/umode/separator/separator_pages.h"
 #include "common/settings/paper_geometry.h"
+#include "cps/umode/watermark/outline_cache.h"
 #include "cps/umode/watermark/watermark_draw.h"
 #include "cps/umode/watermark/watermark_writers.h"
 
@@ -92,6 +93,41 @@ void WriteStartSeparatorWhenDue(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, bool
 
 }  // namespace
 
+namespace {
+
+// A procedure holds at most 65535 objects in every interpreter.
+constexpr size_t kProcedureObjects = 65000;
+
+size_t Tokens(const std::string& text) {
+  size_t count = 0;
+  bool in_token = false;
+  for (char c : text) {
+    const bool space = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    if (!space && !in_token) ++count;
+    in_token = !space;
+  }
+  return count;
+}
+
+// A watermark on every page: its outline is defined here, at the end of the
+// document set-up, outside every page's save, as a procedure each page calls
+// instead of carrying the outline itself.
+void DefineWatermarkProcedure(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = JobOEMDev(pdevobj);
+  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+  if (oem == nullptr || pdev == nullptr) return;
+  NoteJobWatermarkProcedure(pdev, nullptr);
+  if (oem->bWmk == 0 || oem->WmkInfo.bFstPg != 0) return;
+  const std::shared_ptr<const std::string> outline = WatermarkOutline(pdevobj, driver);
+  if (outline == nullptr || outline->empty() || Tokens(*outline) > kProcedureObjects) return;
+  SpoolText(pdevobj, driver, kWatermarkProcedureDefinition);
+  SpoolText(pdevobj, driver, *outline);
+  SpoolText(pdevobj, driver, kWatermarkProcedureEnd);
+  NoteJobWatermarkProcedure(pdev, outline);
+}
+
+}  // namespace
+
 void WriteWatermarkSetup(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
   const OEMDEV* oem = JobOEMDev(pdevobj);
   if (oem == nullptr) return;
@@ -101,6 +137,7 @@ void WriteWatermarkSetup(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
       {"realclippath", "clippath"}, {"realinitclip", "initclip"}, {"realclip", "clip"}, {"realeoclip", "eoclip"}};
   for (const auto& pair : kClips)
     SpoolFormat(pdevobj, driver, "userdict begin /%s /%s load def end\n", pair[0], pair[1]);
+  DefineWatermarkProcedure(pdevobj, driver);
   WriteStartSeparatorWhenDue(pdevobj, driver, true);
 }
 
