@@ -25,6 +25,7 @@
 #include "common/oemdev/oemdev.h"
 #include "common/xqf/xqf_reader.h"
 #include "dproc/uni/printer/middleserver/middle_server_cache.h"
+#include "dproc/uni/printer/middleserver/middle_server_opening.h"
 #include "dproc/uni/printer/openiface/custom_field_list.h"
 #include "dproc/uni/printer/openiface/dxlk_session.h"
 #include "dproc/uni/model/attach/ui_library.h"
@@ -507,6 +508,56 @@ TEST_F(DeviceSession, TheDevicesKeyBlockAfterASignIn) {
     }
     EXPECT_EQ(CountOps(TakeLog(), "end"), 1) << c.name << ": the session is ended";
   }
+}
+
+TEST_F(DeviceSession, TheAuthenticationButtonAsksTheDeviceWhichDialogToOpen) {
+  DEVDESC* d = desc();
+  int32_t& offers = d->Switch[static_cast<size_t>(DevSwitch::InterimAuthenticSetting)];
+  const int32_t before = offers;
+  // The printer's choices in a list that offers the intervening server.
+  XQFHANDLE* h = XqfOpen(L"ZEPLOR_D.XQF");
+  ASSERT_NE(h, nullptr);
+  DEVOPTION offered{};
+  int count = 0;
+  DEVOPTITEM* interimList = BuildDevOptionList(h, true, &offered, &count);
+  XqfClose(h);
+  ASSERT_NE(interimList, nullptr);
+  SetLibraryDevOptionList(interimList);
+  struct Case {
+    const char* name;
+    bool modelOffers;
+    const char* choice;
+    uint16_t acquisition;
+    const char* device;
+    bool answered, chooses;
+  } cases[] = {
+      {"set to the server, signs in through it", true, "DevUserAuthentic_InterSV", 0, R"({"auth": "MiddleServer"})",
+       true, true},
+      {"set to the server, authenticates itself", true, "DevUserAuthentic_InterSV", 0, R"({"auth": "Device"})", true,
+       false},
+      {"set to the server, silent", true, "DevUserAuthentic_InterSV", 0, R"({"answer": false})", false, true},
+      {"acquisition, signs in through a middle server", true, "DevUserAuthentic_Engin", 1,
+       R"({"auth": "MiddleServer"})", true, true},
+      {"acquisition, silent", true, "DevUserAuthentic_Engin", 1, R"({"answer": false})", false, false},
+      {"neither acquisition nor the server", true, "DevUserAuthentic_Engin", 0, R"({"auth": "MiddleServer"})", false,
+       false},
+      {"a model without the server", false, "DevUserAuthentic_Engin", 1, R"({"auth": "MiddleServer"})", false, false},
+  };
+  for (const Case& c : cases) {
+    offers = c.modelOffers ? 1 : 0;
+    DEVOPTION opt = offered;
+    ASSERT_TRUE(SetDevOptionValue(&opt, interimList, "DevUserAuthentication", c.choice)) << c.name;
+    opt.AutoAcquisition = c.acquisition;
+    opt.CustomAcquisition = kHostStored;
+    wcscpy(opt.IPAddress, L"127.0.0.1");
+    WriteState(c.device);
+    const MSOPENINGFACTS f = GatherMiddleServerFacts(nullptr, printer(), &opt);
+    EXPECT_EQ(f.deviceAnswered, c.answered) << c.name;
+    EXPECT_EQ(ChoosesMiddleServerDialog(f), c.chooses) << c.name;
+  }
+  offers = before;
+  SetLibraryDevOptionList(list_);
+  FreeDevOptionList(interimList);
 }
 
 }  // namespace
