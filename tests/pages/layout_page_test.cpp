@@ -343,4 +343,23 @@ TEST_F(LayoutPageTest, StyleSettingFollowsTheKindOfPagesPerSheet) {
   EXPECT_EQ(f.oem().byPosterPages, 3);
 }
 
+TEST_F(LayoutPageTest, CancelledStyleSettingPutsTheHostsNupItemBack) {
+  f.oem().bNup = 1;
+  f.oem().nNup = 1;
+  layout.Refresh();
+  f.services.dialogs[kStyleSettingDialog] = [&] {
+    SnapshotForSubDialog(&f.page);
+    StyleSettingDialog dialog(*f.env);
+    dialog.Init();
+    f.Choose(IDC_STYLE_NUP, 4);
+    dialog.Command(CBN_SELENDOK, IDC_STYLE_NUP);
+    EXPECT_EQ(f.services.hostItems.back(), L"16:64869");
+    RestoreSubDialogSnapshot(&f.page);
+    return INT_PTR{IDCANCEL};
+  };
+  Command(BN_CLICKED, IDC_LAYOUT_NUP_STYLE);
+  EXPECT_EQ(f.oem().nNup, 1);
+  EXPECT_EQ(f.services.hostItems.back(), L"16:64866") << "2 pages per sheet again";
+}
+
 }  // namespace

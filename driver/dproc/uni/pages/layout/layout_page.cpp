@@ -479,7 +479,10 @@ INT_PTR LayoutPage::OnSubDialog(int button) {
       NormalizeSheetBindingEdge(ModelOf(env_), env_.context);
       FillBindingEdge();
     } else {
+      // The dialog may have told the host another N-up choice before it was
+      // cancelled: the host's item follows the record again.
       SelectByValue(env_.view, IDC_LAYOUT_NUP_OP, env_.oem->nNup);
+      SyncHostNup();
     }
   }
   UpdateStates();
