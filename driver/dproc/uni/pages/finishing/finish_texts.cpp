@@ -26,4 +26,31 @@ DISPSTRTBL g_DispProperty12[20] = {
     {{0}, L"", ""},
 };
 
-void LoadFinishTexts(XQFHANDLE* file) { ReadTexts(file, "Property_12", g_DispProperty12); }
+DISPSTRTBL g_DispPerfectBinding[11] = {
+    {{2308}, L"", "Dlg_PerfectBinding"},
+    {{IDC_PB_MODE_GROUP}, L"", "PB_ModeSetting"},
+    {{IDC_PB_COVER_MODE_LABEL}, L"", "PBCoverMode"},
+    {{IDC_PB_COVER_TRAY_LABEL}, L"", "PBCoverTray"},
+    {{IDC_PB_COVER_DUPLEX}, L"", "PBCoverDuplex"},
+    {{IDC_PB_COVER_TRIMMING}, L"", "PBCoverTriming"},
+    {{IDC_PB_BACK_GROUP}, L"", "PB_BackCover"},
+    {{IDC_PB_SPINE_LABEL}, L"", "PBSpinWidth"},
+    {{IDC_WIDTH_UNIT_GROUP}, L"", "PB_Unit"},
+    {{IDC_WIDTH_INCH}, L"", "PB_Inch"},
+    {{0}, L"", ""},
+};
+
+DISPSTRTBL g_DispTabImageShift[6] = {
+    {{2322}, L"", "Dlg_TABImageShift"},
+    {{IDC_TABSHIFT_GROUP}, L"", "TABImageShift_Setting"},
+    {{IDC_TABSHIFT_LABEL}, L"", "TABImageShift_Width"},
+    {{IDC_WIDTH_UNIT_GROUP}, L"", "TABImageShift_Unit"},
+    {{IDC_WIDTH_INCH}, L"", "TABImageShift_Inch"},
+    {{0}, L"", ""},
+};
+
+void LoadFinishTexts(XQFHANDLE* file) {
+  ReadTexts(file, "Property_12", g_DispProperty12);
+  ReadTexts(file, "Dlg_PerfectBinding", g_DispPerfectBinding);
+  ReadTexts(file, "Dlg_TABImageShift", g_DispTabImageShift);
+}

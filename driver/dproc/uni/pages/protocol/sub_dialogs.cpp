@@ -10,6 +10,8 @@ INT_PTR CALLBACK BindingMarginDlgProc(HWND dialog, UINT message, WPARAM wParam, 
 INT_PTR CALLBACK ImageShiftDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK BookletSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK PrintPositionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK PerfectBindingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK TabImageShiftDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -25,6 +27,8 @@ const SUBDIALOGROW kSubDialogs[] = {
     {134, &BookletSettingDlgProc},
     {135, &ImageShiftDlgProc},
     {163, &PrintPositionDlgProc},
+    {2308, &PerfectBindingDlgProc},
+    {2322, &TabImageShiftDlgProc},
     {130, &PaperSettingDlgProc},
     {151, &UserPaperDlgProc},
     {164, &PaperSettingAutoTrayDlgProc},
