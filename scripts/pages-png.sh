@@ -54,6 +54,12 @@ layout_dialog binding-margin "1288:check=1" "1052:dialog=capture=$(winfile bindi
 layout_dialog image-shift "1291:check=1" "1212:dialog=capture=$(winfile image-shift.bmp);cancel"
 layout_dialog booklet "1286:text=Booklet" "1128:dialog=capture=$(winfile booklet.bmp);cancel"
 layout_dialog print-position "1204:dialog=capture=$(winfile print-position.bmp);cancel"
+# Save Easy Set and Edit Easy Set with the detail view of the chosen preset,
+# opened from the preset bar of the Basics page.
+"${host[@]}" drive "$printer" --page 0 "1133:dialog=capture=$(winfile preset-save.bmp);cancel" cancel >/dev/null &&
+  to_png preset-save.bmp preset-save
+"${host[@]}" drive "$printer" --page 0 "1134:dialog=1914:check=1;capture=$(winfile preset-edit.bmp);cancel" cancel \
+  >/dev/null && to_png preset-edit.bmp preset-edit-detail
 for id in $("${host[@]}" dialog list | tr -d '\r'); do
   "${host[@]}" dialog "$id" --capture "$(winfile dialog.bmp)" >/dev/null && to_png dialog.bmp "dialog-$id"
 done

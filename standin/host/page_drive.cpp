@@ -101,9 +101,6 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     // A combo box confirms a choice the user made with CBN_SELENDOK, which
     // the pages act on.
     if (combo) SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK), reinterpret_cast<LPARAM>(control));
-  } else if (verb == L"click") {
-    // A push button pressed; a dialog it opens runs the queued dialog: actions.
-    SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
   } else if (verb == L"check") {
     SendMessageW(control, BM_SETCHECK, _wtoi(value.c_str()) != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
@@ -246,63 +243,6 @@ bool OpenAndDrive(HWND page, int id, HWND button, const std::wstring& steps, std
   return drive.failed == 0;
 }
 
-// Actions on a dialog that a page action opens ("dialog:<id>:<verb>=<value>"):
-// run in order on the newest visible dialog of the thread that is neither
-// the sheet nor a message box, from a timer of the dialog's own loop. A
-// dialog still open after its actions is reported and cancelled, so a
-// refused entry cannot leave the harness waiting.
-struct NESTEDACTIONS {
-  std::vector<std::wstring> actions;
-  size_t next = 0;
-  HWND dialog = nullptr;
-  bool running = false;
-  int failed = 0;
-  std::wstring* out = nullptr;
-};
-NESTEDACTIONS g_nested;
-constexpr WCHAR kDialogPrefix[] = L"dialog:";
-
-BOOL CALLBACK FindNestedDialog(HWND window, LPARAM found) {
-  WCHAR cls[16] = {};
-  GetClassNameW(window, cls, ARRAYSIZE(cls));
-  if (window == g_boxes.sheet || wcscmp(cls, L"#32770") != 0 || !IsWindowVisible(window) || !IsWindowEnabled(window))
-    return TRUE;
-  if (GetDlgItem(window, 0xFFFF) != nullptr) return TRUE;  // a message box
-  *reinterpret_cast<HWND*>(found) = window;
-  return TRUE;
-}
-
-void CALLBACK RunNestedActions(HWND, UINT, UINT_PTR timer, DWORD) {
-  if (g_nested.running) return;
-  HWND dialog = g_nested.dialog;
-  if (dialog != nullptr) {
-    if (!IsWindow(dialog) || !IsWindowVisible(dialog)) {
-      KillTimer(nullptr, timer);
-    } else if (IsWindowEnabled(dialog)) {  // not while a message box of its own is up
-      *g_nested.out += L"the dialog stayed open after its actions and was cancelled\n";
-      ++g_nested.failed;
-      KillTimer(nullptr, timer);
-      PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    }
-    return;
-  }
-  EnumThreadWindows(GetCurrentThreadId(), &FindNestedDialog, reinterpret_cast<LPARAM>(&dialog));
-  if (dialog == nullptr) return;
-  g_nested.dialog = dialog;
-  g_nested.running = true;
-  WCHAR caption[128] = {};
-  GetWindowTextW(dialog, caption, ARRAYSIZE(caption));
-  *g_nested.out += L"dialog \"" + std::wstring(caption) + L"\"\n";
-  while (g_nested.next < g_nested.actions.size()) {
-    const std::wstring action = g_nested.actions[g_nested.next++].substr(wcslen(kDialogPrefix));
-    if (!IsWindow(dialog) || !Act(dialog, action, g_nested.out)) {
-      *g_nested.out += L"dialog action failed: " + action + L"\n";
-      ++g_nested.failed;
-    }
-  }
-  g_nested.running = false;
-}
-
 }  // namespace
 
 bool CaptureWindow(HWND window, const std::wstring& path) {
@@ -405,14 +345,7 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
   int failed = 0;
   g_boxes = {window, request.answerYes, out};
   const UINT_PTR boxTimer = SetTimer(nullptr, 0, 200, &AnswerBoxes);
-  for (size_t i = 0; i < request.actions.size(); ++i) {
-    const std::wstring& action = request.actions[i];
-    if (action.rfind(kDialogPrefix, 0) == 0) continue;  // queued with the action before it
-    g_nested = {};
-    g_nested.out = out;
-    for (size_t j = i + 1; j < request.actions.size() && request.actions[j].rfind(kDialogPrefix, 0) == 0; ++j)
-      g_nested.actions.push_back(request.actions[j]);
-    const UINT_PTR nestedTimer = g_nested.actions.empty() ? 0 : SetTimer(nullptr, 0, 150, &RunNestedActions);
+  for (const std::wstring& action : request.actions) {
     if (action.rfind(L"page=", 0) == 0) {
       // The user turns to another page of the same sheet.
       SendMessageW(window, PSM_SETCURSEL, static_cast<WPARAM>(_wtoi(action.c_str() + 5)), 0);
@@ -424,12 +357,6 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
       *out += L"action failed: " + action + L"\n";
       ++failed;
     }
-    if (nestedTimer != 0) KillTimer(nullptr, nestedTimer);
-    if (g_nested.next < g_nested.actions.size()) {
-      *out += L"no dialog took the actions after " + action + L"\n";
-      ++failed;
-    }
-    failed += g_nested.failed;
   }
   Pump(200);
   KillTimer(nullptr, boxTimer);

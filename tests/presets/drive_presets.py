@@ -165,10 +165,10 @@ basic, layout, finish = titles["Basics"], titles["Layout"], titles["Finish"]
 # 1. Two pages a sheet, two-sided, one staple; saved as a personal preset.
 out, record = stored("1779:check=1", "1025:text=2 Pages per Sheet", "1286:text=2-sided",
                      "page=%d" % finish, "1026:check=1", "1047:text=1 Staple (Upper Left)",
-                     "1133:click=1", "dialog:1901:type=" + PRESET, "dialog:1904:check=0", "dialog:1:click=1",
+                     "1133:dialog=1901:type=%s;1904:check=0;ok" % PRESET,
                      page=layout)
-expect("dialog \"Save Easy Set\"" in out, "Save Easy Set opens from the preset bar")
-expect("action failed" not in out and "no dialog took" not in out, "the preset is saved through the dialog")
+expect("dialog pressed ok" in out, "Save Easy Set opens from the preset bar and takes OK")
+expect("action failed" not in out and "stayed open" not in out, "the preset is saved through the dialog")
 expect("pressed ok: sheet result 1" in out, "the sheet closes with OK")
 expect(record[1506] == 1 and record[1507] == 3, "the sheet stores one staple upper left")
 
