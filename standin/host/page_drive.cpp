@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <prsht.h>
+#include <winspool.h>
 
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/loader/bind_export.h"
 #include "common/oemdev/oemdev_checksum.h"
+#include "debug_capture.h"
 #include "host_devmode.h"
 #include "host_sheet.h"
 #include "printer_commands.h"
@@ -42,7 +44,52 @@ void Pump(DWORD milliseconds) {
   }
 }
 
-bool OpenAndDrive(HWND page, int id, HWND button, const std::wstring& steps, std::wstring* out);
+bool OpenAndDrive(HWND page, const std::wstring& opener, const std::wstring& steps, std::wstring* out);
+
+std::wstring g_printerName;
+
+// The clip test as a translator asks for it: the printer's "ClipTest" set
+// to `mode`, left Shift, Ctrl and Alt held, and Help asked for on a page
+// (the sheet's help notification) or in a dialog (F1). The lines the
+// driver writes to the debugger are reported as "clip: ...".
+bool RunClipTest(HWND window, bool page, DWORD mode, std::wstring* out) {
+  HANDLE printer = nullptr;
+  PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  if (!OpenPrinterW(const_cast<LPWSTR>(g_printerName.c_str()), &printer, &access)) return false;
+  WCHAR name[] = L"ClipTest";
+  SetPrinterDataW(printer, name, REG_DWORD, reinterpret_cast<BYTE*>(&mode), sizeof mode);
+  BYTE keys[256] = {}, held[256] = {};
+  GetKeyboardState(keys);
+  memcpy(held, keys, sizeof held);
+  held[VK_LSHIFT] = held[VK_LCONTROL] = held[VK_LMENU] = 0x80;
+  held[VK_SHIFT] = held[VK_CONTROL] = held[VK_MENU] = 0x80;
+  SetKeyboardState(held);
+  std::string lines;
+  {
+    DebugCapture capture;
+    if (page) {
+      NMHDR header{GetParent(window), 0, static_cast<UINT>(PSN_HELP)};
+      SendMessageW(window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+    } else {
+      HELPINFO info{sizeof info, HELPINFO_WINDOW, 0, window, 0, {}};
+      SendMessageW(window, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    }
+    lines = capture.text();
+  }
+  SetKeyboardState(keys);
+  DWORD off = 0;  // the value back to "no clip test"
+  SetPrinterDataW(printer, name, REG_DWORD, reinterpret_cast<BYTE*>(&off), sizeof off);
+  ClosePrinter(printer);
+  size_t start = 0;
+  while (start < lines.size()) {
+    size_t end = lines.find('\n', start);
+    if (end == std::string::npos) end = lines.size();
+    *out += L"clip: " + std::wstring(lines.begin() + static_cast<std::ptrdiff_t>(start),
+                                      lines.begin() + static_cast<std::ptrdiff_t>(end)) + L"\n";
+    start = end + 1;
+  }
+  return true;
+}
 
 // Selects the row of a report list that shows `text` in its first column, as
 // a user clicks it: the list tells its dialog itself.
@@ -78,7 +125,11 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     *out += L"control " + std::to_wstring(id) + L" cannot be used (disabled or hidden)\n";
     return false;
   }
-  if (verb == L"dialog") return OpenAndDrive(page, id, control, value, out);
+  if (verb == L"dialog") return OpenAndDrive(page, std::to_wstring(id) + L":click=1", value, out);
+  if (verb == L"click") {
+    SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    return true;
+  }
   if (verb == L"row") return SelectRow(control, value, out);
   if (verb == L"select" || verb == L"text") {
     WCHAR cls[32] = {};
@@ -187,6 +238,8 @@ void DriveSubDialog() {
   for (const std::wstring& step : d.steps) {
     if (step == L"ok" || step == L"cancel") {
       press = step;
+    } else if (step.rfind(L"cliptest=", 0) == 0) {
+      RunClipTest(d.dialog, false, static_cast<DWORD>(_wtoi(step.c_str() + 9)), g_boxes.out);
     } else if (step.rfind(L"capture=", 0) == 0) {
       // Drawn anew and given time to reach the screen.
       RedrawWindow(d.dialog, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -212,9 +265,9 @@ void CALLBACK AnswerBoxes(HWND, UINT, UINT_PTR, DWORD) {
   EnumThreadWindows(GetCurrentThreadId(), &AnswerBox, 0);
 }
 
-// Presses the button that opens a modal sub-dialog; while it is open the
-// box timer runs its steps and closes it.
-bool OpenAndDrive(HWND page, int id, HWND button, const std::wstring& steps, std::wstring* out) {
+// Runs the action that opens a modal sub-dialog (a button clicked, an item
+// chosen); while it is open the box timer runs its steps and closes it.
+bool OpenAndDrive(HWND page, const std::wstring& opener, const std::wstring& steps, std::wstring* out) {
   SUBDIALOGDRIVE drive;
   size_t start = 0;
   while (start <= steps.size()) {
@@ -233,13 +286,13 @@ bool OpenAndDrive(HWND page, int id, HWND button, const std::wstring& steps, std
   }
   SUBDIALOGDRIVE* outer = g_drive;
   g_drive = &drive;
-  SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+  const bool acted = Act(page, opener, out);
   g_drive = outer;
-  if (drive.dialog == nullptr) {
-    *out += L"no dialog opened from control " + std::to_wstring(id) + L"\n";
+  if (!acted || drive.dialog == nullptr) {
+    *out += L"no dialog opened by " + opener + L"\n";
     return false;
   }
-  *out += L"dialog from control " + std::to_wstring(id) + L" closed\n";
+  *out += L"dialog opened by " + opener + L" closed\n";
   return drive.failed == 0;
 }
 
@@ -305,7 +358,8 @@ bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r,
       r->answerYes = args[++i] != L"no";
     } else if (a == L"ok" || a == L"apply" || a == L"cancel") {
       r->press = a;
-    } else if (a.find(L':') != std::wstring::npos || a.rfind(L"page=", 0) == 0) {
+    } else if (a.find(L':') != std::wstring::npos || a.rfind(L"page=", 0) == 0 || a.rfind(L"cliptest=", 0) == 0 ||
+               a.rfind(L"dialog=", 0) == 0) {
       r->actions.push_back(a);
     } else {
       *error = L"drive: cannot read " + a;
@@ -345,7 +399,23 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
   int failed = 0;
   g_boxes = {window, request.answerYes, out};
   const UINT_PTR boxTimer = SetTimer(nullptr, 0, 200, &AnswerBoxes);
+  g_printerName = request.printer;
+  std::wstring dialogSteps;
   for (const std::wstring& action : request.actions) {
+    if (action.rfind(L"dialog=", 0) == 0) {
+      // The steps of the dialog that the next action opens.
+      dialogSteps = action.substr(7);
+      continue;
+    }
+    if (!dialogSteps.empty()) {
+      if (!OpenAndDrive(page, action, dialogSteps, out)) ++failed;
+      dialogSteps.clear();
+      continue;
+    }
+    if (action.rfind(L"cliptest=", 0) == 0) {
+      if (!RunClipTest(page, true, static_cast<DWORD>(_wtoi(action.c_str() + 9)), out)) ++failed;
+      continue;
+    }
     if (action.rfind(L"page=", 0) == 0) {
       // The user turns to another page of the same sheet.
       SendMessageW(window, PSM_SETCURSEL, static_cast<WPARAM>(_wtoi(action.c_str() + 5)), 0);

@@ -14,7 +14,10 @@ struct DRIVEREQUEST {
   std::wstring printer;
   bool printerSheet = false;
   int pageIndex = -1;                 // -1: the sheet's start page
-  std::vector<std::wstring> actions;  // "<id>:select=<index>", "<id>:text=<item text>", "<id>:check=<0|1>", "<id>:type=<text>"
+  // "<id>:select=<index>", "<id>:text=<item text>", "<id>:check=<0|1>", "<id>:type=<text>", "<id>:click=1",
+  // "<id>:row=<first cell text>", "page=<index>", "cliptest=<mode>", "<id>:dialog=<steps>" (the button opens a
+  // dialog: its steps separated by ';', ending in ok or cancel) and "dialog=<steps>" (for the next action).
+  std::vector<std::wstring> actions;
   std::wstring press = L"ok";         // ok, apply or cancel
   std::wstring captureBmp;            // the sheet's picture before the press, when given
   std::wstring oemDevFile;            // the stored OEMDEV written here, when given

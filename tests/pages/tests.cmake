@@ -11,3 +11,9 @@ add_test(NAME test_pages_drive
                  ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
 set_tests_properties(test_pages_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pages")
+# The clip test of the pages and their dialogs at 96 and 120 dpi.
+add_test(NAME test_pages_clip
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/clip_pages.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${ZEPLOR_OUT}
+                 ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_pages_clip PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pagesclip")

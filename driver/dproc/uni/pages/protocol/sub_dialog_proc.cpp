@@ -6,6 +6,7 @@
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 #include "dproc/uni/pages/protocol/win32_page_services.h"
+#include "dproc/uni/sheet/cliptest/clip_test_dialog.h"
 #include "dproc/uni/sheet/dialogs/dialog_template_id.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/prologue/page_prologue.h"
@@ -15,6 +16,11 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
   return Barrier("sub-dialog", INT_PTR{0}, [&]() -> INT_PTR {
     INT_PTR result = 0;
     if (message == WM_INITDIALOG) SetDialogTemplateId(dialog, templateId);
+    // F1 or the Help button with the clip test asked for: the dialog measures its texts.
+    if ((message == WM_HELP || (message == WM_COMMAND && LOWORD(wParam) == IDHELP)) &&
+        RunClipTestIfAsked(dialog, GetCurPrinter(reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER))))) {
+      return 1;
+    }
     if (RunPagePrologue(LibraryPrologueSteps(), PrologueShape::SubDialog, templateId, dialog, message, wParam, lParam,
                         &result)) {
       return result;

@@ -150,7 +150,10 @@ int IsClipTestMode(HWND, HANDLE printer) {
 void ClipTestBanner(const WCHAR* pageName, bool start) { Write(ClipTestBannerLine(pageName, start)); }
 
 void ClipTestControl(HWND dialog, int controlId, int kind, int mode) {
-  HWND control = GetDlgItem(dialog, controlId);
+  ClipTestWindow(dialog, GetDlgItem(dialog, controlId), kind, mode);
+}
+
+void ClipTestWindow(HWND dialog, HWND control, int kind, int mode) {
   if (control == nullptr || !IsWindowVisible(control) || IsPasswordEdit(control)) return;
   std::wstring text = WindowText(control);
   if (text.size() > kTextChars) text.resize(kTextChars);

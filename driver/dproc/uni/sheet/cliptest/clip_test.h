@@ -32,5 +32,7 @@ std::wstring StripMnemonics(const std::wstring& text);
 int IsClipTestMode(HWND dialog, HANDLE printer);
 void ClipTestBanner(const WCHAR* pageName, bool start);
 void ClipTestControl(HWND dialog, int controlId, int kind, int mode);
+// The same for a control given by its window (labels without an id of their own).
+void ClipTestWindow(HWND dialog, HWND control, int kind, int mode);
 void ClipTestComboControl(HWND dialog, int controlId, const WCHAR* name, int extraMargin, int mode);
 void ClipTestListControl(HWND dialog, int controlId, const WCHAR* name, int extraMargin, int mode);

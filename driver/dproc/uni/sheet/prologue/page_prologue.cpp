@@ -6,6 +6,7 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/cliptest/clip_test.h"
+#include "dproc/uni/sheet/cliptest/clip_test_dialog.h"
 #include "dproc/uni/sheet/combotips/combo_tips.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 #include "dproc/uni/sheet/controls/page_paper_lists.h"
@@ -122,12 +123,12 @@ bool HandleCommonPageMessage(const PAGEIDROW& row, const DWORD* helpIds, HWND pa
   const auto* header = reinterpret_cast<const NMHDR*>(lParam);
   if (header->code == static_cast<UINT>(PSN_HELP)) {
     PAGECONTEXT* context = GetDlgContext(page);
-    const int mode = IsClipTestMode(page, GetCurPrinter(context));
-    if (mode == 0) {
+    // With the clip test asked for, the page measures its texts instead.
+    if (!RunClipTestIfAsked(page, GetCurPrinter(context))) {
       ShowDriverHelp(page, HELP_CONTEXT, static_cast<ULONG_PTR>(row.helpTopic));
     }
     *result = 0;
-    return mode == 0;
+    return true;
   }
   return false;
 }

@@ -1,0 +1,86 @@
+#include "dproc/uni/sheet/cliptest/clip_test_dialog.h"
+
+#include <string>
+
+#include "dproc/uni/sheet/cliptest/clip_test.h"
+#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+
+namespace {
+
+bool ClassIs(HWND control, const WCHAR* name) {
+  WCHAR cls[32] = {};
+  GetClassNameW(control, cls, ARRAYSIZE(cls));
+  return CompareStringOrdinal(cls, -1, name, -1, TRUE) == CSTR_EQUAL;
+}
+
+// A label as tall as two lines or more wraps its text by design.
+bool IsOneLine(HWND control) {
+  RECT r{};
+  GetClientRect(control, &r);
+  HDC dc = GetDC(control);
+  if (dc == nullptr) return true;
+  HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  if (old != nullptr) SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return r.bottom - r.top < 2 * metrics.tmHeight;
+}
+
+}  // namespace
+
+int ClipTestKindOf(HWND control) {
+  const LONG style = GetWindowLongW(control, GWL_STYLE);
+  if (ClassIs(control, L"Button")) {
+    switch (style & BS_TYPEMASK) {
+      case BS_PUSHBUTTON:
+      case BS_DEFPUSHBUTTON:
+        return kClipButton;
+      case BS_CHECKBOX:
+      case BS_AUTOCHECKBOX:
+      case BS_3STATE:
+      case BS_AUTO3STATE:
+      case BS_RADIOBUTTON:
+      case BS_AUTORADIOBUTTON:
+        return (style & BS_MULTILINE) != 0 && !IsOneLine(control) ? 0 : kClipCheck;
+      case BS_GROUPBOX:
+        return kClipStatic;
+      default:
+        return 0;
+    }
+  }
+  if (ClassIs(control, L"Static")) {
+    const LONG type = style & SS_TYPEMASK;
+    const bool text = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE ||
+                      type == SS_LEFTNOWORDWRAP;
+    return text && IsOneLine(control) ? kClipStatic : 0;
+  }
+  if (ClassIs(control, L"ComboBox")) return kClipComboItem;
+  if (ClassIs(control, L"ListBox")) return kClipListItem;
+  return 0;
+}
+
+void ClipTestDialog(HWND dialog, const WCHAR* name, int mode) {
+  ClipTestBanner(name, true);
+  for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
+    const int kind = ClipTestKindOf(control);
+    const int id = GetDlgCtrlID(control);
+    const std::wstring label = std::to_wstring(id);
+    if (kind == kClipComboItem) {
+      ClipTestComboControl(dialog, id, label.c_str(), 0, mode);
+    } else if (kind == kClipListItem) {
+      ClipTestListControl(dialog, id, label.c_str(), 0, mode);
+    } else if (kind != 0 && !WindowText(control).empty()) {  // an empty text cannot be cut
+      ClipTestWindow(dialog, control, kind, mode);
+    }
+  }
+  ClipTestBanner(name, false);
+}
+
+bool RunClipTestIfAsked(HWND dialog, HANDLE printer) {
+  const int mode = IsClipTestMode(dialog, printer);
+  if (mode == 0) return false;
+  ClipTestDialog(dialog, WindowText(dialog).c_str(), mode);
+  return true;
+}
