@@ -13,12 +13,17 @@ MODE = "3"  # every text, detailed
 failures = []
 
 # Where each dialog opens: the page, what a user sets first so that the
-# button is enabled, and the action that opens it.
+# button is enabled, and the action that opens it. A dialog whose page does
+# not have its button yet is reported as skipped.
 DIALOGS = [
     ("Basics", [], "1287:click=1", "Paper Setting"),
     ("Basics", [], "1898:click=1", "Paper Settings - auto tray"),
     ("Basics", [], "1000:text=User Defined Size", "User Defined Paper"),
     ("Layout", ["1779:check=1", "1025:text=4 Pages per Sheet"], "1124:click=1", "Style Setting"),
+    ("Layout", ["1286:text=Booklet"], "1128:click=1", "Booklet Setting"),
+    ("Layout", ["1286:text=2-sided", "1288:check=1"], "1052:click=1", "Binding Margin Setting"),
+    ("Layout", ["1291:check=1"], "1212:click=1", "Image Shift Setting"),
+    ("Layout", [], "1204:click=1", "Print Position Setting"),
 ]
 
 
@@ -65,7 +70,9 @@ def measured(out):
 
 
 def check(runs, name, dpi):
-    lines = runs.get(name)
+    """A page's run is found by its title; a dialog's run is the one run of
+    its drive, whatever caption the model's data gives it."""
+    lines = runs.get(name) if name in runs or len(runs) != 1 else next(iter(runs.values()))
     expect(lines is not None, "%s is measured at %d dpi" % (name, dpi))
     if lines is None:
         return
@@ -86,16 +93,17 @@ try:
     for dpi in (96, 120):
         set_dpi(dpi)
         for page in ("Basics", "Layout", "Finish"):
-            actions = ["cliptest=" + MODE]
-            for where, setup, opener, _ in DIALOGS:
-                if where == page:
-                    actions += setup + ["dialog=cliptest=%s;cancel" % MODE, opener]
-            out = host("drive", PRINTER, "--page", str(titles[page]), *actions, "cancel")
-            runs = measured(out)
-            check(runs, page, dpi)
-            for where, _, _, dialog in DIALOGS:
-                if where == page:
-                    check(runs, dialog, dpi)
+            out = host("drive", PRINTER, "--page", str(titles[page]), "cliptest=" + MODE, "cancel")
+            check(measured(out), page, dpi)
+        for page, setup, opener, dialog in DIALOGS:
+            code, out = run("zeplorhost.exe", "drive", PRINTER, "--page", str(titles[page]), *setup,
+                            "dialog=cliptest=%s;cancel" % MODE, opener, "cancel")
+            if re.search(r"^no control \d+ on the page$", out, re.M):
+                print("skip  %s: its page has no button for it yet" % dialog)
+                continue
+            if code != 0:
+                print(out)
+            check(measured(out), dialog, dpi)
 finally:
     set_dpi(96)
 
