@@ -10,6 +10,7 @@
 #include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/model/features/section_readers.h"
 #include "dproc/uni/model/attach/device_data_steps.h"
+#include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 #include "dproc/uni/printer/auth/auth_disp_tables.h"
 
@@ -202,12 +203,15 @@ TEST(ModelTexts, DialogTablesGetEveryTextFromTheModel) {
   const DEVICEDATAREAD data{f.get(), nullptr};
   LoadPresetDialogTexts(data);
   LoadAuthDialogTexts(data);
+  LoadPaperPageTexts(data);
   for (const DISPSTRTBL* table : {g_DispSaveEasySet, g_DispEditEasySet, g_DispEasySetOpt, g_DispAuthenticationSetting,
-                                  g_DispAuthenticationSVSetting}) {
+                                  g_DispAuthenticationSVSetting, g_DispProperty1, g_DispUserPaper, g_DispMediaType,
+                                  g_DispMediaTypeAuto}) {
     for (const DISPSTRTBL* row = table; row->ids[0] != 0; ++row) EXPECT_NE(row->text[0], L'\0') << row->key;
   }
   EXPECT_STREQ(g_DispSaveEasySet[0].text, L"Save Easy Set");
   EXPECT_STREQ(g_DispAuthenticationSetting[3].text, L"&Registered User");
+  EXPECT_STREQ(g_DispMediaTypeAuto[0].text, L"Paper Settings - auto tray");
 }
 
 TEST(ModelDescriptionOtherLibraries, BindingEdgeValuesComeOnlyFromTheUserInterfaceTable) {

@@ -13,6 +13,7 @@
 #include "dproc/uni/model/settings/model_defaults_load.h"
 #include "dproc/uni/pages/finishing/finishing_load.h"
 #include "dproc/uni/pages/layout/layout_load.h"
+#include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/paper/paper_load.h"
 #include "dproc/uni/presets/detail/show_setting_texts.h"
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"
@@ -40,6 +41,7 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"printer/middleserver: middle-server dialog texts", &LoadMiddleServerTexts, nullptr},
     {"printer/auth: sign-in dialog texts", &LoadAuthDialogTexts, nullptr},
     {"presets/dialogs: preset dialog texts", &LoadPresetDialogTexts, nullptr},
+    {"pages/paper: Basic page and paper dialog texts", &LoadPaperPageTexts, nullptr},
     {"model/attach: message blocks and library values", &LoadLibraryValues, nullptr},
     {"sheet/prologue: tab tips", &LoadTabTips, nullptr},
     {"presets/exchange: settings file messages", &LoadSettingsFileMessages, &FreeSprinstErrorMessages},

@@ -2,15 +2,21 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/resid/control_ids.h"
 #include "dproc/uni/pages/paper/basic_page.h"
+#include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/paper/user_paper_dialog.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 
 extern "C" INT_PTR CALLBACK Prc_DocPaper1Proc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunDocPage(kBasicPageId, &MakeBasicPage, BasicPageHelpIds(), page, message, wParam, lParam);
+  const INT_PTR result = RunDocPage(kBasicPageId, &MakeBasicPage, BasicPageHelpIds(), page, message, wParam, lParam);
+  if (message == WM_INITDIALOG) ReplaceDlgDispString(page, g_DispProperty1);
+  return result;
 }
 
 INT_PTR CALLBACK UserPaperDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const SUBDIALOGSTEPS steps = {[](PAGEENV& env) { UserPaperDialog(env).Init(); },
+  static const SUBDIALOGSTEPS steps = {[](PAGEENV& env) {
+                                         ReplaceDlgDispString(env.view.Window(), g_DispUserPaper);
+                                         UserPaperDialog(env).Init();
+                                       },
                                        [](PAGEENV& env) { return UserPaperDialog(env).Ok(); },
                                        [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
                                          if (code != BN_CLICKED) return 0;

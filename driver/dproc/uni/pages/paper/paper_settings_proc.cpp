@@ -9,6 +9,7 @@
 
 #include "common/resid/control_ids.h"
 #include "common/resid/dialog_ids.h"
+#include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/paper/paper_setting_dialog.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
@@ -294,6 +295,7 @@ INT_PTR CALLBACK PaperSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, L
         ListView_SetExtendedListViewStyle(GetDlgItem(window, IDC_PAPERSET_TRAYS), LVS_EX_FULLROWSELECT);
         GiveWarningImages(window, IDC_PAPERSET_TRAYS);
         GiveWarningImages(window, IDC_PAPERSET_DEVICE_TRAYS);
+        ReplaceDlgDispString(window, g_DispMediaType);
         Win32ReportList lists(window);
         PaperSettingDialog dialog = TraysDialog(env, lists);
         dialog.Init();
@@ -328,6 +330,7 @@ INT_PTR CALLBACK PaperSettingAutoTrayDlgProc(HWND dialog, UINT message, WPARAM w
         HWND window = env.view.Window();
         SubclassList(window, IDC_PAPERSET_DEVICE_TRAYS);
         GiveWarningImages(window, IDC_PAPERSET_DEVICE_TRAYS);
+        ReplaceDlgDispString(window, g_DispMediaTypeAuto);
         Win32ReportList lists(window);
         PaperSettingAutoDialog(env, lists).Init();
       },
