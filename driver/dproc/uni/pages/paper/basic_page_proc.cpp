@@ -4,9 +4,39 @@
 #include "dproc/uni/pages/paper/basic_page.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/paper/user_paper_dialog.h"
+#include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 
+namespace {
+
+// The page's combo boxes drawn by the page: items with the icon of an
+// option the rules mark unavailable.
+bool IsOptionCombo(UINT id) {
+  switch (id) {
+    case IDC_BASIC_PAPER_SIZE:
+    case IDC_BASIC_OUT_PAPER_SIZE:
+    case IDC_BASIC_IN_TRAY:
+    case IDC_BASIC_MEDIA_TYPE:
+    case IDC_BASIC_JOB_RETENTION:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 extern "C" INT_PTR CALLBACK Prc_DocPaper1Proc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_MEASUREITEM && IsOptionCombo(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID)) {
+    MeasureOptionComboItem(page, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+    SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
+    return TRUE;
+  }
+  if (message == WM_DRAWITEM && IsOptionCombo(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlID)) {
+    DrawOptionComboItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
+    return TRUE;
+  }
   const INT_PTR result = RunDocPage(kBasicPageId, &MakeBasicPage, BasicPageHelpIds(), page, message, wParam, lParam);
   if (message == WM_INITDIALOG) ReplaceDlgDispString(page, g_DispProperty1);
   return result;

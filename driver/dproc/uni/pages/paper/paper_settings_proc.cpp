@@ -12,6 +12,7 @@
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/paper/paper_setting_dialog.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
@@ -81,19 +82,6 @@ void LayOutWithoutDeviceTrays(HWND dialog) {
   GetWindowRect(dialog, &window);
   SetWindowPos(dialog, nullptr, 0, 0, window.right - window.left, window.bottom - window.top - distance,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// A media combo's entry: its icon while the rules refuse it, then its text.
-void DrawMediaItem(const DRAWITEMSTRUCT* item) {
-  FillOwnerItemBackground(item);
-  if (item->itemID == static_cast<UINT>(-1)) return;
-  const auto* row = reinterpret_cast<const OPTIONITEM*>(item->itemData);
-  WCHAR text[128] = {};
-  if (SendMessageW(item->hwndItem, CB_GETLBTEXTLEN, item->itemID, 0) < static_cast<LRESULT>(ARRAYSIZE(text))) {
-    SendMessageW(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
-  }
-  DrawItemIconText(item, row != nullptr && row->constrained != 0 ? row->iconId : 0, text);
-  if ((item->itemState & ODS_FOCUS) != 0) DrawOwnerFocusRect(item);
 }
 
 // A row of the tray list: the colours of its state, the warning icon for a
@@ -208,7 +196,7 @@ INT_PTR OnDrawItem(PAGEENV& env, const DRAWITEMSTRUCT* item) {
   } else if (item->CtlID == IDC_PAPERSET_DEVICE_TRAYS) {
     DrawDeviceTrayRow(item);
   } else if (MediaColumnOfCombo(static_cast<int>(item->CtlID)) != nullptr) {
-    DrawMediaItem(item);
+    DrawOptionComboItem(item);
   } else {
     return 0;
   }
@@ -218,7 +206,7 @@ INT_PTR OnDrawItem(PAGEENV& env, const DRAWITEMSTRUCT* item) {
 
 INT_PTR OnMeasureItem(PAGEENV& env, MEASUREITEMSTRUCT* item) {
   if (item->CtlType != ODT_COMBOBOX && item->CtlType != ODT_LISTVIEW) return 0;
-  item->itemHeight = 16;
+  MeasureOptionComboItem(env.view.Window(), item);
   SetWindowLongPtrW(env.view.Window(), DWLP_MSGRESULT, TRUE);
   return TRUE;
 }

@@ -1,0 +1,53 @@
+#include "dproc/uni/pages/protocol/option_combo_draw.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/features/option_item.h"
+#include "dproc/uni/sheet/controls/owner_draw.h"
+#include "dproc/uni/sheet/controls/owner_draw_items.h"
+
+namespace {
+
+constexpr UINT kIconHeight = 16;
+
+std::wstring ItemText(HWND combo, UINT index) {
+  const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, index, 0);
+  if (length <= 0) return {};
+  std::vector<WCHAR> text(static_cast<size_t>(length) + 1);
+  SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+  return text.data();
+}
+
+}  // namespace
+
+BOOL DrawOptionComboItem(const DRAWITEMSTRUCT* item) {
+  if (item == nullptr || item->CtlType != ODT_COMBOBOX) return FALSE;
+  const bool focusOnly = item->itemAction == ODA_FOCUS;
+  if (item->itemID != static_cast<UINT>(-1) && !focusOnly) {
+    FillOwnerItemBackground(item);
+    const auto* row = reinterpret_cast<const OPTIONITEM*>(item->itemData);
+    const bool unavailable = row != nullptr && item->itemData != static_cast<ULONG_PTR>(CB_ERR) && row->constrained != 0;
+    DrawItemIconText(item, unavailable ? row->iconId : 0, ItemText(item->hwndItem, item->itemID).c_str());
+  }
+  const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;
+  if (focusOnly || item->itemID == static_cast<UINT>(-1) || focused) DrawOwnerFocusRect(item);
+  return TRUE;
+}
+
+void MeasureOptionComboItem(HWND dialog, MEASUREITEMSTRUCT* item) {
+  UINT height = kIconHeight;
+  HWND combo = GetDlgItem(dialog, static_cast<int>(item->CtlID));
+  HDC dc = GetDC(dialog);
+  if (dc != nullptr) {
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(combo != nullptr ? combo : dialog, WM_GETFONT, 0, 0));
+    if (font == nullptr) font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+    TEXTMETRICW metrics{};
+    if (GetTextMetricsW(dc, &metrics)) height = std::max(height, static_cast<UINT>(metrics.tmHeight + 2));
+    if (old != nullptr) SelectObject(dc, old);
+    ReleaseDC(dialog, dc);
+  }
+  item->itemHeight = height;
+}
