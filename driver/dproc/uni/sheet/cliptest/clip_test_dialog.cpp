@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kOwnerItemIconRoom = 20;
+
 bool ClassIs(HWND control, const WCHAR* name) {
   WCHAR cls[32] = {};
   GetClassNameW(control, cls, ARRAYSIZE(cls));
@@ -68,7 +70,9 @@ void ClipTestDialog(HWND dialog, const WCHAR* name, int mode) {
     const int id = GetDlgCtrlID(control);
     const std::wstring label = std::to_wstring(id);
     if (kind == kClipComboItem) {
-      ClipTestComboControl(dialog, id, label.c_str(), 0, mode);
+      // An owner-drawn list writes its items behind the room of an icon.
+      const bool ownerDrawn = (GetWindowLongW(control, GWL_STYLE) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
+      ClipTestComboControl(dialog, id, label.c_str(), ownerDrawn ? kOwnerItemIconRoom : 0, mode);
     } else if (kind == kClipListItem) {
       ClipTestListControl(dialog, id, label.c_str(), 0, mode);
     } else if (kind != 0 && !WindowText(control).empty()) {  // an empty text cannot be cut
