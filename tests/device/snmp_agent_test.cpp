@@ -252,6 +252,10 @@ TEST_F(AgentTest, RequestBytesEqualNetSnmps) {
 
 // A device that does not answer: the reachability test gives up after its
 // time-out and one retry, and the waiting costs next to no processor time.
+// The wall time is held to the configured waits from below; from above it
+// only has to stay short of one wait more, which a loaded machine's late
+// wake-ups never reach but a client that waits again, or waits too long for
+// each send, does.
 TEST_F(AgentTest, SilentDeviceIsReportedWithinTheWaitAndWaitsIdle) {
   BindOwnSnmpClient();
   LoopbackPeer silent(nullptr);
@@ -261,26 +265,31 @@ TEST_F(AgentTest, SilentDeviceIsReportedWithinTheWaitAndWaitsIdle) {
   ULONGLONG start = GetTickCount64();
   EXPECT_FALSE(MIB_IsAccessOK(kHost));
   ULONGLONG elapsed = GetTickCount64() - start;
+  const DWORD error = GetLastError();
   GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel1, &user1);
   auto ticks = [](FILETIME f) { return (static_cast<ULONGLONG>(f.dwHighDateTime) << 32) | f.dwLowDateTime; };
   double cpuMs = static_cast<double>(ticks(kernel1) - ticks(kernel0) + ticks(user1) - ticks(user0)) / 10000.0;
+  constexpr ULONGLONG kAccessSends = kAccessRetries + 1;
+  EXPECT_TRUE(silent.WaitHandled(static_cast<int>(kAccessSends), 10000));
   std::printf("silent device: reported after %llu ms, %.1f ms of processor time, %d requests sent\n",
               static_cast<unsigned long long>(elapsed), cpuMs, silent.received());
-  EXPECT_GE(elapsed, 1900u);
-  EXPECT_LE(elapsed, 2600u);
-  EXPECT_EQ(silent.received(), 2);  // one send and one retry
+  EXPECT_GE(elapsed, kAccessSends * kAccessTimeoutMs - 100);
+  EXPECT_LT(elapsed, (kAccessSends + 1) * kAccessTimeoutMs);
+  EXPECT_EQ(silent.received(), static_cast<int>(kAccessSends));  // one send and one retry
   EXPECT_LT(cpuMs, 0.05 * static_cast<double>(elapsed));
-  EXPECT_EQ(GetLastError(), kSnmpNoAnswer);
+  EXPECT_EQ(error, kSnmpNoAnswer);
 
   // A query waits 2000 ms for each of its four sends.
+  constexpr ULONGLONG kQuerySends = kQueryRetries + 1;
   start = GetTickCount64();
   SnmpQuerySession session(kHost, kQueryTimeoutMs, kQueryRetries);
   EXPECT_FALSE(session.Get(".1.3.6.1.2.1.1.1", ".0").requestOk);
   elapsed = GetTickCount64() - start;
+  EXPECT_TRUE(silent.WaitHandled(static_cast<int>(kAccessSends + kQuerySends), 10000));
   std::printf("silent device, query: %llu ms\n", static_cast<unsigned long long>(elapsed));
-  EXPECT_GE(elapsed, 7900u);
-  EXPECT_LE(elapsed, 8800u);
-  EXPECT_EQ(silent.received(), 6);
+  EXPECT_GE(elapsed, kQuerySends * kQueryTimeoutMs - 100);
+  EXPECT_LT(elapsed, (kQuerySends + 1) * kQueryTimeoutMs);
+  EXPECT_EQ(silent.received(), static_cast<int>(kAccessSends + kQuerySends));
 }
 
 // The request id of a request datagram.
@@ -315,7 +324,9 @@ TEST_F(AgentTest, AnswersToOtherRequestsAreDroppedFiveAtMost) {
       return answers;
     });
     SetSnmpAgentPort(peer.port());
-    SnmpQuerySession session(kHost, 500, 0);
+    // The peer answers at once; the long wait only outlasts a loaded
+    // machine's delay before the peer's thread runs.
+    SnmpQuerySession session(kHost, 10000, 0);
     SetLastError(0);
     SnmpAnswer answer = session.Get(".1.3.6.1.2.1.1.2", ".0");
     EXPECT_EQ(answer.requestOk, c.ok) << c.foreign;
@@ -337,7 +348,7 @@ TEST_F(AgentTest, AnotherCommunityIsRefusedAndLongIdsAreEchoed) {
   });
   SetSnmpAgentPort(peer.port());
   SnmpApiTable api = SnmpApi();
-  LPSNMP_MGR_SESSION session = api.Open(const_cast<LPSTR>(kHost), const_cast<LPSTR>("public"), 500, 0);
+  LPSNMP_MGR_SESSION session = api.Open(const_cast<LPSTR>(kHost), const_cast<LPSTR>("public"), 10000, 0);
   ASSERT_NE(session, nullptr);
   EXPECT_EQ(OwnSnmpNextRequestId(session), 257);
   SnmpVarBindList list{static_cast<SnmpVarBind*>(api.MemAlloc(sizeof(SnmpVarBind))), 1};

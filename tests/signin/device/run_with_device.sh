@@ -11,6 +11,12 @@ python3 "$here/open_interface_device.py" signin_out/device_state.json signin_out
   signin_out/device_port &
 device=$!
 trap 'kill "$device" 2>/dev/null; wait "$device" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s signin_out/device_port ] && break; sleep 0.05; done
+# A loaded machine may take seconds to start Python: wait while the device
+# runs, for a minute at most.
+for _ in $(seq 1200); do
+  [ -s signin_out/device_port ] && break
+  kill -0 "$device" 2>/dev/null || break
+  sleep 0.05
+done
 [ -s signin_out/device_port ] || { echo "the device did not start"; exit 1; }
 ZEPLOR_TEST_DXLK_PORT=$(cat signin_out/device_port) "$@"
