@@ -4,21 +4,30 @@
 #include <memory>
 #include <new>
 
+#include <string>
+
 #include "common/contracts/notify_funcs.h"
+#include "common/facts/printer_facts.h"
 #include "common/loader/bind_export.h"
 
 namespace {
 
 constexpr WCHAR kNotifyLibrary[] = L"ZEPLOR_N.DLL";
 
-// The printer's name as PRINTER_INFO_1A gives it, in a zero-filled buffer.
-std::unique_ptr<BYTE[]> PrinterInfo1(HANDLE printer) {
-  DWORD needed = 0;
-  GetPrinterA(printer, 1, nullptr, 0, &needed);
-  if (needed < sizeof(PRINTER_INFO_1A)) return nullptr;
-  std::unique_ptr<BYTE[]> buffer(new (std::nothrow) BYTE[needed]());
-  if (!buffer || !GetPrinterA(printer, 1, buffer.get(), needed, &needed)) return nullptr;
-  return buffer;
+// The printer's name in the ANSI code page, as the spooler's ANSI answer
+// gives it; taken from the job's level-1 answer (asked once per job while a
+// PrinterNamesScope lives). False when the spooler gives no name.
+bool AnsiPrinterName(HANDLE printer, std::string* name) {
+  std::unique_ptr<BYTE[]> own;
+  const BYTE* info = PrinterNamesScope::PrinterInfo1(printer, &own);
+  const WCHAR* wide = info != nullptr ? reinterpret_cast<const PRINTER_INFO_1W*>(info)->pName : nullptr;
+  if (wide == nullptr) return false;
+  const int bytes = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 0) return false;
+  name->assign(static_cast<size_t>(bytes), '\0');
+  if (WideCharToMultiByte(CP_ACP, 0, wide, -1, name->data(), bytes, nullptr, nullptr) != bytes) return false;
+  name->resize(static_cast<size_t>(bytes) - 1);
+  return true;
 }
 
 // The notification library stays loaded for the process once a job found
@@ -88,10 +97,8 @@ BOOL NotifyLibraryPath(WCHAR* path, DWORD capacity) {
 
 int NotifyPrintJobWith(const WCHAR* path, HANDLE printer, const char* jobId) {
   if (path == nullptr || jobId == nullptr) return 0;
-  std::unique_ptr<BYTE[]> info = PrinterInfo1(printer);
-  if (!info) return 0;
-  const char* name = reinterpret_cast<const PRINTER_INFO_1A*>(info.get())->pName;
-  if (name == nullptr) return 0;
+  std::string name;
+  if (!AnsiPrinterName(printer, &name)) return 0;
   PFN_BdcSetNotifyPrint notify = KeptNotifyEntry(path);
-  return notify != nullptr ? notify(jobId, name) : 0;
+  return notify != nullptr ? notify(jobId, name.c_str()) : 0;
 }
