@@ -5,6 +5,7 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/finishing/finish_texts.h"
 #include "dproc/uni/pages/finishing/width_entry.h"
+#include "dproc/uni/pages/layout/dialog_steps.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 
@@ -32,12 +33,6 @@ constexpr int kTabPermission[] = {IDC_TABSHIFT_GROUP, IDC_TABSHIFT_WIDTH, IDC_TA
 
 int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
-template <size_t N>
-void Withhold(PAGEENV& env, const int (&ids)[N]) {
-  if (IsDocPermitted(env.context)) return;
-  for (int id : ids) env.view.Enable(id, false);
-}
-
 }  // namespace
 
 bool PerfectBindingDialog::SpineWidthUsed() const { return env_.oem->nPBCoverMode > 2; }
@@ -59,7 +54,7 @@ void PerfectBindingDialog::UpdateStates() {
   // The spine width and the back cover belong to covers printed on both
   // sides of the spine.
   for (int id : kPbBackControls) v.Enable(id, SpineWidthUsed() && v.IsVisible(id));
-  Withhold(env_, kPbPermission);
+  WithholdWithoutPermission(env_, kPbPermission);
 }
 
 void PerfectBindingDialog::Init() {
@@ -164,7 +159,7 @@ void TabImageShiftDialog::Init() {
   WidthEntry width(env_, kTabShiftWidth);
   width.ShowRange();
   width.ShowWidth();
-  Withhold(env_, kTabPermission);
+  WithholdWithoutPermission(env_, kTabPermission);
 }
 
 INT_PTR TabImageShiftDialog::Command(WORD code, WORD id) {
@@ -190,7 +185,7 @@ INT_PTR TabImageShiftDialog::Command(WORD code, WORD id) {
       width.ShowRange();
       width.ShowWidth();
       env_.services.RunConstraints(0);
-      Withhold(env_, kTabPermission);
+      WithholdWithoutPermission(env_, kTabPermission);
       return 1;
     }
     default:

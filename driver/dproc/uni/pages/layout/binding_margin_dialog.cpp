@@ -1,3 +1,4 @@
+#include "dproc/uni/pages/layout/dialog_steps.h"
 #include "dproc/uni/pages/layout/binding_margin_dialog.h"
 
 #include <algorithm>
@@ -100,9 +101,7 @@ void BindingMarginDialog::UpdateStates() {
   for (int id : {IDC_BINDSHIFT_BACK_LABEL, IDC_BINDSHIFT_BACK, IDC_BINDSHIFT_BACK_SPIN, IDC_BINDSHIFT_BACK_RANGE}) {
     v.Enable(id, twoSided && oem.bBindingSame == 0 && v.IsVisible(id));
   }
-  if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
-  }
+  WithholdWithoutPermission(env_, kPermissionList);
 }
 
 void BindingMarginDialog::Init() {

@@ -5,6 +5,7 @@
 #include "common/settings/duplex_rules.h"
 #include "dproc/uni/pages/layout/layout_tables.h"
 #include "dproc/uni/pages/layout/layout_texts.h"
+#include "dproc/uni/pages/layout/dialog_steps.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 
@@ -20,12 +21,6 @@ constexpr int kPositionRadios[] = {IDC_PRNPOS_TOP_EDGE, IDC_PRNPOS_CENTER, IDC_P
 
 int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
-template <size_t N>
-void Withhold(PAGEENV& env, const int (&ids)[N]) {
-  if (IsDocPermitted(env.context)) return;
-  for (int id : ids) env.view.Enable(id, false);
-}
-
 }  // namespace
 
 void BookletSettingDialog::Select() {
@@ -40,7 +35,7 @@ void BookletSettingDialog::Init() {
                oem.nOrientation == 1 ? g_opt_BookletBinding_Port : g_opt_BookletBinding_Land);
   NormalizeBookletBinding(&oem);
   Select();
-  Withhold(env_, kBookletPermission);
+  WithholdWithoutPermission(env_, kBookletPermission);
 }
 
 INT_PTR BookletSettingDialog::Command(WORD code, WORD id) {
@@ -112,7 +107,7 @@ void PrintPositionDialog::Init() {
   env_.services.RunConstraints(0);
   env_.services.ShowHints();
   SetRadios();
-  Withhold(env_, kPositionPermission);
+  WithholdWithoutPermission(env_, kPositionPermission);
 }
 
 INT_PTR PrintPositionDialog::Command(WORD code, WORD id) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "common/session/session_accessors.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 
 namespace dialog_steps {
@@ -46,3 +47,10 @@ inline constexpr SUBDIALOGSTEPS kDialogSteps = {&dialog_steps::Init<Dialog>, &di
 template <typename Dialog>
 inline constexpr SUBDIALOGSTEPS kSpinDialogSteps = {&dialog_steps::Init<Dialog>, &dialog_steps::Ok<Dialog>,
                                                     &dialog_steps::Command<Dialog>, &dialog_steps::Spin<Dialog>};
+
+// Without document permission the dialog's permission list is disabled.
+template <size_t N>
+void WithholdWithoutPermission(PAGEENV& env, const int (&ids)[N]) {
+  if (IsDocPermitted(env.context)) return;
+  for (int id : ids) env.view.Enable(id, false);
+}

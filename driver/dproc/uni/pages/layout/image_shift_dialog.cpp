@@ -1,3 +1,4 @@
+#include "dproc/uni/pages/layout/dialog_steps.h"
 #include "dproc/uni/pages/layout/image_shift_dialog.h"
 
 #include <algorithm>
@@ -115,9 +116,7 @@ void ImageShiftDialog::Init() {
   }
   ShowRanges();
   ShowValues();
-  if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
-  }
+  WithholdWithoutPermission(env_, kPermissionList);
 }
 
 void ImageShiftDialog::OnEdit(int index) {

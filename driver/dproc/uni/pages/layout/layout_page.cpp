@@ -314,27 +314,7 @@ INT_PTR LayoutPage::OnNupCheck() {
 INT_PTR LayoutPage::OnNup() {
   LPARAM value = 0;
   if (!SelectedValue(env_.view, IDC_LAYOUT_NUP_OP, &value)) return 1;
-  OEMDEV& oem = *env_.oem;
-  SESSIONWORK* work = GetSessionWork(env_.context);
-  const uint8_t oldNup = oem.nNup;
-  const uint8_t oldOrder = oem.nPageLayout;
-  if (work != nullptr) {
-    work->viewHold.nupOp = {1, oldNup};
-    work->viewHold.nupStyle = {1, oldOrder};
-  }
-  TakeNupValue(oem, static_cast<int>(value));
-  SyncHostNup();
-  NormalizeNupStyle(&oem);
-  RunChangeRules(env_, IDC_LAYOUT_NUP_OP, [&] {
-    oem.nNup = oldNup;
-    oem.nPageLayout = oldOrder;
-    SelectByValue(env_.view, IDC_LAYOUT_NUP_OP, oem.nNup);
-  });
-  if (work != nullptr) {
-    work->viewHold.nupOp = {0, 0};
-    work->viewHold.nupStyle = {0, 0};
-  }
-  if (oem.nNup != oldNup) {
+  if (ChangeNupChoice(env_, IDC_LAYOUT_NUP_OP)) {
     AfterSheetChange(false, false);
     ReportChange(env_, true);
   }

@@ -6,7 +6,9 @@
 
 #include "common/features/option_tables.h"
 #include "common/settings/duplex_rules.h"
+#include "common/session/session_accessors.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/controls/nup_table.h"
 
 namespace {
@@ -71,4 +73,30 @@ void SyncHostNupItem(PAGEENV& env, int id) {
     name = row != nullptr && row->hostNameId != 0 ? row->hostNameId : kHostNupNone;
   }
   env.services.SetHostItemByName(DMPUB_NUP, MAKEINTRESOURCEW(name));
+}
+
+bool ChangeNupChoice(PAGEENV& env, int id) {
+  LPARAM value = 0;
+  if (!SelectedValue(env.view, id, &value)) return false;
+  OEMDEV& oem = *env.oem;
+  SESSIONWORK* work = GetSessionWork(env.context);
+  const uint8_t oldNup = oem.nNup;
+  const uint8_t oldOrder = oem.nPageLayout;
+  if (work != nullptr) {
+    work->viewHold.nupOp = {1, oldNup};
+    work->viewHold.nupStyle = {1, oldOrder};
+  }
+  TakeNupValue(oem, static_cast<int>(value));
+  SyncHostNupItem(env, id);
+  NormalizeNupStyle(&oem);
+  RunChangeRules(env, id, [&] {
+    oem.nNup = oldNup;
+    oem.nPageLayout = oldOrder;
+    SelectByValue(env.view, id, oem.nNup);
+  });
+  if (work != nullptr) {
+    work->viewHold.nupOp = {0, 0};
+    work->viewHold.nupStyle = {0, 0};
+  }
+  return oem.nNup != oldNup;
 }

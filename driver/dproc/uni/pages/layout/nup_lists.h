@@ -16,6 +16,11 @@ void FillPageOrderList(PAGEENV& env, int id);
 // sheet are on (a poster row has no host name: the host's first option
 // stands for it), else "none".
 void SyncHostNupItem(PAGEENV& env, int id);
+// The choice of N-up list `id` through the rules: the old N-up value and
+// page order held for them, the new value and the host's item taken, the
+// page order kept in the new layout class; both put back, with the list,
+// when the rules refuse or the user declines. True when nNup changed.
+bool ChangeNupChoice(PAGEENV& env, int id);
 // N-up value read from a row: byPosterPages follows (2 to 4 for posters).
 void TakeNupValue(OEMDEV& oem, int value);
 bool IsPosterValue(int nup);

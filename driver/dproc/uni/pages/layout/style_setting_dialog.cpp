@@ -1,3 +1,4 @@
+#include "dproc/uni/pages/layout/dialog_steps.h"
 #include "dproc/uni/pages/layout/style_setting_dialog.h"
 
 #include "common/features/option_tables.h"
@@ -51,9 +52,7 @@ void StyleSettingDialog::Refresh() {
   v.Enable(IDC_STYLE_BORDER_KIND, sheet && oem.bNupBorder_ui != 0);
   SelectByValue(v, IDC_STYLE_NUP, oem.nNup);
   FillPageOrderList(env_, IDC_STYLE_PAGE_ORDER);
-  if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
-  }
+  WithholdWithoutPermission(env_, kPermissionList);
 }
 
 void StyleSettingDialog::Init() {
@@ -70,29 +69,7 @@ void StyleSettingDialog::Init() {
 }
 
 void StyleSettingDialog::OnNup() {
-  LPARAM value = 0;
-  if (!SelectedValue(env_.view, IDC_STYLE_NUP, &value)) return;
-  OEMDEV& oem = *env_.oem;
-  SESSIONWORK* work = GetSessionWork(env_.context);
-  const uint8_t oldNup = oem.nNup;
-  const uint8_t oldOrder = oem.nPageLayout;
-  if (work != nullptr) {
-    work->viewHold.nupOp = {1, oldNup};
-    work->viewHold.nupStyle = {1, oldOrder};
-  }
-  TakeNupValue(oem, static_cast<int>(value));
-  SyncHostNupItem(env_, IDC_STYLE_NUP);
-  NormalizeNupStyle(&oem);
-  RunChangeRules(env_, IDC_STYLE_NUP, [&] {
-    oem.nNup = oldNup;
-    oem.nPageLayout = oldOrder;
-    SelectByValue(env_.view, IDC_STYLE_NUP, oem.nNup);
-  });
-  if (work != nullptr) {
-    work->viewHold.nupOp = {0, 0};
-    work->viewHold.nupStyle = {0, 0};
-  }
-  if (oem.nNup != oldNup) NormalizeForNup(env_);
+  if (ChangeNupChoice(env_, IDC_STYLE_NUP)) NormalizeForNup(env_);
   Refresh();
 }
 
