@@ -12,6 +12,7 @@ INT_PTR CALLBACK BookletSettingDlgProc(HWND dialog, UINT message, WPARAM wParam,
 INT_PTR CALLBACK PrintPositionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK PerfectBindingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK TabImageShiftDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK UserSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -30,6 +31,7 @@ const SUBDIALOGROW kSubDialogs[] = {
     {2308, &PerfectBindingDlgProc},
     {2322, &TabImageShiftDlgProc},
     {130, &PaperSettingDlgProc},
+    {131, &UserSettingDlgProc},
     {151, &UserPaperDlgProc},
     {164, &PaperSettingAutoTrayDlgProc},
 };

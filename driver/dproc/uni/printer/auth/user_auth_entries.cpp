@@ -52,14 +52,16 @@ bool CheckUserAuthEntries(DlgView& view, int16_t authKind, int16_t accountKind, 
   return true;
 }
 
-void StoreEnciphered(DlgView& view, int id, HANDLE printer, char* field, size_t size, int16_t* length) {
+bool StoreEnciphered(DlgView& view, int id, HANDLE printer, char* field, size_t size, int16_t* length) {
   std::vector<char> plain(size, 0);
   ReadAnsiText(view, id, plain.data(), size);
+  const bool typed = plain[0] != '\0';
   int32_t stored = EncryptSettingString(printer, plain.data(), static_cast<uint32_t>(size));
   std::memset(field, 0, size);
   if (stored > 0) std::memcpy(field, plain.data(), size);
   *length = static_cast<int16_t>(std::max<int32_t>(stored, 0));
   SecureZeroMemory(plain.data(), plain.size());
+  return stored > 0 || !typed;
 }
 
 void StoreUserAuthEntries(DlgView& view, HANDLE printer, OEMDEV* oem) {

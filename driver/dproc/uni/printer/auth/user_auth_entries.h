@@ -21,7 +21,9 @@ void StoreUserAuthEntries(DlgView& view, HANDLE printer, OEMDEV* oem);
 
 // A password edit's text as ANSI into `field` (size bytes) enciphered; the
 // stored length into `length` (0 when the text could not be enciphered).
-void StoreEnciphered(DlgView& view, int id, HANDLE printer, char* field, size_t size, int16_t* length);
+// False when a typed text could not be enciphered (too long for the field,
+// a character the stored form cannot carry, no key).
+bool StoreEnciphered(DlgView& view, int id, HANDLE printer, char* field, size_t size, int16_t* length);
 
 // The edit's text in the ANSI code page into `out` (size bytes, cleared
 // first, always terminated); the wide copy is wiped.

@@ -1,0 +1,56 @@
+// The User Setting dialog (template 131) of the document pages: the logon
+// user's name, the automatic or custom job name, and the password under
+// which the device holds a secure-print job (stored enciphered) with its
+// hide flag. It edits the session's current record; the sub-dialog frame
+// takes the record's copy when it opens and puts it back on Cancel.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "dproc/uni/pages/protocol/page_services.h"
+
+enum : int {
+  kUserNameLabel = 1085,
+  kLogonName = 1088,
+  kJobNameGroup = 1413,
+  kJobNameAuto = 1414,
+  kJobNameCustom = 1416,
+  kJobName = 1417,
+  kPasswordGroup = 1420,
+  kSecurePassword = 2027,
+  kPasswordDigits = 1422,
+  kHidePassword = 1418,
+  kUserSettingDefault = 1032,
+};
+
+inline constexpr int kJobNameBytes = 64;  // the custom job name in ANSI bytes
+
+class UserSettingDialog {
+ public:
+  explicit UserSettingDialog(PAGEENV& env) : env_(env) {}
+  void Init();
+  // OK: false keeps the dialog open (an empty custom name, a password its
+  // rule refuses or that cannot be stored).
+  bool Ok();
+  INT_PTR Command(WORD code, WORD id);
+
+ private:
+  void ShowState();
+  void ShowPassword();
+  void ShowHideFlag();
+  void Enables();
+  void OnJobNameMode(WORD id);
+  void OnHidePassword();
+  void OnDefault();
+  void CutJobName();
+  bool SecureOpening() const;
+  void Warn(int textRow, int extraRow);
+
+  PAGEENV& env_;
+};
+
+// `text` cut to at most `bytes` bytes in the ANSI code page, never inside
+// a double-byte character.
+std::wstring CutToAnsiBytes(const std::wstring& text, int bytes);
