@@ -182,7 +182,8 @@ INT_PTR CALLBACK SubDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);  // the user presses Cancel
     return TRUE;
   }
-  if (message == WM_COMMAND) {
+  // Only the buttons end it: the template's own controls notify too.
+  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
     auto* setting = reinterpret_cast<int*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (LOWORD(wParam) == IDOK) *setting = 5;
     EndDialog(dialog, LOWORD(wParam));
