@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app_job.h"
 #include "plugin_module.h"
 #include "page_drive.h"
 #include "printer_commands.h"
@@ -18,6 +19,10 @@ constexpr wchar_t kUsage[] =
     L"usage: zeplorhost probe <plug-in file> [--driver-folder <folder>]\n"
     L"       zeplorhost print <PostScript file> <spool file> [--printer <printer name>]\n"
     L"                        [--devmode <file>] [--no-plugins] [<setting>=<value> ...]\n"
+    L"       zeplorhost job <printer name> <PostScript file> <spool file> [<setting>=<value> ...]\n"
+    L"                        [--dialog <control id> [<id>:<verb>=<value> ...] ok|cancel]\n"
+    L"       zeplorhost devoption <printer name> [<option>=<choice> ...] [prompt=on|off]\n"
+    L"                        [verify=on|off] [host=<address>]\n"
     L"       zeplorhost batch <file>\n"
     L"       zeplorhost install <printer name> [--driver-set <folder>]\n"
     L"       zeplorhost preferences <printer name>\n"
@@ -40,6 +45,15 @@ constexpr wchar_t kUsage[] =
     L"               installed printer of the model (--printer), or a whole DEVMODE\n"
     L"               read from a file; the settings given are applied on top.\n"
     L"               --no-plugins prints through the host alone\n"
+    L"  job          prints a DSC-conforming PostScript file on an installed printer of\n"
+    L"               the model as an application does: the user-interface plug-in's\n"
+    L"               document events around the job and the rendering plug-in; a\n"
+    L"               dialog they open that has the control given to --dialog gets\n"
+    L"               its controls set as with drive and OK or Cancel; message boxes\n"
+    L"               are answered No (or OK). Exit code 4: the driver cancelled the job\n"
+    L"  devoption    stores the printer's device options: choices by keyword, whether\n"
+    L"               the user's entries are asked for at every job and checked with\n"
+    L"               the device, and the device's address\n"
     L"  batch        runs the commands of a file, one a line (arguments separated by\n"
     L"               blanks), in one process; stops at the first that fails\n"
     L"  install      adds a printer of the model to the spooler, copies the driver set\n"
@@ -165,6 +179,16 @@ int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
   }
   if (args.size() >= 3 && args[0] == L"print") return Print(args, out);
   if (args.size() == 2 && args[0] == L"batch") return Batch(args[1], out);
+  if (args.size() >= 2 && args[0] == L"job") {
+    JOBREQUEST request;
+    std::wstring error;
+    if (!ParseJobArguments({args.begin() + 1, args.end()}, &request, &error)) {
+      *out += error + L"\n";
+      return 2;
+    }
+    return JobCommand(request, out);
+  }
+  if (args.size() >= 2 && args[0] == L"devoption") return DevOptionCommand(args[1], {args.begin() + 2, args.end()}, out);
   if (args.size() == 4 && args[0] == L"settings") return SettingsCommand(args[1], args[2], args[3], out);
   if (args.size() == 3 && args[0] == L"devmode") return DevModeCommand(args[1], args[2], out);
   *out += kUsage + std::wstring(L"  settings of print:\n") + PrintSettingsHelp();

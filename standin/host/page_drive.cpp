@@ -502,7 +502,9 @@ BOOL CALLBACK ListDialog(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR param) {
 int DialogCommand(const std::wstring& id, const std::wstring& captureBmp, std::wstring* out) {
   const std::wstring folder = DriverFolder();
   HMODULE library = LoadLibraryW((folder + L"\\ZEPLOR_U.DLL").c_str());
-  HMODULE dialogs = GetModuleHandleW(L"ZEPLOR_S.DLL");
+  // ZEPLOR_U loads its dialog library on first use: a caller that shows a
+  // template holds its own load of it.
+  HMODULE dialogs = LoadLibraryW((folder + L"\\ZEPLOR_S.DLL").c_str());
   auto myDialogBox = ZEPLOR_BIND_DPROC(library, MyDialogBox);
   if (library == nullptr || dialogs == nullptr || myDialogBox == nullptr) {
     *out += L"cannot load ZEPLOR_U and ZEPLOR_S from " + folder + L"\n";
@@ -517,3 +519,5 @@ int DialogCommand(const std::wstring& id, const std::wstring& captureBmp, std::w
   *out += L"dialog " + id + L": " + std::to_wstring(answer) + L"\n";
   return answer == IDCANCEL ? 0 : 1;
 }
+
+bool ActOnControl(HWND page, const std::wstring& action, std::wstring* out) { return Act(page, action, out); }

@@ -29,6 +29,11 @@ struct DRIVEREQUEST {
 // [--page N] [--capture file.bmp] [--oemdev file] [--devmode file] [--answer yes|no] [action ...] [ok|apply|cancel].
 bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* request, std::wstring* error);
 int DriveCommand(const DRIVEREQUEST& request, std::wstring* out);
+// One action on a control of a page or dialog, with the notification a
+// user's action sends: "<id>:select=<index>", "<id>:text=<item text>",
+// "<id>:check=<0|1>", "<id>:type=<text>", "<id>:row=<n>", "<id>:dialog=...".
+// False (with the reason in *out) for an unknown, disabled or hidden control.
+bool ActOnControl(HWND page, const std::wstring& action, std::wstring* out);
 // How many pages the sheet has.
 int CountPagesCommand(const std::wstring& printer, bool printerSheet, std::wstring* out);
 // Shows dialog template `id` of ZEPLOR_S through ZEPLOR_U's MyDialogBox and

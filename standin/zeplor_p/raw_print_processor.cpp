@@ -25,6 +25,7 @@ struct PrintProcessorOpenData {
 struct Processor {
   std::wstring printer;
   std::wstring document;
+  std::wstring output;  // the file the job prints to, empty for the port itself
   DWORD job = 0;
   volatile LONG aborted = 0;
 };
@@ -62,6 +63,7 @@ HANDLE WINAPI OpenPrintProcessor(LPWSTR printerName, PrintProcessorOpenData* dat
   processor->printer = printerName != nullptr ? printerName : L"";
   processor->document = data->pDocumentName != nullptr ? data->pDocumentName : L"";
   processor->job = data->JobId;
+  if (data->pOutputFile != nullptr) processor->output = data->pOutputFile;
   return processor;
 }
 
@@ -79,7 +81,10 @@ BOOL WINAPI PrintDocumentOnPrintProcessor(HANDLE handle, LPWSTR documentName) {
     ClosePrinter(source);
     return FALSE;
   }
-  DOC_INFO_1W doc{const_cast<LPWSTR>(processor->document.c_str()), nullptr, const_cast<LPWSTR>(kRaw)};
+  // A job printed to a file goes to that file, as the port's monitor writes it.
+  DOC_INFO_1W doc{const_cast<LPWSTR>(processor->document.c_str()),
+                  processor->output.empty() ? nullptr : const_cast<LPWSTR>(processor->output.c_str()),
+                  const_cast<LPWSTR>(kRaw)};
   BOOL ok = StartDocPrinterW(target, 1, reinterpret_cast<LPBYTE>(&doc)) != 0;
   BYTE buffer[4096];
   DWORD read = 0;

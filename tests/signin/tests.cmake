@@ -22,3 +22,16 @@ set_tests_properties(test_signin PROPERTIES TIMEOUT 600 FIXTURES_SETUP signin_ca
 add_test(NAME test_signin_layout COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/read_control_info.py
                                          ${ZEPLOR_OUT}/signin_out)
 set_tests_properties(test_signin_layout PROPERTIES FIXTURES_REQUIRED signin_cache TIMEOUT 60)
+
+# A job on a printer that asks for the user's entries, as a user prints it
+# under Wine: the host stand-in installs the printer, switches on its
+# authentication, prints the sample and answers the dialog; the spool's PJL
+# is parsed and its passwords deciphered by OpenSSL.
+add_test(NAME test_signin_print
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/device/run_with_device.sh python3
+                 ${CMAKE_CURRENT_LIST_DIR}/print_signed_in.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${ZEPLOR_OUT}
+                 ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps $<TARGET_FILE:pjl_secret_cases>
+         WORKING_DIRECTORY ${ZEPLOR_OUT}/signin_print)
+file(MAKE_DIRECTORY ${ZEPLOR_OUT}/signin_print)
+set_tests_properties(test_signin_print PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-signin-print")
