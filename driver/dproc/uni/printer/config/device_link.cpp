@@ -1,0 +1,140 @@
+#include "dproc/uni/printer/config/device_link.h"
+
+#include <winspool.h>
+
+#include <cstring>
+
+#include "common/devaccess/printer_queue.h"
+#include "common/handles/handles.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
+
+namespace {
+
+constexpr int kCaptionRow = 7;
+constexpr int kNoMonitorRow = 152;   // the device library's communication is off
+constexpr int kOtherModelRow = 153;  // the device is not a device of the model
+constexpr int kNoDeviceRow = 154;    // the device cannot be reached
+
+bool IsNt6OrLater() {
+  OSVERSIONINFOW version{};
+  version.dwOSVersionInfoSize = sizeof version;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  if (!GetVersionExW(&version)) return false;
+#pragma GCC diagnostic pop
+  return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion >= 6;
+}
+
+// A USB printer that can answer: bidirectional, online, not paused, idle.
+// A queue that cannot be read takes the USB way without these checks.
+int UsbQueuePath(HANDLE printer) {
+  DWORD status = 0;
+  DWORD attributes = 0;
+  BOOL queued = FALSE;
+  if (!GetPrinterQueueState(printer, &status, &attributes, &queued)) return kPathFound;
+  if ((attributes & PRINTER_ATTRIBUTE_ENABLE_BIDI) == 0) return kPathNoBidi;
+  if ((attributes & PRINTER_ATTRIBUTE_WORK_OFFLINE) != 0 || (status & PRINTER_STATUS_OFFLINE) != 0) return kPathOffline;
+  if ((status & PRINTER_STATUS_PAUSED) != 0) return kPathPaused;
+  return queued ? kPathJobsQueued : kPathFound;
+}
+
+int PathRow(int code) {
+  switch (code) {
+    case kPathNoBidi: return 290;
+    case kPathOffline: return 291;
+    case kPathPaused: return 292;
+    case kPathJobsQueued: return 293;
+    default: return kNoDeviceRow;
+  }
+}
+
+struct BUILTINROW {
+  int row;
+  const wchar_t* text;
+};
+// What the user is told where the model's data has no text of its own.
+constexpr BUILTINROW kBuiltinRows[] = {
+    {kCaptionRow, L"Warning"},
+    {kNoMonitorRow, L"The printer cannot be reached: the status monitor is not installed."},
+    {kOtherModelRow, L"The printer at this address is not a printer of this model."},
+    {kNoDeviceRow, L"The printer cannot be reached."},
+    {290, L"The printer's port does not report status."},
+    {291, L"The printer is offline."},
+    {292, L"The printer is paused."},
+    {293, L"Jobs are waiting in this printer's queue."},
+};
+
+std::wstring Row(int row) {
+  std::wstring text = MessageRow(MsgBlock::Message, row);
+  if (!text.empty()) return TooltipText(text.c_str());
+  for (const BUILTINROW& b : kBuiltinRows) {
+    if (b.row == row) return b.text;
+  }
+  return {};
+}
+
+bool Fail(DlgView& view, bool message, int row) {
+  if (message) view.ShowMessage(Row(row), Row(kCaptionRow), MB_OK | MB_ICONWARNING);
+  return false;
+}
+
+}  // namespace
+
+int ResolveDevicePath(const DDPROCFUNCS& dd, const WCHAR* printerName, const DEVOPTION* opt, bool* usb,
+                      char (&host)[kResolvedHostBytes]) {
+  std::memset(host, 0, sizeof host);
+  *usb = false;
+  if (printerName == nullptr || opt == nullptr) return kPathNoArgument;
+  if (dd.DDProc_GetPrinterIPAddress == nullptr) return kPathNoLookup;
+  PrinterHandle owned;
+  if (!OpenPrinterW(const_cast<LPWSTR>(printerName), owned.out(), nullptr)) return kPathNoPrinter;
+  char answer[64] = {};
+  DWORD needed = 0;
+  if (dd.DDProc_GetPrinterIPAddress(printerName, opt, answer, sizeof answer, &needed)) {
+    answer[sizeof answer - 1] = '\0';
+    std::memcpy(host, answer, strnlen(answer, sizeof host - 1));
+    return kPathFound;
+  }
+  if (!IsNt6OrLater() || !IsPrinterOnUsbPort(owned.get())) return kPathNone;
+  const int code = UsbQueuePath(owned.get());
+  *usb = code == kPathFound;
+  return code;
+}
+
+bool CheckDeviceConnection(DlgView& view, const DDPROCFUNCS& dd, HANDLE printer, const WCHAR* printerName,
+                           const DEVOPTION* opt, DEVICELINK* link, bool connect, bool message) {
+  link->connected = false;
+  bool usb = false;
+  const int code = ResolveDevicePath(dd, printerName, opt, &usb, link->host);
+  if (code != kPathFound) return Fail(view, message, PathRow(code));
+  link->usb = usb;
+  if (!usb && (dd.DDProc_IsEnableBdcLib == nullptr || !dd.DDProc_IsEnableBdcLib())) {
+    return Fail(view, message, kNoMonitorRow);
+  }
+  if (!connect) return true;
+  if (usb) {
+    ReleaseDeviceLink(dd, link);
+    link->usb = true;
+    if (dd.DDProc_GetPrinterStatus_USB == nullptr || dd.DDProc_IsSupportModel_USB == nullptr) {
+      return Fail(view, message, kNoDeviceRow);
+    }
+    link->usbTable = dd.DDProc_GetPrinterStatus_USB(printer);
+    if (link->usbTable == nullptr) return Fail(view, message, kNoDeviceRow);
+    if (!dd.DDProc_IsSupportModel_USB(printer, link->usbTable)) return Fail(view, message, kOtherModelRow);
+  } else {
+    int modelOk = 0;
+    if (dd.DDProc_IsCommunicateDevice == nullptr || !dd.DDProc_IsCommunicateDevice(link->host, &modelOk)) {
+      return Fail(view, message, kNoDeviceRow);
+    }
+    if (modelOk == 0) return Fail(view, message, kOtherModelRow);
+  }
+  link->connected = true;
+  return true;
+}
+
+void ReleaseDeviceLink(const DDPROCFUNCS& dd, DEVICELINK* link) {
+  if (link->usbTable != nullptr && dd.DDProc_DeletePrinterStatus_USB != nullptr) {
+    dd.DDProc_DeletePrinterStatus_USB(link->usbTable);
+  }
+  link->usbTable = nullptr;
+}

@@ -1,0 +1,25 @@
+// The installed options the device reports, taken over into the printer's
+// DEVOPTION for the Configure page; a device of another machine type resets
+// the printer's options to the model's defaults first.
+#pragma once
+
+#include <windows.h>
+
+#include "common/contracts/ddproc_funcs.h"
+#include "common/devoption/devoption.h"
+#include "dproc/uni/printer/config/device_link.h"
+#include "dproc/uni/sheet/dlgview/dlg_view.h"
+
+struct OPTIONSANSWER {
+  bool answered = false;  // the device answered the request
+  bool changed = false;   // a choice changed
+  bool declined = false;  // the user kept the other machine's settings
+};
+
+// With automatic acquisition another machine resets without asking; else,
+// when `interactive`, a Yes/No question in `view` decides (No: nothing
+// changes, declined), and without it nothing is reset. Each answer that
+// names a choice of its option selects it; any other answer leaves it.
+OPTIONSANSWER AcquireInstalledOptions(DlgView& view, const DDPROCFUNCS& dd, HANDLE printer, const DEVICELINK& link,
+                                      const DEVOPTITEM* list, const DEVOPTION& defaults, DEVOPTION* opt,
+                                      bool interactive);

@@ -1,0 +1,237 @@
+// What the Configure page learns from the device: the way to it and whether
+// a device of the model answers there, and the installed options it
+// reports, with the real device library speaking SNMP to an agent per
+// device state. Messages go to a recording view.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/devoption/devoption_build.h"
+#include "common/contracts/ddproc_records.h"
+#include "common/devoption/devoption_list.h"
+#include "common/xqf/xqf_reader.h"
+#include "dproc/uni/printer/config/device_link.h"
+#include "dproc/uni/printer/config/installed_options.h"
+#include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
+#include "support/test_printers.h"
+
+namespace {
+
+constexpr WCHAR kPrinter[] = L"Zeplor Acquisition";
+[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+
+// The UDP port of the agent of `state` ("state=port,..." in ZEPLOR_AGENT_PORTS).
+std::wstring AgentPort(const char* state) {
+  const char* ports = std::getenv("ZEPLOR_AGENT_PORTS");
+  if (ports == nullptr) return L"";
+  const std::string all = ports;
+  const std::string key = std::string(state) + "=";
+  size_t at = all.find(key);
+  if (at == std::string::npos) return L"";
+  at += key.size();
+  const std::string port = all.substr(at, all.find(',', at) - at);
+  return std::wstring(port.begin(), port.end());
+}
+
+// ZEPLOR_D loaded for one device state (the port is read when it loads),
+// bound as ZEPLOR_U binds it.
+class DeviceLibrary {
+ public:
+  explicit DeviceLibrary(const std::wstring& port) {
+    SetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", port.c_str());
+    module_ = LoadLibraryW(L"ZEPLOR_D.DLL");
+    BindDDProcFuncs(module_, &funcs_);
+  }
+  ~DeviceLibrary() {
+    ClearDDProcFuncs(&funcs_);
+    if (module_ != nullptr) FreeLibrary(module_);
+  }
+  DeviceLibrary(const DeviceLibrary&) = delete;
+  DeviceLibrary& operator=(const DeviceLibrary&) = delete;
+  const DDPROCFUNCS& funcs() const { return funcs_; }
+  bool loaded() const { return module_ != nullptr; }
+
+ private:
+  HMODULE module_ = nullptr;
+  DDPROCFUNCS funcs_{};
+};
+
+class DeviceAcquisition : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    XQFHANDLE* h = XqfOpen(L"ZEPLOR_D.XQF");
+    ASSERT_NE(h, nullptr);
+    int count = 0;
+    list_ = BuildDevOptionList(h, false, &defaults_, &count);
+    XqfClose(h);
+    SetLibraryDevOptionList(list_);
+  }
+  static void TearDownTestSuite() {
+    SetLibraryDevOptionList(nullptr);
+    FreeDevOptionList(list_);
+  }
+  void SetUp() override {
+    ASSERT_FALSE(AgentPort("full").empty()) << "run through tests/device/agent/run_with_agents.sh";
+    printer_ = OpenTestPrinter(kPrinter);
+  }
+  void TearDown() override { ClosePrinter(printer_); }
+
+  // The printer's options as stored, with the device at this host.
+  static DEVOPTION AtHost(const wchar_t* host) {
+    DEVOPTION opt = defaults_;
+    opt.CustomAcquisition = kHostStored;
+    wcscpy(opt.IPAddress, host);
+    return opt;
+  }
+  static std::string Chosen(const DEVOPTION& opt, const char* option) {
+    const DEVOPTCHOICE* c = GetChosenDevOptChoice(&opt, list_, FindDevOption(list_, option));
+    return c != nullptr ? c->head.keyword : "<none>";
+  }
+
+  HANDLE printer_ = nullptr;
+  static DEVOPTITEM* list_;
+  static DEVOPTION defaults_;
+};
+DEVOPTITEM* DeviceAcquisition::list_ = nullptr;
+DEVOPTION DeviceAcquisition::defaults_{};
+
+TEST_F(DeviceAcquisition, TheConnectionCheckInEachDeviceState) {
+  struct Case {
+    const char* state;
+    const wchar_t* host;
+    bool connected;
+    const wchar_t* message;  // the start of the warning, or null
+  } cases[] = {
+      {"full", L"127.0.0.1", true, nullptr},
+      {"full", L"", false, L"The printer's network address is not known"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + (c.host[0] == L'\0' ? " without a host" : ""));
+    DeviceLibrary device(AgentPort(c.state));
+    ASSERT_TRUE(device.loaded());
+    RecordingDlgView view;
+    DEVICELINK link;
+    const DEVOPTION opt = AtHost(c.host);
+    const bool connected = CheckDeviceConnection(view, device.funcs(), printer_, kPrinter, &opt, &link, true, true);
+    EXPECT_EQ(connected, c.connected);
+    EXPECT_EQ(link.connected, c.connected);
+    EXPECT_FALSE(link.usb);
+    if (c.message == nullptr) {
+      EXPECT_TRUE(view.Boxes().empty());
+      EXPECT_STREQ(link.host, "127.0.0.1");
+    } else {
+      ASSERT_EQ(view.Boxes().size(), 1u);
+      std::printf("[ message  ] %-6s \"%ls\"\n", c.state, view.Boxes()[0].text.c_str());
+    }
+    ReleaseDeviceLink(device.funcs(), &link);
+  }
+}
+
+TEST_F(DeviceAcquisition, AnUnreachableDeviceIsTold) {
+  DeviceLibrary device(L"9");  // nothing answers on this port
+  RecordingDlgView view;
+  DEVICELINK link;
+  const DEVOPTION opt = AtHost(L"127.0.0.1");
+  EXPECT_FALSE(CheckDeviceConnection(view, device.funcs(), printer_, kPrinter, &opt, &link, true, true));
+  EXPECT_FALSE(link.connected);
+  ASSERT_EQ(view.Boxes().size(), 1u);
+  std::printf("[ message  ] silent \"%ls\"\n", view.Boxes()[0].text.c_str());
+  // Without the message flag the page learns it quietly.
+  RecordingDlgView quiet;
+  EXPECT_FALSE(CheckDeviceConnection(quiet, device.funcs(), printer_, kPrinter, &opt, &link, true, false));
+  EXPECT_TRUE(quiet.Boxes().empty());
+}
+
+TEST_F(DeviceAcquisition, TheInstalledOptionsTheDeviceReports) {
+  struct Case {
+    const char* state;
+    std::vector<std::pair<const char*, const char*>> chosen;
+  } cases[] = {
+      {"full", {{"OpHDD", "EnaOpHDD"}, {"OpInTray2", "EnaOpInTray2"}, {"OpDuplex", "EnaOpDuplex"}}},
+      {"bare", {{"OpHDD", "DisOpHDD"}, {"OpInTray2", "DisOpInTray2"}, {"OpDuplex", "DisOpDuplex"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    DeviceLibrary device(AgentPort(c.state));
+    RecordingDlgView view;
+    DEVICELINK link;
+    DEVOPTION opt = AtHost(L"127.0.0.1");
+    ASSERT_TRUE(CheckDeviceConnection(view, device.funcs(), printer_, kPrinter, &opt, &link, true, true));
+    // The opposite of what the device has, so that every answer changes a choice.
+    for (const auto& [option, choice] : c.chosen) {
+      std::string other = choice[0] == 'E' ? std::string("Dis") + (choice + 3) : std::string("Ena") + (choice + 3);
+      ASSERT_TRUE(SetDevOptionValue(&opt, list_, option, other.c_str())) << other;
+    }
+    const std::string machine = Chosen(opt, "OpMachine");
+    const OPTIONSANSWER answer = AcquireInstalledOptions(view, device.funcs(), printer_, link, list_, defaults_, &opt, true);
+    EXPECT_TRUE(answer.answered);
+    EXPECT_TRUE(answer.changed);
+    EXPECT_FALSE(answer.declined);
+    EXPECT_TRUE(view.Boxes().empty()) << "a device of the model asks nothing";
+    for (const auto& [option, choice] : c.chosen) EXPECT_EQ(Chosen(opt, option), choice) << option;
+    EXPECT_EQ(Chosen(opt, "OpMachine"), machine) << "the device's own model answer keeps the machine type";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A device that names another machine type of the model: no agent of ours
+// plays one, so the device library's option request is this function.
+BOOL WINAPI OtherMachineAnswers(const char*, int count, OPTIONREQ_ITEM* items) {
+  for (int i = 0; i < count; ++i) {
+    if (std::strcmp(items[i].keyword, "OpMachine") == 0) std::strcpy(items[i].value, "M5X_55");
+    if (std::strcmp(items[i].keyword, "OpHDD") == 0) std::strcpy(items[i].value, "EnaOpHDD");
+  }
+  return TRUE;
+}
+
+TEST_F(DeviceAcquisition, AnotherMachineResetsTheOptionsOrIsDeclined) {
+  struct Case {
+    const char* what;
+    uint16_t autoAcquisition;
+    bool interactive;
+    int userAnswer;  // to the question, when asked
+    bool asked;
+    bool reset;
+    bool declined;
+  } cases[] = {
+      {"automatic acquisition resets at once", 1, true, 0, false, true, false},
+      {"the user agrees", 0, true, IDYES, true, true, false},
+      {"the user declines", 0, true, IDNO, true, false, true},
+      {"nobody to ask: no reset", 0, false, 0, false, false, false},
+  };
+  DDPROCFUNCS funcs{};
+  funcs.DDProc_OptionRequest = &OtherMachineAnswers;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DEVOPTION opt = AtHost(L"127.0.0.1");
+    opt.AutoAcquisition = c.autoAcquisition;
+    ASSERT_TRUE(SetDevOptionValue(&opt, list_, "OpMachine", "M5X_45"));
+    ASSERT_TRUE(SetDevOptionValue(&opt, list_, "OpInTray2", "EnaOpInTray2"));
+    opt.Tray[0].nPaperSize = 77;
+    const DEVOPTION before = opt;
+    RecordingDlgView view;
+    if (c.userAnswer != 0) view.ScriptAnswer(c.userAnswer);
+    DEVICELINK link;
+    std::strcpy(link.host, "127.0.0.1");
+    const OPTIONSANSWER answer = AcquireInstalledOptions(view, funcs, printer_, link, list_, defaults_, &opt, c.interactive);
+    EXPECT_EQ(view.Boxes().size(), c.asked ? 1u : 0u);
+    EXPECT_EQ(answer.declined, c.declined);
+    if (c.declined) {
+      EXPECT_EQ(std::memcmp(&opt, &before, sizeof opt), 0) << "declined: everything as it was";
+      continue;
+    }
+    EXPECT_EQ(Chosen(opt, "OpHDD"), "EnaOpHDD");
+    EXPECT_EQ(Chosen(opt, "OpMachine"), "M5X_55");
+    EXPECT_EQ(opt.Tray[0].nPaperSize == 77, !c.reset);
+    EXPECT_EQ(Chosen(opt, "OpInTray2") == "EnaOpInTray2", !c.reset || Chosen(defaults_, "OpInTray2") == "EnaOpInTray2");
+  }
+}
+
+}  // namespace
