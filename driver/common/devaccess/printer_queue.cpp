@@ -65,6 +65,29 @@ BOOL GetPrinterQueueState(HANDLE printer, DWORD* status, DWORD* attributes, BOOL
   return TRUE;
 }
 
+bool IsNt6OrLater() {
+  OSVERSIONINFOW version{};
+  version.dwOSVersionInfoSize = sizeof version;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  if (!GetVersionExW(&version)) return false;
+#pragma GCC diagnostic pop
+  return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion >= 6;
+}
+
+UsbQueue ReadUsbQueue(HANDLE printer) {
+  DWORD status = 0;
+  DWORD attributes = 0;
+  BOOL queued = FALSE;
+  if (!GetPrinterQueueState(printer, &status, &attributes, &queued)) return UsbQueue::Unknown;
+  if ((attributes & PRINTER_ATTRIBUTE_ENABLE_BIDI) == 0) return UsbQueue::NoBidi;
+  if ((attributes & PRINTER_ATTRIBUTE_WORK_OFFLINE) != 0 || (status & PRINTER_STATUS_OFFLINE) != 0) {
+    return UsbQueue::Offline;
+  }
+  if ((status & PRINTER_STATUS_PAUSED) != 0) return UsbQueue::Paused;
+  return queued ? UsbQueue::JobsQueued : UsbQueue::Ready;
+}
+
 void GetDeviceAddress(HANDLE printer, const DEVOPTION* opt, char* buffer, size_t size) {
   if (buffer == nullptr || size == 0) return;
   std::memset(buffer, 0, size);

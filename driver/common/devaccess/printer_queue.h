@@ -17,6 +17,16 @@ BOOL IsPrinterOnUsbPort(HANDLE printer);
 // printer's information cannot be read. Each out may be null.
 BOOL GetPrinterQueueState(HANDLE printer, DWORD* status, DWORD* attributes, BOOL* jobsQueued);
 
+// Windows NT 6 or later, where a printer without a network host may still
+// be reached through its USB port.
+bool IsNt6OrLater();
+
+// Whether a USB printer's queue lets the driver talk to the device: it
+// reports status (bidirectional), is online, not paused and idle. Unknown
+// when the queue cannot be read (the caller goes on without the checks).
+enum class UsbQueue { Ready, NoBidi, Offline, Paused, JobsQueued, Unknown };
+UsbQueue ReadUsbQueue(HANDLE printer);
+
 // The device's address: the host stored in DEVOPTION or the address of the
 // printer's port, as its DEVOPTION chooses; empty when there is none.
 struct DEVOPTION;

@@ -59,28 +59,15 @@ Entries BindEntries(HMODULE ddproc) {
           BindExport<PFN_DDProc_InputTrayStatus_USB>(ddproc, "DDProc_InputTrayStatus_USB")};
 }
 
-bool IsNt6OrLater() {
-  OSVERSIONINFOW version{};
-  version.dwOSVersionInfoSize = sizeof version;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  if (!GetVersionExW(&version)) return false;
-#pragma GCC diagnostic pop
-  return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion >= 6;
-}
-
 // A USB printer that can answer: bidirectional, online, not paused, idle.
 int UsbQueueResult(HANDLE printer) {
-  DWORD status = 0, attributes = 0;
-  BOOL queued = FALSE;
-  if (!GetPrinterQueueState(printer, &status, &attributes, &queued)) return kRequestDone;
-  if ((attributes & PRINTER_ATTRIBUTE_ENABLE_BIDI) == 0) return kRequestNoBidi;
-  if ((attributes & PRINTER_ATTRIBUTE_WORK_OFFLINE) != 0 || (status & PRINTER_STATUS_OFFLINE) != 0) {
-    return kRequestOffline;
+  switch (ReadUsbQueue(printer)) {
+    case UsbQueue::NoBidi: return kRequestNoBidi;
+    case UsbQueue::Offline: return kRequestOffline;
+    case UsbQueue::Paused: return kRequestPaused;
+    case UsbQueue::JobsQueued: return kRequestJobsQueued;
+    default: return kRequestDone;
   }
-  if ((status & PRINTER_STATUS_PAUSED) != 0) return kRequestPaused;
-  if (queued) return kRequestJobsQueued;
-  return kRequestDone;
 }
 
 int FindMediaValue(const MEDIATYPEITEM* list, const char* text, int16_t* value) {

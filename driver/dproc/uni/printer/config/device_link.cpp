@@ -15,27 +15,16 @@ constexpr int kNoMonitorRow = 152;   // the device library's communication is of
 constexpr int kOtherModelRow = 153;  // the device is not a device of the model
 constexpr int kNoDeviceRow = 154;    // the device cannot be reached
 
-bool IsNt6OrLater() {
-  OSVERSIONINFOW version{};
-  version.dwOSVersionInfoSize = sizeof version;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  if (!GetVersionExW(&version)) return false;
-#pragma GCC diagnostic pop
-  return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion >= 6;
-}
-
 // A USB printer that can answer: bidirectional, online, not paused, idle.
 // A queue that cannot be read takes the USB way without these checks.
 int UsbQueuePath(HANDLE printer) {
-  DWORD status = 0;
-  DWORD attributes = 0;
-  BOOL queued = FALSE;
-  if (!GetPrinterQueueState(printer, &status, &attributes, &queued)) return kPathFound;
-  if ((attributes & PRINTER_ATTRIBUTE_ENABLE_BIDI) == 0) return kPathNoBidi;
-  if ((attributes & PRINTER_ATTRIBUTE_WORK_OFFLINE) != 0 || (status & PRINTER_STATUS_OFFLINE) != 0) return kPathOffline;
-  if ((status & PRINTER_STATUS_PAUSED) != 0) return kPathPaused;
-  return queued ? kPathJobsQueued : kPathFound;
+  switch (ReadUsbQueue(printer)) {
+    case UsbQueue::NoBidi: return kPathNoBidi;
+    case UsbQueue::Offline: return kPathOffline;
+    case UsbQueue::Paused: return kPathPaused;
+    case UsbQueue::JobsQueued: return kPathJobsQueued;
+    default: return kPathFound;
+  }
 }
 
 int PathRow(int code) {
