@@ -8,13 +8,12 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/devoption/devoption_list.h"
-#include "common/netaddr/device_host_resolve.h"
 #include "common/oemdev/oemdev.h"
 #include "common/resid/dialog_ids.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/printer/auth/server_setting_view.h"
-#include "dproc/uni/printer/openiface/dxlk_session.h"
+#include "dproc/uni/printer/openiface/device_session_read.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 
 namespace {
@@ -30,12 +29,7 @@ SERVERDLG* State(HWND dialog) { return reinterpret_cast<SERVERDLG*>(GetWindowLon
 // The model's servers, with the names of those the device has registered.
 std::vector<SERVERROW> AskDeviceForServers(HANDLE printer, const DEVOPTION* opt) {
   std::vector<SERVERROW> rows = ModelServerRows();
-  char address[kResolvedHostBytes] = {};
-  if (opt == nullptr || !ResolveDeviceHost(nullptr, printer, opt, address)) return rows;
-  if (DXLKSESSION* session = DXLK_StartupAndGetAuth(printer, address)) {
-    UpdateServerRows(rows, *SessionCapability(session));
-    DXLK_Cleanup(session);
-  }
+  ReadDeviceSession(printer, opt, [&](DXLKSESSION* session) { UpdateServerRows(rows, *SessionCapability(session)); });
   return rows;
 }
 

@@ -22,6 +22,7 @@
 #include "dproc/uni/printer/auth/user_auth_entries.h"
 #include "dproc/uni/printer/auth/server_setting_dialog.h"
 #include "dproc/uni/printer/auth/user_auth_kinds.h"
+#include "dproc/uni/printer/openiface/device_session_read.h"
 #include "dproc/uni/printer/openiface/dxlk_session.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
@@ -52,12 +53,9 @@ void Update(HWND dialog, const USERAUTHDLG& s) {
 // What the device says about its authentication, asked once when the dialog opens.
 AUTHDEVICEANSWER AskDevice(HANDLE printer, const DEVOPTION* opt) {
   AUTHDEVICEANSWER answer{};
-  char address[kResolvedHostBytes] = {};
-  if (opt == nullptr || !ResolveDeviceHost(nullptr, printer, opt, address)) return answer;
-  if (DXLKSESSION* session = DXLK_StartupAndGetAuth(printer, address)) {
+  ReadDeviceSession(printer, opt, [&](DXLKSESSION* session) {
     answer = {true, DXLK_GetAuthType(session), DXLK_GetAccountTrackType(session)};
-    DXLK_Cleanup(session);
-  }
+  });
   return answer;
 }
 
