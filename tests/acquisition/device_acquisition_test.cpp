@@ -12,10 +12,13 @@
 
 #include "common/devoption/devoption_build.h"
 #include "common/contracts/ddproc_records.h"
+#include "common/devdesc/devdesc.h"
 #include "common/devoption/devoption_list.h"
+#include "common/devoption/media_type_lists.h"
 #include "common/xqf/xqf_reader.h"
 #include "dproc/uni/printer/config/device_link.h"
 #include "dproc/uni/printer/config/installed_options.h"
+#include "dproc/uni/printer/config/tray_media_status.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
 #include "support/test_printers.h"
 
@@ -231,6 +234,58 @@ TEST_F(DeviceAcquisition, AnotherMachineResetsTheOptionsOrIsDeclined) {
     EXPECT_EQ(Chosen(opt, "OpMachine"), "M5X_55");
     EXPECT_EQ(opt.Tray[0].nPaperSize == 77, !c.reset);
     EXPECT_EQ(Chosen(opt, "OpInTray2") == "EnaOpInTray2", !c.reset || Chosen(defaults_, "OpInTray2") == "EnaOpInTray2");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The model's description and tray media lists, as the library builds them.
+struct ModelMedia {
+  ModelMedia() {
+    XQFHANDLE* h = XqfOpen(L"ZEPLOR_D.XQF");
+    if (h == nullptr) return;
+    desc = BuildDevDesc(h, DevDescLibrary::UserInterface);
+    media = BuildMediaTypeLists(h, desc);
+    XqfClose(h);
+  }
+  ~ModelMedia() {
+    FreeMediaTypeLists(media);
+    FreeDevDesc(desc);
+  }
+  DEVDESC* desc = nullptr;
+  MEDIATYPELISTS* media = nullptr;
+};
+
+TEST_F(DeviceAcquisition, TheTraysNameTheRowsAndTakeTheDevicesMedia) {
+  ModelMedia model;
+  ASSERT_NE(model.desc, nullptr);
+  ASSERT_NE(model.media, nullptr);
+  DeviceLibrary device(AgentPort("full"));
+  RecordingDlgView view;
+  DEVICELINK link;
+  DEVOPTION opt = AtHost(L"127.0.0.1");
+  ASSERT_TRUE(CheckDeviceConnection(view, device.funcs(), printer_, kPrinter, &opt, &link, true, true));
+  for (DEVOPTTRAY& tray : opt.Tray) tray = DEVOPTTRAY{"stale", 99, 12, 12, 12, 12, 12, 12, 0};
+  ASSERT_TRUE(AcquireTrayMediaStatus(device.funcs(), printer_, link, model.desc, model.media, defaults_, &opt));
+  // The first row takes the first tray after the automatic one.
+  std::vector<const INTRAYROW*> trays;
+  for (const INTRAYROW* row = model.desc->InTrayRows; row->head.keyword[0] != '\0'; ++row) {
+    if (row->head.value != 7) trays.push_back(row);
+  }
+  ASSERT_FALSE(trays.empty());
+  for (size_t k = 0; k < trays.size() && k < std::size(opt.Tray); ++k) {
+    SCOPED_TRACE(trays[k]->head.keyword);
+    EXPECT_STREQ(opt.Tray[k].szKey, trays[k]->head.keyword);
+    EXPECT_EQ(opt.Tray[k].nBin, trays[k]->head.value);
+    // Over the network the device library reports no tray media: every
+    // empty answer selects the lists' "Unknown" entry.
+    EXPECT_EQ(opt.Tray[k].nPaperSize, -1);
+    EXPECT_EQ(opt.Tray[k].nPaperDir, -1);
+    EXPECT_EQ(opt.Tray[k].nPaperType, -1);
+    std::printf("[ tray     ] %-12s size %d direction %d media %d\n", opt.Tray[k].szKey, opt.Tray[k].nPaperSize,
+                opt.Tray[k].nPaperDir, opt.Tray[k].nPaperType);
   }
 }
 
