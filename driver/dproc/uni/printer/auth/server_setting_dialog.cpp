@@ -4,27 +4,19 @@
 #include "dproc/uni/printer/auth/auth_disp_tables.h"
 #include "dproc/uni/printer/auth/server_setting_dialog.h"
 
-#include <memory>
-
 #include "common/contracts/dproc_funcs.h"
 #include "common/devoption/devoption_list.h"
 #include "common/oemdev/oemdev.h"
 #include "common/resid/dialog_ids.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/printer/auth/auth_dialog_record.h"
 #include "dproc/uni/printer/auth/server_setting_view.h"
 #include "dproc/uni/printer/openiface/device_session_read.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 
 namespace {
 
-struct SERVERDLG {
-  AUTHPROMPTARGS* args;
-  HANDLE printer;
-  std::unique_ptr<OEMDEV> backup;
-};
-
-SERVERDLG* State(HWND dialog) { return reinterpret_cast<SERVERDLG*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
 
 // The model's servers, with the names of those the device has registered.
 std::vector<SERVERROW> AskDeviceForServers(HANDLE printer, const DEVOPTION* opt) {
@@ -34,9 +26,8 @@ std::vector<SERVERROW> AskDeviceForServers(HANDLE printer, const DEVOPTION* opt)
 }
 
 BOOL Init(HWND dialog, AUTHPROMPTARGS* args) {
-  auto* s = new SERVERDLG{args, args->printer != nullptr ? *args->printer : nullptr,
-                          std::make_unique<OEMDEV>(*args->oem)};
-  SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(s));
+  auto* s = new AUTHDIALOGRECORD(args);
+  KeepDialogRecord(dialog, s);
   ReplaceDlgDispString(dialog, g_DispAuthenticationSVSetting);
   Win32DlgView view(dialog);
   InitServerSettingView(view, UiLibrary().devDesc, args->devOption, GetLibraryDevOptionList(), s->printer,
@@ -46,7 +37,7 @@ BOOL Init(HWND dialog, AUTHPROMPTARGS* args) {
 
 INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) return Init(dialog, reinterpret_cast<AUTHPROMPTARGS*>(lParam));
-  SERVERDLG* s = State(dialog);
+  AUTHDIALOGRECORD* s = DialogRecord<AUTHDIALOGRECORD>(dialog);
   if (s == nullptr) return FALSE;
   switch (message) {
     case WM_COMMAND:
@@ -56,14 +47,12 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
       }
       if (LOWORD(wParam) == IDCANCEL) {
-        *s->args->oem = *s->backup;
-        EndDialog(dialog, 2);
+        CancelAuthDialog(dialog, *s);
         return TRUE;
       }
       return FALSE;
     case WM_DESTROY:
-      SetWindowLongPtrW(dialog, DWLP_USER, 0);
-      delete s;
+      DropDialogRecord(dialog);
       return FALSE;
     default:
       return FALSE;

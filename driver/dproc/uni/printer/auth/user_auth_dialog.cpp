@@ -18,6 +18,7 @@
 #include "common/resid/dialog_ids.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/printer/auth/auth_dialog_record.h"
 #include "dproc/uni/printer/auth/auth_disp_tables.h"
 #include "dproc/uni/printer/auth/user_auth_entries.h"
 #include "dproc/uni/printer/auth/server_setting_dialog.h"
@@ -29,14 +30,10 @@
 
 namespace {
 
-struct USERAUTHDLG {
-  AUTHPROMPTARGS* args;
-  HANDLE printer;
-  AUTHDEVICEANSWER device;
-  std::unique_ptr<OEMDEV> backup;
+struct USERAUTHDLG : AUTHDIALOGRECORD {
+  using AUTHDIALOGRECORD::AUTHDIALOGRECORD;
+  AUTHDEVICEANSWER device{};
 };
-
-USERAUTHDLG* State(HWND dialog) { return reinterpret_cast<USERAUTHDLG*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
 
 int16_t AuthKind(const USERAUTHDLG& s) {
   return GetUserAuthKind(s.device, UiLibrary().devDesc, s.args->devOption, GetLibraryDevOptionList());
@@ -71,11 +68,10 @@ void CentreOnDesktop(HWND dialog) {
 }
 
 BOOL Init(HWND dialog, AUTHPROMPTARGS* args) {
-  auto* s = new USERAUTHDLG{args, args->printer != nullptr ? *args->printer : nullptr, {}, nullptr};
-  SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(s));
+  auto* s = new USERAUTHDLG(args);
+  KeepDialogRecord(dialog, s);
   ReplaceDlgDispString(dialog, g_DispAuthenticationSetting);
   s->device = AskDevice(s->printer, args->devOption);
-  s->backup = std::make_unique<OEMDEV>(*args->oem);
   Win32DlgView view(dialog);
   LimitEditFieldText(view, kAuthUserName, 80);
   LimitEditFieldText(view, kAuthPassword, 64);
@@ -138,7 +134,7 @@ void OnServerSetting(HWND dialog, USERAUTHDLG& s) {
 
 INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) return Init(dialog, reinterpret_cast<AUTHPROMPTARGS*>(lParam));
-  USERAUTHDLG* s = State(dialog);
+  USERAUTHDLG* s = DialogRecord<USERAUTHDLG>(dialog);
   if (s == nullptr) return FALSE;
   switch (message) {
     case WM_COMMAND:
@@ -147,8 +143,7 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
           OnOk(dialog, *s);
           return TRUE;
         case IDCANCEL:
-          *s->args->oem = *s->backup;
-          EndDialog(dialog, 2);
+          CancelAuthDialog(dialog, *s);
           return TRUE;
         case kAuthPublicUser:
         case kAuthRecordUser:
@@ -164,8 +159,7 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
           return FALSE;
       }
     case WM_DESTROY:
-      SetWindowLongPtrW(dialog, DWLP_USER, 0);
-      delete s;
+      DropDialogRecord(dialog);
       return FALSE;
     default:
       return FALSE;
