@@ -149,3 +149,22 @@ TEST(ServerSettingView, ADamagedStoredPasswordShowsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// A password the stored form cannot hold keeps the dialog open with a
+// warning instead of storing an empty password as if all were well.
+TEST(ServerSettingView, APasswordTooLongToStoreKeepsTheDialogOpen) {
+  ASSERT_TRUE(LoadModelCipher());
+  auto oem = std::make_unique<OEMDEV>();
+  RecordingDlgView view = ServerView();
+  InitServerSettingView(view, nullptr, nullptr, nullptr, nullptr, *oem, ModelServerRows());
+  view.SetText(kExpensePassword, std::wstring(70, L'7'));  // past what the edit's limit lets a user type
+  EXPECT_FALSE(StoreServerSetting(view, nullptr, oem.get()));
+  ASSERT_EQ(view.Boxes().size(), 1u);
+  EXPECT_EQ(view.FocusedControl(), kExpensePassword);
+  view.SetText(kExpensePassword, L"1234");
+  EXPECT_TRUE(StoreServerSetting(view, nullptr, oem.get()));
+}
+
+}  // namespace

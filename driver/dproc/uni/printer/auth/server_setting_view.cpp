@@ -59,7 +59,10 @@ bool StoreServerSetting(DlgView& view, HANDLE printer, OEMDEV* oem) {
   if (selection != kNoItem) oem->nServerSetting = static_cast<int16_t>(view.ItemData(kServerList, selection));
   ReadAnsiText(view, kTreeDomain, oem->szTreeDomainName, sizeof oem->szTreeDomainName);
   ReadAnsiText(view, kExpenseCode, oem->szExpenseCode, sizeof oem->szExpenseCode);
-  StoreEnciphered(view, kExpensePassword, printer, oem->szExpenseCodePassword, sizeof oem->szExpenseCodePassword,
-                  &oem->nExpenseCodePasswordLen);
+  if (!StoreEnciphered(view, kExpensePassword, printer, oem->szExpenseCodePassword,
+                       sizeof oem->szExpenseCodePassword, &oem->nExpenseCodePasswordLen)) {
+    WarnUnstorablePassword(view, kExpensePassword);
+    return false;
+  }
   return true;
 }

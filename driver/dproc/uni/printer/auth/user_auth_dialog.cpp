@@ -102,8 +102,7 @@ void OnOk(HWND dialog, USERAUTHDLG& s) {
   Win32DlgView view(dialog);
   if (!CheckUserAuthEntries(view, AuthKind(s), AccountKind(s), UserType(view))) return;
   s.args->oem->nUserAuthType = static_cast<uint8_t>(UserType(view));
-  StoreUserAuthEntries(view, s.printer, s.args->oem);
-  EndDialog(dialog, 1);
+  if (StoreUserAuthEntries(view, s.printer, s.args->oem)) EndDialog(dialog, 1);
 }
 
 void OnVerify(HWND dialog, USERAUTHDLG& s) {

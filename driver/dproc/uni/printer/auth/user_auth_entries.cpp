@@ -9,6 +9,7 @@
 #include "common/oemdev/oemdev.h"
 #include "dproc/uni/printer/auth/user_auth_kinds.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
 
 void ReadAnsiText(DlgView& view, int id, char* out, size_t size) {
   std::memset(out, 0, size);
@@ -40,6 +41,13 @@ void ShowDeciphered(DlgView& view, int id, HANDLE printer, const char* field, si
   SecureZeroMemory(plain.data(), plain.size());
 }
 
+namespace {
+
+constexpr int kCaptionRow = 1;
+constexpr int kUnusableRow = 4;  // "The entry cannot be used."
+
+}  // namespace
+
 bool CheckUserAuthEntries(DlgView& view, int16_t authKind, int16_t accountKind, int userType) {
   if (userType == 1 && UserAuthOn(authKind)) {
     if (!ValidateEditField(view, kAuthUserName, false, 0, 0, 80)) return false;
@@ -64,13 +72,23 @@ bool StoreEnciphered(DlgView& view, int id, HANDLE printer, char* field, size_t 
   return stored > 0 || !typed;
 }
 
-void StoreUserAuthEntries(DlgView& view, HANDLE printer, OEMDEV* oem) {
+bool StoreUserAuthEntries(DlgView& view, HANDLE printer, OEMDEV* oem) {
   std::memset(oem->szRecipientUserName, 0, sizeof oem->szRecipientUserName);
   std::wstring name = view.GetText(kAuthUserName).substr(0, 80);
   std::memcpy(oem->szRecipientUserName, name.c_str(), name.size() * sizeof(WCHAR));
-  StoreEnciphered(view, kAuthPassword, printer, oem->szRecipientPassword, sizeof oem->szRecipientPassword,
-                  &oem->nRecipientPasswordLen);
+  const bool user = StoreEnciphered(view, kAuthPassword, printer, oem->szRecipientPassword,
+                                    sizeof oem->szRecipientPassword, &oem->nRecipientPasswordLen);
   ReadAnsiText(view, kAuthDepartment, oem->szDepartmentName, sizeof oem->szDepartmentName);
-  StoreEnciphered(view, kAuthDepartmentPassword, printer, oem->szDepartmentPassword,
-                  sizeof oem->szDepartmentPassword, &oem->nDepartmentPasswordLen);
+  const bool department = StoreEnciphered(view, kAuthDepartmentPassword, printer, oem->szDepartmentPassword,
+                                          sizeof oem->szDepartmentPassword, &oem->nDepartmentPasswordLen);
+  if (!user) WarnUnstorablePassword(view, kAuthPassword);
+  if (user && !department) WarnUnstorablePassword(view, kAuthDepartmentPassword);
+  return user && department;
+}
+
+void WarnUnstorablePassword(DlgView& view, int id) {
+  std::wstring text = MessageRow(MsgBlock::Message, kUnusableRow);
+  if (text.empty()) text = L"The password cannot be stored: it is too long or holds a character that cannot be kept.";
+  view.ShowMessage(TooltipText(text.c_str()), MessageRow(MsgBlock::Message, kCaptionRow), MB_OK | MB_ICONWARNING);
+  view.Focus(id);
 }

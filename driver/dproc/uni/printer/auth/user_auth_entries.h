@@ -17,13 +17,17 @@ struct OEMDEV;
 // apply); false at the first that fails, after its warning.
 bool CheckUserAuthEntries(DlgView& view, int16_t authKind, int16_t accountKind, int userType);
 
-void StoreUserAuthEntries(DlgView& view, HANDLE printer, OEMDEV* oem);
+// False when a typed password could not be stored (its field then holds
+// nothing): the caller keeps the dialog open.
+bool StoreUserAuthEntries(DlgView& view, HANDLE printer, OEMDEV* oem);
 
 // A password edit's text as ANSI into `field` (size bytes) enciphered; the
 // stored length into `length` (0 when the text could not be enciphered).
 // False when a typed text could not be enciphered (too long for the field,
 // a character the stored form cannot carry, no key).
 bool StoreEnciphered(DlgView& view, int id, HANDLE printer, char* field, size_t size, int16_t* length);
+// Tells the user that the password in `id` cannot be stored and moves the focus there.
+void WarnUnstorablePassword(DlgView& view, int id);
 
 // The edit's text in the ANSI code page into `out` (size bytes, cleared
 // first, always terminated); the wide copy is wiped.

@@ -16,7 +16,6 @@ constexpr uint8_t kSecurePrint = 3;  // the output method that needs the passwor
 constexpr int kCaptionRow = 1;
 constexpr int kLeadRow = 3;            // "The entry is not complete."
 constexpr int kEmptyJobNameRow = 156;  // "Enter a job name."
-constexpr int kUnusableRow = 4;        // "The entry cannot be used."
 
 constexpr int kJobNameControls[] = {kJobNameGroup, kJobNameAuto, kJobNameCustom, kJobName};
 constexpr int kPasswordControls[] = {kPasswordGroup, kSecurePassword, kPasswordDigits, kHidePassword};
@@ -218,8 +217,7 @@ bool UserSettingDialog::Ok() {
   char field[sizeof oem.szJobPassword] = {};
   int16_t length = 0;
   if (!StoreEnciphered(env_.view, kSecurePassword, GetCurPrinter(env_.context), field, sizeof field, &length)) {
-    Warn(kUnusableRow, 0);
-    env_.view.Focus(kSecurePassword);
+    WarnUnstorablePassword(env_.view, kSecurePassword);
     return false;
   }
   oem.nJobNameMode = mode;
