@@ -15,121 +15,30 @@ import tempfile
 wine_run, test_dir, driver_set, sample = sys.argv[1:5]
 os.chdir(test_dir)
 PRINTER = "lumero M5X Pages"
-failures = []
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sheet_user import SheetUser, pjl, points, region_colour, render_sheets, winpath  # noqa: E402
 
-
-def host(*args, check=True):
-    result = subprocess.run([wine_run, "zeplorhost.exe", *args], capture_output=True, timeout=300)
-    out = result.stdout.decode("utf-8", "replace").replace("\r", "")
-    if check and result.returncode != 0:
-        raise SystemExit("zeplorhost %s failed (%d):\n%s%s" % (" ".join(args), result.returncode, out,
-                                                               result.stderr.decode("utf-8", "replace")))
-    return out
-
-
-def expect(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what)
-    if not condition:
-        failures.append(what)
-
-
-def winpath(path):
-    return "Z:" + path.replace("/", "\\")
-
-
-def pages():
-    """Sheet page titles by index."""
-    count = int(host("pages", PRINTER).strip().splitlines()[-1])
-    titles = {}
-    for index in range(count):
-        out = host("drive", PRINTER, "--page", str(index), "cancel")
-        titles[re.search(r"^page: (.*)$", out, re.M).group(1)] = index
-    return titles
-
-
-def pjl(job):
-    """The PJL SET lines of the job header as a dictionary."""
-    header = job[:job.find(b"%!PS-Adobe")].decode("ascii", "replace")
-    values = {}
-    for line in header.splitlines():
-        m = re.match(r'@PJL SET ([A-Z0-9]+)=(.*)$', line.strip())
-        if m:
-            values[m.group(1)] = m.group(2).strip('"')
-    return values
-
-
-def colour(pixel):
-    r, g, b = pixel
-    if max(r, g, b) - min(r, g, b) < 60:
-        return None
-    if r > 180 and g > 120 and b < 90:
-        return "orange"
-    if r > g and r > b:
-        return "red"
-    if g > r and g > b:
-        return "green"
-    return "blue"
-
-
-def read_ppm(path):
-    """Width, height and RGB bytes of a binary PPM, comments skipped."""
-    data = open(path, "rb").read()
-    tokens, pos = [], 0
-    while len(tokens) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            pos = data.index(b"\n", pos) + 1
-            continue
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        tokens.append(data[pos:end])
-        pos = end
-    return int(tokens[1]), int(tokens[2]), data[pos + 1:]
+user = SheetUser(wine_run, PRINTER)
+host, expect, pages, failures = user.host, user.expect, user.pages, user.failures
 
 
 def render(job, folder):
     """The sheets Ghostscript draws from the PostScript of the job: their
     sizes in points, and the header colour found in each quarter of the first
     sheet (upper left, upper right, lower left, lower right)."""
-    start, end = job.find(b"%!PS-Adobe"), job.rfind(b"%%EOF")
-    ps = os.path.join(folder, "job.ps")
-    with open(ps, "wb") as out:
-        out.write(job[start:end + 6])
-    subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ppmraw", "-r36",
-                    "-sOutputFile=" + os.path.join(folder, "sheet-%02d.ppm"), ps], check=True, timeout=300)
-    sizes, quadrants = [], []
-    for index, name in enumerate(sorted(n for n in os.listdir(folder) if n.startswith("sheet-"))):
-        width, height, pixels = read_ppm(os.path.join(folder, name))
-        sizes.append((round(width * 2), round(height * 2)))  # 36 dpi: two points a pixel
-        if index == 0:
-            for top, left in ((0, 0), (0, width // 2), (height // 2, 0), (height // 2, width // 2)):
-                counts = {}
-                for y in range(top, top + height // 2, 2):
-                    for x in range(left, left + width // 2, 2):
-                        i = 3 * (y * width + x)
-                        c = colour(pixels[i:i + 3])
-                        if c:
-                            counts[c] = counts.get(c, 0) + 1
-                quadrants.append(max(counts, key=counts.get) if counts else None)
-    return sizes, quadrants
+    sheets = render_sheets(job, folder)
+    width, height = sheets[0][0], sheets[0][1]
+    quadrants = [region_colour(sheets[0], left, top, width // 2, height // 2)
+                 for top, left in ((0, 0), (0, width // 2), (height // 2, 0), (height // 2, width // 2))]
+    return [points(sheet) for sheet in sheets], quadrants
 
 
 def install_finisher(folder):
     """The printer reports its finisher with the stapler installed, as the
-    administrator's settings file carries the device options: exported,
-    the two options set, imported again."""
-    settings = os.path.join(folder, "printer.ini")
-    host("settings", "export", PRINTER, winpath(settings))
-    text = open(settings, "rb").read()
-    # The model's device options in their order: the 11th is the finisher's
-    # output tray, the 12th its stapler; choice 1 is "Installed".
-    for option in (b"Option11", b"Option12"):
-        text, count = re.subn(rb"^" + option + rb"=\d+", option + b"=1", text, flags=re.M)
-        expect(count == 1, "the settings file carries " + option.decode())
-    open(settings, "wb").write(text)
-    host("settings", "import", PRINTER, winpath(settings))
+    administrator's settings file carries the device options. The model's
+    device options in their order: the 11th is the finisher's output tray,
+    the 12th its stapler; choice 1 is "Installed"."""
+    user.change_settings(folder, {("DeviceOption", "Option11"): 1, ("DeviceOption", "Option12"): 1})
 
 
 work = tempfile.mkdtemp(prefix="pages-", dir=test_dir)

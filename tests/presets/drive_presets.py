@@ -8,7 +8,6 @@ those settings. A preset that a rule of the model refuses on the printer (a
 booklet without the duplex unit) is applied with the rule's question, and
 both answers are checked."""
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -18,103 +17,23 @@ wine_run, test_dir, driver_set, sample = sys.argv[1:5]
 os.chdir(test_dir)
 PRINTER = "lumero M5X Presets"
 PRESET = "Report 2-up stapled"
-failures = []
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sheet_user import SheetUser, pjl, points, region_colour, render_sheets, winpath  # noqa: E402
 
-
-def host(*args, check=True):
-    result = subprocess.run([wine_run, "zeplorhost.exe", *args], capture_output=True, timeout=300)
-    out = result.stdout.decode("utf-8", "replace").replace("\r", "")
-    if check and result.returncode != 0:
-        raise SystemExit("zeplorhost %s failed (%d):\n%s%s" % (" ".join(args), result.returncode, out,
-                                                               result.stderr.decode("utf-8", "replace")))
-    return out
-
-
-def expect(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what)
-    if not condition:
-        failures.append(what)
-
-
-def winpath(path):
-    return "Z:" + path.replace("/", "\\")
-
-
-def pages():
-    count = int(host("pages", PRINTER).strip().splitlines()[-1])
-    titles = {}
-    for index in range(count):
-        out = host("drive", PRINTER, "--page", str(index), "cancel")
-        titles[re.search(r"^page: (.*)$", out, re.M).group(1)] = index
-    return titles
-
-
-def pjl(job):
-    header = job[:job.find(b"%!PS-Adobe")].decode("ascii", "replace")
-    values = {}
-    for line in header.splitlines():
-        m = re.match(r'@PJL SET ([A-Z0-9]+)=(.*)$', line.strip())
-        if m:
-            values[m.group(1)] = m.group(2).strip('"')
-    return values
-
-
-def read_ppm(path):
-    data = open(path, "rb").read()
-    tokens, pos = [], 0
-    while len(tokens) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            pos = data.index(b"\n", pos) + 1
-            continue
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        tokens.append(data[pos:end])
-        pos = end
-    return int(tokens[1]), int(tokens[2]), data[pos + 1:]
-
-
-def colour(pixel):
-    r, g, b = pixel
-    if max(r, g, b) - min(r, g, b) < 60:
-        return None
-    if r > 180 and g > 120 and b < 90:
-        return "orange"
-    if r > g and r > b:
-        return "red"
-    if g > r and g > b:
-        return "green"
-    return "blue"
+user = SheetUser(wine_run, PRINTER)
+host, expect, failures = user.host, user.expect, user.failures
 
 
 def render(job, folder):
     """Sizes in points of the sheets Ghostscript draws from the job, and the
     header colour of each half of the first sheet: left, right, top and
     bottom."""
-    start, end = job.find(b"%!PS-Adobe"), job.rfind(b"%%EOF")
-    ps = os.path.join(folder, "job.ps")
-    with open(ps, "wb") as out:
-        out.write(job[start:end + 6])
-    subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ppmraw", "-r36",
-                    "-sOutputFile=" + os.path.join(folder, "sheet-%02d.ppm"), ps], check=True, timeout=300)
-    sizes, halves = [], []
-    for index, name in enumerate(sorted(n for n in os.listdir(folder) if n.startswith("sheet-"))):
-        width, height, pixels = read_ppm(os.path.join(folder, name))
-        sizes.append((round(width * 2), round(height * 2)))
-        if index == 0:
-            for left, top, w, h in ((0, 0, width // 2, height), (width // 2, 0, width // 2, height),
-                                    (0, 0, width, height // 2), (0, height // 2, width, height // 2)):
-                counts = {}
-                for y in range(top, top + h, 2):
-                    for x in range(left, left + w, 2):
-                        i = 3 * (y * width + x)
-                        c = colour(pixels[i:i + 3])
-                        if c:
-                            counts[c] = counts.get(c, 0) + 1
-                halves.append(max(counts, key=counts.get) if counts else None)
-    return sizes, halves
+    sheets = render_sheets(job, folder)
+    width, height = sheets[0][0], sheets[0][1]
+    halves = [region_colour(sheets[0], left, top, w, h)
+              for left, top, w, h in ((0, 0, width // 2, height), (width // 2, 0, width // 2, height),
+                                      (0, 0, width, height // 2), (0, height // 2, width, height // 2))]
+    return [points(sheet) for sheet in sheets], halves
 
 
 def stored(*actions, page, answer="yes"):
@@ -127,22 +46,7 @@ def stored(*actions, page, answer="yes"):
     return out, open(oemdev, "rb").read()
 
 
-def change_settings(values):
-    """Sets keys of the printer's settings ({(section, key): value}) through
-    a settings file exported from the printer and imported again, as an
-    administrator does."""
-    settings = os.path.join(work, "settings.vsf")
-    host("settings", "export", PRINTER, winpath(settings))
-    text = open(settings, encoding="utf-8-sig", newline="").read()
-    for (section, key), value in values.items():
-        text, changed = re.subn(r"(\[%s\](?:\r\n[^\[][^\r]*)*?\r\n%s=)[^\r]*" % (section, key), r"\g<1>%d" % value,
-                                text, count=1)
-        expect(changed == 1, "the settings file has %s of [%s]" % (key, section))
-    open(settings, "w", encoding="utf-8-sig", newline="").write(text)
-    host("settings", "import", PRINTER, winpath(settings))
-
-
-def job_of(record_note):
+def job_of():
     """Prints the sample with the stored settings; the job's bytes."""
     spool = os.path.join(work, "job.prn")
     host("print", winpath(os.path.abspath(sample)), winpath(spool), "--devmode",
@@ -157,9 +61,9 @@ host("install", PRINTER, "--driver-set", driver_set)
 # The printer has its finisher with the stapler (device options 11 and 12:
 # installed) and its duplex unit (5: installed), and spools pages as the
 # driver's own booklets need.
-change_settings({("DeviceOption", "Option5"): 0, ("DeviceOption", "Option11"): 1, ("DeviceOption", "Option12"): 1,
-                 ("InitialSetting", "EMFSpool"): 1})
-titles = pages()
+user.change_settings(work, {("DeviceOption", "Option5"): 0, ("DeviceOption", "Option11"): 1,
+                            ("DeviceOption", "Option12"): 1, ("InitialSetting", "EMFSpool"): 1})
+titles = user.pages()
 basic, layout, finish = titles["Basics"], titles["Layout"], titles["Finish"]
 
 # 1. Two pages a sheet, two-sided, one staple; saved as a personal preset.
@@ -184,7 +88,7 @@ expect(record[1450] == 2, "two-sided printing is stored")
 expect(record[1506] == 1 and record[1507] == 3, "one staple upper left (3) is stored")
 
 # 3. The job printed with the stored settings.
-job = job_of("saved preset")
+job = job_of()
 values = pjl(job)
 print("job header:", values)
 expect(values.get("DUPLEX") == "ON", "the job header asks for two-sided printing")
@@ -197,7 +101,7 @@ one_above_other = None not in halves[2:4] and halves[2] != halves[3]
 expect(side_by_side or one_above_other, "the first sheet holds two different pages, one on each half")
 
 # 4. Booklet on a printer without the duplex unit: the rule's question.
-change_settings({("DeviceOption", "Option5"): 1})  # the duplex unit taken out
+user.change_settings(work, {("DeviceOption", "Option5"): 1})  # the duplex unit taken out
 for answer in ("yes", "no"):
     stored("1132:text=Standard", page=basic)
     _, before = stored(page=basic)  # the sheet opened and closed with OK, nothing chosen
@@ -211,7 +115,7 @@ for answer in ("yes", "no"):
         expect(preset == "Booklet", "Yes applies the booklet preset with the rule's change")
     else:
         expect(record == before, "No keeps every setting as it was before the choice")
-    job = job_of("booklet " + answer)
+    job = job_of()
     expect(pjl(job).get("DUPLEX") != "ON", "the job is not printed two-sided (%s)" % answer)
 
 if failures:

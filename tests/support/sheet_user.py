@@ -1,0 +1,125 @@
+"""A user of printing preferences under Wine, through the host stand-in's
+sheet harness: the host's commands, the checks a test reports, the pages by
+title, the printer's settings changed as an administrator does, and the job
+header and sheets of a printed job (parsed PJL, Ghostscript)."""
+import os
+import re
+import subprocess
+
+
+class SheetUser:
+    def __init__(self, wine_run, printer):
+        self.wine_run, self.printer = wine_run, printer
+        self.failures = []
+
+    def host(self, *args, check=True):
+        result = subprocess.run([self.wine_run, "zeplorhost.exe", *args], capture_output=True, timeout=300)
+        out = result.stdout.decode("utf-8", "replace").replace("\r", "")
+        if check and result.returncode != 0:
+            raise SystemExit("zeplorhost %s failed (%d):\n%s%s" % (" ".join(args), result.returncode, out,
+                                                                   result.stderr.decode("utf-8", "replace")))
+        return out
+
+    def expect(self, condition, what):
+        print(("ok    " if condition else "FAIL  ") + what)
+        if not condition:
+            self.failures.append(what)
+
+    def pages(self):
+        """Sheet page titles by index."""
+        count = int(self.host("pages", self.printer).strip().splitlines()[-1])
+        titles = {}
+        for index in range(count):
+            out = self.host("drive", self.printer, "--page", str(index), "cancel")
+            titles[re.search(r"^page: (.*)$", out, re.M).group(1)] = index
+        return titles
+
+    def change_settings(self, folder, values):
+        """Sets keys of the printer's settings ({(section, key): value})
+        through a settings file exported from the printer and imported
+        again, as an administrator does."""
+        settings = os.path.join(folder, "printer-settings.vsf")
+        self.host("settings", "export", self.printer, winpath(settings))
+        text = open(settings, encoding="utf-8-sig", newline="").read()
+        for (section, key), value in values.items():
+            text, changed = re.subn(r"(\[%s\](?:\r\n[^\[][^\r]*)*?\r\n%s=)[^\r]*" % (section, key),
+                                    r"\g<1>%d" % value, text, count=1)
+            self.expect(changed == 1, "the settings file has %s of [%s]" % (key, section))
+        open(settings, "w", encoding="utf-8-sig", newline="").write(text)
+        self.host("settings", "import", self.printer, winpath(settings))
+
+
+def winpath(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+def pjl(job):
+    """The PJL SET lines of the job header as a dictionary."""
+    header = job[:job.find(b"%!PS-Adobe")].decode("ascii", "replace")
+    values = {}
+    for line in header.splitlines():
+        m = re.match(r'@PJL SET ([A-Z0-9]+)=(.*)$', line.strip())
+        if m:
+            values[m.group(1)] = m.group(2).strip('"')
+    return values
+
+
+def colour(pixel):
+    r, g, b = pixel
+    if max(r, g, b) - min(r, g, b) < 60:
+        return None
+    if r > 180 and g > 120 and b < 90:
+        return "orange"
+    if r > g and r > b:
+        return "red"
+    if g > r and g > b:
+        return "green"
+    return "blue"
+
+
+def read_ppm(path):
+    """Width, height and RGB bytes of a binary PPM, comments skipped."""
+    data = open(path, "rb").read()
+    tokens, pos = [], 0
+    while len(tokens) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos) + 1
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        tokens.append(data[pos:end])
+        pos = end
+    return int(tokens[1]), int(tokens[2]), data[pos + 1:]
+
+
+def render_sheets(job, folder):
+    """The sheets Ghostscript draws at 36 dpi from the PostScript of the job:
+    (width, height, RGB bytes) each."""
+    start, end = job.find(b"%!PS-Adobe"), job.rfind(b"%%EOF")
+    ps = os.path.join(folder, "job.ps")
+    with open(ps, "wb") as out:
+        out.write(job[start:end + 6])
+    subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ppmraw", "-r36",
+                    "-sOutputFile=" + os.path.join(folder, "sheet-%02d.ppm"), ps], check=True, timeout=300)
+    return [read_ppm(os.path.join(folder, n)) for n in sorted(n for n in os.listdir(folder) if n.startswith("sheet-"))]
+
+
+def points(sheet):
+    """A sheet's size in points (36 dpi: two points a pixel)."""
+    return round(sheet[0] * 2), round(sheet[1] * 2)
+
+
+def region_colour(sheet, left, top, width, height):
+    """The header colour found most in a region of a sheet, or None."""
+    sheet_width, _, pixels = sheet
+    counts = {}
+    for y in range(top, top + height, 2):
+        for x in range(left, left + width, 2):
+            i = 3 * (y * sheet_width + x)
+            c = colour(pixels[i:i + 3])
+            if c:
+                counts[c] = counts.get(c, 0) + 1
+    return max(counts, key=counts.get) if counts else None
