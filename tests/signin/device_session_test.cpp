@@ -39,8 +39,14 @@ namespace {
 
 constexpr char kAddress[] = "127.0.0.1";
 
+// Sets the device's state for the next sessions. A device told to stay
+// silent is waited for 1.5 s; one that answers is waited for far longer than
+// a loaded machine ever keeps its answer back, so a slow answer is never
+// taken for none. A test may set its own wait after this.
 void WriteState(const std::string& json) {
   std::ofstream("signin_out/device_state.json", std::ios::trunc) << json;
+  const bool silent = json.find(R"("answer": false)") != std::string::npos;
+  SetEnvironmentVariableW(L"ZEPLOR_TEST_DXLK_TIMEOUT_MS", silent ? L"1500" : L"30000");
 }
 
 std::vector<std::string> TakeLog() {
@@ -114,6 +120,8 @@ class DeviceSession : public ::testing::Test {
     SetEnvironmentVariableW(L"ZEPLOR_TEST_DXLK_TIMEOUT_MS", L"1500");
     TakeLog();
   }
+  // The later tests of the program meet the stand-in's own wait.
+  void TearDown() override { SetEnvironmentVariableW(L"ZEPLOR_TEST_DXLK_TIMEOUT_MS", nullptr); }
 
   static HANDLE printer() { return printer_; }
   static DEVDESC* desc() { return model_->desc(); }
