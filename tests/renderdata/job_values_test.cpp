@@ -121,3 +121,36 @@ TEST_F(JobValues, TheUsersDeviceKeyIsTakenOnlyWhenAllThreeValuesFit) {
   Store(L"EncryptionKeyData", REG_BINARY, longer, sizeof longer);  // more than the field: unreadable
   EXPECT_FALSE(ReadEncryptionKeyRegistry(devobj_.hPrinter, 0, &readState, readKey, &readLength));
 }
+
+// A job's start opens the user's per-printer key once: inside a scope for
+// the printer every reader shares that open (and reads what an own open
+// reads), the scope closes it; without a scope, or for another printer,
+// each reader opens the key itself.
+TEST_F(JobValues, ReadersShareOneOpenOfTheKeyWhileAScopeLivesForThePrinter) {
+  StoreList(1, {static_cast<uint32_t>(Choices(0) - 1)});
+  {
+    const PrinterUserKey a(devobj_.hPrinter), b(devobj_.hPrinter);
+    ASSERT_NE(a.get(), nullptr);
+    EXPECT_NE(a.get(), b.get()) << "no scope: each its own open";
+  }
+  HKEY shared = nullptr;
+  {
+    PrinterUserKeyScope scope(devobj_.hPrinter);
+    {
+      const PrinterUserKeyScope other(reinterpret_cast<HANDLE>(0x1234));
+      const PrinterUserKey a(devobj_.hPrinter), b(devobj_.hPrinter);
+      shared = a.get();
+      ASSERT_NE(shared, nullptr);
+      EXPECT_EQ(b.get(), shared);
+      uint32_t list[2] = {};
+      EXPECT_EQ(a.Read(L"OptionIdList", list, sizeof list), 8);
+      EXPECT_EQ(list[0], 1u);
+    }
+    EXPECT_EQ(PrinterUserKey(devobj_.hPrinter).get(), shared) << "still open after its readers end";
+    DEVOPTION opt = printer_;
+    ASSERT_TRUE(ReadOptionIdList(&devobj_, &opt));
+    EXPECT_EQ(opt.Option[0], Choices(0) - 1);
+  }
+  EXPECT_NE(RegQueryValueExW(shared, L"OptionIdList", nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS)
+      << "closed with the scope";
+}

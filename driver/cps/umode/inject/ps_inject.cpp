@@ -3,6 +3,7 @@
 #include "common/facts/printer_facts.h"
 #include "common/facts/user_reg_key.h"
 #include "cps/umode/data/render_device.h"
+#include "cps/umode/data/user_job_values.h"
 #include "cps/umode/features/feature_setup.h"
 #include "cps/umode/inject/spool_text.h"
 #include "cps/umode/jobid/job_identity.h"
@@ -48,6 +49,7 @@ void BeginStream(const Job& job) {
   // user's registry hive: each asked once.
   PrinterNamesScope names(job.pdevobj->hPrinter);
   UserHiveScope hive;
+  PrinterUserKeyScope userKey(job.pdevobj->hPrinter);
   job.pdev->pPageList = nullptr;
   LoadUserAuthSettings(job.pdevobj);
   BuildDriverJobId(job.pdev);

@@ -1,7 +1,6 @@
 #include "cps/umode/pjl/stored_entries.h"
 
-#include "common/auth/auth_keys.h"
-#include "common/facts/user_reg_key.h"
+#include "cps/umode/data/user_job_values.h"
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "common/jobrecords/user_auth.h"
 
@@ -20,10 +19,10 @@ void ReadStoredAuthEntries(PDEVOBJ pdevobj) {
   if (pdev == nullptr) return;
   ClearJobAuthEntries(pdev);
   JOBAUTHENTRIES* entries = JobAuthEntries(pdev);
-  WCHAR path[kAuthRegPathChars] = {};
-  if (entries == nullptr || !BuildPrinterRegPath(pdevobj->hPrinter, path)) return;
-  HKEY key = nullptr;
-  if (OpenUserRegKeyEx(path, false, KEY_READ, &key) != ERROR_SUCCESS) return;
+  if (entries == nullptr) return;
+  const PrinterUserKey values(pdevobj->hPrinter);
+  HKEY key = values.get();
+  if (key == nullptr) return;
   DWORD set = 0, type = 0, size = sizeof set;
   if (RegQueryValueExW(key, kUserAuthSetValue, nullptr, &type, reinterpret_cast<BYTE*>(&set), &size) == ERROR_SUCCESS &&
       type == REG_DWORD && set != 0) {
@@ -31,5 +30,4 @@ void ReadStoredAuthEntries(PDEVOBJ pdevobj) {
     if (ReadBinary(key, kUserAuthMiddleServerValue, &entries->customFields, sizeof entries->customFields))
       entries->bEntriesRead = TRUE;
   }
-  RegCloseKey(key);
 }
