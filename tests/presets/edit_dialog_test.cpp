@@ -116,6 +116,22 @@ TEST(EditEasySet, ANameIsRefusedOnlyWhenItsKindHasItAlready) {
   }
 }
 
+TEST(EditEasySet, ErasingTheNameHoldsTheRowUntilANameIsTyped) {
+  ListPtr list = SampleList();
+  RecordingDlgView view = EditView();
+  for (int id : {kEditImport, kEditExport, static_cast<int>(IDOK)}) view.Add(id);
+  EditEasySetRows state;
+  ASSERT_TRUE(InitEditEasySet(view, state, list.get(), false));
+  MoveEditRow(view, state, -1);  // a row with rows above and below it
+  const int held[] = {kEditList, kEditUp, kEditDown, IDOK, kEditImport, kEditExport};
+  for (const WCHAR* name : {L"", L"M"}) {
+    SCOPED_TRACE(name);
+    view.SetText(kSaveName, name);
+    UpdateEditControls(view, state);
+    for (int id : held) EXPECT_EQ(view.IsEnabled(id), name[0] != L'\0') << id;
+  }
+}
+
 TEST(EditEasySet, MovedRenamedAndDeletedRowsAreStoredOnOkOnly) {
   DeleteUserTree(L"Software\\" + std::wstring(GetVendorWord()) + L"\\" + kModelDriver);
   ListPtr list = SampleList();

@@ -155,8 +155,13 @@ void UpdateEditControls(DlgView& view, const EditEasySetRows& state) {
   const bool named = !view.GetText(kSaveName).empty();
   view.Enable(kEditImport, named && personal < kMaxPersonalPresets);
   view.Enable(kEditExport, named && sel != nullptr);
-  view.Enable(kEditUp, state.current >= 1);
-  view.Enable(kEditDown, state.current >= 0 && state.current + 1 < static_cast<int>(state.rows.size()));
+  // A current row without a name cannot be left: the list, the moves and
+  // OK wait for one.
+  const bool leavable = named || sel == nullptr;
+  view.Enable(kEditList, leavable);
+  view.Enable(IDOK, leavable);
+  view.Enable(kEditUp, leavable && state.current >= 1);
+  view.Enable(kEditDown, leavable && state.current >= 0 && state.current + 1 < static_cast<int>(state.rows.size()));
   const int remaining = state.admin ? kMaxPresets - shared - personal : kMaxPersonalPresets - personal;
   view.SetText(kEditRemaining, std::to_wstring(remaining < 0 ? 0 : remaining));
 }
