@@ -46,4 +46,7 @@ zeplor_test(test_oemdev SOURCES ${oemdev_sources} LIBS zeplor_u_core DEPENDS zep
 # An independent reading of the default image that test_oemdev writes out.
 add_test(NAME oemdev_image_python
          COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/check_oemdev_image.py ${ZEPLOR_OUT}/oemdev_default.bin)
-set_tests_properties(oemdev_image_python PROPERTIES DEPENDS test_oemdev)
+# The file is the test program's output: the reader runs after it in every
+# selection of tests, and not at all when the program fails.
+set_tests_properties(test_oemdev PROPERTIES FIXTURES_SETUP oemdev_image)
+set_tests_properties(oemdev_image_python PROPERTIES FIXTURES_REQUIRED oemdev_image)
