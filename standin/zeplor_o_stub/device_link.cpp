@@ -80,7 +80,7 @@ std::vector<std::string> Words(const std::string& line) {
 }  // namespace
 
 uint16_t ConfigurationPort() { return static_cast<uint16_t>(EnvNumber("ZEPLOR_TEST_DXLK_PORT", 50003) & 0xFFFF); }
-DWORD AnswerTimeoutMs() { return EnvNumber("ZEPLOR_TEST_DXLK_TIMEOUT_MS", 3000); }
+DWORD AnswerTimeoutMs() { return EnvNumber("ZEPLOR_TEST_DXLK_TIMEOUT_MS", 20000); }
 
 bool DeviceLink::Open(const char* address, uint16_t port) {
   Close();

@@ -13,7 +13,9 @@
 
 // The port of the device's configuration service (ZEPLOR_TEST_DXLK_PORT,
 // else 50003) and the time-out of every connect and answer in milliseconds
-// (ZEPLOR_TEST_DXLK_TIMEOUT_MS, else 3000).
+// (ZEPLOR_TEST_DXLK_TIMEOUT_MS, else 20000: far longer than a device process
+// on a loaded machine keeps an answer back; tests of a silent device set
+// their own).
 uint16_t ConfigurationPort();
 DWORD AnswerTimeoutMs();
 
