@@ -1,28 +1,10 @@
 #include "cpsui/normal/events/encryption_key.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "common/contracts/dproc_funcs.h"
-#include "common/cipher/encrypt_setting.h"
-#include "common/cipher/key_info.h"
-#include "common/cipher/setting_cipher.h"
 #include "common/devaccess/printer_queue.h"
 #include "cpsui/normal/events/user_printer_key.h"
-
-namespace {
-
-constexpr size_t kKeyField = sizeof(DEVOPTION::szDeviceKey);  // 73
-constexpr size_t kKeyTextMax = 20;
-
-int ParseOrigin(const char* text) {
-  if (_stricmp(text, "FactoryDefault") == 0) return kKeyOriginFactory;
-  if (_stricmp(text, "UserDefined") == 0) return kKeyOriginUser;
-  if (_stricmp(text, "Unidentified") == 0) return kKeyOriginUnidentified;
-  return kKeyOriginNone;
-}
-
-}  // namespace
 
 int CUI_GetEncryptionInfo(HANDLE printer, DEVOPTION* opt, OEMDEV* oem, char (&key)[73], int* length, int* origin,
                           PFN_DXLK_GetEncryption getEncryption) {
@@ -33,41 +15,21 @@ int CUI_GetEncryptionInfo(HANDLE printer, DEVOPTION* opt, OEMDEV* oem, char (&ke
   int32_t result = 0;
   getEncryption(0, printer, address, opt, oem, &result, block);
   if (result != 0) {
-    char originText[kEncryptionKeyOffset + 1] = {};
-    std::memcpy(originText, block, kEncryptionKeyOffset);
-    *origin = ParseOrigin(originText);
-    const char* text = reinterpret_cast<const char*>(block + kEncryptionKeyOffset);
-    size_t n = strnlen(text, kKeyTextMax);
+    const DEVICEKEY answer = DecodeEncryptionBlock(block);
+    *origin = answer.origin;
     std::memset(key, 0, sizeof key);
-    std::memcpy(key, text, n);
-    *length = static_cast<int>(n);
+    std::memcpy(key, answer.text, static_cast<size_t>(answer.length));
+    *length = answer.length;
   }
   SecureZeroMemory(block, sizeof block);
   return result;
 }
 
 int CUI_StoreEncryptionKey(HANDLE printer, const char* key, int length, int origin, DEVOPTION* opt) {
-  char buffer[kKeyField] = {};
-  std::memcpy(buffer, key, std::min<size_t>(static_cast<size_t>(length > 0 ? length : 0), kKeyTextMax));
-  ENCRYPTSETTING setting = GetEncryptSetting();
-  int32_t stored = 0;
-  if (setting.mode == ENCRYPT_DES) {
-    stored = DesEncryptSetting(buffer, kKeyField, setting.keyId, setting.modelId);
-  } else if (setting.mode == ENCRYPT_AES) {
-    INITDATAPASSPHRASE passphrase{};
-    bool own = GetInitDataPassphrase(printer, &passphrase);
-    stored = AesEncryptSetting(buffer, 64, own ? passphrase.text : nullptr, setting.keyId, setting.modelId);
-    SecureZeroMemory(&passphrase, sizeof passphrase);
-  } else {
-    stored = static_cast<int32_t>(strnlen(buffer, kKeyField));
-  }
-  if (setting.mode != ENCRYPT_NONE && stored > 0 && stored < static_cast<int32_t>(kKeyField)) buffer[stored] = '\0';
-  if (stored != 0) {
-    std::memcpy(opt->szDeviceKey, buffer, static_cast<size_t>(stored));
-    opt->nKeyLength = static_cast<int16_t>(stored);
-  }
-  opt->nKeyState = origin == kKeyOriginUser && stored > 0 ? 1 : 0;
-  SecureZeroMemory(buffer, sizeof buffer);
+  const size_t n = static_cast<size_t>(length > 0 ? length : 0);
+  // A key that could not be stored is not used by the renderer either.
+  const bool stored = StoreDeviceKey(printer, key, n, opt);
+  opt->nKeyState = stored ? DeviceKeyState(origin, static_cast<size_t>(opt->nKeyLength)) : 0;
   return 0;
 }
 

@@ -5,19 +5,19 @@
 
 #include <windows.h>
 
+#include "common/cipher/device_key.h"
 #include "common/devaccess/dxlk_exports.h"
 #include "common/devoption/devoption.h"
 #include "common/oemdev/oemdev.h"
-
-// Origins of a device key.
-enum KeyOrigin : int { kKeyOriginNone = 0, kKeyOriginFactory = 1, kKeyOriginUser = 2, kKeyOriginUnidentified = 3 };
 
 // The device's key text (at most 20 bytes) into `key` (73 bytes), its length
 // and origin; the device's non-zero result, 0 without an address or answer.
 int CUI_GetEncryptionInfo(HANDLE printer, DEVOPTION* opt, OEMDEV* oem, char (&key)[73], int* length, int* origin,
                           PFN_DXLK_GetEncryption getEncryption);
 // The key enciphered as the model's setting asks into the DEVOPTION's key
-// field, length and key state (1 for a key the user defined). Always 0.
+// field, length and key state (1 for a key the user defined that is not
+// empty); a key that cannot be enciphered leaves the key as it was, unused
+// (state 0). Always 0.
 int CUI_StoreEncryptionKey(HANDLE printer, const char* key, int length, int origin, DEVOPTION* opt);
 // "EncryptionKeyChk", "EncryptionKeyData", "EncryptionKeyLen" of the user's
 // printer key from `opt`; 1 when all three were written.
