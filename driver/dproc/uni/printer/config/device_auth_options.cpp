@@ -63,27 +63,25 @@ bool IsInterveningServerAuth(const DEVOPTION* opt) {
          IsDevOptionValue(opt, GetLibraryDevOptionList(), "DevUserAuthentication", "DevUserAuthentic_InterSV") != 0;
 }
 
-namespace {
-
-void GetEncryption(HANDLE printer, const char* address, DEVOPTION* opt, OEMDEV* oem, int32_t* fetched,
-                   uint8_t* block) {
-  if (fetched != nullptr) *fetched = 0;
-  if (address == nullptr || address[0] == '\0' || opt == nullptr || block == nullptr) return;
-  DXLKSESSION* session =
-      DXLK_Hidden_StartupAndConnect(printer, oem, address, IsInterveningServerAuth(opt) ? 1 : 0);
-  if (session == nullptr) return;
+bool FetchDeviceEncryption(HWND owner, HANDLE printer, const char* address, DEVOPTION* opt, OEMDEV* oem,
+                           uint8_t* block) {
+  if (address == nullptr || address[0] == '\0' || opt == nullptr || block == nullptr) return false;
+  const int32_t intervening = IsInterveningServerAuth(opt) ? 1 : 0;
+  // With an owner window the start-up tells a failed login itself.
+  DXLKSESSION* session = owner != nullptr ? DXLK_StartupAndConnect(owner, printer, oem, address, intervening)
+                                          : DXLK_Hidden_StartupAndConnect(printer, oem, address, intervening);
+  if (session == nullptr) return false;
   uint8_t answer[kEncryptionBlockBytes] = {};
-  if (CallDxlk<&DXLKFUNCS::DXLKGetPrinterEncryptionSetting>(session->access, answer) == 0) {
+  const bool fetched = CallDxlk<&DXLKFUNCS::DXLKGetPrinterEncryptionSetting>(session->access, answer) == 0;
+  if (fetched) {
     answer[kEncryptionKeyOffset - 1] = '\0';  // the origin text ends inside its field
     answer[kEncryptionBlockBytes - 1] = '\0';
     std::memcpy(block, answer, sizeof answer);
-    if (fetched != nullptr) *fetched = 1;
   }
   SecureZeroMemory(answer, sizeof answer);
   DXLK_Cleanup(session);
+  return fetched;
 }
-
-}  // namespace
 
 extern "C" BOOL WINAPI DXLK_GetAuthDevOption(HANDLE printer, const char* address, DEVOPTION* opt, BOOL* changed) {
   return Barrier("DXLK_GetAuthDevOption", FALSE, [&] { return GetAuthDevOption(printer, address, opt, changed); });
@@ -93,5 +91,8 @@ extern "C" BOOL WINAPI DXLK_GetAuthDevOption(HANDLE printer, const char* address
 // show none pass 0, and the login is then made without one.
 extern "C" void WINAPI DXLK_GetEncryption(int32_t, HANDLE printer, const char* address, DEVOPTION* opt, OEMDEV* oem,
                                           int32_t* fetched, uint8_t* block) {
-  Barrier("DXLK_GetEncryption", [&] { GetEncryption(printer, address, opt, oem, fetched, block); });
+  Barrier("DXLK_GetEncryption", [&] {
+    if (fetched != nullptr) *fetched = 0;
+    if (FetchDeviceEncryption(nullptr, printer, address, opt, oem, block) && fetched != nullptr) *fetched = 1;
+  });
 }
