@@ -63,18 +63,19 @@ TEST(JobId, FormatsOfAddressAndTime) {
 
 TEST(JobId, TwentySixHexDigitsEndingInTheUtcTime) {
   RENDER_PDEV pdev{};
-  SYSTEMTIME before;
+  SYSTEMTIME before, after;
   GetSystemTime(&before);
   ASSERT_TRUE(BuildDriverJobId(&pdev));
+  GetSystemTime(&after);
   const std::string id(pdev.DriverJobId);
   ASSERT_TRUE(std::regex_match(id, std::regex("[0-9A-F]{26}"))) << id;
   EXPECT_EQ(pdev.DriverJobId[26], '\0');
   const int month = std::stoi(id.substr(12, 2), nullptr, 16);
   const int day = std::stoi(id.substr(14, 2), nullptr, 16);
   const int hour = std::stoi(id.substr(16, 2), nullptr, 16);
-  EXPECT_EQ(month, before.wMonth);
-  EXPECT_EQ(day, before.wDay);
-  EXPECT_EQ(hour, before.wHour);
+  // The hour may turn while the identifier is made: it is the time before or after.
+  auto sameHour = [&](const SYSTEMTIME& t) { return month == t.wMonth && day == t.wDay && hour == t.wHour; };
+  EXPECT_TRUE(sameHour(before) || sameHour(after)) << id;
 
   // In a process that already holds the NetBIOS library the address is
   // never asked for: the random form, whose number lies below 0x8000.
