@@ -182,9 +182,18 @@ TEST_F(PaperSettingTest, DevStatusCopyTakesWhatTheDeviceKnows) {
   reported.nPaperColor = 4;
   reported.nPaperPrePunched = 255;
   f.devOption().Tray[3] = reported;
+  // A row without a keyword is the tray of its place (the second: Tray 2).
+  f.devOption().Tray[1] = DEVOPTTRAY{};
+  f.devOption().Tray[1].nPaperType = kThin;
+  f.devOption().Tray[1].nPaperWeight = -1;
+  f.devOption().Tray[1].nPaperColor = -1;
+  f.devOption().Tray[1].nPaperPrePunched = 1;
   PaperSettingDialog dialog = Open();
   ASSERT_STREQ(tray1.szKey, "InTray1");
   dialog.OnDevStatusCopy();
+  EXPECT_EQ(f.oem().PTInfoEach[1].nPaperType2, kThin);
+  EXPECT_EQ(f.oem().PTInfoEach[1].nPaperPrePunched, 1);
+  EXPECT_EQ(lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, 1, 3), L"Thin Paper") << "Tray, Size, Orientation, Type";
   EXPECT_EQ(tray1.nPaperType2, kThick1);
   EXPECT_EQ(tray1.nPaperWeight, 1) << "-1: the device does not know";
   EXPECT_EQ(tray1.nPaperColor, 4);

@@ -108,6 +108,15 @@ const INTRAYROW* ListedTray(const DEVDESC* desc, int n) {
   return nullptr;
 }
 
+const DEVOPTTRAY* ReportedTray(const DEVOPTION* option, const INTRAYROW* tray, int n) {
+  if (option == nullptr || tray == nullptr) return nullptr;
+  for (const DEVOPTTRAY& t : option->Tray) {
+    if (strnlen(t.szKey, sizeof t.szKey) < sizeof t.szKey && Is(t.szKey, tray->head.keyword)) return &t;
+  }
+  const bool positional = n >= 0 && n < kDevOptionTrays && option->Tray[n].szKey[0] == '\0';
+  return positional ? &option->Tray[n] : nullptr;
+}
+
 void CopyDeviceTrayRows(PAGECONTEXT* context) {
   const PERPAGEWORK* work = GetPerPageWork(context);
   DEVOPTION* option = GetCurDevOption(context);
@@ -136,11 +145,7 @@ void FillDeviceTrays(ReportList& list, const DEVDESC* desc, const DEVOPTION* opt
     if (tray == nullptr) break;
     const int row = list.AddRow(id, Name(tray->name, sizeof tray->name / sizeof tray->name[0]));
     if (row == kNoItem || option == nullptr) continue;
-    // The device's row of this tray, found by its keyword.
-    const DEVOPTTRAY* reported = nullptr;
-    for (const DEVOPTTRAY& t : option->Tray) {
-      if (strnlen(t.szKey, sizeof t.szKey) < sizeof t.szKey && Is(t.szKey, tray->head.keyword)) reported = &t;
-    }
+    const DEVOPTTRAY* reported = ReportedTray(option, tray, n);
     if (reported == nullptr) continue;
     int column = 1;
     for (const MEDIACOLUMN& c : kColumns) {

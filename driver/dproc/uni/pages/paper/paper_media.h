@@ -49,6 +49,11 @@ std::wstring MediaText(const CMDROW* rows, int value);
 // past the last.
 const INTRAYROW* ListedTray(const DEVDESC* desc, int n);
 
+// The device's row of the n-th listed tray `tray`: the row that names the
+// tray's keyword, or, as the device query fills the rows without keywords
+// in the order of the model's trays, the n-th row when it names none.
+const DEVOPTTRAY* ReportedTray(const DEVOPTION* option, const INTRAYROW* tray, int n);
+
 // When the session holds the device's tray information, its ten tray rows
 // become the device option record's.
 void CopyDeviceTrayRows(PAGECONTEXT* context);

@@ -213,8 +213,8 @@ void PaperSettingDialog::OnDevStatusCopy() {
   const DEVOPTION* option = GetCurDevOption(env_.context);
   if (option != nullptr) {
     for (int n = 0; const INTRAYROW* tray = ListedTray(env_.desc, n); ++n) {
-      for (const DEVOPTTRAY& reported : option->Tray) {
-        if (strnlen(reported.szKey, 32) == 32 || _stricmp(reported.szKey, tray->head.keyword) != 0) continue;
+      if (const DEVOPTTRAY* found = ReportedTray(option, tray, n)) {
+        const DEVOPTTRAY& reported = *found;
         for (PTINFO& record : env_.oem->PTInfoEach) {
           if (strnlen(record.szKey, 32) == 32 || _stricmp(record.szKey, tray->head.keyword) != 0) continue;
           // A value the device does not know (-1, 255 for pre-punched) leaves the record's.
