@@ -84,6 +84,27 @@ void LayOutWithoutDeviceTrays(HWND dialog) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The texts of a list row's cells from `firstColumn` on, each clipped to its
+// cell, 3 pixels in and `down` pixels down.
+void DrawRowCells(const DRAWITEMSTRUCT* item, const ReportList& lists, int listId, int firstColumn, int down) {
+  HWND list = item->hwndItem;
+  const int index = static_cast<int>(item->itemID);
+  HWND header = ListView_GetHeader(list);
+  const int columns = header != nullptr ? Header_GetItemCount(header) : 1;
+  for (int column = firstColumn; column < columns; ++column) {
+    RECT cell{};
+    if (column == 0) {
+      ListView_GetItemRect(list, index, &cell, LVIR_LABEL);
+    } else {
+      ListView_GetSubItemRect(list, index, column, LVIR_BOUNDS, &cell);
+    }
+    const std::wstring text = lists.Cell(listId, index, column);
+    cell.left += 3;
+    cell.top += down;
+    DrawTextW(item->hDC, text.c_str(), -1, &cell, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_VCENTER);
+  }
+}
+
 // A row of the tray list: the colours of its state, the warning icon for a
 // tray the rules refuse, and the text of each column clipped to it.
 void DrawTrayRow(PAGEENV& env, const DRAWITEMSTRUCT* item) {
@@ -130,16 +151,7 @@ void DrawTrayRow(PAGEENV& env, const DRAWITEMSTRUCT* item) {
   label.left += 16 + 4;
   label.top += 1;
   DrawTextW(item->hDC, first.c_str(), -1, &label, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-  HWND header = ListView_GetHeader(list);
-  const int columns = header != nullptr ? Header_GetItemCount(header) : 1;
-  for (int column = 1; column < columns; ++column) {
-    RECT cell{};
-    ListView_GetSubItemRect(list, index, column, LVIR_BOUNDS, &cell);
-    const std::wstring text = lists.Cell(IDC_PAPERSET_TRAYS, index, column);
-    cell.left += 3;
-    cell.top += 1;
-    DrawTextW(item->hDC, text.c_str(), -1, &cell, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-  }
+  DrawRowCells(item, lists, IDC_PAPERSET_TRAYS, 1, 1);
   SetTextColor(item->hDC, oldColour);
   SetBkMode(item->hDC, oldMode);
   if ((item->itemState & ODS_FOCUS) != 0 && GetFocus() == list) DrawFocusRect(item->hDC, &row);
@@ -154,19 +166,7 @@ void DrawDeviceTrayRow(const DRAWITEMSTRUCT* item) {
   const int oldMode = SetBkMode(item->hDC, TRANSPARENT);
   const COLORREF oldColour = SetTextColor(item->hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
   Win32ReportList lists(GetParent(list));
-  HWND header = ListView_GetHeader(list);
-  const int columns = header != nullptr ? Header_GetItemCount(header) : 1;
-  for (int column = 0; column < columns; ++column) {
-    RECT cell{};
-    if (column == 0) {
-      ListView_GetItemRect(list, static_cast<int>(item->itemID), &cell, LVIR_LABEL);
-    } else {
-      ListView_GetSubItemRect(list, static_cast<int>(item->itemID), column, LVIR_BOUNDS, &cell);
-    }
-    const std::wstring text = lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, static_cast<int>(item->itemID), column);
-    cell.left += 3;
-    DrawTextW(item->hDC, text.c_str(), -1, &cell, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_VCENTER);
-  }
+  DrawRowCells(item, lists, IDC_PAPERSET_DEVICE_TRAYS, 0, 0);
   SetTextColor(item->hDC, oldColour);
   SetBkMode(item->hDC, oldMode);
 }
@@ -270,7 +270,21 @@ INT_PTR AutoTrayMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
   }
 }
 
-void HelpTopic(HWND dialog, DWORD topic) { ShowDriverHelp(dialog, HELP_CONTEXT, topic); }
+// The commands both paper dialogs have: a media value chosen, Default and
+// Help with the dialog's topic.
+template <typename Dialog>
+INT_PTR MediaDialogCommand(Dialog& dialog, PAGEENV& env, WORD code, WORD id, DWORD helpTopic) {
+  if (code == CBN_SELENDOK && MediaColumnOfCombo(id) != nullptr) {
+    dialog.OnMedia(id);
+  } else if (code == BN_CLICKED && id == IDC_PAPERSET_DEFAULT) {
+    dialog.OnDefault();
+  } else if (code == BN_CLICKED && id == IDC_PAPERSET_HELP) {
+    ShowDriverHelp(env.view.Window(), HELP_CONTEXT, helpTopic);
+  } else {
+    return 0;
+  }
+  return 1;
+}
 
 }  // namespace
 
@@ -295,18 +309,12 @@ INT_PTR CALLBACK PaperSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       },
       [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
         Win32ReportList lists(env.view.Window());
-        if (code == CBN_SELENDOK && MediaColumnOfCombo(id) != nullptr) {
-          TraysDialog(env, lists).OnMedia(id);
-        } else if (code == BN_CLICKED && id == IDC_PAPERSET_DEVSTATUS_COPY) {
-          TraysDialog(env, lists).OnDevStatusCopy();
-        } else if (code == BN_CLICKED && id == IDC_PAPERSET_DEFAULT) {
-          TraysDialog(env, lists).OnDefault();
-        } else if (code == BN_CLICKED && id == IDC_PAPERSET_HELP) {
-          HelpTopic(env.view.Window(), 1500);
-        } else {
-          return 0;
+        PaperSettingDialog dialog = TraysDialog(env, lists);
+        if (code == BN_CLICKED && id == IDC_PAPERSET_DEVSTATUS_COPY) {
+          dialog.OnDevStatusCopy();
+          return 1;
         }
-        return 1;
+        return MediaDialogCommand(dialog, env, code, id, 1500);
       },
       &TraysMessage};
   return RunSubDialogProc(IDD_PAPER_SETTING, steps, dialog, message, wParam, lParam);
@@ -325,16 +333,8 @@ INT_PTR CALLBACK PaperSettingAutoTrayDlgProc(HWND dialog, UINT message, WPARAM w
       [](PAGEENV&) { return true; },
       [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
         Win32ReportList lists(env.view.Window());
-        if (code == CBN_SELENDOK && MediaColumnOfCombo(id) != nullptr) {
-          PaperSettingAutoDialog(env, lists).OnMedia(id);
-        } else if (code == BN_CLICKED && id == IDC_PAPERSET_DEFAULT) {
-          PaperSettingAutoDialog(env, lists).OnDefault();
-        } else if (code == BN_CLICKED && id == IDC_PAPERSET_HELP) {
-          HelpTopic(env.view.Window(), 1560);
-        } else {
-          return 0;
-        }
-        return 1;
+        PaperSettingAutoDialog dialog(env, lists);
+        return MediaDialogCommand(dialog, env, code, id, 1560);
       },
       &AutoTrayMessage};
   return RunSubDialogProc(IDD_PAPER_SETTING_AUTO_TRAY, steps, dialog, message, wParam, lParam);
