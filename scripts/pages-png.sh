@@ -68,21 +68,16 @@ done
 (cd "$root/build/test" &&
   ZEPLOR_MIDDLE_CAPTURE="$(winfile middle.bmp)" "$root/scripts/wine-run.sh" test_signin.exe \
     --gtest_filter='MiddleServerDialogWindow.*' >"$work/middle.txt" 2>&1) && to_png middle.bmp dialog-middle-server
-# Dialogs of the document pages as a user opens them from their page, filled
-# from the model's data (their bare templates above show no items): the
-# Paper Setting dialogs and the User Defined Paper dialog from the Basics
-# page, the Style Setting dialog from the Layout page with four pages per
-# sheet.
-shoot() { # picture, page, then the actions that open the dialog
-  local name=$1 page=$2
-  shift 2
-  "${host[@]}" drive "$printer" --page "$page" "$@" cancel >/dev/null && to_png dialog.bmp "$name"
+# The Basics page's paper dialogs as a user opens them from the page, filled
+# from the model's data (their bare templates above show no items).
+paper_dialog() { # picture, then the actions that open the dialog
+  local name=$1
+  shift
+  "${host[@]}" drive "$printer" --page 0 "$@" cancel >/dev/null && to_png dialog.bmp "$name"
 }
-shoot dialog-130 0 "1287:dialog=1848:row=Tray 2;capture=$(winfile dialog.bmp);cancel"
-shoot dialog-164 0 "1898:dialog=capture=$(winfile dialog.bmp);cancel"
-shoot dialog-151 0 "dialog=capture=$(winfile dialog.bmp);cancel" "1000:text=User Defined Size"
-shoot dialog-116 1 "1779:check=1" "1025:text=4 Pages per Sheet" "dialog=capture=$(winfile dialog.bmp);cancel" \
-  "1124:click=1"
+paper_dialog basics-paper-setting "1287:dialog=1848:row=Tray 2;capture=$(winfile dialog.bmp);cancel"
+paper_dialog basics-paper-setting-auto-tray "1898:dialog=capture=$(winfile dialog.bmp);cancel"
+paper_dialog basics-user-defined-paper "dialog=capture=$(winfile dialog.bmp);cancel" "1000:text=User Defined Size"
 cp "$out/preferences-0-basics.png" "$root/docs/printing-preferences.png"
 # The preset bar on the Basics page of a printer with the model's presets
 # after "Stapled report" was chosen; the page lies at the top left corner,
