@@ -20,6 +20,7 @@
 #include "dproc/uni/printer/config/installed_options.h"
 #include "dproc/uni/printer/config/tray_media_status.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
+#include "acquisition/acquisition_support.h"
 #include "support/test_printers.h"
 
 namespace {
@@ -84,16 +85,8 @@ class DeviceAcquisition : public ::testing::Test {
   void TearDown() override { ClosePrinter(printer_); }
 
   // The printer's options as stored, with the device at this host.
-  static DEVOPTION AtHost(const wchar_t* host) {
-    DEVOPTION opt = defaults_;
-    opt.CustomAcquisition = kHostStored;
-    wcscpy(opt.IPAddress, host);
-    return opt;
-  }
-  static std::string Chosen(const DEVOPTION& opt, const char* option) {
-    const DEVOPTCHOICE* c = GetChosenDevOptChoice(&opt, list_, FindDevOption(list_, option));
-    return c != nullptr ? c->head.keyword : "<none>";
-  }
+  static DEVOPTION AtHost(const wchar_t* host) { return WithDeviceHost(defaults_, host); }
+  static std::string Chosen(const DEVOPTION& opt, const char* option) { return ChosenChoice(opt, list_, option); }
 
   HANDLE printer_ = nullptr;
   static DEVOPTITEM* list_;

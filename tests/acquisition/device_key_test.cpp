@@ -21,13 +21,13 @@
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/devoption_build.h"
 #include "common/devoption/devoption_list.h"
-#include "common/netaddr/device_host_resolve.h"
 #include "common/xqf/xqf_reader.h"
 #include "cpsui/normal/events/encryption_key.h"
-#include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/printer/config/device_key_page.h"
 #include "dproc/uni/printer/middleserver/middle_server_cache.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
+#include "acquisition/acquisition_support.h"
+#include "support/open_interface_binding.h"
 #include "support/test_printers.h"
 
 namespace {
@@ -61,24 +61,11 @@ class DeviceKey : public ::testing::Test {
     desc_ = BuildDevDesc(h, DevDescLibrary::UserInterface);
     XqfClose(h);
     SetLibraryDevOptionList(list_);
-    UILIBRARY& ui = UiLibrary();
-    InitializeCriticalSection(&ui.openInterfaceLock);
-    ui.openInterfaceLockReady = true;
-    HMODULE o = LoadLibraryW(L"zeplor_o_stub\\device\\ZEPLOR_O.DLL");
-    ASSERT_NE(o, nullptr);
-    ASSERT_TRUE(BindDXLKFuncs(o, &ui.dxlk));
-    ui.openInterfaceModule = o;
-    ui.devDesc = desc_;
     printer_ = OpenTestPrinter(kPrinter);
+    ASSERT_TRUE(BindOpenInterfaceDevice(desc_));
   }
   static void TearDownTestSuite() {
-    UILIBRARY& ui = UiLibrary();
-    FreeLibrary(ui.openInterfaceModule);
-    ui.openInterfaceModule = nullptr;
-    ui.dxlk = DXLKFUNCS{};
-    ui.devDesc = nullptr;
-    DeleteCriticalSection(&ui.openInterfaceLock);
-    ui.openInterfaceLockReady = false;
+    UnbindOpenInterfaceDevice();
     FreeDXLKErrorMessages();
     SetLibraryDevOptionList(nullptr);
     FreeDevOptionList(list_);
@@ -92,16 +79,8 @@ class DeviceKey : public ::testing::Test {
   }
 
   // The printer's options with the device at the test host.
-  static DEVOPTION AtHost() {
-    DEVOPTION opt = defaults_;
-    opt.CustomAcquisition = kHostStored;
-    wcscpy(opt.IPAddress, L"127.0.0.1");
-    return opt;
-  }
-  static std::string Chosen(const DEVOPTION& opt, const char* option) {
-    const DEVOPTCHOICE* c = GetChosenDevOptChoice(&opt, list_, FindDevOption(list_, option));
-    return c != nullptr ? c->head.keyword : "<none>";
-  }
+  static DEVOPTION AtHost() { return WithDeviceHost(defaults_, L"127.0.0.1"); }
+  static std::string Chosen(const DEVOPTION& opt, const char* option) { return ChosenChoice(opt, list_, option); }
   static std::string StoredKey(const DEVOPTION& opt) {
     char key[kDeviceKeyField];
     ReadStoredDeviceKey(printer_, opt, key);

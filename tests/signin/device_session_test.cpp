@@ -31,6 +31,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/contracts/dproc_funcs.h"
 #include "support/model_fixture.h"
+#include "support/open_interface_binding.h"
 #include "support/test_printers.h"
 
 namespace {
@@ -91,23 +92,10 @@ class DeviceSession : public ::testing::Test {
     list_ = BuildDevOptionList(h, false, &defaults_, &count);
     SetLibraryDevOptionList(list_);
     XqfClose(h);
-    UILIBRARY& ui = UiLibrary();
-    InitializeCriticalSection(&ui.openInterfaceLock);
-    ui.openInterfaceLockReady = true;
-    HMODULE o = LoadLibraryW(L"zeplor_o_stub\\device\\ZEPLOR_O.DLL");
-    ASSERT_NE(o, nullptr);
-    ASSERT_TRUE(BindDXLKFuncs(o, &ui.dxlk));
-    ui.openInterfaceModule = o;
-    ui.devDesc = model_->desc();
+    ASSERT_TRUE(BindOpenInterfaceDevice(model_->desc()));
   }
   static void TearDownTestSuite() {
-    UILIBRARY& ui = UiLibrary();
-    FreeLibrary(ui.openInterfaceModule);
-    ui.openInterfaceModule = nullptr;
-    ui.dxlk = DXLKFUNCS{};
-    ui.devDesc = nullptr;
-    DeleteCriticalSection(&ui.openInterfaceLock);
-    ui.openInterfaceLockReady = false;
+    UnbindOpenInterfaceDevice();
     FreeDXLKErrorMessages();
     SetLibraryDevOptionList(nullptr);
     FreeDevOptionList(list_);
