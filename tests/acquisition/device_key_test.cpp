@@ -27,6 +27,7 @@
 #include "dproc/uni/printer/middleserver/middle_server_cache.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
 #include "acquisition/acquisition_support.h"
+#include "support/device_state.h"
 #include "support/open_interface_binding.h"
 #include "support/test_printers.h"
 
@@ -35,13 +36,6 @@ namespace {
 constexpr WCHAR kPrinter[] = L"Zeplor Device Key";
 [[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
 constexpr char kHost[] = "127.0.0.1";
-
-// The device's state for its next conversations (the folder the device
-// script was given).
-void WriteState(const std::string& json) {
-  const char* dir = std::getenv("ZEPLOR_DEVICE_DIR");
-  std::ofstream(std::string(dir != nullptr ? dir : "signin_out") + "/device_state.json", std::ios::trunc) << json;
-}
 
 std::string Narrow(const std::wstring& text) {
   char out[200] = {};
@@ -77,6 +71,8 @@ class DeviceKey : public ::testing::Test {
         << "run through tests/signin/device/run_with_device.sh";
     SetEnvironmentVariableW(L"ZEPLOR_TEST_DXLK_TIMEOUT_MS", L"1500");
   }
+  // The later tests of the program meet the stand-in's own wait.
+  void TearDown() override { ForgetDeviceWait(); }
 
   // The printer's options with the device at the test host.
   static DEVOPTION AtHost() { return WithDeviceHost(defaults_, L"127.0.0.1"); }
@@ -136,7 +132,7 @@ TEST_F(DeviceKey, EachDeviceStateGivesTheChoicesAndTheKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteState(c.state);
+    WriteDeviceState(c.state);
     DEVOPTION opt = AtHost();
     ASSERT_TRUE(SetDevOptionValue(&opt, list_, "DevUserAuthentication", "DevUserAuthentic_Dis"));
     ASSERT_TRUE(SetDevOptionValue(&opt, list_, "DevAccountTrack", "DevAccountTrack_Dis"));
@@ -165,7 +161,7 @@ TEST_F(DeviceKey, EachDeviceStateGivesTheChoicesAndTheKey) {
 }
 
 TEST_F(DeviceKey, TheSameKeyOnTheDeviceIsNoChange) {
-  WriteState(R"({"auth": "None", "encryption": {"origin": "UserDefined", "key": "K3y-0001"}})");
+  WriteDeviceState(R"({"auth": "None", "encryption": {"origin": "UserDefined", "key": "K3y-0001"}})");
   DEVOPTION opt = AtHost();
   ASSERT_TRUE(StoreDeviceKey(printer_, "k3Y-0001", 8, &opt));  // compared without case
   opt.nKeyState = 1;
@@ -217,7 +213,7 @@ TEST_F(DeviceKey, TheEditsKeyIsStoredEncipheredOrRefused) {
 }
 
 TEST_F(DeviceKey, TheKeyZeplorCStoresIsTheOneThePageShows) {
-  WriteState(R"({"auth": "None", "encryption": {"origin": "UserDefined", "key": "Shared-Key-99"}})");
+  WriteDeviceState(R"({"auth": "None", "encryption": {"origin": "UserDefined", "key": "Shared-Key-99"}})");
   // ZEPLOR_C's printer set-up: the key from the device through ZEPLOR_U's
   // export, stored into the printer's options.
   DEVOPTION opt = AtHost();

@@ -30,6 +30,7 @@
 #include "dproc/uni/printer/openiface/dxlk_session.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/contracts/dproc_funcs.h"
+#include "support/device_state.h"
 #include "support/model_fixture.h"
 #include "support/open_interface_binding.h"
 #include "support/test_printers.h"
@@ -39,16 +40,6 @@ namespace {
 [[maybe_unused]] const bool g_printers = RegisterTestPrinters({{L"Zeplor Signin Session", 0}});
 
 constexpr char kAddress[] = "127.0.0.1";
-
-// Sets the device's state for the next sessions. A device told to stay
-// silent is waited for 1.5 s; one that answers is waited for far longer than
-// a loaded machine ever keeps its answer back, so a slow answer is never
-// taken for none. A test may set its own wait after this.
-void WriteState(const std::string& json) {
-  std::ofstream("signin_out/device_state.json", std::ios::trunc) << json;
-  const bool silent = json.find(R"("answer": false)") != std::string::npos;
-  SetEnvironmentVariableW(L"ZEPLOR_TEST_DXLK_TIMEOUT_MS", silent ? L"1500" : L"30000");
-}
 
 std::vector<std::string> TakeLog() {
   std::vector<std::string> lines;
@@ -109,7 +100,7 @@ class DeviceSession : public ::testing::Test {
     TakeLog();
   }
   // The later tests of the program meet the stand-in's own wait.
-  void TearDown() override { SetEnvironmentVariableW(L"ZEPLOR_TEST_DXLK_TIMEOUT_MS", nullptr); }
+  void TearDown() override { ForgetDeviceWait(); }
 
   static HANDLE printer() { return printer_; }
   static DEVDESC* desc() { return model_->desc(); }
@@ -176,7 +167,7 @@ TEST_F(DeviceSession, EachDeviceStateGivesItsResultAndText) {
        false},
   };
   for (const Case& c : cases) {
-    WriteState(c.state);
+    WriteDeviceState(c.state);
     auto oem = User(1, c.user, c.password, c.department, c.departmentPassword);
     const auto start = std::chrono::steady_clock::now();
     DXLKSESSION* s = DXLK_Hidden_StartupAndConnect(printer(), oem.get(), kAddress, 0);
@@ -207,7 +198,7 @@ TEST_F(DeviceSession, EachDeviceStateGivesItsResultAndText) {
 }
 
 TEST_F(DeviceSession, NoAnswerCostsOneTimeOut) {
-  WriteState(R"({"answer": false})");
+  WriteDeviceState(R"({"answer": false})");
   for (const WCHAR* timeout : {L"500", L"2000"}) {
     SetEnvironmentVariableW(L"ZEPLOR_TEST_DXLK_TIMEOUT_MS", timeout);
     const auto start = std::chrono::steady_clock::now();
@@ -220,7 +211,7 @@ TEST_F(DeviceSession, NoAnswerCostsOneTimeOut) {
 }
 
 TEST_F(DeviceSession, LoginCarriesKindsServerAndUtf8Texts) {
-  WriteState(kDeviceAuth);
+  WriteDeviceState(kDeviceAuth);
   struct Case {
     uint8_t type;
     const WCHAR* user;
@@ -256,7 +247,7 @@ TEST_F(DeviceSession, DepartmentStepComesFirst) {
     const char* last;
   } cases[] = {{0, 1, "\"kind\": 2", "\"accepted\": true"}, {1, 2, "\"record\": false", "\"kind\": 0"}};
   for (const Case& c : cases) {
-    WriteState(std::string(R"({"auth": "None", "account": "Password", "departments": {"100": "4711"},
+    WriteDeviceState(std::string(R"({"auth": "None", "account": "Password", "departments": {"100": "4711"},
                                "department_step": )") + std::to_string(c.flag) + "}");
     auto oem = User(1, L"alice", "Secret-1", "100", "4711");
     DXLKSESSION* s = DXLK_StartupAndConnect(nullptr, printer(), oem.get(), kAddress, 0);
@@ -298,7 +289,7 @@ void PutEntry(HANDLE printer, CUSTOMFIELDBLOCK* block, int i, const char* key, u
 }
 
 TEST_F(DeviceSession, RegisteredUserWithCustomFieldsSendsOnlyTheList) {
-  WriteState(R"({"auth": "MiddleServer", "middle": {"fields": [{"type": 1, "key": "userid", "rule": 3}]}})");
+  WriteDeviceState(R"({"auth": "MiddleServer", "middle": {"fields": [{"type": 1, "key": "userid", "rule": 3}]}})");
   auto oem = User(1, L"alice", "Secret-1");
   CUSTOMFIELDBLOCK& b = oem->CustomFields;
   std::strcpy(reinterpret_cast<char*>(b.reserved + 4), "auth-gate");
@@ -393,7 +384,7 @@ TEST_F(DeviceSession, MiddleServerCacheFollowsTheDeviceStamp) {
       {"type": 6, "key": "project", "label": "Project", "default": "p1",
        "options": [["p1", "First"], ["p2", "Second"]]}]})";
   auto state = [&](const char* auth, int stamp, bool fails) {
-    WriteState(std::string("{\"auth\": \"") + auth + "\", \"stamp\": " + std::to_string(stamp) +
+    WriteDeviceState(std::string("{\"auth\": \"") + auth + "\", \"stamp\": " + std::to_string(stamp) +
                ", \"middle\": " + (fails ? "{\"fails\": true}" : middle) + "}");
   };
   auto start = [&]() {
@@ -458,7 +449,7 @@ TEST_F(DeviceSession, DeviceAuthenticationBecomesTheDeviceOptions) {
       {"middleserver", "none", FALSE, "DevUserAuthentic_Dis", "DevAccountTrack_Dis"},
   };
   for (const Case& c : cases) {
-    WriteState(std::string("{\"auth\": \"") + c.auth + "\", \"account\": \"" + c.account + "\"}");
+    WriteDeviceState(std::string("{\"auth\": \"") + c.auth + "\", \"account\": \"" + c.account + "\"}");
     DEVOPTION opt = defaults_;
     ASSERT_TRUE(SetDevOptionValue(&opt, list_, "DevUserAuthentication", "DevUserAuthentic_Dis"));
     ASSERT_TRUE(SetDevOptionValue(&opt, list_, "DevAccountTrack", "DevAccountTrack_Dis"));
@@ -472,7 +463,7 @@ TEST_F(DeviceSession, DeviceAuthenticationBecomesTheDeviceOptions) {
           << c.auth;
     }
   }
-  WriteState(R"({"answer": false})");
+  WriteDeviceState(R"({"answer": false})");
   SetEnvironmentVariableW(L"ZEPLOR_TEST_DXLK_TIMEOUT_MS", L"300");
   DEVOPTION opt = defaults_;
   EXPECT_FALSE(DXLK_GetAuthDevOption(printer(), kAddress, &opt, nullptr));
@@ -490,7 +481,7 @@ TEST_F(DeviceSession, TheDevicesKeyBlockAfterASignIn) {
       {"device has no key", std::string(kDeviceAuth), "Secret-1", 0},
   };
   for (const Case& c : cases) {
-    WriteState(c.state);
+    WriteDeviceState(c.state);
     auto oem = User(1, L"alice", c.password);
     DEVOPTION opt = defaults_;
     uint8_t block[kEncryptionBlockBytes];
@@ -546,7 +537,7 @@ TEST_F(DeviceSession, TheAuthenticationButtonAsksTheDeviceWhichDialogToOpen) {
     opt.AutoAcquisition = c.acquisition;
     opt.CustomAcquisition = kHostStored;
     wcscpy(opt.IPAddress, L"127.0.0.1");
-    WriteState(c.device);
+    WriteDeviceState(c.device);
     const MSOPENINGFACTS f = GatherMiddleServerFacts(nullptr, printer(), &opt);
     EXPECT_EQ(f.deviceAnswered, c.answered) << c.name;
     EXPECT_EQ(ChoosesMiddleServerDialog(f), c.chooses) << c.name;
