@@ -17,13 +17,18 @@ colour variant) and the sources of the libraries, and checks:
 - every display-text table that the library fills from a section at attach
   ({"Section", table} rows) has each of its keys in that section, and every
   control its rows name is a control of the dialog template that its first
-  row (the caption) names.
+  row (the caption) names;
+- the display texts of dialogs whose code is still to come
+  (dialog_texts_awaited.py) are in the data, their controls in the templates.
 
 Usage: data_keys.py SOURCE_ROOT MODEL_LISTING COLOUR_LISTING
 """
 import os
 import re
 import sys
+
+sys.dont_write_bytecode = True  # keep the source folder free of compiled modules
+from dialog_texts_awaited import AWAITED, CAPTION, TEXT
 
 # Sections of features the model switches off: the FeatureSetting row and
 # the values that mean "off" for it.
@@ -230,6 +235,28 @@ def check_display_tables(root, model, problems):
                     problems.append(f"{name} row {key} ({where}): template {template} has no control {control}")
 
 
+def check_awaited_texts(root, model, problems):
+    """The display texts of dialogs whose code does not fill a table yet."""
+    names = defines(root, "driver/common/resid/dialog_ids.h", "driver/common/resid/control_ids.h")
+    dialogs = templates(root, names)
+    for section, (ids, rows) in AWAITED.items():
+        ids = ids if isinstance(ids, tuple) else (ids,)
+        missing = [i for i in ids if i not in dialogs]
+        if missing:
+            problems.append(f"{section}: no dialog template {missing}")
+        controls = set().union(*(dialogs.get(i, set()) for i in ids))
+        if section not in model:
+            problems.append(f"{section}: missing from the model's data")
+            continue
+        keys = {k.lower() for k in model[section]["keys"]}
+        for key, control in rows:
+            if key.lower() not in keys:
+                problems.append(f"{section}: the model's section has no key {key}")
+            # A template that is still an empty frame names no controls yet.
+            if control not in (CAPTION, TEXT) and controls and control not in controls:
+                problems.append(f"{section} row {key}: templates {list(ids)} have no control {control}")
+
+
 def main():
     root, model_path, colour_path = sys.argv[1:4]
     model, colour = read_listing(model_path), read_listing(colour_path)
@@ -268,6 +295,7 @@ def main():
                 seen[number] = key
 
     check_display_tables(root, model, problems)
+    check_awaited_texts(root, model, problems)
 
     for problem in problems:
         print(problem)
