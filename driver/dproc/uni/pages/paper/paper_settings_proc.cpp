@@ -1,5 +1,5 @@
 // The window side of the Basic page's paper dialogs: their procedures, the
-// list views repainted across their whole width, the owner drawing of the
+// list views repainted across their whole width (a shared subclass), the owner drawing of the
 // tray list and the media combo boxes, and the shorter layout of dialog 130
 // without the device's trays.
 #include <windows.h>
@@ -15,44 +15,13 @@
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/controls/full_width_repaint.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
 #include "dproc/uni/sheet/controls/owner_draw_items.h"
 
 namespace {
 
-constexpr WCHAR kPreviousProcProperty[] = L"ZeplorListPreviousProc";
-
-// A list view repaints the rows of the update region across its whole
-// client width, so that no row is left half drawn.
-LRESULT CALLBACK WholeRowListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto previous = reinterpret_cast<WNDPROC>(GetPropW(list, kPreviousProcProperty));
-  if (message == WM_PAINT) {
-    RECT update{};
-    RECT client{};
-    if (GetUpdateRect(list, &update, FALSE) && GetClientRect(list, &client)) {
-      update.left = client.left;
-      update.right = client.right;
-      InvalidateRect(list, &update, FALSE);
-    }
-  }
-  return previous != nullptr ? CallWindowProcW(previous, list, message, wParam, lParam)
-                             : DefWindowProcW(list, message, wParam, lParam);
-}
-
-void SubclassList(HWND dialog, int id) {
-  HWND list = GetDlgItem(dialog, id);
-  if (list == nullptr || GetPropW(list, kPreviousProcProperty) != nullptr) return;
-  SetPropW(list, kPreviousProcProperty, reinterpret_cast<HANDLE>(GetWindowLongPtrW(list, GWLP_WNDPROC)));
-  SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WholeRowListProc));
-}
-
-void UnsubclassList(HWND dialog, int id) {
-  HWND list = GetDlgItem(dialog, id);
-  if (list == nullptr) return;
-  if (HANDLE previous = RemovePropW(list, kPreviousProcProperty)) {
-    SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-  }
-}
+void SubclassList(HWND dialog, int id) { InstallFullWidthRepaint(GetDlgItem(dialog, id)); }
 
 // Without the device's trays the controls below their group move up by the
 // distance between the two group tops and the dialog gets shorter by it.
@@ -240,8 +209,6 @@ INT_PTR TraysMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
     case WM_MEASUREITEM:
       return OnMeasureItem(env, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
     case WM_DESTROY:
-      UnsubclassList(dialog, IDC_PAPERSET_TRAYS);
-      UnsubclassList(dialog, IDC_PAPERSET_DEVICE_TRAYS);
       ForgetImages(dialog, IDC_PAPERSET_TRAYS);
       ForgetImages(dialog, IDC_PAPERSET_DEVICE_TRAYS);
       TraysDialog(env, lists).Close();
@@ -259,7 +226,6 @@ INT_PTR AutoTrayMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
     case WM_MEASUREITEM:
       return OnMeasureItem(env, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
     case WM_DESTROY: {
-      UnsubclassList(dialog, IDC_PAPERSET_DEVICE_TRAYS);
       ForgetImages(dialog, IDC_PAPERSET_DEVICE_TRAYS);
       Win32ReportList lists(dialog);
       PaperSettingAutoDialog(env, lists).Close();

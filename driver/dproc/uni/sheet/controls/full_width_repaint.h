@@ -1,6 +1,7 @@
-// The InTray list repaints whole rows: a paint of part of a row is widened
+// A list view that repaints whole rows: a paint of part of a row is widened
 // to the list's full client width, so that a row's cells never show half of
-// an old and half of a new state.
+// an old and half of a new state (the InTray list, the paper dialogs' tray
+// lists).
 #pragma once
 
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "dproc/uni/printer/config/full_width_repaint.h"
+#include "dproc/uni/sheet/controls/full_width_repaint.h"
 
 namespace {
 
