@@ -98,5 +98,8 @@ AWAITED = {
     "Dlg_VersionInfo": (186, [
         ("Dlg_VersionInfo", CAPTION), ("Version_Driver", TEXT), ("Version_Core", TEXT), ("Version_Sub", TEXT),
         ("Version_XQF", TEXT), ("Copyright1", TEXT), ("Copyright2", TEXT)]),
+    "Dlg_PaperSourceTraySetting": (155, [
+        ("Dlg_PaperSourceTraySetting", CAPTION), ("MediaTypeList_Tray", TEXT), ("MediaTypeList_Size", TEXT),
+        ("MediaTypeList_Orient", TEXT), ("MediaTypeList_Type", TEXT), ("MediaTypeList_Weight", TEXT),
+        ("MediaTypeList_Color", TEXT), ("MediaTypeList_Hole", TEXT)]),
 }
-
