@@ -13,7 +13,11 @@
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/facts/vendor_word.h"
 #include "dproc/uni/presets/dialogs/edit_dialog.h"
+#include "dproc/uni/model/attach/device_data_steps.h"
+#include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 #include "dproc/uni/presets/dialogs/preset_file.h"
+#include "dproc/uni/presets/dialogs/preset_file_dialog.h"
+#include "common/xqf/xqf_reader.h"
 #include "dproc/uni/model/attach/version_texts.h"
 #include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
@@ -239,6 +243,43 @@ TEST(PresetFiles, AFileExportedOnOnePrinterImportsOnAnotherAndHostileFilesChange
     ASSERT_TRUE(WriteText(bad, h.bytes));
     EXPECT_FALSE(ImportOnOtherPrinter(bad, L"Hostile"));
     EXPECT_EQ(StoredNames(kOtherPrinter), before);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The file dialog's title, labels and filter as the attach reads them from
+// the model's data; the import filter is longer than a table row's text and
+// still reaches the dialog whole.
+constexpr int kNameLabelId = 1900, kCommentLabelId = 1905;
+
+TEST(PresetFileTexts, TitleLabelsAndFilterComeFromTheModelsData) {
+  XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");
+  ASSERT_NE(file, nullptr);
+  LoadPresetDialogTexts({file, nullptr});
+  XqfClose(file);
+  struct Case {
+    int mode;
+    const WCHAR* title;
+    const WCHAR* name;
+    const WCHAR* comment;
+    std::wstring filter;
+  };
+  const Case cases[] = {
+      {1, L"Import Easy Set", L"Preset &Name:", L"&Comment:",
+       std::wstring(L"Easy Set files (*.vsf)\0*.vsf\0All files (*.*)\0*.*\0\0\0", 51)},
+      {0, L"Export Easy Set", L"Preset &Name:", L"&Comment:", std::wstring(L"Easy Set files (*.vsf)\0*.vsf\0\0\0", 31)},
+  };
+  for (const Case& c : cases) {
+    const DISPSTRTBL* table = EasySetFileTexts(c.mode);
+    EXPECT_STREQ(table[0].text, c.title);
+    EXPECT_EQ(table[1].ids[0], kNameLabelId);
+    EXPECT_STREQ(table[1].text, c.name);
+    EXPECT_EQ(table[2].ids[0], kCommentLabelId);
+    EXPECT_STREQ(table[2].text, c.comment);
+    EXPECT_EQ(EasySetFileFilterList(c.mode), c.filter) << c.mode;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "common/resid/dialog_ids.h"
 #include "dproc/uni/model/attach/device_data_steps.h"
 #include "dproc/uni/model/attach/load_helpers.h"
+#include "common/features/xqf_items.h"
 
 DISPSTRTBL g_DispSaveEasySet[] = {
     {{IDD_SAVE_EASY_SET}, L"", "Dlg_SaveEasySet"},
@@ -54,12 +55,52 @@ DISPSTRTBL g_DispEasySetOpt[] = {
     {{0}, L"", ""},
 };
 
+DISPSTRTBL g_DispImportEasySet[] = {
+    {{IDD_EASY_SET_FILE_PART}, L"", "Dlg_ImportEasySet"},
+    {{1900}, L"", "ImportEasyFile_Name"},
+    {{1905}, L"", "ImportEasyFile_Comment"},
+    {{kDispCodeOnly}, L"", "ImportEasyFile_Filter"},
+    {{0}, L"", ""},
+};
+
+DISPSTRTBL g_DispExportEasySet[] = {
+    {{IDD_EASY_SET_FILE_PART}, L"", "Dlg_ExportEasySet"},
+    {{1900}, L"", "ExportEasyFile_Name"},
+    {{1905}, L"", "ExportEasyFile_Comment"},
+    {{kDispCodeOnly}, L"", "ExportEasyFile_Filter"},
+    {{0}, L"", ""},
+};
+
 namespace {
 const DISPTABLESECTION kPresetDialogTables[] = {
-    {"Dlg_SaveEasySet", g_DispSaveEasySet},
-    {"Dlg_EditEasySet", g_DispEditEasySet},
-    {"Dlg_EasySetOpt", g_DispEasySetOpt},
+    {"Dlg_SaveEasySet", g_DispSaveEasySet},     {"Dlg_EditEasySet", g_DispEditEasySet},
+    {"Dlg_EasySetOpt", g_DispEasySetOpt},       {"Dlg_ImportEasySet", g_DispImportEasySet},
+    {"Dlg_ExportEasySet", g_DispExportEasySet},
 };
+
+// The filters keep their whole text here; the table rows hold only its
+// first characters.
+WCHAR g_importFilter[kEasySetFilterChars + 1];
+WCHAR g_exportFilter[kEasySetFilterChars + 1];
+
+void ReadWholeText(XQFHANDLE* file, const char* section, const char* key, WCHAR* dst) {
+  XqfItems list{};
+  if (file == nullptr || !XqfOpenItems(file, section, &list)) return;
+  ForEachChainItem(file, list, [&](const xqf::ItemHead& head) {
+    char itemKey[128];
+    if (ReadItemKey(file, head.key, itemKey, sizeof itemKey) && XqfNameEquals(itemKey, key)) {
+      ReadItemText(file, head.textW, dst, kEasySetFilterChars + 1);
+    }
+  });
+}
 }  // namespace
 
-void LoadPresetDialogTexts(const DEVICEDATAREAD& data) { ReadTextSections(data.file, kPresetDialogTables); }
+void LoadPresetDialogTexts(const DEVICEDATAREAD& data) {
+  ReadTextSections(data.file, kPresetDialogTables);
+  ReadWholeText(data.file, "Dlg_ImportEasySet", "ImportEasyFile_Filter", g_importFilter);
+  ReadWholeText(data.file, "Dlg_ExportEasySet", "ExportEasyFile_Filter", g_exportFilter);
+}
+
+const WCHAR* EasySetFileFilter(int mode) { return mode == 1 ? g_importFilter : g_exportFilter; }
+
+const DISPSTRTBL* EasySetFileTexts(int mode) { return mode == 1 ? g_DispImportEasySet : g_DispExportEasySet; }

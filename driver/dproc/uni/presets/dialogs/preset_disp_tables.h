@@ -7,6 +7,16 @@
 extern DISPSTRTBL g_DispSaveEasySet[];
 extern DISPSTRTBL g_DispEditEasySet[];
 extern DISPSTRTBL g_DispEasySetOpt[];
+extern DISPSTRTBL g_DispImportEasySet[];
+extern DISPSTRTBL g_DispExportEasySet[];
+
+// The file dialog's filter of a preset file import (mode 1) or export
+// (mode 0), with "|" between its parts; read whole from the model's data,
+// as filters are longer than a table row's text.
+inline constexpr size_t kEasySetFilterChars = 261;
+const WCHAR* EasySetFileFilter(int mode);
+// The display table of the import (mode 1) or export (mode 0) file dialog.
+const DISPSTRTBL* EasySetFileTexts(int mode);
 
 // The device data load's step of the preset dialogs.
 struct DEVICEDATAREAD;

@@ -7,6 +7,7 @@
 
 #include "common/resid/dialog_ids.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/sheet/controls/message_text.h"
@@ -17,8 +18,6 @@ constexpr int kFileTypeLabel = 1089, kFileTypeCombo = 1136;
 constexpr int kNameLabel = 1900, kCommentLabel = 1905;
 constexpr int kNameChars = 30, kCommentChars = 255;
 constexpr WCHAR kExtension[] = L"VSF";
-constexpr WCHAR kImportFilter[] = L"Easy Set files (*.vsf)|*.vsf|All files (*.*)|*.*|";
-constexpr WCHAR kExportFilter[] = L"Easy Set files (*.vsf)|*.vsf|";
 
 EasySetFileRequest* RequestOf(HWND hook) {
   auto* ofn = reinterpret_cast<OPENFILENAMEW*>(GetWindowLongPtrW(hook, DWLP_USER));
@@ -104,6 +103,7 @@ UINT_PTR CALLBACK EasySetFileHookProc(HWND hook, UINT message, WPARAM, LPARAM lP
     case WM_INITDIALOG: {
       SetWindowLongPtrW(hook, DWLP_USER, lParam);
       EasySetFileRequest* request = RequestOf(hook);
+      if (request != nullptr) ReplaceDlgDispString(hook, EasySetFileTexts(request->mode));
       AlignWithFileType(hook);
       if (request != nullptr && request->mode == 0) {
         SendDlgItemMessageW(hook, kFilePartName, EM_SETREADONLY, TRUE, 0);
@@ -146,13 +146,20 @@ bool EasySetFileExists(const WCHAR* path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+std::wstring EasySetFileFilterList(int mode) {
+  std::wstring list(EasySetFileFilter(mode), 0, kEasySetFilterChars);
+  for (size_t i = 0; i < list.size() && i < kEasySetFilterChars - 1; ++i) {
+    if (list[i] == L'|') list[i] = L'\0';
+  }
+  // Two NULs end the list even when the text does not end with "|".
+  list.append(2, L'\0');
+  return list;
+}
+
 bool ShowEasySetFileDialog(EasySetFileRequest* request) {
   const bool import = request->mode == 1;
-  WCHAR filter[262] = {};
-  wcsncpy(filter, import ? kImportFilter : kExportFilter, 260);
-  for (WCHAR* c = filter; *c != L'\0'; ++c) {
-    if (*c == L'|') *c = L'\0';
-  }
+  const std::wstring filter = EasySetFileFilterList(request->mode);
+  const WCHAR* title = EasySetFileTexts(request->mode)[0].text;
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof(ofn);
   ofn.hwndOwner = request->owner;
@@ -160,11 +167,11 @@ bool ShowEasySetFileDialog(EasySetFileRequest* request) {
   ofn.lpTemplateName = MAKEINTRESOURCEW(IDD_EASY_SET_FILE_PART);
   ofn.lpfnHook = &EasySetFileHookProc;
   ofn.lCustData = reinterpret_cast<LPARAM>(request);
-  ofn.lpstrFilter = filter;
+  ofn.lpstrFilter = filter[0] != L'\0' ? filter.c_str() : nullptr;
   ofn.nFilterIndex = 1;
   ofn.lpstrFile = request->path;
   ofn.nMaxFile = MAX_PATH;
-  ofn.lpstrTitle = import ? L"Import Easy Set" : L"Export Easy Set";
+  ofn.lpstrTitle = title[0] != L'\0' ? title : nullptr;  // none: the system's own title
   ofn.lpstrDefExt = kExtension;
   ofn.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_HIDEREADONLY |
               (import ? OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);

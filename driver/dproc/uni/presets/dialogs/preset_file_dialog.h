@@ -1,7 +1,8 @@
 // The system's file dialog for preset files (.VSF), with the driver's own
 // part below it (template 169): the preset's name and comment, read from a
 // chosen file and confirmed by the user on import, shown read-only on
-// export. The import check runs before the dialog lets the file go.
+// export. Its title, labels and filter are the model's display texts. The
+// import check runs before the dialog lets the file go.
 #pragma once
 
 #include <windows.h>
@@ -29,5 +30,9 @@ struct EasySetFileRequest {
 // confirmed a file, whose path (and, on import, the accepted name and
 // comment) are then in the request.
 bool ShowEasySetFileDialog(EasySetFileRequest* request);
+// The file dialog's filter list of the mode's display table: the text's
+// "|" become NULs and two NULs end the list; just the two NULs when the
+// model's data has no filter.
+std::wstring EasySetFileFilterList(int mode);
 // True when the path names an existing file that is not a folder.
 bool EasySetFileExists(const WCHAR* path);
