@@ -58,25 +58,16 @@ class MiddleServerJob : public SigninJobFixture {
   // The plug-ins and ZEPLOR_U read the model that offers the intervening server.
   static void SetUpTestSuite() {
     PrepareDriverFolder(L"middle_job", L"ZEPLOR_D_INTERIM.XQF", kPrinter);
-    XQFHANDLE* h = XqfOpen(L"ZEPLOR_D_INTERIM.XQF");
-    ASSERT_NE(h, nullptr);
-    int count = 0;
-    list_ = BuildDevOptionList(h, true, &defaults_, &count);
-    XqfClose(h);
-    ASSERT_NE(list_, nullptr);
-    // The choices are set by keyword in the library's list.
-    before_ = const_cast<DEVOPTITEM*>(GetLibraryDevOptionList());
-    SetLibraryDevOptionList(list_);
+    UseDevOptionsOf(L"ZEPLOR_D_INTERIM.XQF");
   }
   static void TearDownTestSuite() {
-    SetLibraryDevOptionList(before_);
-    FreeDevOptionList(list_);
+    RestoreDevOptions();
   }
 
   void SetUp() override {
-    DEVOPTION opt = defaults_;
-    ASSERT_TRUE(SetDevOptionValue(&opt, list_, "DevUserAuthentication", "DevUserAuthentic_InterSV"));
-    ASSERT_TRUE(SetDevOptionValue(&opt, list_, "OpHDD", "EnaOpHDD"));
+    DEVOPTION opt = optionDefaults_;
+    ASSERT_TRUE(SetDevOptionValue(&opt, options_, "DevUserAuthentication", "DevUserAuthentic_InterSV"));
+    ASSERT_TRUE(SetDevOptionValue(&opt, options_, "OpHDD", "EnaOpHDD"));
     OpenJob(kPrinter, opt);
   }
 
@@ -101,14 +92,7 @@ class MiddleServerJob : public SigninJobFixture {
     *messages = hand.messages;
     return spool;
   }
-
-  static DEVOPTITEM* list_;
-  static DEVOPTITEM* before_;
-  static DEVOPTION defaults_;
 };
-DEVOPTITEM* MiddleServerJob::list_ = nullptr;
-DEVOPTITEM* MiddleServerJob::before_ = nullptr;
-DEVOPTION MiddleServerJob::defaults_{};
 
 void Type(HWND d, int id, const wchar_t* text) { SetDlgItemTextW(d, id, text); }
 

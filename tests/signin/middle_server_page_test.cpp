@@ -31,28 +31,14 @@ class MiddleServerPage : public SigninJobFixture {
   static void SetUpTestSuite() {
     PrepareDriverFolder(L"middle_page", L"ZEPLOR_D_INTERIM.XQF", kPrinter);
     ASSERT_TRUE(LoadModelCipher());
-    XQFHANDLE* h = XqfOpen(L"ZEPLOR_D_INTERIM.XQF");
-    ASSERT_NE(h, nullptr);
-    int count = 0;
-    list_ = BuildDevOptionList(h, true, &defaults_, &count);
-    XqfClose(h);
-    ASSERT_NE(list_, nullptr);
-    before_ = const_cast<DEVOPTITEM*>(GetLibraryDevOptionList());
-    SetLibraryDevOptionList(list_);
+    UseDevOptionsOf(L"ZEPLOR_D_INTERIM.XQF");
   }
   static void TearDownTestSuite() {
-    SetLibraryDevOptionList(before_);
-    FreeDevOptionList(list_);
+    RestoreDevOptions();
     // The printer-driver folder holds the model's own driver set again.
     CopyDriverSet(DriverFolder(), PrinterDriverFolder());
   }
-  static DEVOPTITEM* list_;
-  static DEVOPTITEM* before_;
-  static DEVOPTION defaults_;
 };
-DEVOPTITEM* MiddleServerPage::list_ = nullptr;
-DEVOPTITEM* MiddleServerPage::before_ = nullptr;
-DEVOPTION MiddleServerPage::defaults_{};
 
 TEST_F(MiddleServerPage, TheAuthenticationButtonOpensTheServersFieldsAndOkKeepsThem) {
   // The whole driver set: the model's presets beside the driver files.
@@ -69,8 +55,8 @@ TEST_F(MiddleServerPage, TheAuthenticationButtonOpensTheServersFieldsAndOkKeepsT
                         FALSE));
   HANDLE printer = OpenPrinterFull(kPrinter);
   ASSERT_NE(printer, nullptr);
-  DEVOPTION opt = defaults_;
-  ASSERT_TRUE(SetDevOptionValue(&opt, list_, "DevUserAuthentication", "DevUserAuthentic_InterSV"));
+  DEVOPTION opt = optionDefaults_;
+  ASSERT_TRUE(SetDevOptionValue(&opt, options_, "DevUserAuthentication", "DevUserAuthentic_InterSV"));
   opt.CustomAcquisition = kHostStored;
   wcscpy(opt.IPAddress, L"127.0.0.1");
   ASSERT_EQ(SetPrinterDataW(printer, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(&opt),

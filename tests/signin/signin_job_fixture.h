@@ -17,6 +17,9 @@
 
 #include "app_print.h"
 #include "common/devoption/devoption.h"
+#include "common/devoption/devoption_build.h"
+#include "common/devoption/devoption_list.h"
+#include "common/xqf/xqf_reader.h"
 #include "host_devmode.h"
 #include "plugin_host.h"
 #include "plugin_module.h"
@@ -37,6 +40,25 @@ class SigninJobFixture : public ::testing::Test {
     for (const auto& [from, to] : files)
       ASSERT_TRUE(CopyFileW((DriverFolder() + L"\\" + from).c_str(), (folder_ + L"\\" + to).c_str(), FALSE)) << from;
     ASSERT_TRUE(EnsureModelPrinter(printer, kModelDriverName, nullptr));
+  }
+
+  // The device option list of `deviceData` (a file of the test folder)
+  // becomes the library's for the suite, so choices are set by its keywords;
+  // RestoreDevOptions puts the library's own list back.
+  static void UseDevOptionsOf(const wchar_t* deviceData) {
+    XQFHANDLE* h = XqfOpen(deviceData);
+    ASSERT_NE(h, nullptr);
+    int count = 0;
+    options_ = BuildDevOptionList(h, true, &optionDefaults_, &count);
+    XqfClose(h);
+    ASSERT_NE(options_, nullptr);
+    libraryOptions_ = const_cast<DEVOPTITEM*>(GetLibraryDevOptionList());
+    SetLibraryDevOptionList(options_);
+  }
+  static void RestoreDevOptions() {
+    SetLibraryDevOptionList(libraryOptions_);
+    FreeDevOptionList(options_);
+    options_ = nullptr;
   }
 
   // Opens the printer with `opt` as its device options (the prompt at every
@@ -110,6 +132,9 @@ class SigninJobFixture : public ::testing::Test {
   }
 
   static inline std::wstring folder_;
+  static inline DEVOPTITEM* options_ = nullptr;
+  static inline DEVOPTITEM* libraryOptions_ = nullptr;
+  static inline DEVOPTION optionDefaults_{};
   const wchar_t* printer_ = nullptr;
   std::unique_ptr<PluginModule> uiModule_;
   std::unique_ptr<UiPluginHost> ui_;
