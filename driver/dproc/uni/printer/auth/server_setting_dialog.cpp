@@ -11,6 +11,7 @@
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/printer/auth/auth_dialog_record.h"
+#include "dproc/uni/printer/auth/dialog_help.h"
 #include "dproc/uni/printer/auth/server_setting_view.h"
 #include "dproc/uni/printer/openiface/device_session_read.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
@@ -39,6 +40,9 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) return Init(dialog, reinterpret_cast<AUTHPROMPTARGS*>(lParam));
   AUTHDIALOGRECORD* s = DialogRecord<AUTHDIALOGRECORD>(dialog);
   if (s == nullptr) return FALSE;
+  if (AnswerDialogHelp(dialog, s->printer, message, wParam, lParam, ServerSettingHelpIds(), kServerSettingHelpTopic)) {
+    return TRUE;
+  }
   switch (message) {
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK) {

@@ -19,6 +19,7 @@
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/printer/auth/auth_dialog_record.h"
+#include "dproc/uni/printer/auth/dialog_help.h"
 #include "dproc/uni/printer/auth/auth_disp_tables.h"
 #include "dproc/uni/printer/auth/user_auth_entries.h"
 #include "dproc/uni/printer/auth/server_setting_dialog.h"
@@ -135,6 +136,7 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) return Init(dialog, reinterpret_cast<AUTHPROMPTARGS*>(lParam));
   USERAUTHDLG* s = DialogRecord<USERAUTHDLG>(dialog);
   if (s == nullptr) return FALSE;
+  if (AnswerDialogHelp(dialog, s->printer, message, wParam, lParam, UserAuthHelpIds(), kUserAuthHelpTopic)) return TRUE;
   switch (message) {
     case WM_COMMAND:
       switch (LOWORD(wParam)) {

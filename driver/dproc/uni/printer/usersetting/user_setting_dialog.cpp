@@ -6,6 +6,7 @@
 
 #include "common/oemdev/oemdev.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/printer/auth/dialog_help.h"
 #include "dproc/uni/printer/auth/user_auth_entries.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
@@ -22,6 +23,12 @@ constexpr int kPasswordControls[] = {kPasswordGroup, kSecurePassword, kPasswordD
 // Disabled when the document settings may not be changed.
 constexpr int kNoPermission[] = {kJobNameGroup,  kJobNameAuto,   kJobNameCustom, kPasswordGroup,
                                  kSecurePassword, kPasswordDigits, kHidePassword,  kUserSettingDefault};
+
+// The help topic of each control.
+const DWORD kHelpIds[] = {
+    kUserNameLabel, 1295, kJobNameGroup, 1300, kJobNameAuto, 1300, kJobNameCustom, 1300, kJobName, 1300,
+    kPasswordGroup, 1310, kSecurePassword, 1310, kPasswordDigits, 1310, kHidePassword, 1320, kUserSettingDefault, 9510,
+    1015, kNoHelp, 1016, kNoHelp, 1069, kNoHelp, 0, 0};
 
 // Whether the password edit was on when the dialog finished opening (the
 // rules may have switched it off); the dialog is modal, one at a time.
@@ -40,6 +47,8 @@ std::wstring LogonName() {
 }
 
 }  // namespace
+
+const DWORD* UserSettingHelpIds() { return kHelpIds; }
 
 std::wstring CutToAnsiBytes(const std::wstring& text, int bytes) {
   int used = 0;

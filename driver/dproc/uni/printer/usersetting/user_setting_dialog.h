@@ -23,6 +23,7 @@ enum : int {
   kPasswordDigits = 1422,
   kHidePassword = 1418,
   kUserSettingDefault = 1032,
+  kPasswordStopIcon = 1615,
 };
 
 inline constexpr int kJobNameBytes = 64;  // the custom job name in ANSI bytes
@@ -50,6 +51,10 @@ class UserSettingDialog {
 
   PAGEENV& env_;
 };
+
+// Help: the topic of each control (pairs ended by 0, 0) and the dialog's own.
+const DWORD* UserSettingHelpIds();
+inline constexpr DWORD kUserSettingHelpTopic = 1290;
 
 // `text` cut to at most `bytes` bytes in the ANSI code page, never inside
 // a double-byte character.

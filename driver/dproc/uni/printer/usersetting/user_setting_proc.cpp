@@ -1,13 +1,49 @@
 // The User Setting dialog's procedure: the sub-dialog frame of the document
-// pages around UserSettingDialog.
+// pages around UserSettingDialog, with the dialog's stop icon, hint icon and
+// help.
+#include "common/session/session_accessors.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
+#include "dproc/uni/printer/auth/dialog_help.h"
 #include "dproc/uni/printer/usersetting/user_setting_dialog.h"
+#include "dproc/uni/sheet/hints/hint_area.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
 
 inline constexpr int kUserSettingTemplate = 131;
 
+namespace {
+
+constexpr int kHintIcon = 1015;
+
+bool AnswerHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
+  return AnswerDialogHelp(env.view.Window(), GetCurPrinter(env.context), message, wParam, lParam, UserSettingHelpIds(),
+                          kUserSettingHelpTopic);
+}
+
+INT_PTR UserSettingMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DRAWITEM && lParam != 0) {
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    if (item->CtlID == kHintIcon) DrawHintIcon(item);
+    if (item->CtlID == kPasswordStopIcon) ReqDrawStopInfoIcon(env.view.Window(), kPasswordStopIcon, item);
+    return TRUE;
+  }
+  return AnswerHelp(env, message, wParam, lParam) ? 1 : 0;
+}
+
+}  // namespace
+
 INT_PTR CALLBACK UserSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const SUBDIALOGSTEPS steps = {
-      [](PAGEENV& env) { UserSettingDialog(env).Init(); }, [](PAGEENV& env) { return UserSettingDialog(env).Ok(); },
-      [](PAGEENV& env, WORD code, WORD id) { return UserSettingDialog(env).Command(code, id); }};
+  static const SUBDIALOGSTEPS steps = {[](PAGEENV& env) {
+                                         HWND window = env.view.Window();
+                                         CreateStopIconToolWnds(window);
+                                         StoreStopIconRect(window);
+                                         UserSettingDialog(env).Init();
+                                       },
+                                       [](PAGEENV& env) { return UserSettingDialog(env).Ok(); },
+                                       [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
+                                         if (id == IDHELP)
+                                           return AnswerHelp(env, WM_COMMAND, MAKEWPARAM(id, code), 0) ? 1 : 0;
+                                         return UserSettingDialog(env).Command(code, id);
+                                       },
+                                       &UserSettingMessage};
   return RunSubDialogProc(kUserSettingTemplate, steps, dialog, message, wParam, lParam);
 }
