@@ -32,7 +32,9 @@ class FakeSource final : public DetailSource {
   }
   std::wstring PaperName(int32_t id) const override { return id == 256 ? L"User size" : L"Paper " + std::to_wstring(id); }
   std::wstring FormName(const WCHAR*) const override { return L"Letterhead"; }
+  bool InchThousandths() const override { return thousandths_; }
   bool all_ = false;
+  bool thousandths_ = false;
 
  private:
   std::set<DevSwitch> on_;

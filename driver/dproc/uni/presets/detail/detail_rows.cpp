@@ -91,13 +91,27 @@ class Rows {
   std::vector<DetailRow> rows_;
 };
 
-// A paper's name, with its size in millimetres for a user size.
-std::wstring PaperText(const DetailSource& source, int32_t id, OEMSIZE16 size) {
+// A paper's name, with its size for a user size, a server form or a custom
+// paper: in millimetres, or in inches when the setting's unit is inches
+// (the user size's own inch figures, else the 0.1-mm size converted).
+std::wstring PaperText(const DetailSource& source, int32_t id, OEMSIZE16 size, bool inch, OEMSIZE32 userInch) {
   std::wstring name = source.PaperName(id);
   if (id == kUserPaper || (id & 0x1000) != 0 || (id >= 512 && id <= 522)) {
-    name += L" (" + FormatDecimalText(size.cx, 10) + L"x" + FormatDecimalText(size.cy, 10) + L"mm)";
+    if (inch) {
+      const int k = source.InchThousandths() ? 1000 : 100;
+      auto toInch = [k](int32_t tenthsMm) { return static_cast<int>((int64_t{tenthsMm} * k + 127) / 254); };
+      const int w = id == kUserPaper ? userInch.cx : toInch(size.cx);
+      const int l = id == kUserPaper ? userInch.cy : toInch(size.cy);
+      name += L" (" + FormatDecimalText(w, k) + L"x" + FormatDecimalText(l, k) + L"\")";
+    } else {
+      name += L" (" + FormatDecimalText(size.cx, 10) + L"x" + FormatDecimalText(size.cy, 10) + L"mm)";
+    }
   }
   return name.substr(0, 259);
+}
+
+std::wstring InPaperText(const DetailSource& source, const OEMDEV& oem) {
+  return PaperText(source, oem.nPaperSize, oem.sizPaper, oem.byUnitInUserDefPaper != 0, oem.sizInUserDefPaperIN);
 }
 
 // The tray record whose media settings the preset holds: the automatic
@@ -114,15 +128,16 @@ const PTINFO* TrayRecord(const OEMDEV& oem, const DetailSource& source) {
 
 void BasicRows(Rows& r, const OEMDEV& oem, const DetailSource& source) {
   r.Add("ES_Orientation", 0, r.Word(oem.nOrientation == 1 ? "ES_Portrait" : "ES_Landscape"));
-  r.Add("ES_PaperSize", 0, PaperText(source, oem.nPaperSize, oem.sizPaper));
+  r.Add("ES_PaperSize", 0, InPaperText(source, oem));
   std::wstring out;
   if (oem.nOutPaperSize == kOutSameAsPaper || oem.nOutPaperSize == kOutSameAsPaper2) {
     out = r.Option("OutPaperSize", oem.nOutPaperSize);
-    if (out.empty()) out = PaperText(source, oem.nPaperSize, oem.sizPaper);
+    if (out.empty()) out = InPaperText(source, oem);
   } else if (oem.nOutPaperSize == kOutTwiceLength) {
     out = source.PaperName(kOutTwiceLength);
   } else {
-    out = PaperText(source, oem.nOutPaperSize, oem.sizOutPaper);
+    out = PaperText(source, oem.nOutPaperSize, oem.sizOutPaper, oem.byUnitOutUserDefPaper != 0,
+                    oem.sizOutUserDefPaperIN);
   }
   r.Add("ES_OutPaperSize", 0, out);
   r.Add("ES_Zoom", 0, r.Word(oem.bScaleAuto != 0 ? "ES_ZoomAuto" : "ES_ZoomManual"), Number(oem.nScale) + L"%");

@@ -45,6 +45,8 @@ class DetailSource {
   virtual std::wstring PaperName(int32_t paperId) const = 0;
   // The name of the form an overlay form file holds; empty when none.
   virtual std::wstring FormName(const WCHAR* path) const = 0;
+  // True when the model shows inch sizes in thousandths, else hundredths.
+  virtual bool InchThousandths() const = 0;
 };
 
 // The rows of one tab for a preset's settings; separator rows already carry

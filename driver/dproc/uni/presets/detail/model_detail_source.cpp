@@ -81,6 +81,8 @@ std::wstring ModelDetailSource::PaperName(int32_t paperId) const {
   return desc_ != nullptr ? NameOfValue(desc_->PaperSizeRows, paperId) : L"";
 }
 
+bool ModelDetailSource::InchThousandths() const { return desc_ != nullptr && desc_->PaperFigureMFP != 0; }
+
 std::wstring ModelDetailSource::FormName(const WCHAR* path) const {
   HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return {};

@@ -14,6 +14,7 @@ class ModelDetailSource final : public DetailSource {
   std::wstring OptionText(const char* list, int32_t value) const override;
   std::wstring PaperName(int32_t paperId) const override;
   std::wstring FormName(const WCHAR* path) const override;
+  bool InchThousandths() const override;
 
  private:
   const DEVDESC* desc_;
