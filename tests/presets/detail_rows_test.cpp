@@ -169,6 +169,42 @@ TEST(PresetDetail, PaperTextsCarryTheUserSizeInMillimetres) {
                       "ES_OutPaperSize/0/0 OutPaperSize:356"));
 }
 
+// With the inch unit a user size shows its own inch figures, a server form
+// or custom paper its 0.1-mm size converted, in the model's inch steps; the
+// original and the output paper each follow their own unit.
+TEST(PresetDetail, PaperTextsFollowTheSettingsInchUnit) {
+  struct Case {
+    int32_t paper, outPaper;
+    uint8_t inUnit, outUnit;
+    bool thousandths;
+    const char* paperLine;
+    const char* outLine;
+  };
+  const Case cases[] = {
+      {256, 0x1001, 1, 0, false, "ES_PaperSize/0/0 User size (8.5x11\")", "ES_OutPaperSize/0/0 Paper 4097 (100x150mm)"},
+      {256, 0x1001, 0, 1, false, "ES_PaperSize/0/0 User size (210.5x297mm)",
+       "ES_OutPaperSize/0/0 Paper 4097 (3.94x5.91\")"},
+      {512, 256, 1, 1, true, "ES_PaperSize/0/0 Paper 512 (8.287x11.693\")",
+       "ES_OutPaperSize/0/0 User size (4.25x5.5\")"},
+  };
+  for (const Case& c : cases) {
+    Work w;
+    w.oem.nPaperSize = c.paper;
+    w.oem.sizPaper = {2105, 2970};
+    w.oem.byUnitInUserDefPaper = c.inUnit;
+    w.oem.sizInUserDefPaperIN = {850, 1100};
+    w.oem.nOutPaperSize = c.outPaper;
+    w.oem.sizOutPaper = {1000, 1500};
+    w.oem.byUnitOutUserDefPaper = c.outUnit;
+    w.oem.sizOutUserDefPaperIN = {4250, 5500};
+    FakeSource source;
+    source.thousandths_ = c.thousandths;
+    const std::vector<std::string> lines = Lines(BuildDetailRows(DetailTab::Basic, w.record, source));
+    EXPECT_TRUE(HasLine(lines, c.paperLine)) << c.paperLine;
+    EXPECT_TRUE(HasLine(lines, c.outLine)) << c.outLine;
+  }
+}
+
 TEST(PresetDetail, WatermarkAndFormListsWithSeparatorsOnlyWhereColumnsHaveText) {
   Work w;
   w.oem.bWmk = 0;
