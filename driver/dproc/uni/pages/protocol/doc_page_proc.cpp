@@ -10,6 +10,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
+#include "dproc/uni/pages/protocol/page_items.h"
 #include "dproc/uni/pages/protocol/win32_page_services.h"
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
@@ -87,12 +88,17 @@ INT_PTR RunDocPage(int pageId, DocPageFactory make, const DWORD* helpIds, HWND p
         // The constraint rules know the page by its window identifier.
         SetWindowLongPtrW(page, GWLP_ID, pageId);
         ReplaceDlgDispStringCmnItem(page, g_DispProperty0);
+        CreatePageTooltips(pageId, page);
         DispHintControl(page, context, pageId);
         if (GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
         PageRun run(pageId, page, context);
         make(run.env)->Init();
         return 0;
       }
+      case WM_DRAWITEM:
+        if (!DrawCommonPageItem(pageId, page, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return 0;
+        SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
+        return TRUE;
       case WM_NOTIFY:
         return lParam != 0 ? Notify(pageId, make, page, reinterpret_cast<const NMHDR*>(lParam)) : 0;
       case WM_COMMAND: {

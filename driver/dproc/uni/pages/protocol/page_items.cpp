@@ -1,0 +1,67 @@
+#include "dproc/uni/pages/protocol/page_items.h"
+
+#include <map>
+
+#include "common/resid/control_ids.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/sheet/hints/hint_area.h"
+#include "dproc/uni/sheet/hints/stop_icon_table.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
+#include "dproc/uni/sheet/prologue/dlg_context.h"
+#include "dproc/uni/sheet/views/setting_view.h"
+#include "dproc/uni/sheet/views/summary_view.h"
+
+namespace {
+
+constexpr UINT kSummaryPanel = 1123;
+constexpr UINT kPreview = 1235;
+
+std::map<int, HWND>& Tooltips() {
+  static std::map<int, HWND> tooltips;
+  return tooltips;
+}
+
+}  // namespace
+
+HWND PageTooltip(int pageId) {
+  const auto found = Tooltips().find(pageId);
+  return found != Tooltips().end() && IsWindow(found->second) ? found->second : nullptr;
+}
+
+void CreatePageTooltips(int pageId, HWND page) {
+  CreateStopIconToolWnds(page);
+  HWND& tooltip = Tooltips()[pageId];
+  if (tooltip != nullptr && IsWindow(tooltip)) DestroyWindow(tooltip);
+  tooltip = CreateToolTipWnd(page);
+  StoreStopIconRect(page);
+}
+
+bool IsStopIconControl(int controlId) {
+  for (const STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+    if (row->id == controlId) return true;
+  }
+  return false;
+}
+
+bool DrawCommonPageItem(int pageId, HWND page, const DRAWITEMSTRUCT* item) {
+  if (item == nullptr) return false;
+  if (item->CtlID == IDC_HINT_ICON) {
+    DrawHintIcon(item);
+    return true;
+  }
+  if (item->CtlID == kSummaryPanel) {
+    DrawSummaryView(item->hDC, &item->rcItem, page, PageTooltip(pageId));
+    return true;
+  }
+  if (item->CtlID == kPreview) {
+    PAGECONTEXT* context = GetDlgContext(page);
+    DrawSettingView(pageId, page, item->hDC, &item->rcItem, context,
+                    GetApplyFlag(context) != 0 ? kViewFromSaved : 0);
+    return true;
+  }
+  if (IsStopIconControl(static_cast<int>(item->CtlID))) {
+    ReqDrawStopInfoIcon(page, static_cast<int>(item->CtlID), item);
+    return true;
+  }
+  return false;
+}

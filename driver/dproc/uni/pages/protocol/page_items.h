@@ -1,0 +1,19 @@
+// What every document page draws and keeps the same way: its tooltip
+// window (one per page kind, also lent to the sub-dialogs that name it),
+// the stop-icon windows made when the page opens, and the owner-drawn
+// controls all pages share: the hint icon, the stop icons, the summary
+// panel and the preview.
+#pragma once
+
+#include <windows.h>
+
+// The tooltip window of the page kind `pageId`; null before the page opened.
+HWND PageTooltip(int pageId);
+// At the page's initialisation: the stop icons' tooltip windows, the page's
+// own tooltip window (the last one of its kind is destroyed) and where each
+// stop icon of the template sits.
+void CreatePageTooltips(int pageId, HWND page);
+// WM_DRAWITEM of the shared controls; false when `item` is none of them.
+bool DrawCommonPageItem(int pageId, HWND page, const DRAWITEMSTRUCT* item);
+// True for a control of the stop-icon table.
+bool IsStopIconControl(int controlId);
