@@ -19,7 +19,9 @@ colour variant) and the sources of the libraries, and checks:
   control its rows name is a control of the dialog template that its first
   row (the caption) names;
 - the display texts of dialogs whose code is still to come
-  (dialog_texts_awaited.py) are in the data, their controls in the templates.
+  (dialog_texts_awaited.py) are in the data (colour dialogs in the colour
+  variant's), their controls in the templates, and the message rows it names
+  have their texts.
 
 Usage: data_keys.py SOURCE_ROOT MODEL_LISTING COLOUR_LISTING
 """
@@ -28,7 +30,7 @@ import re
 import sys
 
 sys.dont_write_bytecode = True  # keep the source folder free of compiled modules
-from dialog_texts_awaited import AWAITED, CAPTION, TEXT
+from dialog_texts_awaited import AWAITED, CAPTION, COLOUR, ROWS, TEXT
 
 # Sections of features the model switches off: the FeatureSetting row and
 # the values that mean "off" for it.
@@ -235,8 +237,8 @@ def check_display_tables(root, model, problems):
                     problems.append(f"{name} row {key} ({where}): template {template} has no control {control}")
 
 
-def check_awaited_texts(root, model, problems):
-    """The display texts of dialogs whose code does not fill a table yet."""
+def check_awaited_texts(root, model, colour, problems):
+    """The display texts of dialogs whose code does not fill a table yet, and the message rows of ROWS."""
     names = defines(root, "driver/common/resid/dialog_ids.h", "driver/common/resid/control_ids.h")
     dialogs = templates(root, names)
     for section, (ids, rows) in AWAITED.items():
@@ -245,16 +247,22 @@ def check_awaited_texts(root, model, problems):
         if missing:
             problems.append(f"{section}: no dialog template {missing}")
         controls = set().union(*(dialogs.get(i, set()) for i in ids))
-        if section not in model:
-            problems.append(f"{section}: missing from the model's data")
+        data, name = (colour, "the colour variant") if section in COLOUR else (model, "the model")
+        if section not in data:
+            problems.append(f"{section}: missing from {name}'s data")
             continue
-        keys = {k.lower() for k in model[section]["keys"]}
+        keys = {k.lower() for k in data[section]["keys"]}
         for key, control in rows:
             if key.lower() not in keys:
                 problems.append(f"{section}: the model's section has no key {key}")
             # A template that is still an empty frame names no controls yet.
             if control not in (CAPTION, TEXT) and controls and control not in controls:
                 problems.append(f"{section} row {key}: templates {list(ids)} have no control {control}")
+    for section, wanted in ROWS.items():
+        numbers = {row_number(k) for k in model.get(section, {"keys": []})["keys"]}
+        for row in wanted:
+            if row not in numbers:
+                problems.append(f"{section} row {row}: no text in the model's data")
 
 
 def main():
@@ -295,7 +303,7 @@ def main():
                 seen[number] = key
 
     check_display_tables(root, model, problems)
-    check_awaited_texts(root, model, problems)
+    check_awaited_texts(root, model, colour, problems)
 
     for problem in problems:
         print(problem)

@@ -5,7 +5,13 @@ like the section) and the rows of each dialog's display table, control id -1
 for a text the code takes by key. data_keys.py checks that the model's data
 holds each section with each key, and that every control named is a control
 of the template once the template has controls (a template that is still an
-empty frame names none yet).
+empty frame names none yet). Sections in COLOUR are looked for in the colour
+variant's data, since only the colour model reads them.
+
+ROWS names message rows that pages and dialogs show but that the scan of the
+code does not find (rows handed on through helpers it does not read, or shown
+by dialogs still to come): {block section: [row, ...]}; each must have its
+text in the model's data.
 """
 
 CAPTION = 0
@@ -102,4 +108,89 @@ AWAITED = {
         ("Dlg_PaperSourceTraySetting", CAPTION), ("MediaTypeList_Tray", TEXT), ("MediaTypeList_Size", TEXT),
         ("MediaTypeList_Orient", TEXT), ("MediaTypeList_Type", TEXT), ("MediaTypeList_Weight", TEXT),
         ("MediaTypeList_Color", TEXT), ("MediaTypeList_Hole", TEXT)]),
+    # The printer pages: the page captions are the tab titles' rows.
+    "Property_10": (102, [
+        ("Prop_Configure", CAPTION), ("DeviceOption", 1329), ("OptionSetting", 1079), ("RefreshOption", 1062),
+        ("AcquisitionSetting", 1858), ("Orbisline", 1840), ("StartUp", 1842),
+        ("OpMemory", TEXT), ("OpHDD", TEXT), ("OpManualFeed", TEXT), ("OpDuplex", TEXT), ("OpInTrayUnit", TEXT),
+        ("OpOutTrayUnit", TEXT), ("OpMailBinKit", TEXT), ("OpPunchKit", TEXT), ("OpSaddleKit", TEXT),
+        ("OpMultiFoldUnit", TEXT), ("OpStacker", TEXT), ("OpStaplerUnit", TEXT), ("OpPerfectBinder", TEXT),
+        ("OpGBCStreemPunch", TEXT), ("OpCoverSheetUnit", TEXT), ("OpTrimmerUnit", TEXT)]),
+    # Control 1083 (user data) is on no template of the Settings page.
+    "Property_11": ((107, 157), [
+        ("Prop_Settings", CAPTION), ("EMFSpool", 2266), ("UserData", TEXT), ("DisplayConstMsg", 1106),
+        ("UseServerForm", 1238), ("FirstSheetAll", 1864), ("HardSecurityMode", 1863), ("SetCustomPaper", 1232)]),
+    "Property_13": (161, [
+        ("Prop_Initialize", CAPTION), ("Init_Attestation", 1866), ("Init_AttestationSetting", 1867),
+        ("Init_Department", 1229), ("Init_DepartmentSetting", 1220), ("Init_AccessNumber", 1868),
+        ("Init_AccessNumberRange", 1869), ("Init_EmailNotify", 1218), ("Init_EmailSetting", 1233),
+        ("Init_DriverVersion", 1865)]),
+    "Dlg_UserAuthenticationSetting": (158, [
+        ("Dlg_UserAuthenticationSetting", CAPTION), ("UA_PublicUser", 1871), ("UA_RecordUser", 1872),
+        ("UA_UserName", 1873), ("UA_Password", 1340)]),
+    "Dlg_AccountTrackSetting": (160, [
+        ("Dlg_AccountTrackSetting", CAPTION), ("AT_DepartmentName", 1876), ("AT_Password", 1340)]),
+    "Dlg_EmailAddressSetting": (159, [("Dlg_EmailAddressSetting", CAPTION), ("EmailAddress", 1879)]),
+    # Supply row r is labelled by control 1784 + 4 (r - 1).
+    "Dlg_Consumables": (152, [("Dlg_Consumables", CAPTION)]
+                        + [(f"Consumable{r}", 1784 + 4 * (r - 1)) for r in range(1, 13)]
+                        + [(key, TEXT) for key in ("ConsumReady", "ConsumNearFull", "ConsumFull", "ConsumNearEmpty",
+                                                   "ConsumEmpty")]
+                        + [("RMart", 1783), ("RefreshConsum", 1782), ("CloseConsumDlg", 2)]),
+    "Dlg_UserSetting": (131, [
+        ("Dlg_UserSetting", CAPTION), ("US_UserName", 1085), ("US_JobName", 1413), ("US_JobNameAuto", 1414),
+        ("US_JobNameCustom", 1416), ("US_SecurePassword", 1420), ("US_PasswordDigits", 1422),
+        ("US_HidePassword", 1418)]),
+    # One table for every template of the colour-setting family.
+    "Dlg_ColorSetting": ((122, 123, 124, 125, 128, 2505, 2506, 2507, 2508, 2529, 2530), [
+        ("Dlg_ColorSetting", CAPTION), ("Image", 1501), ("Img_RGBProf", 1502), ("Img_RGBColorMatch", 1468),
+        ("Img_RGBGray", 1469), ("Img_Destination", 1597), ("Img_Halftone", 1471), ("Img_Edge", 2509),
+        ("Text", 1506), ("Text_RGBProf", 1507), ("Text_RGBColorMatch", 1465), ("Text_RGBGray", 1466),
+        ("Text_Destination", 1589), ("Text_Halftone", 1467), ("Text_Edge", 2510),
+        ("Graphics", 1473), ("Graph_RGBProf", 1511), ("Graph_RGBColorMatch", 1514), ("Graph_RGBGray", 1517),
+        ("Graph_Destination", 1582), ("Graph_Halftone", 1520), ("Graph_Edge", 2511),
+        ("Graph_MatchImage", 1477), ("Graph_MatchText", 1475), ("RGBProf", 1632), ("PSProfile", 1523),
+        ("SimulationProf", 1398), ("MatchPaperColor", 1526), ("Simu_CMYKGray", 1625), ("PSProfile2", 1630),
+        ("DestinationProf", 1408), ("ManageProfile", 1528), ("Profile_Download", 1393)]),
+    "Dlg_ColorAdjust_T1": (197, [
+        ("Dlg_ColorAdjust_T1", CAPTION), ("CA_Density", 2357), ("CA_Brightness", 1452), ("CA_Contrast", 1458)]),
+    # The colour-adjust view (146) and its pages share one section; the
+    # profile page's table has its own caption row.
+    "Dlg_ColorAdjust": ((146, 147, 148, 149, 162, 189), [
+        ("Dlg_ColorAdjust", CAPTION), ("ColAdj_AllObject", 1740), ("ColAdj_EachObject", 1741),
+        ("ManageProfile", 1528), ("Profile_Download", 1393), ("ColAdj_TabMatch", TEXT),
+        ("ColAdj_TabProfile", TEXT), ("ColAdj_TabBalance", TEXT), ("ColAdj_TabOthers", TEXT),
+        ("ColAdj_TabEach", TEXT), ("ColAdj_MatchType", 1742), ("ColAdj_Brightness", 1452),
+        ("ColAdj_Contrast", 1458), ("ColAdj_Chroma", 1470), ("ColAdj_Yellow", 1766), ("ColAdj_Magenta", 1759),
+        ("ColAdj_Cyan", 1754), ("ColAdj_Black", 1481), ("ColAdj_PureBlack", 1776), ("ColAdj_Screen", 1746),
+        ("ColAdj_Smoothing", 1750), ("ColAdj_MatchBalance", 1883), ("ColAdj_ScreenSmooth", 1885),
+        ("ColAdj_IccProf", CAPTION), ("ColAdj_RGBProf", 2267), ("ColAdj_DestinationProf", 2269),
+        ("ColAdj_SimulationProf", 2272), ("ColAdj_MatchPaperColor", 2274), ("ColAdj_Simu_CMYKGray", 2275)]),
+    # Dialogs whose controls no page or dialog fixes yet: their rows name
+    # none, and the code takes the texts by key.
+    "Dlg_HeaderFooter": ((142, 143), [("Dlg_HeaderFooter", CAPTION)] + [(key, TEXT) for key in (
+        "HFD_Setting", "HFD_Header", "HFD_Footer", "HFD_String", "HFD_DateTime", "HFD_SerialNum", "HFD_JobNum",
+        "HFD_UserName")]),
+    "Dlg_CopyProtect": (144, [("Dlg_CopyProtect", CAPTION)] + [(key, TEXT) for key in (
+        "CPD_Stamp", "CPD_RecordStamp", "CPD_Date", "CPD_Time", "CPD_Color", "CPD_Pattern", "CPD_PatternSize",
+        "CPD_OverWrite", "CPD_Angle")]),
+    "Dlg_PerPageSetting": ((137, 2297), [("Dlg_PerPageSetting", CAPTION)] + [(key, TEXT) for key in (
+        "PP_ListName", "PP_EditListName", "PP_PageNumber", "PP_Add", "PP_Delete", "PP_PrintType",
+        "PP_PaperSource", "PP_Staple", "PP_Punch", "PP_TabPaper", "PPList_PrintTypeStart", "PPList_PrintTypeEnd",
+        "PPView_PrintType", "PPView_TabPosition", "PPView_PageNumber")]),
+    "Dlg_PerPageEditListName": (138, [("Dlg_PerPageEditListName", CAPTION), ("PPE_ListName", TEXT)]),
+    "Dlg_PerPagePunch": (139, [("Dlg_PerPagePunch", CAPTION), ("PPP_HolePunch", TEXT)]),
+    "Dlg_PerPageStaple": (153, [("Dlg_PerPageStaple", CAPTION), ("PPS_Staple", TEXT), ("PPS_StapleEnd", TEXT)]),
+    "Dlg_TabPaperSettings": (140, [("Dlg_TabPaperSettings", CAPTION)] + [(key, TEXT) for key in (
+        "TP_PaperSize", "TP_NumofTab", "TP_TabPosition", "TP_TabText", "TP_TextDetail", "PPView_TabPositionNUM")]),
+    "Dlg_TabTextDetails": (141, [("Dlg_TabTextDetails", CAPTION)] + [(key, TEXT) for key in (
+        "TT_Orientation", "TT_PositionV", "TT_PositionH", "TT_Font", "TT_FontStyle", "TT_FontSize")]),
+}
+
+COLOUR = {"Dlg_ColorAdjust", "Dlg_ColorAdjust_T1"}
+
+ROWS = {
+    "MessageStr": [10, 11, 12, 13, 14, 15, 30, 31, 82, 87, 88, 240, 255, 256],
+    "ChgMessageStr": [72, 73, 132],
+    "ToolChipStr": [180, 181],
 }
