@@ -33,8 +33,13 @@ class FakeSource final : public DetailSource {
   std::wstring PaperName(int32_t id) const override { return id == 256 ? L"User size" : L"Paper " + std::to_wstring(id); }
   std::wstring FormName(const WCHAR*) const override { return L"Letterhead"; }
   bool InchThousandths() const override { return thousandths_; }
+  bool HasOption(const char*, int32_t) const override { return true; }
+  int ColorSettingType() const override { return colourType_; }
+  bool EmptySession() const override { return emptySession_; }
   bool all_ = false;
   bool thousandths_ = false;
+  int colourType_ = 0;
+  bool emptySession_ = false;
 
  private:
   std::set<DevSwitch> on_;
@@ -95,9 +100,9 @@ TEST(PresetDetail, PagesPerSheetShowStyleAndBorderAndPostersTheirMarks) {
     std::vector<std::string> shown, hidden;
   };
   const Case cases[] = {
-      {"four pages a sheet", 3, false, {"ES_Nup/0/2 Nup_op:3", "ES_NupStyle/1/0 NupStyle:0", "ES_BorderLine/1/1 BorderLine_op:0"},
+      {"four pages a sheet", 3, false, {"ES_Nup/0/2 Nup:3", "ES_NupStyle/1/0 NupStyle:0", "ES_BorderLine/1/1 BorderLine:0"},
        {"ES_PosterMarginLine"}},
-      {"a poster on a model with posters", 7, true, {"ES_Nup/0/2 Nup_op:7", "ES_PosterMarginLine/1/1"},
+      {"a poster on a model with posters", 7, true, {"ES_Nup/0/2 Nup:7", "ES_PosterMarginLine/1/1"},
        {"ES_NupStyle", "ES_BorderLine"}},
       {"a poster on a model without posters has no text", 8, false, {"ES_Nup/0/2", "ES_PosterMarginLine/1/1"},
        {"ES_NupStyle"}},
@@ -144,8 +149,8 @@ TEST(PresetDetail, CoverModesMadeByTheDeviceShowTheirMarkWithoutText) {
     uint8_t mode;
     const char* line;
   };
-  const Case cases[] = {{1, "ES_FrontCover/0/2 FrontCover_op:1"}, {2, "ES_FrontCover/0/2"}, {3, "ES_FrontCover/0/2"},
-                        {4, "ES_FrontCover/0/2 FrontCover_op:4"}};
+  const Case cases[] = {{1, "ES_FrontCover/0/2 FrontCover:1"}, {2, "ES_FrontCover/0/2"}, {3, "ES_FrontCover/0/2"},
+                        {4, "ES_FrontCover/0/2 FrontCover:4"}};
   for (const Case& c : cases) {
     Work w;
     w.oem.bFrontCover = 1;
@@ -240,6 +245,167 @@ TEST(PresetDetail, WatermarkAndFormListsWithSeparatorsOnlyWhereColumnsHaveText) 
   }
 }
 
+// The keys a tab shows between two keys, without "ES_".
+std::string KeysBetween(const std::vector<DetailRow>& rows, const std::string& from, const std::string& to) {
+  std::string keys;
+  bool in = false;
+  for (const DetailRow& r : rows) {
+    if (r.key == to) break;
+    if (in) {
+      if (!keys.empty()) keys.push_back(' ');
+      keys.append(r.key, 3, std::string::npos);
+    }
+    in = in || r.key == from;
+  }
+  return keys;
+}
+
+// A custom colour setting shows the rows of the model's colour dialog kind;
+// colour matching by the system shows its method and intent instead.
+TEST(PresetDetail, TheColourBlockFollowsTheKindOfTheColourDialog) {
+  struct Case {
+    int type, match;
+    const char* keys;
+  };
+  const Case cases[] = {
+      {1, 8,
+       "Image Img_RGBProf Img_RGBColorMatch Img_RGBGray Img_Halftone Text Text_RGBProf Text_RGBColorMatch "
+       "Text_RGBGray Text_Halftone Graphics PSProfile SimulationProf MatchPaperColor Simu_CMYKGray PSProfile2 "
+       "DestinationProf"},
+      {2, 8,
+       "Image Img_RGBProf Img_RGBColorMatch Img_Halftone Text Text_RGBProf Text_RGBColorMatch Text_RGBGray "
+       "Text_Halftone Graphics PSProfile SimulationProf MatchPaperColor Simu_CMYKGray"},
+      {3, 8,
+       "Image Img_RGBProf Img_RGBColorMatch Img_RGBGray Img_Destination Img_Halftone Text Text_RGBProf "
+       "Text_RGBColorMatch Text_RGBGray Text_Destination Text_Halftone Graphics Graph_RGBProf Graph_RGBColorMatch "
+       "Graph_RGBGray Graph_Destination Graph_Halftone PSProfile SimulationProf MatchPaperColor Simu_CMYKGray"},
+      {4, 8,
+       "Image Img_RGBProf Img_RGBColorMatch Img_RGBGray Img_Destination Img_Halftone Img_Edge Text Text_RGBProf "
+       "Text_RGBColorMatch Text_RGBGray Text_Destination Text_Halftone Text_Edge Graphics Graph_RGBProf "
+       "Graph_RGBColorMatch Graph_RGBGray Graph_Destination Graph_Halftone Graph_Edge PSProfile SimulationProf "
+       "MatchPaperColor Simu_CMYKGray"},
+      {5, 8,
+       "Image Img_RGBProf Img_RGBColorMatch Img_RGBGray Img_Halftone Text Text_RGBProf Text_RGBColorMatch "
+       "Text_RGBGray Text_Halftone Graphics PSProfile SimulationProf MatchPaperColor Simu_CMYKGray"},
+      {6, 8, "Image Img_Halftone Text Text_Halftone Graphics Graph_Halftone"},
+      {0, 8, ""},
+      {7, 8, ""},
+      {6, 7, "ICM_Method ICM_Intent"},
+      {4, 3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type * 10 + c.match);
+    Work w;
+    w.oem.nColorMatch = static_cast<uint8_t>(c.match);
+    FakeSource source;
+    source.colourType_ = c.type;
+    EXPECT_EQ(KeysBetween(BuildDetailRows(DetailTab::Quality, w.record, source), "ES_ColorSetting", "ES_Resolution"),
+              c.keys);
+  }
+}
+
+// Colour values name a printer profile above the option range and an option
+// below it; headers and switches sit at their levels.
+TEST(PresetDetail, ColourValuesNameTheirProfileOrOption) {
+  Work w;
+  w.oem.nColorMatch = 8;
+  w.oem.nImageRGBColor = 256;
+  wcscpy(w.oem.ImageRGBSc.szDownloadName, L"Office RGB");
+  wcscpy(w.oem.ImageRGBSc.szProfileName, L"office.icc");
+  w.oem.ImageRGBSc.dwSrcType = 2;
+  w.oem.nCharRGBColor = 255;
+  w.oem.nImageDestColor = 128;
+  wcscpy(w.oem.ImageDestSc.szDownloadName, L"Coated");
+  w.oem.ImageDestSc.dwSrcType = 1;
+  w.oem.nCharDestColor = 127;
+  w.oem.nSimProfileMode = 128;
+  wcscpy(w.oem.SimProfile.szDownloadName, L"Press");
+  w.oem.nDestProfileMode = 127;
+  w.oem.nColorGraphics = 1;
+  w.oem.nImgEdge = 1;
+  w.oem.nTextEdge = 0;
+  w.oem.bMatchPaperColor = 1;
+  FakeSource source;
+  const struct {
+    int type;
+    const char* line;
+  } cases[] = {
+      {4, "ES_Image/1/0"},
+      {4, "ES_Img_RGBProf/2/0 Office RGB (office.icc) Prof_Location:2"},
+      {4, "ES_Text_RGBProf/2/0 Text_RGBProf:255"},
+      {4, "ES_Img_Destination/2/0 Coated Prof_Location:1"},
+      {4, "ES_Text_Destination/2/0 Text_Destination:127"},
+      {4, "ES_Img_Edge/2/2"},
+      {4, "ES_Text_Edge/2/1"},
+      {4, "ES_Graphics/1/0"},
+      {4, "ES_SimulationProf/2/0 Press Prof_Location:0"},
+      {4, "ES_MatchPaperColor/2/2"},
+      {1, "ES_Graphics/1/0 ES_Graph_MatchImage"},
+      {1, "ES_DestinationProf/2/0 DestinationProf:127"},
+  };
+  for (const auto& c : cases) {
+    source.colourType_ = c.type;
+    EXPECT_TRUE(HasLine(Lines(BuildDetailRows(DetailTab::Quality, w.record, source)), c.line)) << c.line;
+  }
+}
+
+// The user's profiles are listed under their kinds when the model manages
+// profiles; the contrast row only for a sheet without a printer session.
+TEST(PresetDetail, ProfileListsAndContrastFollowTheModelAndTheSheet) {
+  Work w;
+  PROFILEENTRY rgb{};
+  wcscpy(rgb.szDownloadName, L"Office RGB");
+  rgb.dwSrcType = 3;
+  PROFILEENTRY sim{};
+  wcscpy(sim.szDownloadName, L"Press");
+  wcscpy(sim.szProfileName, L"press.icc");
+  w.record.profiles[0] = {rgb};
+  w.record.profiles[1] = {sim};
+  FakeSource managed({DevSwitch::ColorSetting_MngProf, DevSwitch::Dlg_ColorAdjust});
+  std::vector<std::string> lines = Lines(BuildDetailRows(DetailTab::Quality, w.record, managed));
+  const std::vector<std::string> tail(lines.end() - 7, lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"---", "ES_ProfList/0/0", "ES_Prof_RGBColor/1/0",
+                                            "Office RGB/2/0 Prof_Location:3", "ES_Prof_Simulation/1/0",
+                                            "Press/2/0 press.icc Prof_Location:0", "ES_Prof_Destination/1/0"}));
+  EXPECT_FALSE(HasKey(BuildDetailRows(DetailTab::Quality, w.record, managed), "ES_ColAdj_Contrast"));
+  managed.emptySession_ = true;
+  EXPECT_TRUE(HasKey(BuildDetailRows(DetailTab::Quality, w.record, managed), "ES_ColAdj_Contrast"));
+  EXPECT_FALSE(HasKey(BuildDetailRows(DetailTab::Quality, w.record, FakeSource()), "ES_ProfList"));
+}
+
+// A printer that binds on any edge names the edge by the sheet's
+// orientation after N-up; other printers by their own list.
+TEST(PresetDetail, TheBindingEdgeIsNamedByTheSheetsOrientation) {
+  struct Case {
+    bool anyEdge;
+    uint8_t bNup, nup, orientation;
+    const char* line;  // null: no row
+  };
+  const Case cases[] = {
+      {true, 0, 0, 1, "ES_BindingEdge/0/0 BindingEdge_PRN_Portrait:6"},
+      {true, 0, 0, 2, "ES_BindingEdge/0/0 BindingEdge_PRN_Landscape:6"},
+      {true, 1, 1, 1, "ES_BindingEdge/0/0 BindingEdge_PRN_Landscape:6"},  // two pages a sheet turn the sheet
+      {true, 1, 2, 1, "ES_BindingEdge/0/0 BindingEdge_PRN_Portrait:6"},
+      {true, 1, 6, 1, nullptr},  // no sheet orientation
+      {false, 1, 6, 1, "ES_BindingEdge/0/0 BindingEdge_MFP:6"},
+  };
+  for (const Case& c : cases) {
+    Work w;
+    w.oem.bNup = c.bNup;
+    w.oem.nNup = c.nup;
+    w.oem.nOrientation = c.orientation;
+    w.oem.nBinding = 6;
+    w.oem.sizPaper = {2100, 2970};
+    const FakeSource source(c.anyEdge ? std::set<DevSwitch>{DevSwitch::BindingEdge} : std::set<DevSwitch>{});
+    const std::vector<DetailRow> rows = BuildDetailRows(DetailTab::Layout, w.record, source);
+    if (c.line == nullptr) {
+      EXPECT_FALSE(HasKey(rows, "ES_BindingEdge"));
+    } else {
+      EXPECT_TRUE(HasLine(Lines(rows), c.line)) << c.line;
+    }
+  }
+}
+
 TEST(PresetDetail, TabTitlesLoseTheirAcceleratorMarks) {
   const std::pair<const WCHAR*, const WCHAR*> cases[] = {
       {L"&Basics", L"Basics"}, {L"Watermarks/&Forms", L"Watermarks/Forms"}, {L"A && B", L"A & B"}, {L"End&", L"End&"}};
@@ -252,12 +418,14 @@ std::set<std::string> EveryShownKey() {
   FakeSource all;
   all.all_ = true;
   std::set<std::string> keys;
-  for (int variant = 0; variant < 3; ++variant) {
+  all.emptySession_ = true;
+  for (int variant = 0; variant < 8; ++variant) {
     Work w;
     w.oem.bWmk = 1;
     w.oem.nNup = variant == 1 ? 7 : 3;
     w.oem.nDuplex = variant == 2 ? 3 : 2;
-    w.oem.nColorMatch = 7;
+    w.oem.nColorMatch = variant < 2 ? 7 : 8;
+    all.colourType_ = variant - 1;  // the custom colour rows of every kind
     for (int tab = 1; tab <= kDetailTabCount; ++tab) {
       for (const DetailRow& r : BuildDetailRows(static_cast<DetailTab>(tab), w.record, all)) {
         if (!r.key.empty()) keys.insert(r.key);

@@ -1,7 +1,9 @@
 #include "dproc/uni/presets/detail/detail_rows.h"
 
 #include <cwchar>
+#include <iterator>
 
+#include "common/settings/sheet_rules.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 #include "dproc/uni/sheet/controls/value_text.h"
 #include "dproc/uni/sheet/views/caption_text.h"
@@ -56,14 +58,16 @@ class Rows {
     row.separator = true;
     rows_.push_back(std::move(row));
   }
-  void Listed(std::wstring caption, std::wstring v1, std::wstring v2 = {}) {
+  DetailRow& Listed(std::wstring caption, std::wstring v1, std::wstring v2 = {}) {
     DetailRow row;
     row.caption = std::move(caption);
     row.level = 1;
     row.value[0] = std::move(v1);
     row.value[1] = std::move(v2);
     rows_.push_back(std::move(row));
+    return rows_.back();
   }
+  const DetailSource& Source() const { return source_; }
   std::wstring Word(const char* key) const { return source_.Caption(key); }
   std::wstring Option(const char* list, int32_t value) const { return source_.OptionText(list, value); }
   bool Has(DevSwitch f) const { return source_.Feature(f); }
@@ -160,10 +164,10 @@ bool IsPoster(const OEMDEV& oem) { return oem.nNup >= 7 && oem.nNup <= 9; }
 
 void LayoutRows(Rows& r, const OEMDEV& oem) {
   const bool poster = IsPoster(oem);
-  r.Switch("ES_Nup", 0, oem.bNup != 0, poster && !r.Has(DevSwitch::Poster) ? L"" : r.Option("Nup_op", oem.nNup));
+  r.Switch("ES_Nup", 0, oem.bNup != 0, poster && !r.Has(DevSwitch::Poster) ? L"" : r.Option("Nup", oem.nNup));
   if (!poster) {
     r.Add("ES_NupStyle", 1, r.Option("NupStyle", oem.nPageLayout));
-    r.Switch("ES_BorderLine", 1, oem.bNupBorder_ui != 0, r.Option("BorderLine_op", oem.bPageBorder));
+    r.Switch("ES_BorderLine", 1, oem.bNupBorder_ui != 0, r.Option("BorderLine", oem.bPageBorder));
   }
   if (r.Has(DevSwitch::AdhesiveBind)) r.Switch("ES_AdhesiveBind", 0, oem.bMusenToji != 0);
   if (poster) r.Switch("ES_PosterMarginLine", 1, oem.nPosterMarginLine != 0);
@@ -179,7 +183,14 @@ void LayoutRows(Rows& r, const OEMDEV& oem) {
           r.Option(oem.nOrientation == 1 ? "BookletBinding_Port" : "BookletBinding_Land", oem.nBookletOrder));
     r.Switch("ES_BookletBorder", 1, oem.bBookletBorder != 0);
   }
-  r.Add("ES_BindingEdge", 0, r.Option(r.Has(DevSwitch::BindingEdge) ? "BindingEdge" : "BindingEdge_MFP", oem.nBinding));
+  // A printer that binds on any of the four edges names the edge by the
+  // sheet's orientation; a sheet of no known orientation shows no edge.
+  if (!r.Has(DevSwitch::BindingEdge)) {
+    r.Add("ES_BindingEdge", 0, r.Option("BindingEdge_MFP", oem.nBinding));
+  } else if (const int sheet = GetNupSheetOrientation(oem); sheet >= 0) {
+    r.Add("ES_BindingEdge", 0,
+          r.Option(sheet == 0 ? "BindingEdge_PRN_Portrait" : "BindingEdge_PRN_Landscape", oem.nBinding));
+  }
   if (r.Has(DevSwitch::BindingShift)) {
     const bool inch = oem.byBindingUnit != 0;
     r.Switch("ES_BindingShift", 0, oem.bBinding != 0);
@@ -264,12 +275,12 @@ std::wstring CoverText(const Rows& r, const char* list, int32_t mode, int32_t ne
 }
 
 void CoverRows(Rows& r, const OEMDEV& oem) {
-  r.Switch("ES_FrontCover", 0, oem.bFrontCover != 0, CoverText(r, "FrontCover_op", oem.nFrontCoverMode, 2, 3));
+  r.Switch("ES_FrontCover", 0, oem.bFrontCover != 0, CoverText(r, "FrontCover", oem.nFrontCoverMode, 2, 3));
   r.Add("ES_FCoverTray", 1, r.Option("FCoverTray", oem.nFrontCoverTray));
-  r.Switch("ES_BackCover", 0, oem.bBackCover != 0, CoverText(r, "BackCover_op", oem.nBackCoverMode, 2, 3));
+  r.Switch("ES_BackCover", 0, oem.bBackCover != 0, CoverText(r, "BackCover", oem.nBackCoverMode, 2, 3));
   r.Add("ES_BCoverTray", 1, r.Option("BCoverTray", oem.nBackCoverTray));
   r.Switch("ES_SeparatePage", 0, oem.CoverPrinter.bSeparator != 0,
-           CoverText(r, "SeparatePage_op", oem.CoverPrinter.nSeparatorMode, 1, 1));
+           CoverText(r, "SeparatePage", oem.CoverPrinter.nSeparatorMode, 1, 1));
   r.Add("ES_SeparatePageTray", 1, r.Option("SeparatePageTray", oem.CoverPrinter.nSeparatorTray));
   if (r.Has(DevSwitch::OHP_Interleave)) {
     r.Switch("ES_OHP_Interleave", 0, oem.bOHP != 0, r.Option("OHP_Interleave", oem.nOHPMode));
@@ -365,7 +376,144 @@ void WatermarkRows(Rows& r, const SettingsWorkRecord& work, const DetailSource& 
   }
 }
 
-void QualityRows(Rows& r, const OEMDEV& oem, bool emptySession) {
+// A row of the custom colour block: its caption key, level, switch and
+// value. Headers (level 1) have neither.
+struct ColourRow {
+  const char* key;
+  int level;
+  int (*mark)(const OEMDEV&);  // null: no switch
+  std::wstring (*value)(const Rows&, const OEMDEV&);
+};
+
+// An RGB source: a printer profile above 255, else an option of the list.
+std::wstring RgbSource(const Rows& r, const char* list, int16_t value, const PROFILEENTRY& profile) {
+  return value > 255 ? FormatProfileText(profile, r.Source()) : r.Option(list, value);
+}
+// A destination: a profile from 128 on, else an option of the list.
+std::wstring Destination(const Rows& r, const char* list, int16_t value, const PROFILEENTRY& profile) {
+  return value >= 128 ? FormatProfileText(profile, r.Source()) : r.Option(list, value);
+}
+// Simulation and job destination: a profile above 127.
+std::wstring JobProfile(const Rows& r, const char* list, int16_t mode, const PROFILEENTRY& profile) {
+  return mode > 127 ? FormatProfileText(profile, r.Source()) : r.Option(list, mode);
+}
+std::wstring GraphicsFollow(const Rows& r, const OEMDEV& o) {
+  return o.nColorGraphics == 0 ? r.Word("ES_Graph_MatchText") : o.nColorGraphics == 1 ? r.Word("ES_Graph_MatchImage") : L"";
+}
+
+const ColourRow kColourRows[] = {
+    {"ES_Image", 1, nullptr, nullptr},
+    {"ES_Img_RGBProf", 2, nullptr,
+     [](const Rows& r, const OEMDEV& o) { return RgbSource(r, "Img_RGBProf", o.nImageRGBColor, o.ImageRGBSc); }},
+    {"ES_Img_RGBColorMatch", 2, nullptr,
+     [](const Rows& r, const OEMDEV& o) { return r.Option("Img_RGBColorMatch", o.ColorImage.nColorChg); }},
+    {"ES_Img_RGBGray", 2, nullptr, [](const Rows& r, const OEMDEV& o) { return r.Option("Img_RGBGray", o.ColorImage.nMkBlack); }},
+    {"ES_Img_Destination", 2, nullptr,
+     [](const Rows& r, const OEMDEV& o) { return Destination(r, "Img_Destination", o.nImageDestColor, o.ImageDestSc); }},
+    {"ES_Img_Halftone", 2, nullptr, [](const Rows& r, const OEMDEV& o) { return r.Option("Img_Halftone", o.ColorImage.nScreen); }},
+    {"ES_Img_Edge", 2, [](const OEMDEV& o) { return int{o.nImgEdge}; }, nullptr},
+    {"ES_Text", 1, nullptr, nullptr},
+    {"ES_Text_RGBProf", 2, nullptr,
+     [](const Rows& r, const OEMDEV& o) { return RgbSource(r, "Text_RGBProf", o.nCharRGBColor, o.CharRGBSc); }},
+    {"ES_Text_RGBColorMatch", 2, nullptr,
+     [](const Rows& r, const OEMDEV& o) { return r.Option("Text_RGBColorMatch", o.ColorChar.nColorChg); }},
+    {"ES_Text_RGBGray", 2, nullptr, [](const Rows& r, const OEMDEV& o) { return r.Option("Text_RGBGray", o.ColorChar.nMkBlack); }},
+    {"ES_Text_Destination", 2, nullptr,
+     [](const Rows& r, const OEMDEV& o) { return Destination(r, "Text_Destination", o.nCharDestColor, o.CharDestSc); }},
+    {"ES_Text_Halftone", 2, nullptr, [](const Rows& r, const OEMDEV& o) { return r.Option("Text_Halftone", o.ColorChar.nScreen); }},
+    {"ES_Text_Edge", 2, [](const OEMDEV& o) { return int{o.nTextEdge}; }, nullptr},
+    {"ES_Graphics", 1, nullptr, nullptr},
+    {"ES_Graphics", 1, nullptr, &GraphicsFollow},
+    {"ES_Graph_RGBProf", 2, nullptr,
+     [](const Rows& r, const OEMDEV& o) { return RgbSource(r, "Graph_RGBProf", o.nGraphicsRGBColor, o.GraphRGBSc); }},
+    {"ES_Graph_RGBColorMatch", 2, nullptr,
+     [](const Rows& r, const OEMDEV& o) { return r.Option("Graph_RGBColorMatch", o.ColorGraphics.nColorChg); }},
+    {"ES_Graph_RGBGray", 2, nullptr,
+     [](const Rows& r, const OEMDEV& o) { return r.Option("Graph_RGBGray", o.ColorGraphics.nMkBlack); }},
+    {"ES_Graph_Destination", 2, nullptr,
+     [](const Rows& r, const OEMDEV& o) { return Destination(r, "Graph_Destination", o.nGraphDestColor, o.GraphDestSc); }},
+    {"ES_Graph_Halftone", 2, nullptr,
+     [](const Rows& r, const OEMDEV& o) { return r.Option("Graph_Halftone", o.ColorGraphics.nScreen); }},
+    {"ES_Graph_Edge", 2, [](const OEMDEV& o) { return int{o.nGraphEdge}; }, nullptr},
+    {"ES_PSProfile", 1, nullptr, nullptr},
+    {"ES_SimulationProf", 2, nullptr,
+     [](const Rows& r, const OEMDEV& o) { return JobProfile(r, "SimulationProf", o.nSimProfileMode, o.SimProfile); }},
+    {"ES_MatchPaperColor", 2, [](const OEMDEV& o) { return int{o.bMatchPaperColor}; }, nullptr},
+    {"ES_Simu_CMYKGray", 2, nullptr, [](const Rows& r, const OEMDEV& o) { return r.Option("Simu_CMYKGray", o.nSimCMYKGray); }},
+    {"ES_PSProfile2", 1, nullptr, nullptr},
+    {"ES_DestinationProf", 2, nullptr,
+     [](const Rows& r, const OEMDEV& o) { return JobProfile(r, "DestinationProf", o.nDestProfileMode, o.DestProfile); }},
+};
+
+// Positions in kColourRows.
+enum : uint8_t {
+  kImage, kImgProf, kImgMatch, kImgGray, kImgDest, kImgHalftone, kImgEdge,
+  kText, kTextProf, kTextMatch, kTextGray, kTextDest, kTextHalftone, kTextEdge,
+  kGraphics, kGraphicsFollow, kGraphProf, kGraphMatch, kGraphGray, kGraphDest, kGraphHalftone, kGraphEdge,
+  kPSProfile, kSimulation, kMatchPaper, kSimuGray, kPSProfile2, kDestination, kColourRowsEnd = 0xFF
+};
+static_assert(kDestination + 1 == std::size(kColourRows));
+
+#define IMAGE_GROUP kImage, kImgProf, kImgMatch, kImgGray, kImgDest, kImgHalftone
+#define TEXT_GROUP kText, kTextProf, kTextMatch, kTextGray, kTextDest, kTextHalftone
+#define GRAPHICS_ROWS kGraphProf, kGraphMatch, kGraphGray, kGraphDest, kGraphHalftone
+#define SIMULATION_GROUP kPSProfile, kSimulation, kMatchPaper, kSimuGray
+// The rows of a custom colour setting by the kind of the colour dialog.
+const uint8_t kColourBlocks[6][32] = {
+    {kImage, kImgProf, kImgMatch, kImgGray, kImgHalftone, kText, kTextProf, kTextMatch, kTextGray, kTextHalftone,
+     kGraphicsFollow, SIMULATION_GROUP, kPSProfile2, kDestination, kColourRowsEnd},
+    {kImage, kImgProf, kImgMatch, kImgHalftone, kText, kTextProf, kTextMatch, kTextGray, kTextHalftone, kGraphicsFollow,
+     SIMULATION_GROUP, kColourRowsEnd},
+    {IMAGE_GROUP, TEXT_GROUP, kGraphics, GRAPHICS_ROWS, SIMULATION_GROUP, kColourRowsEnd},
+    {IMAGE_GROUP, kImgEdge, TEXT_GROUP, kTextEdge, kGraphics, GRAPHICS_ROWS, kGraphEdge, SIMULATION_GROUP, kColourRowsEnd},
+    {kImage, kImgProf, kImgMatch, kImgGray, kImgHalftone, kText, kTextProf, kTextMatch, kTextGray, kTextHalftone,
+     kGraphicsFollow, SIMULATION_GROUP, kColourRowsEnd},
+    {kImage, kImgHalftone, kText, kTextHalftone, kGraphics, kGraphHalftone, kColourRowsEnd},
+};
+#undef IMAGE_GROUP
+#undef TEXT_GROUP
+#undef GRAPHICS_ROWS
+#undef SIMULATION_GROUP
+
+void ColourBlock(Rows& r, const OEMDEV& oem) {
+  if (oem.nColorMatch == 7) {
+    static const char* const kMethods[] = {"", "ES_ICM_Host", "ES_ICM_Host", "ES_ICM_Printer", "ES_ICM_PrinterCalib"};
+    static const char* const kIntents[] = {"", "ES_ICM_Graphics", "ES_ICM_Pictures", "ES_ICM_Proof", "ES_ICM_Match"};
+    const uint8_t method = oem.ColorICM.nMethod, intent = oem.ColorICM.nIntent;
+    r.Add("ES_ICM_Method", 1, method >= 1 && method <= 4 ? r.Word(kMethods[method]) : L"");
+    r.Add("ES_ICM_Intent", 1, intent >= 1 && intent <= 4 ? r.Word(kIntents[intent]) : L"");
+    return;
+  }
+  const int type = r.Source().ColorSettingType();
+  if (oem.nColorMatch != 8 || type < 1 || type > 6) return;
+  for (const uint8_t* at = kColourBlocks[type - 1]; *at != kColourRowsEnd; ++at) {
+    const ColourRow& row = kColourRows[*at];
+    std::wstring value = row.value != nullptr ? row.value(r, oem) : L"";
+    if (row.mark != nullptr) {
+      r.Switch(row.key, row.level, row.mark(oem) != 0, std::move(value));
+    } else {
+      r.Add(row.key, row.level, std::move(value));
+    }
+  }
+}
+
+// The user's colour profiles, when the model manages profiles for its
+// custom colour setting.
+void ProfileSection(Rows& r, const SettingsWorkRecord& work) {
+  if (!r.Source().HasOption("ColorSetting", 8) || !r.Has(DevSwitch::ColorSetting_MngProf)) return;
+  static const char* const kHeaders[] = {"ES_Prof_RGBColor", "ES_Prof_Simulation", "ES_Prof_Destination"};
+  r.Separator();
+  r.Add("ES_ProfList", 0);
+  for (size_t list = 0; list < work.profiles.size(); ++list) {
+    r.Add(kHeaders[list], 1);
+    for (const PROFILEENTRY& p : work.profiles[list]) {
+      r.Listed(Wide(p.szDownloadName), Wide(p.szProfileName), r.Option("Prof_Location", p.dwSrcType)).level = 2;
+    }
+  }
+}
+
+void QualityRows(Rows& r, const SettingsWorkRecord& work) {
+  const OEMDEV& oem = *work.oem;
   if (r.Has(DevSwitch::Smoothing)) {
     r.Switch("ES_Smoothing", 0, oem.bSmoothing != 0);
     if (r.Has(DevSwitch::Smoothing_op)) r.Add("ES_Smoothing_op", 0, r.Option("Smoothing_op", oem.nSmoothing));
@@ -375,22 +523,16 @@ void QualityRows(Rows& r, const OEMDEV& oem, bool emptySession) {
   if (r.Has(DevSwitch::Dlg_ColorAdjust)) {
     r.Add("ES_ColorAdjustment", 0);
     r.Add("ES_ColAdj_Brightness", 1, Number(oem.nMonoBrightness));
-    // Shown only for a sheet without a printer session, as the model's
-    // description asks; kept as it is.
-    if (emptySession) r.Add("ES_ColAdj_Contrast", 1, Number(oem.nMonoContrast));
+    // The contrast row is shown for a sheet without a printer session only.
+    if (r.Source().EmptySession()) r.Add("ES_ColAdj_Contrast", 1, Number(oem.nMonoContrast));
   }
   r.Add("ES_ColorSetting", 0, r.Option("ColorSetting", oem.nColorMatch));
-  if (oem.nColorMatch == 7) {
-    static const char* const kMethods[] = {"", "ES_ICM_Host", "ES_ICM_Host", "ES_ICM_Printer", "ES_ICM_PrinterCalib"};
-    static const char* const kIntents[] = {"", "ES_ICM_Graphics", "ES_ICM_Pictures", "ES_ICM_Proof", "ES_ICM_Match"};
-    const uint8_t method = oem.ColorICM.nMethod, intent = oem.ColorICM.nIntent;
-    r.Add("ES_ICM_Method", 1, method >= 1 && method <= 4 ? r.Word(kMethods[method]) : L"");
-    r.Add("ES_ICM_Intent", 1, intent >= 1 && intent <= 4 ? r.Word(kIntents[intent]) : L"");
-  }
+  ColourBlock(r, oem);
   r.Add("ES_Resolution", 0, r.Option("Resolution", oem.byResolution));
   r.Add("ES_FontSetting", 0);
   r.Add("ES_FontDownload", 1, r.Option("FontDownload", oem.nFontDownLoad));
   r.Switch("ES_FontSubstitute", 1, oem.nTTFont == 0);
+  ProfileSection(r, work);
 }
 
 }  // namespace
@@ -416,10 +558,17 @@ std::vector<DetailRow> BuildDetailRows(DetailTab tab, const SettingsWorkRecord& 
       WatermarkRows(rows, work, source);
       break;
     case DetailTab::Quality:
-      QualityRows(rows, oem, false);
+      QualityRows(rows, work);
       break;
   }
   return rows.Finish();
+}
+
+std::wstring FormatProfileText(const PROFILEENTRY& profile, const DetailSource& source) {
+  const std::wstring location = source.OptionText("Prof_Location", profile.dwSrcType).substr(0, 259);
+  const std::wstring download = Wide(profile.szDownloadName), name = Wide(profile.szProfileName);
+  const std::wstring text = name.empty() ? download + L" " + location : download + L" (" + name + L") " + location;
+  return text.substr(0, 259);
 }
 
 std::wstring DetailCaption(const DetailRow& row, const DetailSource& source) {

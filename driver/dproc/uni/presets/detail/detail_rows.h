@@ -47,7 +47,18 @@ class DetailSource {
   virtual std::wstring FormName(const WCHAR* path) const = 0;
   // True when the model shows inch sizes in thousandths, else hundredths.
   virtual bool InchThousandths() const = 0;
+  // True when the list has a row of `value`, whatever its text.
+  virtual bool HasOption(const char* list, int32_t value) const = 0;
+  // The kind of the model's colour setting dialog: 1 to 6 name the rows a
+  // custom colour setting shows, other kinds show none.
+  virtual int ColorSettingType() const = 0;
+  // True for a sheet opened without a printer session.
+  virtual bool EmptySession() const = 0;
 };
+
+// The text of a colour profile: its download name, its profile name in
+// brackets when it has one, and where it is kept; at most 259 characters.
+std::wstring FormatProfileText(const PROFILEENTRY& profile, const DetailSource& source);
 
 // The rows of one tab for a preset's settings; separator rows already carry
 // their dashes.

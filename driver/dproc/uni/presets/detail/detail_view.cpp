@@ -2,8 +2,12 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <vector>
 
+#include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 #include "dproc/uni/sheet/controls/check_images.h"
 #include "dproc/uni/sheet/prologue/tab_tips.h"
 
@@ -11,7 +15,15 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr int kFirstColumnWidth = 150, kSecondColumnWidth = 100;
-constexpr const WCHAR* kColumnTitles[kColumns] = {L"Setting", L"Value", L""};
+constexpr const char* kColumnKeys[kColumns] = {"EditEasy_Control", "EditEasy_Value1", "EditEasy_Value2"};
+
+// A column title: the Edit Easy Set text of its key.
+std::wstring ColumnTitle(const char* key) {
+  for (const DISPSTRTBL* row = g_DispEditEasySet; row->ids[0] != 0; ++row) {
+    if (strcmp(row->key, key) == 0) return std::wstring(row->text, wcsnlen(row->text, std::size(row->text)));
+  }
+  return {};
+}
 
 void SetCell(HWND list, int row, int column, const std::wstring& text) {
   if (text.empty()) return;
@@ -50,9 +62,10 @@ void InitEasySetDetailList(HWND list, HMODULE imageModule) {
   const int widths[kColumns] = {kFirstColumnWidth, kSecondColumnWidth,
                                 std::max<int>(0, client.right - kFirstColumnWidth - kSecondColumnWidth)};
   for (int i = 0; i < kColumns; ++i) {
+    std::wstring title = ColumnTitle(kColumnKeys[i]);
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-    column.pszText = const_cast<WCHAR*>(kColumnTitles[i]);
+    column.pszText = title.data();
     column.cx = widths[i];
     column.iSubItem = i;
     SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));

@@ -2,9 +2,13 @@
 
 #include <cstring>
 #include <cwchar>
+#include <utility>
 
 #include "common/features/feature_table.h"
 #include "common/jobrecords/form_file.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/pages/layout/layout_tables.h"
+#include "dproc/uni/sheet/controls/nup_table.h"
 #include "common/xqf/xqf_reader.h"
 #include "dproc/uni/presets/detail/show_setting_texts.h"
 
@@ -47,8 +51,42 @@ const DeviceList kDeviceLists[] = {
 };
 #undef LIST
 
+// Lists the pages keep themselves, under the data section that names their
+// rows; the cover lists are the feature table's rows for how the model
+// makes covers (by the driver or by the device).
+struct PageList {
+  const char* name;
+  const void* rows;
+};
+const PageList kPageLists[] = {
+    {"DoubleSides", g_opt_DoubleSides_Display},
+    {"BookletBinding_Port", g_opt_BookletBinding_Port},
+    {"BookletBinding_Land", g_opt_BookletBinding_Land},
+    {"BindingEdge_PRN_Portrait", g_opt_BindingEdge_PRN_Portrait},
+    {"BindingEdge_PRN_Landscape", g_opt_BindingEdge_PRN_Landscape},
+};
+// Names of the view for feature-table lists of another keyword.
+const std::pair<const char*, const char*> kFeatureListNames[] = {
+    {"BorderLine", "BorderLine_op"},
+    {"FrontCover", "FrontCover_op"},
+    {"BackCover", "BackCover_op"},
+    {"SeparatePage", "SeparatePage_op"},
+};
+
 // The display name that follows the head of the first row of value `value`;
 // tables whose rows carry no name answer empty.
+const OPTIONITEM* RowOfValue(const void* table, int32_t value) {
+  if (table == nullptr) return nullptr;
+  const int32_t stride = static_cast<const OPTIONITEM*>(table)->rowSize;
+  if (stride < static_cast<int32_t>(sizeof(OPTIONITEM))) return nullptr;
+  for (size_t i = 0; i < kMaxListRows; ++i) {
+    const OPTIONITEM* row = OptionRowAt(table, static_cast<size_t>(stride), i);
+    if (row->keyword[0] == '\0') break;
+    if (row->value == value) return row;
+  }
+  return nullptr;
+}
+
 std::wstring NameOfValue(const void* table, int32_t value) {
   if (table == nullptr) return {};
   const int32_t stride = static_cast<const OPTIONITEM*>(table)->rowSize;
@@ -70,12 +108,37 @@ bool ModelDetailSource::Feature(DevSwitch feature) const { return desc_ != nullp
 
 std::wstring ModelDetailSource::Caption(const std::string& key) const { return GetEasyShowSettingText(key); }
 
-std::wstring ModelDetailSource::OptionText(const char* list, int32_t value) const {
+const void* ModelDetailSource::Rows(const char* list) const {
   for (const DeviceList& d : kDeviceLists) {
-    if (XqfNameEquals(d.name, list)) return desc_ != nullptr ? NameOfValue(d.rows(*desc_), value) : L"";
+    if (XqfNameEquals(d.name, list)) return desc_ != nullptr ? d.rows(*desc_) : nullptr;
   }
-  return NameOfValue(FindFeatureOptions(list), value);
+  for (const PageList& p : kPageLists) {
+    if (XqfNameEquals(p.name, list)) return p.rows;
+  }
+  if (XqfNameEquals(list, "Nup")) {
+    return context_ != nullptr ? static_cast<const void*>(GetNupTable(context_)) : FindFeatureOptions("Nup_op");
+  }
+  for (const auto& [name, keyword] : kFeatureListNames) {
+    if (XqfNameEquals(name, list)) return FindFeatureOptions(keyword);
+  }
+  return FindFeatureOptions(list);
 }
+
+std::wstring ModelDetailSource::OptionText(const char* list, int32_t value) const {
+  return NameOfValue(Rows(list), value);
+}
+
+bool ModelDetailSource::HasOption(const char* list, int32_t value) const {
+  return RowOfValue(Rows(list), value) != nullptr;
+}
+
+// The dialog kind "TYPE<n>" of the description is n; the view counts from
+// the kind before it.
+int ModelDetailSource::ColorSettingType() const {
+  return desc_ != nullptr ? desc_->sw(DevSwitch::Dlg_ColorSetting) - 1 : 0;
+}
+
+bool ModelDetailSource::EmptySession() const { return context_ != nullptr && IsEmptySession(context_) != FALSE; }
 
 std::wstring ModelDetailSource::PaperName(int32_t paperId) const {
   return desc_ != nullptr ? NameOfValue(desc_->PaperSizeRows, paperId) : L"";

@@ -45,7 +45,8 @@ constexpr WCHAR kHideSettingText[] = L"<< Setting &List";
 
 // The detail view shows the current row's settings on the chosen tab.
 void RefreshDetail(HWND dialog, const EditEasySetRows& rows) {
-  const ModelDetailSource source(UiLibrary().devDesc);
+  const ModelDetailSource source(UiLibrary().devDesc,
+                                 reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER)));
   ShowEasySetDetail(GetDlgItem(dialog, kDetailTabControl), GetDlgItem(dialog, kDetailListView),
                     CurrentEditRowDetail(rows), source);
 }

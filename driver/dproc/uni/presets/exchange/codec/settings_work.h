@@ -82,6 +82,10 @@ struct SettingsWorkRecord {
   std::vector<WMKINFO> sharedWatermarks;
   std::vector<WMKINFO> personalWatermarks;
   std::vector<WMORDER> watermarkOrder;
+  // The user's colour profiles of the printer: RGB sources, simulations and
+  // destinations. No section of a settings text carries them; they are the
+  // session's lists, shown beside a preset's colour settings.
+  std::array<std::vector<PROFILEENTRY>, 3> profiles;
   DEVOPTION devOption{};
   CUSTOMPAPERDATA customPaper{};
 };
