@@ -1,29 +1,9 @@
-// Help for the sign-in dialogs: the Help button shows the dialog's topic (or
-// runs the clip test when the user asks for it), F1 and the context menu
-// show the topic of the control under them from the dialog's table of
-// control and topic pairs (ended by 0, 0; a topic of -1 means no help).
+// The help tables and topics of the sign-in dialogs.
 #pragma once
 
 #include <windows.h>
 
-inline constexpr DWORD kNoHelp = static_cast<DWORD>(-1);
-
-// The help request a message makes; `handled` false when it makes none.
-struct DIALOGHELPCALL {
-  bool handled;
-  HWND window;
-  UINT command;
-  ULONG_PTR data;
-};
-DIALOGHELPCALL DialogHelpFor(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const DWORD* helpIds,
-                             DWORD topic);
-
-// The topic of `control` in the table; 0 when the table does not name it.
-DWORD HelpTopicOf(const DWORD* helpIds, int control);
-
-// Answers the help messages of a dialog: true when `message` was one.
-bool AnswerDialogHelp(HWND dialog, HANDLE printer, UINT message, WPARAM wParam, LPARAM lParam, const DWORD* helpIds,
-                      DWORD topic);
+#include "dproc/uni/sheet/help/dialog_help.h"
 
 // The tables and topics of the user authentication dialog and of its
 // authentication server dialog.
