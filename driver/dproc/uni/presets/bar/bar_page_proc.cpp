@@ -11,6 +11,7 @@
 #include "common/facts/printer_facts.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/presets/bar/bar_logic.h"
+#include "dproc/uni/presets/bar/preset_item_draw.h"
 #include "dproc/uni/presets/dialogs/edit_dialog_open.h"
 #include "dproc/uni/presets/dialogs/save_dialog_open.h"
 #include "dproc/uni/presets/store/preset_session.h"
@@ -97,7 +98,18 @@ void OnEdit(HWND page, PAGECONTEXT* context, DlgView& view) {
 }  // namespace
 
 void EasySetBar_PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  // The combo asks its items' height while it is made, before the page knows its session.
+  if (message == WM_MEASUREITEM && lParam != 0) {
+    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (measure->CtlType == ODT_COMBOBOX && measure->CtlID == static_cast<UINT>(kBarCombo)) MeasureEasySetItem(measure);
+    return;
+  }
   if (GetDlgItem(page, kBarCombo) == nullptr) return;  // a page without the bar
+  if (message == WM_DRAWITEM && lParam != 0) {
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    if (item->CtlID == static_cast<UINT>(kBarCombo)) DrawEasySetItem(page, item, kItemDataIsEntry);
+    return;
+  }
   PAGECONTEXT* context = message == WM_INITDIALOG ? reinterpret_cast<PAGECONTEXT*>(lParam) : ContextOf(page);
   if (context == nullptr) return;
   Win32DlgView view(page);

@@ -7,11 +7,12 @@
 #include "dproc/uni/presets/dialogs/preset_messages.h"
 #include "dproc/uni/presets/exchange/entries/preset_entry.h"
 #include "dproc/uni/presets/store/preset_store.h"
+#include "dproc/uni/sheet/fields/edit_field_checks.h"
 
 namespace {
 
 constexpr int kTakenNameRow = 4, kTakenNameExtra = 161, kListNotStoredExtra = 163;
-constexpr int kDeleteRow = 6, kDeleteExtra = 300;
+constexpr int kDeleteCaptionRow = 5, kDeleteRow = 6, kDeleteExtra = 300;
 
 std::wstring NameOf(const EasySetEntry* e) { return std::wstring(e->header.name, wcsnlen(e->header.name, 32)); }
 
@@ -21,30 +22,60 @@ int Count(const EditEasySetRows& state, uint32_t kind) {
   return n;
 }
 
-void FillList(DlgView& view, const EditEasySetRows& state) {
+const EditEasySetRows* g_openRows = nullptr;
+
+void FillList(DlgView& view, EditEasySetRows& state) {
   view.ClearItems(kEditList);
-  for (size_t i = 0; i < state.rows.size(); ++i) view.AddItem(kEditList, NameOf(state.rows[i].entry), static_cast<LPARAM>(i));
+  for (EditRow& row : state.rows) view.AddItem(kEditList, NameOf(row.entry), reinterpret_cast<LPARAM>(&row));
   view.SetSel(kEditList, state.current);
 }
 
+EasySetEntry* CurrentEntry(const EditEasySetRows& state) {
+  return state.current >= 0 && state.current < static_cast<int>(state.rows.size()) ? state.rows[state.current].entry
+                                                                                   : nullptr;
+}
+
 void ShowRow(DlgView& view, const EditEasySetRows& state) {
-  const EasySetEntry* e = state.current >= 0 ? state.rows[state.current].entry : nullptr;
+  const EasySetEntry* e = CurrentEntry(state);
   view.SetText(kSaveName, e != nullptr ? NameOf(e) : L"");
   view.SetText(kSaveComment, e != nullptr ? std::wstring(e->header.comment, wcsnlen(e->header.comment, 256)) : L"");
+  view.SetCheck(kSaveIconCheck, e != nullptr && e->header.iconShown != 0 ? BST_CHECKED : BST_UNCHECKED);
+  view.SetSel(kSaveIconCombo, e != nullptr && e->header.iconIndex < state.iconCount ? e->header.iconIndex : kNoItem);
   view.SetCheck(kSaveSharing, e != nullptr && e->kind == kPresetShared ? BST_CHECKED : BST_UNCHECKED);
   UpdateEditControls(view, state);
 }
 
+// The format's first "%d" replaced by the number; the format is only ever
+// searched, never handed to a formatter.
+std::wstring RemainingText(const std::wstring& format, int remaining) {
+  std::wstring text = format;
+  const size_t at = text.find(L"%d");
+  if (at == std::wstring::npos) return text + std::to_wstring(remaining);
+  return text.replace(at, 2, std::to_wstring(remaining));
+}
+
 }  // namespace
 
+const EditEasySetRows* OpenEditEasySetRows() { return g_openRows; }
+void SetOpenEditEasySetRows(const EditEasySetRows* rows) { g_openRows = rows; }
+
 EditEasySetRows::~EditEasySetRows() {
+  if (g_openRows == this) g_openRows = nullptr;
   for (EditRow& r : rows) FreePresetEntry(r.entry);
 }
 
-bool InitEditEasySet(DlgView& view, EditEasySetRows& state, const EasySetList* list, bool admin) {
+bool InitEditEasySet(DlgView& view, EditEasySetRows& state, const EasySetList* list, bool admin, int iconCount) {
   state.admin = admin;
-  view.LimitText(kSaveName, kPresetNameChars);
-  view.LimitText(kSaveComment, kSaveCommentChars);
+  state.iconCount = iconCount > 0 ? iconCount : 0;
+  LimitEditFieldText(view, kSaveName, kPresetNameChars);
+  LimitEditFieldText(view, kSaveComment, kSaveCommentChars);
+  view.ClearItems(kSaveIconCombo);
+  for (int i = 0; i < state.iconCount; ++i) {
+    WCHAR text[8];
+    swprintf(text, 8, L"%03d", i);
+    view.AddItem(kSaveIconCombo, text, i);
+  }
+  view.SetSel(kSaveIconCombo, state.iconCount > 0 ? 0 : kNoItem);
   for (const EasySetEntry* e = list != nullptr ? list->first : nullptr; e != nullptr; e = e->next) {
     EasySetEntry* copy = DuplicateEasySet(e);
     if (copy == nullptr) return false;
@@ -96,6 +127,9 @@ bool CommitEditRow(DlgView& view, EditEasySetRows& state) {
   EASYSETHEADER& header = row.entry->header;
   SetHeaderText(header.name, name.c_str());
   SetHeaderText(header.comment, view.GetText(kSaveComment).substr(0, kSaveCommentChars).c_str());
+  header.iconShown = view.GetCheck(kSaveIconCheck) == BST_CHECKED ? 1 : 0;
+  const int icon = view.GetSel(kSaveIconCombo);
+  header.iconIndex = static_cast<uint16_t>(icon == kNoItem ? 0 : icon);
   row.entry->kind = kind;
   EasySetEntry* rewritten = RewritePresetHeader(row.entry);
   if (rewritten != nullptr) row.entry = rewritten;
@@ -110,6 +144,35 @@ void OnEditRowSelected(DlgView& view, EditEasySetRows& state) {
   state.current = sel;
   view.SetSel(kEditList, sel);
   ShowRow(view, state);
+}
+
+void OnEditNameChanged(DlgView& view, EditEasySetRows& state) {
+  EasySetEntry* e = CurrentEntry(state);
+  if (e != nullptr && e->header.isProtected == 0) {
+    std::wstring name = view.GetText(kSaveName);
+    if (name.size() > 31) name.resize(31);
+    SetHeaderText(e->header.name, name.c_str());
+  }
+  UpdateEditControls(view, state);
+}
+
+void OnEditIconChecked(DlgView& view, EditEasySetRows& state) {
+  EasySetEntry* e = CurrentEntry(state);
+  if (e != nullptr) e->header.iconShown = view.GetCheck(kSaveIconCheck) == BST_CHECKED ? 1 : 0;
+  UpdateEditControls(view, state);
+}
+
+void OnEditIconChosen(DlgView& view, EditEasySetRows& state) {
+  EasySetEntry* e = CurrentEntry(state);
+  const int icon = view.GetSel(kSaveIconCombo);
+  if (e != nullptr && icon != kNoItem) e->header.iconIndex = static_cast<uint16_t>(icon);
+}
+
+void OnEditSharingChanged(DlgView& view, EditEasySetRows& state) {
+  EasySetEntry* e = CurrentEntry(state);
+  if (e != nullptr && e->header.isProtected == 0)
+    e->kind = view.GetCheck(kSaveSharing) == BST_CHECKED ? kPresetShared : kPresetPersonal;
+  UpdateEditControls(view, state);
 }
 
 void MoveEditRow(DlgView& view, EditEasySetRows& state, int step) {
@@ -127,12 +190,14 @@ void DeleteEditRow(DlgView& view, EditEasySetRows& state) {
   EasySetEntry* entry = state.rows[state.current].entry;
   if (entry->header.isProtected != 0 || entry->isDefault != 0) return;
   const std::wstring name = NameOf(entry);
-  if (ShowPresetMessage(view, kDeleteRow, kDeleteExtra, MB_ICONQUESTION | MB_YESNO, name.c_str()) != IDYES) return;
+  const UINT style = MB_ICONQUESTION | MB_YESNO;
+  if (ShowPresetMessage(view, kDeleteRow, kDeleteExtra, style, name.c_str(), kDeleteCaptionRow) != IDYES) return;
   FreePresetEntry(entry);
   state.rows.erase(state.rows.begin() + state.current);
   if (state.current >= static_cast<int>(state.rows.size())) state.current = static_cast<int>(state.rows.size()) - 1;
   FillList(view, state);
   ShowRow(view, state);
+  view.Focus(state.rows.empty() ? IDOK : kEditList);
 }
 
 void UpdateEditControls(DlgView& view, const EditEasySetRows& state) {
@@ -151,6 +216,8 @@ void UpdateEditControls(DlgView& view, const EditEasySetRows& state) {
     }
   }
   for (int id : {kSaveName, kSaveComment, kEditDelete, kEditOption}) view.Enable(id, editable && view.IsVisible(id));
+  view.Enable(kSaveIconCheck, editable && state.iconCount > 0 && view.IsVisible(kSaveIconCheck));
+  view.Enable(kSaveIconCombo, editable && state.iconCount > 0 && sel->header.iconShown != 0);
   view.Enable(kSaveSharing, sharingFree);
   const bool named = !view.GetText(kSaveName).empty();
   view.Enable(kEditImport, named && personal < kMaxPersonalPresets);
@@ -163,7 +230,7 @@ void UpdateEditControls(DlgView& view, const EditEasySetRows& state) {
   view.Enable(kEditUp, leavable && state.current >= 1);
   view.Enable(kEditDown, leavable && state.current >= 0 && state.current + 1 < static_cast<int>(state.rows.size()));
   const int remaining = state.admin ? kMaxPresets - shared - personal : kMaxPersonalPresets - personal;
-  view.SetText(kEditRemaining, std::to_wstring(remaining < 0 ? 0 : remaining));
+  view.SetText(kEditRemaining, RemainingText(state.remainingFormat, remaining < 0 ? 0 : remaining));
 }
 
 bool AddImportedEditRow(DlgView& view, EditEasySetRows& state, EasySetEntry* entry) {

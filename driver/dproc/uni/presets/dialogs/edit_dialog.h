@@ -23,7 +23,12 @@ inline constexpr int kEditImport = 1911;
 inline constexpr int kEditExport = 1912;
 inline constexpr int kEditOption = 1913;
 inline constexpr int kEditRemaining = 1918;
+inline constexpr int kEditPreview = 1235;
+// Posted when the list draws a newly selected row: that row becomes current.
+inline constexpr UINT kEditRowSelectedMessage = WM_USER + 768;
 
+// A row of the list; the list box's item data points to it, and its first
+// field is the entry, as the owner-drawn rows and the stop icons read it.
 struct EditRow {
   EasySetEntry* entry = nullptr;  // the dialog's own copy
   bool wasCurrent = false;
@@ -44,11 +49,24 @@ class EditEasySetRows {
   std::vector<EditRow> rows;
   int current = -1;
   bool admin = false;
+  int iconCount = 0;
+  // The remaining-count text: a format whose "%d" takes the number.
+  std::wstring remainingFormat = L"%d";
+  // The session's settings when the dialog opened: previews write over the
+  // session's settings, and this puts them back.
+  std::unique_ptr<OEMDEV> snapshot;
 };
+
+// The rows of the Edit Easy Set dialog that is open, or null: one at a time
+// in a process. The stop icons and the hint area read them.
+const EditEasySetRows* OpenEditEasySetRows();
+void SetOpenEditEasySetRows(const EditEasySetRows* rows);
 
 // Copies of the list's presets as rows (false when memory runs out), the
 // list box filled and the session's current preset (else the first) current.
-bool InitEditEasySet(DlgView& view, EditEasySetRows& state, const EasySetList* list, bool admin);
+// The icon list holds `iconCount` items "000", "001", ...; without icons
+// Icon and the list are disabled.
+bool InitEditEasySet(DlgView& view, EditEasySetRows& state, const EasySetList* list, bool admin, int iconCount = 0);
 // Reads the row's preset for the detail view; the row keeps no detail when
 // the text cannot be read.
 void BuildEditRowDetail(EditRow& row, HANDLE printer, const OEMDEV& current);
@@ -62,6 +80,14 @@ bool CommitEditRow(DlgView& view, EditEasySetRows& state);
 // The list box's selection becomes the current row after the current one
 // was committed.
 void OnEditRowSelected(DlgView& view, EditEasySetRows& state);
+// A typed name goes into the current row at once (the list shows it); the
+// list, the moves and OK wait while it is empty.
+void OnEditNameChanged(DlgView& view, EditEasySetRows& state);
+// Icon set or cleared, an icon chosen: the current row shows it or not.
+void OnEditIconChecked(DlgView& view, EditEasySetRows& state);
+void OnEditIconChosen(DlgView& view, EditEasySetRows& state);
+// Sharing set (shared) or cleared (personal) for the current row.
+void OnEditSharingChanged(DlgView& view, EditEasySetRows& state);
 // Moves the current row one up (-1) or down (+1).
 void MoveEditRow(DlgView& view, EditEasySetRows& state, int step);
 // Asks, then deletes the current row; protected presets are not deleted.

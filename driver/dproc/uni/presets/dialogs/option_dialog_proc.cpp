@@ -9,6 +9,9 @@
 #include "dproc/uni/presets/dialogs/option_dialog.h"
 #include "dproc/uni/presets/dialogs/option_dialog_open.h"
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"
+#include "dproc/uni/presets/dialogs/preset_help.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/sheet/help/dialog_help.h"
 #include "dproc/uni/presets/store/session_store_target.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 
@@ -27,7 +30,7 @@ PresetOptionFeatures ModelFeatures() {
           desc->sw(DevSwitch::PerPageSetting) != 0};
 }
 
-INT_PTR CALLBACK EasySetOptDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   Win32DlgView view(dialog);
   auto* param = reinterpret_cast<OptionDialogParam*>(GetWindowLongPtrW(dialog, DWLP_USER));
   if (message == WM_INITDIALOG) {
@@ -55,6 +58,24 @@ INT_PTR CALLBACK EasySetOptDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
       return TRUE;
     default:
       return FALSE;
+  }
+}
+
+INT_PTR CALLBACK EasySetOptDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  try {
+    // The model's own hook sees every message first and may take it.
+    if (PFN_DDProc_DlgProc hook = DDProc().DDProc_DlgProc) {
+      int32_t handled = 0;
+      const INT_PTR answer = hook(IDD_EASY_SET_OPTION, dialog, message, wParam, lParam, &handled);
+      if (handled != 0) return answer;
+    }
+    const auto* param = reinterpret_cast<const OptionDialogParam*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (param != nullptr && AnswerDialogHelp(dialog, GetCurPrinter(param->context), message, wParam, lParam,
+                                             EasySetOptHelpIds(), kEasySetOptHelpTopic))
+      return TRUE;
+    return HandleMessage(dialog, message, wParam, lParam);
+  } catch (...) {
+    return FALSE;
   }
 }
 

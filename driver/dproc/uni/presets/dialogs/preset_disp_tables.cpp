@@ -5,6 +5,8 @@
 // the column heads of the setting list.
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 
+#include <cstring>
+
 #include "common/resid/dialog_ids.h"
 #include "dproc/uni/model/attach/device_data_steps.h"
 #include "dproc/uni/model/attach/load_helpers.h"
@@ -29,6 +31,7 @@ DISPSTRTBL g_DispEditEasySet[] = {
     {{1911}, L"", "EditEasy_Import"},
     {{1912}, L"", "EditEasy_Export"},
     {{1900}, L"", "EditEasy_Name"},
+    {{1902}, L"", "EditEasy_Icon"},
     {{1904}, L"", "EditEasy_Sharing"},
     {{1905}, L"", "EditEasy_Comment"},
     {{1913}, L"", "EditEasy_Option"},
@@ -104,3 +107,10 @@ void LoadPresetDialogTexts(const DEVICEDATAREAD& data) {
 const WCHAR* EasySetFileFilter(int mode) { return mode == 1 ? g_importFilter : g_exportFilter; }
 
 const DISPSTRTBL* EasySetFileTexts(int mode) { return mode == 1 ? g_DispImportEasySet : g_DispExportEasySet; }
+
+const WCHAR* DispRowText(const DISPSTRTBL* table, const char* key) {
+  for (const DISPSTRTBL* row = table; row != nullptr && row->ids[0] != 0; ++row) {
+    if (strncmp(row->key, key, sizeof row->key) == 0) return row->text[0] != L'\0' ? row->text : nullptr;
+  }
+  return nullptr;
+}

@@ -18,6 +18,10 @@ const WCHAR* EasySetFileFilter(int mode);
 // The display table of the import (mode 1) or export (mode 0) file dialog.
 const DISPSTRTBL* EasySetFileTexts(int mode);
 
+// The text of the table's row with that key; null when the row is missing
+// or empty.
+const WCHAR* DispRowText(const DISPSTRTBL* table, const char* key);
+
 // The device data load's step of the preset dialogs.
 struct DEVICEDATAREAD;
 void LoadPresetDialogTexts(const DEVICEDATAREAD& data);

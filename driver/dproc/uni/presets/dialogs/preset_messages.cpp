@@ -5,11 +5,11 @@
 #include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/sheet/controls/message_text.h"
 
-int ShowPresetMessage(DlgView& view, int textRow, int extraRow, UINT style, const WCHAR* argument) {
+int ShowPresetMessage(DlgView& view, int textRow, int extraRow, UINT style, const WCHAR* argument, int captionRow) {
   WCHAR caption[290] = {};
   WCHAR text[290] = {};
   WCHAR extra[290] = {};
-  LoadMessageString(kPresetCaptionRow, caption, 290);
+  LoadMessageString(captionRow, caption, 290);
   LoadMessageString(textRow, text, 290);
   if (extraRow > 0) LoadMessageString(extraRow, extra, 290);
   const std::wstring format = std::wstring(text) + extra;

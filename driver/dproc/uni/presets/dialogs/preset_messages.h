@@ -8,4 +8,5 @@
 
 inline constexpr int kPresetCaptionRow = 1;
 
-int ShowPresetMessage(DlgView& view, int textRow, int extraRow, UINT style, const WCHAR* argument = nullptr);
+int ShowPresetMessage(DlgView& view, int textRow, int extraRow, UINT style, const WCHAR* argument = nullptr,
+                      int captionRow = kPresetCaptionRow);

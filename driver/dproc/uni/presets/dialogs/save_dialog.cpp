@@ -6,6 +6,7 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/presets/dialogs/preset_messages.h"
 #include "dproc/uni/presets/store/preset_store.h"
+#include "dproc/uni/sheet/fields/edit_field_checks.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ BOOL Store(const EasySetList* list, uint32_t kind, const PresetStoreTarget& t) {
 }  // namespace
 
 void InitSaveEasySet(DlgView& view, const EasySetList* list, bool admin, int iconCount) {
-  view.LimitText(kSaveName, kPresetNameChars);
-  view.LimitText(kSaveComment, kSaveCommentChars);
+  LimitEditFieldText(view, kSaveName, kPresetNameChars);
+  LimitEditFieldText(view, kSaveComment, kSaveCommentChars);
   bool shared = false;
   bool choice = false;
   if (admin) {
@@ -64,6 +65,10 @@ void OnSaveIconChecked(DlgView& view) {
 }
 
 int OnSaveEasySetOk(DlgView& view, PAGECONTEXT* context, EasySetList* list, const PresetStoreTarget& target) {
+  // A field the model's rules refuse says why itself.
+  if (ValidateEditField(view, kSaveName, false, 0, 0, kPresetNameChars) == 0 ||
+      ValidateEditField(view, kSaveComment, false, 0, 0, kSaveCommentChars) == 0)
+    return 0;
   const std::wstring name = Trimmed(view.GetText(kSaveName), 31);
   if (name.empty()) {
     ShowPresetMessage(view, kEmptyNameRow, kEmptyNameExtra, MB_ICONWARNING);

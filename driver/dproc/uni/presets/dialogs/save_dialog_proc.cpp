@@ -6,12 +6,15 @@
 #include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/presets/dialogs/preset_dialog_frame.h"
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"
+#include "dproc/uni/presets/dialogs/preset_help.h"
 #include "dproc/uni/presets/dialogs/save_dialog.h"
 #include "dproc/uni/presets/dialogs/save_dialog_open.h"
 #include "dproc/uni/presets/exchange/entries/preset_entry.h"
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+#include "dproc/uni/sheet/fields/edit_field_checks.h"
 
 namespace {
 
@@ -19,29 +22,45 @@ PAGECONTEXT* ContextOf(HWND dialog) {
   return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
 }
 
-INT_PTR CALLBACK SaveEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+void OnInit(HWND dialog, Win32DlgView& view, PAGECONTEXT* context) {
+  ReplaceDlgDispString(dialog, g_DispSaveEasySet);
+  InitPresetDialogFrame(dialog);
+  RefreshPresetDialogMarks(dialog, 0, IDD_SAVE_EASY_SET);
+  InitSaveEasySet(view, SessionEasySets(context), IsSessionPrinterAdmin(context), GetPresetIconCount(ImageModule()));
+}
+
+void OnOk(HWND dialog, Win32DlgView& view) {
+  PAGECONTEXT* context = ContextOf(dialog);
+  SessionPrinterNames names;
+  PresetStoreTarget target{};
+  if (!SessionStoreTarget(context, &names, &target)) return;
+  if (OnSaveEasySetOk(view, context, SessionEasySets(context), target) == IDOK) EndDialog(dialog, IDOK);
+}
+
+INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   Win32DlgView view(dialog);
   switch (message) {
-    case WM_INITDIALOG: {
-      auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
+    case WM_INITDIALOG:
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      ReplaceDlgDispString(dialog, g_DispSaveEasySet);
-      InitSaveEasySet(view, SessionEasySets(context), IsSessionPrinterAdmin(context), GetPresetIconCount(ImageModule()));
+      OnInit(dialog, view, reinterpret_cast<PAGECONTEXT*>(lParam));
       return TRUE;
-    }
+    case WM_MEASUREITEM:
+      return MeasurePresetDialogItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
+    case WM_DRAWITEM:
+      return DrawPresetDialogItem(dialog, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case kSaveIconCheck:
           OnSaveIconChecked(view);
           return TRUE;
-        case IDOK: {
-          PAGECONTEXT* context = ContextOf(dialog);
-          SessionPrinterNames names;
-          PresetStoreTarget target{};
-          if (!SessionStoreTarget(context, &names, &target)) return TRUE;
-          if (OnSaveEasySetOk(view, context, SessionEasySets(context), target) == IDOK) EndDialog(dialog, IDOK);
+        case kSaveName:
+        case kSaveComment:
+          if (HIWORD(wParam) == EN_UPDATE)
+            ValidateIntEditField(view, LOWORD(wParam), LOWORD(wParam) == kSaveName ? kPresetNameChars : kSaveCommentChars);
           return TRUE;
-        }
+        case IDOK:
+          OnOk(dialog, view);
+          return TRUE;
         case IDCANCEL:
           EndDialog(dialog, IDCANCEL);
           return TRUE;
@@ -50,6 +69,22 @@ INT_PTR CALLBACK SaveEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
       }
     default:
       return FALSE;
+  }
+}
+
+INT_PTR CALLBACK SaveEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  try {
+    // The model's own hook sees every message first and may take it.
+    if (PFN_DDProc_DlgProc hook = DDProc().DDProc_DlgProc) {
+      int32_t handled = 0;
+      const INT_PTR answer = hook(IDD_SAVE_EASY_SET, dialog, message, wParam, lParam, &handled);
+      if (handled != 0) return answer;
+    }
+    if (AnswerPresetDialogHelp(dialog, message, wParam, lParam, SaveEasySetHelpIds(), kSaveEasySetHelpTopic))
+      return TRUE;
+    return HandleMessage(dialog, message, wParam, lParam);
+  } catch (...) {
+    return FALSE;
   }
 }
 

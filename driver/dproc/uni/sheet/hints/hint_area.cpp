@@ -7,6 +7,7 @@
 #include "common/devdesc/devdesc.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/settings/custom_paper.h"
+#include "dproc/uni/presets/dialogs/preset_dialog_facts.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
@@ -86,8 +87,13 @@ HINTFACTS CollectHintFacts(HWND page, PAGECONTEXT* context) {
   f.formNameIsNew = !f.formNameEmpty && IsNewOverlayFormName(page) != FALSE;
   HWND forms = GetDlgItem(page, 1563);
   f.formListHasItems = forms != nullptr && SendMessageW(forms, 0x1004 /* LVM_GETITEMCOUNT */, 0, 0) > 0;
-  // The preset list's records and the device profile lists count as empty:
-  // the library keeps neither for the hint area.
+  const PRESETDIALOGFACTS presets = CollectPresetDialogFacts(page, context);
+  f.presetSelected = presets.presetSelected;
+  f.presetIsDefault = presets.selectedDefault;
+  f.presetIsShared = presets.selectedShared;
+  f.adminAccess = presets.adminAccess;
+  // The device profile lists count as empty: the library keeps none for the
+  // hint area.
   return f;
 }
 

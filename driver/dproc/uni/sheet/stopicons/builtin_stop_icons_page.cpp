@@ -8,6 +8,7 @@
 #include "dproc/uni/model/settings/custom_paper.h"
 #include "common/settings/sheet_rules.h"
 #include "common/devoption/devoption_list.h"
+#include "dproc/uni/presets/dialogs/preset_dialog_facts.h"
 #include "dproc/uni/sheet/hints/item_reasons.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 #include "dproc/uni/sheet/stopicons/builtin_stop_icons.h"
@@ -103,8 +104,18 @@ void SetBuiltinStopIcons(HWND page) {
   f.bookletUsable = pass.bookletUsable;
   f.resolutionRowDisabled = pass.resolutionRowDisabled;
   f.ohpInterleaveRowDisabled = pass.ohpInterleaveRowDisabled;
-  // Preset counts, watermark list items and the device stamp facts are not
-  // read for the page: they count as none.
+  // The preset dialogs count their presets themselves. Watermark list items
+  // and the device stamp facts are not read for the page: they count as none.
+  const PRESETDIALOGFACTS presets = CollectPresetDialogFacts(page, context);
+  if (presets.presetDialog) {
+    f.adminAccess = presets.adminAccess;
+    f.presetSelected = presets.presetSelected;
+    f.selectedPresetPersonal = presets.selectedPersonal;
+    f.selectedPresetDefault = presets.selectedDefault;
+    f.presetListHasEntries = presets.listHasEntries;
+    f.sharedPresets = presets.shared;
+    f.personalPresets = presets.personal;
+  }
 
   const STOPICONEFFECTS effects = ApplyBuiltinStopIcons(f, &HasControl, page);
   SetOhpInterleaveAllowed(effects.ohpInterleaveAllowed);
