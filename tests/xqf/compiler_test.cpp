@@ -1,6 +1,6 @@
 // The data compiler: a bad source stops it with file, line and reason;
 // several files add to one section; an overlay folder replaces items of the
-// same key and adds new ones.
+// same key and adds new ones, or replaces a section whole.
 #include <gtest/gtest.h>
 
 #include "file_writer.h"
@@ -127,6 +127,39 @@ TEST(CompilerFolders, FilesAddToOneSectionAndOverlaysReplaceByKey) {
     ADD_FAILURE() << "no error";
   } catch (const xqfc::SourceError& e) {
     EXPECT_STREQ(e.what(), "color/20.xqs:2: \"B\" is already in [Texts] at color/10.xqs:2");
+  }
+}
+
+// An overlay section written "whole" replaces the base's items with its own,
+// in its own order, across all the overlay's files; a base folder cannot.
+TEST(CompilerFolders, AnOverlayReplacesASectionWhole) {
+  std::vector<xqfc::SourceFile> base = {
+      {"base/10.xqs", "[Texts] strings\nA \"base a\"\nB \"base b\"\nC \"base c\"\n[Other] strings\nK \"kept\"\n"},
+  };
+  std::vector<xqfc::SourceFile> overlay = {
+      {"fixture/10.xqs", "[Texts] strings whole\nC \"over c\"\nA \"over a\"\n"},
+      {"fixture/20.xqs", "[Texts] strings whole\nD \"over d\"\n"},
+  };
+  TempXqf f(Build({base, overlay}).file);
+  XqfItems items;
+  ASSERT_TRUE(XqfOpenItems(f, "Texts", &items));
+  ASSERT_EQ(items.count, 3u);
+  const wchar_t* expected[] = {L"over c", L"over a", L"over d"};
+  for (DWORD i = 0; i < 3; ++i) {
+    xqf::ItemHead head{};
+    WCHAR text[32];
+    ASSERT_TRUE(XqfReadItemHead(f, XqfItemAt(f, items, i), &head));
+    ASSERT_TRUE(XqfReadStringW(f, head.textW, text, 32));
+    EXPECT_STREQ(text, expected[i]);
+  }
+  ASSERT_TRUE(XqfOpenItems(f, "Other", &items));
+  EXPECT_EQ(items.count, 1u);
+
+  try {
+    Build({{{"base/10.xqs", "[Texts] strings whole\nA \"a\"\n"}}});
+    ADD_FAILURE() << "no error";
+  } catch (const xqfc::SourceError& e) {
+    EXPECT_STREQ(e.what(), "base/10.xqs:1: only an overlay replaces a section whole");
   }
 }
 

@@ -62,6 +62,7 @@ class Builder {
   void AddFolder(const std::vector<std::pair<std::string, std::vector<Statement>>>& files, bool overlay) {
     overlay_ = overlay;
     seenThisFolder_.clear();
+    wholeThisFolder_.clear();
     lastEntry_.clear();
     for (const auto& [path, statements] : files) AddFile(statements);
   }
@@ -127,7 +128,24 @@ class Builder {
     }
   }
 
-  Section* StartSection(const Statement& st) {
+  Section* StartSection(const Statement& given) {
+    // An overlay may end the header with "whole": its items then replace
+    // the base's section as a whole instead of item by item.
+    Statement st = given;
+    const bool whole = st.tokens.size() > 2 && st.tokens.back().kind == Token::Word && st.tokens.back().value == "whole";
+    if (whole) {
+      if (!overlay_) Fail(st.where, "only an overlay replaces a section whole");
+      st.tokens.pop_back();
+    }
+    Section* section = FindOrAddSection(st);
+    if (whole && wholeThisFolder_.insert(Lower(section->name)).second) {
+      section->items.clear();
+      section->hasRange = false;
+    }
+    return section;
+  }
+
+  Section* FindOrAddSection(const Statement& st) {
     const Token& header = st.tokens[0];
     std::string name = header.name;
     CheckName(name, 31, st.where, "section name");
@@ -407,6 +425,7 @@ class Builder {
 
   Model model_;
   bool overlay_ = false;
+  std::set<std::string> wholeThisFolder_;  // sections this overlay folder replaces whole
   std::set<std::string> seenThisFolder_;
   std::map<Section*, std::string> lastEntry_;
 };
