@@ -4,8 +4,8 @@
 Reads the compiled listings of the model's device data (monochrome model and
 colour variant) and the sources of the libraries, and checks:
 - every section that the libraries read by name (display texts, option
-  names, option lists, numeric limits, tab titles and tips, page titles,
-  sections walked whole) is in
+  names, option lists, the colour option lists rebuilt from the data,
+  numeric limits, tab titles and tips, page titles, sections walked whole) is in
   the model's data, unless the model switches its feature off ("FeatureSetting")
   or it belongs to colour printing, which only the colour variant offers (the
   variant's data must hold it then);
@@ -115,6 +115,9 @@ def sections_read(root):
     # Sections walked whole, and single texts taken by section and key.
     opened = re.compile(r'\bXqfOpenItems\(\s*[\w.>-]+\s*,\s*"(\w+)"')
     taken = re.compile(r'\bTakeItemText\(\s*[\w.>-]+\s*,\s*"(\w+)"\s*,\s*(?:"(\w+)")?')
+    # The colour option lists rebuilt from their sections, and the
+    # destination lists of each object: {"Section", g_opt_...} pairs.
+    rebuilt = re.compile(r'\bList\(\s*"(\w+)"\s*,\s*g_opt_\w+|\bsection = "(\w+)", rows = g_opt_\w+')
     for path, text in sources(root, "driver"):
         for match in reader.finditer(text):
             wanted.append((match.group(1), None, path))
@@ -122,6 +125,8 @@ def sections_read(root):
             wanted.append((match.group(1), None, path))
         for match in taken.finditer(text):
             wanted.append((match.group(1), match.group(2), path))
+        for match in rebuilt.finditer(text):
+            wanted.append((match.group(1) or match.group(2), None, path))
         for match in pair.finditer(text):
             wanted.append((match.group(1), match.group(2), path))
         for match in tips.finditer(text):
