@@ -39,8 +39,8 @@ BOOL BuildPrinterRegPath(HANDLE printer, WCHAR* path) {
   return TRUE;
 }
 
-BOOL OpenAuthenticationKey(HANDLE printer, HKEY* key) { return OpenPrinterUserSubKey(printer, L"Authentication", key); }
+BOOL OpenAuthenticationKey(HANDLE printer, HKEY* key) { return OpenPrinterUserSubKey(printer, kAuthenticationKeyName, key); }
 
-BOOL OpenAccountTrackKey(HANDLE printer, HKEY* key) { return OpenPrinterUserSubKey(printer, L"AccountTrack", key); }
+BOOL OpenAccountTrackKey(HANDLE printer, HKEY* key) { return OpenPrinterUserSubKey(printer, kAccountTrackKeyName, key); }
 
-BOOL OpenSecurePrintKey(HANDLE printer, HKEY* key) { return OpenPrinterUserSubKey(printer, L"SecurePrint", key); }
+BOOL OpenSecurePrintKey(HANDLE printer, HKEY* key) { return OpenPrinterUserSubKey(printer, kSecurePrintKeyName, key); }

@@ -12,6 +12,11 @@
 
 inline constexpr DWORD kAuthRegPathChars = 260;  // path and terminator
 
+// The three keys' names below the per-printer key.
+inline constexpr WCHAR kAuthenticationKeyName[] = L"Authentication";
+inline constexpr WCHAR kAccountTrackKeyName[] = L"AccountTrack";
+inline constexpr WCHAR kSecurePrintKeyName[] = L"SecurePrint";
+
 // The per-printer path into `path` (260 characters); 1 on success, 0 when
 // the handle or buffer is null, the driver name cannot be read or the path
 // would not fit. An unreadable printer name counts as empty.

@@ -15,3 +15,8 @@ BOOL LoadUserAuthRegistry(HANDLE printer, AUTHRECORD* record);
 BOOL LoadAccountTrackRegistry(HANDLE printer, AUTHRECORD* record);
 // "SecurePrint": the enciphered secure-print password.
 BOOL LoadSecurePrintRegistry(HANDLE printer, AUTHRECORD* record);
+
+// The three keys read below the user's per-printer key `printerUserKey`
+// (opened by the caller for reading), without making any: a key that is
+// not there leaves its fields as they were.
+void ReadAuthRecordBelow(HKEY printerUserKey, AUTHRECORD* record);

@@ -8,15 +8,24 @@
 
 namespace {
 
+// The first size tried for a spooler record: most records fit, so the
+// spooler is asked once instead of once for the size and again for the data.
+constexpr DWORD kFirstInfoBytes = 4096;
+
 // GetPrinterW or GetPrinterDriverW at `level` into an owned buffer.
 template <typename Query>
 std::unique_ptr<BYTE[]> QueryInfo(Query query) {
-  DWORD needed = 0;
-  query(nullptr, 0, &needed);
-  if (needed == 0) return nullptr;
-  std::unique_ptr<BYTE[]> buffer(new (std::nothrow) BYTE[needed]);
-  if (!buffer || !query(buffer.get(), needed, &needed)) return nullptr;
-  return buffer;
+  DWORD size = kFirstInfoBytes;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::unique_ptr<BYTE[]> buffer(new (std::nothrow) BYTE[size]);
+    if (!buffer) return nullptr;
+    DWORD needed = 0;
+    if (query(buffer.get(), size, &needed)) return buffer;
+    // A record that grew between two questions is asked for again.
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed <= size) return nullptr;
+    size = needed;
+  }
+  return nullptr;
 }
 
 std::unique_ptr<BYTE[]> PrinterInfo(HANDLE printer, DWORD level) {
@@ -46,8 +55,8 @@ thread_local PrinterNamesScope* t_names = nullptr;
 }  // namespace
 
 struct PrinterNamesScope::Names {
-  bool printerAsked = false, driverAsked = false;
-  std::unique_ptr<BYTE[]> printer, driver;
+  bool asked[kSlots] = {};
+  std::unique_ptr<BYTE[]> records[kSlots];
 };
 
 PrinterNamesScope::PrinterNamesScope(HANDLE printer)
@@ -67,38 +76,35 @@ PrinterNamesScope::Names* PrinterNamesScope::For(HANDLE printer) {
   return nullptr;
 }
 
-const BYTE* PrinterNamesScope::PrinterInfo1(HANDLE printer, std::unique_ptr<BYTE[]>* own) {
-  Names* names = For(printer);
-  if (names == nullptr) {
-    *own = PrinterInfo(printer, 1);
-    return own->get();
+// The record the scope for `printer` keeps in `slot`, asked once; without a
+// scope one asked into `own`.
+const BYTE* PrinterNamesScope::Record(HANDLE printer, Slot slot, std::unique_ptr<BYTE[]>* own) {
+  std::unique_ptr<BYTE[]>* info = own;
+  bool ask = true;
+  if (Names* names = For(printer)) {
+    info = &names->records[slot];
+    ask = !names->asked[slot];
+    names->asked[slot] = true;
   }
-  if (!names->printerAsked) {
-    names->printer = PrinterInfo(printer, 1);
-    names->printerAsked = true;
-  }
-  return names->printer.get();
+  if (ask) *info = slot == kPrinter ? PrinterInfo(printer, 1) : DriverInfo(printer);
+  return info->get();
 }
 
-const BYTE* PrinterNamesScope::DriverInfo1(HANDLE printer, std::unique_ptr<BYTE[]>* own) {
-  Names* names = For(printer);
-  if (names == nullptr) {
-    *own = DriverInfo(printer);
-    return own->get();
-  }
-  if (!names->driverAsked) {
-    names->driver = DriverInfo(printer);
-    names->driverAsked = true;
-  }
-  return names->driver.get();
+const WCHAR* PrinterNamesScope::PrinterName(HANDLE printer, std::unique_ptr<BYTE[]>* own) {
+  const BYTE* info = Record(printer, kPrinter, own);
+  return info != nullptr ? reinterpret_cast<const PRINTER_INFO_1W*>(info)->pName : nullptr;
+}
+
+const WCHAR* PrinterNamesScope::DriverName(HANDLE printer, std::unique_ptr<BYTE[]>* own) {
+  const BYTE* info = Record(printer, kDriver, own);
+  return info != nullptr ? reinterpret_cast<const DRIVER_INFO_1W*>(info)->pName : nullptr;
 }
 
 BOOL QueryPrinterName(HANDLE printer, WCHAR* name, DWORD capacity) {
   if (name == nullptr || capacity == 0) return FALSE;
   name[capacity - 1] = L'\0';
   std::unique_ptr<BYTE[]> own;
-  const BYTE* info = PrinterNamesScope::PrinterInfo1(printer, &own);
-  return info != nullptr && CopyIfFits(reinterpret_cast<const PRINTER_INFO_1W*>(info)->pName, name, capacity);
+  return CopyIfFits(PrinterNamesScope::PrinterName(printer, &own), name, capacity);
 }
 
 BOOL QueryDriverName(HANDLE printer, WCHAR* name) {
@@ -106,8 +112,7 @@ BOOL QueryDriverName(HANDLE printer, WCHAR* name) {
   wmemset(name, L'\0', kDriverNameChars);
   if (printer == nullptr) return FALSE;
   std::unique_ptr<BYTE[]> own;
-  const BYTE* info = PrinterNamesScope::DriverInfo1(printer, &own);
-  return info != nullptr && CopyIfFits(reinterpret_cast<const DRIVER_INFO_1W*>(info)->pName, name, kDriverNameChars);
+  return CopyIfFits(PrinterNamesScope::DriverName(printer, &own), name, kDriverNameChars);
 }
 
 BOOL IsPrinterRawOnly(HANDLE printer) {

@@ -13,7 +13,8 @@ inline constexpr DWORD kDriverNameChars = 260;
 // While a scope lives, QueryPrinterName and QueryDriverName on its thread
 // ask the spooler about its printer once and answer later questions from
 // what it said: one job's steps that each need the names (registry paths,
-// the notification, the header) share one question.
+// the notification, the header) share one question. (Two short records
+// cost the spooler less than the level-2 record that holds both names.)
 class PrinterNamesScope {
  public:
   explicit PrinterNamesScope(HANDLE printer);
@@ -21,14 +22,17 @@ class PrinterNamesScope {
   PrinterNamesScope(const PrinterNamesScope&) = delete;
   PrinterNamesScope& operator=(const PrinterNamesScope&) = delete;
 
-  // PRINTER_INFO_1W and DRIVER_INFO_1W of `printer`: kept by the scope for
-  // it, else asked into `own`; null when the spooler gives none.
-  static const BYTE* PrinterInfo1(HANDLE printer, std::unique_ptr<BYTE[]>* own);
-  static const BYTE* DriverInfo1(HANDLE printer, std::unique_ptr<BYTE[]>* own);
+  // The printer's name (level-1 printer information) and its driver's name
+  // (level-1 driver information): kept by the scope for `printer`, else
+  // asked into `own`; null when the spooler gives none.
+  static const WCHAR* PrinterName(HANDLE printer, std::unique_ptr<BYTE[]>* own);
+  static const WCHAR* DriverName(HANDLE printer, std::unique_ptr<BYTE[]>* own);
 
  private:
+  enum Slot { kPrinter, kDriver, kSlots };
   struct Names;
   static Names* For(HANDLE printer);
+  static const BYTE* Record(HANDLE printer, Slot slot, std::unique_ptr<BYTE[]>* own);
   HANDLE printer_;
   PrinterNamesScope* outer_;
   Names* names_;

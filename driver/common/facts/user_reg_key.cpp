@@ -63,29 +63,35 @@ DWORD FindUserHive(UserHive* hive) {
 
 namespace {
 
+// The process's own user: the process token's SID text, or the current
+// user's hive when the token or its SID cannot be had. A process's token
+// never changes its user, so it is asked once per process.
+UserHive LookUpProcessHive() {
+  UserHive hive;
+  TokenHandle token;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token.handle)) token.handle = nullptr;
+  if (token.handle == nullptr || TokenSidText(token.handle, &hive.sidText) != ERROR_SUCCESS) {
+    hive.sidText.clear();
+    hive.currentUser = true;
+  }
+  return hive;
+}
+
 DWORD LookUpUserHive(UserHive* hive) {
   hive->currentUser = false;
   hive->sidText.clear();
   TokenHandle token;
-  // Query access is checked against the thread's own (impersonated) identity.
-  bool impersonating = true;
+  // Query access is checked against the thread's own (impersonated) identity;
+  // the thread's token is asked every time, as impersonation comes and goes.
   if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, FALSE, &token.handle)) {
     const DWORD error = GetLastError();
     token.handle = nullptr;
     if (error != ERROR_NO_TOKEN) return error;
-    impersonating = false;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token.handle)) {
-      token.handle = nullptr;
-      hive->currentUser = true;
-      return ERROR_SUCCESS;
-    }
+    static const UserHive process = LookUpProcessHive();
+    *hive = process;
+    return ERROR_SUCCESS;
   }
-  const DWORD result = TokenSidText(token.handle, &hive->sidText);
-  if (result == ERROR_SUCCESS) return ERROR_SUCCESS;
-  if (impersonating) return result;
-  hive->sidText.clear();
-  hive->currentUser = true;
-  return ERROR_SUCCESS;
+  return TokenSidText(token.handle, &hive->sidText);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "common/facts/printer_facts.h"
 #include "common/facts/user_reg_key.h"
 #include "cps/umode/data/render_device.h"
-#include "cps/umode/data/user_job_values.h"
+#include "cps/umode/data/printer_user_key.h"
 #include "cps/umode/features/feature_setup.h"
 #include "cps/umode/inject/spool_text.h"
 #include "cps/umode/jobid/job_identity.h"

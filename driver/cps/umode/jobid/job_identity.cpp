@@ -7,7 +7,8 @@
 #include <memory>
 #include <new>
 
-#include "common/auth/auth_store.h"
+#include "common/auth/auth_load.h"
+#include "cps/umode/data/printer_user_key.h"
 #include "cps/umode/jobid/netbios_binding.h"
 #include "cps/umode/jobid/notify_library.h"
 
@@ -35,8 +36,14 @@ class ClockRandom {
 int LoadUserAuthSettings(PDEVOBJ pdevobj) {
   if (pdevobj == nullptr || pdevobj->pOEMDM == nullptr) return 0;
   // The host's copy of the private settings belongs to this PDEV alone, so
-  // the job's authentication never mixes with another job's.
-  LoadAuthenticationSettings(pdevobj->hPrinter, static_cast<OEMDEV*>(pdevobj->pOEMDM));
+  // the job's authentication never mixes with another job's. The keys are
+  // read below the job's one open of the user's per-printer key; a job makes
+  // no key of its own.
+  AUTHRECORD record;
+  InitAuthRecord(&record);
+  ReadAuthRecordBelow(PrinterUserKey(pdevobj->hPrinter).get(), &record);
+  ApplyAuthRecord(static_cast<OEMDEV*>(pdevobj->pOEMDM), &record);
+  SecureZeroMemory(&record, sizeof record);
   return 0;
 }
 

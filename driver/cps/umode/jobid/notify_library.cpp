@@ -19,8 +19,7 @@ constexpr WCHAR kNotifyLibrary[] = L"ZEPLOR_N.DLL";
 // PrinterNamesScope lives). False when the spooler gives no name.
 bool AnsiPrinterName(HANDLE printer, std::string* name) {
   std::unique_ptr<BYTE[]> own;
-  const BYTE* info = PrinterNamesScope::PrinterInfo1(printer, &own);
-  const WCHAR* wide = info != nullptr ? reinterpret_cast<const PRINTER_INFO_1W*>(info)->pName : nullptr;
+  const WCHAR* wide = PrinterNamesScope::PrinterName(printer, &own);
   if (wide == nullptr) return false;
   const int bytes = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
   if (bytes <= 0) return false;
