@@ -53,29 +53,71 @@ TEST_F(InjectTest, ProcedureSetFollowsPageOrderAndOrientationWordForWord) {
   }
 }
 
+// The texts around N-up pages: defined once at the end of the document
+// set-up and called by name, or written whole.
+struct NupPageTexts {
+  const char *enter, *leave, *shift, *sheet_end;
+};
+const NupPageTexts kCalled{"ZNupEnter\n", "ZNupLeave\n", "ZNupShift\n", "ZNupSheetEnd\n"};
+const NupPageTexts kWhole{"/definenup where {currentdict exch begin begin} if\n", "/definenup where {pop end end} if\n",
+                          "/definenup where {begin nupimageshift end} if\n",
+                          "/finalpage where {pop finalpage} if\n/definenup where {pop end end} if\n"
+                          "/tabproc where {pop tabproc /tabproc {} store} if\n"};
+
 TEST_F(InjectTest, PagesAreBracketedAndASheetEndsWhenTheNextBegins) {
   SetNup(1, 0);
   auto job = Print(3);
+  // The page texts are procedures of userdict, defined once, word for word
+  // the texts a page would otherwise carry.
+  const std::string setup_end = At(*job, PSINJECT_ENDSETUP)[0];
+  EXPECT_TRUE(StartsWith(setup_end,
+                         "userdict begin\n"
+                         "/ZNupLeave {/definenup where {pop end end} if} bind def\n"
+                         "/ZNupEnter {/definenup where {currentdict exch begin begin} if} bind def\n"
+                         "/ZNupShift {/definenup where {begin nupimageshift end} if} bind def\n"
+                         "/ZNupSheetEnd {/finalpage where {pop finalpage} if ZNupLeave\n"
+                         " /tabproc where {pop tabproc /tabproc {} store} if} bind def\n"
+                         "end\n"))
+      << setup_end;
+  const NupPageTexts& t = kCalled;
   const auto begins = At(*job, PSINJECT_BEGINPAGESETUP);
   ASSERT_EQ(begins.size(), 3u);
   // First page of the document: no dictionaries to leave, no sheet to end.
-  EXPECT_FALSE(Contains(begins[0], "pop end end"));
+  EXPECT_FALSE(Contains(begins[0], t.leave));
   EXPECT_FALSE(Contains(begins[0], "finalpage"));
-  EXPECT_TRUE(Contains(begins[0],
-                       "/definenup where {currentdict exch begin begin} if\n"
-                       "/definenup where {pop 0 0 0 0 0 0 0 1.0 1.00} if\n"));
-  EXPECT_EQ(begins[1], "/definenup where {pop end end} if\n");
-  EXPECT_TRUE(StartsWith(begins[2],
-                         "/finalpage where {pop finalpage} if\n/definenup where {pop end end} if\n"
-                         "/tabproc where {pop tabproc /tabproc {} store} if\n"));
+  EXPECT_TRUE(Contains(begins[0], std::string(t.enter) + "/definenup where {pop 0 0 0 0 0 0 0 1.0 1.00} if\n"));
+  EXPECT_EQ(begins[1], t.leave);
+  EXPECT_TRUE(StartsWith(begins[2], t.sheet_end));
   EXPECT_TRUE(EndsWith(begins[2], "%%"));
 
   const auto ends = At(*job, PSINJECT_ENDPAGESETUP);
-  EXPECT_EQ(ends[0], "/definenup where {begin nupimageshift end} if\n/definenup where {pop end end} if\n");
-  EXPECT_EQ(ends[1], "/definenup where {begin nupimageshift end} if\n");
-  for (const std::string& text : At(*job, PSINJECT_SHOWPAGE))
-    EXPECT_EQ(text, "/definenup where {currentdict exch begin begin} if\n");
-  EXPECT_EQ(At(*job, PSINJECT_TRAILER)[0], "/definenup where {pop end end} if\n");
+  EXPECT_EQ(ends[0], std::string(t.shift) + t.leave);
+  EXPECT_EQ(ends[1], t.shift);
+  for (const std::string& text : At(*job, PSINJECT_SHOWPAGE)) EXPECT_EQ(text, t.enter);
+  EXPECT_EQ(At(*job, PSINJECT_TRAILER)[0], t.leave);
+}
+
+// A PDEV made by a reset within the document has defined nothing: its pages
+// carry the texts whole, as every page of a job that records a form does.
+TEST_F(InjectTest, PagesAfterAResetCarryTheNupTextsWhole) {
+  SetNup(1, 0);
+  DEVMODEW devmode = devmode_;
+  auto same = std::make_unique<OEMDEV>(*oem_);
+  auto job = Enable();
+  job->set_document(Pages(3));
+  ASSERT_TRUE(job->StartDoc(L"reset", 1));
+  job->PrintPage(0);
+  ASSERT_TRUE(job->Reset(&devmode, same.get()));
+  job->PrintPage(1);
+  job->PrintPage(2);
+  job->EndDoc();
+  const auto begins = At(*job, PSINJECT_BEGINPAGESETUP);
+  ASSERT_EQ(begins.size(), 3u);
+  EXPECT_TRUE(Contains(begins[0], kCalled.enter));
+  EXPECT_EQ(begins[1], kWhole.leave);
+  EXPECT_TRUE(StartsWith(begins[2], kWhole.sheet_end));
+  EXPECT_EQ(At(*job, PSINJECT_SHOWPAGE)[2], kWhole.enter);
+  EXPECT_EQ(At(*job, PSINJECT_TRAILER)[0], kWhole.leave);
 }
 
 TEST_F(InjectTest, PosterKindsCountAsNoNup) {

@@ -39,7 +39,8 @@ struct RENDER_PDEV {
   int32_t bSeparatorStartDone;
   int32_t bFrontSide;
   int32_t nOverlayPages;
-  uint8_t reserved768[16];
+  int32_t bNupProcedures;  // this document defined the N-up page procedures
+  uint8_t reserved772[12];
   void* pPageList;
   HANDLE hFormFile;
   int32_t nSides;
@@ -58,6 +59,7 @@ static_assert(offsetof(RENDER_PDEV, dwJobId) == 720);
 static_assert(offsetof(RENDER_PDEV, nSheets) == 736);
 static_assert(offsetof(RENDER_PDEV, nOrientation) == 744);
 static_assert(offsetof(RENDER_PDEV, nOverlayPages) == 764);
+static_assert(offsetof(RENDER_PDEV, bNupProcedures) == 768);
 static_assert(offsetof(RENDER_PDEV, pPageList) == 784);
 static_assert(offsetof(RENDER_PDEV, hFormFile) == 792);
 static_assert(offsetof(RENDER_PDEV, nSides) == 800);

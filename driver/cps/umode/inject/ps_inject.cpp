@@ -51,6 +51,7 @@ void BeginStream(const Job& job) {
   UserHiveScope hive;
   PrinterUserKeyScope userKey(job.pdevobj->hPrinter);
   job.pdev->pPageList = nullptr;
+  ForgetNupProcedures(job.pdev);
   LoadUserAuthSettings(job.pdevobj);
   BuildDriverJobId(job.pdev);
   NotifyPrintJob(job.pdevobj);
@@ -197,6 +198,7 @@ int PSInjectCommand(PDEVOBJ pdevobj, DWORD point, PVOID /*data*/, DWORD /*size*/
       WriteSetupFeatureCommands(pdevobj, driver);
       break;
     case PSINJECT_ENDSETUP:
+      if (job.nup) WriteNupProcedures(pdevobj, driver);
       WriteWatermarkSetup(pdevobj, driver);
       WriteFrontCoverPage(pdevobj, driver);
       if (job.form) job.Write(kSkipClose);

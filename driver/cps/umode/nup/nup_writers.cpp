@@ -11,6 +11,32 @@ namespace {
 
 constexpr char kLeaveDicts[] = "/definenup where {pop end end} if\n";
 constexpr char kEnterDicts[] = "/definenup where {currentdict exch begin begin} if\n";
+constexpr char kImageShift[] = "/definenup where {begin nupimageshift end} if\n";
+constexpr char kSheetEnd[] =
+    "/finalpage where {pop finalpage} if\n/definenup where {pop end end} if\n"
+    "/tabproc where {pop tabproc /tabproc {} store} if\n";
+
+// What every page writes, defined once per document in userdict (on the
+// dictionary stack whatever the page's dictionaries) and called by name: the
+// same code runs, and a page carries a word instead of the code.
+constexpr char kProcedures[] =
+    "userdict begin\n"
+    "/ZNupLeave {/definenup where {pop end end} if} bind def\n"
+    "/ZNupEnter {/definenup where {currentdict exch begin begin} if} bind def\n"
+    "/ZNupShift {/definenup where {begin nupimageshift end} if} bind def\n"
+    "/ZNupSheetEnd {/finalpage where {pop finalpage} if ZNupLeave\n"
+    " /tabproc where {pop tabproc /tabproc {} store} if} bind def\n"
+    "end\n";
+
+// One of the page texts: its procedure's name when the document defined
+// them, else the text itself.
+void WritePageText(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* text, const char* call) {
+  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+  const OEMDEV* oem = JobOEMDev(pdevobj);
+  // A form is recorded to be printed inside other jobs, which define none.
+  const bool defined = pdev != nullptr && pdev->bNupProcedures != 0 && oem != nullptr && oem->bCreateForm == 0;
+  SpoolText(pdevobj, driver, defined ? call : text);
+}
 
 }  // namespace
 
@@ -67,20 +93,35 @@ void WriteNupProcSet(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
   for (size_t i = 0; i < kNupProcSetSlots && lines[i] != nullptr; ++i) SpoolText(pdevobj, driver, lines[i]);
 }
 
-void WriteNupLeaveDicts(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) { SpoolText(pdevobj, driver, kLeaveDicts); }
+void WriteNupProcedures(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+  const OEMDEV* oem = JobOEMDev(pdevobj);
+  if (pdev == nullptr || oem == nullptr || oem->bCreateForm != 0) return;
+  SpoolText(pdevobj, driver, kProcedures);
+  pdev->bNupProcedures = 1;
+}
 
-void WriteNupEnterDicts(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) { SpoolText(pdevobj, driver, kEnterDicts); }
+void ForgetNupProcedures(RENDER_PDEV* pdev) {
+  if (pdev != nullptr) pdev->bNupProcedures = 0;
+}
+
+void WriteNupLeaveDicts(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  WritePageText(pdevobj, driver, kLeaveDicts, "ZNupLeave\n");
+}
+
+void WriteNupEnterDicts(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+  WritePageText(pdevobj, driver, kEnterDicts, "ZNupEnter\n");
+}
 
 void WriteNupSheetEnd(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  SpoolText(pdevobj, driver, "/finalpage where {pop finalpage} if\n/definenup where {pop end end} if\n");
-  SpoolText(pdevobj, driver, "/tabproc where {pop tabproc /tabproc {} store} if\n");
+  WritePageText(pdevobj, driver, kSheetEnd, "ZNupSheetEnd\n");
 }
 
 void WriteNupSheetStart(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
   const OEMDEV* oem = JobOEMDev(pdevobj);
   const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
   if (oem == nullptr || pdev == nullptr) return;
-  SpoolText(pdevobj, driver, kEnterDicts);
+  WriteNupEnterDicts(pdevobj, driver);
   int column = 0;
   int row = 0;
   NupStartCell(pdev->nPageLayout, pdev->nNupKind, pdev->nOrientation, &column, &row);
@@ -102,6 +143,6 @@ void WriteNupSheetStart(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
 void WriteNupEndPageSetup(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
   const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
   if (pdev == nullptr) return;
-  SpoolText(pdevobj, driver, "/definenup where {begin nupimageshift end} if\n");
-  if (IsFirstPageOfSheet(*pdev)) SpoolText(pdevobj, driver, kLeaveDicts);
+  WritePageText(pdevobj, driver, kImageShift, "ZNupShift\n");
+  if (IsFirstPageOfSheet(*pdev)) WriteNupLeaveDicts(pdevobj, driver);
 }

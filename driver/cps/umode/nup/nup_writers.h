@@ -8,6 +8,7 @@
 
 #include "common/host/oem_interfaces.h"
 #include "common/host/oem_records.h"
+#include "common/render_pdev/render_pdev.h"
 #include "cps/umode/nup/nup_procsets.h"
 
 // The set for a page layout ("NupStyle" value) and orientation.
@@ -17,6 +18,12 @@ void NupStartCell(int page_layout, int nup_kind, int orientation, int* column, i
 
 // End of prolog: the job's procedure set.
 void WriteNupProcSet(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+// End of the document set-up of a job that records no form: the page texts
+// below defined once as procedures, which this document's pages then call
+// (noted in the PDEV; a PDEV made by a reset writes the texts whole).
+void WriteNupProcedures(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+// A new document's stream has defined none yet.
+void ForgetNupProcedures(RENDER_PDEV* pdev);
 // Leaves the two dictionaries entered at the last page end.
 void WriteNupLeaveDicts(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
 // Enters them (at the page end, before the host's show-page).
