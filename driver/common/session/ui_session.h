@@ -115,6 +115,7 @@ struct SESSIONWORK {
   uint32_t flags;  // kWork* bits
   int32_t authWarningShown;
   void* constraintMarks;  // the sheet's constraint marks of option rows (ZEPLOR_U's, null until a pass)
+  char logonName[81];     // the logon user's name, ANSI, as the User Setting dialog shows it
 };
 
 struct SESSIONHEAD {

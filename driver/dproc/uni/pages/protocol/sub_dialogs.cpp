@@ -13,6 +13,7 @@ INT_PTR CALLBACK PrintPositionDlgProc(HWND dialog, UINT message, WPARAM wParam, 
 INT_PTR CALLBACK PerfectBindingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK TabImageShiftDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK UserSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK UserAuthenticPageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -34,6 +35,7 @@ const SUBDIALOGROW kSubDialogs[] = {
     {131, &UserSettingDlgProc},
     {151, &UserPaperDlgProc},
     {164, &PaperSettingAutoTrayDlgProc},
+    {2171, &UserAuthenticPageDlgProc},
 };
 
 struct SUBDIALOGCHOICEROW {

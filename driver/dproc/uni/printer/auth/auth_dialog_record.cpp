@@ -1,7 +1,31 @@
 #include "dproc/uni/printer/auth/auth_dialog_record.h"
 
+#include "common/contracts/dproc_funcs.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
+
+PAGEAUTHARGS::PAGEAUTHARGS(PAGECONTEXT* pageContext)
+    : context(pageContext),
+      printer(GetCurPrinter(pageContext)),
+      args{GetCurOEMDev(pageContext), GetCurDevOption(pageContext), &printer} {}
+
+bool AUTHDIALOGRECORD::Locked() const { return PageMode() && !IsDocPermitted(context); }
+
 void KeepDialogRecord(HWND dialog, AUTHDIALOGRECORD* record) {
   SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(record));
+}
+
+void StartPageModeRules(HWND dialog, AUTHDIALOGRECORD& record) {
+  if (!record.PageMode()) return;
+  CreateStopIconToolWnds(dialog);
+  record.tooltip = CreateToolTipWnd(dialog);
+  StoreStopIconRect(dialog);
+  DoConstraints(0, dialog, record.tooltip, 0, -1);
+}
+
+int RunPageModeRules(HWND dialog, AUTHDIALOGRECORD& record, int control) {
+  if (!record.PageMode()) return 0;
+  return DoConstraints(0, dialog, record.tooltip, static_cast<WORD>(control), -1);
 }
 
 void CancelAuthDialog(HWND dialog, AUTHDIALOGRECORD& record) {
@@ -12,5 +36,6 @@ void CancelAuthDialog(HWND dialog, AUTHDIALOGRECORD& record) {
 void DropDialogRecord(HWND dialog) {
   auto* record = reinterpret_cast<AUTHDIALOGRECORD*>(GetWindowLongPtrW(dialog, DWLP_USER));
   SetWindowLongPtrW(dialog, DWLP_USER, 0);
+  if (record != nullptr && record->tooltip != nullptr) DestroyWindow(record->tooltip);
   delete record;
 }

@@ -2,6 +2,11 @@
 // caller's record of three pointers, the printer and the copy of OEMDEV
 // that Cancel puts back. It lives in the dialog's window data from
 // WM_INITDIALOG to WM_DESTROY.
+//
+// The dialogs open in popup mode (before a job, from the record the
+// user-interface plug-in hands over, no sheet behind them) or in page mode
+// (from the Basic page, with the page's context: the session's OEMDEV,
+// DEVOPTION and printer, its rules, hints and permissions).
 #pragma once
 
 #include <windows.h>
@@ -10,14 +15,34 @@
 
 #include "common/devaccess/dxlk_exports.h"
 #include "common/oemdev/oemdev.h"
+#include "common/session/ui_session.h"
+
+// Page mode: the record of three pointers made from the page's session.
+struct PAGEAUTHARGS {
+  explicit PAGEAUTHARGS(PAGECONTEXT* pageContext);
+  PAGECONTEXT* context;
+  HANDLE printer;
+  AUTHPROMPTARGS args;
+};
 
 struct AUTHDIALOGRECORD {
   explicit AUTHDIALOGRECORD(AUTHPROMPTARGS* a)
       : args(a), printer(a->printer != nullptr ? *a->printer : nullptr), backup(std::make_unique<OEMDEV>(*a->oem)) {}
+  explicit AUTHDIALOGRECORD(std::unique_ptr<PAGEAUTHARGS> page)
+      : AUTHDIALOGRECORD(&page->args) {
+    context = page->context;
+    pageArgs = std::move(page);
+  }
   virtual ~AUTHDIALOGRECORD() = default;
+  bool PageMode() const { return context != nullptr; }
+  // Page mode without the right to change the document settings.
+  bool Locked() const;
   AUTHPROMPTARGS* args;
   HANDLE printer;
   std::unique_ptr<OEMDEV> backup;
+  PAGECONTEXT* context = nullptr;  // page mode only
+  HWND tooltip = nullptr;          // the dialog's tooltip window (page mode)
+  std::unique_ptr<PAGEAUTHARGS> pageArgs;
 };
 
 // The dialog's record (null before WM_INITDIALOG and after WM_DESTROY).
@@ -26,6 +51,13 @@ Record* DialogRecord(HWND dialog) {
   return static_cast<Record*>(reinterpret_cast<AUTHDIALOGRECORD*>(GetWindowLongPtrW(dialog, DWLP_USER)));
 }
 void KeepDialogRecord(HWND dialog, AUTHDIALOGRECORD* record);
+
+// Page mode: the stop-icon tool windows, the dialog's tooltip and the
+// stop-icon places, then the rules over the whole dialog.
+void StartPageModeRules(HWND dialog, AUTHDIALOGRECORD& record);
+// The rules after a change of `control`: the pass's answer (100 or 101 when
+// the change is refused); 0 in popup mode, where no rules run.
+int RunPageModeRules(HWND dialog, AUTHDIALOGRECORD& record, int control);
 
 // Cancel: the record goes back as it was when the dialog opened; ends with 2.
 void CancelAuthDialog(HWND dialog, AUTHDIALOGRECORD& record);

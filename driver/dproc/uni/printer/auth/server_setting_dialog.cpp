@@ -1,8 +1,10 @@
 // Dialog 2178, "Authentication Server Setting": the device is asked once,
 // when the dialog opens, which servers it has registered and under which
 // names; OK stores the entries, Cancel puts the record back as it was.
-#include "dproc/uni/printer/auth/auth_disp_tables.h"
 #include "dproc/uni/printer/auth/server_setting_dialog.h"
+
+#include "dproc/uni/printer/auth/auth_clip_tests.h"
+#include "dproc/uni/printer/auth/auth_disp_tables.h"
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/devoption/devoption_list.h"
@@ -18,6 +20,11 @@
 
 namespace {
 
+// What the dialog opens with.
+struct SERVERDLGOPEN {
+  AUTHPROMPTARGS* args;
+  PAGECONTEXT* context;
+};
 
 // The model's servers, with the names of those the device has registered.
 std::vector<SERVERROW> AskDeviceForServers(HANDLE printer, const DEVOPTION* opt) {
@@ -26,21 +33,28 @@ std::vector<SERVERROW> AskDeviceForServers(HANDLE printer, const DEVOPTION* opt)
   return rows;
 }
 
-BOOL Init(HWND dialog, AUTHPROMPTARGS* args) {
+BOOL Init(HWND dialog, const SERVERDLGOPEN* open) {
+  AUTHPROMPTARGS* args = open->args;
   auto* s = new AUTHDIALOGRECORD(args);
+  s->context = open->context;
   KeepDialogRecord(dialog, s);
+  const std::vector<SERVERROW> rows = AskDeviceForServers(s->printer, args->devOption);
   ReplaceDlgDispString(dialog, g_DispAuthenticationSVSetting);
+  StartPageModeRules(dialog, *s);
+  *s->backup = *args->oem;  // the rules may have changed the record
   Win32DlgView view(dialog);
   InitServerSettingView(view, UiLibrary().devDesc, args->devOption, GetLibraryDevOptionList(), s->printer,
-                        *args->oem, AskDeviceForServers(s->printer, args->devOption));
+                        *args->oem, rows);
+  if (s->Locked()) LockServerSettingControls(view);
   return TRUE;
 }
 
 INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) return Init(dialog, reinterpret_cast<AUTHPROMPTARGS*>(lParam));
+  if (message == WM_INITDIALOG) return Init(dialog, reinterpret_cast<const SERVERDLGOPEN*>(lParam));
   AUTHDIALOGRECORD* s = DialogRecord<AUTHDIALOGRECORD>(dialog);
   if (s == nullptr) return FALSE;
-  if (AnswerDialogHelp(dialog, s->printer, message, wParam, lParam, ServerSettingHelpIds(), kServerSettingHelpTopic)) {
+  if (AnswerDialogHelp(dialog, s->printer, message, wParam, lParam, ServerSettingHelpIds(), kServerSettingHelpTopic,
+                       &ClipTestServerSettingDlg)) {
     return TRUE;
   }
   switch (message) {
@@ -69,9 +83,10 @@ INT_PTR CALLBACK ServerSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, 
 
 }  // namespace
 
-INT_PTR RunServerSettingDialog(HWND owner, AUTHPROMPTARGS* args) {
+INT_PTR RunServerSettingDialog(HWND owner, AUTHPROMPTARGS* args, PAGECONTEXT* context) {
   if (args == nullptr || args->oem == nullptr) return 2;
+  const SERVERDLGOPEN open{args, context};
   const INT_PTR answer = MyDialogBox(UiLibrary().dialogModule, owner, IDD_AUTHENTICATION_SERVER,
-                                     &ServerSettingDlgProc, reinterpret_cast<LPARAM>(args));
+                                     &ServerSettingDlgProc, reinterpret_cast<LPARAM>(&open));
   return answer == 1 ? 1 : 2;
 }

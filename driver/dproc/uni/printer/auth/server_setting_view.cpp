@@ -51,6 +51,10 @@ void InitServerSettingView(DlgView& view, const DEVDESC* desc, const DEVOPTION* 
   }
 }
 
+void LockServerSettingControls(DlgView& view) {
+  for (int id = kServerLabel; id <= kExpensePassword; ++id) view.Enable(id, false);
+}
+
 bool StoreServerSetting(DlgView& view, HANDLE printer, OEMDEV* oem) {
   if (!ValidateEditField(view, kTreeDomain, false, 0, 0, 80)) return false;
   if (!ValidateEditField(view, kExpenseCode, false, 0, 0, 8)) return false;

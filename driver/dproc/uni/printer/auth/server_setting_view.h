@@ -31,6 +31,10 @@ enum : int {
 void InitServerSettingView(DlgView& view, const DEVDESC* desc, const DEVOPTION* opt, const DEVOPTITEM* list,
                            HANDLE printer, const OEMDEV& oem, const std::vector<SERVERROW>& rows);
 
+// Page mode without the right to change the document settings: the labels
+// and entries (2179-2186) are disabled.
+void LockServerSettingControls(DlgView& view);
+
 // The field checks, then the chosen server, the texts and the enciphered
 // expense-code password into `oem`; false (nothing stored) when a check
 // fails.

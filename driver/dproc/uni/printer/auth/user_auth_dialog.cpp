@@ -1,8 +1,11 @@
-// Dialog 2171, "Authentication / Department Setting", in popup mode: the
+// Dialog 2171, "Authentication / Department Setting". In popup mode the
 // user-interface plug-in opens it through Popup_UserAuthenticDlg before a job
-// on a printer that requires user authentication or account track. OK stores
-// the entries in the job's OEMDEV (passwords enciphered) and answers 1;
-// Cancel puts the record back as it was and answers 2.
+// on a printer that requires user authentication or account track; in page
+// mode the Basic page's Authentication button opens it on the session's
+// settings, with the rules, the hint area, the stored passwords shown and the
+// document permission. OK stores the entries in OEMDEV (passwords
+// enciphered) and answers 1; Cancel puts the record back as it was and
+// answers 2.
 #include <windows.h>
 #include <prsht.h>
 
@@ -13,11 +16,14 @@
 #include "common/devaccess/device_login.h"
 #include "common/devaccess/dxlk_messages.h"
 #include "common/devoption/devoption_list.h"
+#include "common/facts/printer_facts.h"
 #include "common/netaddr/device_host_resolve.h"
 #include "common/oemdev/oemdev.h"
 #include "common/resid/dialog_ids.h"
+#include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/printer/auth/auth_clip_tests.h"
 #include "dproc/uni/printer/auth/auth_dialog_record.h"
 #include "dproc/uni/printer/auth/dialog_help.h"
 #include "dproc/uni/printer/auth/auth_disp_tables.h"
@@ -28,6 +34,7 @@
 #include "dproc/uni/printer/openiface/dxlk_session.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
+#include "dproc/uni/sheet/hints/hint_area.h"
 
 namespace {
 
@@ -35,6 +42,17 @@ struct USERAUTHDLG : AUTHDIALOGRECORD {
   using AUTHDIALOGRECORD::AUTHDIALOGRECORD;
   AUTHDEVICEANSWER device{};
 };
+
+constexpr int kPageId = 2171;
+constexpr int kHintIcon = 1015;
+
+// The edits checked as they are typed in, with their lengths.
+struct LIVECHECK {
+  int control;
+  int length;
+};
+constexpr LIVECHECK kLiveChecks[] = {
+    {kAuthUserName, 80}, {kAuthPassword, 64}, {kAuthDepartment, 8}, {kAuthDepartmentPassword, 8}};
 
 int16_t AuthKind(const USERAUTHDLG& s) {
   return GetUserAuthKind(s.device, UiLibrary().devDesc, s.args->devOption, GetLibraryDevOptionList());
@@ -46,6 +64,24 @@ int16_t AccountKind(const USERAUTHDLG& s) {
 void Update(HWND dialog, const USERAUTHDLG& s) {
   Win32DlgView view(dialog);
   UpdateUserAuthControls(view, s.device, UiLibrary().devDesc, AuthKind(s), AccountKind(s));
+  if (s.Locked()) LockUserAuthControls(view);
+}
+
+void ShowHints(HWND dialog, const USERAUTHDLG& s) {
+  if (s.PageMode()) DispHintControl(dialog, s.context, kPageId);
+}
+
+void SetUserTypeRadios(DlgView& view, uint8_t userType) {
+  if (userType != 0 && userType != 1) return;  // other values leave both as they are
+  view.SetCheck(kAuthPublicUser, userType == 0 ? BST_CHECKED : BST_UNCHECKED);
+  view.SetCheck(kAuthRecordUser, userType == 1 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+// Popup mode: the caption names the printer's driver before the dialog's own text.
+void CaptionWithDriverName(HWND dialog, HANDLE printer) {
+  WCHAR driver[260] = {};
+  if (!QueryDriverName(printer, driver) || driver[0] == L'\0') return;
+  SetWindowTextW(dialog, (std::wstring(driver) + L" " + WindowText(dialog)).c_str());
 }
 
 // What the device says about its authentication, asked once when the dialog opens.
@@ -68,32 +104,36 @@ void CentreOnDesktop(HWND dialog) {
              height, FALSE);
 }
 
-BOOL Init(HWND dialog, AUTHPROMPTARGS* args) {
-  auto* s = new USERAUTHDLG(args);
+BOOL Init(HWND dialog, USERAUTHDLG* s) {
   KeepDialogRecord(dialog, s);
-  ReplaceDlgDispString(dialog, g_DispAuthenticationSetting);
+  AUTHPROMPTARGS* args = s->args;
   s->device = AskDevice(s->printer, args->devOption);
+  ReplaceDlgDispString(dialog, g_DispAuthenticationSetting);
+  if (!s->PageMode()) CaptionWithDriverName(dialog, s->printer);
+  StartPageModeRules(dialog, *s);
+  ShowHints(dialog, *s);
   Win32DlgView view(dialog);
   LimitEditFieldText(view, kAuthUserName, 80);
   LimitEditFieldText(view, kAuthPassword, 64);
   LimitEditFieldText(view, kAuthDepartment, 8);
   LimitEditFieldText(view, kAuthDepartmentPassword, 8);
+  *s->backup = *args->oem;  // the rules may have changed the record
   const OEMDEV& oem = *args->oem;
-  if (oem.nUserAuthType == 0 || oem.nUserAuthType == 1) {
-    view.SetCheck(kAuthPublicUser, oem.nUserAuthType == 0 ? BST_CHECKED : BST_UNCHECKED);
-    view.SetCheck(kAuthRecordUser, oem.nUserAuthType == 1 ? BST_CHECKED : BST_UNCHECKED);
-  }
+  SetUserTypeRadios(view, oem.nUserAuthType);
   WCHAR name[81] = {};
   std::memcpy(name, oem.szRecipientUserName, sizeof name - sizeof(WCHAR));
   view.SetText(kAuthUserName, name);
-  char department[9] = {};
-  std::memcpy(department, oem.szDepartmentName, 8);
-  WCHAR wideDepartment[9] = {};
-  MultiByteToWideChar(CP_ACP, 0, department, -1, wideDepartment, 9);
-  view.SetText(kAuthDepartment, wideDepartment);
-  // Popup mode: the password edits start empty whatever the record holds.
+  view.SetText(kAuthDepartment, AnsiFieldText(oem.szDepartmentName, sizeof oem.szDepartmentName));
+  // Popup mode: the password edits start empty whatever the record holds;
+  // page mode shows the stored passwords.
+  if (s->PageMode()) {
+    ShowDeciphered(view, kAuthPassword, s->printer, oem.szRecipientPassword, sizeof oem.szRecipientPassword,
+                   oem.nRecipientPasswordLen);
+    ShowDeciphered(view, kAuthDepartmentPassword, s->printer, oem.szDepartmentPassword,
+                   sizeof oem.szDepartmentPassword, oem.nDepartmentPasswordLen);
+  }
   Update(dialog, *s);
-  CentreOnDesktop(dialog);
+  if (!s->PageMode()) CentreOnDesktop(dialog);
   return TRUE;
 }
 
@@ -121,23 +161,60 @@ void OnVerify(HWND dialog, USERAUTHDLG& s) {
   MessageBoxW(GetActiveWindow(), text, caption != nullptr ? caption : L"", MB_OK | MB_ICONINFORMATION);
 }
 
+// A click on a user-type radio: the new type goes into the record through
+// the rules (page mode), which may refuse it.
+void OnUserTypeClick(HWND dialog, USERAUTHDLG& s, int clicked) {
+  Win32DlgView view(dialog);
+  OEMDEV& oem = *s.args->oem;
+  const uint8_t old = oem.nUserAuthType;
+  oem.nUserAuthType = static_cast<uint8_t>(UserType(view));
+  if (s.PageMode()) {
+    const int answer = RunPageModeRules(dialog, s, clicked);
+    if (answer == 100 || answer == 101) {
+      oem.nUserAuthType = old;
+      SetUserTypeRadios(view, old);
+    }
+    ShowHints(dialog, s);
+  }
+  if (oem.nUserAuthType != old && GetParent(dialog) != nullptr) {
+    SendMessageW(GetParent(dialog), PSM_CHANGED, reinterpret_cast<WPARAM>(dialog), 0);
+  }
+  Update(dialog, s);
+}
+
+void CheckAsTyped(HWND dialog, int control) {
+  for (const LIVECHECK& c : kLiveChecks) {
+    if (c.control != control) continue;
+    Win32DlgView view(dialog);
+    ValidateIntEditField(view, control, c.length);
+  }
+}
+
 // The entries typed so far go into the record first, so that the server
 // dialog's Cancel (which restores its own copy) keeps them.
 void OnServerSetting(HWND dialog, USERAUTHDLG& s) {
   Win32DlgView view(dialog);
   StoreUserAuthEntries(view, s.printer, s.args->oem);
-  if (RunServerSettingDialog(dialog, s.args) == 1 && GetParent(dialog) != nullptr) {
+  if (RunServerSettingDialog(dialog, s.args, s.context) == 1 && GetParent(dialog) != nullptr) {
     SendMessageW(GetParent(dialog), PSM_CHANGED, reinterpret_cast<WPARAM>(dialog), 0);
   }
   Update(dialog, s);
 }
 
 INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) return Init(dialog, reinterpret_cast<AUTHPROMPTARGS*>(lParam));
   USERAUTHDLG* s = DialogRecord<USERAUTHDLG>(dialog);
   if (s == nullptr) return FALSE;
-  if (AnswerDialogHelp(dialog, s->printer, message, wParam, lParam, UserAuthHelpIds(), kUserAuthHelpTopic)) return TRUE;
+  if (AnswerDialogHelp(dialog, s->printer, message, wParam, lParam, UserAuthHelpIds(), kUserAuthHelpTopic,
+                       &ClipTestUserAuthenticDlg)) {
+    return TRUE;
+  }
   switch (message) {
+    case WM_DRAWITEM:
+      if (wParam == kHintIcon && lParam != 0) {
+        DrawHintIcon(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+      }
+      return FALSE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case IDOK:
@@ -148,7 +225,7 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
           return TRUE;
         case kAuthPublicUser:
         case kAuthRecordUser:
-          if (HIWORD(wParam) == BN_CLICKED) Update(dialog, *s);
+          if (HIWORD(wParam) == BN_CLICKED) OnUserTypeClick(dialog, *s, LOWORD(wParam));
           return TRUE;
         case kAuthVerify:
           OnVerify(dialog, *s);
@@ -157,6 +234,7 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
           OnServerSetting(dialog, *s);
           return TRUE;
         default:
+          if (HIWORD(wParam) == EN_UPDATE) CheckAsTyped(dialog, LOWORD(wParam));
           return FALSE;
       }
     case WM_DESTROY:
@@ -168,10 +246,27 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 INT_PTR CALLBACK UserAuthenticDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Barrier("UserAuthenticDlgProc", INT_PTR{FALSE}, [&] { return HandleMessage(dialog, message, wParam, lParam); });
+  return Barrier("UserAuthenticDlgProc", INT_PTR{FALSE}, [&]() -> INT_PTR {
+    if (message == WM_INITDIALOG) return Init(dialog, new USERAUTHDLG(reinterpret_cast<AUTHPROMPTARGS*>(lParam)));
+    return HandleMessage(dialog, message, wParam, lParam);
+  });
 }
 
 }  // namespace
+
+INT_PTR CALLBACK UserAuthenticPageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("UserAuthenticPageDlgProc", INT_PTR{FALSE}, [&]() -> INT_PTR {
+    if (message == WM_INITDIALOG) {
+      auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
+      if (context == nullptr || GetCurOEMDev(context) == nullptr) {
+        EndDialog(dialog, 2);
+        return FALSE;
+      }
+      return Init(dialog, new USERAUTHDLG(std::make_unique<PAGEAUTHARGS>(context)));
+    }
+    return HandleMessage(dialog, message, wParam, lParam);
+  });
+}
 
 extern "C" int WINAPI Popup_UserAuthenticDlg(AUTHPROMPTARGS* args) {
   return Barrier("Popup_UserAuthenticDlg", 2, [&] {

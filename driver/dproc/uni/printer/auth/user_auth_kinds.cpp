@@ -65,3 +65,11 @@ void UpdateUserAuthControls(DlgView& view, const AUTHDEVICEANSWER& device, const
     view.Enable(kAuthVerify, false);
   }
 }
+
+void LockUserAuthControls(DlgView& view) {
+  for (int id : {kAuthGroupUser, kAuthPublicUser, kAuthRecordUser, kAuthUserNameLabel, kAuthUserName,
+                 kAuthPasswordLabel, kAuthPassword, kAuthGroupDepartment, kAuthDepartmentLabel, kAuthDepartment,
+                 kAuthDepartmentPasswordLabel, kAuthDepartmentPassword, kAuthVerify}) {
+    view.Enable(id, false);
+  }
+}

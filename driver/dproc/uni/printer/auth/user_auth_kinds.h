@@ -53,3 +53,7 @@ enum : int {
 // hides the server button and Verify when the model has no such feature.
 void UpdateUserAuthControls(DlgView& view, const AUTHDEVICEANSWER& device, const DEVDESC* desc, int16_t authKind,
                             int16_t accountKind);
+
+// Page mode without the right to change the document settings: every entry
+// of the dialog is disabled.
+void LockUserAuthControls(DlgView& view);

@@ -36,14 +36,21 @@ bool g_passwordOnAtInit = true;
 
 void EnableIfVisible(DlgView& view, int id, bool on) { view.Enable(id, on && view.IsVisible(id)); }
 
-std::wstring LogonName() {
+// The logon user's name: at most its first 80 characters, in the ANSI code
+// page, into the session's logon-name text (81 bytes), which the dialog
+// shows. Without a session the text is made in a buffer of its own.
+std::wstring StoreLogonName(PAGECONTEXT* context) {
+  char own[81] = {};
+  SESSIONWORK* work = GetSessionWork(context);
+  char* text = work != nullptr ? work->logonName : own;
+  static_assert(sizeof work->logonName == sizeof own);
+  std::memset(text, 0, sizeof own);
   WCHAR name[261] = {};
   DWORD size = 261;
   if (!GetUserNameW(name, &size)) return {};
-  // Shown as the ANSI text the session keeps: at most 80 characters.
-  char ansi[81] = {};
-  WideCharToMultiByte(CP_ACP, 0, std::wstring(name).substr(0, 80).c_str(), -1, ansi, 80, nullptr, nullptr);
-  return AnsiFieldText(ansi, sizeof ansi);
+  WideCharToMultiByte(CP_ACP, 0, std::wstring(name).substr(0, 80).c_str(), -1, text, sizeof own - 1, nullptr,
+                      nullptr);
+  return AnsiFieldText(text, sizeof own);
 }
 
 }  // namespace
@@ -78,7 +85,7 @@ void UserSettingDialog::Init() {
   env_.view.LimitText(kJobName, kJobNameBytes);
   LimitEditFieldText(env_.view, kSecurePassword, 4);
   ShowState();
-  env_.view.SetText(kLogonName, LogonName());
+  env_.view.SetText(kLogonName, StoreLogonName(env_.context));
   if (!IsDocPermitted(env_.context)) {
     for (int id : kNoPermission) env_.view.Enable(id, false);
   }

@@ -26,11 +26,12 @@ DIALOGHELPCALL DialogHelpFor(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 }
 
 bool AnswerDialogHelp(HWND dialog, HANDLE printer, UINT message, WPARAM wParam, LPARAM lParam, const DWORD* helpIds,
-                      DWORD topic) {
+                      DWORD topic, DIALOGCLIPTEST clipTest) {
   const DIALOGHELPCALL call = DialogHelpFor(dialog, message, wParam, lParam, helpIds, topic);
   if (!call.handled) return false;
-  // The Help button with the clip test asked for measures the texts instead.
-  if (call.command == HELP_CONTEXT && RunClipTestIfAsked(dialog, printer)) return true;
+  // The Help button or F1 with the clip test asked for measures the texts instead.
+  const bool asksHelp = call.command == HELP_CONTEXT || message == WM_HELP;
+  if (asksHelp && (clipTest != nullptr ? clipTest : &RunClipTestIfAsked)(dialog, printer)) return true;
   if (call.window != nullptr) ShowDriverHelp(call.window, call.command, call.data);
   return true;
 }

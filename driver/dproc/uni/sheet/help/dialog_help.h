@@ -21,6 +21,11 @@ DIALOGHELPCALL DialogHelpFor(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 // The topic of `control` in the table; 0 when the table does not name it.
 DWORD HelpTopicOf(const DWORD* helpIds, int control);
 
-// Answers the help messages of a dialog: true when `message` was one.
+// The dialog's clip test: runs it and answers true when the user asks for it.
+using DIALOGCLIPTEST = bool (*)(HWND dialog, HANDLE printer);
+
+// Answers the help messages of a dialog: true when `message` was one. The
+// Help button or F1 runs `clipTest` first (every text of the dialog when
+// none is given).
 bool AnswerDialogHelp(HWND dialog, HANDLE printer, UINT message, WPARAM wParam, LPARAM lParam, const DWORD* helpIds,
-                      DWORD topic);
+                      DWORD topic, DIALOGCLIPTEST clipTest = nullptr);
