@@ -32,6 +32,7 @@ constexpr wchar_t kUsage[] =
     L"                        [--oemdev <file>] [--devmode <file>] [--answer yes|no]\n"
     L"                        [page=<index>|<id>:select=<n>|<id>:text=<item>|<id>:check=<0|1>|<id>:type=<text>\n"
     L"                         |<id>:row=<text>|<id>:dialog=<step>;...;ok|cancel ...]\n"
+    L"                         (a dialog opened from a dialog: <id>:dialog=<step>|...|ok)\n"
     L"                        [ok|apply|cancel]\n"
     L"       zeplorhost pages <printer name> [--printer-sheet]\n"
     L"       zeplorhost dialog list|<template id> [--capture <bmp>]\n"

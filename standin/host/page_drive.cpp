@@ -125,7 +125,14 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     *out += L"control " + std::to_wstring(id) + L" cannot be used (disabled or hidden)\n";
     return false;
   }
-  if (verb == L"dialog") return OpenAndDrive(page, std::to_wstring(id) + L":click=1", value, out);
+  if (verb == L"dialog") {
+    // A dialog opened from a dialog: its own steps are parted by '|'.
+    std::wstring steps = value;
+    for (WCHAR& c : steps) {
+      if (c == L'|') c = L';';
+    }
+    return OpenAndDrive(page, std::to_wstring(id) + L":click=1", steps, out);
+  }
   if (verb == L"click") {
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
     return true;

@@ -35,3 +35,12 @@ add_test(NAME test_signin_print
 file(MAKE_DIRECTORY ${ZEPLOR_OUT}/signin_print)
 set_tests_properties(test_signin_print PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-signin-print")
+
+# The sign-in dialogs of the Basic page under Wine: the clip test of the User
+# Setting, user authentication and authentication server dialogs at 96 and
+# 120 dpi, and Help reaching Wine's help viewer with each dialog's topic.
+add_test(NAME test_signin_dialogs
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/signin_dialogs.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_signin_dialogs PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-signindlg")

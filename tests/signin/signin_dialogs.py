@@ -1,0 +1,113 @@
+"""The sign-in dialogs of the Basic page as a user and a translator meet them
+under Wine: the User Setting dialog (131), the user authentication dialog
+(2171) and its authentication server dialog (2178) open from the page's
+buttons; with the printer's "ClipTest" set and left Shift, Ctrl and Alt held,
+F1 measures every text the dialog lists in its font, at 96 and at 120 dpi,
+and no text may be cut. Help pressed in each dialog reaches Wine's own help
+viewer with the dialog's topic: the viewer's trace channel records the call."""
+import os
+import re
+import subprocess
+import sys
+
+wine_run, test_dir, driver_set = sys.argv[1:4]
+PRINTER = "lumero M5X Signin Dialogs"
+MODE = "3"  # every text, detailed
+USER_SETTING, AUTHENTICATION = "1285", "2170"
+failures = []
+
+
+def run(*args, env=None):
+    result = subprocess.run([wine_run, *args], cwd=test_dir, capture_output=True, timeout=300, env=env)
+    return (result.returncode, result.stdout.decode("utf-8", "replace").replace("\r", ""),
+            result.stderr.decode("utf-8", "replace").replace("\r", ""))
+
+
+def host(*args, env=None):
+    code, out, err = run("zeplorhost.exe", *args, env=env)
+    if code != 0:
+        raise SystemExit("zeplorhost %s failed (%d):\n%s" % (" ".join(args), code, out))
+    return out, err
+
+
+def expect(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def set_dpi(dpi):
+    """The prefix's screen resolution; the Wine server restarts with it."""
+    for key in (r"HKCU\Control Panel\Desktop", r"HKCC\Software\Fonts"):
+        run("reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
+    subprocess.run(["wineserver", "-k"], check=False)
+
+
+def measured(out):
+    """Per banner name, the report lines of its run."""
+    runs, current = {}, None
+    for line in out.splitlines():
+        if not line.startswith("clip: "):
+            continue
+        text = line[6:]
+        banner = re.match(r"\*+ (.*?) (Start|Finish) +\*+$", text)
+        if banner:
+            current = banner.group(1) if banner.group(2) == "Start" else None
+            if current:
+                runs[current] = []
+        elif current:
+            runs[current].append(text)
+    return runs
+
+
+def check(runs, name, least, dpi):
+    lines = runs.get(name)
+    expect(lines is not None, "%s is measured at %d dpi" % (name, dpi))
+    if lines is None:
+        return
+    cut = [line for line in lines if line.startswith("Check!!")]
+    for line in cut:
+        print("      cut: " + line)
+    expect(len(lines) >= least and not cut,
+           "%s at %d dpi: %d texts measured (at least %d), %d cut" % (name, dpi, len(lines), least, len(cut)))
+
+
+host("install", PRINTER, "--driver-set", driver_set)
+# The device signs its users in at an authentication server, so that every
+# control of both authentication dialogs is on.
+host("devoption", PRINTER, "DevUserAuthentication=DevUserAuthentic_GeneralSV", "DevAccountTrack=DevAccountTrack_Ena",
+     "OpHDD=EnaOpHDD")
+try:
+    for dpi in (96, 120):
+        set_dpi(dpi)
+        out, _ = host("drive", PRINTER, "--page", "0", "dialog=cliptest=%s;cancel" % MODE, USER_SETTING + ":click=1",
+                      "cancel")
+        runs = measured(out)
+        # The sub-dialog frame measures every text of the dialog under its caption.
+        check(runs, next(iter(runs), "User Setting"), 8, dpi)
+        out, _ = host("drive", PRINTER, "--page", "0",
+                      "dialog=cliptest=%s;2174:dialog=2180:select=0|cliptest=%s|cancel;cancel" % (MODE, MODE),
+                      AUTHENTICATION + ":click=1", "cancel")
+        runs = measured(out)
+        check(runs, "User Authentication/Account Track Dialog", 13, dpi)
+        check(runs, "User Authentication Server Settings Dialog", 7, dpi)
+        server = runs.get("User Authentication Server Settings Dialog", [])
+        expect(any("ServerSetting Combo --" in line for line in server),
+               "the server list's items are measured at %d dpi" % dpi)
+finally:
+    set_dpi(96)
+
+# Help: Wine's help viewer traces every call it gets.
+env = dict(os.environ, WINEDEBUG="-all,trace+htmlhelp")
+TOPIC = re.compile(r"HtmlHelpW\s*\(.*?ZEPLOR__\.CHM.*?command=HH_HELP_CONTEXT,\s*data=(\w+)\)", re.I)
+for name, steps, opener, topic in (
+        ("User Setting", "9:click=1;cancel", USER_SETTING, 1290),
+        ("Authentication / Department Setting", "9:click=1;cancel", AUTHENTICATION, 13002),
+        ("Authentication Server Setting", "2174:dialog=2180:select=0|9:click=1|cancel;cancel", AUTHENTICATION, 13200)):
+    out, err = host("drive", PRINTER, "--page", "0", "dialog=" + steps, opener + ":click=1", "cancel", env=env)
+    topics = [int(t, 16) for t in TOPIC.findall(err)]  # the viewer writes the topic in hexadecimal
+    expect(topic in topics, "Help in %s asks the help viewer for topic %d (asked: %s)" % (name, topic, topics))
+
+if failures:
+    raise SystemExit("%d check(s) failed" % len(failures))
+print("the sign-in dialogs' texts fit at 96 and 120 dpi, and Help asks for each dialog's topic")
