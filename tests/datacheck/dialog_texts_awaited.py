@@ -103,7 +103,8 @@ AWAITED = {
         ("CPE_SS_Density_Light", 2111), ("CPE_SS_Density_Dark", 2112)]),
     "Dlg_VersionInfo": (186, [
         ("Dlg_VersionInfo", CAPTION), ("Version_Driver", TEXT), ("Version_Core", TEXT), ("Version_Sub", TEXT),
-        ("Version_XQF", TEXT), ("Copyright1", TEXT), ("Copyright2", TEXT)]),
+        ("Version_XQF", TEXT), ("Copyright1", TEXT), ("Copyright2", TEXT), ("Copyright3", TEXT),
+        ("DriverInfo", TEXT)]),
     "Dlg_PaperSourceTraySetting": (155, [
         ("Dlg_PaperSourceTraySetting", CAPTION), ("MediaTypeList_Tray", TEXT), ("MediaTypeList_Size", TEXT),
         ("MediaTypeList_Orient", TEXT), ("MediaTypeList_Type", TEXT), ("MediaTypeList_Weight", TEXT),
@@ -190,7 +191,7 @@ AWAITED = {
 COLOUR = {"Dlg_ColorAdjust", "Dlg_ColorAdjust_T1"}
 
 ROWS = {
-    "MessageStr": [10, 11, 12, 13, 14, 15, 30, 31, 82, 87, 88, 240, 255, 256],
+    "MessageStr": [10, 11, 12, 13, 14, 15, 30, 31, 82, 87, 88, 95, 240, 255, 256],
     "ChgMessageStr": [72, 73, 132],
     "ToolChipStr": [180, 181],
 }
