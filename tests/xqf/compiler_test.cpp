@@ -3,6 +3,9 @@
 // same key and adds new ones, or replaces a section whole.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "file_writer.h"
 #include "fixture.h"
 #include "source_reader.h"
@@ -89,6 +92,20 @@ xqfc::Output Build(const std::vector<std::vector<xqfc::SourceFile>>& folders) {
   return xqfc::WriteFile(xqfc::BuildModel(xqfc::FileForm::Xqf, {}, folders));
 }
 
+// The texts of a strings section's items, in the file's order.
+std::vector<std::wstring> SectionTexts(XQFHANDLE* f, const char* section) {
+  std::vector<std::wstring> texts;
+  XqfItems items;
+  if (!XqfOpenItems(f, section, &items)) return texts;
+  for (DWORD i = 0; i < items.count; ++i) {
+    xqf::ItemHead head{};
+    WCHAR text[32] = {};
+    if (XqfReadItemHead(f, XqfItemAt(f, items, i), &head)) XqfReadStringW(f, head.textW, text, 32);
+    texts.emplace_back(text);
+  }
+  return texts;
+}
+
 TEST(CompilerFolders, FilesAddToOneSectionAndOverlaysReplaceByKey) {
   std::vector<xqfc::SourceFile> base = {
       {"base/10.xqs", "[Texts] strings\nA \"base a\"\nB \"base b\"\n[DevInfo] table\nColorDevice FALSE\n"},
@@ -101,17 +118,7 @@ TEST(CompilerFolders, FilesAddToOneSectionAndOverlaysReplaceByKey) {
   };
   xqfc::Output out = Build({base, overlay});
   TempXqf f(out.file);
-  XqfItems items;
-  ASSERT_TRUE(XqfOpenItems(f, "Texts", &items));
-  ASSERT_EQ(items.count, 4u);
-  const wchar_t* expected[] = {L"base a", L"color b", L"base c", L"color d"};
-  for (DWORD i = 0; i < 4; ++i) {
-    xqf::ItemHead head{};
-    WCHAR text[32];
-    ASSERT_TRUE(XqfReadItemHead(f, XqfItemAt(f, items, i), &head));
-    ASSERT_TRUE(XqfReadStringW(f, head.textW, text, 32));
-    EXPECT_STREQ(text, expected[i]);
-  }
+  EXPECT_EQ(SectionTexts(f, "Texts"), (std::vector<std::wstring>{L"base a", L"color b", L"base c", L"color d"}));
   char value[32];
   EXPECT_TRUE(XqfFindTableValue(f, "DevInfo", "ColorDevice", value, sizeof value));
   EXPECT_STREQ(value, "TRUE");
@@ -141,19 +148,8 @@ TEST(CompilerFolders, AnOverlayReplacesASectionWhole) {
       {"fixture/20.xqs", "[Texts] strings whole\nD \"over d\"\n"},
   };
   TempXqf f(Build({base, overlay}).file);
-  XqfItems items;
-  ASSERT_TRUE(XqfOpenItems(f, "Texts", &items));
-  ASSERT_EQ(items.count, 3u);
-  const wchar_t* expected[] = {L"over c", L"over a", L"over d"};
-  for (DWORD i = 0; i < 3; ++i) {
-    xqf::ItemHead head{};
-    WCHAR text[32];
-    ASSERT_TRUE(XqfReadItemHead(f, XqfItemAt(f, items, i), &head));
-    ASSERT_TRUE(XqfReadStringW(f, head.textW, text, 32));
-    EXPECT_STREQ(text, expected[i]);
-  }
-  ASSERT_TRUE(XqfOpenItems(f, "Other", &items));
-  EXPECT_EQ(items.count, 1u);
+  EXPECT_EQ(SectionTexts(f, "Texts"), (std::vector<std::wstring>{L"over c", L"over a", L"over d"}));
+  EXPECT_EQ(SectionTexts(f, "Other"), std::vector<std::wstring>{L"kept"});
 
   try {
     Build({{{"base/10.xqs", "[Texts] strings whole\nA \"a\"\n"}}});
