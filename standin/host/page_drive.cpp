@@ -108,7 +108,28 @@ bool SelectRow(HWND list, const std::wstring& text, std::wstring* out) {
   return true;
 }
 
-// One action on a page control, with the notification a user's action sends.
+// A control of the window or, when it has none of that id, of a dialog it
+// holds (the driver's part of the system's file dialog).
+HWND FindControl(HWND window, int id) {
+  if (HWND control = GetDlgItem(window, id)) return control;
+  struct Search {
+    int id;
+    HWND found;
+  } search{id, nullptr};
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        if (GetDlgCtrlID(child) != s->id) return TRUE;
+        s->found = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// One action on a page control, with the notification a user's action sends
+// to the window that holds the control.
 bool Act(HWND page, const std::wstring& action, std::wstring* out) {
   const size_t colon = action.find(L':');
   const size_t equals = action.find(L'=', colon == std::wstring::npos ? 0 : colon);
@@ -116,20 +137,25 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
   const int id = _wtoi(action.substr(0, colon).c_str());
   const std::wstring verb = action.substr(colon + 1, equals - colon - 1);
   const std::wstring value = action.substr(equals + 1);
-  HWND control = GetDlgItem(page, id);
+  HWND control = FindControl(page, id);
   if (control == nullptr) {
     *out += L"no control " + std::to_wstring(id) + L" on the page\n";
     return false;
   }
+  if (GetParent(control) != page) page = GetParent(control);
   if (!IsWindowEnabled(control) || !IsWindowVisible(control)) {
     *out += L"control " + std::to_wstring(id) + L" cannot be used (disabled or hidden)\n";
     return false;
   }
   if (verb == L"dialog") {
-    // A dialog opened from a dialog: its own steps are parted by '|'.
-    std::wstring steps = value;
-    for (WCHAR& c : steps) {
-      if (c == L'|') c = L';';
+    // A dialog opened from a dialog: its own steps are parted by '|', or
+    // kept whole in brackets ("[steps]"), which may hold a dialog of their own.
+    const bool bracketed = value.size() >= 2 && value.front() == L'[' && value.back() == L']';
+    std::wstring steps = bracketed ? value.substr(1, value.size() - 2) : value;
+    if (!bracketed) {
+      for (WCHAR& c : steps) {
+        if (c == L'|') c = L';';
+      }
     }
     return OpenAndDrive(page, std::to_wstring(id) + L":click=1", steps, out);
   }
@@ -191,14 +217,23 @@ struct SUBDIALOGDRIVE {
   bool pressed = false;
   bool busy = false;
   int failed = 0;
+  SUBDIALOGDRIVE* outer = nullptr;  // the drive of the dialog that opened this one
 };
 SUBDIALOGDRIVE* g_drive = nullptr;
+
+// True for a dialog that a drive (this one or one that opened it) acts in.
+bool IsDrivenDialog(HWND window) {
+  for (const SUBDIALOGDRIVE* d = g_drive; d != nullptr; d = d->outer) {
+    if (window == d->dialog) return true;
+  }
+  return false;
+}
 
 BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
   WCHAR cls[16] = {};
   GetClassNameW(window, cls, ARRAYSIZE(cls));
   if (window == g_boxes.sheet || wcscmp(cls, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-  if (g_drive != nullptr && window == g_drive->dialog) return TRUE;
+  if (IsDrivenDialog(window)) return TRUE;
   HWND text = GetDlgItem(window, 0xFFFF);
   if (text == nullptr) return TRUE;
   WCHAR caption[128] = {}, body[512] = {};
@@ -220,7 +255,8 @@ BOOL CALLBACK FindDrivenDialog(HWND window, LPARAM) {
   WCHAR cls[16] = {};
   GetClassNameW(window, cls, ARRAYSIZE(cls));
   if (window == g_boxes.sheet || wcscmp(cls, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-  const bool fits = g_drive->firstControl != 0 ? GetDlgItem(window, g_drive->firstControl) != nullptr
+  if (IsDrivenDialog(window)) return TRUE;
+  const bool fits = g_drive->firstControl != 0 ? FindControl(window, g_drive->firstControl) != nullptr
                                                : GetDlgItem(window, 0xFFFF) == nullptr;
   if (!fits) return TRUE;
   g_drive->dialog = window;
@@ -276,14 +312,20 @@ void CALLBACK AnswerBoxes(HWND, UINT, UINT_PTR, DWORD) {
 // chosen); while it is open the box timer runs its steps and closes it.
 bool OpenAndDrive(HWND page, const std::wstring& opener, const std::wstring& steps, std::wstring* out) {
   SUBDIALOGDRIVE drive;
-  size_t start = 0;
-  while (start <= steps.size()) {
-    const size_t end = steps.find(L';', start);
-    const std::wstring step = steps.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
-    if (!step.empty()) drive.steps.push_back(step);
-    if (end == std::wstring::npos) break;
-    start = end + 1;
+  // Steps end at a ";" outside brackets: a bracketed part holds the steps of
+  // a dialog this dialog opens.
+  std::wstring step;
+  int depth = 0;
+  for (const WCHAR c : steps) {
+    if (c == L';' && depth == 0) {
+      if (!step.empty()) drive.steps.push_back(step);
+      step.clear();
+      continue;
+    }
+    depth += c == L'[' ? 1 : c == L']' && depth > 0 ? -1 : 0;
+    step += c;
   }
+  if (!step.empty()) drive.steps.push_back(step);
   for (const std::wstring& step : drive.steps) {
     const size_t colon = step.find(L':');
     if (colon != std::wstring::npos) {
@@ -291,10 +333,10 @@ bool OpenAndDrive(HWND page, const std::wstring& opener, const std::wstring& ste
       break;
     }
   }
-  SUBDIALOGDRIVE* outer = g_drive;
+  drive.outer = g_drive;
   g_drive = &drive;
   const bool acted = Act(page, opener, out);
-  g_drive = outer;
+  g_drive = drive.outer;
   if (!acted || drive.dialog == nullptr) {
     *out += L"no dialog opened by " + opener + L"\n";
     return false;

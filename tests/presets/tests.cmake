@@ -18,3 +18,11 @@ add_test(NAME test_presets_drive
                  ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
 set_tests_properties(test_presets_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-presets-drive")
+# Preset files exchanged as a user would under Wine: Export... through the
+# system's save dialog, the file read back by an independent reader of the
+# format, Import... on another printer, and files the import keeps back.
+add_test(NAME test_preset_files_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/drive_preset_files.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_preset_files_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-preset-files")

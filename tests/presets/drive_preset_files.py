@@ -1,0 +1,165 @@
+"""Preset files as a user exchanges them under Wine: on one printer of the
+model, Edit Easy Set's Export... writes the Booklet preset through the
+system's save dialog (a path typed, Save pressed); an independent reader of
+the file format checks the file; on another printer Import... reads it back
+under a new name through the open dialog, Edit Easy Set's OK stores it, and
+the bar applies it. Files the import must keep back (another model, another
+system, another format version, no preset at all, another driver version
+answered No) are refused with their message and change nothing."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+wine_run, test_dir, driver_set = sys.argv[1:4]
+os.chdir(test_dir)
+FROM, TO = "lumero M5X Files A", "lumero M5X Files B"
+MODEL = "VELMORA lumero M5X PS"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sheet_user import SheetUser, winpath  # noqa: E402
+
+user = SheetUser(wine_run, FROM)
+host, expect, failures = user.host, user.expect, user.failures
+
+# Edit Easy Set's controls: the preset list, Import..., Export...; the file
+# dialog's file name box and its driver part's name and comment.
+PRESETS, IMPORT, EXPORT, FILE_NAME, NAME, COMMENT = 1907, 1911, 1912, 1148, 1901, 1906
+
+
+def unquote(value):
+    """A value as the format stores it: quoted text with backslash escapes,
+    or a signed decimal number."""
+    if value.startswith('"') and value.endswith('"') and len(value) >= 2:
+        escapes = {"n": "\n", "r": "\r", '"': '"', "'": "'", "\\": "\\"}
+        out, i, body = [], 0, value[1:-1]
+        while i < len(body):
+            if body[i] == "\\" and i + 1 < len(body):
+                out.append(escapes.get(body[i + 1], ""))
+                i += 2
+            else:
+                out.append(body[i])
+                i += 1
+        return "".join(out)
+    return int(value)
+
+
+def read_preset_file(path):
+    """The file's sections in order, each an ordered list of (key, value),
+    read by the format's rules: UTF-8 with a byte-order mark, lines ended by
+    CR LF, "[name]" headers, "key=value" lines."""
+    raw = open(path, "rb").read()
+    expect(raw.startswith(b"\xef\xbb\xbf"), "the file starts with the UTF-8 byte-order mark")
+    text = raw[3:].decode("utf-8")
+    expect(text.endswith("\r\n") and "\n" not in text.replace("\r\n", ""), "every line ends with CR LF")
+    sections = []
+    for line in text.split("\r\n"):
+        if not line.strip() or line.startswith(";"):
+            continue
+        header = re.fullmatch(r"\[(.+)\]", line)
+        if header:
+            sections.append((header.group(1), []))
+            continue
+        key, _, value = line.partition("=")
+        sections[-1][1].append((key.strip(), unquote(value.strip())))
+    return sections
+
+
+def edit_dialog(printer, steps, answer="yes", check=True):
+    """Opens Edit Easy Set from the bar of the Basics page, runs its steps,
+    presses its OK and closes the sheet with OK; the harness's report (a
+    file dialog the driver keeps open is a failed step, not checked here)."""
+    out = host("drive", printer, "--page", "0", "--answer", answer, "1134:dialog=%s;ok" % ";".join(steps), "ok",
+               check=check)
+    print(out, end="")
+    return out
+
+
+def import_steps(path, name):
+    return ["%d:dialog=[%d:type=%s;%d:type=%s;ok]" % (IMPORT, FILE_NAME, winpath(path), NAME, name)]
+
+
+def chosen(printer, preset):
+    """The stored settings record after the preset is picked from the bar."""
+    oemdev = os.path.join(work, "stored.oem")
+    out = host("drive", printer, "--page", "0", "--oemdev", winpath(oemdev), "1132:text=" + preset, "ok")
+    return out, open(oemdev, "rb").read()
+
+
+work = tempfile.mkdtemp(prefix="preset-files-", dir=test_dir)
+subprocess.run([wine_run, "reg", "delete", "HKCU\\Software\\VELMORA", "/f"], capture_output=True, timeout=300)
+for printer in (FROM, TO):
+    host("install", printer, "--driver-set", driver_set)
+
+# 1. Export the shipped Booklet preset through the save dialog.
+exported = os.path.join(work, "booklet.vsf")
+out = edit_dialog(FROM, ["%d:text=Booklet" % PRESETS,
+                         "%d:dialog=[%d:type=%s;ok]" % (EXPORT, FILE_NAME, winpath(exported))])
+expect("action failed" not in out and "stayed open" not in out, "Export... writes the file through the save dialog")
+expect(os.path.exists(exported), "the exported file is where the user typed its path")
+sections = read_preset_file(exported)
+names = [name for name, _ in sections]
+print("sections:", names)
+expect(names == ["DriverInfo", "EasySetName", "OEMDEV"], "a shipped preset holds its header and settings only")
+info, named, oemdev = (dict(keys) for _, keys in sections[:3])
+expect(info == {"model": MODEL, "version": info.get("version"), "versionnum": 1, "system": "Windows NT x64",
+                "language": info.get("language")}, "the driver header names the model, system and format 1")
+expect(named == {"name": "Booklet", "comment": named.get("comment")} and "\r\n" in named["comment"],
+       "the preset header carries the name and the two-line comment")
+keys = [key for key, _ in sections[2][1]]
+expect(len(keys) == len(set(keys)) and "nOutputMethod" not in keys, "each settings key once, no output method")
+expect(oemdev.get("nDuplex") == 3, "the settings are a booklet (nDuplex=3)")
+
+# 2. Import it on the other printer under a new name; OK stores it.
+out = edit_dialog(TO, import_steps(exported, "Booklet from A"))
+expect("action failed" not in out and "message box" not in out, "Import... takes the file without a question")
+out, record = chosen(TO, "Booklet from A")
+expect("action failed" not in out, "the imported preset is in the other printer's bar")
+expect(record[1450] == 3, "picking it stores a booklet on the other printer")
+again = os.path.join(work, "again.vsf")
+edit_dialog(TO, ["%d:text=Booklet from A" % PRESETS, "%d:dialog=[%d:type=%s;ok]" % (EXPORT, FILE_NAME, winpath(again))])
+back = read_preset_file(again)
+expect(dict(back[2][1]) == oemdev, "exported again, the imported preset holds the same settings")
+expect(dict(back[1][1])["name"] == "Booklet from A", "under the name typed at the import")
+
+
+# 3. Files the import keeps back: each refused with its message, nothing added.
+def variant(name, change):
+    text = open(exported, encoding="utf-8-sig", newline="").read()
+    path = os.path.join(work, name)
+    open(path, "w", encoding="utf-8-sig", newline="").write(change(text))
+    return path
+
+
+hostile = [
+    ("another model", variant("model.vsf", lambda t: t.replace(MODEL, "VELMORA lumero X9 PS")), "yes",
+     ['for the printer "VELMORA lumero X9 PS", not for "%s"' % MODEL]),
+    ("another system", variant("system.vsf", lambda t: t.replace("Windows NT x64", "Windows 4.0")), "yes",
+     ["made on Windows 4.0, not on Windows NT x64"]),
+    ("format version 2", variant("format.vsf", lambda t: t.replace("versionnum=1", "versionnum=2")), "yes",
+     ["cannot be read"]),
+    ("no preset at all", variant("garbage.vsf", lambda t: "%!PS-Adobe-3.0\r\nshowpage\r\n"), "yes",
+     ["cannot be read"]),
+    ("another driver version, answered No",
+     variant("version.vsf", lambda t: re.sub(r'version="[^"]*"', 'version="0.9.1"', t, count=1)), "no",
+     ["driver version 0.9.1", "Import it anyway?"]),
+]
+for what, path, answer, words in hostile:
+    out = edit_dialog(TO, import_steps(path, "Hostile"), answer, check=False)
+    boxes = [line for line in out.splitlines() if line.startswith("message box")]
+    print(what, "->", boxes)
+    expect(len(boxes) == 1 and all(w in boxes[0] for w in words), "%s: the import says why" % what)
+    expect("the dialog stayed open" in out, "%s: the file dialog stays open" % what)
+    out = host("drive", TO, "--page", "0", "1132:text=Hostile", "cancel", check=False)
+    expect('no item "Hostile"' in out, "%s: no preset is added" % what)
+
+# The other driver version answered Yes is imported.
+out = edit_dialog(TO, import_steps(hostile[-1][1], "Older driver"), "yes")
+expect("Import it anyway?" in out and "stayed open" not in out, "answered Yes, a file of another version is taken")
+expect("action failed" not in chosen(TO, "Older driver")[0], "and offered in the bar")
+
+if failures:
+    raise SystemExit("%d check(s) failed" % len(failures))
+shutil.rmtree(work)
+print("preset files exchanged as a user would")
