@@ -63,6 +63,11 @@ layout_dialog print-position "1204:dialog=capture=$(winfile print-position.bmp);
 for id in $("${host[@]}" dialog list | tr -d '\r'); do
   "${host[@]}" dialog "$id" --capture "$(winfile dialog.bmp)" >/dev/null && to_png dialog.bmp "dialog-$id"
 done
+# The preset file dialog (template 169) as it shows: the system's save dialog
+# with the driver's part below it, opened by Edit Easy Set's Export...
+"${host[@]}" drive "$printer" --page 0 \
+  "1134:dialog=1907:text=Booklet;1912:dialog=[1148:type=Booklet.vsf;capture=$(winfile file.bmp);cancel];cancel" \
+  cancel >/dev/null && to_png file.bmp dialog-169
 # The middle-server authentication dialog, built in memory from a setting
 # with a field of every type.
 (cd "$root/build/test" &&
