@@ -292,6 +292,8 @@ void DriveSubDialog() {
       *g_boxes.out += L"dialog action failed: " + step + L"\n";
       ++d.failed;
     }
+    // What the dialog posted to itself for the step is done before the next.
+    Pump(50);
   }
   *g_boxes.out += L"dialog pressed " + press + L"\n";
   const int button = press == L"cancel" ? IDCANCEL : IDOK;

@@ -134,16 +134,16 @@ def variant(name, change):
 
 hostile = [
     ("another model", variant("model.vsf", lambda t: t.replace(MODEL, "VELMORA lumero X9 PS")), "yes",
-     ['for the printer "VELMORA lumero X9 PS", not for "%s"' % MODEL]),
+     ["another printer model (VELMORA lumero X9 PS)", "Choose a settings file of %s." % MODEL]),
     ("another system", variant("system.vsf", lambda t: t.replace("Windows NT x64", "Windows 4.0")), "yes",
-     ["made on Windows 4.0, not on Windows NT x64"]),
+     ["another system (Windows 4.0)", "files made on Windows NT x64."]),
     ("format version 2", variant("format.vsf", lambda t: t.replace("versionnum=1", "versionnum=2")), "yes",
      ["cannot be read"]),
     ("no preset at all", variant("garbage.vsf", lambda t: "%!PS-Adobe-3.0\r\nshowpage\r\n"), "yes",
      ["cannot be read"]),
     ("another driver version, answered No",
      variant("version.vsf", lambda t: re.sub(r'version="[^"]*"', 'version="0.9.1"', t, count=1)), "no",
-     ["driver version 0.9.1", "Import it anyway?"]),
+     ["another driver version (0.9.1; this driver is 1.2.6)", "Do you want to read it?"]),
 ]
 for what, path, answer, words in hostile:
     out = edit_dialog(TO, import_steps(path, "Hostile"), answer, check=False)
@@ -156,7 +156,7 @@ for what, path, answer, words in hostile:
 
 # The other driver version answered Yes is imported.
 out = edit_dialog(TO, import_steps(hostile[-1][1], "Older driver"), "yes")
-expect("Import it anyway?" in out and "stayed open" not in out, "answered Yes, a file of another version is taken")
+expect("Do you want to read it?" in out and "stayed open" not in out, "answered Yes, a file of another version is taken")
 expect("action failed" not in chosen(TO, "Older driver")[0], "and offered in the bar")
 
 if failures:
