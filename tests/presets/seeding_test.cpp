@@ -13,6 +13,7 @@
 #include "common/loader/bind_export.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_checksum.h"
+#include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
 #include "dproc/uni/presets/seeding/seed_names.h"
 #include "dproc/uni/presets/seeding/seed_presets.h"
@@ -240,6 +241,54 @@ TEST(PresetSeeding, NamesComeFromTheFileOrElseTheDeviceData) {
     EXPECT_STREQ(entry->header.language, c.language);
     EXPECT_EQ(SettingsOf(*entry).nDuplex, 2);
   }
+}
+
+// A preset named by the device data takes the driver's own watermark texts
+// for its watermark's key and the driver's substitution rows for the fonts
+// the driver knows; other rows and other watermarks stay as they are.
+TEST(PresetSeeding, DeviceDataPresetsTakeTheDriversWatermarkAndFonts) {
+  const WMKINFO saved = g_DefaultWatermarks[0];
+  WMKINFO& row = g_DefaultWatermarks[0];
+  row = WMKINFO{};
+  strcpy(row.szKey, "WM_001");
+  wcscpy(row.szWmkTitle, L"CONFIDENTIAL");
+  wcscpy(row.szWmkStr, L"Confidential");
+  wcscpy(row.szFontName, L"Arial");
+  struct Case {
+    const char* key;
+    const WCHAR* title;
+  };
+  for (const Case& c : {Case{"wm_001", L"CONFIDENTIAL"}, Case{"WM_009", L"Vertraulich"}, Case{"", L"Vertraulich"}}) {
+    SCOPED_TRACE(c.key);
+    OEMDEV oem{};
+    strcpy(oem.WmkInfo.szKey, c.key);
+    wcscpy(oem.WmkInfo.szWmkTitle, L"Vertraulich");
+    LocalizeDefaultWatermark(&oem);
+    EXPECT_STREQ(oem.WmkInfo.szWmkTitle, c.title);
+  }
+  g_DefaultWatermarks[0] = saved;
+
+  OEMDEV builtin{};
+  builtin.SubFontEntryNum = 2;
+  strcpy(builtin.SubTTFontName[0], "Arial");
+  builtin.bySubPrnFontIndex[0] = 4;
+  strcpy(builtin.SubPrnFontName[0], "Helvetica");
+  strcpy(builtin.SubTTFontName[1], "Times New Roman");
+  builtin.bySubPrnFontIndex[1] = 9;
+  strcpy(builtin.SubPrnFontName[1], "Times-Roman");
+  OEMDEV oem{};
+  oem.SubFontEntryNum = 3;
+  strcpy(oem.SubTTFontName[0], "TIMES NEW ROMAN");
+  strcpy(oem.SubTTFontName[1], "Comic Sans MS");  // unknown to the driver: dropped
+  strcpy(oem.SubTTFontName[2], "arial");
+  oem.bySubPrnFontIndex[2] = 77;
+  RemapSubstituteFonts(&oem, builtin);
+  ASSERT_EQ(oem.SubFontEntryNum, 2);
+  EXPECT_STREQ(oem.SubTTFontName[0], "Times New Roman");
+  EXPECT_EQ(oem.bySubPrnFontIndex[0], 9);
+  EXPECT_STREQ(oem.SubPrnFontName[1], "Helvetica");
+  EXPECT_EQ(oem.bySubPrnFontIndex[1], 4);  // the driver's value, not the file's
+  EXPECT_EQ(oem.SubTTFontName[2][0], '\0');
 }
 
 }  // namespace

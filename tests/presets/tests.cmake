@@ -26,3 +26,10 @@ add_test(NAME test_preset_files_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_preset_files_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-preset-files")
+# The model's own presets on a newly installed printer, each picked from the
+# bar and printed: the job shows what the preset's name says.
+add_test(NAME test_presets_shipped_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/print_shipped_presets.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
+set_tests_properties(test_presets_shipped_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-presets-shipped")
