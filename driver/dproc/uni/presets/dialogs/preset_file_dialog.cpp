@@ -11,6 +11,9 @@
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/sheet/controls/message_text.h"
+#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+#include "dproc/uni/sheet/fields/edit_field_checks.h"
+#include "dproc/uni/sheet/help/dialog_help.h"
 
 namespace {
 
@@ -18,6 +21,26 @@ constexpr int kFileTypeLabel = 1089, kFileTypeCombo = 1136;
 constexpr int kNameLabel = 1900, kCommentLabel = 1905;
 constexpr int kNameChars = 30, kCommentChars = 255;
 constexpr WCHAR kExtension[] = L"VSF";
+
+// Help topics of the driver's part: import, and export (its edits read-only).
+// clang-format off
+const DWORD kImportHelpIds[] = {
+    1900, 9930,
+    1901, 9930,
+    1905, 9935,
+    1906, 9935,
+    0, 0};
+const DWORD kExportHelpIds[] = {
+    1900, 9940,
+    1901, 9940,
+    1905, 9945,
+    1906, 9945,
+    0, 0};
+// clang-format on
+
+bool IsExportPart(HWND hook) {
+  return (GetWindowLongPtrW(GetDlgItem(hook, kFilePartName), GWL_STYLE) & ES_READONLY) != 0;
+}
 
 EasySetFileRequest* RequestOf(HWND hook) {
   auto* ofn = reinterpret_cast<OPENFILENAMEW*>(GetWindowLongPtrW(hook, DWLP_USER));
@@ -98,11 +121,12 @@ bool AcceptImport(HWND hook, EasySetFileRequest* request) {
   return false;
 }
 
-UINT_PTR CALLBACK EasySetFileHookProc(HWND hook, UINT message, WPARAM, LPARAM lParam) {
+UINT_PTR CALLBACK EasySetFileHookProc(HWND hook, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
       SetWindowLongPtrW(hook, DWLP_USER, lParam);
       EasySetFileRequest* request = RequestOf(hook);
+      ReplaceDlgDispString(hook, g_DispProperty0);
       if (request != nullptr) ReplaceDlgDispString(hook, EasySetFileTexts(request->mode));
       AlignWithFileType(hook);
       if (request != nullptr && request->mode == 0) {
@@ -115,6 +139,30 @@ UINT_PTR CALLBACK EasySetFileHookProc(HWND hook, UINT message, WPARAM, LPARAM lP
       SendDlgItemMessageW(hook, kFilePartComment, EM_LIMITTEXT, kCommentChars, 0);
       return TRUE;
     }
+    case WM_SHOWWINDOW: {
+      // A file dialog without an owner window comes to the front itself.
+      const auto* ofn = reinterpret_cast<const OPENFILENAMEW*>(GetWindowLongPtrW(hook, DWLP_USER));
+      if (wParam != FALSE && ofn != nullptr && ofn->hwndOwner == nullptr) {
+        HWND fileDialog = GetParent(hook);
+        SetWindowPos(fileDialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        SetForegroundWindow(fileDialog);
+      }
+      return 0;
+    }
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      if (HIWORD(wParam) == EN_UPDATE && (id == kFilePartName || id == kFilePartComment)) {
+        Win32DlgView view(hook);
+        ValidateIntEditField(view, id, id == kFilePartName ? kNameChars : kCommentChars);
+      }
+      return 0;
+    }
+    case WM_HELP:
+    case WM_CONTEXTMENU:
+      return AnswerDialogHelp(hook, nullptr, message, wParam, lParam,
+                              IsExportPart(hook) ? kExportHelpIds : kImportHelpIds, 0)
+                 ? TRUE
+                 : FALSE;
     case WM_NOTIFY: {
       const auto* note = reinterpret_cast<const OFNOTIFYW*>(lParam);
       EasySetFileRequest* request = RequestOf(hook);
