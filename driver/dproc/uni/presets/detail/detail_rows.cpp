@@ -387,15 +387,15 @@ struct ColourRow {
 
 // An RGB source: a printer profile above 255, else an option of the list.
 std::wstring RgbSource(const Rows& r, const char* list, int16_t value, const PROFILEENTRY& profile) {
-  return value > 255 ? FormatProfileText(profile, r.Source()) : r.Option(list, value);
+  return value > 255 ? ES_FormatProfileName(profile, r.Source()) : r.Option(list, value);
 }
 // A destination: a profile from 128 on, else an option of the list.
 std::wstring Destination(const Rows& r, const char* list, int16_t value, const PROFILEENTRY& profile) {
-  return value >= 128 ? FormatProfileText(profile, r.Source()) : r.Option(list, value);
+  return value >= 128 ? ES_FormatProfileName(profile, r.Source()) : r.Option(list, value);
 }
 // Simulation and job destination: a profile above 127.
 std::wstring JobProfile(const Rows& r, const char* list, int16_t mode, const PROFILEENTRY& profile) {
-  return mode > 127 ? FormatProfileText(profile, r.Source()) : r.Option(list, mode);
+  return mode > 127 ? ES_FormatProfileName(profile, r.Source()) : r.Option(list, mode);
 }
 std::wstring GraphicsFollow(const Rows& r, const OEMDEV& o) {
   return o.nColorGraphics == 0 ? r.Word("ES_Graph_MatchText") : o.nColorGraphics == 1 ? r.Word("ES_Graph_MatchImage") : L"";
@@ -564,7 +564,7 @@ std::vector<DetailRow> BuildDetailRows(DetailTab tab, const SettingsWorkRecord& 
   return rows.Finish();
 }
 
-std::wstring FormatProfileText(const PROFILEENTRY& profile, const DetailSource& source) {
+std::wstring ES_FormatProfileName(const PROFILEENTRY& profile, const DetailSource& source) {
   const std::wstring location = source.OptionText("Prof_Location", profile.dwSrcType).substr(0, 259);
   const std::wstring download = Wide(profile.szDownloadName), name = Wide(profile.szProfileName);
   const std::wstring text = name.empty() ? download + L" " + location : download + L" (" + name + L") " + location;

@@ -58,7 +58,7 @@ class DetailSource {
 
 // The text of a colour profile: its download name, its profile name in
 // brackets when it has one, and where it is kept; at most 259 characters.
-std::wstring FormatProfileText(const PROFILEENTRY& profile, const DetailSource& source);
+std::wstring ES_FormatProfileName(const PROFILEENTRY& profile, const DetailSource& source);
 
 // The rows of one tab for a preset's settings; separator rows already carry
 // their dashes.
