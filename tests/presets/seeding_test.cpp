@@ -27,7 +27,9 @@ namespace {
 constexpr WCHAR kFresh[] = L"Seed Fresh";
 constexpr WCHAR kAgain[] = L"Seed Again";
 constexpr WCHAR kRefused[] = L"Seed Refused";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kFresh, 0}, {kAgain, 0}, {kRefused, 0}});
+constexpr WCHAR kBare[] = L"Seed Bare";
+const bool kPrinters =
+    RegisterTestPrintersOfDriver(kModelDriver, {{kFresh, 0}, {kAgain, 0}, {kRefused, 0}, {kBare, 0}});
 
 std::vector<std::wstring> Names(const EasySetList* list) {
   std::vector<std::wstring> names;
@@ -154,6 +156,25 @@ TEST(PresetSeeding, ARefusedFileIsLeftOutAndNoResetDefaultIsWritten) {
   EXPECT_EQ(Names(list.get()),
             (std::vector<std::wstring>{L"Default", L"Booklet", L"2-up two-sided", L"Draft", L"Stapled report"}));
   EXPECT_TRUE(TestPrinterValue(kRefused, L"EasySetFirstOEMDev").empty());
+}
+
+// Device data without the preset list seeds an empty shared list and counts
+// as done; device data that cannot be opened leaves the printer to try again.
+TEST(PresetSeeding, NoPresetListSeedsNothingButNoDataTriesAgain) {
+  WCHAR own[MAX_PATH];
+  GetModuleFileNameW(nullptr, own, MAX_PATH);
+  std::wstring here(own);
+  here.resize(here.find_last_of(L'\\') + 1);
+  HANDLE printer = OpenTestPrinterForWrite(kBare);
+  EXPECT_FALSE(SeedPrinterPresets(printer, (here + L"NO_SUCH_DATA.XQF").c_str(), here));
+  EXPECT_TRUE(TestPrinterValue(kBare, L"SetEasySetPreset").empty());
+  // The version data file has no "EasySet" section.
+  EXPECT_TRUE(SeedPrinterPresets(printer, (here + L"ZEPLOR__.XQF").c_str(), here));
+  ClosePrinter(printer);
+  EXPECT_EQ(Names(LoadList(kBare).get()), (std::vector<std::wstring>{L"Default"}));
+  const std::vector<BYTE> flag = TestPrinterValue(kBare, L"SetEasySetPreset");
+  ASSERT_EQ(flag.size(), 4u);
+  EXPECT_EQ(flag[0], 1);
 }
 
 TEST(PresetSeeding, FilesFitTheirDriverByVersionLanguageAndModel) {
