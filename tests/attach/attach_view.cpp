@@ -66,7 +66,7 @@ const UIATTACHVIEW* CoreAttachView() {
   view.orbisline = g_opt_Orbisline;
   view.headerFooterDevSettingsWork = g_opt_HFE_SelectDevSetting_Work;
   view.deviceMessageCaption = GetDXLKMessageText(kDxlkMsgCaption);
-  view.openInterfaceModule = ui.openInterfaceModule;
+  view.openInterfaceModule = OpenInterfaceModule();
   view.dxlk = &ui.dxlk;
   return &view;
 }

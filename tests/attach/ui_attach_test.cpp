@@ -239,17 +239,16 @@ TEST_F(InstalledLibrary, DetachUnloadsTheSiblings) {
   }
 }
 
-// The attach maps only what its steps need: the resource libraries and the
-// device library load when something first asks for them, once, and the
-// detach unloads them as it unloads the rest.
+// The attach maps only what its steps need: the resource libraries, the
+// device library and the open interface load when something first asks for
+// them, once, and the detach unloads them as it unloads the rest.
 TEST(FirstUse, LoadsTheResourceAndDeviceLibrariesWhenFirstAskedNotAtAttach) {
   AttachFolder folder(L"attach_first_use", kInstalled);
   ASSERT_TRUE(folder.ok());
-  const std::wstring later[] = {L"ZEPLOR_D.DLL", L"ZEPLOR_R.DLL", L"ZEPLOR_S.DLL"};
+  const std::wstring later[] = {L"ZEPLOR_D.DLL", L"ZEPLOR_O.DLL", L"ZEPLOR_R.DLL", L"ZEPLOR_S.DLL"};
   auto loaded = [&](const std::wstring& file) { return GetModuleHandleW(folder.Path(file).c_str()) != nullptr; };
   CoreAttach core(folder.Path(L"ZEPLOR_U.DLL"));
   ASSERT_NE(core.image(), nullptr);
-  EXPECT_TRUE(loaded(L"ZEPLOR_O.DLL"));
   for (const std::wstring& file : later) EXPECT_FALSE(loaded(file)) << std::string(file.begin(), file.end());
   const HMODULE images = ImageModule();
   EXPECT_EQ(ImageModule(), images);  // asked again: the same load
@@ -260,6 +259,7 @@ TEST(FirstUse, LoadsTheResourceAndDeviceLibrariesWhenFirstAskedNotAtAttach) {
   for (const std::wstring& file : later) EXPECT_FALSE(loaded(file)) << std::string(file.begin(), file.end());
   // Outside an attach nothing is loaded on request.
   EXPECT_EQ(ImageModule(), nullptr);
+  EXPECT_EQ(OpenInterfaceModule(), nullptr);
   EXPECT_EQ(DDProc().DDProc_DlgProc, nullptr);
 }
 

@@ -1,7 +1,6 @@
 // Process attach of the user-interface library, in its fixed order. It runs
-// under the loader lock: it waits on no other thread, and the library it
-// loads (the open interface) does not call back into this one from its own
-// attach. What no step here needs is left to first use (first_use.cpp).
+// under the loader lock, waits on no other thread and loads no library: what
+// no step here needs is left to first use (first_use.cpp).
 #include "common/trace/trace.h"
 #include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
@@ -48,17 +47,16 @@ void AttachUiLibrary(HMODULE self) {
   ResetWatermarkTables();
   ResetCopyProtectLists();
 
-  // Own handle. The resource libraries, the device library, the constraint
-  // rules and the feature model are made on first use (first_use.cpp).
+  // Own handle. The resource libraries, the device library, the open
+  // interface, the constraint rules and the feature model are made on first
+  // use (first_use.cpp).
   ui.self = self;
   SetUpFirstUse();
 
-  // The open-interface lock, and the open-interface library under it.
+  // The open-interface lock; the library it guards is loaded under it by the
+  // first device session.
   InitializeCriticalSection(&ui.openInterfaceLock);
   ui.openInterfaceLockReady = true;
-  EnterCriticalSection(&ui.openInterfaceLock);
-  LoadOpenInterfaceLibrary(self);
-  LeaveCriticalSection(&ui.openInterfaceLock);
 
   // Message blocks, hint buffers, a clean feature binding.
   AllocateMessageBlocks();
@@ -69,6 +67,5 @@ void AttachUiLibrary(HMODULE self) {
   LoadDeviceData(self);
   const SESSIONDEFAULTS sessionDefaults{&LibraryDefaults().oemDev, &RefreshDefaultPaper, &IsMonoDriverOfPrinter};
   SetSessionDefaults(&sessionDefaults);
-  Trace(L"attached: device data %ls, open interface %ls", ui.devDesc != nullptr ? L"read" : L"absent",
-        ui.openInterfaceModule != nullptr ? L"bound" : L"absent");
+  Trace(L"attached: device data %ls", ui.devDesc != nullptr ? L"read" : L"absent");
 }

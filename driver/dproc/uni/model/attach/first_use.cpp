@@ -43,6 +43,19 @@ HMODULE DialogModule() {
   return UiLibrary().dialogModule;
 }
 
+HMODULE OpenInterfaceModule() {
+  // Loaded under the open-interface lock, as every call into it runs; the
+  // library does not call back into this one.
+  MakeOnFirstUse(&UiLibrary().openInterfaceTried, [] {
+    UILIBRARY& ui = UiLibrary();
+    if (!ui.openInterfaceLockReady) return;
+    EnterCriticalSection(&ui.openInterfaceLock);
+    LoadOpenInterfaceLibrary(ui.self);
+    LeaveCriticalSection(&ui.openInterfaceLock);
+  });
+  return UiLibrary().openInterfaceModule;
+}
+
 const DDPROCFUNCS& DDProc() {
   MakeOnFirstUse(&UiLibrary().ddprocTried, [] { LoadDDProcLib(UiLibrary().self); });
   return UiLibrary().ddproc;

@@ -37,7 +37,7 @@ struct UILIBRARY {
   HMODULE dialogModule;  // ZEPLOR_S, loaded on first use (DialogModule())
   CRITICAL_SECTION openInterfaceLock;
   bool openInterfaceLockReady;
-  HMODULE openInterfaceModule;  // ZEPLOR_O, kept only when all its functions bound
+  HMODULE openInterfaceModule;  // ZEPLOR_O on first use (OpenInterfaceModule()), kept only when all its functions bound
   DXLKFUNCS dxlk;
   HGLOBAL messageBlocks[kMsgBlockCount];
   DEVDESC* devDesc;
@@ -53,6 +53,7 @@ struct UILIBRARY {
   bool imageModuleTried;
   bool dialogModuleTried;
   bool ddprocTried;
+  bool openInterfaceTried;
 };
 
 // The library-wide state; zero before the attach and after the detach.
@@ -73,6 +74,7 @@ void DetachUiLibrary(bool processTerminating);
 HMODULE ImageModule();        // ZEPLOR_R beside the library, null when missing
 HMODULE DialogModule();       // ZEPLOR_S beside the library, null when missing
 const DDPROCFUNCS& DDProc();  // ZEPLOR_D's entries, all null when it is missing
+HMODULE OpenInterfaceModule();  // ZEPLOR_O bound whole, null when missing or incomplete
 
 // Runs `make` once per attach (until `*done` is reset at detach) under the
 // first-use lock; does nothing outside an attach. `make` may itself call

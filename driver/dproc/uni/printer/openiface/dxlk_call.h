@@ -22,8 +22,8 @@ class DxlkLock {
   bool ready_;
 };
 
-// True when ZEPLOR_O was bound whole at attach.
-inline bool DxlkBound() { return UiLibrary().openInterfaceModule != nullptr; }
+// True when ZEPLOR_O is bound whole (loaded by the first question).
+inline bool DxlkBound() { return OpenInterfaceModule() != nullptr; }
 
 template <auto Member, class... Args>
 auto CallDxlk(Args&&... args) {
