@@ -52,7 +52,7 @@ BOOL BuildDriverJobId(RENDER_PDEV* pdev) {
   WCHAR address[13] = {};
   WCHAR stamp[15] = {};
   // A process that holds NetBIOS itself is never asked for the address.
-  if (GetModuleHandleW(L"netapi32.dll") != nullptr || !ProcessAdapterAddress(address)) {
+  if (ProcessHoldsNetbios() || !ProcessAdapterAddress(address)) {
     ClockRandom random(static_cast<uint32_t>(time(nullptr)));
     swprintf(address, 13, L"ACDE48%06X", random.next());
   }

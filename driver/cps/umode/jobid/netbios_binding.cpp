@@ -1,11 +1,16 @@
 #include "cps/umode/jobid/netbios_binding.h"
 
 #include <nb30.h>
+#ifndef PSAPI_VERSION
+#define PSAPI_VERSION 2  // the module list from kernel32 itself
+#endif
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 #include "common/loader/system_library.h"
 
@@ -108,6 +113,26 @@ BOOL GetAdapterMacAddress(WCHAR* out) {
 
 // The clock needs no library of its own: the time is read directly, so a
 // process without NetBIOS still stamps its jobs.
+bool ProcessHoldsNetbios() {
+  std::vector<HMODULE> modules(128);
+  DWORD needed = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const DWORD bytes = static_cast<DWORD>(modules.size() * sizeof(HMODULE));
+    if (!EnumProcessModules(GetCurrentProcess(), modules.data(), bytes, &needed)) return false;
+    if (needed <= bytes) break;
+    modules.resize(needed / sizeof(HMODULE) + 16);  // a library loaded meanwhile
+  }
+  modules.resize(std::min<size_t>(modules.size(), needed / sizeof(HMODULE)));
+  WCHAR path[MAX_PATH];
+  for (HMODULE module : modules) {
+    const DWORD length = GetModuleFileNameW(module, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) continue;
+    const WCHAR* slash = std::wcsrchr(path, L'\\');
+    if (_wcsicmp(slash != nullptr ? slash + 1 : path, L"netapi32.dll") == 0) return true;
+  }
+  return false;
+}
+
 BOOL FormatTimeStampHex(WCHAR* out) {
   if (out == nullptr) return FALSE;
   SYSTEMTIME now{};

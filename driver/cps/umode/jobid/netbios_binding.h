@@ -24,6 +24,10 @@ BOOL GetAdapterMacAddress(WCHAR* out);
 // The adapter address as GetAdapterMacAddress gives it, asked the first time
 // in the process and remembered. 1 with the address written.
 BOOL ProcessAdapterAddress(WCHAR* out);
+// Whether the process itself has the NetBIOS library loaded, asked of the
+// loader's list of the process's modules (a look-up by name would search
+// the disk for a library that is not loaded).
+bool ProcessHoldsNetbios();
 // The current UTC time as 14 hexadecimal digits into `out` (at least 15
 // characters). 1 unless `out` is null.
 BOOL FormatTimeStampHex(WCHAR* out);
