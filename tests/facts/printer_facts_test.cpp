@@ -75,6 +75,31 @@ TEST(PrinterFacts, AScopeAnswersAsTheSpoolerForItsPrinterOnly) {
   ClosePrinter(printer);
 }
 
+// Names the caller already has answer for the scope's printer; a name it
+// was not given is asked of the spooler.
+TEST(PrinterFacts, AScopeAnswersWithTheNamesItWasGiven) {
+  HANDLE printer = OpenTestPrinter(kLocalPrinter);
+  ASSERT_NE(printer, nullptr);
+  struct Case {
+    const WCHAR *printer, *driver, *expectPrinter, *expectDriver;
+  } cases[] = {
+      {L"Given", L"Given PS", L"Given", L"Given PS"},
+      {L"Given", nullptr, L"Given", kTestDriver},
+      {nullptr, nullptr, kLocalPrinter, kTestDriver},
+  };
+  for (const Case& c : cases) {
+    PrinterNamesScope scope(printer);
+    scope.Know(c.printer, c.driver);
+    WCHAR name[64];
+    ASSERT_TRUE(QueryPrinterName(printer, name, ARRAYSIZE(name)));
+    EXPECT_STREQ(name, c.expectPrinter);
+    WCHAR driver[kDriverNameChars];
+    ASSERT_TRUE(QueryDriverName(printer, driver));
+    EXPECT_STREQ(driver, c.expectDriver);
+  }
+  ClosePrinter(printer);
+}
+
 TEST(PrinterFacts, RawOnlyFollowsTheQueueAttributes) {
   for (const WCHAR* name : {kLocalPrinter, kRawOnlyPrinter}) {
     HANDLE printer = OpenTestPrinter(name);

@@ -15,6 +15,7 @@
 #include "cps/umode/jobid/job_names.h"
 #include "cps/umode/jobid/netbios_binding.h"
 #include "cps/umode/jobid/notify_library.h"
+#include "cps/umode/pdev/pdev_printer_names.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "support/test_printers.h"
 #include "support/temp_files.h"
@@ -42,6 +43,36 @@ class Printer {
  private:
   HANDLE handle_;
 };
+
+// The names a PDEV kept when it was enabled answer its job's questions; an
+// unknown driver name, another PDEV and a PDEV that went are asked of the
+// spooler.
+TEST(PdevPrinterNames, AnswerTheirOwnPdevsJobUntilItGoes) {
+  Printer printer;
+  RENDER_PDEV kept{}, other{};
+  KeepPdevPrinterNames(&kept, L"Kept", L"Kept PS");
+  KeepPdevPrinterNames(&other, L"Other", L"");
+  struct Case {
+    const RENDER_PDEV* pdev;
+    const WCHAR *printer, *driver;
+  } cases[] = {{&kept, L"Kept", L"Kept PS"}, {&other, L"Other", kTestDriver}};
+  for (const Case& c : cases) {
+    PrinterNamesScope scope(printer.get());
+    KnowPdevPrinterNames(c.pdev, &scope);
+    WCHAR name[64], driver[kDriverNameChars];
+    ASSERT_TRUE(QueryPrinterName(printer.get(), name, ARRAYSIZE(name)));
+    ASSERT_TRUE(QueryDriverName(printer.get(), driver));
+    EXPECT_STREQ(name, c.printer);
+    EXPECT_STREQ(driver, c.driver);
+  }
+  ForgetPdevPrinterNames(&kept);
+  ForgetPdevPrinterNames(&other);
+  PrinterNamesScope scope(printer.get());
+  KnowPdevPrinterNames(&kept, &scope);
+  WCHAR name[64];
+  ASSERT_TRUE(QueryPrinterName(printer.get(), name, ARRAYSIZE(name)));
+  EXPECT_STREQ(name, kPrinter);
+}
 
 TEST(JobId, FormatsOfAddressAndTime) {
   const BYTE address[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};

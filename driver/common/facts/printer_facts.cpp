@@ -4,6 +4,7 @@
 
 #include <cwchar>
 #include <memory>
+#include <string>
 #include <new>
 
 namespace {
@@ -56,7 +57,8 @@ thread_local PrinterNamesScope* t_names = nullptr;
 
 struct PrinterNamesScope::Names {
   bool asked[kSlots] = {};
-  std::unique_ptr<BYTE[]> records[kSlots];
+  bool found[kSlots] = {};
+  std::wstring text[kSlots];
 };
 
 PrinterNamesScope::PrinterNamesScope(HANDLE printer)
@@ -76,28 +78,56 @@ PrinterNamesScope::Names* PrinterNamesScope::For(HANDLE printer) {
   return nullptr;
 }
 
-// The record the scope for `printer` keeps in `slot`, asked once; without a
+namespace {
+
+// The level-1 record of the printer or of its driver, and the name in it.
+std::unique_ptr<BYTE[]> AskRecord(HANDLE printer, bool driver) {
+  return driver ? DriverInfo(printer) : PrinterInfo(printer, 1);
+}
+
+const WCHAR* NameIn(const BYTE* record, bool driver) {
+  if (record == nullptr) return nullptr;
+  return driver ? reinterpret_cast<const DRIVER_INFO_1W*>(record)->pName
+                : reinterpret_cast<const PRINTER_INFO_1W*>(record)->pName;
+}
+
+}  // namespace
+
+// The name the scope for `printer` keeps in `slot`, asked once; without a
 // scope one asked into `own`.
-const BYTE* PrinterNamesScope::Record(HANDLE printer, Slot slot, std::unique_ptr<BYTE[]>* own) {
-  std::unique_ptr<BYTE[]>* info = own;
-  bool ask = true;
-  if (Names* names = For(printer)) {
-    info = &names->records[slot];
-    ask = !names->asked[slot];
-    names->asked[slot] = true;
+const WCHAR* PrinterNamesScope::Name(HANDLE printer, Slot slot, std::unique_ptr<BYTE[]>* own) {
+  const bool driver = slot == kDriver;
+  Names* names = For(printer);
+  if (names == nullptr) {
+    *own = AskRecord(printer, driver);
+    return NameIn(own->get(), driver);
   }
-  if (ask) *info = slot == kPrinter ? PrinterInfo(printer, 1) : DriverInfo(printer);
-  return info->get();
+  if (!names->asked[slot]) {
+    names->asked[slot] = true;
+    const std::unique_ptr<BYTE[]> record = AskRecord(printer, driver);
+    const WCHAR* name = NameIn(record.get(), driver);
+    names->found[slot] = name != nullptr;
+    if (name != nullptr) names->text[slot] = name;
+  }
+  return names->found[slot] ? names->text[slot].c_str() : nullptr;
 }
 
 const WCHAR* PrinterNamesScope::PrinterName(HANDLE printer, std::unique_ptr<BYTE[]>* own) {
-  const BYTE* info = Record(printer, kPrinter, own);
-  return info != nullptr ? reinterpret_cast<const PRINTER_INFO_1W*>(info)->pName : nullptr;
+  return Name(printer, kPrinter, own);
 }
 
 const WCHAR* PrinterNamesScope::DriverName(HANDLE printer, std::unique_ptr<BYTE[]>* own) {
-  const BYTE* info = Record(printer, kDriver, own);
-  return info != nullptr ? reinterpret_cast<const DRIVER_INFO_1W*>(info)->pName : nullptr;
+  return Name(printer, kDriver, own);
+}
+
+void PrinterNamesScope::Know(const WCHAR* printerName, const WCHAR* driverName) {
+  if (names_ == nullptr) return;
+  const WCHAR* known[kSlots] = {printerName, driverName};
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (known[slot] == nullptr) continue;
+    names_->text[slot] = known[slot];
+    names_->asked[slot] = names_->found[slot] = true;
+  }
 }
 
 BOOL QueryPrinterName(HANDLE printer, WCHAR* name, DWORD capacity) {

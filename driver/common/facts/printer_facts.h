@@ -28,11 +28,16 @@ class PrinterNamesScope {
   static const WCHAR* PrinterName(HANDLE printer, std::unique_ptr<BYTE[]>* own);
   static const WCHAR* DriverName(HANDLE printer, std::unique_ptr<BYTE[]>* own);
 
+  // Names the caller already had from the spooler for this scope's printer
+  // answer later questions without asking again; a null one is asked as
+  // usual.
+  void Know(const WCHAR* printerName, const WCHAR* driverName);
+
  private:
   enum Slot { kPrinter, kDriver, kSlots };
   struct Names;
   static Names* For(HANDLE printer);
-  static const BYTE* Record(HANDLE printer, Slot slot, std::unique_ptr<BYTE[]>* own);
+  static const WCHAR* Name(HANDLE printer, Slot slot, std::unique_ptr<BYTE[]>* own);
   HANDLE printer_;
   PrinterNamesScope* outer_;
   Names* names_;

@@ -10,6 +10,7 @@
 #include "cps/umode/nup/nup_kind.h"
 #include "cps/umode/nup/nup_writers.h"
 #include "cps/umode/overlay/overlay_writers.h"
+#include "cps/umode/pdev/pdev_printer_names.h"
 #include "cps/umode/pjl/pjl_job.h"
 #include "cps/umode/placement/page_placement.h"
 #include "cps/umode/queries/feature_flags.h"
@@ -45,9 +46,10 @@ bool IsFormRecording(const OEMDEV& oem, const RENDER_PDEV& pdev) {
 }
 
 void BeginStream(const Job& job) {
-  // The steps below each need the printer's and driver's names and the
-  // user's registry hive: each asked once.
+  // The steps below each need the printer's and driver's names (found when
+  // the PDEV was enabled) and the user's registry hive: each asked once.
   PrinterNamesScope names(job.pdevobj->hPrinter);
+  KnowPdevPrinterNames(job.pdev, &names);
   UserHiveScope hive;
   PrinterUserKeyScope userKey(job.pdevobj->hPrinter);
   job.pdev->pPageList = nullptr;

@@ -9,6 +9,7 @@
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "cps/umode/pdev/hook_table.h"
 #include "cps/umode/pdev/hooks.h"
+#include "cps/umode/pdev/pdev_printer_names.h"
 #include "cps/umode/watermark/outline_cache.h"
 
 namespace {
@@ -37,9 +38,23 @@ void DeleteRgbPalette(HPALETTE palette) {
   if (del != nullptr) reinterpret_cast<DeletePaletteFn>(reinterpret_cast<void*>(del))(palette);
 }
 
+// The driver's name as the local printer's key holds it (the value the
+// spooler answers for the printer's driver); empty when it is not there.
+std::wstring KeyDriverName(HKEY printerKey) {
+  WCHAR driver[kDriverNameChars + 1] = {};
+  DWORD type = 0, bytes = sizeof driver - sizeof(WCHAR);
+  if (RegQueryValueExW(printerKey, L"Printer Driver", nullptr, &type, reinterpret_cast<BYTE*>(driver), &bytes) !=
+          ERROR_SUCCESS ||
+      type != REG_SZ)
+    return {};
+  driver[bytes / sizeof(WCHAR) < kDriverNameChars ? bytes / sizeof(WCHAR) : kDriverNameChars] = L'\0';
+  return wcslen(driver) < kDriverNameChars ? std::wstring(driver) : std::wstring();
+}
+
 // Whether the printer is one of this machine's: a connection to another
-// machine's printer has no key under the local printers.
-bool IsLocalPrinter(HANDLE printer) {
+// machine's printer has no key under the local printers. The names found on
+// the way are kept for the PDEV's job.
+bool IsLocalPrinter(HANDLE printer, const RENDER_PDEV* pdev) {
   // The name alone is needed: the short level-1 information gives it
   // without the settings and the DEVMODE the full record carries.
   WCHAR name[512];
@@ -50,7 +65,11 @@ bool IsLocalPrinter(HANDLE printer) {
   for (; name[i] != L'\0' && i < 259; ++i) key[prefix + i] = name[i] == L'\\' ? L',' : name[i];
   key[prefix + i] = L'\0';
   HKEY opened = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) {
+    KeepPdevPrinterNames(pdev, name, {});
+    return false;
+  }
+  KeepPdevPrinterNames(pdev, name, KeyDriverName(opened));
   RegCloseKey(opened);
   return true;
 }
@@ -77,9 +96,9 @@ void AdjustSurface(const OEMDEV* oem, GDIINFO* gdi, DEVINFO* dev, RENDER_PDEV* p
   }
 }
 
-void AdjustJournaling(PDEVOBJ pdevobj, const OEMDEV* oem, DEVINFO* dev) {
+void AdjustJournaling(PDEVOBJ pdevobj, const OEMDEV* oem, DEVINFO* dev, const RENDER_PDEV* pdev) {
   if (dev == nullptr) return;
-  if (!IsLocalPrinter(pdevobj->hPrinter)) {
+  if (!IsLocalPrinter(pdevobj->hPrinter, pdev)) {
     dev->flGraphicsCaps |= kGcapsDontJournal;
     return;
   }
@@ -217,7 +236,7 @@ void EnablePdevWorker(PDEVOBJ pdevobj, GDIINFO* gdi, DEVINFO* dev, const DRVENAB
   if (pdevobj->pPublicDM != nullptr) pdev->nOrientation = pdevobj->pPublicDM->dmOrientation;
   pdev->hFormFile = INVALID_HANDLE_VALUE;
   AdjustSurface(oem, gdi, dev, pdev);
-  AdjustJournaling(pdevobj, oem, dev);
+  AdjustJournaling(pdevobj, oem, dev, pdev);
 }
 
 void ResetPdevWorker(PDEVOBJ old_obj, PDEVOBJ new_obj) {
@@ -268,6 +287,7 @@ void DisablePdevWorker(PDEVOBJ pdevobj) {
   if (oem != nullptr && oem->bPassthruOff != 0 && pdev->hPalette != nullptr) DeleteRgbPalette(pdev->hPalette);
   if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr) CloseHandle(pdev->hFormFile);
   ReleaseJobAuthEntries(pdev);
+  ForgetPdevPrinterNames(pdev);
   ForgetJobWatermarkProcedure(pdev);
   DropHeldOutput(pdev);  // a document never ended: none of it is sent
   delete pdev;
