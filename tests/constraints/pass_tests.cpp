@@ -376,3 +376,25 @@ TEST_F(ModelPass, FoldingKeepsThePapersTheUnitTakes) {
     EXPECT_EQ(g.oem.bFolding, c.folding) << c.paper;
   }
 }
+
+// The User Setting dialog's password edit carries the stop icon beside its
+// group: a rule that greys the password shows the icon with its reason and
+// greys the group's label and range text with it; when the rule no longer
+// holds all comes back.
+TEST(UserSettingPass, ARuleOnThePasswordShowsTheStopIconBesideItsGroup) {
+  EngineFixture f;
+  TestRule rule{1022, "SecPassword", "SecPassword", "", {{"OpHDD", "DisOpHDD", 1005}}, {0, 1017}, {{1028, 0}, {1031, 401}}};
+  f.LoadRules(WriteImage({rule}));
+  f.page.pageId = 131;
+  f.page.controls = {2027, 1420, 1422, 1418, 1615};
+  f.SetDevOption("OpHDD", "DisOpHDD");
+  f.Pass(0);
+  EXPECT_TRUE(f.page.IsStopIconShown(1615));
+  EXPECT_EQ(f.page.iconReasons[1615], std::vector<int>{401});
+  for (int id : {2027, 1420, 1422}) EXPECT_FALSE(f.page.enabled[id]) << id;
+  f.SetDevOption("OpHDD", "EnaOpHDD");
+  f.page.iconReasons.clear();
+  f.Pass(0);
+  EXPECT_FALSE(f.page.IsStopIconShown(1615));
+  for (int id : {2027, 1420, 1422}) EXPECT_TRUE(f.page.enabled[id]) << id;
+}
