@@ -4,6 +4,8 @@
 // the entries (enciphered, deciphering back), the defaults, the field states
 // and the commands through the recording dialog view; the column layout.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <windows.h>
 
 #include <cstring>
@@ -455,6 +457,25 @@ TEST(MiddleServerLayout, FieldsWrapIntoColumnsAndTheDialogKeepsItsWidth) {
   MSLAYOUT tiny = LayoutMiddleServerDialog(fields, in);
   EXPECT_EQ(tiny.places[2].y, 37);
   EXPECT_EQ(tiny.places[6].y, 37);
+}
+
+// A list is as wide as its widest option needs, and never narrower than its
+// usual width; the column beside it starts right of it.
+TEST(MiddleServerLayout, AListIsAsWideAsItsWidestOption) {
+  auto s = NewSetting();
+  SetCount(s.get(), 1);
+  SetField(s.get(), 0, MSF_LIST, "Project", "project");
+  const auto fields = BuildMiddleServerFields(s.get());
+  ASSERT_EQ(fields.size(), 1u);
+  for (const auto& [needed, width] : {std::pair{0, 118}, {60, 118}, {300, 300}}) {
+    MSLAYOUTINPUT in{40, 1000, 21, [](int) { return 1; }, [needed = needed](int) { return needed; }};
+    const MSLAYOUT layout = LayoutMiddleServerDialog(fields, in);
+    const auto list = std::find_if(layout.places.begin(), layout.places.end(),
+                                   [&](const MSPLACE& p) { return p.id == fields[0].controlId; });
+    ASSERT_NE(list, layout.places.end());
+    EXPECT_EQ(list->cx, width) << needed;
+    EXPECT_EQ(layout.width, std::max(10 + width + 20, 250)) << needed;
+  }
 }
 
 TEST(MiddleServerOpening, TheAuthenticationButtonOpensTheMiddleServerDialogWhenTheDeviceOrTheChoiceSaysSo) {

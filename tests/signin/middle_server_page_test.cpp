@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -38,30 +39,41 @@ class MiddleServerPage : public SigninJobFixture {
     // The printer-driver folder holds the model's own driver set again.
     CopyDriverSet(DriverFolder(), PrinterDriverFolder());
   }
+  // The printer installed from the interim variant's driver set, its device
+  // signing users in through an intervening server at 127.0.0.1.
+  void InstallPrinter() {
+    // The whole driver set: the model's presets beside the driver files.
+    WIN32_FIND_DATAW found;
+    HANDLE presets = FindFirstFileW((DriverFolder() + L"\\*.VSF").c_str(), &found);
+    ASSERT_NE(presets, INVALID_HANDLE_VALUE);
+    do {
+      CopyFileW((DriverFolder() + L"\\" + found.cFileName).c_str(), (folder_ + L"\\" + found.cFileName).c_str(), FALSE);
+    } while (FindNextFileW(presets, &found));
+    FindClose(presets);
+    std::wstring out;
+    ASSERT_EQ(InstallCommand(kPrinter, folder_, &out), 0) << std::string(out.begin(), out.end());
+    ASSERT_TRUE(CopyFileW((folder_ + L"\\ZEPLOR_O.DLL").c_str(), (PrinterDriverFolder() + L"\\ZEPLOR_O.DLL").c_str(),
+                          FALSE));
+    printer_ = OpenPrinterFull(kPrinter);
+    ASSERT_NE(printer_, nullptr);
+    DEVOPTION opt = optionDefaults_;
+    ASSERT_TRUE(SetDevOptionValue(&opt, options_, "DevUserAuthentication", "DevUserAuthentic_InterSV"));
+    opt.CustomAcquisition = kHostStored;
+    wcscpy(opt.IPAddress, L"127.0.0.1");
+    ASSERT_EQ(SetPrinterDataW(printer_, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(&opt),
+                              sizeof opt),
+              static_cast<DWORD>(ERROR_SUCCESS));
+  }
+  void TearDown() override {
+    if (printer_ != nullptr) ClosePrinter(printer_);
+  }
+  HANDLE printer_ = nullptr;
 };
 
 TEST_F(MiddleServerPage, TheAuthenticationButtonOpensTheServersFieldsAndOkKeepsThem) {
-  // The whole driver set: the model's presets beside the driver files.
-  WIN32_FIND_DATAW found;
-  HANDLE presets = FindFirstFileW((DriverFolder() + L"\\*.VSF").c_str(), &found);
-  ASSERT_NE(presets, INVALID_HANDLE_VALUE);
-  do {
-    CopyFileW((DriverFolder() + L"\\" + found.cFileName).c_str(), (folder_ + L"\\" + found.cFileName).c_str(), FALSE);
-  } while (FindNextFileW(presets, &found));
-  FindClose(presets);
+  ASSERT_NO_FATAL_FAILURE(InstallPrinter());
+  HANDLE printer = printer_;
   std::wstring out;
-  ASSERT_EQ(InstallCommand(kPrinter, folder_, &out), 0) << std::string(out.begin(), out.end());
-  ASSERT_TRUE(CopyFileW((folder_ + L"\\ZEPLOR_O.DLL").c_str(), (PrinterDriverFolder() + L"\\ZEPLOR_O.DLL").c_str(),
-                        FALSE));
-  HANDLE printer = OpenPrinterFull(kPrinter);
-  ASSERT_NE(printer, nullptr);
-  DEVOPTION opt = optionDefaults_;
-  ASSERT_TRUE(SetDevOptionValue(&opt, options_, "DevUserAuthentication", "DevUserAuthentic_InterSV"));
-  opt.CustomAcquisition = kHostStored;
-  wcscpy(opt.IPAddress, L"127.0.0.1");
-  ASSERT_EQ(SetPrinterDataW(printer, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(&opt),
-                            sizeof opt),
-            static_cast<DWORD>(ERROR_SUCCESS));
   std::ofstream("signin_out/device_state.json", std::ios::trunc) << R"({"auth": "MiddleServer", "stamp": 21,
       "middle": {"server": "auth-gate.example", "trailing": "SCR-2", "fields": [
         {"type": 1, "label": "User ID", "key": "userid", "rule": 3, "style": 1, "class": 2},
@@ -93,7 +105,38 @@ TEST_F(MiddleServerPage, TheAuthenticationButtonOpensTheServersFieldsAndOkKeepsT
   EXPECT_EQ(ReadEntryValue(printer, &b.Fields[1], kCustomKeyValue), "p1");
   EXPECT_EQ(bytes.find("bob"), std::string::npos) << "an entry in the clear";
   DeleteFileW(request.oemDevFile.c_str());
-  ClosePrinter(printer);
+}
+
+// The clip test of the dialog as a translator runs it (F1 with the keys
+// held): a field of every kind, no text cut at the prefix's resolution (the
+// sign-in dialogs' script runs this case at 96 and at 120 dpi).
+TEST_F(MiddleServerPage, NoTextOfItsFieldsIsCut) {
+  ASSERT_NO_FATAL_FAILURE(InstallPrinter());
+  std::ofstream("signin_out/device_state.json", std::ios::trunc) << R"({"auth": "MiddleServer", "stamp": 22,
+      "middle": {"server": "auth-gate.example", "trailing": "SCR-3", "fields": [
+        {"type": 1, "label": "User ID", "key": "userid", "rule": 3},
+        {"type": 2, "label": "Cost Centre", "key": "centre", "rule": 1},
+        {"type": 3, "label": "Print in Colour", "key": "colour", "yes": "Colour", "no": "Black and White"},
+        {"type": 4, "label": "Deliver By", "key": "date", "kind": 1},
+        {"type": 5, "label": "Notice", "key": "notice", "text": "Jobs are kept for one day."},
+        {"type": 6, "label": "Project", "key": "project", "rule": 3,
+         "options": [["p0", "General"], ["p1", "Catalogue and Price Lists"]]}]}})";
+  DRIVEREQUEST request;
+  request.printer = kPrinter;
+  request.actions = {L"dialog=cliptest=3;cancel", L"2170:click=1"};
+  request.press = L"cancel";
+  std::wstring out;
+  EXPECT_EQ(DriveCommand(request, &out), 0) << std::string(out.begin(), out.end());
+  int measured = 0;
+  int cut = 0;
+  for (size_t at = out.find(L"clip: "); at != std::wstring::npos; at = out.find(L"clip: ", at + 1)) {
+    if (out.compare(at + 6, 2, L"**") == 0) continue;  // a banner
+    ++measured;
+    if (out.compare(at + 6, 7, L"Check!!") == 0) ++cut;
+  }
+  EXPECT_GE(measured, 8) << std::string(out.begin(), out.end());
+  EXPECT_EQ(cut, 0) << std::string(out.begin(), out.end());
+  std::printf("middle-server dialog: %d texts measured, %d cut\n", measured, cut);
 }
 
 }  // namespace

@@ -3,14 +3,18 @@ under Wine: the User Setting dialog (131), the user authentication dialog
 (2171) and its authentication server dialog (2178) open from the page's
 buttons; with the printer's "ClipTest" set and left Shift, Ctrl and Alt held,
 F1 measures every text the dialog lists in its font, at 96 and at 120 dpi,
-and no text may be cut. Help pressed in each dialog reaches Wine's own help
+and no text may be cut; the middle-server dialog the same button opens on a
+printer with an intervening authentication server likewise. Help pressed in each dialog reaches Wine's own help
 viewer with the dialog's topic: the viewer's trace channel records the call."""
 import os
 import re
+import shutil
+import struct
 import subprocess
 import sys
+import tempfile
 
-wine_run, test_dir, driver_set = sys.argv[1:4]
+wine_run, test_dir, driver_set, signin_tests, with_device = sys.argv[1:6]
 PRINTER = "lumero M5X Signin Dialogs"
 MODE = "3"  # every text, detailed
 USER_SETTING, AUTHENTICATION = "1285", "2170"
@@ -94,8 +98,37 @@ try:
         server = runs.get("User Authentication Server Settings Dialog", [])
         expect(any("ServerSetting Combo --" in line for line in server),
                "the server list's items are measured at %d dpi" % dpi)
+        # The middle-server dialog, opened by the same button on a printer
+        # whose device signs its users in through an intervening server.
+        result = subprocess.run(["bash", with_device, wine_run, signin_tests,
+                                 "--gtest_filter=MiddleServerPage.NoTextOfItsFieldsIsCut"],
+                                cwd=test_dir, capture_output=True, timeout=600)
+        out = result.stdout.decode("utf-8", "replace").replace("\r", "")
+        summary = re.search(r"middle-server dialog: .*", out)
+        expect(result.returncode == 0, "the middle-server dialog's texts fit at %d dpi (%s)"
+               % (dpi, summary.group(0) if summary else out[-2000:]))
 finally:
     set_dpi(96)
+
+# Page mode: the Basic page's Authentication button opens the dialog on the
+# session's settings; OK keeps the entries, the passwords only enciphered.
+work = tempfile.mkdtemp()
+try:
+    oemdev = os.path.join(work, "page.oemdev")
+    out, _ = host("drive", PRINTER, "--page", "0", "--oemdev", "Z:" + oemdev.replace("/", "\\"),
+                  AUTHENTICATION + ":dialog=1871:check=0;1872:check=1;1874:type=carol;2028:type=Pass-9;"
+                  "1870:type=200;2029:type=8642;ok", "ok")
+    data = open(oemdev, "rb").read() if os.path.exists(oemdev) else b""
+    expect("dialog pressed ok" in out and len(data) == 10592, "the page's dialog takes the entries and OK")
+    if len(data) == 10592:
+        name = data[5682:5682 + 162].decode("utf-16-le").split("\0")[0]
+        expect(data[5681] == 1 and name == "carol", "the registered user and its name are kept (%r)" % name)
+        expect(data[5928:5937].split(b"\0")[0] == b"200", "the department name is kept")
+        lengths = struct.unpack_from("<h", data, 5926)[0], struct.unpack_from("<h", data, 6010)[0]
+        expect(lengths[0] > 0 and lengths[1] > 0 and b"Pass-9" not in data and b"8642" not in data,
+               "both passwords are kept enciphered, never in the clear (lengths %d, %d)" % lengths)
+finally:
+    shutil.rmtree(work, ignore_errors=True)
 
 # Help: Wine's help viewer traces every call it gets.
 env = dict(os.environ, WINEDEBUG="-all,trace+htmlhelp")

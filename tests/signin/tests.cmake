@@ -41,6 +41,9 @@ set_tests_properties(test_signin_print PROPERTIES TIMEOUT 900 ENVIRONMENT
 # 120 dpi, and Help reaching Wine's help viewer with each dialog's topic.
 add_test(NAME test_signin_dialogs
          COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/signin_dialogs.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
-                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
-set_tests_properties(test_signin_dialogs PROPERTIES TIMEOUT 900 ENVIRONMENT
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT} $<TARGET_FILE:test_signin>
+                 ${CMAKE_CURRENT_LIST_DIR}/device/run_with_device.sh)
+# Both programs give the device its state in the test folder's signin_out/.
+set_tests_properties(test_signin_dialogs PROPERTIES TIMEOUT 900 RESOURCE_LOCK signin_device ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-signindlg")
+set_tests_properties(test_signin PROPERTIES RESOURCE_LOCK signin_device)

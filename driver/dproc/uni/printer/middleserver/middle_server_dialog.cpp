@@ -1,6 +1,8 @@
 #include "dproc/uni/printer/middleserver/middle_server_dialog.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <new>
 
 #include "common/contracts/dproc_funcs.h"
@@ -9,9 +11,11 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/printer/middleserver/middle_server_cache.h"
 #include "dproc/uni/printer/middleserver/middle_server_dialog_state.h"
+#include "dproc/uni/printer/middleserver/middle_server_fields.h"
 #include "dproc/uni/printer/middleserver/middle_server_layout.h"
 #include "dproc/uni/printer/middleserver/middle_server_template.h"
 #include "dproc/uni/sheet/actctx/library_activation.h"
+#include "dproc/uni/sheet/cliptest/clip_test_dialog.h"
 #include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 
@@ -43,6 +47,29 @@ MIDDLESERVERDLGCTX* Context(HWND dialog) {
 
 int TextLength(HWND dialog, int id) { return GetWindowTextLengthW(GetDlgItem(dialog, id)); }
 
+// The width a list needs for its widest option in its own font: the text,
+// the room of the drop-down button and the frame, and a twentieth to spare.
+int ItemsWidth(HWND dialog, const MIDDLESERVERDLGCTX& ctx, int id) {
+  HWND list = GetDlgItem(dialog, id);
+  HDC dc = list != nullptr ? GetDC(list) : nullptr;
+  if (dc == nullptr) return 0;
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  int widest = 0;
+  for (const MIDDLESERVERFIELDNODE& f : ctx.fields) {
+    if (f.controlId != id || f.type != MSF_LIST) continue;
+    for (int k = 0; k < ListCount(f); ++k) {
+      const std::wstring text = Utf8ToWide(ListText(f, k));
+      SIZE size{};
+      if (GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size)) {
+        widest = std::max(widest, static_cast<int>(size.cx));
+      }
+    }
+  }
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  return widest == 0 ? 0 : widest * 100 / 95 + 30;
+}
+
 void Layout(HWND dialog, const MIDDLESERVERDLGCTX& ctx) {
   HWND box = GetDlgItem(dialog, kMsPublicUser);
   MoveWindow(box, 10, 17, 260, 15, FALSE);
@@ -63,7 +90,8 @@ void Layout(HWND dialog, const MIDDLESERVERDLGCTX& ctx) {
     break;
   }
   MSLAYOUTINPUT in{boxRect.top - window.top + 10, screenHeight, comboHeight,
-                   [dialog](int id) { return TextLength(dialog, id); }};
+                   [dialog](int id) { return TextLength(dialog, id); },
+                   [dialog, &ctx](int id) { return ItemsWidth(dialog, ctx, id); }};
   const MSLAYOUT layout = LayoutMiddleServerDialog(ctx.fields, in);
   for (const MSPLACE& p : layout.places) MoveWindow(GetDlgItem(dialog, p.id), p.x, p.y, p.cx, p.cy, FALSE);
   MoveWindow(dialog, (screenWidth - layout.width) / 2, (screenHeight - layout.height) / 2, layout.width, layout.height,
@@ -98,6 +126,10 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       if (end == MsDialogEnd::kCancel) EndDialog(dialog, 2);
       return TRUE;
     }
+    case WM_HELP:
+      // The dialog has no help of its own; F1 with the clip test asked for
+      // measures the texts of its fields.
+      return RunClipTestIfAsked(dialog, ctx->printer) ? TRUE : FALSE;
     case WM_ACTIVATE:
       ShowWindow(dialog, SW_SHOW);
       EnableWindow(dialog, TRUE);

@@ -23,10 +23,13 @@ PLACED PlaceField(const MIDDLESERVERFIELDNODE& f, int x, int y, const MSLAYOUTIN
       p.places = {{f.labelId, x, y, 13 * len(f.labelId) + 10, 15}, {f.controlId, x, y + 16, 118, 19}};
       p.nextY = y + 40;
       break;
-    case MSF_LIST:
-      p.places = {{f.labelId, x, y, 13 * len(f.labelId) + 10, 15}, {f.controlId, x, y + 16, 118, in.comboHeight}};
+    case MSF_LIST: {
+      // A list is as wide as its widest option, so that no option is cut.
+      const int width = std::max(118, in.itemsWidth ? in.itemsWidth(f.controlId) : 0);
+      p.places = {{f.labelId, x, y, 13 * len(f.labelId) + 10, 15}, {f.controlId, x, y + 16, width, in.comboHeight}};
       p.nextY = y + 16 + in.comboHeight + 5;
       break;
+    }
     case MSF_YESNO: {
       const int first = f.controlId;
       const int widest = std::max({len(f.labelId), len(first) + 1, len(first + 1) + 1});

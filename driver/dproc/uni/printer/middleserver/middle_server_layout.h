@@ -18,6 +18,8 @@ struct MSLAYOUTINPUT {
   int screenHeight;
   int comboHeight;
   std::function<int(int id)> textLength;  // characters of a control's text
+  // Pixels a list needs to show its widest item whole (none: the list's own width).
+  std::function<int(int id)> itemsWidth = {};
 };
 
 struct MSLAYOUT {
