@@ -24,6 +24,7 @@
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/constraints/constraint_marks.h"
 #include "dproc/uni/sheet/controls/nup_table.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
 
 namespace {
 
@@ -453,6 +454,8 @@ INT_PTR LayoutPage::OnSubDialog(int button) {
   }
   const INT_PTR answer = OpenSubDialog(env_, dialog);
   if (dialog == kStyleSettingDialog) {
+    // The dialog made the stop icons' tip windows its own: the page's again.
+    if (HWND window = env_.view.Window()) CreateStopIconToolWnds(window);
     if (answer == IDOK) {
       Refresh();
       OnNup();

@@ -1,15 +1,28 @@
 // The Layout page's exported procedure and its Style Setting dialog.
 #include "common/contracts/dproc_funcs.h"
 #include "dproc/uni/pages/layout/layout_page.h"
+#include "dproc/uni/pages/layout/list_drawing.h"
 #include "dproc/uni/pages/layout/style_setting_dialog.h"
+#include "dproc/uni/pages/protocol/page_items.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
 
 extern "C" INT_PTR CALLBACK Prc_DocPaper2Proc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AnswerListDrawing(page, message, lParam, &DrawLayoutPageItem)) return TRUE;
   return RunDocPage(kLayoutPageId, &MakeLayoutPage, LayoutPageHelpIds(), page, message, wParam, lParam);
 }
 
 INT_PTR CALLBACK StyleSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const SUBDIALOGSTEPS steps = {[](PAGEENV& env) { StyleSettingDialog(env).Init(); },
+  if (AnswerListDrawing(dialog, message, lParam, &DrawStyleSettingItem)) return TRUE;
+  static const SUBDIALOGSTEPS steps = {[](PAGEENV& env) {
+                                         // Its stop icons' tips and a tooltip window of its own; the
+                                         // icons keep the places they have on the Layout page.
+                                         if (HWND window = env.view.Window()) {
+                                           CreateStopIconToolWnds(window);
+                                           CreateKindTooltip(kStyleSettingDialog, window);
+                                         }
+                                         StyleSettingDialog(env).Init();
+                                       },
                                        [](PAGEENV& env) { return StyleSettingDialog(env).Ok(); },
                                        [](PAGEENV& env, WORD code, WORD id) { return StyleSettingDialog(env).Command(code, id); }};
   return RunSubDialogProc(kStyleSettingDialog, steps, dialog, message, wParam, lParam);

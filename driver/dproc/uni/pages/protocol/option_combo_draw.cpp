@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "common/features/option_item.h"
+#include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
 #include "dproc/uni/sheet/controls/owner_draw_items.h"
 
 namespace {
 
 constexpr UINT kIconHeight = 16;
+constexpr int kPictureSide = 32;
 
 std::wstring ItemText(HWND combo, UINT index) {
   const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, index, 0);
@@ -30,6 +32,26 @@ BOOL DrawOptionComboItem(const DRAWITEMSTRUCT* item) {
     const auto* row = reinterpret_cast<const OPTIONITEM*>(item->itemData);
     const bool unavailable = row != nullptr && item->itemData != static_cast<ULONG_PTR>(CB_ERR) && row->constrained != 0;
     DrawItemIconText(item, unavailable ? row->iconId : 0, ItemText(item->hwndItem, item->itemID).c_str());
+  }
+  const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;
+  if (focusOnly || item->itemID == static_cast<UINT>(-1) || focused) DrawOwnerFocusRect(item);
+  return TRUE;
+}
+
+BOOL DrawPictureComboItem(const DRAWITEMSTRUCT* item, int image, int mask, int frame, int overlayImage,
+                          int overlayMask) {
+  if (item == nullptr || item->CtlType != ODT_COMBOBOX) return FALSE;
+  const bool focusOnly = item->itemAction == ODA_FOCUS;
+  if (item->itemID != static_cast<UINT>(-1) && !focusOnly) {
+    FillOwnerItemBackground(item);
+    const std::wstring text = ItemText(item->hwndItem, item->itemID);
+    if (frame < 0) {
+      DrawItemIconText(item, 0, text.c_str());
+    } else if (overlayImage != 0) {
+      DrawItemBitmapOverlayText(item, ImageModule(), image, mask, frame, text.c_str(), overlayImage, overlayMask);
+    } else {
+      DrawItemBitmapText(item, ImageModule(), image, mask, frame, text.c_str(), kPictureSide, kPictureSide);
+    }
   }
   const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;
   if (focusOnly || item->itemID == static_cast<UINT>(-1) || focused) DrawOwnerFocusRect(item);

@@ -7,6 +7,11 @@
 #include <windows.h>
 
 BOOL DrawOptionComboItem(const DRAWITEMSTRUCT* item);
+// The same frame round a picture: frame `frame` of the 32 x 32 strip
+// `image` (with `mask`) and, when given, an overlay pair over it, then the
+// item's text. A frame below 0 draws the text alone.
+BOOL DrawPictureComboItem(const DRAWITEMSTRUCT* item, int image, int mask, int frame, int overlayImage = 0,
+                          int overlayMask = 0);
 // The items are as tall as the icon, or as a line of the combo's font when
 // that is taller (large fonts).
 void MeasureOptionComboItem(HWND dialog, MEASUREITEMSTRUCT* item);

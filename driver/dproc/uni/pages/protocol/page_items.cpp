@@ -28,11 +28,16 @@ HWND PageTooltip(int pageId) {
   return found != Tooltips().end() && IsWindow(found->second) ? found->second : nullptr;
 }
 
+HWND CreateKindTooltip(int kind, HWND owner) {
+  HWND& tooltip = Tooltips()[kind];
+  if (tooltip != nullptr && IsWindow(tooltip)) DestroyWindow(tooltip);
+  tooltip = CreateToolTipWnd(owner);
+  return tooltip;
+}
+
 void CreatePageTooltips(int pageId, HWND page) {
   CreateStopIconToolWnds(page);
-  HWND& tooltip = Tooltips()[pageId];
-  if (tooltip != nullptr && IsWindow(tooltip)) DestroyWindow(tooltip);
-  tooltip = CreateToolTipWnd(page);
+  CreateKindTooltip(pageId, page);
   StoreStopIconRect(page);
 }
 

@@ -9,6 +9,9 @@
 
 // The tooltip window of the page kind `pageId`; null before the page opened.
 HWND PageTooltip(int pageId);
+// Creates the tooltip window of the page or dialog kind `kind` over
+// `owner`, destroying the last one of that kind.
+HWND CreateKindTooltip(int kind, HWND owner);
 // At the page's initialisation: the stop icons' tooltip windows, the page's
 // own tooltip window (the last one of its kind is destroyed) and where each
 // stop icon of the template sits.

@@ -8,6 +8,16 @@
 namespace {
 
 constexpr int kOwnerItemIconRoom = 20;
+constexpr int kPictureItemHeight = 32;
+
+// An owner-drawn list writes its items behind the room of an icon, or of a
+// 32 x 32 picture half a base unit in when its items are that tall.
+int OwnerItemRoom(HWND control) {
+  if ((GetWindowLongW(control, GWL_STYLE) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) == 0) return 0;
+  const LRESULT height = SendMessageW(control, CB_GETITEMHEIGHT, 0, 0);
+  if (height >= kPictureItemHeight) return LOWORD(GetDialogBaseUnits()) + kPictureItemHeight;
+  return kOwnerItemIconRoom;
+}
 
 bool ClassIs(HWND control, const WCHAR* name) {
   WCHAR cls[32] = {};
@@ -70,9 +80,7 @@ void ClipTestDialog(HWND dialog, const WCHAR* name, int mode) {
     const int id = GetDlgCtrlID(control);
     const std::wstring label = std::to_wstring(id);
     if (kind == kClipComboItem) {
-      // An owner-drawn list writes its items behind the room of an icon.
-      const bool ownerDrawn = (GetWindowLongW(control, GWL_STYLE) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
-      ClipTestComboControl(dialog, id, label.c_str(), ownerDrawn ? kOwnerItemIconRoom : 0, mode);
+      ClipTestComboControl(dialog, id, label.c_str(), OwnerItemRoom(control), mode);
     } else if (kind == kClipListItem) {
       ClipTestListControl(dialog, id, label.c_str(), 0, mode);
     } else if (kind != 0 && !WindowText(control).empty()) {  // an empty text cannot be cut

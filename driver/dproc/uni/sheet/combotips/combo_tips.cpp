@@ -183,6 +183,13 @@ void SetComboListTipOriginal(WNDPROC original) {
   }
 }
 
+WNDPROC ComboListTipOriginal() { return g_listTipOriginal; }
+
+void DestroyComboListTip() {
+  if (g_listTip != nullptr) DestroyWindow(g_listTip);
+  g_listTip = nullptr;
+}
+
 LRESULT CALLBACK ComboListTipWndProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CTLCOLORLISTBOX) {
     static WCHAR empty[] = L"";

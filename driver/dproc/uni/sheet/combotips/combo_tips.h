@@ -32,6 +32,10 @@ void CALLBACK ComboListTipTimerProc(HWND dialog, UINT message, UINT_PTR id, DWOR
 // kept by SetComboListTipOriginal.
 LRESULT CALLBACK ComboListTipWndProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam);
 void SetComboListTipOriginal(WNDPROC original);
+// The replaced procedure (null before the combo is subclassed).
+WNDPROC ComboListTipOriginal();
+// Destroys the item tip of the subclassed combo (its list closed).
+void DestroyComboListTip();
 void ShowComboItemTrackTip(HWND combo, HWND list, HWND tip);
 // The reason tip while one is shown, else null.
 HWND ComboReasonTipWindow();

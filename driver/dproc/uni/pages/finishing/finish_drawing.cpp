@@ -1,0 +1,76 @@
+#include "dproc/uni/pages/finishing/finish_drawing.h"
+
+#include "common/features/option_item.h"
+#include "common/resid/control_ids.h"
+#include "dproc/uni/pages/finishing/fold_pictures.h"
+#include "dproc/uni/pages/protocol/option_combo_draw.h"
+#include "dproc/uni/sheet/combotips/combo_tips.h"
+
+namespace {
+
+constexpr UINT kFoldItemHeight = 32;
+
+bool IsIconList(UINT id) {
+  switch (id) {
+    case IDC_FINISH_STAPLE_OP:
+    case IDC_FINISH_PUNCH_OP:
+    case IDC_FINISH_OUTPUT_ORDER:
+    case IDC_FINISH_OUTPUT_TRAY:
+    case IDC_FINISH_PAPER_ARRANGEMENT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool DrawFoldItem(const DRAWITEMSTRUCT* item) {
+  const bool hasRow = item->itemID != static_cast<UINT>(-1) && item->itemData != 0 &&
+                      item->itemData != static_cast<ULONG_PTR>(CB_ERR);
+  const int value = hasRow ? reinterpret_cast<const OPTIONITEM*>(item->itemData)->value : -1;
+  const FOLDPICTURE p = FoldPicture(value);
+  return DrawPictureComboItem(item, p.image, p.mask, 0) != FALSE;
+}
+
+}  // namespace
+
+bool AnswerFinishDrawing(HWND page, UINT message, LPARAM lParam) {
+  if (lParam == 0) return false;
+  bool answered = false;
+  if (message == WM_MEASUREITEM) {
+    auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (item->CtlID == IDC_FINISH_FOLDING_OP) {
+      item->itemHeight = kFoldItemHeight;
+      answered = true;
+    } else if (IsIconList(item->CtlID)) {
+      MeasureOptionComboItem(page, item);
+      answered = true;
+    }
+  } else if (message == WM_DRAWITEM) {
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    if (item->CtlID == IDC_FINISH_FOLDING_OP) {
+      answered = DrawFoldItem(item);
+    } else if (IsIconList(item->CtlID)) {
+      answered = DrawOptionComboItem(item) != FALSE;
+    }
+  }
+  if (answered) SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
+  return answered;
+}
+
+void SubclassFoldingCombo(HWND page) {
+  HWND combo = GetDlgItem(page, IDC_FINISH_FOLDING_OP);
+  if (combo == nullptr || ComboListTipOriginal() != nullptr) return;
+  auto original = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(combo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ComboListTipWndProc)));
+  SetComboListTipOriginal(original);
+}
+
+void CloseFoldingTip() { DestroyComboListTip(); }
+
+void RestoreFoldingCombo(HWND page) {
+  HWND combo = GetDlgItem(page, IDC_FINISH_FOLDING_OP);
+  WNDPROC original = ComboListTipOriginal();
+  if (combo != nullptr && original != nullptr) SetWindowLongPtrW(combo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+  // Also destroys the item tip.
+  SetComboListTipOriginal(nullptr);
+}
