@@ -3,6 +3,7 @@
 #include "common/features/option_item.h"
 #include "common/resid/control_ids.h"
 #include "dproc/uni/pages/finishing/fold_pictures.h"
+#include "dproc/uni/pages/layout/list_drawing.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/sheet/combotips/combo_tips.h"
 
@@ -31,7 +32,15 @@ bool DrawFoldItem(const DRAWITEMSTRUCT* item) {
   return DrawPictureComboItem(item, p.image, p.mask, 0) != FALSE;
 }
 
+bool MeasureFoldList(MEASUREITEMSTRUCT* item) {
+  if (item->CtlID != IDC_FINISH_FOLDING_OP) return false;
+  item->itemHeight = kFoldItemHeight;
+  return true;
+}
+
 }  // namespace
+
+void FitFoldList(HWND page) { FitPictureLists(page, &MeasureFoldList); }
 
 bool AnswerFinishDrawing(HWND page, UINT message, LPARAM lParam) {
   if (lParam == 0) return false;

@@ -9,6 +9,8 @@
 // WM_MEASUREITEM and WM_DRAWITEM of the lists; true when answered, with
 // DWLP_MSGRESULT set.
 bool AnswerFinishDrawing(HWND page, UINT message, LPARAM lParam);
+// The folding list's selection field and items as tall as their pictures.
+void FitFoldList(HWND page);
 // The folding combo's item tip: installed when the page opens, its tip
 // closed with the list, and the combo's own procedure back when the page
 // goes.

@@ -12,6 +12,9 @@ extern "C" INT_PTR CALLBACK Prc_DocFinishingProc_T2(HWND page, UINT message, WPA
   if (message == WM_DESTROY) RestoreFoldingCombo(page);
   const INT_PTR result =
       RunDocPage(kFinishPageId, &MakeFinishPage, FinishPageHelpIds(), page, message, wParam, lParam);
-  if (message == WM_INITDIALOG) SubclassFoldingCombo(page);
+  if (message == WM_INITDIALOG) {
+    FitFoldList(page);
+    SubclassFoldingCombo(page);
+  }
   return result;
 }

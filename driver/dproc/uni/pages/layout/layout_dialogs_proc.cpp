@@ -55,7 +55,10 @@ INT_PTR CALLBACK ImageShiftDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 INT_PTR CALLBACK BookletSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (AnswerListDrawing(dialog, message, lParam, &DrawBookletSettingItem)) return TRUE;
-  return RunSubDialogProc(kBookletSettingDialog, kDialogSteps<BookletSettingDialog>, dialog, message, wParam, lParam);
+  const INT_PTR result =
+      RunSubDialogProc(kBookletSettingDialog, kDialogSteps<BookletSettingDialog>, dialog, message, wParam, lParam);
+  if (message == WM_INITDIALOG) FitPictureLists(dialog, &MeasureLayoutListItem);
+  return result;
 }
 
 INT_PTR CALLBACK PrintPositionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -9,7 +9,9 @@
 
 extern "C" INT_PTR CALLBACK Prc_DocPaper2Proc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   if (AnswerListDrawing(page, message, lParam, &DrawLayoutPageItem)) return TRUE;
-  return RunDocPage(kLayoutPageId, &MakeLayoutPage, LayoutPageHelpIds(), page, message, wParam, lParam);
+  const INT_PTR result = RunDocPage(kLayoutPageId, &MakeLayoutPage, LayoutPageHelpIds(), page, message, wParam, lParam);
+  if (message == WM_INITDIALOG) FitPictureLists(page, &MeasureLayoutListItem);
+  return result;
 }
 
 INT_PTR CALLBACK StyleSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -25,5 +27,7 @@ INT_PTR CALLBACK StyleSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, L
                                        },
                                        [](PAGEENV& env) { return StyleSettingDialog(env).Ok(); },
                                        [](PAGEENV& env, WORD code, WORD id) { return StyleSettingDialog(env).Command(code, id); }};
-  return RunSubDialogProc(kStyleSettingDialog, steps, dialog, message, wParam, lParam);
+  const INT_PTR result = RunSubDialogProc(kStyleSettingDialog, steps, dialog, message, wParam, lParam);
+  if (message == WM_INITDIALOG) FitPictureLists(dialog, &MeasureLayoutListItem);
+  return result;
 }
