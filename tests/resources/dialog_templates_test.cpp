@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "resource_library.h"
 
@@ -266,6 +267,55 @@ TEST_F(DialogTemplates, CreateDialogParamFindsATemplateById) {
   EXPECT_EQ(client.right, units.right);
   EXPECT_EQ(client.bottom, units.bottom);
   DestroyWindow(page);
+}
+
+// The picture lists of the Layout and Finish pages and of their dialogs are
+// owner-drawn combo boxes, and every stop icon and hint icon that their rules
+// and hints show has its control in the template: a missing one would leave
+// a refused choice without its sign.
+TEST_F(DialogTemplates, LayoutAndFinishCarryTheirPictureListsAndStopIcons) {
+  struct TEMPLATECONTROLS {
+    int id;
+    std::vector<int> pictureLists;
+    std::vector<int> stopIcons;
+    bool hintIcon;
+  };
+  const TEMPLATECONTROLS rows[] = {
+      {101, {1025, 1031, 1046, 1286}, {1112, 1113, 1125, 2209, 2210, 2211, 2212, 2223, 2224, 2279}, true},
+      {110, {1047, 1050, 1053, 1144, 1179, 2118},
+       {2197, 2198, 2199, 2200, 2201, 2202, 2203, 2204, 2205, 2206, 2207, 2208, 2303}, true},
+      {116, {1025, 1405, 1578}, {}, false},
+      {134, {1590}, {1608}, false},
+      {163, {}, {1891}, true},
+      {117, {}, {1399}, false},
+      {135, {}, {1425}, false},
+  };
+  for (const TEMPLATECONTROLS& row : rows) {
+    SCOPED_TRACE(row.id);
+    auto resource = FindJapanese(library_.get(), RT_DIALOG, row.id);
+    ASSERT_NE(resource.data, nullptr);
+    HWND dialog = CreateDialogIndirectParamW(
+        library_.get(), reinterpret_cast<LPCDLGTEMPLATEW>(resource.data), owner_,
+        [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+    ASSERT_NE(dialog, nullptr);
+    for (int id : row.pictureLists) {
+      HWND combo = GetDlgItem(dialog, id);
+      ASSERT_NE(combo, nullptr) << "list " << id;
+      EXPECT_NE(GetWindowLongW(combo, GWL_STYLE) & CBS_OWNERDRAWFIXED, 0) << "list " << id;
+      EXPECT_NE(GetWindowLongW(combo, GWL_STYLE) & CBS_HASSTRINGS, 0) << "list " << id;
+    }
+    for (int id : row.stopIcons) {
+      HWND icon = GetDlgItem(dialog, id);
+      ASSERT_NE(icon, nullptr) << "stop icon " << id;
+      EXPECT_EQ(GetWindowLongW(icon, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW) << "stop icon " << id;
+    }
+    HWND hint = GetDlgItem(dialog, 1015);
+    EXPECT_EQ(hint != nullptr, row.hintIcon);
+    if (hint != nullptr) {
+      EXPECT_EQ(GetWindowLongW(hint, GWL_STYLE) & SS_TYPEMASK, SS_OWNERDRAW);
+    }
+    DestroyWindow(dialog);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common/settings/sheet_rules.h"
 #include "dproc/uni/model/settings/sheet_settings.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
+#include "dproc/uni/pages/finishing/finish_positions.h"
 #include "dproc/uni/pages/layout/chapter_list.h"
 #include "dproc/uni/pages/layout/layout_lists.h"
 #include "dproc/uni/pages/layout/layout_tables.h"
@@ -407,6 +408,8 @@ INT_PTR LayoutPage::OnAdhesiveBind() {
     oem.bMusenToji = old;
     env_.view.SetCheck(IDC_LAYOUT_ADHESIVE_BIND, CheckState(old != 0));
   });
+  // Binding with glue rules out staple and punch positions on its side.
+  MaskFinishingPositions(env_.desc, oem, GetSessionWork(env_.context));
   ReportChange(env_, oem.bMusenToji != old);
   UpdateStates();
   env_.view.Invalidate();
