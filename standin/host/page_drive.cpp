@@ -163,7 +163,11 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
     return true;
   }
-  if (verb == L"row") return SelectRow(control, value, out);
+  if (verb == L"row") {
+    // A view that holds its list (the file dialog's folder view): its list.
+    if (HWND list = FindWindowExW(control, nullptr, WC_LISTVIEWW, nullptr)) control = list;
+    return SelectRow(control, value, out);
+  }
   if (verb == L"select" || verb == L"text") {
     WCHAR cls[32] = {};
     GetClassNameW(control, cls, ARRAYSIZE(cls));

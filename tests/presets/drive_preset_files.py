@@ -5,7 +5,9 @@ the file format checks the file; on another printer Import... reads it back
 under a new name through the open dialog, Edit Easy Set's OK stores it, and
 the bar applies it. Files the import must keep back (another model, another
 system, another format version, no preset at all, another driver version
-answered No) are refused with their message and change nothing."""
+answered No) are refused with their message and change nothing. A file
+chosen in the open dialog's folder view shows its name in the driver's part;
+a file that is no preset empties it."""
 import os
 import re
 import shutil
@@ -24,8 +26,10 @@ user = SheetUser(wine_run, FROM)
 host, expect, failures = user.host, user.expect, user.failures
 
 # Edit Easy Set's controls: the preset list, Import..., Export...; the file
-# dialog's file name box and its driver part's name and comment.
+# dialog's file name box and its driver part's name and comment; the file
+# dialog's folder view.
 PRESETS, IMPORT, EXPORT, FILE_NAME, NAME, COMMENT = 1907, 1911, 1912, 1148, 1901, 1906
+FOLDER_VIEW = 1121  # the file dialog's view of the folder's files
 
 
 def unquote(value):
@@ -158,6 +162,22 @@ for what, path, answer, words in hostile:
 out = edit_dialog(TO, import_steps(hostile[-1][1], "Older driver"), "yes")
 expect("Do you want to read it?" in out and "stayed open" not in out, "answered Yes, a file of another version is taken")
 expect("action failed" not in chosen(TO, "Older driver")[0], "and offered in the bar")
+
+# 4. Choosing a file in the open dialog's folder view shows its name and
+# comment in the driver's part; choosing a file that is no preset empties them.
+picked_folder = os.path.join(work, "picked")
+os.mkdir(picked_folder)
+variant(os.path.join("picked", "picked.vsf"), lambda t: t.replace('name="Booklet"', 'name="Picked from the list"', 1))
+open(os.path.join(picked_folder, "notes.vsf"), "w").write("Notes, not a preset\r\n")
+browse = "%d:type=%s;1:click=1" % (FILE_NAME, winpath(picked_folder))  # the folder opened
+out = edit_dialog(TO, ["%d:dialog=[%s;%d:row=picked.vsf;ok]" % (IMPORT, browse, FOLDER_VIEW)])
+expect("action failed" not in out, "a preset file chosen in the folder view is imported without typing its name")
+expect("action failed" not in chosen(TO, "Picked from the list")[0], "under the name the file holds")
+out = edit_dialog(TO, ["%d:dialog=[%s;%d:row=picked.vsf;%d:row=notes.vsf;ok]" % (IMPORT, browse, FOLDER_VIEW,
+                                                                              FOLDER_VIEW)], check=False)
+boxes = [line for line in out.splitlines() if line.startswith("message box")]
+expect(len(boxes) == 1 and "Enter a name" in boxes[0] and "stayed open" in out,
+       "choosing a file that is no preset empties the name, and the import asks for one")
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))
