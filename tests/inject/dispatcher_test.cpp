@@ -126,14 +126,7 @@ TEST_F(InjectTest, ResetThatChangesTheSetUpRepeatsThePageMatrixOnce) {
     auto changed = std::make_unique<OEMDEV>(*oem_);
     changed->nScale = c.scale;
     UpdateOEMDevChecksum(changed.get());
-    auto job = Enable();
-    job->set_document(Pages(3));
-    ASSERT_TRUE(job->StartDoc(L"reset", 1));
-    job->PrintPage(0);
-    ASSERT_TRUE(job->Reset(&devmode, changed.get()));
-    job->PrintPage(1);
-    job->PrintPage(2);
-    job->EndDoc();
+    auto job = PrintResetAfterFirstPage(&devmode, changed.get());
     const auto begins = At(*job, PSINJECT_BEGINPAGESETUP);
     ASSERT_EQ(begins.size(), 3u);
     EXPECT_FALSE(Contains(begins[0], "/wmsetup"));

@@ -82,6 +82,21 @@ class InjectTest : public ::testing::Test {
 
   static DscDocument Pages(int count) { return NumberedPages(count); }
 
+  // A three-page document whose settings are reset to `devmode` and `oem`
+  // (which outlive the job) after its first page, as an application that
+  // changes them within the document does.
+  std::unique_ptr<RenderJob> PrintResetAfterFirstPage(DEVMODEW* devmode, OEMDEV* oem) {
+    auto job = Enable();
+    job->set_document(Pages(3));
+    EXPECT_TRUE(job->StartDoc(L"reset", 1));
+    job->PrintPage(0);
+    EXPECT_TRUE(job->Reset(devmode, oem));
+    job->PrintPage(1);
+    job->PrintPage(2);
+    job->EndDoc();
+    return job;
+  }
+
   // What the plug-in wrote at each call of `point`, in order.
   static std::vector<std::string> At(const RenderJob& job, DWORD point) {
     std::vector<std::string> texts;

@@ -103,14 +103,7 @@ TEST_F(InjectTest, PagesAfterAResetCarryTheNupTextsWhole) {
   SetNup(1, 0);
   DEVMODEW devmode = devmode_;
   auto same = std::make_unique<OEMDEV>(*oem_);
-  auto job = Enable();
-  job->set_document(Pages(3));
-  ASSERT_TRUE(job->StartDoc(L"reset", 1));
-  job->PrintPage(0);
-  ASSERT_TRUE(job->Reset(&devmode, same.get()));
-  job->PrintPage(1);
-  job->PrintPage(2);
-  job->EndDoc();
+  auto job = PrintResetAfterFirstPage(&devmode, same.get());
   const auto begins = At(*job, PSINJECT_BEGINPAGESETUP);
   ASSERT_EQ(begins.size(), 3u);
   EXPECT_TRUE(Contains(begins[0], kCalled.enter));
