@@ -3,9 +3,13 @@ it, at 96 and at 120 dpi under Wine: with the printer's "ClipTest" set and
 left Shift, Ctrl and Alt held, Help on a page (F1 in a dialog) measures every
 text of its controls in their fonts and writes a line per text to the
 debugger. Every page and dialog is measured, and no text may be cut."""
+import os
 import re
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from clip_lines import measured, set_dpi  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 PRINTER = "lumero M5X Clip"
@@ -45,30 +49,6 @@ def expect(condition, what):
         failures.append(what)
 
 
-def set_dpi(dpi):
-    """The prefix's screen resolution; the Wine server restarts with it."""
-    for key in (r"HKCU\Control Panel\Desktop", r"HKCC\Software\Fonts"):
-        run("reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
-    subprocess.run(["wineserver", "-k"], check=False)
-
-
-def measured(out):
-    """Per banner name, the report lines of its run."""
-    runs, current = {}, None
-    for line in out.splitlines():
-        if not line.startswith("clip: "):
-            continue
-        text = line[6:]
-        banner = re.match(r"\*+ (.*?) (Start|Finish) +\*+$", text)
-        if banner:
-            current = banner.group(1) if banner.group(2) == "Start" else None
-            if current:
-                runs[current] = []
-        elif current:
-            runs[current].append(text)
-    return runs
-
-
 def check(runs, name, dpi):
     """A page's run is found by its title; a dialog's run is the one run of
     its drive, whatever caption the model's data gives it."""
@@ -91,7 +71,7 @@ for index in range(count):
     titles[re.search(r"^page: (.*)$", out, re.M).group(1)] = index
 try:
     for dpi in (96, 120):
-        set_dpi(dpi)
+        set_dpi(wine_run, dpi)
         for page in ("Basics", "Layout", "Finish"):
             out = host("drive", PRINTER, "--page", str(titles[page]), "cliptest=" + MODE, "cancel")
             check(measured(out), page, dpi)
@@ -105,7 +85,7 @@ try:
                 print(out)
             check(measured(out), dialog, dpi)
 finally:
-    set_dpi(96)
+    set_dpi(wine_run, 96)
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))

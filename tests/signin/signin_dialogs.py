@@ -14,6 +14,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from clip_lines import measured, set_dpi  # noqa: E402
+
 wine_run, test_dir, driver_set, signin_tests, with_device = sys.argv[1:6]
 PRINTER = "lumero M5X Signin Dialogs"
 MODE = "3"  # every text, detailed
@@ -40,30 +43,6 @@ def expect(condition, what):
         failures.append(what)
 
 
-def set_dpi(dpi):
-    """The prefix's screen resolution; the Wine server restarts with it."""
-    for key in (r"HKCU\Control Panel\Desktop", r"HKCC\Software\Fonts"):
-        run("reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
-    subprocess.run(["wineserver", "-k"], check=False)
-
-
-def measured(out):
-    """Per banner name, the report lines of its run."""
-    runs, current = {}, None
-    for line in out.splitlines():
-        if not line.startswith("clip: "):
-            continue
-        text = line[6:]
-        banner = re.match(r"\*+ (.*?) (Start|Finish) +\*+$", text)
-        if banner:
-            current = banner.group(1) if banner.group(2) == "Start" else None
-            if current:
-                runs[current] = []
-        elif current:
-            runs[current].append(text)
-    return runs
-
-
 def check(runs, name, least, dpi):
     lines = runs.get(name)
     expect(lines is not None, "%s is measured at %d dpi" % (name, dpi))
@@ -83,7 +62,7 @@ host("devoption", PRINTER, "DevUserAuthentication=DevUserAuthentic_GeneralSV", "
      "OpHDD=EnaOpHDD")
 try:
     for dpi in (96, 120):
-        set_dpi(dpi)
+        set_dpi(wine_run, dpi)
         out, _ = host("drive", PRINTER, "--page", "0", "dialog=cliptest=%s;cancel" % MODE, USER_SETTING + ":click=1",
                       "cancel")
         runs = measured(out)
@@ -108,7 +87,7 @@ try:
         expect(result.returncode == 0, "the middle-server dialog's texts fit at %d dpi (%s)"
                % (dpi, summary.group(0) if summary else out[-2000:]))
 finally:
-    set_dpi(96)
+    set_dpi(wine_run, 96)
 
 # Page mode: the Basic page's Authentication button opens the dialog on the
 # session's settings; OK keeps the entries, the passwords only enciphered.

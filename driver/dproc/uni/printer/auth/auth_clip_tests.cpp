@@ -32,30 +32,25 @@ constexpr CLIPROW kServerSettingRows[] = {
 // The server list draws its items behind the room of their mark.
 constexpr int kServerItemRoom = 20;
 
+// Measures the rows' controls, and the server list's items when `list` is
+// not 0, between the dialog's banners; false when no clip test was asked for.
 template <size_t N>
-void MeasureRows(HWND dialog, const CLIPROW (&rows)[N], int mode) {
+bool RunClipList(HWND dialog, HANDLE printer, const WCHAR* name, const CLIPROW (&rows)[N], int list) {
+  const int mode = IsClipTestMode(dialog, printer);
+  if (mode == 0) return false;
+  ClipTestBanner(name, true);
   for (const CLIPROW& row : rows) ClipTestControl(dialog, row.control, row.kind, mode);
+  if (list != 0) ClipTestComboControl(dialog, list, L"ServerSetting Combo", kServerItemRoom, mode);
+  ClipTestBanner(name, false);
+  return true;
 }
 
 }  // namespace
 
 bool ClipTestUserAuthenticDlg(HWND dialog, HANDLE printer) {
-  const int mode = IsClipTestMode(dialog, printer);
-  if (mode == 0) return false;
-  const WCHAR* name = L"User Authentication/Account Track Dialog";
-  ClipTestBanner(name, true);
-  MeasureRows(dialog, kUserAuthRows, mode);
-  ClipTestBanner(name, false);
-  return true;
+  return RunClipList(dialog, printer, L"User Authentication/Account Track Dialog", kUserAuthRows, 0);
 }
 
 bool ClipTestServerSettingDlg(HWND dialog, HANDLE printer) {
-  const int mode = IsClipTestMode(dialog, printer);
-  if (mode == 0) return false;
-  const WCHAR* name = L"User Authentication Server Settings Dialog";
-  ClipTestBanner(name, true);
-  MeasureRows(dialog, kServerSettingRows, mode);
-  ClipTestComboControl(dialog, kServerList, L"ServerSetting Combo", kServerItemRoom, mode);
-  ClipTestBanner(name, false);
-  return true;
+  return RunClipList(dialog, printer, L"User Authentication Server Settings Dialog", kServerSettingRows, kServerList);
 }
