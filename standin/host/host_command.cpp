@@ -31,7 +31,7 @@ constexpr wchar_t kUsage[] =
     L"       zeplorhost drive <printer name> [--printer-sheet] [--page <index>] [--capture <bmp>]\n"
     L"                        [--oemdev <file>] [--devmode <file>] [--answer yes|no]\n"
     L"                        [page=<index>|<id>:select=<n>|<id>:text=<item>|<id>:check=<0|1>|<id>:type=<text>\n"
-    L"                         |<id>:row=<text>|<id>:dialog=<step>;...;ok|cancel ...]\n"
+    L"                         |<id>:row=<text>|<id>:icon=report|<id>:dialog=<step>;...;ok|cancel ...]\n"
     L"                         (a dialog opened from a dialog: <id>:dialog=<step>|...|ok)\n"
     L"                        [ok|apply|cancel]\n"
     L"       zeplorhost pages <printer name> [--printer-sheet]\n"

@@ -108,6 +108,49 @@ bool SelectRow(HWND list, const std::wstring& text, std::wstring* out) {
   return true;
 }
 
+// The text of the tool that a tooltip window of the thread keeps for a
+// control; empty when none does.
+struct TIPSEARCH {
+  HWND control;
+  std::wstring text;
+};
+
+BOOL CALLBACK FindControlTip(HWND window, LPARAM lParam) {
+  auto* search = reinterpret_cast<TIPSEARCH*>(lParam);
+  WCHAR cls[32] = {};
+  GetClassNameW(window, cls, ARRAYSIZE(cls));
+  if (_wcsicmp(cls, TOOLTIPS_CLASSW) != 0) return TRUE;
+  const auto count = static_cast<UINT>(SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0));
+  for (UINT i = 0; i < count; ++i) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    if (SendMessageW(window, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool)) == 0 || tool.hwnd != search->control) {
+      continue;
+    }
+    std::vector<WCHAR> text(4096, L'\0');
+    tool.lpszText = text.data();
+    SendMessageW(window, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    search->text = text.data();
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// "<id>:icon=report": whether a stop or information icon is in sight, and
+// the text its tooltip shows.
+void ReportIcon(HWND control, int id, std::wstring* out) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  const bool shown = IsWindowVisible(control) && r.right > r.left && r.bottom > r.top;
+  TIPSEARCH search{control, {}};
+  EnumThreadWindows(GetCurrentThreadId(), &FindControlTip, reinterpret_cast<LPARAM>(&search));
+  std::wstring tip = search.text;
+  for (WCHAR& c : tip) {
+    if (c == L'\r' || c == L'\n') c = L' ';
+  }
+  *out += L"icon " + std::to_wstring(id) + (shown ? L": shown" : L": hidden") + L", tip \"" + tip + L"\"\n";
+}
+
 // A control of the window or, when it has none of that id, of a dialog it
 // holds (the driver's part of the system's file dialog).
 HWND FindControl(HWND window, int id) {
@@ -143,6 +186,10 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     return false;
   }
   if (GetParent(control) != page) page = GetParent(control);
+  if (verb == L"icon") {
+    ReportIcon(control, id, out);
+    return true;
+  }
   if (!IsWindowEnabled(control) || !IsWindowVisible(control)) {
     *out += L"control " + std::to_wstring(id) + L" cannot be used (disabled or hidden)\n";
     return false;

@@ -15,8 +15,9 @@ struct DRIVEREQUEST {
   bool printerSheet = false;
   int pageIndex = -1;                 // -1: the sheet's start page
   // "<id>:select=<index>", "<id>:text=<item text>", "<id>:check=<0|1>", "<id>:type=<text>", "<id>:click=1",
-  // "<id>:row=<first cell text>", "page=<index>", "cliptest=<mode>", "<id>:dialog=<steps>" (the button opens a
-  // dialog: its steps separated by ';', ending in ok or cancel) and "dialog=<steps>" (for the next action).
+  // "<id>:row=<first cell text>", "<id>:icon=report" (a stop icon in sight or not, with its tip),
+  // "page=<index>", "cliptest=<mode>", "<id>:dialog=<steps>" (the button opens a dialog: its steps separated
+  // by ';', ending in ok or cancel) and "dialog=<steps>" (for the next action).
   std::vector<std::wstring> actions;
   std::wstring press = L"ok";         // ok, apply or cancel
   std::wstring captureBmp;            // the sheet's picture before the press, when given

@@ -6,9 +6,12 @@
 #include "common/resid/control_ids.h"
 #include "dproc/uni/model/settings/page_paper_list.h"
 #include "dproc/uni/pages/paper/basic_page.h"
+#include "dproc/uni/pages/paper/basic_pictures.h"
 #include "dproc/uni/pages/paper/basic_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/sheet/views/paper_view_plan.h"
+#include "dproc/uni/sheet/views/summary_cells.h"
 #include "page_fixture.h"
 
 namespace {
@@ -22,7 +25,11 @@ const std::initializer_list<int> kBasicControls = {
     IDC_BASIC_MEDIA_TYPE_LABEL, IDC_BASIC_MEDIA_TYPE, IDC_BASIC_PAPER_SETTING_AUTO, IDC_BASIC_PAPER_SETTING,
     IDC_BASIC_JOB_RETENTION_LABEL, IDC_BASIC_JOB_RETENTION, IDC_BASIC_USER_SETTING, IDC_BASIC_COPIES_LABEL,
     IDC_BASIC_COPIES, IDC_BASIC_COPIES_SPIN, IDC_BASIC_COPIES_RANGE, IDC_BASIC_COLLATE, IDC_BASIC_JOB_OFFSET,
-    IDC_HINT_TEXT, IDC_BASIC_DEFAULT};
+    IDC_HINT_TEXT, IDC_BASIC_DEFAULT, IDC_BASIC_ORIENTATION_ICON, IDC_BASIC_OUT_SIZE_ICON, IDC_BASIC_COLLATE_ICON,
+    IDC_BASIC_JOB_OFFSET_ICON, IDC_BASIC_MEDIA_INFO_ICON, IDC_BASIC_IN_TRAY_STOP, IDC_BASIC_COLLATE_STOP,
+    IDC_BASIC_ZOOM_STOP, IDC_BASIC_JOB_RETENTION_STOP, IDC_BASIC_PAPER_OPTION1_STOP, IDC_BASIC_JOB_OFFSET_STOP,
+    IDC_BASIC_COPIES_STOP, IDC_BASIC_AUTHENTICATION_STOP, IDC_HINT_ICON, IDC_PREVIEW, IDC_SUMMARY, IDC_VIEW_TOGGLE,
+    IDC_DEVICE_WEB_PAGE, 1131, 1132, 1133, 1134};
 
 class BasicPageTest : public ::testing::Test {
  protected:
@@ -370,9 +377,84 @@ TEST_F(BasicPageTest, WithoutPermissionNoListedControlIsEverEnabled) {
   Select(IDC_BASIC_IN_TRAY, 258);
   for (int id : {IDC_BASIC_PAPER_SIZE, IDC_BASIC_OUT_PAPER_SIZE, IDC_BASIC_IN_TRAY, IDC_BASIC_COPIES,
                  IDC_BASIC_COLLATE, IDC_BASIC_ZOOM_VALUE, IDC_BASIC_PORTRAIT, IDC_BASIC_JOB_RETENTION,
-                 IDC_BASIC_DEFAULT}) {
+                 IDC_BASIC_DEFAULT, IDC_PREVIEW, IDC_SUMMARY, IDC_VIEW_TOGGLE, 1132}) {
     EXPECT_FALSE(f.view.IsEnabled(id)) << id;
   }
+}
+
+// The page's pictures are read from the record: after a handler ran, the
+// icons, the preview and the Summary show what the record holds, and a change
+// the rules put back leaves them as they were.
+TEST_F(BasicPageTest, IconsPreviewAndSummaryFollowTheRecord) {
+  const auto summaryCell = [&](int row, int column) {
+    const VIEWFACTS facts = MakeViewFacts(f.model.desc(), f.oem(), true, false);
+    for (const SUMMARYCELL& cell : PlanSummaryCells(facts, f.oem(), &f.devOption(), nullptr)) {
+      if (cell.row == row && cell.column == column) return cell;
+    }
+    return SUMMARYCELL{row, column, {}, {}};
+  };
+  const auto landscapeView = [&]() {
+    const VIEWFACTS facts = MakeViewFacts(f.model.desc(), f.oem(), true, false);
+    return PlanPaperView(facts, f.oem(), RECT{0, 0, 210, 220}, [](int) { return SIZE{32, 32}; }).landscape;
+  };
+  ASSERT_EQ(f.oem().nOrientation, 1);
+  EXPECT_EQ(BasicIconPicture(IDC_BASIC_ORIENTATION_ICON, f.oem()), (MASKEDPAIR{192, 193}));
+  EXPECT_EQ(landscapeView(), 0);
+
+  f.view.SetCheck(IDC_BASIC_PORTRAIT, BST_UNCHECKED);
+  Click(IDC_BASIC_LANDSCAPE, BST_CHECKED);
+  EXPECT_EQ(BasicIconPicture(IDC_BASIC_ORIENTATION_ICON, f.oem()), (MASKEDPAIR{408, 409}));
+  EXPECT_EQ(landscapeView(), 1);
+
+  // Held at the device: the list's picture of holding, the Summary's cell of
+  // where the job goes with its tip row.
+  Select(IDC_BASIC_JOB_RETENTION, 9);
+  EXPECT_EQ(JobRetentionPicture(f.oem().nOutputMethod), (MASKEDPAIR{773, 774}));
+  EXPECT_EQ(summaryCell(0, 0).layers, (std::vector<ICONLAYER>{{803, 804}, {815, 816}}));
+  EXPECT_EQ(summaryCell(0, 0).codes, std::vector<int>{6});
+
+  const MASKEDPAIR collated = BasicIconPicture(IDC_BASIC_COLLATE_ICON, f.oem());
+  f.services.answers = {101};
+  Click(IDC_BASIC_COLLATE, f.oem().bCollate != 0 ? BST_UNCHECKED : BST_CHECKED);
+  EXPECT_EQ(BasicIconPicture(IDC_BASIC_COLLATE_ICON, f.oem()), collated) << "a refused change draws nothing new";
+  Click(IDC_BASIC_COLLATE, f.oem().bCollate != 0 ? BST_UNCHECKED : BST_CHECKED);
+  EXPECT_NE(BasicIconPicture(IDC_BASIC_COLLATE_ICON, f.oem()), collated);
+}
+
+// The information icon beside the media type shows while the media comes
+// from the chosen tray's paper settings, and goes with the automatic tray.
+TEST_F(BasicPageTest, MediaInformationIconShowsForATrayWithItsOwnPaperSettings) {
+  ASSERT_NE(f.model.desc()->sw(DevSwitch::PaperSourceTraySetting), 0);
+  Select(IDC_BASIC_IN_TRAY, 258);
+  EXPECT_TRUE(f.view.IsVisible(IDC_BASIC_MEDIA_INFO_ICON));
+  Select(IDC_BASIC_IN_TRAY, kAutoTray);
+  EXPECT_FALSE(f.view.IsVisible(IDC_BASIC_MEDIA_INFO_ICON));
+}
+
+TEST(BasicPictures, IconsByControlAndSetting) {
+  struct Case {
+    int control;
+    uint8_t orientation, collate, jobOffset;
+    MASKEDPAIR picture;
+  } cases[] = {
+      {IDC_BASIC_ORIENTATION_ICON, 1, 0, 0, {192, 193}}, {IDC_BASIC_ORIENTATION_ICON, 2, 0, 0, {408, 409}},
+      {IDC_BASIC_ORIENTATION_ICON, 0, 0, 0, {408, 409}}, {IDC_BASIC_OUT_SIZE_ICON, 1, 1, 1, {431, 432}},
+      {IDC_BASIC_COLLATE_ICON, 1, 1, 0, {194, 195}},     {IDC_BASIC_COLLATE_ICON, 1, 0, 1, {196, 197}},
+      {IDC_BASIC_JOB_OFFSET_ICON, 1, 0, 1, {6073, 6074}}, {IDC_BASIC_JOB_OFFSET_ICON, 1, 1, 0, {6075, 6076}},
+      {IDC_BASIC_MEDIA_INFO_ICON, 2, 0, 0, {198, 199}},  {IDC_BASIC_COLLATE, 1, 1, 1, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    OEMDEV oem{};
+    oem.nOrientation = c.orientation, oem.bCollate = c.collate, oem.bJobOffset = c.jobOffset;
+    EXPECT_EQ(BasicIconPicture(c.control, oem), c.picture) << c.control << " " << int{c.orientation};
+  }
+}
+
+TEST(BasicPictures, JobRetentionImagesByOptionValue) {
+  const std::pair<int32_t, MASKEDPAIR> cases[] = {{0, {767, 768}}, {1, {771, 772}}, {2, {773, 774}},
+                                                  {3, {769, 770}}, {4, {777, 778}}, {7, {771, 772}},
+                                                  {9, {773, 774}}, {5, {767, 768}}, {-1, {767, 768}}};
+  for (const auto& [value, picture] : cases) EXPECT_EQ(JobRetentionPicture(value), picture) << value;
 }
 
 TEST(BasicPageValues, UserSizeInches) {

@@ -132,6 +132,17 @@ print("first page's box without and with the margin:", plain_box, margin_box)
 expect(plain_box is not None and margin_box is not None and abs((margin_box[0] - plain_box[0]) - 34.0) <= 2.5,
        "the printed page moves 12 mm away from the left binding edge")
 
+# The information icon beside the media type: in sight with its tip while the
+# media comes from the paper settings of the chosen tray, out of sight for the
+# automatic tray.
+out = host("drive", PRINTER, "--page", str(basic), "1006:text=Tray 1", "1108:icon=report", "1006:text=Auto Select",
+           "1108:icon=report", "cancel")
+icons = re.findall(r'^icon 1108: (shown|hidden), tip "(.*)"$', out, re.M)
+print(out, end="")
+expect(len(icons) == 2 and icons[0][0] == "shown" and "paper source settings" in icons[0][1],
+       "tray 1 shows the information icon with its tip")
+expect(len(icons) == 2 and icons[1][0] == "hidden", "the automatic tray hides it")
+
 # A choice the model's rules refuse: envelopes come from the bypass tray only.
 out = host("drive", PRINTER, "--page", str(basic), "--oemdev", winpath(oemdev), "1000:text=Envelope #10",
            "1006:text=Tray 1", "ok")

@@ -227,7 +227,7 @@ TEST_F(DialogTemplates, PagesAreChildPagesAndSubDialogsPopUps) {
     TemplateHeader header;
     ASSERT_TRUE(ReadHeader(resource.data, resource.size, header));
     EXPECT_TRUE(header.style & WS_CHILD);
-    EXPECT_EQ(header.cx, 252);
+    EXPECT_EQ(header.cx, 376);
     EXPECT_EQ(header.cy, 218);
   }
   for (int id : {111, 116, 131, 151, 183, 197, 2171, 2308}) {
@@ -262,7 +262,7 @@ TEST_F(DialogTemplates, CreateDialogParamFindsATemplateById) {
   ASSERT_NE(page, nullptr) << "error " << GetLastError();
   RECT client{};
   GetClientRect(page, &client);
-  RECT units{0, 0, 252, 218};
+  RECT units{0, 0, 376, 218};
   MapDialogRect(page, &units);
   EXPECT_EQ(client.right, units.right);
   EXPECT_EQ(client.bottom, units.bottom);

@@ -11,6 +11,12 @@
 #define IDC_HINT_TEXT 1016
 // Button that opens the device's web page.
 #define IDC_DEVICE_WEB_PAGE 1201
+// The pictures of a document page: the preview of the printed sheet, the
+// Summary panel of icons and the button that turns the preview to the
+// printer view.
+#define IDC_PREVIEW 1235
+#define IDC_SUMMARY 1123
+#define IDC_VIEW_TOGGLE 1130
 
 // Printer properties: the list of device options.
 #define IDC_DEVICE_OPTION_LIST 1078

@@ -1,11 +1,14 @@
 // The Basic page's exported procedure and its User Defined Paper dialog.
 #include "common/contracts/dproc_funcs.h"
 #include "common/resid/control_ids.h"
+#include "common/session/session_accessors.h"
 #include "dproc/uni/pages/paper/basic_page.h"
+#include "dproc/uni/pages/paper/basic_pictures.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/paper/user_paper_dialog.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
+#include "dproc/uni/sheet/prologue/dlg_context.h"
 
 namespace {
 
@@ -27,15 +30,24 @@ bool IsOptionCombo(UINT id) {
 }  // namespace
 
 extern "C" INT_PTR CALLBACK Prc_DocPaper1Proc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_MEASUREITEM && IsOptionCombo(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID)) {
-    MeasureOptionComboItem(page, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+  if (message == WM_MEASUREITEM && lParam != 0 && IsOptionCombo(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID)) {
+    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    MeasureOptionComboItem(page, measure);
+    // The job-retention items carry 32-pixel pictures.
+    if (measure->CtlID == IDC_BASIC_JOB_RETENTION && measure->CtlType == ODT_COMBOBOX) {
+      measure->itemHeight = kJobRetentionItemHeight;
+    }
     SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
     return TRUE;
   }
-  if (message == WM_DRAWITEM && IsOptionCombo(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlID)) {
-    DrawOptionComboItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-    SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
-    return TRUE;
+  if (message == WM_DRAWITEM && lParam != 0) {
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    const bool drawn = DrawBasicPageItem(item, GetCurOEMDev(GetDlgContext(page))) ||
+                       (IsOptionCombo(item->CtlID) && DrawOptionComboItem(item) != FALSE);
+    if (drawn) {
+      SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
+      return TRUE;
+    }
   }
   const INT_PTR result = RunDocPage(kBasicPageId, &MakeBasicPage, BasicPageHelpIds(), page, message, wParam, lParam);
   if (message == WM_INITDIALOG) ReplaceDlgDispString(page, g_DispProperty1);

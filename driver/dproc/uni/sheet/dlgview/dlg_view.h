@@ -57,6 +57,6 @@ class DlgView {
   virtual void SheetChanged() = 0;
   virtual void PressSheetButton(int button) = 0;
   virtual void MoveSheet(int x, int y, int width, int height) = 0;
-  // Repaints the page (without erasing).
+  // Repaints the page and its pictures (without erasing).
   virtual void Invalidate() = 0;
 };

@@ -202,4 +202,6 @@ void Win32DlgView::MoveSheet(int x, int y, int width, int height) {
   }
 }
 
-void Win32DlgView::Invalidate() { InvalidateRect(dialog_, nullptr, FALSE); }
+// The pictures of a page (preview, Summary, setting icons) are controls of
+// their own: they are repainted with the page.
+void Win32DlgView::Invalidate() { RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN); }
