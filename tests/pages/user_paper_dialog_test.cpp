@@ -105,4 +105,25 @@ TEST_F(UserPaperDialogTest, AUnitChangeShowsTheSameSizeInTheOtherUnit) {
   EXPECT_EQ(f.view.GetCheck(IDC_USERPAPER_INCH), BST_CHECKED);
 }
 
+// While typing, a text is cut back to what it can hold and stored only when
+// in range; the spin arrows write and store a value held to the range.
+TEST_F(UserPaperDialogTest, TypingAndSpinArrowsStoreOnlySizesInRange) {
+  UserPaperDialog dialog = Open();
+  f.view.SetText(IDC_USERPAPER_WIDTH, L"25x0");
+  dialog.OnTyped(IDC_USERPAPER_WIDTH);
+  EXPECT_EQ(f.view.GetText(IDC_USERPAPER_WIDTH), L"25");
+  EXPECT_EQ(f.oem().sizInUserDefPaperMM.cx, 2100) << "25 mm is below the minimum: nothing stored";
+  f.view.SetText(IDC_USERPAPER_WIDTH, L"250");
+  dialog.OnTyped(IDC_USERPAPER_WIDTH);
+  EXPECT_EQ(f.oem().sizInUserDefPaperMM.cx, 2500);
+  EXPECT_EQ(f.oem().sizInUserDefPaperIN.cx, 984);
+
+  dialog.OnSpin(IDC_USERPAPER_LENGTH_SPIN, 500);
+  EXPECT_EQ(f.view.GetText(IDC_USERPAPER_LENGTH), L"432");
+  EXPECT_EQ(f.oem().sizInUserDefPaperMM.cy, 4318);
+  dialog.OnSpin(IDC_USERPAPER_WIDTH_SPIN, -1);
+  EXPECT_EQ(f.view.GetText(IDC_USERPAPER_WIDTH), L"249");
+  EXPECT_EQ(f.oem().sizInUserDefPaperMM.cx, 2490);
+}
+
 }  // namespace

@@ -69,4 +69,34 @@ TEST(UserPaperValues, TypedDimensions) {
   EXPECT_EQ(InchUnitsToMm(1700, false), 4318);
 }
 
+// Typing keeps what a dimension can hold; the spin arrows step in the unit
+// shown and stop at the limits; the edits take the longer limit's length.
+TEST(UserPaperValues, TypingSpinsAndTextLimits) {
+  const std::pair<std::wstring, std::wstring> typedCoarseMm[] = {
+      {L"210", L"210"}, {L"21.5", L"21"}, {L"2a10", L"2"}, {L"-5", L""}, {L"", L""}};
+  for (const auto& [typed, kept] : typedCoarseMm) EXPECT_EQ(CutTypedDimension(typed, kMmCoarse), kept) << typed;
+  EXPECT_EQ(CutTypedDimension(L"215.95x", kMmFine), L"215.95");
+  EXPECT_EQ(CutTypedDimension(L"8.5.1", kInchCoarse), L"8.5");
+  EXPECT_EQ(CutTypedDimension(std::wstring(300, L'1'), kInchCoarse).size(), 260u);
+
+  struct Spin {
+    PAPERUNIT unit;
+    PAPERDIM now;
+    int delta;
+    const wchar_t* text;
+  } spins[] = {
+      {kMmCoarse, {2100, 827}, 1, L"211"},   {kMmCoarse, {4318, 1700}, 1, L"432"},
+      {kMmCoarse, {1000, 394}, -5, L"100"},  {kMmFine, {2159, 8500}, -1, L"215.8"},
+      {kInchCoarse, {2159, 850}, 1, L"8.51"}, {kInchCoarse, {4318, 1700}, 3, L"17.00"},
+      {kInchFine, {1000, 3938}, -1, L"3.938"},
+  };
+  for (const Spin& c : spins) {
+    EXPECT_EQ(SteppedDimension(c.unit, c.now, c.delta, 1000, 4318), c.text) << c.text;
+  }
+  EXPECT_EQ(DimensionTextLimit(kMmCoarse, 1000, 4318), 3);
+  EXPECT_EQ(DimensionTextLimit(kMmFine, 1000, 4318), 5);
+  EXPECT_EQ(DimensionTextLimit(kInchCoarse, 1000, 4318), 5);
+  EXPECT_EQ(DimensionTextLimit(kInchFine, 500, 1000), 5);
+}
+
 }  // namespace

@@ -1,13 +1,12 @@
-// The Basic page's exported procedure and its User Defined Paper dialog.
+// The Basic page's exported procedure: its own pictures and combo items,
+// then the document page protocol.
 #include "common/contracts/dproc_funcs.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/paper/basic_page.h"
 #include "dproc/uni/pages/paper/basic_pictures.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
-#include "dproc/uni/pages/paper/user_paper_dialog.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
-#include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 
 namespace {
@@ -52,24 +51,4 @@ extern "C" INT_PTR CALLBACK Prc_DocPaper1Proc(HWND page, UINT message, WPARAM wP
   const INT_PTR result = RunDocPage(kBasicPageId, &MakeBasicPage, BasicPageHelpIds(), page, message, wParam, lParam);
   if (message == WM_INITDIALOG) ReplaceDlgDispString(page, g_DispProperty1);
   return result;
-}
-
-INT_PTR CALLBACK UserPaperDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const SUBDIALOGSTEPS steps = {[](PAGEENV& env) {
-                                         ReplaceDlgDispString(env.view.Window(), g_DispUserPaper);
-                                         UserPaperDialog(env).Init();
-                                       },
-                                       [](PAGEENV& env) { return UserPaperDialog(env).Ok(); },
-                                       [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
-                                         if (code != BN_CLICKED) return 0;
-                                         if (id == IDC_USERPAPER_MM || id == IDC_USERPAPER_INCH) {
-                                           UserPaperDialog(env).OnUnit(id);
-                                         } else if (id == IDC_USERPAPER_DEFAULT) {
-                                           UserPaperDialog(env).OnDefault();
-                                         } else {
-                                           return 0;
-                                         }
-                                         return 1;
-                                       }};
-  return RunSubDialogProc(kUserPaperDialog, steps, dialog, message, wParam, lParam);
 }

@@ -9,11 +9,13 @@
 
 #include "common/resid/control_ids.h"
 #include "common/resid/dialog_ids.h"
+#include "common/session/session_accessors.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/paper/paper_setting_dialog.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
+#include "dproc/uni/sheet/help/dialog_help.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 #include "dproc/uni/sheet/controls/full_width_repaint.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
@@ -22,6 +24,27 @@
 namespace {
 
 void SubclassList(HWND dialog, int id) { InstallFullWidthRepaint(GetDlgItem(dialog, id)); }
+
+// The help topics of the controls of dialogs 130 and 164, and their Help
+// buttons' topics.
+const DWORD kTraysHelpIds[] = {
+    IDC_PAPERSET_DEVICE_GROUP, 1510, IDC_PAPERSET_DEVICE_TRAYS, 1510, IDC_PAPERSET_MEDIA_GROUP, 1520,
+    IDC_PAPERSET_TRAYS,        1520, IDC_PAPERSET_TYPE_LABEL,   1530, IDC_PAPERSET_TYPE,        1530,
+    IDC_PAPERSET_WEIGHT_LABEL, 1570, IDC_PAPERSET_WEIGHT,       1570, IDC_PAPERSET_COLOR_LABEL, 1535,
+    IDC_PAPERSET_COLOR,        1535, IDC_PAPERSET_HOLE_LABEL,   1540, IDC_PAPERSET_HOLE,        1540,
+    IDC_PAPERSET_DEVSTATUS_COPY, 1550, 1069, kNoHelp,           IDC_PAPERSET_DEFAULT,     9510, 0, 0};
+const DWORD kAutoTrayHelpIds[] = {
+    IDC_PAPERSET_DEVICE_GROUP, 1600, IDC_PAPERSET_DEVICE_TRAYS, 1600, IDC_PAPERSET_TYPE_LABEL, 1610,
+    IDC_PAPERSET_TYPE,         1610, IDC_PAPERSET_WEIGHT_LABEL, 1620, IDC_PAPERSET_WEIGHT,     1620,
+    IDC_PAPERSET_COLOR_LABEL,  1630, IDC_PAPERSET_COLOR,        1630, IDC_PAPERSET_HOLE_LABEL, 1640,
+    IDC_PAPERSET_HOLE,         1640, 1069, kNoHelp,             IDC_PAPERSET_DEFAULT,     9510, 0, 0};
+constexpr DWORD kTraysHelpTopic = 1500;
+constexpr DWORD kAutoTrayHelpTopic = 1560;
+
+// F1 and the context menu over a control, and the Help button.
+bool AnswerHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam, const DWORD* helpIds, DWORD topic) {
+  return AnswerDialogHelp(env.view.Window(), GetCurPrinter(env.context), message, wParam, lParam, helpIds, topic);
+}
 
 // Without the device's trays the controls below their group move up by the
 // distance between the two group tops and the dialog gets shorter by it.
@@ -184,7 +207,7 @@ PaperSettingDialog TraysDialog(PAGEENV& env, Win32ReportList& lists) {
   return PaperSettingDialog(env, lists, LibraryPaperSettingState());
 }
 
-INT_PTR TraysMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
+INT_PTR TraysMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
   HWND dialog = env.view.Window();
   Win32ReportList lists(dialog);
   switch (message) {
@@ -214,11 +237,11 @@ INT_PTR TraysMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
       TraysDialog(env, lists).Close();
       return 0;
     default:
-      return 0;
+      return AnswerHelp(env, message, wParam, lParam, kTraysHelpIds, kTraysHelpTopic) ? TRUE : FALSE;
   }
 }
 
-INT_PTR AutoTrayMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
+INT_PTR AutoTrayMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
   HWND dialog = env.view.Window();
   switch (message) {
     case WM_DRAWITEM:
@@ -232,20 +255,20 @@ INT_PTR AutoTrayMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
       return 0;
     }
     default:
-      return 0;
+      return AnswerHelp(env, message, wParam, lParam, kAutoTrayHelpIds, kAutoTrayHelpTopic) ? TRUE : FALSE;
   }
 }
 
 // The commands both paper dialogs have: a media value chosen, Default and
 // Help with the dialog's topic.
 template <typename Dialog>
-INT_PTR MediaDialogCommand(Dialog& dialog, PAGEENV& env, WORD code, WORD id, DWORD helpTopic) {
+INT_PTR MediaDialogCommand(Dialog& dialog, PAGEENV& env, WORD code, WORD id, const DWORD* helpIds, DWORD helpTopic) {
   if (code == CBN_SELENDOK && MediaColumnOfCombo(id) != nullptr) {
     dialog.OnMedia(id);
   } else if (code == BN_CLICKED && id == IDC_PAPERSET_DEFAULT) {
     dialog.OnDefault();
   } else if (code == BN_CLICKED && id == IDC_PAPERSET_HELP) {
-    ShowDriverHelp(env.view.Window(), HELP_CONTEXT, helpTopic);
+    AnswerHelp(env, WM_COMMAND, MAKEWPARAM(id, code), 0, helpIds, helpTopic);
   } else {
     return 0;
   }
@@ -280,7 +303,7 @@ INT_PTR CALLBACK PaperSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           dialog.OnDevStatusCopy();
           return 1;
         }
-        return MediaDialogCommand(dialog, env, code, id, 1500);
+        return MediaDialogCommand(dialog, env, code, id, kTraysHelpIds, kTraysHelpTopic);
       },
       &TraysMessage};
   return RunSubDialogProc(IDD_PAPER_SETTING, steps, dialog, message, wParam, lParam);
@@ -300,7 +323,7 @@ INT_PTR CALLBACK PaperSettingAutoTrayDlgProc(HWND dialog, UINT message, WPARAM w
       [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
         Win32ReportList lists(env.view.Window());
         PaperSettingAutoDialog dialog(env, lists);
-        return MediaDialogCommand(dialog, env, code, id, 1560);
+        return MediaDialogCommand(dialog, env, code, id, kAutoTrayHelpIds, kAutoTrayHelpTopic);
       },
       &AutoTrayMessage};
   return RunSubDialogProc(IDD_PAPER_SETTING_AUTO_TRAY, steps, dialog, message, wParam, lParam);

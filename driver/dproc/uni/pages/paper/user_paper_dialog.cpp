@@ -10,8 +10,16 @@
 
 namespace {
 
-constexpr int kUserPaperDialogId = 151;
 constexpr int kLengthNotBelowWidthRow = 220;
+constexpr DWORD kNoTopic = static_cast<DWORD>(-1);
+
+const DWORD kHelpIds[] = {IDC_USERPAPER_WIDTH_LABEL,  1200, IDC_USERPAPER_WIDTH,        1200,
+                          IDC_USERPAPER_WIDTH_SPIN,   1200, IDC_USERPAPER_WIDTH_RANGE,  1200,
+                          IDC_USERPAPER_LENGTH_LABEL, 1210, IDC_USERPAPER_LENGTH,       1210,
+                          IDC_USERPAPER_LENGTH_SPIN,  1210, IDC_USERPAPER_LENGTH_RANGE, 1210,
+                          IDC_USERPAPER_UNIT,         1220, IDC_USERPAPER_MM,           1220,
+                          IDC_USERPAPER_INCH,         1220, 1069,                       kNoTopic,
+                          IDC_USERPAPER_DEFAULT,      9510, 0,                          0};
 
 int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
@@ -29,6 +37,8 @@ std::wstring Shown(PAPERUNIT unit, int32_t tenthsMm, int32_t inchUnits) {
 }
 
 }  // namespace
+
+const DWORD* UserPaperHelpIds() { return kHelpIds; }
 
 UserPaperDialog::UserPaperDialog(PAGEENV& env) : env_(env) {
   const SESSIONWORK* work = GetSessionWork(env.context);
@@ -69,6 +79,8 @@ void UserPaperDialog::ShowLimits() {
   const DEVDESC* d = env_.desc;
   env_.view.SetText(IDC_USERPAPER_WIDTH_RANGE, RangeLabel(Unit(), d->UserPaperMinWidth, d->UserPaperMaxWidth));
   env_.view.SetText(IDC_USERPAPER_LENGTH_RANGE, RangeLabel(Unit(), d->UserPaperMinLength, d->UserPaperMaxLength));
+  env_.view.LimitText(IDC_USERPAPER_WIDTH, DimensionTextLimit(Unit(), d->UserPaperMinWidth, d->UserPaperMaxWidth));
+  env_.view.LimitText(IDC_USERPAPER_LENGTH, DimensionTextLimit(Unit(), d->UserPaperMinLength, d->UserPaperMaxLength));
 }
 
 void UserPaperDialog::ShowSizes() {
@@ -89,6 +101,7 @@ bool UserPaperDialog::Store(int edit, bool clamp) {
 }
 
 void UserPaperDialog::Init() {
+  env_.services.ShowHints();
   env_.view.SetCheck(IDC_USERPAPER_MM, CheckState(UnitByte() == 0));
   env_.view.SetCheck(IDC_USERPAPER_INCH, CheckState(UnitByte() != 0));
   ShowLimits();
@@ -112,6 +125,27 @@ void UserPaperDialog::OnUnit(int id) {
   Store(IDC_USERPAPER_WIDTH, true);
   Store(IDC_USERPAPER_LENGTH, true);
   ShowSizes();
+}
+
+void UserPaperDialog::OnTyped(int edit) {
+  const std::wstring typed = env_.view.GetText(edit);
+  const std::wstring kept = CutTypedDimension(typed, Unit());
+  if (kept != typed) {
+    env_.view.SetText(edit, kept);
+    env_.view.SetEditSel(edit, static_cast<int>(kept.size()), static_cast<int>(kept.size()));
+  }
+  // An empty or out-of-range number is not stored while typing.
+  Store(edit, false);
+}
+
+void UserPaperDialog::OnSpin(int spin, int delta) {
+  const bool width = spin == IDC_USERPAPER_WIDTH_SPIN;
+  const int edit = width ? IDC_USERPAPER_WIDTH : IDC_USERPAPER_LENGTH;
+  const DEVDESC* d = env_.desc;
+  const PAPERDIM now{width ? Mm().cx : Mm().cy, width ? In().cx : In().cy};
+  env_.view.SetText(edit, SteppedDimension(Unit(), now, delta, width ? d->UserPaperMinWidth : d->UserPaperMinLength,
+                                           width ? d->UserPaperMaxWidth : d->UserPaperMaxLength));
+  Store(edit, true);
 }
 
 void UserPaperDialog::OnDefault() {
@@ -157,6 +191,5 @@ bool UserPaperDialog::Ok() {
     env_.view.Focus(IDC_USERPAPER_WIDTH);
     return false;
   }
-  (void)kUserPaperDialogId;
   return true;
 }

@@ -6,6 +6,10 @@
 #include "dproc/uni/pages/paper/user_paper_values.h"
 #include "dproc/uni/pages/protocol/page_services.h"
 
+// The help topics of the dialog's controls and of its Help button.
+const DWORD* UserPaperHelpIds();
+inline constexpr DWORD kUserPaperHelpTopic = 1190;
+
 class UserPaperDialog {
  public:
   explicit UserPaperDialog(PAGEENV& env);
@@ -13,6 +17,12 @@ class UserPaperDialog {
   // A unit radio clicked: the sizes kept, the unit through the rules.
   void OnUnit(int id);
   void OnDefault();
+  // A width or length typed: the text cut back to what a dimension holds,
+  // then stored when it is in range.
+  void OnTyped(int edit);
+  // A spin arrow of the width (1338) or length (1339): the value moved by
+  // `delta` steps of the unit shown, held to the range, and stored.
+  void OnSpin(int spin, int delta);
   // OK: only the side's unit and sizes change; false keeps the dialog open
   // (a size out of range, or wider than long where the model forbids it).
   bool Ok();

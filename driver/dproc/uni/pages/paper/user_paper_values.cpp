@@ -110,3 +110,50 @@ bool ReadDimension(const std::wstring& text, PAPERUNIT unit, int32_t minTenthsMm
   out->inchUnits = MmToInchUnits(out->tenthsMm, unit.fine);
   return true;
 }
+
+std::wstring CutTypedDimension(const std::wstring& text, PAPERUNIT unit) {
+  const bool pointAllowed = unit.inch || unit.fine;
+  const size_t length = text.size() < 260 ? text.size() : 260;
+  bool point = false;
+  size_t i = 0;
+  for (; i < length; ++i) {
+    if (std::iswdigit(text[i])) continue;
+    if (text[i] == L'.' && pointAllowed && !point) {
+      point = true;
+      continue;
+    }
+    break;
+  }
+  return text.substr(0, i);
+}
+
+int DimensionTextLimit(PAPERUNIT unit, int32_t minTenthsMm, int32_t maxTenthsMm) {
+  std::wstring low, high;
+  if (unit.inch) {
+    low = Fixed(InchLimitMin(minTenthsMm, unit.fine), unit.fine ? 3 : 2);
+    high = Fixed(InchLimitMax(maxTenthsMm, unit.fine), unit.fine ? 3 : 2);
+  } else if (unit.fine) {
+    low = Fixed(minTenthsMm, 1);
+    high = Fixed(maxTenthsMm, 1);
+  } else {
+    low = std::to_wstring(WholeMm(minTenthsMm));
+    high = std::to_wstring(WholeMm(maxTenthsMm));
+  }
+  return static_cast<int>(low.size() > high.size() ? low.size() : high.size());
+}
+
+std::wstring SteppedDimension(PAPERUNIT unit, PAPERDIM now, int delta, int32_t minTenthsMm, int32_t maxTenthsMm) {
+  int32_t value = 0, low = 0, high = 0;
+  int decimals = 0;
+  if (unit.inch) {
+    value = now.inchUnits, low = InchLimitMin(minTenthsMm, unit.fine), high = InchLimitMax(maxTenthsMm, unit.fine);
+    decimals = unit.fine ? 3 : 2;
+  } else if (unit.fine) {
+    value = now.tenthsMm, low = minTenthsMm, high = maxTenthsMm, decimals = 1;
+  } else {
+    value = WholeMm(now.tenthsMm), low = WholeMm(minTenthsMm), high = WholeMm(maxTenthsMm);
+  }
+  const int64_t moved = static_cast<int64_t>(value) + delta;
+  value = static_cast<int32_t>(moved < low ? low : (moved > high ? high : moved));
+  return Fixed(value, decimals);
+}

@@ -37,3 +37,14 @@ struct PAPERDIM {
 // or unreadable text or (without clamp) a value out of range.
 bool ReadDimension(const std::wstring& text, PAPERUNIT unit, int32_t minTenthsMm, int32_t maxTenthsMm, bool clamp,
                    PAPERDIM* out);
+
+// What a user typed, cut at its first character that a dimension cannot
+// hold: digits, and one point in inches or with fine millimetres; no sign.
+// At most 260 characters are read.
+std::wstring CutTypedDimension(const std::wstring& text, PAPERUNIT unit);
+// The number of characters the edit of a dimension takes: the longer of its
+// two limits written as the dialog writes values.
+int DimensionTextLimit(PAPERUNIT unit, int32_t minTenthsMm, int32_t maxTenthsMm);
+// The text a spin arrow writes: the dimension `now` moved by `delta` steps
+// of the unit shown (0.01 or 0.001 inch, 0.1 or 1 mm), held to the range.
+std::wstring SteppedDimension(PAPERUNIT unit, PAPERDIM now, int delta, int32_t minTenthsMm, int32_t maxTenthsMm);
