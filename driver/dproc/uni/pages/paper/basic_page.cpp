@@ -17,6 +17,7 @@
 #include "dproc/uni/pages/paper/basic_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/sheet/prologue/view_proc.h"
 
 namespace {
 
@@ -231,6 +232,8 @@ void BasicPage::UpdateStates() {
     v.Show(IDC_BASIC_MEDIA_INFO_ICON, !automatic);
     EnableIfShown(v, media, automatic);
   }
+  // The device's web page only with a device host that makes an address.
+  EnableWebPageButton(v.Window(), env_.context);
   if (!Has(DevSwitch::UserAuthentication) && !Has(DevSwitch::AccountTrackSetting)) {
     HideItem(v, IDC_BASIC_AUTHENTICATION_STOP);
     HideItem(v, IDC_BASIC_AUTHENTICATION);

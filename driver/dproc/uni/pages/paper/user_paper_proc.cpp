@@ -23,7 +23,13 @@ INT_PTR UserPaperMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lPara
   if (message == WM_DRAWITEM && lParam != 0) {
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
     if (item->CtlID != IDC_HINT_ICON) return FALSE;
-    DrawHintIcon(item);
+    // The dialog's hint area stays where its template put it: the icon shows
+    // only beside a hint.
+    if (GetWindowTextLengthW(GetDlgItem(env.view.Window(), IDC_HINT_TEXT)) > 0) {
+      DrawHintIcon(item);
+    } else {
+      FillRect(item->hDC, &item->rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    }
     return TRUE;
   }
   if (message == WM_NOTIFY && lParam != 0) {
