@@ -343,6 +343,21 @@ TEST_F(LayoutPageTest, StyleSettingFollowsTheKindOfPagesPerSheet) {
   EXPECT_EQ(f.oem().byPosterPages, 3);
 }
 
+TEST_F(LayoutPageTest, WithoutPermissionNoListedControlIsEverEnabled) {
+  f.RevokePermission();
+  layout.Init();
+  layout.Refresh();
+  f.view.SetCheck(IDC_LAYOUT_NUP, BST_CHECKED);
+  layout.Command(BN_CLICKED, IDC_LAYOUT_NUP, nullptr);
+  // A notification of one of its controls enabled a list again.
+  f.view.Enable(IDC_LAYOUT_DOUBLE_SIDES, true);
+  WithholdLayoutControls(f.view, f.env->context);
+  for (int id : {IDC_LAYOUT_NUP, IDC_LAYOUT_NUP_OP, IDC_LAYOUT_DOUBLE_SIDES, IDC_LAYOUT_BINDING_EDGE,
+                 IDC_LAYOUT_CHAPTER_PAGES, IDC_LAYOUT_PRINT_POSITION, IDC_LAYOUT_DEFAULT}) {
+    EXPECT_FALSE(f.view.IsEnabled(id)) << id;
+  }
+}
+
 TEST_F(LayoutPageTest, CancelledStyleSettingPutsTheHostsNupItemBack) {
   f.oem().bNup = 1;
   f.oem().nNup = 1;

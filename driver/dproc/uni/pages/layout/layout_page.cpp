@@ -104,6 +104,11 @@ bool RowFlagged(const Row* rows, const char* keyword) {
 }  // namespace
 
 std::unique_ptr<DocPage> MakeLayoutPage(PAGEENV& env) { return std::make_unique<LayoutPage>(env); }
+
+void WithholdLayoutControls(DlgView& view, PAGECONTEXT* context) {
+  if (IsDocPermitted(context)) return;
+  for (int id : kPermissionList) view.Enable(id, false);
+}
 const DWORD* LayoutPageHelpIds() { return kHelpIds; }
 
 int IsBookletAvailable() { return RowFlagged(g_opt_DoubleSides, "Booklet") ? 0 : 1; }
@@ -208,9 +213,7 @@ void LayoutPage::UpdateStates() {
   enable(IDC_LAYOUT_CHAPTER_PAGES, oem.bChapterMode != 0);
   enable(IDC_LAYOUT_CHAPTER_EXAMPLE, oem.bChapterMode != 0);
   if (v.ItemCount(IDC_LAYOUT_BINDING_EDGE) == 0) v.Enable(IDC_LAYOUT_BINDING_EDGE, false);
-  if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
-  }
+  WithholdLayoutControls(v, env_.context);
 }
 
 void LayoutPage::Refresh() {

@@ -59,6 +59,9 @@ class LayoutPage final : public DocPage {
 };
 
 std::unique_ptr<DocPage> MakeLayoutPage(PAGEENV& env);
+// Disables the page's permission list when the sheet has no document
+// permission (after any notification of the page's own controls).
+void WithholdLayoutControls(DlgView& view, PAGECONTEXT* context);
 const DWORD* LayoutPageHelpIds();
 
 // 0 when the "Booklet" row of the double-sided rows is marked unavailable by
