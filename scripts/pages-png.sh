@@ -39,7 +39,6 @@ for sheet in preferences properties; do
       tr -d '\r' | sed -n 's/^page: //p')
     to_png page.bmp "$sheet-$i-$(echo "$title" | slug)"
     [ "$sheet-$title" = preferences-Layout ] && layout_page=$i
-    [ "$sheet-$title" = preferences-Finish ] && finish_page=$i
   done
 done
 # The Layout page's dialogs as the page opens them: the model's texts, the
@@ -55,15 +54,6 @@ layout_dialog binding-margin "1288:check=1" "1052:dialog=capture=$(winfile bindi
 layout_dialog image-shift "1291:check=1" "1212:dialog=capture=$(winfile image-shift.bmp);cancel"
 layout_dialog booklet "1286:text=Booklet" "1128:dialog=capture=$(winfile booklet.bmp);cancel"
 layout_dialog print-position "1204:dialog=capture=$(winfile print-position.bmp);cancel"
-# The Finish page's dialogs as the page opens them.
-finish_dialog() {  # name, then the page actions that open and capture it
-  local name=$1
-  shift
-  "${host[@]}" drive "$printer" --page "$finish_page" "$@" cancel >/dev/null
-  to_png "$name.bmp" "finish-$name"
-}
-finish_dialog perfect-binding "2304:check=1" "2305:dialog=capture=$(winfile perfect-binding.bmp);cancel"
-finish_dialog tab-image-shift "2306:check=1" "2307:dialog=capture=$(winfile tab-image-shift.bmp);cancel"
 # Save Easy Set and Edit Easy Set with the detail view of the chosen preset,
 # opened from the preset bar of the Basics page.
 "${host[@]}" drive "$printer" --page 0 "1133:dialog=capture=$(winfile preset-save.bmp);cancel" cancel >/dev/null &&
