@@ -9,7 +9,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from clip_lines import measured, set_dpi  # noqa: E402
+from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 PRINTER = "lumero M5X Clip"
@@ -56,9 +56,7 @@ def check(runs, name, dpi):
     expect(lines is not None, "%s is measured at %d dpi" % (name, dpi))
     if lines is None:
         return
-    cut = [line for line in lines if line.startswith("Check!!")]
-    for line in cut:
-        print("      cut: " + line)
+    cut = cut_lines(lines)
     expect(len(lines) > 0 and not cut,
            "%s at %d dpi: %d texts measured, %d cut" % (name, dpi, len(lines), len(cut)))
 

@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from clip_lines import measured, set_dpi  # noqa: E402
+from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 
 wine_run, test_dir, driver_set, signin_tests, with_device = sys.argv[1:6]
 PRINTER = "lumero M5X Signin Dialogs"
@@ -48,9 +48,7 @@ def check(runs, name, least, dpi):
     expect(lines is not None, "%s is measured at %d dpi" % (name, dpi))
     if lines is None:
         return
-    cut = [line for line in lines if line.startswith("Check!!")]
-    for line in cut:
-        print("      cut: " + line)
+    cut = cut_lines(lines)
     expect(len(lines) >= least and not cut,
            "%s at %d dpi: %d texts measured (at least %d), %d cut" % (name, dpi, len(lines), least, len(cut)))
 

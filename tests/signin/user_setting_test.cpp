@@ -8,6 +8,7 @@
 
 #include "common/cipher/setting_cipher.h"
 #include "common/oemdev/oemdev.h"
+#include "common/session/session_accessors.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/printer/usersetting/user_setting_dialog.h"
 #include "dproc/uni/sheet/fields/edit_field_defs.h"
@@ -57,7 +58,15 @@ TEST_F(UserSetting, OkStoresTheJobNameAndThePasswordEnciphered) {
   f.oem().nJobNameMode = 0;
   Dialog().Init();
   EXPECT_FALSE(f.view.IsEnabled(kJobName)) << "an automatic job name leaves the name edit off";
-  EXPECT_FALSE(f.view.GetText(kLogonName).empty());
+  // The logon name is the session's own text, as the dialog shows it.
+  WCHAR user[261] = {};
+  DWORD size = 261;
+  ASSERT_TRUE(GetUserNameW(user, &size));
+  char ansi[81] = {};
+  WideCharToMultiByte(CP_ACP, 0, user, -1, ansi, 80, nullptr, nullptr);
+  ASSERT_NE(GetSessionWork(&f.page), nullptr);
+  EXPECT_STREQ(GetSessionWork(&f.page)->logonName, ansi);
+  EXPECT_EQ(f.view.GetText(kLogonName), std::wstring(user));
   f.view.SetCheck(kJobNameAuto, BST_UNCHECKED);
   f.view.SetCheck(kJobNameCustom, BST_CHECKED);
   Click(kJobNameCustom);

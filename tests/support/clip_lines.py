@@ -1,5 +1,6 @@
 """What the clip test scripts share under Wine: the Wine prefix's screen
-resolution, and the lines a drive's clip test wrote, per banner."""
+resolution, the lines a drive's clip test wrote, per banner, and the texts
+it found cut."""
 import re
 import subprocess
 
@@ -27,3 +28,11 @@ def measured(out):
         elif current:
             runs[current].append(text)
     return runs
+
+
+def cut_lines(lines):
+    """The report lines of texts that do not fit, each printed as it is found."""
+    cut = [line for line in lines if line.startswith("Check!!")]
+    for line in cut:
+        print("      cut: " + line)
+    return cut
