@@ -54,12 +54,15 @@ layout_dialog binding-margin "1288:check=1" "1052:dialog=capture=$(winfile bindi
 layout_dialog image-shift "1291:check=1" "1212:dialog=capture=$(winfile image-shift.bmp);cancel"
 layout_dialog booklet "1286:text=Booklet" "1128:dialog=capture=$(winfile booklet.bmp);cancel"
 layout_dialog print-position "1204:dialog=capture=$(winfile print-position.bmp);cancel"
-# Save Easy Set and Edit Easy Set with the detail view of the chosen preset,
-# opened from the preset bar of the Basics page.
-"${host[@]}" drive "$printer" --page 0 "1133:dialog=capture=$(winfile preset-save.bmp);cancel" cancel >/dev/null &&
+# Save Easy Set with a name, an icon and a comment typed, then that preset
+# saved and Edit Easy Set on it with the detail view, opened from the preset
+# bar of the Basics page.
+report="1901:type=Team report;1903:select=57;1906:type=Two pages a sheet on both sides, stapled at the upper left."
+"${host[@]}" drive "$printer" --page 0 "1133:dialog=$report;capture=$(winfile preset-save.bmp);cancel" cancel >/dev/null &&
   to_png preset-save.bmp preset-save
-"${host[@]}" drive "$printer" --page 0 "1134:dialog=1914:check=1;capture=$(winfile preset-edit.bmp);cancel" cancel \
-  >/dev/null && to_png preset-edit.bmp preset-edit-detail
+"${host[@]}" drive "$printer" --page 0 "1133:dialog=$report;1904:check=0;ok" ok >/dev/null || true  # kept from an earlier run
+"${host[@]}" drive "$printer" --page 0 "1134:dialog=1907:text=Team report;1914:click=1;capture=$(winfile preset-edit.bmp);cancel" \
+  cancel >/dev/null && to_png preset-edit.bmp preset-edit-detail
 for id in $("${host[@]}" dialog list | tr -d '\r'); do
   "${host[@]}" dialog "$id" --capture "$(winfile dialog.bmp)" >/dev/null && to_png dialog.bmp "dialog-$id"
 done
@@ -84,15 +87,8 @@ paper_dialog basics-paper-setting "1287:dialog=1848:row=Tray 2;capture=$(winfile
 paper_dialog basics-paper-setting-auto-tray "1898:dialog=capture=$(winfile dialog.bmp);cancel"
 paper_dialog basics-user-defined-paper "dialog=capture=$(winfile dialog.bmp);cancel" "1000:text=User Defined Size"
 cp "$out/preferences-0-basics.png" "$root/docs/printing-preferences.png"
-# The preset bar on the Basics page of a printer with the model's presets
-# after "Stapled report" was chosen; the page lies at the top left corner,
-# under the sheet window's frame.
-(cd "$root/build/test" &&
-  ZEPLOR_PRESET_SHOW=6000 "$root/scripts/wine-run.sh" test_presets.exe --gtest_filter='PresetBarWindow.*' \
-    >"$work/presets.txt" 2>&1) &
-shown=$!
-sleep 5
-xwd -root -display "$display" -silent >"$work/screen.xwd"
-wait "$shown"
-/usr/bin/convert "$work/screen.xwd" -crop 440x60+0+20 +repage "PNG24:$out/preset-bar.png"
+# The preset bar on the Basics page with that preset chosen: its kind and
+# its own icon beside its name.
+"${host[@]}" drive "$printer" --page 0 "1132:text=Team report" --capture "$(winfile bar.bmp)" cancel >/dev/null &&
+  /usr/bin/convert "$work/bar.bmp" -crop 470x32+6+70 +repage "PNG24:$out/preset-bar.png"
 ls "$out"

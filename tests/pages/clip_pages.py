@@ -28,6 +28,16 @@ DIALOGS = [
     ("Layout", ["1286:text=2-sided", "1288:check=1"], "1052:click=1", "Binding Margin Setting"),
     ("Layout", ["1291:check=1"], "1212:click=1", "Image Shift Setting"),
     ("Layout", [], "1204:click=1", "Print Position Setting"),
+    ("Basics", [], "1133:click=1", "Save Easy Set"),
+    ("Basics", ["1132:text=Standard"], "1134:click=1", "Edit Easy Set"),
+]
+# Dialogs opened from a dialog: the page, and the page actions that open the
+# outer dialog and, through it, the measured one ("|" parts the inner steps).
+# Easy Set Option Setting opens for a preset of the user's own, saved first.
+NESTED = [
+    ("Basics", lambda dpi: ["1133:dialog=1901:type=Clip %d;1904:check=0;ok" % dpi,
+                            "1134:dialog=1907:text=Clip %d;1913:dialog=1920:check=1|cliptest=%s|cancel;cancel"
+                            % (dpi, MODE)], "Easy Set Option Setting"),
 ]
 
 
@@ -79,6 +89,11 @@ try:
             if re.search(r"^no control \d+ on the page$", out, re.M):
                 print("skip  %s: its page has no button for it yet" % dialog)
                 continue
+            if code != 0:
+                print(out)
+            check(measured(out), dialog, dpi)
+        for page, openers, dialog in NESTED:
+            code, out = run("zeplorhost.exe", "drive", PRINTER, "--page", str(titles[page]), *openers(dpi), "cancel")
             if code != 0:
                 print(out)
             check(measured(out), dialog, dpi)

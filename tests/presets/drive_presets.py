@@ -36,6 +36,26 @@ def render(job, folder):
     return [points(sheet) for sheet in sheets], halves
 
 
+def stored_presets():
+    """The personal presets stored for this user, per name: the header's
+    icon shown flag and icon index, read from the registry's chunks."""
+    out = subprocess.run([wine_run, "reg", "query", "HKCU\\Software\\VELMORA", "/s"], capture_output=True,
+                         timeout=300).stdout.decode("utf-8", "replace")
+    chunks = {}
+    for line in out.replace("\r", "").splitlines():
+        parts = line.split()
+        if len(parts) == 3 and parts[0].startswith("EasySetData") and parts[1] == "REG_BINARY":
+            chunks[parts[0]] = bytes.fromhex(parts[2])
+    data = b"".join(chunks[name] for name in sorted(chunks) if name != "EasySetDataCnt")
+    presets, at = {}, 0
+    while at + 780 <= len(data) and data[at:at + 4] == b"QVES":
+        name = data[at + 8:at + 72].decode("utf-16-le").split("\0")[0]
+        shown, index = int.from_bytes(data[at + 770:at + 772], "little"), int.from_bytes(data[at + 772:at + 774], "little")
+        presets[name] = (shown, index)
+        at += 780 + int.from_bytes(data[at + 776:at + 780], "little")
+    return presets
+
+
 def stored(*actions, page, answer="yes"):
     """Drives the sheet from a page and presses OK; the output and the
     stored private settings record."""
@@ -69,12 +89,15 @@ basic, layout, finish = titles["Basics"], titles["Layout"], titles["Finish"]
 # 1. Two pages a sheet, two-sided, one staple; saved as a personal preset.
 out, record = stored("1779:check=1", "1025:text=2 Pages per Sheet", "1286:text=2-sided",
                      "page=%d" % finish, "1026:check=1", "1047:text=1 Staple (Upper Left)",
-                     "1133:dialog=1901:type=%s;1904:check=0;ok" % PRESET,
+                     "1133:dialog=1901:type=%s;1904:check=0;1902:check=1;1903:select=57;ok" % PRESET,
                      page=layout)
 expect("dialog pressed ok" in out, "Save Easy Set opens from the preset bar and takes OK")
 expect("action failed" not in out and "stayed open" not in out, "the preset is saved through the dialog")
 expect("pressed ok: sheet result 1" in out, "the sheet closes with OK")
 expect(record[1506] == 1 and record[1507] == 3, "the sheet stores one staple upper left")
+icons = stored_presets()
+print("stored personal presets (icon shown, icon):", icons)
+expect(icons.get(PRESET) == (1, 57), "the preset is stored with the icon chosen in the dialog (057)")
 
 # 2. Another preset first (the factory settings), so the saved one must bring
 # its settings back itself.

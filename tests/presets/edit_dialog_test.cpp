@@ -184,4 +184,62 @@ TEST(EditEasySet, MovedRenamedAndDeletedRowsAreStoredOnOkOnly) {
   EXPECT_NE(FindEasySet(still.get(), L"Mine renamed", kPresetPersonal), nullptr);
 }
 
+TEST(EditEasySet, IconNameAndSharingGoIntoTheRowAtOnceAndAreStoredOnOk) {
+  DeleteUserTree(L"Software\\" + std::wstring(GetVendorWord()) + L"\\" + kModelDriver);
+  ListPtr list = SampleList();
+  RecordingDlgView view = EditView();
+  for (int id : {kSaveIconCheck, kSaveIconCombo}) view.Add(id);
+  EditEasySetRows state;
+  state.remainingFormat = L"Presets that can still be added: %d";
+  ASSERT_TRUE(InitEditEasySet(view, state, list.get(), true, 80));
+  EXPECT_EQ(view.ItemCount(kSaveIconCombo), 80);
+  EXPECT_EQ(view.ItemText(kSaveIconCombo, 57), L"057");
+  EXPECT_EQ(view.GetText(kEditRemaining), L"Presets that can still be added: 45");
+  // Each row's item data is the row, whose first field is its entry.
+  const EditRow& mine = state.rows[state.current];
+  EXPECT_EQ(*reinterpret_cast<EasySetEntry* const*>(view.ItemData(kEditList, state.current)), mine.entry);
+
+  EXPECT_FALSE(view.IsEnabled(kSaveIconCombo));  // no icon shown yet
+  view.SetCheck(kSaveIconCheck, BST_CHECKED);
+  OnEditIconChecked(view, state);
+  EXPECT_TRUE(view.IsEnabled(kSaveIconCombo));
+  view.SetSel(kSaveIconCombo, 57);
+  OnEditIconChosen(view, state);
+  view.SetText(kSaveName, L"Mine now");
+  OnEditNameChanged(view, state);
+  EXPECT_STREQ(mine.entry->header.name, L"Mine now");  // the list shows it at once
+  view.SetCheck(kSaveSharing, BST_CHECKED);
+  OnEditSharingChanged(view, state);
+  EXPECT_EQ(mine.entry->kind, kPresetShared);
+  EXPECT_EQ(view.GetText(kEditRemaining), L"Presets that can still be added: 45");
+  EXPECT_EQ(mine.entry->header.iconShown, 1);
+  EXPECT_EQ(mine.entry->header.iconIndex, 57);
+  view.SetCheck(kSaveSharing, BST_UNCHECKED);
+  OnEditSharingChanged(view, state);
+
+  // Another row shows its own icon state; back on this one, the icon is kept.
+  view.SetSel(kEditList, 0);
+  OnEditRowSelected(view, state);
+  EXPECT_EQ(view.GetCheck(kSaveIconCheck), BST_UNCHECKED);
+  EXPECT_FALSE(view.IsEnabled(kSaveIconCheck));  // "Default" cannot be changed
+  for (int i = 0; i < view.ItemCount(kEditList); ++i) {
+    if (view.ItemText(kEditList, i) == L"Mine now") view.SetSel(kEditList, i);
+  }
+  OnEditRowSelected(view, state);
+  EXPECT_EQ(view.GetCheck(kSaveIconCheck), BST_CHECKED);
+  EXPECT_EQ(view.GetSel(kSaveIconCombo), 57);
+
+  const PresetStoreTarget target{GetVendorWord(), kPrinter, kModelDriver};
+  ASSERT_EQ(OnEditEasySetOk(view, state, list.get(), target), IDOK);
+  HANDLE printer = OpenTestPrinter(kPrinter);
+  OEMDEV defaults{};
+  InitBuiltinOEMDev(&defaults);
+  ListPtr stored(LoadPrinterEasySets(printer, defaults));
+  ClosePrinter(printer);
+  const EasySetEntry* back = FindEasySet(stored.get(), L"Mine now", kPresetPersonal);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->header.iconShown, 1);
+  EXPECT_EQ(back->header.iconIndex, 57);
+}
+
 }  // namespace

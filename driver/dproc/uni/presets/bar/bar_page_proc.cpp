@@ -11,6 +11,7 @@
 #include "common/facts/printer_facts.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/presets/bar/bar_logic.h"
+#include "dproc/uni/presets/bar/bar_tips.h"
 #include "dproc/uni/presets/bar/preset_item_draw.h"
 #include "dproc/uni/presets/dialogs/edit_dialog_open.h"
 #include "dproc/uni/presets/dialogs/save_dialog_open.h"
@@ -48,6 +49,7 @@ void OnInit(HWND page, PAGECONTEXT* context) {
 void OnDestroy(HWND page, PAGECONTEXT* context) {
   SESSIONWORK* work = GetSessionWork(context);
   if (work != nullptr && work->presetList != nullptr) {
+    FreeEasySetTipState(static_cast<EasySetList*>(work->presetList));
     EasySetListFree{}(static_cast<EasySetList*>(work->presetList));
     work->presetList = nullptr;
   }
@@ -68,6 +70,12 @@ void OnApply(HWND page, PAGECONTEXT* context) {
     SaveEasySetOrderOf(list, target.vendor, target.printerName, target.driverName);
 }
 
+// The combo refilled from the list: its comment tips start anew.
+void Refresh(DlgView& view, EasySetList* list, PAGECONTEXT* context) {
+  RefreshEasySetBar(view, list, RightsOf(context));
+  RebuildEasySetTips(list);
+}
+
 // Save: only when the page's own values are valid; the settings are kept
 // while the dialog runs; a stored preset becomes the bar's choice.
 void OnSave(HWND page, PAGECONTEXT* context, DlgView& view) {
@@ -79,7 +87,7 @@ void OnSave(HWND page, PAGECONTEXT* context, DlgView& view) {
   if (answer != IDOK) return;
   EasySetList* list = SessionEasySets(context);
   if (SyncEasySetState(list, GetCurOEMDev(context))) view.SheetChanged();
-  RefreshEasySetBar(view, list, RightsOf(context));
+  Refresh(view, list, context);
   SetFocus(page);
 }
 
@@ -92,7 +100,7 @@ void OnEdit(HWND page, PAGECONTEXT* context, DlgView& view) {
   EasySetList* list = SessionEasySets(context);
   if (SyncEasySetState(list, GetCurOEMDev(context))) view.SheetChanged();
   SelectCurrentEasySet(context, list, false);
-  RefreshEasySetBar(view, list, RightsOf(context));
+  Refresh(view, list, context);
 }
 
 }  // namespace
@@ -123,11 +131,13 @@ void EasySetBar_PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (header == nullptr) return;
-      if (header->code == static_cast<UINT>(PSN_SETACTIVE)) RefreshEasySetBar(view, SessionEasySets(context), RightsOf(context));
+      if (header->code == static_cast<UINT>(PSN_SETACTIVE)) Refresh(view, SessionEasySets(context), context);
       if (header->code == static_cast<UINT>(PSN_APPLY)) OnApply(page, context);
       return;
     }
     case WM_COMMAND:
+      if (LOWORD(wParam) == kBarCombo)
+        EasySetComboNotify(SessionEasySets(context), page, reinterpret_cast<HWND>(lParam), HIWORD(wParam));
       if (LOWORD(wParam) == kBarSave && HIWORD(wParam) == BN_CLICKED) OnSave(page, context, view);
       if (LOWORD(wParam) == kBarEdit && HIWORD(wParam) == BN_CLICKED) OnEdit(page, context, view);
       if (LOWORD(wParam) == kBarCombo && HIWORD(wParam) == CBN_SELENDOK) {

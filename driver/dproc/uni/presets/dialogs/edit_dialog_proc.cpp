@@ -76,6 +76,17 @@ void DrawPreview(HWND dialog, const DRAWITEMSTRUCT* item) {
   FillRect(item->hDC, &item->rcItem, GetSysColorBrush(COLOR_BTNFACE));
 }
 
+// A move button that was pressed to the list's end and is now disabled
+// gives the focus to the list, without its default-button look.
+void KeepFocusOffDisabledMove(HWND dialog) {
+  for (int id : {kEditUp, kEditDown}) {
+    HWND button = GetDlgItem(dialog, id);
+    if (button == nullptr || IsWindowEnabled(button) || GetFocus() != button) continue;
+    SendMessageW(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, kEditList)), TRUE);
+  }
+}
+
 // After a change of the current row or of what it may do: the stop icons,
 // the hint area, the preview and the detail view follow.
 void AfterRowChange(HWND dialog, const EditEasySetRows& rows, WORD changedControl) {
@@ -219,13 +230,14 @@ void OnDestroy(HWND dialog) {
 INT_PTR OnCommand(HWND dialog, Win32DlgView& view, EditEasySetRows& rows, WORD id, WORD code) {
   switch (id) {
     case kEditList:
-      // The newly drawn selection posts the row change; a keyboard or
-      // program selection may not be drawn yet.
-      if (code == LBN_SELCHANGE) PostMessageW(dialog, kEditRowSelectedMessage, 0, 0);
+      // The newly drawn selection posts the row change; a selection that is
+      // not drawn yet (the list hidden or not painted) changes it at once.
+      if (code == LBN_SELCHANGE) SendMessageW(dialog, kEditRowSelectedMessage, 0, 0);
       return TRUE;
     case kEditUp:
     case kEditDown:
       MoveEditRow(view, rows, id == kEditUp ? -1 : 1);
+      KeepFocusOffDisabledMove(dialog);
       Repaint(dialog, kEditList);
       return TRUE;
     case kEditDelete:

@@ -1,5 +1,5 @@
-// Help of the driver's dialogs: the Help button shows the dialog's topic (or
-// runs the clip test when the user asks for it), F1 and the context menu
+// Help of the driver's dialogs: the Help button shows the dialog's topic (it
+// and F1 run the clip test when the user asks for it), F1 and the context menu
 // show the topic of the control under them from the dialog's table of
 // control and topic pairs (ended by 0, 0; a topic of -1 means no help).
 #pragma once
