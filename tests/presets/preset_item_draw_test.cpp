@@ -69,9 +69,12 @@ TEST(PresetItemDraw, TheNameFollowsTheIconsInTheClosedComboAndLinesUpInTheLists)
     int kindX, iconX, textLeft;
   };
   const Case cases[] = {
-      {iconed.get(), true, x0, x0 + 18, x0 + 34 + m},  {plain.get(), true, x0, -1, x0 + 16 + m},
-      {nullptr, true, -1, -1, r.left + m},             {iconed.get(), false, x0, x0 + 18, x0 + 34 + m},
-      {plain.get(), false, x0, -1, x0 + 34 + m},       {nullptr, false, -1, -1, x0 + 34 + m},
+      {iconed.get(), true, x0, x0 + 18, x0 + 34 + m},
+      {plain.get(), true, x0, -1, x0 + 16 + m},
+      {nullptr, true, -1, -1, r.left + m},
+      {iconed.get(), false, x0, x0 + 18, x0 + 34 + m},
+      {plain.get(), false, x0, -1, x0 + 34 + m},
+      {nullptr, false, -1, -1, x0 + 34 + m},
   };
   for (const Case& c : cases) {
     const PRESETITEMLAYOUT layout = PresetItemLayout(r, m, c.entry, c.comboEdit);
@@ -98,8 +101,8 @@ TEST(PresetItemDraw, AnItemShowsItsKindAndItsOwnIcon) {
   // Mode 1: the item data is the entry (the bar's combo).
   DRAWITEMSTRUCT item = canvas.Item(reinterpret_cast<ULONG_PTR>(personal.get()), ODS_COMBOBOXEDIT);
   DrawEasySetItem(nullptr, &item, kItemDataIsEntry);
-  EXPECT_EQ(canvas.At(x0 + 8, y0 + 4), kGreen);        // the personal kind: one person
-  EXPECT_EQ(canvas.At(x0 + 18 + 8, y0 + 8), kNavy);    // the star
+  EXPECT_EQ(canvas.At(x0 + 8, y0 + 4), kGreen);      // the personal kind: one person
+  EXPECT_EQ(canvas.At(x0 + 18 + 8, y0 + 8), kNavy);  // the star
 
   // Mode 0: the item data is a row whose first field is the entry.
   struct Row {
@@ -109,7 +112,7 @@ TEST(PresetItemDraw, AnItemShowsItsKindAndItsOwnIcon) {
   item = canvas.Item(reinterpret_cast<ULONG_PTR>(&row), 0);
   item.CtlType = ODT_LISTBOX;
   DrawEasySetItem(nullptr, &item, kItemDataIsRow);
-  EXPECT_EQ(canvas.At(x0 + 5, y0 + 4), kTeal);                          // the shared kind: two people
+  EXPECT_EQ(canvas.At(x0 + 5, y0 + 4), kTeal);                           // the shared kind: two people
   EXPECT_EQ(canvas.At(x0 + 18 + 8, y0 + 8), GetSysColor(COLOR_WINDOW));  // no icon shown
 
   // An icon list item shows icon n centred.

@@ -45,8 +45,8 @@ void UpdateEasySetTip(EasySetTipState& state, UINT_PTR timer) {
   COMBOBOXINFO info{};
   info.cbSize = sizeof info;
   RECT list{}, combo{};
-  const bool listFound = GetComboBoxInfo(state.combo, &info) && info.hwndList != nullptr &&
-                         GetWindowRect(info.hwndList, &list);
+  const bool listFound =
+      GetComboBoxInfo(state.combo, &info) && info.hwndList != nullptr && GetWindowRect(info.hwndList, &list);
   GetWindowRect(state.combo, &combo);
   const int top = static_cast<int>(SendMessageW(state.combo, CB_GETTOPINDEX, 0, 0));
   const int height = static_cast<int>(SendMessageW(state.combo, CB_GETITEMHEIGHT, 0, 0));
@@ -55,8 +55,8 @@ void UpdateEasySetTip(EasySetTipState& state, UINT_PTR timer) {
   if (state.tooltip == nullptr) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    state.tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, state.page, nullptr, UiLibrary().self, nullptr);
+    state.tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, state.page, nullptr, UiLibrary().self, nullptr);
     if (state.tooltip == nullptr) return;
     SendMessageW(state.tooltip, TTM_SETMAXTIPWIDTH, 0, kTipMaxWidth);
     SendMessageW(state.tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));

@@ -134,8 +134,8 @@ void DrawEasySetItem(HWND, const DRAWITEMSTRUCT* item, int mode) {
                                                              : COLOR_WINDOWTEXT;
   const COLORREF oldColour = SetTextColor(item->hDC, GetSysColor(colour));
   const int oldMode = SetBkMode(item->hDC, TRANSPARENT);
-  const std::wstring text = entry != nullptr ? std::wstring(entry->header.name, wcsnlen(entry->header.name, 32))
-                                             : ItemText(item);
+  const std::wstring text =
+      entry != nullptr ? std::wstring(entry->header.name, wcsnlen(entry->header.name, 32)) : ItemText(item);
   RECT area = item->rcItem;
   area.left = layout.textLeft;
   DrawTextW(item->hDC, text.c_str(), static_cast<int>(text.size()), &area,

@@ -157,8 +157,8 @@ void OnImport(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
   request.mode = 1;
   request.owner = dialog;
   request.personalNames = EditRowPersonalNames(rows);
-  request.driver = {names.driver, IsMonoDriverPrinter(GetCurPrinter(context), names.printer) != FALSE,
-                    language.c_str(), GetVersionText(VersionText::Driver)};
+  request.driver = {names.driver, IsMonoDriverPrinter(GetCurPrinter(context), names.printer) != FALSE, language.c_str(),
+                    GetVersionText(VersionText::Driver)};
   if (!ShowEasySetFileDialog(&request)) return;
   if (!AddImportedEditRow(view, rows, ImportPresetFromFile(request.path, request.name, request.comment))) {
     Warn(dialog, kImportFailedRow);
@@ -348,6 +348,5 @@ INT_PTR CALLBACK EditEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
 }  // namespace
 
 INT_PTR RunEditEasySetDialog(HWND page, PAGECONTEXT* context) {
-  return MyDialogBox(DialogModule(), page, IDD_EDIT_EASY_SET, &EditEasySetDlgProc,
-                     reinterpret_cast<LPARAM>(context));
+  return MyDialogBox(DialogModule(), page, IDD_EDIT_EASY_SET, &EditEasySetDlgProc, reinterpret_cast<LPARAM>(context));
 }

@@ -10,13 +10,16 @@
 #include "dproc/uni/model/settings/sheet_settings.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
+#include "dproc/uni/presets/store/preset_session_lists.h"
 #include "dproc/uni/presets/store/preset_store.h"
+#include "dproc/uni/presets/store/session_store_target.h"
 
 namespace {
 
 void NormaliseForSession(PAGECONTEXT* context, OEMDEV* oem) {
   NormalizeSheetSettings(UiSettingsModel(), context, oem);
   SelectWatermarkRecord(context, oem);
+  ClampSessionListPositions(context, oem);
 }
 
 }  // namespace
@@ -95,7 +98,12 @@ BOOL ApplyEasySet(const EasySetEntry& entry, PAGECONTEXT* context) {
   OEMDEV* oem = GetCurOEMDev(context);
   const HANDLE printer = GetCurPrinter(context);
   if (oem == nullptr) return FALSE;
-  if (LoadPresetWork(printer, entry, oem) == nullptr) return FALSE;
+  const std::unique_ptr<SettingsWorkRecord> work = LoadPresetWork(printer, entry, oem);
+  if (work == nullptr) return FALSE;
+  // Shared watermarks come too only for those who administer the printer.
+  const uint8_t* flags = entry.header.restoreFlags;
+  const bool sharedToo = flags[5] != 0 && flags[6] != 0 && IsSessionPrinterAdmin(context);
+  ApplyEasySetWatermarks(*work, GetSessionWork(context), sharedToo);
   wmemset(oem->szPresetName, L'\0', 32);
   oem->nPresetKind = PresetStateOf(&entry);
   if (entry.isDefault != 0) {

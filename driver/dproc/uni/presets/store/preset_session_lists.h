@@ -1,0 +1,35 @@
+// What a chosen preset brings into the session's own lists besides the
+// settings record: its watermarks and their order (restore flag 5, the
+// shared ones only with flag 6 for those who administer the printer), and
+// the list positions of the record kept inside the lists the session holds.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "common/oemdev/oemdev.h"
+#include "common/session/ui_session.h"
+#include "dproc/uni/presets/exchange/codec/settings_work.h"
+
+inline constexpr int kSessionSharedWatermarks = 30;
+inline constexpr int kSessionPersonalWatermarks = 20;
+inline constexpr int kSessionWatermarkOrder = 50;
+
+// The preset's watermark rows replace the rows the session holds (a list
+// the session has not loaded stays as it is), then its order rows are
+// placed over them.
+void ApplyEasySetWatermarks(const SettingsWorkRecord& preset, SESSIONWORK* session, bool admin);
+// The order rows that name a watermark of the session's lists, in their
+// order, then every watermark no kept row names (shared first); nothing
+// without an order buffer.
+void ApplyEasySetWatermarkOrder(const WMORDER* rows, int count, SESSIONWORK* session);
+
+// Keeps the record's overlay form position inside `forms` entries (none:
+// -1 and overlays off) and its watermark position inside shared + personal
+// entries; 1 when the watermark position was reset.
+int ClampListPositions(int forms, int shared, int personal, OEMDEV* record);
+// The same over the lists the session holds; a list it has not loaded
+// leaves its position alone, so that a record is not changed by lists that
+// were never read.
+int ClampSessionListPositions(PAGECONTEXT* context, OEMDEV* record);
