@@ -31,13 +31,15 @@ DIALOGS = [
     ("Basics", [], "1133:click=1", "Save Easy Set"),
     ("Basics", ["1132:text=Standard"], "1134:click=1", "Edit Easy Set"),
 ]
-# Dialogs opened from a dialog: the page, and the page actions that open the
-# outer dialog and, through it, the measured one ("|" parts the inner steps).
-# Easy Set Option Setting opens for a preset of the user's own, saved first.
+# Dialogs opened from a dialog: the page, the page actions that open the
+# outer dialog ("dialog=" steps, then the action that opens it) and, through
+# it, the measured one ("|" parts the inner steps). Easy Set Option Setting
+# opens for a preset of the user's own, saved first (kept from an earlier
+# run, the save is refused as a duplicate and cancelled).
 NESTED = [
-    ("Basics", lambda dpi: ["1133:dialog=1901:type=Clip %d;1904:check=0;ok" % dpi,
-                            "1134:dialog=1907:text=Clip %d;1913:dialog=1920:check=1|cliptest=%s|cancel;cancel"
-                            % (dpi, MODE)], "Easy Set Option Setting"),
+    ("Basics", lambda dpi: ["dialog=1901:type=Clip %d;1904:check=0;ok" % dpi, "1133:click=1",
+                            "dialog=1907:text=Clip %d;1913:dialog=1920:check=1|cliptest=%s|cancel;cancel" % (dpi, MODE),
+                            "1134:click=1"], "Easy Set Option Setting"),
 ]
 
 
@@ -59,10 +61,11 @@ def expect(condition, what):
         failures.append(what)
 
 
-def check(runs, name, dpi):
+def check(runs, name, dpi, by_title=False):
     """A page's run is found by its title; a dialog's run is the one run of
-    its drive, whatever caption the model's data gives it."""
-    lines = runs.get(name) if name in runs or len(runs) != 1 else next(iter(runs.values()))
+    its drive, whatever caption the model's data gives it, unless it must be
+    found by its title (a dialog opened through another)."""
+    lines = runs.get(name) if by_title or name in runs or len(runs) != 1 else next(iter(runs.values()))
     expect(lines is not None, "%s is measured at %d dpi" % (name, dpi))
     if lines is None:
         return
@@ -94,9 +97,10 @@ try:
             check(measured(out), dialog, dpi)
         for page, openers, dialog in NESTED:
             code, out = run("zeplorhost.exe", "drive", PRINTER, "--page", str(titles[page]), *openers(dpi), "cancel")
-            if code != 0:
+            runs = measured(out)
+            if dialog not in runs:
                 print(out)
-            check(measured(out), dialog, dpi)
+            check(runs, dialog, dpi, by_title=True)
 finally:
     set_dpi(wine_run, 96)
 

@@ -164,11 +164,7 @@ TEST(EditEasySet, MovedRenamedAndDeletedRowsAreStoredOnOkOnly) {
   ASSERT_NE(list->current, nullptr);
   EXPECT_STREQ(list->current->header.name, L"Mine renamed");
 
-  HANDLE printer = OpenTestPrinter(kPrinter);
-  OEMDEV defaults{};
-  InitBuiltinOEMDev(&defaults);
-  ListPtr stored(LoadPrinterEasySets(printer, defaults));
-  ClosePrinter(printer);
+  ListPtr stored = StoredEasySets(kPrinter);
   EXPECT_NE(FindEasySet(stored.get(), L"Mine renamed", kPresetPersonal), nullptr);
   EXPECT_EQ(FindEasySet(stored.get(), L"Draft copy", kPresetPersonal), nullptr);
   EXPECT_EQ(std::wstring(stored->first->next->header.name), L"Mine renamed");  // the stored order
@@ -178,9 +174,7 @@ TEST(EditEasySet, MovedRenamedAndDeletedRowsAreStoredOnOkOnly) {
   RecordingDlgView other = EditView();
   ASSERT_TRUE(InitEditEasySet(other, empty, nullptr, false));
   EXPECT_EQ(OnEditEasySetOk(other, empty, nullptr, target), IDOK);
-  printer = OpenTestPrinter(kPrinter);
-  ListPtr still(LoadPrinterEasySets(printer, defaults));
-  ClosePrinter(printer);
+  ListPtr still = StoredEasySets(kPrinter);
   EXPECT_NE(FindEasySet(still.get(), L"Mine renamed", kPresetPersonal), nullptr);
 }
 
@@ -231,11 +225,7 @@ TEST(EditEasySet, IconNameAndSharingGoIntoTheRowAtOnceAndAreStoredOnOk) {
 
   const PresetStoreTarget target{GetVendorWord(), kPrinter, kModelDriver};
   ASSERT_EQ(OnEditEasySetOk(view, state, list.get(), target), IDOK);
-  HANDLE printer = OpenTestPrinter(kPrinter);
-  OEMDEV defaults{};
-  InitBuiltinOEMDev(&defaults);
-  ListPtr stored(LoadPrinterEasySets(printer, defaults));
-  ClosePrinter(printer);
+  ListPtr stored = StoredEasySets(kPrinter);
   const EasySetEntry* back = FindEasySet(stored.get(), L"Mine now", kPresetPersonal);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->header.iconShown, 1);

@@ -206,11 +206,7 @@ TEST(PresetFiles, AFileExportedOnOnePrinterImportsOnAnotherAndHostileFilesChange
   const std::vector<std::wstring> before = StoredNames(kOtherPrinter);
   ASSERT_NE(std::find(before.begin(), before.end(), L"1:2-up from the first"), before.end());
   {
-    HANDLE other = OpenTestPrinter(kOtherPrinter);
-    OEMDEV defaults{};
-    InitBuiltinOEMDev(&defaults);
-    ListPtr stored(LoadPrinterEasySets(other, defaults));
-    ClosePrinter(other);
+    ListPtr stored = StoredEasySets(kOtherPrinter);
     const EasySetEntry* imported = FindEasySet(stored.get(), L"2-up from the first", kPresetPersonal);
     ASSERT_NE(imported, nullptr);
     EXPECT_EQ(memcmp(Decoded(*imported).get(), Decoded(*original).get(), sizeof(OEMDEV)), 0);

@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "common/oemdev/oemdev_builtin.h"
 #include "dproc/uni/presets/store/preset_list.h"
+#include "dproc/uni/presets/store/preset_store.h"
+#include "support/test_printers.h"
 
 inline constexpr WCHAR kModelDriver[] = L"VELMORA lumero M5X PS";
 
@@ -44,4 +47,14 @@ inline ListPtr ListWithDefault(int shared, int personal) {
 
 inline std::wstring TextOf(const EasySetEntry& entry) {
   return std::wstring(entry.text, entry.header.textBytes / sizeof(WCHAR));
+}
+
+// The presets stored for the test printer, over the built-in defaults.
+inline ListPtr StoredEasySets(const WCHAR* printerName) {
+  HANDLE printer = OpenTestPrinter(printerName);
+  OEMDEV defaults{};
+  InitBuiltinOEMDev(&defaults);
+  ListPtr stored(LoadPrinterEasySets(printer, defaults));
+  ClosePrinter(printer);
+  return stored;
 }

@@ -3,59 +3,20 @@
 #include <cwchar>
 #include <vector>
 
-#include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
+#include "dproc/uni/sheet/stopicons/masked_bitmap.h"
 
 namespace {
-
-// A bitmap of the image library, deleted with its owner.
-class StripBitmap {
- public:
-  explicit StripBitmap(int id) {
-    HMODULE images = ImageModule();
-    bitmap_ = images != nullptr ? LoadBitmapW(images, MAKEINTRESOURCEW(id)) : nullptr;
-  }
-  ~StripBitmap() {
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
-  }
-  StripBitmap(const StripBitmap&) = delete;
-  StripBitmap& operator=(const StripBitmap&) = delete;
-  HBITMAP get() const { return bitmap_; }
-
- private:
-  HBITMAP bitmap_;
-};
-
-class WorkDC {
- public:
-  explicit WorkDC(HDC dc) : dc_(CreateCompatibleDC(dc)) {}
-  ~WorkDC() {
-    if (dc_ != nullptr) DeleteDC(dc_);
-  }
-  WorkDC(const WorkDC&) = delete;
-  WorkDC& operator=(const WorkDC&) = delete;
-  HDC get() const { return dc_; }
-
- private:
-  HDC dc_;
-};
 
 // Row `row` of a strip over its mask at (x, y): the mask with SRCAND, the
 // picture with SRCINVERT. Nothing for a row past the strip's end.
 void DrawStripRow(HDC dc, int x, int y, int strip, int mask, int row) {
-  StripBitmap picture(strip), cutout(mask);
-  if (picture.get() == nullptr || cutout.get() == nullptr || row < 0) return;
-  BITMAP info{};
-  if (GetObjectW(picture.get(), sizeof info, &info) == 0 || (row + 1) * kPresetIconSide > info.bmHeight) return;
-  WorkDC work(dc);
-  if (work.get() == nullptr) return;
+  if (row < 0 || (row + 1) * kPresetIconSide > ImageBitmapSize(strip).cy) return;
+  // The one-bit mask takes the context's text and background colours.
   const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
   const COLORREF back = SetBkColor(dc, RGB(255, 255, 255));
-  HGDIOBJ old = SelectObject(work.get(), cutout.get());
-  BitBlt(dc, x, y, kPresetIconSide, kPresetIconSide, work.get(), 0, row * kPresetIconSide, SRCAND);
-  SelectObject(work.get(), picture.get());
-  BitBlt(dc, x, y, kPresetIconSide, kPresetIconSide, work.get(), 0, row * kPresetIconSide, SRCINVERT);
-  SelectObject(work.get(), old);
+  const RECT area{x, y, x + kPresetIconSide, y + kPresetIconSide};
+  DrawMaskedBitmapPart(dc, area, strip, mask, POINT{0, row * kPresetIconSide});
   SetTextColor(dc, text);
   SetBkColor(dc, back);
 }

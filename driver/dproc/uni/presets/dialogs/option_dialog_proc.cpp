@@ -8,6 +8,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/dialogs/option_dialog.h"
 #include "dproc/uni/presets/dialogs/option_dialog_open.h"
+#include "dproc/uni/presets/dialogs/preset_dialog_frame.h"
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 #include "dproc/uni/presets/dialogs/preset_help.h"
 #include "common/session/session_accessors.h"
@@ -64,11 +65,8 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 INT_PTR CALLBACK EasySetOptDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   try {
     // The model's own hook sees every message first and may take it.
-    if (PFN_DDProc_DlgProc hook = DDProc().DDProc_DlgProc) {
-      int32_t handled = 0;
-      const INT_PTR answer = hook(IDD_EASY_SET_OPTION, dialog, message, wParam, lParam, &handled);
-      if (handled != 0) return answer;
-    }
+    INT_PTR answer = 0;
+    if (OfferToModelHook(IDD_EASY_SET_OPTION, dialog, message, wParam, lParam, &answer)) return answer;
     const auto* param = reinterpret_cast<const OptionDialogParam*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (param != nullptr && AnswerDialogHelp(dialog, GetCurPrinter(param->context), message, wParam, lParam,
                                              EasySetOptHelpIds(), kEasySetOptHelpTopic))

@@ -2,6 +2,7 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/bar/preset_item_draw.h"
 #include "dproc/uni/sheet/help/dialog_help.h"
 #include "dproc/uni/sheet/hints/hint_area.h"
@@ -22,6 +23,14 @@ bool IsStopIcon(int id) {
 }
 
 }  // namespace
+
+bool OfferToModelHook(int templateId, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* answer) {
+  PFN_DDProc_DlgProc hook = DDProc().DDProc_DlgProc;
+  if (hook == nullptr) return false;
+  int32_t handled = 0;
+  *answer = hook(templateId, dialog, message, wParam, lParam, &handled);
+  return handled != 0;
+}
 
 void InitPresetDialogFrame(HWND dialog) {
   CreateStopIconToolWnds(dialog);

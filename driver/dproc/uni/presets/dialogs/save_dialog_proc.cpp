@@ -75,11 +75,8 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 INT_PTR CALLBACK SaveEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   try {
     // The model's own hook sees every message first and may take it.
-    if (PFN_DDProc_DlgProc hook = DDProc().DDProc_DlgProc) {
-      int32_t handled = 0;
-      const INT_PTR answer = hook(IDD_SAVE_EASY_SET, dialog, message, wParam, lParam, &handled);
-      if (handled != 0) return answer;
-    }
+    INT_PTR answer = 0;
+    if (OfferToModelHook(IDD_SAVE_EASY_SET, dialog, message, wParam, lParam, &answer)) return answer;
     if (AnswerPresetDialogHelp(dialog, message, wParam, lParam, SaveEasySetHelpIds(), kSaveEasySetHelpTopic))
       return TRUE;
     return HandleMessage(dialog, message, wParam, lParam);

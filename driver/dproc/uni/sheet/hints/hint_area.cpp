@@ -138,8 +138,10 @@ extern "C" void WINAPI DispHintControl(HWND page, PAGECONTEXT* context, int page
     }
     SetDlgItemTextW(page, kHintTextControl, HintAreaText(buffer.data()).c_str());
   } else if (layout != nullptr) {
+    // Out of sight and without its last text, which no longer applies.
     MoveControl(page, kHintTextControl, RECT{});
     MoveControl(page, kHintIconControl, RECT{});
+    SetDlgItemTextW(page, kHintTextControl, L"");
   }
   if (layout != nullptr) {
     GlobalUnlock(row->layout);

@@ -41,19 +41,24 @@ class MemoryDC {
   HDC dc_;
 };
 
-void Blit(HDC dc, const RECT& area, HBITMAP bitmap, DWORD rop) {
+void Blit(HDC dc, const RECT& area, HBITMAP bitmap, DWORD rop, POINT source) {
   MemoryDC memory(dc);
   if (memory.get() == nullptr) {
     return;
   }
   HGDIOBJ old = SelectObject(memory.get(), bitmap);
-  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memory.get(), 0, 0, rop);
+  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memory.get(), source.x, source.y,
+         rop);
   SelectObject(memory.get(), old);
 }
 
 }  // namespace
 
 void DrawMaskedBitmap(HDC dc, const RECT& area, int imageId, int maskId) {
+  DrawMaskedBitmapPart(dc, area, imageId, maskId, POINT{0, 0});
+}
+
+void DrawMaskedBitmapPart(HDC dc, const RECT& area, int imageId, int maskId, POINT source) {
   if (dc == nullptr) {
     return;
   }
@@ -62,8 +67,8 @@ void DrawMaskedBitmap(HDC dc, const RECT& area, int imageId, int maskId) {
   if (image.get() == nullptr || mask.get() == nullptr) {
     return;
   }
-  Blit(dc, area, mask.get(), SRCAND);
-  Blit(dc, area, image.get(), SRCINVERT);
+  Blit(dc, area, mask.get(), SRCAND, source);
+  Blit(dc, area, image.get(), SRCINVERT, source);
 }
 
 SIZE ImageBitmapSize(int bitmapId) {

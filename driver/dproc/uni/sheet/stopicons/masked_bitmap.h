@@ -6,6 +6,9 @@
 
 // Draws the pair over `area` of `dc`; nothing when a bitmap is missing.
 void DrawMaskedBitmap(HDC dc, const RECT& area, int imageId, int maskId);
+// The part of the pair that starts at `source` and is as large as `area`
+// (a frame of a strip), over `area`.
+void DrawMaskedBitmapPart(HDC dc, const RECT& area, int imageId, int maskId, POINT source);
 // The size of a bitmap of the image library; 0 by 0 when missing.
 SIZE ImageBitmapSize(int bitmapId);
 // `r` made at least `width` by `height`, keeping its centre.
