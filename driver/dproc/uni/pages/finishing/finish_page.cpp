@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kPermissionList[] = {
+    IDC_PREVIEW,              IDC_SUMMARY,              IDC_VIEW_TOGGLE,
     IDC_FINISH_STAPLE,          IDC_FINISH_STAPLE_OP,       IDC_FINISH_PUNCH,
     IDC_FINISH_PUNCH_OP,        IDC_FINISH_CENTER_STAPLE,   IDC_FINISH_CENTER_ERASE,
     IDC_FINISH_FOLDING,         IDC_FINISH_FOLDING_OP,      IDC_FINISH_TRIM,
