@@ -190,6 +190,15 @@ class DialogTemplates : public ::testing::Test {
   void TearDown() override {
     if (owner_) DestroyWindow(owner_);
   }
+  // A window of template `id` with a dialog procedure that handles nothing;
+  // null when the template is missing or makes no window.
+  HWND CreateFromTemplate(int id) {
+    auto resource = FindJapanese(library_.get(), RT_DIALOG, id);
+    if (resource.data == nullptr) return nullptr;
+    return CreateDialogIndirectParamW(
+        library_.get(), reinterpret_cast<LPCDLGTEMPLATEW>(resource.data), owner_,
+        [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+  }
   LoadedLibrary library_{L"ZEPLOR_S.DLL"};
   HWND owner_ = nullptr;
 };
@@ -243,11 +252,7 @@ TEST_F(DialogTemplates, PagesAreChildPagesAndSubDialogsPopUps) {
 TEST_F(DialogTemplates, EveryTemplateCreatesAWindow) {
   for (const TemplateRow& row : kTemplates) {
     SCOPED_TRACE(row.id);
-    auto resource = FindJapanese(library_.get(), RT_DIALOG, row.id);
-    ASSERT_NE(resource.data, nullptr);
-    HWND dialog = CreateDialogIndirectParamW(
-        library_.get(), reinterpret_cast<LPCDLGTEMPLATEW>(resource.data), owner_,
-        [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+    HWND dialog = CreateFromTemplate(row.id);
     ASSERT_NE(dialog, nullptr) << "error " << GetLastError();
     wchar_t caption[64] = {};
     GetWindowTextW(dialog, caption, 64);
@@ -292,11 +297,7 @@ TEST_F(DialogTemplates, LayoutAndFinishCarryTheirPictureListsAndStopIcons) {
   };
   for (const TEMPLATECONTROLS& row : rows) {
     SCOPED_TRACE(row.id);
-    auto resource = FindJapanese(library_.get(), RT_DIALOG, row.id);
-    ASSERT_NE(resource.data, nullptr);
-    HWND dialog = CreateDialogIndirectParamW(
-        library_.get(), reinterpret_cast<LPCDLGTEMPLATEW>(resource.data), owner_,
-        [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+    HWND dialog = CreateFromTemplate(row.id);
     ASSERT_NE(dialog, nullptr);
     for (int id : row.pictureLists) {
       HWND combo = GetDlgItem(dialog, id);

@@ -43,6 +43,21 @@ const OPTIONITEM* RowOf(const DRAWITEMSTRUCT* item) {
   return reinterpret_cast<const OPTIONITEM*>(item->itemData);
 }
 
+// An item of a picture list with its option row (null for none) and the
+// row's value (-1 for none).
+struct LISTITEM {
+  DRAWFACTS f;
+  const OPTIONITEM* row;
+  int value;
+};
+
+bool ListItemOf(HWND window, const DRAWITEMSTRUCT* item, LISTITEM* i) {
+  if (item == nullptr || !FactsOf(window, &i->f)) return false;
+  i->row = RowOf(item);
+  i->value = i->row != nullptr ? i->row->value : -1;
+  return true;
+}
+
 BOOL DrawPicture(const DRAWITEMSTRUCT* item, const LISTPICTURE& p) {
   return DrawPictureComboItem(item, p.image, p.mask, p.frame, p.overlayImage, p.overlayMask);
 }
@@ -90,11 +105,11 @@ bool MeasureLayoutListItem(MEASUREITEMSTRUCT* item) {
 }
 
 bool DrawLayoutPageItem(HWND page, const DRAWITEMSTRUCT* item) {
-  DRAWFACTS f{};
-  if (item == nullptr || !FactsOf(page, &f)) return false;
+  LISTITEM i{};
+  if (!ListItemOf(page, item, &i)) return false;
+  const DRAWFACTS& f = i.f;
   const OEMDEV& oem = *f.oem;
-  const OPTIONITEM* row = RowOf(item);
-  const int value = row != nullptr ? row->value : -1;
+  const int value = i.value;
   switch (item->CtlID) {
     case IDC_LAYOUT_NUP_OP:
       DrawPicture(item, NupPicture(value, oem.nOrientation != kOrientPortrait,
@@ -114,7 +129,7 @@ bool DrawLayoutPageItem(HWND page, const DRAWITEMSTRUCT* item) {
         const int paper = ResolveOutPaperId(f.desc, oem.nPaperSize, oem.nOutPaperSize);
         code = GetAutoBindingEdge(f.desc, paper, oem.nOrientation, oem);
       }
-      const bool refused = row != nullptr && row->constrained != 0;
+      const bool refused = i.row != nullptr && i.row->constrained != 0;
       DrawPicture(item, BindingEdgePicture(code, PortraitView(f), oem.nDuplex == 1, refused));
       return true;
     }
@@ -124,11 +139,11 @@ bool DrawLayoutPageItem(HWND page, const DRAWITEMSTRUCT* item) {
 }
 
 bool DrawStyleSettingItem(HWND dialog, const DRAWITEMSTRUCT* item) {
-  DRAWFACTS f{};
-  if (item == nullptr || !FactsOf(dialog, &f)) return false;
+  LISTITEM i{};
+  if (!ListItemOf(dialog, item, &i)) return false;
+  const DRAWFACTS& f = i.f;
   const OEMDEV& oem = *f.oem;
-  const OPTIONITEM* row = RowOf(item);
-  const int value = row != nullptr ? row->value : -1;
+  const int value = i.value;
   switch (item->CtlID) {
     case IDC_STYLE_NUP:
       DrawPicture(item, NupPicture(value, !PortraitPages(oem), IsMultiNupAvailable() == 0));
