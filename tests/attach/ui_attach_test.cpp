@@ -22,6 +22,7 @@
 #include "process_memory.h"
 #include "common/devdesc/devdesc.h"
 #include "dproc/uni/model/features/msg_str_block.h"
+#include "dproc/uni/sheet/actctx/library_activation.h"
 
 namespace {
 
@@ -337,6 +338,20 @@ TEST(BareFolder, AttachesWithNothingBesideItAndKeepsTheCompiledValues) {
   ASSERT_NE(text, nullptr);
   EXPECT_STREQ(text(0), "");  // never null, empty without texts
   EXPECT_TRUE(core.Detach());
+}
+
+// The library's manifest asks for version 6 of the common controls for what
+// its own code creates. It lies under the id the loader leaves alone, so a
+// load makes no activation context; the library's own contexts still find it.
+TEST_F(InstalledLibrary, KeepsItsManifestForItsOwnContextsNotForTheLoader) {
+  EXPECT_EQ(FindResourceW(core_->image(), MAKEINTRESOURCEW(2), RT_MANIFEST), nullptr);
+  EXPECT_NE(FindResourceW(core_->image(), MAKEINTRESOURCEW(3), RT_MANIFEST), nullptr);
+  LibraryActivation activation;
+  ASSERT_TRUE(activation.active());
+  // The active context redirects the common controls library.
+  ACTCTX_SECTION_KEYED_DATA found{};
+  found.cbSize = sizeof found;
+  EXPECT_TRUE(FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll", &found));
 }
 
 TEST(RenamedLibrary, FindsTheDeviceLibraryBesideItWhateverItsOwnName) {

@@ -5,21 +5,25 @@
 
 namespace {
 
-// Resource id of a library's own manifest.
-constexpr WORD kOwnManifestId = 2;
+// Resource ids of a library's own manifest: the one only its own code
+// activates (the loader does not read it at load time), then the one the
+// loader also applies to the library's imports.
+constexpr WORD kOwnManifestIds[] = {3, 2};
 
 // The activation context of `module`'s own manifest, or
 // INVALID_HANDLE_VALUE when it has none.
 HANDLE OwnManifestContext(HMODULE module) {
-  if (module == nullptr || FindResourceW(module, MAKEINTRESOURCEW(kOwnManifestId), RT_MANIFEST) == nullptr) {
-    return INVALID_HANDLE_VALUE;
+  if (module == nullptr) return INVALID_HANDLE_VALUE;
+  for (const WORD id : kOwnManifestIds) {
+    if (FindResourceW(module, MAKEINTRESOURCEW(id), RT_MANIFEST) == nullptr) continue;
+    ACTCTXW request{};
+    request.cbSize = sizeof request;
+    request.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    request.hModule = module;
+    request.lpResourceName = MAKEINTRESOURCEW(id);
+    return CreateActCtxW(&request);
   }
-  ACTCTXW request{};
-  request.cbSize = sizeof request;
-  request.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
-  request.hModule = module;
-  request.lpResourceName = MAKEINTRESOURCEW(kOwnManifestId);
-  return CreateActCtxW(&request);
+  return INVALID_HANDLE_VALUE;
 }
 
 // Keeps an activation context active for the lifetime of the object.

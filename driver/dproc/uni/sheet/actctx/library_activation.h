@@ -4,7 +4,8 @@
 
 #include <windows.h>
 
-inline constexpr int kLibraryManifestId = 2;
+// The id the loader does not read at load time (see dll/ZEPLOR_U.rc).
+inline constexpr int kLibraryManifestId = 3;
 
 class LibraryActivation {
  public:
