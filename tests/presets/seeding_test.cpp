@@ -37,15 +37,6 @@ std::vector<std::wstring> Names(const EasySetList* list) {
   return names;
 }
 
-ListPtr LoadList(const WCHAR* printerName) {
-  HANDLE printer = OpenTestPrinter(printerName);
-  OEMDEV defaults{};
-  InitBuiltinOEMDev(&defaults);
-  ListPtr list(LoadPrinterEasySets(printer, defaults));
-  ClosePrinter(printer);
-  return list;
-}
-
 // The preset's [OEMDEV] over the built-in default.
 OEMDEV SettingsOf(const EasySetEntry& entry) {
   OEMDEV oem{};
@@ -68,7 +59,7 @@ BOOL Seed(const WCHAR* printerName) {
 
 TEST(PresetSeeding, ANewPrinterOffersTheModelsPresets) {
   ASSERT_TRUE(Seed(kFresh));
-  ListPtr list = LoadList(kFresh);
+  ListPtr list = StoredEasySets(kFresh);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(Names(list.get()), (std::vector<std::wstring>{L"Default", L"Standard", L"Booklet", L"2-up two-sided",
                                                           L"Draft", L"Stapled report"}));
@@ -131,7 +122,7 @@ TEST(PresetSeeding, ASecondRunChangesNothing) {
   EasySetList empty;
   ASSERT_TRUE(SaveSharedEasySetsByName(&empty, kAgain));
   EXPECT_TRUE(Seed(kAgain));
-  ListPtr list = LoadList(kAgain);
+  ListPtr list = StoredEasySets(kAgain);
   EXPECT_EQ(Names(list.get()), (std::vector<std::wstring>{L"Default"}));
 }
 
@@ -152,7 +143,7 @@ TEST(PresetSeeding, ARefusedFileIsLeftOutAndNoResetDefaultIsWritten) {
   HANDLE printer = OpenTestPrinterForWrite(kRefused);
   ASSERT_TRUE(SeedPrinterPresets(printer, (here + L"ZEPLOR_D.XQF").c_str(), folder));
   ClosePrinter(printer);
-  ListPtr list = LoadList(kRefused);
+  ListPtr list = StoredEasySets(kRefused);
   EXPECT_EQ(Names(list.get()),
             (std::vector<std::wstring>{L"Default", L"Booklet", L"2-up two-sided", L"Draft", L"Stapled report"}));
   EXPECT_TRUE(TestPrinterValue(kRefused, L"EasySetFirstOEMDev").empty());
@@ -171,7 +162,7 @@ TEST(PresetSeeding, NoPresetListSeedsNothingButNoDataTriesAgain) {
   // The version data file has no "EasySet" section.
   EXPECT_TRUE(SeedPrinterPresets(printer, (here + L"ZEPLOR__.XQF").c_str(), here));
   ClosePrinter(printer);
-  EXPECT_EQ(Names(LoadList(kBare).get()), (std::vector<std::wstring>{L"Default"}));
+  EXPECT_EQ(Names(StoredEasySets(kBare).get()), (std::vector<std::wstring>{L"Default"}));
   const std::vector<BYTE> flag = TestPrinterValue(kBare, L"SetEasySetPreset");
   ASSERT_EQ(flag.size(), 4u);
   EXPECT_EQ(flag[0], 1);
