@@ -398,3 +398,36 @@ TEST(UserSettingPass, ARuleOnThePasswordShowsTheStopIconBesideItsGroup) {
   EXPECT_FALSE(f.page.IsStopIconShown(1615));
   for (int id : {2027, 1420, 1422}) EXPECT_TRUE(f.page.enabled[id]) << id;
 }
+
+// The Basic page's settings carry the stop icons beside them in its
+// template; a forced rule with a tip shows the paper source's icon with the
+// rule's reason while it holds.
+TEST_F(ModelPass, BasicPageStopIconsFollowTheirRules) {
+  const std::pair<const char*, int32_t> icons[] = {
+      {"InTray", 1110},     {"Collate", 1111},      {"ZoomValue", 1115},    {"JobRetention", 1140},
+      {"JobOffset", 2242},  {"MediaType", 1108},    {"AuthenticationSetting", 2504},
+      {"PaperOption1", 0},  // the model has no paper option 1: its icon never shows
+  };
+  for (const auto& [keyword, icon] : icons) {
+    const int row = f.Row(keyword);
+    ASSERT_GE(row, 0) << keyword;
+    EXPECT_EQ(f.At(row).stopIconId, icon) << keyword;
+  }
+
+  f.page.pageId = 100;
+  const int tray = f.Row("InTray"), paper = f.Row("PaperSize");
+  f.ShowCombo(tray);
+  f.ShowCombo(paper);
+  f.page.controls.insert(1110);
+  f.oem.nPaperSize = static_cast<int16_t>(f.Option(paper, "Env10")->value);
+  f.oem.nDefaultSource = static_cast<int16_t>(f.Option(tray, "InTray1")->value);
+  ASSERT_EQ(f.Pass(0), kPassDone);
+  EXPECT_EQ(f.oem.nDefaultSource, f.Option(tray, "InTrayManual")->value);
+  EXPECT_TRUE(f.page.IsStopIconShown(1110));
+  EXPECT_EQ(f.page.iconReasons[1110], std::vector<int>{414});
+
+  f.oem.nPaperSize = static_cast<int16_t>(f.Option(paper, "Letter")->value);
+  f.page.iconReasons.clear();
+  ASSERT_EQ(f.Pass(0), kPassDone);
+  EXPECT_FALSE(f.page.IsStopIconShown(1110));
+}

@@ -143,6 +143,17 @@ expect(len(icons) == 2 and icons[0][0] == "shown" and "paper source settings" in
        "tray 1 shows the information icon with its tip")
 expect(len(icons) == 2 and icons[1][0] == "hidden", "the automatic tray hides it")
 
+# The stop icon beside the paper source: an envelope chosen on tray 1 moves
+# the job to the bypass tray (the user agrees) and the icon tells why, with
+# the rule's text in its tip; back on Letter the icon goes.
+out = host("drive", PRINTER, "--page", str(basic), "1006:text=Tray 1", "1000:text=Envelope #10", "1110:icon=report",
+           "1000:text=Letter", "1110:icon=report", "cancel")
+icons = re.findall(r'^icon 1110: (shown|hidden), tip "(.*)"$', out, re.M)
+print(out, end="")
+expect(len(icons) == 2 and icons[0][0] == "shown" and "bypass tray only" in icons[0][1],
+       "an envelope on tray 1 shows the paper source's stop icon with the rule's text")
+expect(len(icons) == 2 and icons[1][0] == "hidden", "Letter hides it")
+
 # A choice the model's rules refuse: envelopes come from the bypass tray only.
 out = host("drive", PRINTER, "--page", str(basic), "--oemdev", winpath(oemdev), "1000:text=Envelope #10",
            "1006:text=Tray 1", "ok")
