@@ -86,6 +86,10 @@ paper_dialog() { # picture, then the actions that open the dialog
 paper_dialog basics-paper-setting "1287:dialog=1848:row=Tray 2;capture=$(winfile dialog.bmp);cancel"
 paper_dialog basics-paper-setting-auto-tray "1898:dialog=capture=$(winfile dialog.bmp);cancel"
 paper_dialog basics-user-defined-paper "dialog=capture=$(winfile dialog.bmp);cancel" "1000:text=User Defined Size"
+# The stop icon beside the paper source after an envelope moved the job to
+# the bypass tray, and the information icon beside the media.
+"${host[@]}" drive "$printer" --page 0 --capture "$(winfile page.bmp)" "1006:text=Tray 1" "1000:text=Envelope #10" \
+  cancel >/dev/null && to_png page.bmp basics-stop-icon
 cp "$out/preferences-0-basics.png" "$root/docs/printing-preferences.png"
 # The preset bar on the Basics page with that preset chosen: its kind and
 # its own icon beside its name.
