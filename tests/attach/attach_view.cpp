@@ -30,7 +30,7 @@ const UIATTACHVIEW* CoreAttachView() {
   view.ddprocModule = ui.ddprocModule;
   view.devDesc = ui.devDesc;
   view.devOptionList = GetLibraryDevOptionList();
-  view.messageBlocks = ui.messageBlocks;
+  view.messageBlocks = MessageBlocks();
   view.property0 = g_DispProperty0;
   view.colorSetting = g_opt_ColorSetting;
   view.jobRetention = g_opt_JobRetention;

@@ -251,6 +251,15 @@ TEST(FirstUse, LoadsTheResourceAndDeviceLibrariesWhenFirstAskedNotAtAttach) {
   CoreAttach core(folder.Path(L"ZEPLOR_U.DLL"));
   ASSERT_NE(core.image(), nullptr);
   for (const std::wstring& file : later) EXPECT_FALSE(loaded(file)) << std::string(file.begin(), file.end());
+  // The message blocks too: made and filled by the first call for a text.
+  for (const HGLOBAL block : UiLibrary().messageBlocks) EXPECT_EQ(block, nullptr);
+  const HGLOBAL* blocks = MessageBlocks();
+  EXPECT_EQ(MessageBlocks(), blocks);
+  for (size_t i = 0; i < kMsgBlockCount; ++i) EXPECT_NE(blocks[i], nullptr) << i;
+  auto* messages = static_cast<const MSGSTRBLOCK*>(GlobalLock(blocks[static_cast<size_t>(MsgBlock::Message)]));
+  ASSERT_NE(messages, nullptr);
+  EXPECT_STREQ(messages->Text(7), L"Warning");
+  GlobalUnlock(blocks[static_cast<size_t>(MsgBlock::Message)]);
   const HMODULE images = ImageModule();
   EXPECT_EQ(ImageModule(), images);  // asked again: the same load
   ASSERT_NE(core.view(), nullptr);
@@ -260,6 +269,7 @@ TEST(FirstUse, LoadsTheResourceAndDeviceLibrariesWhenFirstAskedNotAtAttach) {
   for (const std::wstring& file : later) EXPECT_FALSE(loaded(file)) << std::string(file.begin(), file.end());
   // Outside an attach nothing is loaded on request.
   EXPECT_EQ(ImageModule(), nullptr);
+  EXPECT_EQ(MessageBlocks()[0], nullptr);
   EXPECT_EQ(OpenInterfaceModule(), nullptr);
   EXPECT_EQ(DDProc().DDProc_DlgProc, nullptr);
 }

@@ -58,8 +58,8 @@ void AttachUiLibrary(HMODULE self) {
   InitializeCriticalSection(&ui.openInterfaceLock);
   ui.openInterfaceLockReady = true;
 
-  // Message blocks, hint buffers, a clean feature binding.
-  AllocateMessageBlocks();
+  // Hint buffers, a clean feature binding. The message blocks are made on
+  // first use (MessageBlocks()).
   AllocateHintTable();
   ClearFeatureBindingState();
 

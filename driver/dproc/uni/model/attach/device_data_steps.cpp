@@ -1,7 +1,6 @@
 // The device data load's steps in their order. Steps read separate sections
 // into separate tables; the only orders that matter are kept here: the
-// version section first, the defaults before the pages' tables, the message
-// blocks after the texts.
+// version section first, the defaults before the pages' tables.
 #include "dproc/uni/model/attach/device_data_steps.h"
 
 #include <iterator>
@@ -42,7 +41,7 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"printer/auth: sign-in dialog texts", &LoadAuthDialogTexts, nullptr},
     {"presets/dialogs: preset dialog texts", &LoadPresetDialogTexts, nullptr},
     {"pages/paper: Basic page and paper dialog texts", &LoadPaperPageTexts, nullptr},
-    {"model/attach: message blocks and library values", &LoadLibraryValues, nullptr},
+    {"model/attach: library values", &LoadLibraryValues, nullptr},
     {"sheet/prologue: tab tips", &LoadTabTips, nullptr},
     {"presets/exchange: settings file messages", &LoadSettingsFileMessages, &FreeSprinstErrorMessages},
     {"presets/detail: captions of the preset detail view", &LoadEasyShowSetting, &FreeEasyShowSetting},

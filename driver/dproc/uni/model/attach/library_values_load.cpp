@@ -33,7 +33,6 @@ void ReadValueSections(XQFHANDLE* file, CONSUMABLESSETTINGS* consumables) {
 
 void LoadLibraryValues(const DEVICEDATAREAD& data) {
   UILIBRARY& ui = UiLibrary();
-  FillMessageBlocks(data.file);
   ReadWebShopSwitch(data.file, &ui.consumables);
   ReadValueSections(data.file, &ui.consumables);
 }

@@ -1,4 +1,4 @@
-// The message blocks, the consumables and download-manager settings, the
+// The consumables and download-manager settings, the
 // web shop switch and the vendor word.
 #pragma once
 

@@ -35,10 +35,14 @@ void SetTabPaperDefaults(const DEVDESC* desc, TABPAPERDEFAULTS* tab) {
 
 }  // namespace
 
+XQFHANDLE* OpenDeviceDataFile(HMODULE self) {
+  WCHAR path[MAX_PATH * 2];
+  return BuildSiblingPath(self, L"ZEPLOR_D.XQF", path, ARRAYSIZE(path)) ? XqfOpen(path) : nullptr;
+}
+
 void LoadDeviceData(HMODULE self) {
   UILIBRARY& ui = UiLibrary();
-  WCHAR path[MAX_PATH * 2];
-  XQFHANDLE* file = BuildSiblingPath(self, L"ZEPLOR_D.XQF", path, ARRAYSIZE(path)) ? XqfOpen(path) : nullptr;
+  XQFHANDLE* file = OpenDeviceDataFile(self);
   if (file == nullptr) {
     Trace(L"ZEPLOR_D.XQF does not open beside the library: the compiled tables are kept");
     return;

@@ -54,6 +54,7 @@ struct UILIBRARY {
   bool dialogModuleTried;
   bool ddprocTried;
   bool openInterfaceTried;
+  bool messageBlocksTried;
 };
 
 // The library-wide state; zero before the attach and after the detach.
@@ -93,12 +94,16 @@ void FreeOpenInterfaceLibrary();
 void LoadDDProcLib(HMODULE self);
 void FreeDDProcLib();
 
+// ZEPLOR_D.XQF beside the library, opened; null when it does not open.
+XQFHANDLE* OpenDeviceDataFile(HMODULE self);
 // Reads ZEPLOR_D.XQF beside the library into every table the load fills.
 void LoadDeviceData(HMODULE self);
 // Frees what LoadDeviceData built.
 void FreeDeviceData();
 
-// The six message-text blocks, allocated zeroed at attach.
-void AllocateMessageBlocks();
+// The six message-text blocks (MsgBlock order), made on first use: allocated
+// empty and, when the attach read the device data, filled from it. Only
+// pages, dialogs and their rules show these texts, so an attach that no page
+// follows never reads them. Outside an attach: the blocks as they are.
+const HGLOBAL* MessageBlocks();
 void FreeMessageBlocks();
-void FillMessageBlocks(XQFHANDLE* file);

@@ -14,7 +14,7 @@ const WCHAR* GetLanguageTag() {
 }
 
 void LoadMessageString(int slot, WCHAR* dst, size_t size) {
-  HGLOBAL handle = UiLibrary().messageBlocks[static_cast<size_t>(MsgBlock::Message)];
+  HGLOBAL handle = MessageBlocks()[static_cast<size_t>(MsgBlock::Message)];
   auto* block = handle != nullptr ? static_cast<const MSGSTRBLOCK*>(GlobalLock(handle)) : nullptr;
   LoadMessageString(block, slot, dst, size);
   if (block != nullptr) GlobalUnlock(handle);

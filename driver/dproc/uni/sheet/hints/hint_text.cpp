@@ -51,7 +51,7 @@ std::wstring MessageRow(MsgBlock block, int row) {
   if (row < 0 || static_cast<size_t>(row) >= kMsgSlots) {
     return {};
   }
-  HGLOBAL handle = UiLibrary().messageBlocks[static_cast<size_t>(block)];
+  HGLOBAL handle = MessageBlocks()[static_cast<size_t>(block)];
   if (handle == nullptr) {
     return {};
   }

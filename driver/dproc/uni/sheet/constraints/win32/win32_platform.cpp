@@ -47,8 +47,9 @@ PRINTERFACTS AskSpooler(HANDLE printer) {
 void ForgetPassFacts() { g_facts = FACTSCACHE{}; }
 
 Win32ConstraintPlatform::Win32ConstraintPlatform(HWND page, PAGECONTEXT* context) : page_(page), context_(context) {
+  const HGLOBAL* messageBlocks = MessageBlocks();
   for (size_t i = 0; i < static_cast<size_t>(MsgBlock::Count); ++i) {
-    locked_[i] = UiLibrary().messageBlocks[i];
+    locked_[i] = messageBlocks[i];
     blocks_[i] = locked_[i] != nullptr ? static_cast<const MSGSTRBLOCK*>(GlobalLock(locked_[i])) : nullptr;
   }
 }
