@@ -22,6 +22,7 @@
 #include "process_memory.h"
 #include "common/devdesc/devdesc.h"
 #include "dproc/uni/model/features/msg_str_block.h"
+#include "dproc/uni/presets/detail/show_setting_texts.h"
 #include "dproc/uni/sheet/actctx/library_activation.h"
 
 namespace {
@@ -260,6 +261,8 @@ TEST(FirstUse, LoadsTheResourceAndDeviceLibrariesWhenFirstAskedNotAtAttach) {
   ASSERT_NE(messages, nullptr);
   EXPECT_STREQ(messages->Text(7), L"Warning");
   GlobalUnlock(blocks[static_cast<size_t>(MsgBlock::Message)]);
+  // The preset detail view's captions come with them, from the same reading.
+  EXPECT_EQ(GetEasyShowSettingText("es_papersize"), L"Original size");
   const HMODULE images = ImageModule();
   EXPECT_EQ(ImageModule(), images);  // asked again: the same load
   ASSERT_NE(core.view(), nullptr);
@@ -270,6 +273,7 @@ TEST(FirstUse, LoadsTheResourceAndDeviceLibrariesWhenFirstAskedNotAtAttach) {
   // Outside an attach nothing is loaded on request.
   EXPECT_EQ(ImageModule(), nullptr);
   EXPECT_EQ(MessageBlocks()[0], nullptr);
+  EXPECT_EQ(GetEasyShowSettingText("ES_PaperSize"), L"");
   EXPECT_EQ(OpenInterfaceModule(), nullptr);
   EXPECT_EQ(DDProc().DDProc_DlgProc, nullptr);
 }

@@ -8,6 +8,7 @@
 #include "dproc/uni/marks/stamps/stamps_load.h"
 #include "dproc/uni/marks/watermark/watermark_load.h"
 #include "dproc/uni/model/attach/library_values_load.h"
+#include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/attach/version_texts.h"
 #include "dproc/uni/model/settings/model_defaults_load.h"
 #include "dproc/uni/pages/finishing/finishing_load.h"
@@ -42,9 +43,10 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"presets/dialogs: preset dialog texts", &LoadPresetDialogTexts, nullptr},
     {"pages/paper: Basic page and paper dialog texts", &LoadPaperPageTexts, nullptr},
     {"model/attach: library values", &LoadLibraryValues, nullptr},
+    {"model/attach: message blocks", &FillMessageBlocks, nullptr, true},
     {"sheet/prologue: tab tips", &LoadTabTips, nullptr},
     {"presets/exchange: settings file messages", &LoadSettingsFileMessages, &FreeSprinstErrorMessages},
-    {"presets/detail: captions of the preset detail view", &LoadEasyShowSetting, &FreeEasyShowSetting},
+    {"presets/detail: captions of the preset detail view", &LoadEasyShowSetting, &FreeEasyShowSetting, true},
     {"printer/openiface: device access messages and cipher choice", &LoadDeviceAccessMessages,
      &FreeDeviceAccessMessages},
 };

@@ -1,7 +1,10 @@
 // The ordered table of the device data load: one row per area, each naming
 // the area's own load step (reading ZEPLOR_D.XQF into its tables) and free
 // step. A page, dialog or subsystem adds its row here and touches nothing
-// else of the attach.
+// else of the attach. A row marked for first use is left out of the attach:
+// its area's accessor calls LoadDeviceDataOnFirstUse() (ui_library.h), which
+// runs every such row once per attach, in table order, from one opening of
+// the file.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +24,7 @@ struct DEVICEDATASTEP {
   const char* area;                       // the folder that owns the step
   void (*load)(const DEVICEDATAREAD& data);   // runs only when the file and the description are there
   void (*free)();                         // null, or safe to run whether or not the load ran
+  bool onFirstUse = false;                // true: run by the first use, not by the attach
 };
 
 // The steps in load order; frees run in the reverse order.

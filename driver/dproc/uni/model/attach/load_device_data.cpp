@@ -56,12 +56,26 @@ void LoadDeviceData(HMODULE self) {
   DEVDESC* desc = ui.devDesc;
   const DEVICEDATAREAD data{file, desc};
   for (size_t i = 0; i < kDeviceDataStepCount; ++i) {
-    kDeviceDataSteps[i].load(data);
+    if (!kDeviceDataSteps[i].onFirstUse) kDeviceDataSteps[i].load(data);
   }
 
   XqfClose(file);
   SetDefaultPaperGlobals(desc, &LibraryDefaults().oemDev);
   SetTabPaperDefaults(desc, &ui.tabPaper);
+}
+
+void LoadDeviceDataOnFirstUse() {
+  MakeOnFirstUse(&UiLibrary().deviceDataOnFirstUseTried, [] {
+    UILIBRARY& ui = UiLibrary();
+    if (ui.devDesc == nullptr) return;  // the attach read nothing: the compiled tables stay
+    XQFHANDLE* file = OpenDeviceDataFile(ui.self);
+    if (file == nullptr) return;
+    const DEVICEDATAREAD data{file, ui.devDesc};
+    for (size_t i = 0; i < kDeviceDataStepCount; ++i) {
+      if (kDeviceDataSteps[i].onFirstUse) kDeviceDataSteps[i].load(data);
+    }
+    XqfClose(file);
+  });
 }
 
 void FreeDeviceData() {

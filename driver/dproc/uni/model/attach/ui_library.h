@@ -55,6 +55,7 @@ struct UILIBRARY {
   bool ddprocTried;
   bool openInterfaceTried;
   bool messageBlocksTried;
+  bool deviceDataOnFirstUseTried;
 };
 
 // The library-wide state; zero before the attach and after the detach.
@@ -96,8 +97,11 @@ void FreeDDProcLib();
 
 // ZEPLOR_D.XQF beside the library, opened; null when it does not open.
 XQFHANDLE* OpenDeviceDataFile(HMODULE self);
-// Reads ZEPLOR_D.XQF beside the library into every table the load fills.
+// Reads ZEPLOR_D.XQF beside the library into every table the attach fills.
 void LoadDeviceData(HMODULE self);
+// Runs the device data steps marked for first use, once per attach, when the
+// attach read the device data; does nothing outside an attach.
+void LoadDeviceDataOnFirstUse();
 // Frees what LoadDeviceData built.
 void FreeDeviceData();
 
@@ -107,3 +111,6 @@ void FreeDeviceData();
 // follows never reads them. Outside an attach: the blocks as they are.
 const HGLOBAL* MessageBlocks();
 void FreeMessageBlocks();
+// The device data step that fills them (allocating any block not made yet).
+struct DEVICEDATAREAD;
+void FillMessageBlocks(const DEVICEDATAREAD& data);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/features/xqf_items.h"
+#include "dproc/uni/model/attach/ui_library.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void LoadEasyShowSetting(const DEVICEDATAREAD& data) {
 void FreeEasyShowSetting() { std::vector<std::pair<std::string, std::wstring>>().swap(g_texts); }
 
 std::wstring GetEasyShowSettingText(const std::string& key) {
+  LoadDeviceDataOnFirstUse();  // the captions are read when the view first asks
   for (const auto& [k, text] : g_texts) {
     if (XqfNameEquals(k.c_str(), key.c_str())) return text;
   }

@@ -1,6 +1,6 @@
 // The captions of the preset detail view: the items of the device data's
-// "Easy_ShowSetting" section, an "ES_" key and its text each, read at attach
-// and looked up by key ignoring case.
+// "Easy_ShowSetting" section, an "ES_" key and its text each, read on the
+// first look-up of an attach and looked up by key ignoring case.
 #pragma once
 
 #include <windows.h>
