@@ -162,6 +162,23 @@ record = open(oemdev, "rb").read()
 expect("message box" in out and "bypass tray" in out, "the refusal is shown to the user")
 expect(struct.unpack_from("<h", record, 120)[0] != 257, "tray 1 is refused for an envelope")
 
+# The stop icon beside the two-sided list, as a user sees it: with the duplex
+# unit reported missing, the model's rule forces one-sided printing, so the
+# icon is in sight with the rule's reason and the list cannot be used; with the
+# unit installed again the icon is gone.
+user.change_settings(work, {("DeviceOption", "Option5"): 1})
+out = host("drive", PRINTER, "--page", str(layout), "1113:icon=report", "1286:text=2-sided", "cancel", check=False)
+print(out, end="")
+icon = re.search(r'^icon 1113: (shown|hidden), tip "(.*)"$', out, re.M)
+expect(icon is not None and icon.group(1) == "shown" and "duplex unit is not installed" in icon.group(2),
+       "without the duplex unit the stop icon beside the two-sided list is in sight with its reason")
+expect("control 1286 cannot be used" in out, "without the duplex unit the two-sided list cannot be used")
+user.change_settings(work, {("DeviceOption", "Option5"): 0})
+out = host("drive", PRINTER, "--page", str(layout), "1113:icon=report", "cancel")
+print(out, end="")
+expect(re.search(r'^icon 1113: hidden, tip ""$', out, re.M) is not None,
+       "with the duplex unit installed again the stop icon is out of sight")
+
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))
 shutil.rmtree(work)
