@@ -123,6 +123,14 @@ TEST_F(FinishPageTest, TheBindingSideMarksThePositionsItRulesOut) {
             (std::vector<std::string>{"TwoHolesLeft", "TwoHolesTop", "ThreeHolesLeft", "ThreeHolesTop", "FourHolesLeft",
                                       "FourHolesTop"}));
 
+  // Opened again after the binding side moved to the left, the page marks
+  // what the left side rules out and frees what only the right side did.
+  f.oem().nBinding = 15;
+  finish.BeforeRules();
+  finish.Refresh();
+  EXPECT_EQ(Marked(&f.work(), d->StapleRows),
+            (std::vector<std::string>{"OneStapleRightTop", "TwoStaplesRight", "TwoStaplesTop"}));
+
   // Listed in another order, the marks still fall on the positions the
   // binding rules out, not on the rows in their places.
   POSITIONROW rows[4] = {};

@@ -14,6 +14,7 @@
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/sheet/constraints/constraint_marks.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
 
 namespace {
@@ -135,6 +136,15 @@ void FinishPage::Init() {
       if (id == 0) continue;
       v.Show(id, false);
       v.Enable(id, false);
+    }
+  }
+}
+
+void FinishPage::BeforeRules() {
+  ActiveConstraintMarks marks(GetSessionWork(env_.context));
+  for (POSITIONROW* rows : {env_.desc->StapleRows, env_.desc->HolePunchRows}) {
+    for (POSITIONROW* row = rows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
+      SetRowConstrained(&row->head, 0);
     }
   }
 }

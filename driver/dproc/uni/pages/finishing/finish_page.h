@@ -18,6 +18,9 @@ class FinishPage final : public DocPage {
   explicit FinishPage(PAGEENV& env) : env_(env) {}
 
   void Init() override;
+  // The staple and punch positions the binding side ruled out are free again
+  // until the rules and the binding side are asked anew.
+  void BeforeRules() override;
   void Refresh() override;
   int Validate() override;
   void Apply() override {}

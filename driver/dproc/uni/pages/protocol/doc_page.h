@@ -15,6 +15,9 @@ class DocPage {
   virtual ~DocPage() = default;
   // WM_INITDIALOG, after the context is stored and the common tables applied.
   virtual void Init() = 0;
+  // PSN_SETACTIVE, before the page-wide rules pass: marks the page set on
+  // option rows itself, outside the rules, are taken back here.
+  virtual void BeforeRules() {}
   // PSN_SETACTIVE, after the page-wide rules pass and the hints.
   virtual void Refresh() = 0;
   // PSN_KILLACTIVE: 0 when the page may be left, else the control to focus

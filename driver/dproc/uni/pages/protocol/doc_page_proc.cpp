@@ -46,6 +46,7 @@ INT_PTR Notify(int pageId, DocPageFactory make, HWND page, const NMHDR* header) 
   std::unique_ptr<DocPage> p = make(run.env);
   if (code == static_cast<UINT>(PSN_SETACTIVE)) {
     FocusTabControl(page);
+    p->BeforeRules();
     DoConstraints(0, page, nullptr, 0, -1);
     DispHintControl(page, context, pageId);
     p->Refresh();
