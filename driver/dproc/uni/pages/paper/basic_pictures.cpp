@@ -1,13 +1,8 @@
 #include "dproc/uni/pages/paper/basic_pictures.h"
 
-#include <string>
-#include <vector>
-
 #include "common/features/option_item.h"
 #include "common/resid/control_ids.h"
-#include "dproc/uni/model/attach/ui_library.h"
-#include "dproc/uni/sheet/controls/owner_draw.h"
-#include "dproc/uni/sheet/controls/owner_draw_items.h"
+#include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/sheet/stopicons/masked_bitmap.h"
 
 namespace {
@@ -24,14 +19,6 @@ constexpr RETENTIONPICTURE kRetentionPictures[] = {{1, {771, 772}}, {2, {773, 77
                                                    {4, {777, 778}}, {7, {771, 772}}, {9, {773, 774}}};
 constexpr MASKEDPAIR kPrintedAtOnce{767, 768};
 
-std::wstring ComboItemText(HWND combo, UINT index) {
-  const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, index, 0);
-  if (length <= 0) return {};
-  std::vector<WCHAR> text(static_cast<size_t>(length) + 1);
-  SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-  return text.data();
-}
-
 // The icon centred across the top of the item, on the page's background so
 // that a picture drawn before leaves nothing behind.
 void DrawIcon(const DRAWITEMSTRUCT* item, MASKEDPAIR picture) {
@@ -42,21 +29,6 @@ void DrawIcon(const DRAWITEMSTRUCT* item, MASKEDPAIR picture) {
   const LONG left = r.left + ((r.right - r.left) - size.cx) / 2;
   const RECT at{left, r.top, left + size.cx, r.top + size.cy};
   DrawMaskedBitmap(item->hDC, at, picture.image, picture.mask);
-}
-
-void DrawJobRetentionItem(const DRAWITEMSTRUCT* item) {
-  const bool focusOnly = item->itemAction == ODA_FOCUS;
-  if (item->itemID != static_cast<UINT>(-1) && !focusOnly) {
-    FillOwnerItemBackground(item);
-    const auto* row = reinterpret_cast<const OPTIONITEM*>(item->itemData);
-    const bool hasRow = row != nullptr && item->itemData != static_cast<ULONG_PTR>(CB_ERR);
-    const MASKEDPAIR picture = JobRetentionPicture(hasRow ? row->value : 0);
-    const MASKEDPAIR overlay = hasRow && row->constrained != 0 ? kUnavailableOverlay : MASKEDPAIR{0, 0};
-    DrawItemBitmapOverlayText(item, ImageModule(), picture.image, picture.mask, 0,
-                              ComboItemText(item->hwndItem, item->itemID).c_str(), overlay.image, overlay.mask);
-  }
-  const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;
-  if (focusOnly || item->itemID == static_cast<UINT>(-1) || focused) DrawOwnerFocusRect(item);
 }
 
 }  // namespace
@@ -88,9 +60,12 @@ MASKEDPAIR JobRetentionPicture(int32_t value) {
 bool DrawBasicPageItem(const DRAWITEMSTRUCT* item, const OEMDEV* oem) {
   if (item == nullptr) return false;
   if (item->CtlID == IDC_BASIC_JOB_RETENTION) {
-    if (item->CtlType != ODT_COMBOBOX) return false;
-    DrawJobRetentionItem(item);
-    return true;
+    const auto* row = reinterpret_cast<const OPTIONITEM*>(item->itemData);
+    const bool hasRow = item->itemID != static_cast<UINT>(-1) && row != nullptr &&
+                        item->itemData != static_cast<ULONG_PTR>(CB_ERR);
+    const MASKEDPAIR picture = JobRetentionPicture(hasRow ? row->value : 0);
+    const MASKEDPAIR overlay = hasRow && row->constrained != 0 ? kUnavailableOverlay : MASKEDPAIR{0, 0};
+    return DrawPictureComboItem(item, picture.image, picture.mask, 0, overlay.image, overlay.mask) != FALSE;
   }
   if (oem == nullptr) return false;
   const MASKEDPAIR picture = BasicIconPicture(static_cast<int>(item->CtlID), *oem);

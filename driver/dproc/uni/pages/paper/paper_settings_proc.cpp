@@ -9,7 +9,6 @@
 
 #include "common/resid/control_ids.h"
 #include "common/resid/dialog_ids.h"
-#include "common/session/session_accessors.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/paper/paper_setting_dialog.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
@@ -41,10 +40,6 @@ const DWORD kAutoTrayHelpIds[] = {
 constexpr DWORD kTraysHelpTopic = 1500;
 constexpr DWORD kAutoTrayHelpTopic = 1560;
 
-// F1 and the context menu over a control, and the Help button.
-bool AnswerHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam, const DWORD* helpIds, DWORD topic) {
-  return AnswerDialogHelp(env.view.Window(), GetCurPrinter(env.context), message, wParam, lParam, helpIds, topic);
-}
 
 // Without the device's trays the controls below their group move up by the
 // distance between the two group tops and the dialog gets shorter by it.
@@ -237,7 +232,7 @@ INT_PTR TraysMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
       TraysDialog(env, lists).Close();
       return 0;
     default:
-      return AnswerHelp(env, message, wParam, lParam, kTraysHelpIds, kTraysHelpTopic) ? TRUE : FALSE;
+      return AnswerSubDialogHelp(env, message, wParam, lParam, kTraysHelpIds, kTraysHelpTopic) ? TRUE : FALSE;
   }
 }
 
@@ -255,7 +250,7 @@ INT_PTR AutoTrayMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam
       return 0;
     }
     default:
-      return AnswerHelp(env, message, wParam, lParam, kAutoTrayHelpIds, kAutoTrayHelpTopic) ? TRUE : FALSE;
+      return AnswerSubDialogHelp(env, message, wParam, lParam, kAutoTrayHelpIds, kAutoTrayHelpTopic) ? TRUE : FALSE;
   }
 }
 
@@ -268,7 +263,7 @@ INT_PTR MediaDialogCommand(Dialog& dialog, PAGEENV& env, WORD code, WORD id, con
   } else if (code == BN_CLICKED && id == IDC_PAPERSET_DEFAULT) {
     dialog.OnDefault();
   } else if (code == BN_CLICKED && id == IDC_PAPERSET_HELP) {
-    AnswerHelp(env, WM_COMMAND, MAKEWPARAM(id, code), 0, helpIds, helpTopic);
+    AnswerSubDialogHelp(env, WM_COMMAND, MAKEWPARAM(id, code), 0, helpIds, helpTopic);
   } else {
     return 0;
   }

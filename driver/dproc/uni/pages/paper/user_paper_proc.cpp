@@ -4,19 +4,16 @@
 #include <commctrl.h>
 
 #include "common/resid/control_ids.h"
-#include "common/session/session_accessors.h"
 #include "dproc/uni/pages/paper/basic_page.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/paper/user_paper_dialog.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
-#include "dproc/uni/sheet/help/dialog_help.h"
 #include "dproc/uni/sheet/hints/hint_area.h"
 
 namespace {
 
 bool AnswerHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
-  return AnswerDialogHelp(env.view.Window(), GetCurPrinter(env.context), message, wParam, lParam, UserPaperHelpIds(),
-                          kUserPaperHelpTopic);
+  return AnswerSubDialogHelp(env, message, wParam, lParam, UserPaperHelpIds(), kUserPaperHelpTopic);
 }
 
 INT_PTR UserPaperMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {

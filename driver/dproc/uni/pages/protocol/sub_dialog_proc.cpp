@@ -9,6 +9,7 @@
 #include "dproc/uni/sheet/cliptest/clip_test_dialog.h"
 #include "dproc/uni/sheet/dialogs/dialog_template_id.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+#include "dproc/uni/sheet/help/dialog_help.h"
 #include "dproc/uni/sheet/prologue/page_prologue.h"
 
 INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialog, UINT message, WPARAM wParam,
@@ -52,4 +53,8 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
     }
     return steps.command != nullptr ? steps.command(env, HIWORD(wParam), LOWORD(wParam)) : 0;
   });
+}
+
+bool AnswerSubDialogHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam, const DWORD* helpIds, DWORD topic) {
+  return AnswerDialogHelp(env.view.Window(), GetCurPrinter(env.context), message, wParam, lParam, helpIds, topic);
 }

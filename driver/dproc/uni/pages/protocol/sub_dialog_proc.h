@@ -20,3 +20,8 @@ struct SUBDIALOGSTEPS {
 
 INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialog, UINT message, WPARAM wParam,
                          LPARAM lParam);
+
+// The help messages of a sub-dialog (Help button, F1, context menu) with
+// its table of control topics and its Help topic, for its session's
+// printer; true when `message` was one.
+bool AnswerSubDialogHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam, const DWORD* helpIds, DWORD topic);

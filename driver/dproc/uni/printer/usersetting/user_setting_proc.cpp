@@ -15,8 +15,7 @@ namespace {
 constexpr int kHintIcon = 1015;
 
 bool AnswerHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
-  return AnswerDialogHelp(env.view.Window(), GetCurPrinter(env.context), message, wParam, lParam, UserSettingHelpIds(),
-                          kUserSettingHelpTopic);
+  return AnswerSubDialogHelp(env, message, wParam, lParam, UserSettingHelpIds(), kUserSettingHelpTopic);
 }
 
 INT_PTR UserSettingMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
