@@ -5,6 +5,7 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/paper/basic_page.h"
 #include "dproc/uni/pages/paper/basic_pictures.h"
+#include "dproc/uni/pages/layout/list_drawing.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
@@ -26,16 +27,21 @@ bool IsOptionCombo(UINT id) {
   }
 }
 
+// The job-retention list's selection field and items are as tall as its
+// pictures.
+bool MeasurePictureList(MEASUREITEMSTRUCT* item) {
+  if (item->CtlID != IDC_BASIC_JOB_RETENTION || item->CtlType != ODT_COMBOBOX) return false;
+  item->itemHeight = kJobRetentionItemHeight;
+  return true;
+}
+
 }  // namespace
 
 extern "C" INT_PTR CALLBACK Prc_DocPaper1Proc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_MEASUREITEM && lParam != 0 && IsOptionCombo(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID)) {
     auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
     MeasureOptionComboItem(page, measure);
-    // The job-retention items carry 32-pixel pictures.
-    if (measure->CtlID == IDC_BASIC_JOB_RETENTION && measure->CtlType == ODT_COMBOBOX) {
-      measure->itemHeight = kJobRetentionItemHeight;
-    }
+    MeasurePictureList(measure);
     SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
     return TRUE;
   }
@@ -49,6 +55,10 @@ extern "C" INT_PTR CALLBACK Prc_DocPaper1Proc(HWND page, UINT message, WPARAM wP
     }
   }
   const INT_PTR result = RunDocPage(kBasicPageId, &MakeBasicPage, BasicPageHelpIds(), page, message, wParam, lParam);
-  if (message == WM_INITDIALOG) ReplaceDlgDispString(page, g_DispProperty1);
+  if (message == WM_INITDIALOG) {
+    ReplaceDlgDispString(page, g_DispProperty1);
+    // The field the window made at the font's height grows to the pictures'.
+    FitPictureLists(page, &MeasurePictureList);
+  }
   return result;
 }
