@@ -190,7 +190,7 @@ BOOL OnInit(HWND dialog, Win32DlgView& view, PAGECONTEXT* context) {
   SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(context));
   auto owned = std::make_unique<EditEasySetRows>();
   if (const OEMDEV* current = GetCurOEMDev(context)) owned->snapshot = std::make_unique<OEMDEV>(*current);
-  ReplaceDlgDispString(dialog, g_DispEditEasySet);
+  ApplyPresetDialogTexts(dialog, g_DispEditEasySet);
   if (const WCHAR* format = DispRowText(g_DispEditEasySet, "EditEasy_Num")) owned->remainingFormat = format;
   // The template shows the detail view; the dialog opens without it.
   EnableWindow(dialog, FALSE);

@@ -37,7 +37,7 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     param = reinterpret_cast<OptionDialogParam*>(lParam);
     SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-    ReplaceDlgDispString(dialog, g_DispEasySetOpt);
+    ApplyPresetDialogTexts(dialog, g_DispEasySetOpt);
     InitEasySetOption(view, param->flags, param->admin, ModelFeatures());
     return TRUE;
   }

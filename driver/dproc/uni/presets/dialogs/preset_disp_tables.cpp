@@ -108,6 +108,11 @@ const WCHAR* EasySetFileFilter(int mode) { return mode == 1 ? g_importFilter : g
 
 const DISPSTRTBL* EasySetFileTexts(int mode) { return mode == 1 ? g_DispImportEasySet : g_DispExportEasySet; }
 
+void ApplyPresetDialogTexts(HWND dialog, const DISPSTRTBL* table) {
+  ReplaceDlgDispStringCmnItem(dialog, g_DispProperty0);
+  ReplaceDlgDispString(dialog, table);
+}
+
 const WCHAR* DispRowText(const DISPSTRTBL* table, const char* key) {
   for (const DISPSTRTBL* row = table; row != nullptr && row->ids[0] != 0; ++row) {
     if (strncmp(row->key, key, sizeof row->key) == 0) return row->text[0] != L'\0' ? row->text : nullptr;

@@ -18,6 +18,10 @@ const WCHAR* EasySetFileFilter(int mode);
 // The display table of the import (mode 1) or export (mode 0) file dialog.
 const DISPSTRTBL* EasySetFileTexts(int mode);
 
+// Puts a preset dialog's texts into it: the pages' common table first (OK,
+// Cancel, Default, Help), then the dialog's own table over it.
+void ApplyPresetDialogTexts(HWND dialog, const DISPSTRTBL* table);
+
 // The text of the table's row with that key; null when the row is missing
 // or empty.
 const WCHAR* DispRowText(const DISPSTRTBL* table, const char* key);

@@ -23,7 +23,7 @@ PAGECONTEXT* ContextOf(HWND dialog) {
 }
 
 void OnInit(HWND dialog, Win32DlgView& view, PAGECONTEXT* context) {
-  ReplaceDlgDispString(dialog, g_DispSaveEasySet);
+  ApplyPresetDialogTexts(dialog, g_DispSaveEasySet);
   InitPresetDialogFrame(dialog);
   RefreshPresetDialogMarks(dialog, 0, IDD_SAVE_EASY_SET);
   InitSaveEasySet(view, SessionEasySets(context), IsSessionPrinterAdmin(context), GetPresetIconCount(ImageModule()));
