@@ -3,6 +3,7 @@
 // and OK storing the edited list (and nothing without a list).
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -20,8 +21,8 @@ namespace {
 constexpr WCHAR kPrinter[] = L"Preset Edit";
 const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
 
-RecordingDlgView EditView() {
-  RecordingDlgView view;
+RecordingDlgView EditView(HWND window = nullptr) {
+  RecordingDlgView view(window);
   for (int id : {kEditList, kEditUp, kEditDown, kEditDelete, kEditRemaining, kSaveName, kSaveSharing, kSaveComment})
     view.Add(id);
   return view;
@@ -97,14 +98,19 @@ TEST(EditEasySet, ANameIsRefusedOnlyWhenItsKindHasItAlready) {
       {L"Team", true, false, 1},         // ... refused once the row is shared too
       {L"", false, false, 0},            // empty: refused without a message
   };
+  // A dialog window: a refused commit answers the message that asked for it with 1.
+  HWND dialog = CreateWindowW(WC_DIALOG, L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(dialog, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordingDlgView view = EditView();
+    RecordingDlgView view = EditView(dialog);
     EditEasySetRows state;
     ASSERT_TRUE(InitEditEasySet(view, state, list.get(), true));
     view.SetText(kSaveName, c.name);
     view.SetCheck(kSaveSharing, c.shared ? BST_CHECKED : BST_UNCHECKED);
+    SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 0);
     EXPECT_EQ(CommitEditRow(view, state), c.accepted);
+    EXPECT_EQ(GetWindowLongPtrW(dialog, DWLP_MSGRESULT), c.accepted ? 0 : 1);
     EXPECT_EQ(view.Boxes().size(), c.boxes);
     EXPECT_STREQ(state.rows[state.current].entry->header.name, c.accepted ? c.name : L"Mine");
     if (c.accepted) {
@@ -114,6 +120,7 @@ TEST(EditEasySet, ANameIsRefusedOnlyWhenItsKindHasItAlready) {
       EXPECT_EQ(view.FocusedControl(), kSaveName);
     }
   }
+  DestroyWindow(dialog);
 }
 
 TEST(EditEasySet, ErasingTheNameHoldsTheRowUntilANameIsTyped) {
@@ -176,6 +183,30 @@ TEST(EditEasySet, MovedRenamedAndDeletedRowsAreStoredOnOkOnly) {
   EXPECT_EQ(OnEditEasySetOk(other, empty, nullptr, target), IDOK);
   ListPtr still = StoredEasySets(kPrinter);
   EXPECT_NE(FindEasySet(still.get(), L"Mine renamed", kPresetPersonal), nullptr);
+}
+
+TEST(EditEasySet, CancelLeavesNoRowCurrentAndTheListAndStoreAsTheyWere) {
+  DeleteUserTree(L"Software\\" + std::wstring(GetVendorWord()) + L"\\" + kModelDriver);
+  ListPtr list = SampleList();
+  RecordingDlgView view = EditView();
+  EditEasySetRows state;
+  ASSERT_TRUE(InitEditEasySet(view, state, list.get(), false));
+  view.SetText(kSaveName, L"Mine renamed");
+  OnEditNameChanged(view, state);
+  MoveEditRow(view, state, -1);
+  view.ScriptAnswer(IDYES);
+  DeleteEditRow(view, state);
+
+  EXPECT_EQ(OnEditEasySetCancel(state), IDCANCEL);
+  EXPECT_EQ(state.current, -1);
+  EXPECT_EQ(CurrentEditRowDetail(state), nullptr);
+  std::vector<std::wstring> names;
+  for (const EasySetEntry* e = list->first; e != nullptr; e = e->next)
+    names.push_back(std::to_wstring(e->kind) + L":" + e->header.name);
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"0:Default", L"0:Booklet", L"0:Team", L"1:Mine", L"1:Draft copy"}));
+  EXPECT_STREQ(list->current->header.name, L"Mine");
+  ListPtr stored = StoredEasySets(kPrinter);
+  EXPECT_TRUE(stored == nullptr || FindEasySet(stored.get(), L"Mine renamed", kPresetPersonal) == nullptr);
 }
 
 TEST(EditEasySet, IconNameAndSharingGoIntoTheRowAtOnceAndAreStoredOnOk) {

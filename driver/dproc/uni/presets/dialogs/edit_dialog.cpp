@@ -121,6 +121,8 @@ bool CommitEditRow(DlgView& view, EditEasySetRows& state) {
   if (refused) {
     view.SetSel(kEditList, state.current);
     view.Focus(kSaveName);
+    // The dialog answers the message that asked for the commit with 1.
+    if (HWND window = view.Window()) SetWindowLongPtrW(window, DWLP_MSGRESULT, 1);
     return false;
   }
   if (protectedRow) return true;  // its name, comment and sharing stay as shipped
@@ -275,4 +277,9 @@ int OnEditEasySetOk(DlgView& view, EditEasySetRows& state, EasySetList* list, co
   const BOOL order = SaveEasySetOrderOf(list, target.vendor, target.printerName, target.driverName);
   if (!personal || !shared || !order) ShowPresetMessage(view, kTakenNameRow, kListNotStoredExtra, MB_ICONWARNING);
   return IDOK;
+}
+
+int OnEditEasySetCancel(EditEasySetRows& state) {
+  state.current = -1;
+  return IDCANCEL;
 }

@@ -74,8 +74,8 @@ void BuildEditRowDetail(EditRow& row, HANDLE printer, const OEMDEV& current);
 const SettingsWorkRecord* CurrentEditRowDetail(const EditEasySetRows& state);
 
 // The name, comment and sharing of the current row into its copy. Refused
-// (false, the row stays current, the name focused) for an empty name or one
-// that another row of the same kind has.
+// (false, the row stays current, the name focused, the dialog's message
+// result 1) for an empty name or one that another row of the same kind has.
 bool CommitEditRow(DlgView& view, EditEasySetRows& state);
 // The list box's selection becomes the current row after the current one
 // was committed.
@@ -105,3 +105,7 @@ std::vector<std::wstring> EditRowPersonalNames(const EditEasySetRows& state);
 // store failed (the user is told). Without a session list nothing is stored:
 // an empty list would replace every stored preset.
 int OnEditEasySetOk(DlgView& view, EditEasySetRows& state, EasySetList* list, const PresetStoreTarget& target);
+// Cancel: no row is current any more (the stop icons and the hint area
+// read none); the session's list and the stored presets stay as they were.
+// IDCANCEL.
+int OnEditEasySetCancel(EditEasySetRows& state);

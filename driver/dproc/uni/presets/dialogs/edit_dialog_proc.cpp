@@ -286,8 +286,7 @@ INT_PTR OnCommand(HWND dialog, Win32DlgView& view, EditEasySetRows& rows, WORD i
       OnOk(dialog, view, rows);
       return TRUE;
     case IDCANCEL:
-      rows.current = -1;
-      EndDialog(dialog, IDCANCEL);
+      EndDialog(dialog, OnEditEasySetCancel(rows));
       return TRUE;
     default:
       return FALSE;
