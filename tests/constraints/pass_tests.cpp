@@ -431,3 +431,41 @@ TEST_F(ModelPass, BasicPageStopIconsFollowTheirRules) {
   ASSERT_EQ(f.Pass(0), kPassDone);
   EXPECT_FALSE(f.page.IsStopIconShown(1110));
 }
+
+// The rules of the sign-in dialogs act on the dialogs' own controls: a rule
+// greys the server button and Verify of the authentication dialog, and the
+// server list and entries of the server dialog with their labels; when it no
+// longer holds they come back. The server list keeps its entries and its
+// selection (its items carry server numbers, which no pass reads).
+TEST(SignInPass, RulesGreyTheDialogsControlsAndTheirLabels) {
+  struct Case {
+    int page;
+    const char* keyword;
+    std::vector<int> greyed;
+  };
+  const Case cases[] = {
+      {2171, "AuthenticationSVSetting", {2174}},
+      {2171, "Verify", {2177}},
+      {2178, "ServerSetting", {2180, 2179}},
+      {2178, "TreeDomainName", {2182, 2181}},
+      {2178, "ExpenseCode", {2184, 2183}},
+      {2178, "ExpenseCodePassword", {2186, 2185}},
+  };
+  for (const Case& c : cases) {
+    EngineFixture f;
+    TestRule rule{1022, c.keyword, "", "", {{"OpHDD", "DisOpHDD", 1005}}, {0, 1017}, {{1028, 0}}};
+    f.LoadRules(WriteImage({rule}));
+    f.page.pageId = c.page;
+    f.page.controls = c.page == 2171 ? std::set<int32_t>{2174, 2177}
+                                     : std::set<int32_t>{2179, 2180, 2181, 2182, 2183, 2184, 2185, 2186};
+    f.page.items[2180] = {1, 2, 5};
+    f.SetDevOption("OpHDD", "DisOpHDD");
+    f.Pass(0);
+    for (int id : c.greyed) EXPECT_FALSE(f.page.enabled[id]) << c.keyword << " " << id;
+    EXPECT_EQ(f.page.items[2180], (std::vector<LPARAM>{1, 2, 5})) << c.keyword;
+    EXPECT_EQ(f.page.selected.count(2180), 0u) << c.keyword;
+    f.SetDevOption("OpHDD", "EnaOpHDD");
+    f.Pass(0);
+    for (int id : c.greyed) EXPECT_TRUE(f.page.enabled[id]) << c.keyword << " " << id;
+  }
+}

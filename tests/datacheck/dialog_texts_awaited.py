@@ -138,10 +138,6 @@ AWAITED = {
                         + [(key, TEXT) for key in ("ConsumReady", "ConsumNearFull", "ConsumFull", "ConsumNearEmpty",
                                                    "ConsumEmpty")]
                         + [("RMart", 1783), ("RefreshConsum", 1782), ("CloseConsumDlg", 2)]),
-    "Dlg_UserSetting": (131, [
-        ("Dlg_UserSetting", CAPTION), ("US_UserName", 1085), ("US_JobName", 1413), ("US_JobNameAuto", 1414),
-        ("US_JobNameCustom", 1416), ("US_SecurePassword", 1420), ("US_PasswordDigits", 1422),
-        ("US_HidePassword", 1418)]),
     # One table for every template of the colour-setting family.
     "Dlg_ColorSetting": ((122, 123, 124, 125, 128, 2505, 2506, 2507, 2508, 2529, 2530), [
         ("Dlg_ColorSetting", CAPTION), ("Image", 1501), ("Img_RGBProf", 1502), ("Img_RGBColorMatch", 1468),

@@ -13,6 +13,7 @@
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 #include "dproc/uni/printer/auth/auth_disp_tables.h"
+#include "dproc/uni/printer/usersetting/user_setting_texts.h"
 
 namespace {
 
@@ -204,9 +205,10 @@ TEST(ModelTexts, DialogTablesGetEveryTextFromTheModel) {
   LoadPresetDialogTexts(data);
   LoadAuthDialogTexts(data);
   LoadPaperPageTexts(data);
+  LoadUserSettingTexts(data);
   for (const DISPSTRTBL* table : {g_DispSaveEasySet, g_DispEditEasySet, g_DispEasySetOpt, g_DispAuthenticationSetting,
                                   g_DispAuthenticationSVSetting, g_DispProperty1, g_DispUserPaper, g_DispMediaType,
-                                  g_DispMediaTypeAuto}) {
+                                  g_DispMediaTypeAuto, g_DispUserSetting}) {
     for (const DISPSTRTBL* row = table; row->ids[0] != 0; ++row) EXPECT_NE(row->text[0], L'\0') << row->key;
   }
   EXPECT_STREQ(g_DispSaveEasySet[0].text, L"Save Easy Set");

@@ -22,6 +22,7 @@
 #include "dproc/uni/printer/config/printer_pages_load.h"
 #include "dproc/uni/printer/middleserver/middle_server_load.h"
 #include "dproc/uni/printer/openiface/device_messages_load.h"
+#include "dproc/uni/printer/usersetting/user_setting_texts.h"
 #include "dproc/uni/quality/quality_load.h"
 #include "dproc/uni/sheet/fields/edit_fields_load.h"
 #include "dproc/uni/sheet/prologue/prologue_load.h"
@@ -40,6 +41,7 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"printer/config: printer pages", &LoadPrinterPagesData, nullptr},
     {"printer/middleserver: middle-server dialog texts", &LoadMiddleServerTexts, nullptr},
     {"printer/auth: sign-in dialog texts", &LoadAuthDialogTexts, nullptr},
+    {"printer/usersetting: User Setting dialog texts", &LoadUserSettingTexts, nullptr},
     {"presets/dialogs: preset dialog texts", &LoadPresetDialogTexts, nullptr},
     {"pages/paper: Basic page and paper dialog texts", &LoadPaperPageTexts, nullptr},
     {"model/attach: library values", &LoadLibraryValues, nullptr},

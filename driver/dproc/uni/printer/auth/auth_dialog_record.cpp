@@ -2,7 +2,17 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/printer/auth/rule_greys.h"
+#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/hints/stop_icon_windows.h"
+
+namespace {
+int PassAndKeepGreys(HWND dialog, AUTHDIALOGRECORD& record, int control) {
+  const int answer = DoConstraints(0, dialog, record.tooltip, static_cast<WORD>(control), -1);
+  record.ruleGreyed = ReadRuleGreys(Win32DlgView(dialog), record.ruleWatched);
+  return answer;
+}
+}  // namespace
 
 PAGEAUTHARGS::PAGEAUTHARGS(PAGECONTEXT* pageContext)
     : context(pageContext),
@@ -20,12 +30,12 @@ void StartPageModeRules(HWND dialog, AUTHDIALOGRECORD& record) {
   CreateStopIconToolWnds(dialog);
   record.tooltip = CreateToolTipWnd(dialog);
   StoreStopIconRect(dialog);
-  DoConstraints(0, dialog, record.tooltip, 0, -1);
+  PassAndKeepGreys(dialog, record, 0);
 }
 
 int RunPageModeRules(HWND dialog, AUTHDIALOGRECORD& record, int control) {
   if (!record.PageMode()) return 0;
-  return DoConstraints(0, dialog, record.tooltip, static_cast<WORD>(control), -1);
+  return PassAndKeepGreys(dialog, record, control);
 }
 
 void CancelAuthDialog(HWND dialog, AUTHDIALOGRECORD& record) {

@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 #include "common/devaccess/dxlk_exports.h"
 #include "common/oemdev/oemdev.h"
@@ -42,6 +43,8 @@ struct AUTHDIALOGRECORD {
   std::unique_ptr<OEMDEV> backup;
   PAGECONTEXT* context = nullptr;  // page mode only
   HWND tooltip = nullptr;          // the dialog's tooltip window (page mode)
+  std::vector<int> ruleWatched;    // the controls the rules may grey
+  std::vector<int> ruleGreyed;     // those the last pass greyed
   std::unique_ptr<PAGEAUTHARGS> pageArgs;
 };
 
@@ -53,7 +56,8 @@ Record* DialogRecord(HWND dialog) {
 void KeepDialogRecord(HWND dialog, AUTHDIALOGRECORD* record);
 
 // Page mode: the stop-icon tool windows, the dialog's tooltip and the
-// stop-icon places, then the rules over the whole dialog.
+// stop-icon places, then the rules over the whole dialog. Each pass keeps
+// which of the watched controls it greyed.
 void StartPageModeRules(HWND dialog, AUTHDIALOGRECORD& record);
 // The rules after a change of `control`: the pass's answer (100 or 101 when
 // the change is refused); 0 in popup mode, where no rules run.

@@ -14,6 +14,8 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/printer/auth/auth_dialog_record.h"
 #include "dproc/uni/printer/auth/dialog_help.h"
+#include "dproc/uni/printer/auth/rule_greys.h"
+#include "dproc/uni/printer/auth/server_list_draw.h"
 #include "dproc/uni/printer/auth/server_setting_view.h"
 #include "dproc/uni/printer/openiface/device_session_read.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
@@ -39,17 +41,32 @@ BOOL Init(HWND dialog, const SERVERDLGOPEN* open) {
   s->context = open->context;
   KeepDialogRecord(dialog, s);
   const std::vector<SERVERROW> rows = AskDeviceForServers(s->printer, args->devOption);
+  ReplaceDlgDispStringCmnItem(dialog, g_DispProperty0);
   ReplaceDlgDispString(dialog, g_DispAuthenticationSVSetting);
+  for (int id = kServerLabel; id <= kExpensePassword; ++id) s->ruleWatched.push_back(id);
   StartPageModeRules(dialog, *s);
   *s->backup = *args->oem;  // the rules may have changed the record
   Win32DlgView view(dialog);
   InitServerSettingView(view, UiLibrary().devDesc, args->devOption, GetLibraryDevOptionList(), s->printer,
                         *args->oem, rows);
+  ApplyRuleGreys(view, s->ruleGreyed);
   if (s->Locked()) LockServerSettingControls(view);
   return TRUE;
 }
 
 INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  // The server list measures its items while the dialog is being made,
+  // before WM_INITDIALOG, and draws them whatever the dialog's state.
+  if (message == WM_MEASUREITEM && wParam == static_cast<WPARAM>(kServerList)) {
+    MeasureServerItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+    SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+    return TRUE;
+  }
+  if (message == WM_DRAWITEM && wParam == static_cast<WPARAM>(kServerList)) {
+    DrawServerItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+    return TRUE;
+  }
   if (message == WM_INITDIALOG) return Init(dialog, reinterpret_cast<const SERVERDLGOPEN*>(lParam));
   AUTHDIALOGRECORD* s = DialogRecord<AUTHDIALOGRECORD>(dialog);
   if (s == nullptr) return FALSE;

@@ -26,6 +26,7 @@
 #include "dproc/uni/printer/auth/auth_clip_tests.h"
 #include "dproc/uni/printer/auth/auth_dialog_record.h"
 #include "dproc/uni/printer/auth/dialog_help.h"
+#include "dproc/uni/printer/auth/rule_greys.h"
 #include "dproc/uni/printer/auth/auth_disp_tables.h"
 #include "dproc/uni/printer/auth/user_auth_entries.h"
 #include "dproc/uni/printer/auth/server_setting_dialog.h"
@@ -64,6 +65,7 @@ int16_t AccountKind(const USERAUTHDLG& s) {
 void Update(HWND dialog, const USERAUTHDLG& s) {
   Win32DlgView view(dialog);
   UpdateUserAuthControls(view, s.device, UiLibrary().devDesc, AuthKind(s), AccountKind(s));
+  ApplyRuleGreys(view, s.ruleGreyed);
   if (s.Locked()) LockUserAuthControls(view);
 }
 
@@ -108,8 +110,10 @@ BOOL Init(HWND dialog, USERAUTHDLG* s) {
   KeepDialogRecord(dialog, s);
   AUTHPROMPTARGS* args = s->args;
   s->device = AskDevice(s->printer, args->devOption);
+  ReplaceDlgDispStringCmnItem(dialog, g_DispProperty0);
   ReplaceDlgDispString(dialog, g_DispAuthenticationSetting);
   if (!s->PageMode()) CaptionWithDriverName(dialog, s->printer);
+  s->ruleWatched = {kAuthServerButton, kAuthVerify};
   StartPageModeRules(dialog, *s);
   ShowHints(dialog, *s);
   Win32DlgView view(dialog);

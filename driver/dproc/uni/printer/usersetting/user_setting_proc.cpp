@@ -1,10 +1,11 @@
 // The User Setting dialog's procedure: the sub-dialog frame of the document
-// pages around UserSettingDialog, with the dialog's stop icon, hint icon and
-// help.
+// pages around UserSettingDialog, with the dialog's display texts, stop
+// icon, tooltip window, hint icon and help.
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/printer/auth/dialog_help.h"
 #include "dproc/uni/printer/usersetting/user_setting_dialog.h"
+#include "dproc/uni/printer/usersetting/user_setting_texts.h"
 #include "dproc/uni/sheet/hints/hint_area.h"
 #include "dproc/uni/sheet/hints/stop_icon_windows.h"
 
@@ -14,11 +15,24 @@ namespace {
 
 constexpr int kHintIcon = 1015;
 
+// The dialog's tooltip window; the dialog is modal, one at a time.
+HWND g_userSettingTip = nullptr;
+
+void OpenUserSetting(PAGEENV& env) {
+  g_userSettingTip = DressUserSettingWindow(env.view.Window());
+  UserSettingDialog(env).Init();
+}
+
 bool AnswerHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
   return AnswerSubDialogHelp(env, message, wParam, lParam, UserSettingHelpIds(), kUserSettingHelpTopic);
 }
 
 INT_PTR UserSettingMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY && g_userSettingTip != nullptr) {
+    DestroyWindow(g_userSettingTip);
+    g_userSettingTip = nullptr;
+    return 0;
+  }
   if (message == WM_DRAWITEM && lParam != 0) {
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
     if (item->CtlID == kHintIcon) DrawHintIcon(item);
@@ -31,12 +45,7 @@ INT_PTR UserSettingMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 INT_PTR CALLBACK UserSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const SUBDIALOGSTEPS steps = {[](PAGEENV& env) {
-                                         HWND window = env.view.Window();
-                                         CreateStopIconToolWnds(window);
-                                         StoreStopIconRect(window);
-                                         UserSettingDialog(env).Init();
-                                       },
+  static const SUBDIALOGSTEPS steps = {&OpenUserSetting,
                                        [](PAGEENV& env) { return UserSettingDialog(env).Ok(); },
                                        [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
                                          if (id == IDHELP)
