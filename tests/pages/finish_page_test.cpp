@@ -85,6 +85,18 @@ TEST_F(FinishPageTest, AStoredValueNoRowHasGivesTheFirstRowInsteadOfTrappingTheP
   EXPECT_EQ(f.oem().nOutBin, ItemValue(f.view, IDC_FINISH_OUTPUT_TRAY, 0));
 }
 
+TEST_F(FinishPageTest, LeavingChecksTheListsInTheirOrder) {
+  // Two lists without a choice: the output tray is asked for before the
+  // output order, one at a time.
+  f.oem().nOutBin = 99;
+  f.oem().nOutputMode = 99;
+  finish.Refresh();
+  EXPECT_EQ(finish.Validate(), IDC_FINISH_OUTPUT_TRAY);
+  EXPECT_EQ(finish.Validate(), IDC_FINISH_OUTPUT_ORDER);
+  EXPECT_EQ(finish.Validate(), 0);
+  EXPECT_EQ(f.oem().nOutputMode, ItemValue(f.view, IDC_FINISH_OUTPUT_ORDER, 0));
+}
+
 TEST_F(FinishPageTest, ControlsOfFeaturesTheModelLacksAreHidden) {
   for (int id : {IDC_FINISH_CENTER_ERASE, IDC_FINISH_TRIM, IDC_FINISH_PILE_MODE, IDC_FINISH_TANDEM,
                  IDC_FINISH_PERFECT_BINDING, IDC_FINISH_PERFECT_BINDING_SETTING, IDC_FINISH_TAB_IMAGE_SHIFT,

@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "common/resid/control_ids.h"
+#include "dproc/uni/pages/finishing/finish_page.h"
 #include "dproc/uni/pages/layout/chapter_list.h"
 #include "dproc/uni/pages/layout/layout_page.h"
 #include "dproc/uni/pages/layout/style_setting_dialog.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "page_fixture.h"
 
@@ -375,6 +377,69 @@ TEST_F(LayoutPageTest, CancelledStyleSettingPutsTheHostsNupItemBack) {
   Command(BN_CLICKED, IDC_LAYOUT_NUP_STYLE);
   EXPECT_EQ(f.oem().nNup, 1);
   EXPECT_EQ(f.services.hostItems.back(), L"16:64866") << "2 pages per sheet again";
+}
+
+// A model without a feature hides its controls with the stop icon beside
+// them.
+TEST(LayoutPageFeatures, MissingFeaturesHideTheirStopIconsToo) {
+  struct CASE {
+    DevSwitch feature;
+    std::vector<int> ids;
+  };
+  const CASE cases[] = {
+      {DevSwitch::Chapter,
+       {IDC_LAYOUT_CHAPTER, IDC_LAYOUT_CHAPTER_PAGES, IDC_LAYOUT_CHAPTER_EXAMPLE, IDC_LAYOUT_CHAPTER_STOP}},
+      {DevSwitch::BindingShift, {IDC_LAYOUT_BINDING_SHIFT, IDC_LAYOUT_BINDING_MARGIN, IDC_LAYOUT_BINDING_EDGE_STOP}},
+      {DevSwitch::ImageShift, {IDC_LAYOUT_IMAGE_SHIFT, IDC_LAYOUT_IMAGE_SHIFT_SETTING, IDC_LAYOUT_IMAGE_SHIFT_STOP}},
+  };
+  for (const CASE& c : cases) {
+    PageFixture g({IDC_LAYOUT_CHAPTER, IDC_LAYOUT_CHAPTER_PAGES, IDC_LAYOUT_CHAPTER_EXAMPLE, IDC_LAYOUT_CHAPTER_STOP,
+                   IDC_LAYOUT_BINDING_SHIFT, IDC_LAYOUT_BINDING_MARGIN, IDC_LAYOUT_BINDING_EDGE_STOP,
+                   IDC_LAYOUT_IMAGE_SHIFT, IDC_LAYOUT_IMAGE_SHIFT_SETTING, IDC_LAYOUT_IMAGE_SHIFT_STOP});
+    auto& on = g.model.desc()->Switch[static_cast<size_t>(c.feature)];
+    const auto saved = on;
+    on = 0;
+    LayoutPage page(*g.env);
+    page.Init();
+    on = saved;
+    for (int id : c.ids) EXPECT_FALSE(g.view.IsVisible(id)) << id;
+  }
+}
+
+// The topic of `control` in a help table; 0 when the table has no row for it.
+DWORD Topic(const DWORD* ids, DWORD control) {
+  for (; ids[0] != 0; ids += 2) {
+    if (ids[0] == control) return ids[1];
+  }
+  return 0;
+}
+
+TEST(DocPageHelp, StopIconsAndSharedControlsHaveTheirTopics) {
+  struct CASE {
+    const DWORD* table;
+    DWORD control;
+    DWORD topic;
+  };
+  const DWORD* layout = LayoutPageHelpIds();
+  const DWORD* finish = FinishPageHelpIds();
+  const CASE cases[] = {
+      {layout, IDC_LAYOUT_NUP_STOP, 2010},          {layout, IDC_LAYOUT_SKIP_BLANK_STOP, 2050},
+      {layout, IDC_LAYOUT_BINDING_SHIFT_STOP, 2520}, {layout, IDC_LAYOUT_BINDING_EDGE_STOP, 2530},
+      {layout, IDC_LAYOUT_NUP, 2025},               {layout, 1133, 9580},
+      {layout, IDC_VIEW_TOGGLE, 11000},             {layout, IDC_PREVIEW, kNoHelpTopic},
+      {finish, 1131, 9570},                         {finish, IDC_DEVICE_WEB_PAGE, 9520},
+      {finish, IDC_FINISH_DIVIDE_SPIN, 12260},      {finish, IDC_HINT_TEXT, kNoHelpTopic},
+  };
+  for (const CASE& c : cases) EXPECT_EQ(Topic(c.table, c.control), c.topic) << c.control;
+}
+
+TEST(StyleSettingPermission, ThePreviewIsWithheldWithTheSettings) {
+  PageFixture g({IDC_PREVIEW, IDC_STYLE_NUP_LABEL, IDC_STYLE_NUP, IDC_STYLE_PAGE_ORDER_LABEL, IDC_STYLE_PAGE_ORDER,
+                 IDC_STYLE_BORDER, IDC_STYLE_BORDER_KIND, IDC_STYLE_POSTER_MARGIN});
+  g.RevokePermission();
+  StyleSettingDialog dialog(*g.env);
+  dialog.Init();
+  for (int id : {IDC_PREVIEW, IDC_STYLE_NUP, IDC_STYLE_PAGE_ORDER}) EXPECT_FALSE(g.view.IsEnabled(id)) << id;
 }
 
 }  // namespace

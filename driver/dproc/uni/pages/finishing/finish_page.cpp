@@ -13,6 +13,7 @@
 #include "dproc/uni/pages/paper/basic_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_defaults.h"
+#include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/constraints/constraint_marks.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
@@ -43,7 +44,7 @@ const DWORD kHelpIds[] = {IDC_FINISH_STAPLE,        12190, IDC_FINISH_STAPLE_OP,
                           IDC_FINISH_PAPER_ARRANGEMENT_LABEL, 12320, IDC_FINISH_PAPER_ARRANGEMENT, 12320,
                           IDC_FINISH_PERFECT_BINDING, 12330, IDC_FINISH_PERFECT_BINDING_SETTING, 12340,
                           IDC_FINISH_TAB_IMAGE_SHIFT, 12350, IDC_FINISH_TAB_IMAGE_SHIFT_SETTING, 12360,
-                          IDC_FINISH_DEFAULT,       9510,  0,                        0};
+                          IDC_FINISH_DEFAULT,       9510,  DOC_PAGE_SHARED_HELP_IDS};
 
 // Controls hidden (and disabled) when the model lacks their feature.
 struct FEATURECONTROLS {
@@ -108,6 +109,21 @@ constexpr FINISHLIST kLists[] = {
     {IDC_FINISH_FOLDING_OP, &OEMDEV::nFoldingMode, &VIEWHOLD::foldingOp},
     {IDC_FINISH_PAPER_ARRANGEMENT, &OEMDEV::bPaperArrangement, nullptr},
 };
+
+// The lists in the order the page checks them when it is left.
+constexpr int kLeaveOrder[] = {IDC_FINISH_STAPLE_OP,    IDC_FINISH_PUNCH_OP,   IDC_FINISH_OUTPUT_TRAY,
+                               IDC_FINISH_OUTPUT_ORDER, IDC_FINISH_FOLDING_OP, IDC_FINISH_PAPER_ARRANGEMENT};
+
+// Stores the chosen row value of list `id` in its field.
+void StoreListValue(OEMDEV& oem, int id, LPARAM value) {
+  if (id == IDC_FINISH_OUTPUT_TRAY) {
+    oem.nOutBin = static_cast<int16_t>(value);
+    return;
+  }
+  for (const FINISHLIST& l : kLists) {
+    if (l.id == id) oem.*l.field = static_cast<uint8_t>(value);
+  }
+}
 
 int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
@@ -385,17 +401,12 @@ int FinishPage::Validate() {
     return true;
   };
   LPARAM value = 0;
-  for (const FINISHLIST& l : kLists) {
-    if (SelectedValue(v, l.id, &value)) {
-      oem.*l.field = static_cast<uint8_t>(value);
-    } else if (unset(l.id)) {
-      return l.id;
+  for (int id : kLeaveOrder) {
+    if (SelectedValue(v, id, &value)) {
+      StoreListValue(oem, id, value);
+    } else if (unset(id)) {
+      return id;
     }
-  }
-  if (SelectedValue(v, IDC_FINISH_OUTPUT_TRAY, &value)) {
-    oem.nOutBin = static_cast<int16_t>(value);
-  } else if (unset(IDC_FINISH_OUTPUT_TRAY)) {
-    return IDC_FINISH_OUTPUT_TRAY;
   }
   if (v.IsVisible(IDC_FINISH_DIVIDE_COUNT)) {
     const LIMITPAIR& range = DivideRange();

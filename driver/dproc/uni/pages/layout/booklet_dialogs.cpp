@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kDefaultButton = 1032;
-constexpr int kBookletPermission[] = {IDC_BOOKLET_OPENING_LABEL, IDC_BOOKLET_OPENING, IDC_BOOKLET_BORDER,
+constexpr int kBookletPermission[] = {IDC_PREVIEW, IDC_BOOKLET_OPENING_LABEL, IDC_BOOKLET_OPENING, IDC_BOOKLET_BORDER,
                                       kDefaultButton};
 constexpr int kPositionPermission[] = {IDC_PRNPOS_TOP_EDGE, IDC_PRNPOS_CENTER, IDC_PRNPOS_BACK_EDGE,
                                        IDC_PRNPOS_DIRECTION_LABEL, kDefaultButton};

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kDefaultButton = 1032;
-constexpr int kPermissionList[] = {IDC_STYLE_NUP_LABEL,     IDC_STYLE_NUP,    IDC_STYLE_POSTER_MARGIN,
+constexpr int kPermissionList[] = {IDC_PREVIEW, IDC_STYLE_NUP_LABEL, IDC_STYLE_NUP, IDC_STYLE_POSTER_MARGIN,
                                    IDC_STYLE_PAGE_ORDER_LABEL, IDC_STYLE_PAGE_ORDER, IDC_STYLE_BORDER,
                                    IDC_STYLE_BORDER_KIND,   kDefaultButton};
 // Shown for pages per sheet, hidden for posters (the paste margin line the
