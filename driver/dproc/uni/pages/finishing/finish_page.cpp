@@ -17,6 +17,7 @@
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/constraints/constraint_marks.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
+#include "dproc/uni/sheet/prologue/view_proc.h"
 
 namespace {
 
@@ -211,6 +212,8 @@ void FinishPage::UpdateStates() {
   for (int id : {IDC_FINISH_DIVIDE_LABEL, IDC_FINISH_DIVIDE_COUNT, IDC_FINISH_DIVIDE_UNIT}) enable(id, oem.bPageLoop != 0);
   enable(IDC_FINISH_PERFECT_BINDING_SETTING, oem.bPerfectBinding != 0);
   enable(IDC_FINISH_TAB_IMAGE_SHIFT_SETTING, oem.bTabImageShift != 0);
+  // The device's web page only with a device host that makes an address.
+  EnableWebPageButton(v.Window(), env_.context);
   if (!IsDocPermitted(env_.context)) {
     for (int id : kPermissionList) v.Enable(id, false);
   }

@@ -27,6 +27,7 @@
 #include "dproc/uni/sheet/constraints/constraint_marks.h"
 #include "dproc/uni/sheet/controls/nup_table.h"
 #include "dproc/uni/sheet/hints/stop_icon_windows.h"
+#include "dproc/uni/sheet/prologue/view_proc.h"
 
 namespace {
 
@@ -216,6 +217,8 @@ void LayoutPage::UpdateStates() {
   enable(IDC_LAYOUT_CHAPTER_PAGES, oem.bChapterMode != 0);
   enable(IDC_LAYOUT_CHAPTER_EXAMPLE, oem.bChapterMode != 0);
   if (v.ItemCount(IDC_LAYOUT_BINDING_EDGE) == 0) v.Enable(IDC_LAYOUT_BINDING_EDGE, false);
+  // The device's web page only with a device host that makes an address.
+  EnableWebPageButton(v.Window(), env_.context);
   WithholdLayoutControls(v, env_.context);
 }
 
