@@ -1,6 +1,8 @@
 // Hint lines, the built-in hint decisions, the hint table's page mapping and
 // the rule-driven reasons of the stop icons.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -240,6 +242,37 @@ TEST(PictureAreaTip, TheTitleIsPlainTextAndBounded) {
   const std::wstring text = PictureAreaTipText({150, 151}, title, 32);
   EXPECT_EQ(text, L"Watermark on\r\nWatermark: " + std::wstring(31, L'W') + L" (%d%%)");
   EXPECT_EQ(PictureAreaTipText({151}, L"%s%n", 32), L"Watermark: %s%n (%d%%)");
+}
+
+// Every Summary cell keeps its own tip on the page's one tooltip window, and a
+// new drawing replaces the cells of the one before.
+TEST(PictureAreaTip, EachCellKeepsItsOwnToolUntilTheNextDrawing) {
+  MessageRows rows;
+  rows.Set(MsgBlock::ViewTip, 10, L"Two-sided");
+  rows.Set(MsgBlock::ViewTip, 11, L"Stapled");
+  HWND page = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(page, nullptr);
+  HWND summary = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 20, 30, 100, 60, page, reinterpret_cast<HMENU>(1123),
+                                 nullptr, nullptr);
+  HWND tooltip = CreateToolTipWnd(page);
+  ASSERT_NE(tooltip, nullptr);
+  auto count = [&] { return SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0); };
+  rows.Set(MsgBlock::ToolTip, 1, L"A control's own tip");
+  SetControlToolTipRow(summary, tooltip, 1);  // a tool of another kind stays
+  const LRESULT others = count();
+  const RECT cells[] = {{0, 0, 16, 16}, {16, 0, 32, 16}, {32, 0, 48, 16}};
+  for (const RECT& cell : cells) SetPictureAreaToolTip(page, tooltip, cell, {10, 11}, nullptr, 0);
+  EXPECT_EQ(count(), others + 3) << "one tool per cell, none replacing another";
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  ASSERT_TRUE(SendMessageW(tooltip, TTM_ENUMTOOLSW, static_cast<WPARAM>(others + 1), reinterpret_cast<LPARAM>(&tool)));
+  EXPECT_EQ(tool.rect.left, 16 + 20) << "cell rectangles are placed in page coordinates";
+  EXPECT_EQ(tool.rect.top, 30);
+  ClearPictureAreaToolTips(page, tooltip);
+  SetPictureAreaToolTip(page, tooltip, cells[0], {11}, nullptr, 0);
+  EXPECT_EQ(count(), others + 1) << "the cells of the drawing before are gone";
+  DestroyWindow(tooltip);
+  DestroyWindow(page);
 }
 
 }  // namespace

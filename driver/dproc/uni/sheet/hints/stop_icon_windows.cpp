@@ -18,6 +18,11 @@ static_assert(sizeof(TTTOOLINFOW) == 72, "the tool record the tooltip windows ex
 namespace {
 
 constexpr int kSummaryControl = 1123;
+// Summary cells share the page as their owner, so each cell's tool carries its
+// own id in this range (the stop icons and controls keep id 0 on their own
+// windows); a drawing first removes the cells of the drawing before.
+constexpr UINT_PTR kPictureToolBase = UINT_PTR{0x1123} << 16;
+constexpr UINT_PTR kPictureToolMask = ~UINT_PTR{0xFFFF};
 
 void ApplyTooltipSettings(HWND tooltip) {
   SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, kTooltipMaxWidth);
@@ -25,7 +30,7 @@ void ApplyTooltipSettings(HWND tooltip) {
   SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_AUTOPOP, kTooltipAutoPopMs);
 }
 
-void AddTool(HWND owner, HWND tooltip, const std::wstring& text, const RECT& rect) {
+void AddTool(HWND owner, HWND tooltip, const std::wstring& text, const RECT& rect, UINT_PTR id = 0) {
   if (owner == nullptr || tooltip == nullptr) {
     return;
   }
@@ -33,13 +38,39 @@ void AddTool(HWND owner, HWND tooltip, const std::wstring& text, const RECT& rec
   tool.cbSize = sizeof(tool);
   tool.uFlags = TTF_SUBCLASS;
   tool.hwnd = owner;
-  tool.uId = 0;
+  tool.uId = id;
   tool.rect = rect;
   tool.hinst = ImageModule();
   tool.lpszText = const_cast<WCHAR*>(text.c_str());
   SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   ApplyTooltipSettings(tooltip);
+}
+
+// Walks the page's Summary cell tools from the last to the first; with
+// `remove` they are taken off the tooltip window. Answers how many there were.
+UINT_PTR EachPictureTool(HWND page, HWND tooltip, bool remove) {
+  UINT_PTR found = 0;
+  const LRESULT count = SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0);
+  for (LRESULT i = count - 1; i >= 0; --i) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    if (SendMessageW(tooltip, TTM_ENUMTOOLSW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tool)) == 0) {
+      continue;
+    }
+    if (tool.hwnd != page || (tool.uId & kPictureToolMask) != kPictureToolBase) {
+      continue;
+    }
+    ++found;
+    if (remove) {
+      TTTOOLINFOW gone{};
+      gone.cbSize = sizeof(gone);
+      gone.hwnd = page;
+      gone.uId = tool.uId;
+      SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&gone));
+    }
+  }
+  return found;
 }
 
 void MoveOutOfSight(HWND control) {
@@ -201,10 +232,24 @@ std::wstring PictureAreaTipText(const std::vector<int>& rows, const WCHAR* water
 
 void SetPictureAreaToolTip(HWND page, HWND tooltip, const RECT& rect, const std::vector<int>& rows,
                            const WCHAR* watermarkTitle, size_t titleChars) {
+  if (page == nullptr || tooltip == nullptr) {
+    return;
+  }
   const RECT summary = GetDlgItemClientRect(page, kSummaryControl);
   RECT r = rect;
   OffsetRect(&r, summary.left, summary.top);
-  AddToolTipRect(page, tooltip, PictureAreaTipText(rows, watermarkTitle, titleChars).c_str(), r);
+  const UINT_PTR next = EachPictureTool(page, tooltip, false);
+  if (next > 0xFFFF) {
+    return;
+  }
+  AddTool(page, tooltip, TooltipText(PictureAreaTipText(rows, watermarkTitle, titleChars).c_str()), r,
+          kPictureToolBase | next);
+}
+
+void ClearPictureAreaToolTips(HWND page, HWND tooltip) {
+  if (page != nullptr && tooltip != nullptr) {
+    EachPictureTool(page, tooltip, true);
+  }
 }
 
 extern "C" void WINAPI StoreStopIconRectExp(HWND page) { StoreStopIconRect(page); }

@@ -30,4 +30,7 @@ void AddToolTipRect(HWND owner, HWND tooltip, const WCHAR* text, const RECT& rec
 // title (at most 31 characters) in their one "%s".
 void SetPictureAreaToolTip(HWND page, HWND tooltip, const RECT& rect, const std::vector<int>& rows,
                            const WCHAR* watermarkTitle, size_t titleChars);
+// Takes the Summary cells' tools of the drawing before off the page's tooltip
+// window, so that a cell no longer drawn shows no tip.
+void ClearPictureAreaToolTips(HWND page, HWND tooltip);
 std::wstring PictureAreaTipText(const std::vector<int>& rows, const WCHAR* watermarkTitle, size_t titleChars);

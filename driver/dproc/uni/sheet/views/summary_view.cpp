@@ -73,6 +73,7 @@ void DrawSummaryView(HDC dc, const RECT* item, HWND window, HWND tooltip) {
   VIEWFACTS facts = MakeViewFacts(services.desc, *oem, !IsEmptySession(context), false);
   SummaryTipFn tip;
   if (services.setPictureAreaToolTip != nullptr && tooltip != nullptr) {
+    if (services.clearPictureAreaToolTips != nullptr) services.clearPictureAreaToolTips(window, tooltip);
     tip = [&](const RECT& drawn, const std::vector<int>& codes) {
       services.setPictureAreaToolTip(window, tooltip, drawn, codes, oem->WmkInfo.szWmkTitle,
                                      sizeof(oem->WmkInfo.szWmkTitle) / sizeof(WCHAR));

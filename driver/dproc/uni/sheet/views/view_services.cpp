@@ -23,5 +23,6 @@ const VIEWSERVICES& ViewServices() {
   services.property0Rows = sizeof(g_DispProperty0) / sizeof(g_DispProperty0[0]);
   services.drawPrinterView = DDProc().DrawPrinterView;
   services.setPictureAreaToolTip = SetPictureAreaToolTip;
+  services.clearPictureAreaToolTips = ClearPictureAreaToolTips;
   return services;
 }

@@ -18,6 +18,7 @@
 // the rows that name it.
 using PFN_SetPictureAreaToolTip = void (*)(HWND page, HWND tooltip, const RECT& area, const std::vector<int>& rows,
                                            const WCHAR* watermarkTitle, size_t titleChars);
+using PFN_ClearPictureAreaToolTips = void (*)(HWND page, HWND tooltip);
 
 struct VIEWSERVICES {
   HMODULE imageModule;  // ZEPLOR_R
@@ -27,6 +28,7 @@ struct VIEWSERVICES {
   size_t property0Rows;
   PFN_DrawPrinterView drawPrinterView;
   PFN_SetPictureAreaToolTip setPictureAreaToolTip;
+  PFN_ClearPictureAreaToolTips clearPictureAreaToolTips;  // before a drawing's cells
 };
 
 const VIEWSERVICES& ViewServices();
