@@ -201,6 +201,21 @@ TEST_F(LayoutDialogTest, ImageShiftInTenthsAndHundredths) {
   EXPECT_NE(f.view.Boxes().back().text.find(L"-3.93 to 3.93"), std::wstring::npos) << f.view.Boxes().back().text;
 }
 
+TEST_F(LayoutDialogTest, AnInchLimitBelowOneInchKeepsItsSign) {
+  // A model whose front shift reaches 10 mm to the left: -0.39 inch.
+  const LIMITPAIR saved = g_ShiftLimits.imageShift[0];
+  g_ShiftLimits.imageShift[0] = {-100, 1000};
+  ImageShiftDialog dialog(*f.env);
+  f.oem().byImageShiftUnit = 1;
+  dialog.Init();
+  Type(dialog, IDC_IMGSHIFT_FRONT_H, L"-0.50");
+  EXPECT_FALSE(dialog.Ok());
+  g_ShiftLimits.imageShift[0] = saved;
+  ASSERT_FALSE(f.view.Boxes().empty());
+  EXPECT_NE(f.view.Boxes().back().text.find(L"-0.39 to 3.93"), std::wstring::npos) << f.view.Boxes().back().text;
+  EXPECT_EQ(FormatNumbers(L"%d.%02d...%d.%02d", L"", {0, 5, 0, 5}, 1u), L"-0.05...0.05");
+}
+
 TEST_F(LayoutDialogTest, OneSidedImageShiftLeavesTheBackAlone) {
   f.oem().nDuplex = 1;
   f.oem().nBackImgShiftX = 77;

@@ -198,13 +198,14 @@ bool ImageShiftDialog::Ok() {
   for (int i = 0; i < 4; ++i) {
     if (TakeOver(i, false)) continue;
     const LIMITPAIR range = RangeOf(kShifts[i], Inch());
-    // Whole inches and the magnitude of the hundredths, the sign kept on
-    // the whole part even below one inch.
+    // Whole inches and the magnitude of the hundredths; a limit below one
+    // inch on the negative side keeps its sign on the whole part ("-0.39").
     auto whole = [](int v) { return v / 100; };
     auto part = [](int v) { return v < 0 ? -(v % 100) : v % 100; };
+    const unsigned negative = (range.min < 0 ? 1u : 0u) | (range.max < 0 ? 4u : 0u);
     const BOXTEXTS box =
         Inch() ? RangeWarning(kInchRangeRow, L"Enter an image shift from %d.%02d to %d.%02d inches.",
-                              {whole(range.min), part(range.min), whole(range.max), part(range.max)})
+                              {whole(range.min), part(range.min), whole(range.max), part(range.max)}, negative)
                : RangeWarning(kMmRangeRow, L"Enter an image shift from %d to %d mm.", {range.min / 10, range.max / 10});
     v.ShowMessage(box.text, box.caption, MB_ICONWARNING);
     v.Focus(kShifts[i].edit);

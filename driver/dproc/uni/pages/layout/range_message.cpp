@@ -40,10 +40,11 @@ bool Conversions(const std::wstring& format, std::vector<CONVERSION>* out) {
 }
 
 std::wstring Fill(const std::wstring& format, const std::vector<CONVERSION>& conversions,
-                  std::initializer_list<int> numbers) {
+                  std::initializer_list<int> numbers, unsigned negativeWhole) {
   std::wstring out;
   size_t at = 0;
   auto number = numbers.begin();
+  unsigned index = 0;
   for (const CONVERSION& c : conversions) {
     for (size_t k = at; k < c.start; ++k) {
       if (format[k] == L'%' && k + 1 < c.start && format[k + 1] == L'%') ++k;
@@ -51,9 +52,11 @@ std::wstring Fill(const std::wstring& format, const std::vector<CONVERSION>& con
     }
     wchar_t spec[16];
     swprintf(spec, 16, c.zero ? L"%%0%dd" : L"%%%dd", c.width);
+    if (*number == 0 && index < 32 && (negativeWhole >> index & 1u) != 0) out += L'-';
     wchar_t digits[32];
     swprintf(digits, 32, spec, *number++);
     out += digits;
+    ++index;
     at = c.end;
   }
   for (size_t k = at; k < format.size(); ++k) {
@@ -72,21 +75,24 @@ std::wstring MessageOr(int row, const wchar_t* fallback) {
   return text.empty() ? fallback : text;
 }
 
-std::wstring FormatNumbers(const std::wstring& format, const wchar_t* fallback, std::initializer_list<int> numbers) {
+std::wstring FormatNumbers(const std::wstring& format, const wchar_t* fallback, std::initializer_list<int> numbers,
+                           unsigned negativeWhole) {
   std::vector<CONVERSION> conversions;
   if (Conversions(format, &conversions) && conversions.size() == numbers.size()) {
-    return Fill(format, conversions, numbers);
+    return Fill(format, conversions, numbers, negativeWhole);
   }
   const std::wstring builtin = fallback;
   conversions.clear();
   if (!Conversions(builtin, &conversions) || conversions.size() != numbers.size()) return builtin;
-  return Fill(builtin, conversions, numbers);
+  return Fill(builtin, conversions, numbers, negativeWhole);
 }
 
-BOXTEXTS RangeWarning(int rangeRow, const wchar_t* fallback, std::initializer_list<int> numbers) {
+BOXTEXTS RangeWarning(int rangeRow, const wchar_t* fallback, std::initializer_list<int> numbers,
+                      unsigned negativeWhole) {
   std::wstring text = Breaks(MessageOr(2, L"The value is outside the range this setting accepts."));
   // The range row starts on a line of its own.
-  std::wstring range = Breaks(FormatNumbers(MessageRow(MsgBlock::Message, rangeRow), fallback, numbers));
+  std::wstring range =
+      Breaks(FormatNumbers(MessageRow(MsgBlock::Message, rangeRow), fallback, numbers, negativeWhole));
   while (!range.empty() && (range.front() == L'\n' || range.front() == L' ')) range.erase(range.begin());
   text += L"\n\n" + range;
   constexpr size_t kMessageChars = 289;

@@ -12,10 +12,14 @@
 #include "dproc/uni/pages/paper/basic_texts.h"
 
 // `format` with its numeric conversions filled in order, or `fallback` when
-// `format` does not take exactly these numbers.
-std::wstring FormatNumbers(const std::wstring& format, const wchar_t* fallback, std::initializer_list<int> numbers);
+// `format` does not take exactly these numbers. Bit i of `negativeWhole`
+// marks number i as the whole part of a negative fixed-point value: written
+// "-0" when it is 0 (-0.50 has the whole part 0 and must keep its sign).
+std::wstring FormatNumbers(const std::wstring& format, const wchar_t* fallback, std::initializer_list<int> numbers,
+                           unsigned negativeWhole = 0);
 
 // Row `row` of "MessageStr", or `fallback` when the model has none.
 std::wstring MessageOr(int row, const wchar_t* fallback);
 
-BOXTEXTS RangeWarning(int rangeRow, const wchar_t* fallback, std::initializer_list<int> numbers);
+BOXTEXTS RangeWarning(int rangeRow, const wchar_t* fallback, std::initializer_list<int> numbers,
+                      unsigned negativeWhole = 0);
