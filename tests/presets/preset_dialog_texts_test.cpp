@@ -12,6 +12,7 @@
 
 #include "common/resid/dialog_ids.h"
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"
+#include "support/dialog_text.h"
 
 namespace {
 
@@ -39,16 +40,6 @@ class KeptTable {
   DISPSTRTBL* table_;
   std::vector<DISPSTRTBL> rows_;
 };
-
-std::wstring TextOf(HWND dialog, int id) {
-  WCHAR text[128] = {};
-  if (id == 0) {
-    GetWindowTextW(dialog, text, 128);
-  } else {
-    GetDlgItemTextW(dialog, id, text, 128);
-  }
-  return text;
-}
 
 TEST(PresetDialogTexts, TheCommonTableComesFirstAndTheDialogsOwnOverIt) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
@@ -94,8 +85,8 @@ TEST(PresetDialogTexts, TheCommonTableComesFirstAndTheDialogsOwnOverIt) {
     HWND dialog = CreateDialogParamW(dialogs, MAKEINTRESOURCEW(c.templateId), nullptr, &QuietProc, 0);
     ASSERT_NE(dialog, nullptr);
     ApplyPresetDialogTexts(dialog, c.table);
-    for (const auto& [id, text] : c.texts) EXPECT_EQ(TextOf(dialog, id), text) << id;
-    EXPECT_NE(TextOf(dialog, 0), L"Common view");  // the common table's first row is no caption
+    for (const auto& [id, text] : c.texts) EXPECT_EQ(DialogText(dialog, id), text) << id;
+    EXPECT_NE(DialogText(dialog, 0), L"Common view");  // the common table's first row is no caption
     DestroyWindow(dialog);
   }
 }

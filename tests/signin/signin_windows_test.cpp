@@ -21,6 +21,7 @@
 #include "dproc/uni/printer/auth/user_auth_kinds.h"
 #include "dproc/uni/printer/usersetting/user_setting_texts.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
+#include "support/dialog_text.h"
 #include "support/model_fixture.h"
 
 namespace {
@@ -46,16 +47,6 @@ struct Templates {
   HMODULE module;
 };
 
-std::wstring Text(HWND dialog, int id) {
-  WCHAR text[128] = {};
-  if (id == 0) {
-    GetWindowTextW(dialog, text, 128);
-  } else {
-    GetDlgItemTextW(dialog, id, text, 128);
-  }
-  return text;
-}
-
 TEST(UserSettingWindow, TextsComeFromTheModelAndItsTooltipIsMade) {
   XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");
   ASSERT_NE(file, nullptr);
@@ -80,7 +71,7 @@ TEST(UserSettingWindow, TextsComeFromTheModelAndItsTooltipIsMade) {
       {1032, L"Restore Defaults"},    {9, L"Help"},
       {1088, L"carol"},  // the logon name's edit is no label
   };
-  for (const Case& c : cases) EXPECT_EQ(Text(dialog, c.id), c.text) << c.id;
+  for (const Case& c : cases) EXPECT_EQ(DialogText(dialog, c.id), c.text) << c.id;
   ASSERT_NE(tip, nullptr);
   WCHAR cls[64] = {};
   GetClassNameW(tip, cls, 64);
