@@ -432,6 +432,44 @@ TEST_F(ModelPass, BasicPageStopIconsFollowTheirRules) {
   EXPECT_FALSE(f.page.IsStopIconShown(1110));
 }
 
+// A finishing unit the printer lacks greys its setting on the Finish page and
+// shows the setting's stop icon with the reason; with the unit installed the
+// icon goes.
+TEST_F(ModelPass, MissingFinishingUnitsShowTheirStopIcons) {
+  struct Case {
+    const char* feature;
+    const char* unit;
+    const char* absent;
+    const char* present;
+    int tip;
+  };
+  const Case cases[] = {
+      {"Staple", "OpStaplerUnit", "DisOpStaplerUnit", "EnaOpStaplerUnit", 418},
+      {"HolePunch", "OpPunchKit", "DisOpPunchKit", "EnaOpPunchKit", 419},
+      {"Folding", "OpSaddleKit", "DisOpSaddleKit", "EnaOpSaddleKit", 420},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.feature);
+    f.page.pageId = 110;
+    const int row = f.Row(c.feature);
+    ASSERT_GE(row, 0);
+    const int icon = f.At(row).stopIconId;
+    ASSERT_NE(icon, 0);
+    f.page.controls.insert(f.At(row).controlId);
+    f.page.controls.insert(icon);
+    f.SetDevOption(c.unit, c.absent);
+    f.page.iconReasons.clear();
+    ASSERT_EQ(f.Pass(0), kPassDone);
+    EXPECT_FALSE(f.page.enabled[f.At(row).controlId]);
+    EXPECT_TRUE(f.page.IsStopIconShown(icon));
+    EXPECT_EQ(f.page.iconReasons[icon], std::vector<int>{c.tip});
+    f.SetDevOption(c.unit, c.present);
+    f.page.iconReasons.clear();
+    ASSERT_EQ(f.Pass(0), kPassDone);
+    EXPECT_FALSE(f.page.IsStopIconShown(icon));
+  }
+}
+
 // The rules of the sign-in dialogs act on the dialogs' own controls: a rule
 // greys the server button and Verify of the authentication dialog, and the
 // server list and entries of the server dialog with their labels; when it no
