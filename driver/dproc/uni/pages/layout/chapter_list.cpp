@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "dproc/uni/pages/layout/range_message.h"
 #include "dproc/uni/sheet/controls/message_text.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 #include "dproc/uni/sheet/pagerange/page_range.h"
@@ -20,27 +19,17 @@ constexpr int kTooHighRow = 231;
 constexpr int kFormatRow = 232;
 constexpr int kTooManyRow = 234;
 
-struct FALLBACK {
-  int row;
-  const wchar_t* text;
-};
-constexpr FALLBACK kFallbacks[] = {
-    {kCaptionRow, L"Warning"},
-    {kIncompleteRow, L"The entry is not complete."},
-    {kEmptyRow, L"\nEnter the pages that begin a chapter, for example 1,5,10-12."},
-    {kOverlapRow, L"These pages are named twice: %s."},
-    {kTooHighRow, L"A page number may not be greater than 9999."},
-    {kFormatRow, L"Enter page numbers and ranges separated by commas, for example 1,5,10-12."},
-    {kTooManyRow, L"Up to 30 pages can begin chapters."},
+constexpr BUILTINTEXT kFallbacks[] = {
+    {MsgBlock::Message, kCaptionRow, L"Warning"},
+    {MsgBlock::Message, kIncompleteRow, L"The entry is not complete."},
+    {MsgBlock::Message, kEmptyRow, L"\nEnter the pages that begin a chapter, for example 1,5,10-12."},
+    {MsgBlock::Message, kOverlapRow, L"These pages are named twice: %s."},
+    {MsgBlock::Message, kTooHighRow, L"A page number may not be greater than 9999."},
+    {MsgBlock::Message, kFormatRow, L"Enter page numbers and ranges separated by commas, for example 1,5,10-12."},
+    {MsgBlock::Message, kTooManyRow, L"Up to 30 pages can begin chapters."},
 };
 
-std::wstring Row(int row) {
-  const wchar_t* fallback = L"";
-  for (const FALLBACK& f : kFallbacks) {
-    if (f.row == row) fallback = f.text;
-  }
-  return TooltipText(MessageOr(row, fallback).c_str());
-}
+std::wstring Row(int row) { return TooltipText(MessageRowOr(MsgBlock::Message, row, kFallbacks).c_str()); }
 
 // The overlap row takes the list only when it has exactly one %s and no
 // other conversion.

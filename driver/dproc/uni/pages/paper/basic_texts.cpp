@@ -9,14 +9,8 @@
 
 namespace {
 
-struct BUILTINROW {
-  MsgBlock block;
-  int row;
-  const wchar_t* text;
-};
-
 // What the page shows where the model's data has no text of its own.
-constexpr BUILTINROW kBuiltinRows[] = {
+constexpr BUILTINTEXT kBuiltinRows[] = {
     {MsgBlock::Message, 1, L"Warning"},
     {MsgBlock::Message, 2, L"The value entered is out of range."},
     {MsgBlock::Message, kZoomRangeRow, L"Enter a zoom between %d and %d percent."},
@@ -28,14 +22,7 @@ constexpr BUILTINROW kBuiltinRows[] = {
     {MsgBlock::Change, kOhpInterleaveRow, L"OHP interleave is switched off.\n"},
 };
 
-std::wstring Row(MsgBlock block, int row) {
-  std::wstring text = MessageRow(block, row);
-  if (!text.empty()) return text;
-  for (const BUILTINROW& b : kBuiltinRows) {
-    if (b.block == block && b.row == row) return b.text;
-  }
-  return {};
-}
+std::wstring Row(MsgBlock block, int row) { return MessageRowOr(block, row, kBuiltinRows); }
 
 // "\n" markers as the line breaks of a message box.
 std::wstring Breaks(const std::wstring& text) {
@@ -94,7 +81,7 @@ std::wstring CopiesRangeText(int low, int high) {
 
 BOXTEXTS RangeMessage(int textRow, int low, int high) {
   std::wstring fallback;
-  for (const BUILTINROW& b : kBuiltinRows) {
+  for (const BUILTINTEXT& b : kBuiltinRows) {
     if (b.block == MsgBlock::Message && b.row == textRow) fallback = b.text;
   }
   return {Row(MsgBlock::Message, 1),

@@ -37,30 +37,19 @@ int PathRow(int code) {
   }
 }
 
-struct BUILTINROW {
-  int row;
-  const wchar_t* text;
-};
 // What the user is told where the model's data has no text of its own.
-constexpr BUILTINROW kBuiltinRows[] = {
-    {kCaptionRow, L"Warning"},
-    {kNoMonitorRow, L"The printer cannot be reached: the status monitor is not installed."},
-    {kOtherModelRow, L"The printer at this address is not a printer of this model."},
-    {kNoDeviceRow, L"The printer cannot be reached."},
-    {290, L"The printer's port does not report status."},
-    {291, L"The printer is offline."},
-    {292, L"The printer is paused."},
-    {293, L"Jobs are waiting in this printer's queue."},
+constexpr BUILTINTEXT kBuiltinRows[] = {
+    {MsgBlock::Message, kCaptionRow, L"Warning"},
+    {MsgBlock::Message, kNoMonitorRow, L"The printer cannot be reached: the status monitor is not installed."},
+    {MsgBlock::Message, kOtherModelRow, L"The printer at this address is not a printer of this model."},
+    {MsgBlock::Message, kNoDeviceRow, L"The printer cannot be reached."},
+    {MsgBlock::Message, 290, L"The printer's port does not report status."},
+    {MsgBlock::Message, 291, L"The printer is offline."},
+    {MsgBlock::Message, 292, L"The printer is paused."},
+    {MsgBlock::Message, 293, L"Jobs are waiting in this printer's queue."},
 };
 
-std::wstring Row(int row) {
-  std::wstring text = MessageRow(MsgBlock::Message, row);
-  if (!text.empty()) return TooltipText(text.c_str());
-  for (const BUILTINROW& b : kBuiltinRows) {
-    if (b.row == row) return b.text;
-  }
-  return {};
-}
+std::wstring Row(int row) { return TooltipText(MessageRowOr(MsgBlock::Message, row, kBuiltinRows).c_str()); }
 
 bool Fail(DlgView& view, bool message, int row) {
   if (message) view.ShowMessage(Row(row), Row(kCaptionRow), MB_OK | MB_ICONWARNING);

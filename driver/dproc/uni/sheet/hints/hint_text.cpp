@@ -68,3 +68,12 @@ std::wstring MessageRow(MsgBlock block, int row) {
 std::wstring HintAreaText(const WCHAR* text) { return ReplaceBreakMarkers(text, L"\r\n"); }
 
 std::wstring TooltipText(const WCHAR* text) { return ReplaceBreakMarkers(text, L" \n"); }
+
+std::wstring MessageRowOr(MsgBlock block, int row, const BUILTINTEXT* builtins, size_t count) {
+  std::wstring text = MessageRow(block, row);
+  if (!text.empty()) return text;
+  for (size_t i = 0; i < count; ++i) {
+    if (builtins[i].block == block && builtins[i].row == row) return builtins[i].text;
+  }
+  return {};
+}

@@ -18,6 +18,20 @@ void AppendHintLine(WCHAR* buffer, size_t capacity, const WCHAR* text);
 // the row is missing.
 std::wstring MessageRow(MsgBlock block, int row);
 
+// A text a page or dialog shows where the model's data has none of its own.
+struct BUILTINTEXT {
+  MsgBlock block;
+  int row;
+  const wchar_t* text;
+};
+// The model's text of the row, else the row's built-in text among `builtins`,
+// else empty.
+std::wstring MessageRowOr(MsgBlock block, int row, const BUILTINTEXT* builtins, size_t count);
+template <size_t N>
+std::wstring MessageRowOr(MsgBlock block, int row, const BUILTINTEXT (&builtins)[N]) {
+  return MessageRowOr(block, row, builtins, N);
+}
+
 // Every backslash followed by "n" replaced: CR LF in the hint area, a blank
 // and a line feed in message boxes and tooltips.
 std::wstring HintAreaText(const WCHAR* text);
