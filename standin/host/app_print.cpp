@@ -120,6 +120,7 @@ bool PrintFromApplication(UiPluginHost& ui, RenderPluginHost& render, HANDLE pri
     out->laterEvents = out->createDc != E_NOTIMPL;
   }
   RenderJob job(render.plugin(), printer, dm.dm(), dm.oem());
+  job.set_device_name(printerName);
   if (!job.Enable()) return false;
   AppDc dc(&job);
   {

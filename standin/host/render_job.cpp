@@ -73,7 +73,7 @@ bool RenderJob::Enable() {
   PDEVOEM pdev = nullptr;
   DebugCapture trace;
   SetLastError(ERROR_SUCCESS);
-  if (FAILED(plugin_->EnablePDEV(&device_->devobj, const_cast<PWSTR>(L"ZEPLOR stand-in"), 0, nullptr, sizeof(gdi_),
+  if (FAILED(plugin_->EnablePDEV(&device_->devobj, const_cast<PWSTR>(device_name_.c_str()), 0, nullptr, sizeof(gdi_),
                                  &gdi_, sizeof(devinfo_), &devinfo_, &host, &pdev))) {
     const DWORD error = GetLastError();
     std::string lines = trace.text();
@@ -101,7 +101,7 @@ bool RenderJob::Reset(DEVMODEW* devmode, void* oemdev) {
   FillDevInfo(&dev);
   DRVENABLEDATA host = HostDriverFunctions();
   PDEVOEM pdev = nullptr;
-  if (FAILED(plugin_->EnablePDEV(&fresh->devobj, const_cast<PWSTR>(L"ZEPLOR stand-in"), 0, nullptr, sizeof(gdi), &gdi,
+  if (FAILED(plugin_->EnablePDEV(&fresh->devobj, const_cast<PWSTR>(device_name_.c_str()), 0, nullptr, sizeof(gdi), &gdi,
                                  sizeof(dev), &dev, &host, &pdev)) ||
       pdev == nullptr)
     return false;

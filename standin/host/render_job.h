@@ -54,6 +54,9 @@ class RenderJob {
   // A hooked function of the plug-in's table by DDI index; null when absent.
   PFN Hook(ULONG index) const;
 
+  // The name the device is created for, as an application names the printer
+  // (the stand-in's printer unless set); handed to EnablePDEV.
+  void set_device_name(const std::wstring& name) { device_name_ = name; }
   // A copy of `doc` becomes the job's document.
   void set_document(const DscDocument& doc);
   // Whether the job keeps what the plug-in wrote at each point and the
@@ -124,4 +127,5 @@ class RenderJob {
   HRESULT last_write_ = S_OK;
   std::string pending_;  // written, not yet sent on
   std::wstring refusal_;
+  std::wstring device_name_ = L"ZEPLOR stand-in";
 };

@@ -115,6 +115,7 @@ int SettingsCommand(const std::wstring& operation, const std::wstring& printerNa
     return 1;
   }
   RenderJob job(host->plugin(), printer.h, dm.dm(), dm.oem());
+  job.set_device_name(printerName);
   if (!job.Enable()) {
     *out += L"the plug-in did not enable its PDEV\n";
     return 1;

@@ -10,6 +10,7 @@
 
 #include "common/auth/auth_store.h"
 #include "common/cipher/encrypt_setting.h"
+#include "common/facts/printer_data_scope.h"
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "cps/umode/jobid/job_identity.h"
 #include "cps/umode/jobid/job_names.h"
@@ -50,8 +51,11 @@ class Printer {
 TEST(PdevPrinterNames, AnswerTheirOwnPdevsJobUntilItGoes) {
   Printer printer;
   RENDER_PDEV kept{}, other{};
-  KeepPdevPrinterNames(&kept, L"Kept", L"Kept PS");
-  KeepPdevPrinterNames(&other, L"Other", L"");
+  KeepPdevPrinterNames(&kept, L"Kept", L"Kept PS", true);
+  KeepPdevPrinterNames(&other, L"Other", L"", false);
+  // Only a local printer's name opens its data key.
+  EXPECT_EQ(PdevLocalPrinterName(&kept), L"Kept");
+  EXPECT_EQ(PdevLocalPrinterName(&other), L"");
   struct Case {
     const RENDER_PDEV* pdev;
     const WCHAR *printer, *driver;
@@ -67,11 +71,55 @@ TEST(PdevPrinterNames, AnswerTheirOwnPdevsJobUntilItGoes) {
   }
   ForgetPdevPrinterNames(&kept);
   ForgetPdevPrinterNames(&other);
+  EXPECT_EQ(PdevLocalPrinterName(&kept), L"");
   PrinterNamesScope scope(printer.get());
   KnowPdevPrinterNames(&kept, &scope);
   WCHAR name[64];
   ASSERT_TRUE(QueryPrinterName(printer.get(), name, ARRAYSIZE(name)));
   EXPECT_STREQ(name, kPrinter);
+}
+
+// A job's scope reads the local printer's data key as the spooler answers
+// GetPrinterData: values as stored, read afresh at each question, sizes and
+// short buffers alike; without a local name, the spooler itself answers.
+TEST(PrinterDataScope, AnswersAsTheSpoolerDoes) {
+  Printer printer;
+  printer.SetText(L"Host", L"print-host-7");
+  struct Answer {
+    DWORD status, type, needed;
+    std::wstring text;
+  };
+  const auto ask = [&](bool scoped, const WCHAR* name, DWORD size, bool buffer) {
+    WCHAR text[32] = {};
+    Answer a{0, 0, 0, {}};
+    BYTE* data = buffer ? reinterpret_cast<BYTE*>(text) : nullptr;
+    a.status = scoped ? ReadPrinterData(printer.get(), name, &a.type, data, size, &a.needed)
+                      : GetPrinterDataW(printer.get(), const_cast<WCHAR*>(name), &a.type, data, size, &a.needed);
+    if (a.status == ERROR_SUCCESS) a.text = text;
+    return a;
+  };
+  struct Case {
+    const WCHAR* name;
+    DWORD size;
+    bool buffer;
+  } cases[] = {{L"Host", 64, true}, {L"Host", 4, true}, {L"Host", 0, false}, {L"NoSuchValue", 64, true}};
+  for (const std::wstring& local : {std::wstring(kPrinter), std::wstring()}) {
+    PrinterDataScope scope(printer.get(), local);
+    for (const Case& c : cases) {
+      const Answer spooler = ask(false, c.name, c.size, c.buffer);
+      const Answer scoped = ask(true, c.name, c.size, c.buffer);
+      EXPECT_EQ(scoped.status, spooler.status) << c.name << " " << c.size;
+      EXPECT_EQ(scoped.text, spooler.text) << c.name;
+      if (spooler.status != ERROR_FILE_NOT_FOUND) {
+        EXPECT_EQ(scoped.needed, spooler.needed) << c.name << " " << c.size;
+      }
+    }
+    // A value changed while the scope lives is read as it is now.
+    printer.SetText(L"Host", L"other-host");
+    EXPECT_EQ(ask(true, L"Host", 64, true).text, L"other-host");
+    printer.SetText(L"Host", L"print-host-7");
+  }
+  EXPECT_EQ(ask(true, L"Host", 64, true).text, L"print-host-7");  // no scope: the spooler
 }
 
 TEST(JobId, FormatsOfAddressAndTime) {

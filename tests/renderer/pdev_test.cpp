@@ -3,6 +3,7 @@
 #include <string>
 
 #include "render_fixture.h"
+#include "render_print.h"
 
 TEST_F(RenderTest, EnableDriverHandsOverTheTwentySevenHooksInTableOrder) {
   auto job = Enable();
@@ -29,6 +30,30 @@ TEST_F(RenderTest, EnabledRecordTakesThePageGeometryAndHasNoFormFile) {
   EXPECT_EQ(job->devinfo().flGraphicsCaps2, 0x2u);
   // No printer of this machine behind the job: the host must not journal.
   EXPECT_NE(job->devinfo().flGraphicsCaps & 0x2000, 0u);
+}
+
+// A printer of this machine is found by the name the device was created
+// for, or else by the spooler's name for the handle; a job with a watermark
+// on a local printer may then be journaled, on no printer it may not.
+TEST_F(RenderTest, JournalingFollowsWhetherThePrinterIsLocal) {
+  std::wstring error;
+  HANDLE printer = OpenStandinPrinter(&error);
+  ASSERT_NE(printer, nullptr) << error;
+  oem_->bWmk = 1;
+  const struct {
+    HANDLE printer;
+    const wchar_t* device;
+    bool journal;
+  } cases[] = {{printer, L"ZEPLOR stand-in", true},
+               {printer, L"zeplor STAND-IN", true},
+               {printer, L"No such printer", true},
+               {printer, L"", true},
+               {nullptr, L"ZEPLOR stand-in", false}};
+  for (const auto& c : cases) {
+    auto job = Enable(c.printer, c.device);
+    EXPECT_EQ((job->devinfo().flGraphicsCaps & 0x2000) == 0, c.journal) << c.device;
+  }
+  ClosePrinter(printer);
 }
 
 TEST_F(RenderTest, PassThroughOffGivesAnRgbSurfaceAndRefusesPassThroughEscapes) {

@@ -32,9 +32,12 @@ class RenderTest : public ::testing::Test {
   // A job on `printer` (null: writes fail) with the fixture's settings.
   // The record carries a fresh checksum, as every DEVMODE that the
   // user-interface side hands back does.
-  std::unique_ptr<RenderJob> Enable(HANDLE printer = nullptr) {
+  // `device`: the name the device is created for (the stand-in's printer
+  // when null).
+  std::unique_ptr<RenderJob> Enable(HANDLE printer = nullptr, const wchar_t* device = nullptr) {
     UpdateOEMDevChecksum(oem_.get());
     auto job = std::make_unique<RenderJob>(host_->plugin(), printer, &devmode_, oem_.get());
+    if (device != nullptr) job->set_device_name(device);
     EXPECT_TRUE(job->Enable());
     return job;
   }

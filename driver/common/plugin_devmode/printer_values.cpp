@@ -2,13 +2,14 @@
 
 #include <winspool.h>
 
+#include "common/facts/printer_data_scope.h"
+
 BOOL GetDevOptionPrinterData(DEVOPTION* opt, HANDLE printer) {
   if (opt == nullptr || printer == nullptr) return FALSE;
   DEVOPTION read;
   DWORD type = 0;
   DWORD needed = 0;
-  DWORD status = GetPrinterDataW(printer, const_cast<LPWSTR>(L"DevOption"), &type, reinterpret_cast<BYTE*>(&read),
-                                 sizeof read, &needed);
+  DWORD status = ReadPrinterData(printer, L"DevOption", &type, reinterpret_cast<BYTE*>(&read), sizeof read, &needed);
   if (status != ERROR_SUCCESS || needed != sizeof read) return FALSE;
   *opt = read;
   return TRUE;
@@ -19,8 +20,7 @@ DWORD ReadPrinterDword(HANDLE printer, const WCHAR* name, DWORD fallback) {
   DWORD value = 0;
   DWORD type = 0;
   DWORD needed = 0;
-  DWORD status =
-      GetPrinterDataW(printer, const_cast<LPWSTR>(name), &type, reinterpret_cast<BYTE*>(&value), sizeof value, &needed);
+  DWORD status = ReadPrinterData(printer, name, &type, reinterpret_cast<BYTE*>(&value), sizeof value, &needed);
   return status == ERROR_SUCCESS && needed == sizeof value ? value : fallback;
 }
 

@@ -1,5 +1,6 @@
 #include "cps/umode/inject/ps_inject.h"
 
+#include "common/facts/printer_data_scope.h"
 #include "common/facts/printer_facts.h"
 #include "common/facts/user_reg_key.h"
 #include "cps/umode/data/render_device.h"
@@ -50,6 +51,9 @@ void BeginStream(const Job& job) {
   // the PDEV was enabled) and the user's registry hive: each asked once.
   PrinterNamesScope names(job.pdevobj->hPrinter);
   KnowPdevPrinterNames(job.pdev, &names);
+  // The printer's data values (installed options, host name, account
+  // number) below one open of a local printer's data key.
+  PrinterDataScope data(job.pdevobj->hPrinter, PdevLocalPrinterName(job.pdev));
   UserHiveScope hive;
   PrinterUserKeyScope userKey(job.pdevobj->hPrinter);
   job.pdev->pPageList = nullptr;

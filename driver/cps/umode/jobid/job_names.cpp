@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "common/facts/printer_data_scope.h"
 #include "cps/umode/jobid/text_convert.h"
 
 namespace {
@@ -18,8 +19,7 @@ BOOL ReadPrinterText(HANDLE printer, const WCHAR* value, WCHAR* out, DWORD bytes
   memset(out, 0, bytes);
   if (printer == nullptr) return FALSE;
   DWORD type = 0, needed = 0;
-  if (GetPrinterDataW(printer, const_cast<LPWSTR>(value), &type, reinterpret_cast<BYTE*>(out), bytes, &needed) !=
-          ERROR_SUCCESS ||
+  if (ReadPrinterData(printer, value, &type, reinterpret_cast<BYTE*>(out), bytes, &needed) != ERROR_SUCCESS ||
       type != REG_SZ) {
     memset(out, 0, bytes);
     return FALSE;

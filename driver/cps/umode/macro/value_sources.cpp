@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/cipher/setting_cipher.h"
+#include "common/facts/printer_data_scope.h"
 #include "cps/umode/jobid/job_names.h"
 
 namespace {
@@ -69,8 +70,8 @@ bool PrinterAccessNumber(const MacroJob& job, std::string* number) {
   WCHAR text[5] = {};  // a 10-byte buffer: four characters and the zero
   DWORD type = 0, needed = 0;
   if (job.printer == nullptr) return false;
-  if (GetPrinterDataW(job.printer, const_cast<WCHAR*>(L"ChargeNumber"), &type, reinterpret_cast<BYTE*>(text),
-                      sizeof text, &needed) != ERROR_SUCCESS)
+  if (ReadPrinterData(job.printer, L"ChargeNumber", &type, reinterpret_cast<BYTE*>(text), sizeof text, &needed) !=
+      ERROR_SUCCESS)
     return false;
   text[4] = 0;
   char ansi[5] = {};

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "common/facts/printer_facts.h"
+#include "common/handles/handles.h"
 #include "cps/umode/pdev/held_output.h"
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "cps/umode/pdev/hook_table.h"
@@ -51,26 +52,59 @@ std::wstring KeyDriverName(HKEY printerKey) {
   return wcslen(driver) < kDriverNameChars ? std::wstring(driver) : std::wstring();
 }
 
-// Whether the printer is one of this machine's: a connection to another
-// machine's printer has no key under the local printers. The names found on
-// the way are kept for the PDEV's job.
-bool IsLocalPrinter(HANDLE printer, const RENDER_PDEV* pdev) {
-  // The name alone is needed: the short level-1 information gives it
-  // without the settings and the DEVMODE the full record carries.
-  WCHAR name[512];
-  if (!QueryPrinterName(printer, name, ARRAYSIZE(name))) return false;
-  WCHAR key[400] = L"System\\CurrentControlSet\\Control\\Print\\Printers\\";
-  const size_t prefix = wcslen(key);
-  size_t i = 0;
-  for (; name[i] != L'\0' && i < 259; ++i) key[prefix + i] = name[i] == L'\\' ? L',' : name[i];
-  key[prefix + i] = L'\0';
+constexpr WCHAR kPrintersKey[] = L"System\\CurrentControlSet\\Control\\Print\\Printers\\";
+constexpr size_t kMostNameChars = 259;
+
+// The local printer's key under `name`, opened for reading; null when the
+// machine has none.
+RegKey OpenLocalPrinterKey(const WCHAR* name) {
+  if (wcsnlen(name, kMostNameChars + 1) > kMostNameChars) return RegKey();
+  const std::wstring path = kPrintersKey + PrinterKeyName(name);
   HKEY opened = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) {
-    KeepPdevPrinterNames(pdev, name, {});
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return RegKey();
+  return RegKey(opened);
+}
+
+// The key of the printer the host named the device after, when the printer
+// under that name is a local one: the key's own name value answers for the
+// printer's name without a spooler question. Null when the device name
+// names no local printer.
+RegKey DeviceNameKey(const WCHAR* device, std::wstring* name) {
+  if (device == nullptr || device[0] == L'\0') return RegKey();
+  RegKey key = OpenLocalPrinterKey(device);
+  if (!key) return key;
+  WCHAR stored[kMostNameChars + 1] = {};
+  DWORD type = 0, bytes = sizeof stored - sizeof(WCHAR);
+  if (RegQueryValueExW(key.get(), L"Name", nullptr, &type, reinterpret_cast<BYTE*>(stored), &bytes) !=
+          ERROR_SUCCESS ||
+      type != REG_SZ || _wcsicmp(stored, device) != 0)
+    return RegKey();
+  *name = stored;
+  return key;
+}
+
+// Whether the printer is one of this machine's: a connection to another
+// machine's printer has no key under the local printers. The printer's name
+// is the one the host named the device after when that is a local
+// printer's, else the spooler's. The names found on the way are kept for
+// the PDEV's job.
+bool IsLocalPrinter(HANDLE printer, const WCHAR* device, const RENDER_PDEV* pdev) {
+  std::wstring name;
+  RegKey key;
+  if (printer != nullptr) key = DeviceNameKey(device, &name);
+  if (!key) {
+    // The name alone is needed: the short level-1 information gives it
+    // without the settings and the DEVMODE the full record carries.
+    WCHAR asked[512];
+    if (!QueryPrinterName(printer, asked, ARRAYSIZE(asked))) return false;
+    name = asked;
+    key = OpenLocalPrinterKey(asked);
+  }
+  if (!key) {
+    KeepPdevPrinterNames(pdev, name, {}, false);
     return false;
   }
-  KeepPdevPrinterNames(pdev, name, KeyDriverName(opened));
-  RegCloseKey(opened);
+  KeepPdevPrinterNames(pdev, name, KeyDriverName(key.get()), true);
   return true;
 }
 
@@ -96,9 +130,9 @@ void AdjustSurface(const OEMDEV* oem, GDIINFO* gdi, DEVINFO* dev, RENDER_PDEV* p
   }
 }
 
-void AdjustJournaling(PDEVOBJ pdevobj, const OEMDEV* oem, DEVINFO* dev, const RENDER_PDEV* pdev) {
+void AdjustJournaling(PDEVOBJ pdevobj, const WCHAR* device, const OEMDEV* oem, DEVINFO* dev, const RENDER_PDEV* pdev) {
   if (dev == nullptr) return;
-  if (!IsLocalPrinter(pdevobj->hPrinter, pdev)) {
+  if (!IsLocalPrinter(pdevobj->hPrinter, device, pdev)) {
     dev->flGraphicsCaps |= kGcapsDontJournal;
     return;
   }
@@ -215,7 +249,7 @@ void CarryDocument(const RENDER_PDEV& from, RENDER_PDEV* to) {
 
 }  // namespace
 
-void EnablePdevWorker(PDEVOBJ pdevobj, GDIINFO* gdi, DEVINFO* dev, const DRVENABLEDATA* host, RENDER_PDEV* pdev) {
+void EnablePdevWorker(PDEVOBJ pdevobj, const WCHAR* device, GDIINFO* gdi, DEVINFO* dev, const DRVENABLEDATA* host, RENDER_PDEV* pdev) {
   memset(pdev, 0, sizeof(*pdev));
   // A new record has defined no watermark procedure, whatever a record that
   // lay at the same address before it did.
@@ -236,7 +270,7 @@ void EnablePdevWorker(PDEVOBJ pdevobj, GDIINFO* gdi, DEVINFO* dev, const DRVENAB
   if (pdevobj->pPublicDM != nullptr) pdev->nOrientation = pdevobj->pPublicDM->dmOrientation;
   pdev->hFormFile = INVALID_HANDLE_VALUE;
   AdjustSurface(oem, gdi, dev, pdev);
-  AdjustJournaling(pdevobj, oem, dev, pdev);
+  AdjustJournaling(pdevobj, device, oem, dev, pdev);
 }
 
 void ResetPdevWorker(PDEVOBJ old_obj, PDEVOBJ new_obj) {

@@ -6,8 +6,9 @@
 #include "common/render_pdev/render_pdev.h"
 
 // Fills a zeroed record for the host's PDEV and adjusts the host's GDIINFO
-// and DEVINFO for the job's settings.
-void EnablePdevWorker(PDEVOBJ pdevobj, GDIINFO* gdi, DEVINFO* dev, const DRVENABLEDATA* host, RENDER_PDEV* pdev);
+// and DEVINFO for the job's settings; `device` is the name the host gave
+// the device (the printer's, as the application named it).
+void EnablePdevWorker(PDEVOBJ pdevobj, const WCHAR* device, GDIINFO* gdi, DEVINFO* dev, const DRVENABLEDATA* host, RENDER_PDEV* pdev);
 
 // Carries a document in progress from the old record to the new one and
 // marks whether the page set-up changed.

@@ -7,6 +7,7 @@ namespace {
 
 struct KeptNames {
   std::wstring printer, driver;
+  bool local = false;
 };
 
 // The lock guards the table only; each PDEV's names are used by its own
@@ -16,12 +17,13 @@ std::unordered_map<const RENDER_PDEV*, KeptNames>* g_names = nullptr;
 
 }  // namespace
 
-void KeepPdevPrinterNames(const RENDER_PDEV* pdev, const std::wstring& printer, const std::wstring& driver) {
+void KeepPdevPrinterNames(const RENDER_PDEV* pdev, const std::wstring& printer, const std::wstring& driver,
+                          bool local) {
   if (pdev == nullptr) return;
   AcquireSRWLockExclusive(&g_lock);
   try {
     if (g_names == nullptr) g_names = new std::unordered_map<const RENDER_PDEV*, KeptNames>();
-    (*g_names)[pdev] = KeptNames{printer, driver};
+    (*g_names)[pdev] = KeptNames{printer, driver, local};
   } catch (const std::bad_alloc&) {
     // Nothing kept: the job asks the spooler itself.
   }
@@ -39,6 +41,20 @@ void KnowPdevPrinterNames(const RENDER_PDEV* pdev, PrinterNamesScope* scope) {
     }
   }
   ReleaseSRWLockShared(&g_lock);
+}
+
+std::wstring PdevLocalPrinterName(const RENDER_PDEV* pdev) {
+  std::wstring name;
+  AcquireSRWLockShared(&g_lock);
+  try {
+    if (g_names != nullptr && pdev != nullptr) {
+      if (auto it = g_names->find(pdev); it != g_names->end() && it->second.local) name = it->second.printer;
+    }
+  } catch (const std::bad_alloc&) {
+    name.clear();  // not known: the spooler answers
+  }
+  ReleaseSRWLockShared(&g_lock);
+  return name;
 }
 
 void ForgetPdevPrinterNames(const RENDER_PDEV* pdev) {

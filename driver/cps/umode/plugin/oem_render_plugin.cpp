@@ -64,7 +64,7 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::DisableDriver() {
   });
 }
 
-HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnablePDEV(PDEVOBJ pdevobj, PWSTR, ULONG, HSURF*, ULONG, GDIINFO* pGdiInfo,
+HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnablePDEV(PDEVOBJ pdevobj, PWSTR pPrinterName, ULONG, HSURF*, ULONG, GDIINFO* pGdiInfo,
                                                       ULONG, DEVINFO* pDevInfo, DRVENABLEDATA* pded, PDEVOEM* pDevOem) {
   return Barrier("OemRenderPlugin::EnablePDEV", E_FAIL, [&]() -> HRESULT {
     if (pDevOem == nullptr || pdevobj == nullptr) return E_FAIL;
@@ -82,7 +82,7 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnablePDEV(PDEVOBJ pdevobj, PWSTR, UL
     }
     auto* pdev = new (std::nothrow) RENDER_PDEV;
     if (pdev == nullptr) return E_FAIL;
-    EnablePdevWorker(pdevobj, pGdiInfo, pDevInfo, pded, pdev);
+    EnablePdevWorker(pdevobj, pPrinterName, pGdiInfo, pDevInfo, pded, pdev);
     *pDevOem = pdev;
     return S_OK;
   });
