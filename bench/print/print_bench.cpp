@@ -6,8 +6,9 @@
 //   - a one-page and a 1,000-page job with the default settings, 4-up
 //     two-sided, and the DRAFT watermark; each figure the median of many
 //     rounds, every round printing all cases' jobs in turn so the machine's
-//     load falls on all alike; the ratios are medians of each round's ratio
-//     of neighbouring jobs; what the plug-ins add per job and per page;
+//     load falls on all alike, the three sides taking turns at going first;
+//     the ratios are medians of each round's ratio of neighbouring jobs;
+//     what the plug-ins add per job and per page;
 //   - long jobs of 10, 10,000 and 100,000 pages, each in a process of its
 //     own (this program started again with --long N): time, time per page
 //     and the process's peak memory.
@@ -168,12 +169,21 @@ bool MeasureCases(const PluginModule* render, const PluginModule* empty, const s
   for (int round = 0; round < kRounds; ++round) {
     for (size_t c = 0; c < settings.size(); ++c) {
       Samples& s = samples[c];
-      const double a1 = TimedJob(nullptr, settings[c], one, &one_page, alone_spool);
-      const double p1 = TimedJob(render, settings[c], one, &one_page, plugins_spool);
-      const double e1 = TimedJob(empty, settings[c], one, &one_page, plugins_spool);
-      const double a = TimedJob(nullptr, settings[c], many, &many_pages, alone_spool);
-      const double p = TimedJob(render, settings[c], many, &many_pages, plugins_spool);
-      const double e = TimedJob(empty, settings[c], many, &many_pages, plugins_spool);
+      // The three sides take turns at going first, so that what the first
+      // job after another case pays falls on each alike.
+      const PluginModule* sides[3] = {nullptr, render, empty};
+      const std::wstring* spools[3] = {&alone_spool, &plugins_spool, &plugins_spool};
+      double one_times[3], many_times[3];
+      for (int k = 0; k < 3; ++k) {
+        const int side = (k + round) % 3;
+        one_times[side] = TimedJob(sides[side], settings[c], one, &one_page, *spools[side]);
+      }
+      for (int k = 0; k < 3; ++k) {
+        const int side = (k + round) % 3;
+        many_times[side] = TimedJob(sides[side], settings[c], many, &many_pages, *spools[side]);
+      }
+      const double a1 = one_times[0], p1 = one_times[1], e1 = one_times[2];
+      const double a = many_times[0], p = many_times[1], e = many_times[2];
       if (a1 < 0 || p1 < 0 || e1 < 0 || a < 0 || p < 0 || e < 0) return false;
       s.f1.push_back(e1 / a1);
       s.f.push_back(e / a);
