@@ -30,6 +30,9 @@ packages=(
   groff
   enscript
   poppler-utils
+  a2ps
+  paps
+  psutils
 )
 missing=()
 for p in "${packages[@]}"; do
