@@ -73,8 +73,9 @@ bool ParseJobArguments(const std::vector<std::wstring>& args, JOBREQUEST* r, std
 int JobCommand(const JOBREQUEST& request, std::wstring* out) {
   std::string text;
   DscDocument doc;
-  if (!ReadFile(request.input, &text) || !ParseDscDocument(text, &doc)) {
-    *out += L"cannot read a DSC-conforming PostScript document from " + request.input + L"\n";
+  std::string why;
+  if (!ReadFile(request.input, &text) || !ParseDscDocument(text, &doc, &why)) {
+    *out += DscDocumentError(request.input, why) + L"\n";
     return 1;
   }
   std::wstring error;

@@ -1,5 +1,6 @@
 #include "dsc_document.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -10,18 +11,20 @@ bool StartsWith(const std::string& line, const char* prefix) { return line.rfind
 
 enum class Part { kHeader, kBetween, kProlog, kSetup, kPageSetup, kPage, kTrailer, kDone };
 
-// Reads the text line by line (a line ends at LF; a CR before it is not part
-// of the line) and, for embedded data, a number of bytes as they stand.
+// Reads the text line by line (a line ends at LF, CR or CR LF; the end is not
+// part of the line) and, for embedded data, a number of bytes as they stand.
 class LineReader {
  public:
-  explicit LineReader(const std::string& text) : text_(text) {}
+  explicit LineReader(const std::string& text, size_t from = 0) : text_(text), at_(from) {}
+  // `raw` is the line with its end as it stands; a last line without an end
+  // gets a LF, so that what follows it starts a line of its own.
   bool Next(std::string* line, std::string* raw) {
     if (at_ >= text_.size()) return false;
-    size_t end = text_.find('\n', at_);
-    const size_t next = end == std::string::npos ? text_.size() : end + 1;
-    *raw = text_.substr(at_, next - at_);
-    *line = text_.substr(at_, (end == std::string::npos ? text_.size() : end) - at_);
-    if (!line->empty() && line->back() == '\r') line->pop_back();
+    const size_t end = std::min(text_.find_first_of("\r\n", at_), text_.size());
+    size_t next = end;
+    if (next < text_.size()) next += text_.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+    *line = text_.substr(at_, end - at_);
+    *raw = next > end ? text_.substr(at_, next - at_) : *line + "\n";
     at_ = next;
     return true;
   }
@@ -98,17 +101,39 @@ bool OpensEmbedded(const std::string& line) {
 
 // Every "%%Pages:" line of `text` tells the real count.
 void SetPageCount(std::string* text, size_t pages) {
-  std::string out;
-  std::istringstream in(*text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (StartsWith(line, "%%Pages:")) line = "%%Pages: " + std::to_string(pages);
-    out += line + "\n";
-  }
+  std::string out, line, raw;
+  LineReader in(*text);
+  while (in.Next(&line, &raw))
+    out += StartsWith(line, "%%Pages:") ? "%%Pages: " + std::to_string(pages) + raw.substr(line.size()) : raw;
   *text = out;
 }
 
+// Where the document itself begins: behind the end-of-job marks (Ctrl-D) and
+// the Universal Exit Language sequences with their PJL lines that a file
+// made for a printer's own port carries in front of it.
+size_t DocumentStart(const std::string& text) {
+  static const char kUel[] = "\x1b%-12345X";
+  size_t at = 0;
+  for (;;) {
+    if (at < text.size() && (text[at] == '\x04' || text[at] == '\r' || text[at] == '\n')) {
+      ++at;
+    } else if (text.compare(at, sizeof kUel - 1, kUel) == 0) {
+      at += sizeof kUel - 1;
+    } else if (text.compare(at, 4, "@PJL") == 0) {
+      at = std::min(text.find('\n', at), text.size());
+    } else {
+      return at;
+    }
+  }
+}
+
 }  // namespace
+
+std::wstring DscDocumentError(const std::wstring& path, const std::string& why) {
+  // The reasons are ASCII.
+  return L"cannot read a DSC-conforming PostScript document from " + path +
+         (why.empty() ? L"" : L": " + std::wstring(why.begin(), why.end()));
+}
 
 void StripUniversalExit(std::string* text) {
   static const char kUel[] = "\x1b%-12345X";
@@ -125,11 +150,20 @@ void StripUniversalExit(std::string* text) {
   }
 }
 
-bool ParseDscDocument(const std::string& text, DscDocument* doc) {
+bool ParseDscDocument(const std::string& text, DscDocument* doc, std::string* why) {
   *doc = DscDocument{};
-  LineReader in(text);
+  std::string reason;
+  if (why == nullptr) why = &reason;
+  LineReader in(text, DocumentStart(text));
   std::string line, raw;
-  if (!in.Next(&line, &raw) || !StartsWith(line, "%!PS-Adobe-")) return false;
+  if (!in.Next(&line, &raw) || !StartsWith(line, "%!")) {
+    *why = "it is no PostScript (it does not begin with %!)";
+    return false;
+  }
+  if (!StartsWith(line, "%!PS-Adobe-")) {
+    *why = "it carries no document structuring comments (no %!PS-Adobe- line), so its pages cannot be told apart";
+    return false;
+  }
   doc->version_line = line;
   Part part = Part::kHeader;
   // The text a line of the current part goes to.
@@ -153,11 +187,10 @@ bool ParseDscDocument(const std::string& text, DscDocument* doc) {
     return nullptr;
   };
   while (in.Next(&line, &raw)) {
-    const std::string with_end = line + "\n";
     if (OpensEmbedded(line) && part != Part::kDone) {
       if (part == Part::kHeader) part = Part::kBetween;
       std::string* out = target();
-      *out += with_end;
+      *out += raw;
       TakeEmbedded(&in, line, out);
     } else if (StartsWith(line, "%%EndComments")) {
       part = Part::kBetween;
@@ -170,30 +203,39 @@ bool ParseDscDocument(const std::string& text, DscDocument* doc) {
     } else if (StartsWith(line, "%%Page:")) {
       doc->pages.push_back(DscPage{line.substr(7), "", ""});
       part = Part::kPage;
-    } else if (StartsWith(line, "%%BeginPageSetup") && part == Part::kPage) {
-      part = Part::kPageSetup;
-    } else if (StartsWith(line, "%%EndPageSetup") && part == Part::kPageSetup) {
-      part = Part::kPage;
+    } else if (StartsWith(line, "%%BeginPageSetup") || StartsWith(line, "%%EndPageSetup")) {
+      // A page's set-up stands before its drawing. One that comes after
+      // code of the page (a page of a rearranged document holds the set-ups
+      // of the pages put onto it) stays in its place within the drawing.
+      const bool begin = StartsWith(line, "%%BeginPageSetup");
+      if (begin && part == Part::kPage && doc->pages.back().body.empty()) part = Part::kPageSetup;
+      if (!begin && part == Part::kPageSetup) part = Part::kPage;
     } else if (StartsWith(line, "%%PageTrailer")) {
       // The renderer writes its own page trailer.
     } else if (StartsWith(line, "%%Trailer")) {
       part = Part::kTrailer;
     } else if (StartsWith(line, "%%EOF")) {
       part = Part::kDone;
+    } else if (line.find_first_not_of('\x04') == std::string::npos && !line.empty()) {
+      // An end-of-job mark between jobs on a printer's port, no PostScript.
     } else if (part == Part::kHeader) {
       if (StartsWith(line, "%%")) {
-        doc->comments += with_end;
+        doc->comments += line + "\n";
       } else {
         part = Part::kBetween;  // a header ends at its first non-comment line
-        doc->prolog += with_end;
+        doc->prolog += raw;
       }
     } else if (part != Part::kDone) {
       // Code between the sections belongs to the prolog, where the renderer
-      // keeps its definitions too.
-      *target() += with_end;
+      // keeps its definitions too. Code keeps its line ends: data read from
+      // the file may hold any byte.
+      *target() += raw;
     }
   }
-  if (doc->pages.empty()) return false;
+  if (doc->pages.empty()) {
+    *why = "it has no pages (no %%Page: comment outside its embedded documents): there is nothing to print";
+    return false;
+  }
   SetPageCount(&doc->comments, doc->pages.size());
   SetPageCount(&doc->trailer, doc->pages.size());
   for (std::string* part_text : {&doc->comments, &doc->prolog, &doc->setup, &doc->trailer})

@@ -41,7 +41,12 @@ class DscDocumentPages final : public DscPageSource {
   const DscDocument* doc_;
 };
 
-// False when the text does not begin with "%!PS-Adobe-" or has no pages.
+// False, with the reason in `why` when given, when the text is no
+// PostScript, has no "%!PS-Adobe-" line or has no pages. End-of-job marks
+// (Ctrl-D) and a Universal Exit Language sequence with PJL lines in front of
+// the document are passed over. Lines end at LF, CR or CR LF; code keeps its
+// line ends as they stand. A page's set-up is the %%BeginPageSetup section
+// before its drawing; one after code of the page stays within the drawing.
 // A document embedded in it (%%BeginDocument ... %%EndDocument) and data
 // blocks (%%BeginData, %%BeginBinary, by their byte or line counts where
 // given) belong whole to the part they stand in: their own %%Page:, %%Trailer
@@ -50,7 +55,11 @@ class DscDocumentPages final : public DscPageSource {
 // Universal Exit Language sequence and the PJL lines right behind it are
 // taken out of every part: the application's data never leaves the
 // PostScript language.
-bool ParseDscDocument(const std::string& text, DscDocument* doc);
+bool ParseDscDocument(const std::string& text, DscDocument* doc, std::string* why = nullptr);
+
+// The error of a document that cannot be printed: the file and the reason
+// ParseDscDocument gave (none when the file could not be read).
+std::wstring DscDocumentError(const std::wstring& path, const std::string& why);
 
 // Takes every Universal Exit Language sequence (ESC "%-12345X") out of
 // `text`, with the PJL command lines ("@PJL ...") that follow it.

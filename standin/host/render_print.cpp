@@ -161,8 +161,9 @@ std::wstring DocumentName(const std::wstring& path) {
 bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
   std::string text;
   DscDocument doc;
-  if (!ReadWholeFile(request.input, &text) || !ParseDscDocument(text, &doc)) {
-    *error = L"cannot read a DSC-conforming PostScript document from " + request.input;
+  std::string why;
+  if (!ReadWholeFile(request.input, &text) || !ParseDscDocument(text, &doc, &why)) {
+    *error = DscDocumentError(request.input, why);
     return false;
   }
   // The job itself is spooled on the stand-in's printer, which writes the

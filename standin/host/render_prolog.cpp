@@ -32,10 +32,17 @@ constexpr char kShortNames[] =
 // host ends the page and owns the device), and the default matrix and clip
 // are the page's own, which an N-up cell places on the sheet. A page the
 // document shows through the system's own showpage is not transmitted: the
-// device's EndPage declines every page ended inside the document.
+// device's EndPage declines every page ended inside the document. A document
+// may put its own initmatrix, defaultmatrix, initclip or initgraphics into
+// userdict, as a program that rearranges pages does: its own one serves its
+// later parts in place of the frame's (it wraps the frame's). And a matrix it
+// took while its prolog ran, in the sheet's default coordinates, is its
+// page's default coordinates when a page sets it (an N-up cell's, there).
 constexpr char kDocumentFrame[] =
     "/ZInDoc false def /ZDocOps 0 def /ZDocBase [] def /ZDocKeep false def /ZDocSave null def\n"
-    "/ZDocMatrix matrix def /ZDoc 256 dict def /ZDocStack [ZDoc] def\n"
+    "/ZDocMatrix matrix def /ZDoc 256 dict def /ZDocStack [ZDoc] def /ZPrologMatrix matrix currentmatrix def\n"
+    "/ZSameMatrix {true 0 1 5 {3 index 1 index get 3 index 3 -1 roll get ne {pop false} if} for 3 1 roll pop pop} bind def\n"
+    "/ZDocOwnNames [/initmatrix /defaultmatrix /initclip /initgraphics] def /ZDocOwnBefore 4 array def\n"
     "<< /EndPage {exch pop 2 ne //ZHost /ZInDoc get not and} bind >> setpagedevice\n"
     "ZDoc begin\n"
     "/showpage {} def /copypage {} def /erasepage {} def /setpagedevice {pop} def\n"
@@ -44,17 +51,23 @@ constexpr char kDocumentFrame[] =
     "/initclip {systemdict /initclip get exec matrix currentmatrix //ZHost /ZDocMatrix get setmatrix\n"
     " //ZHost /ZDocPage get aload pop rectclip setmatrix} bind def\n"
     "/initgraphics {systemdict /initgraphics get exec //ZDoc /initmatrix get exec //ZDoc /initclip get exec} bind def\n"
+    "/setmatrix {dup //ZHost /ZPrologMatrix get //ZHost /ZSameMatrix get exec {pop //ZHost /ZDocMatrix get} if\n"
+    " systemdict /setmatrix get exec} bind def\n"
     "end\n"
     // Before a part of the document: the stacks' depths and the page's
     // matrix recorded, the document's dictionaries on top.
     "/ZDocEnter {count //ZHost exch /ZDocOps exch put\n"
     " countdictstack array dictstack //ZHost exch /ZDocBase exch put\n"
     " matrix currentmatrix //ZHost exch /ZDocMatrix exch put //ZHost /ZInDoc true put\n"
+    " 0 //ZHost /ZDocOwnNames get {userdict 1 index known {userdict exch get} {pop null} ifelse\n"
+    "  //ZHost /ZDocOwnBefore get 2 index 3 -1 roll put 1 add} forall pop\n"
     " //ZHost /ZDocStack get {begin} forall} bind def\n"
     // After it (keep: whether the dictionaries the part left open serve the
     // document's later parts): its operands go, its dictionaries come off,
     // and any host dictionary it ended comes back.
     "/ZDocLeave {//ZHost exch /ZDocKeep exch put\n"
+    " 0 //ZHost /ZDocOwnNames get {userdict 1 index known {userdict 1 index get //ZHost /ZDocOwnBefore get 3 index get ne\n"
+    "  {//ZDoc exch userdict 1 index get put} {pop} ifelse} {pop} ifelse 1 add} forall pop\n"
     " {count //ZHost /ZDocOps get le {exit} if pop} loop\n"
     " //ZHost /ZDocKeep get countdictstack //ZHost /ZDocBase get length gt and {\n"
     "  countdictstack array dictstack dup //ZHost /ZDocBase get length dup 2 index length exch sub getinterval\n"
@@ -62,6 +75,11 @@ constexpr char kDocumentFrame[] =
     " {countdictstack //ZHost /ZDocBase get length le {exit} if end} loop\n"
     " //ZHost /ZDocBase get dup length countdictstack sub countdictstack exch getinterval {begin} forall\n"
     " //ZHost /ZInDoc false put} bind def\n"
+    // The prolog, set-up and trailer all run in the coordinates the prolog
+    // began in, though the job's set-up may have changed the sheet since.
+    "/ZPartEnter {//ZHost /ZPartMatrix matrix currentmatrix put //ZHost /ZPrologMatrix get setmatrix\n"
+    " //ZHost /ZDocEnter get exec} bind def\n"
+    "/ZPartLeave {//ZHost /ZDocLeave get exec //ZHost /ZPartMatrix get setmatrix} bind def\n"
     "/ZPageEnter {save //ZHost exch /ZDocSave exch put //ZHost /ZDocEnter get exec} bind def\n"
     "/ZPageLeave {false //ZHost /ZDocLeave get exec //ZHost /ZDocSave get restore} bind def\n";
 
@@ -161,8 +179,8 @@ std::string HostPageEnd() { return "\nuserdict /ZHost get /ZPageLeave get exec g
 
 std::string HostDocumentPart(const std::string& code, bool keep) {
   if (code.empty()) return code;
-  return "userdict /ZHost get /ZDocEnter get exec\n" + code + (code.back() == '\n' ? "" : "\n") +
-         (keep ? "true" : "false") + " userdict /ZHost get /ZDocLeave get exec\n";
+  return "userdict /ZHost get /ZPartEnter get exec\n" + code + (code.back() == '\n' ? "" : "\n") +
+         (keep ? "true" : "false") + " userdict /ZHost get /ZPartLeave get exec\n";
 }
 
 std::string HostShowPage() { return "LH\n"; }

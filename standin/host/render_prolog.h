@@ -26,7 +26,8 @@ std::string HostPageSetup(const HostLayout& layout, size_t index);
 // but an application's drawing never does, does nothing.
 std::string HostPageBegin();
 std::string HostPageEnd();
-// The document's prolog, set-up or trailer in the document's frame: its
+// The document's prolog, set-up or trailer in the document's frame, in the
+// coordinates the prolog began in (the job's set-up may change the sheet): its
 // definitions go to its own dictionary, the dictionaries it leaves open come
 // back for its later parts when `keep`, and the stacks are as before after
 // it. Empty code stays empty.

@@ -108,7 +108,20 @@ TEST(DocumentTest, HostileDocumentsPrintTheirOwnPagesOrAreRefused) {
       {"empty file", "", nullptr},
       {"no page", "%!PS-Adobe-3.0\n%%EndComments\n%%Trailer\n%%EOF\n", nullptr},
       {"pages only inside an embedded document", "%!PS-Adobe-3.0\n%%EndComments\n" + kEmbedded + "%%EOF\n", nullptr},
-      {"old Mac line ends", "%!PS-Adobe-3.0\r%%Page: 1 1\r%%EOF\r", nullptr},
+      {"old Mac line ends", "%!PS-Adobe-3.0\r%%Page: 1 1\r/x (a\rb) def\r%%Page: 2 2\r%%Trailer\r%%EOF\r",
+       [](const std::string& job) { return Pages(job) == 2 && job.find("\n/x (a\rb) def\r") != std::string::npos; }},
+      {"code keeps its CR LF line ends", Document("/x (a\r\nb) def\r\n", ""),
+       [](const std::string& job) { return TwoPagesWith(job, "\n/x (a\r\nb) def\r\n"); }},
+      {"end-of-job marks and PJL around the document",
+       "\x04" + kUel + "@PJL JOB NAME=\"theirs\"\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\r\n" + Document("", "") + "\x04\n" +
+           kUel + "@PJL EOJ\r\n" + kUel,
+       [uels](const std::string& job) {
+         return Pages(job) == 2 && Count(job, kUel) == uels && job.find("theirs") == std::string::npos &&
+                job.find('\x04') == std::string::npos;
+       }},
+      {"page set-up after code of the page stays in its place", Document("/a 1 def\n%%BeginPageSetup\n/b 2 def\n%%EndPageSetup\n", ""),
+       [](const std::string& job) { return TwoPagesWith(job, "/a 1 def\n/b 2 def\n"); }},
+      {"PostScript without structuring comments", "%!\n/x 1 def showpage\n%%Page: 1 1\n", nullptr},
       {"not PostScript", "%PDF-1.4\n%%Page: 1 1\n", nullptr},
   };
   for (const Hostile& row : rows) {

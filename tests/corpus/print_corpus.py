@@ -1,27 +1,33 @@
 """Real documents printed in every layout of the main job.
 
-Makes documents with real generators (groff, enscript, Ghostscript's ps2write
-from a PDF, cairo's PostScript through pdftocairo), and one whose prolog
-takes the host's short names and whose pages end through the system's own
-showpage, prints each through the
-host stand-in and both plug-ins in every layout, and checks each spool file
-with Ghostscript: it renders without error, has the right number of sheets,
-and printed one page to a sheet with no feature, every sheet is the page the
-document renders alone, pixel for pixel. Then prints a secure-print and a
-user-box job as the main job does, on an installed printer of the model with
-the defaults its user-interface plug-in gives, and checks their PJL job
-headers.
+Makes documents with real generators (groff, with a picture and turned to
+landscape; Ghostscript's ps2write from a PDF and from PostScript; poppler's
+pdftops at levels 2 and 3, also of a PDF that Ghostscript made; cairo through
+pdftocairo and paps; enscript; a2ps; psutils' psnup and psselect, which
+rearrange a document that was already made) and takes the hand-written
+documents of quirk_documents.py, whose structuring comments are the odd kind
+real files carry. Prints each through the host stand-in and both plug-ins in
+every layout, and checks each spool file with Ghostscript: it renders without
+error, has the right number of sheets, and printed one page to a sheet with
+no feature, every sheet is the page the document renders alone, pixel for
+pixel. A document that cannot be printed right is refused with a clear error
+and leaves no spool file. Then prints a secure-print and a user-box job as
+the main job does, on an installed printer of the model with the defaults
+its user-interface plug-in gives, and checks their PJL job headers.
 
     print_corpus.py <wine-run.sh> <zeplorhost.exe> <tests/support folder> <driver set folder>
 """
 import math
 import os
 import re
+import shlex
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from render_pages import RenderWork  # noqa: E402
+import quirk_documents  # noqa: E402
 
 RESOLUTION = 24  # dots per inch of the sheet count renders
 COMPARE_RESOLUTION = 36  # of the 1-up pixel compare
@@ -53,41 +59,72 @@ LAYOUTS = [
     ("image shift", ["shiftx=50", "shifty=-30"], lambda n: n),
 ]
 
+# The generated documents in the order they are made: the file, and the
+# command that makes it ("> file" takes its output; {name} is the path of a
+# file made before, its dot and dashes written as "_"; {report} the report's
+# source).
+GENERATED = [
+    ("report.pdf", "groff -ms -t -Tpdf -P-pa4 -dpaper=a4 {report} > {out}"),
+    ("figure.eps", "pdftops -eps -f 2 -l 2 {report_pdf} {out}"),
+    ("groff.ps", "groff -ms -t -Tps -P-pa4 -dpaper=a4 {report} > {out}"),
+    ("groff-landscape.ps", "groff -ms -t -Tps -P-pa4 -P-l -dpaper=a4 {report} > {out}"),
+    ("groff-picture.ps", "groff -ms -Tps -P-pa4 -dpaper=a4 -I{dir} {picture} > {out}"),
+    ("ps2write.ps", "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=ps2write -sOutputFile={out} {report_pdf}"),
+    ("ps2ps.ps", "ps2ps {groff_ps} {out}"),
+    ("cairo.ps", "pdftocairo -ps {report_pdf} {out}"),
+    ("pdftops-level2.ps", "pdftops -level2 {report_pdf} {out}"),
+    ("pdftops-level3.ps", "pdftops -level3 {report_pdf} {out}"),
+    ("pdfwrite.pdf", "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfwrite -sOutputFile={out} {groff_ps}"),
+    ("pdfwrite-pdftops.ps", "pdftops {pdfwrite_pdf} {out}"),
+    ("enscript.ps", "enscript -q -M A4 -G -2r -p {out} {report}"),
+    ("a2ps.ps", "a2ps -q --delegate=no --pretty-print=plain -M A4 -o {out} {report}"),
+    # a2ps hands a troff source to groff and psnup: pages put two to a sheet.
+    ("a2ps-delegated.ps", "a2ps -q -M A4 -o {out} {report}"),
+    ("paps.ps", "paps --paper=A4 {report} > {out}"),
+    ("psnup.ps", "psnup -q -2 -pa4 {groff_ps} {out}"),
+    ("psselect.ps", "psselect -q -p2-4 {groff_ps} {out}"),
+]
+# A small document of the kind no generator here makes: its prolog leaves its
+# own dictionary open with the short names the host's code uses, and each
+# page resets the graphics state, leaves operands and an open dictionary
+# behind and ends through the system's own showpage.
+SYSTEM_SHOWPAGE = "\n".join(
+    ["%!PS-Adobe-3.0", "%%Pages: 3", "%%EndComments", "%%BeginProlog",
+     "/fixturedict 20 dict def fixturedict begin",
+     "/N {pop} def /M {pop pop pop} def /L {exch} def /C {0 0 moveto} def /K {} def /E {} def",
+     "/box {newpath 100 exch moveto 400 0 rlineto 0 200 rlineto closepath fill} bind def",
+     "/EP {//systemdict /showpage get exec} bind def", "%%EndProlog", "%%BeginSetup", "%%EndSetup"] +
+    ["%%%%Page: %d %d\ninitgraphics 1 2 3 10 dict begin %d box\n"
+     "/Helvetica 48 selectfont 100 100 moveto (Page %d) show EP" % (n, n, 200 * n, n) for n in (1, 2, 3)] +
+    ["%%Trailer", "%%EOF", ""])
+
 
 def run(command, **kwargs):
     subprocess.run(command, check=True, **kwargs)
 
 
 def make_documents(work):
-    """The corpus, made by the generators: file name -> pages."""
-    report = os.path.join(SOURCE, "report.ms")
-    pdf = work.path("report.pdf")
-    with open(work.path("groff.ps"), "wb") as out:
-        run(["groff", "-ms", "-t", "-Tps", "-P-pa4", "-dpaper=a4", report], stdout=out)
-    with open(pdf, "wb") as out:
-        run(["groff", "-ms", "-t", "-Tpdf", "-P-pa4", "-dpaper=a4", report], stdout=out)
-    run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ps2write", "-sOutputFile=" + work.path("ps2write.ps"),
-         pdf])
-    run(["pdftocairo", "-ps", pdf, work.path("cairo.ps")])
-    run(["enscript", "-q", "-M", "A4", "-G", "-2r", "-p", work.path("enscript.ps"), report])
-    # A small document of the kind no generator here makes: its prolog
-    # leaves its own dictionary open with the short names the host's code
-    # uses, and each page resets the graphics state, leaves operands and an
-    # open dictionary behind and ends through the system's own showpage.
+    """The corpus: file name -> (pages it prints, or None and the words of its refusal)."""
+    files = {"report": os.path.join(SOURCE, "report.ms"), "dir": work.folder, "picture": work.path("picture.ms")}
+    with open(files["picture"], "w") as out:
+        out.write(".PP\nA page of the report as a picture:\n.PSPIC figure.eps 4i\n.bp\n.PP\nAnd turned:\n"
+                  ".PSPIC -L figure.eps 2i\n")
+    for name, command in GENERATED:
+        files[re.sub(r"\W", "_", name)] = files["out"] = work.path(name)
+        argv = [word.format(**files) for word in shlex.split(command)]
+        if ">" in argv:
+            with open(argv[-1], "wb") as out:
+                run(argv[:-2], stdout=out)
+        else:
+            run(argv)
     with open(work.path("systemshowpage.ps"), "w") as out:
-        out.write("\n".join(
-            ["%!PS-Adobe-3.0", "%%Pages: 3", "%%EndComments", "%%BeginProlog",
-             "/fixturedict 20 dict def fixturedict begin",
-             "/N {pop} def /M {pop pop pop} def /L {exch} def /C {0 0 moveto} def /K {} def /E {} def",
-             "/box {newpath 100 exch moveto 400 0 rlineto 0 200 rlineto closepath fill} bind def",
-             "/EP {//systemdict /showpage get exec} bind def", "%%EndProlog", "%%BeginSetup", "%%EndSetup"] +
-            ["%%%%Page: %d %d\ninitgraphics 1 2 3 10 dict begin %d box\n"
-             "/Helvetica 48 selectfont 100 100 moveto (Page %d) show EP" % (n, n, 200 * n, n) for n in (1, 2, 3)] +
-            ["%%Trailer", "%%EOF", ""]))
-    documents = {}
-    for name in ("groff.ps", "ps2write.ps", "cairo.ps", "enscript.ps", "systemshowpage.ps"):
-        with open(work.path(name), "rb") as f:
-            documents[name] = len(re.findall(rb"^%%Page:", f.read(), re.M))
+        out.write(SYSTEM_SHOWPAGE)
+    documents = {name: (None, None) for name, _ in GENERATED if name.endswith(".ps")}
+    documents["systemshowpage.ps"] = (3, None)
+    for name, (text, pages, refusal) in quirk_documents.documents().items():
+        with open(work.path(name), "wb") as out:
+            out.write(text)
+        documents[name] = (pages, refusal)
     return documents
 
 
@@ -144,10 +181,44 @@ def check_held_jobs(work):
     return failures
 
 
+def check_job_pjl(work, document, spool):
+    """A printed job's PJL as the device parses it: the driver's header and end, nothing of the document's."""
+    with open(work.path(spool), "rb") as f:
+        data = f.read()
+    uel = b"\x1b%-12345X"
+    head, tail = data[:data.find(b"%!PS-Adobe")], data[data.rfind(b"%%EOF"):]
+    commands = [line for line in head.replace(uel, b"").split(b"\r\n") if line]
+    problems = []
+    if not head.startswith(uel) or data.count(uel) != 3 or tail.count(uel) != 2:
+        problems.append("%d Universal Exit Language sequences" % data.count(uel))
+    if not commands or commands[-1] != b"@PJL ENTER LANGUAGE=POSTSCRIPT":
+        problems.append("the header does not end by entering PostScript")
+    if any(not line.startswith(b"@PJL") for line in commands):
+        problems.append("the header holds lines that are no PJL")
+    if b'@PJL JOB NAME="%s"' % document.encode() not in commands or b"@PJL EOJ" not in tail:
+        problems.append("no job named after the document, or no end of job")
+    return ["%s: PJL: %s" % (document, problem) for problem in problems]
+
+
+def check_refused(work, document, words):
+    """A document that cannot print right: the job fails with a clear error and leaves no spool file."""
+    spool = document + ".refused.prn"
+    result = subprocess.run([work.wine_run, work.host, "print", document, spool], cwd=work.folder,
+                            capture_output=True, text=True, errors="replace")
+    said = (result.stdout + result.stderr).strip()
+    failures = []
+    if result.returncode == 0 or os.path.exists(work.path(spool)):
+        failures.append("%s was printed, not refused" % document)
+    elif words not in said or "DSC" not in said:
+        failures.append("%s refused without saying '%s': %s" % (document, words, said))
+    return failures, said.splitlines()[-1] if said else ""
+
+
 def main():
     work = RenderWork(sys.argv[1], sys.argv[2], "corpus.")
     documents = make_documents(work)
-    for document in documents:
+    printed = [name for name, (_, refusal) in documents.items() if refusal is None]
+    for document in printed:
         for index, (_, settings, _) in enumerate(LAYOUTS):
             work.print_job(document, "%s.%d.prn" % (document, index), settings)
     work.jobs.append("install corpus-M5X --driver-set " + os.path.abspath(sys.argv[4]))
@@ -158,12 +229,12 @@ def main():
     failures = check_held_jobs(work)
     print("\n| document (pages) | " + " | ".join(name for name, _, _ in LAYOUTS) + " |")
     print("|---|" + "---|" * len(LAYOUTS))
-    for document, pages in sorted(documents.items()):
-        if pages < 2:
-            failures.append("%s has %d page(s); the corpus needs several" % (document, pages))
+    for document in printed:
         alone, complaint = render(work.path(document), COMPARE_RESOLUTION, work.path(document + ".alone"))
-        if complaint or len(alone) != pages:
-            failures.append("%s alone: %d sheets, %s" % (document, len(alone), complaint))
+        pages = documents[document][0] or len(alone)
+        if complaint or len(alone) != pages or pages < 2:
+            failures.append("%s alone: %d sheets of %d pages, %s" % (document, len(alone), pages, complaint))
+        failures += check_job_pjl(work, document, "%s.0.prn" % document)
         cells = []
         for index, (name, _, expected_sheets) in enumerate(LAYOUTS):
             spool = "%s.%d.prn" % (document, index)
@@ -185,7 +256,12 @@ def main():
                 if differing:
                     failures.append("%s 1-up: sheets %s differ from the document alone" % (document, differing))
         print("| %s (%d) | %s |" % (document, pages, " | ".join(cells)))
-    print("(each cell: sheets expected/rendered)")
+    print("(each cell: sheets expected/rendered)\n")
+    for document, (_, refusal) in documents.items():
+        if refusal is not None:
+            refused, said = check_refused(work, document, refusal)
+            failures += refused
+            print("%s: refused: %s" % (document, said))
     for failure in failures:
         print("FAIL " + failure)
     return 1 if failures else 0

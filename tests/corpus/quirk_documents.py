@@ -1,0 +1,100 @@
+"""Small hand-written documents with the structuring-comment quirks real files
+have, each as bytes: name -> (bytes, pages or None when the job must be
+refused, what the refusal must say)."""
+
+HEAD = ["%!PS-Adobe-3.0", "%%Creator: hand", "%%BoundingBox: 0 0 595 842", "%%Pages: {pages}", "%%EndComments"]
+PROLOG = ["%%BeginProlog", "/box {newpath 100 exch moveto 400 0 rlineto 0 120 rlineto closepath fill} bind def",
+          "/label {/Helvetica 40 selectfont 100 100 moveto show} bind def", "%%EndProlog"]
+SETUP = ["%%BeginSetup", "<< /PageSize [595 842] >> setpagedevice", "%%EndSetup"]
+
+
+def body(n):
+    """What page `n` draws: a box higher up the page for each page, and its number."""
+    return "%d box (Page %d) label" % (150 * n, n)
+
+
+def page(n, label=None, setup=None, trailer=True):
+    lines = ["%%%%Page: %s" % (label if label is not None else "%d %d" % (n, n))]
+    if setup is not None:
+        lines += ["%%BeginPageSetup", setup, "%%EndPageSetup"]
+    lines += [body(n), "showpage"]
+    return lines + (["%%PageTrailer"] if trailer else [])
+
+
+def document(pages, head=None, pages_lines=None, trailer=("%%Trailer", "%%EOF"), end="\n"):
+    head = head if head is not None else [line.format(pages=pages) for line in HEAD]
+    lines = list(head) + PROLOG + SETUP
+    for n in range(1, pages + 1):
+        lines += pages_lines(n) if pages_lines else page(n)
+    return (end.join(list(lines) + list(trailer)) + end).encode("latin-1")
+
+
+EPS = ["%!PS-Adobe-3.0 EPSF-3.0", "%%BoundingBox: 0 0 200 200", "%%Pages: 1", "%%EndComments", "%%BeginProlog",
+       "%%EndProlog", "%%Page: 1 1", "0.5 setgray 0 0 200 200 rectfill", "showpage", "%%Trailer", "%%EOF"]
+
+
+def embedded(n):
+    """A page that places an EPS figure, with its own pages and showpage, the usual way."""
+    if n != 2:
+        return page(n)
+    return (["%%Page: 2 2", body(2), "/b4_inc_state save def /dict_count countdictstack def /op_count count 1 sub def",
+             "userdict begin /showpage {} def 0 setgray 0 setlinecap 1 setlinewidth 0 setlinejoin 10 setmiterlimit",
+             "[] 0 setdash newpath 200 500 translate", "%%BeginDocument: figure.eps"] + EPS +
+            ["%%EndDocument", "count op_count sub {pop} repeat countdictstack dict_count sub {end} repeat",
+             "b4_inc_state restore", "showpage", "%%PageTrailer"])
+
+
+def binary_data():
+    """Images whose samples stand in the file: raw bytes (line ends, "%%Page:" and "%%EOF" at a line start among
+    them) counted in bytes, and hexadecimal counted in lines."""
+    samples = (bytes(range(256)) + b"\n%%Page: 9 9\n%%Trailer\r%%EOF\n" + bytes(range(255, -1, -1)))[:512]
+    raw = (b"gsave 100 300 translate 256 200 scale 32 16 8 [32 0 0 16 0 0] currentfile\n"
+           b"%%%%BeginData: %d Binary Bytes\nimage\n" % (len(samples) + 6) + samples + b"\n%%EndData\ngrestore\n")
+    hexed = ("gsave 100 600 translate 100 50 scale 16 3 8 [16 0 0 3 0 0] {currentfile 16 string readhexstring pop}\n"
+             "%%BeginData: 4 Hex Lines\nimage\n" + "\n".join("00FF" * 8 for _ in range(3)) + "\n%%EndData\ngrestore\n")
+    head, rest = document(3).split(b"%%Page: 2 2\n", 1)
+    return head + b"%%Page: 2 2\n" + raw + hexed.encode() + rest
+
+
+def atend():
+    head = ["%!PS-Adobe-3.0", "%%BoundingBox: (atend)", "%%Pages: (atend)", "%%EndComments"]
+    return document(3, head=head, trailer=("%%Trailer", "%%BoundingBox: 0 0 595 842", "%%Pages: 3", "%%EOF"))
+
+
+def labels(n):
+    return page(n, label={1: "", 2: "(i) 1", 3: "? ?", 4: "cover 4"}[n])
+
+
+def mixed_setup(n):
+    """Pages with and without their page set-up and page trailer."""
+    return page(n, setup="0 0 moveto" if n % 2 else None, trailer=n != 3)
+
+
+def uel_wrapped():
+    return (b"\x1b%-12345X@PJL JOB NAME=\"wrapped\"\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\r\n" + document(2) +
+            b"\x1b%-12345X@PJL EOJ\r\n\x1b%-12345X")
+
+
+def documents():
+    """name -> (document bytes, pages when it prints, words of the refusal when it must not)"""
+    long_line = "% " + "x" * 70000
+    return {
+        "atend.ps": (atend(), 3, None),
+        "no-endcomments.ps": (document(2, head=["%!PS-Adobe-3.0", "%%Pages: 2"]), 2, None),
+        "no-header-end.ps": (b"%!PS-Adobe-3.0\n%%Pages: 2\n/box {newpath 100 exch moveto 400 0 rlineto 0 120 rlineto"
+                             b" closepath fill} bind def\n/label {/Helvetica 40 selectfont 100 100 moveto show} bind def\n"
+                             + b"".join(("\n".join(page(n)) + "\n").encode() for n in (1, 2)) + b"%%EOF\n", 2, None),
+        "labels.ps": (document(4, pages_lines=labels), 4, None),
+        "pagesetup-mixed.ps": (document(4, pages_lines=mixed_setup), 4, None),
+        "embedded-eps.ps": (document(3, pages_lines=embedded), 3, None),
+        "binary-data.ps": (binary_data(), 3, None),
+        "crlf.ps": (document(2, end="\r\n"), 2, None),
+        "cr-only.ps": (document(3, end="\r"), 3, None),
+        "ctrl-d.ps": (b"\x04" + document(2) + b"\x04", 2, None),
+        "uel-pjl.ps": (uel_wrapped(), 2, None),
+        "adobe-2.0.ps": (document(2).replace(b"%!PS-Adobe-3.0", b"%!PS-Adobe-2.0", 1), 2, None),
+        "long-lines.ps": (document(2).replace(b"%%EndProlog", (long_line + "\n%%EndProlog").encode(), 1), 2, None),
+        "bare.ps": (b"%!\n/Helvetica 40 selectfont 100 100 moveto (one) show showpage\n100 200 moveto (two) show showpage\n",
+                    None, "structuring"),
+        "no-pages.ps": (document(0), None, "no pages"),
+    }
