@@ -106,8 +106,12 @@ struct Decoded {
   AsnInteger status = -1, index = -1;
 };
 
-Decoded Decode(const Bytes& datagram, int32_t id) {
+// The object every answer of these cases names: sysObjectID.0.
+UINT kAsked[] = {1, 3, 6, 1, 2, 1, 1, 2, 0};
+
+Decoded Decode(const Bytes& datagram, int32_t id, AsnObjectIdentifier asked = {std::size(kAsked), kAsked}) {
   Decoded d;
+  d.vb.name = asked;
   SnmpVarBindList list{&d.vb, 1};
   d.result = DecodeSnmpResponse(datagram.data(), datagram.size(), "public", id, &list, &d.status, &d.index);
   return d;
@@ -148,6 +152,12 @@ TEST(BerDecode, CommunityAndRequestIdAreChecked) {
   EXPECT_EQ(Decode(Response("publi", {0x01, 0x01}, value), 257).result, SnmpDecode::kCommunity);
   EXPECT_EQ(Decode(Response("public", {0x01, 0x02}, value), 257).result, SnmpDecode::kOtherRequest);
   EXPECT_EQ(Decode(Response("public", {0x01, 0x01}, value, kPduGetRequest), 257).result, SnmpDecode::kBadFormat);
+  // An answer with this request's id about another object is no answer to it.
+  UINT sysDescr[] = {1, 3, 6, 1, 2, 1, 1, 1, 0}, longer[] = {1, 3, 6, 1, 2, 1, 1, 2, 0, 0};
+  EXPECT_EQ(Decode(Response("public", {0x01, 0x01}, value), 257, {std::size(sysDescr), sysDescr}).result,
+            SnmpDecode::kOtherRequest);
+  EXPECT_EQ(Decode(Response("public", {0x01, 0x01}, value), 257, {std::size(longer), longer}).result,
+            SnmpDecode::kOtherRequest);
 }
 
 // Malformed datagrams: every one is refused as a bad format.

@@ -4,7 +4,8 @@
 # the ports in ZEPLOR_AGENT_PORTS ("state=port,..."), and in
 # ZEPLOR_SNMPGET_DUMP the hex dump of a GET that net-snmp's snmpget sent, and
 # in ZEPLOR_SNMPGET_ANSWERS the values snmpget read from the fully equipped
-# device ("OID value" a line), for the tests to read the same objects.
+# device ("OID value" a line), for the tests to read the same objects. The
+# state "hostile" is hostile_responder.py, which breaks the answers.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
@@ -60,6 +61,16 @@ ports=""
 for state in $(python3 "$here/device_agent.py" --states); do
   start_agent "$state"
 done
+
+# The hostile responder: the full device's answers, broken as a test asks.
+python3 "$here/hostile_responder.py" "$work/hostile.port" &
+pids+=("$!")
+for _ in $(seq 50); do
+  [ -s "$work/hostile.port" ] && break
+  sleep 0.1
+done
+[ -s "$work/hostile.port" ] || { echo "the hostile responder did not start" >&2; exit 1; }
+ports="${ports}hostile=$(cat "$work/hostile.port"),"
 
 dump=$(mktemp)
 cp "$work/dump.txt" "$dump"

@@ -87,6 +87,16 @@ bool StoreValue(uint8_t tag, BerSpan content, AsnAny* value) {
   return true;
 }
 
+// Whether the answer's varbind names the object that was asked for: an
+// answer about another object, even with this request's id, is not the
+// answer to this request.
+bool NamesRequestedObject(BerSpan name, const AsnObjectIdentifier& asked) {
+  UINT arcs[kMaxReadArcs];
+  size_t count = 0;
+  return BerReadOid(name, arcs, kMaxReadArcs, &count) && count == asked.idLength && asked.ids != nullptr &&
+         std::memcmp(arcs, asked.ids, count * sizeof(UINT)) == 0;
+}
+
 }  // namespace
 
 SnmpDecode DecodeSnmpResponse(const uint8_t* data, size_t size, const char* community, int32_t requestId,
@@ -109,6 +119,7 @@ SnmpDecode DecodeSnmpResponse(const uint8_t* data, size_t size, const char* comm
     return SnmpDecode::kBadFormat;
   }
   if (list == nullptr || list->len == 0 || list->list == nullptr) return SnmpDecode::kBadFormat;
+  if (!NamesRequestedObject(name, list->list[0].name)) return SnmpDecode::kOtherRequest;
   AsnAny value{};
   if (!StoreValue(valueTag, valueContent, &value)) return SnmpDecode::kBadFormat;
   list->list[0].value = value;

@@ -20,10 +20,12 @@ enum class SnmpDecode {
   kOk,
   kBadFormat,      // an element of the wrong type, a length past the end, a value too long
   kCommunity,      // the community differs from the session's
-  kOtherRequest,   // a GetResponse to another request id
+  kOtherRequest,   // a GetResponse to another request id, or about another object
 };
 
-// Reads a GetResponse to request `requestId`. On kOk stores the error
+// Reads a GetResponse to request `requestId` about the object named by the
+// first varbind of `list` (its name must come back arc for arc, else the
+// answer is taken for one to another request). On kOk stores the error
 // status and index (when places are given) and the value into the first
 // varbind of `list` (its name is kept): numbers directly, texts and other
 // byte values as a copy in zeroed local memory (dynamic), object
