@@ -3,7 +3,8 @@
 // hangs, no value outside its range reaches the caller, and an answer that
 // cannot be read is never taken for the device's word. Each break is tried
 // with several seeds; ZEPLOR_HOSTILE_ROUNDS sets how many (a longer run for
-// a search, a short one in the suite).
+// a search, a short one in the suite), and ZEPLOR_HOSTILE_SHOW prints how
+// each odd but readable answer changed the results.
 #include "device_agents.h"  // Winsock before windows.h
 
 #include <gtest/gtest.h>
@@ -239,6 +240,7 @@ enum class Expect {
 struct Break {
   const char* mode;
   Expect expect;
+  bool onlyWhenNamed = false;  // minutes long: run only when ZEPLOR_HOSTILE_MODES names it
 };
 
 constexpr Break kBreaks[] = {
@@ -261,6 +263,8 @@ constexpr Break kBreaks[] = {
     {"huge_value", Expect::kRefused},        // more than 32 arcs or an arc above 2^32
     {"huge_name", Expect::kRefused},
     {"exception", Expect::kRefused},         // noSuchObject, noSuchInstance, endOfMibView
+    {"loop", Expect::kAsClean},              // a table that starts over after its last row ends there
+    {"endless", Expect::kInRange, true},     // every index answers: the walks stop at their last index
     {"nested_value", Expect::kInRange},      // a SEQUENCE value is taken as bytes
     {"text_nul", Expect::kInRange},
     {"text_long", Expect::kInRange},
@@ -294,26 +298,44 @@ TEST_F(HostileDevice, BrokenAnswersNeverPassForTheDevicesWord) {
   ASSERT_EQ(clean.lines[1], "option OpMachine=OpMachine1");  // the responder plays the full device
   const Outcome failed = AllRequestsFailed();
   int rounds = Rounds(), calls = 0;
+  const bool show = std::getenv("ZEPLOR_HOSTILE_SHOW") != nullptr;  // what each odd answer made of the results
   ULONGLONG longest = clean.longestMs;
   std::map<std::string, int> differing;
+  const char* named = std::getenv("ZEPLOR_HOSTILE_MODES");  // a comma-separated choice of breaks
   for (const Break& b : kBreaks) {
+    bool chosen = named == nullptr ? !b.onlyWhenNamed : ("," + std::string(named) + ",").find(
+                                                            "," + std::string(b.mode) + ",") != std::string::npos;
+    if (!chosen) continue;
     for (int seed = 1; seed <= rounds; ++seed) {
       ASSERT_TRUE(SetMode(b.mode, seed)) << b.mode;
       std::string where = std::string(b.mode) + " seed " + std::to_string(seed);
       Outcome got = RunAll(where);
       calls += 6;
       longest = std::max(longest, got.longestMs);
-      EXPECT_LT(got.longestMs, 20000u) << where;
+      if (!b.onlyWhenNamed) {
+        EXPECT_LT(got.longestMs, 20000u) << where;
+      }
       if (b.expect == Expect::kAsClean) {
         EXPECT_TRUE(got == clean) << where << Diff(got, clean);
       } else if (b.expect == Expect::kRefused) {
         EXPECT_TRUE(got == failed) << where << Diff(got, failed);
       }
       if (!(got == clean)) ++differing[b.mode];
+      if (show && b.expect == Expect::kInRange) std::printf("%s:%s\n", where.c_str(), Diff(got, clean).c_str());
     }
   }
   std::printf("hostile answers: %d query calls, longest %llu ms\n", calls, longest);
   for (const auto& [mode, count] : differing) std::printf("  %-18s %d of %d rounds differ from the clean device\n", mode.c_str(), count, rounds);
+}
+
+// An answer that comes after the wait does not count; one that comes
+// while the client waits after sending again does, as the same request's.
+TEST_F(HostileDevice, LateAnswersCountOnlyWithinTheWait) {
+  ASSERT_TRUE(SetMode("late", 1));  // each answer 2.3 s after the request
+  EXPECT_FALSE(MIB_IsAccessOK(kHost));  // two waits of 1000 ms
+  OPTIONREQ_ITEM item{"OpMachine", ""};
+  ASSERT_TRUE(DDProc_OptionRequest(kHost, 1, &item));
+  EXPECT_STREQ(item.value, "OpMachine1");
 }
 
 }  // namespace

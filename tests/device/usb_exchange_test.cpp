@@ -136,6 +136,66 @@ TEST(UsbExchange, ManyLongKeysAreAllRead) {
   DDProc_DeletePrinterStatus_USB(table);
 }
 
+// Answer files as a broken monitor or a cut transfer leaves them: every
+// one is read without harm, each field of the table comes back cut to its
+// size and terminated, and what the answer does say is not lost.
+TEST(UsbExchange, BrokenAnswerFilesAreReadSafely) {
+  std::string hugeKey(70000, 'K'), manyKeys = "[PrinterStatus]\r\n";
+  for (int i = 0; i < 20000; ++i) {
+    std::string number = std::to_string(i);
+    manyKeys.append("K").append(number).append("=").append(number).append("\n");
+  }
+  manyKeys += "RAMSIZE=512\n";
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("[PrinterStatus]\r\nRAMSIZE=512\r\n")) {
+    utf16.push_back(c);
+    utf16.push_back('\0');
+  }
+  const std::string section = "[PrinterStatus]\r\n", ram = "\r\nRAMSIZE=512\r\n";
+  struct Case {
+    const char* what;
+    std::string answer;
+    const char* memory;  // the OpMemory value, null when the answer must be refused
+  } cases[] = {
+      {"a key without a name first", "[PrinterStatus]\r\n=orphan\r\nRAMSIZE=512\r\n", "512MB"},
+      {"a line without '='", "[PrinterStatus]\r\nGARBAGE\r\nRAMSIZE=512\r\n", "512MB"},
+      {"NUL bytes in a value", std::string("[PrinterStatus]\r\nTYPE=PR\0INTER\r\nRAMSIZE=512\r\n", 45), "512MB"},
+      {"bytes above 127", "[PrinterStatus]\r\nTYPE=\xFF\xFE\x80\r\nRAMSIZE=512\r\n", "512MB"},
+      {"a key of 70000 characters", section + hugeKey + "=1" + ram, "512MB"},
+      {"a value of 70000 characters", section + "TYPE=" + hugeKey + ram, "512MB"},
+      {"20001 keys", manyKeys, "512MB"},
+      {"the key twice", "[PrinterStatus]\r\nRAMSIZE=512\r\nRAMSIZE=1024\r\n", "512MB"},
+      {"a quoted value and blanks", "[PrinterStatus]\r\n RAMSIZE = \"512\" \r\n", "512MB"},
+      {"a UTF-16 file", utf16, "512MB"},
+      {"bare line feeds", "[PrinterStatus]\nRAMSIZE=512\n", "512MB"},
+      // No status at all is no answer: it must not read as a printer
+      // without any option installed.
+      {"an empty file", "", nullptr},
+      {"another section only", "[Other]\r\nRAMSIZE=512\r\n", nullptr},
+      {"an empty section", "[PrinterStatus]\r\n", nullptr},
+      {"binary bytes", std::string("\0\x01\x02\xFF[\0]=\r", 9), nullptr},
+  };
+  for (const Case& c : cases) {
+    MonitorStandIn monitor(c.answer, 0);
+    USBSTATUS_TABLE* table = RunUsbStatusExchange(monitor.io());
+    if (c.memory == nullptr) {
+      EXPECT_EQ(table, nullptr) << c.what;
+      DDProc_DeletePrinterStatus_USB(table);
+      continue;
+    }
+    EXPECT_NE(table, nullptr) << c.what;
+    if (table == nullptr) continue;
+    for (uint64_t i = 0; i < table->count; ++i) {
+      EXPECT_LT(strnlen(table->entries[i].key, 256), 256u) << c.what;
+      EXPECT_LT(strnlen(table->entries[i].value, 256), 256u) << c.what;
+    }
+    OPTIONREQ_ITEM item{"OpMemory", ""};
+    EXPECT_TRUE(DDProc_OptionRequest_USB(nullptr, table, 1, &item));
+    EXPECT_STREQ(item.value, c.memory) << c.what;
+    DDProc_DeletePrinterStatus_USB(table);
+  }
+}
+
 USBSTATUS_TABLE* Table(const std::vector<std::pair<std::string, std::string>>& pairs) { return MakeUsbStatusTable(pairs); }
 
 TEST(UsbMaps, OptionValuesFromTheStatus) {

@@ -386,16 +386,27 @@ PROFILE_TABLE = [int(x) for x in (device_agent.PROFILE % (4, 0)).strip(".").spli
 
 
 def table_row(arcs, mode):
-    """The object the device answers for in the walk modes."""
-    for table in (OVERLAY_TABLE, PROFILE_TABLE):
+    """The object the device answers for in the walk modes: "loop" answers
+    index n as the row it had before the table's end (the table starts over),
+    "endless" answers every index with rows 1 to 3 (the table never ends)."""
+    for table, rows in ((OVERLAY_TABLE, 4), (PROFILE_TABLE, 6)):
         n = len(table)
         if arcs[:n] == table and len(arcs) == n + 3:
             index = arcs[-1]
             if mode == "loop":
-                return arcs[:-1] + [(index - 1) % 4 + 1]
+                return arcs[:-1] + [(index - 1) % rows + 1]
             if mode == "endless":
                 return arcs[:-1] + [(index - 1) % 3 + 1]
     return arcs
+
+
+def endless_text(arcs, kind, value):
+    """In the "endless" mode every row's texts differ, as if the device had
+    that many overlays and profiles."""
+    in_table = arcs[:len(OVERLAY_TABLE)] == OVERLAY_TABLE or arcs[:len(PROFILE_TABLE)] == PROFILE_TABLE
+    if in_table and kind == "string" and value:
+        return value + "-%d" % arcs[-1]
+    return value
 
 
 class Responder:
@@ -458,6 +469,8 @@ class Responder:
             kind, value = "none", ""
         else:
             kind, value = found
+            if self.mode == "endless":
+                value = endless_text(arcs, kind, value)
             answer = Answer(community, request_id, arcs, value_element(kind, value))
         for datagram, delay, source in MODES[self.mode](rng, answer, kind, value, data):
             self.send_later(datagram, delay, source, sender)

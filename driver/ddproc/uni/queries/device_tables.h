@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 
 #include "common/contracts/ddproc_records.h"
 
@@ -25,3 +27,13 @@ bool ProfileClassInList(int list, int32_t classValue);
 
 // ".<index>", the suffix of a table column's object for one row.
 void IndexSuffix(int32_t index, char (&out)[16]);
+
+// The key texts (overlay paths, profile names) a table walk has met.
+class TableRowsSeen {
+ public:
+  // True the first time `key` comes, false when the table gives it again.
+  bool First(const char* key) { return keys_.insert(key).second; }
+
+ private:
+  std::unordered_set<std::string> keys_;
+};

@@ -17,14 +17,17 @@ struct OverlayColumns {
 };
 constexpr OverlayColumns kOverlayColumns = {OVERLAY_COLUMN(3), OVERLAY_COLUMN(4), OVERLAY_COLUMN(5)};
 
-// The entries found, or false when a request failed.
+// The entries found, or false when a request failed. A path the table
+// gave already ends it: one path names one stored file, so the device's
+// table has started over.
 bool WalkOverlays(SnmpQuerySession& session, int32_t storageKind, std::vector<OVERLAYENTRY>* found) {
+  TableRowsSeen seen;
   for (int32_t index = 1; index <= kLastTableIndex; ++index) {
     char suffix[16];
     IndexSuffix(index, suffix);
     char path[128], text[128];
     if (!MIB_RequestText(session, OVERLAY_COLUMN(3), suffix, path)) return false;
-    if (path[0] == '\0') return true;
+    if (path[0] == '\0' || !seen.First(path)) return true;
     int32_t kind = 0;
     bool isNumber = false;
     if (!MIB_RequestInteger(session, OVERLAY_COLUMN(2), suffix, &kind, &isNumber)) return false;

@@ -26,15 +26,17 @@ struct FoundProfile {
 };
 
 // Asks the class column once per index: every compare of the lists uses
-// the same answer.
+// the same answer. A name the table gave already ends it: the settings
+// name a profile by its name, and the device's table has started over.
 bool WalkProfiles(SnmpQuerySession& session, bool deviceLinkProfiles, std::vector<FoundProfile>* found) {
+  TableRowsSeen seen;
   for (int32_t index = 1; index <= kLastTableIndex; ++index) {
     char suffix[16];
     IndexSuffix(index, suffix);
     const char* s = suffix;
     char name[128], text[128];
     if (!MIB_RequestText(session, PROFILE_COLUMN(4), s, name)) return false;
-    if (name[0] == '\0') return true;
+    if (name[0] == '\0' || !seen.First(name)) return true;
     int32_t classValue = 0, location = 0, space = 0;
     bool hasClass = false, hasLocation = false, hasSpace = false;
     if (!MIB_RequestInteger(session, PROFILE_COLUMN(5), s, &classValue, &hasClass)) return false;

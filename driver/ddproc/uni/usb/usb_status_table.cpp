@@ -33,19 +33,39 @@ USBSTATUS_TABLE* MakeUsbStatusTable(const std::vector<std::pair<std::string, std
 }
 
 USBSTATUS_TABLE* ReadUsbStatusFile(const char* path) {
-  std::vector<char> keys;
+  // The section's lines ("key=value" each, terminated) give the keys: the
+  // list of key names alone comes back empty when a line has no key name,
+  // and would lose every key behind it.
+  std::vector<char> lines;
+  DWORD listed = 0;
   for (DWORD size = kFirstKeyBuffer;; size *= 2) {
-    keys.assign(size, '\0');
-    DWORD n = GetPrivateProfileStringA(kSection, nullptr, "", keys.data(), size, path);
-    if (n != size - 2) break;
+    lines.assign(size, '\0');
+    listed = GetPrivateProfileSectionA(kSection, lines.data(), size, path);
+    if (listed != size - 2) break;
     if (size >= kLargestKeyBuffer) return nullptr;
   }
+  // Each value is taken from its line, as the profile functions give it
+  // (one pair of enclosing quotes removed): asking for the keys one by one
+  // would cost a search of the section per key.
   std::vector<std::pair<std::string, std::string>> pairs;
-  for (const char* key = keys.data(); *key != '\0'; key += std::strlen(key) + 1) {
-    char value[256] = {};
-    GetPrivateProfileStringA(kSection, key, "", value, sizeof value, path);
-    pairs.emplace_back(std::string(key, strnlen(key, 255)), value);
+  for (size_t at = 0; at < listed && at < lines.size();) {
+    const char* line = lines.data() + at;
+    size_t length = strnlen(line, lines.size() - at);
+    std::string key(line, length), value;
+    size_t equals = key.find('=');
+    if (equals != std::string::npos) {
+      value = key.substr(equals + 1);
+      key.erase(equals);
+    }
+    if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
+      value = value.substr(1, value.size() - 2);
+    }
+    if (!key.empty()) pairs.emplace_back(key.substr(0, 255), value.substr(0, 255));
+    at += length + 1;
   }
+  // An answer without a single status key says nothing about the printer:
+  // it is no answer, not a printer without options.
+  if (pairs.empty()) return nullptr;
   return MakeUsbStatusTable(pairs);
 }
 

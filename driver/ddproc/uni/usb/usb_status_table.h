@@ -14,7 +14,7 @@
 // memory runs out.
 USBSTATUS_TABLE* MakeUsbStatusTable(const std::vector<std::pair<std::string, std::string>>& pairs);
 // Reads section "PrinterStatus" of the ANSI INI file at `path`; null when
-// memory runs out.
+// the section holds no key or memory runs out.
 USBSTATUS_TABLE* ReadUsbStatusFile(const char* path);
 // The value of the first entry whose key equals `key` exactly, null when none.
 const char* FindUsbStatus(const USBSTATUS_TABLE* table, const char* key);
