@@ -28,29 +28,38 @@ constexpr char kShortNames[] =
 // each of its later parts; each part leaves the operand and dictionary
 // stacks as it found them, so the host's and the plug-in's code after it
 // sees its own names; each page runs between save and restore. Inside the
-// document showpage, copypage, erasepage and setpagedevice do nothing (the
-// host ends the page and owns the device), and the default matrix and clip
-// are the page's own, which an N-up cell places on the sheet. A page the
+// document showpage, copypage and erasepage do nothing (the host ends the
+// page and owns the device), setpagedevice only turns the page when the page
+// size it asks for lies across the page (a landscape page then lies across
+// the portrait page, as a printer prints one), and the default matrix and
+// clip are the page's own, which an N-up cell places on the sheet. A page the
 // document shows through the system's own showpage is not transmitted: the
 // device's EndPage declines every page ended inside the document. A document
-// may put its own initmatrix, defaultmatrix, initclip or initgraphics into
+// may put its own initmatrix, defaultmatrix, initclip, initgraphics or
+// setpagedevice into
 // userdict, as a program that rearranges pages does: its own one serves its
 // later parts in place of the frame's (it wraps the frame's). And a matrix it
 // took while its prolog ran, in the sheet's default coordinates, is its
 // page's default coordinates when a page sets it (an N-up cell's, there).
 constexpr char kDocumentFrame[] =
     "/ZInDoc false def /ZDocOps 0 def /ZDocBase [] def /ZDocKeep false def /ZDocSave null def\n"
+    "/ZInPage false def /ZDocTurn false def /ZPageTurned false def /ZDocUpright matrix def /ZDocClip ZDocPage def\n"
     "/ZDocMatrix matrix def /ZDoc 256 dict def /ZDocStack [ZDoc] def /ZPrologMatrix matrix currentmatrix def\n"
     "/ZSameMatrix {true 0 1 5 {3 index 1 index get 3 index 3 -1 roll get ne {pop false} if} for 3 1 roll pop pop} bind def\n"
-    "/ZDocOwnNames [/initmatrix /defaultmatrix /initclip /initgraphics] def /ZDocOwnBefore 4 array def\n"
+    "/ZDocOwnNames [/initmatrix /defaultmatrix /initclip /initgraphics /setpagedevice] def /ZDocOwnBefore 5 array def\n"
     "<< /EndPage {exch pop 2 ne //ZHost /ZInDoc get not and} bind >> setpagedevice\n"
     "ZDoc begin\n"
-    "/showpage {} def /copypage {} def /erasepage {} def /setpagedevice {pop} def\n"
+    "/showpage {} def /copypage {} def /erasepage {} def\n"
     "/initmatrix {//ZHost /ZDocMatrix get setmatrix} bind def\n"
     "/defaultmatrix {//ZHost /ZDocMatrix get exch copy} bind def\n"
     "/initclip {systemdict /initclip get exec matrix currentmatrix //ZHost /ZDocMatrix get setmatrix\n"
-    " //ZHost /ZDocPage get aload pop rectclip setmatrix} bind def\n"
+    " //ZHost /ZDocClip get aload pop rectclip setmatrix} bind def\n"
     "/initgraphics {systemdict /initgraphics get exec //ZDoc /initmatrix get exec //ZDoc /initclip get exec} bind def\n"
+    // A page size that lies across the page turns the page's coordinates:
+    // on a page at once, else for every page from the next on.
+    "/setpagedevice {dup /PageSize known {/PageSize get aload pop gt //ZHost /ZDocPage get aload pop 4 2 roll pop pop gt ne\n"
+    " //ZHost /ZInPage get {dup //ZHost /ZPageTurned get ne {//ZHost /ZTurn get exec //ZDoc /initclip get exec} {pop} ifelse}\n"
+    " {//ZHost exch /ZDocTurn exch put} ifelse} {pop} ifelse} bind def\n"
     "/setmatrix {dup //ZHost /ZPrologMatrix get //ZHost /ZSameMatrix get exec {pop //ZHost /ZDocMatrix get} if\n"
     " systemdict /setmatrix get exec} bind def\n"
     "end\n"
@@ -59,6 +68,7 @@ constexpr char kDocumentFrame[] =
     "/ZDocEnter {count //ZHost exch /ZDocOps exch put\n"
     " countdictstack array dictstack //ZHost exch /ZDocBase exch put\n"
     " matrix currentmatrix //ZHost exch /ZDocMatrix exch put //ZHost /ZInDoc true put\n"
+    " //ZHost /ZDocUpright //ZHost /ZDocMatrix get matrix copy put //ZHost /ZDocClip //ZHost /ZDocPage get put\n"
     " 0 //ZHost /ZDocOwnNames get {userdict 1 index known {userdict exch get} {pop null} ifelse\n"
     "  //ZHost /ZDocOwnBefore get 2 index 3 -1 roll put 1 add} forall pop\n"
     " //ZHost /ZDocStack get {begin} forall} bind def\n"
@@ -80,7 +90,15 @@ constexpr char kDocumentFrame[] =
     "/ZPartEnter {//ZHost /ZPartMatrix matrix currentmatrix put //ZHost /ZPrologMatrix get setmatrix\n"
     " //ZHost /ZDocEnter get exec} bind def\n"
     "/ZPartLeave {//ZHost /ZDocLeave get exec //ZHost /ZPartMatrix get setmatrix} bind def\n"
-    "/ZPageEnter {save //ZHost exch /ZDocSave exch put //ZHost /ZDocEnter get exec} bind def\n"
+    // Turned (true) or not: the page's default coordinates and clip
+    // rectangle, and the current matrix set to them. A turned page lies
+    // across the page with its foot along the page's right edge.
+    "/ZTurn {dup //ZHost exch /ZPageTurned exch put gsave //ZHost /ZDocUpright get setmatrix\n"
+    " {//ZHost /ZDocPage get 2 get 0 translate 90 rotate //ZHost /ZDocClip [0 0 //ZHost /ZDocPage get dup 3 get exch 2 get] put}\n"
+    " {//ZHost /ZDocClip //ZHost /ZDocPage get put} ifelse\n"
+    " //ZHost /ZDocMatrix get currentmatrix pop grestore //ZHost /ZDocMatrix get setmatrix} bind def\n"
+    "/ZPageEnter {save //ZHost exch /ZDocSave exch put //ZHost /ZDocEnter get exec //ZHost /ZInPage true put\n"
+    " //ZHost /ZDocTurn get {true //ZHost /ZTurn get exec} if} bind def\n"
     "/ZPageLeave {false //ZHost /ZDocLeave get exec //ZHost /ZDocSave get restore} bind def\n";
 
 // Rows and columns of an N-up sheet as the host lays it out: two and six

@@ -6,11 +6,12 @@ pdftops at levels 2 and 3, also of a PDF that Ghostscript made; cairo through
 pdftocairo and paps; enscript; a2ps; psutils' psnup and psselect, which
 rearrange a document that was already made) and takes the hand-written
 documents of quirk_documents.py, whose structuring comments are the odd kind
-real files carry. Prints each through the host stand-in and both plug-ins in
+real files carry (and pages that ask for a page size lying across the sheet,
+which the host turns onto the upright sheet). Prints each through the host stand-in and both plug-ins in
 every layout, and checks each spool file with Ghostscript: it renders without
 error, has the right number of sheets, and printed one page to a sheet with
 no feature, every sheet is the page the document renders alone, pixel for
-pixel. A document that cannot be printed right is refused with a clear error
+pixel (a page turned onto the sheet within a dot). A document that cannot be printed right is refused with a clear error
 and leaves no spool file. Then prints a secure-print and a user-box job as
 the main job does, on an installed printer of the model with the defaults
 its user-interface plug-in gives, and checks their PJL job headers.
@@ -34,11 +35,33 @@ COMPARE_RESOLUTION = 36  # of the 1-up pixel compare
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sources")
 
 
-def ink(sheet):
-    """Whether a raw grey sheet (PGM) has anything drawn on it."""
+def grey(sheet):
+    """A raw grey sheet (PGM): width, height, pixels."""
     header = [line for line in sheet.split(b"\n", 4)[:4] if not line.startswith(b"#")]
     width, height = (int(v) for v in header[1].split())
-    return min(sheet[len(sheet) - width * height:]) < 128
+    return width, height, sheet[len(sheet) - width * height:]
+
+
+def ink(sheet):
+    """Whether a raw grey sheet (PGM) has anything drawn on it."""
+    return min(grey(sheet)[2]) < 128
+
+
+def turned_alike(alone, sheet):
+    """Whether `sheet` holds the page that `alone` shows lying across its paper, turned a quarter counter-clockwise
+    onto the upright sheet (the page's foot along the sheet's right edge); each dark dot within a dot of one of the
+    other, as a turned page's edges round to other dots."""
+    width, height, page = grey(alone)
+    sheet_width, sheet_height, turned = grey(sheet)
+    if (sheet_width, sheet_height) != (height, width):
+        return False
+    page_dots = {(width - 1 - x, y) for y in range(height) for x in range(width) if page[y * width + x] < 128}
+    sheet_dots = {(y, x) for y in range(sheet_height) for x in range(sheet_width) if turned[y * sheet_width + x] < 128}
+
+    def strays(dots, others):
+        return sum(1 for y, x in dots if not any((y + dy, x + dx) in others for dy in (-1, 0, 1) for dx in (-1, 0, 1)))
+
+    return bool(page_dots) and strays(page_dots, sheet_dots) + strays(sheet_dots, page_dots) == 0
 
 
 # name, settings, sheets for a document of n pages
@@ -252,7 +275,7 @@ def main():
             if blank:
                 failures.append("%s %s: blank sheets %s" % (document, name, blank))
             if index == 0:
-                differing = [i + 1 for i, (a, b) in enumerate(zip(alone, sheets)) if a != b]
+                differing = [i + 1 for i, (a, b) in enumerate(zip(alone, sheets)) if a != b and not turned_alike(a, b)]
                 if differing:
                     failures.append("%s 1-up: sheets %s differ from the document alone" % (document, differing))
         print("| %s (%d) | %s |" % (document, pages, " | ".join(cells)))

@@ -75,6 +75,18 @@ def uel_wrapped():
             b"\x1b%-12345X@PJL EOJ\r\n\x1b%-12345X")
 
 
+def landscape():
+    """Pages that ask for a page size lying across the sheet: the whole document in its set-up, a page upright again
+    in its page set-up, a page turned in its own."""
+    wide = "<< /PageSize [842 595] >> setpagedevice"
+    head = ["%!PS-Adobe-3.0", "%%BoundingBox: 0 0 842 595", "%%Orientation: Landscape", "%%Pages: 3", "%%EndComments"]
+    lines = head + PROLOG + ["%%BeginSetup", wide, "%%EndSetup"]
+    lines += ["%%Page: 1 1", body(1), "620 400 200 150 rectfill showpage"]
+    lines += page(2, setup="<< /PageSize [595 842] >> setpagedevice")
+    lines += ["%%Page: 3 3", "%%BeginPageSetup", wide, "%%EndPageSetup", body(3), "620 400 200 150 rectfill showpage"]
+    return ("\n".join(lines + ["%%Trailer", "%%EOF", ""])).encode()
+
+
 def documents():
     """name -> (document bytes, pages when it prints, words of the refusal when it must not)"""
     long_line = "% " + "x" * 70000
@@ -92,6 +104,7 @@ def documents():
         "cr-only.ps": (document(3, end="\r"), 3, None),
         "ctrl-d.ps": (b"\x04" + document(2) + b"\x04", 2, None),
         "uel-pjl.ps": (uel_wrapped(), 2, None),
+        "landscape.ps": (landscape(), 3, None),
         "adobe-2.0.ps": (document(2).replace(b"%!PS-Adobe-3.0", b"%!PS-Adobe-2.0", 1), 2, None),
         "long-lines.ps": (document(2).replace(b"%%EndProlog", (long_line + "\n%%EndProlog").encode(), 1), 2, None),
         "bare.ps": (b"%!\n/Helvetica 40 selectfont 100 100 moveto (one) show showpage\n100 200 moveto (two) show showpage\n",
