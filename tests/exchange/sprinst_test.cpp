@@ -227,6 +227,16 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+// One personal watermark in the keys of [Watermark_Private], its
+// background switch as given.
+std::string PersonalWatermarkWithBackground(int background) {
+  return "WMInfoCnt=1\r\nWMInfo1.szKey=\"\"\r\nWMInfo1.szWmkTitle=\"Draft\"\r\nWMInfo1.szWmkStr=\"Draft\"\r\n"
+         "WMInfo1.szFontName=\"Arial\"\r\nWMInfo1.nStyle=0\r\nWMInfo1.wSize=48\r\nWMInfo1.crColor=0\r\n"
+         "WMInfo1.nAngle=45\r\nWMInfo1.ptWmkPos.x=0\r\nWMInfo1.ptWmkPos.y=0\r\nWMInfo1.ptStrPOS.x=0\r\n"
+         "WMInfo1.ptStrPOS.y=0\r\nWMInfo1.wFrame=0\r\nWMInfo1.bBkGrnd=" +
+         std::to_string(background) + "\r\nWMInfo1.bFstPg=0\r\nWMInfo1.bMultiStamp=0";
+}
+
 TEST_F(SettingsExchange, HostileFilesAreRefusedAndChangeNothing) {
   SeedPrinter(kSource, ChangeEverySection);
   StoreSourceLists();
@@ -261,6 +271,8 @@ TEST_F(SettingsExchange, HostileFilesAreRefusedAndChangeNothing) {
       {"copies the model cannot print", Replaced(good, "\r\nnCopies=3\r\n", "\r\nnCopies=0\r\n"), 7},
       {"device option choice", Replaced(good, "OptionCount=", "OptionCount=1\r\nOption1=99\r\nx="), 7},
       {"custom paper id", Replaced(good, "paper1=512", "paper1=9"), 7},
+      {"a switch neither on nor off", Replaced(good, "\r\nbPrintBlack=", "\r\nbPrintBlack=2\r\nx="), 7},
+      {"a watermark switch of 2", Replaced(good, "WMInfoCnt=0", PersonalWatermarkWithBackground(2)), 7},
       {"invalid UTF-8", Replaced(good, "Report tabs", "Report \xC3\x28tabs"), 7},
       {"not a settings file", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), 7},
   };

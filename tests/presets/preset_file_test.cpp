@@ -232,9 +232,14 @@ TEST(PresetFiles, AFileExportedOnOnePrinterImportsOnAnotherAndHostileFilesChange
       {"version number 7", replaced("versionnum=1", "versionnum=7")},
       {"an [OEMDEV] value that overflows its field", replaced("PTInfoAuto.szKey=\"", "PTInfoAuto.szKey=\"" + std::string(600, 'x'))},
       {"no [OEMDEV] at all", good.substr(0, good.find("[OEMDEV]"))},
+      {"a switch neither on nor off", replaced("\r\nbStaple=1\r\n", "\r\nbStaple=5\r\n")},
+      {"an orientation the model lacks", replaced("\r\nnOrientation=", "\r\nnOrientation=9\r\nx=")},
+      {"a list section cut at a line end", good.substr(0, good.find("ISPerPageNum", good.find("[InterSheet10]")))},
+      {"cut inside the last value", good.substr(0, good.size() - 3)},
   };
   for (const Hostile& h : hostile) {
     SCOPED_TRACE(h.what);
+    ASSERT_TRUE(!h.bytes.empty() || h.what == std::string("an empty file"));
     const std::wstring bad = TempPath(L"preset-hostile.vsf");
     ASSERT_TRUE(WriteText(bad, h.bytes));
     EXPECT_FALSE(ImportOnOtherPrinter(bad, L"Hostile"));

@@ -5,6 +5,7 @@
 
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/entries/preset_entry.h"
+#include "dproc/uni/presets/exchange/text/file_bytes.h"
 #include "dproc/uni/presets/exchange/text/ini_doc.h"
 #include "dproc/uni/presets/store/preset_model_fit.h"
 
@@ -65,6 +66,9 @@ BOOL ExportPresetToFile(const EasySetEntry& entry, const WCHAR* path) {
 }
 
 EasySetEntry* ImportPresetFromFile(const WCHAR* path, const WCHAR* name, const WCHAR* comment) {
+  // A file cut inside its last line still parses; a whole one ends with its
+  // line end.
+  if (path == nullptr || !EndsWithLineFeed(path)) return nullptr;
   EasySetEntry* entry = ImportPresetFile(path, name, comment);
   if (entry == nullptr) return nullptr;
   if (!IsWholePresetEntry(*entry)) {

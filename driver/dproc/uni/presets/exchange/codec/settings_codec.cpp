@@ -86,11 +86,16 @@ BOOL SettingsCodecPass(int direction, IniDoc* doc, SettingsWorkRecord* work, boo
 }
 
 BOOL PresetCodec(int direction, IniDoc* doc, SettingsWorkRecord* work) {
+  return PresetCodecPass(direction, doc, work, false);
+}
+
+BOOL PresetCodecPass(int direction, IniDoc* doc, SettingsWorkRecord* work, bool wholeSections) {
   if (doc == nullptr || work == nullptr || work->oem == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
   CodecPass pass{direction, doc};
+  pass.requireInSections = wholeSections;
   Merge(pass, CodecHeader(direction, doc, nullptr, &work->header, nullptr));
   const uint8_t* flags = work->header.restoreFlags;
   Merge(pass, CodecOEMDev(direction, doc, FALSE, work->oem, flags));

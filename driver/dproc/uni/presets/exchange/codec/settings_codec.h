@@ -37,3 +37,7 @@ BOOL SettingsCodecPass(int direction, IniDoc* doc, SettingsWorkRecord* work, boo
 // A preset text: the header, [OEMDEV] without nOutputMethod under the
 // header's restore flags, and the list sections.
 BOOL PresetCodec(int direction, IniDoc* doc, SettingsWorkRecord* work);
+// As PresetCodec; with `wholeSections` a read fails when a section that
+// stands in the text lacks one of its keys (a cut list) or a row its count
+// announces.
+BOOL PresetCodecPass(int direction, IniDoc* doc, SettingsWorkRecord* work, bool wholeSections);

@@ -145,7 +145,8 @@ bool ReadCheckedInt(const IniDoc* doc, const WCHAR* section, const WCHAR* key, i
 }
 
 bool Present(CodecPass& pass, const WCHAR* section, const WCHAR* key) {
-  if (pass.writing() || !pass.requireAll || IniHasValue(pass.doc, section, key)) return true;
+  if (pass.writing() || IniHasValue(pass.doc, section, key)) return true;
+  if (!pass.requireAll && !(pass.requireInSections && IniHasSection(pass.doc, section))) return true;
   SetLastError(ERROR_INVALID_DATA);
   pass.Fail();
   return false;

@@ -42,6 +42,9 @@ struct CodecPass {
   // A whole settings file is read: a key that is missing or has no value
   // fails (ERROR_INVALID_DATA) instead of reading as 0 or leaving its field.
   bool requireAll = false;
+  // A preset file is read: a section that stands in the text must be whole
+  // (a cut list), while a section it lacks reads as empty.
+  bool requireInSections = false;
 
   bool writing() const { return direction == kCodecWrite; }
   // Records the thread's last error (ERROR_INVALID_DATA when none is set).

@@ -166,7 +166,14 @@ void CodecWatermarks(CodecPass& pass, SettingsWorkRecord* work, bool shared, con
   const uint32_t count = CodecCount(pass, section, L"WMInfoCnt", static_cast<uint32_t>(rows.size()),
                                     shared ? kMaxSharedWatermarks : kMaxPersonalWatermarks);
   if (!pass.writing() && !SizeRows(pass, &rows, count)) return;
-  for (uint32_t i = 0; i < count; ++i) CodecRow(pass, section, L"WMInfo", i + 1, &rows[i], kWatermarkFields);
+  for (uint32_t i = 0; i < count; ++i) {
+    CodecRow(pass, section, L"WMInfo", i + 1, &rows[i], kWatermarkFields);
+    // The three switches of a watermark are on or off.
+    if (!pass.writing() && (rows[i].bBkGrnd > 1 || rows[i].bFstPg > 1 || rows[i].bMultiStamp > 1)) {
+      SetLastError(ERROR_INVALID_DATA);
+      pass.Fail();
+    }
+  }
 }
 
 void CodecWatermarkOrder(CodecPass& pass, SettingsWorkRecord* work, const uint8_t* flags) {

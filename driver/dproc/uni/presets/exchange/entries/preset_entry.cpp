@@ -7,6 +7,7 @@
 #include "common/facts/printer_facts.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "dproc/uni/model/settings/life_cycle.h"
+#include "dproc/uni/model/settings/ui_settings_model.h"
 #include "dproc/uni/pages/perpage/per_page_list_default.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
@@ -122,7 +123,7 @@ bool IsWholePresetEntry(const EasySetEntry& entry) {
   CodecPass pass{kCodecRead, doc.get()};
   pass.requireAll = true;
   CodecOEMDevKeys(pass, FALSE, oem.get(), work.header.restoreFlags);
-  return pass.ok && PresetCodec(kCodecRead, doc.get(), &work);
+  return pass.ok && PresetCodecPass(kCodecRead, doc.get(), &work, true) && ImportedOEMDevFits(UiSettingsModel(), *oem);
 }
 
 EasySetEntry* PresetEntryFromDoc(const IniDoc* doc) {

@@ -44,7 +44,8 @@ EasySetEntry* BuildPresetEntry(const WCHAR* name, const WCHAR* comment, const ui
 // Restore flags all clear.
 EasySetEntry* ImportPresetFile(const WCHAR* path, const WCHAR* name, const WCHAR* comment);
 // True when the preset's text is whole: every [OEMDEV] key there with a
-// value that fits its field, and its lists readable. A preset file from
+// value that fits its field and the model's range, and every list section it
+// holds complete. A preset file from
 // elsewhere is taken only whole, so a cut or damaged file never becomes a
 // preset whose missing keys read as 0.
 bool IsWholePresetEntry(const EasySetEntry& entry);

@@ -16,13 +16,6 @@
 
 namespace {
 
-template <typename T>
-bool Within(T value, long low, long high) {
-  return static_cast<long>(value) >= low && static_cast<long>(value) <= high;
-}
-
-bool Flag(uint8_t value) { return value <= 1; }
-
 constexpr int16_t kFirstCustomPaperId = 512;
 constexpr int16_t kLastCustomPaperId = 522;
 
@@ -68,17 +61,6 @@ uint32_t DecodeSettingsFile(const std::wstring& path, HANDLE printer, SettingsWo
   if (!SettingsCodecPass(kCodecRead, doc.get(), work, true)) return kSprinstFileRead;
   if (keep != nullptr) *keep = std::move(doc);
   return kSprinstDone;
-}
-
-bool ImportedOEMDevFits(const SETTINGSMODEL& model, const OEMDEV& oem) {
-  const long copiesMax = model.desc != nullptr && model.desc->CopiesMax > 0 ? model.desc->CopiesMax : 9999;
-  const long copiesMin = model.desc != nullptr && model.desc->CopiesMin > 0 ? model.desc->CopiesMin : 1;
-  return Within(oem.nOrientation, 1, 2) && Within(oem.nCopies, copiesMin, copiesMax) && Within(oem.nScale, 25, 400) &&
-         Within(oem.nDuplex, 1, 3) && Flag(oem.bCollate) && Flag(oem.bNup) && Within(oem.nNup, 0, 16) &&
-         Flag(oem.byUnitInUserDefPaper) && Flag(oem.byUnitOutUserDefPaper) && Flag(oem.bStaple) && Flag(oem.bPunch) &&
-         Flag(oem.bWmk) && Flag(oem.bOverlay) && Within(oem.nFormListPos, -1, 32767) &&
-         Within(oem.SubFontEntryNum, 0, kFontSubstRows) && Within(oem.nColorMode, 0, 2) &&
-         Within(oem.ColorICM.nIntent, 0, 4) && Within(oem.WmkInfo.nStyle, 0, 4) && Within(oem.WmkInfo.nAngle, -360, 360);
 }
 
 bool ImportedDevOptionFits(const DEVOPTITEM* list, const DEVOPTION& opt) {

@@ -10,6 +10,7 @@
 
 #include "common/devoption/devoption.h"
 #include "common/oemdev/oemdev.h"
+#include "dproc/uni/presets/exchange/codec/oemdev_fits.h"
 #include "dproc/uni/presets/exchange/codec/preset_header.h"
 #include "dproc/uni/presets/exchange/codec/settings_work.h"
 #include "dproc/uni/presets/exchange/text/ini_doc.h"
@@ -37,6 +38,5 @@ uint32_t ReadPrinterDevOption(HANDLE printer, DEVOPTION* opt);
 uint32_t DecodeSettingsFile(const std::wstring& path, HANDLE printer, SettingsWorkRecord* work, IniDocPtr* keep);
 
 // Values of a decoded file that the model cannot take: true when all fit.
-bool ImportedOEMDevFits(const SETTINGSMODEL& model, const OEMDEV& oem);
 bool ImportedDevOptionFits(const DEVOPTITEM* list, const DEVOPTION& opt);
 bool ImportedCustomPapersFit(const CUSTOMPAPERDATA& papers);

@@ -382,6 +382,13 @@ bool IniHasValue(const IniDoc* doc, const WCHAR* section, const WCHAR* key) {
   return line != nullptr && !line->value.empty();
 }
 
+bool IniHasSection(const IniDoc* doc, const WCHAR* section) {
+  for (size_t i = 0; i < IniSectionCount(doc); ++i) {
+    if (wcscmp(IniSectionName(doc, i), section) == 0) return true;
+  }
+  return false;
+}
+
 size_t IniSectionCount(const IniDoc* doc) { return doc != nullptr ? doc->sections.size() : 0; }
 
 const WCHAR* IniSectionName(const IniDoc* doc, size_t section) { return doc->sections.at(section).name.c_str(); }

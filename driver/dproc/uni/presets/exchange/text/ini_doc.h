@@ -80,6 +80,9 @@ BOOL IniGetInt(const IniDoc* doc, const WCHAR* section, const WCHAR* key, int32_
 // Whether the first section `section` has a key line `key` with a value.
 bool IniHasValue(const IniDoc* doc, const WCHAR* section, const WCHAR* key);
 
+// Whether the text has a section of that name.
+bool IniHasSection(const IniDoc* doc, const WCHAR* section);
+
 // Read-only walk for checks and tests: the sections in order, each with its
 // name and lines (kind 0 comment, 1 key line, 2 other line).
 struct IniLineView {

@@ -1,0 +1,46 @@
+#include "dproc/uni/presets/exchange/codec/oemdev_fits.h"
+
+#include <cwctype>
+#include <string>
+
+#include "dproc/uni/presets/exchange/codec/oemdev_keys.h"
+
+namespace {
+
+template <typename T>
+bool Within(T value, long low, long high) {
+  return static_cast<long>(value) >= low && static_cast<long>(value) <= high;
+}
+
+bool Flag(uint8_t value) { return value <= 1; }
+
+// A switch byte: an unsigned 8-bit field whose own name (behind the last
+// point) is "b" and a capital, such as bStaple or WmkInfo.bBkGrnd; "by..."
+// fields are numbers.
+bool IsSwitch(const OemKey& key) {
+  if (key.spec.form != FieldForm::U8) return false;
+  const size_t dot = key.key.rfind(L'.');
+  const std::wstring name = dot == std::wstring::npos ? key.key : key.key.substr(dot + 1);
+  return name.size() > 1 && name[0] == L'b' && std::iswupper(name[1]);
+}
+
+bool SwitchesAreOnOrOff(const OEMDEV& oem) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&oem);
+  for (const OemKey& key : OemDevKeys()) {
+    if (IsSwitch(key) && !Flag(bytes[key.spec.offset])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ImportedOEMDevFits(const SETTINGSMODEL& model, const OEMDEV& oem) {
+  const long copiesMax = model.desc != nullptr && model.desc->CopiesMax > 0 ? model.desc->CopiesMax : 9999;
+  const long copiesMin = model.desc != nullptr && model.desc->CopiesMin > 0 ? model.desc->CopiesMin : 1;
+  return Within(oem.nOrientation, 1, 2) && Within(oem.nCopies, copiesMin, copiesMax) && Within(oem.nScale, 25, 400) &&
+         Within(oem.nDuplex, 1, 3) && Within(oem.nNup, 0, 16) && Within(oem.nFormListPos, -1, 32767) &&
+         Within(oem.SubFontEntryNum, 0, kFontSubstRows) && Within(oem.nColorMode, 0, 2) &&
+         Within(oem.ColorICM.nIntent, 0, 4) && Within(oem.WmkInfo.nStyle, 0, 4) &&
+         Within(oem.WmkInfo.nAngle, -360, 360) && Flag(oem.byUnitInUserDefPaper) && Flag(oem.byUnitOutUserDefPaper) &&
+         SwitchesAreOnOrOff(oem);
+}
