@@ -108,6 +108,18 @@ void SetPageCount(std::string* text, size_t pages) {
   *text = out;
 }
 
+// A %%Page: line's arguments: its label and its ordinal, the page's place in
+// the document. Without them, or with an ordinal that is no number, the
+// place is given; a missing label is the ordinal too.
+std::string PageLabel(const std::string& arguments, size_t ordinal) {
+  std::istringstream words(arguments);
+  std::vector<std::string> tokens;
+  for (std::string word; words >> word;) tokens.push_back(word);
+  if (tokens.size() >= 2 && tokens.back().find_first_not_of("0123456789") == std::string::npos) return arguments;
+  const std::string number = std::to_string(ordinal);
+  return " " + (tokens.empty() ? number : tokens.front()) + " " + number;
+}
+
 // Where the document itself begins: behind the end-of-job marks (Ctrl-D) and
 // the Universal Exit Language sequences with their PJL lines that a file
 // made for a printer's own port carries in front of it.
@@ -187,6 +199,12 @@ bool ParseDscDocument(const std::string& text, DscDocument* doc, std::string* wh
     return nullptr;
   };
   while (in.Next(&line, &raw)) {
+    if (part == Part::kDone && (StartsWith(line, "%!") || StartsWith(line, "%%Page:"))) {
+      // Files put one behind the other, or a document placed without its
+      // %%BeginDocument: pages behind the end would be lost.
+      *why = "it holds more after its %%EOF line (another document or more pages)";
+      return false;
+    }
     if (OpensEmbedded(line) && part != Part::kDone) {
       if (part == Part::kHeader) part = Part::kBetween;
       std::string* out = target();
@@ -201,7 +219,7 @@ bool ParseDscDocument(const std::string& text, DscDocument* doc, std::string* wh
     } else if (StartsWith(line, "%%BeginSetup")) {
       part = Part::kSetup;
     } else if (StartsWith(line, "%%Page:")) {
-      doc->pages.push_back(DscPage{line.substr(7), "", ""});
+      doc->pages.push_back(DscPage{PageLabel(line.substr(7), doc->pages.size() + 1), "", ""});
       part = Part::kPage;
     } else if (StartsWith(line, "%%BeginPageSetup") || StartsWith(line, "%%EndPageSetup")) {
       // A page's set-up stands before its drawing. One that comes after

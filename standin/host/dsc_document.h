@@ -7,7 +7,7 @@
 #include <vector>
 
 struct DscPage {
-  std::string label;  // the %%Page: line's arguments
+  std::string label;  // the %%Page: line's arguments, with the page's ordinal where it had none
   std::string setup;  // between %%BeginPageSetup and %%EndPageSetup
   std::string body;   // the rest of the page
 };
@@ -42,7 +42,8 @@ class DscDocumentPages final : public DscPageSource {
 };
 
 // False, with the reason in `why` when given, when the text is no
-// PostScript, has no "%!PS-Adobe-" line or has no pages. End-of-job marks
+// PostScript, has no "%!PS-Adobe-" line, has no pages or holds another
+// document or pages behind its %%EOF. End-of-job marks
 // (Ctrl-D) and a Universal Exit Language sequence with PJL lines in front of
 // the document are passed over. Lines end at LF, CR or CR LF; code keeps its
 // line ends as they stand. A page's set-up is the %%BeginPageSetup section

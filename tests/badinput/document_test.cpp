@@ -121,6 +121,12 @@ TEST(DocumentTest, HostileDocumentsPrintTheirOwnPagesOrAreRefused) {
        }},
       {"page set-up after code of the page stays in its place", Document("/a 1 def\n%%BeginPageSetup\n/b 2 def\n%%EndPageSetup\n", ""),
        [](const std::string& job) { return TwoPagesWith(job, "/a 1 def\n/b 2 def\n"); }},
+      {"pages without a label or an ordinal", "%!PS-Adobe-3.0\n%%Page:\n%%Page: ? ?\n%%Page: (iii) 3\n%%EOF\n",
+       [](const std::string& job) {
+         return Pages(job) == 3 && Count(job, "%%Page: 1 1\n") == 1 && Count(job, "%%Page: ? 2\n") == 1 &&
+                Count(job, "%%Page: (iii) 3\n") == 1;
+       }},
+      {"two documents one behind the other", Document("", "") + Document("", ""), nullptr},
       {"PostScript without structuring comments", "%!\n/x 1 def showpage\n%%Page: 1 1\n", nullptr},
       {"not PostScript", "%PDF-1.4\n%%Page: 1 1\n", nullptr},
   };

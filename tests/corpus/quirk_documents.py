@@ -110,4 +110,6 @@ def documents():
         "bare.ps": (b"%!\n/Helvetica 40 selectfont 100 100 moveto (one) show showpage\n100 200 moveto (two) show showpage\n",
                     None, "structuring"),
         "no-pages.ps": (document(0), None, "no pages"),
+        # Two files put one behind the other: the pages of the second would be lost.
+        "concatenated.ps": (document(2) + document(3), None, "after its %%EOF"),
     }
