@@ -1,5 +1,7 @@
 // The readers of an application's DEVMODE that both plug-ins carry: a dmSize
-// no DEVMODE has is refused before anything is read behind the public part.
+// no DEVMODE has is refused before anything is read behind the public part,
+// and a record converted for the host comes back with every text ended
+// inside its field.
 // Each DEVMODE lies right before a page that cannot be read, so a read past
 // its bytes ends the program.
 #include <windows.h>
@@ -7,37 +9,23 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "common/oemdev/oemdev_builtin.h"
+#include "common/oemdev/oemdev_checksum.h"
 #include "common/oemdev/oemdev_locate.h"
 #include "common/oemdev/oemdev_validate.h"
+#include "devmode_fence.h"
+#include "host_devmode.h"
+#include "plugin_host.h"
+#include "plugin_module.h"
+#include "render_print.h"
 #include "outcome_tally.h"
 
 namespace {
 
 constexpr size_t kHostPart = 256;
-
-// `size` bytes that end where an unreadable page begins.
-class Fenced {
- public:
-  explicit Fenced(size_t size) {
-    SYSTEM_INFO info;
-    GetSystemInfo(&info);
-    page_ = info.dwPageSize;
-    span_ = (size + page_ - 1) / page_ * page_;
-    base_ = static_cast<BYTE*>(VirtualAlloc(nullptr, span_ + page_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
-    DWORD old = 0;
-    VirtualProtect(base_ + span_, page_, PAGE_NOACCESS, &old);
-    data_ = base_ + span_ - size;
-  }
-  ~Fenced() { VirtualFree(base_, 0, MEM_RELEASE); }
-  BYTE* data() const { return data_; }
-
- private:
-  size_t page_ = 0, span_ = 0;
-  BYTE* base_ = nullptr;
-  BYTE* data_ = nullptr;
-};
 
 TEST(DevModeReadersTest, ASizeNoDevModeHasIsRefusedWithoutReadingBeyondTheBuffer) {
   // A whole DEVMODE as the host builds it: public part, host part, record.
@@ -69,6 +57,78 @@ TEST(DevModeReadersTest, ASizeNoDevModeHasIsRefusedWithoutReadingBeyondTheBuffer
   InitBuiltinOEMDev(oem);
   EXPECT_EQ(FindOEMDevPtr(dm), oem);
   EXPECT_TRUE(IsValidOEMDev(nullptr, dm, oem));
+}
+
+}  // namespace
+
+namespace {
+
+// A text of the record filled to its last unit without a terminator.
+struct FilledText {
+  const char* name;
+  size_t offset, bytes, unit;  // unit: 1 for ANSI texts, 2 for UTF-16
+};
+
+#define TEXT_AT(f) {#f, offsetof(OEMDEV, f), sizeof(OEMDEV::f), sizeof(OEMDEV::f[0])}
+const FilledText kFilledTexts[] = {
+    TEXT_AT(szJobName),        TEXT_AT(WmkInfo.szWmkStr),   TEXT_AT(WmkInfo.szFontName), TEXT_AT(SubTTFontName[0]),
+    TEXT_AT(szOvlFname_PS),    TEXT_AT(szEmailAddress),     TEXT_AT(szPresetName),       TEXT_AT(szHostProcessName),
+    TEXT_AT(PTInfoEach[9].szKey), TEXT_AT(SimProfile.szDownloadName),
+};
+#undef TEXT_AT
+
+bool EndsInside(const OEMDEV& r, const FilledText& t) {
+  const auto* b = reinterpret_cast<const BYTE*>(&r) + t.offset;
+  for (size_t i = t.bytes - t.unit; i < t.bytes; ++i) {
+    if (b[i] != 0) return false;
+  }
+  return true;
+}
+
+// The record a plug-in hands back to the host after converting an
+// application's DEVMODE whose private part is this model's (fresh checksum)
+// but carries a text without its terminator.
+OEMDEV Converted(IPrintOemCommon* plugin, HANDLE printer, const FilledText& t) {
+  HostDevMode in(sizeof(OEMDEV));
+  InitBuiltinOEMDev(in.oem());
+  std::memset(reinterpret_cast<BYTE*>(in.oem()) + t.offset, 'A', t.bytes);
+  UpdateOEMDevChecksum(in.oem());
+  HostDevMode current(sizeof(OEMDEV));
+  InitBuiltinOEMDev(current.oem());
+  OEMDMPARAM p{};
+  p.cbSize = sizeof p;
+  p.hPrinter = printer;
+  p.pPublicDMIn = in.dm();
+  p.pOEMDMIn = in.oem();
+  p.pPublicDMOut = current.dm();
+  p.pOEMDMOut = current.oem();
+  p.cbBufSize = sizeof(OEMDEV);
+  EXPECT_EQ(plugin->DevMode(OEMDM_CONVERT, &p), S_OK) << t.name;
+  return *current.oem();
+}
+
+TEST(DevModeReadersTest, BothPlugInsHandBackTextsEndedInsideTheirFields) {
+  std::wstring error;
+  HANDLE printer = OpenStandinPrinter(&error);
+  auto uiModule = PluginModule::Load(DriverFolder(), L"ZEPLOR_C.DLL", &error);
+  auto renderModule = PluginModule::Load(DriverFolder(), L"ZEPLOR_G.DLL", &error);
+  ASSERT_NE(uiModule, nullptr) << std::string(error.begin(), error.end());
+  ASSERT_NE(renderModule, nullptr);
+  std::unique_ptr<UiPluginHost> ui;
+  std::unique_ptr<RenderPluginHost> render;
+  ASSERT_EQ(UiPluginHost::Open(*uiModule, &ui, &error), S_OK);
+  ASSERT_EQ(RenderPluginHost::Open(*renderModule, &render, &error), S_OK);
+  for (const FilledText& t : kFilledTexts) {
+    for (IPrintOemCommon* plugin : {static_cast<IPrintOemCommon*>(ui->plugin()), static_cast<IPrintOemCommon*>(render->plugin())}) {
+      const OEMDEV out = Converted(plugin, printer, t);
+      const bool sound = EndsInside(out, t) && IsValidOEMDev(nullptr, nullptr, &out);
+      Tally(sound ? Outcome::kCorrectJob : Outcome::kOther, std::string("text ") + t.name);
+      EXPECT_TRUE(sound) << t.name << (plugin == ui->plugin() ? " (user interface)" : " (renderer)");
+    }
+  }
+  render.reset();
+  ui.reset();
+  if (printer != nullptr) ClosePrinter(printer);
 }
 
 }  // namespace

@@ -16,3 +16,12 @@ set_tests_properties(test_badinput_pages PROPERTIES TIMEOUT 300
                      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-badinput")
 # Both print on the stand-in printer of one prefix: one at a time.
 set_tests_properties(test_badinput test_badinput_pages PROPERTIES RESOURCE_LOCK wineprefix-badinput)
+
+# The DEVMODE mutation harness: a test-support program run by hand under
+# Wine (devmode_mutation/run.sh), not by CTest.
+file(GLOB devmode_mutation_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/devmode_mutation/*.cpp)
+add_executable(devmode_mutation ${devmode_mutation_sources})
+target_link_libraries(devmode_mutation PRIVATE zeplor_host zeplor_u_core zeplor_common)
+target_include_directories(devmode_mutation PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR}/tests/support)
+target_link_options(devmode_mutation PRIVATE -static)
+add_dependencies(devmode_mutation ZEPLOR_G ZEPLOR_C ZEPLOR_U zeplor_data)

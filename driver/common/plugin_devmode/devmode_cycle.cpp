@@ -15,6 +15,7 @@
 #include "common/facts/vendor_word.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_validate.h"
 #include "common/plugin_devmode/oemdev_merge.h"
 #include "common/plugin_devmode/printer_forms.h"
 #include "common/plugin_devmode/printer_values.h"
@@ -282,7 +283,10 @@ HRESULT PluginDevMode(const PluginModel& model, const DEVMODESIDE& side, DWORD d
     // The renderer carries the name the input recorded; the user-interface
     // side records the application it runs in.
     if (!side.renderer) GetHostExeName(out->szHostProcessName);
-    UpdateOEMDevChecksum(out);
+    // What goes back to the host is read by every library and stored with
+    // the document: its texts end inside their fields and its lengths and
+    // counts stay inside their arrays, whatever the input carried.
+    SanitizeOEMDev(out);
   }
   return S_OK;
 }
