@@ -76,16 +76,19 @@ void Find(std::vector<Finding>* out, const std::string& cls, const std::string& 
 }
 
 // What a DevMode conversion handed back.
-void CheckConverted(const Entries& e, const DEVMODEW& dm, const OEMDEV& r, std::vector<Finding>* out) {
+// `carried`: the input's private part was this model's, so the public
+// copies and orientation it marked were carried into the record (a private
+// part that is not is replaced by the model's defaults alone).
+void CheckConverted(const Entries& e, const DEVMODEW& dm, const OEMDEV& r, bool carried, std::vector<Finding>* out) {
   if (!IsValidOEMDev(nullptr, nullptr, &r)) Find(out, "record handed back not valid", "header or checksum");
   if (std::string t = UnterminatedText(r); !t.empty()) Find(out, "text without terminator handed back", t);
   if ((dm.dmFields & DM_COPIES) != 0 && (dm.dmCopies < 1 || dm.dmCopies > e.copiesMax))
     Find(out, "public value out of range", "dmCopies " + std::to_string(dm.dmCopies));
   if (r.nCopies < 1 || r.nCopies > e.copiesMax) Find(out, "private value out of range", "nCopies " + std::to_string(r.nCopies));
-  if ((dm.dmFields & DM_COPIES) != 0 && dm.dmCopies != r.nCopies)
+  if (carried && (dm.dmFields & DM_COPIES) != 0 && dm.dmCopies != r.nCopies)
     Find(out, "public and private disagree",
          "dmCopies " + std::to_string(dm.dmCopies) + " nCopies " + std::to_string(r.nCopies));
-  if ((dm.dmFields & DM_ORIENTATION) != 0 && dm.dmOrientation != r.nOrientation)
+  if (carried && (dm.dmFields & DM_ORIENTATION) != 0 && dm.dmOrientation != r.nOrientation)
     Find(out, "public and private disagree",
          "dmOrientation " + std::to_string(dm.dmOrientation) + " nOrientation " + std::to_string(r.nOrientation));
   if (dm.dmPaperSize != r.nPaperSize && dm.dmPaperSize != 0)
@@ -118,12 +121,14 @@ void Convert(const Entries& e, IPrintOemCommon* plugin, const char* side, const 
     p.pPublicDMOut = reinterpret_cast<DEVMODEW*>(current.data());
     p.pOEMDMOut = current.data() + kRecordAt;
     p.cbBufSize = sizeof(OEMDEV);
+    const bool carried = (in.dm()->dmFields & DM_COPIES) != 0 &&
+                         IsValidOEMDev(e.printer, in.dm(), static_cast<const OEMDEV*>(inRecord));
     const HRESULT hr = plugin->DevMode(mode, &p);
     if (hr != S_OK) {
       Find(out, "conversion failed", "HRESULT " + std::to_string(hr));
       continue;
     }
-    CheckConverted(e, *p.pPublicDMOut, *static_cast<OEMDEV*>(p.pOEMDMOut), out);
+    CheckConverted(e, *p.pPublicDMOut, *static_cast<OEMDEV*>(p.pOEMDMOut), carried, out);
     if (converted != nullptr && mode == OEMDM_CONVERT)
       converted->assign(reinterpret_cast<const char*>(current.data()), current.size());
   }
@@ -306,6 +311,19 @@ void Job(const Entries& e, const DevModeBytes& jobBytes, const std::string& case
   // The renderer keeps its working copy without a fresh checksum (the job
   // reads the stored authentication into it); stored again, it must print
   // the same job.
+  // The cover and separator writers resolve a tray of "same as the
+  // document" (as the record had it, or as the check put it right) into the
+  // document's tray in place; the record as it was put right keeps it.
+  const auto* started = reinterpret_cast<const OEMDEV*>(jobBytes.data() + kRecordAt);
+  OEMDEV* kept = left.oem();
+  int16_t OEMDEV::*const trays[] = {&OEMDEV::nFrontCoverTray, &OEMDEV::nBackCoverTray};
+  for (auto tray : trays) {
+    if (started->*tray != kept->*tray && kept->*tray == kept->nDefaultSource)
+      kept->*tray = kTrayNoneChosen;
+  }
+  if (started->CoverPrinter.nSeparatorTray != kept->CoverPrinter.nSeparatorTray &&
+      kept->CoverPrinter.nSeparatorTray == kept->nDefaultSource)
+    kept->CoverPrinter.nSeparatorTray = kTrayNoneChosen;
   UpdateOEMDevChecksum(left.oem());
   if (std::getenv("KEEP_AGAIN") != nullptr) {
     // Says which record bytes the job changed.

@@ -33,4 +33,11 @@ for job in "$spool"/*.prn; do
   fi
 done
 echo "Ghostscript: $rendered jobs rendered, $failed with errors" | tee -a "$report"
+# Every value each PJL variable took over all jobs, with how often: a value
+# outside the device's vocabulary shows up here.
+if [ "$rendered" -gt 0 ]; then
+  echo "PJL values over all jobs:" | tee -a "$report"
+  cat "$spool"/*.prn | tr -d '\r' | grep -a '^@PJL \(SET\|JOB\)' |
+    grep -av '@JOBID=\|@DATE=\|@TIME=' | sort | uniq -c | tee -a "$report"
+fi
 [ "$status" -eq 0 ] && [ "$failed" -eq 0 ] && ! grep -q '^FAULT' "$report"
