@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/oemdev/oemdev_builtin.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
@@ -84,14 +85,21 @@ TEST(PresetEntries, ReadingAppliesTheRestoreFlagsAndAFailedReadChangesNothing) {
   ASSERT_NE(LoadPresetWork(mono, *entry, monoTarget.get()), nullptr);
   EXPECT_EQ(monoTarget->nColorMode, 1);
 
-  // A text with a value out of its field is not applied at all.
-  std::wstring text = TextOf(*entry);
-  text.replace(text.find(L"\r\nnDuplex=2\r\n"), 13, L"\r\nnDuplex=999\r\n");
-  Entry broken(MakePresetEntry(entry->header, text.c_str(), static_cast<DWORD>(text.size() * sizeof(WCHAR))));
-  auto untouched = Builtin();
-  const OEMDEV before = *untouched;
-  EXPECT_EQ(LoadPresetWork(colour, *broken, untouched.get()), nullptr);
-  EXPECT_EQ(memcmp(untouched.get(), &before, sizeof before), 0);
+  // A text with a value out of its field, or out of the model's range, is
+  // not applied at all.
+  for (const auto& [from, to] : {std::pair<std::wstring, std::wstring>{L"\r\nnDuplex=2\r\n", L"\r\nnDuplex=999\r\n"},
+                                 {L"\r\nbStaple=0\r\n", L"\r\nbStaple=7\r\n"},
+                                 {L"\r\nnCopies=9\r\n", L"\r\nnCopies=0\r\n"}}) {
+    SCOPED_TRACE(testing::PrintToString(to));
+    std::wstring text = TextOf(*entry);
+    ASSERT_NE(text.find(from), std::wstring::npos);
+    text.replace(text.find(from), from.size(), to);
+    Entry broken(MakePresetEntry(entry->header, text.c_str(), static_cast<DWORD>(text.size() * sizeof(WCHAR))));
+    auto untouched = Builtin();
+    const OEMDEV before = *untouched;
+    EXPECT_EQ(LoadPresetWork(colour, *broken, untouched.get()), nullptr);
+    EXPECT_EQ(memcmp(untouched.get(), &before, sizeof before), 0);
+  }
   ClosePrinter(colour);
   ClosePrinter(mono);
 }

@@ -31,6 +31,7 @@
 #include <cstring>
 #include <cwchar>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -43,8 +44,11 @@
 #include "common/oemdev/oemdev_locate.h"
 #include "dproc/uni/presets/dialogs/preset_file.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
+#include "dproc/uni/presets/exchange/codec/oemdev_fits.h"
 #include "dproc/uni/presets/exchange/entries/preset_entry.h"
 #include "dproc/uni/presets/exchange/text/ini_doc.h"
+#include "dproc/uni/presets/store/preset_chunks.h"
+#include "dproc/uni/presets/store/preset_list.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/sheet/controls/message_text.h"
@@ -218,6 +222,10 @@ class Runner {
       code = Preset(path, &verdict, &detail);
     } else if (kind == "makepreset") {
       code = MakePreset(path, &verdict);
+    } else if (kind == "makechunks") {
+      code = MakeChunks(path, &verdict);
+    } else if (kind == "chunks") {
+      code = StoredChunks(path, &verdict, &detail);
     } else if (kind == "codec") {
       code = Codec(path, &verdict);
     } else if (kind == "xqf") {
@@ -310,6 +318,110 @@ class Runner {
     if (!written) *verdict = "not-made";
     return written ? 0 : 1;
   }
+
+  // Three presets of the printer's settings as the store keeps them: the
+  // records back to back, before they are cut into registry chunks.
+  long MakeChunks(const std::string& path, std::string* verdict) {
+    HANDLE printer = nullptr;
+    if (!OpenPrinterW(const_cast<WCHAR*>(printer_.c_str()), &printer, nullptr)) return 1;
+    auto oem = std::make_unique<OEMDEV>();
+    std::vector<BYTE> dm = StoredDevMode(printer_);
+    if (const OEMDEV* stored = dm.empty() ? nullptr : FindOEMDevPtr(reinterpret_cast<DEVMODEW*>(dm.data())))
+      *oem = *stored;
+    EasySetList list;
+    const uint8_t flags[8] = {1, 1, 1, 1, 1, 1, 0, 1};
+    for (const WCHAR* name : {L"First", L"Second \x00E4", L"Third"}) {
+      EasySetEntry* entry = BuildPresetEntry(name, L"stored", flags, 0, 1, 2, printer, oem.get());
+      if (entry != nullptr) AppendEasySet(&list, entry, kPresetPersonal);
+    }
+    ClosePrinter(printer);
+    const std::vector<BYTE> bytes = JoinPresetRecords(&list, kPresetPersonal);
+    ClearEasySetList(&list);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (bytes.empty() || !out) *verdict = "not-made";
+    return bytes.empty() ? 1 : 0;
+  }
+
+  // Damaged stored preset bytes read as the store reads the registry's
+  // chunks, and every preset taken from them read back into settings; a
+  // preset read whole must hold values the model can take.
+  long StoredChunks(const std::string& path, std::string* verdict, std::string* detail) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ChunkValues values(bytes);
+    PresetChunkBytes stored;
+    if (!ReadPresetChunks(values, &stored)) {
+      *verdict = "refused";
+      return 7;
+    }
+    EasySetList list;
+    const int taken = AppendStoredPresets(stored, &list, kPresetPersonal);
+    HANDLE printer = nullptr;
+    OpenPrinterW(const_cast<WCHAR*>(printer_.c_str()), &printer, nullptr);
+    int read = 0;
+    std::vector<BYTE> dm = StoredDevMode(printer_);
+    const OEMDEV* current = dm.empty() ? nullptr : FindOEMDevPtr(reinterpret_cast<DEVMODEW*>(dm.data()));
+    for (EasySetEntry* entry = list.first; entry != nullptr; entry = entry->next) {
+      // Applied to the printer's own settings, as the preset bar applies it.
+      auto oem = current != nullptr ? std::make_unique<OEMDEV>(*current) : std::make_unique<OEMDEV>();
+      std::unique_ptr<SettingsWorkRecord> work = LoadPresetWork(printer, *entry, oem.get());
+      if (work == nullptr) continue;
+      ++read;
+      if (!ImportedOEMDevFits(SETTINGSMODEL{}, *oem)) *verdict = "FAULT:stored-out-of-range";
+    }
+    if (printer != nullptr) ClosePrinter(printer);
+    ClearEasySetList(&list);
+    *detail += " taken " + std::to_string(taken) + " read " + std::to_string(read);
+    if (taken == 0) *verdict = "refused";
+    return taken == 0 ? 7 : 0;
+  }
+
+  static std::vector<BYTE> StoredDevMode(const std::wstring& printerName) {
+    HANDLE printer = nullptr;
+    std::vector<BYTE> out;
+    if (!OpenPrinterW(const_cast<WCHAR*>(printerName.c_str()), &printer, nullptr)) return out;
+    DWORD needed = 0;
+    GetPrinterW(printer, 9, nullptr, 0, &needed);
+    std::vector<BYTE> info(needed);
+    if (needed != 0 && GetPrinterW(printer, 9, info.data(), needed, &needed)) {
+      const DEVMODEW* dm = reinterpret_cast<PRINTER_INFO_9W*>(info.data())->pDevMode;
+      if (dm != nullptr)
+        out.assign(reinterpret_cast<const BYTE*>(dm), reinterpret_cast<const BYTE*>(dm) + dm->dmSize + dm->dmDriverExtra);
+    }
+    ClosePrinter(printer);
+    return out;
+  }
+
+  // Stored bytes as the registry would hold them: 16384-byte chunks and
+  // their count.
+  class ChunkValues : public PresetValues {
+   public:
+    explicit ChunkValues(const std::string& bytes) : bytes_(bytes) {}
+    DWORD Read(const WCHAR* name, DWORD* type, BYTE* data, DWORD size, DWORD* got) const override {
+      std::string value;
+      if (wcscmp(name, kPresetChunkCountValue) == 0) {
+        const DWORD count = static_cast<DWORD>((bytes_.size() + kPresetChunkBytes - 1) / kPresetChunkBytes);
+        value.assign(reinterpret_cast<const char*>(&count), sizeof count);
+        *type = REG_DWORD;
+      } else {
+        unsigned n = 0;
+        if (swscanf(name, L"EasySetData%u", &n) != 1 || n == 0 || (n - 1) * size_t{kPresetChunkBytes} >= bytes_.size())
+          return ERROR_FILE_NOT_FOUND;
+        value = bytes_.substr((n - 1) * size_t{kPresetChunkBytes}, kPresetChunkBytes);
+        *type = REG_BINARY;
+      }
+      *got = static_cast<DWORD>(value.size());
+      if (data == nullptr || size < value.size()) return data == nullptr && size == 0 ? ERROR_SUCCESS : ERROR_MORE_DATA;
+      memcpy(data, value.data(), value.size());
+      return ERROR_SUCCESS;
+    }
+    DWORD Write(const WCHAR*, DWORD, const BYTE*, DWORD) override { return ERROR_ACCESS_DENIED; }
+    DWORD Remove(const WCHAR*) override { return ERROR_ACCESS_DENIED; }
+
+   private:
+    std::string bytes_;
+  };
 
   static long Codec(const std::string& path, std::string* verdict) {
     IniDocPtr doc(IniReadFile(Wide(path).c_str()));

@@ -316,6 +316,48 @@ def data_mutations(seed, rng, per_class, header):
     return cases
 
 
+def chunk_mutations(seed, rng, per_class):
+    """Stored preset records: the header's counts and sizes at their limits,
+    the UTF-16 texts cut, flipped and re-encoded, chunks lost."""
+    cases = []
+    add = lambda cls, data: cases.append(('stored-' + cls, data))
+    magic = [m.start() for m in re.finditer(b'QVES', seed)]
+    for _ in range(per_class):
+        add('cut', seed[:rng.randrange(len(seed))])
+    for _ in range(per_class):
+        d = bytearray(seed)
+        for _ in range(rng.randint(1, 8)):
+            i = rng.randrange(len(d))
+            d[i] ^= 1 << rng.randrange(8)
+        add('flip-bytes', bytes(d))
+    extremes = [0, 1, 0x7fffffff, 0x80000000, 0xffffffff, 0xfffffffe, len(seed), len(seed) + 2, 16384, 16383]
+    for _ in range(per_class * 2):
+        at = rng.choice(magic) + 4 * rng.randrange(0, 200) if magic else 0
+        if at + 4 <= len(seed):
+            d = bytearray(seed)
+            struct.pack_into('<I', d, at, rng.choice(extremes))
+            add('number-limit', bytes(d))
+    for _ in range(per_class):
+        # A key of the UTF-16 text given another value.
+        text_at = [m.start() for m in re.finditer('\r\n'.encode('utf-16-le'), seed)]
+        if not text_at:
+            break
+        at = rng.choice(text_at) + 4
+        eq = seed.find('='.encode('utf-16-le'), at)
+        end = seed.find('\r\n'.encode('utf-16-le'), at)
+        if 0 < eq < end and (eq - at) % 2 == 0 and (end - eq) % 2 == 0:
+            value = rng.choice(LIMIT_NUMBERS + ['5', '300', '"x"']).encode('utf-16-le')
+            # The record's text length stays as stored: the value keeps its size.
+            value = (value + ' '.encode('utf-16-le') * 64)[:end - eq - 2]
+            add('text-value', seed[:eq + 2] + value + seed[end:])
+    for size in (16384, 32768):
+        add('chunk-lost', seed[:size] + b'\0' * 16384 + seed[size + 16384:])
+    add('chunk-lost', seed[16384:])
+    for data in (b'', b'QVES', seed[:64], b'\xff' * 20000):
+        add('tiny', data)
+    return cases
+
+
 # ------------------------------------------------------- running
 
 def personal_mutations(seed, rng, per_class):
@@ -489,7 +531,7 @@ def main():
     ap.add_argument('--build', default=os.path.join(ROOT, 'build'))
     ap.add_argument('--seed', type=int, default=1)
     ap.add_argument('--per-class', type=int, default=40)
-    ap.add_argument('--only', default='', help='comma list of kinds: settings,default,personal,preset,codec,xqf')
+    ap.add_argument('--only', default='', help='comma list of kinds: settings,default,personal,preset,codec,chunks,xqf')
     ap.add_argument('--keep', action='store_true')
     ap.add_argument('--heap-check', action='store_true', help="Wine's heap checks on; a heap error is a fault")
     args = ap.parse_args()
@@ -582,6 +624,18 @@ def main():
                 put('preset', 'seed', seed)
                 for cls, data in text_mutations(seed, rng, max(4, args.per_class // 4), 'preset'):
                     put('preset', cls, data)
+    if want('chunks'):
+        # The personal presets as the store keeps them in the registry:
+        # records back to back in 16 KB chunks.
+        made = os.path.join(work, 'made_chunks.bin')
+        with open(os.path.join(work, 'make.lst'), 'w') as f:
+            f.write('0 makechunks %s\n' % wine_path(made))
+        subprocess.run([wine_run, exe, PRINTER, wine_path(os.path.join(work, 'make.lst'))], env=env, cwd=test_dir,
+                       capture_output=True)
+        seed = open(made, 'rb').read()
+        put('chunks', 'seed', seed, '.bin')
+        for cls, data in chunk_mutations(seed, rng, args.per_class):
+            put('chunks', cls, data, '.bin')
     if want('xqf'):
         for name, header in (('ZEPLOR_D.XQF', 52), ('ZEPLOR_C.XQF', 52), ('ZEPLOR_M.XQF', 40), ('ZEPLOR__.XQF', 52)):
             seed = open(os.path.join(test_dir, name), 'rb').read()

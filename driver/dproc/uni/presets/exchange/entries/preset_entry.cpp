@@ -10,6 +10,7 @@
 #include "dproc/uni/model/settings/ui_settings_model.h"
 #include "dproc/uni/pages/perpage/per_page_list_default.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
+#include "dproc/uni/presets/exchange/codec/oemdev_fits.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 
@@ -62,6 +63,14 @@ std::unique_ptr<SettingsWorkRecord> LoadPresetWork(HANDLE printer, const EasySet
   work->header = entry.header;
   work->oem = scratch.get();
   if (!PresetCodec(kCodecRead, doc.get(), work.get())) return nullptr;
+  // A stored text damaged in the registry may carry values the model cannot
+  // take (a switch neither on nor off, no copies); such a preset is not
+  // applied to settings that were sound.
+  const SETTINGSMODEL model = UiSettingsModel();
+  if (!ImportedOEMDevFits(model, *scratch) && ImportedOEMDevFits(model, *oem)) {
+    SetLastError(ERROR_INVALID_DATA);
+    return nullptr;
+  }
   WCHAR printerName[260] = {};
   if (QueryPrinterName(printer, printerName, 260) && IsMonoDriverPrinter(printer, printerName)) scratch->nColorMode = 1;
   *oem = *scratch;

@@ -30,7 +30,8 @@ void FreePresetEntry(EasySetEntry* entry);
 // The preset's settings read into a work record under its restore flags.
 // The text is read into a copy of `oem`, which takes the result only when the
 // whole read succeeded; a monochrome driver forces colour mode 1. Null when
-// the text cannot be read.
+// the text cannot be read, or when it would give sound settings a value the
+// model cannot take.
 std::unique_ptr<SettingsWorkRecord> LoadPresetWork(HANDLE printer, const EasySetEntry& entry, OEMDEV* oem);
 
 // The settings `oem` as a new preset. Without a session's lists the shared
