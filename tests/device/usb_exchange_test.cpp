@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -192,6 +193,52 @@ TEST(UsbExchange, BrokenAnswerFilesAreReadSafely) {
     OPTIONREQ_ITEM item{"OpMemory", ""};
     EXPECT_TRUE(DDProc_OptionRequest_USB(nullptr, table, 1, &item));
     EXPECT_STREQ(item.value, c.memory) << c.what;
+    DDProc_DeletePrinterStatus_USB(table);
+  }
+}
+
+// The model's answer with random bytes changed, dropped or put in (the
+// INI syntax bytes among them): whatever the file holds, every field the
+// exchange fills comes back terminated and the tray flag is 0 or 1.
+TEST(UsbExchange, RandomlyBrokenAnswersLeaveEveryFieldTerminated) {
+  const char* keywords[] = {"OpMachine", "OpMemory", "OpMemoryCard1", "OpHDD", "OpInTray3", "OpDuplex", "OpInTrayUnit"};
+  const char* trays[] = {"InTray1", "InTray5", "InTrayLCT", "InTrayManual"};
+  const char special[] = {'\0', '=', '[', ']', '\r', '\n', ';', '"', ' ', '\xFF'};
+  std::mt19937 random(20261215);
+  for (int round = 0; round < 300; ++round) {
+    std::string answer = kAnswer;
+    for (int n = 1 + static_cast<int>(random() % 6); n > 0 && !answer.empty(); --n) {
+      size_t at = random() % answer.size();
+      char byte = random() % 2 ? special[random() % sizeof special] : static_cast<char>(random() % 256);
+      switch (random() % 3) {
+        case 0: answer[at] = byte; break;
+        case 1: answer.erase(at, 1 + random() % 8); break;
+        default: answer.insert(at, 1 + random() % 3, byte);
+      }
+    }
+    MonitorStandIn monitor(answer, 0);
+    USBSTATUS_TABLE* table = RunUsbStatusExchange(monitor.io());
+    if (table == nullptr) continue;
+    for (uint64_t i = 0; i < table->count; ++i) {
+      ASSERT_LT(strnlen(table->entries[i].key, 256), 256u) << round;
+      ASSERT_LT(strnlen(table->entries[i].value, 256), 256u) << round;
+      EXPECT_NE(table->entries[i].key[0], '\0') << round;
+    }
+    OPTIONREQ_ITEM items[std::size(keywords)];
+    std::memset(items, 0x41, sizeof items);
+    for (size_t i = 0; i < std::size(keywords); ++i) std::snprintf(items[i].keyword, 32, "%s", keywords[i]);
+    ASSERT_TRUE(DDProc_OptionRequest_USB(nullptr, table, static_cast<int>(std::size(items)), items));
+    for (const OPTIONREQ_ITEM& item : items) EXPECT_LT(strnlen(item.value, 32), 32u) << round;
+    TRAYSTATUS_ITEM status[std::size(trays)];
+    std::memset(status, 0x41, sizeof status);
+    for (size_t i = 0; i < std::size(trays); ++i) std::snprintf(status[i].tray, 32, "%s", trays[i]);
+    ASSERT_TRUE(DDProc_InputTrayStatus_USB(nullptr, table, static_cast<int>(std::size(status)), status));
+    for (const TRAYSTATUS_ITEM& t : status) {
+      for (const char* field : {t.size, t.direction, t.mediaType, t.weight, t.colour, t.punch}) {
+        EXPECT_LT(strnlen(field, 32), 32u) << round;
+      }
+      EXPECT_TRUE(t.valid == 0 || t.valid == 1) << round;
+    }
     DDProc_DeletePrinterStatus_USB(table);
   }
 }
