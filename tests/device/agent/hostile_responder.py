@@ -380,8 +380,8 @@ MODES = {
     "endless": plain, "loop": plain,
 }
 
-OVERLAY_PATH = [int(x) for x in (device_agent.OVERLAY % (3, 0)).strip(".").split(".")][:-1]
-OVERLAY_TABLE = OVERLAY_PATH[:-3]
+# The tables' entries: prefix, column, ".1", index.
+OVERLAY_TABLE = [int(x) for x in (device_agent.OVERLAY % (3, 0)).strip(".").split(".")][:-3]
 PROFILE_TABLE = [int(x) for x in (device_agent.PROFILE % (4, 0)).strip(".").split(".")][:-3]
 
 
