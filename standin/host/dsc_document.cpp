@@ -15,21 +15,23 @@ enum class Part { kHeader, kBetween, kProlog, kSetup, kPageSetup, kPage, kTraile
 // part of the line) and, for embedded data, a number of bytes as they stand.
 class LineReader {
  public:
-  explicit LineReader(const std::string& text, size_t from = 0) : text_(text), at_(from) {}
+  // Reads from `from` up to `end`.
+  LineReader(const std::string& text, size_t from, size_t end) : text_(text), at_(from), end_(end) {}
+  explicit LineReader(const std::string& text) : LineReader(text, 0, text.size()) {}
   // `raw` is the line with its end as it stands; a last line without an end
   // gets a LF, so that what follows it starts a line of its own.
   bool Next(std::string* line, std::string* raw) {
-    if (at_ >= text_.size()) return false;
-    const size_t end = std::min(text_.find_first_of("\r\n", at_), text_.size());
+    if (at_ >= end_) return false;
+    const size_t end = std::min(text_.find_first_of("\r\n", at_), end_);
     size_t next = end;
-    if (next < text_.size()) next += text_.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+    if (next < end_) next += next + 1 < end_ && text_.compare(next, 2, "\r\n") == 0 ? 2 : 1;
     *line = text_.substr(at_, end - at_);
     *raw = next > end ? text_.substr(at_, next - at_) : *line + "\n";
     at_ = next;
     return true;
   }
   std::string Bytes(size_t count) {
-    const size_t n = count < text_.size() - at_ ? count : text_.size() - at_;
+    const size_t n = count < end_ - at_ ? count : end_ - at_;
     std::string bytes = text_.substr(at_, n);
     at_ += n;
     return bytes;
@@ -38,6 +40,7 @@ class LineReader {
  private:
   const std::string& text_;
   size_t at_ = 0;
+  size_t end_ = 0;
 };
 
 // How much embedded data a %%BeginData: or %%BeginBinary: line announces.
@@ -166,7 +169,10 @@ bool ParseDscDocument(const std::string& text, DscDocument* doc, std::string* wh
   *doc = DscDocument{};
   std::string reason;
   if (why == nullptr) why = &reason;
-  LineReader in(text, DocumentStart(text));
+  // End-of-job marks (Ctrl-D) behind the document are none of its PostScript.
+  const size_t last = text.find_last_not_of("\x04\r\n");
+  const size_t end = last == std::string::npos || text.find('\x04', last) == std::string::npos ? text.size() : last + 1;
+  LineReader in(text, DocumentStart(text), end);
   std::string line, raw;
   if (!in.Next(&line, &raw) || !StartsWith(line, "%!")) {
     *why = "it is no PostScript (it does not begin with %!)";
@@ -234,8 +240,6 @@ bool ParseDscDocument(const std::string& text, DscDocument* doc, std::string* wh
       part = Part::kTrailer;
     } else if (StartsWith(line, "%%EOF")) {
       part = Part::kDone;
-    } else if (line.find_first_not_of('\x04') == std::string::npos && !line.empty()) {
-      // An end-of-job mark between jobs on a printer's port, no PostScript.
     } else if (part == Part::kHeader) {
       if (StartsWith(line, "%%")) {
         doc->comments += line + "\n";

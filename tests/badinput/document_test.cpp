@@ -119,6 +119,10 @@ TEST(DocumentTest, HostileDocumentsPrintTheirOwnPagesOrAreRefused) {
          return Pages(job) == 2 && Count(job, kUel) == uels && job.find("theirs") == std::string::npos &&
                 job.find('\x04') == std::string::npos;
        }},
+      {"end-of-job mark behind a document without its end", "%!PS-Adobe-3.0\n%%Page: 1 1\n%%Page: 2 2\n/x 1 def\n\x04",
+       [](const std::string& job) { return Pages(job) == 2 && job.find('\x04') == std::string::npos; }},
+      {"a Ctrl-D byte within a page's data stays", Document("<41> (\n\x04\n) pop pop\n", ""),
+       [](const std::string& job) { return TwoPagesWith(job, "(\n\x04\n) pop pop\n"); }},
       {"page set-up after code of the page stays in its place", Document("/a 1 def\n%%BeginPageSetup\n/b 2 def\n%%EndPageSetup\n", ""),
        [](const std::string& job) { return TwoPagesWith(job, "/a 1 def\n/b 2 def\n"); }},
       {"pages without a label or an ordinal", "%!PS-Adobe-3.0\n%%Page:\n%%Page: ? ?\n%%Page: (iii) 3\n%%EOF\n",
