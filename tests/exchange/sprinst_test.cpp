@@ -365,4 +365,30 @@ TEST_F(SettingsExchange, ErrorTextsOfUnknownCodes) {
   EXPECT_NE(std::string(errorText_(7)), other);
 }
 
+// The lowest TLS index the process has free.
+DWORD LowestFreeTlsIndex() {
+  const DWORD index = TlsAlloc();
+  if (index != TLS_OUT_OF_INDEXES) TlsFree(index);
+  return index;
+}
+
+// The rendering plug-in loads ZEPLOR_U for every settings escape, calls the
+// export and frees it again: no such cycle may keep one of the process's
+// 1,088 TLS indexes, or an application ends after about a thousand escapes.
+TEST(SettingsEscapeCycles, LoadingTheLibraryForEachExportKeepsNoThreadIndex) {
+  const std::string path = Narrow(TempPath(L"zeplor_exchange_cycle.vsf"));
+  auto cycle = [&path] {
+    HMODULE library = LoadLibraryW(L"ZEPLOR_U.DLL");
+    if (library == nullptr) return false;
+    auto exportSettings = ZEPLOR_BIND_DPROC(library, SPRINST_SettingExport);
+    const bool exported = exportSettings != nullptr && exportSettings(kSourceA, path.c_str()) == 0;
+    FreeLibrary(library);
+    return exported && GetModuleHandleW(L"ZEPLOR_U.DLL") == nullptr;
+  };
+  ASSERT_TRUE(cycle());
+  const DWORD before = LowestFreeTlsIndex();
+  for (int i = 0; i < 150; ++i) ASSERT_TRUE(cycle()) << "cycle " << i;
+  EXPECT_EQ(LowestFreeTlsIndex(), before);
+}
+
 }  // namespace

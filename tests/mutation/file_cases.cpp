@@ -548,21 +548,12 @@ int wmain(int argc, wchar_t** argv) {
   }
   std::ifstream list(Narrow(argv[2]));
   std::string line;
-  int loads = 0;
   while (std::getline(list, line)) {
     std::istringstream fields(line);
     int number = 0;
     std::string kind, path;
     if (!(fields >> number >> kind) || !std::getline(fields >> std::ws, path)) continue;
     runner.Run(number, kind, path);
-    // Each load and free of ZEPLOR_U whose code ran keeps one of the
-    // process's TLS indexes (the static threads runtime), and the process
-    // ends when they run out after about 1,080 cycles: the driver goes on
-    // in a new process.
-    if (kind == "xqf" && ++loads >= 500) {
-      printf("RESTART\n");
-      return 0;
-    }
   }
   printf("DONE\n");
   return 0;

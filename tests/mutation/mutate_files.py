@@ -398,7 +398,7 @@ def run_cases(exe, wine_run, env, cases, outcome, timeout=20.0):
         errors = open(list_path + '.err', 'w')
         proc = subprocess.Popen([wine_run, exe, PRINTER, wine_path(list_path)], stdout=subprocess.PIPE,
                                 stderr=errors, env=env, cwd=os.path.dirname(exe), text=True, errors='replace')
-        started, last, restart = None, time.time(), False
+        started, last = None, time.time()
         import selectors
         sel = selectors.DefaultSelector()
         sel.register(proc.stdout, selectors.EVENT_READ)
@@ -417,9 +417,7 @@ def run_cases(exe, wine_run, env, cases, outcome, timeout=20.0):
                 break
             last = time.time()
             parts = line.split(' ', 5)
-            if parts[0].strip() == 'RESTART':
-                restart = True
-            elif parts[0] == 'START':
+            if parts[0] == 'START':
                 started = int(parts[1])
             elif parts[0] == 'CASE':
                 number = int(parts[1])
@@ -439,7 +437,7 @@ def run_cases(exe, wine_run, env, cases, outcome, timeout=20.0):
         elif started is None and len(done) == 0 and not any(c[0] in done for c in pending):
             raise SystemExit('file_cases.exe ran no case (exit %s)' % proc.returncode)
         pending = [c for c in pending if c[0] not in results]
-        if pending and started is None and not restart:
+        if pending and started is None:
             # Ended between cases without a verdict for the rest.
             for c in pending:
                 results[c[0]] = (-1, 'FAULT:crash', 'ended between cases')
@@ -657,8 +655,13 @@ def main():
             outcome.note(cls, 'FAULT:seed-refused', str(code))
 
     kinds = collections.Counter(c[1] for c in cases)
+    per_kind = collections.defaultdict(collections.Counter)
+    for number, kind, _, _ in cases:
+        per_kind[kind][results.get(number, (0, 'missing'))[1]] += 1
     print('ran %d cases in %.0f s: %s' % (len(cases), time.time() - started,
                                           ', '.join('%s %d' % kv for kv in sorted(kinds.items()))))
+    for kind in sorted(per_kind):
+        print('  %-20s %s' % (kind, ', '.join('%s %d' % kv for kv in sorted(per_kind[kind].items()))))
     for cls in sorted(outcome.by_class):
         print('  %-20s %s' % (cls, ', '.join('%s %d' % kv for kv in sorted(outcome.by_class[cls].items()))))
     faults = collections.Counter((f[0], f[1]) for f in outcome.faults)

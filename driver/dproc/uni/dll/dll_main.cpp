@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "common/host/runtime_release.h"
+#include "dproc/uni/dll/runtime_tls.h"
 #include "dproc/uni/model/attach/ui_library.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
@@ -14,6 +15,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
     const bool processTerminating = reserved != nullptr;
     DetachUiLibrary(processTerminating);
     ReleaseRuntimeReserve(processTerminating);
+    ReleaseHeldTlsIndexes(processTerminating);
   }
   return TRUE;
 }
