@@ -138,21 +138,28 @@ class PrinterState {
   }
 };
 
-// The stored private settings of level 9 keep their checksum.
-bool StoredOEMDevIsSound(const std::wstring& printerName) {
+// The private settings of the user's DEVMODE (level 9) as the spooler
+// stores them; false when there is none.
+bool StoredOEMDev(const std::wstring& printerName, OEMDEV* out) {
   HANDLE printer = nullptr;
   if (!OpenPrinterW(const_cast<WCHAR*>(printerName.c_str()), &printer, nullptr)) return false;
   DWORD needed = 0;
   GetPrinterW(printer, 9, nullptr, 0, &needed);
   std::vector<BYTE> info(needed);
-  bool sound = false;
+  const OEMDEV* stored = nullptr;
   if (needed != 0 && GetPrinterW(printer, 9, info.data(), needed, &needed)) {
     DEVMODEW* dm = reinterpret_cast<PRINTER_INFO_9W*>(info.data())->pDevMode;
-    const OEMDEV* oem = dm != nullptr ? FindOEMDevPtr(dm) : nullptr;
-    sound = oem != nullptr && CalcOEMDevChecksum(oem) == oem->dwCheckSum;
+    stored = dm != nullptr ? FindOEMDevPtr(dm) : nullptr;
+    if (stored != nullptr) *out = *stored;
   }
   ClosePrinter(printer);
-  return sound;
+  return stored != nullptr;
+}
+
+// The stored private settings of level 9 keep their checksum.
+bool StoredOEMDevIsSound(const std::wstring& printerName) {
+  auto oem = std::make_unique<OEMDEV>();
+  return StoredOEMDev(printerName, oem.get()) && CalcOEMDevChecksum(oem.get()) == oem->dwCheckSum;
 }
 
 // The printer's stored settings as a settings text: the private settings of
@@ -161,30 +168,18 @@ bool StoredOEMDevIsSound(const std::wstring& printerName) {
 // through the export, which takes the DEVMODE the spooler's driver hands out
 // and Wine's PostScript driver keeps that once per process.
 bool WriteStoredSettings(const std::wstring& printerName, const std::wstring& path) {
+  auto oem = std::make_unique<OEMDEV>();
+  if (!StoredOEMDev(printerName, oem.get())) return false;
   HANDLE printer = nullptr;
   if (!OpenPrinterW(const_cast<WCHAR*>(printerName.c_str()), &printer, nullptr)) return false;
-  DWORD needed = 0;
-  GetPrinterW(printer, 9, nullptr, 0, &needed);
-  std::vector<BYTE> info(needed);
-  OEMDEV oem{};
-  bool found = false;
-  if (needed != 0 && GetPrinterW(printer, 9, info.data(), needed, &needed)) {
-    DEVMODEW* dm = reinterpret_cast<PRINTER_INFO_9W*>(info.data())->pDevMode;
-    const OEMDEV* stored = dm != nullptr ? FindOEMDevPtr(dm) : nullptr;
-    if (stored != nullptr) {
-      oem = *stored;
-      found = true;
-    }
-  }
   SettingsWorkRecord work;
-  work.oem = &oem;
-  DWORD type = 0;
+  work.oem = oem.get();
+  DWORD type = 0, needed = 0;
   GetPrinterDataW(printer, const_cast<WCHAR*>(L"DevOption"), &type, reinterpret_cast<BYTE*>(&work.devOption),
                   sizeof work.devOption, &needed);
   GetPrinterDataW(printer, const_cast<WCHAR*>(L"CustomPaperData"), &type, reinterpret_cast<BYTE*>(&work.customPaper),
                   sizeof work.customPaper, &needed);
   ClosePrinter(printer);
-  if (!found) return false;
   IniDocPtr doc(IniCreate());
   return doc != nullptr && SettingsCodec(kCodecWrite, doc.get(), &work) && IniWriteFile(doc.get(), path.c_str());
 }
@@ -299,19 +294,13 @@ class Runner {
   // A preset of the printer's stored settings, as Save Easy Set makes it,
   // written as the Edit Easy Set dialog exports it: a seed for the cases.
   long MakePreset(const std::string& path, std::string* verdict) {
+    auto oem = std::make_unique<OEMDEV>();
+    StoredOEMDev(printer_, oem.get());
     HANDLE printer = nullptr;
     if (!OpenPrinterW(const_cast<WCHAR*>(printer_.c_str()), &printer, nullptr)) return 1;
-    DWORD needed = 0;
-    GetPrinterW(printer, 9, nullptr, 0, &needed);
-    std::vector<BYTE> info(needed);
-    OEMDEV oem{};
-    if (needed != 0 && GetPrinterW(printer, 9, info.data(), needed, &needed)) {
-      DEVMODEW* dm = reinterpret_cast<PRINTER_INFO_9W*>(info.data())->pDevMode;
-      if (const OEMDEV* stored = dm != nullptr ? FindOEMDevPtr(dm) : nullptr) oem = *stored;
-    }
     const uint8_t flags[8] = {1, 1, 1, 1, 1, 1, 1, 1};
     EasySetEntry* entry = BuildPresetEntry(L"Seed preset", L"Made from the printer's settings", flags, 0, 1, 3,
-                                           printer, &oem);
+                                           printer, oem.get());
     ClosePrinter(printer);
     const bool written = entry != nullptr && ExportPresetToFile(*entry, Wide(path).c_str());
     if (entry != nullptr) FreePresetEntry(entry);
@@ -325,9 +314,7 @@ class Runner {
     HANDLE printer = nullptr;
     if (!OpenPrinterW(const_cast<WCHAR*>(printer_.c_str()), &printer, nullptr)) return 1;
     auto oem = std::make_unique<OEMDEV>();
-    std::vector<BYTE> dm = StoredDevMode(printer_);
-    if (const OEMDEV* stored = dm.empty() ? nullptr : FindOEMDevPtr(reinterpret_cast<DEVMODEW*>(dm.data())))
-      *oem = *stored;
+    StoredOEMDev(printer_, oem.get());
     EasySetList list;
     const uint8_t flags[8] = {1, 1, 1, 1, 1, 1, 0, 1};
     for (const WCHAR* name : {L"First", L"Second \x00E4", L"Third"}) {
@@ -360,11 +347,11 @@ class Runner {
     HANDLE printer = nullptr;
     OpenPrinterW(const_cast<WCHAR*>(printer_.c_str()), &printer, nullptr);
     int read = 0;
-    std::vector<BYTE> dm = StoredDevMode(printer_);
-    const OEMDEV* current = dm.empty() ? nullptr : FindOEMDevPtr(reinterpret_cast<DEVMODEW*>(dm.data()));
+    auto current = std::make_unique<OEMDEV>();
+    StoredOEMDev(printer_, current.get());
     for (EasySetEntry* entry = list.first; entry != nullptr; entry = entry->next) {
       // Applied to the printer's own settings, as the preset bar applies it.
-      auto oem = current != nullptr ? std::make_unique<OEMDEV>(*current) : std::make_unique<OEMDEV>();
+      auto oem = std::make_unique<OEMDEV>(*current);
       std::unique_ptr<SettingsWorkRecord> work = LoadPresetWork(printer, *entry, oem.get());
       if (work == nullptr) continue;
       ++read;
@@ -375,22 +362,6 @@ class Runner {
     *detail += " taken " + std::to_string(taken) + " read " + std::to_string(read);
     if (taken == 0) *verdict = "refused";
     return taken == 0 ? 7 : 0;
-  }
-
-  static std::vector<BYTE> StoredDevMode(const std::wstring& printerName) {
-    HANDLE printer = nullptr;
-    std::vector<BYTE> out;
-    if (!OpenPrinterW(const_cast<WCHAR*>(printerName.c_str()), &printer, nullptr)) return out;
-    DWORD needed = 0;
-    GetPrinterW(printer, 9, nullptr, 0, &needed);
-    std::vector<BYTE> info(needed);
-    if (needed != 0 && GetPrinterW(printer, 9, info.data(), needed, &needed)) {
-      const DEVMODEW* dm = reinterpret_cast<PRINTER_INFO_9W*>(info.data())->pDevMode;
-      if (dm != nullptr)
-        out.assign(reinterpret_cast<const BYTE*>(dm), reinterpret_cast<const BYTE*>(dm) + dm->dmSize + dm->dmDriverExtra);
-    }
-    ClosePrinter(printer);
-    return out;
   }
 
   // Stored bytes as the registry would hold them: 16384-byte chunks and

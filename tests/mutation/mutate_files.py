@@ -111,6 +111,30 @@ PERSONAL = ('[PersonalInfo]\r\nQVUserName=Marie Curie\r\nQVUserKey=radium88\r\nQ
             'ExpenseCodePassword=12\r\n').encode('utf-8')
 
 
+# ------------------------------------------------------- byte damage
+
+def flipped(seed, rng, most):
+    """The bytes with 1 to `most` bits flipped at random places."""
+    d = bytearray(seed)
+    for _ in range(rng.randint(1, most)):
+        d[rng.randrange(len(d))] ^= 1 << rng.randrange(8)
+    return bytes(d)
+
+
+def inserted(seed, rng, most, pool=None):
+    """The bytes with 1 to `most` bytes (from `pool`, else any) put in."""
+    d = bytearray(seed)
+    for _ in range(rng.randint(1, most)):
+        d.insert(rng.randrange(len(d)), rng.choice(pool) if pool else rng.randrange(256))
+    return bytes(d)
+
+
+def with_u32(seed, at, value):
+    d = bytearray(seed)
+    struct.pack_into('<I', d, at, value)
+    return bytes(d)
+
+
 # ------------------------------------------------------- text mutations
 
 def sections_of(data):
@@ -147,17 +171,10 @@ def text_mutations(seed, rng, per_class, kind):
         add('cut-in-key-line', seed[:rng.randrange(s, e + 1)])
     # Bytes flipped, inserted, deleted.
     for _ in range(per_class):
-        d = bytearray(seed)
-        for _ in range(rng.randint(1, 8)):
-            i = rng.randrange(len(d))
-            d[i] ^= 1 << rng.randrange(8)
-        add('flip-bytes', bytes(d))
+        add('flip-bytes', flipped(seed, rng, 8))
     for _ in range(per_class):
-        d = bytearray(seed)
-        for _ in range(rng.randint(1, 8)):
-            d.insert(rng.randrange(len(d)), rng.choice([0, 0x0a, 0x0d, 0x3d, 0x5b, 0x5d, 0x22, 0x5c, 0x25, 0xff,
-                                                      0xc3, rng.randrange(256)]))
-        add('insert-bytes', bytes(d))
+        add('insert-bytes', inserted(seed, rng, 8, [0, 0x0a, 0x0d, 0x3d, 0x5b, 0x5d, 0x22, 0x5c, 0x25, 0xff, 0xc3,
+                                                    rng.randrange(256)]))
     for _ in range(per_class):
         d = bytearray(seed)
         for _ in range(rng.randint(1, 8)):
@@ -283,34 +300,21 @@ def data_mutations(seed, rng, per_class, header):
     for _ in range(per_class):
         add('xqf-cut-random', seed[:rng.randrange(len(seed))])
     for _ in range(per_class):
-        d = bytearray(seed)
-        for _ in range(rng.randint(1, 16)):
-            i = rng.randrange(len(d))
-            d[i] ^= 1 << rng.randrange(8)
-        add('xqf-flip-bytes', bytes(d))
+        add('xqf-flip-bytes', flipped(seed, rng, 16))
     for _ in range(per_class):
-        d = bytearray(seed)
-        for _ in range(rng.randint(1, 4)):
-            d.insert(rng.randrange(len(d)), rng.randrange(256))
-        add('xqf-insert-bytes', bytes(d))
+        add('xqf-insert-bytes', inserted(seed, rng, 4))
     extremes = [0, 1, 0x7fffffff, 0x80000000, 0xffffffff, 0xfffffff0, len(seed), len(seed) + 1, len(seed) - 1]
     for _ in range(per_class * 2):
         # An offset, count or size inside a section header or its item list.
         base = rng.choice(secs) if secs else 8
         at = base + 4 * rng.randrange((header + 64) // 4)
         if at + 4 <= len(seed):
-            d = bytearray(seed)
-            struct.pack_into('<I', d, at, rng.choice(extremes))
-            add('xqf-number-limit', bytes(d))
+            add('xqf-number-limit', with_u32(seed, at, rng.choice(extremes)))
     for _ in range(per_class // 2):
         if len(secs) > 2:
             a, b_ = sorted(rng.sample(secs, 2))
-            d = bytearray(seed)
-            struct.pack_into('<I', d, b_ + header - 4, a)  # a chain that loops back
-            add('xqf-chain-loop', bytes(d))
-    d = bytearray(seed)
-    struct.pack_into('<I', d, 4, 0xffffffff)
-    add('xqf-number-limit', bytes(d))
+            add('xqf-chain-loop', with_u32(seed, b_ + header - 4, a))  # a chain that loops back
+    add('xqf-number-limit', with_u32(seed, 4, 0xffffffff))
     for data in (b'', seed[:4], seed[:8], b'\x00' * 4096):
         add('xqf-tiny', data)
     return cases
@@ -325,18 +329,12 @@ def chunk_mutations(seed, rng, per_class):
     for _ in range(per_class):
         add('cut', seed[:rng.randrange(len(seed))])
     for _ in range(per_class):
-        d = bytearray(seed)
-        for _ in range(rng.randint(1, 8)):
-            i = rng.randrange(len(d))
-            d[i] ^= 1 << rng.randrange(8)
-        add('flip-bytes', bytes(d))
+        add('flip-bytes', flipped(seed, rng, 8))
     extremes = [0, 1, 0x7fffffff, 0x80000000, 0xffffffff, 0xfffffffe, len(seed), len(seed) + 2, 16384, 16383]
     for _ in range(per_class * 2):
         at = rng.choice(magic) + 4 * rng.randrange(0, 200) if magic else 0
         if at + 4 <= len(seed):
-            d = bytearray(seed)
-            struct.pack_into('<I', d, at, rng.choice(extremes))
-            add('number-limit', bytes(d))
+            add('number-limit', with_u32(seed, at, rng.choice(extremes)))
     for _ in range(per_class):
         # A key of the UTF-16 text given another value.
         text_at = [m.start() for m in re.finditer('\r\n'.encode('utf-16-le'), seed)]
