@@ -1,6 +1,8 @@
 #include "entries.h"
 
 #include <winspool.h>
+#include <commctrl.h>
+#include <prsht.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "dproc/uni/presets/exchange/codec/oemdev_keys.h"
 #include "dsc_document.h"
 #include "host_devmode.h"
+#include "host_sheet.h"
 #include "plugin_host.h"
 #include "render_print.h"
 
@@ -344,14 +347,45 @@ void Job(const Entries& e, const DevModeBytes& jobBytes, const std::string& case
 
 }  // namespace
 
-std::vector<Finding> RunEntries(const Entries& e, const DevModeBytes& seed, const DevModeBytes& bytes, bool job,
-                                const std::string& caseId) {
+void OpenDocumentSheet(const Entries& e, const DevModeBytes& converted, std::vector<Finding>* out) {
+  g_currentEntry = "document property sheet";
+  HostDevMode dm = HostDevMode::FromBytes(converted.data(), converted.size());
+  HRESULT result = S_OK;
+  auto sheet = HostSheet::Open(e.ui, HostSheet::Kind::Document, e.printer, L"ZEPLOR stand-in", &dm, 0, &result);
+  if (sheet == nullptr) {
+    Find(out, "document sheet refused", "HRESULT " + std::to_string(result));
+    return;
+  }
+  HWND window = sheet->CreateModeless(nullptr);
+  if (window == nullptr) {
+    Find(out, "document sheet refused", "no window");
+    return;
+  }
+  HWND tab = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETTABCONTROL, 0, 0));
+  const LRESULT pages = SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0);
+  if (pages < 2) Find(out, "document sheet refused", "only " + std::to_string(pages) + " pages");
+  for (LRESULT i = 0; i < pages; ++i) {
+    SendMessageW(window, PSM_SETCURSEL, static_cast<WPARAM>(i), 0);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (!PropSheet_IsDialogMessage(window, &msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+      }
+    }
+  }
+  DestroyWindow(window);
+}
+
+std::vector<Finding> RunEntries(const Entries& e, const DevModeBytes& seed, const DevModeBytes& bytes, bool sheet,
+                                bool job, const std::string& caseId) {
   std::vector<Finding> out;
   DevModeBytes converted;
   Convert(e, e.ui, "UI", seed, bytes, &out, &converted);
   Convert(e, e.render, "render", seed, bytes, &out, nullptr);
   Capabilities(e, seed, bytes, &out);
   LibraryExports(e, seed, bytes, &out);
+  if (sheet && !converted.empty()) OpenDocumentSheet(e, converted, &out);
   if (job) {
     Job(e, HostShaped(bytes) ? bytes : converted, caseId, &out);
   }

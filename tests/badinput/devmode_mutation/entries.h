@@ -38,8 +38,13 @@ struct Finding {
 // The entry being run, named when the program ends on a fault.
 extern const char* volatile g_currentEntry;
 
-// Runs every entry on `bytes`; `job` adds a printed one-page job and its
+// Opens the document property sheet on the DEVMODE the host converted
+// from `bytes` and shows each of its pages once (as printing preferences
+// open on an application's DEVMODE), then closes it.
+void OpenDocumentSheet(const Entries& e, const DevModeBytes& converted, std::vector<Finding>* out);
+
+// Runs every entry on `bytes`; `sheet` adds the document property sheet; `job` adds a printed one-page job and its
 // second print from the record the renderer left. `seed` is the DEVMODE the
 // host holds for the printer (the output side of the conversions).
-std::vector<Finding> RunEntries(const Entries& e, const DevModeBytes& seed, const DevModeBytes& bytes, bool job,
-                                const std::string& caseId);
+std::vector<Finding> RunEntries(const Entries& e, const DevModeBytes& seed, const DevModeBytes& bytes, bool sheet,
+                                bool job, const std::string& caseId);

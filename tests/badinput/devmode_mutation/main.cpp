@@ -4,11 +4,13 @@
 // private record, and feeds every mutation through each entry that takes a
 // DEVMODE. Prints one line per finding and a tally per mutation class.
 //
-//   devmode_mutation [--jobs] [--seed N] [--from N] [--count N] [--every N]
+//   devmode_mutation [--jobs] [--sheets] [--seed N] [--from N] [--count N] [--every N]
 //                    [--spool <folder>]
 //
 // --seed runs one seed only; --from and --count a range of cases; --every N
 // takes every Nth case of the numeric-field class (the largest).
+// --sheets opens the document property sheet on each converted DEVMODE and
+// shows every page once (slower still).
 // --jobs prints a one-page job for each case (slower); its spool files stay
 // in the spool folder for the PJL and Ghostscript pass of run.sh.
 #include <windows.h>
@@ -74,13 +76,14 @@ DevModeBytes MakeSeed(UiPluginHost* ui, HANDLE printer, const Seed& seed) {
 int main(int argc, char** argv) {
   SetUnhandledExceptionFilter(OnFault);
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
-  bool jobs = false;
+  bool jobs = false, sheets = false;
   int onlySeed = -1;
   size_t from = 0, count = SIZE_MAX, every = 1;
   std::wstring spool = L"mutation-spool";
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--jobs") jobs = true;
+    else if (a == "--sheets") sheets = true;
     else if (a == "--seed" && i + 1 < argc) onlySeed = std::atoi(argv[++i]);
     else if (a == "--from" && i + 1 < argc) from = std::strtoul(argv[++i], nullptr, 10);
     else if (a == "--count" && i + 1 < argc) count = std::strtoul(argv[++i], nullptr, 10);
@@ -137,7 +140,7 @@ int main(int argc, char** argv) {
       g_currentCase = current.c_str();
       DevModeBytes bytes = seed;
       m.apply(&bytes);
-      const std::vector<Finding> found = RunEntries(e, seed, bytes, jobs, "case" + std::to_string(id));
+      const std::vector<Finding> found = RunEntries(e, seed, bytes, sheets, jobs, "case" + std::to_string(id));
       Tally& t = tally[m.cls];
       ++t.cases;
       ++total;
