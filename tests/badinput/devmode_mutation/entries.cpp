@@ -17,6 +17,7 @@
 #include "devmode_fence.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_keys.h"
 #include "dsc_document.h"
+#include "dialog_answer.h"
 #include "host_devmode.h"
 #include "host_sheet.h"
 #include "plugin_host.h"
@@ -349,6 +350,12 @@ void Job(const Entries& e, const DevModeBytes& jobBytes, const std::string& case
 
 void OpenDocumentSheet(const Entries& e, const DevModeBytes& converted, std::vector<Finding>* out) {
   g_currentEntry = "document property sheet";
+  // A message box the pages show on these settings is answered (No, else
+  // OK) and reported.
+  std::wstring said;
+  DIALOGPLAN plan;
+  plan.marker = 0x7FFE;  // no dialog awaited: only message boxes are answered
+  DialogAnswerer answerer(plan, &said);
   HostDevMode dm = HostDevMode::FromBytes(converted.data(), converted.size());
   HRESULT result = S_OK;
   auto sheet = HostSheet::Open(e.ui, HostSheet::Kind::Document, e.printer, L"ZEPLOR stand-in", &dm, 0, &result);
@@ -375,6 +382,10 @@ void OpenDocumentSheet(const Entries& e, const DevModeBytes& converted, std::vec
     }
   }
   DestroyWindow(window);
+  if (said.rfind(L"message box", 0) == 0) {
+    std::replace(said.begin(), said.end(), L'\n', L' ');
+    Find(out, "message box while the sheet opens", std::string(said.begin(), said.begin() + std::min<size_t>(said.size(), 160)));
+  }
 }
 
 std::vector<Finding> RunEntries(const Entries& e, const DevModeBytes& seed, const DevModeBytes& bytes, bool sheet,

@@ -75,6 +75,8 @@ DevModeBytes MakeSeed(UiPluginHost* ui, HANDLE printer, const Seed& seed) {
 
 int main(int argc, char** argv) {
   SetUnhandledExceptionFilter(OnFault);
+  // Every line shows at once, however the program ends.
+  setvbuf(stdout, nullptr, _IONBF, 0);
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
   bool jobs = false, sheets = false;
   int onlySeed = -1;
