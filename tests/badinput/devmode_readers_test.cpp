@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_checksum.h"
@@ -88,10 +90,10 @@ bool EndsInside(const OEMDEV& r, const FilledText& t) {
 // The record a plug-in hands back to the host after converting an
 // application's DEVMODE whose private part is this model's (fresh checksum)
 // but carries a text without its terminator.
-OEMDEV Converted(IPrintOemCommon* plugin, HANDLE printer, const FilledText& t) {
+OEMDEV Converted(IPrintOemCommon* plugin, HANDLE printer, const std::function<void(OEMDEV*)>& edit) {
   HostDevMode in(sizeof(OEMDEV));
   InitBuiltinOEMDev(in.oem());
-  std::memset(reinterpret_cast<BYTE*>(in.oem()) + t.offset, 'A', t.bytes);
+  edit(in.oem());
   UpdateOEMDevChecksum(in.oem());
   HostDevMode current(sizeof(OEMDEV));
   InitBuiltinOEMDev(current.oem());
@@ -103,7 +105,7 @@ OEMDEV Converted(IPrintOemCommon* plugin, HANDLE printer, const FilledText& t) {
   p.pPublicDMOut = current.dm();
   p.pOEMDMOut = current.oem();
   p.cbBufSize = sizeof(OEMDEV);
-  EXPECT_EQ(plugin->DevMode(OEMDM_CONVERT, &p), S_OK) << t.name;
+  EXPECT_EQ(plugin->DevMode(OEMDM_CONVERT, &p), S_OK);
   return *current.oem();
 }
 
@@ -120,10 +122,57 @@ TEST(DevModeReadersTest, BothPlugInsHandBackTextsEndedInsideTheirFields) {
   ASSERT_EQ(RenderPluginHost::Open(*renderModule, &render, &error), S_OK);
   for (const FilledText& t : kFilledTexts) {
     for (IPrintOemCommon* plugin : {static_cast<IPrintOemCommon*>(ui->plugin()), static_cast<IPrintOemCommon*>(render->plugin())}) {
-      const OEMDEV out = Converted(plugin, printer, t);
+      const OEMDEV out =
+          Converted(plugin, printer, [&t](OEMDEV* r) { std::memset(reinterpret_cast<BYTE*>(r) + t.offset, 'A', t.bytes); });
       const bool sound = EndsInside(out, t) && IsValidOEMDev(nullptr, nullptr, &out);
       Tally(sound ? Outcome::kCorrectJob : Outcome::kOther, std::string("text ") + t.name);
       EXPECT_TRUE(sound) << t.name << (plugin == ui->plugin() ? " (user interface)" : " (renderer)");
+    }
+  }
+  render.reset();
+  ui.reset();
+  if (printer != nullptr) ClosePrinter(printer);
+}
+
+// Values of a record whose checksum is fresh but which lie outside the
+// ranges the record defines come back as the model's defaults (copies held
+// to the device's range); values at the edges are kept.
+struct RangeCase {
+  const char* name;
+  std::function<void(OEMDEV*)> edit;
+  std::function<bool(const OEMDEV&)> expected;
+};
+
+TEST(DevModeReadersTest, BothPlugInsHandBackTheRecordsRangesKept) {
+  std::wstring error;
+  HANDLE printer = OpenStandinPrinter(&error);
+  auto uiModule = PluginModule::Load(DriverFolder(), L"ZEPLOR_C.DLL", &error);
+  auto renderModule = PluginModule::Load(DriverFolder(), L"ZEPLOR_G.DLL", &error);
+  ASSERT_NE(uiModule, nullptr);
+  ASSERT_NE(renderModule, nullptr);
+  std::unique_ptr<UiPluginHost> ui;
+  std::unique_ptr<RenderPluginHost> render;
+  ASSERT_EQ(UiPluginHost::Open(*uiModule, &ui, &error), S_OK);
+  ASSERT_EQ(RenderPluginHost::Open(*renderModule, &render, &error), S_OK);
+  const std::vector<RangeCase> cases = {
+      {"zoom 0", [](OEMDEV* r) { r->nScale = 0; }, [](const OEMDEV& r) { return r.nScale == 100; }},
+      {"zoom 401", [](OEMDEV* r) { r->nScale = 401; }, [](const OEMDEV& r) { return r.nScale == 100; }},
+      {"zoom 25 kept", [](OEMDEV* r) { r->nScale = 25; }, [](const OEMDEV& r) { return r.nScale == 25; }},
+      {"zoom 400 kept", [](OEMDEV* r) { r->nScale = 400; }, [](const OEMDEV& r) { return r.nScale == 400; }},
+      {"orientation 7", [](OEMDEV* r) { r->nOrientation = 7; }, [](const OEMDEV& r) { return r.nOrientation == 1; }},
+      {"double sides 0", [](OEMDEV* r) { r->nDuplex = 0; }, [](const OEMDEV& r) { return r.nDuplex == 1; }},
+      {"double sides 4", [](OEMDEV* r) { r->nDuplex = 4; }, [](const OEMDEV& r) { return r.nDuplex == 1; }},
+      {"booklet kept", [](OEMDEV* r) { r->nDuplex = 3; }, [](const OEMDEV& r) { return r.nDuplex == 3; }},
+      {"copies 0", [](OEMDEV* r) { r->nCopies = 0; }, [](const OEMDEV& r) { return r.nCopies == 1; }},
+      {"copies 65535", [](OEMDEV* r) { r->nCopies = 65535; }, [](const OEMDEV& r) { return r.nCopies == 9999; }},
+      {"copies 9999 kept", [](OEMDEV* r) { r->nCopies = 9999; }, [](const OEMDEV& r) { return r.nCopies == 9999; }},
+  };
+  for (const RangeCase& c : cases) {
+    for (IPrintOemCommon* plugin : {static_cast<IPrintOemCommon*>(ui->plugin()), static_cast<IPrintOemCommon*>(render->plugin())}) {
+      const OEMDEV out = Converted(plugin, printer, c.edit);
+      const bool sound = c.expected(out) && IsValidOEMDev(nullptr, nullptr, &out);
+      Tally(sound ? Outcome::kCorrectJob : Outcome::kOther, std::string("range ") + c.name);
+      EXPECT_TRUE(sound) << c.name << (plugin == ui->plugin() ? " (user interface)" : " (renderer)");
     }
   }
   render.reset();

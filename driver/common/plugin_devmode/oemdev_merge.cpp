@@ -9,6 +9,25 @@
 #include "common/facts/printer_facts.h"
 #include "common/oemdev/oemdev_validate.h"
 
+namespace {
+
+// The values every page, the job and the public fields read as they are:
+// a record from outside (its checksum fresh, so taken as this model's)
+// holds them inside the ranges the record defines, else takes the model's
+// default. Copies are held to the device's range.
+void KeepRecordRanges(const PluginModel& model, OEMDEV* out) {
+  const OEMDEV& d = model.defaultOEMDev;
+  if (out->nScale < 25 || out->nScale > 400) out->nScale = d.nScale;
+  if (out->nOrientation != DMORIENT_PORTRAIT && out->nOrientation != DMORIENT_LANDSCAPE)
+    out->nOrientation = d.nOrientation;
+  if (out->nDuplex < 1 || out->nDuplex > 3) out->nDuplex = d.nDuplex;
+  const int copiesMax = model.desc != nullptr && model.desc->CopiesMax > 0 ? model.desc->CopiesMax : 9999;
+  if (out->nCopies < 1) out->nCopies = 1;
+  if (out->nCopies > copiesMax) out->nCopies = static_cast<uint16_t>(copiesMax);
+}
+
+}  // namespace
+
 BOOL MergeOEMDev(const PluginModel& model, OEMDMPARAM* param) {
   auto* in = static_cast<const OEMDEV*>(param->pOEMDMIn);
   auto* out = static_cast<OEMDEV*>(param->pOEMDMOut);
@@ -25,6 +44,7 @@ BOOL MergeOEMDev(const PluginModel& model, OEMDMPARAM* param) {
   out->dwSize = outSize;
   out->dwSignature = outSignature;
   out->dwVersion = outVersion;
+  KeepRecordRanges(model, out);
 
   const DEVMODEW* dmIn = param->pPublicDMIn;
   DEVMODEW* dmOut = param->pPublicDMOut;
