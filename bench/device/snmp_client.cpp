@@ -21,16 +21,19 @@
 
 namespace {
 
-// The answer to a request: its request id echoed with an OCTET STRING value.
+// The answer to a request: its request id and the object asked for echoed
+// with an OCTET STRING value, as an agent answers.
 Bytes AnswerTo(const uint8_t* request, size_t size) {
-  BerSpan whole{request, size}, message, pdu, ignored, id;
+  BerSpan whole{request, size}, message, pdu, ignored, id, binds, first, name;
   if (!BerExpect(whole, kBerSequence, &message) || !BerExpect(message, kBerInteger, &ignored) ||
       !BerExpect(message, kBerOctetString, &ignored) || !BerExpect(message, kPduGetRequest, &pdu) ||
-      !BerExpect(pdu, kBerInteger, &id)) {
+      !BerExpect(pdu, kBerInteger, &id) || !BerExpect(pdu, kBerInteger, &ignored) ||
+      !BerExpect(pdu, kBerInteger, &ignored) || !BerExpect(pdu, kBerSequence, &binds) ||
+      !BerExpect(binds, kBerSequence, &first) || !BerExpect(first, kBerOid, &name)) {
     return {};
   }
   auto append = [](Bytes& to, const Bytes& e) { to.insert(to.end(), e.begin(), e.end()); };
-  Bytes bind = BerElement(kBerOid, {0x2B, 0x06, 0x01, 0x02, 0x01, 0x01, 0x01, 0x00});
+  Bytes bind = BerElement(kBerOid, Bytes(name.data, name.data + name.size));
   const char text[] = "HD/Letterhead";
   append(bind, BerElement(kBerOctetString, Bytes(text, text + sizeof text - 1)));
   Bytes p = BerElement(kBerInteger, Bytes(id.data, id.data + id.size));
