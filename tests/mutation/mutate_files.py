@@ -571,6 +571,15 @@ def main():
     def want(kind):
         return not only or kind in only
 
+    def made_by_harness(command, name):
+        """The bytes of a file the harness makes as the product does."""
+        made = os.path.join(work, name)
+        with open(os.path.join(work, 'make.lst'), 'w') as f:
+            f.write('0 %s %s\n' % (command, wine_path(made)))
+        subprocess.run([wine_run, exe, PRINTER, wine_path(os.path.join(work, 'make.lst'))], env=env, cwd=test_dir,
+                       capture_output=True)
+        return open(made, 'rb').read()
+
     settings_cases = text_mutations(seed_settings, rng, args.per_class, 'settings')
     for cls, data in settings_cases:
         if want('settings'):
@@ -605,12 +614,7 @@ def main():
     if want('preset'):
         # A preset of the printer's rich settings, made and exported as the
         # preset dialogs do, and the presets the model ships.
-        made = os.path.join(work, 'made_preset.vsf')
-        with open(os.path.join(work, 'make.lst'), 'w') as f:
-            f.write('0 makepreset %s\n' % wine_path(made))
-        subprocess.run([wine_run, exe, PRINTER, wine_path(os.path.join(work, 'make.lst'))], env=env, cwd=test_dir,
-                       capture_output=True)
-        seed = open(made, 'rb').read()
+        seed = made_by_harness('makepreset', 'made_preset.vsf')
         put('preset', 'seed', seed)
         for cls, data in text_mutations(seed, rng, args.per_class, 'preset'):
             put('preset', cls, data)
@@ -623,12 +627,7 @@ def main():
     if want('chunks'):
         # The personal presets as the store keeps them in the registry:
         # records back to back in 16 KB chunks.
-        made = os.path.join(work, 'made_chunks.bin')
-        with open(os.path.join(work, 'make.lst'), 'w') as f:
-            f.write('0 makechunks %s\n' % wine_path(made))
-        subprocess.run([wine_run, exe, PRINTER, wine_path(os.path.join(work, 'make.lst'))], env=env, cwd=test_dir,
-                       capture_output=True)
-        seed = open(made, 'rb').read()
+        seed = made_by_harness('makechunks', 'made_chunks.bin')
         put('chunks', 'seed', seed, '.bin')
         for cls, data in chunk_mutations(seed, rng, args.per_class):
             put('chunks', cls, data, '.bin')
