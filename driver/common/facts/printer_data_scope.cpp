@@ -17,8 +17,7 @@ PrinterDataScope::PrinterDataScope(HANDLE printer, const std::wstring& localPrin
     : printer_(printer), outer_(t_data) {
   t_data = this;
   if (printer == nullptr || localPrinterName.empty() || localPrinterName.size() > kMostNameChars) return;
-  const std::wstring path = L"System\\CurrentControlSet\\Control\\Print\\Printers\\" +
-                            PrinterKeyName(localPrinterName.c_str()) + L"\\PrinterDriverData";
+  const std::wstring path = LocalPrinterKeyPath(localPrinterName.c_str()) + L"\\PrinterDriverData";
   HKEY key = nullptr;
   const LONG opened = RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, &key);
   if (opened == ERROR_SUCCESS) key_.reset(key);

@@ -158,12 +158,16 @@ std::wstring PrinterKeyName(const WCHAR* printerName) {
   return name;
 }
 
+std::wstring LocalPrinterKeyPath(const WCHAR* printerName) {
+  return L"System\\CurrentControlSet\\Control\\Print\\Printers\\" + PrinterKeyName(printerName);
+}
+
 BOOL IsPrinterKeyMissing(HANDLE printer) {
   auto info = PrinterInfo(printer, 2);
   if (!info) return FALSE;
   const WCHAR* name = reinterpret_cast<PRINTER_INFO_2W*>(info.get())->pPrinterName;
   if (name == nullptr || wcsnlen(name, kDriverNameChars) >= kDriverNameChars) return FALSE;
-  const std::wstring path = L"System\\CurrentControlSet\\Control\\Print\\Printers\\" + PrinterKeyName(name);
+  const std::wstring path = LocalPrinterKeyPath(name);
   HKEY key = nullptr;
   const LONG result = RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key);
   if (result == ERROR_SUCCESS) RegCloseKey(key);

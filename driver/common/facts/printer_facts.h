@@ -59,6 +59,9 @@ BOOL IsPrinterRawOnly(HANDLE printer);
 // commas ("\\server\queue" gives ",,server,queue").
 std::wstring PrinterKeyName(const WCHAR* printerName);
 
+// The path of a local printer's key below HKEY_LOCAL_MACHINE.
+std::wstring LocalPrinterKeyPath(const WCHAR* printerName);
+
 // 1 when the system has no key for the printer under
 // HKLM\System\CurrentControlSet\Control\Print\Printers (the printer is a
 // connection to a server's printer); 0 when it has one, when the key cannot

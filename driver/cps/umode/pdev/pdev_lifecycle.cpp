@@ -52,14 +52,13 @@ std::wstring KeyDriverName(HKEY printerKey) {
   return wcslen(driver) < kDriverNameChars ? std::wstring(driver) : std::wstring();
 }
 
-constexpr WCHAR kPrintersKey[] = L"System\\CurrentControlSet\\Control\\Print\\Printers\\";
 constexpr size_t kMostNameChars = 259;
 
 // The local printer's key under `name`, opened for reading; null when the
 // machine has none.
 RegKey OpenLocalPrinterKey(const WCHAR* name) {
   if (wcsnlen(name, kMostNameChars + 1) > kMostNameChars) return RegKey();
-  const std::wstring path = kPrintersKey + PrinterKeyName(name);
+  const std::wstring path = LocalPrinterKeyPath(name);
   HKEY opened = nullptr;
   if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return RegKey();
   return RegKey(opened);
