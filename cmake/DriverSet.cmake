@@ -52,10 +52,12 @@ function(zeplor_driver_file file)
 endfunction()
 
 # zeplor_driver_dll(TARGET): TARGET's DLL goes into the driver set's folder,
-# with a copy beside the test programs, which load it as a host does.
+# with a copy beside the test programs, which load it as a host does. The
+# main job's target (main_job) builds every such TARGET.
 function(zeplor_driver_dll target)
   get_target_property(output ${target} OUTPUT_NAME)
   zeplor_driver_file(${output}.DLL)
+  set_property(GLOBAL APPEND PROPERTY ZEPLOR_DRIVER_TARGETS ${target})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZEPLOR_DRIVER_OUT})
   # Sections aligned to whole pages in the file as in memory: a loader can
   # map the library's pages from the file instead of copying every section.

@@ -29,7 +29,8 @@ done
 [ ${#settings[@]} -gt 0 ] || settings=(paper=9 nup=4 order=4 border=1 duplex=2 copies=2)
 
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+# Only what the main job runs; scripts/test.sh builds the rest.
+"$root/scripts/build.sh" main_job
 # A prefix of its own: the tests' port monitors stay out of the printer's way.
 export WINEPREFIX="$root/build/wineprefix-main"
 # The host stand-in runs from the test folder; the driver set comes from its
