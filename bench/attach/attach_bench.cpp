@@ -11,12 +11,18 @@
 // Beside each, the floor: ATTACH_FLOOR.DLL, a library with ZEPLOR_U's imports
 // and C++ runtime that does nothing, loaded and unloaded in the same cycles.
 // What ZEPLOR_U takes above the floor is ours; the floor is the loader's.
+// Then the first load in a fresh process, the figure a user pays once per
+// process that shows the driver's user interface: each library loaded once
+// in a child process of its own (nothing else loaded there), in turn.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
+#include <string>
 #include <vector>
 
+#include "bench_child.h"
 #include "process_memory.h"
 
 namespace {
@@ -78,9 +84,52 @@ void FreeSystemLibraries(std::vector<HMODULE>* system) {
   system->clear();
 }
 
+// The child of the fresh-process figure: loads and frees `name` once and
+// prints the milliseconds of each.
+int FirstLoad(const wchar_t* name) {
+  LARGE_INTEGER frequency, t0, t1, t2;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&t0);
+  HMODULE library = LoadLibraryW(name);
+  QueryPerformanceCounter(&t1);
+  if (library == nullptr) return 1;
+  FreeLibrary(library);
+  QueryPerformanceCounter(&t2);
+  std::printf("%.3f %.3f\n", Ms(t0, t1, frequency), Ms(t1, t2, frequency));
+  return 0;
+}
+
+// The first attach and detach of each library in fresh processes, in turn.
+bool ReportFirstLoads() {
+  constexpr int kProcesses = 7;
+  const wchar_t* names[] = {L"ZEPLOR_U.DLL", L"ATTACH_FLOOR.DLL"};
+  Samples samples[2];
+  for (int i = 0; i < kProcesses; ++i) {
+    for (int n = 0; n < 2; ++n) {
+      std::string output;
+      LARGE_INTEGER start;
+      double attach = 0, detach = 0;
+      if (!RunSelf(std::wstring(L"--first ") + names[n], &output, &start) ||
+          std::sscanf(output.c_str(), "%lf %lf", &attach, &detach) != 2) {
+        std::printf("attach: the first load of %ls in a fresh process fails\n", names[n]);
+        return false;
+      }
+      samples[n].attach.push_back(attach);
+      samples[n].detach.push_back(detach);
+    }
+  }
+  std::printf("attach: first load in a fresh process, median of %d processes each, alternated\n", kProcesses);
+  Report("first", samples[0]);
+  Report("floor first", samples[1]);
+  std::printf("attach: above the floor: first %.2f ms; first/floor %.2f\n", Total(samples[0]) - Total(samples[1]),
+              Total(samples[0]) / Total(samples[1]));
+  return true;
+}
+
 }  // namespace
 
-int main() {
+int wmain(int argc, wchar_t** argv) {
+  if (argc == 3 && std::wcscmp(argv[1], L"--first") == 0) return FirstLoad(argv[2]);
   constexpr int kCycles = 60;
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
@@ -107,7 +156,8 @@ int main() {
   Report("floor cold", floorCold);
   Report("resident", resident);
   Report("floor resident", floorResident);
-  std::printf("attach: above the floor: cold %.2f ms, resident %.2f ms; cold/resident %.2f\n",
-              Total(cold) - Total(floorCold), Total(resident) - Total(floorResident), Total(cold) / Total(resident));
-  return 0;
+  std::printf("attach: above the floor: cold %.2f ms, resident %.2f ms; cold/resident %.2f; cold/floor %.2f\n",
+              Total(cold) - Total(floorCold), Total(resident) - Total(floorResident), Total(cold) / Total(resident),
+              Total(cold) / Total(floorCold));
+  return ReportFirstLoads() ? 0 : 1;
 }

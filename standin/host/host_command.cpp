@@ -34,7 +34,7 @@ constexpr wchar_t kUsage[] =
     L"                         |<id>:row=<text>|<id>:icon=report|<id>:dialog=<step>;...;ok|cancel ...]\n"
     L"                         (a dialog opened from a dialog: <id>:dialog=<step>|...|ok)\n"
     L"                        [ok|apply|cancel]\n"
-    L"       zeplorhost pages <printer name> [--printer-sheet]\n"
+    L"       zeplorhost pages <printer name> [--printer-sheet] [--titles]\n"
     L"       zeplorhost dialog list|<template id> [--capture <bmp>]\n"
     L"       zeplorhost settings export|import|personal|default <printer name> <file>\n"
     L"       zeplorhost devmode <printer name> <file>\n"
@@ -67,7 +67,8 @@ constexpr wchar_t kUsage[] =
     L"  drive        opens printing preferences (or printer properties), turns to a page,\n"
     L"               sets its controls by id as a user would, presses OK, Apply or\n"
     L"               Cancel and reports (and writes) the stored private settings\n"
-    L"  pages        prints how many pages the sheet has\n"
+    L"  pages        prints how many pages the sheet has (with --titles, first a line\n"
+    L"               \"page <index>: <title>\" for each)\n"
     L"  dialog       shows a dialog template of ZEPLOR_S through ZEPLOR_U's MyDialogBox\n"
     L"  settings     sends the settings escape of an application through ZEPLOR_G:\n"
     L"               export the printer's settings to a settings file, import one,\n"
@@ -159,8 +160,19 @@ int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
     }
     return DriveCommand(request, out);
   }
-  if ((args.size() == 2 || args.size() == 3) && args[0] == L"pages") {
-    return CountPagesCommand(args[1], args.size() == 3 && args[2] == L"--printer-sheet", out);
+  if (args.size() >= 2 && args.size() <= 4 && args[0] == L"pages") {
+    bool printerSheet = false, titles = false;
+    for (size_t i = 2; i < args.size(); ++i) {
+      if (args[i] == L"--printer-sheet") {
+        printerSheet = true;
+      } else if (args[i] == L"--titles") {
+        titles = true;
+      } else {
+        *out += L"unknown option " + args[i] + L"\n";
+        return 2;
+      }
+    }
+    return CountPagesCommand(args[1], printerSheet, titles, out);
   }
   if ((args.size() == 2 || args.size() == 4) && args[0] == L"dialog") {
     return DialogCommand(args[1], args.size() == 4 && args[2] == L"--capture" ? args[3] : L"", out);

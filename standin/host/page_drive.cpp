@@ -32,6 +32,17 @@ bool WriteWholeFile(const std::wstring& path, const std::string& bytes) {
   return ok;
 }
 
+// The title on the sheet's tab `index`.
+std::wstring TabTitle(HWND tab, int index) {
+  WCHAR title[128] = {};
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = title;
+  item.cchTextMax = ARRAYSIZE(title);
+  SendMessageW(tab, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  return title;
+}
+
 void Pump(DWORD milliseconds) {
   const DWORD end = GetTickCount() + milliseconds;
   MSG msg;
@@ -489,15 +500,8 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
   if (request.pageIndex >= 0) SendMessageW(window, PSM_SETCURSEL, static_cast<WPARAM>(request.pageIndex), 0);
   Pump(200);
   HWND page = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0));
-  WCHAR title[128] = {};
   HWND tab = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETTABCONTROL, 0, 0));
-  TCITEMW item{};
-  item.mask = TCIF_TEXT;
-  item.pszText = title;
-  item.cchTextMax = ARRAYSIZE(title);
-  SendMessageW(tab, TCM_GETITEMW, static_cast<WPARAM>(SendMessageW(tab, TCM_GETCURSEL, 0, 0)),
-               reinterpret_cast<LPARAM>(&item));
-  *out += L"page: " + std::wstring(title) + L"\n";
+  *out += L"page: " + TabTitle(tab, static_cast<int>(SendMessageW(tab, TCM_GETCURSEL, 0, 0))) + L"\n";
   int failed = 0;
   g_boxes = {window, request.answerYes, out};
   const UINT_PTR boxTimer = SetTimer(nullptr, 0, 200, &AnswerBoxes);
@@ -558,7 +562,7 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
   return failed == 0 ? 0 : 1;
 }
 
-int CountPagesCommand(const std::wstring& printer, bool printerSheet, std::wstring* out) {
+int CountPagesCommand(const std::wstring& printer, bool printerSheet, bool titles, std::wstring* out) {
   OpenedUi ui;
   if (!OpenUi(PrinterDriverFolder(), printer, &ui, out)) return 1;
   HostDevMode dm;
@@ -569,7 +573,9 @@ int CountPagesCommand(const std::wstring& printer, bool printerSheet, std::wstri
   if (sheet == nullptr) return 1;
   HWND window = sheet->CreateModeless(nullptr);
   HWND tab = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETTABCONTROL, 0, 0));
-  *out += std::to_wstring(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0)) + L"\n";
+  const int count = static_cast<int>(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; titles && i < count; ++i) *out += L"page " + std::to_wstring(i) + L": " + TabTitle(tab, i) + L"\n";
+  *out += std::to_wstring(count) + L"\n";
   DestroyWindow(window);
   return 0;
 }

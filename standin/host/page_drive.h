@@ -35,8 +35,9 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out);
 // "<id>:check=<0|1>", "<id>:type=<text>", "<id>:row=<n>", "<id>:dialog=...".
 // False (with the reason in *out) for an unknown, disabled or hidden control.
 bool ActOnControl(HWND page, const std::wstring& action, std::wstring* out);
-// How many pages the sheet has.
-int CountPagesCommand(const std::wstring& printer, bool printerSheet, std::wstring* out);
+// How many pages the sheet has; with `titles`, first each page's title as
+// "page <index>: <title>", as drive names the page it turns to.
+int CountPagesCommand(const std::wstring& printer, bool printerSheet, bool titles, std::wstring* out);
 // Shows dialog template `id` of ZEPLOR_S through ZEPLOR_U's MyDialogBox and
 // captures it (nothing captured without a display); "list" prints the ids.
 int DialogCommand(const std::wstring& id, const std::wstring& captureBmp, std::wstring* out);

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
+from sheet_user import page_titles  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 PRINTER = "lumero M5X Clip"
@@ -75,11 +76,7 @@ def check(runs, name, dpi, by_title=False):
 
 
 host("install", PRINTER, "--driver-set", driver_set)
-count = int(host("pages", PRINTER).strip().splitlines()[-1])
-titles = {}
-for index in range(count):
-    out = host("drive", PRINTER, "--page", str(index), "cancel")
-    titles[re.search(r"^page: (.*)$", out, re.M).group(1)] = index
+titles = page_titles(host("pages", PRINTER, "--titles"))
 try:
     for dpi in (96, 120):
         set_dpi(wine_run, dpi)

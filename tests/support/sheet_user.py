@@ -26,13 +26,8 @@ class SheetUser:
             self.failures.append(what)
 
     def pages(self):
-        """Sheet page titles by index."""
-        count = int(self.host("pages", self.printer).strip().splitlines()[-1])
-        titles = {}
-        for index in range(count):
-            out = self.host("drive", self.printer, "--page", str(index), "cancel")
-            titles[re.search(r"^page: (.*)$", out, re.M).group(1)] = index
-        return titles
+        """Sheet page indexes by title, from one opening of the sheet."""
+        return page_titles(self.host("pages", self.printer, "--titles"))
 
     def change_settings(self, folder, values):
         """Sets keys of the printer's settings ({(section, key): value})
@@ -47,6 +42,14 @@ class SheetUser:
             self.expect(changed == 1, "the settings file has %s of [%s]" % (key, section))
         open(settings, "w", encoding="utf-8-sig", newline="").write(text)
         self.host("settings", "import", self.printer, winpath(settings))
+
+
+def page_titles(out):
+    """The page indexes by title that `zeplorhost pages --titles` printed."""
+    titles = {m.group(2): int(m.group(1)) for m in re.finditer(r"^page (\d+): (.*)$", out, re.M)}
+    if len(titles) != int(out.strip().splitlines()[-1]):
+        raise SystemExit("the sheet's page titles are not all there:\n" + out)
+    return titles
 
 
 def winpath(path):
