@@ -18,6 +18,7 @@ its user-interface plug-in gives, and checks their PJL job headers.
 
     print_corpus.py <wine-run.sh> <zeplorhost.exe> <tests/support folder> <driver set folder>
 """
+import concurrent.futures
 import math
 import os
 import re
@@ -250,10 +251,20 @@ def main():
     work.print_all()
 
     failures = check_held_jobs(work)
+    # Every render at once, as many side by side as the machine has cores:
+    # each is a Ghostscript process of its own writing into a folder of its own.
+    renders = [(work.path(document), COMPARE_RESOLUTION, work.path(document + ".alone")) for document in printed]
+    for document in printed:
+        for index in range(len(LAYOUTS)):
+            spool = "%s.%d.prn" % (document, index)
+            renders.append((work.postscript(spool), COMPARE_RESOLUTION if index == 0 else RESOLUTION,
+                            work.path(spool + ".sheets")))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+        rendered = dict(zip(renders, pool.map(lambda job: render(*job), renders)))
     print("\n| document (pages) | " + " | ".join(name for name, _, _ in LAYOUTS) + " |")
     print("|---|" + "---|" * len(LAYOUTS))
     for document in printed:
-        alone, complaint = render(work.path(document), COMPARE_RESOLUTION, work.path(document + ".alone"))
+        alone, complaint = rendered[(work.path(document), COMPARE_RESOLUTION, work.path(document + ".alone"))]
         pages = documents[document][0] or len(alone)
         if complaint or len(alone) != pages or pages < 2:
             failures.append("%s alone: %d sheets of %d pages, %s" % (document, len(alone), pages, complaint))
@@ -262,7 +273,7 @@ def main():
         for index, (name, _, expected_sheets) in enumerate(LAYOUTS):
             spool = "%s.%d.prn" % (document, index)
             resolution = COMPARE_RESOLUTION if index == 0 else RESOLUTION
-            sheets, complaint = render(work.postscript(spool), resolution, work.path(spool + ".sheets"))
+            sheets, complaint = rendered[(work.path(spool + ".ps"), resolution, work.path(spool + ".sheets"))]
             expected = expected_sheets(pages)
             cells.append("%d/%d" % (expected, len(sheets)) + ("" if not complaint else " error"))
             if complaint:

@@ -80,9 +80,15 @@ titles = page_titles(host("pages", PRINTER, "--titles"))
 try:
     for dpi in (96, 120):
         set_dpi(wine_run, dpi)
-        for page in ("Basics", "Layout", "Finish"):
-            out = host("drive", PRINTER, "--page", str(titles[page]), "cliptest=" + MODE, "cancel")
-            check(measured(out), page, dpi)
+        # The pages in one sheet, turned to one after the other as a user does;
+        # their runs come in that order.
+        pages = ("Basics", "Layout", "Finish")
+        turns = [step for page in pages for step in ("page=%d" % titles[page], "cliptest=" + MODE)]
+        runs = measured(host("drive", PRINTER, *turns, "cancel"))
+        if len(runs) == len(pages):
+            runs = dict(zip(pages, runs.values()))
+        for page in pages:
+            check(runs, page, dpi, by_title=True)
         for page, setup, opener, dialog in DIALOGS:
             code, out = run("zeplorhost.exe", "drive", PRINTER, "--page", str(titles[page]), *setup,
                             "dialog=cliptest=%s;cancel" % MODE, opener, "cancel")
