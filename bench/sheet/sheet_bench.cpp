@@ -259,20 +259,20 @@ int Parent() {
   }
   const Figures &real = figures[L"real"], &nothing = figures[L"nothing"], &bare = figures[L"bare"];
   std::printf("sheet: printing preferences, median of %d fresh processes each, alternated (ms)\n", kRounds);
-  std::printf("sheet: %-22s %8s %12s %8s %14s\n", "", "sheet", "do-nothing", "bare", "sheet/floor");
+  std::printf("sheet: %-30s %8s %12s %8s %14s\n", "", "sheet", "do-nothing", "bare", "sheet/floor");
   const double open = Median(real.open), openFloor = Median(nothing.open);
-  std::printf("sheet: %-22s %8.0f %12.0f %8.0f %13.2fx\n", "open to first page", open, openFloor,
+  std::printf("sheet: %-30s %8.0f %12.0f %8.0f %13.2fx\n", "open to first page", open, openFloor,
               Median(bare.open), open / openFloor);
   for (const auto& [index, samples] : real.visits) {
     const double visit = Median(samples);
     const auto floor = nothing.visits.find(index);
     const auto bareVisit = bare.visits.find(index);
     const double floorVisit = floor != nothing.visits.end() ? Median(floor->second) : 0;
-    std::printf("sheet: first visit %-12ls %8.1f %12.1f %8.1f %+12.1f ms\n", real.titles.at(index).c_str(), visit,
+    std::printf("sheet: first visit %-18ls %8.1f %12.1f %8.1f %+12.1f ms\n", real.titles.at(index).c_str(), visit,
                 floorVisit, bareVisit != bare.visits.end() ? Median(bareVisit->second) : 0.0, visit - floorVisit);
   }
   const double back = Median(real.returns), backFloor = Median(nothing.returns);
-  std::printf("sheet: %-22s %8.1f %12.1f %8.1f %13.2fx\n", "return to Basics", back, backFloor,
+  std::printf("sheet: %-30s %8.1f %12.1f %8.1f %13.2fx\n", "return to Basics", back, backFloor,
               Median(bare.returns), back / backFloor);
   return 0;
 }
