@@ -9,6 +9,7 @@
 #include "common/facts/system_facts.h"
 #include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/model/features/section_readers.h"
+#include "dproc/uni/model/features/staple_punch_positions.h"
 #include "dproc/uni/model/attach/device_data_steps.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"

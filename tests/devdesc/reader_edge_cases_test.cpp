@@ -3,6 +3,7 @@
 
 #include "devdesc_test_util.h"
 #include "common/facts/system_facts.h"
+#include "dproc/uni/model/features/staple_punch_positions.h"
 
 namespace {
 

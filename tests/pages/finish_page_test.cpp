@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/resid/control_ids.h"
+#include "dproc/uni/model/features/staple_punch_positions.h"
 #include "dproc/uni/model/pagetables/page_limits.h"
 #include "dproc/uni/pages/finishing/finish_page.h"
 #include "dproc/uni/pages/finishing/finish_positions.h"

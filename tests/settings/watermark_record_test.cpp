@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "common/settings/auth_apply.h"
+#include "common/auth/auth_record.h"
 #include "dproc/uni/marks/watermark/watermark_record.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 
@@ -107,7 +107,7 @@ TEST(AuthApply, StoredSettingsIntoTheRecord) {
   stored.securePrintPassword[72] = 0x11;
   stored.securePrintPasswordLength = 24;
   auto oem = std::make_unique<OEMDEV>();
-  ApplyAuthSettingsToDevMode(oem.get(), &stored);
+  ApplyAuthRecord(oem.get(), &stored);
   EXPECT_EQ(oem->nUserAuthType, 1);
   EXPECT_STREQ(oem->szRecipientUserName, L"alice");
   EXPECT_EQ(std::memcmp(oem->szRecipientPassword, stored.userPassword, 81), 0);
@@ -117,8 +117,8 @@ TEST(AuthApply, StoredSettingsIntoTheRecord) {
   EXPECT_EQ(oem->nServerSetting, 7);
   EXPECT_EQ(oem->szJobPassword[72], 0x11);
   EXPECT_EQ(oem->nJobPasswordLen, 24);
-  ApplyAuthSettingsToDevMode(oem.get(), nullptr);  // nothing to apply
-  ApplyAuthSettingsToDevMode(nullptr, &stored);
+  ApplyAuthRecord(oem.get(), nullptr);  // nothing to apply
+  ApplyAuthRecord(nullptr, &stored);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_defaults.h"
 #include "common/xqf/xqf_reader.h"
+#include "dproc/uni/model/features/staple_punch_positions.h"
 
 ModelFixture::ModelFixture(const wchar_t* dataFile) {
   XQFHANDLE* file = XqfOpen(dataFile);

@@ -10,6 +10,7 @@
 #include "common/devdesc/devdesc.h"
 #include "common/features/feature_table.h"
 #include "dproc/uni/model/features/section_readers.h"
+#include "dproc/uni/model/features/staple_punch_positions.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "common/auth/auth_keys.h"
 #include "common/auth/auth_values.h"
+#include "common/handles/handles.h"
 
 namespace {
 
@@ -59,9 +60,8 @@ BOOL LoadSecurePrintRegistry(HANDLE printer, AUTHRECORD* r) {
 void ReadAuthRecordBelow(HKEY printerUserKey, AUTHRECORD* r) {
   if (r == nullptr || printerUserKey == nullptr) return;
   for (const AuthKeyReader& reader : kAuthKeyReaders) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(printerUserKey, reader.subKey, 0, KEY_READ, &key) != ERROR_SUCCESS) continue;
-    reader.read(key, r);
-    RegCloseKey(key);
+    RegKey key;
+    if (RegOpenKeyExW(printerUserKey, reader.subKey, 0, KEY_READ, key.out()) != ERROR_SUCCESS) continue;
+    reader.read(key.get(), r);
   }
 }

@@ -91,9 +91,6 @@ DEVDESC* BuildDevDesc(XQFHANDLE* file, DevDescLibrary library);
 // Frees every list and the record; null does nothing.
 void FreeDevDesc(DEVDESC* desc);
 
-// Fills the position values of the staple and hole-punch rows. Gives 1.
-BOOL SortFinishOptionRows(DEVDESC* desc);
-
 // The bin value of the built-in tray row whose purpose keyword for the named
 // purpose list equals `purposeKeyword`; 0 when there is none.
 BOOL GetTrayBinForPurpose(const char* purposeSection, const char* purposeKeyword, int32_t* bin);

@@ -3,6 +3,7 @@
 #include "common/facts/printer_facts.h"
 #include "common/facts/printer_reg_path.h"
 #include "common/facts/user_reg_key.h"
+#include "common/handles/handles.h"
 
 DWORD GetExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD defaultValue) {
   WCHAR driver[kDriverNameChars];
@@ -12,11 +13,10 @@ DWORD GetExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD defaultValue) {
     return defaultValue;
   }
   const std::wstring path = BuildUserPrinterKeyPath(vendor, driver, SkipLeadingBackslashes(printerName), nullptr);
-  HKEY key = nullptr;
-  if (OpenUserRegKeyEx(path.c_str(), false, KEY_READ, &key) != ERROR_SUCCESS) return defaultValue;
+  RegKey key;
+  if (OpenUserRegKeyEx(path.c_str(), false, KEY_READ, key.out()) != ERROR_SUCCESS) return defaultValue;
   DWORD value = 0;
   DWORD bytes = sizeof value;
-  const LONG result = RegGetValueW(key, nullptr, L"ExcelJobCtrl", RRF_RT_REG_DWORD, nullptr, &value, &bytes);
-  RegCloseKey(key);
+  const LONG result = RegGetValueW(key.get(), nullptr, L"ExcelJobCtrl", RRF_RT_REG_DWORD, nullptr, &value, &bytes);
   return result == ERROR_SUCCESS ? value : defaultValue;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <new>
 
+#include "common/handles/handles.h"
+
 namespace {
 
 // The first size tried for a spooler record: most records fit, so the
@@ -168,8 +170,7 @@ BOOL IsPrinterKeyMissing(HANDLE printer) {
   const WCHAR* name = reinterpret_cast<PRINTER_INFO_2W*>(info.get())->pPrinterName;
   if (name == nullptr || wcsnlen(name, kDriverNameChars) >= kDriverNameChars) return FALSE;
   const std::wstring path = LocalPrinterKeyPath(name);
-  HKEY key = nullptr;
-  const LONG result = RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key);
-  if (result == ERROR_SUCCESS) RegCloseKey(key);
+  RegKey key;
+  const LONG result = RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, key.out());
   return result == ERROR_FILE_NOT_FOUND;
 }

@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "common/facts/user_reg_key.h"
+#include "common/handles/handles.h"
 
 namespace {
 
@@ -30,12 +31,11 @@ DWORD ConnectionRegPath(const WCHAR* name, WCHAR* path) {
 
   const size_t head = serverName.size() + 1;
   if (head >= kPrinterRegPathChars) return ERROR_INSUFFICIENT_BUFFER;
-  HKEY key = nullptr;
-  LONG result = RegOpenKeyExW(HKEY_LOCAL_MACHINE, keyPath.c_str(), 0, KEY_READ, &key);
+  RegKey key;
+  LONG result = RegOpenKeyExW(HKEY_LOCAL_MACHINE, keyPath.c_str(), 0, KEY_READ, key.out());
   if (result != ERROR_SUCCESS) return static_cast<DWORD>(result);
   DWORD bytes = static_cast<DWORD>((kPrinterRegPathChars - head) * sizeof(WCHAR));
-  result = RegGetValueW(key, nullptr, L"Printer Driver", RRF_RT_REG_SZ, nullptr, path + head, &bytes);
-  RegCloseKey(key);
+  result = RegGetValueW(key.get(), nullptr, L"Printer Driver", RRF_RT_REG_SZ, nullptr, path + head, &bytes);
   if (result == ERROR_MORE_DATA) return ERROR_INSUFFICIENT_BUFFER;
   if (result != ERROR_SUCCESS) return static_cast<DWORD>(result);
   wmemcpy(path, serverName.c_str(), serverName.size());

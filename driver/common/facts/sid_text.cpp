@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <memory>
 
+#include "common/handles/handles.h"
 #include "common/loader/system_library.h"
 
 std::wstring FormatSidText(PSID sid) {
@@ -30,16 +31,16 @@ std::wstring FormatSidText(PSID sid) {
 
 BOOL CallConvertSidToStringSid(PSID sid, WCHAR** text) {
   using ConvertFn = BOOL(WINAPI*)(PSID, LPWSTR*);
-  HMODULE advapi = LoadSystemLibrary(L"ADVAPI32.DLL");
-  if (advapi == nullptr) return FALSE;
+  ModuleHandle advapi(LoadSystemLibrary(L"ADVAPI32.DLL"));
+  if (!advapi) return FALSE;
   BOOL ok = FALSE;
   DWORD error = ERROR_PROC_NOT_FOUND;
-  if (auto convert =
-          reinterpret_cast<ConvertFn>(reinterpret_cast<void*>(GetProcAddress(advapi, "ConvertSidToStringSidW")))) {
+  if (auto convert = reinterpret_cast<ConvertFn>(
+          reinterpret_cast<void*>(GetProcAddress(advapi.get(), "ConvertSidToStringSidW")))) {
     ok = convert(sid, text);
     error = ok ? ERROR_SUCCESS : GetLastError();
   }
-  FreeLibrary(advapi);
+  advapi.reset();
   SetLastError(error);
   return ok;
 }

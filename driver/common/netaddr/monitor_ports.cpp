@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <string>
 
+#include "common/handles/handles.h"
 #include "common/netaddr/port_lookup.h"
 #include "common/netaddr/registry_text.h"
 
@@ -40,12 +41,11 @@ std::wstring FindMonitorRegistryAddress(const WCHAR* portName) {
   for (const MonitorKey& monitor : kMonitorKeys) {
     const std::wstring path =
         std::wstring(L"System\\CurrentControlSet\\Control\\Print\\Monitors\\") + monitor.portsKey + portName;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+    RegKey key;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, key.out()) != ERROR_SUCCESS) {
       continue;
     }
-    std::wstring address = ReadRegistryText(key, monitor.value, kValueBytes);
-    RegCloseKey(key);
+    const std::wstring address = ReadRegistryText(key.get(), monitor.value, kValueBytes);
     if (!address.empty()) {
       return address;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/facts/system_facts.h"
+#include "common/handles/handles.h"
 #include "common/netaddr/device_host.h"
 #include "common/netaddr/port_lookup.h"
 
@@ -14,15 +15,15 @@ namespace {
 
 // Level-5 information of a printer; false when it cannot be opened or read.
 bool ReadPrinterInfo5(const WCHAR* printerName, std::wstring* port, DWORD* attributes) {
-  HANDLE printer = nullptr;
-  if (printerName == nullptr || !OpenPrinterW(const_cast<WCHAR*>(printerName), &printer, nullptr)) {
+  PrinterHandle printer;
+  if (printerName == nullptr || !OpenPrinterW(const_cast<WCHAR*>(printerName), printer.out(), nullptr)) {
     return false;
   }
   DWORD needed = 0;
-  GetPrinterW(printer, 5, nullptr, 0, &needed);
+  GetPrinterW(printer.get(), 5, nullptr, 0, &needed);
   std::vector<BYTE> buffer(needed);
-  const bool ok = needed >= sizeof(PRINTER_INFO_5W) && GetPrinterW(printer, 5, buffer.data(), needed, &needed);
-  ClosePrinter(printer);
+  const bool ok = needed >= sizeof(PRINTER_INFO_5W) && GetPrinterW(printer.get(), 5, buffer.data(), needed, &needed);
+  printer.reset();
   if (!ok) {
     return false;
   }

@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <string>
 
+#include "common/handles/handles.h"
 #include "common/loader/system_library.h"
 #include "common/netaddr/device_host.h"
 
@@ -29,12 +30,13 @@ BOOL CopyHost(const WCHAR* text, size_t length, WCHAR* host, DWORD capacity) {
 
 BOOL CrackWithWinInet(const WCHAR* url, WCHAR* host, DWORD capacity) {
   using CrackFn = BOOL(WINAPI*)(LPCWSTR, DWORD, DWORD, LPURL_COMPONENTSW);
-  HMODULE wininet = LoadSystemLibrary(L"wininet.dll");
-  if (wininet == nullptr) {
+  const ModuleHandle wininet(LoadSystemLibrary(L"wininet.dll"));
+  if (!wininet) {
     return FALSE;
   }
   BOOL ok = FALSE;
-  if (auto crack = reinterpret_cast<CrackFn>(reinterpret_cast<void*>(GetProcAddress(wininet, "InternetCrackUrlW")))) {
+  if (auto crack =
+          reinterpret_cast<CrackFn>(reinterpret_cast<void*>(GetProcAddress(wininet.get(), "InternetCrackUrlW")))) {
     WCHAR cracked[kCrackHostChars] = {};
     URL_COMPONENTSW parts{};
     parts.dwStructSize = sizeof parts;
@@ -46,7 +48,6 @@ BOOL CrackWithWinInet(const WCHAR* url, WCHAR* host, DWORD capacity) {
       ok = CopyHost(cracked, wcsnlen(cracked, kCrackHostChars), host, capacity);
     }
   }
-  FreeLibrary(wininet);
   return ok;
 }
 

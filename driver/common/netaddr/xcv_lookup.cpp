@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/facts/scoped_reg_key.h"
+#include "common/handles/handles.h"
 #include "common/loader/system_library.h"
 #include "common/netaddr/port_address.h"
 #include "common/netaddr/port_lookup.h"
@@ -33,21 +34,13 @@ class XcvPort {
       return;
     }
     PRINTER_DEFAULTSW admin{nullptr, nullptr, SERVER_ACCESS_ADMINISTER};
-    if (!OpenPrinterW(name.get(), &handle_, &admin) && !OpenPrinterW(name.get(), &handle_, nullptr)) {
-      handle_ = nullptr;
+    if (!OpenPrinterW(name.get(), handle_.out(), &admin) && !OpenPrinterW(name.get(), handle_.out(), nullptr)) {
+      handle_.reset();
       return;
     }
-    spooler_ = LoadSystemLibrary(L"WINSPOOL.DRV");
-    if (spooler_ != nullptr) {
-      xcvData_ = reinterpret_cast<XcvDataFn>(reinterpret_cast<void*>(GetProcAddress(spooler_, "XcvDataW")));
-    }
-  }
-  ~XcvPort() {
-    if (spooler_ != nullptr) {
-      FreeLibrary(spooler_);
-    }
-    if (handle_ != nullptr) {
-      ClosePrinter(handle_);
+    spooler_.reset(LoadSystemLibrary(L"WINSPOOL.DRV"));
+    if (spooler_) {
+      xcvData_ = reinterpret_cast<XcvDataFn>(reinterpret_cast<void*>(GetProcAddress(spooler_.get(), "XcvDataW")));
     }
   }
   XcvPort(const XcvPort&) = delete;
@@ -56,17 +49,17 @@ class XcvPort {
   // The monitor's text answer to `dataName`, asked for its size first; empty
   // when it gives none.
   std::wstring QueryText(const WCHAR* dataName) const {
-    if (handle_ == nullptr || xcvData_ == nullptr) {
+    if (!handle_ || xcvData_ == nullptr) {
       return {};
     }
     DWORD needed = 0;
     DWORD status = 0;
-    xcvData_(handle_, dataName, nullptr, 0, nullptr, 0, &needed, &status);
+    xcvData_(handle_.get(), dataName, nullptr, 0, nullptr, 0, &needed, &status);
     if (needed < sizeof(WCHAR)) {
       return {};
     }
     std::vector<BYTE> data(needed + sizeof(WCHAR), 0);
-    if (!xcvData_(handle_, dataName, nullptr, 0, data.data(), needed, &needed, &status) || status != ERROR_SUCCESS) {
+    if (!xcvData_(handle_.get(), dataName, nullptr, 0, data.data(), needed, &needed, &status) || status != ERROR_SUCCESS) {
       return {};
     }
     const auto* text = reinterpret_cast<const WCHAR*>(data.data());
@@ -74,8 +67,9 @@ class XcvPort {
   }
 
  private:
-  HANDLE handle_ = nullptr;
-  HMODULE spooler_ = nullptr;
+  // Declared so the transceive handle closes before the spooler library goes.
+  ModuleHandle spooler_;
+  PrinterHandle handle_;
   XcvDataFn xcvData_ = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include "common/plugin_devmode/printer_forms.h"
 #include "common/plugin_devmode/printer_values.h"
 #include "common/settings/duplex_rules.h"
+#include "common/handles/handles.h"
 
 namespace {
 
@@ -137,15 +138,14 @@ void CheckOverlayForms(const PluginModel& model, HANDLE printer, const OEMDEV* i
   WCHAR name[256];
   if (QueryDriverName(printer, driver) && QueryPrinterName(printer, name, 256)) {
     std::wstring path = BuildUserPrinterKeyPath(GetVendorWord(), driver, SkipLeadingBackslashes(name), nullptr);
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
+    RegKey key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, key.out()) == ERROR_SUCCESS) {
       DWORD size = sizeof forms;
       DWORD type = 0;
-      if (RegQueryValueExW(key, L"FormCount", nullptr, &type, reinterpret_cast<BYTE*>(&forms), &size) !=
+      if (RegQueryValueExW(key.get(), L"FormCount", nullptr, &type, reinterpret_cast<BYTE*>(&forms), &size) !=
           ERROR_SUCCESS) {
         forms = 0;
       }
-      RegCloseKey(key);
     }
   }
   if (forms == 0) {

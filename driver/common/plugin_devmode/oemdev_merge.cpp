@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "common/facts/printer_facts.h"
+#include "common/handles/handles.h"
 #include "common/oemdev/oemdev_validate.h"
 
 namespace {
@@ -70,18 +71,17 @@ BOOL MergeOEMDev(const PluginModel& model, OEMDMPARAM* param) {
 
 void SetMonoFlagFromDriver(OEMDEV* oem, HANDLE printer, const DEVMODEW* dm) {
   if (oem == nullptr) return;
-  HANDLE opened = nullptr;
+  PrinterHandle opened;
   if (printer == nullptr) {
     if (dm == nullptr || dm->dmDeviceName[0] == L'\0') return;
     WCHAR name[CCHDEVICENAME + 1] = {};
     std::wmemcpy(name, dm->dmDeviceName, CCHDEVICENAME);
-    if (!OpenPrinterW(name, &opened, nullptr)) return;
-    printer = opened;
+    if (!OpenPrinterW(name, opened.out(), nullptr)) return;
+    printer = opened.get();
   }
   WCHAR driver[kDriverNameChars];
   if (QueryDriverName(printer, driver)) {
     size_t n = std::wcslen(driver);
     if (n >= 4 && std::wcscmp(driver + n - 4, L"Mono") == 0) oem->nColorMode = 1;
   }
-  if (opened != nullptr) ClosePrinter(opened);
 }

@@ -1,14 +1,10 @@
-// The rendering plug-in's device data load at attach: the description, the
-// factory settings through the common builder, then the sections the
-// rendering side reads and the encryption selection.
+// The rendering plug-in's device data load at attach: the description and
+// the factory settings through the plug-ins' one model loader, then the
+// sections the rendering side reads and the encryption selection.
 #include "common/cipher/encrypt_setting.h"
 #include "cps/umode/data/data_path.h"
 #include "cps/umode/data/device_sections.h"
-#include "common/devoption/devoption_build.h"
-#include "common/devoption/library_defaults.h"
-#include "common/oemdev/default_paper.h"
 #include "common/facts/registry_key_setting.h"
-#include "common/oemdev/oemdev_checksum.h"
 #include "cps/umode/data/data_completeness.h"
 #include "cps/umode/data/render_data_status.h"
 
@@ -62,13 +58,6 @@ const char* const kJobSections[] = {"PaperSize",     "Copies",  "InTray",       
                                     "FeatureSetting", "Country", "SeparatorPage",   "RegistryKeySetting",
                                     "ColorSettingCommand", "UI_Encryption"};
 
-void TakeLibraryDefaults() {
-  const LIBRARYDEFAULTS& d = LibraryDefaults();
-  g_model.defaultOEMDev = d.oemDev;
-  g_model.defaultDevOption = d.devOption;
-  g_model.optionList = d.optionList;
-}
-
 }  // namespace
 
 const DEVDESC* RenderDevDesc() { return g_model.desc; }
@@ -78,34 +67,21 @@ const PluginModel& RenderModel() { return g_model; }
 const SHIFTLIMITS& RenderShiftLimits() { return g_shiftLimits; }
 
 BOOL LoadDeviceDescription(HMODULE module) {
-  TakeLibraryDefaults();  // without a file the built-in records stand
   WCHAR path[MAX_PATH * 2];
   XQFHANDLE* file = BuildRenderDataPath(module, L"ZEPLOR_D.XQF", path, ARRAYSIZE(path)) ? XqfOpen(path) : nullptr;
   if (file == nullptr) {
+    BuildPluginModel(nullptr, PluginModelUse::Renderer, &g_model);  // the built-in records stand
     NoteRenderDataFault(kDeviceFile, nullptr, L"the file is missing or cannot be read", ERROR_FILE_NOT_FOUND);
     return FALSE;
   }
   DataFinding finding;
   if (!CheckDeviceDataWhole(file, kJobSections, ARRAYSIZE(kJobSections), &finding))
     NoteRenderDataFault(kDeviceFile, finding.section.c_str(), finding.what.c_str(), ERROR_FILE_CORRUPT);
-  DEVDESC* desc = BuildDevDesc(file, DevDescLibrary::Other);
-  if (desc == nullptr) {
+  if (!BuildPluginModel(file, PluginModelUse::Renderer, &g_model)) {
     NoteRenderDataFault(kDeviceFile, nullptr, L"no device description can be built from it", ERROR_FILE_CORRUPT);
     XqfClose(file);
     return FALSE;
   }
-  g_model.desc = desc;
-  GetDefaultPaperKey(desc, g_model.defaultPaperKey, sizeof g_model.defaultPaperKey);
-  BuildLibraryDefaults(file, desc, g_model.defaultPaperKey, false);
-  // The renderer's default DEVOPTION takes the file's first paper, whatever
-  // the locale (the printer's stored DEVOPTION normally stands in for it).
-  BuildDefaultDevOption(file, nullptr, &LibraryDefaults().devOption);
-  TakeLibraryDefaults();
-  // The same locale paper and units as the user-interface plug-in's
-  // defaults, so a DEVMODE defaulted by either plug-in is the same.
-  SetDefaultPaperGlobals(desc, &g_model.defaultOEMDev);
-  UpdateOEMDevChecksum(&g_model.defaultOEMDev);
-
   ReadShiftLimits(file);
   ReadSeparatorPageTexts(file);
   ReadCountryCodePage(file);
@@ -117,12 +93,9 @@ BOOL LoadDeviceDescription(HMODULE module) {
 }
 
 void FreeDeviceDescription() {
-  FreeDevDesc(g_model.desc);
-  FreeLibraryDefaults();
+  FreePluginModel(&g_model);
   FreeColorSettingCommand();
   ResetSeparatorPageTexts();
   ResetCountryCodePage();
-  g_model = PluginModel{};
   g_shiftLimits = kBuiltinShiftLimits;
-  TakeLibraryDefaults();
 }

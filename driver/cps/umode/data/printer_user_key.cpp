@@ -25,17 +25,16 @@ PrinterUserKeyScope::PrinterUserKeyScope(HANDLE printer) : printer_(printer), ou
 
 PrinterUserKeyScope::~PrinterUserKeyScope() {
   if (t_key_scope == this) t_key_scope = outer_;
-  if (key_ != nullptr) RegCloseKey(key_);
 }
 
 bool PrinterUserKeyScope::Shared(HANDLE printer, HKEY* key) {
   for (PrinterUserKeyScope* scope = t_key_scope; scope != nullptr; scope = scope->outer_) {
     if (scope->printer_ != printer) continue;
     if (!scope->asked_) {
-      scope->key_ = OpenPrinterUserKey(printer);
+      scope->key_.reset(OpenPrinterUserKey(printer));
       scope->asked_ = true;
     }
-    *key = scope->key_;
+    *key = scope->key_.get();
     return true;
   }
   return false;
@@ -43,12 +42,8 @@ bool PrinterUserKeyScope::Shared(HANDLE printer, HKEY* key) {
 
 PrinterUserKey::PrinterUserKey(HANDLE printer) {
   if (printer == nullptr || PrinterUserKeyScope::Shared(printer, &key_)) return;
-  key_ = OpenPrinterUserKey(printer);
-  own_ = key_ != nullptr;
-}
-
-PrinterUserKey::~PrinterUserKey() {
-  if (own_) RegCloseKey(key_);
+  owned_.reset(OpenPrinterUserKey(printer));
+  key_ = owned_.get();
 }
 
 long PrinterUserKey::Read(const WCHAR* name, void* data, DWORD size) const {

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "common/handles/handles.h"
+
 // While a scope lives, the readers of the user's per-printer key on its
 // thread (the authentication keys, the stored entries, the option ids, the
 // device key) share one
@@ -23,7 +25,7 @@ class PrinterUserKeyScope {
 
  private:
   HANDLE printer_;
-  HKEY key_ = nullptr;
+  RegKey key_;
   bool asked_ = false;
   PrinterUserKeyScope* outer_;
 };
@@ -34,7 +36,6 @@ class PrinterUserKeyScope {
 class PrinterUserKey {
  public:
   explicit PrinterUserKey(HANDLE printer);
-  ~PrinterUserKey();
   PrinterUserKey(const PrinterUserKey&) = delete;
   PrinterUserKey& operator=(const PrinterUserKey&) = delete;
 
@@ -43,6 +44,6 @@ class PrinterUserKey {
   long Read(const WCHAR* name, void* data, DWORD size) const;
 
  private:
-  HKEY key_ = nullptr;
-  bool own_ = false;
+  HKEY key_ = nullptr;  // the scope's shared open or owned_
+  RegKey owned_;        // an open of its own, when no scope shares one
 };

@@ -12,6 +12,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "common/handles/held_handle.h"
 #include "common/loader/system_library.h"
 
 namespace {
@@ -57,8 +58,8 @@ BOOL BindNetbiosAndTime(NETBIOSBINDING* b) {
 
 void UnbindNetbios(NETBIOSBINDING* b) {
   if (b == nullptr) return;
-  if (b->netapi != nullptr) FreeLibrary(b->netapi);
-  if (b->kernel != nullptr) FreeLibrary(b->kernel);
+  ReleaseHeld<ModuleHandle>(b->netapi);
+  ReleaseHeld<ModuleHandle>(b->kernel);
   *b = {};
 }
 

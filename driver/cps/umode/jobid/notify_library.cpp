@@ -8,6 +8,7 @@
 
 #include "common/contracts/notify_funcs.h"
 #include "common/facts/printer_facts.h"
+#include "common/handles/held_handle.h"
 #include "common/loader/bind_export.h"
 
 namespace {
@@ -48,7 +49,7 @@ PFN_BdcSetNotifyPrint KeptNotifyEntry(const WCHAR* path) {
     // Only the file named by the full path, never one found along the search path.
     HMODULE library = wcslen(path) < MAX_PATH ? LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH) : nullptr;
     if (library != nullptr) {
-      if (g_kept.module != nullptr) FreeLibrary(g_kept.module);
+      ReleaseHeld<ModuleHandle>(g_kept.module);
       g_kept.module = library;
       wcscpy(g_kept.path, path);
       g_kept.notify = BindExport<PFN_BdcSetNotifyPrint>(library, "BdcSetNotifyPrint");
@@ -67,8 +68,7 @@ PFN_BdcSetNotifyPrint KeptNotifyEntry(const WCHAR* path) {
 
 void ReleaseNotifyLibrary() {
   AcquireSRWLockExclusive(&g_kept.lock);
-  if (g_kept.module != nullptr) FreeLibrary(g_kept.module);
-  g_kept.module = nullptr;
+  ReleaseHeld<ModuleHandle>(g_kept.module);
   g_kept.notify = nullptr;
   g_kept.path[0] = L'\0';
   ReleaseSRWLockExclusive(&g_kept.lock);

@@ -11,6 +11,7 @@
 #include "common/facts/printer_facts.h"
 #include "common/facts/printer_reg_path.h"
 #include "common/facts/vendor_word.h"
+#include "common/handles/handles.h"
 #include "cps/umode/inject/spool_text.h"
 #include "common/jobrecords/form_file.h"
 #include "cps/umode/overlay/overlay_writers.h"
@@ -43,15 +44,14 @@ bool FormFilePath(PDEVOBJ pdevobj, int index, WCHAR (&path)[kFormPathChars + 1])
   WCHAR driver[260] = {};
   WCHAR printer[260] = {};
   if (!QueryDriverName(pdevobj->hPrinter, driver) || !QueryPrinterName(pdevobj->hPrinter, printer, 260)) return false;
-  HKEY key = nullptr;
-  if (OpenUserPrinterKey(GetVendorWord(), driver, printer, nullptr, false, &key) != ERROR_SUCCESS) return false;
+  RegKey key;
+  if (OpenUserPrinterKey(GetVendorWord(), driver, printer, nullptr, false, key.out()) != ERROR_SUCCESS) return false;
   WCHAR name[24];
   swprintf(name, 24, kFormValueFormat, index + 1);
   DWORD type = 0;
   DWORD size = kFormPathChars * sizeof(WCHAR);
   memset(path, 0, sizeof path);
-  const LONG result = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(path), &size);
-  RegCloseKey(key);
+  const LONG result = RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(path), &size);
   // The list writes its values without their terminator: the buffer's last
   // character stays zero whatever was read.
   return result == ERROR_SUCCESS && type == REG_SZ && path[0] != L'\0';

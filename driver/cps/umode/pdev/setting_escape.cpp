@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/handles/handles.h"
 #include "cps/umode/attach/module.h"
 #include "common/loader/sibling_path.h"
 #include "cps/umode/pdev/escapes.h"
@@ -52,9 +53,7 @@ ULONG Serve(HMODULE library, ULONG escape, bool query, ULONG cjIn, const void* p
 
 ULONG CallSettingEscape(ULONG escape, bool query, ULONG cjIn, const void* pvIn, ULONG cjOut, void* pvOut) {
   if (escape < kSettingEscapeFirst || escape > kSettingEscapeLast) return 0;
-  HMODULE library = LoadSiblingLibrary(RenderModule(), L"ZEPLOR_U.DLL");
-  if (library == nullptr) return 0;
-  const ULONG answer = Serve(library, escape, query, cjIn, pvIn, cjOut, pvOut);
-  FreeLibrary(library);
-  return answer;
+  const ModuleHandle library(LoadSiblingLibrary(RenderModule(), L"ZEPLOR_U.DLL"));
+  if (!library) return 0;
+  return Serve(library.get(), escape, query, cjIn, pvIn, cjOut, pvOut);
 }

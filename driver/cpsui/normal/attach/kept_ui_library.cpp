@@ -1,5 +1,6 @@
 #include "cpsui/normal/attach/kept_ui_library.h"
 
+#include "common/handles/held_handle.h"
 #include "common/loader/sibling_path.h"
 #include "cpsui/normal/attach/module.h"
 
@@ -20,7 +21,11 @@ HMODULE KeptUiLibrary() {
 
 void ReleaseKeptUiLibrary(bool processEnding) {
   AcquireSRWLockExclusive(&g_lock);
-  if (g_library != nullptr && !processEnding) FreeLibrary(g_library);
-  g_library = nullptr;
+  // When the process ends the loader unloads every library itself.
+  if (processEnding) {
+    g_library = nullptr;
+  } else {
+    ReleaseHeld<ModuleHandle>(g_library);
+  }
   ReleaseSRWLockExclusive(&g_lock);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/handles/handles.h"
 #include "cpsui/normal/attach/module.h"
 #include "common/contracts/ddproc_funcs.h"
 #include "common/devoption/devoption_list.h"
@@ -25,13 +26,11 @@ constexpr size_t kPaperNameChars = 64;
 // The device-dependent library's own answer; false when it has none.
 bool AskDeviceLibrary(const PluginModel& model, const DEVOPTION& opt, const OEMDEV* oem, WORD capability, void* output,
                       DWORD* result) {
-  HMODULE library = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_D.DLL");
-  if (library == nullptr) return false;
+  const ModuleHandle library(LoadSiblingLibrary(CuiModule(), L"ZEPLOR_D.DLL"));
+  if (!library) return false;
   auto ask = reinterpret_cast<PFN_DDProc_DeviceCapabilities>(
-      reinterpret_cast<void*>(GetProcAddress(library, "DDProc_DeviceCapabilities")));
-  bool answered = ask != nullptr && ask(model.desc, model.optionList, oem, &opt, capability, output, result) != FALSE;
-  FreeLibrary(library);
-  return answered;
+      reinterpret_cast<void*>(GetProcAddress(library.get(), "DDProc_DeviceCapabilities")));
+  return ask != nullptr && ask(model.desc, model.optionList, oem, &opt, capability, output, result) != FALSE;
 }
 
 void CopyName(WCHAR* entry, const WCHAR* name, size_t limit) {

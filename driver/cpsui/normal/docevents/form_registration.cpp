@@ -7,6 +7,7 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/devaccess/dxlk_exports.h"
+#include "common/handles/handles.h"
 #include "cpsui/normal/events/user_printer_key.h"
 #include "common/facts/printer_facts.h"
 #include "common/facts/vendor_word.h"
@@ -77,9 +78,8 @@ std::wstring RegisterFormFile(HMODULE uiLibrary, HANDLE printer, const OEMDEV& o
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return L"";
   bool listed = false;
-  if (HKEY key = OpenPrinterUserKey(printer, true)) {
-    listed = ListFormFile(key, path);
-    RegCloseKey(key);
+  if (const RegKey key{OpenPrinterUserKey(printer, true)}) {
+    listed = ListFormFile(key.get(), path);
   }
   if (listed) {
     FORMFILEHEADER header;

@@ -238,9 +238,9 @@ int CUI_DeviceOptionRequest(bool usbAllowed, HMODULE ddproc, const WCHAR* printe
 
 void CUI_RefreshDevOption(const WCHAR* printerName, DEVOPTION* opt) {
   if (opt->AutoAcquisition == 0) return;
-  HMODULE ddproc = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_D.DLL");
-  HMODULE ui = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL");
-  if (ddproc != nullptr && CUI_DeviceOptionRequest(false, ddproc, printerName, ui, opt, nullptr, nullptr) == 0) {
+  const ModuleHandle ddproc(LoadSiblingLibrary(CuiModule(), L"ZEPLOR_D.DLL"));
+  const ModuleHandle ui(LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL"));
+  if (ddproc && CUI_DeviceOptionRequest(false, ddproc.get(), printerName, ui.get(), opt, nullptr, nullptr) == 0) {
     PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ACCESS_ADMINISTER};
     PrinterHandle printer;
     if (OpenPrinterW(const_cast<LPWSTR>(printerName), printer.out(), &defaults)) {
@@ -248,6 +248,4 @@ void CUI_RefreshDevOption(const WCHAR* printerName, DEVOPTION* opt) {
                       sizeof *opt);
     }
   }
-  if (ui != nullptr) FreeLibrary(ui);
-  if (ddproc != nullptr) FreeLibrary(ddproc);
 }

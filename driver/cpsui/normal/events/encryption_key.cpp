@@ -4,6 +4,7 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/devaccess/printer_queue.h"
+#include "common/handles/handles.h"
 #include "cpsui/normal/events/user_printer_key.h"
 
 int CUI_GetEncryptionInfo(HANDLE printer, DEVOPTION* opt, OEMDEV* oem, char (&key)[73], int* length, int* origin,
@@ -34,8 +35,9 @@ int CUI_StoreEncryptionKey(HANDLE printer, const char* key, int length, int orig
 }
 
 BOOL CUI_SaveEncryptionKey(HANDLE printer, const DEVOPTION& opt) {
-  HKEY key = OpenPrinterUserKey(printer, true);
-  if (key == nullptr) return FALSE;
+  const RegKey owned(OpenPrinterUserKey(printer, true));
+  if (!owned) return FALSE;
+  HKEY key = owned.get();
   DWORD state = static_cast<DWORD>(opt.nKeyState);
   DWORD length = static_cast<DWORD>(opt.nKeyLength);
   bool ok = RegSetValueExW(key, L"EncryptionKeyChk", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&state),
@@ -46,7 +48,6 @@ BOOL CUI_SaveEncryptionKey(HANDLE printer, const DEVOPTION& opt) {
   ok = RegSetValueExW(key, L"EncryptionKeyLen", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&length), sizeof length) ==
            ERROR_SUCCESS &&
        ok;
-  RegCloseKey(key);
   return ok ? TRUE : FALSE;
 }
 

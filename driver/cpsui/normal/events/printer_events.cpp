@@ -43,11 +43,12 @@ HRESULT RefreshCache(const WCHAR* printerName) {
   UINT n = GetSystemDirectoryW(path, MAX_PATH);
   if (n == 0 || n + 12 >= MAX_PATH) return E_FAIL;
   lstrcatW(path, L"\\spoolss.dll");
-  HMODULE spoolss = LoadLibraryW(path);
-  if (spoolss == nullptr) return E_FAIL;
-  auto revert = reinterpret_cast<RevertFn>(reinterpret_cast<void*>(GetProcAddress(spoolss, "RevertToPrinterSelf")));
-  auto impersonate =
-      reinterpret_cast<ImpersonateFn>(reinterpret_cast<void*>(GetProcAddress(spoolss, "ImpersonatePrinterClient")));
+  const ModuleHandle spoolss(LoadLibraryW(path));
+  if (!spoolss) return E_FAIL;
+  auto revert =
+      reinterpret_cast<RevertFn>(reinterpret_cast<void*>(GetProcAddress(spoolss.get(), "RevertToPrinterSelf")));
+  auto impersonate = reinterpret_cast<ImpersonateFn>(
+      reinterpret_cast<void*>(GetProcAddress(spoolss.get(), "ImpersonatePrinterClient")));
   HRESULT result = E_FAIL;
   if (revert != nullptr && impersonate != nullptr) {
     SpoolerIdentity identity(revert, impersonate);
@@ -62,7 +63,6 @@ HRESULT RefreshCache(const WCHAR* printerName) {
       }
     }
   }
-  FreeLibrary(spoolss);
   return result;
 }
 

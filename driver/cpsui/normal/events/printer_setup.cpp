@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cwchar>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/handles/handles.h"
@@ -26,23 +27,21 @@ constexpr WCHAR kUserModeDriver[] = L"TARVEX_Y.dll";
 // Watermarks, presets and the printer's key material from ZEPLOR_U, each
 // when its export exists.
 void RunLibrarySetUp(const WCHAR* printerName, HANDLE printer) {
-  HMODULE library = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL");
-  if (library == nullptr) return;
-  if (auto fn = ZEPLOR_BIND_DPROC(library, Prc_RegDefWMarkW)) fn(printerName);
-  if (auto fn = ZEPLOR_BIND_DPROC(library, SetEasySetPreset)) fn(printerName);
-  if (auto fn = ZEPLOR_BIND_DPROC(library, SetUIAesKeyInfo)) fn(printer);
-  FreeLibrary(library);
+  const ModuleHandle library(LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL"));
+  if (!library) return;
+  if (auto fn = ZEPLOR_BIND_DPROC(library.get(), Prc_RegDefWMarkW)) fn(printerName);
+  if (auto fn = ZEPLOR_BIND_DPROC(library.get(), SetEasySetPreset)) fn(printerName);
+  if (auto fn = ZEPLOR_BIND_DPROC(library.get(), SetUIAesKeyInfo)) fn(printer);
 }
 
 // The device's encryption key into the default DEVOPTION, when the model uses
 // one and ZEPLOR_U can ask the device for it.
 void StoreDefaultDeviceKey(HANDLE printer, const PluginModel& model, DEVOPTION* defaults) {
   if (model.desc == nullptr || model.desc->sw(DevSwitch::EncryptionKey) == 0 || defaults->AutoAcquisition == 0) return;
-  HMODULE library = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL");
-  if (library == nullptr) return;
+  const ModuleHandle library(LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL"));
+  if (!library) return;
   auto oem = std::make_unique<OEMDEV>(model.defaultOEMDev);
-  FetchDeviceKey(library, printer, defaults, oem.get());
-  FreeLibrary(library);
+  FetchDeviceKey(library.get(), printer, defaults, oem.get());
 }
 
 }  // namespace
@@ -58,21 +57,21 @@ BOOL CUI_GetPrinterName(HANDLE printer, WCHAR (&name)[260]) {
 }
 
 BOOL CUI_IsDataInitialized(HANDLE* printer) {
+  // The caller's handle is taken over and closed here.
+  const PrinterHandle owned(std::exchange(*printer, nullptr));
   BOOL initialised = TRUE;
   DWORD value = 0;
   DWORD type = 0;
   DWORD needed = 0;
-  DWORD status = GetPrinterDataW(*printer, const_cast<LPWSTR>(L"InitializeData"), &type,
+  DWORD status = GetPrinterDataW(owned.get(), const_cast<LPWSTR>(L"InitializeData"), &type,
                                  reinterpret_cast<BYTE*>(&value), sizeof value, &needed);
   if (status == ERROR_FILE_NOT_FOUND) {
-    if (WritePrinterDword(*printer, L"InitializeData", 0)) {
-      status = GetPrinterDataW(*printer, const_cast<LPWSTR>(L"InitializeData"), &type, reinterpret_cast<BYTE*>(&value),
+    if (WritePrinterDword(owned.get(), L"InitializeData", 0)) {
+      status = GetPrinterDataW(owned.get(), const_cast<LPWSTR>(L"InitializeData"), &type, reinterpret_cast<BYTE*>(&value),
                                sizeof value, &needed);
     }
   }
   if (status == ERROR_SUCCESS && needed == sizeof value) initialised = value != 0;
-  ClosePrinter(*printer);
-  *printer = nullptr;
   return initialised;
 }
 

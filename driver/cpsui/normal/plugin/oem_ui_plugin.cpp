@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "common/handles/held_handle.h"
 #include "common/trace/barrier.h"
 #include "cpsui/normal/devcaps/device_capabilities.h"
 #include "cpsui/normal/devmode/cui_devmode.h"
@@ -29,8 +30,8 @@ OemUIPlugin::OemUIPlugin() : session_(std::make_unique<DOCSESSION>()) {
 }
 
 OemUIPlugin::~OemUIPlugin() {
-  if (session_->dialogModule != nullptr) FreeLibrary(session_->dialogModule);
-  if (session_->uiModule != nullptr) FreeLibrary(session_->uiModule);
+  ReleaseHeld<ModuleHandle>(session_->dialogModule);
+  ReleaseHeld<ModuleHandle>(session_->uiModule);
   plugin_server::ReleaseHostHelper(&helper_);
 }
 

@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "common/handles/handles.h"
 #include "cpsui/normal/attach/module.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/devaccess/dxlk_exports.h"
@@ -110,7 +111,7 @@ HRESULT CUI_DocCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session) {
   }
   param->OEMCUIPCallback = CUI_DocPropCallback;
   param->pOEMUserData = session;
-  HMODULE strings = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_R.DLL");
+  const ModuleHandle strings(LoadSiblingLibrary(CuiModule(), L"ZEPLOR_R.DLL"));
   for (DWORD i = 0; i < param->cOEMOptItems; ++i) {
     ZeroMemory(&param->pOEMOptItems[i], sizeof(OPTITEM));
     param->pOEMOptItems[i].cbSize = sizeof(OPTITEM);
@@ -121,13 +122,12 @@ HRESULT CUI_DocCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session) {
   auto* params =
       static_cast<OPTPARAM*>(heap != nullptr ? HeapAlloc(heap, HEAP_ZERO_MEMORY, 2 * sizeof(OPTPARAM)) : nullptr);
   if (type == nullptr || params == nullptr) {
-    if (strings != nullptr) FreeLibrary(strings);
     return E_OUTOFMEMORY;  // the host's heap had no room for the item
   }
   const auto* oem = static_cast<const OEMDEV*>(param->pOEMDM);
   item.Level = 1;
   item.Flags = OPTIF_CALLBACK;
-  item.pName = CUI_LoadResString(heap, strings, IDS_ITEM_PASS_THROUGH);
+  item.pName = CUI_LoadResString(heap, strings.get(), IDS_ITEM_PASS_THROUGH);
   item.Sel = oem != nullptr && oem->bPassthruOff == 0 ? 1 : 0;
   item.DMPubID = 0;
   type->cbSize = sizeof(OPTTYPE);
@@ -135,11 +135,10 @@ HRESULT CUI_DocCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session) {
   type->Count = 2;
   type->pOptParam = params;
   params[0].cbSize = sizeof(OPTPARAM);
-  params[0].pData = CUI_LoadResString(heap, strings, IDS_OPTION_DISABLE);
+  params[0].pData = CUI_LoadResString(heap, strings.get(), IDS_OPTION_DISABLE);
   params[1].cbSize = sizeof(OPTPARAM);
-  params[1].pData = CUI_LoadResString(heap, strings, IDS_OPTION_ENABLE);
+  params[1].pData = CUI_LoadResString(heap, strings.get(), IDS_OPTION_ENABLE);
   item.pOptType = type;
-  if (strings != nullptr) FreeLibrary(strings);
 
   session->hfPsCompatible = static_cast<int32_t>(ReadPrinterDword(param->hPrinter, L"HF_PsCompatible", 0));
   session->hfImageMode = static_cast<int32_t>(ReadPrinterDword(param->hPrinter, L"HF_ImageMode", 0));
@@ -154,13 +153,13 @@ HRESULT CUI_PrnCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session, PRNSESSION
     param->cOEMOptItems = 0;
     return S_OK;
   }
-  HMODULE strings = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_R.DLL");
-  std::wstring duplexUnit = LoadText(strings, IDS_ITEM_DUPLEX_UNIT);
+  const ModuleHandle strings(LoadSiblingLibrary(CuiModule(), L"ZEPLOR_R.DLL"));
+  std::wstring duplexUnit = LoadText(strings.get(), IDS_ITEM_DUPLEX_UNIT);
   std::vector<std::wstring> installable;
   for (UINT id : {IDS_ITEM_INSTALLED_MEMORY, IDS_ITEM_MEMORY_CARD1, IDS_ITEM_PAPER_CASSETTE1, IDS_ITEM_PAPER_CASSETTE2,
                   IDS_ITEM_PAPER_CASSETTE3, IDS_ITEM_PAPER_CASSETTE4, IDS_ITEM_PAPER_CASSETTE5,
                   IDS_ITEM_OPTIONAL_DUPLEXER, IDS_ITEM_MANUAL_FEEDER, IDS_ITEM_HARD_DISK}) {
-    installable.push_back(LoadText(strings, id));
+    installable.push_back(LoadText(strings.get(), id));
   }
   bool hideInstallable = GetOSVersionClass() != kOsUnknown;
   for (DWORD i = 0; i < param->cDrvOptItems; ++i) {
@@ -188,7 +187,6 @@ HRESULT CUI_PrnCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session, PRNSESSION
     ZeroMemory(&param->pOEMOptItems[i], sizeof(OPTITEM));
     param->pOEMOptItems[i].cbSize = sizeof(OPTITEM);
   }
-  if (strings != nullptr) FreeLibrary(strings);
   return data != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/handles/handles.h"
 #include "cpsui/normal/attach/module.h"
 #include "cpsui/normal/events/device_options.h"
 #include "common/loader/sibling_path.h"
@@ -10,13 +11,13 @@
 BOOL RequestSheetOptions(const WCHAR* printerName, HMODULE uiLibrary, DEVOPTION* opt, OPTIONANSWERS* answers,
                          BOOL* changed) {
   *changed = FALSE;
-  HMODULE ddproc = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_D.DLL");
-  if (ddproc == nullptr) return FALSE;
+  const ModuleHandle ddproc(LoadSiblingLibrary(CuiModule(), L"ZEPLOR_D.DLL"));
+  if (!ddproc) return FALSE;
   *answers = OPTIONANSWERS{};
   DEVOPTION answered = *opt;
   BOOL options = FALSE, trays = FALSE;
   BOOL done =
-      CUI_DeviceOptionRequest(true, ddproc, printerName, uiLibrary, &answered, &options, &trays) == kRequestDone;
+      CUI_DeviceOptionRequest(true, ddproc.get(), printerName, uiLibrary, &answered, &options, &trays) == kRequestDone;
   if (done) {
     answers->answered = 1;
     answers->count = std::clamp(answered.OptionCount, 0, kMaxDevOptions);
@@ -25,6 +26,5 @@ BOOL RequestSheetOptions(const WCHAR* printerName, HMODULE uiLibrary, DEVOPTION*
     *changed = options || trays;
     *opt = answered;
   }
-  FreeLibrary(ddproc);
   return done;
 }

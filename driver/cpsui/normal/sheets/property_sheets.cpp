@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/handles/held_handle.h"
 #include "cpsui/normal/attach/module.h"
 #include "cpsui/normal/events/printer_setup.h"
 #include "common/facts/excel_job_ctrl.h"
@@ -122,10 +123,8 @@ void LoadSheetLibraries(DOCSESSION* doc) {
 }
 
 void FreeSheetLibraries(DOCSESSION* doc) {
-  if (doc->dialogModule != nullptr) FreeLibrary(doc->dialogModule);
-  if (doc->uiModule != nullptr) FreeLibrary(doc->uiModule);
-  doc->dialogModule = nullptr;
-  doc->uiModule = nullptr;
+  ReleaseHeld<ModuleHandle>(doc->dialogModule);
+  ReleaseHeld<ModuleHandle>(doc->uiModule);
 }
 
 void ReadExcelJobCtrl(HANDLE printer, DOCSESSION* doc) {
@@ -149,10 +148,7 @@ void AskDeviceForDocument(const WCHAR* name, DOCSESSION* doc, OPTIONANSWERS* ans
   if (doc->devOption.AutoAcquisition == 0) return;
   BOOL changed = FALSE;
   RequestSheetOptions(name, doc->uiModule, &doc->devOption, answers, &changed);
-  if (HANDLE printer = OpenPrinterForSetup(name)) {
-    WriteCollateState(printer, doc->devOption);
-    ClosePrinter(printer);
-  }
+  if (const PrinterHandle printer{OpenPrinterForSetup(name)}) WriteCollateState(printer.get(), doc->devOption);
 }
 
 // The printer sheet stores what the device answered, and the device's
@@ -207,9 +203,9 @@ void MarkDocSession(PPROPSHEETUI_INFO info, DOCSESSION* doc) {
 
 BOOL CUI_GetPageTitle(const char* section, const char* key, WCHAR (&title)[48]) {
   std::memset(title, 0, sizeof title);
-  HMODULE library = LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL");
-  if (library == nullptr) return FALSE;
-  auto fn = ZEPLOR_BIND_DPROC(library, SetDispStringSingle);
+  const ModuleHandle library(LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL"));
+  if (!library) return FALSE;
+  auto fn = ZEPLOR_BIND_DPROC(library.get(), SetDispStringSingle);
   BOOL found = FALSE;
   if (fn != nullptr) {
     WCHAR text[48] = {};
@@ -217,7 +213,6 @@ BOOL CUI_GetPageTitle(const char* section, const char* key, WCHAR (&title)[48]) 
     std::wmemcpy(title, text, 47);
     title[47] = L'\0';
   }
-  FreeLibrary(library);
   return found;
 }
 

@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "common/devoption/media_type_lists.h"
+#include "common/handles/held_handle.h"
 #include "common/loader/sibling_path.h"
 #include "ddproc/uni/snmp/own_client.h"
 #include "ddproc/uni/snmp/snmp_api_table.h"
@@ -67,7 +68,7 @@ const DEVDESC* DeviceDescription() {
 void DetachDeviceLibrary(bool processEnding) {
   if (!processEnding) {
     MIB_UnbindSnmpApi();
-    if (g_state.dialogs != nullptr) FreeLibrary(g_state.dialogs);
+    ReleaseHeld<ModuleHandle>(g_state.dialogs);
   }
   g_state.dialogs = nullptr;
   g_state.dialogsTried = false;

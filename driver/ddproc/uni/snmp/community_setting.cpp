@@ -2,17 +2,19 @@
 
 #include <windows.h>
 
+#include "common/handles/handles.h"
+
 std::string SnmpCommunity() {
   std::string community = "public";
   char text[kMaxCommunity + 2] = {};
   DWORD size = sizeof text - 1;
   DWORD type = 0;
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kDeviceSettingsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+  RegKey key;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kDeviceSettingsKey, 0, KEY_QUERY_VALUE, key.out()) != ERROR_SUCCESS) {
     return community;
   }
-  LSTATUS status = RegQueryValueExA(key, "SnmpCommunity", nullptr, &type, reinterpret_cast<BYTE*>(text), &size);
-  RegCloseKey(key);
+  const LSTATUS status =
+      RegQueryValueExA(key.get(), "SnmpCommunity", nullptr, &type, reinterpret_cast<BYTE*>(text), &size);
   if (status != ERROR_SUCCESS || type != REG_SZ || size > kMaxCommunity + 1) return community;
   text[size] = '\0';
   std::string value(text);

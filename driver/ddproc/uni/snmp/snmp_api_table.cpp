@@ -1,5 +1,6 @@
 #include "ddproc/uni/snmp/snmp_api_table.h"
 
+#include "common/handles/held_handle.h"
 #include "common/loader/system_library.h"
 #include "ddproc/uni/snmp/oid_text.h"
 #include "ddproc/uni/snmp/own_client.h"
@@ -20,9 +21,8 @@ bool Lookup(HMODULE module, const char* name, T* slot) {
 }
 
 void FreeSystemLibraries() {
-  if (g_mgmtapi != nullptr) FreeLibrary(g_mgmtapi);
-  if (g_snmpapi != nullptr) FreeLibrary(g_snmpapi);
-  g_mgmtapi = g_snmpapi = nullptr;
+  ReleaseHeld<ModuleHandle>(g_mgmtapi);
+  ReleaseHeld<ModuleHandle>(g_snmpapi);
 }
 
 OSVERSIONINFOW SystemVersion() {

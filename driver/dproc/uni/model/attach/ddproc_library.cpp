@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "dproc/uni/model/attach/ui_library.h"
+#include "common/handles/held_handle.h"
 #include "common/loader/sibling_path.h"
 
 void LoadDDProcLib(HMODULE self) {
@@ -22,7 +23,6 @@ void FreeDDProcLib() {
   if (ui.ddprocModule == nullptr) {
     return;
   }
-  FreeLibrary(ui.ddprocModule);
-  ui.ddprocModule = nullptr;
+  ReleaseHeld<ModuleHandle>(ui.ddprocModule);
   ClearDDProcFuncs(&ui.ddproc);
 }

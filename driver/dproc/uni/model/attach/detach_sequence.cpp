@@ -1,5 +1,6 @@
 // Process detach of the user-interface library, in its fixed order.
 #include "common/trace/trace.h"
+#include "common/handles/held_handle.h"
 #include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/hints/item_reasons.h"
@@ -7,17 +8,6 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/sheet/views/view_bitmaps.h"
-
-namespace {
-
-void ReleaseModule(HMODULE& module) {
-  if (module != nullptr) {
-    FreeLibrary(module);
-    module = nullptr;
-  }
-}
-
-}  // namespace
 
 void DetachUiLibrary(bool processTerminating) {
   UILIBRARY& ui = UiLibrary();
@@ -40,13 +30,13 @@ void DetachUiLibrary(bool processTerminating) {
     ui.openInterfaceLockReady = false;
   }
   FreeViewBitmaps();  // the previews' bitmaps, before their library goes
-  ReleaseModule(ui.imageModule);
+  ReleaseHeld<ModuleHandle>(ui.imageModule);
   FreeConstraintTables();
   FreeDeviceData();
   FreeFeatureModel();
   FreeDDProcLib();
   // Every load of the attach is paired with a free, the dialog library's too.
-  ReleaseModule(ui.dialogModule);
+  ReleaseHeld<ModuleHandle>(ui.dialogModule);
   EndFirstUse();
   ui.self = nullptr;
   Trace(L"detached");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/handles/handles.h"
 #include "common/loader/sibling_path.h"
 #include "dproc/uni/presets/seeding/seed_presets.h"
 
@@ -35,9 +36,7 @@ extern "C" BOOL WINAPI SetEasySetPresetByHandle(HANDLE printer) {
 extern "C" BOOL WINAPI SetEasySetPreset(const WCHAR* printerName) {
   if (printerName == nullptr) return FALSE;
   PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_ADMINISTER};
-  HANDLE printer = nullptr;
-  if (!OpenPrinterW(const_cast<WCHAR*>(printerName), &printer, &access)) return FALSE;
-  const BOOL done = SetEasySetPresetByHandle(printer);
-  ClosePrinter(printer);
-  return done;
+  PrinterHandle printer;
+  if (!OpenPrinterW(const_cast<WCHAR*>(printerName), printer.out(), &access)) return FALSE;
+  return SetEasySetPresetByHandle(printer.get());
 }

@@ -3,6 +3,7 @@
 #include <winspool.h>
 
 #include <cwchar>
+#include <utility>
 
 #include "common/facts/printer_reg_path.h"
 
@@ -20,32 +21,28 @@ DWORD PrinterDataValues::Remove(const WCHAR* name) {
   return DeletePrinterDataExW(printer_, L"PrinterDriverData", name);
 }
 
-RegistryValues::~RegistryValues() {
-  if (key_ != nullptr) RegCloseKey(key_);
-}
-
 DWORD RegistryValues::Read(const WCHAR* name, DWORD* type, BYTE* data, DWORD size, DWORD* got) const {
-  if (key_ == nullptr) return ERROR_INVALID_HANDLE;
+  if (!key_) return ERROR_INVALID_HANDLE;
   *got = size;
-  return RegQueryValueExW(key_, name, nullptr, type, data, got);
+  return RegQueryValueExW(key_.get(), name, nullptr, type, data, got);
 }
 
 DWORD RegistryValues::Write(const WCHAR* name, DWORD type, const BYTE* data, DWORD size) {
-  if (key_ == nullptr) return ERROR_INVALID_HANDLE;
-  return RegSetValueExW(key_, name, 0, type, data, size);
+  if (!key_) return ERROR_INVALID_HANDLE;
+  return RegSetValueExW(key_.get(), name, 0, type, data, size);
 }
 
 DWORD RegistryValues::Remove(const WCHAR* name) {
-  if (key_ == nullptr) return ERROR_INVALID_HANDLE;
-  return RegDeleteValueW(key_, name);
+  if (!key_) return ERROR_INVALID_HANDLE;
+  return RegDeleteValueW(key_.get(), name);
 }
 
 RegistryValues OpenPersonalPresetValues(const WCHAR* vendor, const WCHAR* printerName, const WCHAR* driverName) {
-  HKEY key = nullptr;
+  RegKey key;
   if (vendor == nullptr || printerName == nullptr || driverName == nullptr ||
-      OpenUserPrinterKey(vendor, driverName, printerName, nullptr, true, &key) != ERROR_SUCCESS)
-    key = nullptr;
-  return RegistryValues(key);
+      OpenUserPrinterKey(vendor, driverName, printerName, nullptr, true, key.out()) != ERROR_SUCCESS)
+    key.reset();
+  return RegistryValues(std::move(key));
 }
 
 bool ReadPresetCount(const PresetValues& values, const WCHAR* name, DWORD* count) {

@@ -7,6 +7,9 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
+
+#include "common/handles/handles.h"
 
 class PresetValues {
  public:
@@ -33,17 +36,14 @@ class PrinterDataValues : public PresetValues {
 // An open registry key (owned: closed with the object).
 class RegistryValues : public PresetValues {
  public:
-  explicit RegistryValues(HKEY key) : key_(key) {}
-  ~RegistryValues() override;
-  RegistryValues(const RegistryValues&) = delete;
-  RegistryValues& operator=(const RegistryValues&) = delete;
-  bool IsOpen() const { return key_ != nullptr; }
+  explicit RegistryValues(RegKey key) : key_(std::move(key)) {}
+  bool IsOpen() const { return static_cast<bool>(key_); }
   DWORD Read(const WCHAR* name, DWORD* type, BYTE* data, DWORD size, DWORD* got) const override;
   DWORD Write(const WCHAR* name, DWORD type, const BYTE* data, DWORD size) override;
   DWORD Remove(const WCHAR* name) override;
 
  private:
-  HKEY key_;
+  RegKey key_;
 };
 
 // The printer's per-user key (made when missing), where the personal presets

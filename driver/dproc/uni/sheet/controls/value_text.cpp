@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "common/facts/printer_facts.h"
+#include "common/handles/handles.h"
 
 namespace {
 
@@ -147,8 +148,6 @@ const WCHAR* GetPrinterDriverName(HANDLE printer) {
 
 BOOL HasPrinterAdminAccess(const WCHAR* printerName) {
   PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ACCESS_ADMINISTER};
-  HANDLE printer = nullptr;
-  if (printerName == nullptr || !OpenPrinterW(const_cast<WCHAR*>(printerName), &printer, &defaults)) return FALSE;
-  ClosePrinter(printer);
-  return TRUE;
+  PrinterHandle printer;
+  return printerName != nullptr && OpenPrinterW(const_cast<WCHAR*>(printerName), printer.out(), &defaults);
 }

@@ -2,9 +2,9 @@
 // ("LeftBinding" 15, "RightBinding" 16, "TopBinding" 17): per binding a group
 // {flag, "CstMessageStr" row of the refusal, substitute option value,
 // "ChgMessageStr" row of the question}.
-#include <cstring>
+#include "dproc/uni/model/features/staple_punch_positions.h"
 
-#include "common/devdesc/devdesc.h"
+#include <cstring>
 
 namespace {
 
