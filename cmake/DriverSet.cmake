@@ -1,8 +1,8 @@
 # The driver set: every file a printer of the model installs, and nothing
 # else. They are built into ${ZEPLOR_DRIVER_OUT} (build/bin), installed by
 # the install() rule, copied by the main job's and the host stand-in's
-# install, and a test finds exactly these in that folder. A library or data
-# file of the set is added here.
+# install, and a test finds exactly these in that folder. A library, data
+# file or help file of the set is added here.
 set(ZEPLOR_DRIVER_SET
     ZEPLOR_C.DLL
     ZEPLOR_G.DLL
@@ -14,6 +14,7 @@ set(ZEPLOR_DRIVER_SET
     ZEPLOR_C.XQF
     ZEPLOR_M.XQF
     ZEPLOR__.XQF
+    ZEPLOR__.CHM
     ZEPLOR_STANDARD.VSF
     ZEPLOR_BOOKLET.VSF
     ZEPLOR_2UP2SIDED.VSF

@@ -26,6 +26,7 @@ PROGRAMS = [
     "cmake", "ctest", "ninja", "ccache",
     "gs", "snmpd", "snmpget", "Xvfb", "xwd", "convert", "openssl", "python3",
     "groff", "gropdf", "enscript", "pdftocairo", "wrestool",
+    "chmcmd", "extract_chmLib", "unshare", "chroot", "mount",
 ]
 # Files the build and the tests read.
 FILES = [

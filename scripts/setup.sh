@@ -33,6 +33,13 @@ packages=(
   a2ps
   paps
   psutils
+  # chmcmd, the compiler of the help file, and libchm's extract_chmLib, which
+  # its test reads the compiled file back with.
+  fp-utils
+  libchm-bin
+  # mount, which gives the help compiler a private root folder (see
+  # tools/helpc/compile_help.sh).
+  mount
 )
 # One query for the whole list: a package dpkg does not know is left out of
 # its answer (and named on stderr), so it counts as missing as well.

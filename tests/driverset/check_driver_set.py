@@ -45,8 +45,11 @@ def main():
     dlls = {f for f in expected if f.endswith(".DLL")}
     data = {f for f in expected if f.endswith(".XQF")}
     presets = {f for f in expected if f.endswith(".VSF")}  # the presets the model ships
-    if dlls | data | presets != expected or len(data) != 4 or len(dlls) not in (5, 6):
-        print(f"the driver set is not its libraries, four data files and preset files: {sorted(expected)}")
+    help_files = {f for f in expected if f.endswith(".CHM")}  # the help file beside ZEPLOR_U
+    if dlls | data | presets | help_files != expected or len(data) != 4 or len(dlls) not in (5, 6) or \
+            len(help_files) != 1:
+        print(f"the driver set is not its libraries, four data files, the help file and preset files: "
+              f"{sorted(expected)}")
         ok = False
 
     ok = compare(args.driver, listing(args.driver), expected) and ok
@@ -58,6 +61,9 @@ def main():
             head = f.read(2)
         if name.endswith(".DLL") and head != b"MZ":
             print(f"{name} is not a Windows library")
+            ok = False
+        if name.endswith(".CHM") and head != b"IT":
+            print(f"{name} is not a compiled help file")
             ok = False
         copy = os.path.join(args.test, name)
         if not os.path.isfile(copy) or not filecmp.cmp(shipped, copy, shallow=False):
