@@ -3,7 +3,9 @@
 model's data says "Color", so "Gray", "Center", "Millimeters", "canceled"),
 and the preset detail list names each setting with the words of the page or
 dialog that sets it. Reads the quoted texts of the data sources (data/**/*.xqs)
-and of the resource scripts (driver/rdlg, driver/rindimg)."""
+and of the resource scripts (driver/rdlg, driver/rindimg), and the closing
+buttons of the dialog templates: one order (Restore Defaults, OK, Cancel,
+Help) and one set of words."""
 import argparse
 import glob
 import os
@@ -78,6 +80,34 @@ def main():
             texts += 1
             for m in OTHER_SPELLING.finditer(text):
                 problems.append(f"{os.path.relpath(path, root)}:{number}: \"{m.group(0)}\" in \"{text}\"")
+
+    # One order and one set of words for the buttons that end a dialog:
+    # Restore Defaults at the left, then OK, Cancel and Help.
+    buttons = {"IDOK": "OK", "IDCANCEL": "Cancel", "9": "Help", "1032": "Restore Defaults"}
+    order = ["Restore Defaults", "OK", "Cancel", "Help"]
+    dialogs = 0
+    for path in glob.glob(os.path.join(root, "driver", "rdlg", "**", "*.rc"), recursive=True):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        for m in re.finditer(r"^(\w+)\s+DIALOGEX(.*?)^END", text, re.S | re.M):
+            found = []
+            for b in re.finditer(r'PUSHBUTTON\s+"([^"]*)",\s*(IDOK|IDCANCEL|9|1032),\s*(\d+),\s*(\d+)', m.group(2)):
+                words, role = b.group(1), buttons[b.group(2)]
+                if words != role:
+                    problems.append(f"{os.path.relpath(path, root)} {m.group(1)}: the {role} button reads \"{words}\"")
+                found.append((int(b.group(4)), int(b.group(3)), role))
+            if not found:
+                continue
+            dialogs += 1
+            rows = {}
+            for y, x, role in found:
+                rows.setdefault(y, []).append((x, role))
+            for row in rows.values():
+                roles = [role for _, role in sorted(row)]
+                if roles != sorted(roles, key=order.index):
+                    problems.append(f"{os.path.relpath(path, root)} {m.group(1)}: buttons in the order {', '.join(roles)}")
+    if dialogs < 10:
+        problems.append(f"only {dialogs} dialogs with closing buttons were found: reading is broken")
 
     # The preset detail list against the pages' and dialogs' texts of the same key.
     detail_file = os.path.join(root, "data", "ZEPLOR_D", "82-preset-detail.xqs")
