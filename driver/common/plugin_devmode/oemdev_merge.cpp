@@ -6,8 +6,8 @@
 #include <cstring>
 #include <cwchar>
 
-#include "common/facts/printer_facts.h"
 #include "common/handles/handles.h"
+#include "common/facts/printer_facts.h"
 #include "common/oemdev/oemdev_validate.h"
 
 namespace {

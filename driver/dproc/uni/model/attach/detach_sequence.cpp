@@ -1,6 +1,5 @@
 // Process detach of the user-interface library, in its fixed order.
 #include "common/trace/trace.h"
-#include "common/handles/held_handle.h"
 #include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/hints/item_reasons.h"
@@ -8,6 +7,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/sheet/views/view_bitmaps.h"
+#include "common/handles/held_handle.h"
 
 void DetachUiLibrary(bool processTerminating) {
   UILIBRARY& ui = UiLibrary();

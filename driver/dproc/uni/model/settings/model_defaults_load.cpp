@@ -1,9 +1,9 @@
 #include "dproc/uni/model/settings/model_defaults_load.h"
 
+#include "dproc/uni/model/features/staple_punch_positions.h"
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/library_defaults.h"
 #include "common/oemdev/default_paper.h"
-#include "dproc/uni/model/features/staple_punch_positions.h"
 #include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
 
 void LoadModelDefaults(const DEVICEDATAREAD& data) {

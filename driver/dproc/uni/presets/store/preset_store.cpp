@@ -9,7 +9,6 @@
 
 #include "common/facts/printer_facts.h"
 #include "common/facts/vendor_word.h"
-#include "common/handles/handles.h"
 #include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
@@ -17,6 +16,12 @@
 #include "dproc/uni/presets/store/preset_order.h"
 
 namespace {
+
+// A printer handle closed with its scope.
+struct PrinterCloser {
+  void operator()(HANDLE printer) const { ClosePrinter(printer); }
+};
+using PrinterPtr = std::unique_ptr<void, PrinterCloser>;
 
 const WCHAR* CommonText(const char* key, const WCHAR* fallback) {
   for (const DISPSTRTBL& row : g_DispProperty0) {
@@ -66,9 +71,10 @@ BOOL SaveSharedEasySets(const EasySetList* list, HANDLE adminPrinter) {
 BOOL SaveSharedEasySetsByName(const EasySetList* list, const WCHAR* printerName) {
   if (list == nullptr || printerName == nullptr) return FALSE;
   PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_ADMINISTER};
-  PrinterHandle printer;
-  if (!OpenPrinterW(const_cast<WCHAR*>(printerName), printer.out(), &access)) return FALSE;
-  return SaveSharedEasySets(list, printer.get());
+  HANDLE raw = nullptr;
+  if (!OpenPrinterW(const_cast<WCHAR*>(printerName), &raw, &access)) return FALSE;
+  PrinterPtr printer(raw);
+  return SaveSharedEasySets(list, raw);
 }
 
 BOOL SavePersonalEasySets(const EasySetList* list, const WCHAR* vendor, const WCHAR* printerName,
