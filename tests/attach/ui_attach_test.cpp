@@ -262,7 +262,7 @@ TEST(FirstUse, LoadsTheResourceAndDeviceLibrariesWhenFirstAskedNotAtAttach) {
   EXPECT_STREQ(messages->Text(7), L"Warning");
   GlobalUnlock(blocks[static_cast<size_t>(MsgBlock::Message)]);
   // The preset detail view's captions come with them, from the same reading.
-  EXPECT_EQ(GetEasyShowSettingText("es_papersize"), L"Original size");
+  EXPECT_EQ(GetEasyShowSettingText("es_papersize"), L"Original Size");
   const HMODULE images = ImageModule();
   EXPECT_EQ(ImageModule(), images);  // asked again: the same load
   ASSERT_NE(core.view(), nullptr);

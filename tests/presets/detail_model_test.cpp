@@ -99,18 +99,18 @@ std::vector<std::wstring> ShownOn(const wchar_t* dataFile, const Settings& s) {
 TEST(PresetDetailModel, TheModelsTextsForATableOfSettings) {
   const Settings table[] = {
       {"a booklet", &Booklet, DetailTab::Layout,
-       {L"Print type | Booklet", L"Booklet binding | Right Binding"},
-       {L"Print type | Booklet", L"Booklet binding | Right Binding"}, {}, {}},
+       {L"Print Type | Booklet", L"Opening | Right Binding"},
+       {L"Print Type | Booklet", L"Opening | Right Binding"}, {}, {}},
       {"four pages a sheet, landscape, two-sided", &Landscape4Up, DetailTab::Layout,
-       {L"Pages per sheet | 4 Pages per Sheet", L"Binding edge | Top"},
-       {L"Pages per sheet | 4 Pages per Sheet", L"Binding edge | Top"}, {}, {}},
+       {L"Pages per Sheet | 4 Pages per Sheet", L"Binding Position | Top"},
+       {L"Pages per Sheet | 4 Pages per Sheet", L"Binding Position | Top"}, {}, {}},
       {"stapled", &Staples, DetailTab::Finisher, {L"Staple | 1 Staple (Upper Left)"},
        {L"Staple | 1 Staple (Upper Left)"}, {}, {}},
-      {"a user size", &UserPaper, DetailTab::Basic, {L"Original size | User Defined Size (210x297mm)"},
-       {L"Original size | User Defined Size (210x297mm)"}, {}, {}},
+      {"a user size", &UserPaper, DetailTab::Basic, {L"Original Size | User Defined Size (210x297mm)"},
+       {L"Original Size | User Defined Size (210x297mm)"}, {}, {}},
       {"colour matched by the system", &SystemColour, DetailTab::Quality, {},
-       {L"Colour management | By the printer", L"Rendering intent | Pictures", L"Colour profiles", L"RGB source"},
-       {L"Colour profiles", L"RGB source"}, {}},
+       {L"ICM Method | By the printer", L"ICM Intent | Pictures", L"Color Profiles", L"RGB Source"},
+       {L"Color Profiles", L"RGB Source"}, {}},
   };
   for (const Settings& s : table) {
     SCOPED_TRACE(s.what);

@@ -36,7 +36,8 @@ class SigninJobFixture : public ::testing::Test {
         {L"ZEPLOR_C.DLL", L"ZEPLOR_C.DLL"}, {L"ZEPLOR_G.DLL", L"ZEPLOR_G.DLL"}, {L"ZEPLOR_U.DLL", L"ZEPLOR_U.DLL"},
         {L"ZEPLOR_S.DLL", L"ZEPLOR_S.DLL"}, {L"ZEPLOR_R.DLL", L"ZEPLOR_R.DLL"}, {L"ZEPLOR_D.DLL", L"ZEPLOR_D.DLL"},
         {deviceData, L"ZEPLOR_D.XQF"},      {L"ZEPLOR__.XQF", L"ZEPLOR__.XQF"}, {L"ZEPLOR_M.XQF", L"ZEPLOR_M.XQF"},
-        {L"ZEPLOR_C.XQF", L"ZEPLOR_C.XQF"}, {L"zeplor_o_stub\\device\\ZEPLOR_O.DLL", L"ZEPLOR_O.DLL"}};
+        {L"ZEPLOR_C.XQF", L"ZEPLOR_C.XQF"}, {L"ZEPLOR__.CHM", L"ZEPLOR__.CHM"},
+        {L"zeplor_o_stub\\device\\ZEPLOR_O.DLL", L"ZEPLOR_O.DLL"}};
     for (const auto& [from, to] : files)
       ASSERT_TRUE(CopyFileW((DriverFolder() + L"\\" + from).c_str(), (folder_ + L"\\" + to).c_str(), FALSE)) << from;
     ASSERT_TRUE(EnsureModelPrinter(printer, kModelDriverName, nullptr));
