@@ -418,6 +418,26 @@ TEST_F(DevModeTest, ChoicesTraysAndSwitchesOutOfRangePrintWithTheirDefaults) {
 
 #undef AT
 
+// A choice of one of the model's lists that reaches the job (its switch on)
+// must be a value of that list: the built-in record's values for a feature
+// left off (fold 3, staple 1) are none of the model's, and print with the
+// model's default like any other value out of range.
+TEST_F(DevModeTest, SwitchedOnChoicesOutsideTheModelsListsPrintWithTheirDefaults) {
+  const std::vector<Printed> rows = {
+      {"nFoldingMode 3 folding", Field([](OEMDEV* o) { o->bFolding = 1, o->nFoldingMode = 3; }),
+       Field([](OEMDEV* o) { o->bFolding = 1; })},
+      {"nStapleMode 1 stapled", Field([](OEMDEV* o) { o->bStaple = 1, o->nStapleMode = 1; }),
+       Field([](OEMDEV* o) { o->bStaple = 1; })},
+  };
+  ExpectJobs(rows);
+  Bytes folded = DefaultBytes();
+  Field([](OEMDEV* o) { o->bFolding = 1, o->nFoldingMode = 3; })(&folded);
+  std::wstring error;
+  const std::string job = PrintWith(folded, &error);
+  EXPECT_EQ(Count(job, "@PJL SET FOLD=SADDLEFOLD"), 0u) << job.substr(0, 2000);
+  EXPECT_EQ(Count(job, "@PJL SET FOLD=HALFFOLD\r\n"), 1u) << job.substr(0, 2000);
+}
+
 TEST_F(DevModeTest, ValuesAtTheEdgesOfTheirRangesAreKept) {
   std::vector<Printed> rows;
   auto add = [&](std::string name, std::function<void(OEMDEV*)> set) {

@@ -1,405 +1,131 @@
-// Compile-time proof that every OEMDEV field sits at its persisted offset.
-// A field moved by an edit fails the build here, in every library at once.
-#include "common/oemdev/oemdev.h"
+// Compile-time proof that every OEMDEV field sits at its persisted offset
+// with the width and sign its row in oemdev_fields.h gives, and that the rows
+// cover the record's every byte exactly once. A field moved by an edit, or a
+// member added without its row, fails the build here, in every library at
+// once.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <type_traits>
 
-static_assert(offsetof(OEMDEV, dwSize) == 0);
-static_assert(offsetof(OEMDEV, dwSignature) == 4);
-static_assert(offsetof(OEMDEV, dwVersion) == 8);
-static_assert(offsetof(OEMDEV, dwOEMDevSize) == 12);
-static_assert(offsetof(OEMDEV, szModel) == 16);
-static_assert(offsetof(OEMDEV, szPDL) == 32);
-static_assert(offsetof(OEMDEV, bSettingsImported) == 44);
-static_assert(offsetof(OEMDEV, bPassthruOff) == 48);
-static_assert(offsetof(OEMDEV, reserved52) == 52);
-static_assert(offsetof(OEMDEV, hPrinterSlot) == 56);
-static_assert(offsetof(OEMDEV, nOrientation) == 64);
-static_assert(offsetof(OEMDEV, reserved65) == 65);
-static_assert(offsetof(OEMDEV, nPaperSize) == 66);
-static_assert(offsetof(OEMDEV, sizPaper.cx) == 68);
-static_assert(offsetof(OEMDEV, sizPaper.cy) == 70);
-static_assert(offsetof(OEMDEV, rcMargin.left) == 72);
-static_assert(offsetof(OEMDEV, rcMargin.top) == 74);
-static_assert(offsetof(OEMDEV, rcMargin.right) == 76);
-static_assert(offsetof(OEMDEV, rcMargin.bottom) == 78);
-static_assert(offsetof(OEMDEV, byUnitInUserDefPaper) == 80);
-static_assert(offsetof(OEMDEV, sizInUserDefPaperMM.cx) == 81);
-static_assert(offsetof(OEMDEV, sizInUserDefPaperMM.cy) == 83);
-static_assert(offsetof(OEMDEV, reserved85) == 85);
-static_assert(offsetof(OEMDEV, sizInUserDefPaperIN.cx) == 88);
-static_assert(offsetof(OEMDEV, sizInUserDefPaperIN.cy) == 92);
-static_assert(offsetof(OEMDEV, nOutPaperSize) == 96);
-static_assert(offsetof(OEMDEV, sizOutPaper.cx) == 98);
-static_assert(offsetof(OEMDEV, sizOutPaper.cy) == 100);
-static_assert(offsetof(OEMDEV, byUnitOutUserDefPaper) == 102);
-static_assert(offsetof(OEMDEV, sizOutUserDefPaperMM.cx) == 103);
-static_assert(offsetof(OEMDEV, sizOutUserDefPaperMM.cy) == 105);
-static_assert(offsetof(OEMDEV, reserved107) == 107);
-static_assert(offsetof(OEMDEV, sizOutUserDefPaperIN.cx) == 108);
-static_assert(offsetof(OEMDEV, sizOutUserDefPaperIN.cy) == 112);
-static_assert(offsetof(OEMDEV, bScaleAuto) == 116);
-static_assert(offsetof(OEMDEV, reserved117) == 117);
-static_assert(offsetof(OEMDEV, nScale) == 118);
-static_assert(offsetof(OEMDEV, nDefaultSource) == 120);
-static_assert(offsetof(OEMDEV, nMediaType) == 122);
-static_assert(offsetof(OEMDEV, PTInfoAuto) == 124);
-static_assert(offsetof(OEMDEV, PTInfoEach) == 167);
-static_assert(offsetof(OEMDEV, reserved597) == 597);
-static_assert(offsetof(OEMDEV, nCopies) == 598);
-static_assert(offsetof(OEMDEV, bCollate) == 600);
-static_assert(offsetof(OEMDEV, bJobOffset) == 601);
-static_assert(offsetof(OEMDEV, nPrintPosition) == 602);
-static_assert(offsetof(OEMDEV, nOutputMethod) == 603);
-static_assert(offsetof(OEMDEV, nJobNameMode) == 604);
-static_assert(offsetof(OEMDEV, reserved605) == 605);
-static_assert(offsetof(OEMDEV, szJobName) == 606);
-static_assert(offsetof(OEMDEV, bHidePassword) == 736);
-static_assert(offsetof(OEMDEV, szJobPassword) == 737);
-static_assert(offsetof(OEMDEV, nJobPasswordLen) == 810);
-static_assert(offsetof(OEMDEV, bPaperOption1) == 812);
-static_assert(offsetof(OEMDEV, bPaperOption2) == 813);
-static_assert(offsetof(OEMDEV, bUserAuth) == 814);
-static_assert(offsetof(OEMDEV, nBoxHoldType) == 815);
-static_assert(offsetof(OEMDEV, szQVUserName) == 816);
-static_assert(offsetof(OEMDEV, szQVUserKey) == 1009);
-static_assert(offsetof(OEMDEV, bAccountTrack) == 1082);
-static_assert(offsetof(OEMDEV, szQVSectionName) == 1083);
-static_assert(offsetof(OEMDEV, szQVSectionKey) == 1092);
-static_assert(offsetof(OEMDEV, reserved1109) == 1109);
-static_assert(offsetof(OEMDEV, nServerSetting) == 1110);
-static_assert(offsetof(OEMDEV, szTreeDomainName) == 1112);
-static_assert(offsetof(OEMDEV, szExpenseCode) == 1193);
-static_assert(offsetof(OEMDEV, szExpenseCodePassword) == 1202);
-static_assert(offsetof(OEMDEV, reserved1275) == 1275);
-static_assert(offsetof(OEMDEV, nExpenseCodePasswordLen) == 1276);
-static_assert(offsetof(OEMDEV, wBasicCheck) == 1278);
-static_assert(offsetof(OEMDEV, bNup) == 1280);
-static_assert(offsetof(OEMDEV, nNup) == 1281);
-static_assert(offsetof(OEMDEV, nPageLayout) == 1282);
-static_assert(offsetof(OEMDEV, bNupBorder_ui) == 1283);
-static_assert(offsetof(OEMDEV, bPageBorder) == 1284);
-static_assert(offsetof(OEMDEV, nPosterMarginLine) == 1285);
-static_assert(offsetof(OEMDEV, bRotate180) == 1286);
-static_assert(offsetof(OEMDEV, bStopBlankPaper) == 1287);
-static_assert(offsetof(OEMDEV, bChapterMode) == 1288);
-static_assert(offsetof(OEMDEV, szChapterPage) == 1289);
-static_assert(offsetof(OEMDEV, nDuplex) == 1450);
-static_assert(offsetof(OEMDEV, bMusenToji) == 1451);
-static_assert(offsetof(OEMDEV, nBookletOrder) == 1452);
-static_assert(offsetof(OEMDEV, bBookletBorder) == 1453);
-static_assert(offsetof(OEMDEV, bPrintOrder) == 1454);
-static_assert(offsetof(OEMDEV, byNupPages) == 1455);
-static_assert(offsetof(OEMDEV, byNupOrder) == 1456);
-static_assert(offsetof(OEMDEV, bNupBorder) == 1457);
-static_assert(offsetof(OEMDEV, byPosterPages) == 1458);
-static_assert(offsetof(OEMDEV, bPosterBorder) == 1459);
-static_assert(offsetof(OEMDEV, byBookletOrder) == 1460);
-static_assert(offsetof(OEMDEV, reserved1461) == 1461);
-static_assert(offsetof(OEMDEV, wBookletSheets) == 1462);
-static_assert(offsetof(OEMDEV, wBookletMargin) == 1464);
-static_assert(offsetof(OEMDEV, bBinding) == 1466);
-static_assert(offsetof(OEMDEV, nBinding) == 1467);
-static_assert(offsetof(OEMDEV, bBindingSame) == 1468);
-static_assert(offsetof(OEMDEV, byBindingUnit) == 1469);
-static_assert(offsetof(OEMDEV, nBindingUp) == 1470);
-static_assert(offsetof(OEMDEV, nBindingDown) == 1472);
-static_assert(offsetof(OEMDEV, nBindingUp_Inch) == 1474);
-static_assert(offsetof(OEMDEV, nBindingDown_Inch) == 1476);
-static_assert(offsetof(OEMDEV, nBindingMode) == 1478);
-static_assert(offsetof(OEMDEV, bImgShift) == 1479);
-static_assert(offsetof(OEMDEV, byImageShiftUnit) == 1480);
-static_assert(offsetof(OEMDEV, reserved1481) == 1481);
-static_assert(offsetof(OEMDEV, nFrontImgShiftX) == 1482);
-static_assert(offsetof(OEMDEV, nFrontImgShiftY) == 1484);
-static_assert(offsetof(OEMDEV, nBackImgShiftX) == 1486);
-static_assert(offsetof(OEMDEV, nBackImgShiftY) == 1488);
-static_assert(offsetof(OEMDEV, nFrontImgShiftX_Inch) == 1490);
-static_assert(offsetof(OEMDEV, nFrontImgShiftY_Inch) == 1492);
-static_assert(offsetof(OEMDEV, nBackImgShiftX_Inch) == 1494);
-static_assert(offsetof(OEMDEV, nBackImgShiftY_Inch) == 1496);
-static_assert(offsetof(OEMDEV, nFrontImgShiftGap) == 1498);
-static_assert(offsetof(OEMDEV, nFrontImgShiftOutOfs) == 1500);
-static_assert(offsetof(OEMDEV, nBackImgShiftGap) == 1502);
-static_assert(offsetof(OEMDEV, nBackImgShiftOutOfs) == 1504);
-static_assert(offsetof(OEMDEV, bStaple) == 1506);
-static_assert(offsetof(OEMDEV, nStapleMode) == 1507);
-static_assert(offsetof(OEMDEV, bPunch) == 1508);
-static_assert(offsetof(OEMDEV, nPunchNum) == 1509);
-static_assert(offsetof(OEMDEV, nOutBin) == 1510);
-static_assert(offsetof(OEMDEV, nOutputMode) == 1512);
-static_assert(offsetof(OEMDEV, bCenterStapleFold) == 1513);
-static_assert(offsetof(OEMDEV, bCenterErase) == 1514);
-static_assert(offsetof(OEMDEV, bFolding) == 1515);
-static_assert(offsetof(OEMDEV, nFoldingMode) == 1516);
-static_assert(offsetof(OEMDEV, bTrim) == 1517);
-static_assert(offsetof(OEMDEV, bLayout) == 1518);
-static_assert(offsetof(OEMDEV, nLayoutMode) == 1519);
-static_assert(offsetof(OEMDEV, bPageLoop) == 1520);
-static_assert(offsetof(OEMDEV, reserved1521) == 1521);
-static_assert(offsetof(OEMDEV, nPageLoopNum) == 1522);
-static_assert(offsetof(OEMDEV, bPileMode) == 1524);
-static_assert(offsetof(OEMDEV, bTandem) == 1525);
-static_assert(offsetof(OEMDEV, bPerfectBinding) == 1526);
-static_assert(offsetof(OEMDEV, bTabImageShift) == 1527);
-static_assert(offsetof(OEMDEV, bPaperArrangement) == 1528);
-static_assert(offsetof(OEMDEV, nPBCoverMode) == 1529);
-static_assert(offsetof(OEMDEV, nPBCoverTray) == 1530);
-static_assert(offsetof(OEMDEV, nPBCoverDuplex) == 1531);
-static_assert(offsetof(OEMDEV, nPBCoverTrimming) == 1532);
-static_assert(offsetof(OEMDEV, byPBUnit) == 1533);
-static_assert(offsetof(OEMDEV, nPBSpinWidth) == 1534);
-static_assert(offsetof(OEMDEV, nPBSpinWidth_Inch) == 1536);
-static_assert(offsetof(OEMDEV, byTabImageShiftUnit) == 1538);
-static_assert(offsetof(OEMDEV, reserved1539) == 1539);
-static_assert(offsetof(OEMDEV, nTabImageShift) == 1540);
-static_assert(offsetof(OEMDEV, nTabImageShift_Inch) == 1542);
-static_assert(offsetof(OEMDEV, bFrontCover) == 1544);
-static_assert(offsetof(OEMDEV, nFrontCoverMode) == 1545);
-static_assert(offsetof(OEMDEV, nFrontCoverTray) == 1546);
-static_assert(offsetof(OEMDEV, bBackCover) == 1548);
-static_assert(offsetof(OEMDEV, nBackCoverMode) == 1549);
-static_assert(offsetof(OEMDEV, nBackCoverTray) == 1550);
-static_assert(offsetof(OEMDEV, bOHP) == 1552);
-static_assert(offsetof(OEMDEV, nOHPMode) == 1553);
-static_assert(offsetof(OEMDEV, nOHPTray) == 1554);
-static_assert(offsetof(OEMDEV, CoverPrinter.bSeparator) == 1556);
-static_assert(offsetof(OEMDEV, CoverPrinter.nSeparatorMode) == 1557);
-static_assert(offsetof(OEMDEV, CoverPrinter.nSeparatorTray) == 1558);
-static_assert(offsetof(OEMDEV, CoverPrinter.nSeparatorPageSource) == 1560);
-static_assert(offsetof(OEMDEV, bWmk) == 1561);
-static_assert(offsetof(OEMDEV, wWmkListPos) == 1562);
-static_assert(offsetof(OEMDEV, WmkInfo.szKey) == 1564);
-static_assert(offsetof(OEMDEV, WmkInfo.szWmkTitle) == 1596);
-static_assert(offsetof(OEMDEV, WmkInfo.szWmkStr) == 1660);
-static_assert(offsetof(OEMDEV, WmkInfo.szFontName) == 1918);
-static_assert(offsetof(OEMDEV, WmkInfo.nStyle) == 1982);
-static_assert(offsetof(OEMDEV, WmkInfo.wSize) == 1984);
-static_assert(offsetof(OEMDEV, WmkInfo.crColor) == 1986);
-static_assert(offsetof(OEMDEV, WmkInfo.nAngle) == 1990);
-static_assert(offsetof(OEMDEV, WmkInfo.ptWmkPos.x) == 1992);
-static_assert(offsetof(OEMDEV, WmkInfo.ptWmkPos.y) == 1996);
-static_assert(offsetof(OEMDEV, WmkInfo.ptStrPOS.x) == 2000);
-static_assert(offsetof(OEMDEV, WmkInfo.ptStrPOS.y) == 2004);
-static_assert(offsetof(OEMDEV, WmkInfo.wFrame) == 2008);
-static_assert(offsetof(OEMDEV, WmkInfo.bBkGrnd) == 2010);
-static_assert(offsetof(OEMDEV, WmkInfo.bFstPg) == 2011);
-static_assert(offsetof(OEMDEV, WmkInfo.bMultiStamp) == 2012);
-static_assert(offsetof(OEMDEV, bHeadFooter) == 2013);
-static_assert(offsetof(OEMDEV, bNumbering) == 2014);
-static_assert(offsetof(OEMDEV, nNumberingType) == 2015);
-static_assert(offsetof(OEMDEV, nNumberingDensity) == 2016);
-static_assert(offsetof(OEMDEV, nNumberingColor) == 2017);
-static_assert(offsetof(OEMDEV, nNumberingMode) == 2018);
-static_assert(offsetof(OEMDEV, reserved2019) == 2019);
-static_assert(offsetof(OEMDEV, nNumberingStartNum) == 2020);
-static_assert(offsetof(OEMDEV, bDateStamp) == 2022);
-static_assert(offsetof(OEMDEV, nDateStampType) == 2023);
-static_assert(offsetof(OEMDEV, nDateStampMode) == 2024);
-static_assert(offsetof(OEMDEV, bPageStamp) == 2025);
-static_assert(offsetof(OEMDEV, nPageStampMode) == 2026);
-static_assert(offsetof(OEMDEV, reserved2027) == 2027);
-static_assert(offsetof(OEMDEV, nPageStampStartPage) == 2028);
-static_assert(offsetof(OEMDEV, nPageStampStartNum) == 2030);
-static_assert(offsetof(OEMDEV, nHFE_DevSetting) == 2032);
-static_assert(offsetof(OEMDEV, bHFE_PrintHeader) == 2034);
-static_assert(offsetof(OEMDEV, bHFE_PrintFooter) == 2035);
-static_assert(offsetof(OEMDEV, dwHFE_StartNumber) == 2036);
-static_assert(offsetof(OEMDEV, bHFE_Digit) == 2040);
-static_assert(offsetof(OEMDEV, nHFE_PagetoPrint) == 2041);
-static_assert(offsetof(OEMDEV, nHFE_TextColor) == 2042);
-static_assert(offsetof(OEMDEV, bCopyProtect) == 2044);
-static_assert(offsetof(OEMDEV, bStamp) == 2045);
-static_assert(offsetof(OEMDEV, nStampType) == 2046);
-static_assert(offsetof(OEMDEV, nFixedStamp) == 2047);
-static_assert(offsetof(OEMDEV, nRecordStamp) == 2048);
-static_assert(offsetof(OEMDEV, bTimeDate) == 2049);
-static_assert(offsetof(OEMDEV, nDateFormat) == 2050);
-static_assert(offsetof(OEMDEV, nTimeFormat) == 2051);
-static_assert(offsetof(OEMDEV, nPattern) == 2052);
-static_assert(offsetof(OEMDEV, nPatternSize) == 2053);
-static_assert(offsetof(OEMDEV, nAngle) == 2054);
-static_assert(offsetof(OEMDEV, bSerialNo) == 2056);
-static_assert(offsetof(OEMDEV, bDistributionNumber) == 2057);
-static_assert(offsetof(OEMDEV, bJobNumber) == 2058);
-static_assert(offsetof(OEMDEV, bCompositeMethod) == 2059);
-static_assert(offsetof(OEMDEV, nCPE_CP_Placement) == 2060);
-static_assert(offsetof(OEMDEV, nCPE_SS_Placement) == 2061);
-static_assert(offsetof(OEMDEV, nBackPattern) == 2062);
-static_assert(offsetof(OEMDEV, reserved2063) == 2063);
-static_assert(offsetof(OEMDEV, nCPE_CP_Color) == 2064);
-static_assert(offsetof(OEMDEV, nCPE_CP_Density) == 2066);
-static_assert(offsetof(OEMDEV, nCPE_CP_Contrast) == 2068);
-static_assert(offsetof(OEMDEV, nCPE_SS_Color) == 2070);
-static_assert(offsetof(OEMDEV, nCPE_SS_Density) == 2072);
-static_assert(offsetof(OEMDEV, DateTimePageNo.bDateTime) == 2074);
-static_assert(offsetof(OEMDEV, DateTimePageNo.nDT_PagetoPrint) == 2075);
-static_assert(offsetof(OEMDEV, DateTimePageNo.nDT_Color) == 2077);
-static_assert(offsetof(OEMDEV, DateTimePageNo.nDT_Position) == 2079);
-static_assert(offsetof(OEMDEV, DateTimePageNo.bPageNo) == 2081);
-static_assert(offsetof(OEMDEV, DateTimePageNo.nPN_StartPage) == 2082);
-static_assert(offsetof(OEMDEV, DateTimePageNo.nPN_StartNum) == 2086);
-static_assert(offsetof(OEMDEV, DateTimePageNo.bPN_PrintCoverCK) == 2090);
-static_assert(offsetof(OEMDEV, DateTimePageNo.nPN_PrintCover) == 2091);
-static_assert(offsetof(OEMDEV, DateTimePageNo.nPN_PrintNumColor) == 2093);
-static_assert(offsetof(OEMDEV, DateTimePageNo.nPN_PrintNumPos) == 2095);
-static_assert(offsetof(OEMDEV, CP_DateTime.wDateFormat) == 2097);
-static_assert(offsetof(OEMDEV, CP_DateTime.bTimeFormat) == 2099);
-static_assert(offsetof(OEMDEV, CP_DateTime.wTimeFormat) == 2103);
-static_assert(offsetof(OEMDEV, DPE_DateTime.wDateFormat) == 2105);
-static_assert(offsetof(OEMDEV, DPE_DateTime.bTimeFormat) == 2107);
-static_assert(offsetof(OEMDEV, DPE_DateTime.wTimeFormat) == 2111);
-static_assert(offsetof(OEMDEV, reserved2113) == 2113);
-static_assert(offsetof(OEMDEV, dwStartNumber) == 2116);
-static_assert(offsetof(OEMDEV, bDigit) == 2120);
-static_assert(offsetof(OEMDEV, bOverlay) == 2124);
-static_assert(offsetof(OEMDEV, reserved2125) == 2125);
-static_assert(offsetof(OEMDEV, nFormListPos) == 2126);
-static_assert(offsetof(OEMDEV, bCreateForm) == 2128);
-static_assert(offsetof(OEMDEV, szOvlFname_PS) == 2129);
-static_assert(offsetof(OEMDEV, reserved2170) == 2170);
-static_assert(offsetof(OEMDEV, dwOvlSrcType) == 2172);
-static_assert(offsetof(OEMDEV, nOverlay) == 2176);
-static_assert(offsetof(OEMDEV, nFormLaying) == 2177);
-static_assert(offsetof(OEMDEV, nColorMode) == 2178);
-static_assert(offsetof(OEMDEV, nColorMatch) == 2179);
-static_assert(offsetof(OEMDEV, reserved2180) == 2180);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.nMatchSettings) == 2184);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.nMatchType) == 2185);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.MatchAll.nType) == 2186);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.MatchAll.nBrightness) == 2187);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.MatchAll.nContrast) == 2188);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.MatchAll.nSaturation) == 2189);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.BalanceAll.nCyan) == 2190);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.BalanceAll.nMagenta) == 2191);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.BalanceAll.nYellow) == 2192);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.BalanceAll.nBlack) == 2193);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.OthersAll.nPureBlack) == 2194);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.OthersAll.nScreen) == 2195);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.OthersAll.nSmoothing) == 2196);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachText.Match.nType) == 2197);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachText.Match.nBrightness) == 2198);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachText.Match.nContrast) == 2199);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachText.Match.nSaturation) == 2200);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachText.Balance.nCyan) == 2201);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachText.Balance.nMagenta) == 2202);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachText.Balance.nYellow) == 2203);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachText.Balance.nBlack) == 2204);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachText.Others.nPureBlack) == 2205);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachText.Others.nScreen) == 2206);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachText.Others.nSmoothing) == 2207);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachPhoto.Match.nType) == 2208);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachPhoto.Match.nBrightness) == 2209);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachPhoto.Match.nContrast) == 2210);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachPhoto.Match.nSaturation) == 2211);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachPhoto.Balance.nCyan) == 2212);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachPhoto.Balance.nMagenta) == 2213);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachPhoto.Balance.nYellow) == 2214);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachPhoto.Balance.nBlack) == 2215);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachPhoto.Others.nPureBlack) == 2216);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachPhoto.Others.nScreen) == 2217);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachPhoto.Others.nSmoothing) == 2218);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachEtc.nMatchBalance) == 2219);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP.EachEtc.nScreenSmooth) == 2220);
-static_assert(offsetof(OEMDEV, nMonoDensity) == 2221);
-static_assert(offsetof(OEMDEV, nMonoBrightness) == 2222);
-static_assert(offsetof(OEMDEV, nMonoContrast) == 2223);
-static_assert(offsetof(OEMDEV, nSelectTwoColors) == 2224);
-static_assert(offsetof(OEMDEV, ColorICM.nMethod) == 2225);
-static_assert(offsetof(OEMDEV, ColorICM.nIntent) == 2226);
-static_assert(offsetof(OEMDEV, byResolution) == 2227);
-static_assert(offsetof(OEMDEV, nResoH) == 2228);
-static_assert(offsetof(OEMDEV, nResoV) == 2230);
-static_assert(offsetof(OEMDEV, nResoHV) == 2232);
-static_assert(offsetof(OEMDEV, nResoBit) == 2234);
-static_assert(offsetof(OEMDEV, nColorPattern) == 2236);
-static_assert(offsetof(OEMDEV, nCompressMode) == 2237);
-static_assert(offsetof(OEMDEV, bGlossyMode) == 2238);
-static_assert(offsetof(OEMDEV, bTonerSave) == 2239);
-static_assert(offsetof(OEMDEV, bPoint4Char) == 2240);
-static_assert(offsetof(OEMDEV, bDiminBarcode) == 2241);
-static_assert(offsetof(OEMDEV, bColorSeparation) == 2242);
-static_assert(offsetof(OEMDEV, bSmoothing) == 2243);
-static_assert(offsetof(OEMDEV, nSmoothing) == 2244);
-static_assert(offsetof(OEMDEV, bDraftPrint) == 2245);
-static_assert(offsetof(OEMDEV, bThinning) == 2246);
-static_assert(offsetof(OEMDEV, nThinning) == 2247);
-static_assert(offsetof(OEMDEV, bPrintBlack) == 2248);
-static_assert(offsetof(OEMDEV, nPrintBlack) == 2249);
-static_assert(offsetof(OEMDEV, bEdgeType) == 2250);
-static_assert(offsetof(OEMDEV, nEdgeType) == 2251);
-static_assert(offsetof(OEMDEV, ColorImage.nColorChg) == 2252);
-static_assert(offsetof(OEMDEV, ColorImage.nScreen) == 2253);
-static_assert(offsetof(OEMDEV, ColorImage.nMkBlack) == 2254);
-static_assert(offsetof(OEMDEV, ColorImage.nDestProfile) == 2255);
-static_assert(offsetof(OEMDEV, ColorChar.nColorChg) == 2256);
-static_assert(offsetof(OEMDEV, ColorChar.nScreen) == 2257);
-static_assert(offsetof(OEMDEV, ColorChar.nMkBlack) == 2258);
-static_assert(offsetof(OEMDEV, ColorChar.nDestProfile) == 2259);
-static_assert(offsetof(OEMDEV, ColorGraphics.nColorChg) == 2260);
-static_assert(offsetof(OEMDEV, ColorGraphics.nScreen) == 2261);
-static_assert(offsetof(OEMDEV, ColorGraphics.nMkBlack) == 2262);
-static_assert(offsetof(OEMDEV, ColorGraphics.nDestProfile) == 2263);
-static_assert(offsetof(OEMDEV, nColorGraphics) == 2264);
-static_assert(offsetof(OEMDEV, reserved2265) == 2265);
-static_assert(offsetof(OEMDEV, nSimProfileMode) == 2266);
-static_assert(offsetof(OEMDEV, SimProfile) == 2268);
-static_assert(offsetof(OEMDEV, nDestProfileMode) == 2440);
-static_assert(offsetof(OEMDEV, DestProfile) == 2442);
-static_assert(offsetof(OEMDEV, reserved2614) == 2614);
-static_assert(offsetof(OEMDEV, dwProfSrcType) == 2616);
-static_assert(offsetof(OEMDEV, nCommonRGBColor) == 2620);
-static_assert(offsetof(OEMDEV, nImageRGBColor) == 2622);
-static_assert(offsetof(OEMDEV, nCharRGBColor) == 2624);
-static_assert(offsetof(OEMDEV, nGraphicsRGBColor) == 2626);
-static_assert(offsetof(OEMDEV, CharRGBSc) == 2628);
-static_assert(offsetof(OEMDEV, ImageRGBSc) == 2800);
-static_assert(offsetof(OEMDEV, GraphRGBSc) == 2972);
-static_assert(offsetof(OEMDEV, nCharDestColor) == 3144);
-static_assert(offsetof(OEMDEV, nImageDestColor) == 3146);
-static_assert(offsetof(OEMDEV, nGraphDestColor) == 3148);
-static_assert(offsetof(OEMDEV, CharDestSc) == 3150);
-static_assert(offsetof(OEMDEV, ImageDestSc) == 3322);
-static_assert(offsetof(OEMDEV, GraphDestSc) == 3494);
-static_assert(offsetof(OEMDEV, nImgEdge) == 3666);
-static_assert(offsetof(OEMDEV, nTextEdge) == 3667);
-static_assert(offsetof(OEMDEV, nGraphEdge) == 3668);
-static_assert(offsetof(OEMDEV, bMatchPaperColor) == 3669);
-static_assert(offsetof(OEMDEV, nSimCMYKGray) == 3670);
-static_assert(offsetof(OEMDEV, nJpegCompressRatio) == 3672);
-static_assert(offsetof(OEMDEV, nJpegSamplingRate) == 3673);
-static_assert(offsetof(OEMDEV, nTTFont) == 3674);
-static_assert(offsetof(OEMDEV, nFontDownLoad) == 3675);
-static_assert(offsetof(OEMDEV, SubTTFontName) == 3676);
-static_assert(offsetof(OEMDEV, bySubPrnFontIndex) == 4540);
-static_assert(offsetof(OEMDEV, SubPrnFontName) == 4567);
-static_assert(offsetof(OEMDEV, reserved5431) == 5431);
-static_assert(offsetof(OEMDEV, SubFontEntryNum) == 5432);
-static_assert(offsetof(OEMDEV, reserved5434) == 5434);
-static_assert(offsetof(OEMDEV, SubTTFontNameNumber) == 5436);
-static_assert(offsetof(OEMDEV, bPPTRmvWhiteBkg) == 5544);
-static_assert(offsetof(OEMDEV, bRectOutMode) == 5548);
-static_assert(offsetof(OEMDEV, bUserAuthentication) == 5549);
-static_assert(offsetof(OEMDEV, bAccountTracking) == 5550);
-static_assert(offsetof(OEMDEV, bEmailNotify) == 5551);
-static_assert(offsetof(OEMDEV, szEmailAddress) == 5552);
-static_assert(offsetof(OEMDEV, nUserAuthType) == 5681);
-static_assert(offsetof(OEMDEV, szRecipientUserName) == 5682);
-static_assert(offsetof(OEMDEV, szRecipientPassword) == 5844);
-static_assert(offsetof(OEMDEV, reserved5925) == 5925);
-static_assert(offsetof(OEMDEV, nRecipientPasswordLen) == 5926);
-static_assert(offsetof(OEMDEV, szDepartmentName) == 5928);
-static_assert(offsetof(OEMDEV, szDepartmentPassword) == 5937);
-static_assert(offsetof(OEMDEV, nDepartmentPasswordLen) == 6010);
-static_assert(offsetof(OEMDEV, szAccessNumber) == 6012);
-static_assert(offsetof(OEMDEV, reserved6017) == 6017);
-static_assert(offsetof(OEMDEV, CustomFields) == 6020);
-static_assert(offsetof(OEMDEV, nLowDensity) == 10472);
-static_assert(offsetof(OEMDEV, sizServerPaper.cx) == 10473);
-static_assert(offsetof(OEMDEV, sizServerPaper.cy) == 10475);
-static_assert(offsetof(OEMDEV, bRotate270) == 10477);
-static_assert(offsetof(OEMDEV, reserved10478) == 10478);
-static_assert(offsetof(OEMDEV, nPresetKind) == 10479);
-static_assert(offsetof(OEMDEV, szPresetName) == 10480);
-static_assert(offsetof(OEMDEV, szHostProcessName) == 10544);
-static_assert(offsetof(OEMDEV, reserved10576) == 10576);
-static_assert(offsetof(OEMDEV, dwCheckSum) == 10584);
-static_assert(offsetof(OEMDEV, reserved10588) == 10588);
+#include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_fields.h"
+
+namespace {
+
+struct IntForm {
+  size_t bytes;
+  bool isSigned;
+};
+struct TextForm {
+  size_t units;
+  size_t unitBytes;
+};
+struct AnyBytes {};
+struct TraysForm {
+  size_t count;
+};
+template <class Element>
+struct RowsForm {
+  size_t count;
+  Element element;
+};
+template <class Element>
+constexpr RowsForm<Element> Rows(size_t count, Element element) {
+  return {count, element};
+}
+
+template <class T>
+constexpr bool Fits(IntForm f) {
+  return std::is_integral_v<T> && sizeof(T) == f.bytes && std::is_signed_v<T> == f.isSigned;
+}
+template <class T>
+constexpr bool Fits(TextForm f) {
+  return std::rank_v<T> == 1 && std::extent_v<T> == f.units && sizeof(std::remove_extent_t<T>) == f.unitBytes;
+}
+template <class T>
+constexpr bool Fits(AnyBytes) {
+  return true;
+}
+template <class T>
+constexpr bool Fits(TraysForm f) {
+  return std::extent_v<T> == f.count && std::is_same_v<std::remove_extent_t<T>, PTINFO>;
+}
+template <class T, class Element>
+constexpr bool Fits(RowsForm<Element> f) {
+  return std::extent_v<T> == f.count && Fits<std::remove_extent_t<T>>(f.element);
+}
+
+#define FORM_u8 IntForm{1, false}
+#define FORM_s8 IntForm{1, true}
+#define FORM_u16 IntForm{2, false}
+#define FORM_s16 IntForm{2, true}
+#define FORM_u32 IntForm{4, false}
+#define FORM_s32 IntForm{4, true}
+#define FORM_u64 IntForm{8, false}
+#define FORM_ansi(n) TextForm{n, 1}
+#define FORM_utf16(n) TextForm{n, 2}
+#define FORM_bytes AnyBytes{}
+#define FORM_trays(n) TraysForm{n}
+#define FORM_rows(n, form) Rows(n, FORM_##form)
+// A key needs a form the settings file can write.
+#define KEYABLE_u8 true
+#define KEYABLE_s8 true
+#define KEYABLE_u16 true
+#define KEYABLE_s16 true
+#define KEYABLE_u32 true
+#define KEYABLE_s32 true
+#define KEYABLE_u64 false
+#define KEYABLE_ansi(n) true
+#define KEYABLE_utf16(n) true
+#define KEYABLE_bytes false
+#define KEYABLE_trays(n) true
+#define KEYABLE_rows(n, form) KEYABLE_##form
+#define KEYED_key(gate) true
+#define KEYED_secret(gate) true
+#define KEYED_nokey false
+
+#define CHECK_ROW(member, offset, form, key, bind, range)                           \
+  static_assert(offsetof(OEMDEV, member) == (offset), "offset of " #member);        \
+  static_assert(Fits<OEMDEV_MEMBER_TYPE(member)>(FORM_##form), "form of " #member);        \
+  static_assert(!KEYED_##key || KEYABLE_##form, "a key needs a written form: " #member);
+OEMDEV_FIELDS(CHECK_ROW)
+#undef CHECK_ROW
+
+#define PTINFO_ROW(member, offset, form)                                       \
+  static_assert(offsetof(PTINFO, member) == (offset), "offset of " #member); \
+  static_assert(Fits<decltype(PTINFO::member)>(FORM_##form), "form of " #member);
+OEMDEV_PTINFO_FIELDS(PTINFO_ROW)
+#undef PTINFO_ROW
+
+struct Span {
+  size_t offset, size;
+};
+
+#define SPAN_ROW(member, offset, form, key, bind, range) Span{offsetof(OEMDEV, member), sizeof(OEMDEV_MEMBER_TYPE(member))},
+constexpr Span kSpans[] = {OEMDEV_FIELDS(SPAN_ROW)};
+#undef SPAN_ROW
+
+#define PTINFO_SPAN(member, offset, form) Span{offsetof(PTINFO, member), sizeof(PTINFO::member)},
+constexpr Span kTraySpans[] = {OEMDEV_PTINFO_FIELDS(PTINFO_SPAN)};
+#undef PTINFO_SPAN
+
+// Sorted by offset, the spans follow one another without gap or overlap
+// from the first byte to the last.
+template <size_t N>
+constexpr bool Tiles(const Span (&spans)[N], size_t total) {
+  std::array<Span, N> sorted{};
+  std::copy(std::begin(spans), std::end(spans), sorted.begin());
+  std::sort(sorted.begin(), sorted.end(), [](const Span& a, const Span& b) { return a.offset < b.offset; });
+  size_t next = 0;
+  for (const Span& s : sorted) {
+    if (s.offset != next) return false;
+    next += s.size;
+  }
+  return next == total;
+}
+
+static_assert(Tiles(kSpans, sizeof(OEMDEV)), "the rows of OEMDEV_FIELDS cover the record once");
+static_assert(Tiles(kTraySpans, sizeof(PTINFO)), "the rows of OEMDEV_PTINFO_FIELDS cover PTINFO once");
+
+}  // namespace

@@ -8,26 +8,8 @@
 
 #include "common/handles/handles.h"
 #include "common/facts/printer_facts.h"
+#include "common/oemdev/kept_ranges.h"
 #include "common/oemdev/oemdev_validate.h"
-
-namespace {
-
-// The values every page, the job and the public fields read as they are:
-// a record from outside (its checksum fresh, so taken as this model's)
-// holds them inside the ranges the record defines, else takes the model's
-// default. Copies are held to the device's range.
-void KeepRecordRanges(const PluginModel& model, OEMDEV* out) {
-  const OEMDEV& d = model.defaultOEMDev;
-  if (out->nScale < 25 || out->nScale > 400) out->nScale = d.nScale;
-  if (out->nOrientation != DMORIENT_PORTRAIT && out->nOrientation != DMORIENT_LANDSCAPE)
-    out->nOrientation = d.nOrientation;
-  if (out->nDuplex < 1 || out->nDuplex > 3) out->nDuplex = d.nDuplex;
-  const int copiesMax = model.desc != nullptr && model.desc->CopiesMax > 0 ? model.desc->CopiesMax : 9999;
-  if (out->nCopies < 1) out->nCopies = 1;
-  if (out->nCopies > copiesMax) out->nCopies = static_cast<uint16_t>(copiesMax);
-}
-
-}  // namespace
 
 BOOL MergeOEMDev(const PluginModel& model, OEMDMPARAM* param) {
   auto* in = static_cast<const OEMDEV*>(param->pOEMDMIn);
@@ -45,15 +27,17 @@ BOOL MergeOEMDev(const PluginModel& model, OEMDMPARAM* param) {
   out->dwSize = outSize;
   out->dwSignature = outSignature;
   out->dwVersion = outVersion;
-  KeepRecordRanges(model, out);
+  // A record from outside (its checksum fresh, so taken as this model's)
+  // keeps the fields every page, the job and the public fields read as
+  // they are inside their ranges.
+  KeepRecordRanges(model.desc, model.defaultOEMDev, out);
 
   const DEVMODEW* dmIn = param->pPublicDMIn;
   DEVMODEW* dmOut = param->pPublicDMOut;
   if (dmIn != nullptr) {
     if ((dmIn->dmFields & DM_COPIES) != 0) {
-      int copies = dmIn->dmCopies;
-      int copiesMax = model.desc != nullptr ? model.desc->CopiesMax : copies;
-      copies = std::max(1, std::min(copies, copiesMax));
+      const OEMRANGE range = CopiesRange(model.desc);
+      const int copies = std::max(range.low, std::min<int>(dmIn->dmCopies, range.high));
       out->nCopies = static_cast<uint16_t>(copies);
       if (dmOut != nullptr) dmOut->dmCopies = static_cast<short>(copies);
     }

@@ -1,7 +1,9 @@
 #include "cps/umode/devmode/job_settings_check.h"
 
+#include "common/oemdev/kept_ranges.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_fields.h"
 #include "common/oemdev/oemdev_validate.h"
 #include "common/plugin_devmode/printer_forms.h"
 #include "common/trace/trace.h"
@@ -14,27 +16,32 @@ constexpr int kUserPaper = 256;
 // One checked field: where it lies, how wide and signed it is, and its
 // range: fixed (low, high), the model's own (range), a set of values
 // (known), or the options of a feature (feature).
-enum class Width { kU8, kI8, kU16, kI16, kI32 };
+enum class Width { kNone, kU8, kI8, kU16, kI16, kI32 };
 
 struct RangeRule {
-  const WCHAR* name;
-  size_t offset;
-  Width width;
-  int low, high;
+  const WCHAR* name = nullptr;  // null: the field has no range
+  size_t offset = 0;
+  Width width = Width::kNone;
+  int low = 0, high = 0;
   // The model's range of the field, in place of low and high.
-  void (*range)(const JOBLIMITS&, int* low, int* high);
+  void (*range)(const JOBLIMITS&, int* low, int* high) = nullptr;
   // For fields whose values are a set: whether the value is one of it.
-  bool (*known)(const JOBLIMITS&, int value);
+  bool (*known)(const JOBLIMITS&, int value) = nullptr;
   // For fields that hold a feature's choice: the feature whose option
   // table must have the value.
-  const char* feature;
+  const char* feature = nullptr;
   // Out of range: clamp to the range (true) or take the default's value.
-  bool clamp;
+  bool clamp = false;
+  // A choice that reaches the job only while a switch is on: the offset
+  // of that switch byte, or -1.
+  int whileOn = -1;
 };
 
 int ReadField(const OEMDEV* oem, const RangeRule& rule) {
   const auto* at = reinterpret_cast<const uint8_t*>(oem) + rule.offset;
   switch (rule.width) {
+    case Width::kNone:
+      return 0;
     case Width::kU8:
       return *at;
     case Width::kI8:
@@ -59,9 +66,10 @@ void WriteField(OEMDEV* oem, const RangeRule& rule, int value) {
   }
 }
 
-void CopiesRange(const JOBLIMITS& l, int* low, int* high) {
-  *low = 1;
-  *high = l.desc != nullptr && l.desc->CopiesMax > 0 ? l.desc->CopiesMax : 9999;
+void CopiesLimits(const JOBLIMITS& l, int* low, int* high) {
+  const OEMRANGE r = CopiesRange(l.desc);
+  *low = r.low;
+  *high = r.high;
 }
 template <int I, bool Inch>
 void ShiftRange(const JOBLIMITS& l, int* low, int* high) {
@@ -110,140 +118,84 @@ void DescRange(const JOBLIMITS& l, int* low, int* high) {
 }
 constexpr auto StartNumberRange = DescRange<&DEVDESC::StartNumberMin, &DEVDESC::StartNumberMax, 1, 9999>;
 
-#define FIELD_AT(f) L## #f, offsetof(OEMDEV, f)
-#define WATERMARK_AT(f) L"WmkInfo." #f, offsetof(OEMDEV, WmkInfo) + offsetof(WMKINFO, f)
+constexpr bool (*KnownTest(oemrange::Test test))(const JOBLIMITS&, int) {
+  switch (test) {
+    case oemrange::Test::Paper:
+      return KnownPaper;
+    case oemrange::Test::OutPaper:
+      return KnownOutPaper;
+    case oemrange::Test::OutputMethod:
+      return KnownOutputMethod;
+    case oemrange::Test::Punch:
+      return KnownPunch;
+    case oemrange::Test::TrayOrNone:
+      return KnownTrayOrNone;
+  }
+  return nullptr;
+}
 
-// Row kinds: a fixed range, the model's range, a set of values, a feature's
-// options, an on/off value; the last two take the default's value.
-#define FIXED(at, w, low, high) {at, w, low, high, nullptr, nullptr, nullptr, false}
-#define MODEL(at, w, range, clamp) {at, w, 0, 0, range, nullptr, nullptr, clamp}
-#define KNOWN(at, w, known) {at, w, 0, 0, nullptr, known, nullptr, false}
-#define OPTION(at, w, feature) {at, w, 0, 0, nullptr, nullptr, feature, false}
-#define ONOFF(f) FIXED(FIELD_AT(f), Width::kU8, 0, 1)
+// The row's range as a rule: a fixed range, the model's range, a set of
+// values, a feature's options; rows without a range give none.
+constexpr RangeRule Rule(const WCHAR*, size_t, Width, oemrange::None) { return {}; }
+constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::Fixed r) {
+  return {name, offset, width, r.low, r.high, nullptr, nullptr, nullptr, false};
+}
+constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::Copies) {
+  return {name, offset, width, 0, 0, CopiesLimits, nullptr, nullptr, true};
+}
+template <int I, bool Inch>
+constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::Shift<I, Inch>) {
+  return {name, offset, width, 0, 0, ShiftRange<I, Inch>, nullptr, nullptr, false};
+}
+constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::Divide) {
+  return {name, offset, width, 0, 0, DivideRange, nullptr, nullptr, false};
+}
+template <auto Min, auto Max, int Low, int High>
+constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::Desc<Min, Max, Low, High>) {
+  return {name, offset, width, 0, 0, DescRange<Min, Max, Low, High>, nullptr, nullptr, false};
+}
+constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::StartNumber) {
+  return {name, offset, width, 0, 0, StartNumberRange, nullptr, nullptr, false};
+}
+template <class Row, Row* DEVDESC::*Rows>
+constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::List<Row, Rows>) {
+  return {name, offset, width, 0, 0, nullptr, Listed<Row, Rows>, nullptr, false};
+}
+constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::Known k) {
+  return {name, offset, width, 0, 0, nullptr, KnownTest(k.test), nullptr, false};
+}
+constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::Option o) {
+  return {name, offset, width, 0, 0, nullptr, nullptr, o.feature, false};
+}
+template <class Range>
+constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::Kept<Range> kept) {
+  return Rule(name, offset, width, kept.range);
+}
+template <class Range>
+constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::WhileOn<Range> choice) {
+  RangeRule rule = Rule(name, offset, width, choice.range);
+  rule.whileOn = static_cast<int>(choice.flag);
+  return rule;
+}
 
-// The watermark is held to what its dialog lets be set: size in points,
-// angle in degrees, centre in percent of half the page from its middle.
-const RangeRule kRules[] = {
-    MODEL(FIELD_AT(nCopies), Width::kU16, CopiesRange, true),
-    FIXED(FIELD_AT(nDuplex), Width::kU8, 1, 3),
-    FIXED(FIELD_AT(nOrientation), Width::kU8, 1, 2),
-    KNOWN(FIELD_AT(nPaperSize), Width::kI16, KnownPaper),
-    FIXED(FIELD_AT(nScale), Width::kI16, 25, 400),
-    FIXED(FIELD_AT(nNup), Width::kU8, 0, 9),
-    MODEL(FIELD_AT(nFrontImgShiftX), Width::kI16, (ShiftRange<0, false>), false),
-    MODEL(FIELD_AT(nFrontImgShiftY), Width::kI16, (ShiftRange<1, false>), false),
-    MODEL(FIELD_AT(nBackImgShiftX), Width::kI16, (ShiftRange<2, false>), false),
-    MODEL(FIELD_AT(nBackImgShiftY), Width::kI16, (ShiftRange<3, false>), false),
-    MODEL(FIELD_AT(nFrontImgShiftX_Inch), Width::kI16, (ShiftRange<0, true>), false),
-    MODEL(FIELD_AT(nFrontImgShiftY_Inch), Width::kI16, (ShiftRange<1, true>), false),
-    MODEL(FIELD_AT(nBackImgShiftX_Inch), Width::kI16, (ShiftRange<2, true>), false),
-    MODEL(FIELD_AT(nBackImgShiftY_Inch), Width::kI16, (ShiftRange<3, true>), false),
-    MODEL(FIELD_AT(nBindingUp), Width::kI16, (ShiftRange<4, false>), false),
-    MODEL(FIELD_AT(nBindingDown), Width::kI16, (ShiftRange<5, false>), false),
-    MODEL(FIELD_AT(nBindingUp_Inch), Width::kI16, (ShiftRange<4, true>), false),
-    MODEL(FIELD_AT(nBindingDown_Inch), Width::kI16, (ShiftRange<5, true>), false),
-    MODEL(FIELD_AT(nPageLoopNum), Width::kI16, DivideRange, false),
-    KNOWN(FIELD_AT(nOutPaperSize), Width::kI16, KnownOutPaper),
-    FIXED(WATERMARK_AT(wSize), Width::kU16, 7, 600),
-    FIXED(WATERMARK_AT(nAngle), Width::kI16, -180, 180),
-    FIXED(WATERMARK_AT(ptWmkPos.x), Width::kI32, -100, 100),
-    FIXED(WATERMARK_AT(ptWmkPos.y), Width::kI32, -100, 100),
-    // Paper sources, media and output: the description's lists.
-    KNOWN(FIELD_AT(nDefaultSource), Width::kI16, (Listed<INTRAYROW, &DEVDESC::InTrayRows>)),
-    KNOWN(FIELD_AT(nMediaType), Width::kI16, (Listed<CMDROW, &DEVDESC::MediaTypeRows>)),
-    KNOWN(FIELD_AT(nOutBin), Width::kI16, (Listed<WIDECMDROW, &DEVDESC::OutputTrayRows>)),
-    KNOWN(FIELD_AT(nOutputMode), Width::kU8, (Listed<CMDROW, &DEVDESC::OutputOrderRows>)),
-    KNOWN(FIELD_AT(nOutputMethod), Width::kU8, KnownOutputMethod),
-    KNOWN(FIELD_AT(byResolution), Width::kU8, (Listed<RESOLUTIONROW, &DEVDESC::ResolutionRows>)),
-    KNOWN(FIELD_AT(nFrontCoverTray), Width::kI16, KnownTrayOrNone),
-    KNOWN(FIELD_AT(nBackCoverTray), Width::kI16, KnownTrayOrNone),
-    KNOWN(FIELD_AT(nOHPTray), Width::kI16, KnownTrayOrNone),
-    KNOWN(FIELD_AT(CoverPrinter.nSeparatorTray), Width::kI16, KnownTrayOrNone),
-    // Finishing: the device's positions and kinds.
-    KNOWN(FIELD_AT(nStapleMode), Width::kU8, (Listed<POSITIONROW, &DEVDESC::StapleRows>)),
-    KNOWN(FIELD_AT(nPunchNum), Width::kU8, KnownPunch),
-    KNOWN(FIELD_AT(nFoldingMode), Width::kU8, (Listed<CMDROW, &DEVDESC::FoldingRows>)),
-    KNOWN(FIELD_AT(nLayoutMode), Width::kU8, (Listed<CMDROW, &DEVDESC::CombinationRows>)),
-    OPTION(FIELD_AT(nBinding), Width::kU8, "BindingEdge"),
-    OPTION(FIELD_AT(nBindingMode), Width::kU8, "BindShift_Mode"),
-    OPTION(FIELD_AT(nPageLayout), Width::kU8, "NupStyle"),
-    OPTION(FIELD_AT(nPrintPosition), Width::kU8, "PrintPosition"),
-    FIXED(FIELD_AT(nFrontCoverMode), Width::kU8, 1, 5),
-    FIXED(FIELD_AT(nBackCoverMode), Width::kU8, 1, 5),
-    OPTION(FIELD_AT(CoverPrinter.nSeparatorMode), Width::kU8, "SeparatePage_op"),
-    OPTION(FIELD_AT(nJobNameMode), Width::kU8, "JobName"),
-    OPTION(FIELD_AT(nServerSetting), Width::kI16, "ServerSetting"),
-    // Colour and quality.
-    OPTION(FIELD_AT(nColorMode), Width::kU8, "SelectColor"),
-    OPTION(FIELD_AT(nSelectTwoColors), Width::kU8, "TwoColors"),
-    FIXED(FIELD_AT(nColorMatch), Width::kU8, 0, 9),
-    OPTION(FIELD_AT(nColorGraphics), Width::kU8, "Graphics"),
-    OPTION(FIELD_AT(nEdgeType), Width::kU8, "EdgeType_op"),
-    OPTION(FIELD_AT(ColorImage.nColorChg), Width::kU8, "Img_RGBColorMatch"),
-    OPTION(FIELD_AT(ColorImage.nMkBlack), Width::kU8, "Img_RGBGray"),
-    OPTION(FIELD_AT(ColorImage.nScreen), Width::kU8, "Img_Halftone"),
-    OPTION(FIELD_AT(ColorChar.nColorChg), Width::kU8, "Text_RGBColorMatch"),
-    OPTION(FIELD_AT(ColorChar.nMkBlack), Width::kU8, "Text_RGBGray"),
-    OPTION(FIELD_AT(ColorChar.nScreen), Width::kU8, "Text_Halftone"),
-    OPTION(FIELD_AT(ColorGraphics.nColorChg), Width::kU8, "Graph_RGBColorMatch"),
-    OPTION(FIELD_AT(ColorGraphics.nMkBlack), Width::kU8, "Graph_RGBGray"),
-    OPTION(FIELD_AT(ColorGraphics.nScreen), Width::kU8, "Graph_Halftone"),
-    MODEL(FIELD_AT(nMonoDensity), Width::kI8, (DescRange<&DEVDESC::DensityMin, &DEVDESC::DensityMax, -5, 1>), false),
-    MODEL(FIELD_AT(nMonoBrightness), Width::kI8,
-          (DescRange<&DEVDESC::BrightnessMin, &DEVDESC::BrightnessMax, -15, 15>), false),
-    MODEL(FIELD_AT(nMonoContrast), Width::kI8, (DescRange<&DEVDESC::ContrastMin, &DEVDESC::ContrastMax, -15, 15>),
-          false),
-    // Stamps: kinds, pages and colours.
-    OPTION(FIELD_AT(nStampType), Width::kU8, "CP_StampType"),
-    OPTION(FIELD_AT(nPattern), Width::kU8, "CP_Pattern"),
-    OPTION(FIELD_AT(nPatternSize), Width::kU8, "CP_PatternSize"),
-    OPTION(FIELD_AT(nAngle), Width::kI16, "CP_Angle"),
-    OPTION(FIELD_AT(nCPE_SS_Color), Width::kI16, "CPE_SS_Color"),
-    OPTION(FIELD_AT(nHFE_TextColor), Width::kI16, "HFE_TextColor"),
-    OPTION(FIELD_AT(nNumberingType), Width::kU8, "HF_Type"),
-    OPTION(FIELD_AT(nNumberingColor), Width::kU8, "HF_Color"),
-    OPTION(FIELD_AT(nNumberingMode), Width::kU8, "HF_PagetoPrint"),
-    OPTION(FIELD_AT(DateTimePageNo.nDT_PagetoPrint), Width::kI16, "DPE_DateTimePagetoPrint"),
-    OPTION(FIELD_AT(DateTimePageNo.nDT_Color), Width::kI16, "DPE_DateTimeColor"),
-    OPTION(FIELD_AT(DateTimePageNo.nPN_PrintNumColor), Width::kI16, "DPE_PageNumColor"),
-    OPTION(FIELD_AT(nFixedStamp), Width::kU8, "CP_FixedStamp_op"),
-    OPTION(FIELD_AT(nRecordStamp), Width::kU8, "CP_RegistStamp_op"),
-    OPTION(FIELD_AT(nDateFormat), Width::kU8, "CP_Date"),
-    OPTION(FIELD_AT(nTimeFormat), Width::kU8, "CP_Time"),
-    FIXED(FIELD_AT(nBackPattern), Width::kU8, 0, 8),
-    OPTION(FIELD_AT(nHFE_DevSetting), Width::kI16, "HFE_SelectDevSetting"),
-    OPTION(FIELD_AT(nHFE_PagetoPrint), Width::kU8, "HFE_PagetoPrint"),
-    FIXED(FIELD_AT(nPageStampMode), Width::kU8, 0, 2),
-    FIXED(FIELD_AT(nDateStampMode), Width::kU8, 1, 2),
-    FIXED(FIELD_AT(nOHPMode), Width::kU8, 1, 2),
-    KNOWN(FIELD_AT(nSmoothing), Width::kU8, (Listed<OPTIONITEM144, &DEVDESC::SmoothingRows>)),
-    OPTION(WATERMARK_AT(nStyle), Width::kI16, "WM_Style"),
-    OPTION(FIELD_AT(nOverlay), Width::kU8, "Ovl_Pages"),
-    OPTION(FIELD_AT(nFormLaying), Width::kU8, "Ovl_Placement"),
-    MODEL(FIELD_AT(nNumberingStartNum), Width::kI16, StartNumberRange, false),
-    MODEL(FIELD_AT(dwStartNumber), Width::kI32, StartNumberRange, false),
-    MODEL(FIELD_AT(dwHFE_StartNumber), Width::kI32, StartNumberRange, false),
-    MODEL(FIELD_AT(nPageStampStartPage), Width::kI16, StartNumberRange, false),
-    MODEL(FIELD_AT(nPageStampStartNum), Width::kI16, StartNumberRange, false),
-    MODEL(FIELD_AT(DateTimePageNo.nPN_StartPage), Width::kI32, StartNumberRange, false),
-    MODEL(FIELD_AT(DateTimePageNo.nPN_StartNum), Width::kI32, StartNumberRange, false),
-    // On/off values.
-    ONOFF(bCollate), ONOFF(bJobOffset), ONOFF(bStaple), ONOFF(bPunch), ONOFF(bFolding), ONOFF(bCenterStapleFold),
-    ONOFF(bCenterErase), ONOFF(bTrim), ONOFF(bLayout), ONOFF(bPageLoop), ONOFF(bPileMode), ONOFF(bTandem),
-    ONOFF(bFrontCover), ONOFF(bBackCover), ONOFF(bOHP), ONOFF(CoverPrinter.bSeparator), ONOFF(bBinding),
-    ONOFF(bImgShift), ONOFF(bNup), ONOFF(bMusenToji), ONOFF(bTonerSave), ONOFF(bDraftPrint), ONOFF(bGlossyMode),
-    ONOFF(bPoint4Char), ONOFF(bDiminBarcode), ONOFF(bColorSeparation), ONOFF(bEdgeType), ONOFF(bSmoothing),
-    ONOFF(bWmk), ONOFF(bHeadFooter), ONOFF(bCopyProtect), ONOFF(bPaperOption1), ONOFF(bEmailNotify),
-    ONOFF(bChapterMode),
-};
+#define WIDTH_u8 Width::kU8
+#define WIDTH_s8 Width::kI8
+#define WIDTH_u16 Width::kU16
+#define WIDTH_s16 Width::kI16
+#define WIDTH_s32 Width::kI32
+#define WIDTH_u32 Width::kNone
+#define WIDTH_u64 Width::kNone
+#define WIDTH_ansi(n) Width::kNone
+#define WIDTH_utf16(n) Width::kNone
+#define WIDTH_bytes Width::kNone
+#define WIDTH_trays(n) Width::kNone
+#define WIDTH_rows(n, form) Width::kNone
 
-#undef FIXED
-#undef MODEL
-#undef KNOWN
-#undef OPTION
-#undef ONOFF
-#undef FIELD_AT
-#undef WATERMARK_AT
+// Every row of the record's field list; those without a range have no name.
+#define RULE_ROW(member, offset, form, key, bind, range) \
+  Rule(L"" #member, offsetof(OEMDEV, member), WIDTH_##form, OEMDEV_RANGE(range)),
+constexpr RangeRule kRules[] = {OEMDEV_FIELDS(RULE_ROW)};
+#undef RULE_ROW
 
 // The record as it stands before any data file is read: its values are
 // what the settings hold for a feature left at its start.
@@ -267,10 +219,13 @@ bool CheckField(OEMDEV* oem, const RangeRule& rule, const JOBLIMITS& limits) {
   if (rule.known != nullptr) inRange = rule.known(limits, value);
   // A choice is in range when the feature has it, or when it is the
   // model's default or the built-in record's value (which stand outside the
-  // options while a feature is off).
+  // options while a feature is off). A choice of the model's lists that
+  // reaches the job only while its switch is on takes its values from the
+  // list alone then: the built-in value is no value of the model's.
   if (rule.feature != nullptr) inRange = FeatureOptionKeyword(rule.feature, value) != nullptr;
+  const bool switchedOn = rule.whileOn >= 0 && reinterpret_cast<const uint8_t*>(oem)[rule.whileOn] != 0;
   if (rule.known != nullptr || rule.feature != nullptr)
-    inRange = inRange || value == fixed || value == ReadField(&BuiltinImage(), rule);
+    inRange = inRange || value == fixed || (!switchedOn && value == ReadField(&BuiltinImage(), rule));
   if (inRange) return false;
   if (rule.clamp) fixed = value < low ? low : high;
   WriteField(oem, rule, fixed);
@@ -290,7 +245,9 @@ JobSettingsResult CheckJobSettings(OEMDEV* oem, const JOBLIMITS& limits) {
     return JobSettingsResult::kReplaced;
   }
   bool changed = false;
-  for (const RangeRule& rule : kRules) changed = CheckField(oem, rule, limits) || changed;
+  for (const RangeRule& rule : kRules) {
+    if (rule.name != nullptr) changed = CheckField(oem, rule, limits) || changed;
+  }
   // Texts cut to their fields, lengths and counts within their arrays; the
   // checksum is fresh afterwards.
   SanitizeOEMDev(oem);

@@ -7,197 +7,26 @@
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/devoption.h"
 #include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_fields.h"
 #include "common/settings/sheet_rules.h"
 
 namespace {
 
+// A field of the record and the constraint keywords that read and write it
+// (the "bind" column of oemdev_fields.h).
 struct BINDENTRY {
-  const char* keyword;
-  int offset;
+  const char* keywords[2];
   int32_t width;
+  size_t offset;
 };
 
-// Fields every record has at a fixed place.
-constexpr BINDENTRY kFixedFields[] = {
-    {"Orientation", 64, kWidthU8},
-    {"Zoom", 116, kWidthU8},
-    {"Collate", 600, kWidthU8},
-    {"JobOffset", 601, kWidthU8},
-    {"PrintPosition", 602, kWidthU8},
-    {"OutputMethod", 603, kWidthU8},
-    {"JobName", 604, kWidthU8},
-    {"HidePassword", 736, kWidthU8},
-    {"PaperOption1", 812, kWidthU8},
-    {"PaperOption2", 813, kWidthU8},
-    {"Nup", 1280, kWidthU8},
-    {"Nup_op", 1281, kWidthU8},
-    {"NupStyle", 1282, kWidthU8},
-    {"BorderLine", 1283, kWidthU8},
-    {"BorderLine_op", 1284, kWidthU8},
-    {"PosterMarginLine", 1285, kWidthU8},
-    {"Rotate180", 1286, kWidthU8},
-    {"SaveBlankPaper", 1287, kWidthU8},
-    {"Chapter", 1288, kWidthU8},
-    {"DoubleSides", 1450, kWidthU8},
-    {"AdhesiveBind", 1451, kWidthU8},
-    {"BookletBinding", 1452, kWidthU8},
-    {"BookletBorder", 1453, kWidthU8},
-    {"BindingShift", 1466, kWidthU8},
-    {"BindShift_Same", 1468, kWidthU8},
-    {"BindShift_Unit", 1469, kWidthU8},
-    {"BindShift_Mode", 1478, kWidthU8},
-    {"ImageShift", 1479, kWidthU8},
-    {"ImgShiftPrn_Unit", 1480, kWidthU8},
-    {"Staple", 1506, kWidthU8},
-    {"Staple_op", 1507, kWidthU8},
-    {"HolePunch", 1508, kWidthU8},
-    {"HolePunch_op", 1509, kWidthU8},
-    {"OutputOrder", 1512, kWidthU8},
-    {"CenterStaple", 1513, kWidthU8},
-    {"CenterErase", 1514, kWidthU8},
-    {"Folding", 1515, kWidthU8},
-    {"Folding_op", 1516, kWidthU8},
-    {"Trim", 1517, kWidthU8},
-    {"Combination", 1518, kWidthU8},
-    {"Combination_op", 1519, kWidthU8},
-    {"DivideOutput", 1520, kWidthU8},
-    {"PileMode", 1524, kWidthU8},
-    {"Tandem", 1525, kWidthU8},
-    {"PerfectBinding", 1526, kWidthU8},
-    {"TABImageShift", 1527, kWidthU8},
-    {"PaperArrangement", 1528, kWidthU8},
-    {"PBCoverMode", 1529, kWidthU8},
-    {"PBCoverTray", 1530, kWidthU8},
-    {"PBCoverDuplex", 1531, kWidthU8},
-    {"PBCoverTriming", 1532, kWidthU8},
-    {"PerfectBinding_Unit", 1533, kWidthU8},
-    {"TABImageShift_Unit", 1538, kWidthU8},
-    {"FrontCover", 1544, kWidthU8},
-    {"FrontCover_op", 1545, kWidthU8},
-    {"BackCover", 1548, kWidthU8},
-    {"BackCover_op", 1549, kWidthU8},
-    {"OHP_Interleave", 1552, kWidthU8},
-    {"OHP_Interleave_op", 1553, kWidthU8},
-    {"SeparatePage", 1556, kWidthU8},
-    {"SeparatePage_op", 1557, kWidthU8},
-    {"Watermark", 1561, kWidthU8},
-    {"WM_Transparent", 2010, kWidthU8},
-    {"WM_FirstPage", 2011, kWidthU8},
-    {"WM_Repeat", 2012, kWidthU8},
-    {"HeaderFooter", 2013, kWidthU8},
-    {"Numbering", 2014, kWidthU8},
-    {"HF_Numbering", 2014, kWidthU8},
-    {"HF_Type", 2015, kWidthU8},
-    {"HF_Color", 2017, kWidthU8},
-    {"HF_PagetoPrint", 2018, kWidthU8},
-    {"HFE_PrintHeader", 2034, kWidthU8},
-    {"HFE_PrintFooter", 2035, kWidthU8},
-    {"CopyProtect", 2044, kWidthU8},
-    {"CP_StampText", 2045, kWidthU8},
-    {"CP_StampType", 2046, kWidthU8},
-    {"CP_FixedStamp_op", 2047, kWidthU8},
-    {"CP_RegistStamp_op", 2048, kWidthU8},
-    {"CP_DateTime", 2049, kWidthU8},
-    {"CP_Pattern", 2052, kWidthU8},
-    {"CP_PatternSize", 2053, kWidthU8},
-    {"CP_Angle", 2054, kWidthU8},
-    {"CP_SerialNumber", 2056, kWidthU8},
-    {"CPE_DistributionNumber", 2057, kWidthU8},
-    {"CPE_JobNumber", 2058, kWidthU8},
-    {"CPE_CompositeMethod", 2059, kWidthU8},
-    {"CPE_CP_Placement", 2060, kWidthU8},
-    {"CPE_SS_Placement", 2061, kWidthU8},
-    {"CPE_CP_Pattern", 2062, kWidthU8},
-    {"CPE_CP_Color", 2064, kWidthU8},
-    {"CPE_SS_Color", 2070, kWidthU8},
-    {"DateTime", 2074, kWidthU8},
-    {"DPE_DateTime", 2074, kWidthU8},
-    {"DPE_DateTimeColor", 2077, kWidthU8},
-    {"PageNumber", 2081, kWidthU8},
-    {"DPE_PageNumber", 2081, kWidthU8},
-    {"DPE_PageNumColor", 2093, kWidthU8},
-    {"Overlay", 2124, kWidthU8},
-    {"Ovl_Create", 2128, kWidthU8},
-    {"Ovl_Pages", 2176, kWidthU8},
-    {"Ovl_Placement", 2177, kWidthU8},
-    {"ColorSetting", 2179, kWidthU8},
-    {"ColAdj_Object", 2184, kWidthU8},
-    {"ColAdj_EachObject_op", 2185, kWidthU8},
-    {"ColAdj_MatchBalance", 2219, kWidthU8},
-    {"ColAdj_ScreenSmooth", 2220, kWidthU8},
-    {"ICM_Method", 2225, kWidthU8},
-    {"ICM_Intent", 2226, kWidthU8},
-    {"Resolution", 2227, kWidthU8},
-    {"Pattern", 2236, kWidthU8},
-    {"ImageCompression", 2237, kWidthU8},
-    {"GlossyMode", 2238, kWidthU8},
-    {"TonerSave", 2239, kWidthU8},
-    {"Point4Character", 2240, kWidthU8},
-    {"DiminBarcode", 2241, kWidthU8},
-    {"ColorSeparation", 2242, kWidthU8},
-    {"EdgeType", 2250, kWidthU8},
-    {"EdgeType_op", 2251, kWidthU8},
-    {"Img_RGBColorMatch", 2252, kWidthU8},
-    {"Img_Halftone", 2253, kWidthU8},
-    {"Img_RGBGray", 2254, kWidthU8},
-    {"Text_RGBColorMatch", 2256, kWidthU8},
-    {"Text_Halftone", 2257, kWidthU8},
-    {"Text_RGBGray", 2258, kWidthU8},
-    {"Graph_RGBColorMatch", 2260, kWidthU8},
-    {"Graph_Halftone", 2261, kWidthU8},
-    {"Graph_RGBGray", 2262, kWidthU8},
-    {"Graphics", 2264, kWidthU8},
-    {"FontSubstitute", 3674, kWidthU8},
-    {"FontDownload", 3675, kWidthU8},
-    {"UserAuthentication", 5549, kWidthU8},
-    {"AccountTrack", 5550, kWidthU8},
-    {"EmailNotify", 5551, kWidthU8},
-    {"UserAuthentication_RB", 5681, kWidthU8},
-    {"PaperSize", 66, kWidthI16},
-    {"UserPaper_Width", 81, kWidthI16},
-    {"UserPaper_Length", 83, kWidthI16},
-    {"OutPaperSize", 96, kWidthI16},
-    {"OutUserPaper_Width", 103, kWidthI16},
-    {"OutUserPaper_Length", 105, kWidthI16},
-    {"ZoomValue", 118, kWidthI16},
-    {"InTray", 120, kWidthI16},
-    {"ServerSetting", 1110, kWidthI16},
-    {"OutputTray", 1510, kWidthI16},
-    {"DivideFinish", 1522, kWidthI16},
-    {"FCoverTray", 1546, kWidthI16},
-    {"BCoverTray", 1550, kWidthI16},
-    {"OHPIntTray", 1554, kWidthI16},
-    {"SeparatePageTray", 1558, kWidthI16},
-    {"WM_Style", 1982, kWidthI16},
-    {"WM_Angle", 1990, kWidthI16},
-    {"HF_StartNumber", 2020, kWidthI16},
-    {"HFE_TextColor", 2042, kWidthI16},
-    {"DPE_DateTimePagetoPrint", 2075, kWidthI16},
-    {"Overlay_op", 2126, kWidthI16},
-    {"DestinationProf", 2440, kWidthI16},
-    {"RGBProf", 2620, kWidthI16},
-    {"Copies", 598, kWidthU16},
-    {"Watermark_op", 1562, kWidthU16},
-    {"WM_Size", 1984, kWidthU16},
-    {"WM_Box", 2008, kWidthU16},
-    {"WM_Pos_X", 1992, kWidthI32},
-    {"WM_Pos_Y", 1996, kWidthI32},
-    {"DPE_PageNumStartPage", 2082, kWidthI32},
-    {"DPE_PageNumStartNum", 2086, kWidthI32},
-    {"CPE_CP_Density", 2066, kWidthI8},
-    {"CPE_SS_Density", 2072, kWidthI8},
-    {"Dnst_Density", 2221, kWidthI8},
-    {"WM_Color", 1986, kWidthI32ReadOnly},
-};
-
-static_assert(offsetof(OEMDEV, nOrientation) == 64);
-static_assert(offsetof(OEMDEV, bNup) == 1280);
-static_assert(offsetof(OEMDEV, nDuplex) == 1450);
-static_assert(offsetof(OEMDEV, bStaple) == 1506);
-static_assert(offsetof(OEMDEV, bOverlay) == 2124);
-static_assert(offsetof(OEMDEV, bUserAuthentication) == 5549);
-static_assert(offsetof(OEMDEV, PTInfoEach) == 167);
-static_assert(sizeof(OEMDEV) > 5681);
+#define BIND_bind(width, ...) {__VA_ARGS__}, kWidth##width
+#define BIND_nobind {}, 0
+#define BIND_ROW(member, offset, form, key, bind, range) BINDENTRY{BIND_##bind, offsetof(OEMDEV, member)},
+constexpr BINDENTRY kRecordFields[] = {OEMDEV_FIELDS(BIND_ROW)};
+#undef BIND_ROW
+#undef BIND_bind
+#undef BIND_nobind
 
 // DEVOPTION fields that printer-side features edit.
 struct DEVOPTENTRY {
@@ -246,7 +75,7 @@ struct Binder {
   uint8_t* base;  // the OEMDEV's bytes
 
   // Binds every row named `keyword` (ignoring case) to the OEMDEV field.
-  void Field(const char* keyword, int offset, int32_t width) {
+  void Field(const char* keyword, size_t offset, int32_t width) {
     for (int i : table->RowsNamed(keyword)) {
       UIFEATURE& row = table->rows[static_cast<size_t>(i)];
       if (row.supplied == 0 && row.devOption == 0) {
@@ -257,113 +86,118 @@ struct Binder {
   }
 };
 
-uint8_t ByteAt(const OEMDEV& oem, int offset) { return reinterpret_cast<const uint8_t*>(&oem)[offset]; }
-int16_t Int16At(const OEMDEV& oem, int offset) {
-  int16_t v;
-  std::memcpy(&v, reinterpret_cast<const uint8_t*>(&oem) + offset, sizeof(v));
-  return v;
-}
+// Where a field of the record lies.
+#define AT(member) offsetof(OEMDEV, member)
+// A member of the per-tray record of tray n.
+constexpr size_t TrayAt(int n, size_t member) { return AT(PTInfoEach) + n * sizeof(PTINFO) + member; }
 
 void BindConditional(Binder& b, const DEVDESC* desc, const OEMDEV& oem, bool autoTrayDialogOpen) {
   bool detail = desc != nullptr && desc->sw(DevSwitch::MediaTypeDetail) != 0;
   if (!detail) {
-    b.Field("MediaType", 122, kWidthI16);
+    b.Field("MediaType", AT(nMediaType), kWidthI16);
     // The media type of each tray's own record, found by its tray keyword.
     static const char* const kTrays[][2] = {{"MediaType_Tray1", "InTray1"}, {"MediaType_Tray2", "InTray2"},
                                             {"MediaType_Tray3", "InTray3"}, {"MediaType_Tray4", "InTray4"},
                                             {"MediaType_LCT", "InTrayLCT"}, {"MediaType_Manual", "InTrayManual"}};
     for (const auto& tray : kTrays) {
-      for (int n = 0; n < 10; ++n) {
-        const char* key = reinterpret_cast<const char*>(&oem) + 167 + 43 * n;
-        if (strnlen(key, 32) < 32 && std::strcmp(key, tray[1]) == 0) {
-          b.Field(tray[0], 167 + 43 * n + 36, kWidthI16);
+      for (int n = 0; n < kPTInfoTrays; ++n) {
+        const char* key = oem.PTInfoEach[n].szKey;
+        if (strnlen(key, sizeof oem.PTInfoEach[n].szKey) < sizeof oem.PTInfoEach[n].szKey &&
+            std::strcmp(key, tray[1]) == 0) {
+          b.Field(tray[0], TrayAt(n, offsetof(PTINFO, nPaperType2)), kWidthI16);
           break;
         }
       }
     }
   } else {
-    int16_t inTray = Int16At(oem, 120);
+    int16_t inTray = oem.nDefaultSource;
     bool weight = desc->sw(DevSwitch::MediaWeight) != 0;
     bool colour = desc->sw(DevSwitch::MediaColor) != 0;
     bool punched = desc->sw(DevSwitch::MediaPrePunched) != 0;
     if (autoTrayDialogOpen || inTray == kTrayAuto) {
-      b.Field("MediaType", 160, kWidthI16);
-      if (weight) b.Field("MediaWeight", 162, kWidthI16);
-      if (colour) b.Field("MediaColor", 164, kWidthI16);
-      if (punched) b.Field("MediaPrePunched", 166, kWidthU8);
+      b.Field("MediaType", AT(PTInfoAuto.nPaperType2), kWidthI16);
+      if (weight) b.Field("MediaWeight", AT(PTInfoAuto.nPaperWeight), kWidthI16);
+      if (colour) b.Field("MediaColor", AT(PTInfoAuto.nPaperColor), kWidthI16);
+      if (punched) b.Field("MediaPrePunched", AT(PTInfoAuto.nPaperPrePunched), kWidthU8);
     } else {
       // Only the ten records exist: a tray beyond them, or one the model
       // does not list, binds nothing rather than another field.
       int n = MediaTrayRecord(desc, inTray);
       if (n >= 0) {
-        b.Field("MediaType", 203 + 43 * n, kWidthI16);
-        if (weight) b.Field("MediaWeight", 205 + 43 * n, kWidthI16);
-        if (colour) b.Field("MediaColor", 207 + 43 * n, kWidthI16);
-        if (punched) b.Field("MediaPrePunched", 209 + 43 * n, kWidthU8);
+        b.Field("MediaType", TrayAt(n, offsetof(PTINFO, nPaperType2)), kWidthI16);
+        if (weight) b.Field("MediaWeight", TrayAt(n, offsetof(PTINFO, nPaperWeight)), kWidthI16);
+        if (colour) b.Field("MediaColor", TrayAt(n, offsetof(PTINFO, nPaperColor)), kWidthI16);
+        if (punched) b.Field("MediaPrePunched", TrayAt(n, offsetof(PTINFO, nPaperPrePunched)), kWidthU8);
       }
     }
   }
-  if (desc != nullptr && desc->sw(DevSwitch::TreeDomainName) != 0) b.Field("TreeDomainName", 1112, kWidthI8);
-  if (desc != nullptr && desc->sw(DevSwitch::ExpenseCode) != 0) b.Field("ExpenseCode", 1193, kWidthI8);
+  if (desc != nullptr && desc->sw(DevSwitch::TreeDomainName) != 0) b.Field("TreeDomainName", AT(szTreeDomainName), kWidthI8);
+  if (desc != nullptr && desc->sw(DevSwitch::ExpenseCode) != 0) b.Field("ExpenseCode", AT(szExpenseCode), kWidthI8);
 
   // The binding edge under the name the row carries for this record.
   bool fourBind = desc != nullptr && desc->sw(DevSwitch::BindingEdge) != 0;
   if (fourBind) {
     int o = GetNupSheetOrientation(oem);
-    if (o == 0) b.Field("BindingEdge_PRN_Portrait", 1467, kWidthU8);
-    if (o == 1) b.Field("BindingEdge_PRN_Landscape", 1467, kWidthU8);
+    if (o == 0) b.Field("BindingEdge_PRN_Portrait", AT(nBinding), kWidthU8);
+    if (o == 1) b.Field("BindingEdge_PRN_Landscape", AT(nBinding), kWidthU8);
   } else {
-    b.Field("BindingEdge_MFP", 1467, kWidthU8);
+    b.Field("BindingEdge_MFP", AT(nBinding), kWidthU8);
   }
 
-  bool inch = ByteAt(oem, 1469) != 0;
-  b.Field("BindShift_Front", inch ? 1474 : 1470, kWidthI16);
-  b.Field("BindShift_Back", inch ? 1476 : 1472, kWidthI16);
-  inch = ByteAt(oem, 1480) != 0;
-  b.Field("ImgShiftPrn_FrontH", inch ? 1490 : 1482, kWidthI16);
-  b.Field("ImgShiftPrn_FrontV", inch ? 1492 : 1484, kWidthI16);
-  b.Field("ImgShiftPrn_BackH", inch ? 1494 : 1486, kWidthI16);
-  b.Field("ImgShiftPrn_BackV", inch ? 1496 : 1488, kWidthI16);
-  b.Field("PBSpinWidth", ByteAt(oem, 1533) != 0 ? 1536 : 1534, kWidthI16);
-  if (ByteAt(oem, 1538) != 0) {
-    b.Field("TABImageShift_Inch", 1542, kWidthI16);
+  bool inch = oem.byBindingUnit != 0;
+  b.Field("BindShift_Front", inch ? AT(nBindingUp_Inch) : AT(nBindingUp), kWidthI16);
+  b.Field("BindShift_Back", inch ? AT(nBindingDown_Inch) : AT(nBindingDown), kWidthI16);
+  inch = oem.byImageShiftUnit != 0;
+  b.Field("ImgShiftPrn_FrontH", inch ? AT(nFrontImgShiftX_Inch) : AT(nFrontImgShiftX), kWidthI16);
+  b.Field("ImgShiftPrn_FrontV", inch ? AT(nFrontImgShiftY_Inch) : AT(nFrontImgShiftY), kWidthI16);
+  b.Field("ImgShiftPrn_BackH", inch ? AT(nBackImgShiftX_Inch) : AT(nBackImgShiftX), kWidthI16);
+  b.Field("ImgShiftPrn_BackV", inch ? AT(nBackImgShiftY_Inch) : AT(nBackImgShiftY), kWidthI16);
+  b.Field("PBSpinWidth", oem.byPBUnit != 0 ? AT(nPBSpinWidth_Inch) : AT(nPBSpinWidth), kWidthI16);
+  if (oem.byTabImageShiftUnit != 0) {
+    b.Field("TABImageShift_Inch", AT(nTabImageShift_Inch), kWidthI16);
   } else {
-    b.Field("TABImageShift_MM", 1540, kWidthI16);
+    b.Field("TABImageShift_MM", AT(nTabImageShift), kWidthI16);
   }
 
   if (desc != nullptr && desc->sw(DevSwitch::TwoColor) != 0) {
-    b.Field("SelectColor", 2178, kWidthU8);
-    b.Field("TwoColors", 2224, kWidthU8);
+    b.Field("SelectColor", AT(nColorMode), kWidthU8);
+    b.Field("TwoColors", AT(nSelectTwoColors), kWidthU8);
   } else {
-    b.Field("SelectColor_RB", 2178, kWidthU8);
+    b.Field("SelectColor_RB", AT(nColorMode), kWidthU8);
   }
 
-  int set = ColourAdjustSetBase(oem);
-  b.Field("ColAdj_ColorMatchType", set, kWidthU8);
-  static const char* const kSignedMembers[] = {"ColAdj_Brightness", "ColAdj_Contrast", "ColAdj_Saturation",
-                                               "ColAdj_Cyan",       "ColAdj_Magenta",  "ColAdj_Yellow",
-                                               "ColAdj_Black"};
-  for (int i = 0; i < 7; ++i) b.Field(kSignedMembers[i], set + 1 + i, kWidthI8);
-  b.Field("ColAdj_PureBlack", set + 8, kWidthU8);
-  b.Field("ColAdj_Screen", set + 9, kWidthU8);
-  b.Field("ColAdj_Smoothing", set + 10, kWidthU8);
+  const size_t set = static_cast<size_t>(ColourAdjustSetBase(oem));
+#define IN_SET(member) set + offsetof(COLORADJUSTOBJECT, member)
+  b.Field("ColAdj_ColorMatchType", IN_SET(Match.nType), kWidthU8);
+  b.Field("ColAdj_Brightness", IN_SET(Match.nBrightness), kWidthI8);
+  b.Field("ColAdj_Contrast", IN_SET(Match.nContrast), kWidthI8);
+  b.Field("ColAdj_Saturation", IN_SET(Match.nSaturation), kWidthI8);
+  b.Field("ColAdj_Cyan", IN_SET(Balance.nCyan), kWidthI8);
+  b.Field("ColAdj_Magenta", IN_SET(Balance.nMagenta), kWidthI8);
+  b.Field("ColAdj_Yellow", IN_SET(Balance.nYellow), kWidthI8);
+  b.Field("ColAdj_Black", IN_SET(Balance.nBlack), kWidthI8);
+  b.Field("ColAdj_PureBlack", IN_SET(Others.nPureBlack), kWidthU8);
+  b.Field("ColAdj_Screen", IN_SET(Others.nScreen), kWidthU8);
+  b.Field("ColAdj_Smoothing", IN_SET(Others.nSmoothing), kWidthU8);
+#undef IN_SET
   // The mono fields after the sets answer for brightness and contrast last.
-  b.Field("ColAdj_Brightness", 2222, kWidthI8);
-  b.Field("ColAdj_Contrast", 2223, kWidthI8);
+  b.Field("ColAdj_Brightness", AT(nMonoBrightness), kWidthI8);
+  b.Field("ColAdj_Contrast", AT(nMonoContrast), kWidthI8);
 
   // The profile pair of each object kind: text, image, graphics.
   struct PROFILEFIELDS {
-    int rgb, destination;
+    size_t rgb, destination;
   };
-  constexpr PROFILEFIELDS kText{2624, 3144}, kImage{2622, 3146}, kGraphics{2626, 3148};
+  constexpr PROFILEFIELDS kText{AT(nCharRGBColor), AT(nCharDestColor)},
+      kImage{AT(nImageRGBColor), AT(nImageDestColor)}, kGraphics{AT(nGraphicsRGBColor), AT(nGraphDestColor)};
   if (desc != nullptr && desc->sw(DevSwitch::ColorAdjustIccProf) != 0) {
-    uint8_t object = ByteAt(oem, 2184), each = ByteAt(oem, 2185);
+    uint8_t object = oem.ColorAdjustMFP.nMatchSettings, each = oem.ColorAdjustMFP.nMatchType;
     const PROFILEFIELDS& kind = object != 1 || (each != 1 && each != 2) ? kText : each == 1 ? kImage : kGraphics;
     b.Field("ColAdj_RGBProf", kind.rgb, kWidthI16);
     b.Field("ColAdj_DestinationProf", kind.destination, kWidthI16);
-    b.Field("ColAdj_SimulationProf", 2266, kWidthI16);
-    b.Field("ColAdj_Simu_CMYKGray", 3670, kWidthI16);
-    b.Field("ColAdj_MatchPaperColor", 3669, kWidthU8);
+    b.Field("ColAdj_SimulationProf", AT(nSimProfileMode), kWidthI16);
+    b.Field("ColAdj_Simu_CMYKGray", AT(nSimCMYKGray), kWidthI16);
+    b.Field("ColAdj_MatchPaperColor", AT(bMatchPaperColor), kWidthU8);
   } else {
     const struct {
       const char* rgb;
@@ -376,9 +210,9 @@ void BindConditional(Binder& b, const DEVDESC* desc, const OEMDEV& oem, bool aut
       b.Field(o.rgb, o.fields.rgb, kWidthI16);
       b.Field(o.destination, o.fields.destination, kWidthI16);
     }
-    b.Field("SimulationProf", 2266, kWidthI16);
-    b.Field("Simu_CMYKGray", 3670, kWidthI16);
-    b.Field("MatchPaperColor", 3669, kWidthU8);
+    b.Field("SimulationProf", AT(nSimProfileMode), kWidthI16);
+    b.Field("Simu_CMYKGray", AT(nSimCMYKGray), kWidthI16);
+    b.Field("MatchPaperColor", AT(bMatchPaperColor), kWidthU8);
   }
 }
 
@@ -399,7 +233,7 @@ int MediaTrayRecord(const DEVDESC* desc, int16_t inTray) {
 }
 
 int ColourAdjustSetBase(const OEMDEV& oem) {
-  uint8_t object = ByteAt(oem, 2184), each = ByteAt(oem, 2185);
+  uint8_t object = oem.ColorAdjustMFP.nMatchSettings, each = oem.ColorAdjustMFP.nMatchType;
   if (object == 1 && each == 1) return kColourAdjustSetBases[2];
   if (object == 1) return kColourAdjustSetBases[1];
   return kColourAdjustSetBases[0];
@@ -425,7 +259,11 @@ void BindFeatureValues(FEATURETABLE_RT* table, const BINDINPUT& in) {
   }
   if (in.oem != nullptr) {
     Binder b{table, reinterpret_cast<uint8_t*>(in.oem)};
-    for (const BINDENTRY& e : kFixedFields) b.Field(e.keyword, e.offset, e.width);
+    for (const BINDENTRY& e : kRecordFields) {
+      for (const char* keyword : e.keywords) {
+        if (keyword != nullptr) b.Field(keyword, e.offset, e.width);
+      }
+    }
     BindConditional(b, in.desc, *in.oem, in.autoTrayDialogOpen);
   }
   if (in.devOption != nullptr) {

@@ -3,8 +3,10 @@
 // OEMDEV or DEVOPTION, with the width to read and write it by.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "common/oemdev/oemdev.h"
 #include "dproc/uni/sheet/constraints/feature_table.h"
 
 struct DEVDESC;
@@ -41,5 +43,14 @@ int MediaTrayRecord(const DEVDESC* desc, int16_t inTray);
 
 // The first byte of the colour-adjustment set the record's object mode selects.
 int ColourAdjustSetBase(const OEMDEV& oem);
-inline constexpr int kColourAdjustSetBases[3] = {2186, 2197, 2208};
-inline constexpr int kColourAdjustSetSize = 11;
+// The three sets (all objects, text, photo) share one layout, that of an
+// object's set; the all-objects set is three records laid out the same way.
+inline constexpr int kColourAdjustSetBases[3] = {
+    static_cast<int>(offsetof(OEMDEV, ColorAdjustMFP.MatchAll)),
+    static_cast<int>(offsetof(OEMDEV, ColorAdjustMFP.EachText)),
+    static_cast<int>(offsetof(OEMDEV, ColorAdjustMFP.EachPhoto))};
+inline constexpr int kColourAdjustSetSize = static_cast<int>(sizeof(COLORADJUSTOBJECT));
+static_assert(offsetof(COLORADJUSTMFP, BalanceAll) - offsetof(COLORADJUSTMFP, MatchAll) ==
+                  offsetof(COLORADJUSTOBJECT, Balance) &&
+              offsetof(COLORADJUSTMFP, OthersAll) - offsetof(COLORADJUSTMFP, MatchAll) ==
+                  offsetof(COLORADJUSTOBJECT, Others));

@@ -3,6 +3,7 @@
 #include <cwctype>
 #include <string>
 
+#include "common/oemdev/kept_ranges.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_keys.h"
 
 namespace {
@@ -35,10 +36,7 @@ bool SwitchesAreOnOrOff(const OEMDEV& oem) {
 }  // namespace
 
 bool ImportedOEMDevFits(const SETTINGSMODEL& model, const OEMDEV& oem) {
-  const long copiesMax = model.desc != nullptr && model.desc->CopiesMax > 0 ? model.desc->CopiesMax : 9999;
-  const long copiesMin = model.desc != nullptr && model.desc->CopiesMin > 0 ? model.desc->CopiesMin : 1;
-  return Within(oem.nOrientation, 1, 2) && Within(oem.nCopies, copiesMin, copiesMax) && Within(oem.nScale, 25, 400) &&
-         Within(oem.nDuplex, 1, 3) && Within(oem.nNup, 0, 16) && Within(oem.nFormListPos, -1, 32767) &&
+  return InKeptRanges(model.desc, oem) && Within(oem.nNup, 0, 16) && Within(oem.nFormListPos, -1, 32767) &&
          Within(oem.SubFontEntryNum, 0, kFontSubstRows) && Within(oem.nColorMode, 0, 2) &&
          Within(oem.ColorICM.nIntent, 0, 4) && Within(oem.WmkInfo.nStyle, 0, 4) &&
          Within(oem.WmkInfo.nAngle, -360, 360) && Flag(oem.byUnitInUserDefPaper) && Flag(oem.byUnitOutUserDefPaper) &&

@@ -1,18 +1,15 @@
 // The keys of the [OEMDEV] section: one per field of the private settings
 // record that a settings file carries, named after the field, in the order
-// they are written. Both directions walk this one table.
+// they are written; made from the record's field list (oemdev_fields.h).
+// Both directions walk this one table.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/oemdev/oemdev_fields.h"
 #include "dproc/uni/presets/exchange/codec/settings_field.h"
-
-// What a read needs before it takes a key: a restore flag of the preset
-// (0 paper size and orientation, 1 copies, 2 paper type information), or
-// the output-method switch of settings files.
-enum class OemKeyGate : int8_t { None = -1, PaperFlag = 0, CopiesFlag = 1, PaperTypeFlag = 2, OutputMethod = 8 };
 
 struct OemKey {
   std::wstring key;
