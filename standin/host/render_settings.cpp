@@ -3,6 +3,8 @@
 #include <cstring>
 #include <cwchar>
 
+#include "common/oemdev/record_facts.h"
+
 namespace {
 
 struct Setting {
@@ -202,10 +204,7 @@ bool ApplyPrintSetting(const std::wstring& setting, DEVMODEW* dm, OEMDEV* oem, s
   return false;
 }
 
-int SettingsPagesPerSheet(const OEMDEV& oem) {
-  static constexpr int kPages[] = {1, 2, 4, 6, 9, 16};
-  return oem.bNup != 0 && oem.nNup >= 1 && oem.nNup <= 5 ? kPages[oem.nNup] : 1;
-}
+int SettingsPagesPerSheet(const OEMDEV& oem) { return PagesPerSheet(NupValue(oem)); }
 
 std::wstring PrintSettingsHelp() {
   std::wstring text;

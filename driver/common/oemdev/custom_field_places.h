@@ -21,6 +21,8 @@ inline constexpr CUSTOMVALUEPLACE kCustomKeyValue{34, 33, 68};      // type 6
 inline constexpr CUSTOMVALUEPLACE kCustomDateParts[7] = {{35, 17, 52},  {54, 17, 72},  {74, 17, 92},
                                                          {94, 17, 112}, {114, 17, 132}, {134, 17, 152},
                                                          {154, 17, 172}};
+// The entries a block holds; nFieldCount beyond them is cut to them.
+inline constexpr int kCustomFieldCount = static_cast<int>(sizeof(CUSTOMFIELDBLOCK::Fields) / sizeof(CUSTOMFIELD));
 inline constexpr size_t kCustomStampAt = 0;       // int32, in CUSTOMFIELDBLOCK::reserved
 inline constexpr size_t kCustomServerNameAt = 4;  // 32 bytes, in CUSTOMFIELDBLOCK::reserved
 static_assert(sizeof(CUSTOMFIELD) == 438 && kCustomTextValue.length + 2 == sizeof(CUSTOMFIELD));

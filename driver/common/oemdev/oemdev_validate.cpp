@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "common/oemdev/custom_field_places.h"
 #include "common/oemdev/devmode_shape.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_checksum.h"
@@ -103,7 +104,7 @@ void SanitizeOEMDev(OEMDEV* d) {
   ClampLength(&d->nRecipientPasswordLen, d->szRecipientPassword);
   ClampLength(&d->nDepartmentPasswordLen, d->szDepartmentPassword);
   if (d->CustomFields.nFieldCount < 0) d->CustomFields.nFieldCount = 0;
-  if (d->CustomFields.nFieldCount > 10) d->CustomFields.nFieldCount = 10;
+  if (d->CustomFields.nFieldCount > kCustomFieldCount) d->CustomFields.nFieldCount = kCustomFieldCount;
 
   UpdateOEMDevChecksum(d);
 }

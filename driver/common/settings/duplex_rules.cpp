@@ -2,6 +2,7 @@
 #include "common/settings/duplex_rules.h"
 
 #include "common/facts/system_facts.h"
+#include "common/oemdev/record_facts.h"
 #include "common/settings/paper_geometry.h"
 #include "common/settings/sheet_rules.h"
 
@@ -16,10 +17,6 @@ int Assign(T& field, V value) {
 
 bool Has4Bind(const DEVDESC* desc) { return desc != nullptr && desc->sw(DevSwitch::BindingEdge) != 0; }
 
-int NupIgnoringPoster(const OEMDEV& oem) {
-  int n = oem.nNup;
-  return (n >= 7 && n <= 9) ? 0 : n;
-}
 
 // dmDuplex for a record: 1 simplex, 2 long-edge flip, 3 short-edge flip.
 int PublicDuplexOf(const DEVDESC* desc, const OEMDEV& oem, bool adhesiveCounts) {
@@ -55,7 +52,7 @@ int MergeDuplexMFP(const DEVDESC* desc, OEMDEV* oem, const DEVMODEW& in) {
   if (oem->nBinding != kBindingAuto) return changed;
   int w = GetAutoBindingEdge(desc, ResolveOutPaperId(desc, oem->nPaperSize, oem->nOutPaperSize),
                              GetEffectiveOrientation(desc, oem->nOrientation, *oem), *oem);
-  int n = NupIgnoringPoster(*oem);
+  int n = NupWithoutPoster(oem->nNup);
   bool rotating = false;
   if (oem->bNup == 1 && (n == 1 || n == 3)) {
     rotating = true;
@@ -78,7 +75,7 @@ int MergeDuplexMFP(const DEVDESC* desc, OEMDEV* oem, const DEVMODEW& in) {
 }
 
 int MergeDuplexPRN(OEMDEV* oem, int duplexKind) {
-  int n = oem->bNup != 0 ? NupIgnoringPoster(*oem) : 0;
+  int n = NupValue(*oem);
   if (n >= 6) return 0;
   bool portrait = oem->nOrientation == kOrientPortrait;
   bool p = (n == 1 || n == 3) ? !portrait : portrait;

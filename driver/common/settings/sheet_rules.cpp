@@ -11,16 +11,9 @@ int Flip(int orientation) { return orientation == kOrientPortrait ? kOrientLands
 bool IsRotatingNup(int n) { return n == 1 || n == 3; }
 bool IsPlainNup(int n) { return n == 0 || n == 2 || n == 4 || n == 5; }
 
-bool IsBooklet(const OEMDEV& oem) { return oem.nDuplex == 3; }
 bool SwitchOn(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }
 
 }  // namespace
-
-int NupValue(const OEMDEV& oem) {
-  if (oem.bNup == 0) return 0;
-  int n = oem.nNup;
-  return (n >= 7 && n <= 9) ? 0 : n;
-}
 
 bool IsDriverBooklet(const DEVDESC* desc, const OEMDEV& oem) {
   return IsBooklet(oem) && SwitchOn(desc, DevSwitch::BookletPrint);

@@ -9,6 +9,7 @@
 
 #include "common/devdesc/devdesc.h"
 #include "common/oemdev/oemdev.h"
+#include "common/oemdev/record_facts.h"
 
 inline constexpr int kOrientPortrait = 1;
 inline constexpr int kOrientLandscape = 2;
@@ -21,8 +22,6 @@ inline constexpr int kBindingTop = 17;
 inline constexpr int16_t kTrayAuto = 7;                // "InTrayAuto"
 inline constexpr int16_t kTrayDefaultSource = 0x7FFF;  // stands for the record's nDefaultSource
 
-// N-up value n: nNup while bNup is on, else 0; the poster values 7-9 count 0.
-int NupValue(const OEMDEV& oem);
 // Booklet (nDuplex 3) made by the driver: the description's "BookletPrint" on.
 bool IsDriverBooklet(const DEVDESC* desc, const OEMDEV& oem);
 // The original paper is square: the user size with equal sides, or sizPaper

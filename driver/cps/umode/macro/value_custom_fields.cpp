@@ -3,32 +3,29 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/oemdev/custom_field_places.h"
 #include "cps/umode/macro/value_sources.h"
 #include "cps/umode/queries/pjl_text.h"
 #include "common/xqf/xqf_reader.h"
 
 namespace {
 
-inline constexpr int kMaxFields = 10;
-
-// A custom field's enciphered value: `size` bytes at `offset` inside the
-// record, its int16 length at `lengthOffset`.
-struct FieldValue {
-  size_t offset, size, lengthOffset;
-};
-constexpr FieldValue kString{34, 401, 436};
-constexpr FieldValue kNumber{34, 17, 52};
-constexpr FieldValue kSelection{34, 33, 68};
-constexpr FieldValue kYear{35, 17, 52};
-constexpr FieldValue kMonth{54, 17, 72};
-constexpr FieldValue kDay{74, 17, 92};
-constexpr FieldValue kHour{94, 17, 112};
-constexpr FieldValue kMinute{114, 17, 132};
-constexpr FieldValue kZoneHour{134, 17, 152};
-constexpr FieldValue kZoneMinute{154, 17, 172};
+// The value places of a custom field (custom_field_places.h).
+constexpr const CUSTOMVALUEPLACE& kString = kCustomTextValue;
+constexpr const CUSTOMVALUEPLACE& kNumber = kCustomShortValue;
+constexpr const CUSTOMVALUEPLACE& kSelection = kCustomKeyValue;
+constexpr const CUSTOMVALUEPLACE& kYear = kCustomDateParts[0];
+constexpr const CUSTOMVALUEPLACE& kMonth = kCustomDateParts[1];
+constexpr const CUSTOMVALUEPLACE& kDay = kCustomDateParts[2];
+constexpr const CUSTOMVALUEPLACE& kHour = kCustomDateParts[3];
+constexpr const CUSTOMVALUEPLACE& kMinute = kCustomDateParts[4];
+constexpr const CUSTOMVALUEPLACE& kZoneHour = kCustomDateParts[5];
+constexpr const CUSTOMVALUEPLACE& kZoneMinute = kCustomDateParts[6];
 
 int FieldCount(const CUSTOMFIELDBLOCK& block) {
-  return block.nFieldCount < 0 ? 0 : block.nFieldCount > kMaxFields ? kMaxFields : block.nFieldCount;
+  return block.nFieldCount < 0                   ? 0
+         : block.nFieldCount > kCustomFieldCount ? kCustomFieldCount
+                                                 : block.nFieldCount;
 }
 
 // The field being written, or null when the index is past the block's fields.
@@ -38,15 +35,15 @@ const uint8_t* CurrentField(const MacroJob& job) {
   return reinterpret_cast<const uint8_t*>(&block->Fields[job.controlIndex]);
 }
 
-bool Decipher(const MacroJob& job, const FieldValue& at, std::string* text) {
+bool Decipher(const MacroJob& job, const CUSTOMVALUEPLACE& at, std::string* text) {
   const uint8_t* field = CurrentField(job);
   if (field == nullptr) return false;
   int16_t length = 0;
-  std::memcpy(&length, field + at.lengthOffset, sizeof length);
-  return DecipherAesSetting(job, reinterpret_cast<const char*>(field + at.offset), at.size, length, text);
+  std::memcpy(&length, field + at.length, sizeof length);
+  return DecipherAesSetting(job, reinterpret_cast<const char*>(field + at.at), at.bytes, length, text);
 }
 
-bool Digits(const MacroJob& job, const FieldValue& at, const char* format, ProducedValue* out) {
+bool Digits(const MacroJob& job, const CUSTOMVALUEPLACE& at, const char* format, ProducedValue* out) {
   std::string text;
   if (!Decipher(job, at, &text)) return false;
   char formatted[24];
@@ -93,7 +90,7 @@ bool InpControlID(const MacroJob& job, const MACRO_PLACEHOLDER&, ProducedValue* 
 bool InpControlType(const MacroJob& job, const MACRO_PLACEHOLDER&, ProducedValue* out) {
   const uint8_t* field = CurrentField(job);
   if (field == nullptr) return false;
-  switch (field[32]) {
+  switch (field[kCustomEntryType]) {
     case 1:
     case 9:
     case 10:
@@ -109,8 +106,8 @@ bool InpControlType(const MacroJob& job, const MACRO_PLACEHOLDER&, ProducedValue
       out->text = "STATICSELECT";
       return true;
     case 4:
-      if (field[34] < 1 || field[34] > 4) return false;
-      out->text = "DATEANDTIME" + std::to_string(field[34]);
+      if (field[kCustomEntryValue] < 1 || field[kCustomEntryValue] > 4) return false;
+      out->text = "DATEANDTIME" + std::to_string(field[kCustomEntryValue]);
       return true;
     default:
       return false;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "common/oemdev/record_facts.h"
 #include "cps/umode/data/macro_tables.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/features/feature_setup.h"

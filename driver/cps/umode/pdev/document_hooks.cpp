@@ -2,6 +2,7 @@
 // of the job's PostScript, then call the host.
 #include <cwchar>
 
+#include "common/oemdev/record_facts.h"
 #include "common/trace/barrier.h"
 #include "cps/umode/pdev/hooks.h"
 #include "cps/umode/pdev/held_output.h"
@@ -18,11 +19,6 @@ BOOL CallHost(const RENDER_PDEV* pdev, size_t slot, A... args) {
 }
 
 }  // namespace
-
-int PagesPerSheet(int nup_kind) {
-  static constexpr int kPages[] = {1, 2, 4, 6, 9, 16};
-  return nup_kind >= 0 && nup_kind < 6 ? kPages[nup_kind] : 1;
-}
 
 BOOL APIENTRY StartPageHook(SURFOBJ* pso) {
   return Barrier("DrvStartPage", FALSE, [&]() -> BOOL {

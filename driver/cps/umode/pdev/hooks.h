@@ -17,4 +17,3 @@ BOOL APIENTRY EndDocHook(SURFOBJ* pso, FLONG fl);
 ULONG APIENTRY EscapeHook(SURFOBJ* pso, ULONG iEsc, ULONG cjIn, PVOID pvIn, ULONG cjOut, PVOID pvOut);
 
 // Pages on one sheet for an N-up kind.
-int PagesPerSheet(int nup_kind);

@@ -6,6 +6,7 @@
 
 #include "common/facts/printer_facts.h"
 #include "common/handles/handles.h"
+#include "common/oemdev/record_facts.h"
 #include "cps/umode/pdev/held_output.h"
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "cps/umode/pdev/hook_table.h"
@@ -19,8 +20,7 @@ constexpr FLONG kGcapsDontJournal = 0x2000;
 constexpr FLONG kGcaps2JpegSrc = 0x1;
 
 int NupKind(const OEMDEV* oem) {
-  if (oem == nullptr || oem->bNup == 0) return 0;
-  return oem->nNup == 7 || oem->nNup == 8 || oem->nNup == 9 ? 0 : oem->nNup;
+  return oem == nullptr ? 0 : NupValue(*oem);
 }
 
 // The host's palette maker, when the platform has one.

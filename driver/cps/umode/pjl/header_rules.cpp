@@ -9,6 +9,7 @@
 #include "cps/umode/pjl/user_auth_rules.h"
 #include "cps/umode/queries/sheet_queries.h"
 #include "cps/umode/queries/tray_media.h"
+#include "common/oemdev/record_facts.h"
 #include "common/settings/paper_geometry.h"
 #include "common/settings/sheet_rules.h"
 
@@ -35,10 +36,7 @@ bool StampKindAllowed(H h) {
          Switch(h, DevSwitch::HeaderFooterNumber_Number);
 }
 bool OwnColorSettings(H h) { return Oem(h).nColorMatch == 8; }
-int NupKind(H h) {
-  const int n = Oem(h).bNup ? Oem(h).nNup : 0;
-  return n >= 7 && n <= 9 ? 0 : n;
-}
+int NupKind(H h) { return NupValue(Oem(h)); }
 
 // The line the job's colour-setting entry names for this header entry.
 void ColorRow(H h, const char* entry) {

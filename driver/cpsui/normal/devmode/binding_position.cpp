@@ -1,5 +1,7 @@
 #include "cpsui/normal/devmode/cui_devmode.h"
 
+#include "common/oemdev/record_facts.h"
+
 namespace {
 
 bool IsPortraitPicture(const OEMDEV& d) {
@@ -11,8 +13,7 @@ bool IsPortraitPicture(const OEMDEV& d) {
 }  // namespace
 
 BOOL CUI_AdjustBindingPosition(OEMDEV* oem) {
-  int kind = oem->bNup ? oem->nNup : 0;
-  if (kind >= 7 && kind <= 9) kind = 0;
+  int kind = NupValue(*oem);
   bool portrait = IsPortraitPicture(*oem);
   if (kind == 1 || kind == 3) {
     portrait = !portrait;  // two and six pages per sheet turn the picture

@@ -5,6 +5,7 @@
 #include "common/facts/printer_facts.h"
 #include "common/facts/system_facts.h"
 #include "common/host/oem_records.h"
+#include "common/oemdev/record_facts.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/duplex_rules.h"
 #include "dproc/uni/model/settings/life_cycle.h"
@@ -31,10 +32,8 @@ SPOOLFACTS SpoolFactsOf(PAGECONTEXT* context) {
   return facts;
 }
 
-bool IsPoster(int nup) { return nup >= 7 && nup <= 9; }
-
 int FixPoster(const SETTINGSMODEL& model, const SPOOLFACTS& facts, OEMDEV* oem) {
-  if (oem == nullptr || model.builtinDefault == nullptr || !IsPoster(oem->nNup)) return 0;
+  if (oem == nullptr || model.builtinDefault == nullptr || !IsPosterNupValue(oem->nNup)) return 0;
   bool posters = model.desc != nullptr && model.desc->sw(DevSwitch::Poster) != 0;
   if (posters && facts.emfOn && !facts.rawOnly) return 0;
   if (oem->nNup == model.builtinDefault->nNup) return 0;

@@ -7,6 +7,7 @@
 
 #include "common/facts/system_facts.h"
 #include "common/features/option_tables.h"
+#include "common/oemdev/record_facts.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/duplex_rules.h"
@@ -298,7 +299,7 @@ INT_PTR LayoutPage::OnNupCheck() {
   });
   // A poster with a manual zoom: ask before the poster is printed at that
   // zoom; "No" keeps pages per sheet as they were.
-  if (!RulesUndo(answer) && oem.bNup != 0 && oem.bScaleAuto == 0 && IsPosterValue(oem.nNup) &&
+  if (!RulesUndo(answer) && oem.bNup != 0 && oem.bScaleAuto == 0 && IsPosterNupValue(oem.nNup) &&
       env_.desc->sw(DevSwitch::Poster) != 0) {
     const DEVOPTION* option = GetCurDevOption(env_.context);
     if (option != nullptr && option->DisplayConstMsg != 0) {
@@ -647,7 +648,7 @@ void LayoutPage::DeriveNupDetails() {
     oem.byBookletOrder = oem.nBookletOrder;
     if (oem.bBookletBorder != 0) oem.bNupBorder = 1;
   }
-  if (oem.bNup != 0 && IsPosterValue(oem.nNup)) {
+  if (IsPosterNup(oem)) {
     const bool line = oem.nPosterMarginLine != 0;
     oem.bPosterBorder = line ? 1 : 0;
     oem.bNupBorder = line ? 2 : 0;

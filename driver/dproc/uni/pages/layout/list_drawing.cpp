@@ -2,6 +2,7 @@
 
 #include "common/facts/system_facts.h"
 #include "common/features/option_item.h"
+#include "common/oemdev/record_facts.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/duplex_rules.h"
@@ -149,7 +150,7 @@ bool DrawStyleSettingItem(HWND dialog, const DRAWITEMSTRUCT* item) {
       DrawPicture(item, NupPicture(value, !PortraitPages(oem), IsMultiNupAvailable() == 0));
       return true;
     case IDC_STYLE_PAGE_ORDER: {
-      const int nup = oem.nNup >= 7 && oem.nNup <= 9 ? 0 : oem.nNup;
+      const int nup = NupWithoutPoster(oem.nNup);
       DrawPictureComboItem(item, 5191, 5190, PageOrderFrame(GetNupLayoutClass(oem), value, PortraitPages(oem), nup));
       return true;
     }

@@ -1,5 +1,7 @@
 #include "dproc/uni/pages/layout/list_pictures.h"
 
+#include "common/oemdev/record_facts.h"
+
 namespace {
 
 constexpr int kNupStrip = 6050, kNupMask = 6051;
@@ -35,7 +37,7 @@ LISTPICTURE NupPicture(int value, bool landscapePages, bool postersRefused) {
   int frame = 0;
   if (value >= 0 && value <= 5) {
     frame = 2 * value;
-  } else if (value >= 7 && value <= 9) {
+  } else if (IsPosterNupValue(value)) {
     frame = 16 + 2 * (value - 7) + (postersRefused ? 6 : 0);
   } else {
     return {kNupStrip, kNupMask, 0, 0, 0};

@@ -6,6 +6,7 @@
 
 #include "common/features/option_tables.h"
 #include "common/settings/duplex_rules.h"
+#include "common/oemdev/record_facts.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
@@ -38,11 +39,9 @@ std::wstring RowText(const Row& row) {
 
 }  // namespace
 
-bool IsPosterValue(int nup) { return nup >= 7 && nup <= 9; }
-
 void TakeNupValue(OEMDEV& oem, int value) {
   oem.nNup = static_cast<uint8_t>(value);
-  oem.byPosterPages = static_cast<uint8_t>(IsPosterValue(value) ? value - 5 : 1);
+  oem.byPosterPages = static_cast<uint8_t>(IsPosterNupValue(value) ? value - 5 : 1);
 }
 
 void FillNupList(PAGEENV& env, int id) {
@@ -50,7 +49,7 @@ void FillNupList(PAGEENV& env, int id) {
   v.ClearItems(id);
   const bool posters = env.desc->sw(DevSwitch::Poster) != 0;
   for (const OPTIONITEM146* row = GetNupTable(env.context); row != nullptr && row->head.keyword[0] != '\0'; ++row) {
-    if (IsPosterValue(row->head.value) && !posters) continue;
+    if (IsPosterNupValue(row->head.value) && !posters) continue;
     v.AddItem(id, RowText(*row), reinterpret_cast<LPARAM>(&row->head));
   }
 }

@@ -23,4 +23,3 @@ void SyncHostNupItem(PAGEENV& env, int id);
 bool ChangeNupChoice(PAGEENV& env, int id);
 // N-up value read from a row: byPosterPages follows (2 to 4 for posters).
 void TakeNupValue(OEMDEV& oem, int value);
-bool IsPosterValue(int nup);

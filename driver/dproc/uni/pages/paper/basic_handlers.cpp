@@ -2,6 +2,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/oemdev/record_facts.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/duplex_rules.h"
@@ -407,7 +408,7 @@ INT_PTR BasicPage::OnJobRetention() {
 bool BasicPage::ConfirmManualZoom() {
   OEMDEV& oem = *env_.oem;
   const bool booklet = !IsEmptySession(env_.context) && oem.nDuplex == 3 && Has(DevSwitch::BookletPrint);
-  const bool poster = oem.bNup != 0 && oem.nNup >= 7 && oem.nNup <= 9 && Has(DevSwitch::Poster);
+  const bool poster = IsPosterNup(oem) && Has(DevSwitch::Poster);
   if (!booklet && !poster) return true;
   const DEVOPTION* opt = GetCurDevOption(env_.context);
   if (opt != nullptr && opt->DisplayConstMsg != 0) {

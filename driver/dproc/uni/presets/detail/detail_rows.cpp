@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <iterator>
 
+#include "common/oemdev/record_facts.h"
 #include "common/settings/sheet_rules.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 #include "dproc/uni/sheet/controls/value_text.h"
@@ -160,10 +161,8 @@ void BasicRows(Rows& r, const OEMDEV& oem, const DetailSource& source) {
   if (r.Has(DevSwitch::PaperOption2)) r.Switch("ES_PaperOption2", 0, oem.bPaperOption2 != 0);
 }
 
-bool IsPoster(const OEMDEV& oem) { return oem.nNup >= 7 && oem.nNup <= 9; }
-
 void LayoutRows(Rows& r, const OEMDEV& oem) {
-  const bool poster = IsPoster(oem);
+  const bool poster = IsPosterNupValue(oem.nNup);
   r.Switch("ES_Nup", 0, oem.bNup != 0, poster && !r.Has(DevSwitch::Poster) ? L"" : r.Option("Nup", oem.nNup));
   if (!poster) {
     r.Add("ES_NupStyle", 1, r.Option("NupStyle", oem.nPageLayout));

@@ -10,6 +10,7 @@
 #include "common/devoption/devoption_list.h"
 #include "dproc/uni/sheet/constraints/pass_state.h"
 #include "common/oemdev/oemdev.h"
+#include "common/oemdev/record_facts.h"
 #include "common/settings/sheet_rules.h"
 
 namespace {
@@ -27,7 +28,6 @@ constexpr int32_t kCtlAccountTrack = 2189;
 constexpr int32_t kCtlDepartment = 2190;
 constexpr int32_t kCtlFinishingDetail = 1610;
 
-bool IsPosterNup(const OEMDEV& oem) { return oem.bNup != 0 && oem.nNup >= 7 && oem.nNup <= 9; }
 
 // The row of the position list whose value is `value`, or null.
 const POSITIONROW* FindPosition(const POSITIONROW* rows, int32_t value) {

@@ -3,12 +3,13 @@
 #include <optional>
 #include <span>
 
+#include "common/oemdev/record_facts.h"
+
 namespace {
 
 using Cells = std::vector<RECT>;
 using Numbers = std::vector<int>;
 
-constexpr int kPagesPerSheet[6] = {1, 2, 4, 6, 9, 16};
 
 // Numbering of the four labelled cells by nPageLayout 4-7 (index 0-3).
 constexpr int kOrder4[4][4] = {{1, 2, 3, 4}, {1, 3, 2, 4}, {2, 1, 4, 3}, {3, 1, 4, 2}};
@@ -165,7 +166,7 @@ std::optional<std::vector<LABELCELL>> SheetLabels(const OEMDEV& oem, int n, int 
   if (!numbers) return std::nullopt;
   Cells s1, s2;
   SheetCells(n, W, H, L, s1, s2);
-  int pages = kPagesPerSheet[n];
+  int pages = PagesPerSheet(n);
   int cls = booklet ? 1 : GetCombinationClass(oem);
   std::vector<LABELCELL> out;
   for (int sheet = 0; sheet < 2; ++sheet) {

@@ -145,9 +145,8 @@ POINT CentreIn(const RECT& r, SIZE s) {
   return POINT{r.left + Width(r) / 2 - s.cx / 2, r.top + Height(r) / 2 - s.cy / 2};
 }
 
-bool IsPosterNup(const OEMDEV& oem) { return oem.bNup != 0 && oem.nNup >= 7 && oem.nNup <= 9; }
 int ViewNup(const OEMDEV& oem) { return NupValue(oem); }
-bool IsViewBooklet(const OEMDEV& oem) { return oem.nDuplex == 3; }
+bool IsViewBooklet(const OEMDEV& oem) { return IsBooklet(oem); }
 bool IsViewDriverBooklet(const VIEWFACTS& facts, const OEMDEV& oem) {
   return IsViewBooklet(oem) && ViewSwitch(facts, DevSwitch::BookletPrint);
 }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "common/oemdev/oemdev.h"
+#include "common/oemdev/record_facts.h"
 #include "dproc/uni/sheet/views/view_blit.h"
 #include "dproc/uni/sheet/views/view_facts.h"
 
@@ -31,7 +32,6 @@ struct PAPERVIEWPLAN {
 
 // N-up value of the view: nNup while bNup is on, else 0; poster values count 0.
 int ViewNup(const OEMDEV& oem);
-bool IsPosterNup(const OEMDEV& oem);
 bool IsViewBooklet(const OEMDEV& oem);
 bool IsViewDriverBooklet(const VIEWFACTS& facts, const OEMDEV& oem);
 // 0 when bLayout is off; else 1 for mode 1, 2 for 2 and 4, 3 for 3 and 5, 0 otherwise.

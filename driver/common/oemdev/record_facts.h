@@ -1,0 +1,33 @@
+// Facts the settings record implies, each decided here once: whether its
+// N-up is a poster, the N-up that lays pages out, pages per sheet, booklet
+// and two-sided printing. Pages, the job, the public DEVMODE fields and the
+// preset details all read them from here.
+#pragma once
+
+#include "common/oemdev/oemdev.h"
+
+// N-up values 7, 8 and 9 print one page as a poster over 2x2, 3x3 or 4x4
+// sheets rather than pages to a sheet.
+inline constexpr bool IsPosterNupValue(int nup) { return nup >= 7 && nup <= 9; }
+
+// The record asks for a poster: N-up on, with a poster value.
+inline bool IsPosterNup(const OEMDEV& oem) { return oem.bNup != 0 && IsPosterNupValue(oem.nNup); }
+
+// An N-up value as it lays out pages: a poster value counts as 0 (one page).
+inline constexpr int NupWithoutPoster(int nup) { return IsPosterNupValue(nup) ? 0 : nup; }
+
+// The N-up value the sheet is laid out by: nNup while bNup is on, else 0;
+// poster values count 0.
+inline int NupValue(const OEMDEV& oem) { return oem.bNup != 0 ? NupWithoutPoster(oem.nNup) : 0; }
+
+// Pages on one side of a sheet for an N-up value (0 to 5); 1 for any other.
+inline constexpr int PagesPerSheet(int nup) {
+  constexpr int kPages[] = {1, 2, 4, 6, 9, 16};
+  return nup >= 0 && nup < 6 ? kPages[nup] : 1;
+}
+
+// Double sides of 3: a booklet (by the driver or the device, as the model says).
+inline bool IsBooklet(const OEMDEV& oem) { return oem.nDuplex == 3; }
+
+// Double sides of 2: both sides of each sheet, not a booklet.
+inline bool IsTwoSided(const OEMDEV& oem) { return oem.nDuplex == 2; }
