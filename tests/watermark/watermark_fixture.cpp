@@ -36,11 +36,6 @@ const DEVDESC* RenderDevDesc() {
 BOOL IsSeparatorPageEnabled(PDEVOBJ) { return Answers().separator_enabled ? TRUE : FALSE; }
 bool IsSoftOverlayInFront(PDEVOBJ) { return Answers().soft_overlay_in_front; }
 
-int PagesPerSheet(int kind) {
-  static constexpr int kPages[] = {1, 2, 4, 6, 9, 16};
-  return kind >= 1 && kind <= 5 ? kPages[kind] : 1;
-}
-
 void WriteSetupFeatureCommands(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
   SpoolText(pdevobj, driver, "[setup commands]\n");
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "common/host/oem_records.h"
+#include "common/oemdev/record_facts.h"
 
 inline constexpr size_t kSlotStartPage = 13;
 inline constexpr size_t kSlotEscape = 15;
@@ -15,5 +16,3 @@ BOOL APIENTRY StartPageHook(SURFOBJ* pso);
 BOOL APIENTRY StartDocHook(SURFOBJ* pso, LPWSTR pwszDocName, DWORD dwJobId);
 BOOL APIENTRY EndDocHook(SURFOBJ* pso, FLONG fl);
 ULONG APIENTRY EscapeHook(SURFOBJ* pso, ULONG iEsc, ULONG cjIn, PVOID pvIn, ULONG cjOut, PVOID pvOut);
-
-// Pages on one sheet for an N-up kind.
