@@ -3,6 +3,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "common/oemdev/kept_ranges.h"
 #include "common/oemdev/record_facts.h"
 
 namespace {
@@ -96,7 +97,7 @@ const Setting kSettings[] = {
      0, 11, nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { oem->nOutputMethod = static_cast<uint8_t>(v); }},
     {L"rotate180", L"1 turns every page by 180 degrees", 0, 1, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { oem->bRotate180 = static_cast<uint8_t>(v); }},
-    {L"zoom", L"manual zoom in percent (25-400); leaves automatic scaling", 25, 400, nullptr,
+    {L"zoom", L"manual zoom in percent (25-400); leaves automatic scaling", kZoomRange.low, kZoomRange.high, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) {
        oem->bScaleAuto = 0;
        oem->nScale = static_cast<int16_t>(v);

@@ -4,12 +4,34 @@
 // and the public DEVMODE fields read as they are.
 #pragma once
 
+#include <cstddef>
+
 #include "common/devdesc/devdesc.h"
 #include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_fields.h"
 
 struct OEMRANGE {
   int low, high;
 };
+
+namespace kept_detail {
+template <class Range>
+constexpr void Take(Range, OEMRANGE*) {}
+constexpr void Take(oemrange::Kept<oemrange::Fixed> kept, OEMRANGE* r) { *r = {kept.range.low, kept.range.high}; }
+}  // namespace kept_detail
+
+// The fixed range of the kept field at `offset` ({0, -1} for any other field).
+constexpr OEMRANGE KeptFixedRange(size_t offset) {
+  OEMRANGE r{0, -1};
+#define KEPT_FIXED_ROW(member, at, form, key, bind, range) \
+  if (offsetof(OEMDEV, member) == offset) kept_detail::Take(OEMDEV_RANGE(range), &r);
+  OEMDEV_FIELDS(KEPT_FIXED_ROW)
+#undef KEPT_FIXED_ROW
+  return r;
+}
+
+// The zoom, in percent.
+inline constexpr OEMRANGE kZoomRange = KeptFixedRange(offsetof(OEMDEV, nScale));
 
 // The copies a job may ask for: the description's range, 1 to 9999 without one.
 OEMRANGE CopiesRange(const DEVDESC* desc);

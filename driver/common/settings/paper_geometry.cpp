@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "common/oemdev/kept_ranges.h"
 #include "common/xqf/xqf_reader.h"
 
 namespace {
@@ -149,5 +150,5 @@ int CalcAutoZoom(const DEVDESC* desc, const OEMDEV& oem) {
       Percent(int64_t{out.cy} - outMargins[1] - outMargins[3], int64_t{in.cy} - inMargins[1] - inMargins[3]);
   if (byWidth < 0 || byLength < 0) return 100;
   int64_t zoom = byWidth < byLength ? byWidth : byLength;
-  return (zoom >= 25 && zoom <= 400) ? static_cast<int>(zoom) : 100;
+  return (zoom >= kZoomRange.low && zoom <= kZoomRange.high) ? static_cast<int>(zoom) : 100;
 }
