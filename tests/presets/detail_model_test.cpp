@@ -109,8 +109,8 @@ TEST(PresetDetailModel, TheModelsTextsForATableOfSettings) {
       {"a user size", &UserPaper, DetailTab::Basic, {L"Original Size | User Defined Size (210x297mm)"},
        {L"Original Size | User Defined Size (210x297mm)"}, {}, {}},
       {"colour matched by the system", &SystemColour, DetailTab::Quality, {},
-       {L"ICM Method | By the printer", L"ICM Intent | Pictures", L"Color Profiles", L"RGB Source"},
-       {L"Color Profiles", L"RGB Source"}, {}},
+       {L"ICM Method | ICM Handled by Printer", L"ICM Intent | Pictures", L"Color Profiles", L"RGB Color"},
+       {L"Color Profiles", L"RGB Color"}, {}},
   };
   for (const Settings& s : table) {
     SCOPED_TRACE(s.what);
