@@ -3,7 +3,7 @@
 // the row itself, and a sheet's marks go when it frees them.
 #include <gtest/gtest.h>
 
-#include "dproc/uni/sheet/constraints/constraint_marks.h"
+#include "dproc/uni/constraints/constraint_marks.h"
 
 namespace {
 

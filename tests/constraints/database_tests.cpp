@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "dproc/uni/sheet/constraints/constraint_db.h"
+#include "dproc/uni/constraints/constraint_db.h"
 #include "engine_fixture.h"
 #include "rule_image.h"
 

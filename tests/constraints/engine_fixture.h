@@ -11,9 +11,9 @@
 #include "common/devoption/devoption.h"
 #include "common/oemdev/oemdev.h"
 #include "common/session/ui_session.h"
-#include "dproc/uni/sheet/constraints/constraint_pass.h"
-#include "dproc/uni/sheet/constraints/feature_binding.h"
-#include "dproc/uni/sheet/constraints/rule_eval.h"
+#include "dproc/uni/constraints/constraint_pass.h"
+#include "dproc/uni/constraints/feature_binding.h"
+#include "dproc/uni/constraints/rule_eval.h"
 #include "recording_platform.h"
 #include "support/model_fixture.h"
 

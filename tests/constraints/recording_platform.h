@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "dproc/uni/sheet/constraints/pass_platform.h"
+#include "dproc/uni/constraints/pass_platform.h"
 
 class RecordingPlatform : public ConstraintPlatform {
  public:

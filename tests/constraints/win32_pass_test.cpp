@@ -13,8 +13,8 @@
 #include "common/session/ui_session.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/attach/version_texts.h"
-#include "dproc/uni/sheet/constraints/constraint_engine.h"
-#include "dproc/uni/sheet/constraints/win32/enable_feature_control.h"
+#include "dproc/uni/constraints/constraint_engine.h"
+#include "dproc/uni/constraints/win32/enable_feature_control.h"
 
 namespace {
 

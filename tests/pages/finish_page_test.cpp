@@ -10,7 +10,7 @@
 #include "dproc/uni/model/pagetables/page_limits.h"
 #include "dproc/uni/pages/finishing/finish_page.h"
 #include "dproc/uni/pages/finishing/finish_positions.h"
-#include "dproc/uni/sheet/constraints/constraint_marks.h"
+#include "dproc/uni/constraints/constraint_marks.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "page_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "dproc/uni/pages/paper/paper_setting_dialog.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
-#include "dproc/uni/sheet/constraints/paper_dialog_mark.h"
+#include "dproc/uni/constraints/paper_dialog_mark.h"
 #include "page_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // under the loader lock, waits on no other thread and loads no library: what
 // no step here needs is left to first use (first_use.cpp).
 #include "common/trace/trace.h"
-#include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
+#include "dproc/uni/constraints/win32/constraints_attach.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/attach/version_texts.h"

@@ -1,6 +1,6 @@
 // Process detach of the user-interface library, in its fixed order.
 #include "common/trace/trace.h"
-#include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
+#include "dproc/uni/constraints/win32/constraints_attach.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/hints/item_reasons.h"
 #include "dproc/uni/sheet/hints/stop_icon_table.h"

@@ -8,7 +8,7 @@
 #include "common/loader/sibling_path.h"
 #include "common/xqf/xqf_walk.h"
 #include "dproc/uni/model/attach/ui_library.h"
-#include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
+#include "dproc/uni/constraints/win32/constraints_attach.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/library_defaults.h"
 #include "common/oemdev/default_paper.h"
-#include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
+#include "dproc/uni/constraints/win32/constraints_attach.h"
 
 void LoadModelDefaults(const DEVICEDATAREAD& data) {
   char paperKey[32];

@@ -1,7 +1,7 @@
 #include "dproc/uni/pages/finishing/finish_positions.h"
 
 #include "common/settings/sheet_rules.h"
-#include "dproc/uni/sheet/constraints/constraint_marks.h"
+#include "dproc/uni/constraints/constraint_marks.h"
 
 namespace {
 

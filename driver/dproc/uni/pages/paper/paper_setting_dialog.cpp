@@ -5,7 +5,7 @@
 #include "common/settings/sheet_rules.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
-#include "dproc/uni/sheet/constraints/paper_dialog_mark.h"
+#include "dproc/uni/constraints/paper_dialog_mark.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/presets/store/session_store_target.h"
-#include "dproc/uni/sheet/constraints/rule_eval.h"
+#include "dproc/uni/constraints/rule_eval.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/prologue/later_services.h"
 

@@ -1,7 +1,7 @@
 // Page paper lists of the user-interface library.
 #include "dproc/uni/sheet/controls/page_paper_lists.h"
 
-#include "dproc/uni/sheet/constraints/constraint_marks.h"
+#include "dproc/uni/constraints/constraint_marks.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/settings/page_paper_list.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "dproc/uni/sheet/constraints/constraint_marks.h"
-#include "dproc/uni/sheet/constraints/pass_state.h"
+#include "dproc/uni/constraints/constraint_marks.h"
+#include "dproc/uni/constraints/pass_state.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "common/oemdev/oemdev.h"
-#include "dproc/uni/sheet/constraints/feature_table.h"
+#include "dproc/uni/constraints/feature_table.h"
 
 struct DEVDESC;
 struct DEVOPTITEM;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "dproc/uni/sheet/constraints/constraint_pass.h"
-#include "dproc/uni/sheet/constraints/rule_eval.h"
+#include "dproc/uni/constraints/constraint_pass.h"
+#include "dproc/uni/constraints/rule_eval.h"
 
 inline constexpr size_t kPassTextChars = 1024;
 

@@ -1,4 +1,4 @@
-#include "dproc/uni/sheet/constraints/paper_dialog_mark.h"
+#include "dproc/uni/constraints/paper_dialog_mark.h"
 
 PAPERDIALOGMARK& PaperDialogMark() {
   static PAPERDIALOGMARK mark;

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "dproc/uni/sheet/constraints/feature_defs.h"
+#include "dproc/uni/constraints/feature_defs.h"
 #include "common/features/option_item.h"
 
 struct DEVDESC;

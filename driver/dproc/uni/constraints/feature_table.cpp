@@ -1,5 +1,5 @@
 // Building the run-time feature table and finding its rows.
-#include "dproc/uni/sheet/constraints/feature_table.h"
+#include "dproc/uni/constraints/feature_table.h"
 
 #include <cctype>
 #include <cstring>

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "dproc/uni/sheet/constraints/constraint_engine.h"
-#include "dproc/uni/sheet/constraints/pass_platform.h"
+#include "dproc/uni/constraints/constraint_engine.h"
+#include "dproc/uni/constraints/pass_platform.h"
 
 struct DEVOPTION;
 struct OEMDEV;

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "dproc/uni/sheet/constraints/pass_platform.h"
+#include "dproc/uni/constraints/pass_platform.h"
 #include "common/session/ui_session.h"
 
 class Win32ConstraintPlatform : public ConstraintPlatform {

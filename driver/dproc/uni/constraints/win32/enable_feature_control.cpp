@@ -1,6 +1,6 @@
-#include "dproc/uni/sheet/constraints/win32/enable_feature_control.h"
+#include "dproc/uni/constraints/win32/enable_feature_control.h"
 
-#include "dproc/uni/sheet/constraints/constraint_engine.h"
+#include "dproc/uni/constraints/constraint_engine.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 
 namespace {

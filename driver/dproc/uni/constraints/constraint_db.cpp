@@ -1,5 +1,5 @@
 // Reading ZEPLOR_C.XQF into the in-memory database.
-#include "dproc/uni/sheet/constraints/constraint_db.h"
+#include "dproc/uni/constraints/constraint_db.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The work table that ties each rule to rows of the feature table.
-#include "dproc/uni/sheet/constraints/constraint_engine.h"
+#include "dproc/uni/constraints/constraint_engine.h"
 
 #include <cwchar>
 #include <new>

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "dproc/uni/sheet/constraints/constraint_engine.h"
+#include "dproc/uni/constraints/constraint_engine.h"
 
 // The changed control of a pass after a preset was chosen (the preset bar's
 // list): many features may have changed at once, so every rule concerns it

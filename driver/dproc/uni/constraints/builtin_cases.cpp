@@ -4,11 +4,11 @@
 // what switching EMF spooling on means for a printer connection.
 #include <cstring>
 
-#include "dproc/uni/sheet/constraints/constraint_marks.h"
+#include "dproc/uni/constraints/constraint_marks.h"
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/devoption.h"
 #include "common/devoption/devoption_list.h"
-#include "dproc/uni/sheet/constraints/pass_state.h"
+#include "dproc/uni/constraints/pass_state.h"
 #include "common/oemdev/oemdev.h"
 #include "common/oemdev/record_facts.h"
 #include "common/settings/sheet_rules.h"

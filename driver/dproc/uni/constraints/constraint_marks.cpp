@@ -1,4 +1,4 @@
-#include "dproc/uni/sheet/constraints/constraint_marks.h"
+#include "dproc/uni/constraints/constraint_marks.h"
 
 #include <new>
 #include <unordered_map>

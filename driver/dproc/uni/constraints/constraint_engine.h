@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "dproc/uni/sheet/constraints/constraint_db.h"
-#include "dproc/uni/sheet/constraints/feature_table.h"
+#include "dproc/uni/constraints/constraint_db.h"
+#include "dproc/uni/constraints/feature_table.h"
 
 struct DEVDESC;
 struct DEVOPTITEM;

@@ -1,13 +1,13 @@
 // Loading and freeing the constraint area's tables with the library.
-#include "dproc/uni/sheet/constraints/win32/constraints_attach.h"
+#include "dproc/uni/constraints/win32/constraints_attach.h"
 
 #include <vector>
 
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/devoption/library_defaults.h"
-#include "dproc/uni/sheet/constraints/constraint_engine.h"
-#include "dproc/uni/sheet/constraints/feature_binding.h"
-#include "dproc/uni/sheet/constraints/win32/win32_platform.h"
+#include "dproc/uni/constraints/constraint_engine.h"
+#include "dproc/uni/constraints/feature_binding.h"
+#include "dproc/uni/constraints/win32/win32_platform.h"
 #include "dproc/uni/sheet/controls/page_paper_lists.h"
 #include "common/loader/sibling_path.h"
 #include "common/xqf/xqf_reader.h"

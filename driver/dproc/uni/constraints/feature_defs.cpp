@@ -2,7 +2,7 @@
 // on several dialogs, or one row per radio button (second name), follow each
 // other. Control ids in the 3001-3195 range are this table's own: the dialog
 // templates of the pages that show those features use them.
-#include "dproc/uni/sheet/constraints/feature_defs.h"
+#include "dproc/uni/constraints/feature_defs.h"
 
 #include "common/resid/control_ids.h"
 

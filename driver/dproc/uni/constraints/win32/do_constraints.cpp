@@ -1,12 +1,12 @@
 // DoConstraints: binds the feature table to the calling page's session and
 // runs a pass with the Win32 backing.
-#include "dproc/uni/sheet/constraints/constraint_marks.h"
+#include "dproc/uni/constraints/constraint_marks.h"
 #include "common/contracts/dproc_funcs.h"
 
-#include "dproc/uni/sheet/constraints/constraint_pass.h"
-#include "dproc/uni/sheet/constraints/feature_binding.h"
-#include "dproc/uni/sheet/constraints/paper_dialog_mark.h"
-#include "dproc/uni/sheet/constraints/win32/win32_platform.h"
+#include "dproc/uni/constraints/constraint_pass.h"
+#include "dproc/uni/constraints/feature_binding.h"
+#include "dproc/uni/constraints/paper_dialog_mark.h"
+#include "dproc/uni/constraints/win32/win32_platform.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/controls/list_selections.h"
 #include "common/session/session_accessors.h"

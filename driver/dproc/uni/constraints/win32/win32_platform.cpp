@@ -1,5 +1,5 @@
 // The Win32 backing of the constraint pass.
-#include "dproc/uni/sheet/constraints/win32/win32_platform.h"
+#include "dproc/uni/constraints/win32/win32_platform.h"
 
 #include "dproc/uni/sheet/dialogs/dialog_template_id.h"
 

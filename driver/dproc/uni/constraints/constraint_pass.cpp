@@ -1,16 +1,16 @@
 // The constraint pass: refusal, question, forced values and the follow-up
 // steps, in their fixed order.
-#include "dproc/uni/sheet/constraints/constraint_pass.h"
+#include "dproc/uni/constraints/constraint_pass.h"
 
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <new>
 
-#include "dproc/uni/sheet/constraints/constraint_marks.h"
+#include "dproc/uni/constraints/constraint_marks.h"
 #include "common/devdesc/devdesc.h"
-#include "dproc/uni/sheet/constraints/feature_binding.h"
-#include "dproc/uni/sheet/constraints/pass_state.h"
+#include "dproc/uni/constraints/feature_binding.h"
+#include "dproc/uni/constraints/pass_state.h"
 #include "common/oemdev/oemdev.h"
 #include "common/session/ui_session.h"
 

@@ -1,6 +1,6 @@
 // The binding list: where each feature keyword lives in OEMDEV, and how the
 // conditional entries pick their field from other settings.
-#include "dproc/uni/sheet/constraints/feature_binding.h"
+#include "dproc/uni/constraints/feature_binding.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Joining message rows into the texts of refusals and questions.
-#include "dproc/uni/sheet/constraints/pass_platform.h"
+#include "dproc/uni/constraints/pass_platform.h"
 
 #include <cwchar>
 

@@ -1,6 +1,6 @@
 // Evaluating a rule: option texts to values, comparisons, the postfix
 // expression and the second chance for custom paper sizes.
-#include "dproc/uni/sheet/constraints/rule_eval.h"
+#include "dproc/uni/constraints/rule_eval.h"
 
 #include <climits>
 #include <cstring>
