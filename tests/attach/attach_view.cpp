@@ -14,6 +14,7 @@
 #include "common/features/option_tables.h"
 #include "dproc/uni/marks/stamps/copy_protect_lists.h"
 #include "dproc/uni/pages/layout/layout_tables.h"
+#include "dproc/uni/pages/perpage/per_page_list_names.h"
 #include "dproc/uni/printer/config/printer_option_tables.h"
 #include "dproc/uni/marks/stamps/stamp_option_tables.h"
 

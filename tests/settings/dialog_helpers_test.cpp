@@ -13,7 +13,7 @@
 #include "dproc/uni/sheet/controls/check_images.h"
 #include "dproc/uni/sheet/controls/list_selections.h"
 #include "dproc/uni/sheet/controls/name_checks.h"
-#include "dproc/uni/sheet/controls/nup_table.h"
+#include "dproc/uni/pages/layout/nup_table.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/sheet/controls/value_text.h"
 #include "common/resid/control_ids.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dproc/uni/sheet/controls/message_text.h"
+#include "dproc/uni/marks/watermark/wmorder.h"
 #include "dproc/uni/sheet/controls/value_text.h"
 
 namespace {

@@ -1,19 +1,14 @@
 // Process attach of the user-interface library, in its fixed order. It runs
 // under the loader lock, waits on no other thread and loads no library: what
 // no step here needs is left to first use (first_use.cpp).
-#include "common/trace/trace.h"
-#include "dproc/uni/constraints/win32/constraints_attach.h"
-#include "dproc/uni/sheet/hints/hint_table.h"
-#include "dproc/uni/model/attach/ui_library.h"
-#include "dproc/uni/model/attach/version_texts.h"
 #include "common/devoption/library_defaults.h"
-#include "common/oemdev/default_paper.h"
 #include "common/features/xqf_items.h"
 #include "common/loader/sibling_path.h"
-#include "dproc/uni/marks/stamps/copy_protect_lists.h"
-#include "dproc/uni/model/pagetables/page_limits.h"
-#include "dproc/uni/marks/watermark/watermark_tables.h"
+#include "common/oemdev/default_paper.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/trace.h"
+#include "dproc/uni/model/attach/attach_steps.h"
+#include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/settings/life_cycle.h"
 
 namespace {
@@ -42,10 +37,6 @@ void AttachUiLibrary(HMODULE self) {
   CopyTextW(ui.presetUntitledName, ARRAYSIZE(ui.presetUntitledName), L"Untitled");
   // The tab paper block until the model's tab paper rows give one.
   ui.tabPaper = {{-9, 9, 2100, 2970, 1860, 5, 34, 34, 10}, {}};
-  ResetVersionTexts();
-  ResetPageLimits();
-  ResetWatermarkTables();
-  ResetCopyProtectLists();
 
   // Own handle. The resource libraries, the device library, the open
   // interface, the constraint rules and the feature model are made on first
@@ -58,10 +49,11 @@ void AttachUiLibrary(HMODULE self) {
   InitializeCriticalSection(&ui.openInterfaceLock);
   ui.openInterfaceLockReady = true;
 
-  // Hint buffers, a clean feature binding. The message blocks are made on
-  // first use (MessageBlocks()).
-  AllocateHintTable();
-  ClearFeatureBindingState();
+  // The areas' own steps (tables put back, hint buffers, a clean feature
+  // binding). The message blocks are made on first use (MessageBlocks()).
+  for (size_t i = 0; i < kAttachStepCount; ++i) {
+    if (kAttachSteps[i].attach != nullptr) kAttachSteps[i].attach();
+  }
 
   // Device data.
   LoadDeviceData(self);

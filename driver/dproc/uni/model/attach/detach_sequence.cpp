@@ -1,13 +1,9 @@
 // Process detach of the user-interface library, in its fixed order.
-#include "common/trace/trace.h"
-#include "dproc/uni/constraints/win32/constraints_attach.h"
-#include "dproc/uni/sheet/hints/hint_table.h"
-#include "dproc/uni/sheet/hints/item_reasons.h"
-#include "dproc/uni/sheet/hints/stop_icon_table.h"
-#include "dproc/uni/model/attach/ui_library.h"
-#include "common/session/session_accessors.h"
-#include "dproc/uni/sheet/views/view_bitmaps.h"
 #include "common/handles/held_handle.h"
+#include "common/session/session_accessors.h"
+#include "common/trace/trace.h"
+#include "dproc/uni/model/attach/attach_steps.h"
+#include "dproc/uni/model/attach/ui_library.h"
 
 void DetachUiLibrary(bool processTerminating) {
   UILIBRARY& ui = UiLibrary();
@@ -19,9 +15,10 @@ void DetachUiLibrary(bool processTerminating) {
   }
   SetSessionDefaults(nullptr);
   FreeMessageBlocks();
-  FreeHintTable();
-  DestroyStopIconToolWnds();
-  FreeItemReasons();
+  // The areas' own frees, before the libraries they draw from go.
+  for (size_t i = kAttachStepCount; i-- > 0;) {
+    if (kAttachSteps[i].detach != nullptr) kAttachSteps[i].detach();
+  }
   if (ui.openInterfaceLockReady) {
     EnterCriticalSection(&ui.openInterfaceLock);
     FreeOpenInterfaceLibrary();
@@ -29,11 +26,8 @@ void DetachUiLibrary(bool processTerminating) {
     DeleteCriticalSection(&ui.openInterfaceLock);
     ui.openInterfaceLockReady = false;
   }
-  FreeViewBitmaps();  // the previews' bitmaps, before their library goes
   ReleaseHeld<ModuleHandle>(ui.imageModule);
-  FreeConstraintTables();
   FreeDeviceData();
-  FreeFeatureModel();
   FreeDDProcLib();
   // Every load of the attach is paired with a free, the dialog library's too.
   ReleaseHeld<ModuleHandle>(ui.dialogModule);

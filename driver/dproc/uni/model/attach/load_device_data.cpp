@@ -1,7 +1,7 @@
 // The device data load at attach: ZEPLOR_D.XQF is opened once, the
 // description is built from it, and the steps of the ordered table
-// (device_data_steps.cpp) read it into the areas' tables. A missing file or
-// section leaves its targets as compiled.
+// (registry/device_data_steps.cpp) read it into the areas' tables. A missing
+// file or section leaves its targets as compiled.
 #include <cstring>
 
 #include "common/trace/trace.h"

@@ -8,7 +8,6 @@
 #include "common/loader/sibling_path.h"
 #include "common/xqf/xqf_walk.h"
 #include "dproc/uni/model/attach/ui_library.h"
-#include "dproc/uni/constraints/win32/constraints_attach.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ const WCHAR* GetVersionText(VersionText which) {
     ReadMacroFileVersion(UiLibrary().self);
     const char* key = nullptr;
     const char* value = nullptr;
-    if (GetConstraintHeader(&key, &value)) SetConstraintVersion(key, value);
+    if (kConstraintHeaderSource(&key, &value)) SetConstraintVersion(key, value);
   });
   const auto i = static_cast<size_t>(which);
   return i < static_cast<size_t>(VersionText::Count) ? g_texts[i] : L"";

@@ -31,3 +31,7 @@ void ReadMacroFileVersion(HMODULE module);
 // The constraint version from the constraint database's header when its key
 // is "Ver_Cst"; `value` is in the ANSI code page.
 void SetConstraintVersion(const char* key, const char* value);
+// Where the constraint database's header key and version text come from:
+// the constraint area's reader (registry/attach_steps.cpp names it), false
+// when there is none.
+extern bool (*const kConstraintHeaderSource)(const char** key, const char** value);

@@ -4,7 +4,6 @@
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/library_defaults.h"
 #include "common/oemdev/default_paper.h"
-#include "dproc/uni/constraints/win32/constraints_attach.h"
 
 void LoadModelDefaults(const DEVICEDATAREAD& data) {
   char paperKey[32];
@@ -13,7 +12,6 @@ void LoadModelDefaults(const DEVICEDATAREAD& data) {
   // lists: both lists read only the file and the description, which no
   // later step changes.
   BuildLibraryDefaults(data.file, data.desc, paperKey, true);
-  PointBindingEdgeFeature();
   SortFinishOptionRows(data.desc);
 }
 

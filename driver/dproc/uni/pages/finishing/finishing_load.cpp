@@ -6,7 +6,7 @@
 #include "dproc/uni/model/pagetables/page_limits.h"
 #include "dproc/uni/pages/finishing/finish_texts.h"
 #include "dproc/uni/pages/layout/layout_tables.h"
-#include "dproc/uni/printer/config/printer_option_tables.h"
+#include "dproc/uni/pages/perpage/per_page_list_names.h"
 #include "dproc/uni/marks/stamps/stamp_option_tables.h"
 
 void LoadFinishingPageData(const DEVICEDATAREAD& data) {

@@ -26,7 +26,7 @@
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/constraints/constraint_marks.h"
-#include "dproc/uni/sheet/controls/nup_table.h"
+#include "dproc/uni/pages/layout/nup_table.h"
 #include "dproc/uni/sheet/hints/stop_icon_windows.h"
 #include "dproc/uni/sheet/prologue/view_proc.h"
 

@@ -10,7 +10,7 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
-#include "dproc/uni/sheet/controls/nup_table.h"
+#include "dproc/uni/pages/layout/nup_table.h"
 
 namespace {
 

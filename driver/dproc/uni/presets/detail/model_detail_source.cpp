@@ -8,7 +8,7 @@
 #include "common/jobrecords/form_file.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/layout/layout_tables.h"
-#include "dproc/uni/sheet/controls/nup_table.h"
+#include "dproc/uni/pages/layout/nup_table.h"
 #include "common/xqf/xqf_reader.h"
 #include "dproc/uni/presets/detail/show_setting_texts.h"
 

@@ -6,14 +6,3 @@
 #define END144 ZEPLOR_END144
 
 OPTIONITEM144 g_opt_Orbisline[2] = {O144("WebConnection", 0), END144};
-OPTIONITEM144 g_opt_PerPageListNames[11] = {O144("PerPageList1", 1),
-                                            O144("PerPageList2", 2),
-                                            O144("PerPageList3", 3),
-                                            O144("PerPageList4", 4),
-                                            O144("PerPageList5", 5),
-                                            O144("PerPageList6", 6),
-                                            O144("PerPageList7", 7),
-                                            O144("PerPageList8", 8),
-                                            O144("PerPageList9", 9),
-                                            O144("PerPageList10", 10),
-                                            END144};

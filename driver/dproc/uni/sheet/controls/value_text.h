@@ -1,7 +1,7 @@
 // Small value and text helpers of the pages, dialogs, presets and settings
 // exchange: fixed-point numbers, wide-string copies, the digit filter of edit
 // controls, the language tag and driver name that label stored settings,
-// name and value splitting, and the watermark order rows.
+// name and value splitting.
 #pragma once
 
 #include <windows.h>
@@ -9,7 +9,6 @@
 #include <cstdint>
 
 #include "common/oemdev/oemdev_records.h"
-#include "dproc/uni/marks/watermark/wmorder.h"
 
 // Text to hundredths / thousandths: blanks, a sign, digits, '.' and exactly
 // n fraction places (a non-digit counts 0). Long digit runs saturate.

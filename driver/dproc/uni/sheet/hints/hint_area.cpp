@@ -7,7 +7,7 @@
 #include "common/devdesc/devdesc.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/settings/custom_paper.h"
-#include "dproc/uni/presets/dialogs/preset_dialog_facts.h"
+#include "dproc/uni/sheet/pagerows/page_rows.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
@@ -87,11 +87,11 @@ HINTFACTS CollectHintFacts(HWND page, PAGECONTEXT* context) {
   f.formNameIsNew = !f.formNameEmpty && IsNewOverlayFormName(page) != FALSE;
   HWND forms = GetDlgItem(page, 1563);
   f.formListHasItems = forms != nullptr && SendMessageW(forms, 0x1004 /* LVM_GETITEMCOUNT */, 0, 0) > 0;
-  const PRESETDIALOGFACTS presets = CollectPresetDialogFacts(page, context);
-  f.presetSelected = presets.presetSelected;
-  f.presetIsDefault = presets.selectedDefault;
-  f.presetIsShared = presets.selectedShared;
-  f.adminAccess = presets.adminAccess;
+  // The pages add what only they read from their own lists (the preset
+  // dialogs their presets).
+  for (size_t i = 0; i < kPageRowCount; ++i) {
+    if (kPageRows[i]->hintFacts != nullptr) kPageRows[i]->hintFacts(page, context, f);
+  }
   // The device profile lists count as empty: the library keeps none for the
   // hint area.
   return f;

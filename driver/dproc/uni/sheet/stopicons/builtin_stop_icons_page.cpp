@@ -8,8 +8,8 @@
 #include "dproc/uni/model/settings/custom_paper.h"
 #include "common/settings/sheet_rules.h"
 #include "common/devoption/devoption_list.h"
-#include "dproc/uni/presets/dialogs/preset_dialog_facts.h"
 #include "dproc/uni/sheet/hints/item_reasons.h"
+#include "dproc/uni/sheet/pagerows/page_rows.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 #include "dproc/uni/sheet/stopicons/builtin_stop_icons.h"
 #include "dproc/uni/sheet/stopicons/pass_facts.h"
@@ -104,17 +104,11 @@ void SetBuiltinStopIcons(HWND page) {
   f.bookletUsable = pass.bookletUsable;
   f.resolutionRowDisabled = pass.resolutionRowDisabled;
   f.ohpInterleaveRowDisabled = pass.ohpInterleaveRowDisabled;
-  // The preset dialogs count their presets themselves. Watermark list items
-  // and the device stamp facts are not read for the page: they count as none.
-  const PRESETDIALOGFACTS presets = CollectPresetDialogFacts(page, context);
-  if (presets.presetDialog) {
-    f.adminAccess = presets.adminAccess;
-    f.presetSelected = presets.presetSelected;
-    f.selectedPresetPersonal = presets.selectedPersonal;
-    f.selectedPresetDefault = presets.selectedDefault;
-    f.presetListHasEntries = presets.listHasEntries;
-    f.sharedPresets = presets.shared;
-    f.personalPresets = presets.personal;
+  // The pages add what only they read from their own lists (the preset
+  // dialogs count their presets). Watermark list items and the device stamp
+  // facts are not read for the page: they count as none.
+  for (size_t i = 0; i < kPageRowCount; ++i) {
+    if (kPageRows[i]->stopIconFacts != nullptr) kPageRows[i]->stopIconFacts(page, context, f);
   }
 
   const STOPICONEFFECTS effects = ApplyBuiltinStopIcons(f, &HasControl, page);

@@ -1,5 +1,5 @@
 // N-up option rows.
-#include "dproc/uni/sheet/controls/nup_table.h"
+#include "dproc/uni/pages/layout/nup_table.h"
 
 #include "common/facts/system_facts.h"
 #include "common/features/option_tables.h"

@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "dproc/uni/constraints/win32/constraints_attach.h"
 #include "dproc/uni/marks/stamps/stamps_load.h"
 #include "dproc/uni/marks/watermark/watermark_load.h"
 #include "dproc/uni/model/attach/library_values_load.h"
@@ -31,6 +32,8 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"model/attach: version texts", &LoadVersionTexts, nullptr},
     {"sheet/fields: edit field definitions", &LoadEditFields, &FreeEditFields},
     {"model/settings: factory settings and device options", &LoadModelDefaults, &FreeModelDefaults},
+    {"constraints: the binding-edge feature row for the model", [](const DEVICEDATAREAD&) { PointBindingEdgeFeature(); },
+     nullptr},
     {"sheet/prologue: common page texts and preset names", &LoadCommonTexts, nullptr},
     {"pages/paper", &LoadPaperPageData, nullptr},
     {"pages/layout", &LoadLayoutPageData, nullptr},

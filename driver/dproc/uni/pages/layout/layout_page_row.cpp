@@ -1,0 +1,46 @@
+// The built-in stop icons of the Layout page and of its dialogs.
+#include "dproc/uni/pages/layout/layout_page_row.h"
+
+#include <iterator>
+
+#include "common/resid/control_ids.h"
+
+namespace {
+
+bool BookletSet(const STOPICONFACTS& f) { return f.bookletUsable && f.doubleSides == 3 && f.bookletPrint; }
+
+void DoubleSides(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+  if (BookletInSheet(f)) r.Add(154);
+}
+
+void BindingShiftBack(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+  if (f.doubleSides == 1) {
+    r.Add(91);
+  } else if (f.bindShiftSame) {
+    r.Add(90);
+  }
+}
+
+void ImageShiftBack(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+  if (f.doubleSides == 1) r.Add(101);
+}
+
+void BindingShift(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+  if (BookletSet(f)) r.Add(73);
+}
+
+void BindingEdge(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+  if (BookletSet(f)) r.Add(74);
+}
+
+constexpr STOPICONRULE kRules[] = {
+    {IDC_LAYOUT_DOUBLE_SIDES_STOP, &DoubleSides},
+    {IDC_BINDSHIFT_BACK_STOP, &BindingShiftBack},
+    {IDC_IMGSHIFT_BACK_STOP, &ImageShiftBack},
+    {IDC_LAYOUT_BINDING_SHIFT_STOP, &BindingShift},
+    {IDC_LAYOUT_BINDING_EDGE_STOP, &BindingEdge},
+};
+
+}  // namespace
+
+const PAGEROW kLayoutPageRow = {"pages/layout", kRules, std::size(kRules), nullptr, nullptr};

@@ -1,0 +1,6 @@
+// The Basic page's and the paper dialogs' row of the sheet (page_rows.h).
+#pragma once
+
+#include "dproc/uni/sheet/pagerows/page_rows.h"
+
+extern const PAGEROW kPaperPageRow;

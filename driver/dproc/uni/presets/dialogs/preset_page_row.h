@@ -1,0 +1,7 @@
+// The preset dialogs' (Save and Edit Easy Set) row of the sheet
+// (page_rows.h).
+#pragma once
+
+#include "dproc/uni/sheet/pagerows/page_rows.h"
+
+extern const PAGEROW kPresetPageRow;

@@ -1,0 +1,37 @@
+// The areas' attach and detach steps in their order. The attach runs them
+// after the library's own handle and locks are set up and before the device
+// data load; the detach runs them in reverse before the resource and device
+// libraries are freed (the previews' bitmaps come from the image library).
+#include "dproc/uni/model/attach/attach_steps.h"
+
+#include <iterator>
+
+#include "dproc/uni/constraints/win32/constraints_attach.h"
+#include "dproc/uni/marks/stamps/copy_protect_lists.h"
+#include "dproc/uni/marks/watermark/watermark_tables.h"
+#include "dproc/uni/model/attach/version_texts.h"
+#include "dproc/uni/model/pagetables/page_limits.h"
+#include "dproc/uni/sheet/hints/hint_table.h"
+#include "dproc/uni/sheet/hints/item_reasons.h"
+#include "dproc/uni/sheet/hints/stop_icon_table.h"
+#include "dproc/uni/sheet/views/view_bitmaps.h"
+
+const ATTACHSTEP kAttachSteps[] = {
+    {"model/attach: version texts", &ResetVersionTexts, nullptr},
+    {"model/pagetables: page limits", &ResetPageLimits, nullptr},
+    {"marks/watermark: watermark tables", &ResetWatermarkTables, nullptr},
+    {"marks/stamps: copy protection lists", &ResetCopyProtectLists, nullptr},
+    {"sheet/views: the previews' bitmaps", nullptr, &FreeViewBitmaps},
+    {"sheet/hints: item reasons", nullptr, &FreeItemReasons},
+    {"sheet/hints: stop icon tips", nullptr, &DestroyStopIconToolWnds},
+    {"sheet/hints: hint buffers", &AllocateHintTable, &FreeHintTable},
+    {"constraints: feature binding, rule tables, feature model", &ClearFeatureBindingState,
+     [] {
+       FreeConstraintTables();
+       FreeFeatureModel();
+     }},
+};
+
+const size_t kAttachStepCount = std::size(kAttachSteps);
+
+bool (*const kConstraintHeaderSource)(const char** key, const char** value) = &GetConstraintHeader;
