@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "dproc/uni/constraints/constraint_marks.h"
+#include "common/resid/control_ids.h"
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/devoption.h"
 #include "common/devoption/devoption_list.h"
@@ -15,11 +16,8 @@
 
 namespace {
 
-constexpr int32_t kCtlNupOp = 1025;
-constexpr int32_t kCtlDoubleSides = 1286;
-constexpr int32_t kCtlStapleOp = 1047;
-constexpr int32_t kCtlHolePunchOp = 1050;
-constexpr int32_t kCtlBindingEdge = 1046;
+// Controls of pages whose templates are not built yet; the others by their
+// names in control_ids.h.
 constexpr int32_t kCtlEmfSpool = 2266;
 constexpr int32_t kCtlOverlay = 1205;
 constexpr int32_t kCtlOvlCreate = 1276;
@@ -73,9 +71,9 @@ int Pass::CheckFinishingPosition() {
   if (in.oem == nullptr || e.desc == nullptr) return 0;
   const OEMDEV& oem = *in.oem;
   const POSITIONROW* row = nullptr;
-  if (in.changedControl == kCtlStapleOp) {
+  if (in.changedControl == IDC_FINISH_STAPLE_OP) {
     row = FindPosition(e.desc->StapleRows, oem.nStapleMode);
-  } else if (in.changedControl == kCtlHolePunchOp) {
+  } else if (in.changedControl == IDC_FINISH_PUNCH_OP) {
     row = FindPosition(e.desc->HolePunchRows, oem.nPunchNum);
   }
   int group = BindingGroup(GetBindingEdge(e.desc, oem.nOrientation, oem));
@@ -86,7 +84,7 @@ int Pass::CheckFinishingPosition() {
 
 int Pass::CheckSpoolLayoutChoice(bool checking) {
   bool fourBind = e.desc != nullptr && e.desc->sw(DevSwitch::BindingEdge) != 0;
-  if (((in.changedControl == kCtlStapleOp || in.changedControl == kCtlHolePunchOp) && !fourBind) ||
+  if (((in.changedControl == IDC_FINISH_STAPLE_OP || in.changedControl == IDC_FINISH_PUNCH_OP) && !fourBind) ||
       in.changedControl == kCtlFinishingDetail) {
     return checking ? CheckFinishingPosition() : 0;
   }
@@ -124,12 +122,12 @@ int Pass::CheckSpoolLayoutChoice(bool checking) {
     int posterRow = facts.rawOnly ? 31 : 30;
     int bookletRow = facts.rawOnly ? 71 : 70;
     if (checking && oem != nullptr) {
-      if (in.changedControl == kCtlNupOp && IsPosterNup(*oem)) {
+      if (in.changedControl == IDC_LAYOUT_NUP_OP && IsPosterNup(*oem)) {
         AppendHintLine(refusal, kPassTextChars, ui.MessageRow(MsgBlock::Constraint, posterRow));
         refusalRows.push_back(posterRow);
         added = 1;
       }
-      if (in.changedControl == kCtlDoubleSides && oem->nDuplex == 3 && booklet == 1) {
+      if (in.changedControl == IDC_LAYOUT_DOUBLE_SIDES && oem->nDuplex == 3 && booklet == 1) {
         AddLine(refusal, refusalRows, MsgBlock::Constraint, bookletRow, false);
         added = 1;
       }
@@ -141,11 +139,11 @@ int Pass::CheckSpoolLayoutChoice(bool checking) {
   if (oem == nullptr || oem->bScaleAuto != 0) return 0;
   // A manual zoom does not combine with pages the driver lays out itself.
   if (checking) {
-    if (in.changedControl == kCtlNupOp && IsPosterNup(*oem) && posterFeature) {
+    if (in.changedControl == IDC_LAYOUT_NUP_OP && IsPosterNup(*oem) && posterFeature) {
       AddLine(refusal, refusalRows, MsgBlock::Constraint, 72, false);
       added = 1;
     }
-    if (in.changedControl == kCtlDoubleSides) {
+    if (in.changedControl == IDC_LAYOUT_DOUBLE_SIDES) {
       if (in.standalone) {
         markPoster(1);
         return 0;
@@ -175,7 +173,7 @@ int Pass::CollectBuiltinFollowUps() {
   int added = 0;
   int32_t newStaple = 0, newPunch = 0;
   const OEMDEV* oem = in.oem;
-  if (oem != nullptr && e.desc != nullptr && (in.changedControl == kCtlBindingEdge || oem->nBinding == kBindingAuto)) {
+  if (oem != nullptr && e.desc != nullptr && (in.changedControl == IDC_LAYOUT_BINDING_EDGE || oem->nBinding == kBindingAuto)) {
     int code = GetBindingEdge(e.desc, oem->nOrientation, *oem);
     // The position of a finisher that is on asks before it moves.
     auto follow = [&](int row, const POSITIONROW* rows, int32_t current, uint8_t on, int32_t* replacement) {
@@ -231,8 +229,8 @@ int Pass::CollectBuiltinFollowUps() {
   }
 
   FOLLOWUPLIST& list = followUps;
-  if (newStaple != 0) AddFollowUp(&list, kCtlStapleOp, newStaple);
-  if (newPunch != 0) AddFollowUp(&list, kCtlHolePunchOp, newPunch);
+  if (newStaple != 0) AddFollowUp(&list, IDC_FINISH_STAPLE_OP, newStaple);
+  if (newPunch != 0) AddFollowUp(&list, IDC_FINISH_PUNCH_OP, newPunch);
   if (followUp == kOverlayA || followUp == kOverlayB) AddFollowUp(&list, kCtlOverlay, 0);
   if (followUp == kSecurityOff) {
     AddFollowUp(&list, kCtlOvlCreate, 0);
@@ -268,8 +266,8 @@ int Pass::ApplyBuiltinFollowUps(const FOLLOWUPLIST& list) {
   for (const FOLLOWUP& f : list.records) {
     UIFEATURE& row = Row(f.row);
     switch (f.controlId) {
-      case kCtlStapleOp:
-      case kCtlHolePunchOp:
+      case IDC_FINISH_STAPLE_OP:
+      case IDC_FINISH_PUNCH_OP:
       case 1081: {
         StoreFeatureValue(row, f.value);
         int count = ui.ItemCount(f.controlId, false);

@@ -1,7 +1,9 @@
 // Every feature control the constraint rules can name. Rows of one keyword
 // on several dialogs, or one row per radio button (second name), follow each
-// other. Control ids in the 3001-3195 range are this table's own: the dialog
-// templates of the pages that show those features use them.
+// other. A row names the control of its page's template; a row whose page is
+// not built yet is on the list of feature_rows_waiting.cpp, with the control
+// its page will have, or (ids 3001 to 3195) an id of this table's own that
+// no template has.
 #include "dproc/uni/constraints/feature_defs.h"
 
 #include "common/resid/control_ids.h"
@@ -185,24 +187,24 @@ UIFEATUREDEF g_FeatureDefs[kFeatureDefCount + 1] = {
     {{127}, 1571, kEdit, "OvlForm_FileName", "", 0, {}, 0},
     {{127}, 1573, kEdit, "OvlForm_FormName", "", 0, {}, 0},
     {{127}, 1617, kCombo, "OvlForm_Location", "", 0, {}, 0},
-    {{2531, 105}, 3094, kCombo, "SelectColor", "", 0, {}, 0},
-    {{2531, 105}, 3095, kCombo, "TwoColors", "", 0, {}, 0},
-    {{2531, 105}, 3096, kRadio, "SelectColor_RB", "FullColor", 0, {}, 0},
-    {{2531, 105}, 3097, kRadio, "SelectColor_RB", "Grayscale", 0, {}, 0},
-    {{2531, 105}, 3098, kButton, "ColorAdjustment", "", 0, {}, 0},
-    {{2531, 105}, 3099, kButton, "ColorSetting", "", 0, {}, 0},
-    {{2531, 105}, 3100, kButton, "Color_Detail", "", 0, {}, 0},
-    {{2531, 105}, 3101, kCombo, "Resolution", "", 0, {}, 0},
-    {{2531, 105}, 3102, kCombo, "Pattern", "", 0, {}, 0},
-    {{2531, 105}, 3103, kCombo, "ImageCompression", "", 0, {}, 0},
-    {{2531, 105}, 3104, kCombo, "GlossyMode", "", 0, {}, 0},
-    {{2531, 105}, 3105, kCombo, "EdgeType", "", 0, {}, 0},
-    {{2531, 105}, 3106, kCombo, "EdgeType_op", "", 0, {}, 0},
-    {{2531, 105}, 3107, kCheck, "TonerSave", "", 0, {}, 0},
-    {{2531, 105}, 3108, kCheck, "Point4Character", "", 0, {}, 0},
-    {{2531, 105}, 3109, kCheck, "DiminBarcode", "", 0, {}, 0},
-    {{2531, 105}, 3110, kCheck, "ColorSeparation", "", 0, {}, 0},
-    {{2531, 105}, 3111, kButton, "FontSetting", "", 0, {}, 0},
+    {{2531, 105}, 1833, kCombo, "SelectColor", "", 2280, {1832}, 0},
+    {{2531, 105}, 1835, kCombo, "TwoColors", "", 0, {1834}, 0},
+    {{2531, 105}, 1060, kRadio, "SelectColor_RB", "FullColor", 0, {1292}, 0},
+    {{2531, 105}, 1061, kRadio, "SelectColor_RB", "Grayscale", 0, {1292}, 0},
+    {{2531, 105}, 1295, kButton, "ColorAdjustment", "", 0, {}, 0},
+    {{2531, 105}, 1028, kButton, "ColorSetting", "", 1117, {1019}, 0},
+    {{2531, 105}, 1007, kButton, "Color_Detail", "", 1119, {}, 0},
+    {{2531, 105}, 1013, kCombo, "Resolution", "", 1297, {1165}, 0},
+    {{2531, 105}, 1307, kCombo, "Pattern", "", 0, {1304}, 0},
+    {{2531, 105}, 1300, kCombo, "ImageCompression", "", 0, {1299}, 0},
+    {{2531, 105}, 1298, kCombo, "GlossyMode", "", 2213, {}, 0},
+    {{2531, 105}, 2347, kCombo, "EdgeType", "", 2346, {}, 0},
+    {{2531, 105}, 2348, kCombo, "EdgeType_op", "", 0, {}, 0},
+    {{2531, 105}, 1009, kCheck, "TonerSave", "", 1167, {}, 0},
+    {{2531, 105}, 2256, kCheck, "Point4Character", "", 2257, {}, 0},
+    {{2531, 105}, 2258, kCheck, "DiminBarcode", "", 2259, {}, 0},
+    {{2531, 105}, 1310, kCheck, "ColorSeparation", "", 1168, {}, 0},
+    {{2531, 105}, 1301, kButton, "FontSetting", "", 0, {}, 0},
     {{148}, 3112, kEdit, "ColAdj_Brightness", "", 0, {}, 0},
     {{148}, 3113, kEdit, "ColAdj_Contrast", "", 0, {}, 0},
     {{148}, 3114, kEdit, "ColAdj_Saturation", "", 0, {}, 0},

@@ -1,0 +1,149 @@
+// Every constraint row names a control that the template of each page or
+// dialog it lists has (read from the built dialog library), or it is on the
+// list of rows whose page is not built yet; a row on that list still waits.
+// The list is printed, page by page, for the issues that build the pages.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+
+#include "dproc/uni/constraints/feature_defs.h"
+#include "dproc/uni/constraints/feature_rows_waiting.h"
+
+namespace {
+
+// The control ids of a DLGTEMPLATEEX; empty when the bytes are not one.
+std::set<int> TemplateControlIds(const BYTE* data, DWORD size) {
+  std::set<int> ids;
+  const BYTE* p = data;
+  const BYTE* end = data + size;
+  auto word = [&]() -> WORD {
+    WORD w = 0;
+    if (p + 2 <= end) std::memcpy(&w, p, 2);
+    p += 2;
+    return w;
+  };
+  auto dword = [&]() -> DWORD {
+    DWORD d = 0;
+    if (p + 4 <= end) std::memcpy(&d, p, 4);
+    p += 4;
+    return d;
+  };
+  auto skipText = [&] {
+    while (p < end && word() != 0) {
+    }
+  };
+  auto skipTextOrOrdinal = [&] {
+    const BYTE* at = p;
+    if (word() == 0xFFFF) {
+      word();
+    } else {
+      p = at;
+      skipText();
+    }
+  };
+  if (word() != 1 || word() != 0xFFFF) return ids;
+  dword();  // help id
+  dword();  // extended style
+  const DWORD style = dword();
+  const WORD items = word();
+  p += 8;  // position and size
+  skipTextOrOrdinal();  // menu
+  skipTextOrOrdinal();  // class
+  skipText();           // title
+  if (style & (DS_SETFONT | DS_SHELLFONT)) {
+    p += 6;  // point size, weight, italic, character set
+    skipText();
+  }
+  for (WORD i = 0; i < items && p < end; ++i) {
+    p = data + ((p - data + 3) & ~3);
+    p += 12;  // help id, extended style, style
+    p += 8;   // position and size
+    ids.insert(static_cast<int>(dword()));
+    skipTextOrOrdinal();  // class
+    skipTextOrOrdinal();  // title
+    p += word();          // creation data
+  }
+  return ids;
+}
+
+class FeatureRowsInTemplates : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(library_, nullptr) << "error " << GetLastError(); }
+  void TearDown() override {
+    if (library_ != nullptr) FreeLibrary(library_);
+  }
+
+  // The template's controls; false when the library has no such template.
+  bool Controls(int page, std::set<int>* ids) {
+    auto found = cache_.find(page);
+    if (found == cache_.end()) {
+      HRSRC resource = FindResourceExW(library_, RT_DIALOG, MAKEINTRESOURCEW(page),
+                                       MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
+      std::set<int> controls;
+      bool present = resource != nullptr;
+      if (present) {
+        const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(library_, resource)));
+        controls = TemplateControlIds(bytes, SizeofResource(library_, resource));
+      }
+      found = cache_.emplace(page, std::make_pair(present, controls)).first;
+    }
+    *ids = found->second.second;
+    return found->second.first;
+  }
+
+  HMODULE library_ = LoadLibraryW(L"ZEPLOR_S.DLL");
+  std::map<int, std::pair<bool, std::set<int>>> cache_;
+};
+
+std::string RowName(const UIFEATUREDEF& row) {
+  std::string name = row.keyword;
+  if (row.second[0] != '\0') name += std::string(" (") + row.second + ")";
+  return name;
+}
+
+TEST_F(FeatureRowsInTemplates, ParsesATemplateOfTheLibrary) {
+  std::set<int> basic;
+  ASSERT_TRUE(Controls(100, &basic));
+  // The Easy Set bar, the orientation buttons and the copies field.
+  for (int id : {1131, 1132, 1133, 1134, 1020, 1023, 1011}) EXPECT_TRUE(basic.contains(id)) << id;
+}
+
+TEST_F(FeatureRowsInTemplates, EveryRowNamesAControlOfItsPagesOrWaitsForItsPage) {
+  std::map<int, std::string> waitingByPage;
+  size_t waiting = 0;
+  for (const UIFEATUREDEF* row = g_FeatureDefs; row->keyword[0] != '\0'; ++row) {
+    if (row->pages[0] == 0) continue;  // shown on no page
+    bool allThere = true;
+    std::string missing;
+    for (int page : row->pages) {
+      if (page == 0) break;
+      std::set<int> controls;
+      if (!Controls(page, &controls)) {
+        allThere = false;
+        missing += " " + std::to_string(page) + " (no template)";
+      } else if (!controls.contains(row->controlId)) {
+        allThere = false;
+        missing += " " + std::to_string(page);
+      }
+    }
+    if (WaitsForItsPage(*row)) {
+      ++waiting;
+      EXPECT_FALSE(allThere) << RowName(*row) << ": its pages have control " << row->controlId
+                             << " now; take it off the waiting list";
+      waitingByPage[row->pages[0]] += " " + RowName(*row);
+    } else {
+      EXPECT_TRUE(allThere) << RowName(*row) << ": control " << row->controlId << " is not in the template of"
+                            << missing;
+    }
+  }
+  EXPECT_EQ(waiting, kFeatureRowsWaitingCount) << "a row of the waiting list names no row of the table";
+  std::cout << waiting << " constraint rows wait for their page:\n";
+  for (const auto& [page, rows] : waitingByPage) std::cout << "  " << page << ":" << rows << "\n";
+}
+
+}  // namespace
