@@ -51,7 +51,7 @@ std::set<int> TemplateControlIds(const BYTE* data, DWORD size) {
   dword();  // extended style
   const DWORD style = dword();
   const WORD items = word();
-  p += 8;  // position and size
+  p += 8;               // position and size
   skipTextOrOrdinal();  // menu
   skipTextOrOrdinal();  // class
   skipText();           // title
@@ -82,8 +82,8 @@ class FeatureRowsInTemplates : public ::testing::Test {
   bool Controls(int page, std::set<int>* ids) {
     auto found = cache_.find(page);
     if (found == cache_.end()) {
-      HRSRC resource = FindResourceExW(library_, RT_DIALOG, MAKEINTRESOURCEW(page),
-                                       MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
+      HRSRC resource =
+          FindResourceExW(library_, RT_DIALOG, MAKEINTRESOURCEW(page), MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
       std::set<int> controls;
       bool present = resource != nullptr;
       if (present) {

@@ -10,7 +10,7 @@
 #include "dproc/uni/model/settings/page_paper_list.h"
 #include "dproc/uni/sheet/views/caption_text.h"
 #include "dproc/uni/sheet/views/prn_view_info.h"
-#include "dproc/uni/sheet/views/quality_pictures.h"
+#include "dproc/uni/quality/quality_pictures.h"
 #include "dproc/uni/sheet/views/setting_view.h"
 #include "dproc/uni/sheet/views/summary_cells.h"
 #include "dproc/uni/sheet/views/summary_view.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "dproc/uni/sheet/views/paper_view.h"
-#include "dproc/uni/sheet/views/quality_view.h"
+#include "dproc/uni/quality/quality_view.h"
 #include "dproc/uni/sheet/views/summary_view.h"
 #include "dproc/uni/sheet/views/view_bitmaps.h"
 #include "support/model_fixture.h"

@@ -173,7 +173,8 @@ int Pass::CollectBuiltinFollowUps() {
   int added = 0;
   int32_t newStaple = 0, newPunch = 0;
   const OEMDEV* oem = in.oem;
-  if (oem != nullptr && e.desc != nullptr && (in.changedControl == IDC_LAYOUT_BINDING_EDGE || oem->nBinding == kBindingAuto)) {
+  if (oem != nullptr && e.desc != nullptr &&
+      (in.changedControl == IDC_LAYOUT_BINDING_EDGE || oem->nBinding == kBindingAuto)) {
     int code = GetBindingEdge(e.desc, oem->nOrientation, *oem);
     // The position of a finisher that is on asks before it moves.
     auto follow = [&](int row, const POSITIONROW* rows, int32_t current, uint8_t on, int32_t* replacement) {

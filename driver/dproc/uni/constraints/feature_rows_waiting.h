@@ -13,9 +13,9 @@
 #include "dproc/uni/constraints/feature_defs.h"
 
 struct FEATUREROWWAITING {
-  int32_t page;          // the row's first page
+  int32_t page;  // the row's first page
   const char* keyword;
-  const char* second;    // radio rows: the option of the button, else ""
+  const char* second;  // radio rows: the option of the button, else ""
 };
 
 extern const FEATUREROWWAITING kFeatureRowsWaiting[];

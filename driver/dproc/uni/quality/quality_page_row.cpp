@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+#include "dproc/uni/quality/quality_view.h"
+
 namespace {
 
 void ColorDetail(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
@@ -28,10 +30,10 @@ void ColorAdjustObjects(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&
 }
 
 constexpr STOPICONRULE kRules[] = {
-    {1119, &ColorDetail},       {1297, &Resolution},         {1530, &DownloadManager},
-    {2220, &TwoColors},         {2221, &ColorAdjustObjects},
+    {1119, &ColorDetail}, {1297, &Resolution},         {1530, &DownloadManager},
+    {2220, &TwoColors},   {2221, &ColorAdjustObjects},
 };
 
 }  // namespace
 
-const PAGEROW kQualityPageRow = {"quality", kRules, std::size(kRules), nullptr, nullptr};
+const PAGEROW kQualityPageRow = {"quality", kRules, std::size(kRules), nullptr, nullptr, {105, 2531}, &DrawQualityView};

@@ -14,8 +14,8 @@
 #include "dproc/uni/quality/quality_page_row.h"
 
 const PAGEROW* const kPageRows[] = {
-    &kPaperPageRow,     &kLayoutPageRow, &kCoverPageRow,  &kWatermarkPageRow,
-    &kStampsPageRow,    &kQualityPageRow, &kPrinterPageRow, &kPresetPageRow,
+    &kPaperPageRow,  &kLayoutPageRow,  &kCoverPageRow,   &kWatermarkPageRow,
+    &kStampsPageRow, &kQualityPageRow, &kPrinterPageRow, &kPresetPageRow,
 };
 
 const size_t kPageRowCount = std::size(kPageRows);

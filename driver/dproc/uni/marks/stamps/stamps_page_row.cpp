@@ -29,4 +29,4 @@ constexpr STOPICONRULE kRules[] = {
 
 }  // namespace
 
-const PAGEROW kStampsPageRow = {"marks/stamps", kRules, std::size(kRules), nullptr, nullptr};
+const PAGEROW kStampsPageRow = {"marks/stamps", kRules, std::size(kRules), nullptr, nullptr, {}, nullptr};

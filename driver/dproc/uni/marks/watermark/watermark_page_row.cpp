@@ -87,17 +87,13 @@ void CreateOverlay(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
 }
 
 constexpr STOPICONRULE kRules[] = {
-    {1192, &OverlayDownload},
-    {1219, &OverlayForms},
-    {2215, &SharedForm},
-    {2216, &Booklet},
-    {2217, &WatermarkListsFull},
-    {2218, &SelectedWatermark},
-    {2219, &WatermarkSharing},
-    {2523, &SeparatePageOnConnection},
+    {1192, &OverlayDownload},    {1219, &OverlayForms},
+    {2215, &SharedForm},         {2216, &Booklet},
+    {2217, &WatermarkListsFull}, {2218, &SelectedWatermark},
+    {2219, &WatermarkSharing},   {2523, &SeparatePageOnConnection},
     {2533, &CreateOverlay},
 };
 
 }  // namespace
 
-const PAGEROW kWatermarkPageRow = {"marks/watermark", kRules, std::size(kRules), nullptr, nullptr};
+const PAGEROW kWatermarkPageRow = {"marks/watermark", kRules, std::size(kRules), nullptr, nullptr, {}, nullptr};

@@ -7,9 +7,9 @@
 #include <cstddef>
 
 struct ATTACHSTEP {
-  const char* area;   // the folder that owns the step
-  void (*attach)();   // null, or run by the attach in table order, before the device data load
-  void (*detach)();   // null, or run by the detach in reverse table order, before the libraries go
+  const char* area;  // the folder that owns the step
+  void (*attach)();  // null, or run by the attach in table order, before the device data load
+  void (*detach)();  // null, or run by the detach in reverse table order, before the libraries go
 };
 
 extern const ATTACHSTEP kAttachSteps[];

@@ -1,10 +1,10 @@
 // The ordered table of the device data load: one row per area, each naming
 // the area's own load step (reading ZEPLOR_D.XQF into its tables) and free
 // step. A page, dialog or subsystem adds its row to the table
-// (registry/device_data_steps.cpp) and touches nothing else of the attach. A row marked for first use is left out of the attach:
-// its area's accessor calls LoadDeviceDataOnFirstUse() (ui_library.h), which
-// runs every such row once per attach, in table order, from one opening of
-// the file.
+// (registry/device_data_steps.cpp) and touches nothing else of the attach.
+// A row marked for first use is left out of the attach: its area's accessor
+// calls LoadDeviceDataOnFirstUse() (ui_library.h), which runs every such row
+// once per attach, in table order, from one opening of the file.
 #pragma once
 
 #include <cstddef>

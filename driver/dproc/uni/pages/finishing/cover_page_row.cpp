@@ -42,4 +42,4 @@ constexpr STOPICONRULE kRules[] = {
 
 }  // namespace
 
-const PAGEROW kCoverPageRow = {"pages/finishing: Cover Page", kRules, std::size(kRules), nullptr, nullptr};
+const PAGEROW kCoverPageRow = {"pages/finishing: Cover Page", kRules, std::size(kRules), nullptr, nullptr, {}, nullptr};

@@ -34,13 +34,11 @@ void BindingEdge(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
 }
 
 constexpr STOPICONRULE kRules[] = {
-    {IDC_LAYOUT_DOUBLE_SIDES_STOP, &DoubleSides},
-    {IDC_BINDSHIFT_BACK_STOP, &BindingShiftBack},
-    {IDC_IMGSHIFT_BACK_STOP, &ImageShiftBack},
-    {IDC_LAYOUT_BINDING_SHIFT_STOP, &BindingShift},
+    {IDC_LAYOUT_DOUBLE_SIDES_STOP, &DoubleSides}, {IDC_BINDSHIFT_BACK_STOP, &BindingShiftBack},
+    {IDC_IMGSHIFT_BACK_STOP, &ImageShiftBack},    {IDC_LAYOUT_BINDING_SHIFT_STOP, &BindingShift},
     {IDC_LAYOUT_BINDING_EDGE_STOP, &BindingEdge},
 };
 
 }  // namespace
 
-const PAGEROW kLayoutPageRow = {"pages/layout", kRules, std::size(kRules), nullptr, nullptr};
+const PAGEROW kLayoutPageRow = {"pages/layout", kRules, std::size(kRules), nullptr, nullptr, {}, nullptr};

@@ -31,4 +31,4 @@ constexpr STOPICONRULE kRules[] = {
 
 }  // namespace
 
-const PAGEROW kPaperPageRow = {"pages/paper", kRules, std::size(kRules), nullptr, nullptr};
+const PAGEROW kPaperPageRow = {"pages/paper", kRules, std::size(kRules), nullptr, nullptr, {}, nullptr};

@@ -64,4 +64,5 @@ void AddHintFacts(HWND page, PAGECONTEXT* context, HINTFACTS& f) {
 
 }  // namespace
 
-const PAGEROW kPresetPageRow = {"presets/dialogs", kRules, std::size(kRules), &AddStopIconFacts, &AddHintFacts};
+const PAGEROW kPresetPageRow = {
+    "presets/dialogs", kRules, std::size(kRules), &AddStopIconFacts, &AddHintFacts, {}, nullptr};

@@ -15,8 +15,7 @@ void Row302(const STOPICONFACTS&, STOPICONROW& r, STOPICONEFFECTS&) { r.Add(302)
 
 void AuthenticationOption(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (f.standAlone && f.emfSpoolFeature &&
-      !(f.factsCollected && (f.nt6OrLater || !f.printerConnection || f.devEmfSpool == 0)) &&
-      f.authDevOptionSelected) {
+      !(f.factsCollected && (f.nt6OrLater || !f.printerConnection || f.devEmfSpool == 0)) && f.authDevOptionSelected) {
     r.Add(304, true);
   }
 }
@@ -26,10 +25,10 @@ void Attestation(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
 }
 
 constexpr STOPICONRULE kRules[] = {
-    {2222, &Orbisline},   {2262, &Row303},      {2264, &Row302},
-    {2502, &AuthenticationOption}, {2534, &Attestation}, {2535, &Attestation},
+    {2222, &Orbisline},   {2262, &Row303},      {2264, &Row302}, {2502, &AuthenticationOption},
+    {2534, &Attestation}, {2535, &Attestation},
 };
 
 }  // namespace
 
-const PAGEROW kPrinterPageRow = {"printer/config", kRules, std::size(kRules), nullptr, nullptr};
+const PAGEROW kPrinterPageRow = {"printer/config", kRules, std::size(kRules), nullptr, nullptr, {}, nullptr};

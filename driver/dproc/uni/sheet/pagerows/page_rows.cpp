@@ -9,3 +9,14 @@ const STOPICONRULE* FindStopIconRule(int iconId) {
   }
   return nullptr;
 }
+
+const PAGEROW* FindViewPainter(int pageId) {
+  for (size_t i = 0; i < kPageRowCount; ++i) {
+    const PAGEROW& page = *kPageRows[i];
+    if (page.drawView == nullptr) continue;
+    for (int id : page.viewPages) {
+      if (id != 0 && id == pageId) return &page;
+    }
+  }
+  return nullptr;
+}

@@ -20,6 +20,10 @@ struct PAGEROW {
   // and the hint area of `page`; null when it adds none.
   void (*stopIconFacts)(HWND page, PAGECONTEXT* context, STOPICONFACTS& facts);
   void (*hintFacts)(HWND page, PAGECONTEXT* context, HINTFACTS& facts);
+  // The pages whose preview the area paints itself (0 ends) and its painter
+  // (null when the pages show the sheet's paper view).
+  int viewPages[4];
+  void (*drawView)(HDC dc, const RECT* item, PAGECONTEXT* context, BOOL useSaved);
 };
 
 extern const PAGEROW* const kPageRows[];
@@ -27,3 +31,5 @@ extern const size_t kPageRowCount;
 
 // The rule of icon `iconId`, or null when no page gives one.
 const STOPICONRULE* FindStopIconRule(int iconId);
+// The row that paints the preview of page `pageId`, or null.
+const PAGEROW* FindViewPainter(int pageId);

@@ -5,14 +5,13 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/sheet/views/blit_executor.h"
 #include "dproc/uni/sheet/views/paper_view.h"
+#include "dproc/uni/sheet/pagerows/page_rows.h"
 #include "dproc/uni/sheet/views/prn_view_info.h"
-#include "dproc/uni/sheet/views/quality_view.h"
 #include "dproc/uni/sheet/views/view_services.h"
 
 namespace {
 
 bool IsPrinterPage(int pageId) { return pageId == 102 || pageId == 107; }
-bool IsQualityPage(int pageId) { return pageId == 105 || pageId == 2531; }
 
 void DrawPrinterView(HDC dc, const RECT& item, PAGECONTEXT* context, bool documentPage) {
   const VIEWSERVICES& services = ViewServices();
@@ -37,7 +36,7 @@ void DrawSettingView(int pageId, HWND window, HDC dc, const RECT* item, PAGECONT
   if (IsPrinterPage(pageId)) return DrawPrinterView(dc, *item, context, false);
   SESSIONWORK* work = GetSessionWork(context);
   if (work != nullptr && work->printerView) return DrawPrinterView(dc, *item, context, true);
-  if (IsQualityPage(pageId)) return DrawQualityView(dc, item, context, useSaved);
+  if (const PAGEROW* row = FindViewPainter(pageId)) return row->drawView(dc, item, context, useSaved);
   DrawPaperView(dc, item, context, useSaved);
 }
 

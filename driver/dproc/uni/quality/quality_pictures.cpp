@@ -1,4 +1,4 @@
-#include "dproc/uni/sheet/views/quality_pictures.h"
+#include "dproc/uni/quality/quality_pictures.h"
 
 #include "dproc/uni/sheet/controls/control_helpers.h"
 

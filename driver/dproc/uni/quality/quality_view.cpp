@@ -1,4 +1,4 @@
-#include "dproc/uni/sheet/views/quality_view.h"
+#include "dproc/uni/quality/quality_view.h"
 
 #include <cstdlib>
 
@@ -6,7 +6,7 @@
 #include "dproc/uni/sheet/views/blit_executor.h"
 #include "dproc/uni/sheet/views/gdi_objects.h"
 #include "dproc/uni/sheet/views/paper_view_plan.h"
-#include "dproc/uni/sheet/views/quality_pictures.h"
+#include "dproc/uni/quality/quality_pictures.h"
 #include "dproc/uni/sheet/views/view_bitmaps.h"
 #include "dproc/uni/sheet/views/view_services.h"
 
