@@ -149,9 +149,11 @@ def rows_asked(root):
             for match in pattern.finditer(text):
                 asked[match.group(1)].setdefault(int(match.group(2)), path)
         # The built-in hints and stop icons name their rows in small helpers
-        # (add(row), AppendRow(..., row), r.Add(row, ...), a choice of two rows).
+        # (add(row), AppendRow(..., row), r.Add(row, ...), a choice of two rows);
+        # the stop-icon rules live in the pages' rows (*_page_row.cpp).
         helpers = {"builtin_hints.cpp": ("Hint", r"\b(?:add|AppendRow)\(([^()]*)\)"),
-                   "builtin_stop_icons.cpp": ("ToolTip", r"\br\.Add\(([^()]*)\)")}
+                   "builtin_stop_icons.cpp": ("ToolTip", r"\br\.Add\(([^()]*)\)"),
+                   "_page_row.cpp": ("ToolTip", r"\br\.Add\(([^()]*)\)")}
         for suffix, (block, call) in helpers.items():
             if not path.endswith(suffix):
                 continue
