@@ -125,17 +125,17 @@ TEST_F(FeatureRowsInTemplates, EveryRowNamesAControlOfItsPagesOrWaitsForItsPage)
       std::set<int> controls;
       if (!Controls(page, &controls)) {
         allThere = false;
-        missing += " " + std::to_string(page) + " (no template)";
+        missing.append(" ").append(std::to_string(page)).append(" (no template)");
       } else if (!controls.contains(row->controlId)) {
         allThere = false;
-        missing += " " + std::to_string(page);
+        missing.append(" ").append(std::to_string(page));
       }
     }
     if (WaitsForItsPage(*row)) {
       ++waiting;
       EXPECT_FALSE(allThere) << RowName(*row) << ": its pages have control " << row->controlId
                              << " now; take it off the waiting list";
-      waitingByPage[row->pages[0]] += " " + RowName(*row);
+      waitingByPage[row->pages[0]].append(" ").append(RowName(*row));
     } else {
       EXPECT_TRUE(allThere) << RowName(*row) << ": control " << row->controlId << " is not in the template of"
                             << missing;
