@@ -60,7 +60,8 @@ def main():
         work.print_job("sample.ps", jobs[-1][1], settings)
     kept = os.path.join(folder, "documents")
     if mode == "--save":
-        documents = sorted(make_documents(work))
+        # The corpus's documents the driver must refuse print no sheet.
+        documents = sorted(name for name, (_, refusal) in make_documents(work).items() if refusal is None)
         os.makedirs(kept, exist_ok=True)
         for document in documents:
             shutil.copy(work.path(document), kept)

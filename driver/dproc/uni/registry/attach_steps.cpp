@@ -11,12 +11,14 @@
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/model/attach/version_texts.h"
 #include "dproc/uni/model/pagetables/page_limits.h"
+#include "dproc/uni/sheet/actctx/library_activation.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/hints/item_reasons.h"
 #include "dproc/uni/sheet/hints/stop_icon_table.h"
 #include "dproc/uni/sheet/views/view_bitmaps.h"
 
 const ATTACHSTEP kAttachSteps[] = {
+    {"sheet/actctx: the library's activation context", nullptr, &FreeLibraryActivationContext},
     {"model/attach: version texts", &ResetVersionTexts, nullptr},
     {"model/pagetables: page limits", &ResetPageLimits, nullptr},
     {"marks/watermark: watermark tables", &ResetWatermarkTables, nullptr},

@@ -46,7 +46,8 @@ PRINTERFACTS AskSpooler(HANDLE printer) {
 
 void ForgetPassFacts() { g_facts = FACTSCACHE{}; }
 
-Win32ConstraintPlatform::Win32ConstraintPlatform(HWND page, PAGECONTEXT* context) : page_(page), context_(context) {
+Win32ConstraintPlatform::Win32ConstraintPlatform(HWND page, PAGECONTEXT* context)
+    : page_(page), context_(context), controls_(page) {
   const HGLOBAL* messageBlocks = MessageBlocks();
   for (size_t i = 0; i < static_cast<size_t>(MsgBlock::Count); ++i) {
     locked_[i] = messageBlocks[i];
@@ -62,34 +63,42 @@ Win32ConstraintPlatform::~Win32ConstraintPlatform() {
 
 int32_t Win32ConstraintPlatform::PageId() { return PageOrDialogId(page_); }
 
-bool Win32ConstraintPlatform::HasControl(int32_t id) { return id > 0 && GetDlgItem(page_, id) != nullptr; }
+bool Win32ConstraintPlatform::HasControl(int32_t id) { return id > 0 && controls_.Find(id) != nullptr; }
 
 void Win32ConstraintPlatform::InvalidatePage() { InvalidateRect(page_, nullptr, FALSE); }
 
 void Win32ConstraintPlatform::FocusPage() { SetFocus(page_); }
 
 void Win32ConstraintPlatform::EnableControl(int32_t id, bool enable) {
-  HWND control = GetDlgItem(page_, id);
+  HWND control = controls_.Find(id);
   if (control != nullptr) EnableIfVisible(control, enable ? TRUE : FALSE);
 }
 
 int Win32ConstraintPlatform::ItemCount(int32_t id, bool list) {
-  LRESULT n = SendDlgItemMessageW(page_, id, list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0);
+  HWND control = controls_.Find(id);
+  LRESULT n = control != nullptr ? SendMessageW(control, list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0) : 0;
   return n < 0 ? 0 : static_cast<int>(n);
 }
 
 LPARAM Win32ConstraintPlatform::ItemData(int32_t id, bool list, int index) {
   if (index < 0 || index >= ItemCount(id, list)) return 0;
-  LRESULT data = SendDlgItemMessageW(page_, id, list ? LB_GETITEMDATA : CB_GETITEMDATA, index, 0);
+  LRESULT data = SendMessageW(controls_.Find(id), list ? LB_GETITEMDATA : CB_GETITEMDATA, index, 0);
   return data == (list ? LB_ERR : CB_ERR) ? 0 : data;
 }
 
+// A control that shows the value already is left alone (no repaint).
 void Win32ConstraintPlatform::SelectItem(int32_t id, bool list, int index) {
-  SendDlgItemMessageW(page_, id, list ? LB_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  HWND control = controls_.Find(id);
+  if (control == nullptr) return;
+  if (SendMessageW(control, list ? LB_GETCURSEL : CB_GETCURSEL, 0, 0) == index) return;
+  SendMessageW(control, list ? LB_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 void Win32ConstraintPlatform::SetCheck(int32_t id, int32_t state) {
-  SendDlgItemMessageW(page_, id, BM_SETCHECK, static_cast<WPARAM>(state), 0);
+  HWND control = controls_.Find(id);
+  if (control == nullptr) return;
+  if (SendMessageW(control, BM_GETCHECK, 0, 0) == state) return;
+  SendMessageW(control, BM_SETCHECK, static_cast<WPARAM>(state), 0);
 }
 
 void Win32ConstraintPlatform::SetNumber(int32_t id, int32_t value) {

@@ -6,6 +6,7 @@
 
 #include "dproc/uni/constraints/pass_platform.h"
 #include "common/session/ui_session.h"
+#include "dproc/uni/sheet/controls/page_controls.h"
 
 class Win32ConstraintPlatform : public ConstraintPlatform {
  public:
@@ -42,6 +43,7 @@ class Win32ConstraintPlatform : public ConstraintPlatform {
  private:
   HWND page_;
   PAGECONTEXT* context_;
+  PageControls controls_;  // the page's controls, read once for the pass
   HGLOBAL locked_[static_cast<size_t>(MsgBlock::Count)] = {};
   const MSGSTRBLOCK* blocks_[static_cast<size_t>(MsgBlock::Count)] = {};
 };

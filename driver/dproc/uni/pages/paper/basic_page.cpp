@@ -65,7 +65,7 @@ const PAPERENTRY* FindEntry(const PAPERENTRY* list, int count, int id) {
 
 // Entries of a session paper list, the user defined size last.
 void FillPaperCombo(DlgView& view, int id, const PAPERENTRY* list, int count) {
-  view.ClearItems(id);
+  std::vector<ListItem> items;
   const PAPERENTRY* user = nullptr;
   for (int i = 0; list != nullptr && i < count; ++i) {
     const PAPERENTRY& e = list[i];
@@ -73,12 +73,13 @@ void FillPaperCombo(DlgView& view, int id, const PAPERENTRY* list, int count) {
       user = &e;
       continue;
     }
-    view.AddItem(id, std::wstring(e.row.name, wcsnlen(e.row.name, kOptionNameChars)), reinterpret_cast<LPARAM>(&e));
+    items.push_back({std::wstring(e.row.name, wcsnlen(e.row.name, kOptionNameChars)), reinterpret_cast<LPARAM>(&e)});
   }
   if (user != nullptr) {
-    view.AddItem(id, std::wstring(user->row.name, wcsnlen(user->row.name, kOptionNameChars)),
-                 reinterpret_cast<LPARAM>(user));
+    items.push_back({std::wstring(user->row.name, wcsnlen(user->row.name, kOptionNameChars)),
+                     reinterpret_cast<LPARAM>(user)});
   }
+  ReplaceItems(view, id, items);
 }
 
 void HideItem(DlgView& view, int id) {

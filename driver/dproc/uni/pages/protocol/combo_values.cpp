@@ -31,3 +31,13 @@ std::wstring TextOfValue(const DlgView& view, int id, LPARAM value) {
   }
   return {};
 }
+
+void ReplaceItems(DlgView& view, int id, const std::vector<ListItem>& items) {
+  bool same = view.ItemCount(id) == static_cast<int>(items.size());
+  for (int i = 0; same && i < static_cast<int>(items.size()); ++i) {
+    same = view.ItemData(id, i) == items[i].data && view.ItemText(id, i) == items[i].text;
+  }
+  if (same) return;
+  view.ClearItems(id);
+  for (const ListItem& item : items) view.AddItem(id, item.text, item.data);
+}

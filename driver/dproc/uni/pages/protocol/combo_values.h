@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "common/features/option_item.h"
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
@@ -20,15 +21,25 @@ bool SelectedValue(const DlgView& view, int id, LPARAM* value);
 // The text of the item whose row has `value`, empty when none.
 std::wstring TextOfValue(const DlgView& view, int id, LPARAM value);
 
-// Adds one item per row of a table of option rows (`Row` begins with an
+struct ListItem {
+  std::wstring text;
+  LPARAM data;
+};
+// Puts `items` in list `id` in their order. A list that holds them already
+// is left as it is, its selection too: refilling it would repaint it and
+// lose the selection for nothing each time its page is shown again.
+void ReplaceItems(DlgView& view, int id, const std::vector<ListItem>& items);
+
+// Puts one item per row of a table of option rows (`Row` begins with an
 // OPTIONITEM head and has a display name), up to the row with an empty
 // keyword; rows without a name show their keyword.
 template <typename Row>
 void FillFromRows(DlgView& view, int id, const Row* rows) {
-  view.ClearItems(id);
+  std::vector<ListItem> items;
   for (const Row* row = rows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
     std::wstring text(row->name, wcsnlen(row->name, sizeof(row->name) / sizeof(WCHAR)));
     if (text.empty()) text.assign(row->head.keyword, row->head.keyword + strnlen(row->head.keyword, 32));
-    view.AddItem(id, text, reinterpret_cast<LPARAM>(&row->head));
+    items.push_back({std::move(text), reinterpret_cast<LPARAM>(&row->head)});
   }
+  ReplaceItems(view, id, items);
 }

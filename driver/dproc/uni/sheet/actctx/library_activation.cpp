@@ -4,17 +4,36 @@
 
 #include "dproc/uni/model/attach/ui_library.h"
 
-LibraryActivation::LibraryActivation() {
-  HMODULE self = UiLibrary().self;
-  if (self == nullptr) {
-    return;
+namespace {
+
+// The context is made from the library's manifest once per load: making it
+// parses the manifest and looks up its assemblies, which cost more than the
+// tooltip or dialog it was wanted for.
+SRWLOCK g_contextLock = SRWLOCK_INIT;
+HANDLE g_context = INVALID_HANDLE_VALUE;
+
+HANDLE LibraryContext() {
+  AcquireSRWLockExclusive(&g_contextLock);
+  if (g_context == INVALID_HANDLE_VALUE) {
+    HMODULE self = UiLibrary().self;
+    if (self != nullptr) {
+      ACTCTXW request{};
+      request.cbSize = sizeof(request);
+      request.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
+      request.hModule = self;
+      request.lpResourceName = MAKEINTRESOURCEW(kLibraryManifestId);
+      g_context = CreateActCtxW(&request);
+    }
   }
-  ACTCTXW request{};
-  request.cbSize = sizeof(request);
-  request.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
-  request.hModule = self;
-  request.lpResourceName = MAKEINTRESOURCEW(kLibraryManifestId);
-  context_ = CreateActCtxW(&request);
+  HANDLE context = g_context;
+  if (context != INVALID_HANDLE_VALUE) AddRefActCtx(context);
+  ReleaseSRWLockExclusive(&g_contextLock);
+  return context;
+}
+
+}  // namespace
+
+LibraryActivation::LibraryActivation() : context_(LibraryContext()) {
   if (context_ != INVALID_HANDLE_VALUE && !ActivateActCtx(context_, &cookie_)) {
     cookie_ = 0;
   }
@@ -32,4 +51,11 @@ LibraryActivation::~LibraryActivation() {
 void InitCommonControlsInLibraryContext() {
   LibraryActivation activation;
   InitCommonControls();
+}
+
+void FreeLibraryActivationContext() {
+  AcquireSRWLockExclusive(&g_contextLock);
+  if (g_context != INVALID_HANDLE_VALUE) ReleaseActCtx(g_context);
+  g_context = INVALID_HANDLE_VALUE;
+  ReleaseSRWLockExclusive(&g_contextLock);
 }

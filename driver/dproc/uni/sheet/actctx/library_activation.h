@@ -23,3 +23,7 @@ class LibraryActivation {
 
 // InitCommonControls inside the library's activation context.
 void InitCommonControlsInLibraryContext();
+
+// Releases the library's context, made once on first use (detach); a scope
+// still active keeps its own reference.
+void FreeLibraryActivationContext();

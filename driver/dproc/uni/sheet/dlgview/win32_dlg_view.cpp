@@ -41,14 +41,24 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-bool Win32DlgView::HasControl(int id) const { return GetDlgItem(dialog_, id) != nullptr; }
+bool Win32DlgView::HasControl(int id) const { return Control(id) != nullptr; }
 
-int Win32DlgView::GetCheck(int id) const { return static_cast<int>(IsDlgButtonChecked(dialog_, id)); }
+int Win32DlgView::GetCheck(int id) const {
+  HWND control = Control(id);
+  return control != nullptr ? static_cast<int>(SendMessageW(control, BM_GETCHECK, 0, 0)) : 0;
+}
 
-void Win32DlgView::SetCheck(int id, int state) { CheckDlgButton(dialog_, id, static_cast<UINT>(state)); }
+// A control already showing what it is given is left alone: setting it again
+// would repaint it, and an edit field would tell its page of a change no one
+// made, which the page answers with its whole round of rules and redrawing.
+void Win32DlgView::SetCheck(int id, int state) {
+  HWND control = Control(id);
+  if (control == nullptr || SendMessageW(control, BM_GETCHECK, 0, 0) == state) return;
+  SendMessageW(control, BM_SETCHECK, static_cast<WPARAM>(state), 0);
+}
 
 int Win32DlgView::ItemCount(int id) const {
-  HWND control = GetDlgItem(dialog_, id);
+  HWND control = Control(id);
   if (control == nullptr) {
     return 0;
   }
@@ -57,7 +67,7 @@ int Win32DlgView::ItemCount(int id) const {
 }
 
 int Win32DlgView::AddItem(int id, const std::wstring& text, LPARAM data) {
-  HWND control = GetDlgItem(dialog_, id);
+  HWND control = Control(id);
   if (control == nullptr) {
     return kNoItem;
   }
@@ -71,14 +81,14 @@ int Win32DlgView::AddItem(int id, const std::wstring& text, LPARAM data) {
 }
 
 void Win32DlgView::ClearItems(int id) {
-  HWND control = GetDlgItem(dialog_, id);
+  HWND control = Control(id);
   if (control != nullptr) {
     SendMessageW(control, MessagesFor(control).reset, 0, 0);
   }
 }
 
 std::wstring Win32DlgView::ItemText(int id, int index) const {
-  HWND control = GetDlgItem(dialog_, id);
+  HWND control = Control(id);
   if (control == nullptr || index < 0) {
     return {};
   }
@@ -97,7 +107,7 @@ std::wstring Win32DlgView::ItemText(int id, int index) const {
 }
 
 LPARAM Win32DlgView::ItemData(int id, int index) const {
-  HWND control = GetDlgItem(dialog_, id);
+  HWND control = Control(id);
   if (control == nullptr || index < 0 || index >= ItemCount(id)) {
     return 0;
   }
@@ -107,7 +117,7 @@ LPARAM Win32DlgView::ItemData(int id, int index) const {
 }
 
 int Win32DlgView::GetSel(int id) const {
-  HWND control = GetDlgItem(dialog_, id);
+  HWND control = Control(id);
   if (control == nullptr) {
     return kNoItem;
   }
@@ -116,24 +126,31 @@ int Win32DlgView::GetSel(int id) const {
 }
 
 void Win32DlgView::SetSel(int id, int index) {
-  HWND control = GetDlgItem(dialog_, id);
+  HWND control = Control(id);
   if (control != nullptr) {
-    SendMessageW(control, MessagesFor(control).setSel, static_cast<WPARAM>(index), 0);
+    const ItemMessages& messages = MessagesFor(control);
+    const LRESULT now = SendMessageW(control, messages.getSel, 0, 0);
+    if (now == index || (now < 0 && index < 0)) return;
+    SendMessageW(control, messages.setSel, static_cast<WPARAM>(index), 0);
   }
 }
 
-std::wstring Win32DlgView::GetText(int id) const { return WindowText(GetDlgItem(dialog_, id)); }
+std::wstring Win32DlgView::GetText(int id) const { return WindowText(Control(id)); }
 
-void Win32DlgView::SetText(int id, const std::wstring& text) { SetDlgItemTextW(dialog_, id, text.c_str()); }
+void Win32DlgView::SetText(int id, const std::wstring& text) {
+  HWND control = Control(id);
+  if (control != nullptr && WindowText(control) == text) return;
+  if (control != nullptr) SetWindowTextW(control, text.c_str());
+}
 
 void Win32DlgView::SetEditSel(int id, int start, int end) {
-  SendDlgItemMessageW(dialog_, id, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
+  SendMessageW(Control(id), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
 }
 
 void Win32DlgView::GetEditSel(int id, int* start, int* end) const {
   DWORD s = 0;
   DWORD e = 0;
-  SendDlgItemMessageW(dialog_, id, EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
+  SendMessageW(Control(id), EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
   if (start != nullptr) {
     *start = static_cast<int>(s);
   }
@@ -143,35 +160,35 @@ void Win32DlgView::GetEditSel(int id, int* start, int* end) const {
 }
 
 void Win32DlgView::LimitText(int id, int characters) {
-  SendDlgItemMessageW(dialog_, id, EM_LIMITTEXT, static_cast<WPARAM>(characters < 0 ? 0 : characters), 0);
+  SendMessageW(Control(id), EM_LIMITTEXT, static_cast<WPARAM>(characters < 0 ? 0 : characters), 0);
 }
 
 void Win32DlgView::Enable(int id, bool enable) {
-  HWND control = GetDlgItem(dialog_, id);
+  HWND control = Control(id);
   if (control != nullptr) {
     EnableWindow(control, enable ? TRUE : FALSE);
   }
 }
 
 bool Win32DlgView::IsEnabled(int id) const {
-  HWND control = GetDlgItem(dialog_, id);
+  HWND control = Control(id);
   return control != nullptr && IsWindowEnabled(control) != FALSE;
 }
 
 void Win32DlgView::Show(int id, bool show) {
-  HWND control = GetDlgItem(dialog_, id);
+  HWND control = Control(id);
   if (control != nullptr) {
     ShowWindow(control, show ? SW_SHOW : SW_HIDE);
   }
 }
 
 bool Win32DlgView::IsVisible(int id) const {
-  HWND control = GetDlgItem(dialog_, id);
+  HWND control = Control(id);
   return control != nullptr && (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 void Win32DlgView::Focus(int id) {
-  HWND control = GetDlgItem(dialog_, id);
+  HWND control = Control(id);
   if (control != nullptr) {
     SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
   }
@@ -205,3 +222,8 @@ void Win32DlgView::MoveSheet(int x, int y, int width, int height) {
 // The pictures of a page (preview, Summary, setting icons) are controls of
 // their own: they are repainted with the page.
 void Win32DlgView::Invalidate() { RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN); }
+
+HWND Win32DlgView::Control(int id) const {
+  if (!controls_) controls_.emplace(dialog_);
+  return controls_->Find(id);
+}

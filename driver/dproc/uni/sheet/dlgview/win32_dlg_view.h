@@ -1,6 +1,9 @@
 // DlgView over a real dialog window: control messages sent to its children.
 #pragma once
 
+#include <optional>
+
+#include "dproc/uni/sheet/controls/page_controls.h"
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
 
 class Win32DlgView final : public DlgView {
@@ -35,7 +38,12 @@ class Win32DlgView final : public DlgView {
   void Invalidate() override;
 
  private:
+  // The dialog's control with the id, from one read of its children made on
+  // first use (the view lives for one message; its controls do not change).
+  HWND Control(int id) const;
+
   HWND dialog_;
+  mutable std::optional<PageControls> controls_;
 };
 
 // Whether a window is a combo box (else a list box is assumed for items).

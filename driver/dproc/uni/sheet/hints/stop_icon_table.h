@@ -18,7 +18,7 @@ struct STOPICONINFO {
   uint16_t mask;
   int32_t shown;
   uint32_t flags;  // kStopIconHeadingAdded
-  HWND tooltip;    // owned by the icon control; null when none
+  HWND tooltip;    // the page's tooltip window, shared by its icons; null when none
   WCHAR reason[kStopReasonChars];
 };
 

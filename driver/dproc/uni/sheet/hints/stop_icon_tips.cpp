@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "dproc/uni/sheet/controls/page_controls.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 #include "dproc/uni/sheet/hints/item_reasons.h"
 #include "dproc/uni/sheet/hints/stop_icon_windows.h"
@@ -67,8 +68,9 @@ void AddItemReasonRow(int controlId, int optionValue, int tipRow) {
 }
 
 void DrawPageStopIcons(HWND page) {
+  const PageControls controls(page);
   for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
-    if (GetDlgItem(page, row->id) != nullptr) ReqDrawStopInfoIcon(page, row->id, nullptr);
+    if (HWND control = controls.Find(row->id)) DrawStopIconRow(*row, control, nullptr);
   }
-  SetStopIconToolTips(page);
+  SetStopIconToolTips(controls);
 }

@@ -3,7 +3,9 @@
 #include <commctrl.h>
 
 #include <cwchar>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "common/contracts/dproc_funcs.h"
 #include "dproc/uni/model/attach/ui_library.h"
@@ -12,6 +14,7 @@
 #include "dproc/uni/sheet/hints/stop_icon_table.h"
 #include "dproc/uni/sheet/stopicons/masked_bitmap.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/controls/page_controls.h"
 
 static_assert(sizeof(TTTOOLINFOW) == 72, "the tool record the tooltip windows expect on x64");
 
@@ -73,8 +76,37 @@ UINT_PTR EachPictureTool(HWND page, HWND tooltip, bool remove) {
   return found;
 }
 
+// The text and place each icon's tool was last given, by tooltip window and
+// icon: a pass that gives an icon the tip it has leaves the tool alone
+// instead of taking it off and adding it again (each pass, every icon).
+struct GivenTip {
+  bool added = false;
+  std::wstring text;
+  RECT rect{};
+};
+std::map<std::pair<HWND, HWND>, GivenTip>& GivenTips() {
+  static std::map<std::pair<HWND, HWND>, GivenTip> tips;
+  return tips;
+}
+
+void ForgetGivenTips(HWND tooltip) {
+  auto& tips = GivenTips();
+  for (auto it = tips.begin(); it != tips.end();) {
+    it = it->first.first == tooltip || !IsWindow(it->first.first) ? tips.erase(it) : std::next(it);
+  }
+}
+
+// The control's place in its parent's client area.
+RECT PlaceOf(HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
 void MoveOutOfSight(HWND control) {
-  MoveWindow(control, 0, 0, 0, 0, TRUE);
+  const RECT now = PlaceOf(control);
+  if (now.right > now.left || now.bottom > now.top) MoveWindow(control, 0, 0, 0, 0, TRUE);
   EnableWindow(control, FALSE);
 }
 
@@ -91,10 +123,9 @@ RECT GetDlgItemClientRect(HWND page, int controlId) {
 }
 
 void StoreStopIconRect(HWND page) {
+  const PageControls controls(page);
   for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
-    if (GetDlgItem(page, row->id) != nullptr) {
-      row->position = GetDlgItemClientRect(page, row->id);
-    }
+    if (HWND control = controls.Find(row->id)) row->position = PlaceOf(control);
   }
 }
 
@@ -106,15 +137,30 @@ HWND CreateToolTipWnd(HWND owner) {
 }
 
 void CreateStopIconToolWnds(HWND page) {
+  // The page's stop icons share one tooltip window, a tool for each icon:
+  // a window per icon made every page's set-up pay for dozens of windows.
+  // Those of an earlier set-up go first, all of them, before the new one.
+  const PageControls controls(page);
+  bool any = false;
   for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
-    HWND control = GetDlgItem(page, row->id);
-    if (control == nullptr) {
+    if (controls.Find(row->id) == nullptr) {
       continue;
     }
+    any = true;
     if (row->tooltip != nullptr && IsWindow(row->tooltip)) {
       DestroyWindow(row->tooltip);
+      ForgetGivenTips(row->tooltip);
     }
-    row->tooltip = CreateToolTipWnd(control);
+    row->tooltip = nullptr;
+  }
+  if (!any) {
+    return;
+  }
+  HWND shared = CreateToolTipWnd(page);
+  for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+    if (controls.Find(row->id) != nullptr) {
+      row->tooltip = shared;
+    }
   }
 }
 
@@ -124,13 +170,21 @@ HWND RecreateStopIconToolWnd(HWND page, int iconId) {
     return nullptr;
   }
   for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
-    if (row->id == iconId) {
-      if (row->tooltip != nullptr && IsWindow(row->tooltip)) {
-        DestroyWindow(row->tooltip);
-      }
-      row->tooltip = CreateToolTipWnd(control);
-      return row->tooltip;
+    if (row->id != iconId) {
+      continue;
     }
+    if (row->tooltip != nullptr && IsWindow(row->tooltip)) {
+      // The window serves the page's other icons too: only this icon's tool
+      // goes, and the icon starts again with none.
+      TTTOOLINFOW tool{};
+      tool.cbSize = sizeof(tool);
+      tool.hwnd = control;
+      SendMessageW(row->tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+      GivenTips().erase({row->tooltip, control});
+    } else {
+      row->tooltip = CreateToolTipWnd(page);
+    }
+    return row->tooltip;
   }
   return nullptr;
 }
@@ -146,23 +200,28 @@ void DrawStopInfoIcon(HWND control, int bitmap, int mask) {
   ReleaseDC(control, dc);
 }
 
-void ReqDrawStopInfoIcon(HWND page, int iconId, const DRAWITEMSTRUCT*) {
+void DrawStopIconRow(const STOPICONINFO& row, HWND control, const DRAWITEMSTRUCT* item) {
+  if (row.shown != 0) {
+    const RECT& r = row.position;
+    // An icon already in its place was drawn there and is painted again by
+    // its own WM_DRAWITEM; a call of that paint (item not null) draws.
+    const RECT now = PlaceOf(control);
+    const bool moved = !EqualRect(&r, &now);
+    if (moved) MoveWindow(control, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    EnableIfVisible(control, TRUE);
+    if (moved || item != nullptr) DrawStopInfoIcon(control, row.bitmap, row.mask);
+  } else {
+    MoveOutOfSight(control);
+  }
+}
+
+void ReqDrawStopInfoIcon(HWND page, int iconId, const DRAWITEMSTRUCT* item) {
+  HWND control = GetDlgItem(page, iconId);
+  if (control == nullptr) {
+    return;
+  }
   for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
-    if (row->id != iconId) {
-      continue;
-    }
-    HWND control = GetDlgItem(page, iconId);
-    if (control == nullptr) {
-      continue;
-    }
-    if (row->shown != 0) {
-      const RECT& r = row->position;
-      MoveWindow(control, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
-      EnableIfVisible(control, TRUE);
-      DrawStopInfoIcon(control, row->bitmap, row->mask);
-    } else {
-      MoveOutOfSight(control);
-    }
+    if (row->id == iconId) DrawStopIconRow(*row, control, item);
   }
 }
 
@@ -180,15 +239,21 @@ void DrawStopIconAt(HWND page, int controlId, const DRAWITEMSTRUCT*, const RECT&
   DrawStopInfoIcon(control, 198, 199);
 }
 
-void SetStopIconToolTips(HWND page) {
+void SetStopIconToolTips(HWND page) { SetStopIconToolTips(PageControls(page)); }
+
+void SetStopIconToolTips(const PageControls& controls) {
   for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
-    HWND control = GetDlgItem(page, row->id);
+    HWND control = controls.Find(row->id);
     if (control == nullptr || row->tooltip == nullptr) {
       continue;
     }
     RECT client{};
     GetClientRect(control, &client);
-    AddTool(control, row->tooltip, TooltipText(row->reason), client);
+    std::wstring text = TooltipText(row->reason);
+    GivenTip& given = GivenTips()[{row->tooltip, control}];
+    if (given.added && given.text == text && EqualRect(&given.rect, &client)) continue;
+    AddTool(control, row->tooltip, text, client);
+    given = GivenTip{true, std::move(text), client};
   }
 }
 

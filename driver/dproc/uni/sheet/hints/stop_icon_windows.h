@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+class PageControls;
+struct STOPICONINFO;
+
 // Every tool: subclassing, id 0, tips up to 1024 pixels wide, shown at once
 // and for 30 seconds.
 inline constexpr int kTooltipMaxWidth = 1024;
@@ -19,10 +22,14 @@ HWND CreateToolTipWnd(HWND owner);
 void CreateStopIconToolWnds(HWND page);
 HWND RecreateStopIconToolWnd(HWND page, int iconId);
 void ReqDrawStopInfoIcon(HWND page, int iconId, const DRAWITEMSTRUCT* item);
+// Draws one icon row on its control: shown, moved to its place (when not
+// there yet) and drawn, or moved out of sight.
+void DrawStopIconRow(const STOPICONINFO& row, HWND control, const DRAWITEMSTRUCT* item);
 void DrawStopInfoIcon(HWND control, int bitmap, int mask);
 void DrawStopIconAt(HWND page, int controlId, const DRAWITEMSTRUCT* item, const RECT& rect, int show);
 // Adds the icon rows' reasons as tools of their tooltip windows (the pass's end).
 void SetStopIconToolTips(HWND page);
+void SetStopIconToolTips(const PageControls& controls);
 void SetControlToolTipRow(HWND control, HWND tooltip, int row);
 void AddToolTipRect(HWND owner, HWND tooltip, const WCHAR* text, const RECT& rect);
 // The Summary panel's tip over `rect` (relative to control 1123): the

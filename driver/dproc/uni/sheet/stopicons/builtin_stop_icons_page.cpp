@@ -14,6 +14,7 @@
 #include "dproc/uni/sheet/stopicons/builtin_stop_icons.h"
 #include "dproc/uni/sheet/stopicons/pass_facts.h"
 #include "dproc/uni/sheet/controls/list_selections.h"
+#include "dproc/uni/sheet/controls/page_controls.h"
 
 void SetOhpInterleaveAllowed(bool allowed);
 
@@ -31,7 +32,7 @@ constexpr size_t kSeparatePageOffset = 1556;
 
 uint8_t ByteAt(const OEMDEV& dev, size_t offset) { return reinterpret_cast<const uint8_t*>(&dev)[offset]; }
 
-bool HasControl(void* ctx, int id) { return GetDlgItem(static_cast<HWND>(ctx), id) != nullptr; }
+bool HasControl(void* ctx, int id) { return static_cast<const PageControls*>(ctx)->Find(id) != nullptr; }
 
 int ListCount(HWND page, int id) {
   HWND list = GetDlgItem(page, id);
@@ -111,7 +112,8 @@ void SetBuiltinStopIcons(HWND page) {
     if (kPageRows[i]->stopIconFacts != nullptr) kPageRows[i]->stopIconFacts(page, context, f);
   }
 
-  const STOPICONEFFECTS effects = ApplyBuiltinStopIcons(f, &HasControl, page);
+  PageControls controls(page);
+  const STOPICONEFFECTS effects = ApplyBuiltinStopIcons(f, &HasControl, &controls);
   SetOhpInterleaveAllowed(effects.ohpInterleaveAllowed);
   if (effects.clearOhpInterleave && dev != nullptr) {
     dev->bOHP = 0;
