@@ -38,10 +38,25 @@ constexpr HostItemRow kPrinterItems[] = {
 
 HostSheet* g_open = nullptr;  // the sheet whose pages are being made (one thread)
 
+// The host's items named by its own string resources, as its pages show them.
+struct HostItemText {
+  ULONG_PTR id;
+  const wchar_t* text;
+};
+constexpr HostItemText kHostItemTexts[] = {
+    {407, L"Printer Features"},
+    {419, L"Advanced Printing Features"},
+    {459, L"TrueType Font Download Option"},
+    {464, L"Pages per Sheet Layout"},
+};
+
 std::wstring ItemName(const OPTITEM& item) {
   auto name = reinterpret_cast<ULONG_PTR>(item.pName);
-  if ((name >> 16) == 0) return L"(host item " + std::to_wstring(name) + L")";
-  return item.pName;
+  if ((name >> 16) != 0) return item.pName;
+  for (const HostItemText& t : kHostItemTexts) {
+    if (t.id == name) return t.text;
+  }
+  return L"Host setting " + std::to_wstring(name);
 }
 
 std::wstring ItemValue(const OPTITEM& item) {

@@ -44,6 +44,7 @@ const UIATTACHVIEW* CoreAttachView() {
   view.vendorWord = GetVendorWord();
   view.webShop = ui.consumables.webShop;
   std::memcpy(view.tabPaper, ui.tabPaper.values, sizeof view.tabPaper);
+  view.defaultPaper = LibraryDefaults().oemDev.nPaperSize;
   view.tabFontFace = ui.tabPaper.fontFace;
   view.mediaTypeLists = LibraryDefaults().mediaTypes;
   view.encryptionMode = GetEncryptSetting().mode;

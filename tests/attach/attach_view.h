@@ -38,6 +38,7 @@ struct UIATTACHVIEW {
   const WCHAR* vendorWord;
   uint8_t webShop;
   int32_t tabPaper[9];
+  int32_t defaultPaper;  // the built-in default's paper: the locale's
   const WCHAR* tabFontFace;
   const MEDIATYPELISTS* mediaTypeLists;
   int32_t encryptionMode;  // of "UI_Encryption"

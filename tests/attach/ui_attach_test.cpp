@@ -118,9 +118,12 @@ TEST_F(InstalledLibrary, RebuildsColourListsAndReadsSettingValues) {
   EXPECT_STREQ(view_->consumablesUrl, "https://shop.example/consumables");
   EXPECT_STREQ(view_->vendorWord, L"ZEPLORTEST");
   EXPECT_STREQ(view_->tabFontFace, L"Arial");
-  EXPECT_EQ(view_->tabPaper[0], 9);  // A4 tab paper
+  // The tab paper of the locale's default paper: A4, or Letter with its
+  // narrower spaces.
+  ASSERT_TRUE(view_->defaultPaper == 9 || view_->defaultPaper == 1) << view_->defaultPaper;
+  EXPECT_EQ(view_->tabPaper[0], view_->defaultPaper);
   EXPECT_EQ(view_->tabPaper[4], 5);
-  EXPECT_EQ(view_->tabPaper[5], 34);
+  EXPECT_EQ(view_->tabPaper[5], view_->defaultPaper == 1 ? 15 : 34);
 }
 
 TEST_F(InstalledLibrary, FillsThePageTablesFromTheModelData) {

@@ -9,12 +9,17 @@
 #include "common/resid/control_ids.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/devoption/devoption_list.h"
+#include "common/devoption/library_defaults.h"
 #include "common/host/oem_records.h"
 #include "common/session/ui_session.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/attach/version_texts.h"
 #include "dproc/uni/constraints/constraint_engine.h"
+#include "dproc/uni/constraints/constraint_marks.h"
 #include "dproc/uni/constraints/win32/enable_feature_control.h"
+#include "common/features/option_tables.h"
+#include "dproc/uni/pages/layout/layout_page.h"
+#include "dproc/uni/pages/layout/list_drawing.h"
 
 namespace {
 
@@ -48,6 +53,98 @@ std::vector<WORD> CheckBoxDialog(int id) {
 }
 
 INT_PTR CALLBACK Quiet(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+// An in-memory dialog template with the Layout page's two-sided drop-down list.
+std::vector<WORD> DoubleSidesDialog() {
+  std::vector<WORD> t;
+  auto put32 = [&](DWORD v) {
+    t.push_back(LOWORD(v));
+    t.push_back(HIWORD(v));
+  };
+  put32(WS_POPUP | DS_MODALFRAME);
+  put32(0);
+  t.push_back(1);
+  for (int v : {0, 0, 200, 100}) t.push_back(static_cast<WORD>(v));
+  t.push_back(0);
+  t.push_back(0);
+  t.push_back(0);
+  if (t.size() % 2 != 0) t.push_back(0);
+  put32(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
+  put32(0);
+  for (int v : {10, 10, 120, 80}) t.push_back(static_cast<WORD>(v));
+  t.push_back(static_cast<WORD>(IDC_LAYOUT_DOUBLE_SIDES));
+  t.push_back(0xFFFF);
+  t.push_back(0x0085);  // combo box
+  t.push_back(0);
+  t.push_back(0);
+  return t;
+}
+
+// One sheet: a document session on its settings, a Layout page holding it.
+struct LayoutSheet {
+  explicit LayoutSheet(const char* duplexUnit) {
+    doc->head = {1, kSessionKindDocument};
+    doc->uipsParam = &sheet;
+    doc->cuipParam = &host;  // the host spools EMF: the driver can make booklets
+    sheet.pOEMDM = oem.get();
+    // The model's default settings and options, but for the duplex unit.
+    *oem = LibraryDefaults().oemDev;
+    oem->nDuplex = 1;
+    doc->devOption = LibraryDefaults().devOption;
+    context.lParam = reinterpret_cast<LPARAM>(doc.get());
+    SetDevOptionValue(&doc->devOption, GetLibraryDevOptionList(), "OpDuplex", duplexUnit);
+    page = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<DLGTEMPLATE*>(dialog.data()), nullptr,
+                                      &Quiet, 0);
+    SetWindowLongPtrW(page, GWLP_ID, 101);  // the Layout page
+    SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(&context));
+    for (OPTIONITEM53* row = g_opt_DoubleSides; row->head.keyword[0] != '\0'; ++row) {
+      const LRESULT at = SendDlgItemMessageW(page, IDC_LAYOUT_DOUBLE_SIDES, CB_ADDSTRING, 0,
+                                             reinterpret_cast<LPARAM>(L"item"));
+      SendDlgItemMessageW(page, IDC_LAYOUT_DOUBLE_SIDES, CB_SETITEMDATA, static_cast<WPARAM>(at),
+                          reinterpret_cast<LPARAM>(&row->head));
+    }
+  }
+  ~LayoutSheet() {
+    if (page != nullptr) DestroyWindow(page);
+    FreeSessionConstraintMarks(&doc->work);
+  }
+  // The booklet item drawn as the page draws it, into a bitmap of its own.
+  std::vector<COLORREF> DrawBooklet() {
+    std::vector<COLORREF> pixels;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 160, 40);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all{0, 0, 160, 40};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_COMBOBOX;
+    item.CtlID = IDC_LAYOUT_DOUBLE_SIDES;
+    item.itemID = 2;
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hwndItem = GetDlgItem(page, IDC_LAYOUT_DOUBLE_SIDES);
+    item.hDC = dc;
+    item.rcItem = all;
+    item.itemData = reinterpret_cast<ULONG_PTR>(&g_opt_DoubleSides[2].head);
+    if (DrawLayoutPageItem(page, &item)) {
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 160; ++x) pixels.push_back(GetPixel(dc, x, y));
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return pixels;
+  }
+
+  std::unique_ptr<DOCSESSION> doc = std::make_unique<DOCSESSION>();
+  std::unique_ptr<OEMDEV> oem = std::make_unique<OEMDEV>();
+  OEMUIPSPARAM sheet{};
+  OEMCUIPPARAM host{};
+  PROPSHEETPAGEW context{};
+  std::vector<WORD> dialog = DoubleSidesDialog();
+  HWND page = nullptr;
+};
 
 }  // namespace
 
@@ -106,6 +203,41 @@ TEST(Win32Pass, ForcedValueReachesTheRecordAndTheCheckBox) {
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, kStapleCheck)));
 
   DestroyWindow(page);
+  DetachUiLibrary(false);
+  FreeLibrary(image);
+}
+
+// The marks a pass leaves are the sheet's own, read after the pass by
+// whatever asks or draws: a sheet whose printer lacks the duplex unit shows
+// its booklet unavailable, another sheet in the same process does not, and
+// the shared option row is never marked.
+TEST(Win32Pass, UnavailableMarksAreReadFromTheSheetAfterThePass) {
+  HMODULE image = LoadLibraryExW(L"ZEPLOR_U.DLL", nullptr, DONT_RESOLVE_DLL_REFERENCES);
+  ASSERT_NE(image, nullptr);
+  AttachUiLibrary(image);
+  const OPTIONITEM* booklet = &g_opt_DoubleSides[2].head;
+  ASSERT_STREQ(booklet->keyword, "Booklet");
+  {
+    LayoutSheet without("DisOpDuplex");
+    LayoutSheet with("EnaOpDuplex");
+    ASSERT_NE(without.page, nullptr);
+    ASSERT_NE(with.page, nullptr);
+    const std::vector<COLORREF> before = without.DrawBooklet();
+    EXPECT_EQ(DoConstraints(0, without.page, nullptr, 0, -1), 199);
+    EXPECT_EQ(DoConstraints(0, with.page, nullptr, 0, -1), 199);
+
+    EXPECT_EQ(SheetRowConstrained(&without.doc->work, booklet), 1);
+    EXPECT_EQ(IsBookletAvailable(&without.doc->work), 0) << "asked outside the pass";
+    EXPECT_EQ(SheetRowConstrained(&with.doc->work, booklet), 0);
+    EXPECT_EQ(IsBookletAvailable(&with.doc->work), 1) << "the other sheet's printer has the unit";
+    EXPECT_EQ(booklet->constrained, 0) << "the shared row carries no sheet's mark";
+
+    const std::vector<COLORREF> after = without.DrawBooklet();
+    const std::vector<COLORREF> other = with.DrawBooklet();
+    ASSERT_FALSE(after.empty());
+    EXPECT_NE(after, before) << "the booklet item is drawn unavailable after the pass";
+    EXPECT_EQ(other, before) << "and only on its own sheet";
+  }
   DetachUiLibrary(false);
   FreeLibrary(image);
 }

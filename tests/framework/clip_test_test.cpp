@@ -13,6 +13,18 @@ TEST(ClipTest, FitRule) {
   EXPECT_EQ(ClipTestReport(kClipButton, nullptr, 100, 86, 10, 0, L"OK", 1), L"Check!! \"OK\"\n");
 }
 
+// A hint area's text wrapped at the area's width must fit its height and
+// width (a single word wider than the area sticks out).
+TEST(ClipTest, WrappedTextsFitTheirArea) {
+  const SIZE area{200, 40};
+  EXPECT_EQ(ClipTestAreaReport(L"1100", area, SIZE{190, 39}, L"Set the binding", 2), L"");
+  EXPECT_EQ(ClipTestAreaReport(L"1100", area, SIZE{190, 52}, L"Set the binding", 2),
+            L"Check!!   1100 -- \"Set the binding\"\n");
+  EXPECT_EQ(ClipTestAreaReport(L"1100", area, SIZE{201, 20}, L"Set", 1), L"Check!!   1100 -- \"Set\"\n");
+  EXPECT_EQ(ClipTestAreaReport(L"1100", area, SIZE{200, 40}, L"Set", 3),
+            L"Ok        1100 -- \"Set\"        #[Area: 200 x 40, Needed: 200 x 40]#\n");
+}
+
 TEST(ClipTest, LinesByModeAndKind) {
   struct Case {
     int kind;

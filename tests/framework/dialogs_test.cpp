@@ -71,8 +71,20 @@ TEST(ComboTips, CancelledDropDownsPutTheSelectionBackOnce) {
   EXPECT_EQ(ComboSelKeepStep(keep, CBN_SELENDCANCEL, 4), -1) << "an accepted choice stays";
 }
 
+// Every feature control's list holds rows of its options as item data, and
+// the reasons of unavailable items are kept by option value: the tip finds
+// the reason only through the row's value.
+TEST(ComboTips, ItemValuesAreCheckedRowsForEveryFeatureList) {
+  constexpr int kNupList = 1025;
+  EXPECT_EQ(ComboItemValue(kNupList, 42), -1) << "plain data in a feature list is no row";
+  const OPTIONITEM146& nup = g_opt_Nup_op[2];
+  EXPECT_EQ(ComboItemValue(kNupList, reinterpret_cast<LPARAM>(&nup.head)), nup.head.value);
+  EXPECT_EQ(ComboItemValue(kFoldingCombo, reinterpret_cast<LPARAM>(&nup.head)), -1) << "another list's row";
+  constexpr int kNoFeature = 4001;
+  EXPECT_EQ(ComboItemValue(kNoFeature, 42), 42) << "a list of no feature holds the value itself";
+}
+
 TEST(ComboTips, ItemValuesAreCheckedRowsForTwoSidedPrinting) {
-  EXPECT_EQ(ComboItemValue(1025, 42), 42);
   const OPTIONITEM53& row = g_opt_DoubleSides[1];
   EXPECT_EQ(ComboItemValue(kDoubleSidesCombo, reinterpret_cast<LPARAM>(&row)), row.head.value);
   EXPECT_EQ(ComboItemValue(kDoubleSidesCombo, 3), -1) << "plain data is no row: never read through";

@@ -13,6 +13,7 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/loader/bind_export.h"
+#include "dproc/uni/pages/finishing/finish_drawing.h"
 #include "dproc/uni/sheet/combotips/combo_tips.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
@@ -22,13 +23,14 @@
 
 namespace {
 
-constexpr int kCombo = 1025;
+// A list of no feature: its item data is the option value itself.
+constexpr int kCombo = 4001;
 constexpr int kCopies = 1011;
 
 // An in-memory dialog template: a drop-down list and an edit.
 class DialogTemplate {
  public:
-  DialogTemplate() {
+  explicit DialogTemplate(int comboId = kCombo) {
     Align();
     const DWORD style = DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION;
     Put32(style);
@@ -40,7 +42,7 @@ class DialogTemplate {
     PutText(L"Page");
     Put16(8);
     PutText(L"MS Shell Dlg");
-    Item(kCombo, 0x0085, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 10, 10, 120, 80);
+    Item(comboId, 0x0085, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 10, 10, 120, 80);
     Item(kCopies, 0x0081, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 10, 40, 60, 14);
   }
   const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(bytes_.data()); }
@@ -173,6 +175,39 @@ TEST_F(RealWindows, AnEditFieldRefusesAValueOutOfRange) {
   EXPECT_EQ(ValidateEditField(view, kCopies, false, 0, 0, 0), 1);
   KillTimer(nullptr, timer);
   EXPECT_EQ(g_boxes.size(), 1u) << "a good value shows nothing";
+}
+
+// Two sheets open in one process, each with its folding combo subclassed:
+// closing the later one leaves the earlier one's combo working.
+TEST(FoldingCombo, TwoSheetsKeepTheirOwnSubclass) {
+  InitCommonControls();
+  const DialogTemplate folding(kFoldingCombo);
+  HWND first = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), folding.get(), nullptr, &PageProc, 0);
+  HWND second = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), folding.get(), nullptr, &PageProc, 0);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  HWND firstCombo = GetDlgItem(first, kFoldingCombo);
+  HWND secondCombo = GetDlgItem(second, kFoldingCombo);
+  const LONG_PTR plain = GetWindowLongPtrW(firstCombo, GWLP_WNDPROC);
+  const auto tipProc = reinterpret_cast<LONG_PTR>(&ComboListTipWndProc);
+
+  SubclassFoldingCombo(first);
+  SubclassFoldingCombo(second);
+  SubclassFoldingCombo(first);  // a second call changes nothing
+  EXPECT_EQ(GetWindowLongPtrW(firstCombo, GWLP_WNDPROC), tipProc);
+  EXPECT_EQ(GetWindowLongPtrW(secondCombo, GWLP_WNDPROC), tipProc) << "the later sheet gets its tip too";
+
+  RestoreFoldingCombo(second);
+  EXPECT_EQ(GetWindowLongPtrW(secondCombo, GWLP_WNDPROC), plain);
+  DestroyWindow(second);
+  EXPECT_EQ(GetWindowLongPtrW(firstCombo, GWLP_WNDPROC), tipProc);
+  EXPECT_EQ(SendMessageW(firstCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Half Fold")), 0);
+  EXPECT_EQ(SendMessageW(firstCombo, CB_GETCOUNT, 0, 0), 1) << "the earlier sheet's combo still works";
+
+  RestoreFoldingCombo(first);
+  EXPECT_EQ(GetWindowLongPtrW(firstCombo, GWLP_WNDPROC), plain);
+  EXPECT_EQ(SendMessageW(firstCombo, CB_GETCOUNT, 0, 0), 1);
+  DestroyWindow(first);
 }
 
 // The sub-dialog: OK would store its choice, Cancel leaves it.

@@ -89,6 +89,9 @@ try:
             runs = dict(zip(pages, runs.values()))
         for page in pages:
             check(runs, page, dpi, by_title=True)
+        # The Layout page with a booklet chosen, which shows its longest hint.
+        out = host("drive", PRINTER, "--page", str(titles["Layout"]), "1286:text=Booklet", "cliptest=" + MODE, "cancel")
+        check(measured(out), "Layout", dpi)
         for page, setup, opener, dialog in DIALOGS:
             code, out = run("zeplorhost.exe", "drive", PRINTER, "--page", str(titles[page]), *setup,
                             "dialog=cliptest=%s;cancel" % MODE, opener, "cancel")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dproc/uni/constraints/constraint_marks.h"
 #include "dproc/uni/model/settings/page_paper_list.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 
@@ -29,6 +30,7 @@ PageFixture::PageFixture(std::initializer_list<int> controls)
 
 PageFixture::~PageFixture() {
   FreeSessionPaperLists(&session_->work);
+  FreeSessionConstraintMarks(&session_->work);
   SetSessionDefaults(nullptr);
 }
 

@@ -23,6 +23,7 @@ class ScriptedServices final : public PageServices {
   std::vector<int> ruleCalls;
   int hintCalls = 0;
   int presetResets = 0;
+  int conditionalPresetResets = 0;  // those asked only when the preset restores paper
   bool enterDown = false;
   std::vector<int> dialogsRun;
   // What a sub-dialog does; IDCANCEL when a template has none.
@@ -37,7 +38,9 @@ class ScriptedServices final : public PageServices {
     return a;
   }
   void ShowHints() override { ++hintCalls; }
-  void ResetPresetSelection() override { ++presetResets; }
+  void ResetPresetSelection(PresetReset when) override {
+    ++(when == PresetReset::Always ? presetResets : conditionalPresetResets);
+  }
   INT_PTR RunSubDialog(int templateId) override {
     dialogsRun.push_back(templateId);
     auto it = dialogs.find(templateId);

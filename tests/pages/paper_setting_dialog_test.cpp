@@ -11,6 +11,7 @@
 #include "dproc/uni/pages/paper/paper_setting_dialog.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/constraints/constraint_marks.h"
 #include "dproc/uni/constraints/paper_dialog_mark.h"
 #include "page_fixture.h"
 
@@ -37,9 +38,11 @@ class PaperSettingTest : public ::testing::Test {
     dialog.Init();
     return dialog;
   }
+  // The rules refuse a tray: the sheet's own mark, as a pass leaves it.
   void Refuse(int trayValue) {
+    ActiveConstraintMarks marks(&f.work());
     for (INTRAYROW* row = f.model.desc()->InTrayRows; row->head.keyword[0] != '\0'; ++row) {
-      if (row->head.value == trayValue) row->head.constrained = 1;
+      if (row->head.value == trayValue) SetRowConstrained(&row->head, 1);
     }
   }
   // Picks a media value in a combo as the user does, then the dialog acts.
@@ -168,6 +171,29 @@ TEST_F(PaperSettingTest, TrayChangesThroughTheRules) {
   EXPECT_TRUE(f.view.IsEnabled(IDC_PAPERSET_TYPE));
 }
 
+// A value the model has no choice for (a printer that answered nothing, or
+// a code of another model) is never copied: the setting keeps its choice.
+TEST_F(PaperSettingTest, DevStatusCopyNeverBlanksASetting) {
+  f.oem().nDefaultSource = kTray1;
+  PTINFO& tray1 = f.oem().PTInfoEach[0];
+  tray1.nPaperType2 = 1;
+  tray1.nPaperWeight = 1;
+  tray1.nPaperColor = 1;
+  DEVOPTTRAY reported{};
+  std::strcpy(reported.szKey, "intray1");
+  reported.nPaperType = 9999;
+  reported.nPaperWeight = 9999;
+  reported.nPaperColor = 9999;
+  reported.nPaperPrePunched = 255;
+  f.devOption().Tray[3] = reported;
+  PaperSettingDialog dialog = Open();
+  dialog.OnDevStatusCopy();
+  EXPECT_EQ(tray1.nPaperType2, 1);
+  EXPECT_EQ(tray1.nPaperWeight, 1);
+  EXPECT_EQ(tray1.nPaperColor, 1);
+  EXPECT_FALSE(Cell(0, 1).empty()) << "the tray list still names the type";
+}
+
 TEST_F(PaperSettingTest, DevStatusCopyTakesWhatTheDeviceKnows) {
   f.oem().nDefaultSource = kTray1;
   PTINFO& tray1 = f.oem().PTInfoEach[0];
@@ -224,7 +250,7 @@ TEST_F(PaperSettingTest, TheModelDecidesWhichControlsShow) {
 }
 
 TEST_F(PaperSettingTest, OkNeedsATrayAndChangesWithoutOneDoNothing) {
-  for (INTRAYROW* row = f.model.desc()->InTrayRows; row->head.keyword[0] != '\0'; ++row) row->head.constrained = 1;
+  for (INTRAYROW* row = f.model.desc()->InTrayRows; row->head.keyword[0] != '\0'; ++row) Refuse(row->head.value);
   const OEMDEV before = f.oem();
   PaperSettingDialog dialog = Open();
   EXPECT_EQ(lists.Selected(IDC_PAPERSET_TRAYS), kNoItem);

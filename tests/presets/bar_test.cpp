@@ -153,6 +153,13 @@ class PresetChoice : public ::testing::Test {
     return kPresetPassDeclined;
   }
 
+  // The user answers Yes to the rules' question: two-sided becomes one-sided.
+  static int OneSidedPass(HWND) {
+    ++passes_;
+    changedRecord_->nDuplex = 1;
+    return 199;
+  }
+
   std::unique_ptr<DOCSESSION> doc_;
   OEMDEV record_{};
   OEMUIPSPARAM sheet_{};
@@ -160,8 +167,10 @@ class PresetChoice : public ::testing::Test {
   PAGECONTEXT context_{};
   ListPtr list_;
   static int passes_;
+  static OEMDEV* changedRecord_;
 };
 int PresetChoice::passes_ = 0;
+OEMDEV* PresetChoice::changedRecord_ = nullptr;
 
 TEST_F(PresetChoice, ChoosingAPresetAppliesItAndRunsTheConstraintPass) {
   RecordingDlgView view = BarView();
@@ -210,6 +219,32 @@ TEST_F(PresetChoice, NoToTheRulesQuestionKeepsTheSettingsAndTheChoice) {
   EXPECT_EQ(memcmp(&record_, &before, sizeof before), 0);
   EXPECT_EQ(list_->current, nullptr);
   EXPECT_EQ(view.ItemText(kBarCombo, view.GetSel(kBarCombo)), L"Untitled");
+}
+
+TEST_F(PresetChoice, YesToTheRulesQuestionLeavesSettingsOfNoPreset) {
+  RecordingDlgView view = BarView();
+  RefreshEasySetBar(view, list_.get(), {});
+  view.SetSel(kBarCombo, 0);
+  changedRecord_ = &record_;
+  EXPECT_TRUE(OnEasySetChosen(view, &context_, list_.get(), {}, &OneSidedPass));
+  changedRecord_ = nullptr;
+  EXPECT_EQ(record_.nDuplex, 1) << "the rules' change stays";
+  EXPECT_EQ(record_.bStaple, 1) << "and the rest of the preset";
+  EXPECT_EQ(list_->current, nullptr);
+  EXPECT_EQ(record_.nPresetKind, kPresetStateUntitled);
+  EXPECT_STREQ(record_.szPresetName, L"");
+  EXPECT_EQ(view.ItemText(kBarCombo, view.GetSel(kBarCombo)), L"Untitled") << "the bar names no preset";
+}
+
+TEST_F(PresetChoice, APositionTheFinishPageMovesResetsOnlyAPresetOfPaperAndOrientation) {
+  EXPECT_FALSE(AutomaticChangeResetsPreset(nullptr));
+  list_->current = nullptr;
+  EXPECT_FALSE(AutomaticChangeResetsPreset(list_.get())) << "the untitled item";
+  list_->current = list_->first;
+  for (uint8_t flag : {0, 1}) {
+    list_->first->header.restoreFlags[kRestorePaper] = flag;
+    EXPECT_EQ(AutomaticChangeResetsPreset(list_.get()), flag != 0);
+  }
 }
 
 TEST_F(PresetChoice, TheUntitledItemAndAnUnreadablePresetApplyNothing) {

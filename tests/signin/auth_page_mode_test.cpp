@@ -10,6 +10,7 @@
 #include "dproc/uni/printer/auth/auth_dialog_record.h"
 #include "dproc/uni/printer/auth/server_setting_view.h"
 #include "dproc/uni/printer/auth/user_auth_kinds.h"
+#include "framework/message_rows.h"
 #include "page_fixture.h"
 
 namespace {
@@ -57,6 +58,32 @@ TEST(AuthPageMode, WithoutPermissionEveryEntryIsGreyed) {
   for (int id = kServerLabel; id <= kExpensePassword; ++id) server.Add(id);
   LockServerSettingControls(server);
   for (int id = kServerLabel; id <= kExpensePassword; ++id) EXPECT_FALSE(server.IsEnabled(id)) << id;
+}
+
+// A printer with neither user authentication nor department management
+// leaves every entry grey: the hint area says why, and only then.
+TEST(AuthPageMode, NothingToEnterIsExplained) {
+  MessageRows rows;
+  rows.Set(MsgBlock::Hint, kNothingToSetHint,
+           L"This printer uses neither user authentication nor department management, so there is nothing to enter here.");
+  struct Case {
+    int16_t auth, account;
+    bool explained;
+  } cases[] = {{0, 0, true}, {0, 4, true}, {1, 0, false}, {0, 1, false}};
+  for (const Case& c : cases) {
+    RecordingDlgView view;
+    for (int id : kUserAuthControls) view.Add(id);
+    view.Add(kAuthHintText);
+    view.SetCheck(kAuthPublicUser, BST_CHECKED);
+    UpdateUserAuthControls(view, {true, c.auth, c.account}, nullptr, c.auth, c.account);
+    const std::wstring hint = view.GetText(kAuthHintText);
+    EXPECT_EQ(!hint.empty(), c.explained) << c.auth << " " << c.account;
+    if (c.explained) {
+      EXPECT_NE(hint.find(L"neither user authentication nor department management"), std::wstring::npos);
+      EXPECT_FALSE(view.IsEnabled(kAuthUserName));
+      EXPECT_FALSE(view.IsEnabled(kAuthDepartment));
+    }
+  }
 }
 
 }  // namespace

@@ -478,6 +478,27 @@ TEST(MiddleServerLayout, AListIsAsWideAsItsWidestOption) {
   }
 }
 
+// A text field opens wide enough for its default text ("a remark for the
+// job" was cut to "a remark for the j"), never narrower than its usual width.
+TEST(MiddleServerLayout, ATextFieldIsAsWideAsItsDefaultText) {
+  auto s = NewSetting();
+  SetCount(s.get(), 2);
+  SetField(s.get(), 0, MSF_TEXT, "Name", "name")->bytes[kMsfTextPart + 256] = 1;
+  SetField(s.get(), 1, MSF_EXTTEXT1, "Comment", "comment")->bytes[kMsfExt1Part + 256] = 1;
+  const auto fields = BuildMiddleServerFields(s.get());
+  ASSERT_EQ(fields.size(), 2u);
+  for (const auto& [needed, width] : {std::pair{0, 118}, {90, 118}, {260, 260}}) {
+    MSLAYOUTINPUT in{40, 1000, 21, [](int) { return 1; }, [needed = needed](int) { return needed; }};
+    const MSLAYOUT layout = LayoutMiddleServerDialog(fields, in);
+    for (const auto& field : fields) {
+      const auto edit = std::find_if(layout.places.begin(), layout.places.end(),
+                                     [&](const MSPLACE& p) { return p.id == field.controlId; });
+      ASSERT_NE(edit, layout.places.end());
+      EXPECT_EQ(edit->cx, width) << needed;
+    }
+  }
+}
+
 TEST(MiddleServerOpening, TheAuthenticationButtonOpensTheMiddleServerDialogWhenTheDeviceOrTheChoiceSaysSo) {
   struct Case {
     const char* name;

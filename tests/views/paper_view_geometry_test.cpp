@@ -255,7 +255,8 @@ TEST(PaperView, CombinationAndBookletLabels) {
       {1, 3, 1, 1, 1, {2, 1, 2, 1}},    // reversed pairs
       {1, 0, 0, 1, 1, {}},              // declines: falls back to plain labels of n 1 below
       {0, 0, 4, 1, 1, {}},              // mode 4 on a landscape sheet: combination does not apply
-      {1, 1, 0, 3, 0, {2, 1, 2, 1}},    // booklet reverses for order 1
+      {1, 1, 0, 3, 0, {-1, -2, 2, 1}},  // booklet reverses for order 1; its back cover ends the document
+      {0, 0, 0, 3, 1, {-1, 1}},         // booklet: the last page on the back cover, page 1 on the front
   };
   for (const Case& c : cases) {
     OEMDEV o = Record();
@@ -270,6 +271,36 @@ TEST(PaperView, CombinationAndBookletLabels) {
     } else {
       EXPECT_EQ(got, c.numbers) << "n" << c.nup << " order" << c.layout << " mode" << c.mode;
     }
+  }
+}
+
+// A booklet's sheet never shows page 1 twice: the outer face carries the
+// last page on its back cover half and page 1 on its front cover half,
+// swapped for a booklet bound on the right or at the bottom; no label moves
+// to the top of its cell.
+TEST(PaperView, BookletSheetsShowTheirFirstAndLastPage) {
+  DEVDESC bookletModel{};
+  bookletModel.Switch[static_cast<size_t>(DevSwitch::BookletPrint)] = 1;
+  struct Case {
+    bool driverBooklet;
+    int order, binding, landscape;
+    bool lastFirst;  // the sheet's first half shows the last page
+  } cases[] = {{true, 1, 15, 1, true},  {true, 2, 15, 1, false}, {true, 3, 15, 0, true},
+               {true, 4, 15, 0, false}, {false, 1, 15, 1, true}, {false, 1, 16, 1, false}};
+  for (const Case& c : cases) {
+    OEMDEV o = Record();
+    o.nDuplex = 3;
+    o.nBookletOrder = static_cast<uint8_t>(c.order);
+    o.nBinding = static_cast<uint8_t>(c.binding);
+    VIEWFACTS facts = Facts(o);
+    if (c.driverBooklet) facts.desc = &bookletModel;
+    std::vector<LABELCELL> cells = PageLabelCells(facts, o, 100, 70, c.landscape);
+    ASSERT_EQ(cells.size(), 2u) << c.order;
+    const PAGELABEL last{true, 0}, first{false, 1};
+    EXPECT_EQ(cells[0].label, c.lastFirst ? last : first) << c.order << " " << c.binding;
+    EXPECT_EQ(cells[1].label, c.lastFirst ? first : last) << c.order << " " << c.binding;
+    for (const LABELCELL& cell : cells) EXPECT_EQ(cell.place, LabelPlace::Bottom) << c.order;
+    EXPECT_NE(PageLabelImage(cells[0].label), PageLabelImage(cells[1].label));
   }
 }
 

@@ -93,6 +93,13 @@ TEST(CaptionText, ModelPapersByName) {
   o.sizInUserDefPaperMM = {1820, 2570};
   lines = BuildCaptionLines(model.desc(), lists, o);
   EXPECT_NE(lines.original.find(L"(182x257mm)"), std::wstring::npos) << std::string(lines.original.begin(), lines.original.end());
+
+  // A5 printed on A4: the line under the arrow names the output paper, though
+  // the output list's first row ("same as the original") has no size text.
+  o.nPaperSize = 11, o.nOutPaperSize = 9;
+  lines = BuildCaptionLines(model.desc(), lists, o);
+  EXPECT_EQ(lines.output, L"210 x 297 mm");
+  EXPECT_NE(lines.output, lines.original);
 }
 
 TEST(PrnViewInfo, ByteForByte) {

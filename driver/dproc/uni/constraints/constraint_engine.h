@@ -3,6 +3,9 @@
 // the library from attach to detach; tests build their own.
 #pragma once
 
+#include <windows.h>
+
+#include <cstdint>
 #include <vector>
 
 #include "dproc/uni/constraints/constraint_db.h"
@@ -40,3 +43,10 @@ bool IsUserPaperSizeCondition(const xqf::CstCondition& c);
 
 // The library's engine.
 CSTENGINE& LibraryConstraintEngine();
+
+// The option value of an item of a feature control's list, whose item data
+// points at one of the feature's option rows (the list the engine holds now,
+// or the model's own table of the keyword): -1 when the data is no such row.
+// `featureControl` tells whether any feature is bound to `controlId`. Reads
+// only what is built: never loads the engine.
+int32_t FeatureItemValue(int32_t controlId, LPARAM itemData, bool* featureControl);

@@ -24,6 +24,15 @@ int32_t RowConstrained(const OPTIONITEM* row) {
   return found != t_active->end() ? found->second : 0;
 }
 
+int32_t SheetRowConstrained(const SESSIONWORK* work, const OPTIONITEM* row) {
+  if (row == nullptr) return 0;
+  if (work == nullptr) return RowConstrained(row);
+  const auto* marks = static_cast<const Marks*>(work->constraintMarks);
+  if (marks == nullptr) return 0;
+  auto found = marks->find(row);
+  return found != marks->end() ? found->second : 0;
+}
+
 void SetRowConstrained(OPTIONITEM* row, int32_t held) {
   if (row == nullptr) return;
   if (t_active == nullptr) {

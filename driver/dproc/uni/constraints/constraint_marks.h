@@ -2,10 +2,12 @@
 // themselves are process-wide (their keywords, values and names do not
 // change after attach); whether a row is constrained belongs to the sheet
 // whose pass marked it, so two sheets open in one process never share their
-// marks. Every read and write of a mark goes through RowConstrained and
+// marks. A pass reads and writes marks through RowConstrained and
 // SetRowConstrained: inside an ActiveConstraintMarks scope they use the
 // marks of that scope's session, outside any scope (a pass without a
-// session) the row's own field.
+// session) the row's own field. Everything else that shows or asks about a
+// mark (drawing a list, the availability of an option) reads the marks of
+// its own sheet with SheetRowConstrained, whether a pass runs or not.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,10 @@
 
 int32_t RowConstrained(const OPTIONITEM* row);
 void SetRowConstrained(OPTIONITEM* row, int32_t held);
+
+// The mark of `row` as the sheet of session `work` shows it: that session's
+// marks; without a session (a pass without a sheet) as RowConstrained.
+int32_t SheetRowConstrained(const SESSIONWORK* work, const OPTIONITEM* row);
 
 // The marks of the session behind `work` are the active ones for the length
 // of the scope (on this thread); a null `work` leaves the rows' own fields.

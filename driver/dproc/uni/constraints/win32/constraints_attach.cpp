@@ -5,6 +5,7 @@
 
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/devoption/library_defaults.h"
+#include "common/features/feature_table.h"
 #include "dproc/uni/constraints/constraint_engine.h"
 #include "dproc/uni/constraints/feature_binding.h"
 #include "dproc/uni/constraints/win32/win32_platform.h"
@@ -30,6 +31,39 @@ CSTENGINE& LibraryConstraintEngine() {
     BuildFeatureModel();
   });
   return g_engine;
+}
+
+namespace {
+
+// The value of the row of `options` that `itemData` points at, -1 for none.
+int32_t ValueOfRow(OPTIONITEM* options, LPARAM itemData) {
+  const int n = options == nullptr ? 0 : CountRowOptions(options);
+  for (int i = 0; i < n; ++i) {
+    const OPTIONITEM* o = RowOption(options, i);
+    if (reinterpret_cast<LPARAM>(o) == itemData) return o->value;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int32_t FeatureItemValue(int32_t controlId, LPARAM itemData, bool* featureControl) {
+  bool known = false;
+  int32_t value = -1;
+  for (const UIFEATUREDEF* def = g_FeatureDefs; def->keyword[0] != '\0' && value < 0; ++def) {
+    if (def->controlId != controlId) continue;
+    known = true;
+    if (itemData != 0) value = ValueOfRow(FindFeatureOptions(def->keyword), itemData);
+  }
+  if (g_engineMade) {
+    for (const UIFEATURE& row : g_engine.table.rows) {
+      if (row.controlId != controlId || value >= 0) continue;
+      known = true;
+      if (itemData != 0) value = ValueOfRow(row.options, itemData);
+    }
+  }
+  if (featureControl != nullptr) *featureControl = known;
+  return value;
 }
 
 void ClearFeatureBindingState() {

@@ -15,17 +15,17 @@
 
 namespace {
 
-constexpr int32_t kTabPaperDefaultId = 9;  // A4 tab paper
 constexpr int32_t kCountryJapan = 17;
 
-// The tab paper of the per-page lists: the default id's row with its sizes.
-void SetTabPaperDefaults(const DEVDESC* desc, TABPAPERDEFAULTS* tab) {
+// The tab paper of the per-page lists: the row of the model's default paper
+// (the locale's) with its sizes; the compiled block when no row has it.
+void SetTabPaperDefaults(const DEVDESC* desc, int32_t defaultPaperId, TABPAPERDEFAULTS* tab) {
   CopyTextW(tab->fontFace, ARRAYSIZE(tab->fontFace), desc->Country == kCountryJapan ? L"ＭＳ Ｐゴシック" : L"Arial");
   for (const TABPAPERROW* row = desc->TabPaperSizeRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
-    if (row->head.value != kTabPaperDefaultId) {
+    if (row->head.value != defaultPaperId) {
       continue;
     }
-    const bool letter = row->head.value == 1;
+    const bool letter = row->head.value == kPaperLetter;
     const int32_t values[9] = {row->head.value,  row->width,       row->length,     row->third, 5,
                                letter ? 15 : 34, letter ? 15 : 34, letter ? 5 : 10, 0};
     std::memcpy(tab->values, values, sizeof values);
@@ -60,8 +60,8 @@ void LoadDeviceData(HMODULE self) {
   }
 
   XqfClose(file);
-  SetDefaultPaperGlobals(desc, &LibraryDefaults().oemDev);
-  SetTabPaperDefaults(desc, &ui.tabPaper);
+  const int16_t defaultPaper = SetDefaultPaperGlobals(desc, &LibraryDefaults().oemDev);
+  SetTabPaperDefaults(desc, defaultPaper, &ui.tabPaper);
 }
 
 void LoadDeviceDataOnFirstUse() {

@@ -66,20 +66,8 @@ bool AnswerFinishDrawing(HWND page, UINT message, LPARAM lParam) {
   return answered;
 }
 
-void SubclassFoldingCombo(HWND page) {
-  HWND combo = GetDlgItem(page, IDC_FINISH_FOLDING_OP);
-  if (combo == nullptr || ComboListTipOriginal() != nullptr) return;
-  auto original = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(combo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ComboListTipWndProc)));
-  SetComboListTipOriginal(original);
-}
+void SubclassFoldingCombo(HWND page) { SubclassComboListTip(GetDlgItem(page, IDC_FINISH_FOLDING_OP)); }
 
-void CloseFoldingTip() { DestroyComboListTip(); }
+void CloseFoldingTip(HWND page) { DestroyComboListTip(GetDlgItem(page, IDC_FINISH_FOLDING_OP)); }
 
-void RestoreFoldingCombo(HWND page) {
-  HWND combo = GetDlgItem(page, IDC_FINISH_FOLDING_OP);
-  WNDPROC original = ComboListTipOriginal();
-  if (combo != nullptr && original != nullptr) SetWindowLongPtrW(combo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-  // Also destroys the item tip.
-  SetComboListTipOriginal(nullptr);
-}
+void RestoreFoldingCombo(HWND page) { RestoreComboListTip(GetDlgItem(page, IDC_FINISH_FOLDING_OP)); }

@@ -15,5 +15,5 @@ void FitFoldList(HWND page);
 // closed with the list, and the combo's own procedure back when the page
 // goes.
 void SubclassFoldingCombo(HWND page);
-void CloseFoldingTip();
+void CloseFoldingTip(HWND page);
 void RestoreFoldingCombo(HWND page);

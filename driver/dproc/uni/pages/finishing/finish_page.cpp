@@ -195,8 +195,10 @@ void FinishPage::SetControls() {
 void FinishPage::Refresh() {
   Mask();
   OEMDEV& oem = *env_.oem;
-  if (NormalizeStaplePosition(env_.desc, &oem) != 0) ReportChange(env_, true);
-  if (NormalizePunchPosition(env_.desc, &oem) != 0) ReportChange(env_, true);
+  // A position moved to the binding edge's equivalent changes the preset
+  // only when the preset chose the paper and orientation behind the edge.
+  if (NormalizeStaplePosition(env_.desc, &oem) != 0) ReportChange(env_, true, PresetReset::WhenPresetRestoresPaper);
+  if (NormalizePunchPosition(env_.desc, &oem) != 0) ReportChange(env_, true, PresetReset::WhenPresetRestoresPaper);
   FillLists();
   SetControls();
   UpdateStates();

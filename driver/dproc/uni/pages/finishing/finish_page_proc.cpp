@@ -7,7 +7,7 @@
 extern "C" INT_PTR CALLBACK Prc_DocFinishingProc_T2(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   if (AnswerFinishDrawing(page, message, lParam)) return TRUE;
   if (message == WM_COMMAND && LOWORD(wParam) == IDC_FINISH_FOLDING_OP && HIWORD(wParam) == CBN_CLOSEUP) {
-    CloseFoldingTip();
+    CloseFoldingTip(page);
   }
   if (message == WM_DESTROY) RestoreFoldingCombo(page);
   const INT_PTR result =

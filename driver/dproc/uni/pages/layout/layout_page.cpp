@@ -99,9 +99,10 @@ SETTINGSMODEL ModelOf(const PAGEENV& env) {
 }
 
 template <typename Row>
-bool RowFlagged(const Row* rows, const char* keyword) {
+bool RowFlagged(const SESSIONWORK* work, const Row* rows, const char* keyword) {
   for (const Row* row = rows; row->head.keyword[0] != '\0'; ++row) {
-    if (_strnicmp(row->head.keyword, keyword, kOptionKeywordChars) == 0 && RowConstrained(&row->head) != 0) return true;
+    if (_strnicmp(row->head.keyword, keyword, kOptionKeywordChars) == 0 && SheetRowConstrained(work, &row->head) != 0)
+      return true;
   }
   return false;
 }
@@ -116,11 +117,11 @@ void WithholdLayoutControls(DlgView& view, PAGECONTEXT* context) {
 }
 const DWORD* LayoutPageHelpIds() { return kHelpIds; }
 
-int IsBookletAvailable() { return RowFlagged(g_opt_DoubleSides, "Booklet") ? 0 : 1; }
+int IsBookletAvailable(const SESSIONWORK* work) { return RowFlagged(work, g_opt_DoubleSides, "Booklet") ? 0 : 1; }
 
-int IsMultiNupAvailable() {
+int IsMultiNupAvailable(const SESSIONWORK* work) {
   for (const char* keyword : {"2x2", "3x3", "4x4"}) {
-    if (RowFlagged(g_opt_Nup_op, keyword)) return 0;
+    if (RowFlagged(work, g_opt_Nup_op, keyword)) return 0;
   }
   return 1;
 }

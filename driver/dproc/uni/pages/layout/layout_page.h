@@ -65,7 +65,7 @@ void WithholdLayoutControls(DlgView& view, PAGECONTEXT* context);
 const DWORD* LayoutPageHelpIds();
 
 // 0 when the "Booklet" row of the double-sided rows is marked unavailable by
-// the rules, else 1.
-int IsBookletAvailable();
-// 0 when any poster row ("2x2", "3x3", "4x4") is marked unavailable.
-int IsMultiNupAvailable();
+// the rules on the sheet of session `work`, else 1.
+int IsBookletAvailable(const SESSIONWORK* work);
+// 0 when any poster row ("2x2", "3x3", "4x4") is marked unavailable there.
+int IsMultiNupAvailable(const SESSIONWORK* work);

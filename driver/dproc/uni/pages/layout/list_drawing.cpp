@@ -16,6 +16,7 @@
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 #include "dproc/uni/sheet/stopicons/masked_bitmap.h"
 #include "dproc/uni/sheet/views/setting_view.h"
+#include "dproc/uni/constraints/constraint_marks.h"
 
 namespace {
 
@@ -114,14 +115,14 @@ bool DrawLayoutPageItem(HWND page, const DRAWITEMSTRUCT* item) {
   switch (item->CtlID) {
     case IDC_LAYOUT_NUP_OP:
       DrawPicture(item, NupPicture(value, oem.nOrientation != kOrientPortrait,
-                                   IsMultiNupAvailable() == 0 && oem.bNup != 0));
+                                   IsMultiNupAvailable(GetSessionWork(f.context)) == 0 && oem.bNup != 0));
       return true;
     case IDC_LAYOUT_COMBINATION_OP:
       DrawPicture(item, CombinationPicture(value, PortraitView(f)));
       return true;
     case IDC_LAYOUT_DOUBLE_SIDES: {
       const bool landscape = DuplexPictureLandscape(PortraitView(f), IsDriverBooklet(f.desc, oem), NupValue(oem));
-      DrawPicture(item, DuplexPicture(value, landscape, IsBookletAvailable() != 0));
+      DrawPicture(item, DuplexPicture(value, landscape, IsBookletAvailable(GetSessionWork(f.context)) != 0));
       return true;
     }
     case IDC_LAYOUT_BINDING_EDGE: {
@@ -130,7 +131,7 @@ bool DrawLayoutPageItem(HWND page, const DRAWITEMSTRUCT* item) {
         const int paper = ResolveOutPaperId(f.desc, oem.nPaperSize, oem.nOutPaperSize);
         code = GetAutoBindingEdge(f.desc, paper, oem.nOrientation, oem);
       }
-      const bool refused = i.row != nullptr && i.row->constrained != 0;
+      const bool refused = SheetRowConstrained(GetSessionWork(f.context), i.row) != 0;
       DrawPicture(item, BindingEdgePicture(code, PortraitView(f), oem.nDuplex == 1, refused));
       return true;
     }
@@ -147,7 +148,7 @@ bool DrawStyleSettingItem(HWND dialog, const DRAWITEMSTRUCT* item) {
   const int value = i.value;
   switch (item->CtlID) {
     case IDC_STYLE_NUP:
-      DrawPicture(item, NupPicture(value, !PortraitPages(oem), IsMultiNupAvailable() == 0));
+      DrawPicture(item, NupPicture(value, !PortraitPages(oem), IsMultiNupAvailable(GetSessionWork(f.context)) == 0));
       return true;
     case IDC_STYLE_PAGE_ORDER: {
       const int nup = NupWithoutPoster(oem.nNup);

@@ -14,6 +14,7 @@
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/constraints/constraint_marks.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ void HoldSizes(SESSIONWORK* work, bool output, int16_t id, OEMSIZE16 mm, OEMSIZE
 bool UserSizeRefused(PAGEENV& env, const PAPERENTRY* list, int count, int control) {
   for (int i = 0; list != nullptr && i < count; ++i) {
     if (list[i].paperId == kUserDefinedPaper) {
-      return list[i].row.head.constrained != 0 && env.services.RunConstraints(control) == kRulesRefused;
+      return SheetRowConstrained(GetSessionWork(env.context), &list[i].row.head) != 0 &&
+             env.services.RunConstraints(control) == kRulesRefused;
     }
   }
   return false;

@@ -47,7 +47,8 @@ extern "C" INT_PTR CALLBACK Prc_DocPaper1Proc(HWND page, UINT message, WPARAM wP
   }
   if (message == WM_DRAWITEM && lParam != 0) {
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-    const bool drawn = DrawBasicPageItem(item, GetCurOEMDev(GetDlgContext(page))) ||
+    PAGECONTEXT* context = GetDlgContext(page);
+    const bool drawn = DrawBasicPageItem(item, GetCurOEMDev(context), GetSessionWork(context)) ||
                        (IsOptionCombo(item->CtlID) && DrawOptionComboItem(item) != FALSE);
     if (drawn) {
       SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);

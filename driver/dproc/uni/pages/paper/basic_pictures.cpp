@@ -4,6 +4,7 @@
 #include "common/resid/control_ids.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/sheet/stopicons/masked_bitmap.h"
+#include "dproc/uni/constraints/constraint_marks.h"
 
 namespace {
 
@@ -57,14 +58,14 @@ MASKEDPAIR JobRetentionPicture(int32_t value) {
   return kPrintedAtOnce;
 }
 
-bool DrawBasicPageItem(const DRAWITEMSTRUCT* item, const OEMDEV* oem) {
+bool DrawBasicPageItem(const DRAWITEMSTRUCT* item, const OEMDEV* oem, const SESSIONWORK* work) {
   if (item == nullptr) return false;
   if (item->CtlID == IDC_BASIC_JOB_RETENTION) {
     const auto* row = reinterpret_cast<const OPTIONITEM*>(item->itemData);
     const bool hasRow = item->itemID != static_cast<UINT>(-1) && row != nullptr &&
                         item->itemData != static_cast<ULONG_PTR>(CB_ERR);
     const MASKEDPAIR picture = JobRetentionPicture(hasRow ? row->value : 0);
-    const MASKEDPAIR overlay = hasRow && row->constrained != 0 ? kUnavailableOverlay : MASKEDPAIR{0, 0};
+    const MASKEDPAIR overlay = hasRow && SheetRowConstrained(work, row) != 0 ? kUnavailableOverlay : MASKEDPAIR{0, 0};
     return DrawPictureComboItem(item, picture.image, picture.mask, 0, overlay.image, overlay.mask) != FALSE;
   }
   if (oem == nullptr) return false;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "common/oemdev/oemdev.h"
+#include "common/session/ui_session.h"
 
 // An image and its mask in the image library, drawn mask first (SRCAND),
 // then image (SRCINVERT); 0, 0 for none.
@@ -28,4 +29,5 @@ inline constexpr UINT kJobRetentionItemHeight = 32;
 
 // WM_DRAWITEM of the page's own pictures and its job-retention list; false
 // for any other control.
-bool DrawBasicPageItem(const DRAWITEMSTRUCT* item, const OEMDEV* oem);
+// `work`: the session whose sheet shows the item (its constraint marks).
+bool DrawBasicPageItem(const DRAWITEMSTRUCT* item, const OEMDEV* oem, const SESSIONWORK* work);

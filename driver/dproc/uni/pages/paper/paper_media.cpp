@@ -168,4 +168,5 @@ void FillDeviceTrays(ReportList& list, const DEVDESC* desc, const DEVOPTION* opt
       list.SetCell(id, row, column++, text);
     }
   }
+  list.FitColumns(id);
 }

@@ -7,6 +7,7 @@
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/constraints/paper_dialog_mark.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/constraints/constraint_marks.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ std::wstring TrayName(const INTRAYROW* tray) {
   return tray == nullptr ? std::wstring() : std::wstring(tray->name, wcsnlen(tray->name, 32));
 }
 
-bool TrayUnavailable(const INTRAYROW* tray) { return tray != nullptr && tray->head.constrained != 0; }
+bool TrayUnavailable(const SESSIONWORK* work, const INTRAYROW* tray) {
+  return tray != nullptr && SheetRowConstrained(work, &tray->head) != 0;
+}
 
 // A media change of one field of a tray record through the rules; the
 // media type also changes the record's own media type.
@@ -92,6 +95,7 @@ void PaperSettingDialog::RefreshRow(int row) {
     if (c.combo == 0 || !IsMediaDetailColumn(env_.desc, c.key)) continue;
     lists_.SetCell(kTrays, row, column++, TextOfValue(env_.view, c.combo, c.get(tray)));
   }
+  lists_.FitColumns(kTrays);
 }
 
 void PaperSettingDialog::ShowControls() {
@@ -128,7 +132,7 @@ void PaperSettingDialog::Init() {
   for (int n = 0; ListedTray(env_.desc, n) != nullptr && n < kPTInfoTrays; ++n) {
     const INTRAYROW* tray = ListedTray(env_.desc, n);
     if (tray->head.value == oem.nDefaultSource) passed = true;
-    if (!TrayUnavailable(tray) && (passed || oem.nDefaultSource == kTrayAuto)) {
+    if (!TrayUnavailable(GetSessionWork(env_.context), tray) && (passed || oem.nDefaultSource == kTrayAuto)) {
       chosen = n;
       break;
     }
@@ -217,19 +221,21 @@ void PaperSettingDialog::OnDevStatusCopy() {
         const DEVOPTTRAY& reported = *found;
         for (PTINFO& record : env_.oem->PTInfoEach) {
           if (strnlen(record.szKey, 32) == 32 || _stricmp(record.szKey, tray->head.keyword) != 0) continue;
-          // A value the device does not know (-1, 255 for pre-punched) leaves the record's.
-          if (IsMediaDetailColumn(env_.desc, "MediaTypeList_Type") && reported.nPaperType != -1) {
-            record.nPaperType2 = reported.nPaperType;
-          }
-          if (IsMediaDetailColumn(env_.desc, "MediaTypeList_Weight") && reported.nPaperWeight != -1) {
-            record.nPaperWeight = reported.nPaperWeight;
-          }
-          if (IsMediaDetailColumn(env_.desc, "MediaTypeList_Color") && reported.nPaperColor != -1) {
-            record.nPaperColor = reported.nPaperColor;
-          }
-          if (IsMediaDetailColumn(env_.desc, "MediaTypeList_Hole") && reported.nPaperPrePunched != 255) {
-            record.nPaperPrePunched = reported.nPaperPrePunched;
-          }
+          // A value the device does not know (-1, 255 for pre-punched) or
+          // that names none of the model's choices leaves the record's: a
+          // copy never blanks a setting.
+          auto take = [&](int combo, int value, int unknown) {
+            const MEDIACOLUMN* column = MediaColumnOfCombo(combo);
+            if (column == nullptr || !IsMediaDetailColumn(env_.desc, column->key) || value == unknown ||
+                MediaText(env_.desc->*column->rows, value).empty()) {
+              return;
+            }
+            column->set(record, value);
+          };
+          take(IDC_PAPERSET_TYPE, reported.nPaperType, -1);
+          take(IDC_PAPERSET_WEIGHT, reported.nPaperWeight, -1);
+          take(IDC_PAPERSET_COLOR, reported.nPaperColor, -1);
+          take(IDC_PAPERSET_HOLE, reported.nPaperPrePunched, 255);
         }
       }
       RefreshRow(n);

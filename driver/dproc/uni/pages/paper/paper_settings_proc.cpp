@@ -19,6 +19,8 @@
 #include "dproc/uni/sheet/controls/full_width_repaint.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
 #include "dproc/uni/sheet/controls/owner_draw_items.h"
+#include "dproc/uni/constraints/constraint_marks.h"
+#include "common/session/session_accessors.h"
 
 namespace {
 
@@ -125,7 +127,7 @@ void DrawTrayRow(PAGEENV& env, const DRAWITEMSTRUCT* item) {
   const std::wstring first = lists.Cell(IDC_PAPERSET_TRAYS, index, 0);
   for (int n = 0; const INTRAYROW* tray = ListedTray(env.desc, n); ++n) {
     if (_wcsicmp(std::wstring(tray->name, wcsnlen(tray->name, 32)).c_str(), first.c_str()) != 0) continue;
-    if (tray->head.constrained != 0) {
+    if (SheetRowConstrained(GetSessionWork(env.context), &tray->head) != 0) {
       RECT icon{};
       ListView_GetItemRect(list, index, &icon, LVIR_ICON);
       ImageList_Draw(ListView_GetImageList(list, LVSIL_SMALL), 0, item->hDC, icon.left + 3, icon.top,

@@ -8,6 +8,9 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
 #include "dproc/uni/sheet/controls/owner_draw_items.h"
+#include "dproc/uni/constraints/constraint_marks.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/sheet/prologue/dlg_context.h"
 
 namespace {
 
@@ -30,7 +33,10 @@ BOOL DrawOptionComboItem(const DRAWITEMSTRUCT* item) {
   if (item->itemID != static_cast<UINT>(-1) && !focusOnly) {
     FillOwnerItemBackground(item);
     const auto* row = reinterpret_cast<const OPTIONITEM*>(item->itemData);
-    const bool unavailable = row != nullptr && item->itemData != static_cast<ULONG_PTR>(CB_ERR) && row->constrained != 0;
+    // The mark of this sheet: the list's dialog holds the sheet's context.
+    const SESSIONWORK* work = GetSessionWork(GetDlgContext(GetParent(item->hwndItem)));
+    const bool unavailable = row != nullptr && item->itemData != static_cast<ULONG_PTR>(CB_ERR) &&
+                             SheetRowConstrained(work, row) != 0;
     DrawItemIconText(item, unavailable ? row->iconId : 0, ItemText(item->hwndItem, item->itemID).c_str());
   }
   const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;

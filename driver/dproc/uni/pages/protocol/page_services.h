@@ -12,6 +12,11 @@
 #include "common/session/ui_session.h"
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
 
+// When a change by hand resets the preset bar: always, or only when the
+// preset the bar shows restores paper size and orientation (an automatic
+// staple or punch position change).
+enum class PresetReset { Always, WhenPresetRestoresPaper };
+
 class PageServices {
  public:
   virtual ~PageServices() = default;
@@ -23,8 +28,8 @@ class PageServices {
   virtual int RunConstraints(int controlId) = 0;
   // The hint area and stop icons of the page again.
   virtual void ShowHints() = 0;
-  // The preset bar shows the untitled preset.
-  virtual void ResetPresetSelection() = 0;
+  // The preset bar shows the untitled preset (under the condition `when`).
+  virtual void ResetPresetSelection(PresetReset when) = 0;
   // Runs the modal sub-dialog of ZEPLOR_S `templateId` over the page; IDOK
   // or IDCANCEL.
   virtual INT_PTR RunSubDialog(int templateId) = 0;

@@ -11,10 +11,10 @@ int RunChangeRules(PAGEENV& env, int controlId, const std::function<void()>& und
   return answer;
 }
 
-void ReportChange(PAGEENV& env, bool changed) {
+void ReportChange(PAGEENV& env, bool changed, PresetReset reset) {
   if (!changed) return;
   env.view.SheetChanged();
-  env.services.ResetPresetSelection();
+  env.services.ResetPresetSelection(reset);
 }
 
 void SnapshotForSubDialog(PAGECONTEXT* context) {

@@ -20,7 +20,7 @@ inline bool RulesUndo(int answer) { return answer == kRulesDeclined || answer ==
 int RunChangeRules(PAGEENV& env, int controlId, const std::function<void()>& undo);
 
 // PSM_CHANGED and the untitled preset when `changed`.
-void ReportChange(PAGEENV& env, bool changed);
+void ReportChange(PAGEENV& env, bool changed, PresetReset reset = PresetReset::Always);
 
 // The whole protocol for one field of the record: `show` sets the control
 // from the record (used to put it back). Answers the rules' answer.

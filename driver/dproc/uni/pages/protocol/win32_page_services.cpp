@@ -6,6 +6,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 #include "dproc/uni/sheet/hostitems/host_opt_items.h"
+#include "dproc/uni/sheet/prologue/later_services.h"
 
 int Win32PageServices::RunConstraints(int controlId) {
   return DoConstraints(0, window_, nullptr, static_cast<WORD>(controlId), -1);
@@ -13,9 +14,9 @@ int Win32PageServices::RunConstraints(int controlId) {
 
 void Win32PageServices::ShowHints() { DispHintControl(window_, context_, pageId_); }
 
-// The preset bar's own area resets its selection when it is there; until
-// then there is no bar to reset.
-void Win32PageServices::ResetPresetSelection() {}
+void Win32PageServices::ResetPresetSelection(PresetReset when) {
+  ResetPresetBar(window_, context_, when == PresetReset::WhenPresetRestoresPaper);
+}
 
 INT_PTR Win32PageServices::RunSubDialog(int templateId) {
   if (SUBDIALOGCHOICE choose = SubDialogChoice(templateId)) {

@@ -11,7 +11,7 @@ class Win32PageServices final : public PageServices {
 
   int RunConstraints(int controlId) override;
   void ShowHints() override;
-  void ResetPresetSelection() override;
+  void ResetPresetSelection(PresetReset when) override;
   INT_PTR RunSubDialog(int templateId) override;
   bool EnterKeyDown() override;
   void SetSpinRange(int id, int low, int high) override;

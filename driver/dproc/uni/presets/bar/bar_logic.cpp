@@ -80,6 +80,10 @@ void ResetEasySetSelection(DlgView& view, EasySetList* list, OEMDEV* oem, const 
   UpdateEasySetButtons(view, list, rights);
 }
 
+bool AutomaticChangeResetsPreset(const EasySetList* list) {
+  return list != nullptr && list->current != nullptr && list->current->header.restoreFlags[kRestorePaper] != 0;
+}
+
 BOOL OnEasySetChosen(DlgView& view, PAGECONTEXT* context, EasySetList* list, const BarRights& rights,
                      int (*runConstraints)(HWND page)) {
   EasySetEntry* chosen = SelectedEasySet(view);
@@ -98,6 +102,9 @@ BOOL OnEasySetChosen(DlgView& view, PAGECONTEXT* context, EasySetList* list, con
       applied = FALSE;
       if (list != nullptr) list->current = before;
     } else if (applied) {
+      // Yes to the rules' question: what they changed stays, and settings the
+      // preset no longer equals come from no preset.
+      if (!IsEasySetMatching(context, *chosen)) ResetEasySetSelection(view, list, oem, rights);
       view.SheetChanged();
     } else if (list != nullptr) {
       list->current = nullptr;

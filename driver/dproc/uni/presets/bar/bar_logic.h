@@ -42,6 +42,10 @@ bool SyncEasySetState(const EasySetList* list, OEMDEV* oem);
 // After a change by hand: the settings come from no preset, the bar shows the
 // untitled item.
 void ResetEasySetSelection(DlgView& view, EasySetList* list, OEMDEV* oem, const BarRights& rights);
+// Whether a change the page makes by itself (a staple or punch position
+// moved to the binding edge's equivalent) resets the bar: only while the
+// preset it shows restores paper size and orientation.
+bool AutomaticChangeResetsPreset(const EasySetList* list);
 
 // The constraint pass's answers when the user declined the changes that the
 // model's rules force on the chosen settings, and when the rules refuse them.

@@ -105,6 +105,14 @@ void OnEdit(HWND page, PAGECONTEXT* context, DlgView& view) {
 
 }  // namespace
 
+void ResetPresetBar(HWND page, PAGECONTEXT* context, bool onlyWhenPresetRestoresPaper) {
+  EasySetList* list = SessionEasySets(context);
+  if (page == nullptr || list == nullptr) return;
+  if (onlyWhenPresetRestoresPaper && !AutomaticChangeResetsPreset(list)) return;
+  Win32DlgView view(page);
+  ResetEasySetSelection(view, list, GetCurOEMDev(context), RightsOf(context));
+}
+
 void EasySetBar_PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   // The combo asks its items' height while it is made, before the page knows its session.
   if (message == WM_MEASUREITEM && lParam != 0) {

@@ -2,6 +2,7 @@
 
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/devoption_list.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
 
 namespace {
 
@@ -58,6 +59,12 @@ void UpdateUserAuthControls(DlgView& view, const AUTHDEVICEANSWER& device, const
   const bool department = DepartmentOn(authKind, accountKind, userType);
   for (int id : {kAuthDepartmentLabel, kAuthDepartment, kAuthDepartmentPasswordLabel, kAuthDepartmentPassword})
     On(view, id, department);
+  // A department applies for some user type: the registered user's entries
+  // may still open it, so only neither kind at all leaves the dialog empty.
+  const bool departmentForAnyUser = DepartmentOn(authKind, accountKind, 0) || DepartmentOn(authKind, accountKind, 1);
+  if (!user && !departmentForAnyUser && view.HasControl(kAuthHintText) && view.GetText(kAuthHintText).empty()) {
+    view.SetText(kAuthHintText, MessageRow(MsgBlock::Hint, kNothingToSetHint));
+  }
   if (Switch(desc, DevSwitch::AuthenticationVerify)) {
     On(view, kAuthVerify, device.known && (authKind != 0 || accountKind != 0));
   } else {

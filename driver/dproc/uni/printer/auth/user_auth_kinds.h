@@ -47,10 +47,16 @@ enum : int {
   kAuthDepartmentPasswordLabel = 2176,
   kAuthDepartmentPassword = 2029,
   kAuthVerify = 2177,
+  kAuthHintText = 1016,
 };
+
+// The hint row that says why every entry is grey: the printer uses neither
+// user authentication nor department management.
+inline constexpr int kNothingToSetHint = 52;
 
 // Enables the controls for the kinds and the user type chosen in the radios;
 // hides the server button and Verify when the model has no such feature.
+// When the kinds leave nothing to enter, an empty hint area says why.
 void UpdateUserAuthControls(DlgView& view, const AUTHDEVICEANSWER& device, const DEVDESC* desc, int16_t authKind,
                             int16_t accountKind);
 

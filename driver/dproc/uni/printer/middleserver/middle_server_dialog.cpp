@@ -47,27 +47,38 @@ MIDDLESERVERDLGCTX* Context(HWND dialog) {
 
 int TextLength(HWND dialog, int id) { return GetWindowTextLengthW(GetDlgItem(dialog, id)); }
 
-// The width a list needs for its widest option in its own font: the text,
-// the room of the drop-down button and the frame, and a twentieth to spare.
-int ItemsWidth(HWND dialog, const MIDDLESERVERDLGCTX& ctx, int id) {
-  HWND list = GetDlgItem(dialog, id);
-  HDC dc = list != nullptr ? GetDC(list) : nullptr;
+// The width a field's control needs for its widest text in its own font: a
+// list's widest option with the room of the drop-down button and the frame,
+// a text field's default text with the room of its frame; a twentieth more
+// to spare.
+int ItemsWidth(HWND dialog, const MIDDLESERVERFIELDNODE& f) {
+  HWND control = GetDlgItem(dialog, f.controlId);
+  HDC dc = control != nullptr ? GetDC(control) : nullptr;
   if (dc == nullptr) return 0;
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  auto width = [dc](const std::string& utf8) {
+    const std::wstring text = Utf8ToWide(utf8);
+    SIZE size{};
+    return GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size) ? static_cast<int>(size.cx) : 0;
+  };
   int widest = 0;
-  for (const MIDDLESERVERFIELDNODE& f : ctx.fields) {
-    if (f.controlId != id || f.type != MSF_LIST) continue;
-    for (int k = 0; k < ListCount(f); ++k) {
-      const std::wstring text = Utf8ToWide(ListText(f, k));
-      SIZE size{};
-      if (GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size)) {
-        widest = std::max(widest, static_cast<int>(size.cx));
-      }
-    }
+  int room = 30;
+  if (f.type == MSF_LIST) {
+    for (int k = 0; k < ListCount(f); ++k) widest = std::max(widest, width(ListText(f, k)));
+  } else if (f.type == MSF_TEXT || f.type == MSF_EXTTEXT1 || f.type == MSF_EXTTEXT2) {
+    widest = width(TextDefault(f));
+    room = 12;
   }
   SelectObject(dc, old);
-  ReleaseDC(list, dc);
-  return widest == 0 ? 0 : widest * 100 / 95 + 30;
+  ReleaseDC(control, dc);
+  return widest == 0 ? 0 : widest * 100 / 95 + room;
+}
+
+int ItemsWidth(HWND dialog, const MIDDLESERVERDLGCTX& ctx, int id) {
+  for (const MIDDLESERVERFIELDNODE& f : ctx.fields) {
+    if (f.controlId == id) return ItemsWidth(dialog, f);
+  }
+  return 0;
 }
 
 void Layout(HWND dialog, const MIDDLESERVERDLGCTX& ctx) {

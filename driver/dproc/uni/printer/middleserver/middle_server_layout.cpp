@@ -20,7 +20,9 @@ PLACED PlaceField(const MIDDLESERVERFIELDNODE& f, int x, int y, const MSLAYOUTIN
     case MSF_EXTTEXT1:
     case MSF_EXTTEXT2:
       if (f.controlId == 0) break;
-      p.places = {{f.labelId, x, y, 13 * len(f.labelId) + 10, 15}, {f.controlId, x, y + 16, 118, 19}};
+      // A text field shows its default text whole when it opens.
+      p.places = {{f.labelId, x, y, 13 * len(f.labelId) + 10, 15},
+                  {f.controlId, x, y + 16, std::max(118, in.itemsWidth ? in.itemsWidth(f.controlId) : 0), 19}};
       p.nextY = y + 40;
       break;
     case MSF_LIST: {

@@ -18,7 +18,8 @@ struct MSLAYOUTINPUT {
   int screenHeight;
   int comboHeight;
   std::function<int(int id)> textLength;  // characters of a control's text
-  // Pixels a list needs to show its widest item whole (none: the list's own width).
+  // Pixels a list needs to show its widest item whole, or a text field its
+  // default text (none: the control's own width).
   std::function<int(int id)> itemsWidth = {};
 };
 

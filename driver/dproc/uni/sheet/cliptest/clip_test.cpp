@@ -1,5 +1,6 @@
 #include "dproc/uni/sheet/cliptest/clip_test.h"
 
+#include <commctrl.h>
 #include <winspool.h>
 
 #include <cwchar>
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int kItemMargin = 23;
+constexpr int kListViewCellMargin = 12;
 constexpr int kMinimumSlack = 4;
 constexpr size_t kTextChars = 255;
 
@@ -111,6 +113,20 @@ std::wstring ClipTestReport(int kind, const WCHAR* name, int controlWidth, int t
   return item ? Format(L"%ls   %ls -- \"%ls\"\n", status, name, text) : Format(L"%ls \"%ls\"\n", status, text);
 }
 
+std::wstring ClipTestAreaReport(const WCHAR* name, SIZE area, SIZE needed, const WCHAR* text, int mode) {
+  const bool fits = needed.cx <= area.cx && needed.cy <= area.cy;
+  if (fits && ReportsOnlyMisfits(mode)) return {};
+  const WCHAR* status = fits ? L"Ok     " : L"Check!!";
+  if (text == nullptr) text = L"";
+  if (name == nullptr) name = L"";
+  std::wstring line = Format(L"%ls   %ls -- \"%ls\"", status, name, text);
+  if (Detailed(mode)) {
+    line += Format(L"        #[Area: %d x %d, Needed: %d x %d]#", static_cast<int>(area.cx), static_cast<int>(area.cy),
+                   static_cast<int>(needed.cx), static_cast<int>(needed.cy));
+  }
+  return line + L"\n";
+}
+
 std::wstring ClipTestBannerLine(const WCHAR* pageName, bool start) {
   return Format(start ? L"********** %ls Start  ********************\n" : L"********** %ls Finish ********************\n",
                 pageName != nullptr ? pageName : L"");
@@ -160,6 +176,63 @@ void ClipTestWindow(HWND dialog, HWND control, int kind, int mode) {
   text = StripMnemonics(text);
   Write(ClipTestReport(kind, nullptr, WindowWidth(control), TextWidth(dialog, control, text), ClipTestMargin(kind), 0,
                        text.c_str(), mode));
+}
+
+void ClipTestWrappedText(HWND, HWND control, int mode) {
+  if (control == nullptr || !IsWindowVisible(control)) return;
+  std::wstring text = WindowText(control);
+  if (text.empty()) return;
+  const bool prefix = (GetWindowLongW(control, GWL_STYLE) & SS_NOPREFIX) == 0;
+  RECT client{};
+  GetClientRect(control, &client);
+  HDC dc = GetDC(control);
+  if (dc == nullptr) return;
+  HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+  RECT wrapped{0, 0, client.right - client.left, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &wrapped,
+            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | (prefix ? 0 : DT_NOPREFIX));
+  if (old != nullptr) SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  const std::wstring name = std::to_wstring(GetDlgCtrlID(control));
+  if (prefix) text = StripMnemonics(text);
+  if (text.size() > kTextChars) text.resize(kTextChars);
+  Write(ClipTestAreaReport(name.c_str(), SIZE{client.right - client.left, client.bottom - client.top},
+                           SIZE{wrapped.right - wrapped.left, wrapped.bottom - wrapped.top}, text.c_str(), mode));
+}
+
+void ClipTestListViewColumns(HWND dialog, HWND control, int mode) {
+  if (control == nullptr || !IsWindowVisible(control)) return;
+  if ((GetWindowLongW(control, GWL_STYLE) & LVS_TYPEMASK) != LVS_REPORT) return;
+  HWND header = reinterpret_cast<HWND>(SendMessageW(control, LVM_GETHEADER, 0, 0));
+  const int columns = header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+  const int rows = static_cast<int>(SendMessageW(control, LVM_GETITEMCOUNT, 0, 0));
+  const std::wstring id = std::to_wstring(GetDlgCtrlID(control));
+  for (int c = 0; c < columns; ++c) {
+    const int width = static_cast<int>(SendMessageW(control, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(c), 0));
+    WCHAR buffer[kTextChars + 1] = {};
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT;
+    column.pszText = buffer;
+    column.cchTextMax = ARRAYSIZE(buffer);
+    SendMessageW(control, LVM_GETCOLUMNW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
+    const std::wstring name = id + L" column " + std::to_wstring(c);
+    // A heading and a cell keep a margin of their own on each side; the list
+    // draws in exactly that width, so no further slack is asked.
+    const int heading = TextWidth(dialog, header, buffer);
+    Write(ClipTestAreaReport(name.c_str(), SIZE{width, 1}, SIZE{heading + kListViewCellMargin, 1}, buffer, mode));
+    for (int r = 0; r < rows; ++r) {
+      WCHAR cell[kTextChars + 1] = {};
+      LVITEMW item{};
+      item.iSubItem = c;
+      item.pszText = cell;
+      item.cchTextMax = ARRAYSIZE(cell);
+      SendMessageW(control, LVM_GETITEMTEXTW, static_cast<WPARAM>(r), reinterpret_cast<LPARAM>(&item));
+      if (cell[0] == L'\0') continue;
+      const int textWidth = static_cast<int>(SendMessageW(control, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(cell)));
+      Write(ClipTestAreaReport(name.c_str(), SIZE{width, 1}, SIZE{textWidth + kListViewCellMargin, 1}, cell, mode));
+    }
+  }
 }
 
 void ClipTestComboControl(HWND dialog, int controlId, const WCHAR* name, int extraMargin, int mode) {

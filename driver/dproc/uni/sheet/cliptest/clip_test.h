@@ -23,6 +23,11 @@ int ClipTestLimit(int controlWidth, int margin, int extraMargin);
 // that do not fit and this one fits.
 std::wstring ClipTestReport(int kind, const WCHAR* name, int controlWidth, int textWidth, int margin, int extraMargin,
                             const WCHAR* text, int mode);
+// The report line for a text against the exact area it is drawn in (a
+// wrapping hint area or label: its text wrapped at the area's width; a
+// list-view cell: the text with the cell's margins): the extent it needs
+// against the area's; empty when it fits and only misfits are asked.
+std::wstring ClipTestAreaReport(const WCHAR* name, SIZE area, SIZE needed, const WCHAR* text, int mode);
 std::wstring ClipTestBannerLine(const WCHAR* pageName, bool start);
 // A control's text with its mnemonic markers taken out ("&&" is one '&').
 std::wstring StripMnemonics(const std::wstring& text);
@@ -36,3 +41,8 @@ void ClipTestControl(HWND dialog, int controlId, int kind, int mode);
 void ClipTestWindow(HWND dialog, HWND control, int kind, int mode);
 void ClipTestComboControl(HWND dialog, int controlId, const WCHAR* name, int extraMargin, int mode);
 void ClipTestListControl(HWND dialog, int controlId, const WCHAR* name, int extraMargin, int mode);
+// A wrapping label or hint area: its whole text wrapped at its width must fit its height.
+void ClipTestWrappedText(HWND dialog, HWND control, int mode);
+// A list view in report view: each column's heading and each item's text in
+// that column must fit the column's width.
+void ClipTestListViewColumns(HWND dialog, HWND control, int mode);

@@ -1,5 +1,7 @@
 #include "dproc/uni/sheet/cliptest/clip_test_dialog.h"
 
+#include <commctrl.h>
+
 #include <string>
 
 #include "dproc/uni/sheet/cliptest/clip_test.h"
@@ -66,8 +68,11 @@ int ClipTestKindOf(HWND control) {
     const LONG type = style & SS_TYPEMASK;
     const bool text = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE ||
                       type == SS_LEFTNOWORDWRAP;
-    return text && IsOneLine(control) ? kClipStatic : 0;
+    if (!text) return 0;
+    const bool wraps = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
+    return IsOneLine(control) ? kClipStatic : (wraps ? kClipWrapped : 0);
   }
+  if (ClassIs(control, WC_LISTVIEWW)) return kClipListView;
   if (ClassIs(control, L"ComboBox")) return kClipComboItem;
   if (ClassIs(control, L"ListBox")) return kClipListItem;
   return 0;
@@ -83,6 +88,10 @@ void ClipTestDialog(HWND dialog, const WCHAR* name, int mode) {
       ClipTestComboControl(dialog, id, label.c_str(), OwnerItemRoom(control), mode);
     } else if (kind == kClipListItem) {
       ClipTestListControl(dialog, id, label.c_str(), 0, mode);
+    } else if (kind == kClipWrapped) {
+      ClipTestWrappedText(dialog, control, mode);
+    } else if (kind == kClipListView) {
+      ClipTestListViewColumns(dialog, control, mode);
     } else if (kind != 0 && !WindowText(control).empty()) {  // an empty text cannot be cut
       ClipTestWindow(dialog, control, kind, mode);
     }

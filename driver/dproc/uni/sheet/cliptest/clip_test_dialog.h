@@ -1,14 +1,21 @@
 // The clip test of a whole page or dialog: every visible control that shows
 // a text of its own (push buttons, check boxes and radio buttons, group
-// boxes, one-line labels) and every item of its combo and list boxes is
-// measured in its font, between the page's banners.
+// boxes, one-line labels), the whole text of wrapping labels and hint areas,
+// every item of its combo and list boxes and every heading and cell of its
+// list views' columns is measured in its font, between the page's banners.
 #pragma once
 
 #include <windows.h>
 
+// Kinds of their own to the whole-dialog test: a label that wraps its text,
+// a list view.
+inline constexpr int kClipWrapped = 8;
+inline constexpr int kClipListView = 9;
+
 // The kind a control is measured as, by its class and style; 0 for a
-// control whose text is not measured (edits, multi-line labels, pictures,
-// lists of other kinds). Combo and list boxes answer their item kinds.
+// control whose text is not measured (edits, pictures, labels that neither
+// fit one line nor wrap, lists of other kinds). Combo and list boxes answer
+// their item kinds.
 int ClipTestKindOf(HWND control);
 void ClipTestDialog(HWND dialog, const WCHAR* name, int mode);
 // When the user asks for the clip test (the keys held and the printer's

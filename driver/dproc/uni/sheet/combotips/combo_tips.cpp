@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "common/features/option_tables.h"
+#include "dproc/uni/constraints/constraint_engine.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/actctx/library_activation.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
@@ -26,9 +26,12 @@ struct DROPSTATE {
 DROPSTATE g_drop;
 COMBOSELKEEP g_keep;
 
-// The folding combo's full-text tip.
-WNDPROC g_listTipOriginal = nullptr;
-HWND g_listTip = nullptr;
+// A subclassed combo keeps its replaced procedure and its item tip as
+// properties of its own window, so every open sheet has its own.
+constexpr WCHAR kListTipOriginalProp[] = L"ZeplorListTipOriginal";
+constexpr WCHAR kListTipWindowProp[] = L"ZeplorListTipWindow";
+
+WNDPROC ListTipOriginal(HWND combo) { return reinterpret_cast<WNDPROC>(GetPropW(combo, kListTipOriginalProp)); }
 
 bool IsComboWithDropDown(HWND child) {
   return IsComboBoxWindow(child) && (GetWindowLongW(child, GWL_STYLE) & 3) != 0;
@@ -93,11 +96,9 @@ int ComboSelKeepStep(COMBOSELKEEP& keep, int notification, int currentSelection)
 }
 
 int32_t ComboItemValue(int controlId, LPARAM itemData) {
-  if (controlId != kDoubleSidesCombo) return static_cast<int32_t>(itemData);
-  for (const OPTIONITEM53& row : g_opt_DoubleSides) {
-    if (reinterpret_cast<LPARAM>(&row) == itemData) return row.head.value;
-  }
-  return -1;
+  bool featureControl = false;
+  const int32_t value = FeatureItemValue(controlId, itemData, &featureControl);
+  return featureControl ? value : static_cast<int32_t>(itemData);
 }
 
 void ComboSelKeep(HWND, WPARAM wParam, HWND control) {
@@ -175,29 +176,49 @@ void CALLBACK ComboListTipTimerProc(HWND dialog, UINT, UINT_PTR, DWORD) {
   SendMessageW(g_drop.tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
 }
 
-void SetComboListTipOriginal(WNDPROC original) {
-  g_listTipOriginal = original;
-  if (original == nullptr && g_listTip != nullptr) {
-    DestroyWindow(g_listTip);
-    g_listTip = nullptr;
-  }
+void SubclassComboListTip(HWND combo) {
+  if (combo == nullptr || ListTipOriginal(combo) != nullptr) return;
+  const auto original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(combo, GWLP_WNDPROC));
+  if (original == nullptr || original == &ComboListTipWndProc) return;
+  if (!SetPropW(combo, kListTipOriginalProp, reinterpret_cast<HANDLE>(original))) return;
+  SetWindowLongPtrW(combo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ComboListTipWndProc));
 }
 
-WNDPROC ComboListTipOriginal() { return g_listTipOriginal; }
+void RestoreComboListTip(HWND combo) {
+  if (combo == nullptr) return;
+  DestroyComboListTip(combo);
+  const WNDPROC original = ListTipOriginal(combo);
+  if (original == nullptr) return;
+  SetWindowLongPtrW(combo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+  RemovePropW(combo, kListTipOriginalProp);
+}
 
-void DestroyComboListTip() {
-  if (g_listTip != nullptr) DestroyWindow(g_listTip);
-  g_listTip = nullptr;
+bool IsComboListTipSubclassed(HWND combo) { return combo != nullptr && ListTipOriginal(combo) != nullptr; }
+
+void DestroyComboListTip(HWND combo) {
+  if (combo == nullptr) return;
+  if (HWND tip = static_cast<HWND>(RemovePropW(combo, kListTipWindowProp))) DestroyWindow(tip);
 }
 
 LRESULT CALLBACK ComboListTipWndProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
+  const WNDPROC original = ListTipOriginal(combo);
   if (message == WM_CTLCOLORLISTBOX) {
     static WCHAR empty[] = L"";
-    if (g_listTip == nullptr) g_listTip = CreateTrackTip(combo, empty, TTS_ALWAYSTIP);
-    if (g_listTip != nullptr) ShowComboItemTrackTip(combo, reinterpret_cast<HWND>(lParam), g_listTip);
+    auto tip = static_cast<HWND>(GetPropW(combo, kListTipWindowProp));
+    if (tip == nullptr) {
+      tip = CreateTrackTip(combo, empty, TTS_ALWAYSTIP);
+      if (tip != nullptr && !SetPropW(combo, kListTipWindowProp, tip)) {
+        DestroyWindow(tip);
+        tip = nullptr;
+      }
+    }
+    if (tip != nullptr) ShowComboItemTrackTip(combo, reinterpret_cast<HWND>(lParam), tip);
+  } else if (message == WM_NCDESTROY) {
+    // The window goes with its properties: put the procedure back first.
+    RestoreComboListTip(combo);
   }
-  return g_listTipOriginal != nullptr ? CallWindowProcW(g_listTipOriginal, combo, message, wParam, lParam)
-                                      : DefWindowProcW(combo, message, wParam, lParam);
+  return original != nullptr ? CallWindowProcW(original, combo, message, wParam, lParam)
+                             : DefWindowProcW(combo, message, wParam, lParam);
 }
 
 void ShowComboItemTrackTip(HWND combo, HWND list, HWND tip) {

@@ -20,22 +20,25 @@ struct COMBOSELKEEP {
 // with one saved), else -1.
 int ComboSelKeepStep(COMBOSELKEEP& keep, int notification, int currentSelection);
 
-// The option value of a combo item: for DoubleSides the item data is a row
-// of its option table (checked to be one before it is read), for the others
-// the data is the value; -1 when it is no such row.
+// The option value of a combo item. The lists of feature controls hold rows
+// of the feature's options as item data (each checked to be one before it is
+// read; -1 when the data is no such row); other lists hold the value itself.
 int32_t ComboItemValue(int controlId, LPARAM itemData);
 
 void CmnDlgComboTipProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void ComboSelKeep(HWND dialog, WPARAM wParam, HWND control);
 void CALLBACK ComboListTipTimerProc(HWND dialog, UINT message, UINT_PTR id, DWORD time);
-// Installed on combo 1053 by the Finishing page; the replaced procedure is
-// kept by SetComboListTipOriginal.
+// Installed on combo 1053 by the Finishing page. Each subclassed combo keeps
+// its replaced procedure and its item tip with its own window, so two sheets
+// open in one process never share them.
 LRESULT CALLBACK ComboListTipWndProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam);
-void SetComboListTipOriginal(WNDPROC original);
-// The replaced procedure (null before the combo is subclassed).
-WNDPROC ComboListTipOriginal();
+// Subclasses `combo` once (again does nothing).
+void SubclassComboListTip(HWND combo);
+// Puts the combo's own procedure back and destroys its item tip.
+void RestoreComboListTip(HWND combo);
+bool IsComboListTipSubclassed(HWND combo);
 // Destroys the item tip of the subclassed combo (its list closed).
-void DestroyComboListTip();
+void DestroyComboListTip(HWND combo);
 void ShowComboItemTrackTip(HWND combo, HWND list, HWND tip);
 // The reason tip while one is shown, else null.
 HWND ComboReasonTipWindow();

@@ -2,6 +2,18 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
+namespace {
+
+// The room a heading or a cell keeps beside its text, on both sides.
+constexpr int kCellMargin = 12;
+// The first column's cells also hold a small icon.
+constexpr int kFirstColumnIcon = 20;
+constexpr int kCellSlack = 5;
+
+}  // namespace
+
 void Win32ReportList::Reset(int id) {
   HWND list = GetDlgItem(dialog_, id);
   if (list == nullptr) return;
@@ -148,4 +160,42 @@ int RecordingReportList::Selected(int id) const {
 void RecordingReportList::Select(int id, int row) {
   List* l = Get(id);
   if (l != nullptr) l->selected = row >= 0 && row < static_cast<int>(l->rows.size()) ? row : kNoItem;
+}
+
+void RecordingReportList::FitColumns(int id) {
+  List* l = Get(id);
+  if (l == nullptr) return;
+  for (size_t c = 0; c < l->headers.size() && c < l->widths.size(); ++c) {
+    size_t chars = l->headers[c].size();
+    for (const std::vector<std::wstring>& row : l->rows) {
+      if (c < row.size()) chars = std::max(chars, row[c].size());
+    }
+    l->widths[c] = std::max(l->widths[c], static_cast<int>(chars) * kRecordedCharWidth + kCellMargin + kCellSlack);
+  }
+}
+
+void Win32ReportList::FitColumns(int id) {
+  HWND list = GetDlgItem(dialog_, id);
+  if (list == nullptr) return;
+  HWND head = ListView_GetHeader(list);
+  const int columns = head != nullptr ? Header_GetItemCount(head) : 0;
+  const int rows = ListView_GetItemCount(list);
+  for (int c = 0; c < columns; ++c) {
+    WCHAR text[256] = {};
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT;
+    column.pszText = text;
+    column.cchTextMax = ARRAYSIZE(text);
+    SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
+    int needed = static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
+    const int extra = c == 0 && ListView_GetImageList(list, LVSIL_SMALL) != nullptr ? kFirstColumnIcon : 0;
+    for (int r = 0; r < rows; ++r) {
+      const std::wstring cell = Cell(id, r, c);
+      const int width = static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(cell.c_str())));
+      needed = std::max(needed, width + extra);
+    }
+    // A twentieth more for the difference of fonts and rounding.
+    needed += needed / 19 + kCellMargin + kCellSlack;
+    if (ListView_GetColumnWidth(list, c) < needed) ListView_SetColumnWidth(list, c, needed);
+  }
 }

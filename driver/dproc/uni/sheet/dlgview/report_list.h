@@ -29,6 +29,9 @@ class ReportList {
   virtual int Selected(int id) const = 0;
   // Selects and focuses the row and scrolls it into view.
   virtual void Select(int id, int row) = 0;
+  // Widens every column that its heading or one of its cells does not fit
+  // (measured in the list's font), so no text of the list is cut.
+  virtual void FitColumns(int id) = 0;
 };
 
 class Win32ReportList final : public ReportList {
@@ -43,6 +46,7 @@ class Win32ReportList final : public ReportList {
   int RowCount(int id) const override;
   int Selected(int id) const override;
   void Select(int id, int row) override;
+  void FitColumns(int id) override;
 
  private:
   HWND dialog_;
@@ -70,6 +74,10 @@ class RecordingReportList final : public ReportList {
   int RowCount(int id) const override;
   int Selected(int id) const override;
   void Select(int id, int row) override;
+  // Each column at least as wide as `kRecordedCharWidth` per character of
+  // its heading and cells, plus the cell margins.
+  void FitColumns(int id) override;
+  static constexpr int kRecordedCharWidth = 6;
 
  private:
   List* Get(int id);

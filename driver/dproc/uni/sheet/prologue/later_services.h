@@ -9,8 +9,14 @@
 
 // Preset bar: its share of every page message.
 void EasySetBar_PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-// Preset bar: the host driver's own option items take the imported values.
+// Preset bar: the host driver's own option items take the current settings
+// (a preset applied, settings imported).
 void PushSettingsToHostItems(HWND page, PAGECONTEXT* context);
+// Preset bar: after a change by hand the settings' preset state is
+// "changed" and the bar shows the untitled preset; with
+// `onlyWhenPresetRestoresPaper` only when the preset it shows restores paper
+// size and orientation.
+void ResetPresetBar(HWND page, PAGECONTEXT* context, bool onlyWhenPresetRestoresPaper);
 // The authentication warning when a document page opens (printer/auth/).
 void CheckAuthenticationSetting(HWND page, WPARAM wParam, LPARAM lParam);
 // Watermarks: the device's header and footer read when a document page opens.

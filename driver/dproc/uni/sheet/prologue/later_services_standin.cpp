@@ -3,5 +3,4 @@
 // bar is presets/bar/.
 #include "dproc/uni/sheet/prologue/later_services.h"
 
-void PushSettingsToHostItems(HWND, PAGECONTEXT*) {}
 void ConnectAndLoadHeaderFooter(HWND, PAGECONTEXT*) {}

@@ -106,17 +106,17 @@ std::wstring GetPaperDisplayName(int paperId, const DEVDESC* desc, const PAPERLI
   *unit = (kind == 2 || kind == 3) ? oem.byUnitOutUserDefPaper : oem.byUnitInUserDefPaper;
   if (desc == nullptr) return std::wstring();
   if (kind == 2 || kind == 3) {
-    for (const OUTPAPERROW* r = desc->OutPaperSizeRows; r != nullptr; ++r) {
+    // A row without the text asked for (the output's "same as the
+    // original" has no size text) is passed over, never the list's end.
+    for (const OUTPAPERROW* r = desc->OutPaperSizeRows; r != nullptr && r->head.keyword[0] != 0; ++r) {
       const WCHAR* text = kind == 2 ? r->name : r->secondText;
-      if (r->head.keyword[0] == 0 || text[0] == 0) break;
-      if (r->head.value == paperId) return FieldText(text, 48);
+      if (r->head.value == paperId && text[0] != 0) return FieldText(text, 48);
     }
     return std::wstring();
   }
-  for (const PAPERROW* r = desc->PaperSizeRows; r != nullptr; ++r) {
+  for (const PAPERROW* r = desc->PaperSizeRows; r != nullptr && r->head.keyword[0] != 0; ++r) {
     const WCHAR* text = kind == 1 ? r->secondText : r->name;
-    if (r->head.keyword[0] == 0 || text[0] == 0) break;
-    if (r->head.value == paperId) return FieldText(text, 48);
+    if (r->head.value == paperId && text[0] != 0) return FieldText(text, 48);
   }
   return std::wstring();
 }

@@ -157,7 +157,20 @@ std::optional<Numbers> SheetNumbers(int n, int layout, int L, bool booklet) {
   return CornerNumbers(n, layout, L ? 0 : 1);
 }
 
-std::optional<std::vector<LABELCELL>> SheetLabels(const OEMDEV& oem, int n, int W, int H, int L, bool booklet) {
+// A booklet bound on the right (or, on a sheet of top and bottom halves, at
+// the bottom): its first page lies on the sheet's first half.
+bool BookletReversed(const VIEWFACTS& facts, const OEMDEV& oem, int L) {
+  if (IsViewDriverBooklet(facts, oem)) return L ? oem.nBookletOrder == 2 : oem.nBookletOrder == 4;
+  return L && oem.nBinding == 16;
+}
+
+// The outer face of a booklet's sheet carries its first and its last page:
+// the last on the half that becomes the back cover (numbered as combination
+// class 2 numbers it, or class 3 for a reversed booklet).
+int BookletClass(const VIEWFACTS& facts, const OEMDEV& oem, int L) { return BookletReversed(facts, oem, L) ? 3 : 2; }
+
+std::optional<std::vector<LABELCELL>> SheetLabels(const VIEWFACTS& facts, const OEMDEV& oem, int n, int W, int H, int L,
+                                                  bool booklet) {
   if (!booklet) {
     if ((L && (oem.nLayoutMode == 4 || oem.nLayoutMode == 5)) || (!L && (oem.nLayoutMode == 2 || oem.nLayoutMode == 3)))
       return std::nullopt;
@@ -167,7 +180,7 @@ std::optional<std::vector<LABELCELL>> SheetLabels(const OEMDEV& oem, int n, int 
   Cells s1, s2;
   SheetCells(n, W, H, L, s1, s2);
   int pages = PagesPerSheet(n);
-  int cls = booklet ? 1 : GetCombinationClass(oem);
+  int cls = booklet ? BookletClass(facts, oem, L) : GetCombinationClass(oem);
   std::vector<LABELCELL> out;
   for (int sheet = 0; sheet < 2; ++sheet) {
     const Cells& cells = sheet == 0 ? s1 : s2;
@@ -177,7 +190,7 @@ std::optional<std::vector<LABELCELL>> SheetLabels(const OEMDEV& oem, int n, int 
       PAGELABEL label{false, p};
       if (last) label = PAGELABEL{true, pages - p};
       else if (cls == 0 && sheet == 1) label.number = p + pages;
-      LabelPlace place = (last && n <= 3) ? LabelPlace::Top : LabelPlace::Bottom;
+      LabelPlace place = (!booklet && last && n <= 3) ? LabelPlace::Top : LabelPlace::Bottom;
       if (n >= 4) {
         static constexpr LabelPlace kCorners[4] = {LabelPlace::TopLeft, LabelPlace::TopRight, LabelPlace::BottomLeft,
                                                    LabelPlace::BottomRight};
@@ -207,12 +220,11 @@ int PageLabelImage(PAGELABEL label) {
 }
 
 std::vector<LABELCELL> PageLabelCells(const VIEWFACTS& facts, const OEMDEV& oem, int W, int H, int landscape) {
-  (void)facts;
   int n = ViewNup(oem);
   if (n > 5) n = 0;
   std::optional<std::vector<LABELCELL>> special;
-  if (IsViewBooklet(oem)) special = SheetLabels(oem, n, W, H, landscape, true);
-  else if (CombinationApplies(oem, landscape)) special = SheetLabels(oem, n, W, H, landscape, false);
+  if (IsViewBooklet(oem)) special = SheetLabels(facts, oem, n, W, H, landscape, true);
+  else if (CombinationApplies(oem, landscape)) special = SheetLabels(facts, oem, n, W, H, landscape, false);
   if (special) return *special;
   return PlainLabels(oem, n, W, H, landscape);
 }
