@@ -25,8 +25,10 @@ namespace {
 
 constexpr int kStapleCheck = IDC_FINISH_STAPLE;  // the Finish page's staple check box
 
-// An in-memory dialog template with one auto check box.
-std::vector<WORD> CheckBoxDialog(int id) {
+// An in-memory dialog template with one control: its style, place, id,
+// predefined class (0x0080 button, 0x0085 combo box) and text.
+std::vector<WORD> OneControlDialog(DWORD style, std::initializer_list<int> place, int id, WORD controlClass,
+                                   const wchar_t* text) {
   std::vector<WORD> t;
   auto put32 = [&](DWORD v) {
     t.push_back(LOWORD(v));
@@ -40,44 +42,28 @@ std::vector<WORD> CheckBoxDialog(int id) {
   t.push_back(0);  // default class
   t.push_back(0);  // no title
   if (t.size() % 2 != 0) t.push_back(0);
-  put32(WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX);
+  put32(WS_CHILD | WS_VISIBLE | style);
   put32(0);
-  for (int v : {10, 10, 100, 12}) t.push_back(static_cast<WORD>(v));
+  for (int v : place) t.push_back(static_cast<WORD>(v));
   t.push_back(static_cast<WORD>(id));
   t.push_back(0xFFFF);
-  t.push_back(0x0080);  // button
-  for (const wchar_t* c = L"Staple"; *c != 0; ++c) t.push_back(static_cast<WORD>(*c));
+  t.push_back(controlClass);
+  for (const wchar_t* c = text; *c != 0; ++c) t.push_back(static_cast<WORD>(*c));
   t.push_back(0);
   t.push_back(0);  // no creation data
   return t;
+}
+
+std::vector<WORD> CheckBoxDialog(int id) {
+  return OneControlDialog(BS_AUTOCHECKBOX, {10, 10, 100, 12}, id, 0x0080, L"Staple");
 }
 
 INT_PTR CALLBACK Quiet(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 // An in-memory dialog template with the Layout page's two-sided drop-down list.
 std::vector<WORD> DoubleSidesDialog() {
-  std::vector<WORD> t;
-  auto put32 = [&](DWORD v) {
-    t.push_back(LOWORD(v));
-    t.push_back(HIWORD(v));
-  };
-  put32(WS_POPUP | DS_MODALFRAME);
-  put32(0);
-  t.push_back(1);
-  for (int v : {0, 0, 200, 100}) t.push_back(static_cast<WORD>(v));
-  t.push_back(0);
-  t.push_back(0);
-  t.push_back(0);
-  if (t.size() % 2 != 0) t.push_back(0);
-  put32(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
-  put32(0);
-  for (int v : {10, 10, 120, 80}) t.push_back(static_cast<WORD>(v));
-  t.push_back(static_cast<WORD>(IDC_LAYOUT_DOUBLE_SIDES));
-  t.push_back(0xFFFF);
-  t.push_back(0x0085);  // combo box
-  t.push_back(0);
-  t.push_back(0);
-  return t;
+  return OneControlDialog(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, {10, 10, 120, 80},
+                          IDC_LAYOUT_DOUBLE_SIDES, 0x0085, L"");
 }
 
 // One sheet: a document session on its settings, a Layout page holding it.

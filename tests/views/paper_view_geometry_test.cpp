@@ -75,6 +75,23 @@ TEST(PaperView, LayersOfAPlainPortraitSheet) {
   EXPECT_EQ(label->y, p.cells.bottom - 13 - 1);
 }
 
+// A preview shorter than the one the pictures are drawn at (the page's, 117
+// by 121 dialog units) still shows the sheet below the caption's three lines.
+TEST(PaperView, TheSheetNeverStartsWithinTheCaption) {
+  OEMDEV o = Record();
+  const VIEWFACTS f = Facts(o);
+  struct Case {
+    RECT item;
+    int caption;
+  } cases[] = {{kItem, 49}, {RECT{0, 0, 205, 169}, 49}, {RECT{0, 0, 205, 197}, 49}, {RECT{0, 0, 256, 211}, 61}};
+  for (const Case& c : cases) {
+    PAPERVIEWPLAN p = PlanPaperView(f, o, c.item, TestPictureSize, c.caption);
+    EXPECT_GE(p.paper.top, p.inner.top + c.caption) << c.item.bottom;
+  }
+  // Where the centred sheet clears the caption, it stays centred.
+  EXPECT_EQ(PlanPaperView(f, o, kItem, TestPictureSize, 49).paper.top, Plan(o).paper.top);
+}
+
 TEST(PaperView, PaperStepByOrientationNupAndCombination) {
   struct Case {
     int orientation, nup, layout, mode, duplex;
@@ -445,6 +462,12 @@ TEST(PaperView, BookletSpineStaplesAndFinishingIcon) {
   EXPECT_EQ(middle->x, q.paper.left - 3 + (q.paper.right - q.paper.left) / 2);
   EXPECT_NE(Find(q, 10006), nullptr);
   EXPECT_NE(Find(q, 11040 + 6), nullptr);
+  // Neither stapled nor folded: no finishing icon (it would be a bare stack
+  // of sheets at the preview's left edge).
+  o.bStaple = 0, o.bFolding = 0;
+  PAPERVIEWPLAN bare = Plan(o, f);
+  ASSERT_NE(Find(bare, 11014), nullptr) << "the booklet is drawn";
+  for (int base : {11024, 11032, 11040, 11054}) EXPECT_EQ(Find(bare, base), nullptr) << base;
 }
 
 TEST(PaperView, WatermarkGridAndAngle) {

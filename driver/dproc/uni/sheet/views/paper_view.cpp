@@ -50,14 +50,27 @@ void DrawCaptionLine(HDC dc, const RECT& a, POINT& origin, std::wstring text) {
   origin.y += TextSize(dc, text.empty() ? L"X" : text).cy;
 }
 
-void DrawCaption(HDC dc, const RECT& a, const CAPTIONLINES& lines) {
-  SavedDcState state(dc);
+// The caption's font: the system's dialog font, 9 points, bold.
+HFONT CreateCaptionFont(HDC dc) {
   LOGFONTW font{};
   GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
   font.lfHeight = -MulDiv(9, GetDeviceCaps(dc, LOGPIXELSY), 72);
   font.lfWidth = 0;
   font.lfWeight = FW_BOLD;
-  SelectedObject selected(dc, CreateFontIndirectW(&font));
+  return CreateFontIndirectW(&font);
+}
+
+// The pixels below the inner area's top that the caption's three lines (the
+// original paper, the arrow, the output paper) take, with a gap under them.
+int CaptionHeight(HDC dc) {
+  SavedDcState state(dc);
+  SelectedObject selected(dc, CreateCaptionFont(dc));
+  return 2 + 3 * TextSize(dc, L"X").cy + 2;
+}
+
+void DrawCaption(HDC dc, const RECT& a, const CAPTIONLINES& lines) {
+  SavedDcState state(dc);
+  SelectedObject selected(dc, CreateCaptionFont(dc));
   SetTextColor(dc, RGB(255, 255, 255));
   SetBkMode(dc, TRANSPARENT);
   POINT origin{a.left + 2, a.top + 2};
@@ -88,7 +101,8 @@ void DrawPaperViewRecord(HDC dc, const RECT& item, const VIEWFACTS& facts, const
   if (!canvas.ok()) return;
   HDC mem = canvas.dc();
   SetStretchBltMode(mem, COLORONCOLOR);
-  PAPERVIEWPLAN plan = PlanPaperView(facts, oem, item, [imageModule](int id) { return GetViewBitmapSize(imageModule, id); });
+  PAPERVIEWPLAN plan = PlanPaperView(
+      facts, oem, item, [imageModule](int id) { return GetViewBitmapSize(imageModule, id); }, CaptionHeight(mem));
   ExecuteBlits(mem, imageModule, plan.blits,
                [&](const RECT& k) { DrawWatermark(mem, oem, k, plan.landscape); });
   DrawCaption(mem, plan.inner, BuildCaptionLines(facts.desc, lists, oem));

@@ -3,6 +3,7 @@
 // their own.
 #include "dproc/uni/sheet/views/paper_view_plan.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/settings/sheet_rules.h"
@@ -131,6 +132,9 @@ void PlanFinishingIcon(const VIEWFACTS& facts, const OEMDEV& oem, const PAPERVIE
   if (!IsViewBooklet(oem)) return;
   int L = plan.landscape;
   int k = ((oem.bStaple && oem.bFolding) || oem.bCenterStapleFold) ? 3 : oem.bStaple ? 1 : oem.bFolding ? 2 : 0;
+  // A booklet neither stapled nor folded has no finishing to show: the sheet
+  // itself shows the booklet (its icon would be a bare stack of sheets).
+  if (k == 0) return;
   int a;
   if (IsViewDriverBooklet(facts, oem)) a = L ? (oem.nBookletOrder == 2 ? 1 : 0) : (oem.nBookletOrder == 4 ? 3 : 2);
   else a = L ? (oem.nBinding == 16 ? 1 : 0) : 2;
@@ -238,7 +242,8 @@ int ContentPictureId(const VIEWFACTS& facts, const OEMDEV& oem, int landscape) {
   return (colour ? 551 : 659) + 18 * n + 3 * (row - 2) + column;
 }
 
-PAPERVIEWPLAN PlanPaperView(const VIEWFACTS& facts, const OEMDEV& oem, const RECT& item, const BitmapSizeFn& size) {
+PAPERVIEWPLAN PlanPaperView(const VIEWFACTS& facts, const OEMDEV& oem, const RECT& item, const BitmapSizeFn& size,
+                            int captionHeight) {
   PAPERVIEWPLAN plan{};
   RECT a{item.left + 2, item.top + 2, item.right - 2, item.bottom - 2};
   plan.inner = a;
@@ -262,6 +267,7 @@ PAPERVIEWPLAN PlanPaperView(const VIEWFACTS& facts, const OEMDEV& oem, const REC
     const RECT& in = paper.insets;
     int x = a.left + (std::abs(Width(a)) + in.right - ps.cx - in.left) / 2;
     int y = a.top + kCaptionBand + (std::abs(Height(a)) + in.bottom - ps.cy - in.top - kCaptionBand) / 2;
+    y = std::max(y, static_cast<int>(a.top) + captionHeight);
     out.push_back(BLIT{BlitOp::Masked, paper.image, paper.mask, x, y, {}});
     plan.paper = RECT{x, y, x + ps.cx, y + ps.cy};
     plan.page = RECT{x + in.left, y + in.top, x + ps.cx - in.right, y + ps.cy - in.bottom};

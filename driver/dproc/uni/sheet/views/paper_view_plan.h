@@ -48,7 +48,11 @@ PAPERCHOICE ChoosePaper(const VIEWFACTS& facts, const OEMDEV& oem);
 int ContentPictureId(const VIEWFACTS& facts, const OEMDEV& oem, int landscape);
 
 // The whole picture for an item rectangle whose left and top are 0.
-PAPERVIEWPLAN PlanPaperView(const VIEWFACTS& facts, const OEMDEV& oem, const RECT& item, const BitmapSizeFn& size);
+// `captionHeight`: the pixels the caption's lines take below the inner
+// area's top; the sheet is centred below kCaptionBand but never starts
+// within the caption, whatever the item's height.
+PAPERVIEWPLAN PlanPaperView(const VIEWFACTS& facts, const OEMDEV& oem, const RECT& item, const BitmapSizeFn& size,
+                            int captionHeight = kCaptionBand);
 
 // Centred in r: left = r.left + width(r)/2 - w/2, top likewise.
 POINT CentreIn(const RECT& r, SIZE s);
