@@ -4,6 +4,8 @@
 # docs/pages/, as they show under Wine on an Xvfb display. Run it after a
 # build; it replaces the PNGs.
 #   scripts/pages-png.sh [display]      (default :13)
+# Each picture is the window's client area (no window manager draws frames
+# under Xvfb), taken once the window is on top and painted whole.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 display=${1:-:13}
@@ -21,6 +23,11 @@ trap cleanup EXIT
 sleep 1
 export DISPLAY=$display ZEPLOR_WINE_DISPLAY=1
 host=("$root/scripts/wine-run.sh" "$root/build/test/zeplorhost.exe")
+# The file dialogs open in the current folder: a folder of a user's settings
+# files, not this repository.
+mkdir -p "$work/Settings files"
+for name in "Team report" "Booklet A5" "Draft 2-up"; do printf '[OEMDEV]\n' > "$work/Settings files/$name.vsf"; done
+cd "$work/Settings files"
 printer="lumero M5X Pages"
 "${host[@]}" install "$printer" --driver-set "$root/build/bin" >/dev/null
 

@@ -12,28 +12,22 @@
 #include "common/devoption/devoption_list.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/plugin_devmode/plugin_model.h"
-#include "dsc_document.h"
+#include "dsc_file.h"
 #include "printer_install.h"
 #include "render_settings.h"
+#include "sheet_rules.h"
+#include "spool_target.h"
+#include "user_preferences.h"
 
 namespace {
 
-bool ReadFile(const std::wstring& path, std::string* bytes) {
-  std::ifstream in(path.c_str(), std::ios::binary);
-  if (!in) return false;
-  std::ostringstream all;
-  all << in.rdbuf();
-  *bytes = all.str();
-  return true;
-}
-
-struct PrinterHandle {
+struct OpenedPrinter {
   HANDLE h = nullptr;
-  PrinterHandle(const std::wstring& name, ACCESS_MASK access) {
+  OpenedPrinter(const std::wstring& name, ACCESS_MASK access) {
     PRINTER_DEFAULTSW d{nullptr, nullptr, access};
     if (!OpenPrinterW(const_cast<LPWSTR>(name.c_str()), &h, &d)) h = nullptr;
   }
-  ~PrinterHandle() {
+  ~OpenedPrinter() {
     if (h != nullptr) ClosePrinter(h);
   }
 };
@@ -71,10 +65,9 @@ bool ParseJobArguments(const std::vector<std::wstring>& args, JOBREQUEST* r, std
 }
 
 int JobCommand(const JOBREQUEST& request, std::wstring* out) {
-  std::string text;
-  DscDocument doc;
+  DscFile doc;
   std::string why;
-  if (!ReadFile(request.input, &text) || !ParseDscDocument(text, &doc, &why)) {
+  if (!doc.Open(request.input, &why)) {
     *out += DscDocumentError(request.input, why) + L"\n";
     return 1;
   }
@@ -87,14 +80,15 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
   }
   auto renderModule = PluginModule::Load(PrinterDriverFolder(), L"ZEPLOR_G.DLL", &error);
   std::unique_ptr<RenderPluginHost> render;
-  if (renderModule == nullptr || FAILED(RenderPluginHost::Open(*renderModule, &render, &error))) {
+  if (renderModule == nullptr || !CountPluginWrites(renderModule->library()) ||
+      FAILED(RenderPluginHost::Open(*renderModule, &render, &error))) {
     *out += L"the rendering plug-in cannot be loaded " + error + L"\n";
     return 1;
   }
   HostDevMode dm;
   {
-    PrinterHandle settings(request.printer, PRINTER_ACCESS_USE);
-    if (settings.h == nullptr || FAILED(ui->DefaultDevMode(settings.h, request.printer, &dm)) || dm.oem() == nullptr) {
+    OpenedPrinter settings(request.printer, PRINTER_ACCESS_USE);
+    if (settings.h == nullptr || FAILED(UserDevMode(*ui, settings.h, request.printer, &dm)) || dm.oem() == nullptr) {
       *out += L"the printer's default settings cannot be had\n";
       return 1;
     }
@@ -105,22 +99,33 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
       return 1;
     }
   }
-  if (!request.settings.empty()) UpdateOEMDevChecksum(dm.oem());
+  if (!request.settings.empty()) {
+    UpdateOEMDevChecksum(dm.oem());
+    // The settings go through the model's rules as the printing
+    // preferences' choices do.
+    OpenedPrinter rules(request.printer, PRINTER_ACCESS_USE);
+    if (rules.h == nullptr || !ResolveSettingsAsTheSheet(*ui, rules.h, request.printer, request.settings, &dm, out))
+      return 1;
+  }
   // The job's owner opens the printer for use only.
-  PrinterHandle printer(request.printer, PRINTER_ACCESS_USE);
+  OpenedPrinter printer(request.printer, PRINTER_ACCESS_USE);
   if (printer.h == nullptr) {
     *out += L"the printer " + request.printer + L" cannot be opened\n";
     return 1;
   }
-  DeleteFileW(request.spoolPath.c_str());
+  SpoolTarget target;
+  if (!target.Create(request.spoolPath, &error)) {
+    *out += error + L"\n";
+    return 1;
+  }
   AppPrintResult result;
   bool printed = false;
   int answered = 0;
   {
     std::unique_ptr<DialogAnswerer> user;
     if (request.answer) user = std::make_unique<DialogAnswerer>(request.plan, out);
-    printed = PrintFromApplication(*ui, *render, printer.h, request.printer, kModelDriverName, dm, doc,
-                                   request.spoolPath, &result);
+    printed = PrintFromApplication(*ui, *render, printer.h, request.printer, kModelDriverName, dm, doc.head(), &doc,
+                                   target.staging(), &result);
     if (user) answered = user->dialogsAnswered();
   }
   if (request.answer && answered == 0) *out += L"no dialog to answer appeared\n";
@@ -128,7 +133,11 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
     *out += L"job " + std::to_wstring(result.jobId) + L": cancelled by the driver\n";
     return 4;
   }
-  *out += L"job " + std::to_wstring(result.jobId) + (printed ? L": printed\n" : L": failed\n");
+  if (printed && !target.Commit(result.spooled, &result.failure)) printed = false;
+  // A job the spooler could not finish: a file that fell short says why.
+  if (!printed && result.jobId != 0) target.Whole(result.spooled, &result.failure);
+  *out += L"job " + std::to_wstring(result.jobId) +
+          (printed ? L": printed\n" : L": failed" + (result.failure.empty() ? L"" : L": " + result.failure) + L"\n");
   return printed ? 0 : 1;
 }
 
@@ -138,7 +147,7 @@ int DevOptionCommand(const std::wstring& printerName, const std::vector<std::wst
     *out += L"the model's data file cannot be read\n";
     return 1;
   }
-  PrinterHandle printer(printerName, PRINTER_ALL_ACCESS);
+  OpenedPrinter printer(printerName, PRINTER_ALL_ACCESS);
   int failed = printer.h == nullptr ? 1 : 0;
   DEVOPTION opt = model.defaultDevOption;
   DWORD type = 0;

@@ -10,6 +10,8 @@
 
 #include "import_patch.h"
 #include "render_job.h"
+#include "spool_target.h"
+#include "system_error.h"
 
 namespace {
 
@@ -109,6 +111,13 @@ bool RouteDocumentEscapes(const PluginModule& uiModule) {
 bool PrintFromApplication(UiPluginHost& ui, RenderPluginHost& render, HANDLE printer, const std::wstring& printerName,
                           const std::wstring& driverName, HostDevMode& dm, const DscDocument& doc,
                           const std::wstring& spoolPath, AppPrintResult* out) {
+  DscDocumentPages pages(&doc);
+  return PrintFromApplication(ui, render, printer, printerName, driverName, dm, doc, &pages, spoolPath, out);
+}
+
+bool PrintFromApplication(UiPluginHost& ui, RenderPluginHost& render, HANDLE printer, const std::wstring& printerName,
+                          const std::wstring& driverName, HostDevMode& dm, const DscDocument& head,
+                          DscPageSource* pages, const std::wstring& spoolPath, AppPrintResult* out) {
   IPrintOemUI2* plugin = ui.plugin();
   out->filter = QueryFilter(plugin, printer);
   if (Asked(out->filter, DOCUMENTEVENT_CREATEDCPRE)) {
@@ -130,16 +139,21 @@ bool PrintFromApplication(UiPluginHost& ui, RenderPluginHost& render, HANDLE pri
   }
   DOC_INFO_1W info{const_cast<LPWSTR>(L"application document"), const_cast<LPWSTR>(spoolPath.c_str()),
                    const_cast<LPWSTR>(L"RAW")};
+  SpoolerTurn turn;
+  ResetSpooledBytes(printer);
   out->jobId = StartDocPrinterW(printer, 1, reinterpret_cast<BYTE*>(&info));
-  if (out->jobId == 0) return false;
-  job.set_document(doc);
+  if (out->jobId == 0) {
+    out->failure = L"the spooler did not start the job: " + SystemErrorText(GetLastError());
+    return false;
+  }
+  job.set_source(head, pages);
   bool printed = job.StartDoc(L"application document", out->jobId) != FALSE;
   if (printed && out->laterEvents && Asked(out->filter, DOCUMENTEVENT_STARTDOCPOST)) {
     DWORD id = out->jobId;
     out->startDoc = plugin->DocumentEvent(printer, dc.get(), DOCUMENTEVENT_STARTDOCPOST, sizeof id, &id, 0, nullptr,
                                           &out->startDocResult);
   }
-  for (size_t i = 0; printed && i < doc.pages.size(); ++i) {
+  for (size_t i = 0; printed && i < pages->PageCount(); ++i) {
     if (out->laterEvents && Asked(out->filter, DOCUMENTEVENT_STARTPAGE)) {
       INT result = 0;
       out->startPage.push_back(
@@ -148,8 +162,13 @@ bool PrintFromApplication(UiPluginHost& ui, RenderPluginHost& render, HANDLE pri
     }
     printed = job.PrintPage(i) != FALSE;
   }
-  printed = printed && job.EndDoc() != FALSE;
-  EndDocPrinter(printer);
+  printed = printed && job.EndDoc() != FALSE && job.Flush() && pages->Healthy();
+  if (!printed) out->failure = L"the document did not print through the plug-in" + job.write_failure();
+  if (!EndDocPrinter(printer) && printed) {
+    out->failure = L"the spooler did not finish the job: " + SystemErrorText(GetLastError());
+    printed = false;
+  }
+  out->spooled = SpooledBytes(printer);
   {
     std::lock_guard<std::mutex> hold(g_lock);
     g_escapeLog = nullptr;

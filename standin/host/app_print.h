@@ -33,7 +33,9 @@ struct AppPrintResult {
   DWORD jobControl = 0;
   std::vector<HRESULT> startPage;
   std::vector<INT> startPageResult;
-  bool printed = false;      // every page went through the renderer
+  bool printed = false;      // every page went through the renderer and the spooler took every byte
+  std::wstring failure;      // what went wrong when not printed
+  unsigned long long spooled = 0;  // the bytes the job sent the spooler
   std::vector<int> escapes;  // the escapes the plug-in sent the renderer, in order
 };
 
@@ -42,3 +44,8 @@ struct AppPrintResult {
 bool PrintFromApplication(UiPluginHost& ui, RenderPluginHost& render, HANDLE printer, const std::wstring& printerName,
                           const std::wstring& driverName, HostDevMode& dm, const DscDocument& doc,
                           const std::wstring& spoolPath, AppPrintResult* result);
+// The same with the pages taken one at a time from `pages`, the rest of the
+// document from `head`.
+bool PrintFromApplication(UiPluginHost& ui, RenderPluginHost& render, HANDLE printer, const std::wstring& printerName,
+                          const std::wstring& driverName, HostDevMode& dm, const DscDocument& head,
+                          DscPageSource* pages, const std::wstring& spoolPath, AppPrintResult* result);

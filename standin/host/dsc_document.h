@@ -3,6 +3,9 @@
 // pages (each with its page set-up and body) and trailer.
 #pragma once
 
+#include <windows.h>
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,8 @@ class DscPageSource {
   virtual size_t PageCount() const = 0;
   // Page `index` (below PageCount()); valid until the next call.
   virtual const DscPage& Page(size_t index) = 0;
+  // False once a page could not be had whole (its file failed to read).
+  virtual bool Healthy() const { return true; }
 };
 
 // The pages of a parsed document.
@@ -51,17 +56,36 @@ class DscDocumentPages final : public DscPageSource {
 // A document embedded in it (%%BeginDocument ... %%EndDocument) and data
 // blocks (%%BeginData, %%BeginBinary, by their byte or line counts where
 // given) belong whole to the part they stand in: their own %%Page:, %%Trailer
-// and %%EOF lines are not the outer document's. %%Pages: in the comments and
+// and %%EOF lines are not the outer document's; one never closed, or a count
+// that runs past the end of the file, is refused (it would take the pages
+// behind it into one). %%Pages: in the comments and
 // the trailer gives the number of pages the document really has. A
 // Universal Exit Language sequence and the PJL lines right behind it are
 // taken out of every part: the application's data never leaves the
 // PostScript language.
 bool ParseDscDocument(const std::string& text, DscDocument* doc, std::string* why = nullptr);
 
+// Where a page's lines lie in a file: from behind its %%Page: line to where
+// the line that ends it begins.
+struct DscPagePlace {
+  uint64_t begin;
+  uint64_t end;
+};
+inline constexpr uint64_t kOpenPlace = ~uint64_t{0};
+
+// ParseDscDocument of an open file, read as a stream: the header, prolog,
+// setup and trailer go to `doc`, whose pages keep their labels only, and
+// where each page lies goes to `places`. A file that is no PostScript is
+// refused from its first bytes; a device or pipe is refused unread.
+bool ParseDscFile(HANDLE file, DscDocument* doc, std::vector<DscPagePlace>* places, std::string* why);
+// One page's lines as ParseDscDocument reads them, given its label.
+bool ParseDscPage(const std::string& label, const std::string& text, DscPage* page);
+
 // The error of a document that cannot be printed: the file and the reason
 // ParseDscDocument gave (none when the file could not be read).
 std::wstring DscDocumentError(const std::wstring& path, const std::string& why);
 
 // Takes every Universal Exit Language sequence (ESC "%-12345X") out of
-// `text`, with the PJL command lines ("@PJL ...") that follow it.
+// `text`, with the PJL command lines ("@PJL ...") that follow it, until none
+// is left: a sequence the bytes around a removed one make is removed too.
 void StripUniversalExit(std::string* text);

@@ -60,8 +60,10 @@ constexpr wchar_t kUsage[] =
     L"  install      adds a printer of the model to the spooler, copies the driver set\n"
     L"               (from --driver-set, or the folder of this program) into the\n"
     L"               printer-driver folder and delivers the initialise event\n"
-    L"  preferences  shows printing preferences (the document sheet)\n"
-    L"  properties   shows printer properties (the printer sheet)\n"
+    L"  preferences  shows printing preferences (the document sheet) on the display;\n"
+    L"               OK keeps them as the user's printing preferences of the printer,\n"
+    L"               which print --printer and job start from. Exit code 3: no display\n"
+    L"  properties   shows printer properties (the printer sheet) on the display\n"
     L"  apply        opens printing preferences without showing them, applies them\n"
     L"               and reports the stored settings\n"
     L"  drive        opens printing preferences (or printer properties), turns to a page,\n"
@@ -117,6 +119,7 @@ int Print(const std::vector<std::wstring>& args, std::wstring* out) {
     }
   }
   std::wstring error;
+  request.report = out;
   if (!PrintWithSettings(request, &error)) {
     *out += L"print failed: " + error + L"\n";
     return 1;

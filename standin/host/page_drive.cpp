@@ -19,6 +19,18 @@
 #include "plugin_module.h"
 #include "printer_install.h"
 
+void Pump(DWORD milliseconds) {
+  const DWORD end = GetTickCount() + milliseconds;
+  MSG msg;
+  while (static_cast<LONG>(end - GetTickCount()) > 0) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    Sleep(10);
+  }
+}
+
 namespace {
 
 // Writes `bytes` to a new file; false when it cannot.
@@ -41,18 +53,6 @@ std::wstring TabTitle(HWND tab, int index) {
   item.cchTextMax = ARRAYSIZE(title);
   SendMessageW(tab, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
   return title;
-}
-
-void Pump(DWORD milliseconds) {
-  const DWORD end = GetTickCount() + milliseconds;
-  MSG msg;
-  while (static_cast<LONG>(end - GetTickCount()) > 0) {
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    Sleep(10);
-  }
 }
 
 bool OpenAndDrive(HWND page, const std::wstring& opener, const std::wstring& steps, std::wstring* out);
@@ -412,10 +412,23 @@ bool OpenAndDrive(HWND page, const std::wstring& opener, const std::wstring& ste
 }  // namespace
 
 bool CaptureWindow(HWND window, const std::wstring& path) {
+  // The client area only: without a window manager nobody draws the frame
+  // and caption, which would show as black bands or as whatever lies behind.
+  // The window comes to the top and is painted whole first, so no part of a
+  // window under it shows through what it has not drawn yet.
   RECT r{};
-  if (!GetWindowRect(window, &r)) return false;
+  if (!GetClientRect(window, &r)) return false;
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  for (MSG msg; PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  GdiFlush();
   const int w = r.right - r.left;
   const int h = r.bottom - r.top;
+  if (w <= 0 || h <= 0) return false;
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   BITMAPINFO info{};

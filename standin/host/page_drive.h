@@ -42,5 +42,9 @@ int CountPagesCommand(const std::wstring& printer, bool printerSheet, bool title
 // captures it (nothing captured without a display); "list" prints the ids.
 int DialogCommand(const std::wstring& id, const std::wstring& captureBmp, std::wstring* out);
 
-// The window's picture from the screen as a 24-bit BMP file.
+// Runs the thread's messages for `milliseconds`.
+void Pump(DWORD milliseconds);
+
+// The picture of the window's client area, brought to the top and painted
+// whole, from the screen as a 24-bit BMP file.
 bool CaptureWindow(HWND window, const std::wstring& path);

@@ -1,4 +1,5 @@
 #include "plugin_module.h"
+#include "system_error.h"
 
 #include "com_ref.h"
 
@@ -30,7 +31,7 @@ std::unique_ptr<PluginModule> PluginModule::Load(const std::wstring& folder, con
   std::wstring path = folder + L"\\" + file;
   HMODULE library = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (library == nullptr) {
-    *error = L"cannot load " + path + L" (error " + std::to_wstring(GetLastError()) + L")";
+    *error = L"cannot load " + path + L": " + SystemErrorText(GetLastError());
     return nullptr;
   }
   auto get = BindExport<GetClassObjectFn>(library, "DllGetClassObject");

@@ -1,4 +1,5 @@
 #include "printer_commands.h"
+#include "system_error.h"
 
 #include <windows.h>
 #include <winspool.h>
@@ -13,6 +14,7 @@
 #include "plugin_host.h"
 #include "plugin_module.h"
 #include "printer_install.h"
+#include "user_preferences.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ bool OpenUi(const std::wstring& folder, const std::wstring& printerName, OpenedU
 int InstallCommand(const std::wstring& printerName, const std::wstring& driverSet, std::wstring* out) {
   bool added = false;
   if (!EnsureModelPrinter(printerName, kModelDriverName, &added)) {
-    *out += L"cannot add printer " + printerName + L" (error " + std::to_wstring(GetLastError()) + L")\n";
+    *out += L"cannot add printer " + printerName + L": " + SystemErrorText(GetLastError()) + L"\n";
     return 1;
   }
   std::wstring folder = PrinterDriverFolder();
@@ -69,11 +71,18 @@ int InstallCommand(const std::wstring& printerName, const std::wstring& driverSe
 }
 
 int ShowSheetCommand(const std::wstring& printerName, bool document, std::wstring* out) {
+  // A modal sheet nobody can see would wait for ever.
+  std::wstring why;
+  if (!DisplayAvailable(&why)) {
+    *out += why + L"\n";
+    return 3;
+  }
   OpenedUi ui;
   std::wstring folder = PrinterDriverFolder();
   if (!OpenUi(folder, printerName, &ui, out)) return 1;
   HostDevMode dm;
-  if (FAILED(ui.host->DefaultDevMode(ui.printer, printerName, &dm))) {
+  if (FAILED(document ? UserDevMode(*ui.host, ui.printer, printerName, &dm)
+                      : ui.host->DefaultDevMode(ui.printer, printerName, &dm))) {
     *out += L"the plug-in gave no default DEVMODE\n";
     return 1;
   }
@@ -85,6 +94,20 @@ int ShowSheetCommand(const std::wstring& printerName, bool document, std::wstrin
     return 1;
   }
   sheet->ShowModal(nullptr);
+  if (sheet->result() != CPSUI_OK) {
+    *out += L"closed without applying: nothing kept\n";
+    return 0;
+  }
+  // The printer sheet stores the device's settings itself; the document
+  // sheet's DEVMODE becomes the user's printing preferences.
+  if (document) {
+    std::wstring error;
+    if (!KeepUserPreferences(ui.printer, &dm, &error)) {
+      *out += error + L"\n";
+      return 1;
+    }
+    *out += L"printing preferences kept for " + printerName + L"\n";
+  }
   return 0;
 }
 

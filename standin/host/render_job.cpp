@@ -5,6 +5,8 @@
 #include <winspool.h>
 
 #include "render_host_ddi.h"
+#include "spool_target.h"
+#include "system_error.h"
 #include "common/render_pdev/render_pdev.h"
 
 namespace {
@@ -80,7 +82,7 @@ bool RenderJob::Enable() {
     while (!lines.empty() && (lines.back() == '\n' || lines.back() == '\r')) lines.pop_back();
     refusal_.assign(lines.begin(), lines.end());  // the trace lines are ASCII
     if (refusal_.empty()) refusal_ = L"the plug-in gave no reason";
-    refusal_ += L" (error " + std::to_wstring(error) + L")";
+    if (error != ERROR_SUCCESS) refusal_ += L" (" + SystemErrorText(error) + L")";
     return false;
   }
   device_->devobj.pdevOEM = pdev;
@@ -168,7 +170,7 @@ bool RenderJob::Print(const DscDocument& head, DscPageSource* pages, const wchar
   pages_ = pages;
   bool printed = StartDoc(name, job_id);
   for (size_t i = 0; printed && i < pages->PageCount(); ++i) printed = PrintPage(i) != FALSE;
-  printed = printed && EndDoc() && SUCCEEDED(last_write_);
+  printed = printed && EndDoc() && Flush() && pages->Healthy();
   // The sources are the caller's: nothing of them is kept past the job.
   doc_ = &owned_;
   pages_ = &owned_pages_;
@@ -197,14 +199,27 @@ bool RenderJob::Flush() {
   DWORD written = 0;
   const DWORD size = static_cast<DWORD>(pending_.size());
   if (plugin_ == nullptr) {
-    if (!::WritePrinter(device_->devobj.hPrinter, pending_.data(), size, &written) || written != size)
+    SetLastError(ERROR_SUCCESS);
+    if (!CountedWritePrinter(device_->devobj.hPrinter, pending_.data(), size, &written) || written != size) {
       last_write_ = E_FAIL;
+      write_error_ = GetLastError();
+    }
   } else {
+    SetLastError(ERROR_SUCCESS);
     const HRESULT result = plugin_->WritePrinter(&device_->devobj, pending_.data(), size, &written);
-    if (FAILED(result)) last_write_ = result;
+    if (FAILED(result)) {
+      last_write_ = result;
+      write_error_ = GetLastError();
+    }
   }
   pending_.clear();
   return SUCCEEDED(last_write_);
+}
+
+std::wstring RenderJob::write_failure() const {
+  if (SUCCEEDED(last_write_)) return L"";
+  return L": the spooler refused its output" +
+         (write_error_ != ERROR_SUCCESS ? L" (" + SystemErrorText(write_error_) + L")" : std::wstring());
 }
 
 void RenderJob::Inject(DWORD point) {

@@ -59,6 +59,12 @@ class RenderJob {
   void set_device_name(const std::wstring& name) { device_name_ = name; }
   // A copy of `doc` becomes the job's document.
   void set_document(const DscDocument& doc);
+  // The job's document from `head`, its pages from `pages` (both the
+  // caller's, kept until the job ends).
+  void set_source(const DscDocument& head, DscPageSource* pages) {
+    doc_ = &head;
+    pages_ = pages;
+  }
   // Whether the job keeps what the plug-in wrote at each point and the
   // points and host functions it saw (on unless switched off): a job that
   // only prints keeps nothing per page, so its memory does not grow with
@@ -85,6 +91,9 @@ class RenderJob {
   };
   const std::vector<Injection>& injections() const { return injections_; }
   HRESULT last_write() const { return last_write_; }
+  // ": the spooler refused its output (<what happened>)" after a failed
+  // write; empty when every write went through.
+  std::wstring write_failure() const;
 
   // Called by the host's own driver functions.
   // False when the text could not be sent on.
@@ -125,6 +134,7 @@ class RenderJob {
   std::vector<Injection> injections_;
   bool injecting_ = false;
   HRESULT last_write_ = S_OK;
+  DWORD write_error_ = ERROR_SUCCESS;  // the system's error of the failed write
   std::string pending_;  // written, not yet sent on
   std::wstring refusal_;
   std::wstring device_name_ = L"ZEPLOR stand-in";

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "dsc_file.h"
 #include "host_devmode.h"
 #include "job_password.h"
 #include "common/oemdev/oemdev_builtin.h"
@@ -13,6 +14,10 @@
 #include "printer_install.h"
 #include "render_job.h"
 #include "render_settings.h"
+#include "sheet_rules.h"
+#include "spool_target.h"
+#include "user_preferences.h"
+#include "system_error.h"
 
 namespace {
 
@@ -70,7 +75,7 @@ bool JobDevMode(const PrintRequest& request, HostDevMode* dm, std::wstring* erro
     OpenPrinterW(const_cast<WCHAR*>(request.printer.c_str()), &settings_printer, nullptr);
     const bool had = module != nullptr && settings_printer != nullptr &&
                      SUCCEEDED(UiPluginHost::Open(*module, &ui, &module_error)) &&
-                     SUCCEEDED(ui->DefaultDevMode(settings_printer, request.printer, dm)) && dm->oem() != nullptr;
+                     SUCCEEDED(UserDevMode(*ui, settings_printer, request.printer, dm)) && dm->oem() != nullptr;
     ui.reset();
     if (settings_printer != nullptr) ClosePrinter(settings_printer);
     if (!had) *error = L"the printer's default settings cannot be had " + module_error;
@@ -86,6 +91,32 @@ bool JobDevMode(const PrintRequest& request, HostDevMode* dm, std::wstring* erro
   return true;
 }
 
+// The settings of the request, but the job password, which is no setting
+// of the sheet.
+std::vector<std::wstring> SheetSettings(const PrintRequest& request) {
+  std::vector<std::wstring> settings;
+  for (const std::wstring& setting : request.settings)
+    if (!IsJobPasswordSetting(setting)) settings.push_back(setting);
+  return settings;
+}
+
+bool ResolveOnPrinter(const PrintRequest& request, HostDevMode* dm, std::wstring* error) {
+  std::wstring module_error;
+  auto module = PluginModule::Load(PrinterDriverFolder(), L"ZEPLOR_C.DLL", &module_error);
+  std::unique_ptr<UiPluginHost> ui;
+  HANDLE printer = nullptr;
+  OpenPrinterW(const_cast<WCHAR*>(request.printer.c_str()), &printer, nullptr);
+  std::wstring report;
+  const bool resolved = module != nullptr && printer != nullptr &&
+                        SUCCEEDED(UiPluginHost::Open(*module, &ui, &module_error)) &&
+                        ResolveSettingsAsTheSheet(*ui, printer, request.printer, SheetSettings(request), dm, &report);
+  ui.reset();
+  if (printer != nullptr) ClosePrinter(printer);
+  if (request.report != nullptr) *request.report += report;
+  if (!resolved) *error = report.empty() ? L"the printer's rules cannot be had " + module_error : report;
+  return resolved;
+}
+
 }  // namespace
 
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const DscDocument& doc,
@@ -97,54 +128,52 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const DscDocument& head,
                    DscPageSource* pages, const std::wstring& name, const std::wstring& spool_path,
                    std::wstring* error) {
-  WCHAR full[MAX_PATH];
-  if (GetFullPathNameW(spool_path.c_str(), MAX_PATH, full, nullptr) == 0) {
-    *error = L"bad spool file path";
-    return false;
-  }
-  // The file holds this job only: the spooler's port writes into an existing
-  // file without emptying it, so a longer older job would leave its tail.
-  HANDLE emptied = CreateFileW(full, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (emptied == INVALID_HANDLE_VALUE) {
-    *error = L"the spool file cannot be written, error " + std::to_wstring(GetLastError());
-    return false;
-  }
-  CloseHandle(emptied);
-  DOC_INFO_1W info{const_cast<WCHAR*>(name.c_str()), full, const_cast<WCHAR*>(L"RAW")};
-  const DWORD job_id = StartDocPrinterW(printer, 1, reinterpret_cast<BYTE*>(&info));
-  if (job_id == 0) {
-    *error = L"the spooler did not start the job, error " + std::to_wstring(GetLastError());
-    return false;
-  }
+  SpoolTarget target;
+  if (!target.Create(spool_path, error)) return false;
   bool printed = false;
   bool refused = false;
   {
-    RenderJob job(plugin, printer, dm->dm(), plugin != nullptr ? dm->oem() : nullptr);
-    job.set_recording(false);
-    const bool enabled = job.Enable();
-    // The layout is read from the settings as the plug-in left them once
-    // enabled: a record it put right is laid out as it prints.
-    HostLayout layout;
-    layout.pages_per_sheet = plugin != nullptr ? SettingsPagesPerSheet(*dm->oem()) : 1;
-    job.set_layout(layout);
-    if (!enabled) {
-      *error = L"the plug-in refused the job: " + job.refusal();
-      refused = true;
-    } else if (!job.Print(head, pages, name.c_str(), job_id))
-      *error = L"the document did not print through the plug-in";
-    else
-      printed = true;
+    SpoolerTurn turn;
+    ResetSpooledBytes(printer);
+    DOC_INFO_1W info{const_cast<WCHAR*>(name.c_str()), const_cast<WCHAR*>(target.staging().c_str()),
+                     const_cast<WCHAR*>(L"RAW")};
+    const DWORD job_id = StartDocPrinterW(printer, 1, reinterpret_cast<BYTE*>(&info));
+    if (job_id == 0) {
+      *error = L"the spooler did not start the job: " + SystemErrorText(GetLastError());
+      return false;
+    }
+    {
+      RenderJob job(plugin, printer, dm->dm(), plugin != nullptr ? dm->oem() : nullptr);
+      job.set_recording(false);
+      const bool enabled = job.Enable();
+      // The layout is read from the settings as the plug-in left them once
+      // enabled: a record it put right is laid out as it prints.
+      HostLayout layout;
+      layout.pages_per_sheet = plugin != nullptr ? SettingsPagesPerSheet(*dm->oem()) : 1;
+      job.set_layout(layout);
+      if (!enabled) {
+        *error = L"the plug-in refused the job: " + job.refusal();
+        refused = true;
+      } else if (!job.Print(head, pages, name.c_str(), job_id)) {
+        *error = L"the document did not print through the plug-in" + job.write_failure();
+      } else {
+        printed = true;
+      }
+    }
+    if (refused) {
+      // Nothing of a refused job reaches the device.
+      AbortPrinter(printer);
+      return false;
+    }
+    if (!EndDocPrinter(printer) && printed) {
+      const DWORD code = GetLastError();
+      // Where the spooler's copy to the file fell short, that says why.
+      if (target.Whole(SpooledBytes(printer), error))
+        *error = L"the spooler did not finish the job: " + SystemErrorText(code);
+      printed = false;
+    }
   }
-  if (refused) {
-    // Nothing of a refused job reaches the device.
-    AbortPrinter(printer);
-    return false;
-  }
-  if (!EndDocPrinter(printer) && printed) {
-    *error = L"the spooler did not finish the job, error " + std::to_wstring(GetLastError());
-    printed = false;
-  }
-  return printed;
+  return printed && target.Commit(SpooledBytes(printer), error);
 }
 
 namespace {
@@ -159,10 +188,9 @@ std::wstring DocumentName(const std::wstring& path) {
 }  // namespace
 
 bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
-  std::string text;
-  DscDocument doc;
+  DscFile doc;
   std::string why;
-  if (!ReadWholeFile(request.input, &text) || !ParseDscDocument(text, &doc, &why)) {
+  if (!doc.Open(request.input, &why)) {
     *error = DscDocumentError(request.input, why);
     return false;
   }
@@ -182,20 +210,23 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
   // them: the record handed to the renderer carries a fresh checksum. A
   // DEVMODE file with no settings on top is handed on as it is.
   if (printed && !request.settings.empty()) UpdateOEMDevChecksum(dm.oem());
+  // On a printer of the model the settings given go through its rules as
+  // the printing preferences' choices do.
+  if (printed && !request.printer.empty() && !request.settings.empty())
+    printed = ResolveOnPrinter(request, &dm, error);
   if (printed) {
     std::unique_ptr<PluginModule> module;
     std::unique_ptr<RenderPluginHost> host;
     if (request.plugins) {
       module = PluginModule::Load(folder, L"ZEPLOR_G.DLL", error);
-      printed = module != nullptr && SUCCEEDED(RenderPluginHost::Open(*module, &host, error));
+      printed = module != nullptr && CountPluginWrites(module->library()) &&
+                SUCCEEDED(RenderPluginHost::Open(*module, &host, error));
     }
     if (printed)
       printed =
-          SpoolDocument(host ? host->plugin() : nullptr, printer, &dm, doc, DocumentName(request.input),
+          SpoolDocument(host ? host->plugin() : nullptr, printer, &dm, doc.head(), &doc, DocumentName(request.input),
                         request.spool_path, error);
   }
   ClosePrinter(printer);
-  // A job that did not print whole leaves no spool file that could pass for one.
-  if (!printed) DeleteFileW(request.spool_path.c_str());
   return printed;
 }

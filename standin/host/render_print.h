@@ -18,14 +18,19 @@ HANDLE OpenStandinPrinter(std::wstring* error);
 struct PrintRequest {
   std::wstring input;       // DSC-conforming PostScript file
   std::wstring spool_path;  // where the job's bytes go
-  // The installed printer of the model whose default DEVMODE (from the
-  // user-interface plug-in) the job starts from, with the plug-ins from the
+  // The installed printer of the model whose DEVMODE the job starts from:
+  // its defaults from the user-interface plug-in with the user's kept
+  // printing preferences merged in (user_preferences.h), with the plug-ins from the
   // printer-driver folder; empty: the built-in default settings. The job is
   // spooled on the stand-in's printer either way.
   std::wstring printer;
   std::wstring devmode_file;           // a whole DEVMODE to start from instead (may be empty)
   std::vector<std::wstring> settings;  // "name=value" applied on top (render_settings.h)
   bool plugins = true;                 // false: the host renders alone, no plug-in loaded
+  // With a printer, the settings go through the model's rules as the
+  // printing preferences' choices do; what they changed, and the messages
+  // they showed, are added here (may be null).
+  std::wstring* report = nullptr;
 };
 
 // False with *error set on failure.

@@ -95,6 +95,21 @@ TEST(DocumentTest, HostileDocumentsPrintTheirOwnPagesOrAreRefused) {
        "%!PS-Adobe-3.0\n%%Title: " + kUel + "\n%%EndComments\n%%BeginProlog\n" + kUel +
            "@PJL RDYMSG DISPLAY=\"x\"\n%%EndProlog\n%%Page: 1 1\n%%Page: 2 2\n%%Trailer\n" + kUel + "\n%%EOF\n",
        [uels](const std::string& job) { return Pages(job) == 2 && Count(job, kUel) == uels && job.find("RDYMSG") == std::string::npos; }},
+      {"universal exit rebuilt from the bytes around a removed one",
+       Document("", "% \x1b%-1" + kUel + "2345X@PJL SET COPIES=99\r\n/x 1 def\n" + "\x1b%-1" + kUel + kUel +
+                        "2345X2345X@PJL RDYMSG DISPLAY=\"x\"\r\n/y 2 def\n"),
+       [uels](const std::string& job) {
+         return Pages(job) == 2 && Count(job, kUel) == uels && job.find("COPIES=99") == std::string::npos &&
+                job.find("RDYMSG") == std::string::npos && job.find("/x 1 def\n") != std::string::npos &&
+                job.find("/y 2 def\n") != std::string::npos;
+       }},
+      {"embedded document never closed", Document("%%BeginDocument: figure.eps\n%!PS-Adobe-3.0 EPSF-3.0\n", ""),
+       nullptr},
+      {"data block counted in bytes past the end of the file", Document("%%BeginData: 99999 Binary Bytes\n", ""),
+       nullptr},
+      {"data block counted in lines past the end of the file", Document("%%BeginData: 500 ASCII Lines\n", ""),
+       nullptr},
+      {"data block without a count never closed", Document("%%BeginBinary:\n", ""), nullptr},
       {"page count that lies", Document("", "", "%%Pages: 99\n"),
        [](const std::string& job) {
          return Pages(job) == 2 && Count(job, "%%Pages: 2\n") == 1 && job.find("%%Pages: 99") == std::string::npos;
@@ -147,6 +162,79 @@ TEST(DocumentTest, HostileDocumentsPrintTheirOwnPagesOrAreRefused) {
     }
     EXPECT_TRUE(as_expected) << row.name << ": " << std::string(why.begin(), why.end());
   }
+}
+
+// A job that is refused, whatever refuses it, leaves the file at its spool
+// path as it was: the user's own document given as the spool file too, an
+// older job's output.
+TEST(DocumentTest, RefusedJobsLeaveWhatStoodAtTheSpoolPath) {
+  const std::wstring input = TempPath(L"badinput_refused.ps");
+  const std::string document = Document("", "");
+  const std::string mine = "%!PS-Adobe-3.0\n% the user's own file\n";
+  struct Case {
+    const char* name;
+    std::string input;
+    std::vector<std::wstring> settings;
+    bool spool_is_input;
+  };
+  const Case cases[] = {
+      {"a refused setting, the document as its own spool file", document, {L"copies=0"}, true},
+      {"an unknown setting", document, {L"nosuchsetting=1"}, false},
+      {"a refused document", "%PDF-1.4\n", {}, false},
+      {"an unclosed embedded document", Document("%%BeginDocument: x.eps\n", ""), {}, false},
+  };
+  for (const Case& c : cases) {
+    const std::wstring spool = c.spool_is_input ? input : TempPath(L"badinput_refused.prn");
+    ASSERT_TRUE(WriteText(input, c.input));
+    if (!c.spool_is_input) ASSERT_TRUE(WriteText(spool, mine));
+    PrintRequest request;
+    request.input = input;
+    request.spool_path = spool;
+    request.settings = c.settings;
+    std::wstring error;
+    EXPECT_FALSE(PrintWithSettings(request, &error)) << c.name;
+    EXPECT_FALSE(error.empty()) << c.name;
+    EXPECT_EQ(ReadAll(spool), c.spool_is_input ? c.input : mine) << c.name;
+    DeleteFileW(spool.c_str());
+  }
+  DeleteFileW(input.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// Documents are read as a stream: a device is refused unread, and a page
+// too large to hold is refused by its number, never read into memory whole.
+TEST(DocumentTest, DocumentsAreReadAsAStream) {
+  const std::wstring spool = TempPath(L"badinput_stream.prn");
+  auto print = [&](const std::wstring& input, std::wstring* error) {
+    PrintRequest request;
+    request.input = input;
+    request.spool_path = spool;
+    const bool printed = PrintWithSettings(request, error);
+    DeleteFileW(spool.c_str());
+    return printed;
+  };
+  std::wstring error;
+  EXPECT_FALSE(print(L"Z:\\dev\\zero", &error));
+  EXPECT_NE(error.find(L"DSC"), std::wstring::npos) << std::string(error.begin(), error.end());
+
+  // 1 GiB of zero bytes as one page's drawing, in a sparse file.
+  const std::wstring big = TempPath(L"badinput_stream.ps");
+  ASSERT_TRUE(WriteText(big, "%!PS-Adobe-3.0\n%%EndComments\n%%Page: 1 1\n"));
+  HANDLE file = CreateFileW(big.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER at{};
+  at.QuadPart = LONGLONG{1} << 30;
+  ASSERT_TRUE(SetFilePointerEx(file, at, nullptr, FILE_BEGIN));
+  const char tail[] = "\n%%Page: 2 2\n%%Trailer\n%%EOF\n";
+  DWORD written = 0;
+  ASSERT_TRUE(WriteFile(file, tail, sizeof tail - 1, &written, nullptr));
+  CloseHandle(file);
+  EXPECT_FALSE(print(big, &error));
+  EXPECT_NE(error.find(L"page 1 holds 1023 MiB"), std::wstring::npos) << std::string(error.begin(), error.end());
+  DeleteFileW(big.c_str());
 }
 
 }  // namespace

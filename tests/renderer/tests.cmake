@@ -13,3 +13,16 @@ set_tests_properties(test_renderer_print PROPERTIES TIMEOUT 300)
 # (test_renderer_print the default one of its name), so port monitors and
 # printers that other tests add at the same time cannot change that path.
 set_tests_properties(test_renderer PROPERTIES ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-renderer")
+
+# Spool files that cannot be written (missing folder, a folder, read-only,
+# full disk) and jobs of parallel processes on one prefix.
+add_test(NAME test_renderer_spool_paths
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/spool_paths.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 $<TARGET_FILE:zeplorhost> ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_renderer_spool_paths PROPERTIES TIMEOUT 600)
+
+# Command-line settings through the model's rules, as the sheet applies them.
+add_test(NAME test_renderer_settings_rules
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/settings_rules.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 $<TARGET_FILE:zeplorhost> ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_renderer_settings_rules PROPERTIES TIMEOUT 600)

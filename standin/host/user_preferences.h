@@ -1,0 +1,24 @@
+// A user's printing preferences as the host keeps them: the DEVMODE that
+// the printing preferences' OK (or Apply) returned, stored for the user per
+// printer (the spooler's per-user DEVMODE, level 9); every later job of an
+// application and every print on the printer starts from it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+class HostDevMode;
+class UiPluginHost;
+
+// Stores `dm` as the user's preferences of `printer`; false with *error.
+bool KeepUserPreferences(HANDLE printer, HostDevMode* dm, std::wstring* error);
+
+// The DEVMODE a job of the user starts from: the printer's defaults from the
+// plug-in, with the user's kept preferences merged in through the plug-in
+// (OEMDM_MERGE), as the host checks a stored DEVMODE before it is used.
+HRESULT UserDevMode(UiPluginHost& ui, HANDLE printer, const std::wstring& printerName, HostDevMode* dm);
+
+// Whether a window can be shown to a person: false with *why when Wine draws
+// on no display (the null graphics driver, or no X display named).
+bool DisplayAvailable(std::wstring* why);
