@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "host_devmode.h"
-#include "common/oemdev/oemdev_locate.h"
 #include "plugin_host.h"
 #include "plugin_module.h"
 #include "printer_install.h"
 #include "render_job.h"
+#include "user_preferences.h"
 
 namespace {
 
@@ -27,20 +27,6 @@ struct PrinterHandle {
     if (h != nullptr) ClosePrinter(h);
   }
 };
-
-// The stored DEVMODE of a level (9 the user's, 2 the printer's) when it
-// carries the plug-in's settings; empty otherwise.
-std::vector<BYTE> StoredDevMode(HANDLE printer, DWORD level) {
-  DWORD needed = 0;
-  GetPrinterW(printer, level, nullptr, 0, &needed);
-  std::vector<BYTE> info(needed);
-  if (needed == 0 || !GetPrinterW(printer, level, info.data(), needed, &needed)) return {};
-  DEVMODEW* dm = level == 9 ? reinterpret_cast<PRINTER_INFO_9W*>(info.data())->pDevMode
-                            : reinterpret_cast<PRINTER_INFO_2W*>(info.data())->pDevMode;
-  if (dm == nullptr) return {};
-  std::vector<BYTE> copy(reinterpret_cast<BYTE*>(dm), reinterpret_cast<BYTE*>(dm) + dm->dmSize + dm->dmDriverExtra);
-  return FindOEMDevPtr(reinterpret_cast<DEVMODEW*>(copy.data())) != nullptr ? copy : std::vector<BYTE>{};
-}
 
 // The host driver answers DocumentProperties with a DEVMODE that carries the
 // plug-in's part. Wine's own PostScript driver stands in the spooler here, so

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/oemdev/oemdev_locate.h"
 #include "host_devmode.h"
 #include "plugin_host.h"
 #include "system_error.h"
@@ -14,18 +15,25 @@ namespace {
 
 // The user's stored DEVMODE when it has the shape this host builds.
 bool StoredUserDevMode(HANDLE printer, HostDevMode* dm) {
-  DWORD needed = 0;
-  GetPrinterW(printer, 9, nullptr, 0, &needed);
-  if (needed == 0) return false;
-  std::vector<BYTE> info(needed);
-  if (!GetPrinterW(printer, 9, info.data(), needed, &needed)) return false;
-  const DEVMODEW* stored = reinterpret_cast<PRINTER_INFO_9W*>(info.data())->pDevMode;
-  if (stored == nullptr) return false;
-  *dm = HostDevMode::FromBytes(stored, static_cast<size_t>(stored->dmSize) + stored->dmDriverExtra);
+  const std::vector<BYTE> stored = StoredDevMode(printer, 9);
+  if (stored.empty()) return false;
+  *dm = HostDevMode::FromBytes(stored.data(), stored.size());
   return dm->ShapeProblem() == nullptr;
 }
 
 }  // namespace
+
+std::vector<BYTE> StoredDevMode(HANDLE printer, DWORD level) {
+  DWORD needed = 0;
+  GetPrinterW(printer, level, nullptr, 0, &needed);
+  std::vector<BYTE> info(needed);
+  if (needed == 0 || !GetPrinterW(printer, level, info.data(), needed, &needed)) return {};
+  DEVMODEW* dm = level == 9 ? reinterpret_cast<PRINTER_INFO_9W*>(info.data())->pDevMode
+                            : reinterpret_cast<PRINTER_INFO_2W*>(info.data())->pDevMode;
+  if (dm == nullptr) return {};
+  std::vector<BYTE> copy(reinterpret_cast<BYTE*>(dm), reinterpret_cast<BYTE*>(dm) + dm->dmSize + dm->dmDriverExtra);
+  return FindOEMDevPtr(reinterpret_cast<DEVMODEW*>(copy.data())) != nullptr ? copy : std::vector<BYTE>{};
+}
 
 bool KeepUserPreferences(HANDLE printer, HostDevMode* dm, std::wstring* error) {
   PRINTER_INFO_9W user{dm->dm()};

@@ -7,9 +7,14 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class HostDevMode;
 class UiPluginHost;
+
+// The stored DEVMODE of a level (9 the user's, 2 the printer's) when it
+// carries the plug-in's settings; empty otherwise.
+std::vector<BYTE> StoredDevMode(HANDLE printer, DWORD level);
 
 // Stores `dm` as the user's preferences of `printer`; false with *error.
 bool KeepUserPreferences(HANDLE printer, HostDevMode* dm, std::wstring* error);

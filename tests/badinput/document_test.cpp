@@ -186,7 +186,9 @@ TEST(DocumentTest, RefusedJobsLeaveWhatStoodAtTheSpoolPath) {
   for (const Case& c : cases) {
     const std::wstring spool = c.spool_is_input ? input : TempPath(L"badinput_refused.prn");
     ASSERT_TRUE(WriteText(input, c.input));
-    if (!c.spool_is_input) ASSERT_TRUE(WriteText(spool, mine));
+    if (!c.spool_is_input) {
+      ASSERT_TRUE(WriteText(spool, mine));
+    }
     PrintRequest request;
     request.input = input;
     request.spool_path = spool;
