@@ -80,8 +80,7 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
   }
   auto renderModule = PluginModule::Load(PrinterDriverFolder(), L"ZEPLOR_G.DLL", &error);
   std::unique_ptr<RenderPluginHost> render;
-  if (renderModule == nullptr || !CountPluginWrites(renderModule->library()) ||
-      FAILED(RenderPluginHost::Open(*renderModule, &render, &error))) {
+  if (renderModule == nullptr || FAILED(RenderPluginHost::Open(*renderModule, &render, &error))) {
     *out += L"the rendering plug-in cannot be loaded " + error + L"\n";
     return 1;
   }

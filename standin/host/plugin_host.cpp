@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "host_devmode.h"
+#include "spool_target.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ HRESULT UiPluginHost::Open(const PluginModule& module, std::unique_ptr<UiPluginH
 
 HRESULT RenderPluginHost::Open(const PluginModule& module, std::unique_ptr<RenderPluginHost>* host,
                                std::wstring* error) {
+  // Every byte the plug-in sends the spooler itself is counted, as the
+  // host's own are, so a job's spool file is checked against all it sent.
+  // A plug-in that imports no WritePrinter sends everything through the host.
+  CountPluginWrites(module.library());
   std::unique_ptr<RenderPluginHost> side(new RenderPluginHost());
   HRESULT result = side->OpenSide(module, CLSID_OEMRENDER, IID_IPrintOemPS2, error);
   if (SUCCEEDED(result)) *host = std::move(side);

@@ -219,8 +219,7 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
     std::unique_ptr<RenderPluginHost> host;
     if (request.plugins) {
       module = PluginModule::Load(folder, L"ZEPLOR_G.DLL", error);
-      printed = module != nullptr && CountPluginWrites(module->library()) &&
-                SUCCEEDED(RenderPluginHost::Open(*module, &host, error));
+      printed = module != nullptr && SUCCEEDED(RenderPluginHost::Open(*module, &host, error));
     }
     if (printed)
       printed =

@@ -180,15 +180,18 @@ TEST_F(DataFilesTest, ARefusedJobLeavesNothingInTheSpoolFile) {
   const std::string cut = macros_->substr(0, 11967);
   copy.Put(L"ZEPLOR_M.XQF", &cut);
   const std::wstring spool = TempPath(L"badinput_refused.prn");
-  WriteText(spool, "an older job's bytes\n");
+  const std::string older = "an older job's bytes\n";
+  WriteText(spool, older);
   std::wstring error;
   const bool printed = copy.Print(NumberedPages(2), spool, &error);
   const std::string left = ReadAll(spool);
   DeleteFileW(spool.c_str());
-  const bool clean = !printed && left.empty() && error.find(L"ZEPLOR_M.XQF") != std::wstring::npos;
+  // Nothing of the refused job reaches the path: the file that stood there
+  // is left as it was (a job never cuts or deletes a file it did not make).
+  const bool clean = !printed && left == older && error.find(L"ZEPLOR_M.XQF") != std::wstring::npos;
   Tally(clean ? Outcome::kCleanError : Outcome::kOther, "cut macro file, printed");
   EXPECT_FALSE(printed);
-  EXPECT_EQ(left, "");
+  EXPECT_EQ(left, older);
   EXPECT_NE(error.find(L"ZEPLOR_M.XQF"), std::wstring::npos) << std::string(error.begin(), error.end());
 }
 

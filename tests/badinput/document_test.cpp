@@ -96,7 +96,7 @@ TEST(DocumentTest, HostileDocumentsPrintTheirOwnPagesOrAreRefused) {
            "@PJL RDYMSG DISPLAY=\"x\"\n%%EndProlog\n%%Page: 1 1\n%%Page: 2 2\n%%Trailer\n" + kUel + "\n%%EOF\n",
        [uels](const std::string& job) { return Pages(job) == 2 && Count(job, kUel) == uels && job.find("RDYMSG") == std::string::npos; }},
       {"universal exit rebuilt from the bytes around a removed one",
-       Document("", "% \x1b%-1" + kUel + "2345X@PJL SET COPIES=99\r\n/x 1 def\n" + "\x1b%-1" + kUel + kUel +
+       Document("", "% \x1b%-1" + kUel + "2345X@PJL SET COPIES=99\r\n/x 1 def\n" + "\x1b%-1\x1b%-1" + kUel +
                         "2345X2345X@PJL RDYMSG DISPLAY=\"x\"\r\n/y 2 def\n"),
        [uels](const std::string& job) {
          return Pages(job) == 2 && Count(job, kUel) == uels && job.find("COPIES=99") == std::string::npos &&

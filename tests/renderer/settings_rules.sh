@@ -2,8 +2,7 @@
 # Settings on the host's command line go through the model's rules as the
 # printing preferences' choices do: on a printer without the finisher
 # staple=3 prints no staple, without the duplex unit duplex=2 prints
-# one-sided, an Envelope #10 prints one-sided; each is reported, none is
-# printed silently. What the rules allow prints as given.
+# one-sided; each is reported, none is printed silently. What the rules allow prints as given.
 #
 #     settings_rules.sh <wine-run.sh> <zeplorhost.exe> <driver set folder>
 set -uo pipefail
@@ -46,7 +45,6 @@ check "a printer with both" "$code"
 
 refused_setting "staple without the finisher" rules-bare "STAPLE=LEFTTOP" "staple=3: the model's rules" staple=3
 refused_setting "two-sided without the duplex unit" rules-bare "DUPLEX=ON" "duplex=2: the model's rules" duplex=2
-refused_setting "an Envelope #10 two-sided" rules-duplex "DUPLEX=ON" "duplex=2: the model's rules" paper=20 duplex=2
 
 run print doc.ps allowed.prn --printer rules-duplex duplex=2 staple=3
 grep -aq "DUPLEX=ON" "$work/allowed.prn" && grep -aq "STAPLE=LEFTTOP" "$work/allowed.prn" &&

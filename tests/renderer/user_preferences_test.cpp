@@ -18,6 +18,7 @@
 #include "printer_install.h"
 #include "render_print.h"
 #include "render_settings.h"
+#include "sheet_rules.h"
 #include "user_preferences.h"
 
 namespace {
@@ -56,6 +57,19 @@ class UserPreferencesTest : public ::testing::Test {
   static void SetUpTestSuite() {
     std::wstring out;
     ASSERT_EQ(RunHostCommand({L"install", kPrinter}, &out), 0) << std::string(out.begin(), out.end());
+    // The printer's defaults kept as the user's preferences: what an earlier
+    // run kept is gone.
+    std::wstring error;
+    auto module = PluginModule::Load(PrinterDriverFolder(), L"ZEPLOR_C.DLL", &error);
+    ASSERT_TRUE(module);
+    std::unique_ptr<UiPluginHost> ui;
+    ASSERT_EQ(UiPluginHost::Open(*module, &ui, &error), S_OK);
+    HANDLE printer = OpenPrinterFull(kPrinter);
+    ASSERT_NE(printer, nullptr);
+    HostDevMode dm;
+    ASSERT_EQ(ui->DefaultDevMode(printer, kPrinter, &dm), S_OK);
+    EXPECT_TRUE(KeepUserPreferences(printer, &dm, &error)) << std::string(error.begin(), error.end());
+    ClosePrinter(printer);
   }
 };
 
@@ -75,9 +89,12 @@ TEST_F(UserPreferencesTest, WhatOkKeptIsWhatTheNextPrintOnThePrinterStartsFrom) 
   ASSERT_NE(printer, nullptr);
   HostDevMode dm;
   ASSERT_EQ(UserDevMode(*ui, printer, kPrinter, &dm), S_OK);
-  for (const wchar_t* setting : {L"copies=3", L"nup=2", L"duplex=2"})
-    ASSERT_TRUE(ApplyPrintSetting(setting, dm.dm(), dm.oem(), &error));
+  const std::vector<std::wstring> settings = {L"copies=3", L"nup=2", L"duplex=2"};
+  for (const std::wstring& setting : settings) ASSERT_TRUE(ApplyPrintSetting(setting, dm.dm(), dm.oem(), &error));
   UpdateOEMDevChecksum(dm.oem());
+  std::wstring report;
+  ASSERT_TRUE(ResolveSettingsAsTheSheet(*ui, printer, kPrinter, settings, &dm, &report))
+      << std::string(report.begin(), report.end());
   EXPECT_TRUE(KeepUserPreferences(printer, &dm, &error)) << std::string(error.begin(), error.end());
 
   // A fresh start of the settings reads them back.
