@@ -161,8 +161,11 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
       }
     }
     if (refused) {
-      // Nothing of a refused job reaches the device.
+      // Nothing of a refused job reaches the device. A spooler that only
+      // ends the job (Wine's AbortPrinter does nothing) copies it to the
+      // new file beside the path, which goes with this job.
       AbortPrinter(printer);
+      EndDocPrinter(printer);
       return false;
     }
     if (!EndDocPrinter(printer) && printed) {

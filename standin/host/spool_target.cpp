@@ -54,9 +54,15 @@ bool SpoolTarget::Create(const std::wstring& path, std::wstring* error) {
     *error = L"the spool file " + path + L" cannot be written: access denied (the file is read-only)";
     return false;
   }
+  // A name no other job uses: a file left by a process that died (whose
+  // number Wine may give again) is passed over.
   static std::atomic<unsigned> serial{0};
-  staging_ = target_ + L".~" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++serial) + L".tmp";
-  HANDLE file = CreateFileW(staging_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int tries = 0; file == INVALID_HANDLE_VALUE && tries < 1000; ++tries) {
+    staging_ = target_ + L".~" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++serial) + L".tmp";
+    file = CreateFileW(staging_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+  }
   if (file == INVALID_HANDLE_VALUE) {
     *error = L"the spool file " + path + L" cannot be written: " + SystemErrorText(GetLastError());
     return false;
