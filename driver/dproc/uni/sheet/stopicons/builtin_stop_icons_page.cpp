@@ -1,5 +1,4 @@
 // The facts of the built-in stop icons as a page shows them.
-#include <cstddef>
 
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/devdesc/devdesc.h"
@@ -19,18 +18,6 @@
 void SetOhpInterleaveAllowed(bool allowed);
 
 namespace {
-
-static_assert(offsetof(OEMDEV, nDefaultSource) == 120);
-static_assert(offsetof(OEMDEV, nCopies) == 598 && offsetof(OEMDEV, bCollate) == 600);
-static_assert(offsetof(OEMDEV, nDuplex) == 1450 && offsetof(OEMDEV, bBindingSame) == 1468);
-static_assert(offsetof(OEMDEV, bFrontCover) == 1544 && offsetof(OEMDEV, bBackCover) == 1548);
-static_assert(offsetof(OEMDEV, bOHP) == 1552 && offsetof(OEMDEV, bWmk) == 1561);
-static_assert(offsetof(OEMDEV, nColorMode) == 2178 && offsetof(OEMDEV, nColorMatch) == 2179);
-static_assert(offsetof(OEMDEV, ColorAdjustMFP) == 2184);
-
-constexpr size_t kSeparatePageOffset = 1556;
-
-uint8_t ByteAt(const OEMDEV& dev, size_t offset) { return reinterpret_cast<const uint8_t*>(&dev)[offset]; }
 
 bool HasControl(void* ctx, int id) { return static_cast<const PageControls*>(ctx)->Find(id) != nullptr; }
 
@@ -79,10 +66,10 @@ void SetBuiltinStopIcons(HWND page) {
     f.bindShiftSame = dev->bBindingSame != 0;
     f.colorSetting = dev->nColorMatch;
     f.selectColor = dev->nColorMode;
-    f.colAdjObject = ByteAt(*dev, 2184);
-    f.colAdjEachObject = ByteAt(*dev, 2185);
+    f.colAdjObject = dev->ColorAdjustMFP.nMatchSettings;
+    f.colAdjEachObject = dev->ColorAdjustMFP.nMatchType;
     f.watermarkOn = dev->bWmk != 0;
-    f.separatePageOn = ByteAt(*dev, kSeparatePageOffset) != 0;
+    f.separatePageOn = dev->CoverPrinter.bSeparator != 0;
     if (desc != nullptr) {
       const int16_t media = GetTrayMediaType(desc, dev->nDefaultSource, *dev);
       f.trayMediaIsOhp = (pass.collected ? pass.ohpMediaValues : OhpMediaValues(desc)).contains(media);
