@@ -23,6 +23,7 @@
 #include "dproc/uni/model/settings/custom_paper.h"
 #include "dproc/uni/presets/exchange/codec/settings_work.h"
 #include "exchange/exchange_files.h"
+#include "exchange/model_printer_seed.h"
 #include "support/test_printers.h"
 
 namespace {
@@ -32,7 +33,6 @@ constexpr WCHAR kSource[] = L"Exchange Source";
 constexpr WCHAR kTarget[] = L"Exchange Target";
 constexpr char kSourceA[] = "Exchange Source";
 constexpr char kTargetA[] = "Exchange Target";
-constexpr WORD kHostPart = 256;
 
 const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kSource, 0}, {kTarget, 0}});
 
@@ -101,25 +101,7 @@ class SettingsExchange : public ::testing::Test {
   // part, the model's defaults), with `change` applied to the settings, stored
   // as the user's and the printer's default.
   void SeedPrinter(const WCHAR* printerName, const std::function<void(OEMDEV*)>& change) {
-    HANDLE printer = OpenTestPrinterForWrite(printerName);
-    const LONG size = DocumentPropertiesW(nullptr, printer, const_cast<WCHAR*>(printerName), nullptr, nullptr, 0);
-    ASSERT_GT(size, 0);
-    std::vector<BYTE> publicPart(size);
-    auto* dm = reinterpret_cast<DEVMODEW*>(publicPart.data());
-    ASSERT_EQ(DocumentPropertiesW(nullptr, printer, const_cast<WCHAR*>(printerName), dm, nullptr, DM_OUT_BUFFER), IDOK);
-    std::vector<BYTE> whole(dm->dmSize + kHostPart + sizeof(OEMDEV));
-    memcpy(whole.data(), publicPart.data(), dm->dmSize);
-    auto* out = reinterpret_cast<DEVMODEW*>(whole.data());
-    out->dmDriverExtra = static_cast<WORD>(kHostPart + sizeof(OEMDEV));
-    auto* oem = reinterpret_cast<OEMDEV*>(whole.data() + out->dmSize + kHostPart);
-    ASSERT_TRUE(resetDoc_(out, oem, nullptr, printerName));
-    if (change) change(oem);
-    UpdateOEMDevChecksum(oem);
-    PRINTER_INFO_9W user{out};
-    PRINTER_INFO_8W global{out};
-    ASSERT_TRUE(SetPrinterW(printer, 9, reinterpret_cast<BYTE*>(&user), 0));
-    ASSERT_TRUE(SetPrinterW(printer, 8, reinterpret_cast<BYTE*>(&global), 0));
-    ClosePrinter(printer);
+    SeedModelPrinter(printerName, resetDoc_, change);
   }
 
   static HMODULE library_;

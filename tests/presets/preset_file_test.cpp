@@ -22,6 +22,8 @@
 #include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
+#include "dproc/uni/presets/exchange/text/refusal_note.h"
+#include "dproc/uni/presets/seeding/seed_presets.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "presets/preset_fixtures.h"
 #include "support/temp_files.h"
@@ -76,7 +78,9 @@ TEST(PresetFiles, AnExportedPresetImportsAsAPersonalPresetWithItsSettings) {
   EXPECT_EQ(copy->kind, kPresetPersonal);
   EXPECT_STREQ(copy->header.name, L"Report again");
   EXPECT_STREQ(copy->header.comment, L"Imported");
-  EXPECT_EQ(copy->header.iconShown, 0);
+  // The icon travels with the file (its own export keeps it).
+  EXPECT_EQ(copy->header.iconShown, 1);
+  EXPECT_EQ(copy->header.iconIndex, 7);
   for (uint8_t f : copy->header.restoreFlags) EXPECT_EQ(f, 0);
   EXPECT_EQ(memcmp(Decoded(*copy).get(), Decoded(*original).get(), sizeof(OEMDEV)), 0);
 }
@@ -99,6 +103,11 @@ TEST(PresetFiles, AChosenFileIsCheckedInOrder) {
       {"a fitting file", &colour, L"New", nullptr, PresetFileVerdict::Accept, 0},
       {"a name only a shared preset has", &colour, L"Ours", nullptr, PresetFileVerdict::Accept, 0},
       {"an empty name", &colour, L"", nullptr, PresetFileVerdict::Refuse, 30},
+      {"a name of blanks", &colour, L"  ", nullptr, PresetFileVerdict::Refuse, 164},
+      {"a name with a line break", &colour, L"x]\r\n[OEMDEV]", nullptr, PresetFileVerdict::Refuse, 164},
+      {"a name with a control character", &colour, L"a\x07", nullptr, PresetFileVerdict::Refuse, 164},
+      {"no language, as the shipped files", &colour, L"New", [](EASYSETHEADER* h) { SetHeaderText(h->language, L""); },
+       PresetFileVerdict::Accept, 0},
       {"a personal preset's name", &colour, L"Mine", nullptr, PresetFileVerdict::Refuse, 31},
       {"another language", &colour, L"New", [](EASYSETHEADER* h) { SetHeaderText(h->language, L"DE-DE"); },
        PresetFileVerdict::Refuse, 89},
@@ -245,6 +254,55 @@ TEST(PresetFiles, AFileExportedOnOnePrinterImportsOnAnotherAndHostileFilesChange
     EXPECT_FALSE(ImportOnOtherPrinter(bad, L"Hostile"));
     EXPECT_EQ(StoredNames(kOtherPrinter), before);
   }
+}
+
+// The model's own preset files, as a user picks them for import: the name and
+// comment come from the model's data, the file passes the checks, and the
+// preset it gives holds the file's settings over the factory settings. A
+// preset file from elsewhere carrying a line into its name is refused.
+TEST(PresetFiles, TheShippedPresetFilesImport) {
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW(L"ZEPLOR_*.VSF", &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  int files = 0;
+  const std::wstring language = GetLanguageTag();
+  const PresetFileDriver driver{kModelDriver, false, language.c_str(), GetVersionText(VersionText::Driver)};
+  do {
+    const std::wstring path = found.cFileName;
+    SCOPED_TRACE(std::string(path.begin(), path.end()));
+    ++files;
+    EASYSETHEADER header{};
+    ASSERT_TRUE(ReadPresetFileHeaderNamed(path.c_str(), &header));
+    EXPECT_NE(header.name[0], L'\0');
+    EXPECT_NE(header.comment[0], L'\0');
+    const PresetFileVerdict verdict = CheckPresetFileImport(&header, header.name, std::vector<std::wstring>{}, driver);
+    EXPECT_EQ(verdict.kind, PresetFileVerdict::Accept) << verdict.messageRow;
+    Entry entry(ImportPresetFromFile(path.c_str(), header.name, header.comment));
+    ASSERT_NE(entry, nullptr) << std::string(RefusalNote().begin(), RefusalNote().end());
+    EXPECT_STREQ(entry->header.name, header.name);
+    EXPECT_STREQ(entry->header.comment, header.comment);
+    EXPECT_EQ(entry->kind, kPresetPersonal);
+    if (path == L"ZEPLOR_2UP2SIDED.VSF") {
+      EXPECT_EQ(Decoded(*entry)->nDuplex, 2);
+      EXPECT_EQ(Decoded(*entry)->bNup, 1);
+    }
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  EXPECT_GE(files, 5);
+
+  const std::wstring path = TempPath(L"preset-line-in-name.vsf");
+  ASSERT_TRUE(WriteText(path, "[DriverInfo]\r\nmodel=\"VELMORA lumero M5X PS\"\r\nversionnum=1\r\nlanguage=\"\"\r\n"
+                              "[EasySetName]\r\nname=\"x]\\r\\n[OEMDEV]\"\r\n[OEMDEV]\r\nnCopies=2\r\n"));
+  EXPECT_EQ(ImportPresetFromFile(path.c_str(), nullptr, nullptr), nullptr);
+  EXPECT_NE(RefusalNote().find(L"line break"), std::wstring::npos);
+}
+
+TEST(PresetFiles, AnExportOffersThePresetsNameAsFileName) {
+  EXPECT_EQ(OfferedExportName(L"Booklet A5"), L"Booklet A5.VSF");
+  EXPECT_EQ(OfferedExportName(L"a/b:c*?"), L"a_b_c__.VSF");
+  EXPECT_EQ(OfferedExportName(L"Ends with a point."), L"Ends with a point.VSF");
+  EXPECT_EQ(OfferedExportName(L""), L"");
+  EXPECT_EQ(OfferedExportName(L"x\r\ny"), L"x__y.VSF");
 }
 
 }  // namespace

@@ -138,6 +138,9 @@ TEST_F(SaveOnPrinter, OkRefusesWhatCannotBeSaved) {
   };
   const Case cases[] = {
       {"empty name", L"", false, true, kSaveName},
+      {"blanks only", L"   ", false, true, kSaveName},
+      {"a line break a file could carry", L"x]\r\n[OEMDEV]", false, true, kSaveName},
+      {"a control character", L"a\tb", false, true, kSaveName},
       {"a personal preset of that name", L"Mine 1", false, true, kSaveName},
       {"the store refuses", L"Fresh", false, false, 0},
   };

@@ -22,6 +22,10 @@ namespace {
 constexpr WCHAR kPrinter[] = L"Preset Store";
 const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
 
+// The value names of the slot that holds the list now.
+const PresetSlotNames& Slot(const PresetValues& values) { return kPresetSlots[CurrentPresetSlot(values)]; }
+std::wstring Chunk(const PresetValues& values, unsigned n) { return NumberedValueName(Slot(values).chunkFormat, n); }
+
 std::vector<std::wstring> Names(const EasySetList* list) {
   std::vector<std::wstring> names;
   for (const EasySetEntry* e = list->first; e != nullptr; e = e->next)
@@ -70,7 +74,7 @@ TEST_F(PresetStore, APrinterWithoutPresetsOffersOnlyDefault) {
   EXPECT_TRUE(SaveSharedEasySetsByName(list.get(), kPrinter));
   DWORD count = 99;
   PrinterDataValues values(printer_);
-  EXPECT_TRUE(ReadPresetCount(values, kPresetChunkCountValue, &count));
+  EXPECT_TRUE(ReadPresetCount(values, Slot(values).count, &count));
   EXPECT_EQ(count, 0u);
 }
 
@@ -110,18 +114,18 @@ TEST_F(PresetStore, ChunksAreWholeButTheLastAndSurplusChunksGo) {
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<BYTE>(i * 7);
     ASSERT_TRUE(WritePresetChunks(&values, bytes));
     DWORD count = 0;
-    ASSERT_TRUE(ReadPresetCount(values, kPresetChunkCountValue, &count));
+    ASSERT_TRUE(ReadPresetCount(values, Slot(values).count, &count));
     EXPECT_EQ(count, c.chunks);
     DWORD type = 0, got = 0;
     if (c.chunks > 0) {
       std::vector<BYTE> last(kPresetChunkBytes);
-      EXPECT_EQ(values.Read(NumberedValueName(kPresetChunkFormat, c.chunks).c_str(), &type, last.data(),
+      EXPECT_EQ(values.Read(Chunk(values, c.chunks).c_str(), &type, last.data(),
                             kPresetChunkBytes, &got),
                 0u);
       EXPECT_EQ(got, c.lastChunk);
       EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
     }
-    EXPECT_EQ(values.Read(NumberedValueName(kPresetChunkFormat, c.chunks + 1).c_str(), &type, nullptr, 0, &got),
+    EXPECT_EQ(values.Read(Chunk(values, c.chunks + 1).c_str(), &type, nullptr, 0, &got),
               static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
     PresetChunkBytes back;
     ASSERT_TRUE(ReadPresetChunks(values, &back));
@@ -219,35 +223,35 @@ TEST_F(PresetStore, ADamagedChunkLosesOnlyThePresetsThatTouchIt) {
     std::vector<std::wstring> names;
   };
   const Case cases[] = {
-      {"missing", [](PresetValues* v) { v->Remove(L"EasySetData0002"); }, kept},
-      {"short", [](PresetValues* v) { v->Write(L"EasySetData0002", REG_BINARY, reinterpret_cast<const BYTE*>("QVES"), 4); }, kept},
+      {"missing", [](PresetValues* v) { v->Remove(Chunk(*v, 2).c_str()); }, kept},
+      {"short", [](PresetValues* v) { v->Write(Chunk(*v, 2).c_str(), REG_BINARY, reinterpret_cast<const BYTE*>("QVES"), 4); }, kept},
       {"text type",
        [](PresetValues* v) {
          std::vector<BYTE> junk(kPresetChunkBytes, 'x');
-         v->Write(L"EasySetData0002", REG_SZ, junk.data(), kPresetChunkBytes);
+         v->Write(Chunk(*v, 2).c_str(), REG_SZ, junk.data(), kPresetChunkBytes);
        },
        kept},
       {"overwritten header",
        [](PresetValues* v) {
          std::vector<BYTE> chunk(kPresetChunkBytes);
          DWORD type = 0, got = 0;
-         v->Read(L"EasySetData0002", &type, chunk.data(), kPresetChunkBytes, &got);
+         v->Read(Chunk(*v, 2).c_str(), &type, chunk.data(), kPresetChunkBytes, &got);
          // Record P3 starts at 21,560, byte 5,176 of chunk 2: its length now runs past the data.
          const DWORD huge = 0x7ffffff0;
          memcpy(chunk.data() + 21560 - 16384 + 776, &huge, 4);
-         v->Write(L"EasySetData0002", REG_BINARY, chunk.data(), kPresetChunkBytes);
+         v->Write(Chunk(*v, 2).c_str(), REG_BINARY, chunk.data(), kPresetChunkBytes);
        },
        {L"0:Default", L"1:P1", L"1:P2", L"1:P4", L"1:P5", L"1:P6"}},
       {"count beyond any list",
        [](PresetValues* v) {
          const DWORD count = kMaxPresetChunks + 1;
-         v->Write(kPresetChunkCountValue, REG_DWORD, reinterpret_cast<const BYTE*>(&count), 4);
+         v->Write(Slot(*v).count, REG_DWORD, reinterpret_cast<const BYTE*>(&count), 4);
        },
        {L"0:Default"}},
       {"count of more chunks than stored",
        [](PresetValues* v) {
          const DWORD count = 9;
-         v->Write(kPresetChunkCountValue, REG_DWORD, reinterpret_cast<const BYTE*>(&count), 4);
+         v->Write(Slot(*v).count, REG_DWORD, reinterpret_cast<const BYTE*>(&count), 4);
        },
        {L"0:Default", L"1:P1", L"1:P2", L"1:P3", L"1:P4", L"1:P5", L"1:P6"}},
   };

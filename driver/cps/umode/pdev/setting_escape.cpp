@@ -3,6 +3,7 @@
 // these escapes rarely, and the renderer must not keep a sibling loaded
 // in the spooler.
 #include <cstring>
+#include <string>
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/handles/handles.h"
@@ -22,6 +23,15 @@ static_assert([] {
   return true;
 }());
 
+// The library is freed after each escape, and with it what it knows of the
+// file it refused: the message of a refused file (where and why included) is
+// taken while the library is loaded and answered for its code later.
+struct KeptMessage {
+  LONG code = -1;
+  std::string text;
+};
+thread_local KeptMessage t_kept;
+
 ULONG Serve(HMODULE library, ULONG escape, bool query, ULONG cjIn, const void* pvIn, ULONG cjOut, void* pvOut) {
   FARPROC entry = GetProcAddress(library, kEntryNames[escape - kSettingEscapeFirst]);
   if (entry == nullptr) return 0;
@@ -32,6 +42,7 @@ ULONG Serve(HMODULE library, ULONG escape, bool query, ULONG cjIn, const void* p
     memcpy(&code, pvIn, sizeof(code));
     memset(pvOut, 0, cjOut);
     LPCSTR text = reinterpret_cast<PFN_SPRINST_GetErrorMsg>(reinterpret_cast<void*>(entry))(static_cast<DWORD>(code));
+    if (code == t_kept.code && !t_kept.text.empty()) text = t_kept.text.c_str();
     if (text != nullptr) memcpy(pvOut, text, strnlen(text, cjOut - 1));
     return 1;
   }
@@ -46,6 +57,13 @@ ULONG Serve(HMODULE library, ULONG escape, bool query, ULONG cjIn, const void* p
   printer[kHalf - 1] = '\0';
   const LONG result = reinterpret_cast<PFN_SPRINST_Setting>(reinterpret_cast<void*>(entry))(printer, path);
   memcpy(pvOut, &result, sizeof(result));
+  t_kept = KeptMessage{};
+  if (result != 0) {
+    auto message = reinterpret_cast<PFN_SPRINST_GetErrorMsg>(
+        reinterpret_cast<void*>(GetProcAddress(library, kEntryNames[kSettingEscapeLast - kSettingEscapeFirst])));
+    LPCSTR text = message != nullptr ? message(static_cast<DWORD>(result)) : nullptr;
+    if (text != nullptr) t_kept = KeptMessage{result, text};
+  }
   return 1;
 }
 

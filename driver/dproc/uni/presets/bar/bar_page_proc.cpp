@@ -17,6 +17,7 @@
 #include "dproc/uni/presets/dialogs/save_dialog_open.h"
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/presets/store/preset_store.h"
+#include "dproc/uni/presets/store/preset_store_lock.h"
 #include "dproc/uni/presets/store/session_store_target.h"
 #include "dproc/uni/constraints/rule_eval.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
@@ -66,8 +67,10 @@ void OnApply(HWND page, PAGECONTEXT* context) {
   SessionPrinterNames names;
   PresetStoreTarget target{};
   EasySetList* list = SessionEasySets(context);
-  if (list != nullptr && SessionStoreTarget(context, &names, &target))
-    SaveEasySetOrderOf(list, target.vendor, target.printerName, target.driverName);
+  if (list != nullptr && SessionStoreTarget(context, &names, &target)) {
+    PresetStoreLock lock(target.printerName);
+    if (lock.Held()) SaveEasySetOrderOf(list, target.vendor, target.printerName, target.driverName);
+  }
 }
 
 // The combo refilled from the list: its comment tips start anew.

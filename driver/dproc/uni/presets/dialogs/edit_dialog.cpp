@@ -7,11 +7,13 @@
 #include "dproc/uni/presets/dialogs/preset_messages.h"
 #include "dproc/uni/presets/exchange/entries/preset_entry.h"
 #include "dproc/uni/presets/store/preset_store.h"
+#include "dproc/uni/presets/store/preset_store_lock.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
 
 namespace {
 
 constexpr int kTakenNameRow = 4, kTakenNameExtra = 161, kListNotStoredExtra = 163;
+constexpr int kBadNameRow = 3, kBadNameExtra = 164;
 constexpr int kDeleteCaptionRow = 5, kDeleteRow = 6, kDeleteExtra = 300;
 
 std::wstring NameOf(const EasySetEntry* e) { return std::wstring(e->header.name, wcsnlen(e->header.name, 32)); }
@@ -111,6 +113,10 @@ bool CommitEditRow(DlgView& view, EditEasySetRows& state) {
   const uint32_t kind = protectedRow ? row.entry->kind
                                      : (view.GetCheck(kSaveSharing) == BST_CHECKED ? kPresetShared : kPresetPersonal);
   bool refused = name.empty();
+  if (!refused && !protectedRow && !IsAcceptablePresetName(name.c_str())) {
+    ShowPresetMessage(view, kBadNameRow, kBadNameExtra, MB_ICONWARNING);
+    refused = true;
+  }
   for (size_t i = 0; !refused && i < state.rows.size(); ++i) {
     const EasySetEntry* other = state.rows[i].entry;
     if (static_cast<int>(i) != state.current && other->kind == kind && NameOf(other) == name) {
@@ -260,6 +266,8 @@ std::vector<std::wstring> EditRowPersonalNames(const EditEasySetRows& state) {
 int OnEditEasySetOk(DlgView& view, EditEasySetRows& state, EasySetList* list, const PresetStoreTarget& target) {
   if (!CommitEditRow(view, state)) return 0;
   if (list == nullptr) return IDOK;
+  const std::vector<std::wstring> knownPersonal = EasySetNamesOf(list, kPresetPersonal);
+  const std::vector<std::wstring> knownShared = EasySetNamesOf(list, kPresetShared);
   ClearEasySetList(list);
   for (const EditRow& row : state.rows) {
     EasySetEntry* copy = DuplicateEasySet(row.entry);
@@ -270,10 +278,20 @@ int OnEditEasySetOk(DlgView& view, EditEasySetRows& state, EasySetList* list, co
     }
     if (row.wasCurrent) list->current = copy;
   }
-  const BOOL personal = SavePersonalEasySets(list, target.vendor, target.printerName, target.driverName);
+  // Presets another process stored since the list was read are kept: they
+  // are read again under the printer's preset lock and join the list.
+  PresetStoreLock lock(target.printerName);
+  const BOOL personal =
+      lock.Held() &&
+      MergeStoredEasySets(list, kPresetPersonal, knownPersonal, target.vendor, target.printerName,
+                          target.driverName) &&
+      SavePersonalEasySets(list, target.vendor, target.printerName, target.driverName);
   // Without the right to administer the printer the shared list cannot have
   // changed, and the spooler refuses the write.
-  const BOOL shared = !state.admin || SaveSharedEasySetsByName(list, target.printerName);
+  const BOOL shared = !state.admin || (lock.Held() &&
+                                       MergeStoredEasySets(list, kPresetShared, knownShared, target.vendor,
+                                                           target.printerName, target.driverName) &&
+                                       SaveSharedEasySetsByName(list, target.printerName));
   const BOOL order = SaveEasySetOrderOf(list, target.vendor, target.printerName, target.driverName);
   if (!personal || !shared || !order) ShowPresetMessage(view, kTakenNameRow, kListNotStoredExtra, MB_ICONWARNING);
   return IDOK;

@@ -10,6 +10,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/presets/exchange/text/refusal_note.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/dialogs/edit_dialog.h"
 #include "dproc/uni/presets/detail/detail_view.h"
@@ -131,12 +132,13 @@ void ToggleSettingList(HWND dialog) {
   SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// A "MessageStr" row in a warning box under the dialog's own title.
+// A "MessageStr" row in a warning box under the dialog's own title, with
+// where and why a file was refused after it.
 void Warn(HWND dialog, int row) {
   WCHAR title[260] = {}, text[290] = {};
   GetWindowTextW(dialog, title, 260);
   LoadMessageString(row, text, 290);
-  MessageBoxW(dialog, text, title, MB_ICONWARNING);
+  MessageBoxW(dialog, WithRefusalNote(text).c_str(), title, MB_ICONWARNING);
 }
 
 void OnOk(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
@@ -160,6 +162,7 @@ void OnImport(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
   request.driver = {names.driver, IsMonoDriverPrinter(GetCurPrinter(context), names.printer) != FALSE, language.c_str(),
                     GetVersionText(VersionText::Driver)};
   if (!ShowEasySetFileDialog(&request)) return;
+  BeginRefusalNote(request.path);
   if (!AddImportedEditRow(view, rows, ImportPresetFromFile(request.path, request.name, request.comment))) {
     Warn(dialog, kImportFailedRow);
     return;

@@ -5,13 +5,17 @@
 
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/entries/preset_entry.h"
+#include "dproc/uni/presets/exchange/exports/settings_checks.h"
+#include "dproc/uni/presets/exchange/text/refusal_note.h"
+#include "dproc/uni/presets/seeding/seed_presets.h"
+#include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
 #include "dproc/uni/presets/exchange/text/ini_doc.h"
 #include "dproc/uni/presets/store/preset_model_fit.h"
 
 namespace {
 
-constexpr int kUnreadableRow = 89, kEmptyNameRow = 30, kTakenNameRow = 31;
+constexpr int kUnreadableRow = 89, kEmptyNameRow = 30, kTakenNameRow = 31, kBadNameRow = 164;
 constexpr int kOtherModelRow = 256, kOtherSystemRow = 87, kOtherVersionRow = 88;
 
 PresetFileVerdict Refusal(int row, std::wstring a = {}, std::wstring b = {}) {
@@ -26,8 +30,11 @@ PresetFileVerdict Check(const EASYSETHEADER* header, const WCHAR* typedName, con
                         const PresetFileDriver& driver) {
   if (header == nullptr) return Refusal(kUnreadableRow);
   if (typedName == nullptr || typedName[0] == L'\0') return Refusal(kEmptyNameRow);
+  if (!IsAcceptablePresetName(typedName)) return Refusal(kBadNameRow);
   if (taken()) return Refusal(kTakenNameRow, typedName);
-  if (header->versionnum != kSettingsVersionNum || _wcsicmp(header->language, driver.language) != 0)
+  // A file in the form of the shipped ones names no language: it fits any.
+  if (header->versionnum != kSettingsVersionNum ||
+      (!IsShippedPresetForm(*header) && _wcsicmp(header->language, driver.language) != 0))
     return Refusal(kUnreadableRow);
   if (!PresetModelFits(header->model, driver.driverName, driver.monoDriver))
     return Refusal(kOtherModelRow, header->model, driver.driverName);
@@ -61,23 +68,47 @@ PresetFileVerdict CheckPresetFileImport(const EASYSETHEADER* header, const WCHAR
 
 BOOL ExportPresetToFile(const EasySetEntry& entry, const WCHAR* path) {
   if (path == nullptr || entry.text == nullptr) return FALSE;
+  BeginRefusalNote(path);
   IniDocPtr doc(IniParseText(entry.text, entry.header.textBytes / sizeof(WCHAR)));
-  return doc != nullptr && IniWriteFile(doc.get(), path);
+  if (doc == nullptr) return FALSE;
+  WriteFileIcon(doc.get(), entry.header);
+  if (IniWriteFile(doc.get(), path)) return TRUE;
+  NoteFileError(GetLastError());
+  return FALSE;
 }
 
 EasySetEntry* ImportPresetFromFile(const WCHAR* path, const WCHAR* name, const WCHAR* comment) {
-  // A file cut inside its last line still parses; a whole one ends with its
-  // line end.
-  if (path == nullptr || !EndsWithLineFeed(path)) return nullptr;
-  EasySetEntry* entry = ImportPresetFile(path, name, comment);
+  if (path == nullptr) return nullptr;
+  EASYSETHEADER header{};
+  if (!ReadEasySetFileHeader(path, &header)) return nullptr;
+  EasySetEntry* entry = nullptr;
+  if (IsShippedPresetForm(header)) {
+    // Only what differs from the factory settings: taken over them, as the
+    // model's own presets are when a printer is set up.
+    entry = BuildShippedFormPreset(path);
+    if (entry == nullptr) {
+      NoteRefusal(L"OEMDEV", nullptr, 0, L"a value is not valid");
+      return nullptr;
+    }
+    if (name != nullptr) SetHeaderText(entry->header.name, name);
+    if (comment != nullptr) SetHeaderText(entry->header.comment, comment);
+    entry = RewritePresetHeader(entry);
+    // The full text it became passes the checks of any other file.
+    IniDocPtr text(entry != nullptr ? IniParseText(entry->text, entry->header.textBytes / sizeof(WCHAR)) : nullptr);
+    if (text == nullptr || !IsWholePresetText(text.get(), entry->header)) {
+      FreePresetEntry(entry);
+      return nullptr;
+    }
+  } else {
+    entry = ImportPresetFile(path, name, comment, true);
+  }
   if (entry == nullptr) return nullptr;
-  if (!IsWholePresetEntry(*entry)) {
+  if (!IsAcceptablePresetName(entry->header.name)) {
+    NoteRefusal(L"EasySetName", L"name", 0, L"the name is blanks only or holds a line break or a control character");
     FreePresetEntry(entry);
     return nullptr;
   }
   entry->kind = kPresetPersonal;
   entry->header.isProtected = 0;
-  entry->header.iconShown = 0;
-  entry->header.iconIndex = 0;
   return entry;
 }

@@ -41,7 +41,9 @@ PresetFileVerdict CheckPresetFileImport(const EASYSETHEADER* header, const WCHAR
 // the text cannot be parsed or the file written.
 BOOL ExportPresetToFile(const EasySetEntry& entry, const WCHAR* path);
 // A preset file as a new personal preset under the confirmed name and
-// comment (restore flags clear, no icon, password texts emptied); null when
-// it cannot be read or is not whole (a key missing or a value that does not
-// fit).
+// comment (restore flags clear, the file's icon, password texts emptied);
+// null when it cannot be read or is not whole (a key missing or a value that
+// does not fit), with a refusal note saying where.
+// The export writes the preset's icon beside its name (WriteFileIcon); a
+// refused target (a device's name, a folder) leaves a note too.
 EasySetEntry* ImportPresetFromFile(const WCHAR* path, const WCHAR* name, const WCHAR* comment);

@@ -8,6 +8,8 @@
 #include "common/resid/dialog_ids.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"
+#include "dproc/uni/presets/exchange/text/refusal_note.h"
+#include "dproc/uni/presets/seeding/seed_presets.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/sheet/controls/message_text.h"
@@ -93,11 +95,16 @@ std::wstring Title(HWND hook) {
 
 // A "MessageStr" row as a box over the file dialog; the file's texts are
 // only ever arguments of the row.
-int Box(HWND hook, int row, UINT style, const std::wstring& a = {}, const std::wstring& b = {}) {
+int Box(HWND hook, int row, UINT style, const std::wstring& a = {}, const std::wstring& b = {},
+        const std::wstring& note = {}) {
   WCHAR format[290] = {};
   LoadMessageString(row, format, 290);
   const MESSAGEARG args[2] = {{true, 0, a.c_str()}, {true, 0, b.c_str()}};
-  return MessageBoxW(hook, FormatMessageArgs(format, args).c_str(), Title(hook).c_str(), style);
+  std::wstring text = FormatMessageArgs(format, args);
+  // Rows written to follow a first line begin with a line break of their own.
+  while (!text.empty() && (text[0] == L'\n' || text[0] == L'\r')) text.erase(0, 1);
+  if (!note.empty()) text += L"\r\n" + note;
+  return MessageBoxW(hook, text.c_str(), Title(hook).c_str(), style);
 }
 
 // True when the chosen file may be imported under the typed name.
@@ -109,7 +116,7 @@ bool AcceptImport(HWND hook, EasySetFileRequest* request) {
                           ? std::wstring(ofn->lpstrFile, wcsnlen(ofn->lpstrFile, MAX_PATH - 1))
                           : SelectedPath(hook);
   EASYSETHEADER header{};
-  const bool readable = !path.empty() && ReadEasySetFileHeader(path.c_str(), &header);
+  const bool readable = !path.empty() && ReadPresetFileHeaderNamed(path.c_str(), &header);
   const PresetFileVerdict verdict =
       CheckPresetFileImport(readable ? &header : nullptr, request->name, request->personalNames, request->driver);
   if (verdict.kind == PresetFileVerdict::Accept) return true;
@@ -117,7 +124,9 @@ bool AcceptImport(HWND hook, EasySetFileRequest* request) {
     return Box(hook, verdict.messageRow, MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2, verdict.arguments[0],
                verdict.arguments[1]) == IDYES;
   }
-  Box(hook, verdict.messageRow, MB_ICONWARNING, verdict.arguments[0], verdict.arguments[1]);
+  // A file that could not be read says where and why.
+  Box(hook, verdict.messageRow, MB_ICONWARNING, verdict.arguments[0], verdict.arguments[1],
+      readable ? std::wstring() : RefusalNote());
   return false;
 }
 
@@ -170,7 +179,7 @@ UINT_PTR CALLBACK EasySetFileHookProc(HWND hook, UINT message, WPARAM wParam, LP
       if (note->hdr.code == CDN_SELCHANGE) {
         const std::wstring path = SelectedPath(hook);
         EASYSETHEADER header{};
-        const bool read = EasySetFileExists(path.c_str()) && ReadEasySetFileHeader(path.c_str(), &header);
+        const bool read = EasySetFileExists(path.c_str()) && ReadPresetFileHeaderNamed(path.c_str(), &header);
         SetDlgItemTextW(hook, kFilePartName, read ? header.name : L"");
         SetDlgItemTextW(hook, kFilePartComment, read ? header.comment : L"");
         return 0;
@@ -204,8 +213,22 @@ std::wstring EasySetFileFilterList(int mode) {
   return list;
 }
 
+std::wstring OfferedExportName(const WCHAR* presetName) {
+  std::wstring name(presetName != nullptr ? presetName : L"", presetName != nullptr ? wcsnlen(presetName, 31) : 0);
+  for (WCHAR& c : name) {
+    if (c < 0x20 || wcschr(L"\\/:*?\"<>|", c) != nullptr) c = L'_';
+  }
+  while (!name.empty() && (name.back() == L' ' || name.back() == L'.')) name.pop_back();
+  if (name.empty()) return {};
+  return name + L"." + kExtension;
+}
+
 bool ShowEasySetFileDialog(EasySetFileRequest* request) {
   const bool import = request->mode == 1;
+  if (!import && request->path[0] == L'\0') {
+    const std::wstring offered = OfferedExportName(request->name);
+    wcsncpy(request->path, offered.c_str(), MAX_PATH - 1);
+  }
   const std::wstring filter = EasySetFileFilterList(request->mode);
   const WCHAR* title = EasySetFileTexts(request->mode)[0].text;
   OPENFILENAMEW ofn{};

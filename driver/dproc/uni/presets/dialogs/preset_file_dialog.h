@@ -26,7 +26,12 @@ struct EasySetFileRequest {
   PresetFileDriver driver{};
 };
 
-// Runs the open (import) or save (export) dialog; true when the user
+// The file name an export offers for a preset: its name with the characters
+// a file name cannot hold made "_", and ".VSF".
+std::wstring OfferedExportName(const WCHAR* presetName);
+
+// Runs the open (import) or save (export) dialog; an export starts on
+// OfferedExportName of the request's name when its path is empty; true when the user
 // confirmed a file, whose path (and, on import, the accepted name and
 // comment) are then in the request.
 bool ShowEasySetFileDialog(EasySetFileRequest* request);

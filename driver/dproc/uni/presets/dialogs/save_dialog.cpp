@@ -2,6 +2,7 @@
 
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "common/session/session_accessors.h"
 #include "dproc/uni/presets/dialogs/preset_messages.h"
@@ -11,17 +12,11 @@
 namespace {
 
 constexpr int kEmptyNameRow = 3, kEmptyNameExtra = 100;
-constexpr int kTakenNameRow = 4, kTakenNameExtra = 160, kNotStoredExtra = 162;
+constexpr int kTakenNameRow = 4, kTakenNameExtra = 160, kNotStoredExtra = 162, kBadNameExtra = 164;
 
 std::wstring Trimmed(std::wstring text, size_t chars) {
   if (text.size() > chars) text.resize(chars);
   return text;
-}
-
-BOOL Store(const EasySetList* list, uint32_t kind, const PresetStoreTarget& t) {
-  const BOOL stored = kind == kPresetPersonal ? SavePersonalEasySets(list, t.vendor, t.printerName, t.driverName)
-                                              : SaveSharedEasySetsByName(list, t.printerName);
-  return stored && SaveEasySetOrderOf(list, t.vendor, t.printerName, t.driverName);
 }
 
 }  // namespace
@@ -75,6 +70,11 @@ int OnSaveEasySetOk(DlgView& view, PAGECONTEXT* context, EasySetList* list, cons
     view.Focus(kSaveName);
     return 0;
   }
+  if (!IsAcceptablePresetName(name.c_str())) {
+    ShowPresetMessage(view, kEmptyNameRow, kBadNameExtra, MB_ICONWARNING);
+    view.Focus(kSaveName);
+    return 0;
+  }
   const uint32_t kind = view.GetCheck(kSaveSharing) == BST_CHECKED ? kPresetShared : kPresetPersonal;
   if (FindEasySet(list, name.c_str(), kind) != nullptr) {
     ShowPresetMessage(view, kTakenNameRow, kTakenNameExtra, MB_ICONWARNING, name.c_str());
@@ -94,19 +94,26 @@ int OnSaveEasySetOk(DlgView& view, PAGECONTEXT* context, EasySetList* list, cons
   EasySetEntry* entry = BuildPresetEntry(name.c_str(), comment.c_str(), flags, 0, iconShown ? 1 : 0,
                                          static_cast<uint16_t>(icon == kNoItem ? 0 : icon), GetCurPrinter(context), oem);
   if (entry == nullptr) return 0;
+  const std::vector<std::wstring> known = EasySetNamesOf(list, kind);
   if (!AppendEasySet(list, entry, kind)) {
     FreePresetEntry(entry);
     return 0;
   }
   EasySetEntry* previous = list->current;
   list->current = entry;
-  if (!Store(list, kind, target)) {
-    // Put the stored list back as it was, then say so.
+  if (!StoreEasySetsMerged(list, kind, known, target.vendor, target.printerName, target.driverName)) {
+    // The store switches to a new list only once it is whole: a failed save
+    // left the stored list as it was.
+    const bool taken = GetLastError() == ERROR_ALREADY_EXISTS;
     UnlinkEasySet(list, entry);
     FreePresetEntry(entry);
     list->current = previous;
-    Store(list, kind, target);
-    ShowPresetMessage(view, kTakenNameRow, kNotStoredExtra, MB_ICONWARNING, name.c_str());
+    if (taken) {
+      ShowPresetMessage(view, kTakenNameRow, kTakenNameExtra, MB_ICONWARNING, name.c_str());
+      view.Focus(kSaveName);
+    } else {
+      ShowPresetMessage(view, kTakenNameRow, kNotStoredExtra, MB_ICONWARNING, name.c_str());
+    }
     return 0;
   }
   return IDOK;

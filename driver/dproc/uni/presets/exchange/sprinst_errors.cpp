@@ -3,9 +3,13 @@
 #include <windows.h>
 
 #include <iterator>
+#include <string>
 
 #include "common/features/xqf_items.h"
 #include "common/xqf/xqf_walk.h"
+#include "dproc/uni/presets/exchange/exports/sprinst_result.h"
+#include "dproc/uni/presets/exchange/text/file_bytes.h"
+#include "dproc/uni/presets/exchange/text/refusal_note.h"
 
 namespace {
 
@@ -60,7 +64,17 @@ void FreeSprinstErrorMessages() {
 const char* GetSprinstErrorText(uint32_t code) {
   const char* text = code < kCodedRows ? g_rows[code].text : nullptr;
   if (text == nullptr) text = g_rows[kCodedRows].text;
-  return text != nullptr ? text : "";
+  if (text == nullptr) text = "";
+  // A refused file: where and why follow the message.
+  if ((code == kSprinstFileRead || code == kSprinstFileWrite) && !RefusalNote().empty()) {
+    thread_local std::string joined;
+    std::string note;
+    if (EncodeAnsi(RefusalNote(), &note)) {
+      joined = std::string(text) + "\r\n" + note;
+      return joined.c_str();
+    }
+  }
+  return text;
 }
 
 void LoadSettingsFileMessages(const DEVICEDATAREAD& data) { LoadSprinstErrorMessages(data.file); }

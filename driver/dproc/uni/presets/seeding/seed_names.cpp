@@ -85,3 +85,19 @@ std::vector<EasySetNameRecord> LoadEasySetNames(XQFHANDLE* file, const std::vect
   }
   return records;
 }
+
+bool FindShippedPresetName(XQFHANDLE* file, const WCHAR* path, EasySetNameRecord* record) {
+  if (file == nullptr || path == nullptr || record == nullptr) return false;
+  const WCHAR* name = path;
+  for (const WCHAR* p = path; *p != L'\0'; ++p) {
+    if (*p == L'\\' || *p == L'/' || *p == L':') name = p + 1;
+  }
+  for (const SeedItem& item : LoadSeedItems(file)) {
+    if (_wcsicmp(item.fileName.c_str(), name) != 0) continue;
+    const std::vector<EasySetNameRecord> names = LoadEasySetNames(file, {item});
+    if (names.empty()) return false;
+    *record = names.front();
+    return true;
+  }
+  return false;
+}

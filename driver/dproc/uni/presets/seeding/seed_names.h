@@ -25,6 +25,10 @@ struct SeedItem {
 std::vector<SeedItem> LoadSeedItems(XQFHANDLE* file);
 // One name record per item (empty name and comment without its section).
 std::vector<EasySetNameRecord> LoadEasySetNames(XQFHANDLE* file, const std::vector<SeedItem>& items);
+// The record of the shipped preset whose file name (the list's, case
+// ignored) is the last part of `path`: id, name and comment. False when the
+// model ships no preset of that file name.
+bool FindShippedPresetName(XQFHANDLE* file, const WCHAR* path, EasySetNameRecord* record);
 // Name and comment of "EasySetName_<record's id>" into the record.
 void LoadEasySetName(XQFHANDLE* file, EasySetNameRecord* record);
 // A comment of the device data as shown: "\n" a line break (CR LF), "\\" a

@@ -19,6 +19,7 @@
 #include "dproc/uni/presets/store/preset_model_fit.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/presets/store/preset_values.h"
+#include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/settings/life_cycle.h"
 
 namespace {
@@ -132,6 +133,36 @@ EasySetEntry* BuildSeedPreset(const WCHAR* path, const std::vector<EasySetNameRe
       !CodecOEMDev(kCodecWrite, out.get(), FALSE, oem.get(), header.restoreFlags))
     return nullptr;
   return PresetEntryFromDoc(out.get());
+}
+
+bool IsShippedPresetForm(const EASYSETHEADER& header) { return header.language[0] == L'\0'; }
+
+namespace {
+
+// The device data's record of a shipped file of that name (empty when the
+// model ships none).
+EasySetNameRecord ShippedRecord(const WCHAR* path) {
+  EasySetNameRecord record{};
+  std::unique_ptr<XQFHANDLE, XqfCloser> file(OpenDeviceDataFile(UiLibrary().self));
+  if (file != nullptr) FindShippedPresetName(file.get(), path, &record);
+  return record;
+}
+
+}  // namespace
+
+EasySetEntry* BuildShippedFormPreset(const WCHAR* path) {
+  const EasySetNameRecord record = ShippedRecord(path);
+  return BuildSeedPreset(path, {record}, record.id, LibraryDefaults().oemDev, GetLanguageTag());
+}
+
+BOOL ReadPresetFileHeaderNamed(const WCHAR* path, EASYSETHEADER* header) {
+  if (!ReadEasySetFileHeader(path, header)) return FALSE;
+  if (IsShippedPresetForm(*header) && (header->name[0] == L'\0' || header->comment[0] == L'\0')) {
+    const EasySetNameRecord record = ShippedRecord(path);
+    if (header->name[0] == L'\0') SetHeaderText(header->name, record.name);
+    if (header->comment[0] == L'\0') SetHeaderText(header->comment, record.comment);
+  }
+  return TRUE;
 }
 
 BOOL WriteFirstPresetOEMDev(HANDLE printer, const EasySetEntry& entry, const OEMDEV& builtin) {

@@ -27,6 +27,18 @@ bool SeedFileFits(const EASYSETHEADER& header, const WCHAR* driverName, bool mon
 EasySetEntry* BuildSeedPreset(const WCHAR* path, const std::vector<EasySetNameRecord>& names, const char* id,
                               const OEMDEV& builtin, const WCHAR* language);
 
+// Whether a preset file is in the form of the shipped ones: no language
+// (any language), [OEMDEV] naming only what differs from the factory
+// settings, name and comment from the device data when empty.
+bool IsShippedPresetForm(const EASYSETHEADER& header);
+// A file of that form as this driver's preset (BuildSeedPreset over the
+// built-in defaults, name and comment from the device data of the model
+// when it ships the file); null when it cannot be read.
+EasySetEntry* BuildShippedFormPreset(const WCHAR* path);
+// The header of a preset file, an empty name and comment of a shipped file
+// filled from the device data (as the file dialog shows it).
+BOOL ReadPresetFileHeaderNamed(const WCHAR* path, EASYSETHEADER* header);
+
 // The built-in default with the entry's [OEMDEV] values as the printer's
 // reset default "EasySetFirstOEMDev" (state shared, the preset's name).
 BOOL WriteFirstPresetOEMDev(HANDLE printer, const EasySetEntry& entry, const OEMDEV& builtin);

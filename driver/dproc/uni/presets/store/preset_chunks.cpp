@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/trace/trace.h"
+
 namespace {
 
 // Whether [start, end) of the stored bytes avoids every bad chunk.
@@ -27,18 +29,27 @@ size_t RecordAt(const PresetChunkBytes& stored, size_t at, EASYSETHEADER* header
 
 }  // namespace
 
+unsigned CurrentPresetSlot(const PresetValues& values) {
+  DWORD named = 0;
+  if (!ReadPresetCount(values, kPresetSlotValue, &named) || named > 1) named = 0;
+  DWORD count = 0;
+  if (ReadPresetCount(values, kPresetSlots[named].count, &count)) return named;
+  return ReadPresetCount(values, kPresetSlots[1 - named].count, &count) ? 1 - named : 0;
+}
+
 bool ReadPresetChunks(const PresetValues& values, PresetChunkBytes* out) {
   out->bytes.clear();
   out->badChunk.clear();
+  const PresetSlotNames& slot = kPresetSlots[CurrentPresetSlot(values)];
   DWORD count = 0;
-  if (!ReadPresetCount(values, kPresetChunkCountValue, &count) || count > kMaxPresetChunks) return false;
+  if (!ReadPresetCount(values, slot.count, &count) || count > kMaxPresetChunks) return false;
   out->bytes.assign(static_cast<size_t>(count) * kPresetChunkBytes, 0);
   std::vector<DWORD> sizes(count, 0);  // 0: missing or not binary
   for (DWORD n = 1; n <= count; ++n) {
     BYTE* place = out->bytes.data() + static_cast<size_t>(n - 1) * kPresetChunkBytes;
     DWORD type = 0;
     DWORD got = 0;
-    const DWORD error = values.Read(NumberedValueName(kPresetChunkFormat, n).c_str(), &type, place,
+    const DWORD error = values.Read(NumberedValueName(slot.chunkFormat, n).c_str(), &type, place,
                                     kPresetChunkBytes, &got);
     if (error == ERROR_SUCCESS && type == REG_BINARY && got <= kPresetChunkBytes) {
       sizes[n - 1] = got;
@@ -105,25 +116,31 @@ BOOL WritePresetChunks(PresetValues* values, const std::vector<BYTE>& bytes) {
     SetLastError(ERROR_FILE_TOO_LARGE);
     return FALSE;
   }
-  DWORD count = 0;
-  if (values->Write(kPresetChunkCountValue, REG_DWORD, reinterpret_cast<const BYTE*>(&count), sizeof count) !=
-      ERROR_SUCCESS)
-    return FALSE;
+  const DWORD target = 1 - CurrentPresetSlot(*values);
+  const PresetSlotNames& slot = kPresetSlots[target];
   for (size_t n = 1; n <= chunks; ++n) {
     const size_t from = (n - 1) * kPresetChunkBytes;
     const DWORD length = static_cast<DWORD>(std::min<size_t>(kPresetChunkBytes, bytes.size() - from));
-    const DWORD error = values->Write(NumberedValueName(kPresetChunkFormat, static_cast<unsigned>(n)).c_str(),
+    const DWORD error = values->Write(NumberedValueName(slot.chunkFormat, static_cast<unsigned>(n)).c_str(),
                                       REG_BINARY, bytes.data() + from, length);
     if (error != ERROR_SUCCESS) {
       SetLastError(error);
       return FALSE;
     }
+    Trace(L"preset store: slot %lu chunk %u of %u written", target, static_cast<unsigned>(n), static_cast<unsigned>(chunks));
   }
-  count = static_cast<DWORD>(chunks);
-  if (values->Write(kPresetChunkCountValue, REG_DWORD, reinterpret_cast<const BYTE*>(&count), sizeof count) !=
-      ERROR_SUCCESS)
+  const DWORD count = static_cast<DWORD>(chunks);
+  DWORD error = values->Write(slot.count, REG_DWORD, reinterpret_cast<const BYTE*>(&count), sizeof count);
+  if (error == ERROR_SUCCESS) {
+    Trace(L"preset store: slot %lu count written", target);
+    error = values->Write(kPresetSlotValue, REG_DWORD, reinterpret_cast<const BYTE*>(&target), sizeof target);
+  }
+  if (error != ERROR_SUCCESS) {
+    SetLastError(error);
     return FALSE;
-  for (unsigned n = count + 1; values->Remove(NumberedValueName(kPresetChunkFormat, n).c_str()) == ERROR_SUCCESS;
+  }
+  Trace(L"preset store: slot %lu switched", target);
+  for (unsigned n = count + 1; values->Remove(NumberedValueName(slot.chunkFormat, n).c_str()) == ERROR_SUCCESS;
        ++n) {
   }
   SetLastError(ERROR_SUCCESS);

@@ -1,6 +1,11 @@
 // A preset list as stored: the records (header, then text) back to back, cut
-// into chunks of 16384 bytes, "EasySetData0001" on, with the chunk count in
-// "EasySetDataCnt".
+// into chunks of 16384 bytes. A store has two slots: the first holds its
+// chunks in "EasySetData0001" on with the count in "EasySetDataCnt" (the
+// names every earlier version wrote), the second in "EasySetDataB0001" on
+// with "EasySetDataBCnt". "EasySetDataSlot" names the slot that holds the
+// list (the first when the value is missing). A write fills the other slot
+// and switches to it in one last value write, so a process that dies at any
+// point leaves the old list or the new one, never a part of either.
 #pragma once
 
 #include <windows.h>
@@ -12,8 +17,15 @@
 #include "dproc/uni/presets/store/preset_values.h"
 
 inline constexpr DWORD kPresetChunkBytes = 16384;
-inline constexpr const WCHAR* kPresetChunkCountValue = L"EasySetDataCnt";
-inline constexpr const WCHAR* kPresetChunkFormat = L"EasySetData%04u";
+inline constexpr const WCHAR* kPresetSlotValue = L"EasySetDataSlot";
+struct PresetSlotNames {
+  const WCHAR* count;
+  const WCHAR* chunkFormat;
+};
+inline constexpr PresetSlotNames kPresetSlots[2] = {{L"EasySetDataCnt", L"EasySetData%04u"},
+                                                    {L"EasySetDataBCnt", L"EasySetDataB%04u"}};
+inline constexpr const WCHAR* kPresetChunkCountValue = kPresetSlots[0].count;
+inline constexpr const WCHAR* kPresetChunkFormat = kPresetSlots[0].chunkFormat;
 // More chunks than any list the limits allow (50 presets of some hundred
 // kilobytes each); a larger count is damage, not a list.
 inline constexpr DWORD kMaxPresetChunks = 2048;
@@ -27,8 +39,12 @@ struct PresetChunkBytes {
   std::vector<bool> badChunk;  // one per chunk
 };
 
-// Reads the chunks of a list. False when no count is stored or the count is
-// beyond kMaxPresetChunks (nothing is read then).
+// The slot that holds the list: the one "EasySetDataSlot" names when its
+// count is there, else the other one when its count is there, else 0.
+unsigned CurrentPresetSlot(const PresetValues& values);
+
+// Reads the chunks of the current slot. False when no count is stored or the
+// count is beyond kMaxPresetChunks (nothing is read then).
 bool ReadPresetChunks(const PresetValues& values, PresetChunkBytes* out);
 
 // The records of the chunks as new entries of `kind`, appended to the list
@@ -42,8 +58,10 @@ int AppendStoredPresets(const PresetChunkBytes& stored, EasySetList* list, uint3
 // built-in "Default", in list order.
 std::vector<BYTE> JoinPresetRecords(const EasySetList* list, uint32_t kind);
 
-// Writes `bytes` as chunks. The count is set to 0 first and to the new
-// count last, so a write that fails half-way leaves a list that reads as
-// empty rather than new records mixed with old ones; surplus chunks of a
-// longer list are deleted afterwards. TRUE when the list was written.
+// Writes `bytes` as chunks into the slot that is not current, then its
+// count, then switches "EasySetDataSlot" to it; surplus chunks of a longer
+// list once written to that slot are deleted afterwards. A write that fails
+// or dies before the switch leaves the old list whole. Each step writes a
+// trace line ("preset store: slot 1 chunk 2 of 3 written", "... count
+// written", "... switched"). TRUE when the list was written.
 BOOL WritePresetChunks(PresetValues* values, const std::vector<BYTE>& bytes);

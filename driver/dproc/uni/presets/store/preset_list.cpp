@@ -92,3 +92,13 @@ bool CanAddEasySet(const EasySetList* list, uint32_t kind) {
   if (shared + personal >= kMaxPresets) return false;
   return kind == kPresetShared ? shared < kMaxSharedPresets : personal < kMaxPersonalPresets;
 }
+
+bool IsAcceptablePresetName(const WCHAR* name) {
+  if (name == nullptr) return false;
+  bool shown = false;
+  for (const WCHAR* c = name; *c != L'\0'; ++c) {
+    if (*c < 0x20 || (*c >= 0x7F && *c <= 0x9F) || *c == 0x2028 || *c == 0x2029) return false;
+    if (*c != L' ' && *c != 0x00A0 && *c != 0x3000) shown = true;
+  }
+  return shown;
+}

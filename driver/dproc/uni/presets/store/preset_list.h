@@ -49,6 +49,10 @@ bool CanAddEasySet(const EasySetList* list, uint32_t kind);
 // The header a stored or appended preset must carry: magic, version number,
 // a name that is not empty and ends inside its field, terminated texts.
 bool IsSoundPresetHeader(const EASYSETHEADER& header);
+// Whether a name may be given to a new or renamed preset: not empty, not
+// blanks only, and no line break or other control character (a preset file
+// could otherwise carry a line of its own into the name).
+bool IsAcceptablePresetName(const WCHAR* name);
 
 struct EasySetListFree {
   void operator()(EasySetList* list) const {

@@ -2,6 +2,7 @@
 
 #include <winspool.h>
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <memory>
@@ -9,11 +10,13 @@
 
 #include "common/facts/printer_facts.h"
 #include "common/facts/vendor_word.h"
+#include "common/trace/trace.h"
 #include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/store/preset_chunks.h"
 #include "dproc/uni/presets/store/preset_order.h"
+#include "dproc/uni/presets/store/preset_store_lock.h"
 
 namespace {
 
@@ -84,6 +87,56 @@ BOOL SavePersonalEasySets(const EasySetList* list, const WCHAR* vendor, const WC
   return values.IsOpen() && WritePresetChunks(&values, JoinPresetRecords(list, kPresetPersonal));
 }
 
+std::vector<std::wstring> EasySetNamesOf(const EasySetList* list, uint32_t kind) {
+  std::vector<std::wstring> names;
+  for (const EasySetEntry* e = list != nullptr ? list->first : nullptr; e != nullptr; e = e->next) {
+    if (e->isDefault == 0 && e->kind == kind) names.emplace_back(e->header.name, wcsnlen(e->header.name, 31));
+  }
+  return names;
+}
+
+BOOL MergeStoredEasySets(EasySetList* list, uint32_t kind, const std::vector<std::wstring>& known,
+                         const WCHAR* vendor, const WCHAR* printerName, const WCHAR* driverName) {
+  if (list == nullptr || printerName == nullptr) return FALSE;
+  EasySetList stored;
+  if (kind == kPresetPersonal) {
+    LoadPersonalEasySets(vendor, printerName, driverName, &stored);
+  } else {
+    HANDLE raw = nullptr;
+    if (OpenPrinterW(const_cast<WCHAR*>(printerName), &raw, nullptr)) {
+      PrinterPtr printer(raw);
+      LoadSharedEasySets(raw, &stored);
+    }
+  }
+  std::vector<EasySetEntry*> others;
+  for (EasySetEntry* e = stored.first; e != nullptr; e = e->next) {
+    const std::wstring name(e->header.name, wcsnlen(e->header.name, 31));
+    if (std::find(known.begin(), known.end(), name) != known.end()) continue;
+    if (FindEasySet(list, e->header.name, kind) != nullptr) {
+      ClearEasySetList(&stored);
+      SetLastError(ERROR_ALREADY_EXISTS);
+      return FALSE;
+    }
+    others.push_back(e);
+  }
+  for (EasySetEntry* e : others) {
+    UnlinkEasySet(&stored, e);
+    if (!AppendEasySet(list, e, kind)) FreePresetEntry(e);
+    else Trace(L"preset store: \"%ls\" stored by another process kept", e->header.name);
+  }
+  ClearEasySetList(&stored);
+  return TRUE;
+}
+
+BOOL StoreEasySetsMerged(EasySetList* list, uint32_t kind, const std::vector<std::wstring>& known,
+                         const WCHAR* vendor, const WCHAR* printerName, const WCHAR* driverName) {
+  PresetStoreLock lock(printerName);
+  if (!lock.Held() || !MergeStoredEasySets(list, kind, known, vendor, printerName, driverName)) return FALSE;
+  const BOOL stored = kind == kPresetPersonal ? SavePersonalEasySets(list, vendor, printerName, driverName)
+                                              : SaveSharedEasySetsByName(list, printerName);
+  return stored && SaveEasySetOrderOf(list, vendor, printerName, driverName);
+}
+
 BOOL SaveEasySetOrderOf(const EasySetList* list, const WCHAR* vendor, const WCHAR* printerName,
                         const WCHAR* driverName) {
   RegistryValues values = OpenPersonalPresetValues(vendor, printerName, driverName);
@@ -147,7 +200,8 @@ EasySetList* LoadPrinterEasySets(HANDLE printer, const OEMDEV& defaults) {
 }
 
 BOOL ReadEasySetFileHeader(const WCHAR* path, EASYSETHEADER* header) {
-  IniDocPtr doc(IniReadFile(path));
+  if (path == nullptr) return FALSE;
+  IniDocPtr doc(ReadSettingsText(path));
   if (doc == nullptr) return FALSE;
   EASYSETHEADER decoded{};
   memcpy(decoded.magic, kPresetMagic, sizeof decoded.magic);

@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "common/oemdev/oemdev.h"
 #include "dproc/uni/presets/store/preset_list.h"
 #include "dproc/uni/presets/store/preset_values.h"
@@ -31,6 +34,21 @@ BOOL SaveSharedEasySets(const EasySetList* list, HANDLE adminPrinter);
 BOOL SaveSharedEasySetsByName(const EasySetList* list, const WCHAR* printerName);
 BOOL SavePersonalEasySets(const EasySetList* list, const WCHAR* vendor, const WCHAR* printerName,
                           const WCHAR* driverName);
+// The names of the list's presets of `kind`.
+std::vector<std::wstring> EasySetNamesOf(const EasySetList* list, uint32_t kind);
+// Reads the stored presets of `kind` again and appends to `list` those whose
+// names `known` lacks: presets another process stored since `list` was read,
+// which a save of `list` would otherwise drop. Call it holding the
+// PresetStoreLock of the printer, then save. FALSE with ERROR_ALREADY_EXISTS
+// when such a preset has the name of one of the list's (nothing appended).
+BOOL MergeStoredEasySets(EasySetList* list, uint32_t kind, const std::vector<std::wstring>& known,
+                         const WCHAR* vendor, const WCHAR* printerName, const WCHAR* driverName);
+// Stores the list's presets of `kind` and the order as the save of a new
+// preset does: under the printer's PresetStoreLock, after merging in what
+// other processes stored (MergeStoredEasySets). `known` names the presets of
+// `kind` the list held before the new one was added.
+BOOL StoreEasySetsMerged(EasySetList* list, uint32_t kind, const std::vector<std::wstring>& known,
+                         const WCHAR* vendor, const WCHAR* printerName, const WCHAR* driverName);
 BOOL SaveEasySetOrderOf(const EasySetList* list, const WCHAR* vendor, const WCHAR* printerName,
                         const WCHAR* driverName);
 

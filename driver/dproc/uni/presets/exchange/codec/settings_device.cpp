@@ -66,7 +66,8 @@ void CodecAcquisition(CodecPass& pass, DEVOPTION* opt) {
   CodecField(pass, L"AcquistionSetting", L"IPAddress", opt, DEVOPT_FIELD(IPAddress, Text, 63));
   if (!pass.writing() && opt->CustomAcquisition != kHostFromPort && opt->CustomAcquisition != kHostStored) {
     SetLastError(ERROR_INVALID_DATA);
-    pass.Fail();
+    pass.At(L"AcquistionSetting", L"CustomAcquisition");
+    pass.Fail(L"the value is none of the ways the host is found");
   }
 }
 

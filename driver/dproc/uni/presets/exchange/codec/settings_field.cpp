@@ -5,6 +5,8 @@
 #include <cwchar>
 #include <string>
 
+#include "dproc/uni/presets/exchange/text/refusal_note.h"
+
 namespace {
 
 struct Range {
@@ -75,6 +77,10 @@ void WriteText(CodecPass& pass, const WCHAR* section, const WCHAR* key, const WC
   if (!IniSetString(pass.doc, section, key, copy.c_str())) pass.Fail();
 }
 
+std::wstring LongerThan(size_t chars) {
+  return L"the text is longer than " + std::to_wstring(chars) + L" characters";
+}
+
 void ReadText(CodecPass& pass, const WCHAR* section, const WCHAR* key, WCHAR* field, size_t chars) {
   if (!IniHasValue(pass.doc, section, key)) return;
   WCHAR buffer[kIniValueChars + 1] = {};
@@ -82,7 +88,7 @@ void ReadText(CodecPass& pass, const WCHAR* section, const WCHAR* key, WCHAR* fi
   const size_t length = wcslen(buffer);
   if (length >= chars) {
     SetLastError(ERROR_INVALID_DATA);
-    return pass.Fail();
+    return pass.Fail(LongerThan(chars - 1).c_str());
   }
   wmemset(field, L'\0', chars);
   wmemcpy(field, buffer, length);
@@ -90,14 +96,23 @@ void ReadText(CodecPass& pass, const WCHAR* section, const WCHAR* key, WCHAR* fi
 
 void ReadTextA(CodecPass& pass, const WCHAR* section, const WCHAR* key, char* field, size_t bytes) {
   char buffer[kIniValueChars * 3 + 1] = {};
-  if (!IniGetStringA(pass.doc, section, key, buffer, sizeof buffer)) return pass.Fail();
+  if (!IniGetStringA(pass.doc, section, key, buffer, sizeof buffer))
+    return pass.Fail(L"the text has characters of no single-byte code page");
   const size_t length = strlen(buffer);
   if (length >= bytes) {
     SetLastError(ERROR_INVALID_DATA);
-    return pass.Fail();
+    return pass.Fail(LongerThan(bytes - 1).c_str());
   }
   memset(field, 0, bytes);
   memcpy(field, buffer, length);
+}
+
+// What a refused number was and what was asked for.
+std::wstring NotInRange(const IniDoc* doc, const WCHAR* section, const WCHAR* key, int64_t low, int64_t high) {
+  WCHAR text[64] = {};
+  IniGetValue(doc, section, key, nullptr, text, 64);
+  return L"\"" + std::wstring(text) + L"\" is not a whole number from " + std::to_wstring(low) + L" to " +
+         std::to_wstring(high);
 }
 
 }  // namespace
@@ -118,10 +133,13 @@ bool FieldFormSigned(FieldForm form) {
   return form == FieldForm::S8 || form == FieldForm::S16 || form == FieldForm::S32;
 }
 
-void CodecPass::Fail() {
+void CodecPass::Fail(const WCHAR* what) {
   ok = false;
   lastError = GetLastError();
   if (lastError == ERROR_SUCCESS) lastError = ERROR_INVALID_DATA;
+  if (writing()) return;
+  if (what == nullptr) what = lastError == ERROR_NOT_ENOUGH_MEMORY ? L"memory ran out" : L"the value is not valid";
+  NoteRefusal(section, key.c_str(), IniKeyLine(doc, section, key.c_str()), what);
 }
 
 BOOL CodecPass::Result() const {
@@ -145,10 +163,12 @@ bool ReadCheckedInt(const IniDoc* doc, const WCHAR* section, const WCHAR* key, i
 }
 
 bool Present(CodecPass& pass, const WCHAR* section, const WCHAR* key) {
-  if (pass.writing() || IniHasValue(pass.doc, section, key)) return true;
+  if (pass.writing()) return true;
+  pass.At(section, key);
+  if (IniHasValue(pass.doc, section, key)) return true;
   if (!pass.requireAll && !(pass.requireInSections && IniHasSection(pass.doc, section))) return true;
   SetLastError(ERROR_INVALID_DATA);
-  pass.Fail();
+  pass.Fail(IniHasSection(pass.doc, section) ? L"the key is missing or has no value" : L"the section is missing");
   return false;
 }
 
@@ -174,7 +194,8 @@ void CodecField(CodecPass& pass, const WCHAR* section, const WCHAR* key, void* b
       }
       const Range range = FormRange(spec.form);
       int64_t value = 0;
-      if (!ReadCheckedInt(pass.doc, section, key, range.low, range.high, &value)) return pass.Fail();
+      if (!ReadCheckedInt(pass.doc, section, key, range.low, range.high, &value))
+        return pass.Fail(NotInRange(pass.doc, section, key, range.low, range.high).c_str());
       StoreInt(field, spec.form, value);
     }
   }
@@ -188,7 +209,7 @@ uint32_t CodecCount(CodecPass& pass, const WCHAR* section, const WCHAR* key, uin
   }
   int64_t value = 0;
   if (!ReadCheckedInt(pass.doc, section, key, 0, limit, &value)) {
-    pass.Fail();
+    pass.Fail(NotInRange(pass.doc, section, key, 0, limit).c_str());
     return 0;
   }
   return static_cast<uint32_t>(value);

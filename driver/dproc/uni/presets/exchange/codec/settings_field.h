@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "dproc/uni/presets/exchange/text/ini_doc.h"
 
@@ -46,9 +47,21 @@ struct CodecPass {
   // (a cut list), while a section it lacks reads as empty.
   bool requireInSections = false;
 
+  // The key being read (set as each key is begun), for the note of a
+  // refusal.
+  const WCHAR* section = nullptr;
+  std::wstring key = std::wstring();
+
   bool writing() const { return direction == kCodecWrite; }
   // Records the thread's last error (ERROR_INVALID_DATA when none is set).
-  void Fail();
+  // A read notes the first fault with the key being read, its line and
+  // `what` (see refusal_note.h).
+  void Fail(const WCHAR* what = nullptr);
+  // Begins a key: Fail then names it.
+  void At(const WCHAR* sectionName, const std::wstring& keyName) {
+    section = sectionName;
+    key = keyName;
+  }
   // The pass's result, with the thread's last error set to the last failure.
   BOOL Result() const;
 };

@@ -171,7 +171,8 @@ void CodecWatermarks(CodecPass& pass, SettingsWorkRecord* work, bool shared, con
     // The three switches of a watermark are on or off.
     if (!pass.writing() && (rows[i].bBkGrnd > 1 || rows[i].bFstPg > 1 || rows[i].bMultiStamp > 1)) {
       SetLastError(ERROR_INVALID_DATA);
-      pass.Fail();
+      pass.At(section, RowKey(L"WMInfo", i + 1, nullptr));
+      pass.Fail(L"bBkGrnd, bFstPg and bMultiStamp must each be 0 or 1");
     }
   }
 }
@@ -186,7 +187,8 @@ void CodecWatermarkOrder(CodecPass& pass, SettingsWorkRecord* work, const uint8_
     // A row read from a text is matched by its title: no key.
     if (!pass.writing() && work->watermarkOrder[i].bPublic > 1) {
       SetLastError(ERROR_INVALID_DATA);
-      pass.Fail();
+      pass.At(L"Watermark_Order", RowKey(L"WMOrder", i + 1, L"bPublic"));
+      pass.Fail(L"the value must be 0 or 1");
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "dproc/uni/presets/exchange/codec/oemdev_fits.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
+#include "dproc/uni/presets/exchange/text/refusal_note.h"
 
 namespace {
 
@@ -35,6 +36,25 @@ EASYSETHEADER ReadHeader(const IniDoc* doc, bool* ok) {
 }
 
 }  // namespace
+
+void WriteFileIcon(IniDoc* doc, const EASYSETHEADER& header) {
+  IniSetInt(doc, L"EasySetName", kIconShownKey, header.iconShown != 0 ? 1 : 0);
+  IniSetInt(doc, L"EasySetName", kIconIndexKey, header.iconIndex);
+}
+
+void ReadFileIcon(const IniDoc* doc, EASYSETHEADER* header) {
+  int64_t shown = 0;
+  int64_t index = 0;
+  const bool given = doc != nullptr && IniHasValue(doc, L"EasySetName", kIconShownKey);
+  if (given && ReadCheckedInt(doc, L"EasySetName", kIconShownKey, 0, 1, &shown) &&
+      ReadCheckedInt(doc, L"EasySetName", kIconIndexKey, 0, kMaxPresetIconIndex, &index)) {
+    header->iconShown = static_cast<uint16_t>(shown);
+    header->iconIndex = static_cast<uint16_t>(index);
+  } else {
+    header->iconShown = 0;
+    header->iconIndex = 0;
+  }
+}
 
 EasySetEntry* MakePresetEntry(const EASYSETHEADER& header, const WCHAR* text, DWORD bytes) {
   if (text == nullptr || bytes % sizeof(WCHAR) != 0 || bytes > MAXDWORD - sizeof(EasySetEntry)) {
@@ -105,12 +125,14 @@ EasySetEntry* BuildPresetEntry(const WCHAR* name, const WCHAR* comment, const ui
   return EntryOf(doc.get(), work->header);
 }
 
-EasySetEntry* ImportPresetFile(const WCHAR* path, const WCHAR* name, const WCHAR* comment) {
-  IniDocPtr doc(IniReadFile(path));
+EasySetEntry* ImportPresetFile(const WCHAR* path, const WCHAR* name, const WCHAR* comment, bool whole) {
+  if (path == nullptr) return nullptr;
+  IniDocPtr doc(ReadSettingsText(path));
   if (doc == nullptr) return nullptr;
   bool ok = false;
   EASYSETHEADER header = ReadHeader(doc.get(), &ok);
-  if (!ok) return nullptr;
+  if (!ok || (whole && !IsWholePresetText(doc.get(), header))) return nullptr;
+  ReadFileIcon(doc.get(), &header);
   if (name != nullptr) SetHeaderText(header.name, name);
   if (comment != nullptr) SetHeaderText(header.comment, comment);
   if (!CodecHeader(kCodecWrite, doc.get(), nullptr, &header, nullptr)) return nullptr;
@@ -119,20 +141,21 @@ EasySetEntry* ImportPresetFile(const WCHAR* path, const WCHAR* name, const WCHAR
   return EntryOf(doc.get(), header);
 }
 
-bool IsWholePresetEntry(const EasySetEntry& entry) {
-  if (entry.text == nullptr) return false;
-  IniDocPtr doc(IniParseText(entry.text, entry.header.textBytes / sizeof(WCHAR)));
+bool IsWholePresetText(IniDoc* doc, const EASYSETHEADER& header) {
   if (doc == nullptr) return false;
   auto oem = std::make_unique<OEMDEV>();
   InitBuiltinOEMDev(oem.get());
   SettingsWorkRecord work;
-  work.header = entry.header;
+  work.header = header;
   memset(work.header.restoreFlags, 1, sizeof work.header.restoreFlags);
   work.oem = oem.get();
-  CodecPass pass{kCodecRead, doc.get()};
+  CodecPass pass{kCodecRead, doc};
   pass.requireAll = true;
   CodecOEMDevKeys(pass, FALSE, oem.get(), work.header.restoreFlags);
-  return pass.ok && PresetCodecPass(kCodecRead, doc.get(), &work, true) && ImportedOEMDevFits(UiSettingsModel(), *oem);
+  if (!pass.ok || !PresetCodecPass(kCodecRead, doc, &work, true)) return false;
+  if (ImportedOEMDevFits(UiSettingsModel(), *oem)) return true;
+  NoteRefusal(L"OEMDEV", nullptr, 0, L"a setting lies outside what the model takes");
+  return false;
 }
 
 EasySetEntry* PresetEntryFromDoc(const IniDoc* doc) {

@@ -40,16 +40,27 @@ EasySetEntry* BuildPresetEntry(const WCHAR* name, const WCHAR* comment, const ui
                                uint16_t isProtected, uint16_t iconShown, uint16_t iconIndex, HANDLE printer,
                                OEMDEV* oem);
 
-// A preset file as a new entry, its name and comment replaced when given;
-// the file's own sections are kept as they are, password texts emptied.
-// Restore flags all clear.
-EasySetEntry* ImportPresetFile(const WCHAR* path, const WCHAR* name, const WCHAR* comment);
-// True when the preset's text is whole: every [OEMDEV] key there with a
+// A preset file's icon: "iconShown" and "iconIndex" of [EasySetName], which
+// an export of this driver adds and readers of the format pass over. A
+// file without them (or with values out of range) gives no icon.
+inline constexpr const WCHAR* kIconShownKey = L"iconShown";
+inline constexpr const WCHAR* kIconIndexKey = L"iconIndex";
+inline constexpr int64_t kMaxPresetIconIndex = 255;
+void WriteFileIcon(IniDoc* doc, const EASYSETHEADER& header);
+void ReadFileIcon(const IniDoc* doc, EASYSETHEADER* header);
+
+// A preset file as a new entry, its name and comment replaced when given,
+// its icon the file's; the file's own sections are kept as they are,
+// password texts emptied. Restore flags all clear. A file that cannot be
+// read or repeats a section or a key gives null with a refusal note.
+// With `whole` the file must be whole (IsWholePresetText).
+EasySetEntry* ImportPresetFile(const WCHAR* path, const WCHAR* name, const WCHAR* comment, bool whole = false);
+// True when a preset's text is whole: every [OEMDEV] key there with a
 // value that fits its field and the model's range, and every list section it
-// holds complete. A preset file from
-// elsewhere is taken only whole, so a cut or damaged file never becomes a
-// preset whose missing keys read as 0.
-bool IsWholePresetEntry(const EasySetEntry& entry);
+// holds complete. A preset file from elsewhere is taken only whole, so a cut
+// or damaged file never becomes a preset whose missing keys read as 0; the
+// first fault is noted (refusal_note.h) with its line in the file.
+bool IsWholePresetText(IniDoc* doc, const EASYSETHEADER& header);
 // A document as it stands as a new entry (header read from it, flags clear).
 EasySetEntry* PresetEntryFromDoc(const IniDoc* doc);
 // The entry's header written back into its own text; the old entry is freed

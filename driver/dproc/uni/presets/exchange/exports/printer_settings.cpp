@@ -7,6 +7,7 @@
 #include "common/devaccess/printer_queue.h"
 #include "common/oemdev/oemdev_locate.h"
 #include "common/oemdev/oemdev_validate.h"
+#include "dproc/uni/presets/exchange/exports/import_stage.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
 
@@ -27,7 +28,9 @@ std::vector<BYTE> StoredDevMode(HANDLE printer, DWORD level) {
   return FindOEMDevPtr(reinterpret_cast<DEVMODEW*>(copy.data())) != nullptr ? copy : std::vector<BYTE>{};
 }
 
-bool SetDevModeLevel(HANDLE printer, DWORD level, DEVMODEW* dm) {
+}  // namespace
+
+bool SetPrinterDevMode(HANDLE printer, DWORD level, DEVMODEW* dm) {
   if (level == 9) {
     PRINTER_INFO_9W info{dm};
     return SetPrinterW(printer, 9, reinterpret_cast<BYTE*>(&info), 0) != FALSE;
@@ -35,8 +38,6 @@ bool SetDevModeLevel(HANDLE printer, DWORD level, DEVMODEW* dm) {
   PRINTER_INFO_8W info{dm};
   return SetPrinterW(printer, 8, reinterpret_cast<BYTE*>(&info), 0) != FALSE;
 }
-
-}  // namespace
 
 bool TakeSprinstName(const char* text, std::wstring* name) {
   name->clear();
@@ -59,6 +60,9 @@ uint32_t PrinterSettings::Begin(const char* printerA, const char* pathA, uint32_
   if (!TakeSprinstName(printerA, &printerName)) return kSprinstPrinterOpen;
   if (!TakeSprinstName(pathA, &path_)) return badPathCode;
   if (uint32_t code = Open(printerName, access != PrinterAccess::Default, access == PrinterAccess::Administer)) return code;
+  // An import that a process left half written is finished first: what is
+  // read or written next is all of it.
+  if (uint32_t code = FinishStagedImport(printer_, name_)) return code;
   return LoadDevMode();
 }
 
@@ -104,9 +108,9 @@ uint32_t PrinterSettings::LoadDevMode() {
 
 uint32_t PrinterSettings::StoreDevMode() {
   const std::vector<BYTE> before9 = StoredDevMode(printer_, 9);
-  if (!SetDevModeLevel(printer_, 9, devmode())) return kSprinstStore;
-  if (admin_ && !SetDevModeLevel(printer_, 8, devmode())) {
-    if (!before9.empty()) SetDevModeLevel(printer_, 9, reinterpret_cast<DEVMODEW*>(const_cast<BYTE*>(before9.data())));
+  if (!SetPrinterDevMode(printer_, 9, devmode())) return kSprinstStore;
+  if (admin_ && !SetPrinterDevMode(printer_, 8, devmode())) {
+    if (!before9.empty()) SetPrinterDevMode(printer_, 9, reinterpret_cast<DEVMODEW*>(const_cast<BYTE*>(before9.data())));
     return kSprinstStore;
   }
   return kSprinstDone;

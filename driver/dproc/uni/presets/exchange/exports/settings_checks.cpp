@@ -13,6 +13,7 @@
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
+#include "dproc/uni/presets/exchange/text/refusal_note.h"
 
 namespace {
 
@@ -51,13 +52,56 @@ uint32_t ReadPrinterDevOption(HANDLE printer, DEVOPTION* opt) {
   return kSprinstDone;
 }
 
-uint32_t DecodeSettingsFile(const std::wstring& path, HANDLE printer, SettingsWorkRecord* work, IniDocPtr* keep) {
+IniDoc* ReadSettingsText(const std::wstring& path) {
+  BeginRefusalNote(path.c_str());
   IniDocPtr doc(IniReadFile(path.c_str()));
+  if (doc == nullptr) {
+    NoteFileError(GetLastError());
+    return nullptr;
+  }
+  IniRepeat repeat;
+  if (IniFindRepeat(doc.get(), &repeat)) {
+    const std::wstring what = (repeat.key.empty() ? L"the section is given a second time (first on line "
+                                                  : L"the key is given a second time (first on line ") +
+                              std::to_wstring(repeat.firstLine) + L")";
+    NoteRefusal(repeat.section.c_str(), repeat.key.c_str(), repeat.line, what.c_str());
+    SetLastError(ERROR_INVALID_DATA);
+    return nullptr;
+  }
+  return doc.release();
+}
+
+void NoteFileError(DWORD error) {
+  switch (error) {
+    case ERROR_INVALID_NAME: return NoteRefusal(nullptr, nullptr, 0, L"the name is a device's, not a file's");
+    case ERROR_DIRECTORY: return NoteRefusal(nullptr, nullptr, 0, L"the name is a folder's");
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return NoteRefusal(nullptr, nullptr, 0, L"the disk is full");
+    case ERROR_FILE_TOO_LARGE: return NoteRefusal(nullptr, nullptr, 0, L"the file is too large for a settings file");
+    case ERROR_NO_UNICODE_TRANSLATION: return NoteRefusal(nullptr, nullptr, 0, L"the file is not UTF-8 text");
+    case ERROR_INVALID_DATA: return NoteRefusal(nullptr, nullptr, 0, L"the file holds no settings");
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return NoteRefusal(nullptr, nullptr, 0, L"the file does not exist");
+    case ERROR_ACCESS_DENIED: return NoteRefusal(nullptr, nullptr, 0, L"access to the file is denied");
+    default: {
+      const std::wstring what = L"the file cannot be read or written (error " + std::to_wstring(error) + L")";
+      return NoteRefusal(nullptr, nullptr, 0, what.c_str());
+    }
+  }
+}
+
+uint32_t DecodeSettingsFile(const std::wstring& path, HANDLE printer, SettingsWorkRecord* work, IniDocPtr* keep) {
+  IniDocPtr doc(ReadSettingsText(path));
   if (doc == nullptr) return GetLastError() == ERROR_NOT_ENOUGH_MEMORY ? kSprinstMemory : kSprinstFileRead;
-  if (!EndsWithLineFeed(path.c_str())) return kSprinstFileRead;
   EASYSETHEADER header{};
   CodecHeader(kCodecRead, doc.get(), nullptr, &header, nullptr);
-  if (uint32_t code = CheckSettingsHeader(printer, &header)) return code;
+  if (uint32_t code = CheckSettingsHeader(printer, &header)) {
+    NoteRefusal(L"DriverInfo", nullptr, IniKeyLine(doc.get(), L"DriverInfo", L"model"),
+                code == kSprinstOtherModel      ? L"written for another driver"
+                : code == kSprinstOtherLanguage ? L"written for another language"
+                                                : L"versionnum is not 1");
+    return code;
+  }
   if (!SettingsCodecPass(kCodecRead, doc.get(), work, true)) return kSprinstFileRead;
   if (keep != nullptr) *keep = std::move(doc);
   return kSprinstDone;

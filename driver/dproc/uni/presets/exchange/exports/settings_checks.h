@@ -30,8 +30,16 @@ uint32_t CheckSettingsHeader(HANDLE printer, const EASYSETHEADER* header);
 // 0, or 4 when it cannot be read.
 uint32_t ReadPrinterDevOption(HANDLE printer, DEVOPTION* opt);
 
+// A settings or preset file read for an import: a new refusal note begun,
+// and a file that cannot be read or gives a section or a key twice refused
+// (null) with its note.
+IniDoc* ReadSettingsText(const std::wstring& path);
+// Notes why a file could not be read or written (the error IniReadFile or
+// IniWriteFile set).
+void NoteFileError(DWORD error);
+
 // Reads a settings file into the work record as an import takes it: whole
-// (every key there, the last line ended), its header first (a file of
+// (every key there, none twice), its header first (a file of
 // another driver, language or version is refused before its values are
 // looked at), then every section. The document is handed out when asked for.
 // kSprinstDone or the result code.

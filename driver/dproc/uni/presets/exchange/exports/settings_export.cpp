@@ -11,12 +11,14 @@
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
+#include "dproc/uni/presets/exchange/text/refusal_note.h"
 
 #include "common/contracts/dproc_funcs.h"
 
 namespace {
 
 uint32_t ExportSettings(const char* printerA, const char* pathA) {
+  BeginRefusalNote(nullptr);
   PrinterSettings printer;
   if (uint32_t code = printer.Begin(printerA, pathA, kSprinstFileWrite, PrinterAccess::Default)) return code;
   const std::wstring& printerName = printer.name();
@@ -39,7 +41,10 @@ uint32_t ExportSettings(const char* printerA, const char* pathA) {
   IniDocPtr doc(IniCreate());
   if (doc == nullptr) return kSprinstMemory;
   if (!SettingsCodec(kCodecWrite, doc.get(), work.get())) return kSprinstFileWrite;
-  return IniWriteFile(doc.get(), printer.path().c_str()) ? kSprinstDone : kSprinstFileWrite;
+  BeginRefusalNote(printer.path().c_str());
+  if (IniWriteFile(doc.get(), printer.path().c_str())) return kSprinstDone;
+  NoteFileError(GetLastError());
+  return kSprinstFileWrite;
 }
 
 }  // namespace

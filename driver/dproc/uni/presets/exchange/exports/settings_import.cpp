@@ -1,6 +1,7 @@
 // SPRINST_SettingImport: a settings file applied to a printer. Nothing is
-// stored until the whole file was read and every value checked; a failure
-// while storing puts back what was stored before.
+// stored until the whole file was read and every value checked; then all of
+// it is staged in one write and written out (import_stage.h); a failure while
+// writing puts back what was stored before.
 #include <windows.h>
 
 #include <cstring>
@@ -11,11 +12,13 @@
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/plugin_devmode/collate_state.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
+#include "dproc/uni/presets/exchange/exports/import_stage.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_call.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
+#include "dproc/uni/presets/exchange/text/refusal_note.h"
 #include "dproc/uni/presets/exchange/exports/stored_values.h"
 #include "dproc/uni/model/settings/life_cycle.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
@@ -25,6 +28,7 @@
 namespace {
 
 uint32_t ImportSettings(const char* printerA, const char* pathA) {
+  BeginRefusalNote(nullptr);
   PrinterSettings printer;
   if (uint32_t code = printer.Begin(printerA, pathA, kSprinstFileRead, PrinterAccess::AdministerWhenAllowed))
     return code;
@@ -40,43 +44,49 @@ uint32_t ImportSettings(const char* printerA, const char* pathA) {
   const SETTINGSMODEL model = UiSettingsModel();
   work->softOverlays = model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0;
   if (uint32_t code = DecodeSettingsFile(printer.path(), printer.handle(), work.get(), nullptr)) return code;
-  if (!ImportedOEMDevFits(model, *oem) || !ImportedDevOptionFits(model.options, work->devOption) ||
-      !ImportedCustomPapersFit(work->customPaper))
+  if (!ImportedOEMDevFits(model, *oem)) {
+    NoteRefusal(L"OEMDEV", nullptr, 0, L"a setting lies outside what the model takes");
     return kSprinstFileRead;
+  }
+  if (!ImportedDevOptionFits(model.options, work->devOption)) {
+    NoteRefusal(L"DeviceOption", nullptr, 0, L"an option lies outside the printer's choices");
+    return kSprinstFileRead;
+  }
+  if (!ImportedCustomPapersFit(work->customPaper)) {
+    NoteRefusal(L"CustomPaper", nullptr, 0, L"a paper has no size or a number outside 512 to 522");
+    return kSprinstFileRead;
+  }
 
   WCHAR driverName[kDriverNameChars] = {};
   QueryDriverName(printer.handle(), driverName);
-  StoredValues undo(printer.handle(), printerName, driverName);
-  if (!undo.Snapshot(printer.admin())) return kSprinstMemory;
 
-  for (int n = 1; n <= kPerPageLists; ++n) {
-    if (!SaveInterSheetList(printerName.c_str(), driverName, n, work->perPage[n - 1].get())) {
-      undo.Restore();
-      return kSprinstStore;
-    }
-  }
-  if (printer.admin()) {
-    if (!WritePrinterBytes(printer.handle(), L"DevOption", REG_BINARY, &work->devOption, sizeof work->devOption)) {
-      undo.Restore();
-      return kSprinstDevOptionWrite;
-    }
-    DWORD collate = GetDeviceCollateState(model.desc, model.options, &work->devOption);
-    if (!WritePrinterBytes(printer.handle(), L"CustomPaperData", REG_BINARY, &work->customPaper,
-                           sizeof work->customPaper) ||
-        !WritePrinterBytes(printer.handle(), L"LDCol", REG_DWORD, &collate, sizeof collate)) {
-      undo.Restore();
-      return kSprinstDevOptionWrite;
-    }
-  }
-
-  // The file's settings go into the printer's DEVMODE, its public fields
-  // follow them, and the next document sheet commits them.
+  // Everything the import changes is staged first: the file's settings go
+  // into the printer's DEVMODE, its public fields follow them, and the next
+  // document sheet commits them.
   memcpy(printer.oem(), oem.get(), sizeof(OEMDEV));
   printer.oem()->bSettingsImported = 1;
   UpdateCmnDModeArea(model, printer.devmode(), *printer.oem(), nullptr, printerName.c_str());
   UpdateOEMDevChecksum(printer.oem());
-  if (uint32_t code = printer.StoreDevMode()) {
+  auto stage = std::make_unique<ImportStage>();
+  for (int n = 1; n <= kPerPageLists; ++n) stage->perPage[n - 1] = std::move(work->perPage[n - 1]);
+  stage->printerData = printer.admin();
+  stage->printerDevMode = printer.admin();
+  stage->devOption = work->devOption;
+  stage->customPaper = work->customPaper;
+  stage->collate = GetDeviceCollateState(model.desc, model.options, &work->devOption);
+  const DEVMODEW* dm = printer.devmode();
+  const auto* dmBytes = reinterpret_cast<const BYTE*>(dm);
+  stage->devmode.assign(dmBytes, dmBytes + dm->dmSize + dm->dmDriverExtra);
+
+  StoredValues undo(printer.handle(), printerName, driverName);
+  if (!undo.Snapshot(printer.admin())) return kSprinstMemory;
+  // The commit: one write that the readers see whole or not at all.
+  if (!CommitImportStage(printerName, driverName, *stage)) return kSprinstStore;
+  if (uint32_t code = WriteImportStage(printer.handle(), printerName, driverName, *stage)) {
+    // A write that failed (rather than a process that died) puts back what
+    // was there.
     undo.Restore();
+    DropImportStage(printerName, driverName);
     return code;
   }
   return kSprinstDone;

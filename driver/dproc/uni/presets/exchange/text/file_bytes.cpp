@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <cwctype>
+#include <string>
 
 namespace {
 
@@ -57,21 +59,74 @@ bool EndsWithLineFeed(const WCHAR* path) {
          last == '\n';
 }
 
-bool WriteWholeFile(const WCHAR* path, const std::string& bytes) {
-  FileHandle file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.h == INVALID_HANDLE_VALUE) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    DWORD wrote = 0;
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
-    if (!WriteFile(file.h, bytes.data() + done, chunk, &wrote, nullptr)) return false;
-    if (wrote == 0) {
-      SetLastError(ERROR_WRITE_FAULT);
-      return false;
-    }
-    done += wrote;
+bool IsReservedDeviceName(const WCHAR* path) {
+  if (path == nullptr) return false;
+  // The last part of the path, up to its first point or colon, with
+  // trailing blanks and points dropped as the system drops them.
+  const WCHAR* name = path;
+  for (const WCHAR* p = path; *p != L'\0'; ++p) {
+    if (*p == L'\\' || *p == L'/' || (*p == L':' && p == path + 1)) name = p + 1;
   }
-  return true;
+  std::wstring base;
+  for (const WCHAR* p = name; *p != L'\0' && *p != L'.' && *p != L':'; ++p) base += static_cast<WCHAR>(towupper(*p));
+  while (!base.empty() && (base.back() == L' ' || base.back() == L'.')) base.pop_back();
+  static const WCHAR* const kPlain[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$", L"CLOCK$"};
+  for (const WCHAR* reserved : kPlain) {
+    if (base == reserved) return true;
+  }
+  // COM1 to COM9 and LPT1 to LPT9, with the superscript digits too.
+  if (base.size() == 4 && (base.compare(0, 3, L"COM") == 0 || base.compare(0, 3, L"LPT") == 0)) {
+    const WCHAR d = base[3];
+    return (d >= L'1' && d <= L'9') || d == 0x00B9 || d == 0x00B2 || d == 0x00B3;
+  }
+  return false;
+}
+
+bool WriteWholeFile(const WCHAR* path, const std::string& bytes) {
+  if (path == nullptr || path[0] == L'\0') {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  if (IsReservedDeviceName(path)) {
+    SetLastError(ERROR_INVALID_NAME);
+    return false;
+  }
+  // A target that exists must be a file: a folder or a device is left alone.
+  const DWORD attributes = GetFileAttributesW(path);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    SetLastError(ERROR_DIRECTORY);
+    return false;
+  }
+  // Written whole beside the target, then put in its place in one step: a
+  // write that fails (a full disk) or a process that dies leaves the old
+  // file as it was.
+  const std::wstring beside = std::wstring(path) + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(GetCurrentThreadId()) + L".part";
+  bool written = false;
+  {
+    FileHandle file(CreateFileW(beside.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                nullptr));
+    if (file.h == INVALID_HANDLE_VALUE) return false;
+    size_t done = 0;
+    written = true;
+    while (written && done < bytes.size()) {
+      DWORD wrote = 0;
+      const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
+      if (!WriteFile(file.h, bytes.data() + done, chunk, &wrote, nullptr)) {
+        written = false;
+      } else if (wrote == 0) {
+        SetLastError(ERROR_WRITE_FAULT);
+        written = false;
+      }
+      done += wrote;
+    }
+    if (written && !FlushFileBuffers(file.h)) written = false;
+  }
+  if (written && MoveFileExW(beside.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  const DWORD error = GetLastError();
+  DeleteFileW(beside.c_str());
+  SetLastError(error);
+  return false;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 struct IniLine {
   std::wstring raw;
+  int number = 0;  // line of the text it was read from (from 1); 0 for a line set later
   int kind = 2;
   std::wstring key;
   std::wstring value;
@@ -18,6 +19,7 @@ struct IniLine {
 struct IniSection {
   std::wstring name;
   std::vector<IniLine> lines;
+  int number = 0;  // line of its header (0 for the lines before any header, or a section made later)
 };
 
 struct IniDoc {
@@ -165,20 +167,25 @@ std::wstring Serialise(const IniDoc* doc) {
 IniDoc* ParseLines(const WCHAR* text, size_t count) {
   auto doc = new IniDoc;
   size_t start = 0;
+  int number = 0;
   while (start < count) {
+    ++number;
     size_t end = start;
     while (end < count && text[end] != L'\n') ++end;
+    // The last line is read as the others, whether or not a line end
+    // follows it.
     size_t lineEnd = end;
-    if (end < count && lineEnd > start && text[lineEnd - 1] == L'\r') --lineEnd;
+    if (lineEnd > start && text[lineEnd - 1] == L'\r') --lineEnd;
     // A NUL inside a line ends that line's text.
     std::wstring raw(text + start, lineEnd - start);
     raw.resize(wcsnlen(raw.c_str(), raw.size()));
     std::wstring name;
     if (HeaderName(raw, &name)) {
-      doc->sections.push_back(IniSection{name, {}});
+      doc->sections.push_back(IniSection{name, {}, number});
     } else {
       if (doc->sections.empty()) doc->sections.push_back(IniSection{});
       doc->sections.back().lines.push_back(Classify(raw));
+      doc->sections.back().lines.back().number = number;
     }
     start = end + 1;
   }
@@ -380,6 +387,38 @@ bool IniHasValue(const IniDoc* doc, const WCHAR* section, const WCHAR* key) {
   if (doc == nullptr || !Filled(section) || !Filled(key)) return false;
   const IniLine* line = FindKey(doc, section, key);
   return line != nullptr && !line->value.empty();
+}
+
+int IniKeyLine(const IniDoc* doc, const WCHAR* section, const WCHAR* key) {
+  if (doc == nullptr || !Filled(section) || !Filled(key)) return 0;
+  const IniLine* line = FindKey(doc, section, key);
+  if (line != nullptr) return line->number;
+  const IniSection* found = FindSection(doc, section);
+  return found != nullptr ? found->number : 0;
+}
+
+bool IniFindRepeat(const IniDoc* doc, IniRepeat* repeat) {
+  if (doc == nullptr || repeat == nullptr) return false;
+  for (size_t s = 0; s < doc->sections.size(); ++s) {
+    const IniSection& section = doc->sections[s];
+    for (size_t t = 0; t < s; ++t) {
+      if (!section.name.empty() && doc->sections[t].name == section.name) {
+        *repeat = IniRepeat{section.name, L"", section.number, doc->sections[t].number};
+        return true;
+      }
+    }
+    for (size_t i = 0; i < section.lines.size(); ++i) {
+      const IniLine& line = section.lines[i];
+      if (line.kind != 1) continue;
+      for (size_t j = 0; j < i; ++j) {
+        if (section.lines[j].kind == 1 && section.lines[j].key == line.key) {
+          *repeat = IniRepeat{section.name, line.key, line.number, section.lines[j].number};
+          return true;
+        }
+      }
+    }
+  }
+  return false;
 }
 
 bool IniHasSection(const IniDoc* doc, const WCHAR* section) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 struct IniDoc;
 void IniFree(IniDoc* doc);
@@ -41,7 +42,7 @@ inline constexpr DWORD kIniMaxFileBytes = 4u << 20;
 
 IniDoc* IniCreate();
 // Lines end at LF (a CR right before it belongs to the line end); the last
-// line needs no line end. Null for a missing text or a count of 0.
+// line needs no line end, a CR ending it belongs to no value either. Null for a missing text or a count of 0.
 IniDoc* IniParseText(const WCHAR* text, size_t count);
 // Reads a whole UTF-8 file (a leading byte-order mark is skipped). Refuses
 // files above kIniMaxFileBytes (ERROR_FILE_TOO_LARGE) and bytes that are not
@@ -79,6 +80,21 @@ BOOL IniGetInt(const IniDoc* doc, const WCHAR* section, const WCHAR* key, int32_
 
 // Whether the first section `section` has a key line `key` with a value.
 bool IniHasValue(const IniDoc* doc, const WCHAR* section, const WCHAR* key);
+
+// The line (from 1) of the text a key was read from; the line of its
+// section's header when the key is missing; 0 when neither was read.
+int IniKeyLine(const IniDoc* doc, const WCHAR* section, const WCHAR* key);
+
+// A section or a key of one section given a second time: only the first
+// would be read, so a file with one is refused.
+struct IniRepeat {
+  std::wstring section;
+  std::wstring key;  // empty for a section given twice
+  int line;          // the second
+  int firstLine;
+};
+// True (with where) when the text repeats a section or a key of a section.
+bool IniFindRepeat(const IniDoc* doc, IniRepeat* repeat);
 
 // Whether the text has a section of that name.
 bool IniHasSection(const IniDoc* doc, const WCHAR* section);

@@ -1,0 +1,190 @@
+#include "dproc/uni/presets/exchange/exports/import_stage.h"
+
+#include <winspool.h>
+
+#include <cstring>
+
+#include "common/facts/printer_facts.h"
+#include "common/facts/printer_reg_path.h"
+#include "common/facts/vendor_word.h"
+#include "common/handles/handles.h"
+#include "common/trace/trace.h"
+#include "dproc/uni/presets/exchange/exports/printer_settings.h"
+#include "dproc/uni/presets/exchange/exports/sprinst_result.h"
+
+namespace {
+
+constexpr uint32_t kStageMagic = 0x47545349;  // "ISTG"
+constexpr uint32_t kStageVersion = 1;
+constexpr size_t kListHead = kInterSheetNameChars * sizeof(WCHAR) + sizeof(uint32_t) + kInterSheetTabBytes;
+
+void Put(std::vector<BYTE>* out, const void* data, size_t size) {
+  const auto* bytes = static_cast<const BYTE*>(data);
+  out->insert(out->end(), bytes, bytes + size);
+}
+
+template <typename T>
+void PutValue(std::vector<BYTE>* out, const T& value) {
+  Put(out, &value, sizeof value);
+}
+
+struct Reader {
+  const std::vector<BYTE>& bytes;
+  size_t at = 0;
+  bool Get(void* data, size_t size) {
+    if (size > bytes.size() - at) return false;
+    memcpy(data, bytes.data() + at, size);
+    at += size;
+    return true;
+  }
+  template <typename T>
+  bool GetValue(T* value) {
+    return Get(value, sizeof *value);
+  }
+};
+
+std::vector<BYTE> Serialise(const ImportStage& stage) {
+  std::vector<BYTE> out;
+  PutValue(&out, kStageMagic);
+  PutValue(&out, kStageVersion);
+  for (const InterSheetPtr& list : stage.perPage) {
+    const uint32_t rows = list != nullptr && list->pPageListData != nullptr ? list->dwPageListNum : 0;
+    Put(&out, list != nullptr ? list->szInterSheetListName : L"", kInterSheetNameChars * sizeof(WCHAR));
+    PutValue(&out, rows);
+    static const int32_t kNoTabs[9] = {};
+    Put(&out, list != nullptr ? list->TabSettingData : kNoTabs, kInterSheetTabBytes);
+    if (rows != 0) Put(&out, list->pPageListData, static_cast<size_t>(rows) * kInterSheetRowBytes);
+  }
+  const uint32_t flags = (stage.printerData ? 1u : 0u) | (stage.printerDevMode ? 2u : 0u);
+  PutValue(&out, flags);
+  PutValue(&out, stage.devOption);
+  PutValue(&out, stage.customPaper);
+  PutValue(&out, stage.collate);
+  PutValue(&out, static_cast<uint32_t>(stage.devmode.size()));
+  Put(&out, stage.devmode.data(), stage.devmode.size());
+  return out;
+}
+
+bool Parse(const std::vector<BYTE>& bytes, ImportStage* stage) {
+  Reader in{bytes};
+  uint32_t magic = 0, version = 0;
+  if (!in.GetValue(&magic) || !in.GetValue(&version) || magic != kStageMagic || version != kStageVersion) return false;
+  for (InterSheetPtr& list : stage->perPage) {
+    list = NewInterSheetList();
+    if (list == nullptr) return false;
+    uint32_t rows = 0;
+    if (!in.Get(list->szInterSheetListName, kInterSheetNameChars * sizeof(WCHAR)) || !in.GetValue(&rows) ||
+        !in.Get(list->TabSettingData, kInterSheetTabBytes) || rows > kMaxInterSheetRows)
+      return false;
+    list->szInterSheetListName[kInterSheetNameChars - 1] = L'\0';
+    if (rows != 0) {
+      list->pPageListData = static_cast<BYTE*>(GlobalAlloc(GPTR, static_cast<SIZE_T>(rows) * kInterSheetRowBytes));
+      if (list->pPageListData == nullptr || !in.Get(list->pPageListData, static_cast<size_t>(rows) * kInterSheetRowBytes))
+        return false;
+      list->dwPageListNum = rows;
+    }
+  }
+  uint32_t flags = 0, devmodeBytes = 0;
+  if (!in.GetValue(&flags) || !in.GetValue(&stage->devOption) || !in.GetValue(&stage->customPaper) ||
+      !in.GetValue(&stage->collate) || !in.GetValue(&devmodeBytes) || devmodeBytes != bytes.size() - in.at ||
+      devmodeBytes < sizeof(DEVMODEW))
+    return false;
+  stage->printerData = (flags & 1u) != 0;
+  stage->printerDevMode = (flags & 2u) != 0;
+  stage->devmode.assign(bytes.begin() + static_cast<std::ptrdiff_t>(in.at), bytes.end());
+  const auto* dm = reinterpret_cast<const DEVMODEW*>(stage->devmode.data());
+  return static_cast<size_t>(dm->dmSize) + dm->dmDriverExtra == stage->devmode.size();
+}
+
+RegKey UserKey(const std::wstring& printerName, const std::wstring& driverName, bool create) {
+  RegKey key;
+  if (OpenUserPrinterKey(GetVendorWord(), driverName.c_str(), printerName.c_str(), nullptr, create, key.out()) !=
+      ERROR_SUCCESS)
+    key.reset();
+  return key;
+}
+
+}  // namespace
+
+bool CommitImportStage(const std::wstring& printerName, const std::wstring& driverName, const ImportStage& stage) {
+  if (stage.devmode.size() < sizeof(DEVMODEW)) return false;
+  const std::vector<BYTE> bytes = Serialise(stage);
+  RegKey key = UserKey(printerName, driverName, true);
+  if (!key) return false;
+  const LONG result = RegSetValueExW(key.get(), kImportStageValue, 0, REG_BINARY, bytes.data(),
+                                     static_cast<DWORD>(bytes.size()));
+  if (result != ERROR_SUCCESS) {
+    SetLastError(static_cast<DWORD>(result));
+    return false;
+  }
+  Trace(L"settings import: staged");
+  return true;
+}
+
+uint32_t WriteImportStage(HANDLE printer, const std::wstring& printerName, const std::wstring& driverName,
+                          const ImportStage& stage) {
+  for (int n = 1; n <= kPerPageLists; ++n) {
+    if (!SaveInterSheetList(printerName.c_str(), driverName.c_str(), n, stage.perPage[n - 1].get()))
+      return kSprinstStore;
+    Trace(L"settings import: InterSheet%d written", n);
+  }
+  if (stage.printerData) {
+    if (!WritePrinterBytes(printer, L"DevOption", REG_BINARY, &stage.devOption, sizeof stage.devOption))
+      return kSprinstDevOptionWrite;
+    Trace(L"settings import: DevOption written");
+    if (!WritePrinterBytes(printer, L"CustomPaperData", REG_BINARY, &stage.customPaper, sizeof stage.customPaper))
+      return kSprinstDevOptionWrite;
+    Trace(L"settings import: CustomPaperData written");
+    if (!WritePrinterBytes(printer, L"LDCol", REG_DWORD, &stage.collate, sizeof stage.collate))
+      return kSprinstDevOptionWrite;
+    Trace(L"settings import: LDCol written");
+  }
+  std::vector<BYTE> devmode = stage.devmode;
+  auto* dm = reinterpret_cast<DEVMODEW*>(devmode.data());
+  if (!SetPrinterDevMode(printer, 9, dm)) return kSprinstStore;
+  Trace(L"settings import: user DEVMODE written");
+  if (stage.printerDevMode) {
+    if (!SetPrinterDevMode(printer, 8, dm)) return kSprinstStore;
+    Trace(L"settings import: printer DEVMODE written");
+  }
+  DropImportStage(printerName, driverName);
+  Trace(L"settings import: done");
+  return kSprinstDone;
+}
+
+uint32_t FinishStagedImport(HANDLE printer, const std::wstring& printerName) {
+  WCHAR driverName[kDriverNameChars] = {};
+  if (printer == nullptr || !QueryDriverName(printer, driverName)) return kSprinstDone;
+  RegKey key = UserKey(printerName, driverName, false);
+  if (!key) return kSprinstDone;
+  DWORD type = 0, size = 0;
+  if (RegQueryValueExW(key.get(), kImportStageValue, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || size == 0)
+    return kSprinstDone;
+  std::vector<BYTE> bytes(size);
+  if (RegQueryValueExW(key.get(), kImportStageValue, nullptr, &type, bytes.data(), &size) != ERROR_SUCCESS)
+    return kSprinstDone;
+  bytes.resize(size);
+  key.reset();
+  ImportStage stage;
+  if (type != REG_BINARY || !Parse(bytes, &stage)) {
+    // Not a stage this code wrote whole: the commit is one write, so it never
+    // happened.
+    Trace(L"settings import: a damaged stage of \"%ls\" is dropped", printerName.c_str());
+    DropImportStage(printerName, driverName);
+    return kSprinstDone;
+  }
+  Trace(L"settings import: finishing the import staged for \"%ls\"", printerName.c_str());
+  // The printer's part was staged by a user who administers the printer.
+  PrinterHandle admin;
+  if (stage.printerData || stage.printerDevMode) {
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    HANDLE raw = nullptr;
+    if (OpenPrinterW(const_cast<WCHAR*>(printerName.c_str()), &raw, &all)) admin.reset(raw);
+  }
+  return WriteImportStage(admin ? admin.get() : printer, printerName, driverName, stage);
+}
+
+void DropImportStage(const std::wstring& printerName, const std::wstring& driverName) {
+  RegKey key = UserKey(printerName, driverName, false);
+  if (key) RegDeleteValueW(key.get(), kImportStageValue);
+}

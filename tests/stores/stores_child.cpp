@@ -1,0 +1,68 @@
+// The child process of the store tests: does one store operation of the
+// driver, as a sheet or the rendering plug-in does it, and ends. The test
+// runs it as its debugger and kills it at a trace line, or runs several at
+// once.
+//
+//   stores_child save <printer> <0 shared|1 personal> <name> <chars> [<gate event>]
+//       the stored list read, a preset of that name and text size added and
+//       stored as the save of a new preset does (waiting first for the gate
+//       event, when one is named, so that several children save at once)
+//   stores_child import <printer> <settings file>
+//       SPRINST_SettingImport of ZEPLOR_U.DLL
+// The exit code is 0 on success.
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/contracts/dproc_funcs.h"
+#include "common/facts/vendor_word.h"
+#include "common/handles/handles.h"
+#include "common/loader/bind_export.h"
+#include "presets/preset_fixtures.h"
+
+namespace {
+
+std::string Narrow(const std::wstring& text) {
+  std::string out(text.size() * 3 + 1, '\0');
+  out.resize(WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), static_cast<int>(out.size()), nullptr,
+                                 nullptr) - 1);
+  return out;
+}
+
+int Save(const std::wstring& printerName, uint32_t kind, const std::wstring& name, size_t chars, const WCHAR* gate) {
+  if (gate != nullptr) {
+    KernelHandle event(OpenEventW(SYNCHRONIZE, FALSE, gate));
+    if (!event || WaitForSingleObject(event.get(), 60000) != WAIT_OBJECT_0) return 3;
+  }
+  HANDLE raw = nullptr;
+  if (!OpenPrinterW(const_cast<WCHAR*>(printerName.c_str()), &raw, nullptr)) return 4;
+  PrinterHandle printer(raw);
+  OEMDEV defaults{};
+  InitBuiltinOEMDev(&defaults);
+  ListPtr list(LoadPrinterEasySets(printer.get(), defaults));
+  if (list == nullptr) return 5;
+  const std::vector<std::wstring> known = EasySetNamesOf(list.get(), kind);
+  EasySetEntry* entry = SmallPreset(name, chars);
+  if (entry == nullptr || !AppendEasySet(list.get(), entry, kind)) return 6;
+  return StoreEasySetsMerged(list.get(), kind, known, GetVendorWord(), printerName.c_str(), kModelDriver) ? 0 : 1;
+}
+
+int Import(const std::wstring& printerName, const std::wstring& file) {
+  ModuleHandle library(LoadLibraryW(L"ZEPLOR_U.DLL"));
+  if (!library) return 20;
+  auto import = ZEPLOR_BIND_DPROC(library.get(), SPRINST_SettingImport);
+  if (import == nullptr) return 21;
+  return static_cast<int>(import(Narrow(printerName).c_str(), Narrow(file).c_str()));
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::wstring mode = argc > 1 ? argv[1] : L"";
+  if (mode == L"save" && argc >= 6)
+    return Save(argv[2], static_cast<uint32_t>(_wtoi(argv[3])), argv[4], static_cast<size_t>(_wtoi(argv[5])),
+                argc > 6 ? argv[6] : nullptr);
+  if (mode == L"import" && argc >= 4) return Import(argv[2], argv[3]);
+  return 2;
+}
