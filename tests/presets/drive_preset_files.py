@@ -109,8 +109,9 @@ expect(names == ["DriverInfo", "EasySetName", "OEMDEV"], "a shipped preset holds
 info, named, oemdev = (dict(keys) for _, keys in sections[:3])
 expect(info == {"model": MODEL, "version": info.get("version"), "versionnum": 1, "system": "Windows NT x64",
                 "language": info.get("language")}, "the driver header names the model, system and format 1")
-expect(named == {"name": "Booklet", "comment": named.get("comment")} and "\r\n" in named["comment"],
-       "the preset header carries the name and the two-line comment")
+expect(named == {"name": "Booklet", "comment": named.get("comment"), "iconShown": named.get("iconShown"),
+                 "iconIndex": named.get("iconIndex")} and "\r\n" in named["comment"],
+       "the preset header carries the name, the two-line comment and the icon")
 keys = [key for key, _ in sections[2][1]]
 expect(len(keys) == len(set(keys)) and "nOutputMethod" not in keys, "each settings key once, no output method")
 expect(oemdev.get("nDuplex") == 3, "the settings are a booklet (nDuplex=3)")

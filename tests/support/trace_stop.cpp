@@ -1,5 +1,6 @@
 #include "support/trace_stop.h"
 
+#include <cstring>
 #include <vector>
 
 #include "common/handles/handles.h"

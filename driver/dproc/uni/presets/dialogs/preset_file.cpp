@@ -91,7 +91,7 @@ EasySetEntry* ImportPresetFromFile(const WCHAR* path, const WCHAR* name, const W
       return nullptr;
     }
     if (name != nullptr) SetHeaderText(entry->header.name, name);
-    if (comment != nullptr) SetHeaderText(entry->header.comment, comment);
+    if (comment != nullptr && comment[0] != L'\0') SetHeaderText(entry->header.comment, comment);
     entry = RewritePresetHeader(entry);
     // The full text it became passes the checks of any other file.
     IniDocPtr text(entry != nullptr ? IniParseText(entry->text, entry->header.textBytes / sizeof(WCHAR)) : nullptr);

@@ -134,7 +134,8 @@ EasySetEntry* ImportPresetFile(const WCHAR* path, const WCHAR* name, const WCHAR
   if (!ok || (whole && !IsWholePresetText(doc.get(), header))) return nullptr;
   ReadFileIcon(doc.get(), &header);
   if (name != nullptr) SetHeaderText(header.name, name);
-  if (comment != nullptr) SetHeaderText(header.comment, comment);
+  // No comment typed: the file's own is kept.
+  if (comment != nullptr && comment[0] != L'\0') SetHeaderText(header.comment, comment);
   if (!CodecHeader(kCodecWrite, doc.get(), nullptr, &header, nullptr)) return nullptr;
   // A file from elsewhere may carry password texts; a stored preset never does.
   if (!BlankSecretKeys(doc.get())) return nullptr;

@@ -9,6 +9,7 @@
 #include "common/facts/vendor_word.h"
 #include "common/handles/handles.h"
 #include "common/trace/trace.h"
+#include "dproc/uni/presets/exchange/codec/settings_lists.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 
@@ -49,7 +50,8 @@ std::vector<BYTE> Serialise(const ImportStage& stage) {
   PutValue(&out, kStageVersion);
   for (const InterSheetPtr& list : stage.perPage) {
     const uint32_t rows = list != nullptr && list->pPageListData != nullptr ? list->dwPageListNum : 0;
-    Put(&out, list != nullptr ? list->szInterSheetListName : L"", kInterSheetNameChars * sizeof(WCHAR));
+    static const WCHAR kNoName[kInterSheetNameChars] = {};
+    Put(&out, list != nullptr ? list->szInterSheetListName : kNoName, kInterSheetNameChars * sizeof(WCHAR));
     PutValue(&out, rows);
     static const int32_t kNoTabs[9] = {};
     Put(&out, list != nullptr ? list->TabSettingData : kNoTabs, kInterSheetTabBytes);
