@@ -107,9 +107,13 @@ TEST(FileFaults, AWriteGoesBesideAndReplacesOnlyWhenWhole) {
   EXPECT_EQ(ReadText(path), "new and whole\r\n");
   // Nothing is left beside it.
   WIN32_FIND_DATAW found{};
-  HANDLE search = FindFirstFileW((path + L".*").c_str(), &found);
-  EXPECT_EQ(search, INVALID_HANDLE_VALUE) << Narrow(found.cFileName);
-  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+  HANDLE search = FindFirstFileW(TempPath(L"*").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  do {
+    const std::wstring name = found.cFileName;
+    EXPECT_FALSE(name.rfind(L"file-faults-target.vsf.", 0) == 0) << Narrow(name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
 
   for (const WCHAR* device : {L"NUL", L"nul", L"COM1", L"AUX", L"NUL.vsf", L"com1.VSF", L"C:\\temp\\LPT3.txt",
                               L"CON .vsf", L"PRN", L"CONOUT$"}) {

@@ -24,6 +24,7 @@
 #include "dproc/uni/presets/exchange/codec/settings_work.h"
 #include "exchange/exchange_files.h"
 #include "exchange/model_printer_seed.h"
+#include "support/ansi_text.h"
 #include "support/test_printers.h"
 
 namespace {
@@ -35,13 +36,6 @@ constexpr char kSourceA[] = "Exchange Source";
 constexpr char kTargetA[] = "Exchange Target";
 
 const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kSource, 0}, {kTarget, 0}});
-
-std::string Narrow(const std::wstring& text) {
-  std::string out(text.size() * 3 + 1, '\0');
-  out.resize(WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), static_cast<int>(out.size()), nullptr,
-                                 nullptr) - 1);
-  return out;
-}
 
 std::vector<BYTE> StoredDevMode(const WCHAR* printerName) {
   HANDLE printer = OpenTestPrinter(printerName);
@@ -174,8 +168,8 @@ void StoreSourceLists() {
 TEST_F(SettingsExchange, ExportThenImportOnAnotherPrinterGivesTheSameSettings) {
   SeedPrinter(kSource, ChangeEverySection);
   StoreSourceLists();
-  const std::string first = Narrow(TempPath(L"zeplor_exchange_first.vsf"));
-  const std::string second = Narrow(TempPath(L"zeplor_exchange_second.vsf"));
+  const std::string first = AnsiText(TempPath(L"zeplor_exchange_first.vsf"));
+  const std::string second = AnsiText(TempPath(L"zeplor_exchange_second.vsf"));
   ASSERT_EQ(export_(kSourceA, first.c_str()), 0);
   const std::string text = ReadFileBytes(TempPath(L"zeplor_exchange_first.vsf"));
   EXPECT_EQ(text.rfind("\xEF\xBB\xBF[DriverInfo]\r\nmodel=\"VELMORA lumero M5X PS\"\r\n", 0), 0u);
@@ -223,7 +217,7 @@ TEST_F(SettingsExchange, HostileFilesAreRefusedAndChangeNothing) {
   SeedPrinter(kSource, ChangeEverySection);
   StoreSourceLists();
   const std::wstring goodPath = TempPath(L"zeplor_exchange_good.vsf");
-  ASSERT_EQ(export_(kSourceA, Narrow(goodPath).c_str()), 0);
+  ASSERT_EQ(export_(kSourceA, AnsiText(goodPath).c_str()), 0);
   const std::string good = ReadFileBytes(goodPath);
   const std::string longLine = "[OEMDEV]\r\nszChapterPage=\"" + std::string(10u << 20, '1') + "\"\r\n";
   struct Case {
@@ -271,20 +265,20 @@ TEST_F(SettingsExchange, HostileFilesAreRefusedAndChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(WriteFileBytes(path, c.text));
-    EXPECT_EQ(import_(kTargetA, Narrow(path).c_str()), c.code);
+    EXPECT_EQ(import_(kTargetA, AnsiText(path).c_str()), c.code);
     EXPECT_EQ(StoredDevMode(kTarget), devmode);
     EXPECT_EQ(TestPrinterValue(kTarget, L"DevOption"), devOption);
     EXPECT_EQ(listRows(), rowsBefore);
   }
   // A language in another case is the same language.
   ASSERT_TRUE(WriteFileBytes(path, Replaced(good, "language=\"EN-US\"", "language=\"en-us\"")));
-  EXPECT_EQ(import_(kTargetA, Narrow(path).c_str()), 0);
+  EXPECT_EQ(import_(kTargetA, AnsiText(path).c_str()), 0);
   // Missing files, names too long to be a path or a printer.
-  EXPECT_EQ(import_(kTargetA, Narrow(TempPath(L"zeplor_exchange_missing.vsf")).c_str()), 7);
+  EXPECT_EQ(import_(kTargetA, AnsiText(TempPath(L"zeplor_exchange_missing.vsf")).c_str()), 7);
   const std::string longName(300, 'p');
-  EXPECT_EQ(import_(longName.c_str(), Narrow(path).c_str()), 1);
+  EXPECT_EQ(import_(longName.c_str(), AnsiText(path).c_str()), 1);
   EXPECT_EQ(export_(kSourceA, ("C:\\" + longName).c_str()), 8);
-  EXPECT_EQ(import_("No Such Printer", Narrow(path).c_str()), 1);
+  EXPECT_EQ(import_("No Such Printer", AnsiText(path).c_str()), 1);
 }
 
 TEST_F(SettingsExchange, PersonalInformationIsCheckedAndPasswordsAreStoredEnciphered) {
@@ -292,7 +286,7 @@ TEST_F(SettingsExchange, PersonalInformationIsCheckedAndPasswordsAreStoredEnciph
   keyInfo_(printer);
   const std::wstring path = TempPath(L"zeplor_exchange_personal.ini");
   ASSERT_TRUE(WriteFileBytes(path, "[PersonalInfo]\r\nQVUserName=Public\r\n"));
-  EXPECT_EQ(personal_(kTargetA, Narrow(path).c_str()), 0);
+  EXPECT_EQ(personal_(kTargetA, AnsiText(path).c_str()), 0);
   AUTHRECORD record;
   ReadAuthRecord(printer, &record);
   EXPECT_EQ(record.userType, 0u);
@@ -300,7 +294,7 @@ TEST_F(SettingsExchange, PersonalInformationIsCheckedAndPasswordsAreStoredEnciph
   ASSERT_TRUE(WriteFileBytes(path,
                              "[PersonalInfo]\r\nqvusername=alice\r\nQVUserKey=Pa55word\r\nQVSectionName=4711\r\n"
                              "QVSectionKey=98765\r\nServerSetting=21\r\nSecurePrintId=ignored\r\n"));
-  EXPECT_EQ(personal_(kTargetA, Narrow(path).c_str()), 14);  // the server setting is out of range
+  EXPECT_EQ(personal_(kTargetA, AnsiText(path).c_str()), 14);  // the server setting is out of range
   ReadAuthRecord(printer, &record);
   EXPECT_EQ(record.userType, 1u);
   EXPECT_STREQ(record.userName, L"alice");
@@ -315,17 +309,17 @@ TEST_F(SettingsExchange, PersonalInformationIsCheckedAndPasswordsAreStoredEnciph
                           "ServerSetting=5x", "QVUserKey=\xE9t\xE9"}) {
     SCOPED_TRACE(bad);
     ASSERT_TRUE(WriteFileBytes(path, std::string("[PersonalInfo]\r\n") + bad + "\r\n"));
-    EXPECT_EQ(personal_(kTargetA, Narrow(path).c_str()), 14);
+    EXPECT_EQ(personal_(kTargetA, AnsiText(path).c_str()), 14);
   }
 }
 
 TEST_F(SettingsExchange, DefaultSettingsAreStoredWithoutPasswordTexts) {
   SeedPrinter(kSource, ChangeEverySection);
   const std::wstring path = TempPath(L"zeplor_exchange_default.vsf");
-  ASSERT_EQ(export_(kSourceA, Narrow(path).c_str()), 0);
+  ASSERT_EQ(export_(kSourceA, AnsiText(path).c_str()), 0);
   const std::string text = ReadFileBytes(path);
   ASSERT_TRUE(WriteFileBytes(path, Replaced(text, "szQVSectionKey=\"\"", "szQVSectionKey=\"in-the-file\"")));
-  ASSERT_EQ(default_(kTargetA, Narrow(path).c_str()), 0);
+  ASSERT_EQ(default_(kTargetA, AnsiText(path).c_str()), 0);
   const std::vector<BYTE> oem = TestPrinterValue(kTarget, L"DefaultOEMDEV");
   ASSERT_EQ(oem.size(), sizeof(OEMDEV));
   const auto* record = reinterpret_cast<const OEMDEV*>(oem.data());
@@ -358,7 +352,7 @@ DWORD LowestFreeTlsIndex() {
 // export and frees it again: no such cycle may keep one of the process's
 // 1,088 TLS indexes, or an application ends after about a thousand escapes.
 TEST(SettingsEscapeCycles, LoadingTheLibraryForEachExportKeepsNoThreadIndex) {
-  const std::string path = Narrow(TempPath(L"zeplor_exchange_cycle.vsf"));
+  const std::string path = AnsiText(TempPath(L"zeplor_exchange_cycle.vsf"));
   auto cycle = [&path] {
     HMODULE library = LoadLibraryW(L"ZEPLOR_U.DLL");
     if (library == nullptr) return false;

@@ -278,7 +278,8 @@ TEST(PresetFiles, TheShippedPresetFilesImport) {
     const PresetFileVerdict verdict = CheckPresetFileImport(&header, header.name, std::vector<std::wstring>{}, driver);
     EXPECT_EQ(verdict.kind, PresetFileVerdict::Accept) << verdict.messageRow;
     Entry entry(ImportPresetFromFile(path.c_str(), header.name, header.comment));
-    ASSERT_NE(entry, nullptr) << std::string(RefusalNote().begin(), RefusalNote().end());
+    const std::wstring note = RefusalNote();
+    ASSERT_NE(entry, nullptr) << std::string(note.begin(), note.end());
     EXPECT_STREQ(entry->header.name, header.name);
     EXPECT_STREQ(entry->header.comment, header.comment);
     EXPECT_EQ(entry->kind, kPresetPersonal);

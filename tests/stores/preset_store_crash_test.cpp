@@ -134,13 +134,14 @@ TEST_F(PresetStoreCrash, AStoreOfTheFirstLayoutIsReadAndKept) {
   AppendEasySet(&list, SmallPreset(L"Old", 20000), kPresetPersonal);
   const std::vector<BYTE> bytes = JoinPresetRecords(&list, kPresetPersonal);
   ClearEasySetList(&list);
-  for (size_t n = 1, at = 0; at < bytes.size(); ++n, at += kPresetChunkBytes) {
+  DWORD count = 0;
+  for (size_t at = 0; at < bytes.size(); at += kPresetChunkBytes) {
     const DWORD size = static_cast<DWORD>(std::min<size_t>(kPresetChunkBytes, bytes.size() - at));
-    ASSERT_EQ(values.Write(NumberedValueName(L"EasySetData%04u", static_cast<unsigned>(n)).c_str(), REG_BINARY,
-                           bytes.data() + at, size),
+    ASSERT_EQ(values.Write(NumberedValueName(L"EasySetData%04u", ++count).c_str(), REG_BINARY, bytes.data() + at,
+                           size),
               0u);
   }
-  const DWORD count = 2;
+  ASSERT_EQ(count, 3u);
   ASSERT_EQ(values.Write(L"EasySetDataCnt", REG_DWORD, reinterpret_cast<const BYTE*>(&count), 4), 0u);
   EXPECT_EQ(Stored(), (std::vector<std::wstring>{L"1:Old:20000"}));
   EXPECT_EQ(RunUntilTrace(SaveCommand(kPresetPersonal, L"Added", 50), "").exitCode, 0u);

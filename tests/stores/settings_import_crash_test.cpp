@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "dproc/uni/presets/exchange/codec/settings_work.h"
 #include "exchange/exchange_files.h"
 #include "exchange/model_printer_seed.h"
+#include "support/ansi_text.h"
 #include "support/test_printers.h"
 #include "support/trace_stop.h"
 
@@ -26,13 +28,6 @@ constexpr WCHAR kModelDriver[] = L"VELMORA lumero M5X PS";
 constexpr WCHAR kSource[] = L"Import Crash Source";
 constexpr WCHAR kTarget[] = L"Import Crash Target";
 const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kSource, 0}, {kTarget, 0}});
-
-std::string Narrow(const std::wstring& text) {
-  std::string out(text.size() * 3 + 1, '\0');
-  out.resize(WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), static_cast<int>(out.size()), nullptr,
-                                 nullptr) - 1);
-  return out;
-}
 
 // The source printer's settings differ from the target's in every store an
 // import writes.
@@ -85,7 +80,7 @@ class SettingsImportCrash : public ::testing::Test {
   // The target's settings as an export writes them.
   std::string Exported() {
     const std::wstring path = TempPath(L"zeplor_import_crash_read.vsf");
-    EXPECT_EQ(export_(Narrow(kTarget).c_str(), Narrow(path).c_str()), 0);
+    EXPECT_EQ(export_(AnsiText(kTarget).c_str(), AnsiText(path).c_str()), 0);
     return ReadFileBytes(path);
   }
 
@@ -101,10 +96,10 @@ class SettingsImportCrash : public ::testing::Test {
 TEST_F(SettingsImportCrash, AKilledImportLeavesTheOldSettingsOrTheNewOnesWhole) {
   const std::wstring newFile = TempPath(L"zeplor_import_crash_new.vsf");
   const std::wstring oldFile = TempPath(L"zeplor_import_crash_old.vsf");
-  ASSERT_EQ(export_(Narrow(kSource).c_str(), Narrow(newFile).c_str()), 0);
-  ASSERT_EQ(export_(Narrow(kTarget).c_str(), Narrow(oldFile).c_str()), 0);
+  ASSERT_EQ(export_(AnsiText(kSource).c_str(), AnsiText(newFile).c_str()), 0);
+  ASSERT_EQ(export_(AnsiText(kTarget).c_str(), AnsiText(oldFile).c_str()), 0);
   // The target as an import of each file leaves it.
-  ASSERT_EQ(import_(Narrow(kTarget).c_str(), Narrow(oldFile).c_str()), 0);
+  ASSERT_EQ(import_(AnsiText(kTarget).c_str(), AnsiText(oldFile).c_str()), 0);
   const std::string before = Exported();
   TraceStopRun whole = RunUntilTrace(ImportCommand(newFile), "");
   ASSERT_TRUE(whole.started);
@@ -116,16 +111,20 @@ TEST_F(SettingsImportCrash, AKilledImportLeavesTheOldSettingsOrTheNewOnesWhole) 
   std::vector<std::string> points;
   for (const std::string& line : whole.lines) {
     const size_t at = line.find("settings import: ");
-    if (at != std::string::npos) points.push_back(line.substr(at));
+    // Each write once, in order (a line may reach the debugger twice).
+    if (at != std::string::npos && std::find(points.begin(), points.end(), line.substr(at)) == points.end())
+      points.push_back(line.substr(at));
   }
   // Staged, ten lists, three printer values, two DEVMODEs, done.
-  ASSERT_EQ(points.size(), 17u);
+  std::string listed;
+  for (const std::string& point : points) listed += point + "\n";
+  ASSERT_EQ(points.size(), 17u) << listed;
   EXPECT_EQ(points.front(), "settings import: staged");
   EXPECT_EQ(points.back(), "settings import: done");
 
   for (const std::string& point : points) {
     SCOPED_TRACE(point);
-    ASSERT_EQ(import_(Narrow(kTarget).c_str(), Narrow(oldFile).c_str()), 0);
+    ASSERT_EQ(import_(AnsiText(kTarget).c_str(), AnsiText(oldFile).c_str()), 0);
     ASSERT_EQ(Exported(), before);
     TraceStopRun run = RunUntilTrace(ImportCommand(newFile), point);
     ASSERT_TRUE(run.killed);

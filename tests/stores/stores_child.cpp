@@ -20,15 +20,9 @@
 #include "common/handles/handles.h"
 #include "common/loader/bind_export.h"
 #include "presets/preset_fixtures.h"
+#include "support/ansi_text.h"
 
 namespace {
-
-std::string Narrow(const std::wstring& text) {
-  std::string out(text.size() * 3 + 1, '\0');
-  out.resize(WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, out.data(), static_cast<int>(out.size()), nullptr,
-                                 nullptr) - 1);
-  return out;
-}
 
 int Save(const std::wstring& printerName, uint32_t kind, const std::wstring& name, size_t chars, const WCHAR* gate) {
   if (gate != nullptr) {
@@ -53,7 +47,7 @@ int Import(const std::wstring& printerName, const std::wstring& file) {
   if (!library) return 20;
   auto import = ZEPLOR_BIND_DPROC(library.get(), SPRINST_SettingImport);
   if (import == nullptr) return 21;
-  return static_cast<int>(import(Narrow(printerName).c_str(), Narrow(file).c_str()));
+  return static_cast<int>(import(AnsiText(printerName).c_str(), AnsiText(file).c_str()));
 }
 
 }  // namespace

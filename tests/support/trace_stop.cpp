@@ -55,6 +55,9 @@ TraceStopRun RunUntilTrace(const std::wstring& commandLine, const std::string& k
       case OUTPUT_DEBUG_STRING_EVENT: {
         std::string text = DebugText(process.hProcess, event.u.DebugString);
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        // Wine reports a wide line twice: as it was written and as its ANSI
+        // copy.
+        if (!run.lines.empty() && run.lines.back() == text) break;
         const bool stop = !run.killed && !killAt.empty() && text.find(killAt) != std::string::npos;
         run.lines.push_back(std::move(text));
         if (stop) {

@@ -3,7 +3,6 @@
 // these escapes rarely, and the renderer must not keep a sibling loaded
 // in the spooler.
 #include <cstring>
-#include <string>
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/handles/handles.h"
@@ -28,9 +27,10 @@ static_assert([] {
 // taken while the library is loaded and answered for its code later.
 struct KeptMessage {
   LONG code = -1;
-  std::string text;
+  char text[1024] = {};
 };
-thread_local KeptMessage t_kept;
+KeptMessage g_kept;
+SRWLOCK g_keptLock = SRWLOCK_INIT;
 
 ULONG Serve(HMODULE library, ULONG escape, bool query, ULONG cjIn, const void* pvIn, ULONG cjOut, void* pvOut) {
   FARPROC entry = GetProcAddress(library, kEntryNames[escape - kSettingEscapeFirst]);
@@ -42,8 +42,10 @@ ULONG Serve(HMODULE library, ULONG escape, bool query, ULONG cjIn, const void* p
     memcpy(&code, pvIn, sizeof(code));
     memset(pvOut, 0, cjOut);
     LPCSTR text = reinterpret_cast<PFN_SPRINST_GetErrorMsg>(reinterpret_cast<void*>(entry))(static_cast<DWORD>(code));
-    if (code == t_kept.code && !t_kept.text.empty()) text = t_kept.text.c_str();
+    AcquireSRWLockExclusive(&g_keptLock);
+    if (code == g_kept.code && g_kept.text[0] != '\0') text = g_kept.text;
     if (text != nullptr) memcpy(pvOut, text, strnlen(text, cjOut - 1));
+    ReleaseSRWLockExclusive(&g_keptLock);
     return 1;
   }
   if (pvIn == nullptr || cjIn < 2 * kHalf || pvOut == nullptr || cjOut < sizeof(LONG)) return 0;
@@ -57,13 +59,14 @@ ULONG Serve(HMODULE library, ULONG escape, bool query, ULONG cjIn, const void* p
   printer[kHalf - 1] = '\0';
   const LONG result = reinterpret_cast<PFN_SPRINST_Setting>(reinterpret_cast<void*>(entry))(printer, path);
   memcpy(pvOut, &result, sizeof(result));
-  t_kept = KeptMessage{};
-  if (result != 0) {
-    auto message = reinterpret_cast<PFN_SPRINST_GetErrorMsg>(
-        reinterpret_cast<void*>(GetProcAddress(library, kEntryNames[kSettingEscapeLast - kSettingEscapeFirst])));
-    LPCSTR text = message != nullptr ? message(static_cast<DWORD>(result)) : nullptr;
-    if (text != nullptr) t_kept = KeptMessage{result, text};
-  }
+  auto message = reinterpret_cast<PFN_SPRINST_GetErrorMsg>(
+      reinterpret_cast<void*>(GetProcAddress(library, kEntryNames[kSettingEscapeLast - kSettingEscapeFirst])));
+  LPCSTR text = result != 0 && message != nullptr ? message(static_cast<DWORD>(result)) : nullptr;
+  AcquireSRWLockExclusive(&g_keptLock);
+  g_kept.code = text != nullptr ? result : -1;
+  g_kept.text[0] = '\0';
+  if (text != nullptr) strncpy(g_kept.text, text, sizeof g_kept.text - 1);
+  ReleaseSRWLockExclusive(&g_keptLock);
   return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -65,13 +66,15 @@ const char* GetSprinstErrorText(uint32_t code) {
   const char* text = code < kCodedRows ? g_rows[code].text : nullptr;
   if (text == nullptr) text = g_rows[kCodedRows].text;
   if (text == nullptr) text = "";
-  // A refused file: where and why follow the message.
-  if ((code == kSprinstFileRead || code == kSprinstFileWrite) && !RefusalNote().empty()) {
-    thread_local std::string joined;
-    std::string note;
-    if (EncodeAnsi(RefusalNote(), &note)) {
-      joined = std::string(text) + "\r\n" + note;
-      return joined.c_str();
+  // A refused file: where and why follow the message (in a buffer of the
+  // library's, as the rows are).
+  const std::wstring note = RefusalNote();
+  if ((code == kSprinstFileRead || code == kSprinstFileWrite) && !note.empty()) {
+    static char joined[kTextBytes + 512];
+    std::string ansi;
+    if (EncodeAnsi(note, &ansi)) {
+      snprintf(joined, sizeof joined, "%s\r\n%s", text, ansi.c_str());
+      return joined;
     }
   }
   return text;

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
@@ -399,22 +400,23 @@ int IniKeyLine(const IniDoc* doc, const WCHAR* section, const WCHAR* key) {
 
 bool IniFindRepeat(const IniDoc* doc, IniRepeat* repeat) {
   if (doc == nullptr || repeat == nullptr) return false;
-  for (size_t s = 0; s < doc->sections.size(); ++s) {
-    const IniSection& section = doc->sections[s];
-    for (size_t t = 0; t < s; ++t) {
-      if (!section.name.empty() && doc->sections[t].name == section.name) {
-        *repeat = IniRepeat{section.name, L"", section.number, doc->sections[t].number};
+  // Hashed, so a file of many short lines costs no more than reading it.
+  std::unordered_map<std::wstring, int> sections;
+  for (const IniSection& section : doc->sections) {
+    if (!section.name.empty()) {
+      const auto [at, fresh] = sections.emplace(section.name, section.number);
+      if (!fresh) {
+        *repeat = IniRepeat{section.name, L"", section.number, at->second};
         return true;
       }
     }
-    for (size_t i = 0; i < section.lines.size(); ++i) {
-      const IniLine& line = section.lines[i];
+    std::unordered_map<std::wstring, int> keys;
+    for (const IniLine& line : section.lines) {
       if (line.kind != 1) continue;
-      for (size_t j = 0; j < i; ++j) {
-        if (section.lines[j].kind == 1 && section.lines[j].key == line.key) {
-          *repeat = IniRepeat{section.name, line.key, line.number, section.lines[j].number};
-          return true;
-        }
+      const auto [at, fresh] = keys.emplace(line.key, line.number);
+      if (!fresh) {
+        *repeat = IniRepeat{section.name, line.key, line.number, at->second};
+        return true;
       }
     }
   }
