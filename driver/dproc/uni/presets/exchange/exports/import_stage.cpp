@@ -187,6 +187,8 @@ uint32_t FinishStagedImport(HANDLE printer, const std::wstring& printerName) {
 }
 
 void DropImportStage(const std::wstring& printerName, const std::wstring& driverName) {
-  RegKey key = UserKey(printerName, driverName, false);
+  // Opened for writing: a key opened to read refuses the deletion, and a
+  // stage left behind would be written again by every later entry point.
+  RegKey key = UserKey(printerName, driverName, true);
   if (key) RegDeleteValueW(key.get(), kImportStageValue);
 }
