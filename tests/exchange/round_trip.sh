@@ -9,6 +9,13 @@ set -euo pipefail
 wine_run=$1
 host=$2
 document=$3
+# The printers start from their defaults: install keeps a printer that is
+# already there with its settings, so the prefix of an earlier run goes (its
+# wineserver gone first, so that it writes nothing into the new one).
+if [ "$(basename "${WINEPREFIX:-}")" = wineprefix-exchange ] && [ -d "$WINEPREFIX" ]; then
+  wineserver -w || true
+  rm -rf "$WINEPREFIX"
+fi
 work=$(mktemp -d "$(dirname "$host")/exchange_round_trip.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp "$document" "$work/document.ps"

@@ -86,6 +86,12 @@ BOOL XqfOpenRowsAt(XQFHANDLE* h, const XqfItems& items, DWORD rowSize, XqfRows* 
   out->rows = header.rows;
   out->rowSize = rowSize;
   out->count = FittingEntries(h, header.rows, header.count, rowSize);
+  // The section's offset table follows its rows: a count that runs into it
+  // would read other sections' bytes as rows of this table.
+  if (rowSize != 0 && items.table > header.rows) {
+    const DWORD before = (items.table - header.rows) / rowSize;
+    if (out->count > before) out->count = before;
+  }
   return TRUE;
 }
 
