@@ -54,6 +54,15 @@ RenderJob::RenderJob(IPrintOemPS2* plugin, HANDLE printer, DEVMODEW* devmode, vo
   surface_.iType = STYPE_DEVICE;
 }
 
+void RenderJob::Refused(const DebugCapture& trace) {
+  const DWORD error = GetLastError();
+  std::string lines = trace.text();
+  while (!lines.empty() && (lines.back() == '\n' || lines.back() == '\r')) lines.pop_back();
+  refusal_.assign(lines.begin(), lines.end());  // the trace lines are ASCII
+  if (refusal_.empty()) refusal_ = L"the plug-in gave no reason";
+  if (error != ERROR_SUCCESS) refusal_ += L" (" + SystemErrorText(error) + L")";
+}
+
 RenderJob::~RenderJob() {
   Flush();
   DisablePdev();
@@ -77,12 +86,7 @@ bool RenderJob::Enable() {
   SetLastError(ERROR_SUCCESS);
   if (FAILED(plugin_->EnablePDEV(&device_->devobj, const_cast<PWSTR>(device_name_.c_str()), 0, nullptr, sizeof(gdi_),
                                  &gdi_, sizeof(devinfo_), &devinfo_, &host, &pdev))) {
-    const DWORD error = GetLastError();
-    std::string lines = trace.text();
-    while (!lines.empty() && (lines.back() == '\n' || lines.back() == '\r')) lines.pop_back();
-    refusal_.assign(lines.begin(), lines.end());  // the trace lines are ASCII
-    if (refusal_.empty()) refusal_ = L"the plug-in gave no reason";
-    if (error != ERROR_SUCCESS) refusal_ += L" (" + SystemErrorText(error) + L")";
+    Refused(trace);
     return false;
   }
   device_->devobj.pdevOEM = pdev;
@@ -131,7 +135,13 @@ PFN RenderJob::Hook(ULONG index) const {
 BOOL RenderJob::StartDoc(const wchar_t* name, DWORD job_id) {
   PFN hook = Hook(INDEX_DrvStartDoc);
   page_ = 0;
-  return hook != nullptr && AsFn<PFN_DrvStartDoc>(hook)(&surface_, const_cast<LPWSTR>(name), job_id);
+  if (hook == nullptr) return FALSE;
+  // A plug-in that refuses the document says why in its trace.
+  DebugCapture trace;
+  SetLastError(ERROR_SUCCESS);
+  if (AsFn<PFN_DrvStartDoc>(hook)(&surface_, const_cast<LPWSTR>(name), job_id)) return TRUE;
+  Refused(trace);
+  return FALSE;
 }
 
 void RenderJob::Record(ULONG index) {

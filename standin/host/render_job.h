@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "debug_capture.h"
 #include "dsc_document.h"
 #include "common/host/oem_interfaces.h"
 #include "host_device.h"
@@ -33,7 +34,8 @@ class RenderJob {
   // EnableDriver and EnablePDEV; false when the plug-in refuses, with its
   // reason in refusal().
   bool Enable();
-  // Why the plug-in refused the PDEV: its trace lines and the system error.
+  // Why the plug-in refused the PDEV or the document: its trace lines and the
+  // system error; empty while it refused neither.
   const std::wstring& refusal() const { return refusal_; }
   // A new PDEV for changed settings, carried over by ResetPDEV as the host
   // does when the application changes the DEVMODE inside a document.
@@ -113,6 +115,8 @@ class RenderJob {
   size_t page_index() const { return page_; }
 
  private:
+  // Keeps the plug-in's reason for a refusal from its trace lines.
+  void Refused(const DebugCapture& trace);
   void DisablePdev();
 
   IPrintOemPS2* plugin_;

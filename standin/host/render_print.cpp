@@ -155,7 +155,9 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
         *error = L"the plug-in refused the job: " + job.refusal();
         refused = true;
       } else if (!job.Print(head, pages, name.c_str(), job_id)) {
-        *error = L"the document did not print through the plug-in" + job.write_failure();
+        *error = job.refusal().empty() ? L"the document did not print through the plug-in" + job.write_failure()
+                                       : L"the plug-in refused the document: " + job.refusal();
+        refused = !job.refusal().empty();
       } else {
         printed = true;
       }

@@ -44,15 +44,15 @@ TEST(PrinterFacts, NamesMatchTheSpooler) {
   ClosePrinter(printer);
 }
 
-// Inside a scope the names of its printer are asked once and answered as the
-// spooler answers, a name that does not fit included; another printer's
-// names are its own.
-TEST(PrinterFacts, AScopeAnswersAsTheSpoolerForItsPrinterOnly) {
+// Asked again and again, with another printer's names asked between, each
+// printer's names are its own, as the spooler answers them, a name that
+// does not fit included. (A job keeps the names its PDEV found: see the
+// job's names in test_jobid.)
+TEST(PrinterFacts, NamesAreEachPrintersOwnAtEveryQuestion) {
   HANDLE printer = OpenTestPrinter(kLocalPrinter);
   HANDLE other = OpenTestPrinter(kRawOnlyPrinter);
   ASSERT_NE(printer, nullptr);
   ASSERT_NE(other, nullptr);
-  PrinterNamesScope scope(printer);
   for (int round = 0; round < 2; ++round) {
     WCHAR name[64];
     ASSERT_TRUE(QueryPrinterName(printer, name, ARRAYSIZE(name)));
@@ -65,38 +65,10 @@ TEST(PrinterFacts, AScopeAnswersAsTheSpoolerForItsPrinterOnly) {
     ASSERT_TRUE(QueryPrinterName(other, name, ARRAYSIZE(name)));
     EXPECT_STREQ(name, kRawOnlyPrinter);
   }
-  {
-    PrinterNamesScope inner(other);
-    WCHAR name[64];
-    ASSERT_TRUE(QueryPrinterName(printer, name, ARRAYSIZE(name)));
-    EXPECT_STREQ(name, kLocalPrinter) << "the outer scope still answers for its printer";
-  }
+  WCHAR name[64];
+  ASSERT_TRUE(QueryPrinterName(printer, name, ARRAYSIZE(name)));
+  EXPECT_STREQ(name, kLocalPrinter) << "asking another printer changes nothing of this one's";
   ClosePrinter(other);
-  ClosePrinter(printer);
-}
-
-// Names the caller already has answer for the scope's printer; a name it
-// was not given is asked of the spooler.
-TEST(PrinterFacts, AScopeAnswersWithTheNamesItWasGiven) {
-  HANDLE printer = OpenTestPrinter(kLocalPrinter);
-  ASSERT_NE(printer, nullptr);
-  struct Case {
-    const WCHAR *printer, *driver, *expectPrinter, *expectDriver;
-  } cases[] = {
-      {L"Given", L"Given PS", L"Given", L"Given PS"},
-      {L"Given", nullptr, L"Given", kTestDriver},
-      {nullptr, nullptr, kLocalPrinter, kTestDriver},
-  };
-  for (const Case& c : cases) {
-    PrinterNamesScope scope(printer);
-    scope.Know(c.printer, c.driver);
-    WCHAR name[64];
-    ASSERT_TRUE(QueryPrinterName(printer, name, ARRAYSIZE(name)));
-    EXPECT_STREQ(name, c.expectPrinter);
-    WCHAR driver[kDriverNameChars];
-    ASSERT_TRUE(QueryDriverName(printer, driver));
-    EXPECT_STREQ(driver, c.expectDriver);
-  }
   ClosePrinter(printer);
 }
 

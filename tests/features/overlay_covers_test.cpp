@@ -32,7 +32,7 @@ TEST_F(Overlays, PageRule) {
     pdev_.nNupKind = c.kind;
     pdev_.nDocPages = c.docPages;
     pdev_.nOverlayPages = c.overlayPages;
-    EXPECT_EQ(OverlayPagePasses(devobj()), c.passes) << c.rule << " " << c.kind << " " << c.docPages;
+    EXPECT_EQ(OverlayPagePasses(job()), c.passes) << c.rule << " " << c.kind << " " << c.docPages;
   }
 }
 
@@ -97,13 +97,13 @@ const char kClosing[] =
 TEST_F(SoftOverlay, ValidFormsCopyUpToTheirFirstPage) {
   const std::string body = "0.8 setgray 0 0 100 100 rectfill\n";
   Record(1, 96, body + "(%%[Page: 1]%%) = flush\nshowpage\n");
-  WriteSoftOverlayBehindPage(devobj(), driver());
+  WriteSoftOverlayBehindPage(job(), driver());
   EXPECT_EQ(Output(), kOpening + body + kClosing);
   Reset();
   // A marker beyond the first read is found across the read's border.
   std::string big(100000, ' ');
   Record(2, 224, big + body + "(%%[Page: 1]%%)");
-  WriteSoftOverlayForm(devobj(), driver());
+  WriteSoftOverlayForm(job(), driver());
   EXPECT_EQ(Output(), kOpening + big + body + kClosing);
 }
 
@@ -115,15 +115,15 @@ TEST_F(SoftOverlay, InvalidFormsCopyNothing) {
   for (const auto& c : cases) {
     Reset();
     Record(c.version, c.size, "0 0 100 100 rectfill\n", c.magic);
-    WriteSoftOverlayForm(devobj(), driver());
+    WriteSoftOverlayForm(job(), driver());
     EXPECT_EQ(Output(), "") << c.version << " " << c.size << " " << c.magic;
   }
   Reset();
   Record(2, 224, "x");
   DeleteFileW(form_.c_str());
-  WriteSoftOverlayForm(devobj(), driver());
+  WriteSoftOverlayForm(job(), driver());
   oem().nFormListPos = 1;  // no second form in the list
-  WriteSoftOverlayForm(devobj(), driver());
+  WriteSoftOverlayForm(job(), driver());
   EXPECT_EQ(Output(), "");
 }
 
@@ -134,9 +134,9 @@ TEST_F(SoftOverlay, InFrontOfNupSheets) {
   std::string expected;
   for (int page = 1; page <= 5; ++page) {
     pdev_.nDocPages = pdev_.nOverlayPages = page;
-    WriteSoftOverlayBehindPage(devobj(), driver());
-    WriteSoftOverlayFrontBracket(devobj(), driver());
-    WriteSoftOverlayInFront(devobj(), driver());
+    WriteSoftOverlayBehindPage(job(), driver());
+    WriteSoftOverlayFrontBracket(job(), driver());
+    WriteSoftOverlayInFront(job(), driver());
     if (page == 1 || page == 5) expected += std::string("\n:\n") + kOpening + "form\n" + kClosing + "\n;\n";
   }
   EXPECT_EQ(Output(), expected);
@@ -152,7 +152,7 @@ TEST_F(SoftOverlay, DrawnBehindThePagesOfAJob) {
   for (int page = 1; page <= 2; ++page) {
     pdev_.nDocPages = pdev_.nOverlayPages = page;
     Write("%%Page: " + std::to_string(page) + " " + std::to_string(page) + "\n");
-    WriteSoftOverlayBehindPage(devobj(), driver());
+    WriteSoftOverlayBehindPage(job(), driver());
     Write("save 0 setgray 300 400 150 150 rectfill restore showpage\n");
   }
   Write("%%EOF\n");
@@ -168,7 +168,7 @@ TEST_F(Covers, FrontCoverFromItsTray) {
   oem().nFrontCoverMode = 1;
   oem().nFrontCoverTray = 258;
   oem().nDuplex = 1;
-  WriteFrontCoverPage(devobj(), driver());
+  WriteFrontCoverPage(job(), driver());
   EXPECT_EQ(Output(),
             "%% Add Front cover page operator _QOR-PS_Begin_\n"
             "[{<</ManualFeed false /MediaPosition 2>> setpagedevice} stopped cleartomark\n"
@@ -183,7 +183,7 @@ TEST_F(Covers, FrontCoverFromItsTray) {
   oem().nFrontCoverMode = 1;
   oem().nFrontCoverTray = 0x7fff;
   oem().nDuplex = 2;
-  WriteFrontCoverPage(devobj(), driver());
+  WriteFrontCoverPage(job(), driver());
   EXPECT_EQ(Output(),
             "%% Add Front cover page operator _QOR-PS_Begin_\n"
             "[{<</ManualFeed false /MediaPosition 3>> setpagedevice} stopped cleartomark\n"
@@ -200,9 +200,9 @@ TEST_F(Covers, BackCoverAfterTheCompletedSheet) {
   oem().nDuplex = 2;
   pdev_.nDocPages = 3;
   pdev_.bFrontSide = 1;  // page 3 lies on the front of its sheet
-  WriteHalfSheetCompletion(devobj(), driver());
+  WriteHalfSheetCompletion(job(), driver());
   EXPECT_EQ(Output(), "showpage\n");
-  WriteBackCoverPage(devobj(), driver());
+  WriteBackCoverPage(job(), driver());
   const std::string out = Output();
   EXPECT_NE(out.find("showpage\n%% Add Back cover page operator _QOR-PS_Begin_\n[{"), std::string::npos);
   EXPECT_NE(out.find("<</Duplex true>> setpagedevice"), std::string::npos);  // the set-up again
@@ -213,7 +213,7 @@ TEST_F(Covers, BackCoverAfterTheCompletedSheet) {
   oem().bBackCover = 1;
   oem().nBackCoverMode = 1;
   oem().nDuplex = 3;
-  WriteBackCoverPage(devobj(), driver());
+  WriteBackCoverPage(job(), driver());
   EXPECT_EQ(Output(), "");
 }
 

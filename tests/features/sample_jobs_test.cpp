@@ -18,16 +18,16 @@ class SampleJobs : public WriterTest {
  protected:
   void Begin() {
     Write("%!PS-Adobe-3.0\n%%Pages: (atend)\n%%EndComments\n%%BeginSetup\n");
-    WriteSetupFeatureCommands(devobj(), driver());
+    WriteSetupFeatureCommands(job(), driver());
   }
   // A page whose content is a black box at x (points) and a grey bar.
   void Page(int x) {
     ++pdev_.nDocPages;
     ++pdev_.nOverlayPages;
     Write("%%Page: " + std::to_string(pdev_.nDocPages) + " " + std::to_string(pdev_.nDocPages) + "\n");
-    WriteSoftOverlayBehindPage(devobj(), driver());
+    WriteSoftOverlayBehindPage(job(), driver());
     Write("save 0 setgray " + std::to_string(x) + " 400 150 150 rectfill restore\n");
-    WriteSoftOverlayInFront(devobj(), driver());
+    WriteSoftOverlayInFront(job(), driver());
     Write("showpage\n");
     ++pdev_.nSheets;
   }
@@ -38,10 +38,10 @@ TEST_F(SampleJobs, SeparatorPagesBeforeAndAfterTheJob) {
   oem().nDuplex = 1;
   Begin();
   Write("%%EndSetup\n");
-  WriteSeparatorStartPage(devobj(), driver());
+  WriteSeparatorStartPage(job(), driver());
   Page(300);
   Write("%%Trailer\n");
-  WriteSeparatorEndPage(devobj(), driver());
+  WriteSeparatorEndPage(job(), driver());
   Write("%%EOF\n");
   Keep("banner.ps");
 }
@@ -54,13 +54,13 @@ TEST_F(SampleJobs, CoversAroundTheJob) {
   oem().nFrontCoverTray = 258;
   oem().nBackCoverTray = 259;
   Begin();
-  WriteFrontCoverPage(devobj(), driver());
+  WriteFrontCoverPage(job(), driver());
   Write("%%EndSetup\n");
   Page(100);
   Page(300);
   Write("%%Trailer\n");
-  WriteHalfSheetCompletion(devobj(), driver());
-  WriteBackCoverPage(devobj(), driver());
+  WriteHalfSheetCompletion(job(), driver());
+  WriteBackCoverPage(job(), driver());
   Write("%%EOF\n");
   Keep("covers.ps");
 }

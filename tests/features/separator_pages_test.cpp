@@ -41,11 +41,11 @@ std::string Golden(const char* name) {
 TEST_F(SeparatorPages, BannerProgramsAreTheFixedText) {
   oem().nCopies = 2;
   oem().nDuplex = 1;
-  WriteSeparatorStartPage(devobj(), driver());
+  WriteSeparatorStartPage(job(), driver());
   EXPECT_EQ(Program(Output()), Golden("separator_start.ps"));
   Reset();
   pdev_.nSheets = 5;
-  WriteSeparatorEndPage(devobj(), driver());
+  WriteSeparatorEndPage(job(), driver());
   EXPECT_EQ(Program(Output()), Golden("separator_end.ps"));
   EXPECT_EQ(Output().rfind("\r\n(5)\r\n(", 0), 0u);
 }
@@ -55,7 +55,7 @@ TEST_F(SeparatorPages, CopiesAroundTheBanner) {
   oem().bCollate = 0;
   oem().nCopies = 5;
   TestDevDesc()->CopiesMax = 3;
-  WriteSeparatorStartPage(devobj(), driver());
+  WriteSeparatorStartPage(job(), driver());
   TestDevDesc()->CopiesMax = 9999;
   std::string out = Output();
   EXPECT_EQ(out.rfind("<< /NumCopies 1 >> setpagedevice\r\n(", 0), 0u);
@@ -64,7 +64,7 @@ TEST_F(SeparatorPages, CopiesAroundTheBanner) {
   Reset();
   oem().nDuplex = 2;
   oem().nCopies = 1;
-  WriteSeparatorStartPage(devobj(), driver());
+  WriteSeparatorStartPage(job(), driver());
   EXPECT_NE(Output().find("do_HeaderPage\r\nshowpage\r\n<< /NumCopies 1 >> setpagedevice\r\n"), std::string::npos);
   // Uncollated copies print the sheet count times the copies.
   Reset();
@@ -72,7 +72,7 @@ TEST_F(SeparatorPages, CopiesAroundTheBanner) {
   oem().bCollate = 0;
   devmode_.dmCopies = 4;
   pdev_.nSheets = 3;
-  WriteSeparatorEndPage(devobj(), driver());
+  WriteSeparatorEndPage(job(), driver());
   out = Output();
   EXPECT_EQ(out.rfind("\r\n<< /NumCopies 1 >> setpagedevice\r\n(12)\r\n", 0), 0u);
   EXPECT_EQ(out.substr(out.size() - 16), "do_TrailerPage\r\n");
@@ -80,7 +80,7 @@ TEST_F(SeparatorPages, CopiesAroundTheBanner) {
 
 TEST_F(SeparatorPages, LabelsFollowTheDevice) {
   TestDevDesc()->Switch[static_cast<size_t>(DevSwitch::Separator_HostName)] = 0;
-  WriteSeparatorStartPage(devobj(), driver());
+  WriteSeparatorStartPage(job(), driver());
   TestDevDesc()->Switch[static_cast<size_t>(DevSwitch::Separator_HostName)] = 1;
   EXPECT_NE(
       Output().find(

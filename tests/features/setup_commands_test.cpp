@@ -50,7 +50,7 @@ TEST_F(SetupCommands, ChosenFeaturesWriteTheirSnippets) {
   for (const FeatureCase& c : cases) {
     Reset();
     c.set(oem(), devmode_);
-    WriteSetupFeatureCommands(devobj(), driver());
+    WriteSetupFeatureCommands(job(), driver());
     const std::string out = Output();
     EXPECT_NE(out.find(c.expected), std::string::npos) << c.what << "\n" << out;
     // Every snippet is one guarded line.
@@ -61,7 +61,7 @@ TEST_F(SetupCommands, ChosenFeaturesWriteTheirSnippets) {
 TEST_F(SetupCommands, SaddleStitchWritesTheNamedMacroLines) {
   oem().bStaple = 1;
   oem().nStapleMode = 8;
-  WriteSetupFeatureCommands(devobj(), driver());
+  WriteSetupFeatureCommands(job(), driver());
   const std::string out = Output();
   const size_t staple = out.find("/Position 6>>>> setpagedevice");
   const size_t fold = out.find("<</Fold 3 /FoldDetails <</Type 1>>>> setpagedevice");
@@ -72,10 +72,10 @@ TEST_F(SetupCommands, SaddleStitchWritesTheNamedMacroLines) {
 }
 
 TEST_F(SetupCommands, InputTrayOfAValueWithoutRowWritesNothing) {
-  WriteInputTrayCommand(258, devobj(), driver());
+  WriteInputTrayCommand(258, job(), driver());
   EXPECT_EQ(Output(), "[{<</ManualFeed false /MediaPosition 2>> setpagedevice} stopped cleartomark\n");
-  WriteInputTrayCommand(0x7fff, devobj(), driver());
-  WriteInputTrayCommand(999, devobj(), driver());
+  WriteInputTrayCommand(0x7fff, job(), driver());
+  WriteInputTrayCommand(999, job(), driver());
   EXPECT_EQ(CountOf(Output(), "MediaPosition"), 1u);
 }
 
@@ -133,7 +133,7 @@ TEST_F(SetupCommands, SnippetExpansion) {
   for (const auto& c : cases) {
     Reset();
     strcpy(oem().szOvlFname_PS, "Form(1)");
-    EXPECT_EQ(ExpandSnippet(devobj(), driver(), c.text), c.result) << c.text;
+    EXPECT_EQ(ExpandSnippet(job(), driver(), c.text), c.result) << c.text;
     EXPECT_EQ(Output(), c.written) << c.text;
   }
   Reset();
@@ -141,12 +141,12 @@ TEST_F(SetupCommands, SnippetExpansion) {
   oem().nPaperSize = oem().nOutPaperSize = 256;
   oem().sizOutUserDefPaperMM.cx = 3000;
   oem().sizOutUserDefPaperMM.cy = 2970;
-  EXPECT_EQ(ExpandSnippet(devobj(), driver(), "[%s{S(CustomPaperWidthI),4} %s{S(CustomPaperHeightM),4}]"), 1);
+  EXPECT_EQ(ExpandSnippet(job(), driver(), "[%s{S(CustomPaperWidthI),4} %s{S(CustomPaperHeightM),4}]"), 1);
   EXPECT_EQ(Output(), "[842 2970]");
   Reset();
   // A storage place the device does not have makes the whole line fail.
   oem().dwOvlSrcType = 7;
-  EXPECT_EQ(ExpandSnippet(devobj(), driver(), "a (%s{Ovl(OverlayLocation),40}) b"), 0);
+  EXPECT_EQ(ExpandSnippet(job(), driver(), "a (%s{Ovl(OverlayLocation),40}) b"), 0);
   EXPECT_EQ(Output(), "");
 }
 

@@ -16,6 +16,7 @@
 #include "host_driver_ps.h"
 #include "common/oemdev/oemdev.h"
 #include "common/render_pdev/render_pdev.h"
+#include "cps/umode/job/render_job.h"
 #include "spool_job.h"
 
 // The model's description as the writers read it; tests may change it.
@@ -33,6 +34,8 @@ class WriterTest : public ::testing::Test {
   }
 
   PDEVOBJ devobj() { return &device_.devobj; }
+  // The job as the writers take it, made afresh from the test's settings.
+  render::RenderJob job() { return render::RenderJob(devobj()); }
   IPrintOemDriverPS* driver() { return driver_; }
   // What the writers sent so far.
   std::string Output();

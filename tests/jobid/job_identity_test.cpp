@@ -10,13 +10,14 @@
 
 #include "common/auth/auth_store.h"
 #include "common/cipher/encrypt_setting.h"
-#include "common/facts/printer_data_scope.h"
+#include "common/facts/printer_data_reader.h"
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "cps/umode/jobid/job_identity.h"
 #include "cps/umode/jobid/job_names.h"
 #include "cps/umode/jobid/netbios_binding.h"
 #include "cps/umode/jobid/notify_library.h"
-#include "cps/umode/pdev/pdev_printer_names.h"
+#include "cps/umode/job/job_printer.h"
+#include "cps/umode/job/render_job.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "support/test_printers.h"
 #include "support/temp_files.h"
@@ -45,55 +46,61 @@ class Printer {
   HANDLE handle_;
 };
 
-// The names a PDEV kept when it was enabled answer its job's questions; an
-// unknown driver name, another PDEV and a PDEV that went are asked of the
-// spooler.
-TEST(PdevPrinterNames, AnswerTheirOwnPdevsJobUntilItGoes) {
+// The names a job's PDEV found when it was enabled answer its job's
+// questions; an unknown driver name is asked of the spooler at the start of
+// the stream, and a job with no names kept asks for both.
+TEST(JobPrinterNames, KeptNamesAnswerTheirJobUntilTheStreamAsks) {
   Printer printer;
-  RENDER_PDEV kept{}, other{};
-  KeepPdevPrinterNames(&kept, L"Kept", L"Kept PS", true);
-  KeepPdevPrinterNames(&other, L"Other", L"", false);
-  // Only a local printer's name opens its data key.
-  EXPECT_EQ(PdevLocalPrinterName(&kept), L"Kept");
-  EXPECT_EQ(PdevLocalPrinterName(&other), L"");
+  DEVOBJ devobj{};
+  devobj.hPrinter = printer.get();
   struct Case {
-    const RENDER_PDEV* pdev;
+    const WCHAR *keptPrinter, *keptDriver;
+    bool local;
     const WCHAR *printer, *driver;
-  } cases[] = {{&kept, L"Kept", L"Kept PS"}, {&other, L"Other", kTestDriver}};
+  } cases[] = {{L"Kept", L"Kept PS", true, L"Kept", L"Kept PS"},
+               {L"Other", L"", false, L"Other", kTestDriver},
+               {L"", L"", false, kPrinter, kTestDriver}};
   for (const Case& c : cases) {
-    PrinterNamesScope scope(printer.get());
-    KnowPdevPrinterNames(c.pdev, &scope);
-    WCHAR name[64], driver[kDriverNameChars];
-    ASSERT_TRUE(QueryPrinterName(printer.get(), name, ARRAYSIZE(name)));
-    ASSERT_TRUE(QueryDriverName(printer.get(), driver));
-    EXPECT_STREQ(name, c.printer);
-    EXPECT_STREQ(driver, c.driver);
+    render::RenderJob job(&devobj);
+    job.printer.name = c.keptPrinter;
+    job.printer.driver = c.keptDriver;
+    job.printer.local = c.local;
+    std::wstring name, driver;
+    ASSERT_TRUE(job.PrinterNames(&name, &driver));
+    EXPECT_EQ(name, c.printer);
+    EXPECT_EQ(driver, c.driver);
+    job.BeginStreamStart();
+    EXPECT_EQ(job.printer.name, c.printer);
+    EXPECT_EQ(job.printer.driver, c.driver);
+    job.EndStreamStart();
   }
-  ForgetPdevPrinterNames(&kept);
-  ForgetPdevPrinterNames(&other);
-  EXPECT_EQ(PdevLocalPrinterName(&kept), L"");
-  PrinterNamesScope scope(printer.get());
-  KnowPdevPrinterNames(&kept, &scope);
-  WCHAR name[64];
-  ASSERT_TRUE(QueryPrinterName(printer.get(), name, ARRAYSIZE(name)));
-  EXPECT_STREQ(name, kPrinter);
+  // The printer the host names the device after is found as the spooler
+  // names it; a device name that names no printer falls back on the
+  // spooler's name.
+  for (const WCHAR* device : {kPrinter, L"no such printer"}) {
+    const render::JobPrinter found = FindJobPrinter(printer.get(), device);
+    EXPECT_EQ(found.name, kPrinter);
+    EXPECT_TRUE(found.local);
+    EXPECT_EQ(found.driver, kTestDriver);
+  }
 }
 
-// A job's scope reads the local printer's data key as the spooler answers
+// A job's reader reads the local printer's data key as the spooler answers
 // GetPrinterData: values as stored, read afresh at each question, sizes and
 // short buffers alike; without a local name, the spooler itself answers.
-TEST(PrinterDataScope, AnswersAsTheSpoolerDoes) {
+TEST(PrinterDataReader, AnswersAsTheSpoolerDoes) {
   Printer printer;
   printer.SetText(L"Host", L"print-host-7");
   struct Answer {
     DWORD status, type, needed;
     std::wstring text;
   };
+  PrinterDataReader reader(printer.get());
   const auto ask = [&](bool scoped, const WCHAR* name, DWORD size, bool buffer) {
     WCHAR text[32] = {};
     Answer a{0, 0, 0, {}};
     BYTE* data = buffer ? reinterpret_cast<BYTE*>(text) : nullptr;
-    a.status = scoped ? ReadPrinterData(printer.get(), name, &a.type, data, size, &a.needed)
+    a.status = scoped ? reader.Read(name, &a.type, data, size, &a.needed)
                       : GetPrinterDataW(printer.get(), const_cast<WCHAR*>(name), &a.type, data, size, &a.needed);
     if (a.status == ERROR_SUCCESS) a.text = text;
     return a;
@@ -104,7 +111,7 @@ TEST(PrinterDataScope, AnswersAsTheSpoolerDoes) {
     bool buffer;
   } cases[] = {{L"Host", 64, true}, {L"Host", 4, true}, {L"Host", 0, false}, {L"NoSuchValue", 64, true}};
   for (const std::wstring& local : {std::wstring(kPrinter), std::wstring()}) {
-    PrinterDataScope scope(printer.get(), local);
+    reader.Open(printer.get(), local);
     for (const Case& c : cases) {
       const Answer spooler = ask(false, c.name, c.size, c.buffer);
       const Answer scoped = ask(true, c.name, c.size, c.buffer);
@@ -114,12 +121,13 @@ TEST(PrinterDataScope, AnswersAsTheSpoolerDoes) {
         EXPECT_EQ(scoped.needed, spooler.needed) << c.name << " " << c.size;
       }
     }
-    // A value changed while the scope lives is read as it is now.
+    // A value changed while the reader is open is read as it is now.
     printer.SetText(L"Host", L"other-host");
     EXPECT_EQ(ask(true, L"Host", 64, true).text, L"other-host");
     printer.SetText(L"Host", L"print-host-7");
   }
-  EXPECT_EQ(ask(true, L"Host", 64, true).text, L"print-host-7");  // no scope: the spooler
+  reader.Close();
+  EXPECT_EQ(ask(true, L"Host", 64, true).text, L"print-host-7");  // closed: the spooler
 }
 
 TEST(JobId, FormatsOfAddressAndTime) {
@@ -176,7 +184,10 @@ TEST(JobId, NotificationLibraryHearsOfTheJobOnce) {
   DEVOBJ devobj{};
   devobj.pdevOEM = &pdev;
   devobj.hPrinter = printer.get();
-  EXPECT_EQ(NotifyPrintJob(&devobj), 1);
+  render::RenderJob job(&devobj);
+  job.BeginStreamStart();  // the printer's name, as the start of the stream finds it
+  EXPECT_EQ(NotifyPrintJob(job), 1);
+  job.EndStreamStart();
   SetEnvironmentVariableW(L"ZEPLOR_N_RECORD", nullptr);
   EXPECT_EQ(ReadText(record), std::string("001A2B3C4D5E03030E050900FA\t") + kPrinterA + "\n");
   DeleteFileW(record.c_str());
@@ -189,9 +200,9 @@ TEST(JobId, NotificationLibraryHearsOfTheJobOnce) {
   GetModuleFileNameW(nullptr, own, MAX_PATH);
   *(wcsrchr(own, L'\\') + 1) = L'\0';
   EXPECT_EQ(std::wstring(path), std::wstring(own) + L"ZEPLOR_N.DLL");
-  EXPECT_EQ(NotifyPrintJobWith((std::wstring(own) + L"missing\\ZEPLOR_N.DLL").c_str(), printer.get(), pdev.DriverJobId),
-            0);
+  EXPECT_EQ(NotifyPrintJobWith((std::wstring(own) + L"missing\\ZEPLOR_N.DLL").c_str(), kPrinter, pdev.DriverJobId), 0);
   EXPECT_EQ(NotifyPrintJobWith(path, nullptr, pdev.DriverJobId), 0) << "no printer name";
+  EXPECT_EQ(NotifyPrintJobWith(path, L"", pdev.DriverJobId), 0) << "no printer name";
 }
 
 TEST(JobAuth, StoredSettingsBecomeTheJobsOwn) {
@@ -215,14 +226,14 @@ TEST(JobAuth, StoredSettingsBecomeTheJobsOwn) {
   DEVOBJ devobj{};
   devobj.hPrinter = printer.get();
   devobj.pOEMDM = job.get();
-  EXPECT_EQ(LoadUserAuthSettings(&devobj), 0);
+  EXPECT_EQ(LoadUserAuthSettings(render::RenderJob(&devobj)), 0);
   EXPECT_EQ(job->nUserAuthType, 1);
   EXPECT_STREQ(job->szRecipientUserName, L"alice");
   EXPECT_EQ(job->nRecipientPasswordLen, 16);
   EXPECT_EQ(memcmp(job->szRecipientPassword, stored->szRecipientPassword, 16), 0);
   EXPECT_STREQ(job->szDepartmentName, "4711");
   EXPECT_EQ(job->nServerSetting, 3);
-  EXPECT_EQ(LoadUserAuthSettings(nullptr), 0);
+  EXPECT_EQ(LoadUserAuthSettings(render::RenderJob(nullptr)), 0);
 }
 
 TEST(JobAuth, EntriesBelongToOnePdev) {
@@ -252,25 +263,25 @@ TEST(JobNames, HostAndAccountNumberFitTheirFields) {
   printer.SetText(L"Host", L"HOST-1234567890A");  // 16 characters
   printer.SetText(L"ChargeNumber", L"12345");     // one too many
   WCHAR host[kHostNameChars];
-  ASSERT_TRUE(GetHostPrinterData(host, printer.get()));
+  ASSERT_TRUE(GetHostPrinterData(host, PrinterDataReader(printer.get())));
   EXPECT_STREQ(host, L"HOST-1234567890A");
   char text[8];
-  ASSERT_TRUE(GetHostNameText(printer.get(), sizeof text, text, 1));
+  ASSERT_TRUE(GetHostNameText(PrinterDataReader(printer.get()), sizeof text, text, 1));
   EXPECT_STREQ(text, "HOST-12");
-  EXPECT_FALSE(GetHostNameText(printer.get(), sizeof text, text, 3));
+  EXPECT_FALSE(GetHostNameText(PrinterDataReader(printer.get()), sizeof text, text, 3));
 
   SEPARATORJOBINFO info;
-  EXPECT_FALSE(GetSeparatorJobInfo(&info, printer.get(), 0, CP_ACP));
+  EXPECT_FALSE(GetSeparatorJobInfo(&info, PrinterDataReader(printer.get()), 0, CP_ACP));
   EXPECT_STREQ(info.szAccountNumber, "");
   EXPECT_STREQ(info.szHostName, "HOST-1234567890A");
   EXPECT_NE(info.szUserName[0], '\0');
 
   printer.SetText(L"ChargeNumber", L"1234");
-  EXPECT_TRUE(GetSeparatorJobInfo(&info, printer.get(), 0, CP_ACP));
+  EXPECT_TRUE(GetSeparatorJobInfo(&info, PrinterDataReader(printer.get()), 0, CP_ACP));
   EXPECT_STREQ(info.szAccountNumber, "1234");
 
   printer.SetText(L"Host", L"HOST-1234567890AB");  // 17 characters: absent
-  EXPECT_FALSE(GetHostPrinterData(host, printer.get()));
+  EXPECT_FALSE(GetHostPrinterData(host, PrinterDataReader(printer.get())));
   EXPECT_STREQ(host, L"");
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "cps/umode/job/render_job.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "cps/umode/queries/duplex_paper.h"
 #include "cps/umode/queries/feature_flags.h"
@@ -82,14 +83,14 @@ TEST_F(Queries, FeatureFlagsAndSeparatorPages) {
 
   oem_->CoverPrinter.bSeparator = 1;
   Switch(DevSwitch::SeparatePagePrint, 1);
-  EXPECT_FALSE(IsSeparatorPageEnabled(&devobj_)) << "the device makes them itself";
+  EXPECT_FALSE(IsSeparatorPageEnabled(render::RenderJob(&devobj_))) << "the device makes them itself";
   Switch(DevSwitch::SeparatePageByDriver, 1);
-  EXPECT_TRUE(IsSeparatorPageEnabled(&devobj_));
+  EXPECT_TRUE(IsSeparatorPageEnabled(render::RenderJob(&devobj_)));
   oem_->CoverPrinter.bSeparator = 0;
-  EXPECT_FALSE(IsSeparatorPageEnabled(&devobj_));
+  EXPECT_FALSE(IsSeparatorPageEnabled(render::RenderJob(&devobj_)));
   SetTestDevDesc(nullptr);
   oem_->CoverPrinter.bSeparator = 1;
-  EXPECT_FALSE(IsSeparatorPageEnabled(&devobj_)) << "no description, no feature";
+  EXPECT_FALSE(IsSeparatorPageEnabled(render::RenderJob(&devobj_))) << "no description, no feature";
 }
 
 TEST_F(Queries, DuplexPaperRules) {
@@ -116,7 +117,7 @@ TEST_F(Queries, DuplexPaperRules) {
     oem_->nMediaType = static_cast<int16_t>(c.media);
     dm_.dmPaperWidth = static_cast<short>(c.width);
     dm_.dmPaperLength = static_cast<short>(c.length);
-    EXPECT_EQ(IsPaperEligibleForKind(&devobj_) != FALSE, c.allowed)
+    EXPECT_EQ(IsPaperEligibleForKind(render::RenderJob(&devobj_)) != FALSE, c.allowed)
         << "type " << c.type << " paper " << c.paper << " media " << c.media;
   }
   // The user size is judged by the record's size, not the public one.
@@ -126,7 +127,7 @@ TEST_F(Queries, DuplexPaperRules) {
   oem_->nMediaType = 260;
   oem_->sizOutUserDefPaperMM = {2000, 2600};
   dm_.dmPaperWidth = 100;
-  EXPECT_TRUE(IsPaperEligibleForKind(&devobj_));
+  EXPECT_TRUE(IsPaperEligibleForKind(render::RenderJob(&devobj_)));
 }
 
 TEST_F(Queries, OrientationAndAutomaticBinding) {

@@ -81,7 +81,7 @@ void PjlTest::TearDown() {
     Fixture().desc->Switch[static_cast<size_t>(it->first)] = it->second;
 }
 
-PDEVOBJ PjlTest::Job() { return &devobj_; }
+render::RenderJob PjlTest::Job() { return render::RenderJob(&devobj_); }
 
 void PjlTest::InitBuiltinOEMDevForTest() { InitBuiltinOEMDev(oem_.get()); }
 

@@ -19,6 +19,7 @@
 #include "common/host/oem_interfaces.h"
 #include "common/oemdev/oemdev.h"
 #include "common/render_pdev/render_pdev.h"
+#include "cps/umode/job/render_job.h"
 #include "../support/recording_driver_ps.h"
 
 // Template tables and colour presets in the form the plug-in keeps them:
@@ -86,8 +87,8 @@ class PjlTest : public ::testing::Test {
 
   // The settings back to the built-in defaults.
   void InitBuiltinOEMDevForTest();
-  // The job's DEVOBJ with the fixture's settings and record.
-  PDEVOBJ Job();
+  // The job with the fixture's settings and record, made afresh.
+  render::RenderJob Job();
   // The whole output of the start of job, of the end of job, or of one line.
   std::string Header();
   std::string Trailer();

@@ -11,6 +11,7 @@
 #include "common/auth/auth_keys.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/data/user_job_values.h"
+#include "cps/umode/job/render_job.h"
 #include "common/devoption/devoption_list.h"
 #include "common/facts/user_reg_key.h"
 #include "render_printer.h"
@@ -62,12 +63,12 @@ class JobValues : public ::testing::Test {
 TEST_F(JobValues, OptionIdListChangesTheFirstCountChoicesOnly) {
   ASSERT_GE(CountDevOptionRows(RenderModel().optionList), 4);
   DEVOPTION opt = printer_;
-  EXPECT_FALSE(ReadOptionIdList(&devobj_, &opt));  // no value: the printer's record stands
+  EXPECT_FALSE(ReadOptionIdList(render::RenderJob(&devobj_), &opt));  // no value: the printer's record stands
   EXPECT_EQ(std::memcmp(&opt, &printer_, sizeof opt), 0);
 
   StoreList(3, {static_cast<uint32_t>(Choices(0) - 1), static_cast<uint32_t>(Choices(1) - 1),
                 static_cast<uint32_t>(Choices(2) - 1), static_cast<uint32_t>(Choices(3) - 1)});
-  ASSERT_TRUE(ReadOptionIdList(&devobj_, &opt));
+  ASSERT_TRUE(ReadOptionIdList(render::RenderJob(&devobj_), &opt));
   EXPECT_EQ(opt.OptionCount, 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(opt.Option[i], Choices(i) - 1) << i;
   EXPECT_EQ(opt.Option[3], printer_.Option[3]);
@@ -78,14 +79,14 @@ TEST_F(JobValues, AnOptionIdListFromOutsideStaysWithinItsSlotsAndChoices) {
   // A count beyond the two stored slots, and a choice the first option lacks.
   StoreList(1000, {static_cast<uint32_t>(Choices(0)), 1});
   DEVOPTION opt = printer_;
-  ASSERT_TRUE(ReadOptionIdList(&devobj_, &opt));
+  ASSERT_TRUE(ReadOptionIdList(render::RenderJob(&devobj_), &opt));
   EXPECT_EQ(opt.OptionCount, 2);
   EXPECT_EQ(opt.Option[0], printer_.Option[0]);
   EXPECT_EQ(opt.Option[1], Choices(1) > 1 ? 1 : printer_.Option[1]);
 
   // A full value whose count exceeds the model's options.
   StoreList(64, std::vector<uint32_t>(64, 0));
-  ASSERT_TRUE(ReadOptionIdList(&devobj_, &opt));
+  ASSERT_TRUE(ReadOptionIdList(render::RenderJob(&devobj_), &opt));
   EXPECT_EQ(opt.OptionCount, rows);
 }
 
@@ -97,11 +98,11 @@ TEST_F(JobValues, TheUsersDeviceKeyIsTakenOnlyWhenAllThreeValuesFit) {
   Store(L"EncryptionKeyData", REG_BINARY, key, sizeof key);
 
   DEVOPTION opt = printer_;
-  EXPECT_TRUE(ApplyUserEncryptionKey(&devobj_, &opt));  // no length: unchanged
+  EXPECT_TRUE(ApplyUserEncryptionKey(render::RenderJob(&devobj_), &opt));  // no length: unchanged
   EXPECT_EQ(std::memcmp(&opt, &printer_, sizeof opt), 0);
 
   Store(L"EncryptionKeyLen", REG_DWORD, &length, sizeof length);
-  EXPECT_TRUE(ApplyUserEncryptionKey(&devobj_, &opt));
+  EXPECT_TRUE(ApplyUserEncryptionKey(render::RenderJob(&devobj_), &opt));
   EXPECT_EQ(opt.nKeyState, 1);
   EXPECT_EQ(opt.nKeyLength, 0x20);
   EXPECT_EQ(std::memcmp(opt.szDeviceKey, key, sizeof key), 0);
@@ -109,7 +110,7 @@ TEST_F(JobValues, TheUsersDeviceKeyIsTakenOnlyWhenAllThreeValuesFit) {
   const DWORD tooLong = 200;  // longer than the key's field
   Store(L"EncryptionKeyLen", REG_DWORD, &tooLong, sizeof tooLong);
   DEVOPTION again = printer_;
-  EXPECT_TRUE(ApplyUserEncryptionKey(&devobj_, &again));
+  EXPECT_TRUE(ApplyUserEncryptionKey(render::RenderJob(&devobj_), &again));
   EXPECT_EQ(std::memcmp(&again, &printer_, sizeof again), 0);
   DWORD readState = 0, readLength = 0;
   BYTE readKey[kDeviceKeyBytes];
@@ -122,35 +123,38 @@ TEST_F(JobValues, TheUsersDeviceKeyIsTakenOnlyWhenAllThreeValuesFit) {
   EXPECT_FALSE(ReadEncryptionKeyRegistry(devobj_.hPrinter, 0, &readState, readKey, &readLength));
 }
 
-// A job's start opens the user's per-printer key once: inside a scope for
-// the printer every reader shares that open (and reads what an own open
-// reads), the scope closes it; without a scope, or for another printer,
-// each reader opens the key itself.
-TEST_F(JobValues, ReadersShareOneOpenOfTheKeyWhileAScopeLivesForThePrinter) {
+// A job's start opens the user's per-printer key once: while its stream
+// starts every reader of the job shares that open (and reads what an own
+// open reads), the end of the start closes it; before, or for a reader of
+// the printer alone, each reader opens the key itself.
+TEST_F(JobValues, ReadersShareOneOpenOfTheKeyWhileTheJobsStreamStarts) {
   StoreList(1, {static_cast<uint32_t>(Choices(0) - 1)});
+  render::RenderJob job(&devobj_);
   {
-    const PrinterUserKey a(devobj_.hPrinter), b(devobj_.hPrinter);
+    const PrinterUserKey a(job), b(job);
     ASSERT_NE(a.get(), nullptr);
-    EXPECT_NE(a.get(), b.get()) << "no scope: each its own open";
+    EXPECT_NE(a.get(), b.get()) << "before the start: each its own open";
   }
   HKEY shared = nullptr;
   {
-    PrinterUserKeyScope scope(devobj_.hPrinter);
+    job.BeginStreamStart();
     {
-      const PrinterUserKeyScope other(reinterpret_cast<HANDLE>(0x1234));
-      const PrinterUserKey a(devobj_.hPrinter), b(devobj_.hPrinter);
+      const PrinterUserKey other(devobj_.hPrinter);
+      const PrinterUserKey a(job), b(job);
       shared = a.get();
       ASSERT_NE(shared, nullptr);
       EXPECT_EQ(b.get(), shared);
+      EXPECT_NE(other.get(), shared) << "a reader of the printer alone opens its own";
       uint32_t list[2] = {};
       EXPECT_EQ(a.Read(L"OptionIdList", list, sizeof list), 8);
       EXPECT_EQ(list[0], 1u);
     }
-    EXPECT_EQ(PrinterUserKey(devobj_.hPrinter).get(), shared) << "still open after its readers end";
+    EXPECT_EQ(PrinterUserKey(job).get(), shared) << "still open after its readers end";
     DEVOPTION opt = printer_;
-    ASSERT_TRUE(ReadOptionIdList(&devobj_, &opt));
+    ASSERT_TRUE(ReadOptionIdList(job, &opt));
     EXPECT_EQ(opt.Option[0], Choices(0) - 1);
+    job.EndStreamStart();
   }
   EXPECT_NE(RegQueryValueExW(shared, L"OptionIdList", nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS)
-      << "closed with the scope";
+      << "closed with the end of the start";
 }

@@ -26,3 +26,9 @@ add_test(NAME test_renderer_settings_rules
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/settings_rules.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
                  $<TARGET_FILE:zeplorhost> ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_renderer_settings_rules PROPERTIES TIMEOUT 600)
+# A secure-print job without a password is refused at document start, in a
+# prefix where no password was ever stored.
+add_test(NAME test_renderer_secure_print
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/secure_print.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 $<TARGET_FILE:zeplorhost> ${CMAKE_CURRENT_LIST_DIR}/data/three_pages.ps)
+set_tests_properties(test_renderer_secure_print PROPERTIES TIMEOUT 300)

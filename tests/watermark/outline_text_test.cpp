@@ -103,7 +103,7 @@ TEST(GlyphPath, QuadraticSplinesAsCubicsAndClosedContours) {
   r.spline[1] = fx(30, 30);
   r.spline[2] = fx(0, 30);
   RecordingDriver log;
-  WriteGlyphPath(nullptr, &log, reinterpret_cast<const BYTE*>(&r), sizeof r, 1000, 2000);
+  WriteGlyphPath(render::RenderJob(nullptr), &log, reinterpret_cast<const BYTE*>(&r), sizeof r, 1000, 2000);
   // Page y is 2000 less the glyph's y; every division truncates. Segment 1
   // from P (1010, 2000) with Q1 (1020, 2000), Q2 (1030, 1970): c1 = 2Q1/3 +
   // P/3 = (1016, 1999), c2 = (Q1+Q2)/6 + 2Q1/3 = (1021, 1994), end
@@ -118,7 +118,7 @@ TEST(GlyphPath, QuadraticSplinesAsCubicsAndClosedContours) {
   // outline there: nothing is read past the buffer.
   r.count2 = 400;
   log.writes.clear();
-  WriteGlyphPath(nullptr, &log, reinterpret_cast<const BYTE*>(&r), sizeof r, 0, 0);
+  WriteGlyphPath(render::RenderJob(nullptr), &log, reinterpret_cast<const BYTE*>(&r), sizeof r, 0, 0);
   EXPECT_EQ(CountWrites(log.writes, "C\n"), 1u);
   EXPECT_EQ(CountWrites(log.writes, "6 -1 11 -6 15 -15 -rc\n"), 0u);
 }

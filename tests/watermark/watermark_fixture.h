@@ -12,6 +12,7 @@
 #include "common/host/oem_interfaces.h"
 #include "common/oemdev/oemdev.h"
 #include "common/render_pdev/render_pdev.h"
+#include "cps/umode/job/render_job.h"
 #include "../support/recording_driver_ps.h"
 
 // What the replaced writers and queries answer, per test.
@@ -25,7 +26,8 @@ class WatermarkTest : public ::testing::Test {
  protected:
   void SetUp() override;
 
-  PDEVOBJ Job() { return &devobj_; }
+  // The job as the writers take it, made afresh from the test's settings.
+  render::RenderJob Job() { return render::RenderJob(&devobj_); }
   // What one writer wrote, all calls joined.
   std::string Text() const;
   // The writes, each one DrvWriteSpoolBuf call.

@@ -29,10 +29,17 @@ BOOL BuildPrinterRegPath(HANDLE printer, WCHAR* path) {
   WCHAR driver[kDriverNameChars];
   if (!QueryDriverName(printer, driver)) return FALSE;
   WCHAR name[kPrinterNameChars];
+  return BuildPrinterRegPathFor(driver, QueryPrinterName(printer, name, kPrinterNameChars) ? name : nullptr, path);
+}
+
+BOOL BuildPrinterRegPathFor(const WCHAR* driverName, const WCHAR* printerName, WCHAR* path) {
+  if (driverName == nullptr || path == nullptr) return FALSE;
+  path[0] = L'\0';
   WCHAR sub[kPrinterRegPathChars] = L"";
-  if (QueryPrinterName(printer, name, kPrinterNameChars) && GetPrinterRegPath(name, nullptr, sub) != ERROR_SUCCESS)
+  if (printerName != nullptr && printerName[0] != L'\0' &&
+      GetPrinterRegPath(printerName, nullptr, sub) != ERROR_SUCCESS)
     sub[0] = L'\0';
-  std::wstring full = BuildUserPrinterKeyPath(GetVendorWord(), driver, sub, nullptr);
+  std::wstring full = BuildUserPrinterKeyPath(GetVendorWord(), driverName, sub, nullptr);
   if (full.size() >= kAuthRegPathChars) return FALSE;
   full.copy(path, full.size());
   path[full.size()] = L'\0';

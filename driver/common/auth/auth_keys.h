@@ -21,6 +21,9 @@ inline constexpr WCHAR kSecurePrintKeyName[] = L"SecurePrint";
 // the handle or buffer is null, the driver name cannot be read or the path
 // would not fit. An unreadable printer name counts as empty.
 BOOL BuildPrinterRegPath(HANDLE printer, WCHAR* path);
+// The same from names already had: `driverName` must be given, a null or
+// empty `printerName` counts as empty.
+BOOL BuildPrinterRegPathFor(const WCHAR* driverName, const WCHAR* printerName, WCHAR* path);
 
 // Open or create the key "<per-printer path>\<subKey>" with all access
 // through the user's own hive; 1 with the key (the caller closes it), else 0.

@@ -10,3 +10,7 @@
 // when the thread is impersonating); `defaultValue` (the description's
 // ExcelJobCtrlDefault) when it cannot be read. Reading creates no key.
 DWORD GetExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD defaultValue);
+
+// The same value in the user's per-printer key already opened for reading
+// (`userPrinterKey`, null: not there).
+DWORD ReadExcelJobCtrl(HKEY userPrinterKey, DWORD defaultValue);

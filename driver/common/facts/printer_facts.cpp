@@ -53,98 +53,23 @@ std::unique_ptr<BYTE[]> DriverInfo(HANDLE printer) {
   });
 }
 
-thread_local PrinterNamesScope* t_names = nullptr;
-
 }  // namespace
-
-struct PrinterNamesScope::Names {
-  bool asked[kSlots] = {};
-  bool found[kSlots] = {};
-  std::wstring text[kSlots];
-};
-
-PrinterNamesScope::PrinterNamesScope(HANDLE printer)
-    : printer_(printer), outer_(t_names), names_(new (std::nothrow) Names) {
-  t_names = this;
-}
-
-PrinterNamesScope::~PrinterNamesScope() {
-  t_names = outer_;
-  delete names_;
-}
-
-// The scope that answers for `printer` on this thread, or null.
-PrinterNamesScope::Names* PrinterNamesScope::For(HANDLE printer) {
-  for (PrinterNamesScope* s = t_names; s != nullptr; s = s->outer_)
-    if (s->printer_ == printer && printer != nullptr) return s->names_;
-  return nullptr;
-}
-
-namespace {
-
-// The level-1 record of the printer or of its driver, and the name in it.
-std::unique_ptr<BYTE[]> AskRecord(HANDLE printer, bool driver) {
-  return driver ? DriverInfo(printer) : PrinterInfo(printer, 1);
-}
-
-const WCHAR* NameIn(const BYTE* record, bool driver) {
-  if (record == nullptr) return nullptr;
-  return driver ? reinterpret_cast<const DRIVER_INFO_1W*>(record)->pName
-                : reinterpret_cast<const PRINTER_INFO_1W*>(record)->pName;
-}
-
-}  // namespace
-
-// The name the scope for `printer` keeps in `slot`, asked once; without a
-// scope one asked into `own`.
-const WCHAR* PrinterNamesScope::Name(HANDLE printer, Slot slot, std::unique_ptr<BYTE[]>* own) {
-  const bool driver = slot == kDriver;
-  Names* names = For(printer);
-  if (names == nullptr) {
-    *own = AskRecord(printer, driver);
-    return NameIn(own->get(), driver);
-  }
-  if (!names->asked[slot]) {
-    names->asked[slot] = true;
-    const std::unique_ptr<BYTE[]> record = AskRecord(printer, driver);
-    const WCHAR* name = NameIn(record.get(), driver);
-    names->found[slot] = name != nullptr;
-    if (name != nullptr) names->text[slot] = name;
-  }
-  return names->found[slot] ? names->text[slot].c_str() : nullptr;
-}
-
-const WCHAR* PrinterNamesScope::PrinterName(HANDLE printer, std::unique_ptr<BYTE[]>* own) {
-  return Name(printer, kPrinter, own);
-}
-
-const WCHAR* PrinterNamesScope::DriverName(HANDLE printer, std::unique_ptr<BYTE[]>* own) {
-  return Name(printer, kDriver, own);
-}
-
-void PrinterNamesScope::Know(const WCHAR* printerName, const WCHAR* driverName) {
-  if (names_ == nullptr) return;
-  const WCHAR* known[kSlots] = {printerName, driverName};
-  for (int slot = 0; slot < kSlots; ++slot) {
-    if (known[slot] == nullptr) continue;
-    names_->text[slot] = known[slot];
-    names_->asked[slot] = names_->found[slot] = true;
-  }
-}
 
 BOOL QueryPrinterName(HANDLE printer, WCHAR* name, DWORD capacity) {
   if (name == nullptr || capacity == 0) return FALSE;
   name[capacity - 1] = L'\0';
-  std::unique_ptr<BYTE[]> own;
-  return CopyIfFits(PrinterNamesScope::PrinterName(printer, &own), name, capacity);
+  const std::unique_ptr<BYTE[]> record = PrinterInfo(printer, 1);
+  // The name alone is needed: the short level-1 information gives it
+  // without the settings and the DEVMODE the full record carries.
+  return record && CopyIfFits(reinterpret_cast<const PRINTER_INFO_1W*>(record.get())->pName, name, capacity);
 }
 
 BOOL QueryDriverName(HANDLE printer, WCHAR* name) {
   if (name == nullptr) return FALSE;
   wmemset(name, L'\0', kDriverNameChars);
   if (printer == nullptr) return FALSE;
-  std::unique_ptr<BYTE[]> own;
-  return CopyIfFits(PrinterNamesScope::DriverName(printer, &own), name, kDriverNameChars);
+  const std::unique_ptr<BYTE[]> record = DriverInfo(printer);
+  return record && CopyIfFits(reinterpret_cast<const DRIVER_INFO_1W*>(record.get())->pName, name, kDriverNameChars);
 }
 
 BOOL IsPrinterRawOnly(HANDLE printer) {

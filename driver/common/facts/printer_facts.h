@@ -10,39 +10,6 @@
 
 inline constexpr DWORD kDriverNameChars = 260;
 
-// While a scope lives, QueryPrinterName and QueryDriverName on its thread
-// ask the spooler about its printer once and answer later questions from
-// what it said: one job's steps that each need the names (registry paths,
-// the notification, the header) share one question. (Two short records
-// cost the spooler less than the level-2 record that holds both names.)
-class PrinterNamesScope {
- public:
-  explicit PrinterNamesScope(HANDLE printer);
-  ~PrinterNamesScope();
-  PrinterNamesScope(const PrinterNamesScope&) = delete;
-  PrinterNamesScope& operator=(const PrinterNamesScope&) = delete;
-
-  // The printer's name (level-1 printer information) and its driver's name
-  // (level-1 driver information): kept by the scope for `printer`, else
-  // asked into `own`; null when the spooler gives none.
-  static const WCHAR* PrinterName(HANDLE printer, std::unique_ptr<BYTE[]>* own);
-  static const WCHAR* DriverName(HANDLE printer, std::unique_ptr<BYTE[]>* own);
-
-  // Names the caller already had from the spooler for this scope's printer
-  // answer later questions without asking again; a null one is asked as
-  // usual.
-  void Know(const WCHAR* printerName, const WCHAR* driverName);
-
- private:
-  enum Slot { kPrinter, kDriver, kSlots };
-  struct Names;
-  static Names* For(HANDLE printer);
-  static const WCHAR* Name(HANDLE printer, Slot slot, std::unique_ptr<BYTE[]>* own);
-  HANDLE printer_;
-  PrinterNamesScope* outer_;
-  Names* names_;
-};
-
 // The printer's name (level-1 information) into `name`; its last slot is set
 // to 0 first. 0 when it cannot be read or has `capacity` characters or more
 // (a cut name would name another printer).

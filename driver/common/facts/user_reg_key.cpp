@@ -2,8 +2,6 @@
 
 #include "common/facts/sid_text.h"
 
-#include <new>
-
 namespace {
 
 // Closes a token handle when the look-up ends.
@@ -26,40 +24,6 @@ DWORD TokenSidText(HANDLE token, std::wstring* text) {
 }
 
 }  // namespace
-
-namespace {
-
-thread_local UserHiveScope* t_hive_scope = nullptr;
-
-DWORD LookUpUserHive(UserHive* hive);
-
-}  // namespace
-
-UserHiveScope::UserHiveScope() : outer_(t_hive_scope) { t_hive_scope = this; }
-
-UserHiveScope::~UserHiveScope() { t_hive_scope = outer_; }
-
-bool UserHiveScope::Answer(UserHive* hive, DWORD* result) {
-  UserHiveScope* scope = t_hive_scope;
-  if (scope == nullptr) return false;
-  if (!scope->asked_) {
-    scope->result_ = LookUpUserHive(&scope->hive_);
-    scope->asked_ = true;
-  }
-  try {
-    *hive = scope->hive_;
-  } catch (const std::bad_alloc&) {
-    return false;  // looked up again without the scope
-  }
-  *result = scope->result_;
-  return true;
-}
-
-DWORD FindUserHive(UserHive* hive) {
-  DWORD result = ERROR_SUCCESS;
-  if (UserHiveScope::Answer(hive, &result)) return result;
-  return LookUpUserHive(hive);
-}
 
 namespace {
 
@@ -95,6 +59,8 @@ DWORD LookUpUserHive(UserHive* hive) {
 }
 
 }  // namespace
+
+DWORD FindUserHive(UserHive* hive) { return LookUpUserHive(hive); }
 
 DWORD OpenUserRegKeyEx(const WCHAR* subPath, bool create, REGSAM access, HKEY* key) {
   if (key == nullptr) return ERROR_INVALID_PARAMETER;

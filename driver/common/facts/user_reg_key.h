@@ -22,26 +22,6 @@ struct UserHive {
 // someone else (in the spooler, to the service, shared by every user).
 DWORD FindUserHive(UserHive* hive);
 
-// While a scope lives, FindUserHive on its thread asks the tokens once and
-// answers later calls from that: one job's steps that each open a key of the
-// user's share one look-up. The thread's identity must not change meanwhile.
-class UserHiveScope {
- public:
-  UserHiveScope();
-  ~UserHiveScope();
-  UserHiveScope(const UserHiveScope&) = delete;
-  UserHiveScope& operator=(const UserHiveScope&) = delete;
-
-  // The answer kept by the innermost scope of this thread; false without one.
-  static bool Answer(UserHive* hive, DWORD* result);
-
- private:
-  UserHiveScope* outer_;
-  bool asked_ = false;
-  DWORD result_ = ERROR_SUCCESS;
-  UserHive hive_;
-};
-
 // Opens `subPath` (empty or null: the hive's root) in the calling user's own
 // hive. With `create` the key is made when missing. Answers 0 with the key,
 // ERROR_INVALID_PARAMETER without `key`, else the registry or token error.

@@ -9,18 +9,15 @@
 #include <vector>
 
 #include "common/facts/excel_job_ctrl.h"
-#include "common/facts/printer_facts.h"
-#include "common/facts/printer_reg_path.h"
 #include "common/facts/system_facts.h"
-#include "common/facts/vendor_word.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/oemdev/oemdev_validate.h"
+#include "common/plugin_devmode/devmode_facts.h"
 #include "common/plugin_devmode/oemdev_merge.h"
 #include "common/plugin_devmode/printer_forms.h"
 #include "common/plugin_devmode/printer_values.h"
 #include "common/settings/duplex_rules.h"
-#include "common/handles/handles.h"
 
 namespace {
 
@@ -32,15 +29,9 @@ bool IsAcceptedSource(short source) {
   return std::find(std::begin(kAcceptedSources), std::end(kAcceptedSources), source) != std::end(kAcceptedSources);
 }
 
-bool ExcelJobCtrlOn(const PluginModel& model, HANDLE printer) {
+bool ExcelJobCtrlOn(const PluginModel& model, DevModeFacts& facts) {
   DWORD fallback = model.desc != nullptr ? static_cast<DWORD>(model.desc->ExcelJobCtrlDefault) : 0;
-  return GetExcelJobCtrl(printer, GetVendorWord(), fallback) != 0;
-}
-
-bool IsSpoolerProcess() {
-  WCHAR name[16];
-  GetHostExeName(name);
-  return _wcsicmp(name, L"spoolsv.exe") == 0;
+  return ReadExcelJobCtrl(facts.UserPrinterKey(), fallback) != 0;
 }
 
 // The renderer may run in the spooler: the application the job came from is
@@ -130,23 +121,16 @@ void SyncResolution(const DEVDESC* desc, const DEVMODEW* in, OEMDEV* out) {
   }
 }
 
-// A printer overlay needs a form the user recorded; without one the overlay is off.
-void CheckOverlayForms(const PluginModel& model, HANDLE printer, const OEMDEV* in, OEMDEV* out) {
+// A printer overlay needs a form the user recorded; without one the overlay
+// is off. The user's form count lies in the user's own per-printer key.
+void CheckOverlayForms(const PluginModel& model, DevModeFacts& facts, const OEMDEV* in, OEMDEV* out) {
   if (model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0 || in->bOverlay == 0) return;
   DWORD forms = 0;
-  WCHAR driver[kDriverNameChars];
-  WCHAR name[256];
-  if (QueryDriverName(printer, driver) && QueryPrinterName(printer, name, 256)) {
-    std::wstring path = BuildUserPrinterKeyPath(GetVendorWord(), driver, SkipLeadingBackslashes(name), nullptr);
-    RegKey key;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, key.out()) == ERROR_SUCCESS) {
-      DWORD size = sizeof forms;
-      DWORD type = 0;
-      if (RegQueryValueExW(key.get(), L"FormCount", nullptr, &type, reinterpret_cast<BYTE*>(&forms), &size) !=
-          ERROR_SUCCESS) {
-        forms = 0;
-      }
-    }
+  if (HKEY key = facts.UserPrinterKey(); key != nullptr) {
+    DWORD size = sizeof forms;
+    DWORD type = 0;
+    if (RegQueryValueExW(key, L"FormCount", nullptr, &type, reinterpret_cast<BYTE*>(&forms), &size) != ERROR_SUCCESS)
+      forms = 0;
   }
   if (forms == 0) {
     out->bOverlay = 0;
@@ -154,7 +138,7 @@ void CheckOverlayForms(const PluginModel& model, HANDLE printer, const OEMDEV* i
   }
 }
 
-void SyncPublicFields(const PluginModel& model, const DEVMODESIDE& side, OEMDMPARAM* p) {
+void SyncPublicFields(const PluginModel& model, const DEVMODESIDE& side, DevModeFacts& facts, OEMDMPARAM* p) {
   const DEVMODEW* in = p->pPublicDMIn;
   DEVMODEW* dmOut = p->pPublicDMOut;
   auto* oemIn = static_cast<const OEMDEV*>(p->pOEMDMIn);
@@ -178,8 +162,8 @@ void SyncPublicFields(const PluginModel& model, const DEVMODESIDE& side, OEMDMPA
     out->bCollate = 0;
   }
   // b. A workbook keeps the duplex settings it stored.
-  const bool excelJobCtrl = ExcelJobCtrlOn(model, printer);
-  if (excelJobCtrl && IsExcelProcess()) dmOut->dmFields &= ~DM_DUPLEX;
+  const bool excelJobCtrl = ExcelJobCtrlOn(model, facts);
+  if (excelJobCtrl && facts.ProgramIsExcel()) dmOut->dmFields &= ~DM_DUPLEX;
   // c-e. Paper.
   SyncPaper(model, printer, in, dmOut, out);
   // f. Scale.
@@ -191,7 +175,7 @@ void SyncPublicFields(const PluginModel& model, const DEVMODESIDE& side, OEMDMPA
   dmOut->dmICMMethod = oemIn->ColorICM.nMethod;
   // h, i. Duplex.
   const bool keepStoredDuplex =
-      excelJobCtrl && (side.renderer ? RecordedByExcel(*oemIn) : IsExcelProcess() && !IsSpoolerProcess());
+      excelJobCtrl && (side.renderer ? RecordedByExcel(*oemIn) : facts.ProgramIsExcel() && !facts.ProgramIsSpooler());
   if (keepStoredDuplex) {
     dmOut->dmDuplex = in->dmDuplex;
     out->nDuplex = oemIn->nDuplex;
@@ -211,7 +195,7 @@ void SyncPublicFields(const PluginModel& model, const DEVMODESIDE& side, OEMDMPA
     }
   }
   // l. Overlay.
-  CheckOverlayForms(model, printer, oemIn, out);
+  CheckOverlayForms(model, facts, oemIn, out);
 }
 
 HRESULT FillDefaults(const PluginModel& model, const DEVMODESIDE& side, OEMDMPARAM* p) {
@@ -244,25 +228,15 @@ HRESULT FillDefaults(const PluginModel& model, const DEVMODESIDE& side, OEMDMPAR
 
 }  // namespace
 
-void GetHostExeName(WCHAR (&name)[16]) {
-  std::memset(name, 0, sizeof name);
-  WCHAR path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return;
-  const WCHAR* file = path;
-  for (const WCHAR* c = path; *c != L'\0'; ++c) {
-    if (*c == L'\\' || *c == L'/') file = c + 1;
-  }
-  std::wcsncpy(name, file, 15);
-  name[15] = L'\0';
-}
-
 HRESULT PluginDevMode(const PluginModel& model, const DEVMODESIDE& side, DWORD dwMode, POEMDMPARAM p) {
   if (p == nullptr || dwMode < OEMDM_SIZE || dwMode > OEMDM_MERGE) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return E_FAIL;
   }
   auto* out = static_cast<OEMDEV*>(p->pOEMDMOut);
+  // The printer's names, the user's key and the program's name are asked
+  // once for the whole call.
+  DevModeFacts facts(p->hPrinter);
   switch (dwMode) {
     case OEMDM_SIZE:
       p->cbBufSize = kOEMDevSize;
@@ -275,14 +249,14 @@ HRESULT PluginDevMode(const PluginModel& model, const DEVMODESIDE& side, DWORD d
       if (dwMode == OEMDM_MERGE && out != nullptr) StampOEMDevHeader(out);
       if (p->pPublicDMIn != nullptr && p->pOEMDMIn != nullptr && p->pPublicDMOut != nullptr) {
         if (out == nullptr) return S_OK;
-        SyncPublicFields(model, side, p);
+        SyncPublicFields(model, side, facts, p);
       }
       break;
   }
   if (out != nullptr) {
     // The renderer carries the name the input recorded; the user-interface
     // side records the application it runs in.
-    if (!side.renderer) GetHostExeName(out->szHostProcessName);
+    if (!side.renderer) std::memcpy(out->szHostProcessName, facts.ProgramName(), sizeof out->szHostProcessName);
     // What goes back to the host is read by every library and stored with
     // the document: its texts end inside their fields and its lengths and
     // counts stay inside their arrays, whatever the input carried.

@@ -21,7 +21,3 @@ struct DEVMODESIDE {
 };
 
 HRESULT PluginDevMode(const PluginModel& model, const DEVMODESIDE& side, DWORD dwMode, POEMDMPARAM param);
-
-// File name and extension of the current process image, at most 15
-// characters, zero-filled to 16.
-void GetHostExeName(WCHAR (&name)[16]);

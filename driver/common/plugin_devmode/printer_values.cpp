@@ -2,14 +2,16 @@
 
 #include <winspool.h>
 
-#include "common/facts/printer_data_scope.h"
-
 BOOL GetDevOptionPrinterData(DEVOPTION* opt, HANDLE printer) {
-  if (opt == nullptr || printer == nullptr) return FALSE;
+  return GetDevOptionPrinterData(opt, PrinterDataReader(printer));
+}
+
+BOOL GetDevOptionPrinterData(DEVOPTION* opt, const PrinterDataReader& data) {
+  if (opt == nullptr || data.printer() == nullptr) return FALSE;
   DEVOPTION read;
   DWORD type = 0;
   DWORD needed = 0;
-  DWORD status = ReadPrinterData(printer, L"DevOption", &type, reinterpret_cast<BYTE*>(&read), sizeof read, &needed);
+  DWORD status = data.Read(L"DevOption", &type, reinterpret_cast<BYTE*>(&read), sizeof read, &needed);
   if (status != ERROR_SUCCESS || needed != sizeof read) return FALSE;
   *opt = read;
   return TRUE;

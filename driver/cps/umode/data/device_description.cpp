@@ -87,6 +87,7 @@ BOOL LoadDeviceDescription(HMODULE module) {
   ReadCountryCodePage(file);
   ReadRegistryKeySetting(file);
   ReadColorSettingCommand(file);
+  ReadRefusalTexts(file);
   LoadEncryptionSetting(file);
   XqfClose(file);
   return TRUE;
@@ -97,5 +98,6 @@ void FreeDeviceDescription() {
   FreeColorSettingCommand();
   ResetSeparatorPageTexts();
   ResetCountryCodePage();
+  ResetRefusalTexts();
   g_shiftLimits = kBuiltinShiftLimits;
 }

@@ -8,8 +8,10 @@
 void ReadSeparatorPageTexts(XQFHANDLE* file);
 void ReadCountryCodePage(XQFHANDLE* file);
 void ReadColorSettingCommand(XQFHANDLE* file);
+void ReadRefusalTexts(XQFHANDLE* file);
 
 // Back to the built-in rows, the system code page and no colour commands.
 void ResetSeparatorPageTexts();
 void ResetCountryCodePage();
 void FreeColorSettingCommand();
+void ResetRefusalTexts();

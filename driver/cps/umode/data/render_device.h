@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "common/devdesc/devdesc.h"
 #include "common/plugin_devmode/plugin_model.h"
@@ -59,6 +60,13 @@ struct COLORSETTINGENTRY {
 
 // Entries end with an empty name; null when the model has none.
 const COLORSETTINGENTRY* ColorSettingCommandTable();
+
+// ---- Refusals ----
+
+// What the model says of a secure-print job without a password (the
+// message its password field shows for a password of the wrong length);
+// empty when the data file does not say.
+const std::wstring& NoJobPasswordText();
 
 // ---- Load and free (process attach and detach) ----
 

@@ -5,15 +5,16 @@
 #include "cps/umode/data/render_device.h"
 #include "common/jobvalues/option_id_list.h"
 
-BOOL ReadOptionIdList(PDEVOBJ devobj, DEVOPTION* opt) {
-  if (devobj == nullptr || opt == nullptr) return FALSE;
-  return LoadOptionIdList(PrinterUserKey(devobj->hPrinter).get(), RenderModel().optionList, opt);
+BOOL ReadOptionIdList(const render::RenderJob& job, DEVOPTION* opt) {
+  if (job.pdevobj == nullptr || opt == nullptr) return FALSE;
+  return LoadOptionIdList(PrinterUserKey(job).get(), RenderModel().optionList, opt);
 }
 
-BOOL ReadEncryptionKeyRegistry(HANDLE printer, DWORD /*jobId*/, DWORD* keyState, BYTE (&key)[kDeviceKeyBytes],
-                               DWORD* keyLength) {
+namespace {
+
+BOOL ReadEncryptionKeyBelow(const PrinterUserKey& values, DWORD* keyState, BYTE (&key)[kDeviceKeyBytes],
+                            DWORD* keyLength) {
   if (keyState == nullptr || keyLength == nullptr) return FALSE;
-  const PrinterUserKey values(printer);
   DWORD state = 0, length = 0;
   BYTE data[kDeviceKeyBytes] = {};
   if (values.Read(L"EncryptionKeyChk", &state, sizeof state) != sizeof state ||
@@ -27,13 +28,20 @@ BOOL ReadEncryptionKeyRegistry(HANDLE printer, DWORD /*jobId*/, DWORD* keyState,
   return TRUE;
 }
 
-BOOL ApplyUserEncryptionKey(PDEVOBJ devobj, DEVOPTION* opt) {
-  if (devobj == nullptr || opt == nullptr) return TRUE;
+}  // namespace
+
+BOOL ReadEncryptionKeyRegistry(HANDLE printer, DWORD /*jobId*/, DWORD* keyState, BYTE (&key)[kDeviceKeyBytes],
+                               DWORD* keyLength) {
+  return ReadEncryptionKeyBelow(PrinterUserKey(printer), keyState, key, keyLength);
+}
+
+BOOL ApplyUserEncryptionKey(const render::RenderJob& job, DEVOPTION* opt) {
+  if (job.pdevobj == nullptr || opt == nullptr) return TRUE;
   DWORD state = 0, length = 0;
   BYTE key[kDeviceKeyBytes];
   // A length beyond the key's field would make the decipherer read past it:
   // such values count as missing and the printer's key stands.
-  if (ReadEncryptionKeyRegistry(devobj->hPrinter, 0, &state, key, &length) && (length & 0xFFFF) <= kDeviceKeyBytes) {
+  if (ReadEncryptionKeyBelow(PrinterUserKey(job), &state, key, &length) && (length & 0xFFFF) <= kDeviceKeyBytes) {
     opt->nKeyState = static_cast<int16_t>(state & 0xFFFF);
     opt->nKeyLength = static_cast<int16_t>(length & 0xFFFF);
     std::memcpy(opt->szDeviceKey, key, sizeof key);

@@ -9,12 +9,13 @@
 #include "common/devoption/devoption.h"
 #include "cps/umode/data/printer_user_key.h"
 #include "common/host/oem_records.h"
+#include "cps/umode/job/render_job.h"
 
 inline constexpr DWORD kDeviceKeyBytes = 73;
 
 // Lays the user's "OptionIdList" over `opt` against the model's device
 // options; 1 when the value was read, else 0 with `opt` unchanged.
-BOOL ReadOptionIdList(PDEVOBJ devobj, DEVOPTION* opt);
+BOOL ReadOptionIdList(const render::RenderJob& job, DEVOPTION* opt);
 
 // "EncryptionKeyChk", "EncryptionKeyData" (at most 73 bytes) and
 // "EncryptionKeyLen" of the printer; 1 when all three were read (the
@@ -24,4 +25,4 @@ BOOL ReadEncryptionKeyRegistry(HANDLE printer, DWORD jobId, DWORD* keyState, BYT
 
 // Lays the user's device encryption key over `opt` when all three values
 // are there and the length fits the key's field; always 1.
-BOOL ApplyUserEncryptionKey(PDEVOBJ devobj, DEVOPTION* opt);
+BOOL ApplyUserEncryptionKey(const render::RenderJob& job, DEVOPTION* opt);

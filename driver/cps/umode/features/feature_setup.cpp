@@ -29,19 +29,19 @@ int FindLastLineByName(const MACRO_LINE* lines, const char* name) {
 }
 
 // A line's text is a snippet, or names a Macro entry to write instead.
-void WriteSnippetLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const MACRO_LINE& line) {
+void WriteSnippetLine(const render::RenderJob& job, IPrintOemDriverPS* driver, const MACRO_LINE& line) {
   if (strncmp(line.text, "Macro", 5) == 0) {
-    ExpandNamedMacro(pdevobj, driver, line.text);
+    ExpandNamedMacro(job, driver, line.text);
   } else {
-    ExpandSnippet(pdevobj, driver, line.text);
+    ExpandSnippet(job, driver, line.text);
   }
 }
 
-void WriteEntryLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const MACRO_ENTRY& entry, const char* keyword,
-                    bool lastOfName) {
+void WriteEntryLine(const render::RenderJob& job, IPrintOemDriverPS* driver, const MACRO_ENTRY& entry,
+                    const char* keyword, bool lastOfName) {
   if (keyword == nullptr || entry.lines == nullptr) return;
   const int i = lastOfName ? FindLastLineByName(entry.lines, keyword) : FindLineByName(entry.lines, keyword);
-  if (i >= 0) WriteSnippetLine(pdevobj, driver, entry.lines[i]);
+  if (i >= 0) WriteSnippetLine(job, driver, entry.lines[i]);
 }
 
 // The override rows of the colour match the job selects; null when the
@@ -63,14 +63,14 @@ int FindLineByName(const MACRO_LINE* lines, const char* name) {
   return lines[i].name[0] != '\0' ? static_cast<int>(i) : -1;
 }
 
-void WriteSetupFeatureCommands(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
+void WriteSetupFeatureCommands(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = job.oem;
   const MACRO_ENTRY* entries = BeginPageTable();
   if (oem == nullptr || entries == nullptr) return;
   SetupChoice choice;
-  choice.desc = RenderDevDesc();
+  choice.desc = job.desc;
   choice.oem = oem;
-  choice.publicDm = pdevobj->pPublicDM;
+  choice.publicDm = job.publicDm();
   choice.overrides = ColorMatchOverrides(*oem);
   char paper[kMacroNameBytes] = {};
   if (ResolvePaperRow(choice.desc, *oem, paper, nullptr, nullptr, nullptr)) choice.paperKeyword = paper;
@@ -81,23 +81,22 @@ void WriteSetupFeatureCommands(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
     // With no staple row chosen the entry's last "StapleOFF" line applies.
     const bool stapleOff =
         keyword != nullptr && strcmp(entry->name, "BP_Staple") == 0 && strcmp(keyword, "StapleOFF") == 0;
-    WriteEntryLine(pdevobj, driver, *entry, keyword, stapleOff);
+    WriteEntryLine(job, driver, *entry, keyword, stapleOff);
   }
 }
 
-void WriteInputTrayCommand(int tray, PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const DEVDESC* desc = RenderDevDesc();
+void WriteInputTrayCommand(int tray, const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const DEVDESC* desc = job.desc;
   const MACRO_ENTRY* entries = BeginPageTable();
   if (desc == nullptr || entries == nullptr) return;
   const char* keyword = DeviceRowKeyword(desc->InTrayRows, tray);
   if (keyword == nullptr) return;
   for (const MACRO_ENTRY* entry = entries; entry->name[0] != '\0'; ++entry) {
-    if (strncmp(entry->name, "BP_InTray", kMacroNameBytes) == 0)
-      WriteEntryLine(pdevobj, driver, *entry, keyword, false);
+    if (strncmp(entry->name, "BP_InTray", kMacroNameBytes) == 0) WriteEntryLine(job, driver, *entry, keyword, false);
   }
 }
 
-int ExpandSnippet(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* text) {
+int ExpandSnippet(const render::RenderJob& job, IPrintOemDriverPS* driver, const char* text) {
   if (text == nullptr) return 0;
   char unquoted[kUnquotedBytes] = {};
   UnquoteMacroText(text, unquoted, sizeof unquoted - 1);
@@ -118,18 +117,18 @@ int ExpandSnippet(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* text) 
     char placeholder[kUnquotedBytes] = {};
     memcpy(placeholder, percent, static_cast<size_t>(close - percent + 1));
     char value[kValueBytes] = {};
-    if (!FillSnippetValue(pdevobj, driver, placeholder, value, sizeof value)) return 0;
+    if (!FillSnippetValue(job, driver, placeholder, value, sizeof value)) return 0;
     if (!append(value, strlen(value))) return 0;
     rest = close + 1;
   }
   // The text after the last placeholder, as far as it fits.
   const size_t tail = strlen(rest);
   append(rest, tail < sizeof out - 1 - n ? tail : sizeof out - 1 - n);
-  SpoolText(pdevobj, driver, std::string_view(out, n));
+  SpoolText(job, driver, std::string_view(out, n));
   return 1;
 }
 
-void ExpandNamedMacro(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* name) {
+void ExpandNamedMacro(const render::RenderJob& job, IPrintOemDriverPS* driver, const char* name) {
   const MACRO_SHORT_ENTRY* entries = NamedMacroTable();
   if (entries == nullptr || name == nullptr) return;
   for (const MACRO_SHORT_ENTRY* entry = entries; entry->name[0] != '\0'; ++entry) {
@@ -138,7 +137,7 @@ void ExpandNamedMacro(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* na
     const uint32_t count = ParseDecimalText(entry->lines[0].text);
     // The count never reaches past the entry's own lines.
     for (uint32_t i = 1; i <= count && entry->lines[i].name[0] != '\0'; ++i) {
-      ExpandSnippet(pdevobj, driver, entry->lines[i].text);
+      ExpandSnippet(job, driver, entry->lines[i].text);
     }
     return;
   }

@@ -160,7 +160,8 @@ bool EscapePostScriptString(const char* text, size_t length, char* out, size_t c
   return true;
 }
 
-int FillSnippetValue(PDEVOBJ pdevobj, IPrintOemDriverPS*, const char* placeholder, char* value, size_t capacity) {
+int FillSnippetValue(const render::RenderJob& job, IPrintOemDriverPS*, const char* placeholder, char* value,
+                     size_t capacity) {
   if (value == nullptr || capacity == 0) return 0;
   value[0] = '\0';
   if (placeholder == nullptr) return 0;
@@ -176,7 +177,7 @@ int FillSnippetValue(PDEVOBJ pdevobj, IPrintOemDriverPS*, const char* placeholde
   memcpy(name, open + 1, static_cast<size_t>(close - open - 1));
   size_t maxLength = 0;
   for (const char* d = digits; d < end && *d >= '0' && *d <= '9'; ++d) maxLength = maxLength * 10 + (*d - '0');
-  const OEMDEV* oem = JobOEMDev(pdevobj);
+  const OEMDEV* oem = job.oem;
   if (oem == nullptr) return 1;
   return NamedValue(*oem, name, maxLength, value, capacity) ? 1 : 0;
 }

@@ -1,23 +1,22 @@
 #include "cps/umode/inject/ps_inject.h"
 
-#include "common/facts/printer_data_scope.h"
-#include "common/facts/printer_facts.h"
-#include "common/facts/user_reg_key.h"
 #include "cps/umode/data/render_device.h"
-#include "cps/umode/data/printer_user_key.h"
 #include "cps/umode/features/feature_setup.h"
 #include "cps/umode/inject/spool_text.h"
 #include "cps/umode/jobid/job_identity.h"
 #include "cps/umode/nup/nup_kind.h"
 #include "cps/umode/nup/nup_writers.h"
 #include "cps/umode/overlay/overlay_writers.h"
-#include "cps/umode/pdev/pdev_printer_names.h"
+#include "cps/umode/job/render_job.h"
 #include "cps/umode/pjl/pjl_job.h"
 #include "cps/umode/placement/page_placement.h"
 #include "cps/umode/queries/feature_flags.h"
 #include "common/render_pdev/render_pdev.h"
 #include "cps/umode/separator/separator_pages.h"
 #include "cps/umode/watermark/watermark_writers.h"
+
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -29,15 +28,15 @@ constexpr int16_t kTrayOfDefaultSource = 0x7fff;
 constexpr int kSeparatorAtEnd = 3;
 
 // The job as the dispatcher sees it at one point.
-struct Job {
-  PDEVOBJ pdevobj;
+struct Point {
+  render::RenderJob& job;
   IPrintOemDriverPS* driver;
   OEMDEV* oem;  // the job's own settings: a tray stand-in is resolved in place
   RENDER_PDEV* pdev;
   bool form;  // recording an overlay form
   bool nup;
 
-  void Write(const char* text) const { SpoolText(pdevobj, driver, text); }
+  void Write(const char* text) const { SpoolText(job, driver, text); }
 };
 
 // A job records a form only once the user-interface plug-in has handed over
@@ -46,88 +45,94 @@ bool IsFormRecording(const OEMDEV& oem, const RENDER_PDEV& pdev) {
   return oem.bCreateForm != 0 && pdev.hFormFile != INVALID_HANDLE_VALUE && pdev.hFormFile != nullptr;
 }
 
-void BeginStream(const Job& job) {
-  // The steps below each need the printer's and driver's names (found when
-  // the PDEV was enabled) and the user's registry hive: each asked once.
-  PrinterNamesScope names(job.pdevobj->hPrinter);
-  KnowPdevPrinterNames(job.pdev, &names);
-  // The printer's data values (installed options, host name, account
-  // number) below one open of a local printer's data key.
-  PrinterDataScope data(job.pdevobj->hPrinter, PdevLocalPrinterName(job.pdev));
-  UserHiveScope hive;
-  PrinterUserKeyScope userKey(job.pdevobj->hPrinter);
-  job.pdev->pPageList = nullptr;
-  ForgetNupProcedures(job.pdev);
-  LoadUserAuthSettings(job.pdevobj);
-  BuildDriverJobId(job.pdev);
-  NotifyPrintJob(job.pdevobj);
-  if (job.form) return;
-  const DEVDESC* desc = RenderDevDesc();
-  DEVMODEW* dm = job.pdevobj->pPublicDM;
+// The steps below each need the printer's and driver's names (found when
+// the PDEV was enabled), its data values and the user's per-printer key:
+// the job opens each once for them.
+class StreamStart {
+ public:
+  explicit StreamStart(render::RenderJob& job) : job_(job) { job_.BeginStreamStart(); }
+  ~StreamStart() { job_.EndStreamStart(); }
+  StreamStart(const StreamStart&) = delete;
+  StreamStart& operator=(const StreamStart&) = delete;
+
+ private:
+  render::RenderJob& job_;
+};
+
+void BeginStream(const Point& at) {
+  const StreamStart start(at.job);
+  at.pdev->pPageList = nullptr;
+  ForgetNupProcedures(at.pdev);
+  LoadUserAuthSettings(at.job);
+  BuildDriverJobId(at.pdev);
+  NotifyPrintJob(at.job);
+  if (at.form) return;
+  const DEVDESC* desc = at.job.desc;
+  DEVMODEW* dm = at.job.publicDm();
   if (desc != nullptr && dm != nullptr) {
     const int most = static_cast<uint16_t>(desc->CopiesMax);
     if (dm->dmCopies > most) dm->dmCopies = static_cast<short>(most);
   }
-  WritePJLJobStart(job.pdevobj, job.driver);
+  WritePJLJobStart(at.job, at.driver);
 }
 
-void BeginPageSetup(const Job& job) {
-  const bool first_of_sheet = IsFirstPageOfSheet(*job.pdev);
-  const bool later_page = job.pdev->nDocPages > 1;
-  if (job.nup && later_page && !first_of_sheet) WriteNupLeaveDicts(job.pdevobj, job.driver);
-  if (job.form) job.Write(kSkipOpen);
-  const bool sheet_ended = job.nup && later_page && first_of_sheet;
-  if (sheet_ended) WriteNupSheetEnd(job.pdevobj, job.driver);
-  if (job.nup && !first_of_sheet) return;
+void BeginPageSetup(const Point& at) {
+  const bool first_of_sheet = IsFirstPageOfSheet(*at.pdev);
+  const bool later_page = at.pdev->nDocPages > 1;
+  if (at.nup && later_page && !first_of_sheet) WriteNupLeaveDicts(at.job, at.driver);
+  if (at.form) at.Write(kSkipOpen);
+  const bool sheet_ended = at.nup && later_page && first_of_sheet;
+  if (sheet_ended) WriteNupSheetEnd(at.job, at.driver);
+  if (at.nup && !first_of_sheet) return;
 
-  if (job.pdev->bResetInDoc == 1) {
-    if (job.pdev->nSetupChanged == -1) WriteWatermarkMatrix(job.pdevobj, job.driver);
-    job.pdev->bResetInDoc = 0;
+  if (at.pdev->bResetInDoc == 1) {
+    if (at.pdev->nSetupChanged == -1) WriteWatermarkMatrix(at.job, at.driver);
+    at.pdev->bResetInDoc = 0;
   }
-  WritePageRotation(job.pdevobj, job.driver);
-  WriteFitToPaperScale(job.pdevobj, job.driver);
-  if (job.nup) WriteNupSheetStart(job.pdevobj, job.driver);
-  if (sheet_ended) job.Write(kCommentOut);
+  WritePageRotation(at.job, at.driver);
+  WriteFitToPaperScale(at.job, at.driver);
+  if (at.nup) WriteNupSheetStart(at.job, at.driver);
+  if (sheet_ended) at.Write(kCommentOut);
 }
 
-void EndPageSetup(const Job& job) {
-  if (job.nup)
-    WriteNupEndPageSetup(job.pdevobj, job.driver);
+void EndPageSetup(const Point& at) {
+  if (at.nup)
+    WriteNupEndPageSetup(at.job, at.driver);
   else
-    WriteImageAndBindingShift(job.pdevobj, job.driver);
-  WriteClipProcedures(job.pdevobj, job.driver);
-  WriteSoftOverlayBehindPage(job.pdevobj, job.driver);
-  WriteBindingReductionScale(job.pdevobj, job.driver);
-  WriteZoomScale(job.pdevobj, job.driver);
-  WritePrinterOverlayOnPage(job.pdevobj, job.driver);
-  if (job.form) job.Write(kSkipClose);
-  WriteSoftOverlayFrontBracket(job.pdevobj, job.driver);
+    WriteImageAndBindingShift(at.job, at.driver);
+  WriteClipProcedures(at.job, at.driver);
+  WriteSoftOverlayBehindPage(at.job, at.driver);
+  WriteBindingReductionScale(at.job, at.driver);
+  WriteZoomScale(at.job, at.driver);
+  WritePrinterOverlayOnPage(at.job, at.driver);
+  if (at.form) at.Write(kSkipClose);
+  WriteSoftOverlayFrontBracket(at.job, at.driver);
 }
 
-bool WatermarkOnThisPage(const Job& job) {
-  if (job.oem->bWmk == 0) return false;
-  const DEVDESC* desc = RenderDevDesc();
-  if (desc != nullptr && desc->sw(DevSwitch::BookletPrint) != 0 && job.oem->nDuplex == 3) return false;
-  return job.oem->WmkInfo.bFstPg == 0 || job.pdev->nDocPages == 1;
+bool WatermarkOnThisPage(const Point& at) {
+  if (at.oem->bWmk == 0) return false;
+  const DEVDESC* desc = at.job.desc;
+  if (desc != nullptr && desc->sw(DevSwitch::BookletPrint) != 0 && at.oem->nDuplex == 3) return false;
+  return at.oem->WmkInfo.bFstPg == 0 || at.pdev->nDocPages == 1;
 }
 
-void ShowPage(const Job& job) {
-  if (job.form) {
-    job.Write(kCommentOut);
+void ShowPage(const Point& at) {
+  if (at.form) {
+    at.Write(kCommentOut);
     return;
   }
-  if (WatermarkOnThisPage(job)) WriteWatermarkPage(job.pdevobj, job.driver);
-  WriteSoftOverlayInFront(job.pdevobj, job.driver);
-  if (job.nup) WriteNupEnterDicts(job.pdevobj, job.driver);
+  if (WatermarkOnThisPage(at)) WriteWatermarkPage(at.job, at.driver);
+  WriteSoftOverlayInFront(at.job, at.driver);
+  if (at.nup) WriteNupEnterDicts(at.job, at.driver);
 }
 
 // A page of a job that records no form, prints one page a sheet, was not
 // reset within the document and asks for no watermark, overlay or
 // placement gets nothing at the page points: it is not dispatched to the
 // writers at all.
-bool PageGetsNothing(const Job& job) {
-  return !job.form && !job.nup && job.pdev->bResetInDoc != 1 && job.oem->bWmk == 0 &&
-         !OverlayWritesOnPages(*job.oem) && !PlacementWritesOnPages(job.pdevobj);
+bool PageGetsNothing(const Point& at) {
+  return !at.form && !at.nup && at.pdev->bResetInDoc != 1 && at.oem->bWmk == 0 && !OverlayWritesOnPages(*at.oem) &&
+         !PlacementWritesOnPages(at.job);
 }
 
 bool IsPagePoint(DWORD point) {
@@ -155,77 +160,84 @@ bool HasSteps(DWORD point) {
   }
 }
 
-void Trailer(const Job& job) {
-  if (job.nup) WriteNupLeaveDicts(job.pdevobj, job.driver);
-  if (job.form) job.Write(kSkipOpen);
-  WriteHalfSheetCompletion(job.pdevobj, job.driver);
+void Trailer(const Point& at) {
+  if (at.nup) WriteNupLeaveDicts(at.job, at.driver);
+  if (at.form) at.Write(kSkipOpen);
+  WriteHalfSheetCompletion(at.job, at.driver);
 }
 
-void EndOfFile(const Job& job) {
-  WriteBackCoverPage(job.pdevobj, job.driver);
-  COVERPRINTER& cover = job.oem->CoverPrinter;
-  if (IsSeparatorPageEnabled(job.pdevobj) && cover.nSeparatorMode == kSeparatorAtEnd) {
-    WriteSetupFeatureCommands(job.pdevobj, job.driver);
-    if (cover.nSeparatorTray != job.oem->nDefaultSource) {
-      if (cover.nSeparatorTray == kTrayOfDefaultSource) cover.nSeparatorTray = job.oem->nDefaultSource;
-      WriteInputTrayCommand(cover.nSeparatorTray, job.pdevobj, job.driver);
+void EndOfFile(const Point& at) {
+  WriteBackCoverPage(at.job, at.driver);
+  COVERPRINTER& cover = at.oem->CoverPrinter;
+  if (IsSeparatorPageEnabled(at.job) && cover.nSeparatorMode == kSeparatorAtEnd) {
+    WriteSetupFeatureCommands(at.job, at.driver);
+    if (cover.nSeparatorTray != at.oem->nDefaultSource) {
+      if (cover.nSeparatorTray == kTrayOfDefaultSource) cover.nSeparatorTray = at.oem->nDefaultSource;
+      WriteInputTrayCommand(cover.nSeparatorTray, at.job, at.driver);
     }
-    WriteSeparatorEndPage(job.pdevobj, job.driver);
+    WriteSeparatorEndPage(at.job, at.driver);
   }
-  if (job.form) {
-    job.Write(kSkipClose);
-    job.Write(kCommentOut);
+  if (at.form) {
+    at.Write(kSkipClose);
+    at.Write(kCommentOut);
   }
 }
 
 }  // namespace
 
 int PSInjectCommand(PDEVOBJ pdevobj, DWORD point, PVOID /*data*/, DWORD /*size*/, IPrintOemDriverPS* driver) {
-  RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
-  auto* oem = pdevobj != nullptr ? static_cast<OEMDEV*>(pdevobj->pOEMDM) : nullptr;
-  if (pdev == nullptr || oem == nullptr || !HasSteps(point)) return 1;
-  const Job job{pdevobj, driver, oem, pdev, IsFormRecording(*oem, *pdev), IsNupJob(*pdev)};
-  if (IsPagePoint(point) && PageGetsNothing(job)) return 1;
+  if (!HasSteps(point)) return 1;
+  // The job made when the PDEV was enabled; a PDEV this plug-in did not
+  // enable gets one for this point, its settings as the host gave them.
+  render::RenderJob* kept = render::FindRenderJob(pdevobj);
+  std::unique_ptr<render::RenderJob> own;
+  if (kept == nullptr && pdevobj != nullptr) {
+    own.reset(new (std::nothrow) render::RenderJob(pdevobj));
+    kept = own.get();
+  }
+  if (kept == nullptr || kept->pdev == nullptr || kept->oem == nullptr) return 1;
+  const Point at{*kept, driver, kept->oem, kept->pdev, IsFormRecording(*kept->oem, *kept->pdev), IsNupJob(*kept->pdev)};
+  if (IsPagePoint(point) && PageGetsNothing(at)) return 1;
   // Everything this point writes goes to the host in one write.
   SpoolBatch batch(pdevobj, driver);
   switch (point) {
     case PSINJECT_BEGINSTREAM:
-      BeginStream(job);
+      BeginStream(at);
       break;
     case PSINJECT_BEGINPROLOG:
-      if (job.form) job.Write(kSkipOpen);
+      if (at.form) at.Write(kSkipOpen);
       break;
     case PSINJECT_ENDPROLOG:
-      if (job.nup) WriteNupProcSet(pdevobj, driver);
-      if (job.form) job.Write(kSkipClose);
+      if (at.nup) WriteNupProcSet(at.job, driver);
+      if (at.form) at.Write(kSkipClose);
       break;
     case PSINJECT_BEGINSETUP:
-      if (job.form) job.Write(kSkipOpen);
-      WriteSetupFeatureCommands(pdevobj, driver);
+      if (at.form) at.Write(kSkipOpen);
+      WriteSetupFeatureCommands(at.job, driver);
       break;
     case PSINJECT_ENDSETUP:
-      if (job.nup) WriteNupProcedures(pdevobj, driver);
-      WriteWatermarkSetup(pdevobj, driver);
-      WriteFrontCoverPage(pdevobj, driver);
-      if (job.form) job.Write(kSkipClose);
+      if (at.nup) WriteNupProcedures(at.job, driver);
+      WriteWatermarkSetup(at.job, driver);
+      WriteFrontCoverPage(at.job, driver);
+      if (at.form) at.Write(kSkipClose);
       break;
     case PSINJECT_BEGINPAGESETUP:
-      BeginPageSetup(job);
+      BeginPageSetup(at);
       break;
     case PSINJECT_ENDPAGESETUP:
-      EndPageSetup(job);
+      EndPageSetup(at);
       break;
     case PSINJECT_SHOWPAGE:
-      ShowPage(job);
+      ShowPage(at);
       break;
     case PSINJECT_TRAILER:
-      Trailer(job);
+      Trailer(at);
       break;
     case PSINJECT_EOF:
-      EndOfFile(job);
+      EndOfFile(at);
       break;
     case PSINJECT_ENDSTREAM:
-      if (!job.form) WritePJLJobEnd(pdevobj, driver);
+      if (!at.form) WritePJLJobEnd(at.job, driver);
       break;
     default:
       break;

@@ -62,13 +62,28 @@ void SpoolText(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, std::string_view text
   WriteNow(pdevobj, driver, text);
 }
 
-void SpoolFormat(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* format, ...) {
+namespace {
+
+void SpoolFormatList(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* format, va_list args) {
   char line[kSpoolLineBytes];
-  va_list args;
-  va_start(args, format);
   const int length = vsnprintf(line, sizeof line, format, args);
-  va_end(args);
   if (length <= 0) return;
   const size_t size = static_cast<size_t>(length) < sizeof line ? static_cast<size_t>(length) : sizeof line - 1;
   SpoolText(pdevobj, driver, std::string_view(line, size));
+}
+
+}  // namespace
+
+void SpoolFormat(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  SpoolFormatList(pdevobj, driver, format, args);
+  va_end(args);
+}
+
+void SpoolFormat(const render::RenderJob& job, IPrintOemDriverPS* driver, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  SpoolFormatList(job.pdevobj, driver, format, args);
+  va_end(args);
 }

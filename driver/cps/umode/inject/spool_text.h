@@ -11,6 +11,7 @@
 
 #include "common/host/oem_interfaces.h"
 #include "common/host/oem_records.h"
+#include "cps/umode/job/render_job.h"
 
 // The longest line a writer formats; longer results are cut, never overrun.
 inline constexpr size_t kSpoolLineBytes = 1024;
@@ -48,4 +49,11 @@ void SpoolText(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, std::string_view text
 
 // Formats into a kSpoolLineBytes buffer (cut when longer) and sends it.
 void SpoolFormat(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// The same into the job's own output.
+inline void SpoolText(const render::RenderJob& job, IPrintOemDriverPS* driver, std::string_view text) {
+  SpoolText(job.pdevobj, driver, text);
+}
+void SpoolFormat(const render::RenderJob& job, IPrintOemDriverPS* driver, const char* format, ...)
     __attribute__((format(printf, 3, 4)));

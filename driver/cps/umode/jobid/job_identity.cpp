@@ -33,16 +33,16 @@ class ClockRandom {
 
 }  // namespace
 
-int LoadUserAuthSettings(PDEVOBJ pdevobj) {
-  if (pdevobj == nullptr || pdevobj->pOEMDM == nullptr) return 0;
+int LoadUserAuthSettings(const render::RenderJob& job) {
+  if (job.oem == nullptr) return 0;
   // The host's copy of the private settings belongs to this PDEV alone, so
   // the job's authentication never mixes with another job's. The keys are
   // read below the job's one open of the user's per-printer key; a job makes
   // no key of its own.
   AUTHRECORD record;
   InitAuthRecord(&record);
-  ReadAuthRecordBelow(PrinterUserKey(pdevobj->hPrinter).get(), &record);
-  ApplyAuthRecord(static_cast<OEMDEV*>(pdevobj->pOEMDM), &record);
+  ReadAuthRecordBelow(PrinterUserKey(job).get(), &record);
+  ApplyAuthRecord(job.oem, &record);
   SecureZeroMemory(&record, sizeof record);
   return 0;
 }
@@ -67,10 +67,10 @@ BOOL BuildDriverJobId(RENDER_PDEV* pdev) {
   return TRUE;
 }
 
-int NotifyPrintJob(PDEVOBJ pdevobj) {
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+int NotifyPrintJob(const render::RenderJob& job) {
+  const RENDER_PDEV* pdev = job.pdev;
   if (pdev == nullptr) return 0;
   WCHAR path[MAX_PATH];
   if (!NotifyLibraryPath(path, MAX_PATH)) return 0;
-  return NotifyPrintJobWith(path, pdevobj->hPrinter, pdev->DriverJobId);
+  return NotifyPrintJobWith(path, job.printer.name.c_str(), pdev->DriverJobId);
 }

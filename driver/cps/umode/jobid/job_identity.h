@@ -8,10 +8,11 @@
 
 #include "common/host/oem_records.h"
 #include "common/render_pdev/render_pdev.h"
+#include "cps/umode/job/render_job.h"
 
 // The user's stored authentication, account-track and secure-print settings
 // for the printer into the job's private settings. Always 0.
-int LoadUserAuthSettings(PDEVOBJ pdevobj);
+int LoadUserAuthSettings(const render::RenderJob& job);
 
 // A fresh DriverJobId: 12 hexadecimal digits of the network adapter address
 // (or "ACDE48" and six of a random number when none can be read), then 14 of
@@ -23,4 +24,4 @@ BOOL BuildDriverJobId(RENDER_PDEV* pdev);
 // notification library ZEPLOR_N.DLL beside this plug-in, loaded for the call.
 // Its result, or 0 when it was not called (library, entry point or printer
 // name missing); nothing else depends on it.
-int NotifyPrintJob(PDEVOBJ pdevobj);
+int NotifyPrintJob(const render::RenderJob& job);

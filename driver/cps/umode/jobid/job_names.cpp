@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "common/facts/printer_data_scope.h"
+#include "common/facts/printer_data_reader.h"
 #include "cps/umode/jobid/text_convert.h"
 
 namespace {
@@ -15,12 +15,11 @@ constexpr DWORD kChargeNumberBytes = 10;  // 4 characters and a zero
 
 // A REG_SZ printer data value that fits `bytes`, zero-filled and terminated
 // within the buffer whatever was stored.
-BOOL ReadPrinterText(HANDLE printer, const WCHAR* value, WCHAR* out, DWORD bytes) {
+BOOL ReadPrinterText(const PrinterDataReader& data, const WCHAR* value, WCHAR* out, DWORD bytes) {
   memset(out, 0, bytes);
-  if (printer == nullptr) return FALSE;
+  if (data.printer() == nullptr) return FALSE;
   DWORD type = 0, needed = 0;
-  if (ReadPrinterData(printer, value, &type, reinterpret_cast<BYTE*>(out), bytes, &needed) != ERROR_SUCCESS ||
-      type != REG_SZ) {
+  if (data.Read(value, &type, reinterpret_cast<BYTE*>(out), bytes, &needed) != ERROR_SUCCESS || type != REG_SZ) {
     memset(out, 0, bytes);
     return FALSE;
   }
@@ -82,28 +81,28 @@ BOOL GetJobUserNameAnsi(HANDLE printer, DWORD jobId, char* out, size_t outSize) 
   return UserNameIn(printer, jobId, out, outSize, CP_ACP);
 }
 
-BOOL GetHostPrinterData(WCHAR out[kHostNameChars], HANDLE printer) {
+BOOL GetHostPrinterData(WCHAR out[kHostNameChars], const PrinterDataReader& data) {
   if (out == nullptr) return FALSE;
-  return ReadPrinterText(printer, L"Host", out, kHostBytes);
+  return ReadPrinterText(data, L"Host", out, kHostBytes);
 }
 
-BOOL GetHostNameText(HANDLE printer, size_t outSize, char* out, int kind) {
+BOOL GetHostNameText(const PrinterDataReader& data, size_t outSize, char* out, int kind) {
   if (out == nullptr || outSize == 0) return FALSE;
   out[0] = '\0';
   if (kind != 1 && kind != 2) return FALSE;
   WCHAR host[kHostNameChars];
-  if (!GetHostPrinterData(host, printer)) return FALSE;
+  if (!GetHostPrinterData(host, data)) return FALSE;
   return ConvertText(host, out, outSize, kind == 1 ? CP_UTF8 : CP_ACP);
 }
 
-BOOL GetSeparatorJobInfo(SEPARATORJOBINFO* info, HANDLE printer, DWORD jobId, UINT codePage) {
+BOOL GetSeparatorJobInfo(SEPARATORJOBINFO* info, const PrinterDataReader& data, DWORD jobId, UINT codePage) {
   if (info == nullptr) return FALSE;
   memset(info, 0, sizeof *info);
   WCHAR account[kChargeNumberBytes / sizeof(WCHAR)];
-  BOOL ok = ReadPrinterText(printer, L"ChargeNumber", account, sizeof account) &&
+  BOOL ok = ReadPrinterText(data, L"ChargeNumber", account, sizeof account) &&
             ConvertText(account, info->szAccountNumber, sizeof info->szAccountNumber, codePage);
   WCHAR host[kHostNameChars];
-  ok &= GetHostPrinterData(host, printer) && ConvertText(host, info->szHostName, sizeof info->szHostName, codePage);
-  ok &= UserNameIn(printer, jobId, info->szUserName, sizeof info->szUserName, codePage);
+  ok &= GetHostPrinterData(host, data) && ConvertText(host, info->szHostName, sizeof info->szHostName, codePage);
+  ok &= UserNameIn(data.printer(), jobId, info->szUserName, sizeof info->szUserName, codePage);
   return ok;
 }

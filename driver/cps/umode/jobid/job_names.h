@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+#include "common/facts/printer_data_reader.h"
+
 inline constexpr size_t kJobUserNameChars = 260;
 inline constexpr size_t kHostNameChars = 17;  // "Host", 16 characters and a zero
 
@@ -32,13 +34,13 @@ BOOL GetJobUserNameAnsi(HANDLE printer, DWORD jobId, char* out, size_t outSize);
 
 // Printer data "Host" (at most 16 characters; a longer value counts as
 // absent) into the zero-filled output; 1 when it was read.
-BOOL GetHostPrinterData(WCHAR out[kHostNameChars], HANDLE printer);
+BOOL GetHostPrinterData(WCHAR out[kHostNameChars], const PrinterDataReader& data);
 
 // "Host" in UTF-8 (kind 1) or the system's ANSI code page (kind 2); 1 when a
 // non-empty name was written, 0 for any other kind.
-BOOL GetHostNameText(HANDLE printer, size_t outSize, char* out, int kind);
+BOOL GetHostNameText(const PrinterDataReader& data, size_t outSize, char* out, int kind);
 
 // The three texts in `codePage` (the separator code page; CP_ACP when none
 // was chosen). 1 only when all three were had; the others are filled all the
 // same.
-BOOL GetSeparatorJobInfo(SEPARATORJOBINFO* info, HANDLE printer, DWORD jobId, UINT codePage);
+BOOL GetSeparatorJobInfo(SEPARATORJOBINFO* info, const PrinterDataReader& data, DWORD jobId, UINT codePage);

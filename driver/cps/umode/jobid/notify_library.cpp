@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common/contracts/notify_funcs.h"
-#include "common/facts/printer_facts.h"
 #include "common/handles/held_handle.h"
 #include "common/loader/bind_export.h"
 
@@ -16,12 +15,9 @@ namespace {
 constexpr WCHAR kNotifyLibrary[] = L"ZEPLOR_N.DLL";
 
 // The printer's name in the ANSI code page, as the spooler's ANSI answer
-// gives it; taken from the job's level-1 answer (asked once per job while a
-// PrinterNamesScope lives). False when the spooler gives no name.
-bool AnsiPrinterName(HANDLE printer, std::string* name) {
-  std::unique_ptr<BYTE[]> own;
-  const WCHAR* wide = PrinterNamesScope::PrinterName(printer, &own);
-  if (wide == nullptr) return false;
+// gives it. False for no name.
+bool AnsiPrinterName(const WCHAR* wide, std::string* name) {
+  if (wide == nullptr || wide[0] == L'\0') return false;
   const int bytes = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
   if (bytes <= 0) return false;
   name->assign(static_cast<size_t>(bytes), '\0');
@@ -94,10 +90,10 @@ BOOL NotifyLibraryPath(WCHAR* path, DWORD capacity) {
   return TRUE;
 }
 
-int NotifyPrintJobWith(const WCHAR* path, HANDLE printer, const char* jobId) {
+int NotifyPrintJobWith(const WCHAR* path, const WCHAR* printerName, const char* jobId) {
   if (path == nullptr || jobId == nullptr) return 0;
   std::string name;
-  if (!AnsiPrinterName(printer, &name)) return 0;
+  if (!AnsiPrinterName(printerName, &name)) return 0;
   PFN_BdcSetNotifyPrint notify = KeptNotifyEntry(path);
   return notify != nullptr ? notify(jobId, name.c_str()) : 0;
 }

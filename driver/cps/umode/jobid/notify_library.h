@@ -9,8 +9,9 @@
 BOOL NotifyLibraryPath(WCHAR* path, DWORD capacity);
 
 // Calls BdcSetNotifyPrint of the library at `path` with the job identifier
-// and the printer's name; its result, or 0 when the printer name, the library
-// or its entry point is missing. The library stays loaded for later jobs.
-int NotifyPrintJobWith(const WCHAR* path, HANDLE printer, const char* jobId);
+// and the printer's name (`printerName`, as the spooler names the printer);
+// its result, or 0 when the printer name, the library or its entry point is
+// missing. The library stays loaded for later jobs.
+int NotifyPrintJobWith(const WCHAR* path, const WCHAR* printerName, const char* jobId);
 // Frees the notification library kept since the first job (at detach).
 void ReleaseNotifyLibrary();

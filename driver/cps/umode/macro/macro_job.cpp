@@ -9,23 +9,23 @@
 
 static_assert(sizeof(USERAUTHENTRIES) == kUserAuthBytes);
 
-void BeginMacroJob(PDEVOBJ pdevobj, MacroJob* job) {
-  *job = MacroJob{};
-  job->pdevobj = pdevobj;
-  job->printer = pdevobj != nullptr ? pdevobj->hPrinter : nullptr;
-  job->oem = JobOEMDev(pdevobj);
-  job->desc = RenderDevDesc();
-  job->pdev = RenderPdevOf(pdevobj);
-  job->options = RenderModel().optionList;
+void BeginMacroJob(const render::RenderJob& job, MacroJob* values) {
+  *values = MacroJob{};
+  values->job = &job;
+  values->printer = job.printer.handle;
+  values->oem = job.oem;
+  values->desc = job.desc;
+  values->pdev = job.pdev;
+  values->options = RenderModel().optionList;
   // The model's default device options unless the printer keeps its own.
-  job->devoption = RenderModel().defaultDevOption;
-  GetDevOptionPrinterData(&job->devoption, job->printer);
-  ReadOptionIdList(pdevobj, &job->devoption);
-  if (job->pdev != nullptr) {
-    if (const JOBAUTHENTRIES* stored = JobAuthEntries(job->pdev); stored != nullptr && stored->bEntriesRead) {
-      job->entriesRead = true;
-      std::memcpy(&job->entries, stored->userAuth, sizeof job->entries);
-      job->customFields = stored->customFields;
+  values->devoption = RenderModel().defaultDevOption;
+  GetDevOptionPrinterData(&values->devoption, job.data());
+  ReadOptionIdList(job, &values->devoption);
+  if (values->pdev != nullptr) {
+    if (const JOBAUTHENTRIES* stored = JobAuthEntries(values->pdev); stored != nullptr && stored->bEntriesRead) {
+      values->entriesRead = true;
+      std::memcpy(&values->entries, stored->userAuth, sizeof values->entries);
+      values->customFields = stored->customFields;
     }
   }
 }

@@ -15,9 +15,10 @@
 #include "common/host/oem_records.h"
 #include "common/oemdev/oemdev.h"
 #include "common/render_pdev/render_pdev.h"
+#include "cps/umode/job/render_job.h"
 
 struct MacroJob {
-  PDEVOBJ pdevobj = nullptr;
+  const render::RenderJob* job = nullptr;  // the job whose values these are
   HANDLE printer = nullptr;
   const OEMDEV* oem = nullptr;    // null: the job has no settings
   const DEVDESC* desc = nullptr;  // null: the device description was not read
@@ -31,9 +32,9 @@ struct MacroJob {
   int controlIndex = 0;  // the custom field whose lines are being written
 };
 
-// Reads the job behind `pdevobj` into `job`: settings, device, the printer's
-// "DevOption" with the user's stored choices. No stored entries.
-void BeginMacroJob(PDEVOBJ pdevobj, MacroJob* job);
+// Reads what the values of `job` need into `values`: settings, device, the
+// printer's "DevOption" with the user's stored choices. No stored entries.
+void BeginMacroJob(const render::RenderJob& job, MacroJob* values);
 
 // The custom-field block the values read: the stored one when entries were
 // read for the job, else the settings' own.

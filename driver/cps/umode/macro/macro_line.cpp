@@ -100,10 +100,10 @@ size_t FindMacroKeyRow(const MACRO_KEY_ROW* rows, const char* key) {
   return FindNamedRow(rows, &MACRO_KEY_ROW::key, key);
 }
 
-int ExpandMacroLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* text, MacroJob* job) {
+int ExpandMacroLine(const render::RenderJob& job, IPrintOemDriverPS* driver, const char* text, MacroJob* values) {
   if (text == nullptr) return 0;
   if (*text == 0) return 1;
-  // The job is read only when a placeholder asks for one of its values.
+  // The job's values are read only when a placeholder asks for one of them.
   std::unique_ptr<MacroJob> own;
   char source[kTemplateBytes + 1] = {};
   UnquoteMacroText(text, source, kTemplateBytes);
@@ -130,23 +130,23 @@ int ExpandMacroLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* text
     char value[kMacroValueLimit] = {};
     size_t length = 0;
     int cipher = 0;
-    if (job == nullptr) {
+    if (values == nullptr) {
       own = std::make_unique<MacroJob>();
-      BeginMacroJob(pdevobj, own.get());
-      job = own.get();
+      BeginMacroJob(job, own.get());
+      values = own.get();
     }
-    if (!FillMacroValue(job, percent, value, sizeof value, &length, &cipher)) return 0;
+    if (!FillMacroValue(values, percent, value, sizeof value, &length, &cipher)) return 0;
     if (omittable && value[0] == 0) return 1;
     if (!append(value, length)) return 0;
     rest = close + 1;
   }
   if (!append(rest, std::strlen(rest))) return 0;
-  SpoolText(pdevobj, driver, std::string_view(line, std::strlen(line)));
+  SpoolText(job, driver, std::string_view(line, std::strlen(line)));
   return 1;
 }
 
-void WriteMacroLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const MACRO_LINE* lines, const char* name,
-                    MacroJob* job) {
+void WriteMacroLine(const render::RenderJob& job, IPrintOemDriverPS* driver, const MACRO_LINE* lines, const char* name,
+                    MacroJob* values) {
   if (lines == nullptr) return;
-  ExpandMacroLine(pdevobj, driver, lines[FindMacroLine(lines, name)].text, job);
+  ExpandMacroLine(job, driver, lines[FindMacroLine(lines, name)].text, values);
 }

@@ -8,6 +8,7 @@
 #include "cps/umode/data/render_device.h"
 #include "common/host/oem_interfaces.h"
 #include "common/host/oem_records.h"
+#include "cps/umode/job/render_job.h"
 
 struct MacroJob;
 
@@ -32,14 +33,15 @@ size_t FindMacroLine(const MACRO_LINE* lines, const char* name);
 // Index of the first row keyed exactly `key`, else the index of the end row.
 size_t FindMacroKeyRow(const MACRO_KEY_ROW* rows, const char* key);
 
-// Expands `text` for the job behind `pdevobj` and writes it with one
-// DrvWriteSpoolBuf call. `job` carries what the header writer holds for the
-// job (its stored entries and current custom field); null reads the job
-// afresh without them. 0 when nothing was written because the line could not
+// Expands `text` for `job` and writes it with one
+// DrvWriteSpoolBuf call. `values` carries what the header writer holds for
+// the job (its stored entries and current custom field); null reads the job's
+// values afresh without them. 0 when nothing was written because the line could not
 // be made (no text, a placeholder invalid or refused, the line would not fit
 // its 1024 bytes); 1 when written, empty, or omitted for an empty value.
-int ExpandMacroLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* text, MacroJob* job = nullptr);
+int ExpandMacroLine(const render::RenderJob& job, IPrintOemDriverPS* driver, const char* text,
+                    MacroJob* values = nullptr);
 
 // Writes the line named `name` of `lines` (nothing when absent).
-void WriteMacroLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const MACRO_LINE* lines, const char* name,
-                    MacroJob* job);
+void WriteMacroLine(const render::RenderJob& job, IPrintOemDriverPS* driver, const MACRO_LINE* lines, const char* name,
+                    MacroJob* values);

@@ -11,7 +11,8 @@ bool EncipherValue(MacroJob* job, std::string* text, size_t limit, bool* enciphe
   if (job->desc == nullptr) return false;
   if (job->desc->MachineEncryption == 0) return true;  // the device takes it as it stands
   // The device key the user confirmed for the job, when the model uses one.
-  if (job->desc->sw(DevSwitch::EncryptionKey)) ApplyUserEncryptionKey(job->pdevobj, &job->devoption);
+  if (job->desc->sw(DevSwitch::EncryptionKey) && job->job != nullptr)
+    ApplyUserEncryptionKey(*job->job, &job->devoption);
   char out[kMacroValueLimit] = {};
   const BOOL done = FormatPJLSecret(job->printer, &job->devoption, job->options, text->c_str(), limit, out, sizeof out);
   SecureZeroMemory(text->data(), text->size());

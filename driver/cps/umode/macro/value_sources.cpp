@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "common/cipher/setting_cipher.h"
-#include "common/facts/printer_data_scope.h"
+#include "common/facts/printer_data_reader.h"
 #include "cps/umode/jobid/job_names.h"
 
 namespace {
@@ -69,8 +69,8 @@ const char* MatchingRowCommand(const CMDROW* rows, int value) {
 bool PrinterAccessNumber(const MacroJob& job, std::string* number) {
   WCHAR text[5] = {};  // a 10-byte buffer: four characters and the zero
   DWORD type = 0, needed = 0;
-  if (job.printer == nullptr) return false;
-  if (ReadPrinterData(job.printer, L"ChargeNumber", &type, reinterpret_cast<BYTE*>(text), sizeof text, &needed) !=
+  if (job.printer == nullptr || job.job == nullptr) return false;
+  if (job.job->data().Read(L"ChargeNumber", &type, reinterpret_cast<BYTE*>(text), sizeof text, &needed) !=
       ERROR_SUCCESS)
     return false;
   text[4] = 0;
@@ -94,7 +94,7 @@ bool JobUserName(const MacroJob& job, bool utf8, size_t limit, std::string* name
 
 bool PrinterHostName(const MacroJob& job, bool utf8, size_t limit, std::string* name) {
   std::string text(limit + 1, '\0');
-  if (!GetHostNameText(job.printer, text.size(), text.data(), utf8 ? 1 : 2)) return false;
+  if (job.job == nullptr || !GetHostNameText(job.job->data(), text.size(), text.data(), utf8 ? 1 : 2)) return false;
   name->assign(text.c_str());
   return !name->empty();
 }

@@ -30,12 +30,12 @@ constexpr char kProcedures[] =
 
 // One of the page texts: its procedure's name when the document defined
 // them, else the text itself.
-void WritePageText(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* text, const char* call) {
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
-  const OEMDEV* oem = JobOEMDev(pdevobj);
+void WritePageText(const render::RenderJob& job, IPrintOemDriverPS* driver, const char* text, const char* call) {
+  const RENDER_PDEV* pdev = job.pdev;
+  const OEMDEV* oem = job.oem;
   // A form is recorded to be printed inside other jobs, which define none.
   const bool defined = pdev != nullptr && pdev->bNupProcedures != 0 && oem != nullptr && oem->bCreateForm == 0;
-  SpoolText(pdevobj, driver, defined ? call : text);
+  SpoolText(job, driver, defined ? call : text);
 }
 
 }  // namespace
@@ -86,18 +86,18 @@ void NupStartCell(int page_layout, int nup_kind, int orientation, int* column, i
   }
 }
 
-void WriteNupProcSet(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+void WriteNupProcSet(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const RENDER_PDEV* pdev = job.pdev;
   if (pdev == nullptr) return;
   const char* const* lines = NupProcSetLines(ChooseNupProcSet(pdev->nPageLayout, pdev->nOrientation));
-  for (size_t i = 0; i < kNupProcSetSlots && lines[i] != nullptr; ++i) SpoolText(pdevobj, driver, lines[i]);
+  for (size_t i = 0; i < kNupProcSetSlots && lines[i] != nullptr; ++i) SpoolText(job, driver, lines[i]);
 }
 
-void WriteNupProcedures(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
-  const OEMDEV* oem = JobOEMDev(pdevobj);
+void WriteNupProcedures(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  RENDER_PDEV* pdev = job.pdev;
+  const OEMDEV* oem = job.oem;
   if (pdev == nullptr || oem == nullptr || oem->bCreateForm != 0) return;
-  SpoolText(pdevobj, driver, kProcedures);
+  SpoolText(job, driver, kProcedures);
   pdev->bNupProcedures = 1;
 }
 
@@ -105,23 +105,23 @@ void ForgetNupProcedures(RENDER_PDEV* pdev) {
   if (pdev != nullptr) pdev->bNupProcedures = 0;
 }
 
-void WriteNupLeaveDicts(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  WritePageText(pdevobj, driver, kLeaveDicts, "ZNupLeave\n");
+void WriteNupLeaveDicts(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  WritePageText(job, driver, kLeaveDicts, "ZNupLeave\n");
 }
 
-void WriteNupEnterDicts(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  WritePageText(pdevobj, driver, kEnterDicts, "ZNupEnter\n");
+void WriteNupEnterDicts(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  WritePageText(job, driver, kEnterDicts, "ZNupEnter\n");
 }
 
-void WriteNupSheetEnd(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  WritePageText(pdevobj, driver, kSheetEnd, "ZNupSheetEnd\n");
+void WriteNupSheetEnd(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  WritePageText(job, driver, kSheetEnd, "ZNupSheetEnd\n");
 }
 
-void WriteNupSheetStart(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+void WriteNupSheetStart(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = job.oem;
+  const RENDER_PDEV* pdev = job.pdev;
   if (oem == nullptr || pdev == nullptr) return;
-  WriteNupEnterDicts(pdevobj, driver);
+  WriteNupEnterDicts(job, driver);
   int column = 0;
   int row = 0;
   NupStartCell(pdev->nPageLayout, pdev->nNupKind, pdev->nOrientation, &column, &row);
@@ -131,18 +131,18 @@ void WriteNupSheetStart(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
   int binding_x = 0;
   int binding_y = 0;
   if (oem->bImgShift != 0) GetImageShiftOffset(&shift_x, &shift_y, *oem, *pdev);
-  if (oem->bBinding != 0) GetBindingShift(pdevobj, &binding_x, &binding_y, *oem, *pdev);
+  if (oem->bBinding != 0) GetBindingShift(job, &binding_x, &binding_y, *oem, *pdev);
   char ratio[32];
-  FormatMillionths(oem->nBindingMode == 1 ? GetBindingReductionRatio(pdevobj) : kRatioOne, "00", ratio);
+  FormatMillionths(oem->nBindingMode == 1 ? GetBindingReductionRatio(job) : kRatioOne, "00", ratio);
   // The divisor is the fit-to-paper rate whenever the page is fitted.
-  const char* divisor = IsRateDefined(pdevobj) ? "rate" : "1.0";
-  SpoolFormat(pdevobj, driver, "/definenup where {pop %d %d %d %d %d %d %d %s %s} if\n", column, row, border, shift_x,
+  const char* divisor = IsRateDefined(job) ? "rate" : "1.0";
+  SpoolFormat(job, driver, "/definenup where {pop %d %d %d %d %d %d %d %s %s} if\n", column, row, border, shift_x,
               shift_y, binding_x, binding_y, divisor, ratio);
 }
 
-void WriteNupEndPageSetup(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+void WriteNupEndPageSetup(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const RENDER_PDEV* pdev = job.pdev;
   if (pdev == nullptr) return;
-  WritePageText(pdevobj, driver, kImageShift, "ZNupShift\n");
-  if (IsFirstPageOfSheet(*pdev)) WriteNupLeaveDicts(pdevobj, driver);
+  WritePageText(job, driver, kImageShift, "ZNupShift\n");
+  if (IsFirstPageOfSheet(*pdev)) WriteNupLeaveDicts(job, driver);
 }

@@ -24,9 +24,9 @@ bool IsNupKind(int kind) { return kind >= 1 && kind <= 5; }
 
 }  // namespace
 
-bool OverlayPagePasses(PDEVOBJ pdevobj) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+bool OverlayPagePasses(const render::RenderJob& job) {
+  const OEMDEV* oem = job.oem;
+  const RENDER_PDEV* pdev = job.pdev;
   if (oem == nullptr || pdev == nullptr) return false;
   const int perSheet = PagesPerSheet(pdev->nNupKind);
   int sheet = pdev->nDocPages;
@@ -50,46 +50,45 @@ bool OverlayPagePasses(PDEVOBJ pdevobj) {
 
 bool OverlayWritesOnPages(const OEMDEV& oem) { return oem.bOverlay != 0; }
 
-bool IsSoftOverlayInFront(PDEVOBJ pdevobj) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
+bool IsSoftOverlayInFront(const render::RenderJob& job) {
+  const OEMDEV* oem = job.oem;
   return oem != nullptr && DeviceHasSoftOverlays() && oem->bOverlay != 0 && oem->nFormListPos >= 0 &&
-         oem->bCreateForm == 0 && oem->nFormLaying != 0 && OverlayPagePasses(pdevobj);
+         oem->bCreateForm == 0 && oem->nFormLaying != 0 && OverlayPagePasses(job);
 }
 
-void WritePrinterOverlay(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
+void WritePrinterOverlay(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = job.oem;
   const MACRO_ENTRY* entries = BeginPageTable();
   if (oem == nullptr || oem->bOverlay == 0 || entries == nullptr) return;
   for (const MACRO_ENTRY* entry = entries; entry->name[0] != '\0'; ++entry) {
     if (strncmp(entry->name, "BP_Overlay", kMacroNameBytes) != 0) continue;
     const int line = FindLineByName(entry->lines, "PrinterOverlay");
     // Always a snippet: the overlay's name must not pick a Macro entry.
-    if (line >= 0) ExpandSnippet(pdevobj, driver, entry->lines[line].text);
+    if (line >= 0) ExpandSnippet(job, driver, entry->lines[line].text);
   }
 }
 
-void WriteSoftOverlayBehindPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
-  if (oem != nullptr && DeviceHasSoftOverlays() && oem->nFormLaying == 0 && OverlayPagePasses(pdevobj)) {
-    WriteSoftOverlayForm(pdevobj, driver);
+void WriteSoftOverlayBehindPage(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = job.oem;
+  if (oem != nullptr && DeviceHasSoftOverlays() && oem->nFormLaying == 0 && OverlayPagePasses(job)) {
+    WriteSoftOverlayForm(job, driver);
   }
 }
 
-void WritePrinterOverlayOnPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
+void WritePrinterOverlayOnPage(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = job.oem;
   if (oem == nullptr || DeviceHasSoftOverlays() || oem->szOvlFname_PS[0] == '\0' || oem->nDuplex == 3) return;
-  if (OverlayPagePasses(pdevobj)) WritePrinterOverlay(pdevobj, driver);
+  if (OverlayPagePasses(job)) WritePrinterOverlay(job, driver);
 }
 
-void WriteSoftOverlayFrontBracket(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
-  if (pdev != nullptr && IsNupKind(pdev->nNupKind) && IsSoftOverlayInFront(pdevobj))
-    SpoolText(pdevobj, driver, "\n:\n");
+void WriteSoftOverlayFrontBracket(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const RENDER_PDEV* pdev = job.pdev;
+  if (pdev != nullptr && IsNupKind(pdev->nNupKind) && IsSoftOverlayInFront(job)) SpoolText(job, driver, "\n:\n");
 }
 
-void WriteSoftOverlayInFront(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
-  if (pdev == nullptr || !IsSoftOverlayInFront(pdevobj)) return;
-  WriteSoftOverlayForm(pdevobj, driver);
-  if (PagesPerSheet(pdev->nNupKind) > 1) SpoolText(pdevobj, driver, "\n;\n");
+void WriteSoftOverlayInFront(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const RENDER_PDEV* pdev = job.pdev;
+  if (pdev == nullptr || !IsSoftOverlayInFront(job)) return;
+  WriteSoftOverlayForm(job, driver);
+  if (PagesPerSheet(pdev->nNupKind) > 1) SpoolText(job, driver, "\n;\n");
 }

@@ -9,12 +9,13 @@
 #include "common/host/oem_interfaces.h"
 #include "common/host/oem_records.h"
 #include "common/oemdev/oemdev.h"
+#include "cps/umode/job/render_job.h"
 
 // Whether the overlay belongs on the current page: with several pages on a
 // sheet only the first page of a sheet counts, and the page rule of the
 // settings (every sheet, first page, even or odd sheets) must pass. The
 // watermark's soft-overlay flag uses the same test.
-bool OverlayPagePasses(PDEVOBJ pdevobj);
+bool OverlayPagePasses(const render::RenderJob& job);
 
 // Whether an overlay (soft or the printer's) can be written at the pages of
 // the job: every overlay writer needs the overlay switched on.
@@ -23,34 +24,34 @@ bool OverlayWritesOnPages(const OEMDEV& oem);
 // Whether a soft overlay in front of the page is due (device with soft
 // overlays, overlay on with a form chosen, not recording a form, laid in
 // front, and the page passes).
-bool IsSoftOverlayInFront(PDEVOBJ pdevobj);
+bool IsSoftOverlayInFront(const render::RenderJob& job);
 
 // Copies the chosen overlay form into the job, wrapped so that it cannot
 // change the page's state; nothing when the form file is missing or invalid.
-void WriteSoftOverlayForm(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WriteSoftOverlayForm(const render::RenderJob& job, IPrintOemDriverPS* driver);
 
 // Calls up the printer overlay through the macro file's "BP_Overlay" entry.
-void WritePrinterOverlay(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WritePrinterOverlay(const render::RenderJob& job, IPrintOemDriverPS* driver);
 
 // At the end of the page set-up, in the order the dispatcher calls them:
 // the soft overlay behind the page content,
-void WriteSoftOverlayBehindPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WriteSoftOverlayBehindPage(const render::RenderJob& job, IPrintOemDriverPS* driver);
 // the printer overlay (after the zoom lines),
-void WritePrinterOverlayOnPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WritePrinterOverlayOnPage(const render::RenderJob& job, IPrintOemDriverPS* driver);
 // and the opening bracket "\n:\n" of an N-up overlay in front of the page.
-void WriteSoftOverlayFrontBracket(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WriteSoftOverlayFrontBracket(const render::RenderJob& job, IPrintOemDriverPS* driver);
 
 // At show-page (not while recording a form): the soft overlay in front of
 // the page, closed by "\n;\n" when a sheet holds several pages.
-void WriteSoftOverlayInFront(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WriteSoftOverlayInFront(const render::RenderJob& job, IPrintOemDriverPS* driver);
 
 // At the end of the document set-up: the front cover sheet (and, in booklet
 // mode, the back cover) from its tray.
-void WriteFrontCoverPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WriteFrontCoverPage(const render::RenderJob& job, IPrintOemDriverPS* driver);
 
 // At the end of the file, first: the back cover sheet.
-void WriteBackCoverPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WriteBackCoverPage(const render::RenderJob& job, IPrintOemDriverPS* driver);
 
 // At the trailer: a blank side that completes a half-printed two-sided sheet
 // before a back cover or an end separator page.
-void WriteHalfSheetCompletion(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WriteHalfSheetCompletion(const render::RenderJob& job, IPrintOemDriverPS* driver);

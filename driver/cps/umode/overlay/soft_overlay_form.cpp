@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
-#include "common/facts/printer_facts.h"
 #include "common/facts/printer_reg_path.h"
 #include "common/facts/vendor_word.h"
 #include "common/handles/handles.h"
@@ -40,12 +40,12 @@ class Handle {
 
 // The path of form `index` (0-based) of the user's form list for the
 // printer; false when the list has no such entry.
-bool FormFilePath(PDEVOBJ pdevobj, int index, WCHAR (&path)[kFormPathChars + 1]) {
-  WCHAR driver[260] = {};
-  WCHAR printer[260] = {};
-  if (!QueryDriverName(pdevobj->hPrinter, driver) || !QueryPrinterName(pdevobj->hPrinter, printer, 260)) return false;
+bool FormFilePath(const render::RenderJob& job, int index, WCHAR (&path)[kFormPathChars + 1]) {
+  std::wstring driver, printer;
+  if (!job.PrinterNames(&printer, &driver)) return false;
   RegKey key;
-  if (OpenUserPrinterKey(GetVendorWord(), driver, printer, nullptr, false, key.out()) != ERROR_SUCCESS) return false;
+  if (OpenUserPrinterKey(GetVendorWord(), driver.c_str(), printer.c_str(), nullptr, false, key.out()) != ERROR_SUCCESS)
+    return false;
   WCHAR name[24];
   swprintf(name, 24, kFormValueFormat, index + 1);
   DWORD type = 0;
@@ -91,7 +91,8 @@ bool OpenFormBody(const WCHAR* path, HANDLE* out) {
 // Copies the body up to the page marker, in chunks: a marker split across
 // two reads is still found. False when the first read fails (then nothing
 // was written).
-bool CopyBody(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, HANDLE file, bool (*opened)(PDEVOBJ, IPrintOemDriverPS*)) {
+bool CopyBody(const render::RenderJob& job, IPrintOemDriverPS* driver, HANDLE file,
+              bool (*opened)(const render::RenderJob&, IPrintOemDriverPS*)) {
   static_assert(kChunkBytes > 2 * kPageMarker.size());
   auto buffer = std::make_unique<char[]>(kChunkBytes);
   size_t held = 0;  // bytes kept from the last read that may start the marker
@@ -102,29 +103,29 @@ bool CopyBody(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, HANDLE file, bool (*op
       if (first) return false;
       read = 0;
     }
-    if (first) opened(pdevobj, driver);
+    if (first) opened(job, driver);
     first = false;
     const size_t size = held + read;
     const std::string_view text(buffer.get(), size);
     const size_t marker = text.find(kPageMarker);
     if (marker != std::string_view::npos) {
-      SpoolText(pdevobj, driver, text.substr(0, marker));
+      SpoolText(job, driver, text.substr(0, marker));
       return true;
     }
     if (read == 0) {
-      SpoolText(pdevobj, driver, text);
+      SpoolText(job, driver, text);
       return true;
     }
     held = std::min(size, kPageMarker.size() - 1);
-    SpoolText(pdevobj, driver, text.substr(0, size - held));
+    SpoolText(job, driver, text.substr(0, size - held));
     memmove(buffer.get(), buffer.get() + size - held, held);
   }
 }
 
-bool WriteFormOpening(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  SpoolText(pdevobj, driver, "%%Start:SoftOverlayForm\r\n");
-  SpoolText(pdevobj, driver, "/softoverlay save def\r\n");
-  SpoolText(pdevobj, driver,
+bool WriteFormOpening(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  SpoolText(job, driver, "%%Start:SoftOverlayForm\r\n");
+  SpoolText(job, driver, "/softoverlay save def\r\n");
+  SpoolText(job, driver,
             "countdictstack array dictstack dup length 3 sub 3 exch getinterval\r\n"
             "userdict begin /dictstackarray exch def end\r\n");
   return true;
@@ -132,16 +133,16 @@ bool WriteFormOpening(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
 
 }  // namespace
 
-void WriteSoftOverlayForm(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
+void WriteSoftOverlayForm(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = job.oem;
   if (oem == nullptr || oem->bOverlay != 1 || oem->nFormListPos < 0 || oem->bCreateForm == 1) return;
   WCHAR path[kFormPathChars + 1];
-  if (!FormFilePath(pdevobj, oem->nFormListPos, path)) return;
+  if (!FormFilePath(job, oem->nFormListPos, path)) return;
   HANDLE file = INVALID_HANDLE_VALUE;
   if (!OpenFormBody(path, &file)) return;
   Handle owner(file);
-  if (!CopyBody(pdevobj, driver, file, WriteFormOpening)) return;
-  SpoolText(pdevobj, driver, "\r\ncleardictstack dictstackarray {begin} forall\r\n");
-  SpoolText(pdevobj, driver, "\r\nsoftoverlay restore\r\n");
-  SpoolText(pdevobj, driver, "%%End:SoftOverlayForm\r\n");
+  if (!CopyBody(job, driver, file, WriteFormOpening)) return;
+  SpoolText(job, driver, "\r\ncleardictstack dictstackarray {begin} forall\r\n");
+  SpoolText(job, driver, "\r\nsoftoverlay restore\r\n");
+  SpoolText(job, driver, "%%End:SoftOverlayForm\r\n");
 }

@@ -7,6 +7,8 @@
 #include "cps/umode/pdev/hooks.h"
 #include "cps/umode/pdev/held_output.h"
 #include "common/render_pdev/render_pdev.h"
+#include "cps/umode/job/render_job.h"
+#include "cps/umode/jobid/secure_print_check.h"
 
 namespace {
 
@@ -56,9 +58,16 @@ BOOL APIENTRY StartPageHook(SURFOBJ* pso) {
 
 BOOL APIENTRY StartDocHook(SURFOBJ* pso, LPWSTR pwszDocName, DWORD dwJobId) {
   return Barrier("DrvStartDoc", FALSE, [&]() -> BOOL {
-    RENDER_PDEV* pdev = RenderPdevOf(DevobjOf(pso));
+    PDEVOBJ pdevobj = DevobjOf(pso);
+    RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
     if (pdev == nullptr) return FALSE;
     if (pdev->bDocStarted == 0) {
+      // A job that could never be released from the printer is not begun.
+      if (render::RenderJob* job = render::FindRenderJob(pdevobj);
+          job != nullptr && RefuseSecureJobWithoutPassword(*job)) {
+        SetLastError(ERROR_INVALID_PASSWORD);
+        return FALSE;
+      }
       pdev->bDocStarted = 1;
       pdev->dwJobId = static_cast<int32_t>(dwJobId);
       const wchar_t* name = pwszDocName != nullptr ? pwszDocName : L"null";

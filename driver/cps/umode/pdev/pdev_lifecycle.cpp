@@ -4,14 +4,12 @@
 #include <cwchar>
 #include <new>
 
-#include "common/facts/printer_facts.h"
-#include "common/handles/handles.h"
 #include "common/oemdev/record_facts.h"
 #include "cps/umode/pdev/held_output.h"
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "cps/umode/pdev/hook_table.h"
 #include "cps/umode/pdev/hooks.h"
-#include "cps/umode/pdev/pdev_printer_names.h"
+#include "cps/umode/job/render_job.h"
 #include "cps/umode/watermark/outline_cache.h"
 
 namespace {
@@ -39,74 +37,6 @@ void DeleteRgbPalette(HPALETTE palette) {
   if (del != nullptr) reinterpret_cast<DeletePaletteFn>(reinterpret_cast<void*>(del))(palette);
 }
 
-// The driver's name as the local printer's key holds it (the value the
-// spooler answers for the printer's driver); empty when it is not there.
-std::wstring KeyDriverName(HKEY printerKey) {
-  WCHAR driver[kDriverNameChars + 1] = {};
-  DWORD type = 0, bytes = sizeof driver - sizeof(WCHAR);
-  if (RegQueryValueExW(printerKey, L"Printer Driver", nullptr, &type, reinterpret_cast<BYTE*>(driver), &bytes) !=
-          ERROR_SUCCESS ||
-      type != REG_SZ)
-    return {};
-  driver[bytes / sizeof(WCHAR) < kDriverNameChars ? bytes / sizeof(WCHAR) : kDriverNameChars] = L'\0';
-  return wcslen(driver) < kDriverNameChars ? std::wstring(driver) : std::wstring();
-}
-
-constexpr size_t kMostNameChars = 259;
-
-// The local printer's key under `name`, opened for reading; null when the
-// machine has none.
-RegKey OpenLocalPrinterKey(const WCHAR* name) {
-  if (wcsnlen(name, kMostNameChars + 1) > kMostNameChars) return RegKey();
-  const std::wstring path = LocalPrinterKeyPath(name);
-  HKEY opened = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return RegKey();
-  return RegKey(opened);
-}
-
-// The key of the printer the host named the device after, when the printer
-// under that name is a local one: the key's own name value answers for the
-// printer's name without a spooler question. Null when the device name
-// names no local printer.
-RegKey DeviceNameKey(const WCHAR* device, std::wstring* name) {
-  if (device == nullptr || device[0] == L'\0') return RegKey();
-  RegKey key = OpenLocalPrinterKey(device);
-  if (!key) return key;
-  WCHAR stored[kMostNameChars + 1] = {};
-  DWORD type = 0, bytes = sizeof stored - sizeof(WCHAR);
-  if (RegQueryValueExW(key.get(), L"Name", nullptr, &type, reinterpret_cast<BYTE*>(stored), &bytes) !=
-          ERROR_SUCCESS ||
-      type != REG_SZ || _wcsicmp(stored, device) != 0)
-    return RegKey();
-  *name = stored;
-  return key;
-}
-
-// Whether the printer is one of this machine's: a connection to another
-// machine's printer has no key under the local printers. The printer's name
-// is the one the host named the device after when that is a local
-// printer's, else the spooler's. The names found on the way are kept for
-// the PDEV's job.
-bool IsLocalPrinter(HANDLE printer, const WCHAR* device, const RENDER_PDEV* pdev) {
-  std::wstring name;
-  RegKey key;
-  if (printer != nullptr) key = DeviceNameKey(device, &name);
-  if (!key) {
-    // The name alone is needed: the short level-1 information gives it
-    // without the settings and the DEVMODE the full record carries.
-    WCHAR asked[512];
-    if (!QueryPrinterName(printer, asked, ARRAYSIZE(asked))) return false;
-    name = asked;
-    key = OpenLocalPrinterKey(asked);
-  }
-  if (!key) {
-    KeepPdevPrinterNames(pdev, name, {}, false);
-    return false;
-  }
-  KeepPdevPrinterNames(pdev, name, KeyDriverName(key.get()), true);
-  return true;
-}
-
 void AdjustSurface(const OEMDEV* oem, GDIINFO* gdi, DEVINFO* dev, RENDER_PDEV* pdev) {
   if (oem != nullptr && oem->bPassthruOff != 0) {
     // Without pass-through the host draws everything itself: a plain RGB
@@ -129,9 +59,10 @@ void AdjustSurface(const OEMDEV* oem, GDIINFO* gdi, DEVINFO* dev, RENDER_PDEV* p
   }
 }
 
-void AdjustJournaling(PDEVOBJ pdevobj, const WCHAR* device, const OEMDEV* oem, DEVINFO* dev, const RENDER_PDEV* pdev) {
+// A connection to another machine's printer is not journaled.
+void AdjustJournaling(const render::RenderJob& job, const OEMDEV* oem, DEVINFO* dev) {
   if (dev == nullptr) return;
-  if (!IsLocalPrinter(pdevobj->hPrinter, device, pdev)) {
+  if (!job.printer.local) {
     dev->flGraphicsCaps |= kGcapsDontJournal;
     return;
   }
@@ -248,8 +179,12 @@ void CarryDocument(const RENDER_PDEV& from, RENDER_PDEV* to) {
 
 }  // namespace
 
-void EnablePdevWorker(PDEVOBJ pdevobj, const WCHAR* device, GDIINFO* gdi, DEVINFO* dev, const DRVENABLEDATA* host, RENDER_PDEV* pdev) {
+bool EnablePdevWorker(PDEVOBJ pdevobj, const WCHAR* device, GDIINFO* gdi, DEVINFO* dev, const DRVENABLEDATA* host,
+                      RENDER_PDEV* pdev, const SHIFTLIMITS& shifts, const OEMDEV& defaults) {
   memset(pdev, 0, sizeof(*pdev));
+  // The job's context, its settings checked once here.
+  const render::RenderJob* job = render::MakeRenderJob(pdevobj, device, pdev, shifts, defaults);
+  if (job == nullptr) return false;
   // A new record has defined no watermark procedure, whatever a record that
   // lay at the same address before it did.
   ForgetJobWatermarkProcedure(pdev);
@@ -260,16 +195,17 @@ void EnablePdevWorker(PDEVOBJ pdevobj, const WCHAR* device, GDIINFO* gdi, DEVINF
     pdev->xPhysOffset = gdi->ptlPhysOffset.x;
     pdev->yPhysOffset = gdi->ptlPhysOffset.y;
   }
-  const OEMDEV* oem = JobOEMDev(pdevobj);
+  const OEMDEV* oem = job->oem;
   pdev->nNupKind = NupKind(oem);
   if (oem != nullptr) {
     pdev->nPageLayout = oem->nPageLayout;
     pdev->bPageBorder = oem->bPageBorder;
   }
-  if (pdevobj->pPublicDM != nullptr) pdev->nOrientation = pdevobj->pPublicDM->dmOrientation;
+  if (const DEVMODEW* dm = job->publicDm(); dm != nullptr) pdev->nOrientation = dm->dmOrientation;
   pdev->hFormFile = INVALID_HANDLE_VALUE;
   AdjustSurface(oem, gdi, dev, pdev);
-  AdjustJournaling(pdevobj, device, oem, dev, pdev);
+  AdjustJournaling(*job, oem, dev);
+  return true;
 }
 
 void ResetPdevWorker(PDEVOBJ old_obj, PDEVOBJ new_obj) {
@@ -320,7 +256,7 @@ void DisablePdevWorker(PDEVOBJ pdevobj) {
   if (oem != nullptr && oem->bPassthruOff != 0 && pdev->hPalette != nullptr) DeleteRgbPalette(pdev->hPalette);
   if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr) CloseHandle(pdev->hFormFile);
   ReleaseJobAuthEntries(pdev);
-  ForgetPdevPrinterNames(pdev);
+  render::ForgetRenderJob(pdev);
   ForgetJobWatermarkProcedure(pdev);
   DropHeldOutput(pdev);  // a document never ended: none of it is sent
   delete pdev;

@@ -4,11 +4,15 @@
 #include <windows.h>
 
 #include "common/render_pdev/render_pdev.h"
+#include "cps/umode/devmode/job_settings_check.h"
 
-// Fills a zeroed record for the host's PDEV and adjusts the host's GDIINFO
-// and DEVINFO for the job's settings; `device` is the name the host gave
-// the device (the printer's, as the application named it).
-void EnablePdevWorker(PDEVOBJ pdevobj, const WCHAR* device, GDIINFO* gdi, DEVINFO* dev, const DRVENABLEDATA* host, RENDER_PDEV* pdev);
+// Makes the PDEV's job (its settings checked once, here), fills a zeroed
+// record for the host's PDEV and adjusts the host's GDIINFO and DEVINFO for
+// the job's settings; `device` is the name the host gave the device (the
+// printer's, as the application named it); the settings are checked against
+// `shifts` and `defaults` too. False without memory for the job.
+bool EnablePdevWorker(PDEVOBJ pdevobj, const WCHAR* device, GDIINFO* gdi, DEVINFO* dev, const DRVENABLEDATA* host,
+                      RENDER_PDEV* pdev, const SHIFTLIMITS& shifts, const OEMDEV& defaults);
 
 // Carries a document in progress from the old record to the new one and
 // marks whether the page set-up changed.

@@ -6,9 +6,10 @@
 #include "cps/umode/data/render_device.h"
 #include "common/host/oem_interfaces.h"
 #include "cps/umode/macro/macro_job.h"
+#include "cps/umode/job/render_job.h"
 
 struct HeaderWriter {
-  PDEVOBJ pdevobj = nullptr;
+  const render::RenderJob* owner = nullptr;  // the job the header opens
   IPrintOemDriverPS* driver = nullptr;
   MacroJob job;
   const COLORSETTINGENTRY* color = nullptr;  // the job's colour-setting entry, if the table has it

@@ -23,14 +23,14 @@ const COLORSETTINGENTRY* CurrentColorSetting(const OEMDEV* oem) {
 
 }  // namespace
 
-void WritePJLJobStart(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+void WritePJLJobStart(const render::RenderJob& job, IPrintOemDriverPS* driver) {
   const MACRO_ENTRY* entries = PjlStartCommandTable();
-  if (entries == nullptr || JobOEMDev(pdevobj) == nullptr) return;
-  ReadStoredAuthEntries(pdevobj);
+  if (entries == nullptr || job.oem == nullptr) return;
+  ReadStoredAuthEntries(job);
   HeaderWriter header;
-  header.pdevobj = pdevobj;
+  header.owner = &job;
   header.driver = driver;
-  BeginMacroJob(pdevobj, &header.job);
+  BeginMacroJob(job, &header.job);
   header.color = CurrentColorSetting(header.job.oem);
   for (const MACRO_ENTRY* entry = entries; entry->name[0] != 0; ++entry) {
     header.lines = entry->lines;
@@ -38,10 +38,10 @@ void WritePJLJobStart(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
   }
 }
 
-void WritePJLJobEnd(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+void WritePJLJobEnd(const render::RenderJob& job, IPrintOemDriverPS* driver) {
   const MACRO_ENTRY* entries = PjlEndCommandTable();
   if (entries == nullptr) return;
   for (const MACRO_ENTRY* entry = entries; entry->name[0] != 0; ++entry)
     if (std::strncmp(entry->name, "Trailer", sizeof entry->name) == 0)
-      WriteMacroLine(pdevobj, driver, entry->lines, "EndJob", nullptr);
+      WriteMacroLine(job, driver, entry->lines, "EndJob", nullptr);
 }

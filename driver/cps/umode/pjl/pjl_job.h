@@ -5,9 +5,10 @@
 
 #include "common/host/oem_interfaces.h"
 #include "common/host/oem_records.h"
+#include "cps/umode/job/render_job.h"
 
 // The header, at the start of the stream (not while a job records a form).
-void WritePJLJobStart(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WritePJLJobStart(const render::RenderJob& job, IPrintOemDriverPS* driver);
 
 // The end of job, at the end of the stream.
-void WritePJLJobEnd(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WritePJLJobEnd(const render::RenderJob& job, IPrintOemDriverPS* driver);

@@ -14,13 +14,13 @@ bool ReadBinary(HKEY key, const WCHAR* name, void* out, DWORD size) {
 
 }  // namespace
 
-void ReadStoredAuthEntries(PDEVOBJ pdevobj) {
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+void ReadStoredAuthEntries(const render::RenderJob& job) {
+  const RENDER_PDEV* pdev = job.pdev;
   if (pdev == nullptr) return;
   ClearJobAuthEntries(pdev);
   JOBAUTHENTRIES* entries = JobAuthEntries(pdev);
   if (entries == nullptr) return;
-  const PrinterUserKey values(pdevobj->hPrinter);
+  const PrinterUserKey values(job);
   HKEY key = values.get();
   if (key == nullptr) return;
   DWORD set = 0, type = 0, size = sizeof set;

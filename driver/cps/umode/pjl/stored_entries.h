@@ -4,7 +4,8 @@
 #pragma once
 
 #include "common/host/oem_records.h"
+#include "cps/umode/job/render_job.h"
 
 // Clears the job's entries, then reads "UserAuth" and "UserAuth_MiddleServer"
 // when "UserAuthSet" is not 0; each value read marks the entries as read.
-void ReadStoredAuthEntries(PDEVOBJ pdevobj);
+void ReadStoredAuthEntries(const render::RenderJob& job);

@@ -82,12 +82,12 @@ bool FindResolutionRow(const uint8_t (&table)[120], int resolution, int margins[
 
 // The reduced binding: the picture shrinks by the ratio and is centred in
 // what stays, then moves off the binding edge.
-void GetBindingShiftReduced(PDEVOBJ pdevobj, int* x, int* y, const OEMDEV& oem, const RENDER_PDEV& pdev) {
-  const DEVDESC* desc = RenderDevDesc();
-  const int percent = GetBindingReductionRatio(pdevobj) / 10000;
+void GetBindingShiftReduced(const render::RenderJob& job, int* x, int* y, const OEMDEV& oem, const RENDER_PDEV& pdev) {
+  const DEVDESC* desc = job.desc;
+  const int percent = GetBindingReductionRatio(job) / 10000;
   int width = 0;
   int height = 0;
-  GetPrintableSizePoints(pdevobj, &width, &height);
+  GetPrintableSizePoints(job, &width, &height);
   int x_res = 0;
   int y_res = 0;
   PlacementResolutions(oem, pdev, &x_res, &y_res);
@@ -128,11 +128,11 @@ void GetImageShiftOffset(int* x, int* y, const OEMDEV& oem, const RENDER_PDEV& p
   *y = -MulDiv(front ? oem.nFrontImgShiftY : oem.nBackImgShiftY, oem.nResoV, 254);
 }
 
-void GetPrintableSizePoints(PDEVOBJ pdevobj, int* width, int* height) {
+void GetPrintableSizePoints(const render::RenderJob& job, int* width, int* height) {
   *width = *height = 0;
-  const OEMDEV* oem = JobOEMDev(pdevobj);
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
-  const DEVDESC* desc = RenderDevDesc();
+  const OEMDEV* oem = job.oem;
+  const RENDER_PDEV* pdev = job.pdev;
+  const DEVDESC* desc = job.desc;
   OutputPaper paper;
   if (oem == nullptr || pdev == nullptr || !GetOutputPaper(desc, *oem, &paper)) return;
   int w = 0;
@@ -144,14 +144,14 @@ void GetPrintableSizePoints(PDEVOBJ pdevobj, int* width, int* height) {
   if (PlacementOrientation(*oem, *pdev) == 2) std::swap(*width, *height);
 }
 
-int32_t GetBindingReductionRatio(PDEVOBJ pdevobj) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+int32_t GetBindingReductionRatio(const render::RenderJob& job) {
+  const OEMDEV* oem = job.oem;
+  const RENDER_PDEV* pdev = job.pdev;
   if (oem == nullptr || pdev == nullptr || oem->bBinding == 0 || oem->nBindingMode != 1) return kRatioOne;
   const int d = MulDiv(BindingMargin(*oem, *pdev) * 10, 72, 254);
   int x = 0;
   int y = 0;
-  switch (BindingGroupOf(RenderDevDesc(), *oem)) {
+  switch (BindingGroupOf(job.desc, *oem)) {
     case BindingGroup::kLeft:
     case BindingGroup::kRight:
       x = d;
@@ -166,7 +166,7 @@ int32_t GetBindingReductionRatio(PDEVOBJ pdevobj) {
   if (pdev->nNupKind == 1 || pdev->nNupKind == 3) std::swap(x, y);
   int w = 0;
   int h = 0;
-  GetPrintableSizePoints(pdevobj, &w, &h);
+  GetPrintableSizePoints(job, &w, &h);
   // Without a printable area there is nothing to reduce (and nothing to
   // divide by).
   if (w <= 0 || h <= 0) return kRatioOne;
@@ -175,16 +175,16 @@ int32_t GetBindingReductionRatio(PDEVOBJ pdevobj) {
   return static_cast<int32_t>(rx < ry ? rx : ry);
 }
 
-void GetBindingShift(PDEVOBJ pdevobj, int* x, int* y, const OEMDEV& oem, const RENDER_PDEV& pdev) {
+void GetBindingShift(const render::RenderJob& job, int* x, int* y, const OEMDEV& oem, const RENDER_PDEV& pdev) {
   if (oem.nBindingMode == 1) {
-    GetBindingShiftReduced(pdevobj, x, y, oem, pdev);
+    GetBindingShiftReduced(job, x, y, oem, pdev);
     return;
   }
   int dx = 0;
   int dy = 0;
   BindingMarginUnits(oem, pdev, &dx, &dy);
   const int side = IsFrontSide(pdev) ? 1 : -1;
-  switch (BindingGroupOf(RenderDevDesc(), oem)) {
+  switch (BindingGroupOf(job.desc, oem)) {
     case BindingGroup::kLeft:
       *x = side * dx, *y = 0;
       break;
@@ -202,12 +202,12 @@ void GetBindingShift(PDEVOBJ pdevobj, int* x, int* y, const OEMDEV& oem, const R
   }
 }
 
-void GetPaperAreaInDeviceUnits(PDEVOBJ pdevobj, int* width, int* height, int margins[4]) {
+void GetPaperAreaInDeviceUnits(const render::RenderJob& job, int* width, int* height, int margins[4]) {
   *width = *height = 0;
   for (int i = 0; i < 4; ++i) margins[i] = 0;
-  const OEMDEV* oem = JobOEMDev(pdevobj);
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
-  const DEVDESC* desc = RenderDevDesc();
+  const OEMDEV* oem = job.oem;
+  const RENDER_PDEV* pdev = job.pdev;
+  const DEVDESC* desc = job.desc;
   if (oem == nullptr || pdev == nullptr || desc == nullptr) return;
   FindResolutionRow(desc->UserPaperGroupD, oem->nResoH, margins);
   OutputPaper paper;
@@ -220,9 +220,9 @@ void GetPaperAreaInDeviceUnits(PDEVOBJ pdevobj, int* width, int* height, int mar
   int w = paper.info.width;
   int l = paper.info.length;
   const int output_id = oem->nOutPaperSize >= 356 && oem->nOutPaperSize <= 358 ? oem->nPaperSize : oem->nOutPaperSize;
-  if ((output_id & kFormBit) != 0 && pdevobj->pPublicDM != nullptr) {
-    w = pdevobj->pPublicDM->dmPaperWidth;
-    l = pdevobj->pPublicDM->dmPaperLength;
+  if ((output_id & kFormBit) != 0 && job.publicDm() != nullptr) {
+    w = job.publicDm()->dmPaperWidth;
+    l = job.publicDm()->dmPaperLength;
   } else if (paper.id == kPaperUserSize) {
     HoldToCustomRange(desc, &w, &l);
   }

@@ -16,7 +16,6 @@
 #include "common/render_pdev/render_pdev.h"
 #include "cps/umode/data/render_data_status.h"
 #include "cps/umode/data/render_device.h"
-#include "cps/umode/devmode/job_settings_check.h"
 #include "common/trace/trace.h"
 
 OemRenderPlugin::~OemRenderPlugin() { plugin_server::ReleaseHostHelper(&helper_); }
@@ -76,13 +75,14 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnablePDEV(PDEVOBJ pdevobj, PWSTR pPr
       SetLastError(RenderDataFaultError());
       return E_FAIL;
     }
-    if (pdevobj->pOEMDM != nullptr) {
-      const JOBLIMITS limits{RenderDevDesc(), pdevobj->hPrinter, &RenderShiftLimits(), &RenderModel().defaultOEMDev};
-      CheckJobSettings(static_cast<OEMDEV*>(pdevobj->pOEMDM), limits);
-    }
     auto* pdev = new (std::nothrow) RENDER_PDEV;
     if (pdev == nullptr) return E_FAIL;
-    EnablePdevWorker(pdevobj, pPrinterName, pGdiInfo, pDevInfo, pded, pdev);
+    // The job's settings are checked once, as its context is made.
+    if (!EnablePdevWorker(pdevobj, pPrinterName, pGdiInfo, pDevInfo, pded, pdev, RenderShiftLimits(),
+                          RenderModel().defaultOEMDev)) {
+      delete pdev;
+      return E_FAIL;
+    }
     *pDevOem = pdev;
     return S_OK;
   });

@@ -70,10 +70,10 @@ BOOL Apply(int rule, const OEMDEV& oem, const DEVMODEW* publicDm) {
   return allowed ? TRUE : FALSE;
 }
 
-BOOL ApplyToJob(int rule, PDEVOBJ pdevobj) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
+BOOL ApplyToJob(int rule, const render::RenderJob& job) {
+  const OEMDEV* oem = job.oem;
   if (oem == nullptr) return FALSE;
-  return DuplexPaperAllowed(rule, *oem, pdevobj->pPublicDM);
+  return DuplexPaperAllowed(rule, *oem, job.publicDm());
 }
 
 }  // namespace
@@ -82,13 +82,13 @@ BOOL DuplexPaperAllowed(int rule, const OEMDEV& oem, const DEVMODEW* publicDm) {
   return rule == 1 || rule == 3 ? Apply(rule, oem, publicDm) : TRUE;
 }
 
-BOOL IsDuplexPaperRule1(PDEVOBJ pdevobj) { return ApplyToJob(1, pdevobj); }
-BOOL IsDuplexPaperRule3(PDEVOBJ pdevobj) { return ApplyToJob(3, pdevobj); }
+BOOL IsDuplexPaperRule1(const render::RenderJob& job) { return ApplyToJob(1, job); }
+BOOL IsDuplexPaperRule3(const render::RenderJob& job) { return ApplyToJob(3, job); }
 
-BOOL IsPaperEligibleForKind(PDEVOBJ pdevobj) {
-  const DEVDESC* desc = RenderDevDesc();
+BOOL IsPaperEligibleForKind(const render::RenderJob& job) {
+  const DEVDESC* desc = job.desc;
   const int type = desc != nullptr ? desc->sw(DevSwitch::Dlg_ColorSetting) : 0;
-  if (type == 1) return IsDuplexPaperRule1(pdevobj);
-  if (type == 3) return IsDuplexPaperRule3(pdevobj);
+  if (type == 1) return IsDuplexPaperRule1(job);
+  if (type == 3) return IsDuplexPaperRule3(job);
   return TRUE;
 }

@@ -7,11 +7,12 @@
 
 #include "common/host/oem_records.h"
 #include "common/oemdev/oemdev.h"
+#include "cps/umode/job/render_job.h"
 
 // By the rule of the device's type (1 or 3); every other type allows it.
-BOOL IsPaperEligibleForKind(PDEVOBJ pdevobj);
-BOOL IsDuplexPaperRule1(PDEVOBJ pdevobj);
-BOOL IsDuplexPaperRule3(PDEVOBJ pdevobj);
+BOOL IsPaperEligibleForKind(const render::RenderJob& job);
+BOOL IsDuplexPaperRule1(const render::RenderJob& job);
+BOOL IsDuplexPaperRule3(const render::RenderJob& job);
 
 // The rules over the settings themselves; `publicDm` gives the size of a
 // paper that is not the user size (may be null: no size).

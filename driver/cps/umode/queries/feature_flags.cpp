@@ -21,8 +21,8 @@ int GetDevDescFlag(int index) {
   return desc != nullptr ? desc->sw(kFlagSwitches[index]) : 0;
 }
 
-BOOL IsSeparatorPageEnabled(PDEVOBJ pdevobj) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
+BOOL IsSeparatorPageEnabled(const render::RenderJob& job) {
+  const OEMDEV* oem = job.oem;
   if (oem == nullptr) return FALSE;
   return GetDevDescFlag(kFlagSeparatorSupported) != 0 && oem->CoverPrinter.bSeparator != 0 &&
          GetDevDescFlag(kFlagSeparatorByDriver) != 0;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "common/host/oem_records.h"
+#include "cps/umode/job/render_job.h"
 
 enum DevDescFlagIndex : int {
   kFlagBookletPrint = 0,
@@ -25,4 +26,4 @@ int GetDevDescFlag(int index);
 // Separator pages are due for the job: supported, made by the driver and
 // chosen in the job's settings. CoverPrinter.nSeparatorMode then says start
 // page (2) or end page (3).
-BOOL IsSeparatorPageEnabled(PDEVOBJ pdevobj);
+BOOL IsSeparatorPageEnabled(const render::RenderJob& job);

@@ -25,8 +25,9 @@ constexpr size_t kEscapedBytes = 4 * 128 + 1;
 enum SeparatorRow { kStartTitle, kEndTitle, kUserLabel, kHostLabel, kAccessLabel, kSheetLabel };
 
 // One program line with its line end; cut, never overrun, when longer.
-void Line(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* format, ...) __attribute__((format(printf, 3, 4)));
-void Line(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* format, ...) {
+void Line(const render::RenderJob& job, IPrintOemDriverPS* driver, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+void Line(const render::RenderJob& job, IPrintOemDriverPS* driver, const char* format, ...) {
   char line[kBannerLineBytes];
   va_list args;
   va_start(args, format);
@@ -36,7 +37,7 @@ void Line(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const char* format, ...) {
   size_t size = std::min(static_cast<size_t>(n), sizeof line - 3);
   line[size++] = '\r';
   line[size++] = '\n';
-  SpoolText(pdevobj, driver, std::string_view(line, size));
+  SpoolText(job, driver, std::string_view(line, size));
 }
 
 // A text for the inside of a PostScript string: user, host and account names
@@ -54,32 +55,29 @@ const SEPARATORTEXT& Row(int row) { return SeparatorTexts()[row]; }
 
 Escaped Caption(int row) { return Escaped(Row(row).caption, sizeof Row(row).caption); }
 
-struct BannerJob {
-  const OEMDEV* oem;
-  RENDER_PDEV* pdev;
+// What a banner prints of its job.
+struct Banner {
   bool collates;
   SEPARATORJOBINFO info;
 };
 
-bool Prepare(PDEVOBJ pdevobj, BannerJob* job) {
-  job->oem = JobOEMDev(pdevobj);
-  job->pdev = RenderPdevOf(pdevobj);
-  if (job->oem == nullptr || job->pdev == nullptr) return false;
-  job->collates = JobCollates(pdevobj->pPublicDM, *job->oem);
-  memset(&job->info, 0, sizeof job->info);
+bool Prepare(const render::RenderJob& job, Banner* banner) {
+  if (job.oem == nullptr || job.pdev == nullptr) return false;
+  banner->collates = JobCollates(job.publicDm(), *job.oem);
+  memset(&banner->info, 0, sizeof banner->info);
   // A text that cannot be had is printed empty.
-  GetSeparatorJobInfo(&job->info, pdevobj->hPrinter, static_cast<DWORD>(job->pdev->dwJobId), SeparatorCodePage());
+  GetSeparatorJobInfo(&banner->info, job.data(), static_cast<DWORD>(job.pdev->dwJobId), SeparatorCodePage());
   return true;
 }
 
-void PushJobTexts(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const SEPARATORJOBINFO& info) {
-  Line(pdevobj, driver, "(%s)", Escaped(info.szUserName, sizeof info.szUserName).text);
-  Line(pdevobj, driver, "(%s)", Escaped(info.szHostName, sizeof info.szHostName).text);
-  Line(pdevobj, driver, "(%s)", Escaped(info.szAccountNumber, sizeof info.szAccountNumber).text);
+void PushJobTexts(const render::RenderJob& job, IPrintOemDriverPS* driver, const SEPARATORJOBINFO& info) {
+  Line(job, driver, "(%s)", Escaped(info.szUserName, sizeof info.szUserName).text);
+  Line(job, driver, "(%s)", Escaped(info.szHostName, sizeof info.szHostName).text);
+  Line(job, driver, "(%s)", Escaped(info.szAccountNumber, sizeof info.szAccountNumber).text);
 }
 
-void WriteProgram(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, bool endPage) {
-  const DEVDESC* desc = RenderDevDesc();
+void WriteProgram(const render::RenderJob& job, IPrintOemDriverPS* driver, bool endPage) {
+  const DEVDESC* desc = job.desc;
   const int title = endPage ? kEndTitle : kStartTitle;
   char access[kEscapedBytes + 8] = {};
   char host[kEscapedBytes + 8] = {};
@@ -91,43 +89,43 @@ void WriteProgram(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, bool endPage) {
   }
   for (const char* line : SeparatorProgramLines(endPage)) {
     if (line == kBannerSizesLine) {
-      Line(pdevobj, driver, kBannerSizesLine, static_cast<int>(Row(kHostLabel).fontSize),
+      Line(job, driver, kBannerSizesLine, static_cast<int>(Row(kHostLabel).fontSize),
            static_cast<int>(Row(kUserLabel).fontSize), static_cast<int>(Row(title).fontSize));
     } else if (line == kBannerLabelsLine) {
-      Line(pdevobj, driver, kBannerLabelsLine, Caption(title).text, Caption(kUserLabel).text, access, host,
+      Line(job, driver, kBannerLabelsLine, Caption(title).text, Caption(kUserLabel).text, access, host,
            Caption(kSheetLabel).text);
     } else {
-      Line(pdevobj, driver, "%s", line);
+      Line(job, driver, "%s", line);
     }
   }
 }
 
 }  // namespace
 
-void WriteSeparatorStartPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  BannerJob job;
-  if (!Prepare(pdevobj, &job)) return;
-  if (!job.collates) Line(pdevobj, driver, "<< /NumCopies 1 >> setpagedevice");
-  PushJobTexts(pdevobj, driver, job.info);
-  WriteProgram(pdevobj, driver, false);
-  const DEVDESC* desc = RenderDevDesc();
-  const bool twoSided = job.oem->nDuplex != 1 && IsPaperEligibleForKind(pdevobj);
+void WriteSeparatorStartPage(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  Banner banner;
+  if (!Prepare(job, &banner)) return;
+  if (!banner.collates) Line(job, driver, "<< /NumCopies 1 >> setpagedevice");
+  PushJobTexts(job, driver, banner.info);
+  WriteProgram(job, driver, false);
+  const DEVDESC* desc = job.desc;
+  const bool twoSided = job.oem->nDuplex != 1 && IsPaperEligibleForKind(job);
   unsigned copies = job.oem->nCopies;
   if (desc != nullptr) copies = std::min(copies, static_cast<unsigned>(static_cast<uint16_t>(desc->CopiesMax)));
   // With two-sided printing the first document page must start a new sheet.
-  Line(pdevobj, driver, "%s<< /NumCopies %u >> setpagedevice", twoSided ? "showpage\r\n" : "\r\n", copies);
+  Line(job, driver, "%s<< /NumCopies %u >> setpagedevice", twoSided ? "showpage\r\n" : "\r\n", copies);
 }
 
-void WriteSeparatorEndPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  BannerJob job;
-  if (!Prepare(pdevobj, &job)) return;
-  SpoolText(pdevobj, driver, "\r\n");
+void WriteSeparatorEndPage(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  Banner banner;
+  if (!Prepare(job, &banner)) return;
+  SpoolText(job, driver, "\r\n");
   long sheets = job.pdev->nSheets;
-  if (!job.collates) {
-    Line(pdevobj, driver, "<< /NumCopies 1 >> setpagedevice");
-    if (pdevobj->pPublicDM != nullptr) sheets *= pdevobj->pPublicDM->dmCopies;
+  if (!banner.collates) {
+    Line(job, driver, "<< /NumCopies 1 >> setpagedevice");
+    if (job.publicDm() != nullptr) sheets *= job.publicDm()->dmCopies;
   }
-  Line(pdevobj, driver, "(%ld)", sheets);
-  PushJobTexts(pdevobj, driver, job.info);
-  WriteProgram(pdevobj, driver, true);
+  Line(job, driver, "(%ld)", sheets);
+  PushJobTexts(job, driver, banner.info);
+  WriteProgram(job, driver, true);
 }

@@ -7,10 +7,11 @@
 
 #include "common/host/oem_interfaces.h"
 #include "common/host/oem_records.h"
+#include "cps/umode/job/render_job.h"
 
 // The start banner, written by the watermark set-up when separator pages
 // before the job are due.
-void WriteSeparatorStartPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WriteSeparatorStartPage(const render::RenderJob& job, IPrintOemDriverPS* driver);
 
 // The end banner, written at the end of the job.
-void WriteSeparatorEndPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WriteSeparatorEndPage(const render::RenderJob& job, IPrintOemDriverPS* driver);

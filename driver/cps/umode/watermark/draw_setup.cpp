@@ -38,7 +38,8 @@ int PatternSize(const OEMDEV& oem, const RENDER_PDEV& pdev) {
   return PagesPerSheet(pdev.nNupKind) == 16 || oem.nScale < 30 ? 16 : 8;
 }
 
-void WriteColourLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const OEMDEV& oem, const RENDER_PDEV& pdev) {
+void WriteColourLine(const render::RenderJob& job, IPrintOemDriverPS* driver, const OEMDEV& oem,
+                     const RENDER_PDEV& pdev) {
   const uint32_t colour = static_cast<uint32_t>(oem.WmkInfo.crColor);
   int red = GetRValue(colour);
   int green = GetGValue(colour);
@@ -48,32 +49,30 @@ void WriteColourLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const OEMDEV& o
   const Component g = Fraction(green);
   const Component b = Fraction(blue);
   const int size = PatternSize(oem, pdev);
-  SpoolFormat(pdevobj, driver,
-              "%d.%02d %d.%02d %d.%02d %s @ {<AA55AA55AA55AA55>}{<FFFFFFFFFFFFFFFF>}? %d %d SetPt\r\n\r\n", r.whole,
-              r.hundredths, g.whole, g.hundredths, b.whole, b.hundredths, oem.WmkInfo.bBkGrnd != 0 ? "true" : "false",
-              size, size);
+  SpoolFormat(job, driver, "%d.%02d %d.%02d %d.%02d %s @ {<AA55AA55AA55AA55>}{<FFFFFFFFFFFFFFFF>}? %d %d SetPt\r\n\r\n",
+              r.whole, r.hundredths, g.whole, g.hundredths, b.whole, b.hundredths,
+              oem.WmkInfo.bBkGrnd != 0 ? "true" : "false", size, size);
 }
 
 }  // namespace
 
-void WriteWatermarkDrawSetup(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const OEMDEV& oem) {
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+void WriteWatermarkDrawSetup(const render::RenderJob& job, IPrintOemDriverPS* driver, const OEMDEV& oem) {
+  const RENDER_PDEV* pdev = job.pdev;
   if (pdev == nullptr) return;
-  SpoolFormat(pdevobj, driver, "/dosoftoverlay %s d\r\n", IsSoftOverlayInFront(pdevobj) ? "true" : "false");
-  SpoolText(pdevobj, driver, "\r\n\r\n:\r\n/definenup where {pop}{mysetup matrix invertmatrix concat}ifelse\r\n");
-  SpoolText(pdevobj, driver, "/definenup where {pop dosoftoverlay not {wmsetup concat}if}{wmsetup concat}ifelse\r\n");
+  SpoolFormat(job, driver, "/dosoftoverlay %s d\r\n", IsSoftOverlayInFront(job) ? "true" : "false");
+  SpoolText(job, driver, "\r\n\r\n:\r\n/definenup where {pop}{mysetup matrix invertmatrix concat}ifelse\r\n");
+  SpoolText(job, driver, "/definenup where {pop dosoftoverlay not {wmsetup concat}if}{wmsetup concat}ifelse\r\n");
   if (IsNupJob(*pdev)) {
-    SpoolText(pdevobj, driver, "/definenup where {begin nupimageshift end} if\n");
-    WriteBindingReductionScale(pdevobj, driver);
+    SpoolText(job, driver, "/definenup where {begin nupimageshift end} if\n");
+    WriteBindingReductionScale(job, driver);
   }
   // A zoom of 0 would scale the watermark to nothing.
   if (oem.bScaleAuto == 0 && oem.nScale > 0) {
     const int whole = oem.nScale / 100;
     const int part = oem.nScale % 100;
-    SpoolFormat(pdevobj, driver,
-                "/definenup where {pop dosoftoverlay not {%d.%02d rate div %d.%02d rate div scale}if}if\n", whole, part,
-                whole, part);
+    SpoolFormat(job, driver, "/definenup where {pop dosoftoverlay not {%d.%02d rate div %d.%02d rate div scale}if}if\n",
+                whole, part, whole, part);
   }
-  for (const char* line : kPatternProcedure) SpoolText(pdevobj, driver, line);
-  WriteColourLine(pdevobj, driver, oem, *pdev);
+  for (const char* line : kPatternProcedure) SpoolText(job, driver, line);
+  WriteColourLine(job, driver, oem, *pdev);
 }

@@ -56,7 +56,7 @@ bool ReadFontBox(HDC hdc, const LOGFONTW& lf, RECT* box) {
 
 // What every stamp of one text shares.
 struct Stamp {
-  PDEVOBJ pdevobj;
+  const render::RenderJob& job;
   IPrintOemDriverPS* driver;
   HDC hdc;
   const WCHAR* text;
@@ -73,7 +73,7 @@ bool DrawString(const Stamp& s, IntPoint start, IntPoint centre) {
   for (const WCHAR* c = s.text; *c != L'\0'; ++c) {
     if (*c > L' ') {
       const IntPoint origin = RotateAbout({pen, turned.y}, turned, s.angle);
-      WriteGlyphOutline(s.pdevobj, s.driver, s.hdc, *c, origin.x, origin.y);
+      WriteGlyphOutline(s.job, s.driver, s.hdc, *c, origin.x, origin.y);
     }
     ABC abc;
     if (!GetCharABCWidthsW(s.hdc, *c, *c, &abc)) return false;
@@ -101,8 +101,8 @@ bool DrawStamp(const Stamp& s, IntPoint centre) {
   const IntPoint start{centre.x - s.width / 2, centre.y + s.height / 2 - s.descent};
   if (!(s.synthetic_bold ? DrawSyntheticBold(s, start, centre) : DrawString(s, start, centre))) return false;
   const FrameSize size{s.width, s.height, s.pen};
-  if (s.frame == kEllipseFrame) WriteEllipseFrame(s.pdevobj, s.driver, size, centre, s.angle);
-  if (s.frame == kRectangleFrame) WriteRectangleFrame(s.pdevobj, s.driver, size, centre, s.angle);
+  if (s.frame == kEllipseFrame) WriteEllipseFrame(s.job, s.driver, size, centre, s.angle);
+  if (s.frame == kRectangleFrame) WriteRectangleFrame(s.job, s.driver, size, centre, s.angle);
   return true;
 }
 
@@ -133,7 +133,8 @@ bool DrawTiles(const Stamp& s, const OEMDEV& oem, int area_width, int area_heigh
 
 }  // namespace
 
-int WriteOutlineText(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, HDC hdc, const OEMDEV& oem, int width, int height) {
+int WriteOutlineText(const render::RenderJob& job, IPrintOemDriverPS* driver, HDC hdc, const OEMDEV& oem, int width,
+                     int height) {
   const WMKINFO& w = oem.WmkInfo;
   if (!HasResolutions(oem)) return 0;
   // The record comes from an application's DEVMODE: its texts are ended
@@ -174,7 +175,7 @@ int WriteOutlineText(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, HDC hdc, const 
   const int length = static_cast<int>(wcslen(text));
   if (!GetTextMetricsW(hdc, &tm) || !GetTextExtentPoint32W(hdc, text, length, &extent)) return 0;
 
-  const Stamp stamp{pdevobj,
+  const Stamp stamp{job,
                     driver,
                     hdc,
                     text,

@@ -8,31 +8,32 @@
 namespace {
 
 // A stroked polyline through `points`, offsets from the centre, turned.
-void WritePolyline(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, int pen, const std::vector<IntPoint>& points,
-                   IntPoint centre, int angle) {
-  SpoolFormat(pdevobj, driver, "%d Lw\n", pen);
-  SpoolFormat(pdevobj, driver, "%d Lc\n", 1);
-  SpoolFormat(pdevobj, driver, "%d Lj\n", 1);
+void WritePolyline(const render::RenderJob& job, IPrintOemDriverPS* driver, int pen,
+                   const std::vector<IntPoint>& points, IntPoint centre, int angle) {
+  SpoolFormat(job, driver, "%d Lw\n", pen);
+  SpoolFormat(job, driver, "%d Lc\n", 1);
+  SpoolFormat(job, driver, "%d Lj\n", 1);
   for (size_t i = 0; i < points.size(); ++i) {
     const IntPoint p = RotateAbout({centre.x + points[i].x, centre.y + points[i].y}, centre, angle);
-    SpoolFormat(pdevobj, driver, i == 0 ? "%d %d M\n" : "%d %d I\n", p.x, p.y);
+    SpoolFormat(job, driver, i == 0 ? "%d %d M\n" : "%d %d I\n", p.x, p.y);
   }
-  SpoolText(pdevobj, driver, "K\n");
+  SpoolText(job, driver, "K\n");
 }
 
 }  // namespace
 
-void WriteEllipseFrame(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const FrameSize& size, IntPoint centre, int angle) {
+void WriteEllipseFrame(const render::RenderJob& job, IPrintOemDriverPS* driver, const FrameSize& size, IntPoint centre,
+                       int angle) {
   const int ry = static_cast<int>(size.text_height * 0.75);
   const int rx = std::max(static_cast<int>(size.text_width * 0.75), ry);
   std::vector<IntPoint> points;
   for (int i = 0; i <= 360; ++i) points.push_back({rx * CosFactor(i) / 10000, ry * SinFactor(i) / 10000});
-  WritePolyline(pdevobj, driver, size.pen, points, centre, angle);
+  WritePolyline(job, driver, size.pen, points, centre, angle);
 }
 
-void WriteRectangleFrame(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const FrameSize& size, IntPoint centre,
-                         int angle) {
+void WriteRectangleFrame(const render::RenderJob& job, IPrintOemDriverPS* driver, const FrameSize& size,
+                         IntPoint centre, int angle) {
   const int d = static_cast<int>(size.text_height * 0.75);
   const int w = std::max(static_cast<int>(size.text_width * 0.75), d);
-  WritePolyline(pdevobj, driver, size.pen, {{-w, d}, {w, d}, {w, -d}, {-w, -d}, {-w, d}}, centre, angle);
+  WritePolyline(job, driver, size.pen, {{-w, d}, {w, d}, {w, -d}, {-w, -d}, {-w, d}}, centre, angle);
 }

@@ -7,6 +7,7 @@
 #include "common/host/oem_interfaces.h"
 #include "common/host/oem_records.h"
 #include "cps/umode/watermark/angle_table.h"
+#include "cps/umode/job/render_job.h"
 
 inline constexpr int kEllipseFrame = 2;
 inline constexpr int kRectangleFrame = 3;
@@ -16,5 +17,7 @@ struct FrameSize {
   int text_width, text_height, pen;
 };
 
-void WriteEllipseFrame(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const FrameSize& size, IntPoint centre, int angle);
-void WriteRectangleFrame(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const FrameSize& size, IntPoint centre, int angle);
+void WriteEllipseFrame(const render::RenderJob& job, IPrintOemDriverPS* driver, const FrameSize& size, IntPoint centre,
+                       int angle);
+void WriteRectangleFrame(const render::RenderJob& job, IPrintOemDriverPS* driver, const FrameSize& size,
+                         IntPoint centre, int angle);

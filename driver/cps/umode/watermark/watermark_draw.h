@@ -10,13 +10,14 @@
 
 #include <memory>
 #include <string>
+#include "cps/umode/job/render_job.h"
 
 // Resolutions the matrix and the stamp sizes can divide by.
 inline bool HasResolutions(const OEMDEV& oem) { return oem.nResoH > 0 && oem.nResoV > 0; }
 
 // The outline path text for the job's watermark, kept or made now (null
 // when there is none to draw).
-std::shared_ptr<const std::string> WatermarkOutline(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+std::shared_ptr<const std::string> WatermarkOutline(const render::RenderJob& job, IPrintOemDriverPS* driver);
 
 // The procedure in userdict that a job's set-up defines to hold its outline
 // once, and the line that draws it on a page.
@@ -26,9 +27,10 @@ inline constexpr char kWatermarkProcedureCall[] = "ZeplorWatermarkOutline\r\n";
 
 // The soft-overlay flag, the matrix, the N-up shift and reduction, the zoom,
 // the pattern procedure `SetPt` and the colour line.
-void WriteWatermarkDrawSetup(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const OEMDEV& oem);
+void WriteWatermarkDrawSetup(const render::RenderJob& job, IPrintOemDriverPS* driver, const OEMDEV& oem);
 
 // The text of `oem.WmkInfo` as outline paths on a printable area of
 // `width` x `height` device units, glyphs taken from `hdc`: 1 when drawn, 0
 // when the face is missing or a font or metric could not be had.
-int WriteOutlineText(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, HDC hdc, const OEMDEV& oem, int width, int height);
+int WriteOutlineText(const render::RenderJob& job, IPrintOemDriverPS* driver, HDC hdc, const OEMDEV& oem, int width,
+                     int height);

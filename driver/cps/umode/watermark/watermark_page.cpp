@@ -9,9 +9,9 @@
 #include "cps/umode/watermark/outline_cache.h"
 #include "cps/umode/watermark/watermark_writers.h"
 
-std::shared_ptr<const std::string> WatermarkOutline(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+std::shared_ptr<const std::string> WatermarkOutline(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = job.oem;
+  const RENDER_PDEV* pdev = job.pdev;
   // Without resolutions there is no matrix to draw in.
   if (oem == nullptr || pdev == nullptr || !HasResolutions(*oem)) return nullptr;
   std::shared_ptr<const std::string> kept = KeptWatermarkOutline(*pdev, *oem);
@@ -20,8 +20,8 @@ std::shared_ptr<const std::string> WatermarkOutline(PDEVOBJ pdevobj, IPrintOemDr
   // no watermark.
   HDC screen = GetDC(nullptr);
   if (screen == nullptr) return nullptr;
-  SpoolBatch outline(pdevobj, driver, true);
-  WriteOutlineText(pdevobj, driver, screen, *oem, pdev->cxPhys - 2 * pdev->xPhysOffset,
+  SpoolBatch outline(job.pdevobj, driver, true);
+  WriteOutlineText(job, driver, screen, *oem, pdev->cxPhys - 2 * pdev->xPhysOffset,
                    pdev->cyPhys - 2 * pdev->yPhysOffset);
   ReleaseDC(nullptr, screen);
   std::string made = outline.Take();
@@ -29,17 +29,17 @@ std::shared_ptr<const std::string> WatermarkOutline(PDEVOBJ pdevobj, IPrintOemDr
   return std::make_shared<const std::string>(std::move(made));
 }
 
-void WriteWatermarkPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  std::shared_ptr<const std::string> kept = WatermarkOutline(pdevobj, driver);
+void WriteWatermarkPage(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  std::shared_ptr<const std::string> kept = WatermarkOutline(job, driver);
   if (kept == nullptr) return;
-  WriteWatermarkDrawSetup(pdevobj, driver, *JobOEMDev(pdevobj));
+  WriteWatermarkDrawSetup(job, driver, *job.oem);
   // The job's procedure when its set-up defined this very outline; else the
   // outline itself.
-  const std::shared_ptr<const std::string> defined = JobWatermarkProcedure(RenderPdevOf(pdevobj));
+  const std::shared_ptr<const std::string> defined = JobWatermarkProcedure(job.pdev);
   if (defined != nullptr && *defined == *kept)
-    SpoolText(pdevobj, driver, kWatermarkProcedureCall);
+    SpoolText(job, driver, kWatermarkProcedureCall);
   else
-    SpoolText(pdevobj, driver, *kept);
-  SpoolText(pdevobj, driver, ";\r\n");
-  SpoolText(pdevobj, driver, "\r\n");
+    SpoolText(job, driver, *kept);
+  SpoolText(job, driver, ";\r\n");
+  SpoolText(job, driver, "\r\n");
 }

@@ -38,12 +38,12 @@ int PaperLengthPoints(const DEVDESC* desc, const OEMDEV& oem, const PAPERROW& ro
 
 // Where the printable area's top left corner lies on the page, in points
 // from the bottom left.
-Origin PageOrigin(PDEVOBJ pdevobj, const OEMDEV& oem) {
-  const DEVDESC* desc = RenderDevDesc();
+Origin PageOrigin(const render::RenderJob& job, const OEMDEV& oem) {
+  const DEVDESC* desc = job.desc;
   const bool portrait = oem.nOrientation == kPortrait;
   if (IsServerFormId(oem.nPaperSize)) {
     const PointMargins d = DeviceDefaultMargins(desc);
-    const int length = pdevobj->pPublicDM != nullptr ? pdevobj->pPublicDM->dmPaperLength : 0;
+    const int length = job.publicDm() != nullptr ? job.publicDm()->dmPaperLength : 0;
     return portrait ? Origin{d.left, length * 72 / 254 - d.bottom} : Origin{d.left, d.top};
   }
   const PAPERROW* row = desc != nullptr ? FindPaperSizeRow(desc, oem.nPaperSize) : nullptr;
@@ -59,23 +59,23 @@ Origin PageOrigin(PDEVOBJ pdevobj, const OEMDEV& oem) {
   return portrait ? Origin{m.left, PaperLengthPoints(desc, oem, *row) - m.bottom} : Origin{m.left, m.top};
 }
 
-void WriteMatrixLine(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, const OEMDEV& oem) {
+void WriteMatrixLine(const render::RenderJob& job, IPrintOemDriverPS* driver, const OEMDEV& oem) {
   // The matrix divides by the resolutions as soon as it is defined.
   if (!HasResolutions(oem)) return;
-  const Origin o = PageOrigin(pdevobj, oem);
+  const Origin o = PageOrigin(job, oem);
   if (oem.nOrientation == kPortrait)
-    SpoolFormat(pdevobj, driver, "/wmsetup [ 72 %d V 0 0 -72 %d V %d %d ] def\n", oem.nResoH, oem.nResoV, o.x, o.y);
+    SpoolFormat(job, driver, "/wmsetup [ 72 %d V 0 0 -72 %d V %d %d ] def\n", oem.nResoH, oem.nResoV, o.x, o.y);
   else
-    SpoolFormat(pdevobj, driver, "/wmsetup [ 0 72 %d V 72 %d V 0 %d %d ] def\n", oem.nResoH, oem.nResoV, o.x, o.y);
+    SpoolFormat(job, driver, "/wmsetup [ 0 72 %d V 72 %d V 0 %d %d ] def\n", oem.nResoH, oem.nResoV, o.x, o.y);
 }
 
 // The banner before the job, once, from the separator tray when it is not
 // the job's own.
-void WriteStartSeparatorWhenDue(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, bool resolve_unchosen_tray) {
-  auto* oem = static_cast<OEMDEV*>(pdevobj->pOEMDM);
-  RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+void WriteStartSeparatorWhenDue(const render::RenderJob& job, IPrintOemDriverPS* driver, bool resolve_unchosen_tray) {
+  OEMDEV* oem = job.oem;
+  RENDER_PDEV* pdev = job.pdev;
   COVERPRINTER& cover = oem->CoverPrinter;
-  if (pdev == nullptr || !IsSeparatorPageEnabled(pdevobj) || cover.nSeparatorMode != kSeparatorAtStart ||
+  if (pdev == nullptr || !IsSeparatorPageEnabled(job) || cover.nSeparatorMode != kSeparatorAtStart ||
       pdev->bSeparatorStartDone != 0)
     return;
   // Selected around the page only when not the job's own tray. The set-up
@@ -84,11 +84,11 @@ void WriteStartSeparatorWhenDue(PDEVOBJ pdevobj, IPrintOemDriverPS* driver, bool
   if (cover.nSeparatorTray != oem->nDefaultSource) {
     if (resolve_unchosen_tray && cover.nSeparatorTray == kTrayOfDefaultSource)
       cover.nSeparatorTray = oem->nDefaultSource;
-    WriteInputTrayCommand(cover.nSeparatorTray, pdevobj, driver);
+    WriteInputTrayCommand(cover.nSeparatorTray, job, driver);
   }
   pdev->bSeparatorStartDone = 1;
-  WriteSeparatorStartPage(pdevobj, driver);
-  if (cover.nSeparatorTray != oem->nDefaultSource) WriteInputTrayCommand(oem->nDefaultSource, pdevobj, driver);
+  WriteSeparatorStartPage(job, driver);
+  if (cover.nSeparatorTray != oem->nDefaultSource) WriteInputTrayCommand(oem->nDefaultSource, job, driver);
 }
 
 }  // namespace
@@ -112,39 +112,38 @@ size_t Tokens(const std::string& text) {
 // A watermark on every page: its outline is defined here, at the end of the
 // document set-up, outside every page's save, as a procedure each page calls
 // instead of carrying the outline itself.
-void DefineWatermarkProcedure(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
-  const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+void DefineWatermarkProcedure(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = job.oem;
+  const RENDER_PDEV* pdev = job.pdev;
   if (oem == nullptr || pdev == nullptr) return;
   NoteJobWatermarkProcedure(pdev, nullptr);
   if (oem->bWmk == 0 || oem->WmkInfo.bFstPg != 0) return;
-  const std::shared_ptr<const std::string> outline = WatermarkOutline(pdevobj, driver);
+  const std::shared_ptr<const std::string> outline = WatermarkOutline(job, driver);
   if (outline == nullptr || outline->empty() || Tokens(*outline) > kProcedureObjects) return;
-  SpoolText(pdevobj, driver, kWatermarkProcedureDefinition);
-  SpoolText(pdevobj, driver, *outline);
-  SpoolText(pdevobj, driver, kWatermarkProcedureEnd);
+  SpoolText(job, driver, kWatermarkProcedureDefinition);
+  SpoolText(job, driver, *outline);
+  SpoolText(job, driver, kWatermarkProcedureEnd);
   NoteJobWatermarkProcedure(pdev, outline);
 }
 
 }  // namespace
 
-void WriteWatermarkSetup(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
+void WriteWatermarkSetup(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = job.oem;
   if (oem == nullptr) return;
-  WriteMatrixLine(pdevobj, driver, *oem);
-  SpoolText(pdevobj, driver, "userdict begin /realrectclip /rectclip load def end\n");
+  WriteMatrixLine(job, driver, *oem);
+  SpoolText(job, driver, "userdict begin /realrectclip /rectclip load def end\n");
   static constexpr const char* kClips[][2] = {
       {"realclippath", "clippath"}, {"realinitclip", "initclip"}, {"realclip", "clip"}, {"realeoclip", "eoclip"}};
-  for (const auto& pair : kClips)
-    SpoolFormat(pdevobj, driver, "userdict begin /%s /%s load def end\n", pair[0], pair[1]);
-  DefineWatermarkProcedure(pdevobj, driver);
-  WriteStartSeparatorWhenDue(pdevobj, driver, true);
+  for (const auto& pair : kClips) SpoolFormat(job, driver, "userdict begin /%s /%s load def end\n", pair[0], pair[1]);
+  DefineWatermarkProcedure(job, driver);
+  WriteStartSeparatorWhenDue(job, driver, true);
 }
 
-void WriteWatermarkMatrix(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  const OEMDEV* oem = JobOEMDev(pdevobj);
+void WriteWatermarkMatrix(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  const OEMDEV* oem = job.oem;
   if (oem == nullptr) return;
-  WriteSetupFeatureCommands(pdevobj, driver);
-  WriteMatrixLine(pdevobj, driver, *oem);
-  WriteStartSeparatorWhenDue(pdevobj, driver, false);
+  WriteSetupFeatureCommands(job, driver);
+  WriteMatrixLine(job, driver, *oem);
+  WriteStartSeparatorWhenDue(job, driver, false);
 }

@@ -8,15 +8,16 @@
 
 #include "common/host/oem_interfaces.h"
 #include "common/host/oem_records.h"
+#include "cps/umode/job/render_job.h"
 
 // End of the document set-up: the `wmsetup` matrix, the real clip operators
 // and a due start separator page.
-void WriteWatermarkSetup(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WriteWatermarkSetup(const render::RenderJob& job, IPrintOemDriverPS* driver);
 
 // First page set-up after a reset that changed the set-up: the feature
 // commands, the `wmsetup` matrix and a due start separator page.
-void WriteWatermarkMatrix(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WriteWatermarkMatrix(const render::RenderJob& job, IPrintOemDriverPS* driver);
 
 // End of a page that carries the watermark: the drawing set-up, the text as
 // outline paths and the closing lines.
-void WriteWatermarkPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver);
+void WriteWatermarkPage(const render::RenderJob& job, IPrintOemDriverPS* driver);

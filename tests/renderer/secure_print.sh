@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# A secure-print job is held at the printer under its password: printed with
+# zeplorhost and no password, the job is refused at document start with the
+# model's message and leaves no spool file; with a password it prints, its
+# header holding the enciphered key. Runs in a Wine prefix of its own, where
+# no password was ever stored.
+set -euo pipefail
+wine_run=$1
+host=$2
+input=$3
+work=$(mktemp -d "$(dirname "$host")/secure_print.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cp "$input" "$work/input.ps"
+
+set +e
+said=$(cd "$work" && "$wine_run" "$host" print input.ps nokey.prn output=3 2>&1)
+status=$?
+set -e
+echo "without a password: exit $status: $said"
+[ "$status" -ne 0 ] || { echo "a secure-print job without a password was printed"; exit 1; }
+[ ! -e "$work/nokey.prn" ] || { echo "the refused job left a spool file"; exit 1; }
+grep -q "secure print without a password" <<<"$said" || { echo "the refusal does not say why"; exit 1; }
+grep -q "The password must consist of digits. Enter from 4 to 8 characters." <<<"$said" ||
+  { echo "the refusal does not give the model's message"; exit 1; }
+
+(cd "$work" && "$wine_run" "$host" print input.ps key.prn output=3 password=4711)
+test -s "$work/key.prn" || { echo "no spool file for the job with a password"; exit 1; }
+grep -aq '^@PJL SET HOLDTYPE=PRIVATE' "$work/key.prn" || { echo "the job with a password is not held"; exit 1; }
+grep -aqE '^@PJL SET HOLDKEY="[0-9A-F]{32,}"' "$work/key.prn" || { echo "no enciphered key"; exit 1; }
+echo "a secure-print job prints only with its password"
