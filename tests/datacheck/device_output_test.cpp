@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "../support/model_fixture.h"
+#include "common/oemdev/record_facts.h"
+#include "job_password.h"
 #include "render_fixture.h"
 
 namespace {
@@ -341,6 +343,11 @@ class DeviceOutput : public RenderTest {
     *oem_ = oem;
     devmode_ = dm;
     SpoolFile spool(L"zeplor_datacheck.prn");
+    // A secure-print job carries its password, as the printing preferences
+    // give it: one without is refused at its start.
+    if (IsSecurePrint(*oem_) && oem_->nJobPasswordLen == 0) {
+      EXPECT_TRUE(SetJobPassword(L"password=4711", spool.printer(), DriverFolder(), oem_.get(), &error)) << error;
+    }
     auto job = Enable(spool.printer());
     EXPECT_TRUE(job->Print(Pages(1), L"Data check", 7));
     job.reset();

@@ -26,11 +26,12 @@ namespace {
 
 constexpr WCHAR kPrinter[] = L"Zeplor JobId Test";
 constexpr char kPrinterA[] = "Zeplor JobId Test";
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+constexpr WCHAR kOtherPrinter[] = L"Zeplor JobId Other";
+[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}, {kOtherPrinter, 0}});
 
 class Printer {
  public:
-  Printer() : handle_(OpenTestPrinterForWrite(kPrinter)) {}
+  explicit Printer(const WCHAR* name = kPrinter) : handle_(OpenTestPrinterForWrite(name)) {}
   ~Printer() {
     if (handle_ != nullptr) ClosePrinter(handle_);
   }
@@ -83,6 +84,108 @@ TEST(JobPrinterNames, KeptNamesAnswerTheirJobUntilTheStreamAsks) {
     EXPECT_TRUE(found.local);
     EXPECT_EQ(found.driver, kTestDriver);
   }
+}
+
+// Only a local printer's name opens its data key: a job that keeps a name
+// as local reads the values below that name's key (here a name with no key,
+// so it holds none), one that is not local asks the spooler.
+TEST(JobPrinterNames, OnlyALocalPrintersNameOpensItsDataKey) {
+  Printer printer;
+  printer.SetText(L"Host", L"print-host-7");
+  DEVOBJ devobj{};
+  devobj.hPrinter = printer.get();
+  for (const bool local : {true, false}) {
+    render::RenderJob job(&devobj);
+    job.printer.name = L"Kept";
+    job.printer.driver = L"Kept PS";
+    job.printer.local = local;
+    job.BeginStreamStart();
+    WCHAR text[32] = {};
+    DWORD type = 0, needed = 0;
+    const DWORD status = job.data().Read(L"Host", &type, reinterpret_cast<BYTE*>(text), sizeof text, &needed);
+    if (local) {
+      EXPECT_NE(status, static_cast<DWORD>(ERROR_SUCCESS)) << "the key of the kept local name was read";
+    } else {
+      EXPECT_EQ(status, static_cast<DWORD>(ERROR_SUCCESS)) << "the spooler answers a job that is not local";
+      EXPECT_STREQ(text, L"print-host-7");
+    }
+    job.EndStreamStart();
+  }
+}
+
+// Two jobs whose stream starts nest (a second job's start begun and ended
+// while the first's lasts): each answers with its own printer's names, user
+// key and data values, and the first's answers stand after the second ends.
+TEST(JobPrinterNames, NestedStartsOfTwoJobsAnswerEachForItsOwnPrinter) {
+  Printer printer, other(kOtherPrinter);
+  printer.SetText(L"Host", L"host-of-first");
+  other.SetText(L"Host", L"host-of-other");
+  DEVOBJ first{}, second{};
+  first.hPrinter = printer.get();
+  second.hPrinter = other.get();
+  const auto host = [](const render::RenderJob& job) {
+    WCHAR text[32] = {};
+    DWORD type = 0, needed = 0;
+    job.data().Read(L"Host", &type, reinterpret_cast<BYTE*>(text), sizeof text, &needed);
+    return std::wstring(text);
+  };
+  const auto expectFirst = [&](const render::RenderJob& job, const char* when) {
+    std::wstring name, driver, path;
+    ASSERT_TRUE(job.PrinterNames(&name, &driver)) << when;
+    EXPECT_EQ(name, kPrinter) << when;
+    ASSERT_TRUE(job.UserKeyPath(&path)) << when;
+    EXPECT_NE(path.find(kPrinter), std::wstring::npos) << when;
+    EXPECT_EQ(host(job), L"host-of-first") << when;
+  };
+  render::RenderJob a(&first);
+  a.printer = FindJobPrinter(printer.get(), kPrinter);
+  a.BeginStreamStart();
+  const HKEY key = a.userKey();
+  expectFirst(a, "before the other job starts");
+  {
+    render::RenderJob b(&second);
+    b.printer = FindJobPrinter(other.get(), kOtherPrinter);
+    b.BeginStreamStart();
+    expectFirst(a, "while the other job starts");
+    EXPECT_EQ(a.userKey(), key) << "the first job keeps its own open of its key";
+    std::wstring name, driver;
+    ASSERT_TRUE(b.PrinterNames(&name, &driver));
+    EXPECT_EQ(name, kOtherPrinter);
+    EXPECT_EQ(host(b), L"host-of-other");
+    b.EndStreamStart();
+  }
+  expectFirst(a, "after the other job's start ended");
+  EXPECT_EQ(a.userKey(), key);
+  a.EndStreamStart();
+}
+
+// A PDEV's job goes with the PDEV: after it is forgotten nothing of it
+// answers for the PDEV, and a job made anew for a PDEV at the same place
+// carries its own printer, not the old job's.
+TEST(JobTable, AForgottenJobLeavesNothingForTheNextPdev) {
+  Printer printer, other(kOtherPrinter);
+  RENDER_PDEV pdev{};
+  DEVOBJ devobj{};
+  devobj.pdevOEM = &pdev;
+  devobj.hPrinter = printer.get();
+  const SHIFTLIMITS shifts{};
+  const OEMDEV defaults{};
+  render::RenderJob* made = render::MakeRenderJob(&devobj, kPrinter, &pdev, shifts, defaults);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(render::FindRenderJob(&devobj), made);
+  EXPECT_EQ(made->printer.name, kPrinter);
+  render::ForgetRenderJob(&pdev);
+  EXPECT_EQ(render::FindRenderJob(&devobj), nullptr) << "a forgotten job still answers for its PDEV";
+
+  devobj.hPrinter = other.get();
+  render::RenderJob* again = render::MakeRenderJob(&devobj, kOtherPrinter, &pdev, shifts, defaults);
+  ASSERT_NE(again, nullptr);
+  ASSERT_EQ(render::FindRenderJob(&devobj), again);
+  std::wstring name, driver;
+  ASSERT_TRUE(again->PrinterNames(&name, &driver));
+  EXPECT_EQ(name, kOtherPrinter) << "the next PDEV's job answers with the old job's printer";
+  render::ForgetRenderJob(&pdev);
+  EXPECT_EQ(render::FindRenderJob(&devobj), nullptr);
 }
 
 // A job's reader reads the local printer's data key as the spooler answers

@@ -144,6 +144,16 @@ TEST_F(JobValues, ReadersShareOneOpenOfTheKeyWhileTheJobsStreamStarts) {
       shared = a.get();
       ASSERT_NE(shared, nullptr);
       EXPECT_EQ(b.get(), shared);
+      {
+        // Another printer's job starting meanwhile changes nothing of what
+        // this job's readers share.
+        DEVOBJ elsewhere = devobj_;
+        elsewhere.hPrinter = reinterpret_cast<HANDLE>(0x1234);
+        render::RenderJob otherJob(&elsewhere);
+        otherJob.BeginStreamStart();
+        EXPECT_EQ(PrinterUserKey(job).get(), shared) << "another printer's job took over this job's key";
+        otherJob.EndStreamStart();
+      }
       EXPECT_NE(other.get(), shared) << "a reader of the printer alone opens its own";
       uint32_t list[2] = {};
       EXPECT_EQ(a.Read(L"OptionIdList", list, sizeof list), 8);

@@ -2,12 +2,15 @@
 # A secure-print job is held at the printer under its password: printed with
 # zeplorhost and no password, the job is refused at document start with the
 # model's message and leaves no spool file; with a password it prints, its
-# header holding the enciphered key. Runs in a Wine prefix of its own, where
-# no password was ever stored.
+# header holding the enciphered key. Runs in a Wine prefix of its own, made
+# afresh at each run (the job with a password stores it as the user's), so
+# no password was ever stored when the job without one prints.
 set -euo pipefail
 wine_run=$1
 host=$2
 input=$3
+export WINEPREFIX="$(dirname "$(dirname "$host")")/wineprefix-secure-print"
+rm -rf "$WINEPREFIX"
 work=$(mktemp -d "$(dirname "$host")/secure_print.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cp "$input" "$work/input.ps"

@@ -33,21 +33,21 @@ const DEVDESC* RenderDevDesc() {
   return desc;
 }
 
-BOOL IsSeparatorPageEnabled(PDEVOBJ) { return Answers().separator_enabled ? TRUE : FALSE; }
-bool IsSoftOverlayInFront(PDEVOBJ) { return Answers().soft_overlay_in_front; }
+BOOL IsSeparatorPageEnabled(const render::RenderJob&) { return Answers().separator_enabled ? TRUE : FALSE; }
+bool IsSoftOverlayInFront(const render::RenderJob&) { return Answers().soft_overlay_in_front; }
 
-void WriteSetupFeatureCommands(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  SpoolText(pdevobj, driver, "[setup commands]\n");
+void WriteSetupFeatureCommands(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  SpoolText(job, driver, "[setup commands]\n");
 }
-void WriteInputTrayCommand(int tray, PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
+void WriteInputTrayCommand(int tray, const render::RenderJob& job, IPrintOemDriverPS* driver) {
   // The tray never chosen has no tray row.
-  if (tray != 0x7fff) SpoolFormat(pdevobj, driver, "[tray %d]\n", tray);
+  if (tray != 0x7fff) SpoolFormat(job, driver, "[tray %d]\n", tray);
 }
-void WriteSeparatorStartPage(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  SpoolText(pdevobj, driver, "[start separator]\n");
+void WriteSeparatorStartPage(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  SpoolText(job, driver, "[start separator]\n");
 }
-void WriteBindingReductionScale(PDEVOBJ pdevobj, IPrintOemDriverPS* driver) {
-  SpoolText(pdevobj, driver, "[reduction scale]\n");
+void WriteBindingReductionScale(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  SpoolText(job, driver, "[reduction scale]\n");
 }
 
 // ---- Fixture ----

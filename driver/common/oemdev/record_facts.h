@@ -1,6 +1,6 @@
 // Facts the settings record implies, each decided here once: whether its
 // N-up is a poster, the N-up that lays pages out, pages per sheet, booklet
-// and two-sided printing. Pages, the job, the public DEVMODE fields and the
+// and two-sided printing, secure print. Pages, the job, the public DEVMODE fields and the
 // preset details all read them from here.
 #pragma once
 
@@ -31,3 +31,7 @@ inline bool IsBooklet(const OEMDEV& oem) { return oem.nDuplex == 3; }
 
 // Double sides of 2: both sides of each sheet, not a booklet.
 inline bool IsTwoSided(const OEMDEV& oem) { return oem.nDuplex == 2; }
+
+// Output method 3: the job is held at the printer until its password is
+// entered there, so it needs a job password.
+inline bool IsSecurePrint(const OEMDEV& oem) { return oem.nOutputMethod == 3; }

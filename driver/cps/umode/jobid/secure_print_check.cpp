@@ -2,19 +2,14 @@
 
 #include <string>
 
+#include "common/oemdev/record_facts.h"
 #include "common/trace/trace.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/jobid/job_identity.h"
 #include "cps/umode/macro/value_sources.h"
 
-namespace {
-
-constexpr uint8_t kSecurePrint = 3;  // nOutputMethod: held under the job password
-
-}  // namespace
-
 bool RefuseSecureJobWithoutPassword(render::RenderJob& job) {
-  if (job.oem == nullptr || job.oem->nOutputMethod != kSecurePrint) return false;
+  if (job.oem == nullptr || !IsSecurePrint(*job.oem)) return false;
   job.BeginStreamStart();
   LoadUserAuthSettings(job);
   job.EndStreamStart();

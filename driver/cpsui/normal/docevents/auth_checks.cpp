@@ -2,6 +2,7 @@
 
 #include "cpsui/normal/attach/module.h"
 #include "common/devoption/devoption_list.h"
+#include "common/oemdev/record_facts.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ BOOL CUI_IsJobKeyNeeded(const OEMDEV* oem, const DEVOPTION* opt) {
       CUI_IsAccountTrackEnabled(model.desc, opt, model.optionList)) {
     return TRUE;
   }
-  return oem != nullptr && oem->nOutputMethod == 3 ? TRUE : FALSE;
+  return oem != nullptr && IsSecurePrint(*oem) ? TRUE : FALSE;
 }
 
 bool IsAuthenticationNeeded(const DEVOPTION* opt) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/oemdev/oemdev.h"
+#include "common/oemdev/record_facts.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/printer/auth/dialog_help.h"
 #include "dproc/uni/printer/auth/user_auth_entries.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint8_t kSecurePrint = 3;  // the output method that needs the password
 constexpr int kCaptionRow = 1;
 constexpr int kLeadRow = 3;            // "The entry is not complete."
 constexpr int kEmptyJobNameRow = 156;  // "Enter a job name."
@@ -225,7 +225,7 @@ bool UserSettingDialog::Ok() {
     return false;
   }
   const bool typed = !env_.view.GetText(kSecurePassword).empty();
-  if ((oem.nOutputMethod == kSecurePrint || typed) && !ValidateEditField(env_.view, kSecurePassword, false, 0, 0, 0)) {
+  if ((IsSecurePrint(oem) || typed) && !ValidateEditField(env_.view, kSecurePassword, false, 0, 0, 0)) {
     return false;
   }
   // Enciphered into a copy first: a password that cannot be stored leaves
