@@ -83,15 +83,13 @@ void DestroyStopIconToolWnds() {
   // Tool windows exist only in a built table: a detach that never built one
   // has none to destroy and builds nothing.
   if (!g_built) return;
-  // A page's icons share one window: it goes once, with the first of them.
+  // A page's icons share one window: the first of them destroys it, the
+  // others find it gone.
   for (STOPICONINFO* row = g_icons; row->id != 0; ++row) {
     if (row->tooltip != nullptr && IsWindow(row->tooltip)) {
       DestroyWindow(row->tooltip);
     }
-    HWND gone = row->tooltip;
-    for (STOPICONINFO* same = row; same->id != 0; ++same) {
-      if (same->tooltip == gone) same->tooltip = nullptr;
-    }
+    row->tooltip = nullptr;
   }
 }
 

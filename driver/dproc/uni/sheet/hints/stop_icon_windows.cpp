@@ -113,13 +113,8 @@ void MoveOutOfSight(HWND control) {
 }  // namespace
 
 RECT GetDlgItemClientRect(HWND page, int controlId) {
-  RECT r{};
   HWND control = GetDlgItem(page, controlId);
-  if (control != nullptr) {
-    GetWindowRect(control, &r);
-    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
-  }
-  return r;
+  return control != nullptr ? PlaceOf(control) : RECT{};
 }
 
 void StoreStopIconRect(HWND page) {
