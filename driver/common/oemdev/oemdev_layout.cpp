@@ -85,7 +85,7 @@ constexpr bool Fits(RowsForm<Element> f) {
 #define KEYED_secret(gate) true
 #define KEYED_nokey false
 
-#define CHECK_ROW(member, offset, form, key, bind, range)                           \
+#define CHECK_ROW(member, offset, form, key, bind, range, job)                      \
   static_assert(offsetof(OEMDEV, member) == (offset), "offset of " #member);        \
   static_assert(Fits<OEMDEV_MEMBER_TYPE(member)>(FORM_##form), "form of " #member);        \
   static_assert(!KEYED_##key || KEYABLE_##form, "a key needs a written form: " #member);
@@ -102,7 +102,8 @@ struct Span {
   size_t offset, size;
 };
 
-#define SPAN_ROW(member, offset, form, key, bind, range) Span{offsetof(OEMDEV, member), sizeof(OEMDEV_MEMBER_TYPE(member))},
+#define SPAN_ROW(member, offset, form, key, bind, range, job) \
+  Span{offsetof(OEMDEV, member), sizeof(OEMDEV_MEMBER_TYPE(member))},
 constexpr Span kSpans[] = {OEMDEV_FIELDS(SPAN_ROW)};
 #undef SPAN_ROW
 

@@ -22,3 +22,6 @@ struct HeaderWriter {
 // Applies the rule of the entry named `entry` (exact name); an entry without a
 // rule writes nothing.
 void ApplyHeaderRule(HeaderWriter& header, const char* entry);
+
+// Whether the entry named `entry` has a rule of its own.
+bool HasHeaderRule(const char* entry);
