@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/devdesc/count_rows.h"
 #include "common/oemdev/oemdev_text.h"
 
 namespace {
@@ -24,17 +25,9 @@ void SetOptionRow(OPTIONITEM144* row, int32_t rowSize, const char* keyword, int3
   SetFieldTextW(row->name, name);
 }
 
-int CountDevOptionRows(const DEVOPTITEM* list) {
-  int n = 0;
-  while (list != nullptr && list[n].head.keyword[0] != '\0') ++n;
-  return n;
-}
+int CountDevOptionRows(const DEVOPTITEM* list) { return static_cast<int>(CountRows(list)); }
 
-int CountDevOptChoices(const DEVOPTCHOICE* choices) {
-  int n = 0;
-  while (choices != nullptr && choices[n].head.keyword[0] != '\0') ++n;
-  return n;
-}
+int CountDevOptChoices(const DEVOPTCHOICE* choices) { return static_cast<int>(CountRows(choices)); }
 
 int FindDevOption(const DEVOPTITEM* list, const char* keyword) {
   for (int i = 0; list != nullptr && list[i].head.keyword[0] != '\0'; ++i) {

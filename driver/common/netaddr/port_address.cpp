@@ -10,15 +10,14 @@
 #include "common/handles/handles.h"
 #include "common/netaddr/device_host.h"
 #include "common/netaddr/port_lookup.h"
+#include "common/handles/printer_by_name.h"
 
 namespace {
 
 // Level-5 information of a printer; false when it cannot be opened or read.
 bool ReadPrinterInfo5(const WCHAR* printerName, std::wstring* port, DWORD* attributes) {
-  PrinterHandle printer;
-  if (printerName == nullptr || !OpenPrinterW(const_cast<WCHAR*>(printerName), printer.out(), nullptr)) {
-    return false;
-  }
+  PrinterByName printer(printerName);
+  if (printer.get() == nullptr) return false;
   DWORD needed = 0;
   GetPrinterW(printer.get(), 5, nullptr, 0, &needed);
   std::vector<BYTE> buffer(needed);

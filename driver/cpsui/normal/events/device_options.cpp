@@ -15,6 +15,7 @@
 #include "common/devaccess/printer_queue.h"
 #include "common/devoption/devoption_list.h"
 #include "common/loader/sibling_path.h"
+#include "common/handles/printer_by_name.h"
 
 
 namespace {
@@ -90,8 +91,8 @@ int CUI_GetPrinterIPAddress(bool usbAllowed, HMODULE ddproc, const WCHAR* printe
   if (ddproc == nullptr || printerName == nullptr || opt == nullptr) return kRequestBadArguments;
   auto lookUp = BindExport<PFN_DDProc_GetPrinterIPAddress>(ddproc, "DDProc_GetPrinterIPAddress");
   if (lookUp == nullptr) return kRequestEntryMissing;
-  PrinterHandle owned;
-  if (!OpenPrinterW(const_cast<LPWSTR>(printerName), owned.out(), nullptr)) return kRequestPrinterNotOpened;
+  PrinterByName owned(printerName);
+  if (owned.get() == nullptr) return kRequestPrinterNotOpened;
   HANDLE printer = owned.get();
   int result = kRequestNoAddress;
   DWORD needed = 0;
@@ -191,8 +192,8 @@ int CUI_DeviceOptionRequest(bool usbAllowed, HMODULE ddproc, const WCHAR* printe
   }
   Entries e = BindEntries(ddproc);
   if (!e.Bound()) return kRequestEntryMissing;
-  PrinterHandle owned;
-  if (!OpenPrinterW(const_cast<LPWSTR>(printerName), owned.out(), nullptr)) return kRequestPrinterNotOpened;
+  PrinterByName owned(printerName);
+  if (owned.get() == nullptr) return kRequestPrinterNotOpened;
   HANDLE printer = owned.get();
   char address[64];
   BOOL usb = FALSE;

@@ -10,6 +10,7 @@
 #include "common/facts/system_facts.h"
 #include "common/host/oem_records.h"
 #include "common/plugin_devmode/printer_values.h"
+#include "common/handles/printer_by_name.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ HRESULT RefreshCache(const WCHAR* printerName) {
     SpoolerIdentity identity(revert, impersonate);
     // Without the client's token the thread could not be given back its identity.
     if (identity.reverted()) {
-      PrinterHandle printer;
-      if (OpenPrinterW(const_cast<LPWSTR>(printerName), printer.out(), nullptr)) {
+      PrinterByName printer(printerName);
+      if (printer.get() != nullptr) {
         ClearHostFlags(printer.get());
         result = S_OK;
       } else {

@@ -17,7 +17,7 @@
 #include "common/settings/duplex_rules.h"
 #include "common/settings/paper_geometry.h"
 #include "dproc/uni/model/settings/paper_list.h"
-#include "common/settings/printer_by_name.h"
+#include "common/handles/printer_by_name.h"
 
 namespace {
 

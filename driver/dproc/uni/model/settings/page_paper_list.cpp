@@ -11,7 +11,7 @@
 #include "common/session/session_accessors.h"
 #include "common/settings/paper_geometry.h"
 #include "dproc/uni/model/settings/paper_list.h"
-#include "common/settings/printer_by_name.h"
+#include "common/handles/printer_by_name.h"
 
 namespace {
 

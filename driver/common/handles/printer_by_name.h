@@ -15,6 +15,8 @@ class PrinterByName {
     }
   }
   HANDLE get() const { return printer_.get(); }
+  // Closes the printer before the scope ends.
+  void reset() { printer_.reset(); }
 
  private:
   PrinterHandle printer_;
