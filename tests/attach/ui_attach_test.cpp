@@ -92,10 +92,21 @@ TEST_F(InstalledLibrary, FillsTheDescriptionTextsAndMessagesFromTheModelData) {
   EXPECT_STREQ(view->text, L"Printer View");
   EXPECT_STREQ(view_->jobRetention[0].name, L"Normal Print");
 
-  EXPECT_EQ(MessageText(view_, MsgBlock::Message, 7), L"Warning");
+  EXPECT_EQ(MessageText(view_, MsgBlock::Message, 7), L"lumero M5X");
   EXPECT_EQ(MessageText(view_, MsgBlock::Message, 281).rfind(L"This printer requires user authentication", 0), 0u);
-  EXPECT_EQ(MessageText(view_, MsgBlock::Constraint, 0), L"Setting Not Available");
-  EXPECT_EQ(MessageText(view_, MsgBlock::Change, 0), L"Change Settings");
+  EXPECT_EQ(MessageText(view_, MsgBlock::Constraint, 0), L"lumero M5X");
+  EXPECT_EQ(MessageText(view_, MsgBlock::Change, 0), L"lumero M5X");
+  // Every message box carries one title: the rows the pages and dialogs
+  // take their captions from all hold the same text.
+  const struct {
+    MsgBlock block;
+    int row;
+  } captions[] = {{MsgBlock::Message, 1},   {MsgBlock::Message, 5},    {MsgBlock::Message, 7},
+                  {MsgBlock::Message, 8},   {MsgBlock::Message, 600},  {MsgBlock::Constraint, 0},
+                  {MsgBlock::Change, 0}};
+  for (const auto& c : captions) {
+    EXPECT_EQ(MessageText(view_, c.block, c.row), L"lumero M5X") << static_cast<int>(c.block) << " row " << c.row;
+  }
   EXPECT_EQ(MessageText(view_, MsgBlock::Hint, 0), L"");  // no such section: stays empty
 }
 
@@ -191,7 +202,7 @@ TEST_F(InstalledLibrary, FillsThePageTablesFromTheModelData) {
 
 TEST_F(InstalledLibrary, ReadsTheResultTextsOfTheOpenInterfaceAndTheSettingsExchange) {
   ASSERT_NE(view_->deviceMessageCaption, nullptr);
-  EXPECT_STREQ(view_->deviceMessageCaption, L"Printer Authentication");
+  EXPECT_STREQ(view_->deviceMessageCaption, L"lumero M5X");
   auto text = SettingsErrorText();
   ASSERT_NE(text, nullptr);
   EXPECT_STREQ(text(7), "The settings file cannot be read.");
@@ -262,7 +273,7 @@ TEST(FirstUse, LoadsTheResourceAndDeviceLibrariesWhenFirstAskedNotAtAttach) {
   for (size_t i = 0; i < kMsgBlockCount; ++i) EXPECT_NE(blocks[i], nullptr) << i;
   auto* messages = static_cast<const MSGSTRBLOCK*>(GlobalLock(blocks[static_cast<size_t>(MsgBlock::Message)]));
   ASSERT_NE(messages, nullptr);
-  EXPECT_STREQ(messages->Text(7), L"Warning");
+  EXPECT_STREQ(messages->Text(7), L"lumero M5X");
   GlobalUnlock(blocks[static_cast<size_t>(MsgBlock::Message)]);
   // The preset detail view's captions come with them, from the same reading.
   EXPECT_EQ(GetEasyShowSettingText("es_papersize"), L"Original Size");

@@ -191,7 +191,7 @@ TEST(ModelTexts, ADisplayRowAndAMessage) {
   auto* block = static_cast<MSGSTRBLOCK*>(GlobalLock(h));
   ASSERT_TRUE(ReadMsgStrSection(f.get(), "MessageStr", block));
   EXPECT_EQ(std::wstring(block->Text(281)).rfind(L"This printer requires user authentication", 0), 0u);
-  EXPECT_STREQ(block->Text(7), L"Warning");
+  EXPECT_STREQ(block->Text(7), L"lumero M5X");
   EXPECT_STREQ(block->Text(9), L"");  // no item for it
   GlobalUnlock(h);
   FreeMsgStrBlock(h);

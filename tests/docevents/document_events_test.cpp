@@ -288,7 +288,7 @@ TEST(DeviceMessages, ResultsAndDetailsFindTheirTextsFromTheDataFile) {
     ASSERT_NE(text, nullptr) << c.code;
     EXPECT_STREQ(text, c.text) << c.code;
   }
-  EXPECT_STREQ(GetDXLKMessageText(kDxlkMsgCaption), L"Printer Authentication");
+  EXPECT_STREQ(GetDXLKMessageText(kDxlkMsgCaption), L"lumero M5X");
   FreeDXLKErrorMessages();
   EXPECT_EQ(FindDXLKErrorMessage(0, nullptr), nullptr);
 }

@@ -31,6 +31,7 @@
 #include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+#include "dproc/uni/presets/dialogs/preset_messages.h"
 
 namespace {
 
@@ -132,11 +133,11 @@ void ToggleSettingList(HWND dialog) {
   SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// A "MessageStr" row in a warning box under the dialog's own title, with
+// A "MessageStr" row in a warning box under the message boxes' title, with
 // where and why a file was refused after it.
 void Warn(HWND dialog, int row) {
-  WCHAR title[260] = {}, text[290] = {};
-  GetWindowTextW(dialog, title, 260);
+  WCHAR title[290] = {}, text[290] = {};
+  LoadMessageString(kPresetCaptionRow, title, 290);
   LoadMessageString(row, text, 290);
   MessageBoxW(dialog, WithRefusalNote(text).c_str(), title, MB_ICONWARNING);
 }

@@ -16,6 +16,7 @@
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
 #include "dproc/uni/sheet/help/dialog_help.h"
+#include "dproc/uni/presets/dialogs/preset_messages.h"
 
 namespace {
 
@@ -87,12 +88,6 @@ std::wstring SelectedPath(HWND hook) {
   return path;
 }
 
-std::wstring Title(HWND hook) {
-  WCHAR title[260] = {};
-  GetWindowTextW(GetParent(hook), title, 260);
-  return title;
-}
-
 // A "MessageStr" row as a box over the file dialog; the file's texts are
 // only ever arguments of the row.
 int Box(HWND hook, int row, UINT style, const std::wstring& a = {}, const std::wstring& b = {},
@@ -104,7 +99,9 @@ int Box(HWND hook, int row, UINT style, const std::wstring& a = {}, const std::w
   // Rows written to follow a first line begin with a line break of their own.
   while (!text.empty() && (text[0] == L'\n' || text[0] == L'\r')) text.erase(0, 1);
   if (!note.empty()) text += L"\r\n" + note;
-  return MessageBoxW(hook, text.c_str(), Title(hook).c_str(), style);
+  WCHAR title[290] = {};
+  LoadMessageString(kPresetCaptionRow, title, 290);
+  return MessageBoxW(hook, text.c_str(), title, style);
 }
 
 // True when the chosen file may be imported under the typed name.
