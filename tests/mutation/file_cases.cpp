@@ -366,7 +366,7 @@ class Runner {
 
   // Stored bytes as the registry would hold them: 16384-byte chunks and
   // their count.
-  class ChunkValues : public PresetValues {
+  class ChunkValues : public NamedValues {
    public:
     explicit ChunkValues(const std::string& bytes) : bytes_(bytes) {}
     DWORD Read(const WCHAR* name, DWORD* type, BYTE* data, DWORD size, DWORD* got) const override {

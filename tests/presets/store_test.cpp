@@ -23,8 +23,8 @@ constexpr WCHAR kPrinter[] = L"Preset Store";
 const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
 
 // The value names of the slot that holds the list now.
-const PresetSlotNames& Slot(const PresetValues& values) { return kPresetSlots[CurrentPresetSlot(values)]; }
-std::wstring Chunk(const PresetValues& values, unsigned n) { return NumberedValueName(Slot(values).chunkFormat, n); }
+const PresetSlotNames& Slot(const NamedValues& values) { return kPresetSlots[CurrentPresetSlot(values)]; }
+std::wstring Chunk(const NamedValues& values, unsigned n) { return NumberedValueName(Slot(values).chunkFormat, n); }
 
 std::vector<std::wstring> Names(const EasySetList* list) {
   std::vector<std::wstring> names;
@@ -219,20 +219,20 @@ TEST_F(PresetStore, ADamagedChunkLosesOnlyThePresetsThatTouchIt) {
   const std::vector<std::wstring> kept{L"0:Default", L"1:P1", L"1:P5", L"1:P6"};
   struct Case {
     const char* what;
-    void (*damage)(PresetValues* values);
+    void (*damage)(NamedValues* values);
     std::vector<std::wstring> names;
   };
   const Case cases[] = {
-      {"missing", [](PresetValues* v) { v->Remove(Chunk(*v, 2).c_str()); }, kept},
-      {"short", [](PresetValues* v) { v->Write(Chunk(*v, 2).c_str(), REG_BINARY, reinterpret_cast<const BYTE*>("QVES"), 4); }, kept},
+      {"missing", [](NamedValues* v) { v->Remove(Chunk(*v, 2).c_str()); }, kept},
+      {"short", [](NamedValues* v) { v->Write(Chunk(*v, 2).c_str(), REG_BINARY, reinterpret_cast<const BYTE*>("QVES"), 4); }, kept},
       {"text type",
-       [](PresetValues* v) {
+       [](NamedValues* v) {
          std::vector<BYTE> junk(kPresetChunkBytes, 'x');
          v->Write(Chunk(*v, 2).c_str(), REG_SZ, junk.data(), kPresetChunkBytes);
        },
        kept},
       {"overwritten header",
-       [](PresetValues* v) {
+       [](NamedValues* v) {
          std::vector<BYTE> chunk(kPresetChunkBytes);
          DWORD type = 0, got = 0;
          v->Read(Chunk(*v, 2).c_str(), &type, chunk.data(), kPresetChunkBytes, &got);
@@ -243,13 +243,13 @@ TEST_F(PresetStore, ADamagedChunkLosesOnlyThePresetsThatTouchIt) {
        },
        {L"0:Default", L"1:P1", L"1:P2", L"1:P4", L"1:P5", L"1:P6"}},
       {"count beyond any list",
-       [](PresetValues* v) {
+       [](NamedValues* v) {
          const DWORD count = kMaxPresetChunks + 1;
          v->Write(Slot(*v).count, REG_DWORD, reinterpret_cast<const BYTE*>(&count), 4);
        },
        {L"0:Default"}},
       {"count of more chunks than stored",
-       [](PresetValues* v) {
+       [](NamedValues* v) {
          const DWORD count = 9;
          v->Write(Slot(*v).count, REG_DWORD, reinterpret_cast<const BYTE*>(&count), 4);
        },

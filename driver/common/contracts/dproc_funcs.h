@@ -69,6 +69,7 @@ using PFN_SPRINST_GetErrorMsg = const char*(WINAPI*)(DWORD code);
 
 // Printer set-up steps, each given the printer's name.
 using PFN_Prc_RegDefWMarkW = BOOL(WINAPI*)(const WCHAR* printerName);
+using PFN_Prc_RegDefWMarkA = BOOL(WINAPI*)(const char* printerName);
 using PFN_SetEasySetPreset = BOOL(WINAPI*)(const WCHAR* printerName);
 using PFN_SetEasySetPresetByHandle = BOOL(WINAPI*)(HANDLE printer);
 
@@ -156,11 +157,12 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(Popup_UserAuthenticDlg)        \
   X(Popup_MiddleServerAuthenticDlg) \
   X(DXLK_GetAuthDevOption)         \
-  X(DXLK_GetEncryption)
+  X(DXLK_GetEncryption)            \
+  X(Prc_RegDefWMarkW)              \
+  X(Prc_RegDefWMarkA)
 
 // Looked up by the siblings and absent from ZEPLOR_U today, one name per line.
 #define ZEPLOR_DPROC_OPTIONAL(X)        \
-  X(Prc_RegDefWMarkW)                   \
   X(Prc_DocCoverPageProc)               \
   X(Prc_DocWOProc)                      \
   X(Prc_DocQualityPrnMonoProc)          \

@@ -116,7 +116,13 @@ struct SESSIONWORK {
   int32_t authWarningShown;
   void* constraintMarks;  // the sheet's constraint marks of option rows (ZEPLOR_U's, null until a pass)
   char logonName[81];     // the logon user's name, ANSI, as the User Setting dialog shows it
+  uint32_t watermarkListsUnread;  // kWatermarkList* bits: that stored list could not be read, so is not written back
+  void* watermarkPreview;         // the Watermarks/Forms page's preview record, null while the page is not open
+  void* fontNames;                // the session's font name list, null until the Watermarks/Forms page fills it
 };
+
+inline constexpr uint32_t kWatermarkListShared = 1;
+inline constexpr uint32_t kWatermarkListPersonal = 2;
 
 struct SESSIONHEAD {
   uint8_t valid;  // 1; 0 only in the empty session

@@ -10,6 +10,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/facts/printer_facts.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/marks/watermark/watermark_session.h"
 #include "dproc/uni/presets/bar/bar_logic.h"
 #include "dproc/uni/presets/bar/bar_tips.h"
 #include "dproc/uni/presets/bar/preset_item_draw.h"
@@ -45,6 +46,7 @@ void OnInit(HWND page, PAGECONTEXT* context) {
   if (ContextOf(page) == nullptr) SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(context));
   SESSIONWORK* work = GetSessionWork(context);
   if (work != nullptr && work->presetList == nullptr) work->presetList = LoadEasySetList(context);
+  LoadSessionWatermarks(context);
 }
 
 void OnDestroy(HWND page, PAGECONTEXT* context) {
@@ -54,6 +56,7 @@ void OnDestroy(HWND page, PAGECONTEXT* context) {
     EasySetListFree{}(static_cast<EasySetList*>(work->presetList));
     work->presetList = nullptr;
   }
+  FreeSessionWatermarks(work);
   HWND sheet = GetParent(page);
   if (sheet != nullptr && GetPropW(sheet, kApplyPageProp) == page) RemovePropW(sheet, kApplyPageProp);
 }
@@ -71,6 +74,7 @@ void OnApply(HWND page, PAGECONTEXT* context) {
     PresetStoreLock lock(target.printerName);
     if (lock.Held()) SaveEasySetOrderOf(list, target.vendor, target.printerName, target.driverName);
   }
+  SaveSessionWatermarks(context);
 }
 
 // The combo refilled from the list: its comment tips start anew.

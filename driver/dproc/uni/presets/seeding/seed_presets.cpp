@@ -18,7 +18,7 @@
 #include "dproc/uni/presets/store/preset_list.h"
 #include "dproc/uni/presets/store/preset_model_fit.h"
 #include "dproc/uni/presets/store/preset_store.h"
-#include "dproc/uni/presets/store/preset_values.h"
+#include "dproc/uni/model/stores/named_values.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/settings/life_cycle.h"
 

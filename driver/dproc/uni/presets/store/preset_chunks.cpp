@@ -29,7 +29,7 @@ size_t RecordAt(const PresetChunkBytes& stored, size_t at, EASYSETHEADER* header
 
 }  // namespace
 
-unsigned CurrentPresetSlot(const PresetValues& values) {
+unsigned CurrentPresetSlot(const NamedValues& values) {
   DWORD named = 0;
   if (!ReadPresetCount(values, kPresetSlotValue, &named) || named > 1) named = 0;
   DWORD count = 0;
@@ -37,7 +37,7 @@ unsigned CurrentPresetSlot(const PresetValues& values) {
   return ReadPresetCount(values, kPresetSlots[1 - named].count, &count) ? 1 - named : 0;
 }
 
-bool ReadPresetChunks(const PresetValues& values, PresetChunkBytes* out) {
+bool ReadPresetChunks(const NamedValues& values, PresetChunkBytes* out) {
   out->bytes.clear();
   out->badChunk.clear();
   const PresetSlotNames& slot = kPresetSlots[CurrentPresetSlot(values)];
@@ -109,7 +109,7 @@ std::vector<BYTE> JoinPresetRecords(const EasySetList* list, uint32_t kind) {
   return bytes;
 }
 
-BOOL WritePresetChunks(PresetValues* values, const std::vector<BYTE>& bytes) {
+BOOL WritePresetChunks(NamedValues* values, const std::vector<BYTE>& bytes) {
   if (values == nullptr) return FALSE;
   const size_t chunks = (bytes.size() + kPresetChunkBytes - 1) / kPresetChunkBytes;
   if (chunks > kMaxPresetChunks) {

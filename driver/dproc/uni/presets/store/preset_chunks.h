@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "dproc/uni/presets/store/preset_list.h"
-#include "dproc/uni/presets/store/preset_values.h"
+#include "dproc/uni/model/stores/named_values.h"
 
 inline constexpr DWORD kPresetChunkBytes = 16384;
 inline constexpr const WCHAR* kPresetSlotValue = L"EasySetDataSlot";
@@ -41,11 +41,11 @@ struct PresetChunkBytes {
 
 // The slot that holds the list: the one "EasySetDataSlot" names when its
 // count is there, else the other one when its count is there, else 0.
-unsigned CurrentPresetSlot(const PresetValues& values);
+unsigned CurrentPresetSlot(const NamedValues& values);
 
 // Reads the chunks of the current slot. False when no count is stored or the
 // count is beyond kMaxPresetChunks (nothing is read then).
-bool ReadPresetChunks(const PresetValues& values, PresetChunkBytes* out);
+bool ReadPresetChunks(const NamedValues& values, PresetChunkBytes* out);
 
 // The records of the chunks as new entries of `kind`, appended to the list
 // in stored order. A record must lie whole inside sound chunks and carry a
@@ -64,4 +64,4 @@ std::vector<BYTE> JoinPresetRecords(const EasySetList* list, uint32_t kind);
 // or dies before the switch leaves the old list whole. Each step writes a
 // trace line ("preset store: slot 1 chunk 2 of 3 written", "... count
 // written", "... switched"). TRUE when the list was written.
-BOOL WritePresetChunks(PresetValues* values, const std::vector<BYTE>& bytes);
+BOOL WritePresetChunks(NamedValues* values, const std::vector<BYTE>& bytes);

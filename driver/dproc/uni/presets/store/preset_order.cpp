@@ -25,7 +25,7 @@ bool ParseOrderRow(const WCHAR* text, EasySetOrderRow* row) {
 
 }  // namespace
 
-void ReadEasySetOrder(const PresetValues& values, EasySetOrderTable* table) {
+void ReadEasySetOrder(const NamedValues& values, EasySetOrderTable* table) {
   table->count = 0;
   DWORD count = 0;
   if (!ReadPresetCount(values, kOrderCountValue, &count)) return;
@@ -61,7 +61,7 @@ void ApplyEasySetOrder(const EasySetOrderTable& table, EasySetList* list) {
   list->current = current;
 }
 
-BOOL SaveEasySetOrder(const EasySetList* list, PresetValues* values) {
+BOOL SaveEasySetOrder(const EasySetList* list, NamedValues* values) {
   if (list == nullptr || values == nullptr) return FALSE;
   DWORD count = 0;
   for (const EasySetEntry* e = list->first; e != nullptr && count < kMaxOrderRows; e = e->next) {

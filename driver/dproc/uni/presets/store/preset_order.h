@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "dproc/uni/presets/store/preset_list.h"
-#include "dproc/uni/presets/store/preset_values.h"
+#include "dproc/uni/model/stores/named_values.h"
 
 inline constexpr int kMaxOrderRows = 50;
 inline constexpr DWORD kOrderRowChars = 96;
@@ -28,7 +28,7 @@ static_assert(sizeof(EasySetOrderTable) == 4 + 50 * 68);
 // Fills the table from the stored rows; a row that is missing, too long or
 // without a comma is skipped; a kind other than 0 counts as personal; at most
 // 50 rows. A missing count leaves the table empty.
-void ReadEasySetOrder(const PresetValues& values, EasySetOrderTable* table);
+void ReadEasySetOrder(const NamedValues& values, EasySetOrderTable* table);
 // Moves, for each row in turn, the first entry still unplaced of that name
 // and kind to the end of the new order; the unplaced entries follow in their
 // old order.
@@ -36,4 +36,4 @@ void ApplyEasySetOrder(const EasySetOrderTable& table, EasySetList* list);
 // Writes the list's order (the "Default" entry included): the rows, the
 // surplus rows deleted, the count last. A list of more than 50 entries
 // writes its first 50; the rest follow them in list order when read back.
-BOOL SaveEasySetOrder(const EasySetList* list, PresetValues* values);
+BOOL SaveEasySetOrder(const EasySetList* list, NamedValues* values);

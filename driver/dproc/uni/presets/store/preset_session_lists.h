@@ -10,11 +10,8 @@
 
 #include "common/oemdev/oemdev.h"
 #include "common/session/ui_session.h"
+#include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/presets/exchange/codec/settings_work.h"
-
-inline constexpr int kSessionSharedWatermarks = 30;
-inline constexpr int kSessionPersonalWatermarks = 20;
-inline constexpr int kSessionWatermarkOrder = 50;
 
 // The preset's watermark rows replace the rows the session holds (a list
 // the session has not loaded stays as it is), then its order rows are

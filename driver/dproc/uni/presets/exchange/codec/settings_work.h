@@ -16,14 +16,15 @@
 #include "common/oemdev/oemdev.h"
 #include "dproc/uni/presets/exchange/codec/preset_header.h"
 #include "dproc/uni/model/settings/custom_paper.h"
+#include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 
 inline constexpr int kPerPageLists = 10;
 // Largest lists a settings text may announce: what the stores keep.
 inline constexpr uint32_t kMaxOverlayRows = 100;
-inline constexpr uint32_t kMaxSharedWatermarks = 30;
-inline constexpr uint32_t kMaxPersonalWatermarks = 20;
-inline constexpr uint32_t kMaxWatermarkOrderRows = 50;
+inline constexpr uint32_t kMaxSharedWatermarks = kSessionSharedWatermarks;
+inline constexpr uint32_t kMaxPersonalWatermarks = kSessionPersonalWatermarks;
+inline constexpr uint32_t kMaxWatermarkOrderRows = kSessionWatermarkOrder;
 
 #pragma pack(push, 1)
 // One row of a per-page list as the per-user key stores it (574 bytes).

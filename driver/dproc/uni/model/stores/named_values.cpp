@@ -1,4 +1,4 @@
-#include "dproc/uni/presets/store/preset_values.h"
+#include "dproc/uni/model/stores/named_values.h"
 
 #include <winspool.h>
 
@@ -45,7 +45,7 @@ RegistryValues OpenPersonalPresetValues(const WCHAR* vendor, const WCHAR* printe
   return RegistryValues(std::move(key));
 }
 
-bool ReadPresetCount(const PresetValues& values, const WCHAR* name, DWORD* count) {
+bool ReadPresetCount(const NamedValues& values, const WCHAR* name, DWORD* count) {
   DWORD type = 0;
   DWORD got = 0;
   DWORD value = 0;
@@ -60,4 +60,23 @@ std::wstring NumberedValueName(const WCHAR* format, unsigned number) {
   WCHAR name[64] = {};
   swprintf(name, 64, format, number);
   return name;
+}
+
+DWORD ReadValueBytes(const NamedValues& values, const WCHAR* name, std::vector<BYTE>* bytes, DWORD* type) {
+  constexpr DWORD kLargestValue = 1u << 20;
+  DWORD kind = 0;
+  DWORD got = 0;
+  DWORD status = values.Read(name, &kind, nullptr, 0, &got);
+  if (status != ERROR_SUCCESS && status != ERROR_MORE_DATA) return status;
+  if (got > kLargestValue) return ERROR_INVALID_DATA;
+  bytes->assign(got, 0);
+  if (got != 0) {
+    const DWORD size = got;
+    status = values.Read(name, &kind, bytes->data(), size, &got);
+    if (status != ERROR_SUCCESS) return status;
+    if (got > size) return ERROR_INVALID_DATA;
+    bytes->resize(got);
+  }
+  if (type != nullptr) *type = kind;
+  return ERROR_SUCCESS;
 }
