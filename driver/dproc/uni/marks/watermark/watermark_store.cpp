@@ -51,6 +51,7 @@ bool ReadStage(NamedValues& store, const WCHAR* stageName, size_t capacity, std:
   DWORD type = 0;
   if (ReadValueBytes(store, stageName, &bytes, &type) != ERROR_SUCCESS) return false;
   StageHead head{};
+  if (bytes.empty()) return false;  // a cleared stage
   if (type != REG_BINARY || bytes.size() < sizeof head) return false;
   std::memcpy(&head, bytes.data(), sizeof head);
   if (head.magic != kStageMagic || head.rowBytes != sizeof(Row) || head.rows > capacity ||
@@ -72,12 +73,12 @@ DWORD ReadCount(NamedValues& store, uint32_t* count) {
   return ERROR_SUCCESS;
 }
 
-// Gone afterwards, also when it was never there.
-bool Removed(NamedValues& store, const WCHAR* name) {
+// The value no longer counts: removed, or written empty where the store
+// cannot remove values (Wine's spooler removes no printer data).
+bool Cleared(NamedValues& store, const WCHAR* name) {
   const DWORD status = store.Remove(name);
   if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) return true;
-  std::vector<BYTE> left;
-  return ReadValueBytes(store, name, &left, nullptr) == ERROR_FILE_NOT_FOUND;
+  return store.Write(name, REG_BINARY, nullptr, 0) == ERROR_SUCCESS;
 }
 
 RegKey UserPrinterKey(const WCHAR* printerName, const WCHAR* driverName, const WCHAR* subKey, bool create) {
@@ -155,7 +156,7 @@ bool WriteWatermarkList(NamedValues& store, const WCHAR* listName, const WMKINFO
     else
       store.Remove(name);
   }
-  if (!Removed(store, kRecordStage)) return false;
+  if (!Cleared(store, kRecordStage)) return false;
   Trace(L"watermark store: %ls done", listName);
   return true;
 }
@@ -163,7 +164,7 @@ bool WriteWatermarkList(NamedValues& store, const WCHAR* listName, const WMKINFO
 ListLoad ReadOrderRows(NamedValues& store, size_t capacity, std::vector<WMORDER>* out) {
   out->clear();
   if (ReadStage(store, kOrderStage, capacity, out)) return ListLoad::Loaded;
-  for (uint32_t k = 0; out->size() < capacity; ++k) {
+  for (uint32_t k = 0; out->size() < capacity && k < kStaleLimit; ++k) {
     WCHAR name[24];
     OrderName(name, k);
     std::vector<BYTE> bytes;
@@ -199,9 +200,9 @@ bool WriteOrderRows(NamedValues& store, const WMORDER* rows, size_t n) {
     OrderName(name, i);
     std::vector<BYTE> bytes;
     if (ReadValueBytes(store, name, &bytes, nullptr) == ERROR_FILE_NOT_FOUND) break;
-    if (!Removed(store, name)) return false;
+    if (!Cleared(store, name)) return false;
   }
-  if (!Removed(store, kOrderStage)) return false;
+  if (!Cleared(store, kOrderStage)) return false;
   Trace(L"watermark store: order done");
   return true;
 }

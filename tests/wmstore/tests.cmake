@@ -1,0 +1,10 @@
+# The stored watermark lists of ZEPLOR_U's core library: their format, the
+# display order, writes that fail part-way, and the shared list a new printer
+# of the model gets, on printers the tests make in Wine's spooler.
+file(GLOB wmstore_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+zeplor_test(test_wmstore
+  SOURCES ${wmstore_test_sources} ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
+  LIBS zeplor_u_core
+  DEPENDS zeplor_data ZEPLOR_U ZEPLOR_R ZEPLOR_S)
+target_include_directories(test_wmstore PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+set_tests_properties(test_wmstore PROPERTIES ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-wmstore")
