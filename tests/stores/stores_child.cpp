@@ -9,6 +9,9 @@
 //       event, when one is named, so that several children save at once)
 //   stores_child import <printer> <settings file>
 //       SPRINST_SettingImport of ZEPLOR_U.DLL
+//   stores_child watermarks <printer> <title prefix> <count>
+//       the shared and the personal watermark list replaced by <count>
+//       watermarks titled "<prefix> 1" ..., then their display order
 // The exit code is 0 on success.
 #include <windows.h>
 
@@ -19,6 +22,7 @@
 #include "common/facts/vendor_word.h"
 #include "common/handles/handles.h"
 #include "common/loader/bind_export.h"
+#include "dproc/uni/marks/watermark/watermark_store.h"
 #include "presets/preset_fixtures.h"
 #include "support/ansi_text.h"
 
@@ -50,6 +54,21 @@ int Import(const std::wstring& printerName, const std::wstring& file) {
   return static_cast<int>(import(AnsiText(printerName).c_str(), AnsiText(file).c_str()));
 }
 
+int Watermarks(const std::wstring& printerName, const std::wstring& prefix, int count) {
+  std::vector<WMKINFO> list(static_cast<size_t>(count));
+  std::vector<WMORDER> order(static_cast<size_t>(count) * 2);
+  for (int i = 0; i < count; ++i) {
+    WMKINFO& w = list[static_cast<size_t>(i)];
+    w = WMKINFO{};
+    swprintf(w.szWmkTitle, 32, L"%ls %d", prefix.c_str(), i + 1);
+    CopyWatermarkName(&order[static_cast<size_t>(i)], w, 1);
+    CopyWatermarkName(&order[static_cast<size_t>(count + i)], w, 0);
+  }
+  if (!SetPrinterWatermarks(printerName.c_str(), list.data(), list.size())) return 30;
+  if (!SetUserWatermarks(printerName.c_str(), kModelDriver, list.data(), list.size())) return 31;
+  return SetUserWatermarkOrder(printerName.c_str(), kModelDriver, order.data(), order.size()) ? 0 : 32;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -58,5 +77,6 @@ int wmain(int argc, wchar_t** argv) {
     return Save(argv[2], static_cast<uint32_t>(_wtoi(argv[3])), argv[4], static_cast<size_t>(_wtoi(argv[5])),
                 argc > 6 ? argv[6] : nullptr);
   if (mode == L"import" && argc >= 4) return Import(argv[2], argv[3]);
+  if (mode == L"watermarks" && argc >= 5) return Watermarks(argv[2], argv[3], _wtoi(argv[4]));
   return 2;
 }
