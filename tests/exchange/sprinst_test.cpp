@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -279,6 +280,44 @@ TEST_F(SettingsExchange, HostileFilesAreRefusedAndChangeNothing) {
   EXPECT_EQ(import_(longName.c_str(), AnsiText(path).c_str()), 1);
   EXPECT_EQ(export_(kSourceA, ("C:\\" + longName).c_str()), 8);
   EXPECT_EQ(import_("No Such Printer", AnsiText(path).c_str()), 1);
+}
+
+// Through the entry points as an application calls them: a key given twice
+// is refused, and the message names its section, key and line; a file whose
+// last line has no line end is taken whole; an export to a device's name is
+// refused, never "processed".
+TEST_F(SettingsExchange, ImportsSayWhereTheyFailAndExportsNeverGoToADevice) {
+  SeedPrinter(kSource, ChangeEverySection);
+  StoreSourceLists();
+  const std::wstring goodPath = TempPath(L"zeplor_exchange_where.vsf");
+  ASSERT_EQ(export_(kSourceA, AnsiText(goodPath).c_str()), 0);
+  const std::string good = ReadFileBytes(goodPath);
+  ASSERT_GE(good.size(), 2u);
+  ASSERT_EQ(good.substr(good.size() - 2), "\r\n");
+  SeedPrinter(kTarget, nullptr);
+  const std::vector<BYTE> devmode = StoredDevMode(kTarget);
+  const std::wstring path = TempPath(L"zeplor_exchange_twice.vsf");
+
+  const std::string twice = Replaced(good, "\r\nnDuplex=2\r\n", "\r\nnDuplex=2\r\nnDuplex=1\r\n");
+  const auto second = static_cast<int>(std::count(twice.begin(), twice.begin() + twice.find("nDuplex=1"), '\n')) + 1;
+  ASSERT_TRUE(WriteFileBytes(path, twice));
+  EXPECT_EQ(import_(kTargetA, AnsiText(path).c_str()), 7);
+  EXPECT_EQ(StoredDevMode(kTarget), devmode);
+  const std::string message = errorText_(7);
+  EXPECT_NE(message.find("[OEMDEV] nDuplex, line " + std::to_string(second) +
+                         ": the key is given a second time (first on line " + std::to_string(second - 1) + ")"),
+            std::string::npos)
+      << message;
+
+  ASSERT_TRUE(WriteFileBytes(path, good.substr(0, good.size() - 2)));
+  EXPECT_EQ(import_(kTargetA, AnsiText(path).c_str()), 0);
+  EXPECT_EQ(StoredOEMDev(kTarget).nCopies, 3);
+  EXPECT_EQ(TestPrinterValue(kTarget, L"CustomPaperData"), TestPrinterValue(kSource, L"CustomPaperData"));
+
+  for (const char* device : {"NUL", "NUL.vsf", "nul.VSF", "AUX", "COM1.vsf", "LPT1.vsf", "CON"}) {
+    SCOPED_TRACE(device);
+    EXPECT_EQ(export_(kSourceA, device), 8);
+  }
 }
 
 TEST_F(SettingsExchange, PersonalInformationIsCheckedAndPasswordsAreStoredEnciphered) {

@@ -7,7 +7,8 @@ the bar applies it. Files the import must keep back (another model, another
 system, another format version, no preset at all, another driver version
 answered No) are refused with their message and change nothing. A file
 chosen in the open dialog's folder view shows its name in the driver's part;
-a file that is no preset empties it."""
+a file that is no preset empties it. Imported with no comment typed, a
+preset keeps the file's comment and icon."""
 import os
 import re
 import shutil
@@ -127,6 +128,9 @@ edit_dialog(TO, ["%d:text=Booklet from A" % PRESETS, "%d:dialog=[%d:type=%s;ok]"
 back = read_preset_file(again)
 expect(dict(back[2][1]) == oemdev, "exported again, the imported preset holds the same settings")
 expect(dict(back[1][1])["name"] == "Booklet from A", "under the name typed at the import")
+expect(dict(back[1][1])["comment"] == named["comment"], "with the file's comment, as no other was typed")
+expect((dict(back[1][1]).get("iconShown"), dict(back[1][1]).get("iconIndex")) ==
+       (named["iconShown"], named["iconIndex"]), "and the file's icon")
 
 
 # 3. Files the import keeps back: each refused with its message, nothing added.
@@ -174,6 +178,11 @@ browse = "%d:type=%s;1:click=1" % (FILE_NAME, winpath(picked_folder))  # the fol
 out = edit_dialog(TO, ["%d:dialog=[%s;%d:row=picked.vsf;ok]" % (IMPORT, browse, FOLDER_VIEW)])
 expect("action failed" not in out, "a preset file chosen in the folder view is imported without typing its name")
 expect("action failed" not in chosen(TO, "Picked from the list")[0], "under the name the file holds")
+picked_back = os.path.join(work, "picked-back.vsf")
+edit_dialog(TO, ["%d:text=Picked from the list" % PRESETS,
+                 "%d:dialog=[%d:type=%s;ok]" % (EXPORT, FILE_NAME, winpath(picked_back))])
+expect(dict(read_preset_file(picked_back)[1][1]).get("comment") == named["comment"],
+       "and with the comment the file holds")
 out = edit_dialog(TO, ["%d:dialog=[%s;%d:row=picked.vsf;%d:row=notes.vsf;ok]" % (IMPORT, browse, FOLDER_VIEW,
                                                                               FOLDER_VIEW)], check=False)
 boxes = [line for line in out.splitlines() if line.startswith("message box")]

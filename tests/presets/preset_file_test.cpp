@@ -83,6 +83,27 @@ TEST(PresetFiles, AnExportedPresetImportsAsAPersonalPresetWithItsSettings) {
   EXPECT_EQ(copy->header.iconIndex, 7);
   for (uint8_t f : copy->header.restoreFlags) EXPECT_EQ(f, 0);
   EXPECT_EQ(memcmp(Decoded(*copy).get(), Decoded(*original).get(), sizeof(OEMDEV)), 0);
+  // A device's name is never written to.
+  for (const WCHAR* device : {L"NUL.vsf", L"COM1.vsf", L"aux"}) EXPECT_FALSE(ExportPresetToFile(*original, device));
+
+  // Imported with no comment typed (the dialog's comment box left empty or
+  // given none), the file's own comment and icon stay.
+  for (const WCHAR* typed : {L"", static_cast<const WCHAR*>(nullptr)}) {
+    Entry own(ImportPresetFromFile(path.c_str(), L"Report kept", typed));
+    ASSERT_NE(own, nullptr);
+    EXPECT_STREQ(own->header.name, L"Report kept");
+    EXPECT_STREQ(own->header.comment, L"Four, two-sided\r\nfor the board");
+    EXPECT_EQ(own->header.iconShown, 1);
+    EXPECT_EQ(own->header.iconIndex, 7);
+    // Exported again, it is the file it came from under its new name.
+    const std::wstring again = TempPath(L"preset-export-again.vsf");
+    ASSERT_TRUE(ExportPresetToFile(*own, again.c_str()));
+    EASYSETHEADER back{};
+    ASSERT_TRUE(ReadEasySetFileHeader(again.c_str(), &back));
+    EXPECT_STREQ(back.comment, L"Four, two-sided\r\nfor the board");
+    EXPECT_NE(ReadText(again).find("iconIndex=7\r\n"), std::string::npos);
+    DeleteFileW(again.c_str());
+  }
 }
 
 TEST(PresetFiles, AChosenFileIsCheckedInOrder) {
