@@ -42,7 +42,7 @@ constexpr char kShortNames[] =
 // took while its prolog ran, in the sheet's default coordinates, is its
 // page's default coordinates when a page sets it (an N-up cell's, there).
 constexpr char kDocumentFrame[] =
-    "/ZInDoc false def /ZDocOps 0 def /ZDocBase [] def /ZDocKeep false def /ZDocSave null def\n"
+    "/ZInDoc false def /ZDocOps 0 def /ZDocBase [] def /ZDocKeep false def /ZDocSave null def /ZDocCarried [] def\n"
     "/ZInPage false def /ZDocTurn false def /ZPageTurned false def /ZDocUpright matrix def /ZDocClip ZDocPage def\n"
     "/ZDocMatrix matrix def /ZDoc 256 dict def /ZDocStack [ZDoc] def /ZPrologMatrix matrix currentmatrix def\n"
     "/ZSameMatrix {true 0 1 5 {3 index 1 index get 3 index 3 -1 roll get ne {pop false} if} for 3 1 roll pop pop} bind def\n"
@@ -64,21 +64,24 @@ constexpr char kDocumentFrame[] =
     " systemdict /setmatrix get exec} bind def\n"
     "end\n"
     // Before a part of the document: the stacks' depths and the page's
-    // matrix recorded, the document's dictionaries on top.
+    // matrix recorded, the document's dictionaries on top and the operands
+    // its earlier parts left for later ones pushed back.
     "/ZDocEnter {count //ZHost exch /ZDocOps exch put\n"
     " countdictstack array dictstack //ZHost exch /ZDocBase exch put\n"
     " matrix currentmatrix //ZHost exch /ZDocMatrix exch put //ZHost /ZInDoc true put\n"
     " //ZHost /ZDocUpright //ZHost /ZDocMatrix get matrix copy put //ZHost /ZDocClip //ZHost /ZDocPage get put\n"
     " 0 //ZHost /ZDocOwnNames get {userdict 1 index known {userdict exch get} {pop null} ifelse\n"
     "  //ZHost /ZDocOwnBefore get 2 index 3 -1 roll put 1 add} forall pop\n"
-    " //ZHost /ZDocStack get {begin} forall} bind def\n"
-    // After it (keep: whether the dictionaries the part left open serve the
-    // document's later parts): its operands go, its dictionaries come off,
-    // and any host dictionary it ended comes back.
+    " //ZHost /ZDocStack get {begin} forall //ZHost /ZDocCarried get aload pop} bind def\n"
+    // After it (keep: whether what the part left, open dictionaries and
+    // operands, such as a save object its trailer restores, serves the
+    // document's later parts): its operands go (kept aside with keep), its
+    // dictionaries come off, and any host dictionary it ended comes back.
     "/ZDocLeave {//ZHost exch /ZDocKeep exch put\n"
     " 0 //ZHost /ZDocOwnNames get {userdict 1 index known {userdict 1 index get //ZHost /ZDocOwnBefore get 3 index get ne\n"
     "  {//ZDoc exch userdict 1 index get put} {pop} ifelse} {pop} ifelse 1 add} forall pop\n"
-    " {count //ZHost /ZDocOps get le {exit} if pop} loop\n"
+    " //ZHost /ZDocKeep get {count //ZHost /ZDocOps get sub dup 0 lt {pop 0} if array astore\n"
+    "  //ZHost exch /ZDocCarried exch put} {{count //ZHost /ZDocOps get le {exit} if pop} loop} ifelse\n"
     " //ZHost /ZDocKeep get countdictstack //ZHost /ZDocBase get length gt and {\n"
     "  countdictstack array dictstack dup //ZHost /ZDocBase get length dup 2 index length exch sub getinterval\n"
     "  dup length array copy //ZHost exch /ZDocStack exch put pop} if\n"

@@ -87,6 +87,19 @@ def landscape():
     return ("\n".join(lines + ["%%Trailer", "%%EOF", ""])).encode()
 
 
+def carried_state():
+    """State one section leaves for another, as real writers do: the set-up saves the state and leaves the save
+    object, and a string, on the operand stack for the trailer, opens the document's dictionary for the pages and
+    defines into it; the trailer takes the string, ends the dictionary and restores the state."""
+    lines = [line.format(pages=3) for line in HEAD] + PROLOG + [
+        "%%BeginSetup", "<< /PageSize [595 842] >> setpagedevice", "save", "/State 4 dict def State begin",
+        "/step 150 def (left for the trailer)", "%%EndSetup"]
+    for n in range(1, 4):
+        lines += ["%%%%Page: %d %d" % (n, n), "%d step mul box (Page %d) label" % (n, n), "showpage", "%%PageTrailer"]
+    lines += ["%%Trailer", "pop end restore", "%%EOF"]
+    return ("\n".join(lines) + "\n").encode()
+
+
 def documents():
     """name -> (document bytes, pages when it prints, words of the refusal when it must not)"""
     long_line = "% " + "x" * 70000
@@ -105,6 +118,7 @@ def documents():
         "ctrl-d.ps": (b"\x04" + document(2) + b"\x04", 2, None),
         "uel-pjl.ps": (uel_wrapped(), 2, None),
         "landscape.ps": (landscape(), 3, None),
+        "carried-state.ps": (carried_state(), 3, None),
         "adobe-2.0.ps": (document(2).replace(b"%!PS-Adobe-3.0", b"%!PS-Adobe-2.0", 1), 2, None),
         "long-lines.ps": (document(2).replace(b"%%EndProlog", (long_line + "\n%%EndProlog").encode(), 1), 2, None),
         "bare.ps": (b"%!\n/Helvetica 40 selectfont 100 100 moveto (one) show showpage\n100 200 moveto (two) show showpage\n",
