@@ -39,11 +39,7 @@ class LayoutPageTest : public ::testing::Test {
   LayoutPage layout;
 };
 
-std::vector<LPARAM> Values(const RecordingDlgView& v, int id) {
-  std::vector<LPARAM> out;
-  for (int i = 0; i < v.ItemCount(id); ++i) out.push_back(ItemValue(v, id, i));
-  return out;
-}
+std::vector<LPARAM> Values(const RecordingDlgView& v, int id) { return ListValues(v, id); }
 
 TEST_F(LayoutPageTest, ListsFollowTheModel) {
   // The model makes posters and the driver makes booklets.

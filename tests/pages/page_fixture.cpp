@@ -48,3 +48,9 @@ void PageFixture::Choose(int id, LPARAM value) {
   }
   view.SetSel(id, kNoItem);
 }
+
+std::vector<LPARAM> ListValues(const RecordingDlgView& view, int id) {
+  std::vector<LPARAM> out;
+  for (int i = 0; i < view.ItemCount(id); ++i) out.push_back(ItemValue(view, id, i));
+  return out;
+}

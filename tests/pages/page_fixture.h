@@ -59,6 +59,9 @@ class ScriptedServices final : public PageServices {
   void SetHostFormToLast() override { hostItems.push_back(L"form:last"); }
 };
 
+// The row values of the items of list `id`, in their order.
+std::vector<LPARAM> ListValues(const RecordingDlgView& view, int id);
+
 class PageFixture {
  public:
   explicit PageFixture(std::initializer_list<int> controls);
@@ -74,6 +77,8 @@ class PageFixture {
   // Selects the item with this value as a user would, without notifying.
   void Choose(int id, LPARAM value);
   void RevokePermission() { host_.dwFlags |= kSheetNoPermission; }
+  // The session as the library's empty session answers (no sheet behind it).
+  void MakeEmptySession() { session_->head.valid = 0; }
 
   ModelFixture model;
   RecordingDlgView view;

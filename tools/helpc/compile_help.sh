@@ -32,4 +32,5 @@ if grep -qi "corrupt\|error" "$stage/log" || [ ! -s "$stage/ZEPLOR__.CHM" ]; the
   cat "$stage/log" >&2
   exit 1
 fi
+python3 "$(dirname "${BASH_SOURCE[0]}")/chm_listing.py" "$stage/ZEPLOR__.CHM"
 cp "$stage/ZEPLOR__.CHM" "$output"

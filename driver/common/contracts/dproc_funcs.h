@@ -81,6 +81,7 @@ using PFN_Prc_DocCoverPageProc = DLGPROC;
 using PFN_Prc_DocWOProc = DLGPROC;
 using PFN_Prc_DocQualityPrnMonoProc = DLGPROC;
 using PFN_Prc_DocOtherProc = DLGPROC;
+using PFN_Prc_DocVersionProc = DLGPROC;
 using PFN_Prc_PrnDeviceOptionProc = DLGPROC;
 using PFN_Prc_PrnSettingsProc = DLGPROC;
 
@@ -140,6 +141,9 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(Prc_DocPaper1Proc)             \
   X(Prc_DocPaper2Proc)             \
   X(Prc_DocFinishingProc_T2)       \
+  X(Prc_DocCoverPageProc)          \
+  X(Prc_DocOtherProc)              \
+  X(Prc_DocVersionProc)            \
   X(FixLayoutForSpool)             \
   X(DoConstraints)                 \
   X(SPRINST_GetErrorMsg)           \
@@ -163,10 +167,8 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
 
 // Looked up by the siblings and absent from ZEPLOR_U today, one name per line.
 #define ZEPLOR_DPROC_OPTIONAL(X)        \
-  X(Prc_DocCoverPageProc)               \
   X(Prc_DocWOProc)                      \
   X(Prc_DocQualityPrnMonoProc)          \
-  X(Prc_DocOtherProc)                   \
   X(Prc_PrnDeviceOptionProc)            \
   X(Prc_PrnSettingsProc)                \
   X(GetFormFileName)

@@ -5,17 +5,37 @@
 #include "common/facts/user_reg_key.h"
 #include "common/handles/handles.h"
 
-DWORD GetExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD defaultValue) {
+namespace {
+
+// The printer's per-user key, "Software\<vendor>\<driver>\<printer name>";
+// empty when the printer's names cannot be asked.
+std::wstring ExcelJobCtrlKeyPath(HANDLE printer, const WCHAR* vendor) {
   WCHAR driver[kDriverNameChars];
   WCHAR printerName[kDriverNameChars];
   if (vendor == nullptr || !QueryDriverName(printer, driver) ||
       !QueryPrinterName(printer, printerName, kDriverNameChars)) {
-    return defaultValue;
+    return {};
   }
-  const std::wstring path = BuildUserPrinterKeyPath(vendor, driver, SkipLeadingBackslashes(printerName), nullptr);
+  return BuildUserPrinterKeyPath(vendor, driver, SkipLeadingBackslashes(printerName), nullptr);
+}
+
+}  // namespace
+
+DWORD GetExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD defaultValue) {
+  const std::wstring path = ExcelJobCtrlKeyPath(printer, vendor);
+  if (path.empty()) return defaultValue;
   RegKey key;
   if (OpenUserRegKeyEx(path.c_str(), false, KEY_READ, key.out()) != ERROR_SUCCESS) return defaultValue;
   return ReadExcelJobCtrl(key.get(), defaultValue);
+}
+
+bool StoreExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD value) {
+  const std::wstring path = ExcelJobCtrlKeyPath(printer, vendor);
+  if (path.empty()) return false;
+  RegKey key;
+  if (OpenUserRegKeyEx(path.c_str(), true, KEY_SET_VALUE, key.out()) != ERROR_SUCCESS) return false;
+  return RegSetValueExW(key.get(), L"ExcelJobCtrl", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                        sizeof value) == ERROR_SUCCESS;
 }
 
 DWORD ReadExcelJobCtrl(HKEY userPrinterKey, DWORD defaultValue) {

@@ -14,3 +14,8 @@ DWORD GetExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD defaultValue);
 // The same value in the user's per-printer key already opened for reading
 // (`userPrinterKey`, null: not there).
 DWORD ReadExcelJobCtrl(HKEY userPrinterKey, DWORD defaultValue);
+
+// Writes `value` as the user's "ExcelJobCtrl" of the printer, making the
+// per-user key when it is missing (a user who never had one still keeps the
+// value). False when the printer's names cannot be asked or the write fails.
+bool StoreExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD value);

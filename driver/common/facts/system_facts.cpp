@@ -41,23 +41,36 @@ BOOL IsNT6OrLater() {
   return GetVersionExW(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion > 5;
 }
 
-bool IsExcelImagePath(const WCHAR* path) {
+bool IsImagePathOf(const WCHAR* path, const WCHAR* fileName, const WCHAR* extension) {
+  if (path == nullptr) return false;
   const WCHAR* name = path;
   for (const WCHAR* p = path; *p != L'\0'; ++p) {
     if (*p == L'\\' || *p == L'/' || *p == L':') name = p + 1;
   }
   const WCHAR* dot = wcsrchr(name, L'.');
   if (dot == nullptr) return false;
-  return EqualsIgnoringCase(name, static_cast<size_t>(dot - name), L"EXCEL") &&
-         EqualsIgnoringCase(dot, wcslen(dot), L".EXE");
+  return EqualsIgnoringCase(name, static_cast<size_t>(dot - name), fileName) &&
+         EqualsIgnoringCase(dot, wcslen(dot), extension);
 }
 
-BOOL IsExcelProcess() {
+bool IsExcelImagePath(const WCHAR* path) { return IsImagePathOf(path, L"EXCEL", L".EXE"); }
+
+bool IsExplorerImagePath(const WCHAR* path) { return IsImagePathOf(path, L"explorer", L".exe"); }
+
+namespace {
+
+bool ProcessImageIs(bool (*matches)(const WCHAR* path)) {
   WCHAR path[520];
   const DWORD length = GetModuleFileNameW(nullptr, path, ARRAYSIZE(path));
-  if (length == 0 || length >= ARRAYSIZE(path)) return FALSE;
-  return IsExcelImagePath(path);
+  if (length == 0 || length >= ARRAYSIZE(path)) return false;
+  return matches(path);
 }
+
+}  // namespace
+
+BOOL IsExcelProcess() { return ProcessImageIs(&IsExcelImagePath); }
+
+BOOL IsExplorerProcess() { return ProcessImageIs(&IsExplorerImagePath); }
 
 int GetLocaleCountry() { return LocaleNumber(LOCALE_ICOUNTRY); }
 

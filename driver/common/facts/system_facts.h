@@ -21,11 +21,18 @@ int GetOSVersionClass();
 // The running system is NT with major version 6 or later.
 BOOL IsNT6OrLater();
 
+// The image path's file name (after the last \\, / or :) is `fileName` with
+// `extension` (its last dot on), both ignoring case.
+bool IsImagePathOf(const WCHAR* path, const WCHAR* fileName, const WCHAR* extension);
 // The image path names the spreadsheet program: file name "EXCEL" with
 // extension ".EXE", ignoring case.
 bool IsExcelImagePath(const WCHAR* path);
+// The image path names the shell, explorer.exe (ignoring case).
+bool IsExplorerImagePath(const WCHAR* path);
 // The process that loaded the library is EXCEL.EXE.
 BOOL IsExcelProcess();
+// The process that loaded the library is the shell (the Printers folder).
+BOOL IsExplorerProcess();
 
 // The user default locale's country code (LOCALE_ICOUNTRY), 0 on failure.
 int GetLocaleCountry();

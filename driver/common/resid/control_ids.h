@@ -208,6 +208,62 @@
 #define IDC_FINISH_TAB_IMAGE_SHIFT_SETTING 2307
 #define IDC_FINISH_PAPER_ARRANGEMENT_LABEL 2117
 #define IDC_FINISH_PAPER_ARRANGEMENT 2118
+// Cover Page (template 112): a check box, a kind list and a tray list (with
+// its label) for each of the front cover, the back cover, the separator page
+// and the transparency interleave, and their stop icons.
+#define IDC_COVER_FRONT 1148
+#define IDC_COVER_FRONT_KIND 1305
+#define IDC_COVER_FRONT_TRAY_LABEL 1308
+#define IDC_COVER_FRONT_TRAY 1311
+#define IDC_COVER_FRONT_STOP 1217
+#define IDC_COVER_FRONT_TRAY_STOP 1151
+#define IDC_COVER_BACK 1150
+#define IDC_COVER_BACK_KIND 1314
+#define IDC_COVER_BACK_TRAY_LABEL 1315
+#define IDC_COVER_BACK_TRAY 1316
+#define IDC_COVER_BACK_STOP 1152
+#define IDC_COVER_BACK_TRAY_STOP 1153
+#define IDC_COVER_SEPARATOR 1149
+#define IDC_COVER_SEPARATOR_KIND 1317
+#define IDC_COVER_SEPARATOR_TRAY_LABEL 1156
+#define IDC_COVER_SEPARATOR_TRAY 1327
+#define IDC_COVER_SEPARATOR_STOP 1158
+#define IDC_COVER_SEPARATOR_TRAY_STOP 1160
+#define IDC_COVER_OHP 1214
+#define IDC_COVER_OHP_KIND_LABEL 1319
+#define IDC_COVER_OHP_KIND 1320
+#define IDC_COVER_OHP_TRAY_LABEL 1321
+#define IDC_COVER_OHP_TRAY 1322
+#define IDC_COVER_OHP_STOP 1154
+#define IDC_COVER_OHP_TRAY_STOP 1155
+#define IDC_COVER_DEFAULT 1032
+
+// Other page (template 187): the spreadsheet job control, e-mail
+// notification with its address, the Version... button and the hidden
+// switches of two record flags.
+#define IDC_OTHER_EXCEL_JOB_CTRL 2263
+#define IDC_OTHER_EXCEL_JOB_CTRL_STOP 2264
+#define IDC_OTHER_PPT_WHITE_BKG 2261
+#define IDC_OTHER_PPT_WHITE_BKG_STOP 2262
+#define IDC_OTHER_RECT_OUT_MODE 2527
+#define IDC_OTHER_RECT_OUT_MODE_STOP 2528
+#define IDC_OTHER_EMAIL_NOTIFY 1218
+#define IDC_OTHER_EMAIL_STOP 2501
+#define IDC_OTHER_EMAIL_ADDRESS 1880
+#define IDC_OTHER_VERSION 1865
+#define IDC_OTHER_DEFAULT 1032
+
+// Version page (template 106) and Version information dialog (186).
+#define IDC_VERSION_LOGO 1224
+#define IDC_VERSION_DRIVER_NAME 1225
+#define IDC_VERSION_BLANK 1226
+#define IDC_VERSION_LINE 1170
+#define IDC_VERSION_COMPONENTS 2227
+#define IDC_VERSION_TEXT1 1171
+#define IDC_VERSION_TEXT2 1172
+#define IDC_VERSION_TEXT3 1174
+#define IDC_VERSION_CLOSE 2265
+
 // Perfect Binding Setting dialog (template 2308).
 #define IDC_PB_MODE_GROUP 2309
 #define IDC_PB_COVER_MODE_LABEL 2310

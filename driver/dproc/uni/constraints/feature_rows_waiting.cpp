@@ -18,19 +18,6 @@ const FEATUREROWWAITING kFeatureRowsWaiting[] = {
     {151, "OutUserPaper_Length", ""},
     // Basic page (100, 130)
     {100, "DevStatusCopy", ""},
-    // Cover Page (112)
-    {112, "FrontCover", ""},
-    {112, "FrontCover_op", ""},
-    {112, "FCoverTray", ""},
-    {112, "BackCover", ""},
-    {112, "BackCover_op", ""},
-    {112, "BCoverTray", ""},
-    {112, "OHP_Interleave", ""},
-    {112, "OHP_Interleave_op", ""},
-    {112, "OHPIntTray", ""},
-    {112, "SeparatePage", ""},
-    {112, "SeparatePage_op", ""},
-    {112, "SeparatePageTray", ""},
     // Watermark / Overlay page (104)
     {104, "Watermark", ""},
     {104, "Watermark_op", ""},
@@ -192,7 +179,6 @@ const FEATUREROWWAITING kFeatureRowsWaiting[] = {
     {187, "AccountTrack", ""},
     {187, "AccountTrackSetting", ""},
     {187, "DepartmentPassword", ""},
-    {187, "EmailNotify", ""},
     // Email Setting (159)
     {159, "EmailAddress", ""},
     // Attestation Setting (158)

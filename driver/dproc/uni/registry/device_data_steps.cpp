@@ -14,6 +14,7 @@
 #include "dproc/uni/model/settings/model_defaults_load.h"
 #include "dproc/uni/pages/finishing/finishing_load.h"
 #include "dproc/uni/pages/layout/layout_load.h"
+#include "dproc/uni/pages/other/version_texts_view.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/paper/paper_load.h"
 #include "dproc/uni/presets/detail/show_setting_texts.h"
@@ -38,6 +39,8 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"pages/paper", &LoadPaperPageData, nullptr},
     {"pages/layout", &LoadLayoutPageData, nullptr},
     {"pages/finishing: finishing, covers, per-page lists", &LoadFinishingPageData, nullptr},
+    {"pages/other: version texts of the Version page and dialog",
+     [](const DEVICEDATAREAD& data) { LoadVersionViewTexts(data.file); }, nullptr},
     {"marks/watermark: overlays and watermarks", &LoadWatermarkPageData, nullptr},
     {"marks/stamps: header, footer, numbering, copy protection", &LoadStampsData, nullptr},
     {"quality: colour and quality lists", &LoadQualityPageData, nullptr},

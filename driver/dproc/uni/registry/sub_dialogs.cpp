@@ -14,6 +14,7 @@ INT_PTR CALLBACK PerfectBindingDlgProc(HWND dialog, UINT message, WPARAM wParam,
 INT_PTR CALLBACK TabImageShiftDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK UserSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK UserAuthenticPageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK VersionInfoDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -36,6 +37,7 @@ const SUBDIALOGROW kSubDialogs[] = {
     {151, &UserPaperDlgProc},
     {164, &PaperSettingAutoTrayDlgProc},
     {2171, &UserAuthenticPageDlgProc},
+    {186, &VersionInfoDlgProc},
 };
 
 struct SUBDIALOGCHOICEROW {

@@ -7,6 +7,8 @@
 #include "dproc/uni/pages/layout/layout_page.h"
 #include "dproc/uni/pages/layout/list_drawing.h"
 #include "dproc/uni/pages/layout/style_setting_dialog.h"
+#include "common/resid/control_ids.h"
+#include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/page_items.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
@@ -14,6 +16,23 @@
 #include "dproc/uni/sheet/hints/stop_icon_windows.h"
 
 namespace {
+
+const DWORD kStyleSettingHelpIds[] = {1112, 2230, IDC_STYLE_NUP_LABEL, 2230, IDC_STYLE_NUP, 2230,
+                                      IDC_STYLE_POSTER_MARGIN, 2240, IDC_STYLE_PAGE_ORDER_LABEL, 2210,
+                                      IDC_STYLE_PAGE_ORDER, 2210, IDC_STYLE_BORDER_STOP, 2220, IDC_STYLE_BORDER, 2220,
+                                      IDC_STYLE_BORDER_KIND, 2220, IDC_PREVIEW, kNoHelpTopic, 1069, kNoHelpTopic,
+                                      1032, 9510, 0, 0};
+constexpr DWORD kStyleSettingHelpTopic = 2200;
+constexpr SUBDIALOGHELP kStyleSettingHelp = {kStyleSettingHelpIds, kStyleSettingHelpTopic};
+
+// The stop icons of Style Setting beside its lists.
+bool DrawStyleSettingControl(HWND dialog, const DRAWITEMSTRUCT* item) {
+  if (item != nullptr && IsStopIconControl(static_cast<int>(item->CtlID))) {
+    ReqDrawStopInfoIcon(dialog, static_cast<int>(item->CtlID), item);
+    return true;
+  }
+  return DrawStyleSettingItem(dialog, item);
+}
 
 bool IsPropSheetNotification(UINT code) {
   return code == static_cast<UINT>(PSN_SETACTIVE) || code == static_cast<UINT>(PSN_KILLACTIVE) ||
@@ -35,19 +54,21 @@ extern "C" INT_PTR CALLBACK Prc_DocPaper2Proc(HWND page, UINT message, WPARAM wP
 }
 
 INT_PTR CALLBACK StyleSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerListDrawing(dialog, message, lParam, &DrawStyleSettingItem)) return TRUE;
+  if (AnswerListDrawing(dialog, message, lParam, &DrawStyleSettingControl)) return TRUE;
   static const SUBDIALOGSTEPS steps = {[](PAGEENV& env) {
                                          // Its stop icons' tips and a tooltip window of its own; the
                                          // icons keep the places they have on the Layout page.
                                          if (HWND window = env.view.Window()) {
                                            CreateStopIconToolWnds(window);
                                            CreateKindTooltip(kStyleSettingDialog, window);
+                                           StoreStopIconRect(window);
                                          }
                                          StyleSettingDialog(env).Init();
                                        },
                                        [](PAGEENV& env) { return StyleSettingDialog(env).Ok(); },
                                        [](PAGEENV& env, WORD code, WORD id) { return StyleSettingDialog(env).Command(code, id); }};
-  const INT_PTR result = RunSubDialogProc(kStyleSettingDialog, steps, dialog, message, wParam, lParam);
+  const INT_PTR result =
+      RunSubDialogProc(kStyleSettingDialog, steps, dialog, message, wParam, lParam, &kStyleSettingHelp);
   if (message == WM_INITDIALOG) FitPictureLists(dialog, &MeasureLayoutListItem);
   return result;
 }

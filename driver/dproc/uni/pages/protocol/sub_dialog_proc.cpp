@@ -13,7 +13,7 @@
 #include "dproc/uni/sheet/prologue/page_prologue.h"
 
 INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialog, UINT message, WPARAM wParam,
-                         LPARAM lParam) {
+                         LPARAM lParam, const SUBDIALOGHELP* help) {
   return Barrier("sub-dialog", INT_PTR{0}, [&]() -> INT_PTR {
     INT_PTR result = 0;
     if (message == WM_INITDIALOG) SetDialogTemplateId(dialog, templateId);
@@ -39,8 +39,14 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
       return TRUE;
     }
     if (message == WM_DESTROY) ClearDialogTemplateId(dialog);
+    const bool helpMessage = message == WM_HELP || message == WM_CONTEXTMENU ||
+                             (message == WM_COMMAND && LOWORD(wParam) == IDHELP && HIWORD(wParam) == BN_CLICKED);
     if (message != WM_COMMAND) {
-      return steps.message != nullptr ? steps.message(env, message, wParam, lParam) : 0;
+      const INT_PTR answer = steps.message != nullptr ? steps.message(env, message, wParam, lParam) : 0;
+      if (answer == 0 && helpMessage && help != nullptr) {
+        return AnswerSubDialogHelp(env, message, wParam, lParam, help->helpIds, help->topic) ? TRUE : FALSE;
+      }
+      return answer;
     }
     if (LOWORD(wParam) == IDOK) {
       if (steps.ok(env)) EndDialog(dialog, IDOK);
@@ -51,7 +57,11 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
       EndDialog(dialog, IDCANCEL);
       return 1;
     }
-    return steps.command != nullptr ? steps.command(env, HIWORD(wParam), LOWORD(wParam)) : 0;
+    const INT_PTR answer = steps.command != nullptr ? steps.command(env, HIWORD(wParam), LOWORD(wParam)) : 0;
+    if (answer == 0 && helpMessage && help != nullptr) {
+      return AnswerSubDialogHelp(env, message, wParam, lParam, help->helpIds, help->topic) ? 1 : 0;
+    }
+    return answer;
   });
 }
 

@@ -18,8 +18,17 @@ struct SUBDIALOGSTEPS {
   INT_PTR (*message)(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) = nullptr;
 };
 
+// The topics of a sub-dialog's controls (pairs ended by 0, 0) and of its
+// Help button.
+struct SUBDIALOGHELP {
+  const DWORD* helpIds;
+  DWORD topic;
+};
+
+// With `help`, the Help button, F1 and the context menu answer with its
+// topics (after the dialog's own messages, which may answer them first).
 INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialog, UINT message, WPARAM wParam,
-                         LPARAM lParam);
+                         LPARAM lParam, const SUBDIALOGHELP* help = nullptr);
 
 // The help messages of a sub-dialog (Help button, F1, context menu) with
 // its table of control topics and its Help topic, for its session's

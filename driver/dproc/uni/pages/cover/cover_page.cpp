@@ -1,0 +1,354 @@
+#include "dproc/uni/pages/cover/cover_page.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstring>
+#include <cwchar>
+#include <vector>
+
+#include "common/features/option_tables.h"
+#include "common/resid/control_ids.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/model/settings/sheet_settings.h"
+#include "dproc/uni/model/settings/ui_settings_model.h"
+#include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/page_defaults.h"
+#include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/sheet/prologue/view_proc.h"
+#include "dproc/uni/sheet/stopicons/builtin_stop_icons.h"
+
+namespace {
+
+constexpr int kPermissionList[] = {
+    IDC_PREVIEW,           IDC_SUMMARY,          IDC_VIEW_TOGGLE,        1131, 1132, 1133, 1134,
+    IDC_COVER_FRONT_KIND,  IDC_COVER_FRONT_TRAY_LABEL, IDC_COVER_FRONT_TRAY, IDC_COVER_BACK_KIND,
+    IDC_COVER_BACK_TRAY_LABEL, IDC_COVER_BACK_TRAY, IDC_COVER_SEPARATOR_KIND, IDC_COVER_SEPARATOR_TRAY_LABEL,
+    IDC_COVER_SEPARATOR_TRAY, IDC_COVER_OHP_KIND, IDC_COVER_OHP_TRAY_LABEL, IDC_COVER_OHP_TRAY,
+    IDC_COVER_DEFAULT};
+
+const DWORD kHelpIds[] = {IDC_COVER_FRONT,      3010, IDC_COVER_FRONT_STOP,      3010, IDC_COVER_FRONT_KIND,      3010,
+                          IDC_COVER_FRONT_TRAY_LABEL, 3020, IDC_COVER_FRONT_TRAY_STOP, 3020, IDC_COVER_FRONT_TRAY, 3020,
+                          IDC_COVER_BACK,       3030, IDC_COVER_BACK_STOP,       3030, IDC_COVER_BACK_KIND,       3030,
+                          IDC_COVER_BACK_TRAY_LABEL, 3040, IDC_COVER_BACK_TRAY_STOP, 3040, IDC_COVER_BACK_TRAY,   3040,
+                          IDC_COVER_SEPARATOR,  3050, IDC_COVER_SEPARATOR_STOP,  3050, IDC_COVER_SEPARATOR_KIND,  3050,
+                          IDC_COVER_SEPARATOR_TRAY_LABEL, 3060, IDC_COVER_SEPARATOR_TRAY_STOP, 3060,
+                          IDC_COVER_SEPARATOR_TRAY, 3060,
+                          IDC_COVER_OHP,        3070, IDC_COVER_OHP_STOP,        3070, IDC_COVER_OHP_KIND,        3070,
+                          IDC_COVER_OHP_TRAY_LABEL, 3080, IDC_COVER_OHP_TRAY_STOP, 3080, IDC_COVER_OHP_TRAY,     3080,
+                          IDC_COVER_DEFAULT,    9510, DOC_PAGE_SHARED_HELP_IDS};
+
+// The controls of the transparency interleave, hidden on a model without it.
+constexpr int kOhpControls[] = {IDC_COVER_OHP_STOP,       IDC_COVER_OHP,      IDC_COVER_OHP_KIND_LABEL,
+                                IDC_COVER_OHP_KIND,       IDC_COVER_OHP_TRAY_STOP, IDC_COVER_OHP_TRAY_LABEL,
+                                IDC_COVER_OHP_TRAY};
+
+// The check boxes and their switches.
+struct COVERCHECK {
+  int id;
+  uint8_t OEMDEV::*field;
+};
+
+uint8_t& SeparatorOn(OEMDEV& oem) { return oem.CoverPrinter.bSeparator; }
+
+// One-byte kind lists and 16-bit tray lists, by control.
+struct COVERLIST {
+  int id;
+  uint8_t OEMDEV::*kind;   // null for a tray list
+  int16_t OEMDEV::*tray;   // null for a kind list
+};
+constexpr COVERLIST kLists[] = {
+    {IDC_COVER_FRONT_KIND, &OEMDEV::nFrontCoverMode, nullptr},
+    {IDC_COVER_FRONT_TRAY, nullptr, &OEMDEV::nFrontCoverTray},
+    {IDC_COVER_BACK_KIND, &OEMDEV::nBackCoverMode, nullptr},
+    {IDC_COVER_BACK_TRAY, nullptr, &OEMDEV::nBackCoverTray},
+    {IDC_COVER_OHP_KIND, &OEMDEV::nOHPMode, nullptr},
+    {IDC_COVER_OHP_TRAY, nullptr, &OEMDEV::nOHPTray},
+};
+
+int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
+bool Checked(const DlgView& v, int id) { return v.GetCheck(id) != BST_UNCHECKED; }
+
+// The rows of a kind table that the list shows.
+template <typename Row, typename Listed>
+void FillKinds(DlgView& v, int id, const Row* rows, bool emptySession, Listed listed) {
+  std::vector<ListItem> items;
+  for (const Row* row = rows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
+    if (!listed(row->head.value, emptySession)) continue;
+    std::wstring text(row->name, wcsnlen(row->name, sizeof(row->name) / sizeof(WCHAR)));
+    if (text.empty()) text.assign(row->head.keyword, row->head.keyword + strnlen(row->head.keyword, 32));
+    items.push_back({std::move(text), reinterpret_cast<LPARAM>(&row->head)});
+  }
+  ReplaceItems(v, id, items);
+}
+
+}  // namespace
+
+bool CoverKindListed(int value, bool emptySession) { return emptySession || (value != 2 && value != 3); }
+bool SeparatorKindListed(int value, bool emptySession) { return emptySession || value != 1; }
+
+std::unique_ptr<DocPage> MakeCoverPage(PAGEENV& env) { return std::make_unique<CoverPage>(env); }
+const DWORD* CoverPageHelpIds() { return kHelpIds; }
+
+bool CoverPage::HasOhp() const { return env_.desc->sw(DevSwitch::OHP_Interleave) != 0; }
+
+bool CoverPage::OhpKindChoosable() const { return HasOhp() && env_.desc->sw(DevSwitch::OHP_Interleave_op) != 0; }
+
+bool CoverPage::BookletCovers() const {
+  const DEVDESC* d = env_.desc;
+  return d->sw(DevSwitch::BookletPrint) != 0 && d->sw(DevSwitch::FCoverPrint) != 0 &&
+         d->sw(DevSwitch::BCoverPrint) != 0 && env_.oem->nDuplex == 3;
+}
+
+void CoverPage::Init() {
+  DlgView& v = env_.view;
+  if (!HasOhp()) {
+    for (int id : kOhpControls) {
+      if (id == IDC_COVER_OHP_STOP) continue;  // the stop icons come and go with their rules
+      v.Show(id, false);
+      v.Enable(id, false);
+    }
+  } else if (!OhpKindChoosable()) {
+    // The tray controls take the place of the kind list.
+    if (HWND page = v.Window()) {
+      auto top = [page](int id) {
+        HWND control = GetDlgItem(page, id);
+        if (control == nullptr) return LONG_MAX;
+        RECT r{};
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
+        return r.top;
+      };
+      const LONG kindTop = top(IDC_COVER_OHP_KIND);
+      LONG highest = LONG_MAX;
+      for (int id : {IDC_COVER_OHP_TRAY_STOP, IDC_COVER_OHP_TRAY_LABEL, IDC_COVER_OHP_TRAY}) {
+        highest = std::min(highest, top(id));
+      }
+      const LONG up = highest != LONG_MAX && kindTop != LONG_MAX ? highest - kindTop : 0;
+      if (up > 0) {
+        for (int id : {IDC_COVER_OHP_TRAY_STOP, IDC_COVER_OHP_TRAY_LABEL, IDC_COVER_OHP_TRAY}) {
+          HWND control = GetDlgItem(page, id);
+          if (control == nullptr) continue;
+          RECT r{};
+          GetWindowRect(control, &r);
+          MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
+          SetWindowPos(control, nullptr, r.left, r.top - up, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+      }
+    }
+    v.Show(IDC_COVER_OHP_KIND_LABEL, false);
+    v.Show(IDC_COVER_OHP_KIND, false);
+  }
+  if (!IsDocPermitted(env_.context)) {
+    for (int id : kPermissionList) v.Enable(id, false);
+  }
+}
+
+void CoverPage::FillLists() {
+  DlgView& v = env_.view;
+  const DEVDESC* d = env_.desc;
+  const bool empty = IsEmptySession(env_.context) != FALSE;
+  if (d->sw(DevSwitch::FCoverPrint) != 0) {
+    FillKinds(v, IDC_COVER_FRONT_KIND, g_opt_FrontCover_op, empty, &CoverKindListed);
+  } else {
+    FillKinds(v, IDC_COVER_FRONT_KIND, g_opt_FrontCover_op_PJL, empty, &CoverKindListed);
+  }
+  FillFromRows(v, IDC_COVER_FRONT_TRAY, d->FCoverTrayRows);
+  if (d->sw(DevSwitch::BCoverPrint) != 0) {
+    FillKinds(v, IDC_COVER_BACK_KIND, g_opt_BackCover_op, empty, &CoverKindListed);
+  } else {
+    FillKinds(v, IDC_COVER_BACK_KIND, g_opt_BackCover_op_PJL, empty, &CoverKindListed);
+  }
+  FillFromRows(v, IDC_COVER_BACK_TRAY, d->BCoverTrayRows);
+  FillKinds(v, IDC_COVER_SEPARATOR_KIND, g_opt_SeparatePage_op, empty, &SeparatorKindListed);
+  FillFromRows(v, IDC_COVER_SEPARATOR_TRAY, d->SeparatePageTrayRows);
+  if (!HasOhp()) return;
+  FillFromRows(v, IDC_COVER_OHP_KIND, d->OHPInterleaveRows);
+  if (!empty) {
+    v.Enable(IDC_COVER_OHP_KIND, v.IsVisible(IDC_COVER_OHP_KIND));
+    OEMDEV& oem = *env_.oem;
+    // Interleaved sheets cannot follow transparencies through uncollated
+    // copies: the switch goes off, and the sheet and the preset bar know.
+    if (oem.nCopies >= 2 && oem.bCollate == 0) {
+      if (oem.bOHP != 0) {
+        oem.bOHP = 0;
+        ReportChange(env_, true);
+      }
+      v.Enable(IDC_COVER_OHP_KIND, false);
+    }
+  }
+  FillFromRows(v, IDC_COVER_OHP_TRAY, d->OHPIntTrayRows);
+}
+
+void CoverPage::SetControls() {
+  DlgView& v = env_.view;
+  const OEMDEV& oem = *env_.oem;
+  v.SetCheck(IDC_COVER_FRONT, CheckState(oem.bFrontCover != 0));
+  v.SetCheck(IDC_COVER_BACK, CheckState(oem.bBackCover != 0));
+  v.SetCheck(IDC_COVER_SEPARATOR, CheckState(oem.CoverPrinter.bSeparator != 0));
+  SelectByValue(v, IDC_COVER_SEPARATOR_KIND, oem.CoverPrinter.nSeparatorMode);
+  SelectByValue(v, IDC_COVER_SEPARATOR_TRAY, oem.CoverPrinter.nSeparatorTray);
+  for (const COVERLIST& l : kLists) {
+    if ((l.id == IDC_COVER_OHP_KIND || l.id == IDC_COVER_OHP_TRAY) && !HasOhp()) continue;
+    SelectByValue(v, l.id, l.kind != nullptr ? static_cast<LPARAM>(oem.*l.kind) : static_cast<LPARAM>(oem.*l.tray));
+  }
+  if (HasOhp()) v.SetCheck(IDC_COVER_OHP, CheckState(oem.bOHP != 0));
+}
+
+void CoverPage::Refresh() {
+  FillLists();
+  SetControls();
+  SETTINGSMODEL model = UiSettingsModel();
+  model.desc = env_.desc;
+  for (int changed : {FixSheetLayoutForSpool(model, env_.context), FixSheetBookletForSpool(model, env_.context)}) {
+    if (changed != 0) ReportChange(env_, true);
+  }
+  UpdateStates();
+}
+
+void CoverPage::UpdateStates() {
+  DlgView& v = env_.view;
+  auto enable = [&v](int id, bool on) { v.Enable(id, on && v.IsVisible(id)); };
+  const bool front = Checked(v, IDC_COVER_FRONT);
+  enable(IDC_COVER_FRONT_KIND, front);
+  enable(IDC_COVER_FRONT_TRAY, front);
+  const bool back = v.IsEnabled(IDC_COVER_BACK) && Checked(v, IDC_COVER_BACK);
+  enable(IDC_COVER_BACK_KIND, back);
+  enable(IDC_COVER_BACK_TRAY, back);
+  // A booklet's back cover is the other half of its front cover's sheet.
+  if (BookletCovers() && front && back) v.Enable(IDC_COVER_BACK_TRAY, false);
+  const bool separator = Checked(v, IDC_COVER_SEPARATOR);
+  enable(IDC_COVER_SEPARATOR_KIND, separator);
+  enable(IDC_COVER_SEPARATOR_TRAY, separator);
+  if (HasOhp()) {
+    if (env_.desc->sw(DevSwitch::OHPPrint) != 0) enable(IDC_COVER_OHP, IsOhpInterleaveAllowed());
+    const bool ohp = Checked(v, IDC_COVER_OHP);
+    if (OhpKindChoosable()) enable(IDC_COVER_OHP_KIND, ohp);
+    enable(IDC_COVER_OHP_TRAY, ohp);
+  }
+  EnableWebPageButton(v.Window(), env_.context);
+  if (!IsDocPermitted(env_.context)) {
+    for (int id : kPermissionList) v.Enable(id, false);
+  }
+}
+
+void CoverPage::FollowFrontTray() {
+  OEMDEV& oem = *env_.oem;
+  oem.nBackCoverTray = oem.nFrontCoverTray;
+  SelectByValue(env_.view, IDC_COVER_BACK_TRAY, oem.nBackCoverTray);
+}
+
+INT_PTR CoverPage::OnCheck(int id) {
+  DlgView& v = env_.view;
+  OEMDEV& oem = *env_.oem;
+  uint8_t* field = id == IDC_COVER_FRONT       ? &oem.bFrontCover
+                   : id == IDC_COVER_BACK      ? &oem.bBackCover
+                   : id == IDC_COVER_SEPARATOR ? &SeparatorOn(oem)
+                                               : &oem.bOHP;
+  const uint8_t old = *field;
+  const int16_t oldBackTray = oem.nBackCoverTray;
+  *field = static_cast<uint8_t>(Checked(v, id) ? 1 : 0);
+  RunChangeRules(env_, id, [&] {
+    *field = old;
+    v.SetCheck(id, CheckState(old != 0));
+  });
+  if (id == IDC_COVER_FRONT && BookletCovers() && oem.bFrontCover != 0) FollowFrontTray();
+  ReportChange(env_, *field != old || oem.nBackCoverTray != oldBackTray);
+  UpdateStates();
+  v.Invalidate();
+  return 1;
+}
+
+INT_PTR CoverPage::OnCombo(int id) {
+  DlgView& v = env_.view;
+  OEMDEV& oem = *env_.oem;
+  LPARAM value = 0;
+  const bool chosen = SelectedValue(v, id, &value);
+  if (id == IDC_COVER_SEPARATOR_KIND || id == IDC_COVER_SEPARATOR_TRAY) {
+    if (id == IDC_COVER_SEPARATOR_KIND) {
+      const uint8_t old = oem.CoverPrinter.nSeparatorMode;
+      if (chosen) oem.CoverPrinter.nSeparatorMode = static_cast<uint8_t>(value);
+      RunChangeRules(env_, id, [&] {
+        oem.CoverPrinter.nSeparatorMode = old;
+        SelectByValue(v, id, old);
+      });
+      ReportChange(env_, oem.CoverPrinter.nSeparatorMode != old);
+    } else {
+      const int16_t old = oem.CoverPrinter.nSeparatorTray;
+      if (chosen) oem.CoverPrinter.nSeparatorTray = static_cast<int16_t>(value);
+      RunChangeRules(env_, id, [&] {
+        oem.CoverPrinter.nSeparatorTray = old;
+        SelectByValue(v, id, old);
+      });
+      ReportChange(env_, oem.CoverPrinter.nSeparatorTray != old);
+    }
+  }
+  for (const COVERLIST& l : kLists) {
+    if (l.id != id) continue;
+    if (l.kind != nullptr) {
+      const uint8_t old = oem.*l.kind;
+      if (chosen) oem.*l.kind = static_cast<uint8_t>(value);
+      RunChangeRules(env_, id, [&] {
+        oem.*l.kind = old;
+        SelectByValue(v, id, old);
+      });
+      ReportChange(env_, oem.*l.kind != old);
+    } else {
+      const int16_t old = oem.*l.tray;
+      const int16_t oldBackTray = oem.nBackCoverTray;
+      if (chosen) oem.*l.tray = static_cast<int16_t>(value);
+      RunChangeRules(env_, id, [&] {
+        oem.*l.tray = old;
+        SelectByValue(v, id, old);
+      });
+      if (id == IDC_COVER_FRONT_TRAY && oem.nFrontCoverTray != old && oem.nDuplex == 3) FollowFrontTray();
+      ReportChange(env_, oem.*l.tray != old || oem.nBackCoverTray != oldBackTray);
+    }
+  }
+  UpdateStates();
+  v.Invalidate();
+  return 1;
+}
+
+INT_PTR CoverPage::OnDefault() {
+  const OEMDEV* d = GetDefaultOEMDev(env_.context);
+  if (d == nullptr) return 0;
+  env_.view.Focus(IDC_COVER_DEFAULT);
+  const bool changed = CopyDefaultFields(
+      *env_.oem, *d,
+      {{offsetof(OEMDEV, bFrontCover), 1}, {offsetof(OEMDEV, nFrontCoverMode), 1},
+       {offsetof(OEMDEV, nFrontCoverTray), 2}, {offsetof(OEMDEV, bBackCover), 1},
+       {offsetof(OEMDEV, nBackCoverMode), 1}, {offsetof(OEMDEV, nBackCoverTray), 2},
+       {offsetof(OEMDEV, CoverPrinter.bSeparator), 1}, {offsetof(OEMDEV, CoverPrinter.nSeparatorMode), 1},
+       {offsetof(OEMDEV, CoverPrinter.nSeparatorTray), 2}, {offsetof(OEMDEV, bOHP), 1},
+       {offsetof(OEMDEV, nOHPMode), 1}, {offsetof(OEMDEV, nOHPTray), 2}});
+  SetControls();
+  ReportDefaults(env_, changed);
+  UpdateStates();
+  env_.view.Invalidate();
+  return 1;
+}
+
+INT_PTR CoverPage::Command(WORD code, WORD id, bool*) {
+  switch (id) {
+    case IDC_COVER_FRONT:
+    case IDC_COVER_BACK:
+    case IDC_COVER_SEPARATOR:
+    case IDC_COVER_OHP:
+      return code == BN_CLICKED ? OnCheck(id) : 0;
+    case IDC_COVER_FRONT_KIND:
+    case IDC_COVER_FRONT_TRAY:
+    case IDC_COVER_BACK_KIND:
+    case IDC_COVER_BACK_TRAY:
+    case IDC_COVER_SEPARATOR_KIND:
+    case IDC_COVER_SEPARATOR_TRAY:
+    case IDC_COVER_OHP_KIND:
+    case IDC_COVER_OHP_TRAY:
+      return code == CBN_SELENDOK ? OnCombo(id) : 0;
+    case IDC_COVER_DEFAULT:
+      return code == BN_CLICKED ? OnDefault() : 0;
+    default:
+      return 0;
+  }
+}

@@ -1,0 +1,19 @@
+// The e-mail address of the job's notification as the Other page takes it:
+// ANSI text of at most 128 bytes (cut between characters, as the chapter
+// list is), checked before the page is left.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+inline constexpr size_t kEmailAddressBytes = 128;
+
+enum class EmailCheck { Valid, Malformed };
+// Empty is valid; any other address needs exactly one at sign, neither first
+// nor last, and no blank, control character or double quote (a job header
+// carries it between quotes). The trail byte of a double-byte character
+// (`isLeadByte` tells its lead byte) is no sign of its own.
+EmailCheck CheckEmailAddress(const std::string& address, bool (*isLeadByte)(BYTE));
+// The same with the system's ANSI code page.
+EmailCheck CheckEmailAddress(const std::string& address);
