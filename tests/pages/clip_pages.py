@@ -29,6 +29,7 @@ DIALOGS = [
     ("Layout", ["1286:text=2-sided", "1288:check=1"], "1052:click=1", "Binding Margin Setting"),
     ("Layout", ["1291:check=1"], "1212:click=1", "Image Shift Setting"),
     ("Layout", [], "1204:click=1", "Print Position Setting"),
+    ("Other", [], "1865:click=1", "Version Information"),
     ("Basics", [], "1133:click=1", "Save Easy Set"),
     ("Basics", ["1132:text=Standard"], "1134:click=1", "Edit Easy Set"),
 ]
@@ -82,7 +83,7 @@ try:
         set_dpi(wine_run, dpi)
         # The pages in one sheet, turned to one after the other as a user does;
         # their runs come in that order.
-        pages = ("Basics", "Layout", "Finish")
+        pages = ("Basics", "Layout", "Finish", "Cover Page", "Other")
         turns = [step for page in pages for step in ("page=%d" % titles[page], "cliptest=" + MODE)]
         runs = measured(host("drive", PRINTER, *turns, "cancel"))
         if len(runs) == len(pages):

@@ -44,28 +44,7 @@ constexpr int kOhpControls[] = {IDC_COVER_OHP_STOP,       IDC_COVER_OHP,      ID
                                 IDC_COVER_OHP_KIND,       IDC_COVER_OHP_TRAY_STOP, IDC_COVER_OHP_TRAY_LABEL,
                                 IDC_COVER_OHP_TRAY};
 
-// The check boxes and their switches.
-struct COVERCHECK {
-  int id;
-  uint8_t OEMDEV::*field;
-};
-
 uint8_t& SeparatorOn(OEMDEV& oem) { return oem.CoverPrinter.bSeparator; }
-
-// One-byte kind lists and 16-bit tray lists, by control.
-struct COVERLIST {
-  int id;
-  uint8_t OEMDEV::*kind;   // null for a tray list
-  int16_t OEMDEV::*tray;   // null for a kind list
-};
-constexpr COVERLIST kLists[] = {
-    {IDC_COVER_FRONT_KIND, &OEMDEV::nFrontCoverMode, nullptr},
-    {IDC_COVER_FRONT_TRAY, nullptr, &OEMDEV::nFrontCoverTray},
-    {IDC_COVER_BACK_KIND, &OEMDEV::nBackCoverMode, nullptr},
-    {IDC_COVER_BACK_TRAY, nullptr, &OEMDEV::nBackCoverTray},
-    {IDC_COVER_OHP_KIND, &OEMDEV::nOHPMode, nullptr},
-    {IDC_COVER_OHP_TRAY, nullptr, &OEMDEV::nOHPTray},
-};
 
 int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 bool Checked(const DlgView& v, int id) { return v.GetCheck(id) != BST_UNCHECKED; }
@@ -185,15 +164,18 @@ void CoverPage::SetControls() {
   DlgView& v = env_.view;
   const OEMDEV& oem = *env_.oem;
   v.SetCheck(IDC_COVER_FRONT, CheckState(oem.bFrontCover != 0));
+  SelectByValue(v, IDC_COVER_FRONT_KIND, oem.nFrontCoverMode);
+  SelectByValue(v, IDC_COVER_FRONT_TRAY, oem.nFrontCoverTray);
   v.SetCheck(IDC_COVER_BACK, CheckState(oem.bBackCover != 0));
+  SelectByValue(v, IDC_COVER_BACK_KIND, oem.nBackCoverMode);
+  SelectByValue(v, IDC_COVER_BACK_TRAY, oem.nBackCoverTray);
   v.SetCheck(IDC_COVER_SEPARATOR, CheckState(oem.CoverPrinter.bSeparator != 0));
   SelectByValue(v, IDC_COVER_SEPARATOR_KIND, oem.CoverPrinter.nSeparatorMode);
   SelectByValue(v, IDC_COVER_SEPARATOR_TRAY, oem.CoverPrinter.nSeparatorTray);
-  for (const COVERLIST& l : kLists) {
-    if ((l.id == IDC_COVER_OHP_KIND || l.id == IDC_COVER_OHP_TRAY) && !HasOhp()) continue;
-    SelectByValue(v, l.id, l.kind != nullptr ? static_cast<LPARAM>(oem.*l.kind) : static_cast<LPARAM>(oem.*l.tray));
-  }
-  if (HasOhp()) v.SetCheck(IDC_COVER_OHP, CheckState(oem.bOHP != 0));
+  if (!HasOhp()) return;
+  v.SetCheck(IDC_COVER_OHP, CheckState(oem.bOHP != 0));
+  SelectByValue(v, IDC_COVER_OHP_KIND, oem.nOHPMode);
+  SelectByValue(v, IDC_COVER_OHP_TRAY, oem.nOHPTray);
 }
 
 void CoverPage::Refresh() {
@@ -260,54 +242,52 @@ INT_PTR CoverPage::OnCheck(int id) {
   return 1;
 }
 
-INT_PTR CoverPage::OnCombo(int id) {
-  DlgView& v = env_.view;
-  OEMDEV& oem = *env_.oem;
+namespace {
+
+// The list's chosen row value written into `field` (kept when nothing is
+// chosen), through the rules; the old value and selection back when they
+// refuse it. Answers the old value.
+template <typename T>
+T ChangeListField(PAGEENV& env, int id, T& field) {
+  const T old = field;
   LPARAM value = 0;
-  const bool chosen = SelectedValue(v, id, &value);
-  if (id == IDC_COVER_SEPARATOR_KIND || id == IDC_COVER_SEPARATOR_TRAY) {
-    if (id == IDC_COVER_SEPARATOR_KIND) {
-      const uint8_t old = oem.CoverPrinter.nSeparatorMode;
-      if (chosen) oem.CoverPrinter.nSeparatorMode = static_cast<uint8_t>(value);
-      RunChangeRules(env_, id, [&] {
-        oem.CoverPrinter.nSeparatorMode = old;
-        SelectByValue(v, id, old);
-      });
-      ReportChange(env_, oem.CoverPrinter.nSeparatorMode != old);
-    } else {
-      const int16_t old = oem.CoverPrinter.nSeparatorTray;
-      if (chosen) oem.CoverPrinter.nSeparatorTray = static_cast<int16_t>(value);
-      RunChangeRules(env_, id, [&] {
-        oem.CoverPrinter.nSeparatorTray = old;
-        SelectByValue(v, id, old);
-      });
-      ReportChange(env_, oem.CoverPrinter.nSeparatorTray != old);
-    }
+  if (SelectedValue(env.view, id, &value)) field = static_cast<T>(value);
+  RunChangeRules(env, id, [&] {
+    field = old;
+    SelectByValue(env.view, id, old);
+  });
+  return old;
+}
+
+}  // namespace
+
+INT_PTR CoverPage::OnCombo(int id) {
+  OEMDEV& oem = *env_.oem;
+  const int16_t oldBackTray = oem.nBackCoverTray;
+  bool changed = false;
+  auto change = [&](auto& field) {
+    const auto old = ChangeListField(env_, id, field);
+    changed = old != field;
+  };
+  switch (id) {
+    case IDC_COVER_FRONT_KIND: change(oem.nFrontCoverMode); break;
+    case IDC_COVER_BACK_KIND: change(oem.nBackCoverMode); break;
+    case IDC_COVER_BACK_TRAY: change(oem.nBackCoverTray); break;
+    case IDC_COVER_SEPARATOR_KIND: change(oem.CoverPrinter.nSeparatorMode); break;
+    case IDC_COVER_SEPARATOR_TRAY: change(oem.CoverPrinter.nSeparatorTray); break;
+    case IDC_COVER_OHP_KIND: change(oem.nOHPMode); break;
+    case IDC_COVER_OHP_TRAY: change(oem.nOHPTray); break;
+    case IDC_COVER_FRONT_TRAY:
+      change(oem.nFrontCoverTray);
+      // A booklet's back cover comes from the front cover's tray.
+      if (changed && oem.nDuplex == 3) FollowFrontTray();
+      break;
+    default:
+      return 0;
   }
-  for (const COVERLIST& l : kLists) {
-    if (l.id != id) continue;
-    if (l.kind != nullptr) {
-      const uint8_t old = oem.*l.kind;
-      if (chosen) oem.*l.kind = static_cast<uint8_t>(value);
-      RunChangeRules(env_, id, [&] {
-        oem.*l.kind = old;
-        SelectByValue(v, id, old);
-      });
-      ReportChange(env_, oem.*l.kind != old);
-    } else {
-      const int16_t old = oem.*l.tray;
-      const int16_t oldBackTray = oem.nBackCoverTray;
-      if (chosen) oem.*l.tray = static_cast<int16_t>(value);
-      RunChangeRules(env_, id, [&] {
-        oem.*l.tray = old;
-        SelectByValue(v, id, old);
-      });
-      if (id == IDC_COVER_FRONT_TRAY && oem.nFrontCoverTray != old && oem.nDuplex == 3) FollowFrontTray();
-      ReportChange(env_, oem.*l.tray != old || oem.nBackCoverTray != oldBackTray);
-    }
-  }
+  ReportChange(env_, changed || oem.nBackCoverTray != oldBackTray);
   UpdateStates();
-  v.Invalidate();
+  env_.view.Invalidate();
   return 1;
 }
 

@@ -65,24 +65,16 @@ COVERPICTURE CoverKindPicture(int listId, int value) {
 void FitCoverLists(HWND page) { FitPictureLists(page, &MeasureKindList); }
 
 bool AnswerCoverDrawing(HWND page, UINT message, LPARAM lParam) {
-  if (lParam == 0) return false;
-  bool answered = false;
-  if (message == WM_MEASUREITEM) {
-    auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-    if (MeasureKindList(item)) {
-      answered = true;
-    } else if (IsTrayList(item->CtlID)) {
-      MeasureOptionComboItem(page, item);
-      answered = true;
-    }
-  } else if (message == WM_DRAWITEM) {
-    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-    if (IsKindList(item->CtlID)) {
-      answered = DrawKindItem(page, item);
-    } else if (IsTrayList(item->CtlID)) {
-      answered = DrawOptionComboItem(item) != FALSE;
-    }
-  }
-  if (answered) SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
-  return answered;
+  return AnswerOwnerItems(
+      page, message, lParam,
+      [](HWND window, MEASUREITEMSTRUCT* item) {
+        if (MeasureKindList(item)) return true;
+        if (!IsTrayList(item->CtlID)) return false;
+        MeasureOptionComboItem(window, item);
+        return true;
+      },
+      [](HWND window, const DRAWITEMSTRUCT* item) {
+        if (IsKindList(item->CtlID)) return DrawKindItem(window, item);
+        return IsTrayList(item->CtlID) && DrawOptionComboItem(item) != FALSE;
+      });
 }

@@ -43,27 +43,18 @@ bool MeasureFoldList(MEASUREITEMSTRUCT* item) {
 void FitFoldList(HWND page) { FitPictureLists(page, &MeasureFoldList); }
 
 bool AnswerFinishDrawing(HWND page, UINT message, LPARAM lParam) {
-  if (lParam == 0) return false;
-  bool answered = false;
-  if (message == WM_MEASUREITEM) {
-    auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-    if (item->CtlID == IDC_FINISH_FOLDING_OP) {
-      item->itemHeight = kFoldItemHeight;
-      answered = true;
-    } else if (IsIconList(item->CtlID)) {
-      MeasureOptionComboItem(page, item);
-      answered = true;
-    }
-  } else if (message == WM_DRAWITEM) {
-    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-    if (item->CtlID == IDC_FINISH_FOLDING_OP) {
-      answered = DrawFoldItem(item);
-    } else if (IsIconList(item->CtlID)) {
-      answered = DrawOptionComboItem(item) != FALSE;
-    }
-  }
-  if (answered) SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
-  return answered;
+  return AnswerOwnerItems(
+      page, message, lParam,
+      [](HWND window, MEASUREITEMSTRUCT* item) {
+        if (MeasureFoldList(item)) return true;
+        if (!IsIconList(item->CtlID)) return false;
+        MeasureOptionComboItem(window, item);
+        return true;
+      },
+      [](HWND, const DRAWITEMSTRUCT* item) {
+        if (item->CtlID == IDC_FINISH_FOLDING_OP) return DrawFoldItem(item);
+        return IsIconList(item->CtlID) && DrawOptionComboItem(item) != FALSE;
+      });
 }
 
 void SubclassFoldingCombo(HWND page) { SubclassComboListTip(GetDlgItem(page, IDC_FINISH_FOLDING_OP)); }

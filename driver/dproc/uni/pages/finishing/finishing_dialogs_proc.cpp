@@ -32,25 +32,19 @@ bool IsCoverList(UINT id) { return id == IDC_PB_COVER_MODE || id == IDC_PB_COVER
 
 // The cover lists with the warning icon of a refused row, and the stop icon.
 bool AnswerPerfectBindingDrawing(HWND dialog, UINT message, LPARAM lParam) {
-  if (lParam == 0) return false;
-  bool answered = false;
-  if (message == WM_MEASUREITEM) {
-    auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-    if (IsCoverList(item->CtlID)) {
-      MeasureOptionComboItem(dialog, item);
-      answered = true;
-    }
-  } else if (message == WM_DRAWITEM) {
-    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-    if (IsCoverList(item->CtlID)) {
-      answered = DrawOptionComboItem(item) != FALSE;
-    } else if (item->CtlID == IDC_PB_STOP) {
-      ReqDrawStopInfoIcon(dialog, IDC_PB_STOP, item);
-      answered = true;
-    }
-  }
-  if (answered) SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
-  return answered;
+  return AnswerOwnerItems(
+      dialog, message, lParam,
+      [](HWND window, MEASUREITEMSTRUCT* item) {
+        if (!IsCoverList(item->CtlID)) return false;
+        MeasureOptionComboItem(window, item);
+        return true;
+      },
+      [](HWND window, const DRAWITEMSTRUCT* item) {
+        if (IsCoverList(item->CtlID)) return DrawOptionComboItem(item) != FALSE;
+        if (item->CtlID != IDC_PB_STOP) return false;
+        ReqDrawStopInfoIcon(window, IDC_PB_STOP, item);
+        return true;
+      });
 }
 
 // The dialogs' own tooltip window and the stop icons' places, then the

@@ -10,7 +10,7 @@
 #include "common/trace/barrier.h"
 #include "dproc/uni/pages/other/version_texts_view.h"
 #include "dproc/uni/pages/protocol/page_help.h"
-#include "dproc/uni/pages/protocol/sub_dialog_proc.h"
+#include "dproc/uni/sheet/cliptest/clip_test_dialog.h"
 #include "dproc/uni/sheet/help/dialog_help.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 #include "dproc/uni/sheet/prologue/page_ids.h"
@@ -70,6 +70,9 @@ INT_PTR CALLBACK VersionInfoDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
         PaintVersionView(dialog);
         return 1;
       case WM_HELP:
+        // With the clip test asked for, the dialog measures its texts.
+        if (RunClipTestIfAsked(dialog, GetCurPrinter(GetDlgContext(dialog)))) return 1;
+        [[fallthrough]];
       case WM_CONTEXTMENU:
         return AnswerDialogHelp(dialog, GetCurPrinter(GetDlgContext(dialog)), message, wParam, lParam,
                                 kVersionHelpIds, kNoHelpTopic)

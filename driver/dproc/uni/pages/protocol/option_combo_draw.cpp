@@ -79,3 +79,12 @@ void MeasureOptionComboItem(HWND dialog, MEASUREITEMSTRUCT* item) {
   }
   item->itemHeight = height;
 }
+
+bool AnswerOwnerItems(HWND window, UINT message, LPARAM lParam, ItemMeasureFn measure, ItemDrawFn draw) {
+  if (lParam == 0) return false;
+  bool answered = false;
+  if (message == WM_MEASUREITEM) answered = measure(window, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+  if (message == WM_DRAWITEM) answered = draw(window, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+  if (answered) SetWindowLongPtrW(window, DWLP_MSGRESULT, TRUE);
+  return answered;
+}

@@ -15,3 +15,10 @@ BOOL DrawPictureComboItem(const DRAWITEMSTRUCT* item, int image, int mask, int f
 // The items are as tall as the icon, or as a line of the combo's font when
 // that is taller (large fonts).
 void MeasureOptionComboItem(HWND dialog, MEASUREITEMSTRUCT* item);
+
+using ItemMeasureFn = bool (*)(HWND window, MEASUREITEMSTRUCT* item);
+using ItemDrawFn = bool (*)(HWND window, const DRAWITEMSTRUCT* item);
+// Answers WM_MEASUREITEM with `measure` and WM_DRAWITEM with `draw` (each
+// false for a control it does not draw); true when answered, with
+// DWLP_MSGRESULT set.
+bool AnswerOwnerItems(HWND window, UINT message, LPARAM lParam, ItemMeasureFn measure, ItemDrawFn draw);
