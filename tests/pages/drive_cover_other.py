@@ -44,7 +44,7 @@ cover, other = titles["Cover Page"], titles["Other"]
 devmode, oemdev = os.path.join(work, "covers.dm"), os.path.join(work, "covers.oem")
 out = host("drive", PRINTER, "--page", str(cover), "--devmode", winpath(devmode), "--oemdev", winpath(oemdev),
            "1148:check=1", "1311:text=Tray 2", "1150:check=1", "1316:text=Tray 3",
-           "1149:check=1", "1317:text=Banner Page for Each Copy", "ok")
+           "1149:check=1", "1317:text=Banner for Each Copy", "ok")
 print(out, end="")
 expect("pressed ok: sheet result 1" in out, "the sheet closes with OK")
 record = open(oemdev, "rb").read()
@@ -104,15 +104,15 @@ print("job header:", values)
 # E-mail: a malformed address is refused when the page is left (turning to
 # the Basics page), with its message, and the Other page stays; a good one
 # reaches the job header.
-out = host("drive", PRINTER, "--page", str(other), "1218:check=1", "1880:text=ann@@example.com", "page=0",
-           "1880:text=ann@example.com", "cancel", check=False)
+out = host("drive", PRINTER, "--page", str(other), "1218:check=1", "1880:type=ann@@example.com", "page=0",
+           "1880:type=ann@example.com", "cancel", check=False)
 print(out, end="")
 expect("message box" in out and "not valid" in out, "a malformed address is refused with its message")
 expect("action failed: 1880" not in out and "no control 1880" not in out,
        "the Other page stays in front after the refusal")
 mail_dm, mail_oem = os.path.join(work, "mail.dm"), os.path.join(work, "mail.oem")
 out = host("drive", PRINTER, "--page", str(other), "--devmode", winpath(mail_dm), "--oemdev", winpath(mail_oem),
-           "1218:check=1", "1880:text=ann@example.com", "ok")
+           "1218:check=1", "1880:type=ann@example.com", "ok")
 print(out, end="")
 record = open(mail_oem, "rb").read()
 expect(record[5551] == 1 and record[5552:5552 + 16] == b"ann@example.com\0", "the notification and address are stored")

@@ -135,13 +135,14 @@ int OtherPage::Validate() {
   const std::string address = StoredAddress(oem);
   const std::wstring caption = MessageOr(kCaptionRow, L"Warning");
   if (oem.bEmailNotify != 0 && address.empty()) {
-    v.ShowMessage(MessageOr(kIncompleteRow, L"The entry is not complete.") +
-                      MessageOr(kAddressWantedRow, L"\nEnter the e-mail address to notify."),
+    v.ShowMessage(MessageLineBreaks(MessageOr(kIncompleteRow, L"The entry is not complete.") +
+                                    MessageOr(kAddressWantedRow, L"\\nEnter the e-mail address to notify.")),
                   caption, MB_ICONWARNING);
     return IDC_OTHER_EMAIL_ADDRESS;
   }
   if (CheckEmailAddress(address) == EmailCheck::Valid) return 0;
-  v.ShowMessage(MessageOr(kAddressInvalidRow, L"The e-mail address is not valid. Enter an address such as name@example.com."),
+  v.ShowMessage(MessageLineBreaks(MessageOr(kAddressInvalidRow,
+                                            L"The e-mail address is not valid. Enter an address such as name@example.com.")),
                 caption, MB_ICONWARNING);
   return IDC_OTHER_EMAIL_ADDRESS;
 }

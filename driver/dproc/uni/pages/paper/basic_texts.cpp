@@ -24,8 +24,9 @@ constexpr BUILTINTEXT kBuiltinRows[] = {
 
 std::wstring Row(MsgBlock block, int row) { return MessageRowOr(block, row, kBuiltinRows); }
 
-// "\n" markers as the line breaks of a message box.
-std::wstring Breaks(const std::wstring& text) {
+}  // namespace
+
+std::wstring MessageLineBreaks(const std::wstring& text) {
   std::wstring out;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == L'\\' && i + 1 < text.size() && text[i + 1] == L'n') {
@@ -37,6 +38,8 @@ std::wstring Breaks(const std::wstring& text) {
   }
   return out;
 }
+
+namespace {
 
 // A format with exactly two %d conversions and no other conversion; the
 // model's text is used only in that shape.
@@ -85,7 +88,7 @@ BOXTEXTS RangeMessage(int textRow, int low, int high) {
     if (b.block == MsgBlock::Message && b.row == textRow) fallback = b.text;
   }
   return {Row(MsgBlock::Message, 1),
-          Breaks(Row(MsgBlock::Message, 2)) + L"\n" + FormatTwoNumbers(Row(MsgBlock::Message, textRow), fallback.c_str(), low, high)};
+          MessageLineBreaks(Row(MsgBlock::Message, 2)) + L"\n" + FormatTwoNumbers(Row(MsgBlock::Message, textRow), fallback.c_str(), low, high)};
 }
 
 BOXTEXTS SizeRangeMessage(bool width, bool inch, const std::wstring& low, const std::wstring& high) {
@@ -105,13 +108,13 @@ BOXTEXTS SizeRangeMessage(bool width, bool inch, const std::wstring& low, const 
   }
   if (texts != 2 || other) format = width ? L"Enter a width from %s to %s." : L"Enter a length from %s to %s.";
   const MESSAGEARG args[2] = {{true, 0, low.c_str()}, {true, 0, high.c_str()}};
-  return {Row(MsgBlock::Message, 1), Breaks(Row(MsgBlock::Message, 2)) + L"\n\n" + FormatMessageArgs(format.c_str(), args)};
+  return {Row(MsgBlock::Message, 1), MessageLineBreaks(Row(MsgBlock::Message, 2)) + L"\n\n" + FormatMessageArgs(format.c_str(), args)};
 }
 
 BOXTEXTS ChangeQuestion(std::initializer_list<int> rows) {
   std::wstring text = Row(MsgBlock::Change, 1);
   for (int row : rows) text += Row(MsgBlock::Change, row);
-  return {Row(MsgBlock::Change, 0), Breaks(text)};
+  return {Row(MsgBlock::Change, 0), MessageLineBreaks(text)};
 }
 
 long ParseUnsigned(const std::wstring& text) { return Parse(text, false, -1); }

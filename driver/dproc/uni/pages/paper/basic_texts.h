@@ -11,6 +11,9 @@ inline constexpr int kManualZoomBookletRow = 72;  // "ChgMessageStr": manual zoo
 inline constexpr int kManualZoomPosterRow = 73;   // "ChgMessageStr": manual zoom ends the poster
 inline constexpr int kOhpInterleaveRow = 132;     // "ChgMessageStr": copies end the OHP interleave
 
+// A message row's "\n" markers as the line breaks of a message box.
+std::wstring MessageLineBreaks(const std::wstring& text);
+
 struct BOXTEXTS {
   std::wstring caption;
   std::wstring text;
