@@ -30,6 +30,7 @@ DIALOGS = [
     ("Layout", ["1291:check=1"], "1212:click=1", "Image Shift Setting"),
     ("Layout", [], "1204:click=1", "Print Position Setting"),
     ("Other", [], "1865:click=1", "Version Information"),
+    ("Watermarks/Forms", ["1208:check=1"], "1255:click=1", "Edit Watermark"),
     ("Basics", [], "1133:click=1", "Save Easy Set"),
     ("Basics", ["1132:text=Standard"], "1134:click=1", "Edit Easy Set"),
 ]
@@ -83,7 +84,7 @@ try:
         set_dpi(wine_run, dpi)
         # The pages in one sheet, turned to one after the other as a user does;
         # their runs come in that order.
-        pages = ("Basics", "Layout", "Finish", "Cover Page", "Other")
+        pages = ("Basics", "Layout", "Finish", "Cover Page", "Other", "Watermarks/Forms")
         turns = [step for page in pages for step in ("page=%d" % titles[page], "cliptest=" + MODE)]
         runs = measured(host("drive", PRINTER, *turns, "cancel"))
         if len(runs) == len(pages):

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cps/umode/watermark/angle_table.h"
+#include "common/stamps/angle_table.h"
 #include "cps/umode/watermark/glyph_path.h"
 #include "cps/umode/watermark/watermark_draw.h"
 #include "watermark_fixture.h"
@@ -238,17 +238,20 @@ TEST_F(OutlineTextTest, RecordFieldsWithoutTerminatorsAndMissingFaces) {
   // Text and face filled to the end of their fields: ended inside them.
   std::fill(std::begin(oem_->WmkInfo.szWmkStr), std::end(oem_->WmkInfo.szWmkStr), L'I');
   std::fill(std::begin(oem_->WmkInfo.szFontName), std::end(oem_->WmkInfo.szFontName), L'D');
-  EXPECT_EQ(Draw(), 0) << "no face of 31 D's";
-  EXPECT_TRUE(Writes().empty());
+  // A face the machine lacks is drawn with one it has.
+  EXPECT_EQ(Draw(), 1) << "no face of 31 D's: drawn with the model's default face";
+  EXPECT_FALSE(Writes().empty());
   wcscpy(oem_->WmkInfo.szFontName, L"DejaVu Sans");
   oem_->WmkInfo.wSize = 8;
   ASSERT_EQ(Draw(), 1);
   EXPECT_EQ(Glyphs(), 128u);
 
   SetText(L"Draft", L"No Such Face");
-  EXPECT_EQ(Draw(), 0);
-  SetText(L"Draft", L"dejavu sans");  // faces compare exactly
-  EXPECT_EQ(Draw(), 0);
+  EXPECT_EQ(Draw(), 1) << "a missing face is drawn with the model's default face";
+  const size_t fallback = Glyphs();
+  SetText(L"Draft", L"dejavu sans");  // faces compare exactly: this one falls back too
+  EXPECT_EQ(Draw(), 1);
+  EXPECT_EQ(Glyphs(), fallback);
 }
 
 }  // namespace

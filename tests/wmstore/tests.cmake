@@ -8,3 +8,11 @@ zeplor_test(test_wmstore
   DEPENDS zeplor_data ZEPLOR_U ZEPLOR_R ZEPLOR_S)
 target_include_directories(test_wmstore PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 set_tests_properties(test_wmstore PROPERTIES ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-wmstore")
+# Watermarks used as a user would under Wine: a new printer's shared list,
+# DRAFT chosen and printed, MEMO made in the Edit Watermark dialog and
+# printed; the sheets rendered with Ghostscript.
+add_test(NAME test_watermarks_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/drive_watermarks.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
+set_tests_properties(test_watermarks_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-watermarks-drive")

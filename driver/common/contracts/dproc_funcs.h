@@ -163,11 +163,11 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(DXLK_GetAuthDevOption)         \
   X(DXLK_GetEncryption)            \
   X(Prc_RegDefWMarkW)              \
-  X(Prc_RegDefWMarkA)
+  X(Prc_RegDefWMarkA)              \
+  X(Prc_DocWOProc)
 
 // Looked up by the siblings and absent from ZEPLOR_U today, one name per line.
 #define ZEPLOR_DPROC_OPTIONAL(X)        \
-  X(Prc_DocWOProc)                      \
   X(Prc_DocQualityPrnMonoProc)          \
   X(Prc_PrnDeviceOptionProc)            \
   X(Prc_PrnSettingsProc)                \

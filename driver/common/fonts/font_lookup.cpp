@@ -46,3 +46,36 @@ BOOL FindFontByFaceName(HDC hdc, const WCHAR* face, BYTE italic, LOGFONTW* out) 
   out->lfItalic = italic;
   return TRUE;
 }
+
+namespace {
+
+int CALLBACK FirstTrueType(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM param) {
+  const WCHAR first = font->lfFaceName[0];
+  if ((type & TRUETYPE_FONTTYPE) == 0 || first == L'@' || first == L'\0') return 1;
+  lstrcpynW(reinterpret_cast<WCHAR*>(param), font->lfFaceName, LF_FACESIZE);
+  return 0;
+}
+
+}  // namespace
+
+BOOL FindFontOrFallback(HDC hdc, const WCHAR* face, BYTE italic, const WCHAR* const* fallbacks, size_t count,
+                        LOGFONTW* out, WCHAR (&used)[LF_FACESIZE]) {
+  if (hdc == nullptr || out == nullptr) return FALSE;
+  if (face != nullptr && face[0] != L'\0' && FindFontByFaceName(hdc, face, italic, out)) {
+    lstrcpynW(used, face, LF_FACESIZE);
+    return TRUE;
+  }
+  for (size_t i = 0; fallbacks != nullptr && i < count; ++i) {
+    if (fallbacks[i] != nullptr && FindFontByFaceName(hdc, fallbacks[i], italic, out)) {
+      lstrcpynW(used, fallbacks[i], LF_FACESIZE);
+      return TRUE;
+    }
+  }
+  WCHAR any[LF_FACESIZE] = {};
+  LOGFONTW filter{};
+  filter.lfCharSet = DEFAULT_CHARSET;
+  EnumFontFamiliesExW(hdc, &filter, FirstTrueType, reinterpret_cast<LPARAM>(any), 0);
+  if (any[0] == L'\0' || !FindFontByFaceName(hdc, any, italic, out)) return FALSE;
+  lstrcpynW(used, any, LF_FACESIZE);
+  return TRUE;
+}

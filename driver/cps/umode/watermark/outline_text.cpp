@@ -7,12 +7,17 @@
 
 #include "cps/umode/inject/spool_text.h"
 #include "common/fonts/font_lookup.h"
-#include "cps/umode/watermark/angle_table.h"
+#include "common/trace/trace.h"
+#include "common/stamps/angle_table.h"
 #include "cps/umode/watermark/glyph_path.h"
 #include "cps/umode/watermark/stamp_frames.h"
 #include "cps/umode/watermark/watermark_draw.h"
 
 namespace {
+
+// Faces a watermark is drawn with when the machine lacks its own: the model's
+// default face, then the common one.
+constexpr const WCHAR* kWatermarkFallbackFaces[] = {L"DejaVu Sans", L"Arial"};
 
 constexpr int kRegularWeight = 400;
 constexpr int kBoldWeight = 700;
@@ -148,7 +153,13 @@ int WriteOutlineText(const render::RenderJob& job, IPrintOemDriverPS* driver, HD
 
   const BYTE italic = IsItalicStyle(w.nStyle) ? 1 : 0;
   LOGFONTW lf;
-  if (!FindFontByFaceName(hdc, face, italic, &lf)) return 0;
+  WCHAR used[LF_FACESIZE] = {};
+  if (!FindFontOrFallback(hdc, face, italic, kWatermarkFallbackFaces, std::size(kWatermarkFallbackFaces), &lf, used)) {
+    Trace(L"watermark: no TrueType font to draw \"%ls\" with: the watermark is not printed", text);
+    return 0;
+  }
+  if (wcsncmp(used, face, LF_FACESIZE) != 0)
+    Trace(L"watermark: the face \"%ls\" is not installed; \"%ls\" is drawn with \"%ls\"", face, text, used);
   const int angle = NormalizeAngle(w.nAngle);
   lf.lfWidth = 0;
   lf.lfHeight = -MulDiv(w.wSize, oem.nResoV, 72);

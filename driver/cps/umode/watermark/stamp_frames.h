@@ -6,7 +6,7 @@
 
 #include "common/host/oem_interfaces.h"
 #include "common/host/oem_records.h"
-#include "cps/umode/watermark/angle_table.h"
+#include "common/stamps/angle_table.h"
 #include "cps/umode/job/render_job.h"
 
 inline constexpr int kEllipseFrame = 2;

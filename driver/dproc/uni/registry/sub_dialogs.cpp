@@ -13,6 +13,7 @@ INT_PTR CALLBACK PrintPositionDlgProc(HWND dialog, UINT message, WPARAM wParam, 
 INT_PTR CALLBACK PerfectBindingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK TabImageShiftDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK UserSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK WatermarkDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK UserAuthenticPageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK VersionInfoDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -38,6 +39,7 @@ const SUBDIALOGROW kSubDialogs[] = {
     {164, &PaperSettingAutoTrayDlgProc},
     {2171, &UserAuthenticPageDlgProc},
     {186, &VersionInfoDlgProc},
+    {111, &WatermarkDlgProc},
 };
 
 struct SUBDIALOGCHOICEROW {

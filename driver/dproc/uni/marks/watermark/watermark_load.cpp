@@ -4,6 +4,7 @@
 #include "common/features/option_tables.h"
 #include "dproc/uni/marks/stamps/stamp_option_tables.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
+#include "dproc/uni/marks/watermark/watermark_texts.h"
 #include "dproc/uni/model/attach/load_helpers.h"
 
 void LoadWatermarkPageData(const DEVICEDATAREAD& data) {
@@ -22,4 +23,5 @@ void LoadWatermarkPageData(const DEVICEDATAREAD& data) {
   };
   ReadOptionNameSections(file, watermarkNames);
   LoadWatermarkTable(file, data.desc->ColorDevice != 0);
+  LoadWatermarkTexts(file);
 }

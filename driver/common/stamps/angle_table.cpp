@@ -1,4 +1,4 @@
-#include "cps/umode/watermark/angle_table.h"
+#include "common/stamps/angle_table.h"
 
 #include <array>
 #include <cmath>

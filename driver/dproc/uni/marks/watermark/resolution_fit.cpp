@@ -1,0 +1,84 @@
+#include "dproc/uni/marks/watermark/resolution_fit.h"
+
+#include "common/fonts/font_lookup.h"
+#include "common/handles/handles.h"
+#include "dproc/uni/sheet/controls/message_text.h"
+
+namespace {
+
+constexpr size_t kMessageChars = 289;
+
+}  // namespace
+
+std::vector<RESOLUTIONFIT> FitWatermarkSizes(const RESOLUTIONROW* rows, int wantedSize, const MeasureAt& measure) {
+  std::vector<RESOLUTIONFIT> fits;
+  for (size_t i = 0; rows != nullptr && rows[i].head.keyword[0] != '\0' && i < kFitResolutions; ++i) {
+    const int ydpi = rows[i].yDpi;
+    int size = wantedSize < 1 ? 1 : wantedSize;
+    // Down one point at a time, never below 1: a font of size 0 takes the
+    // system's default height and measures whatever the text.
+    while (size > 1 && !measure(size, ydpi)) --size;
+    fits.push_back({rows[i].name, ydpi, size});
+  }
+  return fits;
+}
+
+std::vector<RESOLUTIONFIT> FitWatermarkSizesOnScreen(const RESOLUTIONROW* rows, const WMKINFO& w) {
+  HDC screen = GetDC(nullptr);
+  if (screen == nullptr) return {};
+  const bool italic = w.nStyle == 2 || w.nStyle == 4;
+  const bool bold = w.nStyle == 3 || w.nStyle == 4;
+  LOGFONTW base{};
+  if (!FindFontByFaceName(screen, w.szFontName, italic ? 1 : 0, &base)) {
+    ReleaseDC(nullptr, screen);
+    return {};
+  }
+  WCHAR text[129];
+  lstrcpynW(text, w.szWmkStr, 129);
+  const int length = lstrlenW(text);
+  bool failed = false;
+  const MeasureAt measure = [&](int size, int ydpi) {
+    LOGFONTW lf = base;
+    lf.lfHeight = -MulDiv(size, ydpi, 72);
+    lf.lfEscapement = lf.lfOrientation = w.nAngle * 10;
+    lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    GdiObject font(CreateFontIndirectW(&lf));
+    if (!font) {
+      failed = true;
+      return true;  // ends the search at this size; the caller sees the failure
+    }
+    HGDIOBJ old = SelectObject(screen, font.get());
+    TEXTMETRICW metrics{};
+    SIZE extent{};
+    const bool measured = GetTextMetricsW(screen, &metrics) == FALSE ||
+                          GetTextExtentPoint32W(screen, text, length, &extent) != FALSE;
+    SelectObject(screen, old);
+    return measured;
+  };
+  std::vector<RESOLUTIONFIT> fits = FitWatermarkSizes(rows, w.wSize, measure);
+  ReleaseDC(nullptr, screen);
+  if (failed) return {};
+  return fits;
+}
+
+std::wstring FitWarningText(const std::vector<RESOLUTIONFIT>& fits, int wantedSize, const WCHAR* firstLine,
+                            const WCHAR* rowFormat) {
+  std::wstring text = firstLine != nullptr ? firstLine : L"";
+  bool limited = false;
+  for (const RESOLUTIONFIT& fit : fits) {
+    if (fit.size == wantedSize) continue;
+    limited = true;
+    const MESSAGEARG args[2] = {{true, 0, fit.name.c_str()}, {false, fit.size, nullptr}};
+    text += FormatMessageArgs(rowFormat != nullptr ? rowFormat : L"%s: %d", args);
+  }
+  if (!limited) return L"";
+  if (text.size() > kMessageChars) text.resize(kMessageChars);
+  return text;
+}
+
+bool CurrentResolutionLimited(const std::vector<RESOLUTIONFIT>& fits, int wantedSize, int currentYdpi) {
+  for (const RESOLUTIONFIT& fit : fits) {
+    if (fit.size != wantedSize && fit.ydpi == currentYdpi) return true;
+  }
+  return false;
+}

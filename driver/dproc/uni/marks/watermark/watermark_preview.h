@@ -1,0 +1,59 @@
+// The picture of the page with the chosen watermark that the watermark
+// dialog shows: the preview record the Watermarks/Forms page keeps for the
+// session, filled from a watermark after every change, and its drawing
+// into an owner-drawn control (the page scaled into it, the text turned by
+// its angle, its frame, transparency, a monochrome printer's grey, and the
+// repetition over the page).
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "common/oemdev/oemdev.h"
+
+#pragma pack(push, 4)
+struct WMKPREVIEW {
+  RECT paperTenthMm;       // 0, 0, width, length (turned with the orientation)
+  RECT paperHundredthInch;
+  RECT paperPoints;        // the preview's logical coordinates
+  WCHAR text[64];
+  LOGFONTW font;
+  COLORREF colour;
+  POINT position;  // percent of half the paper from its centre, y up
+  int32_t frame;
+  RECT page;  // where the paper was last drawn, in pixels of the control
+};
+#pragma pack(pop)
+static_assert(sizeof(WMKPREVIEW) == 300);
+
+// The paper of `widthTenthMm` x `lengthTenthMm`, turned unless portrait, in
+// the three units.
+void SetPreviewPaper(WMKPREVIEW* preview, int32_t widthTenthMm, int32_t lengthTenthMm, bool portrait);
+// Text, font, colour, position and frame from the watermark; nothing without
+// a record.
+void SetWatermarkPreview(WMKPREVIEW* preview, const WMKINFO& watermark);
+// Weight and italic of the preview font by a style value (1 to 4; others
+// change nothing).
+void SetPreviewFontStyle(WMKPREVIEW* preview, int style);
+// The logical font of the display's family with this face, else the default
+// GUI font's.
+LOGFONTW GetFaceLogFont(const WCHAR* face);
+
+// Where a paper of w0 x h0 lies in a control of cw x ch pixels: its longer
+// side 80 percent of the control's matching side, centred.
+RECT LayoutPreviewPage(int cw, int ch, int w0, int h0);
+// The colour the text is drawn in: transparent text lightened, a
+// monochrome printer's in grey.
+COLORREF PreviewTextColour(COLORREF colour, bool transparent, bool monochrome);
+// The centres of the stamps that repeat a watermark over a paper of W x L
+// points: a grid through the centre shifted by the position, its pitch the
+// turned cell (half sizes l across, m high) plus 20 points.
+std::vector<POINT> PreviewTileCentres(int paperW, int paperL, int px, int py, int halfWidth, int halfHeight,
+                                      int angle);
+
+// Draws the preview into the control's DC and rectangle from the record and
+// the current settings (overlay marks, colour mode, the watermark's
+// switches); nothing without a record.
+void DrawWatermarkPreview(WMKPREVIEW* preview, HDC target, const RECT& client, const OEMDEV& oem);

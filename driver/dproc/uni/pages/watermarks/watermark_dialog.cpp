@@ -1,0 +1,688 @@
+#include "dproc/uni/pages/watermarks/watermark_dialog.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/facts/printer_facts.h"
+#include "common/features/option_tables.h"
+#include "common/resid/control_ids.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/marks/watermark/font_name_list.h"
+#include "dproc/uni/marks/watermark/resolution_fit.h"
+#include "dproc/uni/marks/watermark/watermark_preview.h"
+#include "dproc/uni/marks/watermark/watermark_store.h"
+#include "dproc/uni/marks/watermark/watermark_tables.h"
+#include "dproc/uni/marks/watermark/watermark_texts.h"
+#include "dproc/uni/marks/watermark/wmorder.h"
+#include "dproc/uni/sheet/controls/message_text.h"
+#include "dproc/uni/sheet/controls/value_text.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
+
+namespace {
+
+bool DefaultSharedEditable(PAGECONTEXT* context) {
+  HANDLE printer = GetCurPrinter(context);
+  WCHAR name[260] = {};
+  if (printer == nullptr || !QueryPrinterName(printer, name, 260)) return false;
+  if (IsJobSettingsMode(context) && IsPrinterKeyMissing(printer)) return false;
+  return HasPrinterAdminAccess(name) != FALSE;
+}
+
+// "MessageStr" rows.
+constexpr int kCaption = 1, kRangeText = 2, kIncomplete = 3, kUnusable = 4, kDeleteCaption = 5, kDeleteText = 6,
+              kWarningCaption = 7, kSizeRange = 70, kAngleRange = 71, kPositionRange = 72, kNoName = 140,
+              kNoText = 141, kSameName = 180, kFitFirstLine = 251, kFitRow = 252, kDeletedItem = 320;
+
+constexpr int kEditingControls[] = {IDC_WMD_NAME,  IDC_WMD_TEXT,   IDC_WMD_FONT,     IDC_WMD_STYLE,      IDC_WMD_DENSITY,
+                                    IDC_WMD_SIZE,  IDC_WMD_SIZE_SPIN, IDC_WMD_ANGLE, IDC_WMD_ANGLE_SPIN, IDC_WMD_FRAME,
+                                    IDC_WMD_Y_SLIDER, IDC_WMD_X_SLIDER, IDC_WMD_X,   IDC_WMD_X_SPIN,     IDC_WMD_Y,
+                                    IDC_WMD_Y_SPIN, IDC_WMD_CENTER};
+constexpr int kPermissionList[] = {IDC_WMD_LIST,     IDC_WMD_UP,          IDC_WMD_DOWN,      IDC_WMD_NAME,
+                                   IDC_WMD_TEXT,     IDC_WMD_ADD,         IDC_WMD_DELETE,    IDC_WMD_FONT,
+                                   IDC_WMD_STYLE,    IDC_WMD_DENSITY,     IDC_WMD_SIZE,      IDC_WMD_SIZE_SPIN,
+                                   IDC_WMD_ANGLE,    IDC_WMD_ANGLE_SPIN,  IDC_WMD_FRAME,     IDC_WMD_Y_SLIDER,
+                                   IDC_WMD_X_SLIDER, IDC_WMD_X,           IDC_WMD_X_SPIN,    IDC_WMD_Y,
+                                   IDC_WMD_Y_SPIN,   IDC_WMD_CENTER,      IDC_WMD_SHARING,   IDC_WMD_TRANSPARENT,
+                                   IDC_WMD_FIRST_PAGE, IDC_WMD_REPEAT,    IDC_WMD_DEFAULT};
+
+std::wstring Text(const WCHAR* field, size_t capacity) { return std::wstring(field, wcsnlen(field, capacity)); }
+
+// The field's number when it is one (a minus sign and digits), else false.
+bool NumberIn(const std::wstring& text, int low, int high, int* value) {
+  if (text.empty() || text.size() > 6) return false;
+  size_t i = text[0] == L'-' ? 1 : 0;
+  if (i == text.size()) return false;
+  for (size_t k = i; k < text.size(); ++k) {
+    if (text[k] < L'0' || text[k] > L'9') return false;
+  }
+  const int v = _wtoi(text.c_str());
+  if (v < low || v > high) return false;
+  *value = v;
+  return true;
+}
+
+int SelectedRowValue(const DlgView& v, int id) {
+  const int sel = v.GetSel(id);
+  return sel == kNoItem ? -1 : static_cast<int>(v.ItemData(id, sel));
+}
+
+void SelectRowValue(DlgView& v, int id, int value) {
+  int found = kNoItem;
+  for (int i = 0; i < v.ItemCount(id); ++i) {
+    if (static_cast<int>(v.ItemData(id, i)) == value) found = i;
+  }
+  v.SetSel(id, found);
+}
+
+// The grey level a colour is shown with: its luminance.
+int DensityOf(COLORREF c) { return 255 - (30 * GetRValue(c) + 59 * GetGValue(c) + 11 * GetBValue(c)) / 100; }
+
+// The list's items again with one text changed, data and selection kept.
+void RenameItem(DlgView& v, int index, const std::wstring& text) {
+  if (v.ItemText(IDC_WMD_LIST, index) == text) return;
+  const int selected = v.GetSel(IDC_WMD_LIST);
+  std::vector<std::pair<std::wstring, LPARAM>> items;
+  for (int i = 0; i < v.ItemCount(IDC_WMD_LIST); ++i)
+    items.emplace_back(i == index ? text : v.ItemText(IDC_WMD_LIST, i), v.ItemData(IDC_WMD_LIST, i));
+  v.ClearItems(IDC_WMD_LIST);
+  for (const auto& [t, data] : items) v.AddItem(IDC_WMD_LIST, t, data);
+  v.SetSel(IDC_WMD_LIST, selected);
+}
+
+// The item at `from` moved to `to`, text and block with it.
+void MoveItem(DlgView& v, int from, int to) {
+  std::vector<std::pair<std::wstring, LPARAM>> items;
+  for (int i = 0; i < v.ItemCount(IDC_WMD_LIST); ++i) items.emplace_back(v.ItemText(IDC_WMD_LIST, i), v.ItemData(IDC_WMD_LIST, i));
+  const auto moved = items[static_cast<size_t>(from)];
+  items.erase(items.begin() + from);
+  items.insert(items.begin() + to, moved);
+  v.ClearItems(IDC_WMD_LIST);
+  for (const auto& [t, data] : items) v.AddItem(IDC_WMD_LIST, t, data);
+  v.SetSel(IDC_WMD_LIST, to);
+}
+
+void SetSlider(HWND window, int id, int position) {
+  if (window != nullptr) SendDlgItemMessageW(window, id, TBM_SETPOS, TRUE, position);
+}
+
+}  // namespace
+
+bool (*g_WatermarkSharedEditable)(PAGECONTEXT* context) = &DefaultSharedEditable;
+
+WMITEM* WatermarkDialog::ItemAt(int index) const {
+  return reinterpret_cast<WMITEM*>(env_.view.ItemData(IDC_WMD_LIST, index));
+}
+
+int WatermarkDialog::Count(bool shared) const {
+  int n = 0;
+  for (int i = 0; i < env_.view.ItemCount(IDC_WMD_LIST); ++i) {
+    const WMITEM* item = ItemAt(i);
+    if (item != nullptr && (item->shared != 0) == shared) ++n;
+  }
+  return n;
+}
+
+bool WatermarkDialog::Shared() const {
+  const SESSIONWORK* work = GetSessionWork(env_.context);
+  return work != nullptr && (work->flags & kWorkWatermarkSharingOn) != 0;
+}
+
+void WatermarkDialog::SetShared(bool shared) {
+  SESSIONWORK* work = GetSessionWork(env_.context);
+  if (work == nullptr) return;
+  work->flags &= ~(kWorkWatermarkSharingOn | kWorkWatermarkSharingOff);
+  work->flags |= shared ? kWorkWatermarkSharingOn : kWorkWatermarkSharingOff;
+}
+
+void WatermarkDialog::Warn(int textRow, int extraRow, const std::wstring& argument) {
+  std::wstring text = MessageRow(MsgBlock::Message, textRow);
+  if (extraRow != 0) {
+    const MESSAGEARG args[2] = {{true, 0, argument.c_str()}, {false, 0, nullptr}};
+    text += FormatMessageArgs(MessageRow(MsgBlock::Message, extraRow).c_str(), args);
+  }
+  env_.view.ShowMessage(TooltipText(text.c_str()), MessageRow(MsgBlock::Message, kCaption), MB_ICONWARNING);
+}
+
+void WatermarkDialog::FillList() {
+  DlgView& v = env_.view;
+  const SESSIONWORK* work = GetSessionWork(env_.context);
+  for (int i = 0; work != nullptr && work->watermarkOrder != nullptr && i < work->watermarkOrderCount; ++i) {
+    const WMORDER& row = work->watermarkOrder[i];
+    auto* item = static_cast<WMITEM*>(LocalAlloc(LPTR, sizeof(WMITEM)));
+    if (item == nullptr) break;
+    item->shared = row.bPublic != 0 ? 1 : 0;
+    const WMKINFO* list = item->shared != 0 ? work->sharedWatermarks : work->personalWatermarks;
+    const int count = item->shared != 0 ? work->sharedWatermarkCount : work->personalWatermarkCount;
+    for (int k = 0; list != nullptr && k < count; ++k) {
+      if (IsSameWatermark(row, list[k])) {
+        item->info = list[k];
+        break;
+      }
+    }
+    v.AddItem(IDC_WMD_LIST, Text(row.szName, 32), reinterpret_cast<LPARAM>(item));
+  }
+}
+
+// The item at wWmkListPos becomes the edited watermark.
+void WatermarkDialog::LoadEdited() {
+  DlgView& v = env_.view;
+  OEMDEV* oem = env_.oem;
+  const int count = v.ItemCount(IDC_WMD_LIST);
+  if (count == 0) return;
+  if (oem->wWmkListPos >= count) {
+    oem->wWmkListPos = 0;
+    v.SheetChanged();
+    env_.services.ResetPresetSelection(PresetReset::Always);
+  }
+  if (const WMITEM* item = ItemAt(oem->wWmkListPos)) {
+    if (std::memcmp(&item->info, &oem->WmkInfo, sizeof(WMKINFO)) != 0) oem->WmkInfo = item->info;
+    SetShared(item->shared != 0);
+  }
+  v.SetSel(IDC_WMD_LIST, oem->wWmkListPos);
+}
+
+void WatermarkDialog::ShowEdited() {
+  DlgView& v = env_.view;
+  const WMKINFO& w = env_.oem->WmkInfo;
+  v.SetText(IDC_WMD_NAME, Text(w.szWmkTitle, 32));
+  v.SetText(IDC_WMD_TEXT, Text(w.szWmkStr, 129));
+  int font = kNoItem;
+  for (int i = 0; i < v.ItemCount(IDC_WMD_FONT); ++i) {
+    if (v.ItemText(IDC_WMD_FONT, i) == Text(w.szFontName, 32)) font = i;
+  }
+  v.SetSel(IDC_WMD_FONT, font);
+  SelectRowValue(v, IDC_WMD_STYLE, w.nStyle);
+  SelectRowValue(v, IDC_WMD_FRAME, w.wFrame);
+  v.SetText(IDC_WMD_SIZE, std::to_wstring(w.wSize));
+  v.SetText(IDC_WMD_ANGLE, std::to_wstring(w.nAngle));
+  v.SetText(IDC_WMD_X, std::to_wstring(w.ptWmkPos.x));
+  v.SetText(IDC_WMD_Y, std::to_wstring(w.ptWmkPos.y));
+  SetSlider(v.Window(), IDC_WMD_X_SLIDER, w.ptWmkPos.x);
+  SetSlider(v.Window(), IDC_WMD_Y_SLIDER, -w.ptWmkPos.y);
+  SetSlider(v.Window(), IDC_WMD_DENSITY, DensityOf(static_cast<COLORREF>(w.crColor)));
+  v.SetCheck(IDC_WMD_SHARING, Shared() ? BST_CHECKED : BST_UNCHECKED);
+  v.SetCheck(IDC_WMD_TRANSPARENT, w.bBkGrnd != 0 ? BST_CHECKED : BST_UNCHECKED);
+  v.SetCheck(IDC_WMD_FIRST_PAGE, w.bFstPg != 0 ? BST_CHECKED : BST_UNCHECKED);
+  v.SetCheck(IDC_WMD_REPEAT, w.bMultiStamp != 0 ? BST_CHECKED : BST_UNCHECKED);
+  UpdatePreview();
+}
+
+void WatermarkDialog::UpdatePreview() {
+  SESSIONWORK* work = GetSessionWork(env_.context);
+  if (work != nullptr) SetWatermarkPreview(static_cast<WMKPREVIEW*>(work->watermarkPreview), env_.oem->WmkInfo);
+  env_.view.Invalidate();
+}
+
+void WatermarkDialog::Init() {
+  DlgView& v = env_.view;
+  OEMDEV* oem = env_.oem;
+  const SESSIONWORK* work = GetSessionWork(env_.context);
+  if (work == nullptr || work->watermarkOrderCount <= 0) oem->WmkInfo = g_NewWatermarkTemplate;
+  v.Show(IDC_WMD_COLOR_LABEL, false);
+  v.Show(IDC_WMD_COLOR, false);
+  v.Enable(IDC_WMD_COLOR, false);
+  const int chars = IsSessionChanged(env_.context) ? 60 : 30;
+  // The size range's text takes its two numbers.
+  for (const DISPSTRTBL* row = g_DispWatermark; row->ids[0] != 0; ++row) {
+    if (row->ids[0] != IDC_WMD_SIZE_RANGE || row->text[0] == L'\0') continue;
+    const MESSAGEARG range[2] = {{false, 7, nullptr}, {false, 600, nullptr}};
+    v.SetText(IDC_WMD_SIZE_RANGE, FormatMessageArgs(row->text, range));
+  }
+  v.LimitText(IDC_WMD_NAME, chars);
+  v.LimitText(IDC_WMD_TEXT, chars);
+  v.LimitText(IDC_WMD_SIZE, 3);
+  v.LimitText(IDC_WMD_ANGLE, 4);
+  v.LimitText(IDC_WMD_X, 4);
+  v.LimitText(IDC_WMD_Y, 4);
+  FillList();
+  if (const auto* fonts = work != nullptr ? static_cast<const FontNameList*>(work->fontNames) : nullptr) {
+    for (const FontNameList::Entry& e : fonts->entries()) {
+      const std::wstring face = e.font.lfFaceName;
+      bool known = false;
+      for (int i = 0; i < v.ItemCount(IDC_WMD_FONT) && !known; ++i) known = v.ItemText(IDC_WMD_FONT, i) == face;
+      if (!known) v.AddItem(IDC_WMD_FONT, face, 0);
+    }
+  }
+  for (const OPTIONITEM144* row = g_opt_WM_Style; row->head.keyword[0] != '\0'; ++row)
+    v.AddItem(IDC_WMD_STYLE, row->name, row->head.value);
+  for (const OPTIONITEM144* row = g_opt_WM_Box; row->head.keyword[0] != '\0'; ++row)
+    v.AddItem(IDC_WMD_FRAME, row->name, row->head.value);
+  env_.services.SetSpinRange(IDC_WMD_SIZE_SPIN, 7, 600);
+  env_.services.SetSpinRange(IDC_WMD_ANGLE_SPIN, -180, 180);
+  env_.services.SetSpinRange(IDC_WMD_X_SPIN, -100, 100);
+  env_.services.SetSpinRange(IDC_WMD_Y_SPIN, -100, 100);
+  if (HWND window = v.Window()) {
+    SendDlgItemMessageW(window, IDC_WMD_X_SLIDER, TBM_SETRANGE, FALSE, MAKELPARAM(-100, 100));
+    SendDlgItemMessageW(window, IDC_WMD_Y_SLIDER, TBM_SETRANGE, FALSE, MAKELPARAM(-100, 100));
+    SendDlgItemMessageW(window, IDC_WMD_DENSITY, TBM_SETRANGE, FALSE, MAKELPARAM(0, 255));
+    SendDlgItemMessageW(window, IDC_WMD_DENSITY, TBM_SETTICFREQ, 32, 0);
+  }
+  LoadEdited();
+  ShowEdited();
+  Refresh();
+}
+
+void WatermarkDialog::Refresh() {
+  DlgView& v = env_.view;
+  auto enable = [&v](int id, bool on) { v.Enable(id, on && v.IsVisible(id)); };
+  const int s = Count(true), p = Count(false);
+  const bool any = v.ItemCount(IDC_WMD_LIST) > 0;
+  const bool admin = g_WatermarkSharedEditable(env_.context);
+  const bool shared = Shared();
+  const bool keyed = env_.oem->WmkInfo.szKey[0] != '\0';
+  for (int id : kEditingControls) enable(id, any && (!shared || admin));
+  enable(IDC_WMD_SHARING, any && admin &&
+                              (shared ? p < kSessionPersonalWatermarks && !keyed : s < kSessionSharedWatermarks));
+  enable(IDC_WMD_ADD, p < kSessionPersonalWatermarks || (admin && s < kSessionSharedWatermarks));
+  enable(IDC_WMD_DELETE, any && (!shared || (admin && !keyed)));
+  const int pos = env_.oem->wWmkListPos;
+  enable(IDC_WMD_UP, any && pos != 0);
+  enable(IDC_WMD_DOWN, pos + 1 < s + p);
+  for (int id : {IDC_WMD_TRANSPARENT, IDC_WMD_FIRST_PAGE, IDC_WMD_REPEAT, IDC_WMD_DEFAULT}) enable(id, any);
+  if (!IsDocPermitted(env_.context)) {
+    for (int id : kPermissionList) v.Enable(id, false);
+  }
+}
+
+bool WatermarkDialog::Validate() {
+  DlgView& v = env_.view;
+  WMKINFO& w = env_.oem->WmkInfo;
+  // Titles are stored with 31 characters: two that differ only after them
+  // would be the same watermark once stored.
+  std::wstring title = v.GetText(IDC_WMD_NAME).substr(0, 31);
+  if (title.empty()) {
+    Warn(kIncomplete, kNoName, L"");
+    v.Focus(IDC_WMD_NAME);
+    return false;
+  }
+  for (int i = 0; i < v.ItemCount(IDC_WMD_LIST); ++i) {
+    const WMITEM* item = ItemAt(i);
+    if (i == env_.oem->wWmkListPos || item == nullptr) continue;
+    if (title == Text(item->info.szWmkTitle, 32)) {
+      Warn(kUnusable, kSameName, title);
+      v.Focus(IDC_WMD_NAME);
+      return false;
+    }
+  }
+  std::memset(w.szWmkTitle, 0, sizeof w.szWmkTitle);
+  lstrcpynW(w.szWmkTitle, title.c_str(), 32);
+  const std::wstring text = v.GetText(IDC_WMD_TEXT).substr(0, 128);
+  if (text.empty()) {
+    Warn(kIncomplete, kNoText, L"");
+    v.Focus(IDC_WMD_TEXT);
+    return false;
+  }
+  std::memset(w.szWmkStr, 0, sizeof w.szWmkStr);
+  lstrcpynW(w.szWmkStr, text.c_str(), 129);
+  const int font = v.GetSel(IDC_WMD_FONT);
+  if (font != kNoItem) {
+    std::memset(w.szFontName, 0, sizeof w.szFontName);
+    lstrcpynW(w.szFontName, v.ItemText(IDC_WMD_FONT, font).c_str(), 32);
+  }
+  int value = 0;
+  if (!NumberIn(v.GetText(IDC_WMD_SIZE), 7, 600, &value)) {
+    v.Focus(IDC_WMD_SIZE);
+    return false;
+  }
+  w.wSize = static_cast<uint16_t>(value);
+  const int style = SelectedRowValue(v, IDC_WMD_STYLE);
+  if (style < 0) {
+    v.Focus(IDC_WMD_STYLE);
+    return false;
+  }
+  w.nStyle = static_cast<int16_t>(style);
+  if (!NumberIn(v.GetText(IDC_WMD_ANGLE), -180, 180, &value)) {
+    v.Focus(IDC_WMD_ANGLE);
+    return false;
+  }
+  w.nAngle = static_cast<int16_t>(value);
+  // The colour is the density slider's only when it was moved (DensityMoved).
+  const int frame = SelectedRowValue(v, IDC_WMD_FRAME);
+  if (frame < 0) {
+    v.Focus(IDC_WMD_FRAME);
+    return false;
+  }
+  w.wFrame = static_cast<uint16_t>(frame);
+  int x = 0, y = 0;
+  if (!NumberIn(v.GetText(IDC_WMD_X), -100, 100, &x)) {
+    v.Focus(IDC_WMD_X);
+    return false;
+  }
+  if (!NumberIn(v.GetText(IDC_WMD_Y), -100, 100, &y)) {
+    v.Focus(IDC_WMD_Y);
+    return false;
+  }
+  w.ptWmkPos = {x, y};
+  SetShared(v.GetCheck(IDC_WMD_SHARING) == BST_CHECKED);
+  w.bBkGrnd = v.GetCheck(IDC_WMD_TRANSPARENT) == BST_CHECKED ? 1 : 0;
+  w.bFstPg = v.GetCheck(IDC_WMD_FIRST_PAGE) == BST_CHECKED ? 1 : 0;
+  w.bMultiStamp = v.GetCheck(IDC_WMD_REPEAT) == BST_CHECKED ? 1 : 0;
+  return true;
+}
+
+bool WatermarkDialog::Commit() {
+  DlgView& v = env_.view;
+  if (v.ItemCount(IDC_WMD_LIST) == 0) return true;
+  const int selected = v.GetSel(IDC_WMD_LIST);
+  if (selected == kNoItem || !Validate()) return false;
+  if (WMITEM* edited = ItemAt(env_.oem->wWmkListPos)) {
+    edited->info = env_.oem->WmkInfo;
+    edited->shared = Shared() ? 1 : 0;
+    // The list shows the title the watermark now has.
+    RenameItem(v, env_.oem->wWmkListPos, Text(edited->info.szWmkTitle, 32));
+  }
+  if (const WMITEM* chosen = ItemAt(selected)) {
+    env_.oem->WmkInfo = chosen->info;
+    env_.oem->wWmkListPos = static_cast<uint16_t>(selected);
+    SetShared(chosen->shared != 0);
+  }
+  return true;
+}
+
+void WatermarkDialog::Switch() {
+  DlgView& v = env_.view;
+  const uint16_t kept = env_.oem->wWmkListPos;
+  if (v.GetSel(IDC_WMD_LIST) == kept) return;
+  if (!Commit()) {
+    v.SetSel(IDC_WMD_LIST, kept);
+    return;
+  }
+  const int answer = env_.services.RunConstraints(IDC_WMD_LIST);
+  if (answer == 100 || answer == 101) {
+    env_.oem->wWmkListPos = kept;
+    v.SetSel(IDC_WMD_LIST, kept);
+    LoadEdited();
+  }
+  env_.services.ShowHints();
+  ShowEdited();
+  Refresh();
+}
+
+void WatermarkDialog::OnAdd() {
+  DlgView& v = env_.view;
+  const uint16_t kept = env_.oem->wWmkListPos;
+  if (!Commit()) {
+    v.SetSel(IDC_WMD_LIST, kept);
+    return;
+  }
+  auto* item = static_cast<WMITEM*>(LocalAlloc(LPTR, sizeof(WMITEM)));
+  if (item == nullptr) return;
+  item->info = g_NewWatermarkTemplate;
+  item->shared = g_WatermarkSharedEditable(env_.context) && Count(true) < kSessionSharedWatermarks ? 1 : 0;
+  // A personal list that is full takes no new watermark.
+  if (item->shared == 0 && Count(false) >= kSessionPersonalWatermarks) {
+    LocalFree(item);
+    return;
+  }
+  const int index = v.AddItem(IDC_WMD_LIST, L"", reinterpret_cast<LPARAM>(item));
+  env_.oem->wWmkListPos = static_cast<uint16_t>(index);
+  LoadEdited();
+  ShowEdited();
+  Refresh();
+  v.Focus(IDC_WMD_NAME);
+  env_.services.RunConstraints(IDC_WMD_LIST);
+}
+
+void WatermarkDialog::OnDelete() {
+  DlgView& v = env_.view;
+  const int selected = v.GetSel(IDC_WMD_LIST);
+  if (selected == kNoItem) return;
+  std::wstring question = MessageRow(MsgBlock::Message, kDeleteText);
+  const std::wstring name = v.ItemText(IDC_WMD_LIST, selected);
+  const MESSAGEARG args[2] = {{true, 0, name.c_str()}, {false, 0, nullptr}};
+  question += FormatMessageArgs(MessageRow(MsgBlock::Message, kDeletedItem).c_str(), args);
+  if (v.ShowMessage(TooltipText(question.c_str()), MessageRow(MsgBlock::Message, kDeleteCaption),
+                    MB_ICONQUESTION | MB_YESNO) != IDYES)
+    return;
+  std::vector<std::pair<std::wstring, LPARAM>> items;
+  for (int i = 0; i < v.ItemCount(IDC_WMD_LIST); ++i) {
+    if (i == selected)
+      LocalFree(reinterpret_cast<HLOCAL>(v.ItemData(IDC_WMD_LIST, i)));
+    else
+      items.emplace_back(v.ItemText(IDC_WMD_LIST, i), v.ItemData(IDC_WMD_LIST, i));
+  }
+  v.ClearItems(IDC_WMD_LIST);
+  for (const auto& [t, data] : items) v.AddItem(IDC_WMD_LIST, t, data);
+  if (items.empty()) {
+    env_.oem->wWmkListPos = 0;
+    env_.oem->WmkInfo = g_NewWatermarkTemplate;
+  } else {
+    env_.oem->wWmkListPos = static_cast<uint16_t>(std::min<size_t>(static_cast<size_t>(selected), items.size() - 1));
+    LoadEdited();
+  }
+  ShowEdited();
+  env_.services.RunConstraints(0);
+  env_.services.ShowHints();
+  Refresh();
+  env_.services.RunConstraints(IDC_WMD_LIST);
+}
+
+void WatermarkDialog::OnMove(int by) {
+  DlgView& v = env_.view;
+  const int selected = v.GetSel(IDC_WMD_LIST);
+  const int to = selected + by;
+  if (selected == kNoItem || to < 0 || to >= v.ItemCount(IDC_WMD_LIST)) return;
+  MoveItem(v, selected, to);
+  env_.oem->wWmkListPos = static_cast<uint16_t>(to);
+  Refresh();
+}
+
+void WatermarkDialog::OnSharing() {
+  DlgView& v = env_.view;
+  const bool old = Shared();
+  const bool now = v.GetCheck(IDC_WMD_SHARING) == BST_CHECKED;
+  SetShared(now);
+  WMITEM* item = ItemAt(env_.oem->wWmkListPos);
+  if (item != nullptr) item->shared = now ? 1 : 0;
+  const int answer = env_.services.RunConstraints(IDC_WMD_SHARING);
+  if (answer == 100 || answer == 101) {
+    SetShared(old);
+    if (item != nullptr) item->shared = old ? 1 : 0;
+    v.SetCheck(IDC_WMD_SHARING, old ? BST_CHECKED : BST_UNCHECKED);
+  }
+  env_.services.ShowHints();
+  v.Invalidate();
+  Refresh();
+}
+
+void WatermarkDialog::OnSwitch(int id, uint8_t WMKINFO::*field) {
+  DlgView& v = env_.view;
+  WMKINFO& w = env_.oem->WmkInfo;
+  const uint8_t old = w.*field;
+  w.*field = v.GetCheck(id) == BST_CHECKED ? 1 : 0;
+  const int answer = env_.services.RunConstraints(id);
+  if (answer == 100 || answer == 101) {
+    w.*field = old;
+    v.SetCheck(id, old != 0 ? BST_CHECKED : BST_UNCHECKED);
+  }
+  env_.services.ShowHints();
+  if (w.*field != old) {
+    v.SheetChanged();
+    env_.services.ResetPresetSelection(PresetReset::Always);
+    if (id != IDC_WMD_FIRST_PAGE) UpdatePreview();
+  }
+  Refresh();
+}
+
+void WatermarkDialog::OnDefault() {
+  DlgView& v = env_.view;
+  WMKINFO result = g_NewWatermarkTemplate;
+  lstrcpynW(result.szWmkTitle, v.GetText(IDC_WMD_NAME).c_str(), 32);
+  lstrcpynW(result.szWmkStr, v.GetText(IDC_WMD_TEXT).c_str(), 129);
+  const WMKINFO& w = env_.oem->WmkInfo;
+  if (Shared() && w.szKey[0] != '\0') {
+    for (size_t d = 0; d < kDefaultWatermarkRows && g_DefaultWatermarks[d].szKey[0] != '\0'; ++d) {
+      if (_strnicmp(g_DefaultWatermarks[d].szKey, w.szKey, sizeof w.szKey) == 0) {
+        result = g_DefaultWatermarks[d];
+        break;
+      }
+    }
+  }
+  env_.oem->WmkInfo = result;
+  env_.services.RunConstraints(0);
+  env_.services.ShowHints();
+  ShowEdited();
+  Refresh();
+}
+
+void WatermarkDialog::DensityMoved(int position) {
+  const int level = 255 - std::clamp(position, 0, 255);
+  env_.oem->WmkInfo.crColor = static_cast<int32_t>(RGB(level, level, level));
+  UpdatePreview();
+}
+
+bool WatermarkDialog::Ok() {
+  DlgView& v = env_.view;
+  struct RANGE {
+    int id, low, high, row;
+  } ranges[] = {{IDC_WMD_SIZE, 7, 600, kSizeRange},
+                {IDC_WMD_ANGLE, -180, 180, kAngleRange},
+                {IDC_WMD_X, -100, 100, kPositionRange},
+                {IDC_WMD_Y, -100, 100, kPositionRange}};
+  const bool any = v.ItemCount(IDC_WMD_LIST) > 0;
+  for (const RANGE& r : ranges) {
+    if (!any) break;
+    env_.services.RunConstraints(r.id);
+    int value = 0;
+    if (!NumberIn(v.GetText(r.id), r.low, r.high, &value)) {
+      std::wstring text = TooltipText(MessageRow(MsgBlock::Message, kRangeText).c_str());
+      const MESSAGEARG args[2] = {{false, r.low, nullptr}, {false, r.high, nullptr}};
+      text += TooltipText(FormatMessageArgs(MessageRow(MsgBlock::Message, r.row).c_str(), args).c_str());
+      v.ShowMessage(text, MessageRow(MsgBlock::Message, kCaption), MB_ICONWARNING);
+      v.Focus(r.id);
+      return false;
+    }
+  }
+  if (any && !IsEmptySession(env_.context) && env_.desc != nullptr) {
+    WMKINFO measured = env_.oem->WmkInfo;
+    int size = 0;
+    if (NumberIn(v.GetText(IDC_WMD_SIZE), 7, 600, &size)) measured.wSize = static_cast<uint16_t>(size);
+    lstrcpynW(measured.szWmkStr, v.GetText(IDC_WMD_TEXT).c_str(), 129);
+    const std::vector<RESOLUTIONFIT> fits = FitWatermarkSizesOnScreen(env_.desc->ResolutionRows, measured);
+    const std::wstring text = FitWarningText(fits, measured.wSize,
+                                             TooltipText(MessageRow(MsgBlock::Message, kFitFirstLine).c_str()).c_str(),
+                                             TooltipText(MessageRow(MsgBlock::Message, kFitRow).c_str()).c_str());
+    if (!text.empty()) {
+      v.ShowMessage(text, MessageRow(MsgBlock::Message, kWarningCaption), MB_ICONWARNING);
+      if (CurrentResolutionLimited(fits, measured.wSize, env_.oem->nResoV)) {
+        v.Focus(IDC_WMD_SIZE);
+        return false;
+      }
+    }
+  }
+  const uint16_t start = env_.oem->wWmkListPos;
+  if (!Commit()) {
+    v.SetSel(IDC_WMD_LIST, env_.oem->wWmkListPos);
+    return false;
+  }
+  const int answer = env_.services.RunConstraints(IDC_WMD_LIST);
+  if (answer == 100 || answer == 101) {
+    env_.oem->wWmkListPos = start;
+    v.SetSel(IDC_WMD_LIST, start);
+  }
+  env_.services.ShowHints();
+  SESSIONWORK* work = GetSessionWork(env_.context);
+  if (work == nullptr || work->sharedWatermarks == nullptr || work->personalWatermarks == nullptr ||
+      work->watermarkOrder == nullptr)
+    return true;
+  int s = 0, p = 0, o = 0;
+  for (int i = 0; i < v.ItemCount(IDC_WMD_LIST); ++i) {
+    const WMITEM* item = ItemAt(i);
+    if (item == nullptr) continue;
+    if (item->shared != 0 && s < kSessionSharedWatermarks) {
+      work->sharedWatermarks[s++] = item->info;
+    } else if (item->shared == 0 && p < kSessionPersonalWatermarks) {
+      work->personalWatermarks[p++] = item->info;
+    } else {
+      continue;
+    }
+    if (o < kSessionWatermarkOrder) CopyWatermarkName(&work->watermarkOrder[o++], item->info, item->shared);
+  }
+  work->sharedWatermarkCount = s;
+  work->personalWatermarkCount = p;
+  work->watermarkOrderCount = o;
+  return true;
+}
+
+void WatermarkDialog::Destroy() {
+  DlgView& v = env_.view;
+  for (int i = 0; i < v.ItemCount(IDC_WMD_LIST); ++i) LocalFree(reinterpret_cast<HLOCAL>(v.ItemData(IDC_WMD_LIST, i)));
+  v.ClearItems(IDC_WMD_LIST);
+}
+
+INT_PTR WatermarkDialog::Command(WORD code, WORD id) {
+  switch (id) {
+    case IDC_WMD_LIST:
+      if (code == LBN_SELCHANGE) Switch();
+      return 1;
+    case IDC_WMD_ADD:
+      if (code == BN_CLICKED) OnAdd();
+      return 1;
+    case IDC_WMD_DELETE:
+      if (code == BN_CLICKED) OnDelete();
+      return 1;
+    case IDC_WMD_UP:
+    case IDC_WMD_DOWN:
+      if (code == BN_CLICKED) OnMove(id == IDC_WMD_UP ? -1 : 1);
+      return 1;
+    case IDC_WMD_SHARING:
+      if (code == BN_CLICKED) OnSharing();
+      return 1;
+    case IDC_WMD_TRANSPARENT:
+      if (code == BN_CLICKED) OnSwitch(id, &WMKINFO::bBkGrnd);
+      return 1;
+    case IDC_WMD_FIRST_PAGE:
+      if (code == BN_CLICKED) OnSwitch(id, &WMKINFO::bFstPg);
+      return 1;
+    case IDC_WMD_REPEAT:
+      if (code == BN_CLICKED) OnSwitch(id, &WMKINFO::bMultiStamp);
+      return 1;
+    case IDC_WMD_CENTER:
+      if (code == BN_CLICKED) {
+        env_.view.SetText(IDC_WMD_X, L"0");
+        env_.view.SetText(IDC_WMD_Y, L"0");
+        env_.oem->WmkInfo.ptWmkPos = {0, 0};
+        SetSlider(env_.view.Window(), IDC_WMD_X_SLIDER, 0);
+        SetSlider(env_.view.Window(), IDC_WMD_Y_SLIDER, 0);
+        UpdatePreview();
+      }
+      return 1;
+    case IDC_WMD_DEFAULT:
+      if (code == BN_CLICKED) OnDefault();
+      return 1;
+    case IDC_WMD_NAME:
+      // The list item's text follows the field at once.
+      if (code == EN_CHANGE && env_.view.ItemCount(IDC_WMD_LIST) > 0)
+        RenameItem(env_.view, env_.oem->wWmkListPos, env_.view.GetText(IDC_WMD_NAME).substr(0, 31));
+      return 1;
+    case IDC_WMD_TEXT:
+      if (code == EN_CHANGE) {
+        lstrcpynW(env_.oem->WmkInfo.szWmkStr, env_.view.GetText(IDC_WMD_TEXT).c_str(), 129);
+        UpdatePreview();
+      }
+      return 1;
+    case IDC_WMD_FONT:
+    case IDC_WMD_STYLE:
+    case IDC_WMD_FRAME:
+      if (code == CBN_SELENDOK) {
+        DlgView& v = env_.view;
+        WMKINFO& w = env_.oem->WmkInfo;
+        if (id == IDC_WMD_FONT && v.GetSel(id) != kNoItem) lstrcpynW(w.szFontName, v.ItemText(id, v.GetSel(id)).c_str(), 32);
+        if (id == IDC_WMD_STYLE && SelectedRowValue(v, id) >= 0) w.nStyle = static_cast<int16_t>(SelectedRowValue(v, id));
+        if (id == IDC_WMD_FRAME && SelectedRowValue(v, id) >= 0) w.wFrame = static_cast<uint16_t>(SelectedRowValue(v, id));
+        env_.services.RunConstraints(id);
+        env_.services.ShowHints();
+        UpdatePreview();
+        Refresh();
+      }
+      return 1;
+    default:
+      return 0;
+  }
+}

@@ -1,0 +1,125 @@
+// The Edit Watermark dialog's procedure: the dialog's steps through the
+// sub-dialog protocol, its list drawn with the shared and personal marks,
+// the preview and the density swatch, and the sliders kept with their
+// fields.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "common/handles/handles.h"
+#include "common/resid/control_ids.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/pages/watermarks/watermark_dialog.h"
+#include "dproc/uni/marks/watermark/watermark_list_draw.h"
+#include "dproc/uni/pages/watermarks/watermark_page.h"
+#include "dproc/uni/marks/watermark/watermark_preview.h"
+#include "dproc/uni/marks/watermark/watermark_texts.h"
+#include "dproc/uni/pages/protocol/sub_dialog_proc.h"
+
+namespace {
+
+constexpr DWORD kHelpTopic = 5000;
+// Every control opens the dialog's topic, which describes each of them.
+const DWORD kHelpIds[] = {
+    IDC_WMD_CURRENT, 5000, IDC_WMD_LIST, 5000, IDC_WMD_UP, 5000, IDC_WMD_DOWN, 5000, IDC_WMD_NAME_LABEL, 5000,
+    IDC_WMD_NAME, 5000, IDC_WMD_TEXT_LABEL, 5000, IDC_WMD_TEXT, 5000, IDC_WMD_ADD, 5000, IDC_WMD_DELETE, 5000,
+    IDC_WMD_Y_ICON, 5000, IDC_WMD_Y_SLIDER, 5000, IDC_WMD_TOP_LABEL, 5000, IDC_WMD_BOTTOM_LABEL, 5000,
+    IDC_WMD_X_ICON, 5000, IDC_WMD_X_SLIDER, 5000, IDC_WMD_RIGHT_LABEL, 5000, IDC_WMD_LEFT_LABEL, 5000,
+    IDC_WMD_POSITION, 5000, IDC_WMD_X_LABEL, 5000, IDC_WMD_X, 5000, IDC_WMD_X_SPIN, 5000, IDC_WMD_X_RANGE, 5000,
+    IDC_WMD_Y_LABEL, 5000, IDC_WMD_Y, 5000, IDC_WMD_Y_SPIN, 5000, IDC_WMD_Y_RANGE, 5000, IDC_WMD_CENTER, 5000,
+    IDC_WMD_ANGLE_LABEL, 5000, IDC_WMD_ANGLE, 5000, IDC_WMD_ANGLE_SPIN, 5000, IDC_WMD_ANGLE_UNIT, 5000,
+    IDC_WMD_FONT_LABEL, 5000, IDC_WMD_FONT, 5000, IDC_WMD_STYLE_LABEL, 5000, IDC_WMD_STYLE, 5000, IDC_WMD_COLOR,
+    5000, IDC_WMD_SIZE_LABEL, 5000, IDC_WMD_SIZE, 5000, IDC_WMD_SIZE_RANGE, 5000, IDC_WMD_FRAME_LABEL, 5000,
+    IDC_WMD_FRAME, 5000, IDC_WMD_DENSITY_LABEL, 5000, IDC_WMD_SWATCH, 5000, IDC_WMD_LIGHT, 5000, IDC_WMD_DARK, 5000,
+    IDC_WMD_SHARING, 5000, IDC_WMD_TRANSPARENT, 5000, IDC_WMD_FIRST_PAGE, 5000, IDC_WMD_REPEAT, 5000,
+    IDC_WMD_DEFAULT, 9510, 0, 0};
+
+bool AnswerItems(HWND dialog, UINT message, LPARAM lParam) {
+  if (message == WM_MEASUREITEM && lParam != 0) {
+    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (measure->CtlID == static_cast<UINT>(IDC_WMD_LIST)) {
+      measure->itemHeight = kWatermarkItemHeight;
+    } else if (measure->CtlID == static_cast<UINT>(IDC_WMD_STYLE) || measure->CtlID == static_cast<UINT>(IDC_WMD_FRAME) ||
+               measure->CtlID == static_cast<UINT>(IDC_WMD_COLOR)) {
+      measure->itemHeight = 16;
+    } else {
+      return false;
+    }
+    SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+    return true;
+  }
+  return false;
+}
+
+void DrawSwatch(const DRAWITEMSTRUCT* item, COLORREF colour) {
+  GdiObject brush(CreateSolidBrush(colour & 0x00FFFFFF));
+  HGDIOBJ oldBrush = SelectObject(item->hDC, brush.get());
+  HGDIOBJ oldPen = SelectObject(item->hDC, GetStockObject(BLACK_PEN));
+  Rectangle(item->hDC, item->rcItem.left, item->rcItem.top, item->rcItem.right, item->rcItem.bottom);
+  SelectObject(item->hDC, oldPen);
+  SelectObject(item->hDC, oldBrush);
+}
+
+INT_PTR OnMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND dialog = env.view.Window();
+  switch (message) {
+    case WM_DESTROY:
+      WatermarkDialog(env).Destroy();
+      return 0;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item == nullptr) return 0;
+      if (item->CtlID == static_cast<UINT>(IDC_WMD_LIST)) {
+        const auto* block = reinterpret_cast<const WMITEM*>(item->itemData);
+        DrawWatermarkListItem(dialog, item, block != nullptr && item->itemID != static_cast<UINT>(-1) && block->shared != 0);
+      } else if (item->CtlID == static_cast<UINT>(IDC_WMD_PREVIEW)) {
+        SESSIONWORK* work = GetSessionWork(env.context);
+        if (work != nullptr) DrawWatermarkPreview(static_cast<WMKPREVIEW*>(work->watermarkPreview), item->hDC, item->rcItem, *env.oem);
+      } else if (item->CtlID == static_cast<UINT>(IDC_WMD_SWATCH)) {
+        DrawSwatch(item, static_cast<COLORREF>(env.oem->WmkInfo.crColor));
+      } else {
+        return 0;
+      }
+      SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+      return TRUE;
+    }
+    case WM_HSCROLL:
+    case WM_VSCROLL: {
+      HWND bar = reinterpret_cast<HWND>(lParam);
+      const int id = bar != nullptr ? GetDlgCtrlID(bar) : 0;
+      const int position = static_cast<int>(SendMessageW(bar, TBM_GETPOS, 0, 0));
+      if (id == IDC_WMD_X_SLIDER) {
+        SetDlgItemInt(dialog, IDC_WMD_X, static_cast<UINT>(position), TRUE);
+        env.oem->WmkInfo.ptWmkPos.x = position;
+      } else if (id == IDC_WMD_Y_SLIDER) {
+        SetDlgItemInt(dialog, IDC_WMD_Y, static_cast<UINT>(-position), TRUE);
+        env.oem->WmkInfo.ptWmkPos.y = -position;
+      } else if (id == IDC_WMD_DENSITY) {
+        WatermarkDialog(env).DensityMoved(position);
+        InvalidateRect(GetDlgItem(dialog, IDC_WMD_SWATCH), nullptr, FALSE);
+      } else {
+        return 0;
+      }
+      InvalidateRect(GetDlgItem(dialog, IDC_WMD_PREVIEW), nullptr, FALSE);
+      return TRUE;
+    }
+    default:
+      if (AnswerSubDialogHelp(env, message, wParam, lParam, kHelpIds, kHelpTopic)) return TRUE;
+      return 0;
+  }
+}
+
+}  // namespace
+
+INT_PTR CALLBACK WatermarkDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AnswerItems(dialog, message, lParam)) return TRUE;
+  static const SUBDIALOGSTEPS steps = {[](PAGEENV& env) {
+                                         if (HWND window = env.view.Window()) ReplaceDlgDispString(window, g_DispWatermark);
+                                         WatermarkDialog(env).Init();
+                                       },
+                                       [](PAGEENV& env) { return WatermarkDialog(env).Ok(); },
+                                       [](PAGEENV& env, WORD code, WORD id) { return WatermarkDialog(env).Command(code, id); },
+                                       &OnMessage};
+  return RunSubDialogProc(kWatermarkDialog, steps, dialog, message, wParam, lParam);
+}

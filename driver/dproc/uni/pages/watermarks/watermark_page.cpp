@@ -1,0 +1,323 @@
+#include "dproc/uni/pages/watermarks/watermark_page.h"
+
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+#include "common/resid/control_ids.h"
+#include "common/session/session_accessors.h"
+#include "common/settings/paper_geometry.h"
+#include "dproc/uni/marks/watermark/font_name_list.h"
+#include "dproc/uni/marks/watermark/resolution_fit.h"
+#include "dproc/uni/marks/watermark/watermark_preview.h"
+#include "dproc/uni/marks/watermark/watermark_tables.h"
+#include "dproc/uni/marks/watermark/watermark_texts.h"
+#include "dproc/uni/pages/protocol/page_defaults.h"
+#include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
+
+namespace {
+
+constexpr int kPermissionList[] = {IDC_PREVIEW,     IDC_SUMMARY,      IDC_VIEW_TOGGLE, 1131, 1132, 1133, 1134,
+                                   IDC_WO_FORMS,    IDC_WO_CREATE_FORM, IDC_WO_OVERLAY, IDC_WO_DEFAULT,
+                                   IDC_WO_WATERMARK, IDC_WO_WATERMARK_LIST};
+
+// The page's controls open the page's topic, which describes each of them.
+const DWORD kHelpIds[] = {IDC_WO_WATERMARK,   4000, IDC_WO_WATERMARK_LIST, 4000, IDC_WO_WATERMARK_EDIT, 4000,
+                          IDC_WO_OVERLAY,     4000, IDC_WO_OVERLAY_STOP,   4000, IDC_WO_FORMS,          4000,
+                          IDC_WO_CREATE_FORM, 4000, IDC_WO_OVERLAY_INFO,   4000, IDC_WO_DEFAULT,        9510,
+                          DOC_PAGE_SHARED_HELP_IDS};
+
+// "MessageStr" rows of the resolution fit warning.
+constexpr int kWarningCaption = 7;
+constexpr int kFitFirstLine = 251;
+constexpr int kFitRow = 252;
+
+int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
+
+const WMORDER* RowAt(const SESSIONWORK* work, int position) {
+  if (work == nullptr || work->watermarkOrder == nullptr || position < 0 || position >= work->watermarkOrderCount)
+    return nullptr;
+  return &work->watermarkOrder[position];
+}
+
+WMKINFO* RecordNamedBy(SESSIONWORK* work, const WMORDER& row) {
+  WMKINFO* list = row.bPublic != 0 ? work->sharedWatermarks : work->personalWatermarks;
+  const int count = row.bPublic != 0 ? work->sharedWatermarkCount : work->personalWatermarkCount;
+  for (int i = 0; list != nullptr && i < count; ++i) {
+    if (IsSameWatermark(row, list[i])) return &list[i];
+  }
+  return nullptr;
+}
+
+bool SameTexts(const WMKINFO& a, const WMKINFO& b) {
+  return std::wcsncmp(a.szWmkTitle, b.szWmkTitle, 32) == 0 && std::wcsncmp(a.szWmkStr, b.szWmkStr, 129) == 0;
+}
+
+}  // namespace
+
+const WMKINFO* WatermarkAtPosition(const SESSIONWORK* work, int position) {
+  const WMORDER* row = RowAt(work, position);
+  return row != nullptr ? RecordNamedBy(const_cast<SESSIONWORK*>(work), *row) : nullptr;
+}
+
+std::unique_ptr<DocPage> MakeWatermarkPage(PAGEENV& env) { return std::make_unique<WatermarkPage>(env); }
+const DWORD* WatermarkPageHelpIds() { return kHelpIds; }
+
+void WatermarkPage::Init() {
+  DlgView& v = env_.view;
+  if (v.Window() != nullptr) ReplaceDlgDispString(v.Window(), g_DispProperty4);
+  SESSIONWORK* work = GetSessionWork(env_.context);
+  if (work != nullptr) {
+    if (work->fontNames == nullptr) {
+      auto* fonts = new FontNameList;
+      if (HDC dc = v.Window() != nullptr ? GetDC(v.Window()) : nullptr) {
+        fonts->FillFrom(dc);
+        ReleaseDC(v.Window(), dc);
+      }
+      work->fontNames = fonts;
+    }
+    if (work->watermarkPreview == nullptr) work->watermarkPreview = new WMKPREVIEW{};
+  }
+  // The overlay group: only a model with overlays shows it, and only one of
+  // overlays recorded on this computer offers a new one.
+  const bool overlays = env_.desc != nullptr && env_.desc->sw(DevSwitch::Overlay) != 0;
+  const bool soft = env_.desc != nullptr && env_.desc->sw(DevSwitch::Overlay_DlgType) != 0;
+  for (int id : {IDC_WO_CREATE_FORM, IDC_WO_CREATE_FORM_STOP}) {
+    if (!overlays || !soft) {
+      v.Show(id, false);
+      v.Enable(id, false);
+    }
+  }
+  if (!overlays) {
+    for (int id : {IDC_WO_OVERLAY, IDC_WO_OVERLAY_STOP, IDC_WO_FORMS, IDC_WO_OVERLAY_INFO}) {
+      v.Show(id, false);
+      v.Enable(id, false);
+    }
+  }
+}
+
+void WatermarkPage::FillWatermarkList() {
+  DlgView& v = env_.view;
+  v.ClearItems(IDC_WO_WATERMARK_LIST);
+  const SESSIONWORK* work = GetSessionWork(env_.context);
+  for (int i = 0; work != nullptr && work->watermarkOrder != nullptr && i < work->watermarkOrderCount; ++i) {
+    const WMORDER& row = work->watermarkOrder[i];
+    v.AddItem(IDC_WO_WATERMARK_LIST, std::wstring(row.szName, wcsnlen(row.szName, 32)),
+              reinterpret_cast<LPARAM>(&row));
+  }
+}
+
+void WatermarkPage::ReportChanged() { ReportChange(env_, true); }
+
+void WatermarkPage::SelectListPosition() {
+  DlgView& v = env_.view;
+  OEMDEV* oem = env_.oem;
+  const int count = v.ItemCount(IDC_WO_WATERMARK_LIST);
+  if (oem->wWmkListPos != 0 && oem->wWmkListPos >= count) {
+    oem->wWmkListPos = 0;
+    ReportChanged();
+  }
+  const WMKINFO* record = WatermarkAtPosition(GetSessionWork(env_.context), oem->wWmkListPos);
+  if (record != nullptr && !SameTexts(*record, oem->WmkInfo)) {
+    oem->WmkInfo = *record;
+    ReportChanged();
+  }
+  UpdateStates();
+  v.SetSel(IDC_WO_WATERMARK_LIST, count > 0 ? oem->wWmkListPos : kNoItem);
+}
+
+void WatermarkPage::TakeSelection() {
+  const int selected = env_.view.GetSel(IDC_WO_WATERMARK_LIST);
+  const WMKINFO* record = WatermarkAtPosition(GetSessionWork(env_.context), selected);
+  if (record == nullptr) return;
+  env_.oem->wWmkListPos = static_cast<uint16_t>(selected);
+  env_.oem->WmkInfo = *record;
+}
+
+void WatermarkPage::Refresh() {
+  DlgView& v = env_.view;
+  SESSIONWORK* work = GetSessionWork(env_.context);
+  if (work != nullptr) {
+    auto* preview = static_cast<WMKPREVIEW*>(work->watermarkPreview);
+    OEMSIZE32 paper{};
+    int32_t margins[4] = {};
+    if (preview != nullptr && GetPaperImageableArea(env_.desc, *env_.oem, env_.oem->nPaperSize, false, &paper, margins)) {
+      SetPreviewPaper(preview, paper.cx, paper.cy, env_.oem->nOrientation == 1);
+      SetWatermarkPreview(preview, env_.oem->WmkInfo);
+    }
+  }
+  FillWatermarkList();
+  v.SetCheck(IDC_WO_WATERMARK, CheckState(env_.oem->bWmk != 0));
+  SelectListPosition();
+  UpdateStates();
+}
+
+void WatermarkPage::UpdateStates() {
+  DlgView& v = env_.view;
+  auto enable = [&v](int id, bool on) { v.Enable(id, on && v.IsVisible(id)); };
+  const bool on = env_.oem->bWmk != 0;
+  enable(IDC_WO_WATERMARK_LIST, on);
+  // The dialog keeps to each user's rights itself: shared watermarks are
+  // edited only by those who administer the printer.
+  enable(IDC_WO_WATERMARK_EDIT, on);
+  if (!IsDocPermitted(env_.context)) {
+    for (int id : kPermissionList) v.Enable(id, false);
+  }
+}
+
+bool WatermarkPage::FitCheck() {
+  if (IsEmptySession(env_.context) || env_.desc == nullptr) return false;
+  const WMKINFO& w = env_.oem->WmkInfo;
+  const std::vector<RESOLUTIONFIT> fits = FitWatermarkSizesOnScreen(env_.desc->ResolutionRows, w);
+  const std::wstring text = FitWarningText(fits, w.wSize, TooltipText(MessageRow(MsgBlock::Message, kFitFirstLine).c_str()).c_str(),
+                                           TooltipText(MessageRow(MsgBlock::Message, kFitRow).c_str()).c_str());
+  if (text.empty()) return false;
+  env_.view.ShowMessage(text, MessageRow(MsgBlock::Message, kWarningCaption), MB_ICONWARNING);
+  return CurrentResolutionLimited(fits, w.wSize, env_.oem->nResoV);
+}
+
+void WatermarkPage::AfterDialog() {
+  env_.services.RunConstraints(IDC_WO_WATERMARK_EDIT);
+  FillWatermarkList();
+  SelectListPosition();
+  UpdateStates();
+  SESSIONWORK* work = GetSessionWork(env_.context);
+  if (work != nullptr) SetWatermarkPreview(static_cast<WMKPREVIEW*>(work->watermarkPreview), env_.oem->WmkInfo);
+  env_.view.Invalidate();
+  ReportChanged();
+}
+
+INT_PTR WatermarkPage::OnWatermarkCheck() {
+  DlgView& v = env_.view;
+  OEMDEV* oem = env_.oem;
+  const uint8_t old = oem->bWmk;
+  const WMKINFO oldInfo = oem->WmkInfo;
+  const uint16_t oldPos = oem->wWmkListPos;
+  oem->bWmk = v.GetCheck(IDC_WO_WATERMARK) == BST_CHECKED ? 1 : 0;
+  if (oem->bWmk != 0) TakeSelection();
+  const int answer = RunChangeRules(env_, IDC_WO_WATERMARK, [&] {
+    oem->bWmk = old;
+    oem->WmkInfo = oldInfo;
+    oem->wWmkListPos = oldPos;
+    v.SetCheck(IDC_WO_WATERMARK, CheckState(old != 0));
+  });
+  (void)answer;
+  const bool open = oem->bWmk != 0 && FitCheck();
+  if (oem->bWmk != old) {
+    ReportChanged();
+    SESSIONWORK* work = GetSessionWork(env_.context);
+    if (work != nullptr) SetWatermarkPreview(static_cast<WMKPREVIEW*>(work->watermarkPreview), oem->WmkInfo);
+    v.Invalidate();
+  }
+  UpdateStates();
+  if (open) {
+    if (env_.services.RunSubDialog(kWatermarkDialog) != IDOK) {
+      oem->bWmk = old;
+      v.SetCheck(IDC_WO_WATERMARK, CheckState(old != 0));
+    }
+    AfterDialog();
+  }
+  return 1;
+}
+
+INT_PTR WatermarkPage::OnWatermarkChosen() {
+  DlgView& v = env_.view;
+  OEMDEV* oem = env_.oem;
+  const uint16_t old = oem->wWmkListPos;
+  const WMKINFO oldInfo = oem->WmkInfo;
+  if (WatermarkAtPosition(GetSessionWork(env_.context), v.GetSel(IDC_WO_WATERMARK_LIST)) == nullptr) {
+    // The item's record is gone: the list again, from its first item.
+    FillWatermarkList();
+    oem->wWmkListPos = 0;
+    SelectListPosition();
+  }
+  TakeSelection();
+  RunChangeRules(env_, IDC_WO_WATERMARK_LIST, [&] {
+    oem->wWmkListPos = old;
+    oem->WmkInfo = oldInfo;
+    v.SetSel(IDC_WO_WATERMARK_LIST, old);
+  });
+  const bool open = FitCheck();
+  if (oem->wWmkListPos != old) ReportChanged();
+  SESSIONWORK* work = GetSessionWork(env_.context);
+  if (work != nullptr) SetWatermarkPreview(static_cast<WMKPREVIEW*>(work->watermarkPreview), oem->WmkInfo);
+  v.Invalidate();
+  UpdateStates();
+  if (open) {
+    if (env_.services.RunSubDialog(kWatermarkDialog) != IDOK) {
+      oem->wWmkListPos = old;
+      oem->WmkInfo = oldInfo;
+    }
+    AfterDialog();
+  }
+  return 1;
+}
+
+INT_PTR WatermarkPage::OnEdit() {
+  if (OpenSubDialog(env_, kWatermarkDialog) == IDOK) AfterDialog();
+  return 1;
+}
+
+INT_PTR WatermarkPage::OnDefault() {
+  DlgView& v = env_.view;
+  OEMDEV* oem = env_.oem;
+  const OEMDEV* defaults = GetDefaultOEMDev(env_.context);
+  if (defaults == nullptr) return 1;
+  bool changed = false;
+  if (oem->bWmk != defaults->bWmk) {
+    oem->bWmk = defaults->bWmk;
+    changed = true;
+  }
+  if (oem->wWmkListPos != defaults->wWmkListPos) {
+    oem->wWmkListPos = defaults->wWmkListPos;
+    oem->WmkInfo = defaults->WmkInfo;
+    changed = true;
+  }
+  // The model's default watermarks of the shared list back to their content.
+  SESSIONWORK* work = GetSessionWork(env_.context);
+  for (int i = 0; work != nullptr && work->watermarkOrder != nullptr && i < work->watermarkOrderCount; ++i) {
+    WMORDER& row = work->watermarkOrder[i];
+    if (row.bPublic == 0) continue;
+    WMKINFO* record = RecordNamedBy(work, row);
+    if (record == nullptr || record->szKey[0] == '\0') continue;
+    for (size_t d = 0; d < kDefaultWatermarkRows && g_DefaultWatermarks[d].szWmkTitle[0] != L'\0'; ++d) {
+      if (_strnicmp(g_DefaultWatermarks[d].szKey, record->szKey, sizeof record->szKey) != 0) continue;
+      *record = g_DefaultWatermarks[d];
+      CopyWatermarkName(&row, *record, row.bPublic);
+      break;
+    }
+  }
+  FillWatermarkList();
+  v.SetCheck(IDC_WO_WATERMARK, CheckState(oem->bWmk != 0));
+  SelectListPosition();
+  if (changed) {
+    env_.services.RunConstraints(0);
+    env_.services.ShowHints();
+    ReportChanged();
+  }
+  UpdateStates();
+  if (work != nullptr) SetWatermarkPreview(static_cast<WMKPREVIEW*>(work->watermarkPreview), oem->WmkInfo);
+  v.Invalidate();
+  return 1;
+}
+
+INT_PTR WatermarkPage::Command(WORD code, WORD id, bool*) {
+  switch (id) {
+    case IDC_WO_WATERMARK:
+      return code == BN_CLICKED ? OnWatermarkCheck() : 0;
+    case IDC_WO_WATERMARK_LIST:
+      return code == LBN_SELCHANGE ? OnWatermarkChosen() : 0;
+    case IDC_WO_WATERMARK_EDIT:
+      return code == BN_CLICKED ? OnEdit() : 0;
+    case IDC_WO_DEFAULT:
+      return code == BN_CLICKED ? OnDefault() : 0;
+    case 1054:
+    case 1056:
+    case 1234:
+      return 1;
+    default:
+      return 0;
+  }
+}

@@ -1,0 +1,330 @@
+// The Watermarks/Forms page and the Edit Watermark dialog on a recording
+// view, over session lists made here: the list in display order, choosing,
+// switching off, Default, the dialog's enable rules by rights and counts,
+// its checks, the commit on switching, and the lists OK writes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/resid/control_ids.h"
+#include "dproc/uni/pages/watermarks/watermark_dialog.h"
+#include "dproc/uni/pages/watermarks/watermark_page.h"
+#include "dproc/uni/marks/watermark/font_name_list.h"
+#include "dproc/uni/marks/watermark/watermark_preview.h"
+#include "dproc/uni/marks/watermark/watermark_store.h"
+#include "dproc/uni/marks/watermark/watermark_tables.h"
+#include "page_fixture.h"
+
+namespace {
+
+WMKINFO Mark(const char* key, const wchar_t* title) {
+  WMKINFO w = g_NewWatermarkTemplate;
+  std::strncpy(w.szKey, key, sizeof w.szKey - 1);
+  wcsncpy(reinterpret_cast<wchar_t*>(w.szWmkTitle), title, 31);
+  wcsncpy(reinterpret_cast<wchar_t*>(w.szWmkStr), title, 128);
+  return w;
+}
+
+// Session lists as the loader leaves them: shared DRAFT (a model default)
+// and CONFIDENTIAL, personal MEMO, in the order MEMO, DRAFT, CONFIDENTIAL.
+class WatermarkSession {
+ public:
+  explicit WatermarkSession(SESSIONWORK& work) : work_(work) {
+    ResetWatermarkTables();
+    work.sharedWatermarks = static_cast<WMKINFO*>(LocalAlloc(LPTR, sizeof(WMKINFO) * 31));
+    work.personalWatermarks = static_cast<WMKINFO*>(LocalAlloc(LPTR, sizeof(WMKINFO) * 21));
+    work.watermarkOrder = static_cast<WMORDER*>(LocalAlloc(LPTR, sizeof(WMORDER) * 51));
+    work.sharedWatermarks[0] = Mark("WM_005", L"DRAFT");
+    work.sharedWatermarks[1] = Mark("WM_001", L"CONFIDENTIAL");
+    work.sharedWatermarkCount = 2;
+    work.personalWatermarks[0] = Mark("", L"MEMO");
+    work.personalWatermarkCount = 1;
+    CopyWatermarkName(&work.watermarkOrder[0], work.personalWatermarks[0], 0);
+    CopyWatermarkName(&work.watermarkOrder[1], work.sharedWatermarks[0], 1);
+    CopyWatermarkName(&work.watermarkOrder[2], work.sharedWatermarks[1], 1);
+    work.watermarkOrderCount = 3;
+  }
+  ~WatermarkSession() {
+    LocalFree(work_.sharedWatermarks);
+    LocalFree(work_.personalWatermarks);
+    LocalFree(work_.watermarkOrder);
+    work_.sharedWatermarks = nullptr;
+    work_.personalWatermarks = nullptr;
+    work_.watermarkOrder = nullptr;
+    // What the page made for the session (the page's window would free them).
+    delete static_cast<FontNameList*>(work_.fontNames);
+    delete static_cast<WMKPREVIEW*>(work_.watermarkPreview);
+    work_.fontNames = nullptr;
+    work_.watermarkPreview = nullptr;
+  }
+
+ private:
+  SESSIONWORK& work_;
+};
+
+std::wstring Title(const WMKINFO& w) { return reinterpret_cast<const wchar_t*>(w.szWmkTitle); }
+
+class WatermarkPageTest : public ::testing::Test {
+ protected:
+  WatermarkPageTest()
+      : f({IDC_WO_WATERMARK, IDC_WO_WATERMARK_LIST, IDC_WO_WATERMARK_EDIT, IDC_WO_CREATE_FORM, IDC_WO_OVERLAY,
+           IDC_WO_FORMS, IDC_WO_OVERLAY_INFO, IDC_WO_DEFAULT}),
+        lists(f.work()),
+        page(*f.env) {
+    ResetWatermarkTables();
+    f.oem().bWmk = 1;
+    f.oem().wWmkListPos = 1;
+    page.Init();
+    page.Refresh();
+    f.view.ClearCalls();
+  }
+  void Command(WORD code, int id) {
+    bool keep = false;
+    page.Command(code, static_cast<WORD>(id), &keep);
+  }
+
+  PageFixture f;
+  WatermarkSession lists;
+  WatermarkPage page;
+};
+
+TEST_F(WatermarkPageTest, TheListShowsTheSessionsOrderAndTheChosenWatermark) {
+  ASSERT_EQ(f.view.ItemCount(IDC_WO_WATERMARK_LIST), 3);
+  EXPECT_EQ(f.view.ItemText(IDC_WO_WATERMARK_LIST, 0), L"MEMO");
+  EXPECT_EQ(f.view.ItemText(IDC_WO_WATERMARK_LIST, 2), L"CONFIDENTIAL");
+  EXPECT_EQ(f.view.GetSel(IDC_WO_WATERMARK_LIST), 1);
+  EXPECT_EQ(Title(f.oem().WmkInfo), L"DRAFT") << "the record carries the watermark of its position";
+  EXPECT_TRUE(f.view.IsEnabled(IDC_WO_WATERMARK_LIST));
+
+  f.view.SetSel(IDC_WO_WATERMARK_LIST, 0);
+  Command(LBN_SELCHANGE, IDC_WO_WATERMARK_LIST);
+  EXPECT_EQ(f.oem().wWmkListPos, 0);
+  EXPECT_EQ(Title(f.oem().WmkInfo), L"MEMO");
+  EXPECT_EQ(f.SheetChanges(), 1);
+
+  // The rules refuse: the old choice stays.
+  f.services.answers.push_back(101);
+  f.view.SetSel(IDC_WO_WATERMARK_LIST, 2);
+  Command(LBN_SELCHANGE, IDC_WO_WATERMARK_LIST);
+  EXPECT_EQ(f.oem().wWmkListPos, 0);
+  EXPECT_EQ(Title(f.oem().WmkInfo), L"MEMO");
+
+  f.view.SetCheck(IDC_WO_WATERMARK, BST_UNCHECKED);
+  Command(BN_CLICKED, IDC_WO_WATERMARK);
+  EXPECT_EQ(f.oem().bWmk, 0);
+  EXPECT_FALSE(f.view.IsEnabled(IDC_WO_WATERMARK_LIST));
+  EXPECT_FALSE(f.view.IsEnabled(IDC_WO_WATERMARK_EDIT));
+}
+
+TEST_F(WatermarkPageTest, APositionPastTheListFallsBackToTheFirst) {
+  f.oem().wWmkListPos = 7;
+  page.Refresh();
+  EXPECT_EQ(f.oem().wWmkListPos, 0);
+  EXPECT_EQ(Title(f.oem().WmkInfo), L"MEMO");
+  EXPECT_GE(f.SheetChanges(), 1);
+}
+
+TEST_F(WatermarkPageTest, DefaultRestoresTheModelsSharedWatermarks) {
+  WMKINFO& draft = f.work().sharedWatermarks[0];
+  wcscpy(reinterpret_cast<wchar_t*>(draft.szWmkStr), L"Changed");
+  draft.wSize = 300;
+  Command(BN_CLICKED, IDC_WO_DEFAULT);
+  size_t d = 0;
+  while (std::strcmp(g_DefaultWatermarks[d].szKey, "WM_005") != 0) ++d;
+  EXPECT_EQ(std::memcmp(&draft, &g_DefaultWatermarks[d], sizeof draft), 0);
+  EXPECT_EQ(Title(f.work().personalWatermarks[0]), L"MEMO") << "personal watermarks stay";
+}
+
+TEST_F(WatermarkPageTest, TheDialogsOkRefillsTheList) {
+  f.services.dialogs[kWatermarkDialog] = [this] {
+    f.work().personalWatermarks[0] = Mark("", L"NOTE");
+    CopyWatermarkName(&f.work().watermarkOrder[0], f.work().personalWatermarks[0], 0);
+    return static_cast<INT_PTR>(IDOK);
+  };
+  Command(BN_CLICKED, IDC_WO_WATERMARK_EDIT);
+  EXPECT_EQ(f.view.ItemText(IDC_WO_WATERMARK_LIST, 0), L"NOTE");
+}
+
+bool g_admin = true;
+bool TestAdmin(PAGECONTEXT*) { return g_admin; }
+
+class WatermarkDialogTest : public ::testing::Test {
+ protected:
+  WatermarkDialogTest()
+      : f({IDC_WMD_LIST, IDC_WMD_UP, IDC_WMD_DOWN, IDC_WMD_NAME, IDC_WMD_TEXT, IDC_WMD_ADD, IDC_WMD_DELETE,
+           IDC_WMD_X, IDC_WMD_X_SPIN, IDC_WMD_Y, IDC_WMD_Y_SPIN, IDC_WMD_X_SLIDER, IDC_WMD_Y_SLIDER, IDC_WMD_CENTER,
+           IDC_WMD_ANGLE, IDC_WMD_ANGLE_SPIN, IDC_WMD_FONT, IDC_WMD_STYLE, IDC_WMD_COLOR_LABEL, IDC_WMD_COLOR,
+           IDC_WMD_SIZE, IDC_WMD_SIZE_SPIN, IDC_WMD_FRAME, IDC_WMD_DENSITY, IDC_WMD_SHARING, IDC_WMD_TRANSPARENT,
+           IDC_WMD_FIRST_PAGE, IDC_WMD_REPEAT, IDC_WMD_DEFAULT}),
+        lists(f.work()),
+        dialog(*f.env) {
+    ResetWatermarkTables();
+    g_admin = true;
+    g_WatermarkSharedEditable = &TestAdmin;
+    f.oem().wWmkListPos = 1;
+    f.oem().WmkInfo = f.work().sharedWatermarks[0];
+    dialog.Init();
+    f.view.ClearCalls();
+  }
+  ~WatermarkDialogTest() override { dialog.Destroy(); }
+  void Command(WORD code, int id) { dialog.Command(code, static_cast<WORD>(id)); }
+  void Choose(int index) {
+    f.view.SetSel(IDC_WMD_LIST, index);
+    Command(LBN_SELCHANGE, IDC_WMD_LIST);
+  }
+
+  PageFixture f;
+  WatermarkSession lists;
+  WatermarkDialog dialog;
+};
+
+TEST_F(WatermarkDialogTest, TheEditedWatermarkIsCommittedWhenAnotherIsChosen) {
+  ASSERT_EQ(f.view.ItemCount(IDC_WMD_LIST), 3);
+  EXPECT_EQ(f.view.GetText(IDC_WMD_NAME), L"DRAFT");
+  EXPECT_EQ(f.view.GetCheck(IDC_WMD_SHARING), BST_CHECKED);
+  f.view.SetText(IDC_WMD_TEXT, L"Entwurf");
+  f.view.SetText(IDC_WMD_ANGLE, L"30");
+  Choose(0);
+  EXPECT_EQ(Title(f.oem().WmkInfo), L"MEMO");
+  EXPECT_EQ(f.view.GetText(IDC_WMD_NAME), L"MEMO");
+  EXPECT_EQ(f.view.GetCheck(IDC_WMD_SHARING), BST_UNCHECKED);
+  Choose(1);
+  EXPECT_STREQ(reinterpret_cast<const wchar_t*>(f.oem().WmkInfo.szWmkStr), L"Entwurf");
+  EXPECT_EQ(f.oem().WmkInfo.nAngle, 30);
+  // A red watermark keeps its colour through the commits: only the density
+  // slider changes it.
+  EXPECT_EQ(f.oem().WmkInfo.crColor, f.work().sharedWatermarks[0].crColor);
+  dialog.DensityMoved(255);
+  EXPECT_EQ(f.oem().WmkInfo.crColor, 0);
+}
+
+// What the commit refuses, and where the focus goes.
+TEST_F(WatermarkDialogTest, TheChecksOfTheCommit) {
+  struct Case {
+    const wchar_t* name;
+    const wchar_t* text;
+    const wchar_t* size;
+    int focus;
+    bool message;
+  } cases[] = {
+      {L"", L"x", L"72", IDC_WMD_NAME, true},
+      {L"CONFIDENTIAL", L"x", L"72", IDC_WMD_NAME, true},
+      // Equal to another in the 31 characters a title keeps.
+      {L"A title that runs past thirty-one characters", L"x", L"72", IDC_WMD_NAME, true},
+      {L"DRAFT", L"", L"72", IDC_WMD_TEXT, true},
+      {L"DRAFT", L"x", L"601", IDC_WMD_SIZE, false},
+      {L"DRAFT", L"x", L"6", IDC_WMD_SIZE, false},
+      {L"DRAFT", L"x", L"1a", IDC_WMD_SIZE, false},
+  };
+  // Another watermark with a long title.
+  WMKINFO long_ = Mark("", L"A title that runs past thirty-one characters");
+  f.work().personalWatermarks[1] = long_;
+  f.work().personalWatermarkCount = 2;
+  CopyWatermarkName(&f.work().watermarkOrder[3], long_, 0);
+  f.work().watermarkOrderCount = 4;
+  dialog.Destroy();
+  dialog.Init();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name, c.name + wcslen(c.name)) + " / " + std::to_string(c.focus));
+    f.view.SetText(IDC_WMD_NAME, c.name);
+    f.view.SetText(IDC_WMD_TEXT, c.text);
+    f.view.SetText(IDC_WMD_SIZE, c.size);
+    f.view.ClearCalls();
+    Choose(0);
+    EXPECT_EQ(f.oem().wWmkListPos, 1) << "the edited watermark stays";
+    EXPECT_EQ(f.view.GetSel(IDC_WMD_LIST), 1);
+    bool shown = false;
+    for (const std::string& call : f.view.Calls()) shown |= call.rfind("MessageBox", 0) == 0;
+    EXPECT_EQ(f.view.FocusedControl(), c.focus);
+    EXPECT_EQ(shown, c.message);
+  }
+}
+
+TEST_F(WatermarkDialogTest, OkWritesTheListsInTheDialogsOrder) {
+  Command(BN_CLICKED, IDC_WMD_ADD);
+  ASSERT_EQ(f.view.ItemCount(IDC_WMD_LIST), 4);
+  EXPECT_EQ(f.oem().wWmkListPos, 3);
+  f.view.SetText(IDC_WMD_NAME, L"NEW");
+  f.view.SetText(IDC_WMD_TEXT, L"New text");
+  // Down is off at the last item; up moves it before CONFIDENTIAL.
+  EXPECT_FALSE(f.view.IsEnabled(IDC_WMD_DOWN));
+  Command(BN_CLICKED, IDC_WMD_UP);
+  EXPECT_EQ(f.oem().wWmkListPos, 2);
+  ASSERT_TRUE(dialog.Ok());
+  const SESSIONWORK& w = f.work();
+  ASSERT_EQ(w.sharedWatermarkCount, 3) << "an administrator's new watermark is shared";
+  EXPECT_EQ(Title(w.sharedWatermarks[1]), L"NEW");
+  EXPECT_EQ(w.personalWatermarkCount, 1);
+  ASSERT_EQ(w.watermarkOrderCount, 4);
+  EXPECT_STREQ(reinterpret_cast<const wchar_t*>(w.watermarkOrder[2].szName), L"NEW");
+}
+
+TEST_F(WatermarkDialogTest, OkRefusesValuesOutsideTheirRanges) {
+  struct Case {
+    int id;
+    const wchar_t* value;
+  } cases[] = {{IDC_WMD_SIZE, L"601"}, {IDC_WMD_ANGLE, L"181"}, {IDC_WMD_X, L"-101"}, {IDC_WMD_Y, L"101"}};
+  for (const Case& c : cases) {
+    dialog.Destroy();
+    dialog.Init();
+    f.view.SetText(c.id, c.value);
+    f.view.ClearCalls();
+    EXPECT_FALSE(dialog.Ok()) << c.id;
+    bool shown = false;
+    for (const std::string& call : f.view.Calls()) shown |= call.rfind("MessageBox", 0) == 0;
+    EXPECT_TRUE(shown) << c.id;
+  }
+}
+
+TEST_F(WatermarkDialogTest, DeletingEveryWatermarkEmptiesTheLists) {
+  for (int i = 0; i < 3; ++i) {
+    f.view.SetSel(IDC_WMD_LIST, 0);
+    f.oem().wWmkListPos = 0;
+    f.view.ScriptAnswer(IDYES);
+    Command(BN_CLICKED, IDC_WMD_DELETE);
+  }
+  EXPECT_EQ(f.view.ItemCount(IDC_WMD_LIST), 0);
+  ASSERT_TRUE(dialog.Ok());
+  EXPECT_EQ(f.work().sharedWatermarkCount, 0);
+  EXPECT_EQ(f.work().personalWatermarkCount, 0);
+  EXPECT_EQ(f.work().watermarkOrderCount, 0);
+}
+
+// The enable rules by the user's rights, the edited watermark and the counts.
+TEST_F(WatermarkDialogTest, WhatTheUserMayChange) {
+  struct Case {
+    const char* what;
+    bool admin;
+    int position;  // 0 MEMO (personal), 1 DRAFT (shared, a model default)
+    bool edit, sharing, remove;
+  } cases[] = {
+      {"administrator, shared default", true, 1, true, false, false},
+      {"administrator, personal", true, 0, true, true, true},
+      {"user, shared", false, 1, false, false, false},
+      {"user, personal", false, 0, true, false, true},
+  };
+  for (const Case& c : cases) {
+    g_admin = c.admin;
+    f.oem().wWmkListPos = static_cast<uint16_t>(c.position);
+    dialog.Destroy();
+    dialog.Init();
+    EXPECT_EQ(f.view.IsEnabled(IDC_WMD_NAME), c.edit) << c.what;
+    EXPECT_EQ(f.view.IsEnabled(IDC_WMD_SHARING), c.sharing) << c.what;
+    EXPECT_EQ(f.view.IsEnabled(IDC_WMD_DELETE), c.remove) << c.what;
+    EXPECT_TRUE(f.view.IsEnabled(IDC_WMD_ADD)) << c.what;
+  }
+  // Twenty personal watermarks: a user adds none.
+  g_admin = false;
+  for (int i = 0; i < 20; ++i) f.work().personalWatermarks[i] = Mark("", std::to_wstring(i).c_str());
+  f.work().personalWatermarkCount = 20;
+  for (int i = 0; i < 20; ++i) CopyWatermarkName(&f.work().watermarkOrder[i], f.work().personalWatermarks[i], 0);
+  f.work().watermarkOrderCount = 20;
+  f.oem().wWmkListPos = 0;
+  dialog.Destroy();
+  dialog.Init();
+  EXPECT_FALSE(f.view.IsEnabled(IDC_WMD_ADD));
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The watermark preview's arithmetic and the resolution fit: where the page
+// lies in the control, the colours the text is drawn in, the turned cell's
+// grid, and the sizes each resolution takes.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/stamps/angle_table.h"
+#include "dproc/uni/marks/watermark/font_name_list.h"
+#include "dproc/uni/marks/watermark/resolution_fit.h"
+#include "dproc/uni/marks/watermark/watermark_preview.h"
+
+namespace {
+
+TEST(WatermarkPreview, ThePageLiesCentredWithItsLongerSideAtFourFifths) {
+  struct Case {
+    int cw, ch, w0, h0;
+    RECT expected;
+  } cases[] = {
+      {160, 200, 2100, 2970, {23, 20, 136, 180}},  // A4 portrait
+      // A4 landscape: 128 of 160 pixels across in single precision give 127.
+      {160, 200, 2970, 2100, {16, 55, 143, 145}},
+      {100, 100, 1000, 1000, {10, 10, 90, 90}},
+      {100, 100, 0, 1000, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const RECT r = LayoutPreviewPage(c.cw, c.ch, c.w0, c.h0);
+    EXPECT_EQ(r.left, c.expected.left) << c.w0 << "x" << c.h0;
+    EXPECT_EQ(r.top, c.expected.top) << c.w0 << "x" << c.h0;
+    EXPECT_EQ(r.right, c.expected.right) << c.w0 << "x" << c.h0;
+    EXPECT_EQ(r.bottom, c.expected.bottom) << c.w0 << "x" << c.h0;
+  }
+}
+
+TEST(WatermarkPreview, TheTextsColour) {
+  struct Case {
+    COLORREF colour;
+    bool transparent, mono;
+    COLORREF expected;
+  } cases[] = {
+      {0x0000FF, true, false, 0x7D7DFC},   // transparent red
+      {0x0000FF, false, false, 0x0000FF},
+      {0x7F0000FF, false, false, 0x0000FF},  // the top byte is not a colour
+      {0x0000FF, false, true, 0x4C4C4C},   // red on a monochrome printer: (30 x 255) / 100
+      {0x0000FF, true, true, 0xA3A3A3},    // lightened, then grey
+      {0x808080, true, true, 0xBDBDBD},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PreviewTextColour(c.colour, c.transparent, c.mono), c.expected) << std::hex << c.colour;
+}
+
+TEST(WatermarkPreview, TheAngleTableTurnsAsTheRendererDoes) {
+  EXPECT_EQ(CosFactor(45), 7071);
+  EXPECT_EQ(SinFactor(45), 7071);
+  EXPECT_EQ(CosFactor(-180), CosFactor(180));
+  EXPECT_EQ(SinFactor(-180), SinFactor(180));
+  EXPECT_EQ(CosFactor(120), -4999) << "truncated toward zero";
+  const IntPoint p = RotateAbout({100, 0}, {0, 0}, 90);
+  EXPECT_EQ(p.x, 0);
+  EXPECT_EQ(p.y, -100) << "y grows downwards: counter-clockwise is up";
+}
+
+TEST(WatermarkPreview, RepeatedStampsFormAGridThroughTheCentre) {
+  // A4 in points, a level cell of 100 x 20: pitch 220 across (2 x 100 + 20) and 60 down.
+  const std::vector<POINT> centres = PreviewTileCentres(595, 842, 0, 0, 100, 20, 0);
+  ASSERT_FALSE(centres.empty());
+  const bool centre = std::any_of(centres.begin(), centres.end(), [](POINT p) { return p.x == 297 && p.y == 421; });
+  EXPECT_TRUE(centre);
+  std::vector<LONG> xs, ys;
+  for (POINT p : centres) {
+    xs.push_back(p.x);
+    ys.push_back(p.y);
+  }
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  for (size_t i = 1; i < xs.size(); ++i) EXPECT_EQ(xs[i] - xs[i - 1], 220);
+  for (size_t i = 1; i < ys.size(); ++i) EXPECT_EQ(ys[i] - ys[i - 1], 60);
+  // Shifted by half a column, the centre falls between two stamps.
+  const std::vector<POINT> shifted = PreviewTileCentres(595, 842, 50, 0, 100, 20, 0);
+  EXPECT_TRUE(std::none_of(shifted.begin(), shifted.end(), [](POINT p) { return p.x == 297 && p.y == 421; }));
+}
+
+TEST(FontNameList, NamesOnceInTheOrderFound) {
+  FontNameList list;
+  LOGFONTW a{}, b{};
+  a.lfWeight = 1;
+  b.lfWeight = 2;
+  EXPECT_TRUE(list.Add(L"Face", a));
+  EXPECT_FALSE(list.Add(L"Face", b));
+  EXPECT_TRUE(list.Add(L"face", b));
+  const std::wstring longName(70, L'x');
+  EXPECT_TRUE(list.Add(longName.c_str(), a));
+  EXPECT_TRUE(list.Add((longName + L"y").c_str(), a)) << "the whole new name is compared";
+  ASSERT_EQ(list.entries().size(), 4u);
+  EXPECT_EQ(list.entries()[0].font.lfWeight, 1) << "the first addition's font stays";
+  EXPECT_EQ(std::wstring(list.entries()[2].name).size(), 64u);
+  list.Clear();
+  EXPECT_TRUE(list.entries().empty());
+}
+
+RESOLUTIONROW Row(const char* keyword, const wchar_t* name, int ydpi) {
+  RESOLUTIONROW r{};
+  strncpy(r.head.keyword, keyword, sizeof r.head.keyword - 1);
+  wcsncpy(reinterpret_cast<wchar_t*>(r.name), name, 31);
+  r.xDpi = r.yDpi = static_cast<int16_t>(ydpi);
+  return r;
+}
+
+TEST(ResolutionFit, EachResolutionTakesTheLargestSizeThatMeasures) {
+  const RESOLUTIONROW rows[] = {Row("Reso300", L"300 dpi", 300), Row("Reso600", L"600 dpi", 600),
+                                Row("Reso1200", L"1200 dpi", 1200), RESOLUTIONROW{}};
+  // A device that measures text up to 8000 device units high.
+  const MeasureAt measure = [](int size, int ydpi) { return size * ydpi / 72 <= 8000; };
+  const std::vector<RESOLUTIONFIT> fits = FitWatermarkSizes(rows, 600, measure);
+  ASSERT_EQ(fits.size(), 3u);
+  EXPECT_EQ(fits[0].size, 600);
+  EXPECT_EQ(fits[1].size, 600);
+  EXPECT_EQ(fits[2].size, 480);
+  // A text that never measures stops at 1, not below.
+  EXPECT_EQ(FitWatermarkSizes(rows, 40, [](int, int) { return false; })[0].size, 1);
+
+  const std::vector<RESOLUTIONFIT> limited = FitWatermarkSizes(rows, 600, [](int size, int ydpi) {
+    return ydpi < 1200 || size <= 400;
+  });
+  const std::wstring text = FitWarningText(limited, 600, L"Too large:\n", L"%s: up to %d points\n");
+  EXPECT_EQ(text, L"Too large:\n1200 dpi: up to 400 points\n");
+  EXPECT_TRUE(CurrentResolutionLimited(limited, 600, 1200));
+  EXPECT_FALSE(CurrentResolutionLimited(limited, 600, 600));
+  EXPECT_TRUE(FitWarningText(FitWatermarkSizes(rows, 400, measure), 400, L"x", L"%s %d").empty())
+      << "every resolution takes the size";
+  // The message never runs past 289 characters.
+  std::vector<RESOLUTIONFIT> many(32, RESOLUTIONFIT{L"a resolution with a long name", 600, 10});
+  EXPECT_EQ(FitWarningText(many, 600, L"", L"%s: up to %d points\n").size(), 289u);
+}
+
+TEST(ResolutionFit, OnlyTheFirst32ResolutionsAreExamined) {
+  std::vector<RESOLUTIONROW> rows;
+  for (int i = 0; i < 40; ++i) rows.push_back(Row(("Reso" + std::to_string(i)).c_str(), L"r", 300 + i));
+  rows.push_back(RESOLUTIONROW{});
+  EXPECT_EQ(FitWatermarkSizes(rows.data(), 72, [](int, int) { return true; }).size(), 32u);
+}
+
+}  // namespace
