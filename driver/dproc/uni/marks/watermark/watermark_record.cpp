@@ -7,7 +7,6 @@
 #include "common/oemdev/oemdev_records.h"
 #include "common/fonts/font_lookup.h"
 #include "common/session/session_accessors.h"
-#include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 
 namespace {
@@ -53,16 +52,12 @@ void ValidateWatermarkFont(WMKINFO* record) {
   if (record == nullptr) return;
   HDC display = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
   LOGFONTW font{};
-  WCHAR used[LF_FACESIZE] = {};
-  const WCHAR* const fallbacks[] = {g_WatermarkFonts.defaultFace, kFallbackWatermarkFace};
-  const bool found = display != nullptr && FindFontOrFallback(display, record->szFontName, IsItalicStyle(record->nStyle) ? 1 : 0,
-                                                              fallbacks, 2, &font, used);
+  bool installed = display != nullptr && record->szFontName[0] != L'\0' &&
+                   FindFontByFaceName(display, record->szFontName, IsItalicStyle(record->nStyle) ? 1 : 0, &font);
   if (display != nullptr) DeleteDC(display);
-  if (found && std::wcsncmp(used, record->szFontName, 32) == 0) return;
-  // A face no installed font has: the model's default face, or one the
-  // display has when even that one is missing.
+  if (installed) return;
   std::memset(record->szFontName, 0, sizeof record->szFontName);
-  lstrcpynW(record->szFontName, found ? used : g_WatermarkFonts.defaultFace, 32);
+  lstrcpynW(record->szFontName, kFallbackWatermarkFace, 32);
 }
 
 void SelectWatermarkRecord(PAGECONTEXT* context, OEMDEV* oem) {

@@ -10,8 +10,7 @@
 inline constexpr const WCHAR* kFallbackWatermarkFace = L"Arial";
 
 // Keeps the record's font face when it is an installed TrueType face of the
-// display, else writes the model's default face, else "Arial", else any
-// TrueType face the display has.
+// display, else writes "Arial".
 void ValidateWatermarkFont(WMKINFO* record);
 
 // With watermarks on, finds the record's watermark among the stored ones the

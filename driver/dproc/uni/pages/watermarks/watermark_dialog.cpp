@@ -20,6 +20,7 @@
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/marks/watermark/watermark_texts.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
+#include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/sheet/controls/message_text.h"
 #include "dproc/uni/sheet/controls/value_text.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
@@ -67,18 +68,13 @@ bool NumberIn(const std::wstring& text, int low, int high, int* value) {
   return true;
 }
 
+// The selected item's option value, -1 without a selection.
 int SelectedRowValue(const DlgView& v, int id) {
-  const int sel = v.GetSel(id);
-  return sel == kNoItem ? -1 : static_cast<int>(v.ItemData(id, sel));
+  LPARAM value = 0;
+  return SelectedValue(v, id, &value) ? static_cast<int>(value) : -1;
 }
 
-void SelectRowValue(DlgView& v, int id, int value) {
-  int found = kNoItem;
-  for (int i = 0; i < v.ItemCount(id); ++i) {
-    if (static_cast<int>(v.ItemData(id, i)) == value) found = i;
-  }
-  v.SetSel(id, found);
-}
+void SelectRowValue(DlgView& v, int id, int value) { SelectByValue(v, id, value); }
 
 // The grey level a colour is shown with: its luminance.
 int DensityOf(COLORREF c) { return 255 - (30 * GetRValue(c) + 59 * GetGValue(c) + 11 * GetBValue(c)) / 100; }
@@ -249,10 +245,9 @@ void WatermarkDialog::Init() {
       if (!known) v.AddItem(IDC_WMD_FONT, face, 0);
     }
   }
-  for (const OPTIONITEM144* row = g_opt_WM_Style; row->head.keyword[0] != '\0'; ++row)
-    v.AddItem(IDC_WMD_STYLE, row->name, row->head.value);
-  for (const OPTIONITEM144* row = g_opt_WM_Box; row->head.keyword[0] != '\0'; ++row)
-    v.AddItem(IDC_WMD_FRAME, row->name, row->head.value);
+  // The items carry their option rows, as the rules and the drawing find them.
+  FillFromRows(v, IDC_WMD_STYLE, g_opt_WM_Style);
+  FillFromRows(v, IDC_WMD_FRAME, g_opt_WM_Box);
   env_.services.SetSpinRange(IDC_WMD_SIZE_SPIN, 7, 600);
   env_.services.SetSpinRange(IDC_WMD_ANGLE_SPIN, -180, 180);
   env_.services.SetSpinRange(IDC_WMD_X_SPIN, -100, 100);

@@ -15,6 +15,7 @@
 #include "dproc/uni/pages/watermarks/watermark_page.h"
 #include "dproc/uni/marks/watermark/watermark_preview.h"
 #include "dproc/uni/marks/watermark/watermark_texts.h"
+#include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 
 namespace {
@@ -76,6 +77,8 @@ INT_PTR OnMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
       } else if (item->CtlID == static_cast<UINT>(IDC_WMD_PREVIEW)) {
         SESSIONWORK* work = GetSessionWork(env.context);
         if (work != nullptr) DrawWatermarkPreview(static_cast<WMKPREVIEW*>(work->watermarkPreview), item->hDC, item->rcItem, *env.oem);
+      } else if (item->CtlID == static_cast<UINT>(IDC_WMD_STYLE) || item->CtlID == static_cast<UINT>(IDC_WMD_FRAME)) {
+        DrawOptionComboItem(item);
       } else if (item->CtlID == static_cast<UINT>(IDC_WMD_SWATCH)) {
         DrawSwatch(item, static_cast<COLORREF>(env.oem->WmkInfo.crColor));
       } else {
