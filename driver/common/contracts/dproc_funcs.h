@@ -164,13 +164,13 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(DXLK_GetEncryption)            \
   X(Prc_RegDefWMarkW)              \
   X(Prc_RegDefWMarkA)              \
-  X(Prc_DocWOProc)
+  X(Prc_DocWOProc)                 \
+  X(Prc_PrnDeviceOptionProc)       \
+  X(Prc_PrnSettingsProc)
 
 // Looked up by the siblings and absent from ZEPLOR_U today, one name per line.
 #define ZEPLOR_DPROC_OPTIONAL(X)        \
   X(Prc_DocQualityPrnMonoProc)          \
-  X(Prc_PrnDeviceOptionProc)            \
-  X(Prc_PrnSettingsProc)                \
   X(GetFormFileName)
 
 // Every export is declared here with its pointer type's signature, so a

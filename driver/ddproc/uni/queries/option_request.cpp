@@ -35,13 +35,16 @@ bool VariantApplies(const OPTIONREQ_VARIANT& variant, const SnmpAnswer& answer) 
   }
 }
 
-const char* AnswerOptionRule(SnmpQuerySession& session, const OPTIONREQ_RULE& rule) {
+const char* AnswerOptionRule(SnmpQuerySession& session, const OPTIONREQ_RULE& rule, bool* unanswered) {
   for (int32_t i = 0; i < rule.variantCount; ++i) {
     const OPTIONREQ_VARIANT& variant = rule.variants[i];
     if (variant.baseOid[0] == '\0') return variant.value;
     if (variant.suffix[0] == '\0') return nullptr;
     SnmpAnswer answer = session.Get(variant.baseOid, variant.suffix);
-    if (!answer.requestOk) return nullptr;
+    if (!answer.requestOk) {
+      if (unanswered != nullptr) *unanswered = true;
+      return nullptr;
+    }
     if (VariantApplies(variant, answer)) return variant.value;
   }
   return nullptr;
@@ -71,7 +74,12 @@ extern "C" BOOL WINAPI DDProc_OptionRequest(const char* host, int count, OPTIONR
       CopyTextField(keyword, item.keyword);
       const OPTIONREQ_RULE* rule = FindRule(keyword);
       if (rule == nullptr) continue;
-      const char* value = AnswerOptionRule(session, *rule);
+      bool unanswered = false;
+      const char* value = AnswerOptionRule(session, *rule, &unanswered);
+      // A device that stops answering would make every later object wait
+      // its own time-out: the first unanswered request ends the round, and
+      // the caller keeps what it had.
+      if (unanswered) return FALSE;
       if (value != nullptr) CopyTextField(item.value, value);
     }
     return TRUE;

@@ -16,6 +16,7 @@ INT_PTR CALLBACK UserSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
 INT_PTR CALLBACK WatermarkDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK UserAuthenticPageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK VersionInfoDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK AcquisitionSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -40,6 +41,7 @@ const SUBDIALOGROW kSubDialogs[] = {
     {2171, &UserAuthenticPageDlgProc},
     {186, &VersionInfoDlgProc},
     {111, &WatermarkDlgProc},
+    {154, &AcquisitionSettingDlgProc},
 };
 
 struct SUBDIALOGCHOICEROW {

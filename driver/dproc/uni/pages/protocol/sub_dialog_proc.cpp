@@ -54,6 +54,7 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
     }
     if (LOWORD(wParam) == IDCANCEL) {
       RestoreSubDialogSnapshot(context);
+      if (steps.cancel != nullptr) steps.cancel(env);
       EndDialog(dialog, IDCANCEL);
       return 1;
     }

@@ -16,6 +16,9 @@ struct SUBDIALOGSTEPS {
   // Every other message (notifications, owner drawing, WM_DESTROY); null
   // when the dialog needs none.
   INT_PTR (*message)(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) = nullptr;
+  // Cancel, after the record is put back: what the dialog changed outside
+  // the record goes back too. Null when the record is all it changes.
+  void (*cancel)(PAGEENV& env) = nullptr;
 };
 
 // The topics of a sub-dialog's controls (pairs ended by 0, 0) and of its

@@ -14,6 +14,7 @@ constexpr int kCaptionRow = 7;
 constexpr int kNoMonitorRow = 152;   // the device library's communication is off
 constexpr int kOtherModelRow = 153;  // the device is not a device of the model
 constexpr int kNoDeviceRow = 154;    // the device cannot be reached
+constexpr int kSilentRow = 450;      // a network device that did not answer
 
 // A USB printer that can answer: bidirectional, online, not paused, idle.
 // A queue that cannot be read takes the USB way without these checks.
@@ -43,6 +44,7 @@ constexpr BUILTINTEXT kBuiltinRows[] = {
     {MsgBlock::Message, kNoMonitorRow, L"The printer cannot be reached: the status monitor is not installed."},
     {MsgBlock::Message, kOtherModelRow, L"The printer at this address is not a printer of this model."},
     {MsgBlock::Message, kNoDeviceRow, L"The printer cannot be reached."},
+    {MsgBlock::Message, kSilentRow, L"The printer did not answer. The settings on this page are unchanged."},
     {MsgBlock::Message, 290, L"The printer's port does not report status."},
     {MsgBlock::Message, 291, L"The printer is offline."},
     {MsgBlock::Message, 292, L"The printer is paused."},
@@ -101,9 +103,9 @@ bool CheckDeviceConnection(DlgView& view, const DDPROCFUNCS& dd, HANDLE printer,
     if (!dd.DDProc_IsSupportModel_USB(printer, link->usbTable)) return Fail(view, message, kOtherModelRow);
   } else {
     int modelOk = 0;
-    if (dd.DDProc_IsCommunicateDevice == nullptr || !dd.DDProc_IsCommunicateDevice(link->host, &modelOk)) {
-      return Fail(view, message, kNoDeviceRow);
-    }
+    if (dd.DDProc_IsCommunicateDevice == nullptr) return Fail(view, message, kNoDeviceRow);
+    // A host that does not answer is told as such: its address is known.
+    if (!dd.DDProc_IsCommunicateDevice(link->host, &modelOk)) return Fail(view, message, kSilentRow);
     if (modelOk == 0) return Fail(view, message, kOtherModelRow);
   }
   link->connected = true;
@@ -116,3 +118,5 @@ void ReleaseDeviceLink(const DDPROCFUNCS& dd, DEVICELINK* link) {
   }
   link->usbTable = nullptr;
 }
+
+void TellDeviceSilent(DlgView& view) { Fail(view, true, kSilentRow); }

@@ -43,3 +43,6 @@ bool CheckDeviceConnection(DlgView& view, const DDPROCFUNCS& dd, HANDLE printer,
                            const DEVOPTION* opt, DEVICELINK* link, bool connect, bool message);
 
 void ReleaseDeviceLink(const DDPROCFUNCS& dd, DEVICELINK* link);
+
+// Tells in a warning box of `view` that the device stopped answering.
+void TellDeviceSilent(DlgView& view);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <vector>
 
 #include "common/contracts/ddproc_records.h"
@@ -29,6 +30,20 @@ int FindOptionIgnoringCase(const DEVOPTITEM* list, const char* keyword) {
     if (_stricmp(list[i].head.keyword, keyword) == 0) return i;
   }
   return -1;
+}
+
+// The device library's answer for "a device of the model" without its
+// machine type.
+bool IsModelAnswer(const char* value) { return _strnicmp(value, kMachineOption, sizeof kMachineOption - 1) == 0; }
+
+// A device's answer as shown to the user: its printable ASCII characters.
+std::wstring AnswerText(const char* value) {
+  std::wstring text;
+  for (const char* p = value; *p != '\0'; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    text += c >= 0x20 && c < 0x7f ? static_cast<wchar_t>(c) : L'?';
+  }
+  return text;
 }
 
 }  // namespace
@@ -78,6 +93,10 @@ OPTIONSANSWER AcquireInstalledOptions(DlgView& view, const DDPROCFUNCS& dd, HAND
   }
   for (int i = 0; i < rows; ++i) {
     const int choice = FindDevOptAnswer(list[i].pChoices, items[i].value);
+    if (choice < 0 && items[i].value[0] != '\0' && !(i == machineRow && IsModelAnswer(items[i].value))) {
+      result.unknown.push_back(std::wstring(list[i].name, wcsnlen(list[i].name, kOptionNameChars)) + L": " +
+                               AnswerText(items[i].value));
+    }
     if (choice >= 0 && opt->Option[i] != choice) {
       opt->Option[i] = choice;
       result.changed = true;

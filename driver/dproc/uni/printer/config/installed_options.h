@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "common/contracts/ddproc_funcs.h"
 #include "common/devoption/devoption.h"
 #include "dproc/uni/printer/config/device_link.h"
@@ -14,12 +17,17 @@ struct OPTIONSANSWER {
   bool answered = false;  // the device answered the request
   bool changed = false;   // a choice changed
   bool declined = false;  // the user kept the other machine's settings
+  // Answers that name no choice of their option, as "<option>: <answer>";
+  // those options keep their choice. The device's own model answer
+  // ("OpMachine<n>": a device of the model, machine type not told) is not one.
+  std::vector<std::wstring> unknown;
 };
 
 // With automatic acquisition another machine resets without asking; else,
 // when `interactive`, a Yes/No question in `view` decides (No: nothing
 // changes, declined), and without it nothing is reset. Each answer that
-// names a choice of its option selects it; any other answer leaves it.
+// names a choice of its option selects it; any other answer leaves it and is
+// listed in `unknown`.
 OPTIONSANSWER AcquireInstalledOptions(DlgView& view, const DDPROCFUNCS& dd, HANDLE printer, const DEVICELINK& link,
                                       const DEVOPTITEM* list, const DEVOPTION& defaults, DEVOPTION* opt,
                                       bool interactive);

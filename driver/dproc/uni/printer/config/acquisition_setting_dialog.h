@@ -1,0 +1,48 @@
+// The Acquisition Setting dialog (template 154) of the Configure page:
+// whether the page asks the device each time it is shown, and whether the
+// device is the one behind the printer's port or one named by its address
+// or host name. It edits three fields of the session's DEVOPTION; Cancel
+// puts back what they held when it opened.
+#pragma once
+
+#include <windows.h>
+
+#include "common/devoption/devoption.h"
+#include "dproc/uni/pages/protocol/page_services.h"
+
+enum : int {
+  kAutoAcquisitionBox = 1851,
+  kDestinationGroup = 1853,
+  kDestinationPort = 1852,
+  kDestinationNamed = 1855,
+  kDestinationName = 1857,
+  kAcquisitionDefault = 1032,
+};
+
+inline constexpr int kDestinationNameChars = 63;
+
+class AcquisitionSettingDialog {
+ public:
+  explicit AcquisitionSettingDialog(PAGEENV& env) : env_(env) {}
+  void Init();
+  // False keeps the dialog open (a named device without a name, a name its
+  // rule refuses).
+  bool Ok();
+  void Cancel();
+  INT_PTR Command(WORD code, WORD id);
+
+ private:
+  void ShowFields();
+  void OnAutoAcquisition();
+  void OnDestination(int id);
+  void OnDefault();
+
+  PAGEENV& env_;
+};
+
+// The printer's "DefaultDevOption" when it is exactly one record long, else
+// the model's built-in DEVOPTION.
+DEVOPTION DefaultDevOptionOf(HANDLE printer);
+
+const DWORD* AcquisitionSettingHelpIds();
+inline constexpr DWORD kAcquisitionSettingHelpTopic = 7100;

@@ -1,0 +1,401 @@
+#include "dproc/uni/printer/config/configure_page.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/devoption/devoption_list.h"
+#include "common/devoption/library_defaults.h"
+#include "common/facts/printer_facts.h"
+#include "common/netaddr/device_host_resolve.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/printer/config/device_auth_options.h"
+#include "dproc/uni/printer/config/device_key_page.h"
+#include "dproc/uni/printer/config/device_link.h"
+#include "dproc/uni/printer/config/installed_options.h"
+#include "dproc/uni/printer/config/printer_option_tables.h"
+#include "dproc/uni/printer/config/printer_page_texts.h"
+#include "dproc/uni/printer/config/tray_cascade.h"
+#include "dproc/uni/printer/config/tray_media_status.h"
+#include "dproc/uni/printer/middleserver/middle_server_cache.h"
+#include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/hostitems/installable_options.h"
+#include "dproc/uni/sheet/prologue/view_proc.h"
+
+namespace {
+
+constexpr int kRefusedByQuestion = 100;
+constexpr int kRefused = 101;
+constexpr int kQuestionCaptionRow = 8;
+constexpr int kAcquireQuestionRow = 155;
+constexpr int kWarningCaptionRow = 7;
+constexpr int kUnknownAnswersRow = 451;
+
+constexpr BUILTINTEXT kBuiltinRows[] = {
+    {MsgBlock::Message, kQuestionCaptionRow, L"Printer"},
+    {MsgBlock::Message, kAcquireQuestionRow,
+     L"The installed options will be read from the printer and replace the settings on this page. Continue?"},
+    {MsgBlock::Message, kWarningCaptionRow, L"Warning"},
+    {MsgBlock::Message, kUnknownAnswersRow,
+     L"The printer reports options this driver does not know. They are left as they were:\n%s"},
+};
+
+std::wstring Row(int row) { return MessageRowOr(MsgBlock::Message, row, kBuiltinRows); }
+
+// Disabled when the printer's settings may not be changed.
+constexpr int kNoPermission[] = {kOptionChoice, kAcquireButton, kMediaTypeSettingButton, kAcquisitionSettingButton,
+                                 kWebConnection, kStartUpButton, kDeviceKeyCheck, kDeviceKeyEdit};
+
+// Every control answers with the page's topic (the help file's context
+// table holds at most 149 ids with the help compiler used here).
+const DWORD kHelpIds[] = {kPrinterViewFrame, 7000, kPrinterViewButton, 7000, kDeviceOptionGroup, 7000,
+                          kDeviceOptionList, 7000, kOptionSettingLabel, 7000, kOptionChoice, 7000,
+                          kAcquireButton, 7000, kInTrayInfoList, 7000, kMediaTypeSettingButton, 7000,
+                          kAcquisitionSettingButton, 7100, kDeviceKeyCheck, 7000, kDeviceKeyEdit, 7000,
+                          kWebConnectionLabel, 7000, kWebConnection, 7000, kStartUpButton, 7000,
+                          1015, kNoHelpTopic, 1016, kNoHelpTopic, 0, 0};
+
+// What the page keeps between messages.
+struct CONFIGURESTATE {
+  int rememberedChoice = kNoItem;
+  bool interveningAtActivation = false;
+  bool applied = false;  // Apply ran: the next activation asks the device nothing
+  DEVICELINK link;
+  DEVICEKEYWORK key;
+  std::vector<std::wstring> unknownTold;  // the unknown answers last told
+};
+
+std::map<HWND, std::unique_ptr<CONFIGURESTATE>>& States() {
+  static std::map<HWND, std::unique_ptr<CONFIGURESTATE>> states;
+  return states;
+}
+
+CONFIGURESTATE& StateOf(HWND page) {
+  std::unique_ptr<CONFIGURESTATE>& state = States()[page];
+  if (!state) state = std::make_unique<CONFIGURESTATE>();
+  return *state;
+}
+
+void EnableIfVisible(DlgView& view, int id, bool on) { view.Enable(id, on && view.IsVisible(id)); }
+
+const DEVOPTITEM* OptionList() { return GetLibraryDevOptionList(); }
+
+int ChoiceCount(int row) {
+  const DEVOPTITEM* list = OptionList();
+  return row >= 0 && row < CountDevOptionRows(list) ? CountDevOptChoices(list[row].pChoices) : 0;
+}
+
+std::wstring Name(const WCHAR* text) { return std::wstring(text, wcsnlen(text, kOptionNameChars)); }
+
+bool HasDeviceKey(const DEVDESC* desc) { return desc != nullptr && desc->sw(DevSwitch::EncryptionKey) != 0; }
+
+}  // namespace
+
+const DWORD* ConfigurePageHelpIds() { return kHelpIds; }
+
+std::unique_ptr<DocPage> MakeConfigurePage(PAGEENV& env) { return std::make_unique<ConfigurePage>(env); }
+
+void ForgetConfigurePage(HWND page) {
+  auto it = States().find(page);
+  if (it == States().end()) return;
+  ReleaseDeviceLink(DDProc(), &it->second->link);
+  States().erase(it);
+}
+
+int ConfigurePage::SelectedOption() const {
+  const int sel = env_.view.GetSel(kDeviceOptionList);
+  return sel == kNoItem ? -1 : static_cast<int>(env_.view.ItemData(kDeviceOptionList, sel));
+}
+
+void ConfigurePage::FillOptionList() {
+  const DEVOPTITEM* list = OptionList();
+  const DEVOPTION* opt = GetCurDevOption(env_.context);
+  const int selected = SelectedOption();
+  env_.view.ClearItems(kDeviceOptionList);
+  const int usable = UsableDevOptionCount(opt, list);
+  int keep = kNoItem;
+  for (int row = 0; row < usable; ++row) {
+    if (ChoiceCount(row) <= 1) continue;
+    std::wstring text = Name(list[row].name) + L"\t";
+    if (const DEVOPTCHOICE* chosen = GetChosenDevOptChoice(opt, list, row)) text += Name(chosen->name);
+    const int index = env_.view.AddItem(kDeviceOptionList, text, row);
+    if (row == selected) keep = index;
+  }
+  if (keep != kNoItem) env_.view.SetSel(kDeviceOptionList, keep);
+}
+
+void ConfigurePage::FillChoices() {
+  env_.view.ClearItems(kOptionChoice);
+  const int row = SelectedOption();
+  if (row < 0) return;
+  const DEVOPTITEM* list = OptionList();
+  const DEVOPTION* opt = GetCurDevOption(env_.context);
+  for (int c = 0; c < ChoiceCount(row); ++c) env_.view.AddItem(kOptionChoice, Name(list[row].pChoices[c].name), c);
+  if (opt != nullptr && opt->Option[row] >= 0 && opt->Option[row] < ChoiceCount(row)) {
+    env_.view.SetSel(kOptionChoice, opt->Option[row]);
+  }
+}
+
+void ConfigurePage::FillWebConnection() {
+  const DEVOPTION* opt = GetCurDevOption(env_.context);
+  env_.view.ClearItems(kWebConnection);
+  for (const OPTIONITEM144* row = g_opt_Orbisline; row->head.keyword[0] != '\0'; ++row) {
+    const int index = env_.view.AddItem(kWebConnection, Name(row->name), row->head.value);
+    if (opt != nullptr && row->head.value == opt->Orbisline) env_.view.SetSel(kWebConnection, index);
+  }
+}
+
+void ConfigurePage::Init() {
+  if (HWND window = env_.view.Window()) ReplaceDlgDispString(window, g_DispConfigurePage);
+  StateOf(env_.view.Window()).applied = false;
+  FillOptionList();
+  if (env_.view.ItemCount(kDeviceOptionList) > 0) env_.view.SetSel(kDeviceOptionList, 0);
+  FillChoices();
+}
+
+void ConfigurePage::BeforeRules() {
+  CONFIGURESTATE& state = StateOf(env_.view.Window());
+  FillDeviceHostAddr(env_.view.Window(), env_.context);
+  if (state.applied) {
+    state.applied = false;
+    return;
+  }
+  state.key.fetched = false;
+  const DEVOPTION* opt = GetCurDevOption(env_.context);
+  if (opt != nullptr && opt->AutoAcquisition != 0) {
+    Acquire(false);
+  } else {
+    WCHAR name[256] = {};
+    QueryPrinterName(GetCurPrinter(env_.context), name, 256);
+    CheckDeviceConnection(env_.view, DDProc(), GetCurPrinter(env_.context), name, opt, &state.link, false, false);
+  }
+}
+
+void ConfigurePage::Refresh() {
+  CONFIGURESTATE& state = StateOf(env_.view.Window());
+  DEVOPTION* opt = GetCurDevOption(env_.context);
+  FillOptionList();
+  FillChoices();
+  if (HasDeviceKey(env_.desc) && opt != nullptr && env_.view.HasControl(kDeviceKeyCheck)) {
+    env_.view.SetCheck(kDeviceKeyCheck, opt->nKeyState == 1 ? BST_CHECKED : BST_UNCHECKED);
+  }
+  if (opt != nullptr) ShowDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, *opt, state.key);
+  FillWebConnection();
+  UpdateStates();
+  state.rememberedChoice = env_.view.GetSel(kOptionChoice);
+  state.interveningAtActivation = IsInterveningServerAuth(opt);
+}
+
+int ConfigurePage::Validate() {
+  CONFIGURESTATE& state = StateOf(env_.view.Window());
+  DEVOPTION* opt = GetCurDevOption(env_.context);
+  if (!IsSessionChanged(env_.context)) FillDevOptionStatus(env_.context, OptionList(), opt, ImageModule());
+  if (SESSIONWORK* work = GetSessionWork(env_.context)) work->deviceHost[0] = '\0';
+  state.applied = false;
+  if (opt == nullptr) return 0;
+  if (env_.view.HasControl(kWebConnection)) {
+    const int sel = env_.view.GetSel(kWebConnection);
+    if (sel == kNoItem) return kWebConnection;
+    opt->Orbisline = static_cast<uint8_t>(env_.view.ItemData(kWebConnection, sel));
+  }
+  // Stores nothing on a page without the key edit: the printer keeps its key.
+  if (!StoreDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, opt, &state.key)) {
+    return kDeviceKeyEdit;
+  }
+  return 0;
+}
+
+void ConfigurePage::Apply() {
+  CONFIGURESTATE& state = StateOf(env_.view.Window());
+  DEVOPTION* opt = GetCurDevOption(env_.context);
+  if (opt != nullptr) StoreDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, opt, &state.key);
+  if (!IsSessionChanged(env_.context)) SaveFreeMemData(env_.context);
+  state.applied = true;
+  const bool intervening = IsInterveningServerAuth(opt);
+  if (env_.desc != nullptr && env_.desc->sw(DevSwitch::InterimAuthenticSetting) != 0 &&
+      intervening != state.interveningAtActivation) {
+    DeleteMiddleServerCache(GetCurPrinter(env_.context));
+    SetMiddleServerResetFlag(GetCurPrinter(env_.context), 0);
+    state.interveningAtActivation = intervening;
+  }
+}
+
+void ConfigurePage::UpdateStates() {
+  const CONFIGURESTATE& state = StateOf(env_.view.Window());
+  const DEVOPTION* opt = GetCurDevOption(env_.context);
+  const bool automatic = opt != nullptr && opt->AutoAcquisition != 0;
+  EnableIfVisible(env_.view, kMediaTypeSettingButton, !(automatic && state.link.connected));
+  EnableIfVisible(env_.view, kOptionChoice, true);
+  if (state.key.fetched && automatic) {
+    env_.view.Enable(kDeviceKeyCheck, false);
+    env_.view.Enable(kDeviceKeyEdit, false);
+  } else {
+    EnableIfVisible(env_.view, kDeviceKeyCheck, true);
+    EnableIfVisible(env_.view, kDeviceKeyEdit, env_.view.GetCheck(kDeviceKeyCheck) == BST_CHECKED);
+  }
+  const SESSIONWORK* work = GetSessionWork(env_.context);
+  const bool hostKnown = work != nullptr && work->deviceHost[0] != '\0';
+  EnableIfVisible(env_.view, kStartUpButton, (opt != nullptr && opt->Orbisline != 0) || hostKnown);
+  if (!IsPrnPermitted(env_.context)) {
+    for (int id : kNoPermission) env_.view.Enable(id, false);
+  }
+}
+
+void ConfigurePage::Acquire(bool interactive) {
+  CONFIGURESTATE& state = StateOf(env_.view.Window());
+  DEVOPTION* opt = GetCurDevOption(env_.context);
+  if (opt == nullptr) return;
+  const DDPROCFUNCS& dd = DDProc();
+  HANDLE printer = GetCurPrinter(env_.context);
+  WCHAR name[256] = {};
+  QueryPrinterName(printer, name, 256);
+  LIBRARYDEFAULTS& defaults = LibraryDefaults();
+  if (!CheckDeviceConnection(env_.view, dd, printer, name, opt, &state.link, true, interactive)) return;
+  // On the way in the trays first, as the device settles its options last.
+  if (!interactive) AcquireTrayMediaStatus(dd, printer, state.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt);
+  const OPTIONSANSWER answer =
+      AcquireInstalledOptions(env_.view, dd, printer, state.link, OptionList(), defaults.devOption, opt, interactive);
+  if (answer.declined) return;
+  if (!answer.answered) {
+    // The device answered the connection check, then went silent: nothing
+    // of the page changed, and the user who asked is told so.
+    if (interactive) TellDeviceSilent(env_.view);
+    return;
+  }
+  if (!answer.unknown.empty() && (interactive || answer.unknown != state.unknownTold)) {
+    std::wstring lines;
+    for (const std::wstring& line : answer.unknown) lines += L"\n" + line;
+    const std::wstring text = TooltipText(Row(kUnknownAnswersRow).c_str());
+    const size_t at = text.find(L"%s");
+    env_.view.ShowMessage(at == std::wstring::npos ? text + lines : text.substr(0, at) + lines.substr(1) + text.substr(at + 2),
+                          Row(kWarningCaptionRow), MB_OK | MB_ICONWARNING);
+  }
+  state.unknownTold = answer.unknown;
+  state.key.fetched = false;
+  const AUTHKEYANSWER auth =
+      AcquireAuthAndEncryption(env_.view, printer, env_.desc, state.link.host, opt, env_.oem, &state.key);
+  if (state.key.fetched) ShowDevEncryptionKey(env_.view, printer, env_.desc, *opt, state.key);
+  if (interactive) AcquireTrayMediaStatus(dd, printer, state.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt);
+  if (answer.changed || auth.selectionChanged || auth.keyChanged) env_.view.SheetChanged();
+  FillOptionList();
+  FillChoices();
+  env_.services.RunConstraints(0);
+  env_.services.ShowHints();
+  UpdateStates();
+}
+
+INT_PTR ConfigurePage::OnChoice() {
+  CONFIGURESTATE& state = StateOf(env_.view.Window());
+  DEVOPTION* opt = GetCurDevOption(env_.context);
+  const int row = SelectedOption();
+  const int sel = env_.view.GetSel(kOptionChoice);
+  if (opt == nullptr || row < 0 || sel == kNoItem) return 0;
+  // Every choice as it was: a refused choice takes back its whole cascade.
+  int32_t before[kMaxDevOptions];
+  std::copy(std::begin(opt->Option), std::end(opt->Option), before);
+  StoreDevOptionChoice(opt, OptionList(), row, static_cast<int>(env_.view.ItemData(kOptionChoice, sel)));
+  const int answer = env_.services.RunConstraints(kOptionChoice);
+  if (answer == kRefusedByQuestion || answer == kRefused) {
+    std::copy(std::begin(before), std::end(before), opt->Option);
+    env_.view.SetSel(kOptionChoice, state.rememberedChoice);
+  }
+  env_.services.ShowHints();
+  FillOptionList();
+  state.rememberedChoice = env_.view.GetSel(kOptionChoice);
+  if (!std::equal(std::begin(before), std::end(before), opt->Option)) env_.view.SheetChanged();
+  env_.view.Invalidate();
+  return 0;
+}
+
+INT_PTR ConfigurePage::OnWebConnection() {
+  DEVOPTION* opt = GetCurDevOption(env_.context);
+  const int sel = env_.view.GetSel(kWebConnection);
+  if (opt == nullptr || sel == kNoItem) return 0;
+  const uint8_t old = opt->Orbisline;
+  opt->Orbisline = static_cast<uint8_t>(env_.view.ItemData(kWebConnection, sel));
+  const int answer = env_.services.RunConstraints(kWebConnection);
+  if (answer == kRefusedByQuestion || answer == kRefused) {
+    opt->Orbisline = old;
+    FillWebConnection();
+  }
+  env_.services.ShowHints();
+  if (opt->Orbisline != old) env_.view.SheetChanged();
+  UpdateStates();
+  return 0;
+}
+
+INT_PTR ConfigurePage::OnAcquire() {
+  if (env_.view.ShowMessage(TooltipText(Row(kAcquireQuestionRow).c_str()), Row(kQuestionCaptionRow),
+                            MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    return 0;
+  }
+  FillDeviceHostAddr(env_.view.Window(), env_.context);
+  Acquire(true);
+  env_.view.Invalidate();
+  return 0;
+}
+
+INT_PTR ConfigurePage::OnAcquisitionSetting() {
+  if (env_.services.RunSubDialog(kAcquisitionSettingDialog) != IDOK) return 0;
+  env_.view.SheetChanged();
+  FillDeviceHostAddr(env_.view.Window(), env_.context);
+  const DEVOPTION* opt = GetCurDevOption(env_.context);
+  CONFIGURESTATE& state = StateOf(env_.view.Window());
+  if (opt != nullptr && opt->AutoAcquisition != 0) {
+    Acquire(false);
+  } else {
+    state.key.fetched = false;
+    WCHAR name[256] = {};
+    QueryPrinterName(GetCurPrinter(env_.context), name, 256);
+    CheckDeviceConnection(env_.view, DDProc(), GetCurPrinter(env_.context), name, opt, &state.link, false, false);
+  }
+  env_.services.RunConstraints(kAcquireButton);
+  UpdateStates();
+  env_.view.Invalidate();
+  return 0;
+}
+
+void ConfigurePage::OpenWebPage(bool anyConnection) {
+  const DEVOPTION* opt = GetCurDevOption(env_.context);
+  const SESSIONWORK* work = GetSessionWork(env_.context);
+  if (work == nullptr || work->deviceHost[0] == '\0') return;
+  if (!anyConnection && (opt == nullptr || opt->Orbisline != 0)) return;
+  const std::wstring url = WebPageUrlOfHost(work->deviceHost, sizeof work->deviceHost);
+  if (!url.empty()) OpenURL(env_.view.Window(), url.c_str());
+}
+
+INT_PTR ConfigurePage::Command(WORD code, WORD id, bool*) {
+  switch (id) {
+    case kDeviceOptionList:
+      if (code != LBN_SELCHANGE) return 0;
+      env_.services.RunConstraints(kDeviceOptionList);
+      env_.services.ShowHints();
+      FillChoices();
+      StateOf(env_.view.Window()).rememberedChoice = env_.view.GetSel(kOptionChoice);
+      UpdateStates();
+      return 0;
+    case kOptionChoice:
+      return code == CBN_SELENDOK ? OnChoice() : 0;
+    case kWebConnection:
+      return code == CBN_SELENDOK ? OnWebConnection() : 0;
+    case kAcquireButton:
+      return code == BN_CLICKED ? OnAcquire() : 0;
+    case kAcquisitionSettingButton:
+      return code == BN_CLICKED ? OnAcquisitionSetting() : 0;
+    case kStartUpButton:
+      if (code == BN_CLICKED) OpenWebPage(false);
+      return 0;
+    case kWebPageCommand:
+      if (code == BN_CLICKED) OpenWebPage(true);
+      return 0;
+    case kConsumablesCommand:
+      if (code == BN_CLICKED) env_.services.RunSubDialog(kConsumablesDialog);
+      return 0;
+    default:
+      return 0;
+  }
+}

@@ -1,0 +1,72 @@
+// The Configure page of the printer sheet (template 102): the device
+// options with more than one choice and the choice of the selected one, the
+// web connection, the device's web page, and the acquisition of the
+// installed options, tray media, authentication and key from the device,
+// written against PAGEENV. Everything it edits is the session's DEVOPTION;
+// the sheet's Apply stores it as the printer's "DevOption".
+#pragma once
+
+#include <memory>
+
+#include "dproc/uni/pages/protocol/doc_page.h"
+
+inline constexpr int kConfigurePageId = 102;
+inline constexpr int kAcquisitionSettingDialog = 154;
+inline constexpr int kConsumablesDialog = 152;
+
+enum : int {
+  kDeviceOptionGroup = 1329,
+  kDeviceOptionList = 1078,
+  kOptionSettingLabel = 1079,
+  kOptionChoice = 1081,
+  kAcquireButton = 1062,
+  kAcquisitionSettingButton = 1858,
+  kWebConnectionLabel = 1840,
+  kWebConnection = 1841,
+  kStartUpButton = 1842,
+  kPrinterViewButton = 1104,
+  kPrinterViewFrame = 1200,
+  kInTrayInfoList = 1844,
+  kMediaTypeSettingButton = 1847,
+  kConsumablesCommand = 1101,
+  kWebPageCommand = 1103,
+};
+
+class ConfigurePage final : public DocPage {
+ public:
+  explicit ConfigurePage(PAGEENV& env) : env_(env) {}
+
+  void Init() override;
+  // PSN_SETACTIVE before the rules: the device host and, with automatic
+  // acquisition (not right after Apply), what the device reports.
+  void BeforeRules() override;
+  void Refresh() override;
+  int Validate() override;
+  void Apply() override;
+  INT_PTR Command(WORD code, WORD id, bool* keepFocus) override;
+
+  void UpdateStates();
+
+ private:
+  void FillOptionList();
+  void FillChoices();
+  void FillWebConnection();
+  int SelectedOption() const;
+  // Asks the device; `interactive` for the Acquire button (its messages and
+  // the question before another machine type is taken).
+  void Acquire(bool interactive);
+  INT_PTR OnChoice();
+  INT_PTR OnWebConnection();
+  INT_PTR OnAcquire();
+  INT_PTR OnAcquisitionSetting();
+  void OpenWebPage(bool anyConnection);
+
+  PAGEENV& env_;
+};
+
+std::unique_ptr<DocPage> MakeConfigurePage(PAGEENV& env);
+const DWORD* ConfigurePageHelpIds();
+
+// The page's state kept between messages (one set per page window; a null
+// window is the headless page of the tests); dropped when the page goes.
+void ForgetConfigurePage(HWND page);

@@ -1,0 +1,76 @@
+#include "dproc/uni/printer/config/printer_page_texts.h"
+
+#include <cstring>
+
+#include "common/resid/dialog_ids.h"
+#include "dproc/uni/model/attach/device_data_steps.h"
+#include "dproc/uni/model/attach/load_helpers.h"
+
+#define CODE_ONLY(key) {{kDispCodeOnly}, L"", key}
+
+DISPSTRTBL g_DispConfigurePage[] = {
+    {{IDD_PAGE_CONFIGURE}, L"", "Prop_Configure"},
+    {{1329}, L"", "DeviceOption"},
+    {{1079}, L"", "OptionSetting"},
+    {{1062}, L"", "RefreshOption"},
+    {{1858}, L"", "AcquisitionSetting"},
+    {{1840}, L"", "Orbisline"},
+    {{1842}, L"", "StartUp"},
+    CODE_ONLY("OpMemory"),
+    CODE_ONLY("OpHDD"),
+    CODE_ONLY("OpManualFeed"),
+    CODE_ONLY("OpDuplex"),
+    CODE_ONLY("OpInTrayUnit"),
+    CODE_ONLY("OpOutTrayUnit"),
+    CODE_ONLY("OpMailBinKit"),
+    CODE_ONLY("OpPunchKit"),
+    CODE_ONLY("OpSaddleKit"),
+    CODE_ONLY("OpMultiFoldUnit"),
+    CODE_ONLY("OpStacker"),
+    CODE_ONLY("OpStaplerUnit"),
+    CODE_ONLY("OpPerfectBinder"),
+    CODE_ONLY("OpGBCStreemPunch"),
+    CODE_ONLY("OpCoverSheetUnit"),
+    CODE_ONLY("OpTrimmerUnit"),
+    {{0}, L"", ""},
+};
+
+DISPSTRTBL g_DispSettingsPage[] = {
+    {{IDD_PAGE_SETTINGS}, L"", "Prop_Settings"},
+    {{2266}, L"", "EMFSpool"},
+    {{kDispCodeOnly}, L"", "UserData"},  // its control 1083 is on no template
+    {{1106}, L"", "DisplayConstMsg"},
+    {{1238}, L"", "UseServerForm"},
+    {{1864}, L"", "FirstSheetAll"},
+    {{1863}, L"", "HardSecurityMode"},
+    {{1232}, L"", "SetCustomPaper"},
+    {{0}, L"", ""},
+};
+
+DISPSTRTBL g_DispAcquisitionSetting[] = {
+    {{IDD_ACQUISITION_SETTING}, L"", "Dlg_AcquisitionSetting"},
+    {{1851}, L"", "AutoAcquisition"},
+    {{1853}, L"", "DestCustomize"},
+    {{1852}, L"", "DestPrinterPort"},
+    {{1855}, L"", "DestPrinterName"},
+    {{0}, L"", ""},
+};
+
+#undef CODE_ONLY
+
+namespace {
+const DISPTABLESECTION kPrinterPageTables[] = {
+    {"Property_10", g_DispConfigurePage},
+    {"Property_11", g_DispSettingsPage},
+    {"Dlg_AcquisitionSetting", g_DispAcquisitionSetting},
+};
+}  // namespace
+
+void LoadPrinterPageTexts(const DEVICEDATAREAD& data) { ReadTextSections(data.file, kPrinterPageTables); }
+
+std::wstring CodeText(const DISPSTRTBL* table, const char* key) {
+  for (const DISPSTRTBL* row = table; row != nullptr && row->ids[0] != 0; ++row) {
+    if (strncmp(row->key, key, sizeof row->key) == 0) return std::wstring(row->text, wcsnlen(row->text, 48));
+  }
+  return {};
+}

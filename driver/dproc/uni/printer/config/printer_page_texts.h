@@ -1,0 +1,20 @@
+// The display texts of the printer pages (Configure, Settings) and of the
+// Configure page's Acquisition Setting dialog, filled from the model's data
+// at attach; the Configure page's option group names are code-only rows.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "dproc/uni/model/features/disp_str_table.h"
+
+extern DISPSTRTBL g_DispConfigurePage[];
+extern DISPSTRTBL g_DispSettingsPage[];
+extern DISPSTRTBL g_DispAcquisitionSetting[];
+
+struct DEVICEDATAREAD;
+void LoadPrinterPageTexts(const DEVICEDATAREAD& data);
+
+// The text of a code-only row of `table` by its key; empty when it has none.
+std::wstring CodeText(const DISPSTRTBL* table, const char* key);

@@ -1,0 +1,93 @@
+// The exported procedures of the printer sheet's pages: the shared page
+// procedure around the Configure and Settings pages, with what only a real
+// window has (the printer view, the option list's tab stop).
+#include <windows.h>
+
+#include <algorithm>
+
+#include "common/contracts/dproc_funcs.h"
+#include "common/devoption/devoption_list.h"
+#include "dproc/uni/pages/protocol/doc_page.h"
+#include "dproc/uni/pages/protocol/sub_dialog_proc.h"
+#include "dproc/uni/printer/config/acquisition_setting_dialog.h"
+#include "dproc/uni/printer/config/configure_page.h"
+#include "dproc/uni/printer/config/printer_page_texts.h"
+#include "dproc/uni/printer/config/settings_page.h"
+#include "dproc/uni/sheet/prologue/dlg_context.h"
+#include "dproc/uni/sheet/views/setting_view.h"
+
+namespace {
+
+// The printer view of a printer page; true when `lParam` drew it.
+bool DrawPrinterView(int pageId, HWND page, UINT message, LPARAM lParam) {
+  if (message != WM_DRAWITEM || lParam == 0) return false;
+  const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+  if (item->CtlID != kPrinterViewButton) return false;
+  DrawSettingView(pageId, page, item->hDC, &item->rcItem, GetDlgContext(page), 0);
+  SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
+  return true;
+}
+
+// The option list's tab stop: past the widest name of a listed option.
+void SetOptionTabStop(HWND page) {
+  HWND list = GetDlgItem(page, kDeviceOptionList);
+  const DEVOPTITEM* options = GetLibraryDevOptionList();
+  if (list == nullptr) return;
+  HDC dc = GetDC(list);
+  if (dc == nullptr) return;
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  int widest = 0;
+  for (int row = 0; row < CountDevOptionRows(options); ++row) {
+    if (CountDevOptChoices(options[row].pChoices) <= 1) continue;
+    SIZE size{};
+    GetTextExtentPoint32W(dc, options[row].name, static_cast<int>(wcsnlen(options[row].name, kOptionNameChars)), &size);
+    widest = std::max(widest, static_cast<int>(size.cx));
+  }
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  const int base = LOWORD(GetDialogBaseUnits());
+  int stop = widest * 4 / (base < 2 ? 1 : base) + 10;
+  SendMessageW(list, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+bool HelpOf(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
+  return AnswerSubDialogHelp(env, message, wParam, lParam, AcquisitionSettingHelpIds(), kAcquisitionSettingHelpTopic);
+}
+
+}  // namespace
+
+extern "C" INT_PTR CALLBACK Prc_PrnDeviceOptionProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (DrawPrinterView(kConfigurePageId, page, message, lParam)) return TRUE;
+  if (message == WM_DESTROY) ForgetConfigurePage(page);
+  const INT_PTR result =
+      RunDocPage(kConfigurePageId, &MakeConfigurePage, ConfigurePageHelpIds(), page, message, wParam, lParam);
+  if (message == WM_INITDIALOG) SetOptionTabStop(page);
+  return result;
+}
+
+extern "C" INT_PTR CALLBACK Prc_PrnSettingsProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (DrawPrinterView(kSettingsPageId, page, message, lParam)) return TRUE;
+  return RunDocPage(kSettingsPageId, &MakeSettingsPage, SettingsPageHelpIds(), page, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK AcquisitionSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  static const SUBDIALOGSTEPS steps = {
+      [](PAGEENV& env) {
+        if (HWND window = env.view.Window()) {
+          ReplaceDlgDispStringCmnItem(window, g_DispProperty0);
+          ReplaceDlgDispString(window, g_DispAcquisitionSetting);
+        }
+        AcquisitionSettingDialog(env).Init();
+      },
+      [](PAGEENV& env) { return AcquisitionSettingDialog(env).Ok(); },
+      [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
+        if (id == IDHELP) return HelpOf(env, WM_COMMAND, MAKEWPARAM(id, code), 0) ? 1 : 0;
+        return AcquisitionSettingDialog(env).Command(code, id);
+      },
+      [](PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
+        return HelpOf(env, message, wParam, lParam) ? 1 : 0;
+      },
+      [](PAGEENV& env) { AcquisitionSettingDialog(env).Cancel(); }};
+  return RunSubDialogProc(kAcquisitionSettingDialog, steps, dialog, message, wParam, lParam);
+}

@@ -1,0 +1,208 @@
+// The printer sheet's Configure and Settings pages on a recording view,
+// over the model's own device options.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/devoption/devoption_list.h"
+#include "dproc/uni/printer/config/configure_page.h"
+#include "dproc/uni/printer/config/settings_page.h"
+#include "dproc/uni/printer/config/tray_cascade.h"
+#include "page_fixture.h"
+
+namespace {
+
+// The printer's options as the model's defaults have them, with the
+// library's option list pointed at the model's.
+class PrinterPageTest : public ::testing::Test {
+ protected:
+  explicit PrinterPageTest(std::initializer_list<int> controls) : f(controls) {
+    list = const_cast<DEVOPTITEM*>(f.model.model().options);
+    SetLibraryDevOptionList(list);
+    f.devOption() = *f.model.model().defaultOption;
+  }
+  ~PrinterPageTest() override { SetLibraryDevOptionList(nullptr); }
+
+  std::string Chosen(const char* option) {
+    const int row = FindDevOption(list, option);
+    const DEVOPTCHOICE* c = GetChosenDevOptChoice(&f.devOption(), list, row);
+    return c != nullptr ? c->head.keyword : "";
+  }
+  void Set(const char* option, const char* choice) { ASSERT_EQ(SetDevOptionValue(&f.devOption(), list, option, choice), 1); }
+
+  PageFixture f;
+  DEVOPTITEM* list = nullptr;
+};
+
+class ConfigurePageTest : public PrinterPageTest {
+ protected:
+  ConfigurePageTest()
+      : PrinterPageTest({kDeviceOptionList, kOptionChoice, kWebConnection, kAcquireButton, kAcquisitionSettingButton,
+                         kStartUpButton}),
+        page(*f.env) {
+    page.Init();
+    page.Refresh();
+    f.view.ClearCalls();
+  }
+  ~ConfigurePageTest() override { ForgetConfigurePage(nullptr); }
+
+  // Selects the item whose data is `data` (the pages' item data here are plain numbers).
+  void SelectByData(int id, LPARAM data) {
+    for (int i = 0; i < f.view.ItemCount(id); ++i) {
+      if (f.view.ItemData(id, i) == data) return f.view.SetSel(id, i);
+    }
+    f.view.SetSel(id, kNoItem);
+  }
+
+  // Selects option `option` in the list and its choice `choice` in the combo, as a user does.
+  // `rules` answers the rules' pass of the choice (0: they let it stand).
+  void ChooseIn(const char* option, const char* choice, int rules = 0) {
+    const int row = FindDevOption(list, option);
+    SelectByData(kDeviceOptionList, row);
+    bool keep = false;
+    page.Command(LBN_SELCHANGE, kDeviceOptionList, &keep);
+    SelectByData(kOptionChoice, FindDevOptChoice(list[row].pChoices, choice));
+    if (rules != 0) f.services.answers.push_back(rules);
+    page.Command(CBN_SELENDOK, kOptionChoice, &keep);
+  }
+
+  ConfigurePage page;
+};
+
+TEST_F(ConfigurePageTest, TheListShowsEveryOptionWithAChoiceAndItsChoice) {
+  std::vector<LPARAM> rows;
+  for (int i = 0; i < f.view.ItemCount(kDeviceOptionList); ++i) {
+    const LPARAM row = f.view.ItemData(kDeviceOptionList, i);
+    rows.push_back(row);
+    const std::wstring text = f.view.ItemText(kDeviceOptionList, i);
+    const DEVOPTCHOICE* chosen = GetChosenDevOptChoice(&f.devOption(), list, static_cast<int>(row));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(text, std::wstring(list[row].name) + L"\t" + chosen->name);
+  }
+  // Tray 1 is built in: its one choice is never offered.
+  const int tray1 = FindDevOption(list, "OpInTray1");
+  ASSERT_GE(tray1, 0);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), tray1), 0);
+  EXPECT_GE(std::count(rows.begin(), rows.end(), FindDevOption(list, "OpDuplex")), 1);
+  // The first row is selected and its choices fill the combo.
+  EXPECT_EQ(f.view.GetSel(kDeviceOptionList), 0);
+  EXPECT_EQ(f.view.ItemCount(kOptionChoice), CountDevOptChoices(list[rows[0]].pChoices));
+  EXPECT_EQ(f.view.ItemCount(kWebConnection), 1);
+}
+
+TEST_F(ConfigurePageTest, ATrayChoiceCarriesToTheTraysAboveOrBelow) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> before;
+    const char* option;
+    const char* choice;
+    std::vector<std::pair<const char*, const char*>> after;
+  } cases[] = {
+      {"removing tray 3 removes tray 4, tray 2 stays",
+       {{"OpInTray2", "EnaOpInTray2"}, {"OpInTray3", "EnaOpInTray3"}, {"OpInTray4", "EnaOpInTray4"}},
+       "OpInTray3", "DisOpInTray3",
+       {{"OpInTray2", "EnaOpInTray2"}, {"OpInTray3", "DisOpInTray3"}, {"OpInTray4", "DisOpInTray4"}}},
+      {"installing tray 3 installs tray 2, tray 4 stays",
+       {{"OpInTray2", "DisOpInTray2"}, {"OpInTray3", "DisOpInTray3"}, {"OpInTray4", "DisOpInTray4"}},
+       "OpInTray3", "EnaOpInTray3",
+       {{"OpInTray1", "EnaOpInTray1"}, {"OpInTray2", "EnaOpInTray2"}, {"OpInTray3", "EnaOpInTray3"},
+        {"OpInTray4", "DisOpInTray4"}}},
+      {"another option carries nothing",
+       {{"OpInTray2", "DisOpInTray2"}, {"OpDuplex", "EnaOpDuplex"}},
+       "OpDuplex", "DisOpDuplex",
+       {{"OpInTray2", "DisOpInTray2"}, {"OpDuplex", "DisOpDuplex"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [o, ch] : c.before) Set(o, ch);
+    f.view.ClearCalls();
+    ChooseIn(c.option, c.choice);
+    for (const auto& [o, ch] : c.after) EXPECT_EQ(Chosen(o), ch) << o;
+    EXPECT_EQ(f.SheetChanges(), 1);
+    EXPECT_EQ(f.services.ruleCalls.back(), kOptionChoice);
+  }
+}
+
+TEST_F(ConfigurePageTest, ARefusedTrayChoiceTakesBackItsWholeCascade) {
+  for (const char* answer : {"100", "101"}) {
+    SCOPED_TRACE(answer);
+    Set("OpInTray2", "EnaOpInTray2");
+    Set("OpInTray3", "EnaOpInTray3");
+    Set("OpInTray4", "EnaOpInTray4");
+    const DEVOPTION before = f.devOption();
+    f.view.ClearCalls();
+    ChooseIn("OpInTray2", "DisOpInTray2", std::atoi(answer));
+    EXPECT_EQ(std::memcmp(&f.devOption(), &before, sizeof before), 0) << "trays 3 and 4 are installed again";
+    EXPECT_EQ(f.SheetChanges(), 0);
+    // The list shows the choices as they are.
+    for (int i = 0; i < f.view.ItemCount(kDeviceOptionList); ++i) {
+      if (f.view.ItemData(kDeviceOptionList, i) == FindDevOption(list, "OpInTray4")) {
+        EXPECT_NE(f.view.ItemText(kDeviceOptionList, i).find(L"\tInstalled"), std::wstring::npos);
+      }
+    }
+  }
+}
+
+TEST(TrayCascade, OptionNumbersAndNamesThatAreNoTrays) {
+  EXPECT_EQ(TrayOptionNumber("OpInTray3"), 3);
+  EXPECT_EQ(TrayOptionNumber("opintray12"), 12);
+  EXPECT_EQ(TrayOptionNumber("OpInTray"), -1);
+  EXPECT_EQ(TrayOptionNumber("OpInTrayUnit"), -1);
+  EXPECT_EQ(TrayOptionNumber("OpOutTray1"), -1);
+  EXPECT_EQ(TrayOptionNumber(nullptr), -1);
+}
+
+class SettingsPageTest : public PrinterPageTest {
+ protected:
+  // Template 107: no attestation boxes.
+  SettingsPageTest()
+      : PrinterPageTest({kEmfSpoolBox, kConstraintMessageBox, kServerFormBox, kFirstSheetAllBox, kHardSecurityBox,
+                         kCustomPaperButton}) {}
+};
+
+TEST_F(SettingsPageTest, LeavingThePageKeepsTheWordsOfBoxesItDoesNotShow) {
+  DEVOPTION& opt = f.devOption();
+  opt.AuthVerifyDevice = 1;
+  opt.AuthPromptOnPrint = 1;
+  opt.EMFSpool = 1;
+  opt.DisplayConstMsg = 1;
+  opt.FirstSheetAll = 1;
+  SettingsPage page(*f.env);
+  page.Init();
+  page.Refresh();
+  // The printer sheet of the plug-in hides EMF spooling and the custom paper button.
+  EXPECT_FALSE(f.view.IsVisible(kEmfSpoolBox));
+  EXPECT_FALSE(f.view.IsVisible(kCustomPaperButton));
+  EXPECT_EQ(f.view.GetCheck(kConstraintMessageBox), BST_CHECKED);
+  f.view.SetCheck(kConstraintMessageBox, BST_UNCHECKED);
+  ASSERT_EQ(page.Validate(), 0);
+  EXPECT_EQ(opt.DisplayConstMsg, 0) << "a shown box is stored";
+  EXPECT_EQ(opt.AuthVerifyDevice, 1) << "the template has no attestation boxes";
+  EXPECT_EQ(opt.AuthPromptOnPrint, 1);
+  EXPECT_EQ(opt.EMFSpool, 1) << "a hidden box keeps its word";
+  EXPECT_EQ(opt.FirstSheetAll == 1, f.view.IsVisible(kFirstSheetAllBox) ? f.view.GetCheck(kFirstSheetAllBox) == BST_CHECKED : true);
+}
+
+TEST_F(SettingsPageTest, ARefusedSwitchComesBackAndPermissionGreysTheBoxes) {
+  SettingsPage page(*f.env);
+  page.Init();
+  page.Refresh();
+  const int16_t before = f.devOption().DisplayConstMsg;
+  f.view.SetCheck(kConstraintMessageBox, before == 1 ? BST_UNCHECKED : BST_CHECKED);
+  f.services.answers.push_back(101);
+  bool keep = false;
+  page.Command(BN_CLICKED, kConstraintMessageBox, &keep);
+  EXPECT_EQ(f.devOption().DisplayConstMsg, before);
+  EXPECT_EQ(f.view.GetCheck(kConstraintMessageBox), before == 1 ? BST_CHECKED : BST_UNCHECKED);
+  EXPECT_EQ(f.SheetChanges(), 0);
+  f.view.SetCheck(kConstraintMessageBox, before == 1 ? BST_UNCHECKED : BST_CHECKED);
+  page.Command(BN_CLICKED, kConstraintMessageBox, &keep);
+  EXPECT_NE(f.devOption().DisplayConstMsg, before);
+  EXPECT_EQ(f.SheetChanges(), 1);
+}
+
+}  // namespace
