@@ -136,7 +136,10 @@ Outcome RunAll(const std::string& where) {
     std::memset(items, 0x5A, sizeof items);
     for (int i = 0; i < kKeywordCount; ++i) std::snprintf(items[i].keyword, 32, "%s", kKeywords[i]);
     BOOL ok = DDProc_OptionRequest(kHost, kKeywordCount, items);
-    EXPECT_TRUE(ok) << where;  // a session always opens on loopback
+    const DWORD error = GetLastError();
+    // A session always opens on loopback; a request that waited unanswered
+    // ends the round and says so.
+    EXPECT_TRUE(ok || error == kSnmpNoAnswer) << where;
     for (const OPTIONREQ_ITEM& item : items) {
       EXPECT_TRUE(Terminated(item.value, sizeof item.value)) << where << " " << item.keyword;
       std::string value = Field(item.value, sizeof item.value);
@@ -148,7 +151,9 @@ Outcome RunAll(const std::string& where) {
     MRKSUP_ITEM items[kSupplyItems];
     std::memset(items, 0x33, sizeof items);
     for (int i = 0; i < kSupplyItems; ++i) std::snprintf(items[i].name, 32, "Consumable%d", i + 1);
-    EXPECT_TRUE(MIB_MrkSupRequest(kHost, kSupplyItems, items)) << where;
+    const BOOL supplied = MIB_MrkSupRequest(kHost, kSupplyItems, items);
+    const DWORD supplyError = GetLastError();
+    EXPECT_TRUE(supplied || supplyError == kSnmpNoAnswer) << where;
     for (int i = 0; i < kSupplyItems; ++i) {
       CheckSupply(SupplyTable()[i], items[i], where + " " + items[i].name);
       out.lines.push_back(std::string("supply ") + items[i].name + " " + std::to_string(items[i].kind) + " " +

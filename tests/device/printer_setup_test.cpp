@@ -106,10 +106,9 @@ TEST_F(PrinterSetUpTest, InitialiseStoresTheOptionsTheAgentReports) {
        {{"OpHDD", "EnaOpHDD"}, {"OpMemoryCard1", "EnaOpMemoryCard1COK"}, {"OpInTray2", "EnaOpInTray2"},
         {"OpInTray3", "EnaOpInTray3"}, {"OpInTray4", "EnaOpInTray4"}, {"OpDuplex", "EnaOpDuplex"},
         {"OpOutTray1", "EnaOpOutTray1"}}},
-      // A card that cannot hold forms is no choice of the model: the option
-      // keeps its factory setting.
+      // A card that cannot hold forms has its own choice of the model.
       {"card",
-       {{"OpHDD", "DisOpHDD"}, {"OpMemoryCard1", "DisOpMemoryCard1"}, {"OpInTray2", "DisOpInTray2"},
+       {{"OpHDD", "DisOpHDD"}, {"OpMemoryCard1", "EnaOpMemoryCard1CNG"}, {"OpInTray2", "DisOpInTray2"},
         {"OpInTray3", "EnaOpInTray3"}, {"OpInTray4", "DisOpInTray4"}, {"OpDuplex", "DisOpDuplex"}}},
   };
   for (const Case& c : cases) {

@@ -23,3 +23,12 @@ add_test(NAME test_cover_other_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
 set_tests_properties(test_cover_other_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-covers")
+# The printer's own pages driven as an administrator would under Wine, against
+# the SNMP test agents: the options the device reports are stored and the
+# document pages follow them; a device that does not answer is told in time.
+add_test(NAME test_printer_pages_drive
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/device/agent/run_with_agents.sh python3
+                 ${CMAKE_CURRENT_LIST_DIR}/drive_printer_pages.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_printer_pages_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-printerpages;WINEDLLOVERRIDES=mscoree,mshtml,mgmtapi=\\;winedbg.exe=d")

@@ -40,6 +40,17 @@ inline constexpr int32_t kSupplyStatus = 2;   // status code 0 to 5
 inline constexpr int32_t kSupplyNotAsked = 3;
 
 // One marker-supply question: supply name in; kind, value and colour out.
+// A row of the supply list GET_MrkSupItemList answers: the supply and how
+// the device library asks it.
+struct MRKSUP_ROW {
+  char name[32];
+  int32_t kind;    // 0 not available, 1 level in percent, 2 status, 3 not queried; 999 ends the table
+  int32_t indent;  // the dialog indents the row's label
+  int32_t statusVariant;
+  char suffix[32];  // appended to the two supply objects
+  COLORREF colour;
+};
+
 struct MRKSUP_ITEM {
   char name[32];
   int32_t kind;
@@ -114,6 +125,7 @@ static_assert(sizeof(OPTIONREQ_ITEM) == 64);
 static_assert(sizeof(TRAYSTATUS_ITEM) == 228);
 static_assert(offsetof(TRAYSTATUS_ITEM, valid) == 224);
 static_assert(sizeof(MRKSUP_ITEM) == 44);
+static_assert(sizeof(MRKSUP_ROW) == 80);
 static_assert(sizeof(OVERLAYENTRY) == 288);
 static_assert(sizeof(OverlayInfo) == 16);
 static_assert(sizeof(PROFILEINFOENTRY) == 292);

@@ -84,6 +84,7 @@ using PFN_Prc_DocOtherProc = DLGPROC;
 using PFN_Prc_DocVersionProc = DLGPROC;
 using PFN_Prc_PrnDeviceOptionProc = DLGPROC;
 using PFN_Prc_PrnSettingsProc = DLGPROC;
+using PFN_Prc_DocInitializeProc = DLGPROC;
 
 // The device-access prompts and sessions (records in dxlk_exports.h).
 using PFN_Popup_UserAuthenticDlg = PFN_Popup_AuthenticDlg;
@@ -166,7 +167,8 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(Prc_RegDefWMarkA)              \
   X(Prc_DocWOProc)                 \
   X(Prc_PrnDeviceOptionProc)       \
-  X(Prc_PrnSettingsProc)
+  X(Prc_PrnSettingsProc)           \
+  X(Prc_DocInitializeProc)
 
 // Looked up by the siblings and absent from ZEPLOR_U today, one name per line.
 #define ZEPLOR_DPROC_OPTIONAL(X)        \

@@ -7,6 +7,7 @@
 #include "ddproc/uni/frame/ddproc_exports.h"
 #include "ddproc/uni/frame/text_fields.h"
 #include "ddproc/uni/snmp/oid_text.h"
+#include "ddproc/uni/snmp/own_client.h"
 #include "ddproc/uni/snmp/snmp_api_table.h"
 
 bool VariantApplies(const OPTIONREQ_VARIANT& variant, const SnmpAnswer& answer) {
@@ -42,7 +43,7 @@ const char* AnswerOptionRule(SnmpQuerySession& session, const OPTIONREQ_RULE& ru
     if (variant.suffix[0] == '\0') return nullptr;
     SnmpAnswer answer = session.Get(variant.baseOid, variant.suffix);
     if (!answer.requestOk) {
-      if (unanswered != nullptr) *unanswered = true;
+      if (unanswered != nullptr) *unanswered = answer.unanswered;
       return nullptr;
     }
     if (VariantApplies(variant, answer)) return variant.value;
@@ -60,6 +61,18 @@ const OPTIONREQ_RULE* FindRule(const char* keyword) {
   return nullptr;
 }
 
+// The answers of rules whose first variant applies without a request.
+void AnswerWithoutRequests(OPTIONREQ_ITEM* items, int count) {
+  for (int i = 0; i < count; ++i) {
+    char keyword[sizeof items[i].keyword];
+    CopyTextField(keyword, items[i].keyword);
+    const OPTIONREQ_RULE* rule = FindRule(keyword);
+    if (rule != nullptr && rule->variantCount > 0 && rule->variants[0].baseOid[0] == '\0') {
+      CopyTextField(items[i].value, rule->variants[0].value);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" BOOL WINAPI DDProc_OptionRequest(const char* host, int count, OPTIONREQ_ITEM* items) {
@@ -67,9 +80,10 @@ extern "C" BOOL WINAPI DDProc_OptionRequest(const char* host, int count, OPTIONR
     if (!QueryMayStart(host != nullptr && items != nullptr && count >= 0)) return FALSE;
     SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
     if (!session.open()) return FALSE;
+    // Every answer empty first: a round that ends early leaves no stale text.
+    for (int i = 0; i < count; ++i) std::memset(items[i].value, 0, sizeof items[i].value);
     for (int i = 0; i < count; ++i) {
       OPTIONREQ_ITEM& item = items[i];
-      std::memset(item.value, 0, sizeof item.value);
       char keyword[sizeof item.keyword];
       CopyTextField(keyword, item.keyword);
       const OPTIONREQ_RULE* rule = FindRule(keyword);
@@ -77,9 +91,14 @@ extern "C" BOOL WINAPI DDProc_OptionRequest(const char* host, int count, OPTIONR
       bool unanswered = false;
       const char* value = AnswerOptionRule(session, *rule, &unanswered);
       // A device that stops answering would make every later object wait
-      // its own time-out: the first unanswered request ends the round, and
-      // the caller keeps what it had.
-      if (unanswered) return FALSE;
+      // its own time-out: the first request that waited unanswered ends the
+      // round (the answers that need no request are still given), and the
+      // caller, told so, keeps what it had. A broken answer does not.
+      if (unanswered) {
+        AnswerWithoutRequests(items + i + 1, count - i - 1);
+        SetLastError(kSnmpNoAnswer);
+        return FALSE;
+      }
       if (value != nullptr) CopyTextField(item.value, value);
     }
     return TRUE;

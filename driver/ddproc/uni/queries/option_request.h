@@ -9,5 +9,6 @@
 bool VariantApplies(const OPTIONREQ_VARIANT& variant, const SnmpAnswer& answer);
 
 // The value the device gives for one rule row: the first variant that
-// applies; null when none does or a request failed.
+// applies; null when none does or a request failed (`*unanswered` set when
+// nothing answered it).
 const char* AnswerOptionRule(SnmpQuerySession& session, const OPTIONREQ_RULE& rule, bool* unanswered = nullptr);

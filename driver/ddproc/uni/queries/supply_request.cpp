@@ -6,6 +6,7 @@
 #include "ddproc/uni/frame/text_fields.h"
 #include "ddproc/uni/queries/supply_table.h"
 #include "ddproc/uni/snmp/snmp_api_table.h"
+#include "ddproc/uni/snmp/own_client.h"
 #include "ddproc/uni/snmp/snmp_get.h"
 
 namespace {
@@ -49,14 +50,29 @@ extern "C" BOOL WINAPI MIB_MrkSupRequest(const char* host, int count, MRKSUP_ITE
     SnmpQuerySession session(host, kQueryTimeoutMs, kQueryRetries);
     if (!session.open()) return FALSE;
     for (int i = 0; i < count; ++i) {
+      items[i].kind = items[i].value = 0;
+      items[i].colour = 0;
+    }
+    for (int i = 0; i < count; ++i) {
       MRKSUP_ITEM& item = items[i];
-      item.kind = item.value = 0;
-      item.colour = 0;
       char name[sizeof item.name];
       CopyTextField(name, item.name);
       const MRKSUP_ROW* row = FindSupplyRow(name);
       if (row == nullptr) return FALSE;
       AnswerSupply(session, *row, &item);
+      // A device that stops answering ends the round at once, not after
+      // every later object's own time-out; the supplies that are never
+      // asked are still told.
+      if (session.LastUnanswered()) {
+        for (int j = i + 1; j < count; ++j) {
+          char later[sizeof items[j].name];
+          CopyTextField(later, items[j].name);
+          const MRKSUP_ROW* other = FindSupplyRow(later);
+          if (other != nullptr && other->kind == kSupplyNotAsked) items[j].kind = kSupplyNotAsked;
+        }
+        SetLastError(kSnmpNoAnswer);
+        return FALSE;
+      }
     }
     return TRUE;
   });

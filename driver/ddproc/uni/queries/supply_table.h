@@ -5,15 +5,7 @@
 
 #include <cstdint>
 
-struct MRKSUP_ROW {
-  char name[32];
-  int32_t kind;        // 0 not available, 1 level in percent, 2 status, 3 not queried; 999 ends the table
-  int32_t indent;      // the dialog indents the row's label
-  int32_t statusVariant;
-  char suffix[32];     // appended to the two supply objects
-  COLORREF colour;
-};
-static_assert(sizeof(MRKSUP_ROW) == 80);
+#include "common/contracts/ddproc_records.h"
 
 inline constexpr int32_t kSupplyTableEnd = 999;
 inline constexpr int kSupplyRows = 13;

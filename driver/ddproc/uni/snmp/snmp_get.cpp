@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ddproc/uni/snmp/community_setting.h"
+#include "ddproc/uni/snmp/own_client.h"
 #include "ddproc/uni/snmp/snmp_api_table.h"
 
 namespace {
@@ -89,8 +90,14 @@ void CopyValue(const SnmpVarBind& vb, SnmpAnswer* answer) {
 
 }  // namespace
 
+namespace {
+// The system manager library's error for a request nothing answered.
+constexpr DWORD kSystemSnmpTimeout = 40;
+}  // namespace
+
 SnmpAnswer SnmpQuerySession::Get(const char* base, const char* suffix) {
   SnmpAnswer answer;
+  lastUnanswered_ = false;
   if (session_ == nullptr) return answer;
   std::string object = std::string(base) + suffix;
   if (object.size() > kMaxObjectText) return answer;
@@ -106,8 +113,12 @@ SnmpAnswer SnmpQuerySession::Get(const char* base, const char* suffix) {
       answer.errorStatus = status;
       answer.errorIndex = index;
       CopyValue(list.list[0], &answer);
+    } else {
+      const DWORD error = GetLastError();
+      answer.unanswered = error == kSnmpNoAnswer || error == kSystemSnmpTimeout;
     }
   }
+  lastUnanswered_ = answer.unanswered;
   api.VarBindListFree(&list);
   return answer;
 }

@@ -25,6 +25,7 @@ inline constexpr size_t kMaxTextValue = 255;
 // failed (no answer, a malformed answer, ...); the other fields are then empty.
 struct SnmpAnswer {
   bool requestOk = false;
+  bool unanswered = false;  // the request waited its time-out unanswered (not a broken or refused answer)
   int32_t errorStatus = 0;
   int32_t errorIndex = 0;
   BYTE type = ASN_NULL;
@@ -68,9 +69,12 @@ class SnmpQuerySession {
   bool open() const { return session_ != nullptr; }
   // GET of base + suffix (at most 255 characters together).
   SnmpAnswer Get(const char* base, const char* suffix);
+  // The last GET failed because nothing answered it.
+  bool LastUnanswered() const { return lastUnanswered_; }
 
  private:
   std::string community_;
+  bool lastUnanswered_ = false;
   LPSNMP_MGR_SESSION session_ = nullptr;
 };
 

@@ -164,41 +164,6 @@ const FEATUREROWWAITING kFeatureRowsWaiting[] = {
     {187, "AccountTrack", ""},
     {187, "AccountTrackSetting", ""},
     {187, "DepartmentPassword", ""},
-    // Email Setting (159)
-    {159, "EmailAddress", ""},
-    // Attestation Setting (158)
-    {158, "UserAuthentication_RB", "PublicUser"},
-    {158, "UserAuthentication_RB", "RecipientUser"},
-    {158, "RecipientUserName", ""},
-    {158, "RecipientPassword", ""},
-    // Department Setting (160)
-    {160, "DepartmentName", ""},
-    {160, "DepartmentPassword", ""},
-    // Configure page (102)
-    {102, "OptionSetting", ""},
-    {102, "RefreshOption", ""},
-    {102, "AcquisitionSetting", ""},
-    {102, "Orbisline", ""},
-    {102, "StartUp", ""},
-    // Acquisition Setting (154)
-    {154, "AutoAcquisition", ""},
-    {154, "DestCustomize", "DestPrinterPort"},
-    {154, "DestCustomize", "DestPrinterName"},
-    {154, "DestPrinterName_op", ""},
-    // Settings page (107)
-    {107, "DisplayConstMsg", ""},
-    {107, "UseServerForm", ""},
-    {107, "FirstSheetAll", ""},
-    {107, "HardSecurityMode", ""},
-    // Custom Paper Setting (115)
-    {115, "CustomPaperList", ""},
-    {115, "Paper_Add", ""},
-    {115, "Paper_Del", ""},
-    {115, "Paper_Name", ""},
-    {115, "Paper_Width", ""},
-    {115, "Paper_Length", ""},
-    {115, "Paper_Unit", "Paper_MM"},
-    {115, "Paper_Unit", "Paper_Inch"},
     // Copy protection (Share Number) (183)
     {183, "CPE_CompositeMethod", "CPE_CopyProtect"},
     {183, "CPE_CompositeMethod", "CPE_Stamp"},
@@ -221,8 +186,6 @@ const FEATUREROWWAITING kFeatureRowsWaiting[] = {
     {148, "ColAdj_SimulationProf", ""},
     {148, "ColAdj_MatchPaperColor", ""},
     {148, "ColAdj_Simu_CMYKGray", ""},
-    // Settings page (107)
-    {107, "EMFSpool", ""},
 };
 
 const size_t kFeatureRowsWaitingCount = std::size(kFeatureRowsWaiting);

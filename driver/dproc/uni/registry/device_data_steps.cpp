@@ -22,6 +22,8 @@
 #include "dproc/uni/presets/exchange/sprinst_errors.h"
 #include "dproc/uni/printer/auth/auth_disp_tables.h"
 #include "dproc/uni/printer/config/printer_pages_load.h"
+#include "dproc/uni/printer/custompaper/custom_paper_texts.h"
+#include "dproc/uni/printer/initialize/initialize_texts.h"
 #include "dproc/uni/printer/middleserver/middle_server_load.h"
 #include "dproc/uni/printer/openiface/device_messages_load.h"
 #include "dproc/uni/printer/usersetting/user_setting_texts.h"
@@ -45,6 +47,8 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"marks/stamps: header, footer, numbering, copy protection", &LoadStampsData, nullptr},
     {"quality: colour and quality lists", &LoadQualityPageData, nullptr},
     {"printer/config: printer pages", &LoadPrinterPagesData, nullptr},
+    {"printer/initialize: Initialize page texts", &LoadInitializeTexts, nullptr},
+    {"printer/custompaper: Custom Paper Setting texts", &LoadCustomPaperTexts, nullptr},
     {"printer/middleserver: middle-server dialog texts", &LoadMiddleServerTexts, nullptr},
     {"printer/auth: sign-in dialog texts", &LoadAuthDialogTexts, nullptr},
     {"printer/usersetting: User Setting dialog texts", &LoadUserSettingTexts, nullptr},

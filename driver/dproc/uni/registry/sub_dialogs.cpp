@@ -17,6 +17,11 @@ INT_PTR CALLBACK WatermarkDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 INT_PTR CALLBACK UserAuthenticPageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK VersionInfoDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK AcquisitionSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK ConsumablesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK CustomPaperDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK AttestationSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK EmailSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DepartmentSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -42,6 +47,11 @@ const SUBDIALOGROW kSubDialogs[] = {
     {186, &VersionInfoDlgProc},
     {111, &WatermarkDlgProc},
     {154, &AcquisitionSettingDlgProc},
+    {152, &ConsumablesDlgProc},
+    {115, &CustomPaperDlgProc},
+    {158, &AttestationSettingDlgProc},
+    {159, &EmailSettingDlgProc},
+    {160, &DepartmentSettingDlgProc},
 };
 
 struct SUBDIALOGCHOICEROW {

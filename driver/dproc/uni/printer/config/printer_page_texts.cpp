@@ -56,6 +56,31 @@ DISPSTRTBL g_DispAcquisitionSetting[] = {
     {{0}, L"", ""},
 };
 
+DISPSTRTBL g_DispConsumables[] = {
+    {{IDD_CONSUMABLES}, L"", "Dlg_Consumables"},
+    {{1784}, L"", "Consumable1"},
+    {{1788}, L"", "Consumable2"},
+    {{1792}, L"", "Consumable3"},
+    {{1796}, L"", "Consumable4"},
+    {{1800}, L"", "Consumable5"},
+    {{1804}, L"", "Consumable6"},
+    {{1808}, L"", "Consumable7"},
+    {{1812}, L"", "Consumable8"},
+    {{1816}, L"", "Consumable9"},
+    {{1820}, L"", "Consumable10"},
+    {{1824}, L"", "Consumable11"},
+    {{1828}, L"", "Consumable12"},
+    CODE_ONLY("ConsumReady"),
+    CODE_ONLY("ConsumNearFull"),
+    CODE_ONLY("ConsumFull"),
+    CODE_ONLY("ConsumNearEmpty"),
+    CODE_ONLY("ConsumEmpty"),
+    {{1783}, L"", "RMart"},
+    {{1782}, L"", "RefreshConsum"},
+    {{2}, L"", "CloseConsumDlg"},
+    {{0}, L"", ""},
+};
+
 #undef CODE_ONLY
 
 namespace {
@@ -63,6 +88,7 @@ const DISPTABLESECTION kPrinterPageTables[] = {
     {"Property_10", g_DispConfigurePage},
     {"Property_11", g_DispSettingsPage},
     {"Dlg_AcquisitionSetting", g_DispAcquisitionSetting},
+    {"Dlg_Consumables", g_DispConsumables},
 };
 }  // namespace
 

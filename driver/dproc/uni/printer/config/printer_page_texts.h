@@ -12,6 +12,7 @@
 extern DISPSTRTBL g_DispConfigurePage[];
 extern DISPSTRTBL g_DispSettingsPage[];
 extern DISPSTRTBL g_DispAcquisitionSetting[];
+extern DISPSTRTBL g_DispConsumables[];
 
 struct DEVICEDATAREAD;
 void LoadPrinterPageTexts(const DEVICEDATAREAD& data);

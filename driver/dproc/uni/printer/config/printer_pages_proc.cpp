@@ -2,6 +2,7 @@
 // procedure around the Configure and Settings pages, with what only a real
 // window has (the printer view, the option list's tab stop).
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 
@@ -11,6 +12,9 @@
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/printer/config/acquisition_setting_dialog.h"
 #include "dproc/uni/printer/config/configure_page.h"
+#include "dproc/uni/printer/config/consumables_dialog.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/sheet/hints/hint_area.h"
 #include "dproc/uni/printer/config/printer_page_texts.h"
 #include "dproc/uni/printer/config/settings_page.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
@@ -90,4 +94,53 @@ INT_PTR CALLBACK AcquisitionSettingDlgProc(HWND dialog, UINT message, WPARAM wPa
       },
       [](PAGEENV& env) { AcquisitionSettingDialog(env).Cancel(); }};
   return RunSubDialogProc(kAcquisitionSettingDialog, steps, dialog, message, wParam, lParam);
+}
+
+namespace {
+
+// The level bars of the Consumables dialog's window.
+class WindowSupplyBars final : public SupplyBars {
+ public:
+  explicit WindowSupplyBars(HWND dialog) : dialog_(dialog) {}
+  void Set(int barId, int percent, COLORREF colour) override {
+    if (dialog_ == nullptr) return;
+    SendDlgItemMessageW(dialog_, barId, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
+    SendDlgItemMessageW(dialog_, barId, PBM_SETBARCOLOR, 0, static_cast<LPARAM>(colour));
+    SendDlgItemMessageW(dialog_, barId, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
+  }
+
+ private:
+  HWND dialog_;
+};
+
+bool ConsumablesHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
+  return AnswerSubDialogHelp(env, message, wParam, lParam, ConsumablesHelpIds(), 7000);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK ConsumablesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  static const SUBDIALOGSTEPS steps = {
+      [](PAGEENV& env) {
+        if (HWND window = env.view.Window()) {
+          ReplaceDlgDispStringCmnItem(window, g_DispProperty0);
+          ReplaceDlgDispString(window, g_DispConsumables);
+        }
+        WindowSupplyBars bars(env.view.Window());
+        ConsumablesDialog(env, DDProc(), bars).Init();
+      },
+      [](PAGEENV&) { return true; },
+      [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
+        if (id == IDHELP) return ConsumablesHelp(env, WM_COMMAND, MAKEWPARAM(id, code), 0) ? 1 : 0;
+        WindowSupplyBars bars(env.view.Window());
+        return ConsumablesDialog(env, DDProc(), bars).Command(code, id);
+      },
+      [](PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
+        if (message == WM_DRAWITEM && lParam != 0 && reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlID == 1015) {
+          DrawHintIcon(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+          return TRUE;
+        }
+        return ConsumablesHelp(env, message, wParam, lParam) ? 1 : 0;
+      }};
+  return RunSubDialogProc(kConsumablesDialog, steps, dialog, message, wParam, lParam);
 }

@@ -1,0 +1,127 @@
+#include "dproc/uni/printer/config/consumables_dialog.h"
+
+#include <cstring>
+
+#include "common/contracts/ddproc_records.h"
+#include "common/facts/printer_facts.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/printer/config/printer_page_texts.h"
+#include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
+
+namespace {
+
+constexpr int kNoSuppliesRow = 452;
+constexpr BUILTINTEXT kBuiltinRows[] = {
+    {MsgBlock::Message, kNoSuppliesRow, L"This printer does not report its supplies."},
+};
+
+// The shop the dialog opens when the model's data names none.
+constexpr wchar_t kDefaultShop[] = L"https://supplies.example.com/lumero";
+
+const DWORD kHelpIds[] = {1784, 7000, 1785, 7000, 1786, 7000, 1787, 7000, kConsumablesShop, 7000,
+                          kConsumablesRefresh, 7000, 1015, kNoHelpTopic, 1016, kNoHelpTopic, 1069, kNoHelpTopic, 0, 0};
+
+void Row(DlgView& view, int id, bool show) {
+  view.Show(id, show);
+  view.Enable(id, show);
+}
+
+}  // namespace
+
+const DWORD* ConsumablesHelpIds() { return kHelpIds; }
+
+const char* SupplyStatusKey(int32_t value) {
+  switch (value) {
+    case 1: return "ConsumEmpty";
+    case 2: return "ConsumNearEmpty";
+    case 3: return "ConsumNearFull";
+    case 4: return "ConsumFull";
+    case 5: return "ConsumReady";
+    default: return "";
+  }
+}
+
+std::wstring ConsumablesShopUrl(const char* configured) {
+  if (configured == nullptr || configured[0] == '\0') return kDefaultShop;
+  WCHAR wide[300] = {};
+  MultiByteToWideChar(CP_ACP, 0, configured, static_cast<int>(strnlen(configured, 256)), wide, 299);
+  return wide;
+}
+
+void ConsumablesDialog::Init() {
+  // Indented supplies (the colours under a heading) start with four blanks.
+  const auto* rows = dd_.GET_MrkSupItemList != nullptr ? static_cast<const MRKSUP_ROW*>(dd_.GET_MrkSupItemList()) : nullptr;
+  for (int r = 1; r <= kSupplyRowCount; ++r) {
+    const std::string key = "Consumable" + std::to_string(r);
+    std::wstring text = CodeText(g_DispConsumables, key.c_str());
+    for (const MRKSUP_ROW* row = rows; row != nullptr && row->kind >= 0 && row->kind <= 3; ++row) {
+      if (strncmp(row->name, key.c_str(), sizeof row->name) == 0 && row->indent != 0) text = L"    " + text;
+    }
+    if (!text.empty()) env_.view.SetText(SupplyLabel(r), text);
+  }
+  Refresh();
+  env_.services.RunConstraints(0);
+  env_.services.ShowHints();
+  if (UiLibrary().consumables.webShop == 0) {
+    env_.view.Show(kConsumablesShop, false);
+    env_.view.Enable(kConsumablesShop, false);
+  }
+}
+
+bool ConsumablesDialog::Refresh() {
+  const SESSIONWORK* work = GetSessionWork(env_.context);
+  if (work == nullptr || work->deviceHost[0] == '\0') return false;
+  char host[kDeviceHostChars + 1] = {};
+  std::memcpy(host, work->deviceHost, kDeviceHostChars);
+  if (dd_.MIB_IsModelOK == nullptr || !dd_.MIB_IsModelOK(host)) {
+    WCHAR printer[256] = {};
+    QueryPrinterName(GetCurPrinter(env_.context), printer, 256);
+    env_.view.ShowMessage(MessageRowOr(MsgBlock::Message, kNoSuppliesRow, kBuiltinRows), printer,
+                          MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  MRKSUP_ITEM items[kSupplyRowCount] = {};
+  for (int r = 1; r <= kSupplyRowCount; ++r) {
+    snprintf(items[r - 1].name, sizeof items[r - 1].name, "Consumable%d", r);
+  }
+  if (dd_.MIB_MrkSupRequest == nullptr || !dd_.MIB_MrkSupRequest(host, kSupplyRowCount, items)) return false;
+  for (int r = 1; r <= kSupplyRowCount; ++r) {
+    const MRKSUP_ITEM& item = items[r - 1];
+    switch (item.kind) {
+      case 1: {
+        const int percent = item.value < 0 ? 0 : item.value > 100 ? 100 : item.value;
+        Row(env_.view, SupplyStatus(r), false);
+        Row(env_.view, SupplyBar(r), true);
+        Row(env_.view, SupplyPercentText(r), true);
+        bars_.Set(SupplyBar(r), percent, item.colour);
+        env_.view.SetText(SupplyPercentText(r), std::to_wstring(percent) + L"%");
+        break;
+      }
+      case 2:
+        Row(env_.view, SupplyStatus(r), true);
+        Row(env_.view, SupplyBar(r), false);
+        Row(env_.view, SupplyPercentText(r), false);
+        env_.view.SetText(SupplyStatus(r), CodeText(g_DispConsumables, SupplyStatusKey(item.value)));
+        break;
+      case 3:
+        for (int id : {SupplyLabel(r), SupplyStatus(r), SupplyBar(r), SupplyPercentText(r)}) Row(env_.view, id, false);
+        break;
+      case 0:
+        for (int id : {SupplyStatus(r), SupplyBar(r), SupplyPercentText(r)}) Row(env_.view, id, false);
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+INT_PTR ConsumablesDialog::Command(WORD code, WORD id) {
+  if (code != BN_CLICKED) return 0;
+  if (id == kConsumablesRefresh) Refresh();
+  if (id == kConsumablesShop) OpenURL(env_.view.Window(), ConsumablesShopUrl(UiLibrary().consumables.url).c_str());
+  return 0;
+}

@@ -1,0 +1,430 @@
+#include "dproc/uni/printer/custompaper/custom_paper_dialog.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "common/devdesc/devdesc.h"
+#include "common/plugin_devmode/printer_forms.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/sheet/fields/edit_field_defs.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
+
+namespace {
+
+constexpr int kCaptionRow = 1;
+constexpr int kDeleteCaptionRow = 5;
+constexpr int kDeleteRow = 6;
+constexpr int kDeleteItemRow = 330;
+constexpr int kLengthBelowWidthRow = 220;
+constexpr int kNameTakenRow = 240;
+constexpr int kRangeRow = 2;
+constexpr int kWriteFailedRow = 243;
+
+constexpr BUILTINTEXT kBuiltinRows[] = {
+    {MsgBlock::Message, kCaptionRow, L"Printer"},
+    {MsgBlock::Message, kRangeRow, L"The value is outside the range this setting accepts."},
+    {MsgBlock::Message, kDeleteCaptionRow, L"Confirm Delete"},
+    {MsgBlock::Message, kDeleteRow, L"Do you want to delete this item?"},
+    {MsgBlock::Message, kDeleteItemRow, L"\nCustom paper: %s"},
+    {MsgBlock::Message, kLengthBelowWidthRow,
+     L"The paper length must not be shorter than its width. Turn the paper or change the sizes."},
+    {MsgBlock::Message, kNameTakenRow, L"A paper named \"%s\" already exists. Enter another name."},
+    {MsgBlock::Message, kWriteFailedRow, L"The settings could not be written."},
+};
+
+std::wstring Row(int row) { return MessageRowOr(MsgBlock::Message, row, kBuiltinRows); }
+
+std::wstring Fill(const std::wstring& format, const std::wstring& value) {
+  const size_t at = format.find(L"%s");
+  return at == std::wstring::npos ? format : format.substr(0, at) + value + format.substr(at + 2);
+}
+
+const DWORD kHelpIds[] = {kCustomPaperLabel, 8000, kCustomPaperList, 8000, kCustomPaperFullIcon, 8000,
+                          kCustomPaperAdd, 8000, kCustomPaperDelete, 8000, kCustomPaperGroup, 8000,
+                          kCustomPaperNameLabel, 8000, kCustomPaperName, 8000, kCustomPaperWidthLabel, 8000,
+                          kCustomPaperWidth, 8000, kCustomPaperWidthSpin, 8000, kCustomPaperWidthRange, 8000,
+                          kCustomPaperLengthLabel, 8000, kCustomPaperLength, 8000, kCustomPaperLengthSpin, 8000,
+                          kCustomPaperLengthRange, 8000, kCustomPaperUnitGroup, 8000, kCustomPaperMm, 8000,
+                          kCustomPaperInch, 8000, 1015, kNoHelpTopic, 1016, kNoHelpTopic, 1069, kNoHelpTopic, 0, 0};
+
+// The dialog's papers while it is open and the one being edited (-1 none);
+// the dialog is modal, one at a time.
+std::vector<CUSTOMPAPERENTRY> g_entries;
+int g_current = -1;
+CUSTOMPAPERDATA g_atOpen{};
+// Set while the dialog writes its own edits: their change notices are not the user's.
+bool g_showing = false;
+
+constexpr int kSizeControls[] = {kCustomPaperName, kCustomPaperWidth, kCustomPaperWidthSpin, kCustomPaperLength,
+                                 kCustomPaperLengthSpin, kCustomPaperMm, kCustomPaperInch};
+
+void EnableIfVisible(DlgView& view, int id, bool on) { view.Enable(id, on && view.IsVisible(id)); }
+
+}  // namespace
+
+const DWORD* CustomPaperHelpIds() { return kHelpIds; }
+int CustomPaperEntryCount() { return static_cast<int>(g_entries.size()); }
+const CUSTOMPAPERENTRY& CustomPaperEntryAt(int index) { return g_entries.at(static_cast<size_t>(index)); }
+
+int FreeCustomPaperId(const CUSTOMPAPERENTRY* entries, int count) {
+  for (int id = kCustomPaperFirstId; id < kCustomPaperFirstId + 11; ++id) {
+    bool used = false;
+    for (int i = 0; i < count; ++i) used = used || entries[i].nPaperId == id;
+    if (!used) return id;
+  }
+  return kCustomPaperFirstId + 11;
+}
+
+PaperShown CustomPaperDialog::Kind(const CUSTOMPAPERENTRY& e) const {
+  return PaperShownFor(e.nUnit, env_.desc != nullptr && env_.desc->PaperFigureMFP != 0);
+}
+
+// The range of the width or length in tenths of a millimetre: the edit's
+// field rule where the model's data has one, else the model's user paper.
+int32_t CustomPaperDialog::MinTenths(bool width) const {
+  const EDITFIELDDEF* def = FindEditFieldDef(width ? kCustomPaperWidth : kCustomPaperLength);
+  if (def != nullptr && def->minValue != kNoValue) return def->minValue;
+  return width ? env_.desc->UserPaperWidthMin : env_.desc->UserPaperLengthMin;
+}
+
+int32_t CustomPaperDialog::MaxTenths(bool width) const {
+  const EDITFIELDDEF* def = FindEditFieldDef(width ? kCustomPaperWidth : kCustomPaperLength);
+  if (def != nullptr && def->maxValue != kNoValue) return def->maxValue;
+  return width ? env_.desc->UserPaperWidthMax : env_.desc->UserPaperLengthMax;
+}
+
+void CustomPaperDialog::RewriteListText(int index) {
+  if (index < 0 || index >= CustomPaperEntryCount()) return;
+  const CUSTOMPAPERENTRY& e = g_entries[static_cast<size_t>(index)];
+  const std::wstring text = CustomPaperListText(CustomPaperName(e), e.nWidth, e.nLength, Kind(e));
+  // A list box has no item text to set: the row is replaced in place.
+  const int sel = env_.view.GetSel(kCustomPaperList);
+  std::vector<std::wstring> texts;
+  for (int i = 0; i < env_.view.ItemCount(kCustomPaperList); ++i) texts.push_back(env_.view.ItemText(kCustomPaperList, i));
+  if (index < static_cast<int>(texts.size())) texts[static_cast<size_t>(index)] = text;
+  env_.view.ClearItems(kCustomPaperList);
+  for (size_t i = 0; i < texts.size(); ++i) env_.view.AddItem(kCustomPaperList, texts[i], static_cast<LPARAM>(i));
+  env_.view.SetSel(kCustomPaperList, sel);
+}
+
+void CustomPaperDialog::FillList() {
+  env_.view.ClearItems(kCustomPaperList);
+  for (size_t i = 0; i < g_entries.size(); ++i) {
+    const CUSTOMPAPERENTRY& e = g_entries[i];
+    env_.view.AddItem(kCustomPaperList, CustomPaperListText(CustomPaperName(e), e.nWidth, e.nLength, Kind(e)),
+                      static_cast<LPARAM>(i));
+  }
+  env_.view.SetSel(kCustomPaperList, g_current);
+}
+
+void CustomPaperDialog::ShowCurrent() {
+  g_showing = true;
+  ShowFields();
+  g_showing = false;
+}
+
+void CustomPaperDialog::ShowFields() {
+  if (g_current < 0) {
+    for (int id : {kCustomPaperName, kCustomPaperWidth, kCustomPaperLength}) env_.view.SetText(id, L"");
+    env_.view.SetCheck(kCustomPaperMm, BST_UNCHECKED);
+    env_.view.SetCheck(kCustomPaperInch, BST_UNCHECKED);
+    return;
+  }
+  const CUSTOMPAPERENTRY& e = g_entries[static_cast<size_t>(g_current)];
+  const PaperShown kind = Kind(e);
+  const std::wstring unit = IsInchKind(kind) ? L"inch" : L"mm";
+  for (bool width : {true, false}) {
+    const int32_t min = MinTenths(width), max = MaxTenths(width);
+    env_.view.SetText(width ? kCustomPaperWidthRange : kCustomPaperLengthRange,
+                      L"(" + ShownText(ShownMinimum(kind, min), kind) + L" - " +
+                          ShownText(ShownMaximum(kind, max), kind) + L" " + unit + L")");
+    env_.view.SetText(width ? kCustomPaperWidth : kCustomPaperLength,
+                      ShownText(MicronsToEditValue(width ? e.nWidth : e.nLength, kind, min, max), kind));
+  }
+  env_.view.SetCheck(kCustomPaperMm, e.nUnit == 0 ? BST_CHECKED : BST_UNCHECKED);
+  env_.view.SetCheck(kCustomPaperInch, e.nUnit == 1 ? BST_CHECKED : BST_UNCHECKED);
+  env_.view.SetText(kCustomPaperName, CustomPaperName(e));
+}
+
+void CustomPaperDialog::UpdateStates() {
+  const bool current = g_current >= 0;
+  for (int id : kSizeControls) EnableIfVisible(env_.view, id, current);
+  const int n = CustomPaperEntryCount();
+  env_.view.Show(kCustomPaperFullIcon, n >= kCustomPaperEntries);
+  bool add = n < kCustomPaperEntries, ok = true, list = n > 0;
+  if (current && CustomPaperName(g_entries[static_cast<size_t>(g_current)]).empty()) add = ok = list = false;
+  env_.view.Enable(kCustomPaperAdd, add);
+  env_.view.Enable(kCustomPaperDelete, n > 0);
+  env_.view.Enable(IDOK, ok);
+  env_.view.Enable(kCustomPaperList, list);
+  env_.services.ShowHints();
+}
+
+void CustomPaperDialog::Init() {
+  CUSTOMPAPERDATA data{};
+  GetCustomPaperData(GetCurPrinter(env_.context), &data);
+  InitWith(data);
+}
+
+void CustomPaperDialog::InitWith(const CUSTOMPAPERDATA& data) {
+  if (SESSIONWORK* work = GetSessionWork(env_.context)) std::memcpy(work->customPaperData, &data, sizeof data);
+  g_atOpen = data;
+  g_entries.assign(data.Entry, data.Entry + CustomPaperCount(&data));
+  for (CUSTOMPAPERENTRY& e : g_entries) e.szName[19] = L'\0';
+  g_current = g_entries.empty() ? -1 : 0;
+  env_.view.LimitText(kCustomPaperName, 16);
+  FillList();
+  ShowCurrent();
+  UpdateStates();
+  env_.services.RunConstraints(0);
+  env_.services.ShowHints();
+}
+
+bool CustomPaperDialog::NameTaken(const std::wstring& name, int self) const {
+  const auto same = [&](const WCHAR* other, size_t chars) {
+    return _wcsicmp(std::wstring(other, wcsnlen(other, chars)).c_str(), name.c_str()) == 0;
+  };
+  for (const PAPERROW* p = env_.desc->PaperSizeRows; p != nullptr && p->head.keyword[0] != '\0'; ++p) {
+    if (same(p->name, 48)) return true;
+  }
+  for (const OUTPAPERROW* p = env_.desc->OutPaperSizeRows; p != nullptr && p->head.keyword[0] != '\0'; ++p) {
+    if (same(p->name, 48)) return true;
+  }
+  for (int i = 0; i < CustomPaperEntryCount(); ++i) {
+    if (i != self && same(g_entries[static_cast<size_t>(i)].szName, 20)) return true;
+  }
+  if (IsSessionChanged(env_.context)) return false;
+  // The printer's other forms, but not the forms of its own custom papers.
+  std::vector<PrinterForm> forms;
+  if (!EnumPrinterForms(GetCurPrinter(env_.context), &forms)) return false;
+  for (const PrinterForm& form : forms) {
+    bool ours = false;
+    for (int i = 0; i < CustomPaperCount(&g_atOpen); ++i) {
+      ours = ours || _wcsicmp(CustomPaperName(g_atOpen.Entry[i]).c_str(), form.name.c_str()) == 0;
+    }
+    if (!ours && _wcsicmp(form.name.c_str(), name.c_str()) == 0) return true;
+  }
+  return false;
+}
+
+bool CustomPaperDialog::ValidateCurrent() {
+  if (g_current < 0) return true;
+  const CUSTOMPAPERENTRY& e = g_entries[static_cast<size_t>(g_current)];
+  const std::wstring name = CustomPaperName(e);
+  if (name.empty() || NameTaken(name, g_current)) {
+    env_.view.ShowMessage(Fill(Row(kNameTakenRow), name), Row(kCaptionRow), MB_OK | MB_ICONWARNING);
+    env_.view.Focus(kCustomPaperName);
+    return false;
+  }
+  if (env_.desc->sw(DevSwitch::Paper_L_LargerThan_W) != 0 && e.nLength < e.nWidth) {
+    env_.view.ShowMessage(TooltipText(Row(kLengthBelowWidthRow).c_str()), Row(kCaptionRow), MB_OK | MB_ICONWARNING);
+    env_.view.Focus(kCustomPaperWidth);
+    return false;
+  }
+  const PaperShown kind = Kind(e);
+  for (bool width : {true, false}) {
+    const int id = width ? kCustomPaperWidth : kCustomPaperLength;
+    const std::wstring text = env_.view.GetText(id);
+    const int32_t shown = ParseShown(text, kind);
+    const int32_t min = MinTenths(width), max = MaxTenths(width);
+    const bool inRange = !text.empty() && shown >= ShownMinimum(kind, min) && shown <= ShownMaximum(kind, max);
+    if (!inRange) {
+      const std::wstring unit = IsInchKind(kind) ? L" inch" : L" mm";
+      env_.view.ShowMessage(TooltipText(Row(kRangeRow).c_str()) + L"\n(" + ShownText(ShownMinimum(kind, min), kind) +
+                                L" - " + ShownText(ShownMaximum(kind, max), kind) + unit + L")",
+                            Row(kCaptionRow), MB_OK | MB_ICONWARNING);
+      env_.view.Focus(id);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CustomPaperDialog::RuleCheck() {
+  if (g_current < 0) return true;
+  if (env_.services.RunConstraints(kCustomPaperLength) != 100) return true;
+  env_.view.Focus(kCustomPaperWidth);
+  return false;
+}
+
+void CustomPaperDialog::OnSelect() {
+  const int sel = env_.view.GetSel(kCustomPaperList);
+  if (sel == g_current) return;
+  if (!ValidateCurrent() || !RuleCheck()) {
+    env_.view.SetSel(kCustomPaperList, g_current);
+    return;
+  }
+  RewriteListText(g_current);
+  g_current = sel;
+  ShowCurrent();
+  UpdateStates();
+}
+
+void CustomPaperDialog::OnAdd() {
+  if (!ValidateCurrent() || !RuleCheck()) {
+    env_.view.SetSel(kCustomPaperList, g_current);
+    return;
+  }
+  RewriteListText(g_current);
+  if (CustomPaperEntryCount() >= kCustomPaperEntries) return;
+  CUSTOMPAPERENTRY added{};
+  if (g_current >= 0) {
+    added = g_entries[static_cast<size_t>(g_current)];
+  } else {
+    // The printer's default paper with the model's user-paper margins.
+    const OEMDEV* d = GetDefaultOEMDev(env_.context);
+    const PAPERROW* paper = d != nullptr ? FindModelPaper(env_.desc, d->nPaperSize) : nullptr;
+    const int32_t w = paper != nullptr ? paper->width : 2100, l = paper != nullptr ? paper->length : 2970;
+    const int32_t* m = env_.desc->UserPaperMargins;
+    added.nWidth = w * 100;
+    added.nLength = l * 100;
+    added.rcImage[0] = m[0] * 100;
+    added.rcImage[1] = m[1] * 100;
+    added.rcImage[2] = (w - m[2]) * 100;
+    added.rcImage[3] = (l - m[3]) * 100;
+    WCHAR measure[4] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IMEASURE, measure, 4);
+    added.nUnit = measure[0] == L'1' ? 1 : 0;
+  }
+  std::memset(added.szName, 0, sizeof added.szName);
+  added.nPaperId = static_cast<int16_t>(FreeCustomPaperId(g_entries.data(), CustomPaperEntryCount()));
+  g_entries.push_back(added);
+  g_current = CustomPaperEntryCount() - 1;
+  if (SESSIONWORK* work = GetSessionWork(env_.context)) {
+    reinterpret_cast<CUSTOMPAPERDATA*>(work->customPaperData)->nCount = static_cast<int16_t>(CustomPaperEntryCount());
+  }
+  FillList();
+  ShowCurrent();
+  UpdateStates();
+  env_.view.Focus(kCustomPaperName);
+}
+
+void CustomPaperDialog::OnDelete() {
+  if (g_current < 0) return;
+  const std::wstring name = env_.view.GetText(kCustomPaperName);
+  const std::wstring text = TooltipText((Row(kDeleteRow) + Fill(Row(kDeleteItemRow), name)).c_str());
+  if (env_.view.ShowMessage(text, Row(kDeleteCaptionRow), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  g_entries.erase(g_entries.begin() + g_current);
+  g_current = std::min(g_current, CustomPaperEntryCount() - 1);
+  if (SESSIONWORK* work = GetSessionWork(env_.context)) {
+    auto* data = reinterpret_cast<CUSTOMPAPERDATA*>(work->customPaperData);
+    std::memset(data, 0, sizeof *data);
+    data->nCount = static_cast<int16_t>(CustomPaperEntryCount());
+    std::copy(g_entries.begin(), g_entries.end(), data->Entry);
+  }
+  FillList();
+  env_.services.RunConstraints(0);
+  ShowCurrent();
+  UpdateStates();
+  env_.view.Focus(g_current < 0 ? kCustomPaperAdd : kCustomPaperList);
+}
+
+void CustomPaperDialog::OnName() {
+  if (g_current < 0 || g_showing) return;
+  CUSTOMPAPERENTRY& e = g_entries[static_cast<size_t>(g_current)];
+  const std::wstring name = env_.view.GetText(kCustomPaperName).substr(0, kCustomPaperNameChars);
+  std::memset(e.szName, 0, sizeof e.szName);
+  std::wmemcpy(e.szName, name.c_str(), name.size());
+  RewriteListText(g_current);
+  UpdateStates();
+}
+
+void CustomPaperDialog::OnSize(int id) {
+  if (g_current < 0 || g_showing) return;
+  const bool width = id == kCustomPaperWidth;
+  CUSTOMPAPERENTRY& e = g_entries[static_cast<size_t>(g_current)];
+  const int32_t v = ShownToMicrons(ParseShown(env_.view.GetText(id), Kind(e)), Kind(e), MinTenths(width), MaxTenths(width));
+  // The printable area keeps its distance from the right and bottom edges.
+  if (width) {
+    e.rcImage[2] += v - e.nWidth;
+    e.nWidth = v;
+  } else {
+    e.rcImage[3] += v - e.nLength;
+    e.nLength = v;
+  }
+  RewriteListText(g_current);
+  UpdateStates();
+}
+
+void CustomPaperDialog::OnUnit(int id) {
+  if (g_current < 0) return;
+  CUSTOMPAPERENTRY& e = g_entries[static_cast<size_t>(g_current)];
+  const int16_t old = e.nUnit;
+  e.nUnit = env_.view.GetCheck(kCustomPaperMm) == BST_CHECKED ? 0 : 1;
+  const int answer = env_.services.RunConstraints(id);
+  if (answer == 100 || answer == 101) e.nUnit = old;
+  env_.services.ShowHints();
+  RewriteListText(g_current);
+  // Each size as the new kind shows it, held to the range, and stored so.
+  const PaperShown kind = Kind(e);
+  for (bool width : {true, false}) {
+    int32_t& size = width ? e.nWidth : e.nLength;
+    const int32_t min = MinTenths(width), max = MaxTenths(width);
+    const int32_t shown = std::clamp(MicronsToEditValue(size, kind, min, max), ShownMinimum(kind, min), ShownMaximum(kind, max));
+    const int32_t stored = ShownToMicrons(shown, kind, min, max);
+    (width ? e.rcImage[2] : e.rcImage[3]) += stored - size;
+    size = stored;
+  }
+  ShowCurrent();
+  RewriteListText(g_current);
+  UpdateStates();
+}
+
+void CustomPaperDialog::Spin(int spinId, int delta) {
+  if (g_current < 0) return;
+  const bool width = spinId == kCustomPaperWidthSpin;
+  const int edit = width ? kCustomPaperWidth : kCustomPaperLength;
+  const PaperShown kind = Kind(g_entries[static_cast<size_t>(g_current)]);
+  const int32_t min = ShownMinimum(kind, MinTenths(width)), max = ShownMaximum(kind, MaxTenths(width));
+  const int32_t now = ParseShown(env_.view.GetText(edit), kind);
+  g_showing = true;
+  env_.view.SetText(edit, ShownText(std::clamp(now + delta, min, max), kind));
+  g_showing = false;
+  OnSize(edit);
+}
+
+bool CustomPaperDialog::Ok() {
+  if (!ValidateCurrent() || !RuleCheck()) return false;
+  CUSTOMPAPERDATA data{};
+  data.nCount = static_cast<int16_t>(std::min(CustomPaperEntryCount(), kCustomPaperEntries));
+  std::copy(g_entries.begin(), g_entries.begin() + data.nCount, data.Entry);
+  if (!SaveCustomPapers(port_, g_atOpen, data, IsSessionChanged(env_.context) != FALSE)) {
+    // Nothing was written: the old papers and forms stand; the user is told.
+    env_.view.ShowMessage(TooltipText(Row(kWriteFailedRow).c_str()), Row(kCaptionRow), MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  if (SESSIONWORK* work = GetSessionWork(env_.context)) std::memcpy(work->customPaperData, &data, sizeof data);
+  g_current = -1;
+  return true;
+}
+
+INT_PTR CustomPaperDialog::Command(WORD code, WORD id) {
+  switch (id) {
+    case kCustomPaperList:
+      if (code == LBN_SELCHANGE) OnSelect();
+      return 0;
+    case kCustomPaperAdd:
+      if (code == BN_CLICKED) OnAdd();
+      return 0;
+    case kCustomPaperDelete:
+      if (code == BN_CLICKED) OnDelete();
+      return 0;
+    case kCustomPaperName:
+      if (code == EN_CHANGE) OnName();
+      return 0;
+    case kCustomPaperWidth:
+    case kCustomPaperLength:
+      if (code == EN_CHANGE) OnSize(id);
+      return 0;
+    case kCustomPaperMm:
+    case kCustomPaperInch:
+      if (code == BN_CLICKED) OnUnit(id);
+      return 0;
+    default:
+      return 0;
+  }
+}

@@ -1,0 +1,85 @@
+// The Custom Paper Setting dialog (template 115) of the Settings page: the
+// printer's list of up to ten named paper sizes, each with its width and
+// length, the unit it is shown in, its printable area and its paper id from
+// 512 up. OK stores the list as the printer's "CustomPaperData" and each
+// paper as a user form; Cancel touches nothing.
+#pragma once
+
+#include <windows.h>
+
+#include "dproc/uni/model/settings/custom_paper.h"
+#include "dproc/uni/pages/protocol/page_services.h"
+#include "dproc/uni/printer/custompaper/custom_paper_store.h"
+#include "dproc/uni/printer/custompaper/custom_paper_values.h"
+
+enum : int {
+  kCustomPaperLabel = 1546,
+  kCustomPaperList = 1547,
+  kCustomPaperFullIcon = 1548,
+  kCustomPaperAdd = 1549,
+  kCustomPaperDelete = 1550,
+  kCustomPaperGroup = 1551,
+  kCustomPaperNameLabel = 1552,
+  kCustomPaperName = 1553,
+  kCustomPaperWidthLabel = 1554,
+  kCustomPaperWidth = 1555,
+  kCustomPaperWidthSpin = 1556,
+  kCustomPaperWidthRange = 1557,
+  kCustomPaperLengthLabel = 1558,
+  kCustomPaperLength = 1559,
+  kCustomPaperLengthSpin = 1560,
+  kCustomPaperLengthRange = 1561,
+  kCustomPaperUnitGroup = 1409,
+  kCustomPaperMm = 1240,
+  kCustomPaperInch = 1241,
+};
+
+inline constexpr int kCustomPaperFirstId = 512;
+inline constexpr int kCustomPaperNameChars = 19;
+
+class CustomPaperDialog {
+ public:
+  CustomPaperDialog(PAGEENV& env, CustomPaperPort& port) : env_(env), port_(port) {}
+  // Opens on the printer's stored papers.
+  void Init();
+  // Opens on `data` as if it were stored.
+  void InitWith(const CUSTOMPAPERDATA& data);
+  // Validates the current paper and stores everything; false keeps the
+  // dialog open (a paper to correct, or a store that failed and was told).
+  bool Ok();
+  INT_PTR Command(WORD code, WORD id);
+  // An arrow of a spin: the value moves by one unit of the shown kind.
+  void Spin(int spinId, int delta);
+
+ private:
+  PaperShown Kind(const CUSTOMPAPERENTRY& e) const;
+  int32_t MinTenths(bool width) const;
+  int32_t MaxTenths(bool width) const;
+  void FillList();
+  void ShowCurrent();
+  void ShowFields();
+  void UpdateStates();
+  void RewriteListText(int index);
+  bool ValidateCurrent();
+  bool RuleCheck();
+  void OnSelect();
+  void OnAdd();
+  void OnDelete();
+  void OnName();
+  void OnSize(int id);
+  void OnUnit(int id);
+  bool NameTaken(const std::wstring& name, int self) const;
+
+  PAGEENV& env_;
+  CustomPaperPort& port_;
+};
+
+// The lowest paper id from 512 to 522 that none of `entries` uses, 523 when all are.
+int FreeCustomPaperId(const CUSTOMPAPERENTRY* entries, int count);
+
+const DWORD* CustomPaperHelpIds();
+inline constexpr DWORD kCustomPaperHelpTopic = 8000;
+
+// The dialog's entries while it is open (one dialog at a time), for tests.
+int CustomPaperEntryCount();
+const CUSTOMPAPERENTRY& CustomPaperEntryAt(int index);

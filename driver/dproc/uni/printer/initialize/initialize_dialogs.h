@@ -1,0 +1,69 @@
+// The setting dialogs of the Initialize page: Attestation Setting (158:
+// public or registered user, user name and password), Department Setting
+// (160: department name and password) and Email Setting (159: the address
+// the device notifies). Each edits the session's current record; the
+// sub-dialog frame puts the record back on Cancel.
+#pragma once
+
+#include <windows.h>
+
+#include "dproc/uni/pages/protocol/page_services.h"
+
+enum : int {
+  kPublicUser = 1871,
+  kRecordUser = 1872,
+  kUserNameLabel158 = 1873,
+  kRecipientUserName = 1874,
+  kPasswordLabel = 1340,
+  kRecipientPassword = 2028,
+  kDepartmentNameLabel = 1876,
+  kDepartmentName = 1870,
+  kDepartmentPassword = 2029,
+  kEmailLabel = 1879,
+  kEmailAddress = 1880,
+  kEmailIcon = 1881,
+  kSettingDefault = 1032,
+};
+
+inline constexpr int kEmailAddressBytes = 128;
+
+class AttestationSettingDialog {
+ public:
+  explicit AttestationSettingDialog(PAGEENV& env) : env_(env) {}
+  void Init();
+  bool Ok();  // false keeps the dialog open
+  INT_PTR Command(WORD code, WORD id);
+
+ private:
+  void ShowType();
+  void Enables();
+  PAGEENV& env_;
+};
+
+class DepartmentSettingDialog {
+ public:
+  explicit DepartmentSettingDialog(PAGEENV& env) : env_(env) {}
+  void Init();
+  bool Ok();
+  INT_PTR Command(WORD code, WORD id);
+
+ private:
+  PAGEENV& env_;
+};
+
+class EmailSettingDialog {
+ public:
+  explicit EmailSettingDialog(PAGEENV& env) : env_(env) {}
+  void Init();
+  // The address stays only when notification is off or it is a valid one.
+  bool Ok();
+  INT_PTR Command(WORD code, WORD id);
+
+ private:
+  PAGEENV& env_;
+};
+
+// Help: each dialog's control topics (pairs ended by 0, 0) and its own topic.
+const DWORD* AttestationSettingHelpIds();
+const DWORD* DepartmentSettingHelpIds();
+const DWORD* EmailSettingHelpIds();

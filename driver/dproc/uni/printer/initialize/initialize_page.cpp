@@ -1,0 +1,175 @@
+#include "dproc/uni/printer/initialize/initialize_page.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "common/session/session_accessors.h"
+#include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/printer/auth/user_auth_entries.h"
+#include "dproc/uni/printer/initialize/initialize_texts.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
+
+namespace {
+
+constexpr int kCaptionRow = 1;
+constexpr int kRangeRow = 2;        // "The value is outside the range this setting accepts."
+constexpr int kWholeNumberRow = 246;
+
+constexpr int kNoPermission[] = {1235, 1123, 1130, 1201, 1132, 1133, 1134, kAttestationBox, kAttestationButton,
+                                 kDepartmentBox, kDepartmentButton, kAccessNumber, kEmailNotifyBox, kEmailButton,
+                                 kDriverVersionButton, kInitializeDefault};
+constexpr int kDepartmentControls[] = {kDepartmentBox, kDepartmentButton, kAccessNumberLabel, kAccessNumber,
+                                       kAccessNumberRange};
+
+// Every control answers with the page's topic (the help file's context
+// table holds no more ids with the help compiler used here).
+const DWORD kHelpIds[] = {kAttestationBox, 13000, kAttestationButton, 13000, kDepartmentBox, 13000,
+                          kDepartmentButton, 13000, kAccessNumberLabel, 13000, kAccessNumber, 13000,
+                          kAccessNumberRange, 13000, kEmailNotifyBox, 13000, kEmailButton, 13000,
+                          kDriverVersionButton, 13000, kInitializeDefault, 9510, DOC_PAGE_SHARED_HELP_IDS};
+
+bool Enabled(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }
+
+void ShowControl(DlgView& view, int id, bool show) {
+  view.Show(id, show);
+  view.Enable(id, show);
+}
+
+void EnableIfVisible(DlgView& view, int id, bool on) { view.Enable(id, on && view.IsVisible(id)); }
+
+// The flag a box of the page stands for.
+uint8_t OEMDEV::*FlagOf(int box) {
+  switch (box) {
+    case kAttestationBox: return &OEMDEV::bUserAuthentication;
+    case kDepartmentBox: return &OEMDEV::bAccountTracking;
+    default: return &OEMDEV::bEmailNotify;
+  }
+}
+
+constexpr int kFlagBoxes[] = {kAttestationBox, kDepartmentBox, kEmailNotifyBox};
+
+}  // namespace
+
+const DWORD* InitializePageHelpIds() { return kHelpIds; }
+
+std::unique_ptr<DocPage> MakeInitializePage(PAGEENV& env) { return std::make_unique<InitializePage>(env); }
+
+bool IsValidAccessNumber(const std::string& text) {
+  if (text.empty()) return true;
+  if (text.size() != static_cast<size_t>(kAccessNumberChars)) return false;
+  const long value = std::strtol(text.c_str(), nullptr, 10);
+  return value >= 2 && value <= 9999;
+}
+
+void InitializePage::Init() {
+  if (HWND window = env_.view.Window()) ReplaceDlgDispString(window, g_DispInitializePage);
+  env_.view.LimitText(kAccessNumber, kAccessNumberChars);
+  const bool attestation = Enabled(env_.desc, DevSwitch::UserAuthentication);
+  ShowControl(env_.view, kAttestationBox, attestation);
+  ShowControl(env_.view, kAttestationButton, attestation);
+  for (int id : kDepartmentControls) ShowControl(env_.view, id, false);
+  const bool email = Enabled(env_.desc, DevSwitch::EmailNotify);
+  ShowControl(env_.view, kEmailNotifyBox, email);
+  ShowControl(env_.view, kEmailButton, email);
+  UpdateStates();
+}
+
+void InitializePage::ShowFlags() {
+  const OEMDEV& oem = *env_.oem;
+  env_.view.SetText(kAccessNumber, AnsiFieldText(oem.szAccessNumber, kAccessNumberChars));
+  for (int box : kFlagBoxes) env_.view.SetCheck(box, oem.*FlagOf(box) != 0 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void InitializePage::Refresh() {
+  ShowFlags();
+  UpdateStates();
+}
+
+void InitializePage::UpdateStates() {
+  const OEMDEV& oem = *env_.oem;
+  EnableIfVisible(env_.view, kAttestationButton, oem.bUserAuthentication != 0);
+  EnableIfVisible(env_.view, kDepartmentButton, oem.bAccountTracking != 0);
+  EnableIfVisible(env_.view, kAccessNumber, oem.bAccountTracking != 0);
+  EnableIfVisible(env_.view, kEmailButton, oem.bEmailNotify != 0);
+  if (!IsDocPermitted(env_.context)) {
+    for (int id : kNoPermission) env_.view.Enable(id, false);
+  }
+}
+
+bool InitializePage::CheckAccessNumber(bool validating) {
+  std::memset(env_.oem->szAccessNumber, 0, sizeof env_.oem->szAccessNumber);
+  ReadAnsiText(env_.view, kAccessNumber, env_.oem->szAccessNumber, kAccessNumberChars + 1);
+  const std::string text(env_.oem->szAccessNumber, strnlen(env_.oem->szAccessNumber, kAccessNumberChars));
+  if (!validating) return text.empty();
+  if (IsValidAccessNumber(text)) return true;
+  const std::wstring message = TooltipText(MessageRow(MsgBlock::Message, kRangeRow).c_str()) +
+                               TooltipText(MessageRow(MsgBlock::Message, kWholeNumberRow).c_str());
+  env_.view.ShowMessage(message, MessageRow(MsgBlock::Message, kCaptionRow), MB_OK | MB_ICONWARNING);
+  return false;
+}
+
+int InitializePage::Validate() {
+  if (env_.view.HasControl(kAccessNumber) && env_.view.IsVisible(kAccessNumber) && !CheckAccessNumber(true)) {
+    return kAccessNumber;
+  }
+  // A box the page hides was set from its flag and keeps it.
+  for (int box : kFlagBoxes) {
+    if (env_.view.HasControl(box) && env_.view.IsVisible(box)) {
+      env_.oem->*FlagOf(box) = env_.view.GetCheck(box) == BST_CHECKED ? 1 : 0;
+    }
+  }
+  return 0;
+}
+
+INT_PTR InitializePage::OnFlag(int box) {
+  ChangeField<uint8_t>(env_, FlagOf(box), env_.view.GetCheck(box) == BST_CHECKED ? 1 : 0, box, [&] {
+    env_.view.SetCheck(box, env_.oem->*FlagOf(box) != 0 ? BST_CHECKED : BST_UNCHECKED);
+  });
+  UpdateStates();
+  env_.view.Invalidate();
+  return 0;
+}
+
+INT_PTR InitializePage::OnDefault() {
+  env_.view.Focus(kInitializeDefault);
+  const OEMDEV* d = GetDefaultOEMDev(env_.context);
+  if (d == nullptr) return 0;
+  std::memcpy(env_.oem->szAccessNumber, d->szAccessNumber, sizeof env_.oem->szAccessNumber);
+  env_.oem->szAccessNumber[kAccessNumberChars] = '\0';
+  for (int box : kFlagBoxes) env_.oem->*FlagOf(box) = d->*FlagOf(box);
+  ShowFlags();
+  UpdateStates();
+  env_.view.Invalidate();
+  return 0;
+}
+
+INT_PTR InitializePage::Command(WORD code, WORD id, bool*) {
+  switch (id) {
+    case kAttestationBox:
+    case kDepartmentBox:
+    case kEmailNotifyBox:
+      return code == BN_CLICKED ? OnFlag(id) : 0;
+    case kAttestationButton:
+      if (code == BN_CLICKED) OpenSubDialog(env_, kAttestationDialog);
+      return 0;
+    case kDepartmentButton:
+      if (code == BN_CLICKED) OpenSubDialog(env_, kDepartmentDialog);
+      return 0;
+    case kEmailButton:
+      if (code == BN_CLICKED) OpenSubDialog(env_, kEmailDialog);
+      return 0;
+    case kAccessNumber: {
+      if (code != EN_CHANGE) return 0;
+      char old[sizeof env_.oem->szAccessNumber];
+      std::memcpy(old, env_.oem->szAccessNumber, sizeof old);
+      CheckAccessNumber(false);
+      ReportChange(env_, std::memcmp(old, env_.oem->szAccessNumber, sizeof old) != 0);
+      return 0;
+    }
+    case kInitializeDefault:
+      return code == BN_CLICKED ? OnDefault() : 0;
+    default:
+      return 0;
+  }
+}

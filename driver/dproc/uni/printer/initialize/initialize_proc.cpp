@@ -1,0 +1,85 @@
+// The Initialize page's exported procedure and the procedures of its three
+// setting dialogs.
+#include <windows.h>
+
+#include "common/contracts/dproc_funcs.h"
+#include "dproc/uni/pages/protocol/sub_dialog_proc.h"
+#include "dproc/uni/printer/initialize/initialize_dialogs.h"
+#include "dproc/uni/printer/initialize/initialize_page.h"
+#include "dproc/uni/printer/initialize/initialize_texts.h"
+#include "dproc/uni/sheet/hints/hint_area.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
+
+namespace {
+
+// What differs between the three setting dialogs.
+struct AttestationTraits {
+  using Dialog = AttestationSettingDialog;
+  static constexpr int kTemplate = kAttestationDialog;
+  static constexpr DWORD kTopic = 13100;
+  static const DISPSTRTBL* Texts() { return g_DispAttestationSetting; }
+  static const DWORD* HelpIds() { return AttestationSettingHelpIds(); }
+};
+struct DepartmentTraits {
+  using Dialog = DepartmentSettingDialog;
+  static constexpr int kTemplate = kDepartmentDialog;
+  static constexpr DWORD kTopic = 13150;
+  static const DISPSTRTBL* Texts() { return g_DispDepartmentSetting; }
+  static const DWORD* HelpIds() { return DepartmentSettingHelpIds(); }
+};
+struct EmailTraits {
+  using Dialog = EmailSettingDialog;
+  static constexpr int kTemplate = kEmailDialog;
+  static constexpr DWORD kTopic = 13000;
+  static const DISPSTRTBL* Texts() { return g_DispEmailSetting; }
+  static const DWORD* HelpIds() { return EmailSettingHelpIds(); }
+};
+
+template <typename T>
+bool Help(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
+  return AnswerSubDialogHelp(env, message, wParam, lParam, T::HelpIds(), T::kTopic);
+}
+
+// The sub-dialog frame around one setting dialog: its texts (the common
+// table, then its own), stop-icon tips, hint icon and help.
+template <typename T>
+INT_PTR RunSettingDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  static const SUBDIALOGSTEPS steps = {
+      [](PAGEENV& env) {
+        if (HWND window = env.view.Window()) {
+          ReplaceDlgDispStringCmnItem(window, g_DispProperty0);
+          ReplaceDlgDispString(window, T::Texts());
+          CreateStopIconToolWnds(window);
+        }
+        typename T::Dialog(env).Init();
+      },
+      [](PAGEENV& env) { return typename T::Dialog(env).Ok(); },
+      [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
+        if (id == IDHELP) return Help<T>(env, WM_COMMAND, MAKEWPARAM(id, code), 0) ? 1 : 0;
+        return typename T::Dialog(env).Command(code, id);
+      },
+      [](PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
+        if (message == WM_DRAWITEM && lParam != 0 && reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlID == 1015) {
+          DrawHintIcon(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+          return TRUE;
+        }
+        return Help<T>(env, message, wParam, lParam) ? 1 : 0;
+      }};
+  return RunSubDialogProc(T::kTemplate, steps, dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+extern "C" INT_PTR CALLBACK Prc_DocInitializeProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  return RunDocPage(kInitializePageId, &MakeInitializePage, InitializePageHelpIds(), page, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK AttestationSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return RunSettingDialog<AttestationTraits>(dialog, message, wParam, lParam);
+}
+INT_PTR CALLBACK DepartmentSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return RunSettingDialog<DepartmentTraits>(dialog, message, wParam, lParam);
+}
+INT_PTR CALLBACK EmailSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return RunSettingDialog<EmailTraits>(dialog, message, wParam, lParam);
+}

@@ -1,0 +1,129 @@
+// A device that takes the requests and never answers: the Configure page's
+// connection check tells so after the access check's one try and its one
+// retry, and an option request stops at the first object that waited,
+// instead of every object waiting its own time-out. The silent device is a
+// UDP socket of this process that counts what reaches it.
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "common/contracts/ddproc_funcs.h"
+#include "common/contracts/ddproc_records.h"
+#include "common/devoption/devoption_build.h"
+#include "common/devoption/devoption_list.h"
+#include "common/xqf/xqf_reader.h"
+#include "dproc/uni/printer/config/device_link.h"
+#include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
+#include "acquisition/acquisition_support.h"
+#include "support/test_printers.h"
+
+namespace {
+
+constexpr WCHAR kPrinter[] = L"Zeplor Silent Device";
+[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+
+// A loopback UDP port that takes datagrams and never answers.
+class SilentDevice {
+ public:
+  SilentDevice() {
+    WSADATA data;
+    WSAStartup(MAKEWORD(2, 2), &data);
+    socket_ = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    int size = sizeof address;
+    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    u_long nonBlocking = 1;
+    ioctlsocket(socket_, FIONBIO, &nonBlocking);
+  }
+  ~SilentDevice() {
+    closesocket(socket_);
+    WSACleanup();
+  }
+  SilentDevice(const SilentDevice&) = delete;
+  SilentDevice& operator=(const SilentDevice&) = delete;
+  std::wstring port() const { return std::to_wstring(port_); }
+  // The requests that reached it since the last call.
+  int Requests() {
+    int n = 0;
+    char buffer[2048];
+    while (recv(socket_, buffer, sizeof buffer, 0) > 0) ++n;
+    return n;
+  }
+
+ private:
+  SOCKET socket_ = INVALID_SOCKET;
+  int port_ = 0;
+};
+
+// ZEPLOR_D loaded for the silent device, bound as ZEPLOR_U binds it.
+struct DeviceLibrary {
+  explicit DeviceLibrary(const std::wstring& port) {
+    SetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", port.c_str());
+    module = LoadLibraryW(L"ZEPLOR_D.DLL");
+    BindDDProcFuncs(module, &funcs);
+  }
+  ~DeviceLibrary() {
+    ClearDDProcFuncs(&funcs);
+    if (module != nullptr) FreeLibrary(module);
+  }
+  HMODULE module = nullptr;
+  DDPROCFUNCS funcs{};
+};
+
+TEST(SilentDevice, TheConnectionCheckTellsItAfterOneTimeOut) {
+  XQFHANDLE* h = XqfOpen(L"ZEPLOR_D.XQF");
+  ASSERT_NE(h, nullptr);
+  DEVOPTION defaults{};
+  int count = 0;
+  DEVOPTITEM* list = BuildDevOptionList(h, false, &defaults, &count);
+  XqfClose(h);
+  SilentDevice device;
+  DeviceLibrary library(device.port());
+  ASSERT_NE(library.module, nullptr);
+  HANDLE printer = OpenTestPrinter(kPrinter);
+  RecordingDlgView view;
+  DEVICELINK link;
+  const DEVOPTION opt = WithDeviceHost(defaults, L"127.0.0.1");
+  const ULONGLONG start = GetTickCount64();
+  EXPECT_FALSE(CheckDeviceConnection(view, library.funcs, printer, kPrinter, &opt, &link, true, true));
+  const ULONGLONG elapsed = GetTickCount64() - start;
+  ASSERT_EQ(view.Boxes().size(), 1u);
+  EXPECT_NE(view.Boxes()[0].text.find(L"did not answer"), std::wstring::npos) << "the user is told the device is silent";
+  // One try and one retry of the access check: one time-out, no more.
+  EXPECT_EQ(device.Requests(), 2);
+  std::printf("[ silent   ] \"%ls\" after %llu ms\n", view.Boxes()[0].text.c_str(), elapsed);
+  ClosePrinter(printer);
+  FreeDevOptionList(list);
+}
+
+TEST(SilentDevice, AnOptionRequestEndsAtTheFirstObjectThatWaited) {
+  SilentDevice device;
+  DeviceLibrary library(device.port());
+  ASSERT_NE(library.funcs.DDProc_OptionRequest, nullptr);
+  const char* keywords[] = {"OpMachine", "OpMemory", "OpHDD", "OpInTray2", "OpDuplex", "OpOutTray2"};
+  OPTIONREQ_ITEM items[std::size(keywords)] = {};
+  for (size_t i = 0; i < std::size(keywords); ++i) std::snprintf(items[i].keyword, 32, "%s", keywords[i]);
+  const ULONGLONG start = GetTickCount64();
+  EXPECT_FALSE(library.funcs.DDProc_OptionRequest("127.0.0.1", static_cast<int>(std::size(items)), items));
+  const ULONGLONG elapsed = GetTickCount64() - start;
+  // The first object's try and three retries; the later objects ask nothing.
+  EXPECT_EQ(device.Requests(), 4);
+  for (const OPTIONREQ_ITEM& item : items) {
+    // An answer that needs no request is still given; the others stay empty.
+    const std::string value(item.value, strnlen(item.value, sizeof item.value));
+    EXPECT_TRUE(value.empty() || value == "DisOpOutTray2") << item.keyword << "=" << value;
+  }
+  EXPECT_EQ(std::string(items[5].value), "DisOpOutTray2");
+  std::printf("[ silent   ] option request of %zu options ended after %llu ms\n", std::size(items), elapsed);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+"""The printer's own pages as an administrator drives them under Wine against
+the SNMP test agents (tests/device/agent/run_with_agents.sh): install a
+printer of the model, open its printer properties, point the Configure page
+at a device in the Acquisition Setting dialog, Acquire, and OK. The options
+the agent reports are stored in the printer's "DevOption", and the document
+pages follow them: without the duplex unit the Layout page's two-sided list
+is refused with its stop icon, with it installed again the list is free.
+Against an agent that does not answer, Acquire tells so within the SNMP
+time-out and the stored options stay as they were."""
+import os
+import re
+import shutil
+import socket
+import sys
+import tempfile
+import time
+
+wine_run, test_dir, driver_set = sys.argv[1:4]
+os.chdir(test_dir)
+PRINTER = "lumero M5X Configure"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sheet_user import SheetUser, page_titles, winpath  # noqa: E402
+
+user = SheetUser(wine_run, PRINTER)
+host, expect, failures = user.host, user.expect, user.failures
+ports = dict(entry.split("=", 1) for entry in os.environ["ZEPLOR_AGENT_PORTS"].split(",") if "=" in entry)
+work = tempfile.mkdtemp(prefix="printer-pages-", dir=test_dir)
+
+
+def device_options():
+    """The printer's stored device options as its settings file carries them
+    ({"Option1": value, ...}), read back as an administrator exports them."""
+    settings = os.path.join(work, "export.vsf")
+    host("settings", "export", PRINTER, winpath(settings))
+    text = open(settings, encoding="utf-8-sig", newline="").read()
+    section = re.search(r"\[DeviceOption\]\r\n((?:[^\[\r][^\r]*\r\n)*)", text)
+    return dict(re.findall(r"^(Option\d+)=(-?\d+)", section.group(1), re.M)) if section else {}
+
+
+def at_agent(state):
+    """The device library of the next process asks the agent of `state`."""
+    os.environ["ZEPLOR_TEST_SNMP_PORT"] = ports[state] if state in ports else state
+
+
+# The model's options in their order (data/ZEPLOR_D/40-device-options.xqs):
+# the 5th is the duplex unit (EnaOpDuplex 0, DisOpDuplex 1), the 3rd the hard
+# disk (DisOpHDD 0, EnaOpHDD 1), the 8th tray 2 (DisOpInTray2 0, EnaOpInTray2 1).
+DUPLEX, HDD, TRAY2 = "Option5", "Option3", "Option8"
+
+host("install", PRINTER, "--driver-set", driver_set)
+titles = page_titles(host("pages", PRINTER, "--printer-sheet", "--titles"))
+print("printer pages:", titles)
+expect("Configure" in titles and "Settings" in titles, "the printer sheet has its Configure and Settings pages")
+configure = titles.get("Configure", 0)
+layout = user.pages()["Layout"]
+
+# Against the bare device: the acquisition setting names the device by its
+# address and asks it only when told (automatic acquisition off), Acquire
+# (the question answered Yes), OK.
+at_agent("bare")
+out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure),
+           "1858:dialog=1851:check=0;1852:check=0;1855:check=1;1857:type=127.0.0.1;ok",
+           "1062:click=1", "ok")
+print(out, end="")
+expect("pressed ok: sheet result 1" in out, "the printer sheet closes with OK")
+options = device_options()
+print("stored device options:", options)
+expect(options.get(DUPLEX) == "1", "the bare device's missing duplex unit is stored")
+expect(options.get(HDD) == "0" and options.get(TRAY2) == "0", "the bare device's missing disk and tray 2 are stored")
+out = host("drive", PRINTER, "--page", str(layout), "1113:icon=report", "1286:text=2-sided", "cancel", check=False)
+print(out, end="")
+icon = re.search(r'^icon 1113: (shown|hidden), tip "(.*)"$', out, re.M)
+expect(icon is not None and icon.group(1) == "shown" and "duplex unit is not installed" in icon.group(2),
+       "without the duplex unit the Layout page shows the stop icon beside the two-sided list")
+expect("control 1286 cannot be used" in out, "without the duplex unit two-sided printing is refused")
+
+# The fully equipped device: everything installed again.
+at_agent("full")
+out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "1062:click=1", "ok")
+print(out, end="")
+options = device_options()
+print("stored device options:", options)
+expect(options.get(DUPLEX) == "0" and options.get(HDD) == "1" and options.get(TRAY2) == "1",
+       "the full device's duplex unit, disk and tray 2 are stored")
+out = host("drive", PRINTER, "--page", str(layout), "1113:icon=report", "1286:text=2-sided", "cancel", check=False)
+print(out, end="")
+expect(re.search(r'^icon 1113: hidden, tip ""$', out, re.M) is not None and "cannot be used" not in out,
+       "with the duplex unit installed again two-sided printing is free")
+
+# A device that does not answer: a port that takes the requests and never
+# replies. Acquire tells so after one time-out (the access check's try and
+# its one retry reach the device, nothing more), and the stored options stay.
+# The drive's time beside the same drive without Acquire is printed.
+silent_agent = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+silent_agent.bind(("127.0.0.1", 0))
+silent_agent.setblocking(False)
+at_agent(str(silent_agent.getsockname()[1]))
+before = device_options()
+started = time.monotonic()
+host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "cancel")
+baseline = time.monotonic() - started
+started = time.monotonic()
+out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "1062:click=1", "ok")
+acquire = time.monotonic() - started
+print(out, end="")
+requests = 0
+while True:
+    try:
+        silent_agent.recv(2048)
+        requests += 1
+    except BlockingIOError:
+        break
+print("silent device: %d requests reached it; drive with Acquire %.2f s, without %.2f s" %
+      (requests, acquire, baseline))
+expect("did not answer" in out, "the user is told that the device did not answer")
+expect(requests == 2, "Acquire waits one time-out: the access check's try and its one retry")
+expect(device_options() == before, "the stored options are unchanged")
+silent_agent.close()
+
+if failures:
+    raise SystemExit("%d check(s) failed" % len(failures))
+shutil.rmtree(work)
+print("printer pages driven as an administrator would")
