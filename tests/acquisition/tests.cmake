@@ -6,7 +6,8 @@
 # stand-in ZEPLOR_O from the open-interface device process
 # (tests/signin/device/run_with_device.sh, its state in acquisition_out/).
 file(GLOB acquisition_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-add_executable(test_acquisition ${acquisition_sources} ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp)
+add_executable(test_acquisition ${acquisition_sources} ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
+               ${CMAKE_SOURCE_DIR}/tests/pages/page_fixture.cpp ${CMAKE_SOURCE_DIR}/tests/support/model_fixture.cpp)
 target_link_libraries(test_acquisition PRIVATE zeplor_u_core zeplor_c_core zeplor_common GTest::gmock_main zeplor_test_output ws2_32)
 target_include_directories(test_acquisition PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 add_dependencies(test_acquisition ZEPLOR_D zeplor_data zeplor_o_device)

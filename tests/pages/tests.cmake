@@ -3,6 +3,7 @@
 file(GLOB pages_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 zeplor_test(test_pages
   SOURCES ${pages_test_sources} ${CMAKE_SOURCE_DIR}/tests/support/model_fixture.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
   DEPENDS zeplor_data ZEPLOR_U ZEPLOR_R ZEPLOR_S)
 target_include_directories(test_pages PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_LIST_DIR})
 # The pages driven as a user would under Wine, then the job they print.
@@ -32,3 +33,9 @@ add_test(NAME test_printer_pages_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_printer_pages_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-printerpages;WINEDLLOVERRIDES=mscoree,mshtml,mgmtapi=\\;winedbg.exe=d")
+# The clip test of the printer's own pages and their dialogs at 96 and 120 dpi.
+add_test(NAME test_printer_pages_clip
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/clip_printer_pages.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_printer_pages_clip PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-printerclip")

@@ -9,13 +9,12 @@
 #include "common/devoption/library_defaults.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 
 namespace {
 
-constexpr int kRefusedByQuestion = 100;
-constexpr int kRefused = 101;
 constexpr int kCaptionRow = 1;
 constexpr int kLeadRow = 3;         // "The entry is not complete."
 constexpr int kNameMissingRow = 150;  // "Enter the name of the destination printer."
@@ -123,7 +122,7 @@ void AcquisitionSettingDialog::OnAutoAcquisition() {
   const uint16_t old = opt->AutoAcquisition;
   opt->AutoAcquisition = env_.view.GetCheck(kAutoAcquisitionBox) == BST_CHECKED ? 1 : 0;
   const int answer = env_.services.RunConstraints(kAutoAcquisitionBox);
-  if (answer == kRefusedByQuestion || answer == kRefused) {
+  if (RulesUndo(answer)) {
     opt->AutoAcquisition = old;
     env_.view.SetCheck(kAutoAcquisitionBox, old != 0 ? BST_CHECKED : BST_UNCHECKED);
   }
@@ -136,7 +135,7 @@ void AcquisitionSettingDialog::OnDestination(int id) {
   const uint8_t old = opt->CustomAcquisition;
   opt->CustomAcquisition = env_.view.GetCheck(kDestinationPort) == BST_CHECKED ? kHostFromPort : kHostStored;
   const int answer = env_.services.RunConstraints(id);
-  if (answer == kRefusedByQuestion || answer == kRefused) {
+  if (RulesUndo(answer)) {
     opt->CustomAcquisition = old;
     env_.view.SetCheck(kDestinationPort, old == kHostFromPort ? BST_CHECKED : BST_UNCHECKED);
     env_.view.SetCheck(kDestinationNamed, old == kHostStored ? BST_CHECKED : BST_UNCHECKED);

@@ -12,6 +12,7 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/printer/config/device_auth_options.h"
 #include "dproc/uni/printer/config/device_key_page.h"
 #include "dproc/uni/printer/config/device_link.h"
@@ -25,11 +26,10 @@
 #include "dproc/uni/sheet/hints/hint_text.h"
 #include "dproc/uni/sheet/hostitems/installable_options.h"
 #include "dproc/uni/sheet/prologue/view_proc.h"
+#include "dproc/uni/sheet/dlgview/view_states.h"
 
 namespace {
 
-constexpr int kRefusedByQuestion = 100;
-constexpr int kRefused = 101;
 constexpr int kQuestionCaptionRow = 8;
 constexpr int kAcquireQuestionRow = 155;
 constexpr int kWarningCaptionRow = 7;
@@ -79,8 +79,6 @@ CONFIGURESTATE& StateOf(HWND page) {
   if (!state) state = std::make_unique<CONFIGURESTATE>();
   return *state;
 }
-
-void EnableIfVisible(DlgView& view, int id, bool on) { view.Enable(id, on && view.IsVisible(id)); }
 
 const DEVOPTITEM* OptionList() { return GetLibraryDevOptionList(); }
 
@@ -299,7 +297,7 @@ INT_PTR ConfigurePage::OnChoice() {
   std::copy(std::begin(opt->Option), std::end(opt->Option), before);
   StoreDevOptionChoice(opt, OptionList(), row, static_cast<int>(env_.view.ItemData(kOptionChoice, sel)));
   const int answer = env_.services.RunConstraints(kOptionChoice);
-  if (answer == kRefusedByQuestion || answer == kRefused) {
+  if (RulesUndo(answer)) {
     std::copy(std::begin(before), std::end(before), opt->Option);
     env_.view.SetSel(kOptionChoice, state.rememberedChoice);
   }
@@ -318,7 +316,7 @@ INT_PTR ConfigurePage::OnWebConnection() {
   const uint8_t old = opt->Orbisline;
   opt->Orbisline = static_cast<uint8_t>(env_.view.ItemData(kWebConnection, sel));
   const int answer = env_.services.RunConstraints(kWebConnection);
-  if (answer == kRefusedByQuestion || answer == kRefused) {
+  if (RulesUndo(answer)) {
     opt->Orbisline = old;
     FillWebConnection();
   }

@@ -49,7 +49,11 @@ void SetOptionTabStop(HWND page) {
   }
   SelectObject(dc, old);
   ReleaseDC(list, dc);
-  const int base = LOWORD(GetDialogBaseUnits());
+  // Tab stops are in dialog units of the page's own font: four of them make
+  // its average character width.
+  RECT unit{0, 0, 4, 8};
+  MapDialogRect(page, &unit);
+  const int base = unit.right;
   int stop = widest * 4 / (base < 2 ? 1 : base) + 10;
   SendMessageW(list, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
   InvalidateRect(list, nullptr, TRUE);

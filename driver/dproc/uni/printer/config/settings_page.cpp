@@ -2,12 +2,12 @@
 
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/printer/config/printer_page_texts.h"
+#include "dproc/uni/sheet/dlgview/view_states.h"
 
 namespace {
 
-constexpr int kRefusedByQuestion = 100;
-constexpr int kRefused = 101;
 
 constexpr int kNoPermission[] = {kEmfSpoolBox,          kConstraintMessageBox, kServerFormBox,
                                  kVerifyAttestationBox, kAttestationPromptBox, kCustomPaperButton};
@@ -19,13 +19,6 @@ const DWORD kHelpIds[] = {kEmfSpoolBox, 8000, kConstraintMessageBox, 8000, kServ
                           1015, kNoHelpTopic, 1016, kNoHelpTopic, 0, 0};
 
 bool Has(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }
-
-void ShowControl(DlgView& view, int id, bool show) {
-  view.Show(id, show);
-  view.Enable(id, show);
-}
-
-void EnableIfVisible(DlgView& view, int id, bool on) { view.Enable(id, on && view.IsVisible(id)); }
 
 }  // namespace
 
@@ -104,7 +97,7 @@ INT_PTR SettingsPage::OnSwitch(const SETTINGSWITCH& s) {
   const int16_t old = opt->*s.word;
   opt->*s.word = env_.view.GetCheck(s.box) == BST_CHECKED ? 1 : 0;
   const int answer = env_.services.RunConstraints(s.box);
-  if (answer == kRefusedByQuestion || answer == kRefused) {
+  if (RulesUndo(answer)) {
     opt->*s.word = old;
     if (s.box != kServerFormBox || !IsSessionChanged(env_.context)) {
       env_.view.SetCheck(s.box, old == 1 ? BST_CHECKED : BST_UNCHECKED);

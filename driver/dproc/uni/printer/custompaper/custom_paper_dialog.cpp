@@ -10,8 +10,10 @@
 #include "common/plugin_devmode/printer_forms.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/fields/edit_field_defs.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/dlgview/view_states.h"
 
 namespace {
 
@@ -61,8 +63,6 @@ bool g_showing = false;
 
 constexpr int kSizeControls[] = {kCustomPaperName, kCustomPaperWidth, kCustomPaperWidthSpin, kCustomPaperLength,
                                  kCustomPaperLengthSpin, kCustomPaperMm, kCustomPaperInch};
-
-void EnableIfVisible(DlgView& view, int id, bool on) { view.Enable(id, on && view.IsVisible(id)); }
 
 }  // namespace
 
@@ -356,7 +356,7 @@ void CustomPaperDialog::OnUnit(int id) {
   const int16_t old = e.nUnit;
   e.nUnit = env_.view.GetCheck(kCustomPaperMm) == BST_CHECKED ? 0 : 1;
   const int answer = env_.services.RunConstraints(id);
-  if (answer == 100 || answer == 101) e.nUnit = old;
+  if (RulesUndo(answer)) e.nUnit = old;
   env_.services.ShowHints();
   RewriteListText(g_current);
   // Each size as the new kind shows it, held to the range, and stored so.

@@ -6,6 +6,7 @@
 #include "common/oemdev/oemdev.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/printer/auth/user_auth_entries.h"
 #include "dproc/uni/printer/usersetting/user_setting_dialog.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
@@ -106,7 +107,7 @@ INT_PTR AttestationSettingDialog::Command(WORD code, WORD id) {
     const uint8_t old = oem.nUserAuthType;
     oem.nUserAuthType = env_.view.GetCheck(kPublicUser) == BST_CHECKED ? 0 : 1;
     const int answer = env_.services.RunConstraints(id);
-    if (answer == 100 || answer == 101) {
+    if (RulesUndo(answer)) {
       oem.nUserAuthType = old;
       ShowType();
     }

@@ -9,6 +9,7 @@
 #include "dproc/uni/printer/auth/user_auth_entries.h"
 #include "dproc/uni/printer/initialize/initialize_texts.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/dlgview/view_states.h"
 
 namespace {
 
@@ -30,13 +31,6 @@ const DWORD kHelpIds[] = {kAttestationBox, 13000, kAttestationButton, 13000, kDe
                           kDriverVersionButton, 13000, kInitializeDefault, 9510, DOC_PAGE_SHARED_HELP_IDS};
 
 bool Enabled(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }
-
-void ShowControl(DlgView& view, int id, bool show) {
-  view.Show(id, show);
-  view.Enable(id, show);
-}
-
-void EnableIfVisible(DlgView& view, int id, bool on) { view.Enable(id, on && view.IsVisible(id)); }
 
 // The flag a box of the page stands for.
 uint8_t OEMDEV::*FlagOf(int box) {

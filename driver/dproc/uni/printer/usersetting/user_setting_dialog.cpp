@@ -11,6 +11,7 @@
 #include "dproc/uni/printer/auth/user_auth_entries.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/dlgview/view_states.h"
 
 namespace {
 
@@ -33,8 +34,6 @@ const DWORD kHelpIds[] = {
 // Whether the password edit was on when the dialog finished opening (the
 // rules may have switched it off); the dialog is modal, one at a time.
 bool g_passwordOnAtInit = true;
-
-void EnableIfVisible(DlgView& view, int id, bool on) { view.Enable(id, on && view.IsVisible(id)); }
 
 // The logon user's name: at most its first 80 characters, in the ANSI code
 // page, into the session's logon-name text (81 bytes), which the dialog

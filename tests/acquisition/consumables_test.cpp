@@ -1,0 +1,94 @@
+// The Consumables dialog on a recording view, asking the SNMP test agents
+// through the real device library: the levels and states each agent serves.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "common/contracts/ddproc_funcs.h"
+#include "common/contracts/ddproc_records.h"
+#include "common/xqf/xqf_reader.h"
+#include "dproc/uni/model/attach/device_data_steps.h"
+#include "dproc/uni/printer/config/consumables_dialog.h"
+#include "dproc/uni/printer/config/printer_page_texts.h"
+#include "pages/page_fixture.h"
+
+namespace {
+
+// The UDP port of the agent of `state` ("state=port,..." in ZEPLOR_AGENT_PORTS).
+std::wstring AgentPortOf(const char* state) {
+  const char* ports = std::getenv("ZEPLOR_AGENT_PORTS");
+  if (ports == nullptr) return L"";
+  const std::string all = ports, key = std::string(state) + "=";
+  size_t at = all.find(key);
+  if (at == std::string::npos) return L"";
+  at += key.size();
+  const std::string port = all.substr(at, all.find(',', at) - at);
+  return std::wstring(port.begin(), port.end());
+}
+
+struct RecordedBars final : SupplyBars {
+  std::map<int, std::pair<int, COLORREF>> bars;
+  void Set(int barId, int percent, COLORREF colour) override { bars[barId] = {percent, colour}; }
+};
+
+TEST(ConsumablesDialog, ShowsTheLevelsAndStatesTheDeviceServes) {
+  const std::wstring port = AgentPortOf("full");
+  ASSERT_FALSE(port.empty()) << "run through tests/device/agent/run_with_agents.sh";
+  SetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", port.c_str());
+  HMODULE module = LoadLibraryW(L"ZEPLOR_D.DLL");
+  ASSERT_NE(module, nullptr);
+  DDPROCFUNCS dd{};
+  BindDDProcFuncs(module, &dd);
+  std::initializer_list<int> controls = {kConsumablesRefresh, kConsumablesShop};
+  PageFixture f(controls);
+  for (int r = 1; r <= kSupplyRowCount; ++r) {
+    for (int id : {SupplyLabel(r), SupplyStatus(r), SupplyBar(r), SupplyPercentText(r)}) f.view.Add(id);
+  }
+  std::strcpy(f.work().deviceHost, "127.0.0.1");
+  // The dialog's texts, as the library reads them at attach.
+  XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");
+  ASSERT_NE(file, nullptr);
+  LoadPrinterPageTexts(DEVICEDATAREAD{file, f.model.desc()});
+  XqfClose(file);
+  RecordedBars bars;
+  ConsumablesDialog dialog(*f.env, dd, bars);
+  ASSERT_TRUE(dialog.Refresh());
+  // The full device's supplies by their object suffix: level of maximum.
+  const std::map<std::string, int> percent = {{"1", 75}, {"2", 50}, {"3", 25}, {"4", 100}};
+  const auto* rows = static_cast<const MRKSUP_ROW*>(dd.GET_MrkSupItemList());
+  ASSERT_NE(rows, nullptr);
+  int levels = 0, states = 0;
+  for (int r = 1; r <= kSupplyRowCount && rows[r - 1].kind >= 0 && rows[r - 1].kind <= 3; ++r) {
+    const MRKSUP_ROW& row = rows[r - 1];
+    SCOPED_TRACE(row.name);
+    // The supply's index: the last arc of its object suffix.
+    const std::string suffix(row.suffix, strnlen(row.suffix, sizeof row.suffix));
+    const std::string index = suffix.substr(suffix.find_last_of('.') + 1);
+    if (row.kind == 1 && percent.count(index) != 0) {
+      const int p = percent.at(index);
+      EXPECT_TRUE(f.view.IsVisible(SupplyBar(r)));
+      EXPECT_FALSE(f.view.IsVisible(SupplyStatus(r)));
+      EXPECT_EQ(f.view.GetText(SupplyPercentText(r)), std::to_wstring(p) + L"%");
+      EXPECT_EQ(bars.bars[SupplyBar(r)], std::make_pair(p, row.colour));
+      ++levels;
+    } else if (row.kind == 2) {
+      EXPECT_TRUE(f.view.IsVisible(SupplyStatus(r)));
+      EXPECT_FALSE(f.view.GetText(SupplyStatus(r)).empty()) << "a state the dialog names";
+      ++states;
+    } else if (row.kind == 3) {
+      EXPECT_FALSE(f.view.IsVisible(SupplyLabel(r))) << "a supply the model does not ask goes, label and all";
+    }
+    std::printf("[ supply   ] %-13s %ls%ls\n", row.name, f.view.GetText(SupplyPercentText(r)).c_str(),
+                f.view.GetText(SupplyStatus(r)).c_str());
+  }
+  EXPECT_GE(levels, 4);
+  EXPECT_GE(states, 1);
+  ClearDDProcFuncs(&dd);
+  FreeLibrary(module);
+}
+
+}  // namespace

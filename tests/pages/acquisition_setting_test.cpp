@@ -1,0 +1,111 @@
+// The Configure page's Acquisition Setting dialog on a recording view.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <winspool.h>
+
+#include <cstring>
+#include <cwchar>
+
+#include "common/devoption/library_defaults.h"
+#include "dproc/uni/printer/config/acquisition_setting_dialog.h"
+#include "page_fixture.h"
+#include "support/test_printers.h"
+
+namespace {
+
+class AcquisitionSettingTest : public ::testing::Test {
+ protected:
+  AcquisitionSettingTest()
+      : f({kAutoAcquisitionBox, kDestinationGroup, kDestinationPort, kDestinationNamed, kDestinationName,
+           kAcquisitionDefault}),
+        dialog(*f.env) {
+    DEVOPTION& opt = f.devOption();
+    opt.AutoAcquisition = 1;
+    opt.CustomAcquisition = kHostStored;
+    std::wcscpy(opt.IPAddress, L"printer.example.com");
+  }
+  void Click(int id) { dialog.Command(BN_CLICKED, static_cast<WORD>(id)); }
+
+  PageFixture f;
+  AcquisitionSettingDialog dialog;
+};
+
+TEST_F(AcquisitionSettingTest, CancelAfterDefaultPutsBackWhatTheDialogFound) {
+  dialog.Init();
+  EXPECT_EQ(f.view.GetCheck(kAutoAcquisitionBox), BST_CHECKED);
+  EXPECT_EQ(f.view.GetCheck(kDestinationNamed), BST_CHECKED);
+  EXPECT_TRUE(f.view.IsEnabled(kDestinationName));
+  const DEVOPTION before = f.devOption();
+  Click(kAcquisitionDefault);
+  // No printer: the built-in defaults.
+  EXPECT_EQ(f.devOption().AutoAcquisition, LibraryDefaults().devOption.AutoAcquisition);
+  EXPECT_EQ(f.devOption().CustomAcquisition, LibraryDefaults().devOption.CustomAcquisition);
+  dialog.Cancel();
+  EXPECT_EQ(std::memcmp(&f.devOption(), &before, sizeof before), 0);
+}
+
+TEST_F(AcquisitionSettingTest, OkStoresTheNameAndRefusesANamedDeviceWithoutOne) {
+  struct Case {
+    uint8_t destination;
+    bool port, named;
+    const wchar_t* name;
+    bool ok;
+    uint8_t stored;
+  } cases[] = {
+      {kHostStored, false, true, L"", false, kHostStored},
+      {kHostStored, false, true, L"10.0.0.7", true, kHostStored},
+      // With the port, the typed name is still kept for later.
+      {kHostStored, true, false, L"10.0.0.8", true, kHostFromPort},
+      // A source the dialog does not offer ticks neither button; OK stores the named device.
+      {1, false, false, L"10.0.0.9", true, kHostStored},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.destination) << " " << c.port);
+    f.devOption().CustomAcquisition = c.destination;
+    f.view.SetCheck(kDestinationPort, BST_UNCHECKED);
+    f.view.SetCheck(kDestinationNamed, BST_UNCHECKED);
+    dialog.Init();
+    if (c.destination == 1) {
+      EXPECT_EQ(f.view.GetCheck(kDestinationPort), BST_UNCHECKED);
+      EXPECT_EQ(f.view.GetCheck(kDestinationNamed), BST_UNCHECKED);
+    } else {
+      f.view.SetCheck(kDestinationPort, c.port ? BST_CHECKED : BST_UNCHECKED);
+      f.view.SetCheck(kDestinationNamed, c.named ? BST_CHECKED : BST_UNCHECKED);
+    }
+    f.view.SetText(kDestinationName, c.name);
+    const size_t boxes = f.view.Boxes().size();
+    EXPECT_EQ(dialog.Ok(), c.ok);
+    EXPECT_EQ(f.view.Boxes().size(), boxes + (c.ok ? 0 : 1));
+    if (c.ok) {
+      EXPECT_EQ(f.devOption().CustomAcquisition, c.stored);
+      EXPECT_STREQ(f.devOption().IPAddress, c.name);
+    }
+  }
+}
+
+constexpr WCHAR kPrinter[] = L"Zeplor Acquisition Defaults";
+[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+
+TEST(AcquisitionSettingDefaults, OnlyAWholeRecordIsThePrintersDefault) {
+  const DEVOPTION builtin = LibraryDefaults().devOption;
+  HANDLE printer = OpenTestPrinterForWrite(kPrinter);
+  DEVOPTION stored = builtin;
+  stored.AutoAcquisition = builtin.AutoAcquisition != 0 ? 0 : 1;
+  std::wcscpy(stored.IPAddress, L"10.1.2.3");
+  struct Case {
+    DWORD bytes;
+    bool taken;
+  } cases[] = {{sizeof stored, true}, {sizeof stored - 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    ASSERT_EQ(SetPrinterDataW(printer, const_cast<LPWSTR>(L"DefaultDevOption"), REG_BINARY,
+                              reinterpret_cast<BYTE*>(&stored), c.bytes),
+              static_cast<DWORD>(ERROR_SUCCESS));
+    const DEVOPTION got = DefaultDevOptionOf(printer);
+    EXPECT_EQ(std::memcmp(&got, c.taken ? &stored : &builtin, sizeof got), 0);
+  }
+  ClosePrinter(printer);
+}
+
+}  // namespace

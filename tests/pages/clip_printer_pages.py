@@ -1,0 +1,72 @@
+"""The clip test of the printer's own pages and their dialogs as a translator
+runs it, at 96 and at 120 dpi under Wine: the Configure and Settings pages
+of printer properties, and the Acquisition Setting and Consumables dialogs
+the Configure page opens. No text may be cut."""
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
+from sheet_user import page_titles  # noqa: E402
+
+wine_run, test_dir, driver_set = sys.argv[1:4]
+PRINTER = "lumero M5X Printer Clip"
+MODE = "3"  # every text, detailed
+failures = []
+# The Configure page's dialogs: the button that opens each.
+DIALOGS = [("1858:click=1", "Acquisition Setting"), ("1101:click=1", "Consumables")]
+
+
+def run(*args):
+    result = subprocess.run([wine_run, *args], cwd=test_dir, capture_output=True, timeout=300)
+    return result.returncode, result.stdout.decode("utf-8", "replace").replace("\r", "")
+
+
+def host(*args):
+    code, out = run("zeplorhost.exe", *args)
+    if code != 0:
+        raise SystemExit("zeplorhost %s failed (%d):\n%s" % (" ".join(args), code, out))
+    return out
+
+
+def expect(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def check(lines, name, dpi):
+    expect(lines is not None, "%s is measured at %d dpi" % (name, dpi))
+    if lines is None:
+        return
+    cut = cut_lines(lines)
+    expect(len(lines) > 0 and not cut, "%s at %d dpi: %d texts measured, %d cut" % (name, dpi, len(lines), len(cut)))
+
+
+host("install", PRINTER, "--driver-set", driver_set)
+titles = page_titles(host("pages", PRINTER, "--printer-sheet", "--titles"))
+try:
+    for dpi in (96, 120):
+        set_dpi(wine_run, dpi)
+        pages = ("Configure", "Settings")
+        turns = [step for page in pages for step in ("page=%d" % titles[page], "cliptest=" + MODE)]
+        runs = measured(host("drive", PRINTER, "--printer-sheet", *turns, "cancel"))
+        if len(runs) == len(pages):
+            runs = dict(zip(pages, runs.values()))
+        for page in pages:
+            check(runs.get(page), page, dpi)
+        for opener, dialog in DIALOGS:
+            code, out = run("zeplorhost.exe", "drive", PRINTER, "--printer-sheet", "--page", str(titles["Configure"]),
+                            "dialog=cliptest=%s;cancel" % MODE, opener, "cancel")
+            if code != 0:
+                print(out)
+            runs = measured(out)
+            check(next(iter(runs.values())) if len(runs) == 1 else None, dialog, dpi)
+finally:
+    set_dpi(wine_run, 96)
+
+if failures:
+    raise SystemExit("%d check(s) failed" % len(failures))
+print("every text of the printer's pages and their dialogs fits at 96 and 120 dpi")
