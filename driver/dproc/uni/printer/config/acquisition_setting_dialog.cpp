@@ -26,8 +26,8 @@ constexpr BUILTINTEXT kBuiltinRows[] = {
 };
 
 // Every control answers with the dialog's topic (see the Configure page).
-const DWORD kHelpIds[] = {kAutoAcquisitionBox, 7100, kDestinationGroup, 7100, kDestinationPort, 7100,
-                          kDestinationNamed, 7100, kDestinationName, 7100, kAcquisitionDefault, 9510,
+const DWORD kHelpIds[] = {kAutoAcquisitionBox, 7000, kDestinationGroup, 7000, kDestinationPort, 7000,
+                          kDestinationNamed, 7000, kDestinationName, 7000, kAcquisitionDefault, 9510,
                           1015, kNoHelpTopic, 1016, kNoHelpTopic, 0, 0};
 
 // The three fields as the dialog found them; the dialog is modal, one at a time.

@@ -55,7 +55,7 @@ constexpr int kNoPermission[] = {kOptionChoice, kAcquireButton, kMediaTypeSettin
 const DWORD kHelpIds[] = {kPrinterViewFrame, 7000, kPrinterViewButton, 7000, kDeviceOptionGroup, 7000,
                           kDeviceOptionList, 7000, kOptionSettingLabel, 7000, kOptionChoice, 7000,
                           kAcquireButton, 7000, kInTrayInfoList, 7000, kMediaTypeSettingButton, 7000,
-                          kAcquisitionSettingButton, 7100, kDeviceKeyCheck, 7000, kDeviceKeyEdit, 7000,
+                          kAcquisitionSettingButton, 7000, kDeviceKeyCheck, 7000, kDeviceKeyEdit, 7000,
                           kWebConnectionLabel, 7000, kWebConnection, 7000, kStartUpButton, 7000,
                           1015, kNoHelpTopic, 1016, kNoHelpTopic, 0, 0};
 
