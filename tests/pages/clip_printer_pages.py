@@ -3,38 +3,20 @@ runs it, at 96 and at 120 dpi under Wine: the Configure and Settings pages
 of printer properties, and the Acquisition Setting and Consumables dialogs
 the Configure page opens. No text may be cut."""
 import os
-import re
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
-from sheet_user import page_titles  # noqa: E402
+from sheet_user import SheetUser, page_titles  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
+os.chdir(test_dir)
 PRINTER = "lumero M5X Printer Clip"
+user = SheetUser(wine_run, PRINTER)
+host, expect = user.host, user.expect
 MODE = "3"  # every text, detailed
-failures = []
 # The Configure page's dialogs: the button that opens each.
 DIALOGS = [("1858:click=1", "Acquisition Setting"), ("1101:click=1", "Consumables")]
-
-
-def run(*args):
-    result = subprocess.run([wine_run, *args], cwd=test_dir, capture_output=True, timeout=300)
-    return result.returncode, result.stdout.decode("utf-8", "replace").replace("\r", "")
-
-
-def host(*args):
-    code, out = run("zeplorhost.exe", *args)
-    if code != 0:
-        raise SystemExit("zeplorhost %s failed (%d):\n%s" % (" ".join(args), code, out))
-    return out
-
-
-def expect(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what)
-    if not condition:
-        failures.append(what)
 
 
 def check(lines, name, dpi):
@@ -58,15 +40,15 @@ try:
         for page in pages:
             check(runs.get(page), page, dpi)
         for opener, dialog in DIALOGS:
-            code, out = run("zeplorhost.exe", "drive", PRINTER, "--printer-sheet", "--page", str(titles["Configure"]),
-                            "dialog=cliptest=%s;cancel" % MODE, opener, "cancel")
-            if code != 0:
-                print(out)
+            out = host("drive", PRINTER, "--printer-sheet", "--page", str(titles["Configure"]),
+                       "dialog=cliptest=%s;cancel" % MODE, opener, "cancel", check=False)
             runs = measured(out)
+            if len(runs) != 1:
+                print(out)
             check(next(iter(runs.values())) if len(runs) == 1 else None, dialog, dpi)
 finally:
     set_dpi(wine_run, 96)
 
-if failures:
-    raise SystemExit("%d check(s) failed" % len(failures))
+if user.failures:
+    raise SystemExit("%d check(s) failed" % len(user.failures))
 print("every text of the printer's pages and their dialogs fits at 96 and 120 dpi")
