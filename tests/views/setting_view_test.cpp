@@ -10,6 +10,7 @@
 #include "common/contracts/ddproc_records.h"
 #include "dproc/uni/model/settings/page_paper_list.h"
 #include "dproc/uni/sheet/views/caption_text.h"
+#include "dproc/uni/sheet/views/drawn_pictures.h"
 #include "dproc/uni/sheet/views/paper_view.h"
 #include "dproc/uni/sheet/views/setting_view.h"
 #include "dproc/uni/sheet/views/summary_view.h"
@@ -88,6 +89,7 @@ class SettingView : public ::testing::Test {
     g_recorded = RECORDEDVIEW{};
   }
   void TearDown() override {
+    FreeDrawnPictures();
     FreeViewBitmaps();
     if (images_ != nullptr) FreeLibrary(images_);
   }
@@ -218,6 +220,48 @@ TEST_F(SettingView, SummaryGivesEachDrawnCellItsTip) {
   EXPECT_TRUE(watermark);
   EXPECT_NE(pixels.At(50, 30), 0x5A5A5Au);  // the panel is drawn
   DestroyWindow(page);
+}
+
+// A repaint of a Summary panel drawn before from the same record copies the
+// picture kept and leaves the cells' tips as they were given; a changed
+// record, or another page's panel, is drawn and given its tips again.
+TEST_F(SettingView, AnUnchangedSummaryIsCopiedAndAChangedOneDrawnAgain) {
+  HWND pages[2] = {};
+  for (HWND& page : pages) {
+    page = CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(page, nullptr);
+    SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(&page_));
+  }
+  TestViewServices().setPictureAreaToolTip = RecordTip;
+  HWND tooltip = reinterpret_cast<HWND>(1);
+  RECT panel{0, 0, 150, 90};
+  OEMDEV& oem = session_->currentOEMDev;
+  auto draw = [&](HWND page, std::vector<uint32_t>* picture) {
+    g_tips.clear();
+    Pixels pixels;
+    DrawSummaryView(pixels.dc(), &panel, page, tooltip);
+    *picture = pixels.Copy();
+    return g_tips.size();
+  };
+  auto cellCount = [&] {
+    return PlanSummaryCells(MakeViewFacts(model_.desc(), oem, true, false), oem, &session_->devOption,
+                            model_.model().options)
+        .size();
+  };
+  std::vector<uint32_t> first, again, changed, other;
+  ASSERT_EQ(draw(pages[0], &first), cellCount());
+  EXPECT_EQ(draw(pages[0], &again), 0u) << "the tips stay as given";
+  EXPECT_EQ(again, first) << "the kept picture is copied whole";
+  oem.bWmk = 1, oem.WmkInfo.bBkGrnd = 1;
+  EXPECT_EQ(draw(pages[0], &changed), cellCount()) << "a changed record is drawn and its tips given again";
+  EXPECT_NE(changed, first);
+  EXPECT_EQ(draw(pages[1], &other), cellCount()) << "another page's panel has a picture of its own";
+  EXPECT_EQ(other, changed);
+  wcscpy(oem.WmkInfo.szWmkTitle, L"Draft");
+  EXPECT_EQ(draw(pages[1], &other), cellCount()) << "the watermark's title is in the tips";
+  tooltip = reinterpret_cast<HWND>(2);
+  EXPECT_EQ(draw(pages[1], &other), cellCount()) << "a new tooltip window gets every tip";
+  for (HWND page : pages) DestroyWindow(page);
 }
 
 TEST_F(SettingView, PaperNamesAndExtentsForAPage) {

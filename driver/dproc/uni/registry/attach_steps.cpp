@@ -15,6 +15,7 @@
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/hints/item_reasons.h"
 #include "dproc/uni/sheet/hints/stop_icon_table.h"
+#include "dproc/uni/sheet/views/drawn_pictures.h"
 #include "dproc/uni/sheet/views/view_bitmaps.h"
 
 const ATTACHSTEP kAttachSteps[] = {
@@ -24,6 +25,7 @@ const ATTACHSTEP kAttachSteps[] = {
     {"marks/watermark: watermark tables", &ResetWatermarkTables, nullptr},
     {"marks/stamps: copy protection lists", &ResetCopyProtectLists, nullptr},
     {"sheet/views: the previews' bitmaps", nullptr, &FreeViewBitmaps},
+    {"sheet/views: the panels' kept pictures", nullptr, &FreeDrawnPictures},
     {"sheet/hints: item reasons", nullptr, &FreeItemReasons},
     {"sheet/hints: stop icon tips", nullptr, &DestroyStopIconToolWnds},
     {"sheet/hints: hint buffers", &AllocateHintTable, &FreeHintTable},

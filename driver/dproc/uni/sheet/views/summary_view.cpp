@@ -5,6 +5,7 @@
 
 #include "common/session/session_accessors.h"
 #include "dproc/uni/sheet/views/blit_executor.h"
+#include "dproc/uni/sheet/views/drawn_pictures.h"
 #include "dproc/uni/sheet/views/gdi_objects.h"
 #include "dproc/uni/sheet/views/view_bitmaps.h"
 #include "dproc/uni/sheet/views/view_services.h"
@@ -42,15 +43,15 @@ void DrawFittedIconPair(HDC dc, RECT* cell, HBITMAP image, HBITMAP mask) {
   *cell = drawn;
 }
 
-void DrawSummaryRecord(HDC dc, const RECT& item, const VIEWFACTS& facts, const OEMDEV& oem, const DEVOPTION* devOption,
-                       const DEVOPTITEM* devOptionList, HMODULE imageModule, const SummaryTipFn& tip) {
+void DrawSummaryRecord(HDC dc, const RECT& item, const std::vector<SUMMARYCELL>& cells, HMODULE imageModule,
+                       const SummaryTipFn& tip, const SummaryKeepFn& keep) {
   int width = std::abs(item.right - item.left), height = std::abs(item.bottom - item.top);
   MemoryCanvas canvas(dc, width, height);
   if (!canvas.ok()) return;
   HDC mem = canvas.dc();
   FillRect(mem, &item, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   SetStretchBltMode(mem, COLORONCOLOR);
-  for (const SUMMARYCELL& cell : PlanSummaryCells(facts, oem, devOption, devOptionList)) {
+  for (const SUMMARYCELL& cell : cells) {
     RECT r = SummaryCellRect(item, cell.row, cell.column);
     RECT drawn = r;
     for (const ICONLAYER& layer : cell.layers) {
@@ -62,7 +63,39 @@ void DrawSummaryRecord(HDC dc, const RECT& item, const VIEWFACTS& facts, const O
   }
   DrawViewFrame(mem, item);
   BitBlt(dc, 0, 0, width, height, mem, 0, 0, SRCCOPY);
+  if (keep) keep(mem, width, height);
 }
+
+namespace {
+
+constexpr int kSummaryPanel = 1123;
+
+// The panel's place in its page: the cells' tools lie there.
+RECT PanelPlace(HDC dc, HWND window) {
+  RECT place{};
+  if (HWND panel = WindowFromDC(dc)) {
+    GetWindowRect(panel, &place);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+  }
+  return place;
+}
+
+// Everything the panel's picture and its cells' tools are made from.
+PictureKey SummaryKey(HDC dc, const RECT& item, HWND window, HWND tooltip, HMODULE imageModule,
+                      const std::vector<SUMMARYCELL>& cells, const OEMDEV& oem) {
+  PictureKey key;
+  key.Add(item).Add(PanelPlace(dc, window)).Add(tooltip).Add(imageModule);
+  key.Add(GetSysColor(COLOR_BTNSHADOW)).Add(GetSysColor(COLOR_3DLIGHT));
+  for (const SUMMARYCELL& cell : cells) {
+    key.Add(cell.row).Add(cell.column).Add(cell.layers.size()).Add(cell.codes.size());
+    for (const ICONLAYER& layer : cell.layers) key.Add(layer);
+    for (int code : cell.codes) key.Add(code);
+  }
+  key.AddText(oem.WmkInfo.szWmkTitle, sizeof(oem.WmkInfo.szWmkTitle) / sizeof(WCHAR));
+  return key;
+}
+
+}  // namespace
 
 void DrawSummaryView(HDC dc, const RECT* item, HWND window, HWND tooltip) {
   if (dc == nullptr || item == nullptr) return;
@@ -71,13 +104,21 @@ void DrawSummaryView(HDC dc, const RECT* item, HWND window, HWND tooltip) {
   if (oem == nullptr) return;
   const VIEWSERVICES& services = ViewServices();
   VIEWFACTS facts = MakeViewFacts(services.desc, *oem, !IsEmptySession(context), false);
+  const std::vector<SUMMARYCELL> cells =
+      PlanSummaryCells(facts, *oem, GetCurDevOption(context), services.devOptionList);
+  const bool tips = services.setPictureAreaToolTip != nullptr && tooltip != nullptr;
+  // A panel drawn before from the same cells keeps its picture and its tools.
+  const PictureKey key = SummaryKey(dc, *item, window, tips ? tooltip : nullptr, services.imageModule, cells, *oem);
+  if (CopyDrawnPicture(window, kSummaryPanel, key, dc)) return;
   SummaryTipFn tip;
-  if (services.setPictureAreaToolTip != nullptr && tooltip != nullptr) {
+  if (tips) {
     if (services.clearPictureAreaToolTips != nullptr) services.clearPictureAreaToolTips(window, tooltip);
     tip = [&](const RECT& drawn, const std::vector<int>& codes) {
       services.setPictureAreaToolTip(window, tooltip, drawn, codes, oem->WmkInfo.szWmkTitle,
                                      sizeof(oem->WmkInfo.szWmkTitle) / sizeof(WCHAR));
     };
   }
-  DrawSummaryRecord(dc, *item, facts, *oem, GetCurDevOption(context), services.devOptionList, services.imageModule, tip);
+  DrawSummaryRecord(dc, *item, cells, services.imageModule, tip, [&](HDC drawn, int width, int height) {
+    KeepDrawnPicture(window, kSummaryPanel, key, drawn, width, height);
+  });
 }

@@ -21,5 +21,9 @@ RECT FitIconInCell(const RECT& cell, SIZE icon);
 RECT SummaryCellRect(const RECT& item, int row, int column);
 
 using SummaryTipFn = std::function<void(const RECT& drawn, const std::vector<int>& codes)>;
-void DrawSummaryRecord(HDC dc, const RECT& item, const VIEWFACTS& facts, const OEMDEV& oem, const DEVOPTION* devOption,
-                       const DEVOPTITEM* devOptionList, HMODULE imageModule, const SummaryTipFn& tip);
+// Given the finished picture (its memory context, width and height) before
+// the context is freed.
+using SummaryKeepFn = std::function<void(HDC drawn, int width, int height)>;
+// Draws the planned cells and gives each drawn cell to `tip`.
+void DrawSummaryRecord(HDC dc, const RECT& item, const std::vector<SUMMARYCELL>& cells, HMODULE imageModule,
+                       const SummaryTipFn& tip, const SummaryKeepFn& keep);
