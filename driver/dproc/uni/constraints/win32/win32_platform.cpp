@@ -162,6 +162,6 @@ void Win32ConstraintPlatform::SetBuiltinStopIcons(int32_t, bool) {
   pass.adminAccess = facts.adminAccess;
   pass.ohpMediaValues = OhpMediaValues(UiLibrary().devDesc);
   SetPassFacts(pass);
-  ::SetBuiltinStopIcons(page_);
+  ::SetBuiltinStopIcons(page_, controls_);
 }
-void Win32ConstraintPlatform::DrawStopIcons() { DrawPageStopIcons(page_); }
+void Win32ConstraintPlatform::DrawStopIcons() { DrawPageStopIcons(controls_); }

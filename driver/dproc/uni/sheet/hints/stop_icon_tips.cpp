@@ -67,8 +67,7 @@ void AddItemReasonRow(int controlId, int optionValue, int tipRow) {
   }
 }
 
-void DrawPageStopIcons(HWND page) {
-  const PageControls controls(page);
+void DrawPageStopIcons(const PageControls& controls) {
   for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
     if (HWND control = controls.Find(row->id)) DrawStopIconRow(*row, control, nullptr);
   }

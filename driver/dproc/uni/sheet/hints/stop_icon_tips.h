@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "dproc/uni/sheet/controls/page_controls.h"
 #include "dproc/uni/sheet/hints/stop_icon_table.h"
 
 inline constexpr int kStopIconMaxRows = 20;
@@ -27,6 +28,6 @@ void AddItemReasonRow(int controlId, int optionValue, int tipRow);
 // marker is dropped as the join adds one.
 void AppendIconReason(STOPICONINFO& icon, int tipRow, bool heading);
 
-// The pass's end on the page: each icon of the page drawn (shown at its
-// place or moved out of sight) with its reason as its tooltip.
-void DrawPageStopIcons(HWND page);
+// The pass's end on the page of `controls`: each icon of the page drawn
+// (shown at its place or moved out of sight) with its reason as its tooltip.
+void DrawPageStopIcons(const PageControls& controls);

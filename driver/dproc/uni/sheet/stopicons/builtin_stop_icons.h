@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "dproc/uni/sheet/controls/page_controls.h"
+
 inline constexpr int kSharedLimit = 30;    // shared presets or watermarks
 inline constexpr int kPersonalLimit = 20;  // personal presets or watermarks
 
@@ -92,7 +94,8 @@ struct STOPICONEFFECTS {
 STOPICONEFFECTS ApplyBuiltinStopIcons(const STOPICONFACTS& facts, bool (*hasControl)(void* ctx, int id), void* ctx);
 
 // The whole step on a page: facts gathered from its context, session and
-// lists, the icons set, OHP_Interleave cleared when icon 1154 holds.
-void SetBuiltinStopIcons(HWND page);
+// lists, the icons set, OHP_Interleave cleared when icon 1154 holds;
+// `controls` are the page's, read once for the whole pass.
+void SetBuiltinStopIcons(HWND page, const PageControls& controls);
 // Whether the Cover Page may offer interleaved transparencies (last pass).
 bool IsOhpInterleaveAllowed();

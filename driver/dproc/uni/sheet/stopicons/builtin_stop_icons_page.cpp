@@ -32,7 +32,7 @@ int ListCount(HWND page, int id) {
 
 }  // namespace
 
-void SetBuiltinStopIcons(HWND page) {
+void SetBuiltinStopIcons(HWND page, const PageControls& controls) {
   PAGECONTEXT* context = GetDlgContext(page);
   STOPICONFACTS f;
   const PASSFACTS& pass = CurrentPassFacts();
@@ -99,8 +99,8 @@ void SetBuiltinStopIcons(HWND page) {
     if (kPageRows[i]->stopIconFacts != nullptr) kPageRows[i]->stopIconFacts(page, context, f);
   }
 
-  PageControls controls(page);
-  const STOPICONEFFECTS effects = ApplyBuiltinStopIcons(f, &HasControl, &controls);
+  const STOPICONEFFECTS effects =
+      ApplyBuiltinStopIcons(f, &HasControl, const_cast<void*>(static_cast<const void*>(&controls)));
   SetOhpInterleaveAllowed(effects.ohpInterleaveAllowed);
   if (effects.clearOhpInterleave && dev != nullptr) {
     dev->bOHP = 0;
