@@ -66,6 +66,11 @@ void DrawSummaryRecord(HDC dc, const RECT& item, const std::vector<SUMMARYCELL>&
   if (keep) keep(mem, width, height);
 }
 
+void DrawSummaryRecord(HDC dc, const RECT& item, const VIEWFACTS& facts, const OEMDEV& oem, const DEVOPTION* devOption,
+                       const DEVOPTITEM* devOptionList, HMODULE imageModule, const SummaryTipFn& tip) {
+  DrawSummaryRecord(dc, item, PlanSummaryCells(facts, oem, devOption, devOptionList), imageModule, tip, {});
+}
+
 namespace {
 
 constexpr int kSummaryPanel = 1123;

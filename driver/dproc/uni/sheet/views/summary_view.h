@@ -27,3 +27,6 @@ using SummaryKeepFn = std::function<void(HDC drawn, int width, int height)>;
 // Draws the planned cells and gives each drawn cell to `tip`.
 void DrawSummaryRecord(HDC dc, const RECT& item, const std::vector<SUMMARYCELL>& cells, HMODULE imageModule,
                        const SummaryTipFn& tip, const SummaryKeepFn& keep);
+// The same for the cells planned from a record.
+void DrawSummaryRecord(HDC dc, const RECT& item, const VIEWFACTS& facts, const OEMDEV& oem, const DEVOPTION* devOption,
+                       const DEVOPTITEM* devOptionList, HMODULE imageModule, const SummaryTipFn& tip);
