@@ -25,7 +25,8 @@ PROGRAMS = [
     "x86_64-w64-mingw32-gcc-posix", "x86_64-w64-mingw32-g++-posix", "x86_64-w64-mingw32-windres",
     "cmake", "ctest", "ninja", "ccache",
     "gs", "snmpd", "snmpget", "Xvfb", "xwd", "convert", "openssl", "python3",
-    "groff", "gropdf", "enscript", "pdftocairo", "wrestool",
+    "groff", "gropdf", "enscript", "pdftocairo", "pdftoppm", "gnuplot", "graph", "plot", "fig2dev", "html2ps",
+    "pnmtops", "wrestool",
     "chmcmd", "extract_chmLib", "unshare", "chroot", "mount",
 ]
 # Files the build and the tests read.

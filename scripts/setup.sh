@@ -36,6 +36,11 @@ packages=(
   a2ps
   paps
   psutils
+  gnuplot-nox
+  plotutils
+  fig2dev
+  html2ps
+  netpbm
   # chmcmd, the compiler of the help file, and libchm's extract_chmLib, which
   # its test reads the compiled file back with.
   fp-utils

@@ -4,7 +4,9 @@ Makes documents with real generators (groff, with a picture and turned to
 landscape; Ghostscript's ps2write from a PDF and from PostScript; poppler's
 pdftops at levels 2 and 3, also of a PDF that Ghostscript made; cairo through
 pdftocairo and paps; enscript; a2ps; psutils' psnup and psselect, which
-rearrange a document that was already made) and takes the hand-written
+rearrange a document that was already made; plots from gnuplot and
+plotutils, a chart from fig2dev, a report from html2ps and scanned pages
+from pnmtops) and takes the hand-written
 documents of quirk_documents.py, whose structuring comments are the odd kind
 real files carry (and pages that ask for a page size lying across the sheet,
 which the host turns onto the upright sheet). Prints each through the host stand-in and both plug-ins in
@@ -83,10 +85,13 @@ LAYOUTS = [
     ("image shift", ["shiftx=50", "shifty=-30"], lambda n: n),
 ]
 
+# The hand-written sources the generators read: {name} in a command.
+SOURCES = {"report": "report.ms", "plots": "plots.gp", "revenue": "revenue.dat", "chart": "chart.fig",
+           "office": "office-report.html"}
+
 # The generated documents in the order they are made: the file, and the
 # command that makes it ("> file" takes its output; {name} is the path of a
-# file made before, its dot and dashes written as "_"; {report} the report's
-# source).
+# file made before, its dot and dashes written as "_", or of a source).
 GENERATED = [
     ("report.pdf", "groff -ms -t -Tpdf -P-pa4 -dpaper=a4 {report} > {out}"),
     ("figure.eps", "pdftops -eps -f 2 -l 2 {report_pdf} {out}"),
@@ -107,6 +112,19 @@ GENERATED = [
     ("paps.ps", "paps --paper=A4 {report} > {out}"),
     ("psnup.ps", "psnup -q -2 -pa4 {groff_ps} {out}"),
     ("psselect.ps", "psselect -q -p2-4 {groff_ps} {out}"),
+    # Charts, plots and an office-style report from writers of their own.
+    ("gnuplot.ps", "gnuplot -c {plots} {out}"),
+    ("revenue.meta", "graph -T meta -C -m 1 -S 4 -X Month -Y Revenue -L 'Revenue by month' {revenue} > {out}"),
+    ("cost.meta", "graph -T meta -C -m 2 -X Month -Y Cost -L 'Cost by month' {revenue} > {out}"),
+    ("plotutils.ps", "plot -T ps --page-size a4 {revenue_meta} {cost_meta} > {out}"),
+    # The chart twice its size, cut into four landscape pages.
+    ("fig2dev.ps", "fig2dev -L ps -z A4 -M -m 2 {chart} {out}"),
+    ("html2ps.ps", "html2ps -D -o {out} {office}"),
+    # Two scanned-looking pages: pnmtops writes one whole document for each
+    # picture, one after the other in the same file, each reading its picture
+    # from the file itself.
+    ("pages.pgm", "pdftoppm -gray -r 60 -f 1 -l 2 {report_pdf} > {out}"),
+    ("pnmtops.ps", "pnmtops -dpi 60 -width 8.27 -height 11.69 {pages_pgm} > {out}"),
 ]
 # A small document of the kind no generator here makes: its prolog leaves its
 # own dictionary open with the short names the host's code uses, and each
@@ -129,7 +147,8 @@ def run(command, **kwargs):
 
 def make_documents(work):
     """The corpus: file name -> (pages it prints, or None and the words of its refusal)."""
-    files = {"report": os.path.join(SOURCE, "report.ms"), "dir": work.folder, "picture": work.path("picture.ms")}
+    files = {name: os.path.join(SOURCE, source) for name, source in SOURCES.items()}
+    files.update({"dir": work.folder, "picture": work.path("picture.ms")})
     with open(files["picture"], "w") as out:
         out.write(".PP\nA page of the report as a picture:\n.PSPIC figure.eps 4i\n.bp\n.PP\nAnd turned:\n"
                   ".PSPIC -L figure.eps 2i\n")
