@@ -101,5 +101,5 @@ cp "$out/preferences-0-basics.png" "$root/docs/printing-preferences.png"
 # The preset bar on the Basics page with that preset chosen: its kind and
 # its own icon beside its name.
 "${host[@]}" drive "$printer" --page 0 "1132:text=Team report" --capture "$(winfile bar.bmp)" cancel >/dev/null &&
-  /usr/bin/convert "$work/bar.bmp" -crop 470x32+6+70 +repage "PNG24:$out/preset-bar.png"
+  /usr/bin/convert "$work/bar.bmp" -crop 442x32+6+31 +repage "PNG24:$out/preset-bar.png"
 ls "$out"
