@@ -11,6 +11,8 @@
 #include "dproc/uni/model/features/section_readers.h"
 #include "dproc/uni/model/features/staple_punch_positions.h"
 #include "dproc/uni/model/attach/device_data_steps.h"
+#include "dproc/uni/pages/cover/cover_texts.h"
+#include "dproc/uni/pages/other/other_texts.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 #include "dproc/uni/printer/auth/auth_disp_tables.h"
@@ -207,14 +209,18 @@ TEST(ModelTexts, DialogTablesGetEveryTextFromTheModel) {
   LoadAuthDialogTexts(data);
   LoadPaperPageTexts(data);
   LoadUserSettingTexts(data);
+  LoadCoverTexts(data.file);
+  LoadOtherPageTexts(data.file);
   for (const DISPSTRTBL* table : {g_DispSaveEasySet, g_DispEditEasySet, g_DispEasySetOpt, g_DispAuthenticationSetting,
                                   g_DispAuthenticationSVSetting, g_DispProperty1, g_DispUserPaper, g_DispMediaType,
-                                  g_DispMediaTypeAuto, g_DispUserSetting}) {
+                                  g_DispMediaTypeAuto, g_DispUserSetting, g_DispProperty3, g_DispPropertyOther}) {
     for (const DISPSTRTBL* row = table; row->ids[0] != 0; ++row) EXPECT_NE(row->text[0], L'\0') << row->key;
   }
   EXPECT_STREQ(g_DispSaveEasySet[0].text, L"Save Easy Set");
   EXPECT_STREQ(g_DispAuthenticationSetting[3].text, L"&Registered User");
   EXPECT_STREQ(g_DispMediaTypeAuto[0].text, L"Paper Settings - auto tray");
+  EXPECT_STREQ(g_DispProperty3[7].text, L"Transparency Interleaving");
+  EXPECT_STREQ(g_DispPropertyOther[2].text, L"E-mail Notification");
 }
 
 TEST(ModelDescriptionOtherLibraries, BindingEdgeValuesComeOnlyFromTheUserInterfaceTable) {

@@ -168,6 +168,27 @@ TEST_F(CoverPageTest, DefaultPutsBackTheCoverFieldsOnly) {
   EXPECT_EQ(f.services.ruleCalls, (std::vector<int>{0}));
 }
 
+// Without the interleave kind list, a tray below the list rises into its
+// place; a tray beside it (the template's placement) or above it stays.
+TEST(CoverLayout, InterleaveTrayRisesOnlyFromBelowTheKindList) {
+  struct CASE {
+    LONG kindTop;
+    std::vector<LONG> trayTops;  // stop icon, label, list
+    LONG rise;
+  };
+  const CASE cases[] = {
+      {137, {160, 161, 171}, 23},  // below: the stop icon's top meets the list's
+      {137, {125, 126, 136}, 0},   // beside, its label above the list's top
+      {137, {137, 137, 137}, 0},   // beside, level with it
+      {137, {90, 91, 101}, 0},     // above
+      {137, {171}, 34},            // only the list of trays in the template
+      {137, {}, 0},
+  };
+  for (const CASE& c : cases) {
+    EXPECT_EQ(InterleaveTrayRise(c.kindTop, c.trayTops.data(), c.trayTops.size()), c.rise) << c.trayTops.size();
+  }
+}
+
 TEST(CoverPictures, FramesByKind) {
   struct CASE {
     int list;

@@ -12,8 +12,10 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/attach/version_texts.h"
 #include "dproc/uni/model/settings/model_defaults_load.h"
+#include "dproc/uni/pages/cover/cover_texts.h"
 #include "dproc/uni/pages/finishing/finishing_load.h"
 #include "dproc/uni/pages/layout/layout_load.h"
+#include "dproc/uni/pages/other/other_texts.h"
 #include "dproc/uni/pages/other/version_texts_view.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/paper/paper_load.h"
@@ -41,6 +43,8 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"pages/paper", &LoadPaperPageData, nullptr},
     {"pages/layout", &LoadLayoutPageData, nullptr},
     {"pages/finishing: finishing, covers, per-page lists", &LoadFinishingPageData, nullptr},
+    {"pages/cover: Cover Page texts", [](const DEVICEDATAREAD& data) { LoadCoverTexts(data.file); }, nullptr},
+    {"pages/other: Other page texts", [](const DEVICEDATAREAD& data) { LoadOtherPageTexts(data.file); }, nullptr},
     {"pages/other: version texts of the Version page and dialog",
      [](const DEVICEDATAREAD& data) { LoadVersionViewTexts(data.file); }, nullptr},
     {"marks/watermark: overlays and watermarks", &LoadWatermarkPageData, nullptr},

@@ -1,7 +1,6 @@
 #include "dproc/uni/pages/cover/cover_page.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstddef>
 #include <cstring>
 #include <cwchar>
@@ -12,6 +11,7 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/settings/sheet_settings.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
+#include "dproc/uni/pages/cover/cover_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/page_help.h"
@@ -67,6 +67,12 @@ void FillKinds(DlgView& v, int id, const Row* rows, bool emptySession, Listed li
 bool CoverKindListed(int value, bool emptySession) { return emptySession || (value != 2 && value != 3); }
 bool SeparatorKindListed(int value, bool emptySession) { return emptySession || value != 1; }
 
+LONG InterleaveTrayRise(LONG kindTop, const LONG* trayTops, size_t count) {
+  if (count == 0) return 0;
+  const LONG highest = *std::min_element(trayTops, trayTops + count);
+  return highest > kindTop ? highest - kindTop : 0;
+}
+
 std::unique_ptr<DocPage> MakeCoverPage(PAGEENV& env) { return std::make_unique<CoverPage>(env); }
 const DWORD* CoverPageHelpIds() { return kHelpIds; }
 
@@ -82,6 +88,7 @@ bool CoverPage::BookletCovers() const {
 
 void CoverPage::Init() {
   DlgView& v = env_.view;
+  if (v.Window() != nullptr) ReplaceDlgDispString(v.Window(), g_DispProperty3);
   if (!HasOhp()) {
     for (int id : kOhpControls) {
       if (id == IDC_COVER_OHP_STOP) continue;  // the stop icons come and go with their rules
@@ -91,29 +98,29 @@ void CoverPage::Init() {
   } else if (!OhpKindChoosable()) {
     // The tray controls take the place of the kind list.
     if (HWND page = v.Window()) {
-      auto top = [page](int id) {
+      auto topLeft = [page](int id, POINT* at) {
         HWND control = GetDlgItem(page, id);
-        if (control == nullptr) return LONG_MAX;
+        if (control == nullptr) return false;
         RECT r{};
         GetWindowRect(control, &r);
         MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
-        return r.top;
+        *at = {r.left, r.top};
+        return true;
       };
-      const LONG kindTop = top(IDC_COVER_OHP_KIND);
-      LONG highest = LONG_MAX;
-      for (int id : {IDC_COVER_OHP_TRAY_STOP, IDC_COVER_OHP_TRAY_LABEL, IDC_COVER_OHP_TRAY}) {
-        highest = std::min(highest, top(id));
+      const int trays[] = {IDC_COVER_OHP_TRAY_STOP, IDC_COVER_OHP_TRAY_LABEL, IDC_COVER_OHP_TRAY};
+      POINT kind{}, at[3]{};
+      bool found[3]{};
+      LONG trayTops[3]{};
+      size_t count = 0;
+      for (size_t i = 0; i < 3; ++i) {
+        found[i] = topLeft(trays[i], &at[i]);
+        if (found[i]) trayTops[count++] = at[i].y;
       }
-      const LONG up = highest != LONG_MAX && kindTop != LONG_MAX ? highest - kindTop : 0;
-      if (up > 0) {
-        for (int id : {IDC_COVER_OHP_TRAY_STOP, IDC_COVER_OHP_TRAY_LABEL, IDC_COVER_OHP_TRAY}) {
-          HWND control = GetDlgItem(page, id);
-          if (control == nullptr) continue;
-          RECT r{};
-          GetWindowRect(control, &r);
-          MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
-          SetWindowPos(control, nullptr, r.left, r.top - up, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+      const LONG up = topLeft(IDC_COVER_OHP_KIND, &kind) ? InterleaveTrayRise(kind.y, trayTops, count) : 0;
+      for (size_t i = 0; i < 3 && up != 0; ++i) {
+        if (!found[i]) continue;
+        SetWindowPos(GetDlgItem(page, trays[i]), nullptr, at[i].x, at[i].y - up, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       }
     }
     v.Show(IDC_COVER_OHP_KIND_LABEL, false);

@@ -3,6 +3,7 @@
 // kind and its tray, written against PAGEENV.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "dproc/uni/pages/protocol/doc_page.h"
@@ -44,3 +45,8 @@ const DWORD* CoverPageHelpIds();
 bool CoverKindListed(int value, bool emptySession);
 // The separator kinds: "for each job" (1) only on the empty session.
 bool SeparatorKindListed(int value, bool emptySession);
+// How far the interleave's tray controls (their tops in `trayTops`) rise
+// when the kind list whose top is `kindTop` is hidden: a tray below the
+// list rises until its highest control stands where the list stood; a tray
+// beside or above the list already stands in its row and stays.
+LONG InterleaveTrayRise(LONG kindTop, const LONG* trayTops, size_t count);

@@ -10,6 +10,7 @@
 #include "dproc/uni/pages/layout/chapter_list.h"
 #include "dproc/uni/pages/layout/range_message.h"
 #include "dproc/uni/pages/other/email_address.h"
+#include "dproc/uni/pages/other/other_texts.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/prologue/view_proc.h"
@@ -75,6 +76,7 @@ void OtherPage::ShowAddress() { env_.view.SetText(IDC_OTHER_EMAIL_ADDRESS, FromA
 
 void OtherPage::Init() {
   DlgView& v = env_.view;
+  if (v.Window() != nullptr) ReplaceDlgDispString(v.Window(), g_DispPropertyOther);
   if (!IsDocPermitted(env_.context)) {
     for (int id : kPermissionList) v.Enable(id, false);
   }
