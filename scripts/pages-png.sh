@@ -46,6 +46,7 @@ for sheet in preferences properties; do
       tr -d '\r' | sed -n 's/^page: //p')
     to_png page.bmp "$sheet-$i-$(echo "$title" | slug)"
     [ "$sheet-$title" = preferences-Layout ] && layout_page=$i
+    [ "$sheet-$title" = preferences-Other ] && other_page=$i
   done
 done
 # The Layout page's dialogs as the page opens them: the model's texts, the
@@ -73,6 +74,10 @@ report="1901:type=Team report;1903:select=57;1906:type=Two pages a sheet on both
 for id in $("${host[@]}" dialog list | tr -d '\r'); do
   "${host[@]}" dialog "$id" --capture "$(winfile dialog.bmp)" >/dev/null && to_png dialog.bmp "dialog-$id"
 done
+# The Version information dialog as the Other page opens it: the driver's
+# name, its versions and the maker's lines, which its bare template lacks.
+"${host[@]}" drive "$printer" --page "$other_page" "1865:dialog=capture=$(winfile dialog.bmp);cancel" cancel \
+  >/dev/null && to_png dialog.bmp dialog-186
 # The preset file dialog (template 169) as it shows: the system's save dialog
 # with the driver's part below it, opened by Edit Easy Set's Export...
 "${host[@]}" drive "$printer" --page 0 \

@@ -485,7 +485,7 @@ bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r,
     } else if (a == L"ok" || a == L"apply" || a == L"cancel") {
       r->press = a;
     } else if (a.find(L':') != std::wstring::npos || a.rfind(L"page=", 0) == 0 || a.rfind(L"cliptest=", 0) == 0 ||
-               a.rfind(L"dialog=", 0) == 0) {
+               a.rfind(L"dialog=", 0) == 0 || a == L"help") {
       r->actions.push_back(a);
     } else {
       *error = L"drive: cannot read " + a;
@@ -533,6 +533,12 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
     }
     if (action.rfind(L"cliptest=", 0) == 0) {
       if (!RunClipTest(page, true, static_cast<DWORD>(_wtoi(action.c_str() + 9)), out)) ++failed;
+      continue;
+    }
+    if (action == L"help") {
+      // The sheet's Help button, which asks the page shown for its help.
+      SendMessageW(window, PSM_PRESSBUTTON, PSBTN_HELP, 0);
+      Pump(100);
       continue;
     }
     if (action.rfind(L"page=", 0) == 0) {

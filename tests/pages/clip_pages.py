@@ -11,29 +11,13 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 from sheet_user import page_titles  # noqa: E402
+from page_dialogs import DIALOGS  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 PRINTER = "lumero M5X Clip"
 MODE = "3"  # every text, detailed
 failures = []
 
-# Where each dialog opens: the page, what a user sets first so that the
-# button is enabled, and the action that opens it. A dialog whose page does
-# not have its button yet is reported as skipped.
-DIALOGS = [
-    ("Basics", [], "1287:click=1", "Paper Setting"),
-    ("Basics", [], "1898:click=1", "Paper Settings - auto tray"),
-    ("Basics", [], "1000:text=User Defined Size", "User Defined Paper"),
-    ("Layout", ["1779:check=1", "1025:text=4 Pages per Sheet"], "1124:click=1", "Style Setting"),
-    ("Layout", ["1286:text=Booklet"], "1128:click=1", "Booklet Setting"),
-    ("Layout", ["1286:text=2-sided", "1288:check=1"], "1052:click=1", "Binding Margin Setting"),
-    ("Layout", ["1291:check=1"], "1212:click=1", "Image Shift Setting"),
-    ("Layout", [], "1204:click=1", "Print Position Setting"),
-    ("Other", [], "1865:click=1", "Version Information"),
-    ("Watermarks/Forms", ["1208:check=1"], "1255:click=1", "Edit Watermark"),
-    ("Basics", [], "1133:click=1", "Save Easy Set"),
-    ("Basics", ["1132:text=Standard"], "1134:click=1", "Edit Easy Set"),
-]
 # Dialogs opened from a dialog: the page, the page actions that open the
 # outer dialog ("dialog=" steps, then the action that opens it) and, through
 # it, the measured one ("|" parts the inner steps). Easy Set Option Setting
@@ -94,12 +78,9 @@ try:
         # The Layout page with a booklet chosen, which shows its longest hint.
         out = host("drive", PRINTER, "--page", str(titles["Layout"]), "1286:text=Booklet", "cliptest=" + MODE, "cancel")
         check(measured(out), "Layout", dpi)
-        for page, setup, opener, dialog in DIALOGS:
+        for page, setup, opener, dialog, _ in DIALOGS:
             code, out = run("zeplorhost.exe", "drive", PRINTER, "--page", str(titles[page]), *setup,
                             "dialog=cliptest=%s;cancel" % MODE, opener, "cancel")
-            if re.search(r"^no control \d+ on the page$", out, re.M):
-                print("skip  %s: its page has no button for it yet" % dialog)
-                continue
             if code != 0:
                 print(out)
             check(measured(out), dialog, dpi)

@@ -39,3 +39,9 @@ add_test(NAME test_printer_pages_clip
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_printer_pages_clip PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-printerclip")
+# Help pressed on each page and in each dialog, as the help viewer sees it.
+add_test(NAME test_pages_help
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/help_pages.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${ZEPLOR_OUT}
+                 ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_pages_help PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pageshelp")

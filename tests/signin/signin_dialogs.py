@@ -16,6 +16,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
+from help_topics import HELP_TRACE, asked_topics  # noqa: E402
 
 wine_run, test_dir, driver_set, signin_tests, with_device = sys.argv[1:6]
 PRINTER = "lumero M5X Signin Dialogs"
@@ -108,14 +109,13 @@ finally:
     shutil.rmtree(work, ignore_errors=True)
 
 # Help: Wine's help viewer traces every call it gets.
-env = dict(os.environ, WINEDEBUG="-all,trace+htmlhelp")
-TOPIC = re.compile(r"HtmlHelpW\s*\(.*?ZEPLOR__\.CHM.*?command=HH_HELP_CONTEXT,\s*data=(\w+)\)", re.I)
+env = dict(os.environ, **HELP_TRACE)
 for name, steps, opener, topic in (
         ("User Setting", "9:click=1;cancel", USER_SETTING, 1290),
         ("Authentication / Department Setting", "9:click=1;cancel", AUTHENTICATION, 13002),
         ("Authentication Server Setting", "2174:dialog=2180:select=0|9:click=1|cancel;cancel", AUTHENTICATION, 13200)):
     out, err = host("drive", PRINTER, "--page", "0", "dialog=" + steps, opener + ":click=1", "cancel", env=env)
-    topics = [int(t, 16) for t in TOPIC.findall(err)]  # the viewer writes the topic in hexadecimal
+    topics = asked_topics(err)
     expect(topic in topics, "Help in %s asks the help viewer for topic %d (asked: %s)" % (name, topic, topics))
 
 if failures:

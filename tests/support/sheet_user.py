@@ -13,12 +13,18 @@ class SheetUser:
         self.failures = []
 
     def host(self, *args, check=True):
-        result = subprocess.run([self.wine_run, "zeplorhost.exe", *args], capture_output=True, timeout=300)
+        return self.host_traced(*args, check=check)[0]
+
+    def host_traced(self, *args, check=True, env=None):
+        """The host's output and its standard error, where Wine writes the
+        trace channels `env` asks for (WINEDEBUG)."""
+        result = subprocess.run([self.wine_run, "zeplorhost.exe", *args], capture_output=True, timeout=300,
+                                env=dict(os.environ, **env) if env else None)
         out = result.stdout.decode("utf-8", "replace").replace("\r", "")
+        err = result.stderr.decode("utf-8", "replace").replace("\r", "")
         if check and result.returncode != 0:
-            raise SystemExit("zeplorhost %s failed (%d):\n%s%s" % (" ".join(args), result.returncode, out,
-                                                                   result.stderr.decode("utf-8", "replace")))
-        return out
+            raise SystemExit("zeplorhost %s failed (%d):\n%s%s" % (" ".join(args), result.returncode, out, err))
+        return out, err
 
     def expect(self, condition, what):
         print(("ok    " if condition else "FAIL  ") + what)

@@ -62,7 +62,7 @@ void DrawSwatch(const DRAWITEMSTRUCT* item, COLORREF colour) {
   SelectObject(item->hDC, oldBrush);
 }
 
-INT_PTR OnMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR OnMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
   HWND dialog = env.view.Window();
   switch (message) {
     case WM_DESTROY:
@@ -108,7 +108,6 @@ INT_PTR OnMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
     default:
-      if (AnswerSubDialogHelp(env, message, wParam, lParam, kHelpIds, kHelpTopic)) return TRUE;
       return 0;
   }
 }
@@ -124,5 +123,7 @@ INT_PTR CALLBACK WatermarkDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
                                        [](PAGEENV& env) { return WatermarkDialog(env).Ok(); },
                                        [](PAGEENV& env, WORD code, WORD id) { return WatermarkDialog(env).Command(code, id); },
                                        &OnMessage};
-  return RunSubDialogProc(kWatermarkDialog, steps, dialog, message, wParam, lParam);
+  // The Help button, F1 and the context menu.
+  static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
+  return RunSubDialogProc(kWatermarkDialog, steps, dialog, message, wParam, lParam, &help);
 }

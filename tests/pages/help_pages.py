@@ -1,0 +1,38 @@
+"""Help as a user asks for it under Wine: the sheet's Help button on each
+document page, and the Help button of each dialog the pages open, reach Wine's
+help viewer with that page's or dialog's topic of the driver's help file."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from help_topics import HELP_TRACE, asked_topics  # noqa: E402
+from page_dialogs import DIALOGS  # noqa: E402
+from sheet_user import SheetUser  # noqa: E402
+
+wine_run, test_dir, driver_set = sys.argv[1:4]
+os.chdir(test_dir)
+user = SheetUser(wine_run, "lumero M5X Help")
+user.host("install", user.printer, "--driver-set", driver_set)
+titles = user.pages()
+
+# The pages' topics, asked one page after the other in one sheet. (The
+# Quality page, a stand-in until its own page is built, answers no help.)
+PAGES = [("Basics", 1000), ("Layout", 2000), ("Finish", 12001), ("Cover Page", 3000), ("Watermarks/Forms", 4000),
+         ("Other", 9200)]
+steps = [step for page, _ in PAGES for step in ("page=%d" % titles[page], "help")]
+_, trace = user.host_traced("drive", user.printer, *steps, "cancel", env=HELP_TRACE)
+user.expect(asked_topics(trace) == [topic for _, topic in PAGES],
+            "Help on the pages %s asks for their topics %s (asked: %s)" %
+            ([page for page, _ in PAGES], [topic for _, topic in PAGES], asked_topics(trace)))
+
+for page, setup, opener, dialog, topic in DIALOGS:
+    if topic is None:
+        continue
+    out, trace = user.host_traced("drive", user.printer, "--page", str(titles[page]), *setup,
+                                  "dialog=9:click=1;cancel", opener, "cancel", env=HELP_TRACE)
+    user.expect("dialog pressed cancel" in out and asked_topics(trace) == [topic],
+                "Help in %s asks for topic %d (asked: %s)" % (dialog, topic, asked_topics(trace)))
+
+if user.failures:
+    raise SystemExit("%d check(s) failed" % len(user.failures))
+print("Help on every page and in every dialog asks the help viewer for its topic")
