@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "common/oemdev/oemdev_builtin.h"
+#include "common/session/ui_session.h"
+#include "dproc/uni/marks/watermark/watermark_tables.h"
+#include "dproc/uni/marks/watermark/wmorder.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
 #include "dproc/uni/presets/exchange/entries/preset_entry.h"
 #include "exchange/exchange_files.h"
@@ -56,6 +60,57 @@ TEST(PresetEntries, BuiltEntryCarriesItsHeaderAndOnlyThePresetSections) {
   EXPECT_EQ(text.find(L"nOutputMethod"), std::wstring::npos);
   EXPECT_NE(text.find(L"[InterSheet10]"), std::wstring::npos);
   EXPECT_EQ(text.find(L"[DeviceOption]"), std::wstring::npos);
+  ClosePrinter(printer);
+}
+
+// A preset saved on a sheet carries the session's watermark lists and their
+// order, and gives them back when its watermark flag is set; one made
+// without a sheet carries the model's built-in shared watermarks.
+TEST(PresetEntries, PresetsCarryTheSessionsWatermarkLists) {
+  HANDLE printer = OpenTestPrinter(kColourPrinter);
+  WMKINFO shared[1] = {}, personal[2] = {};
+  wcscpy(shared[0].szWmkTitle, L"Urgent");
+  wcscpy(personal[0].szWmkTitle, L"MEMO");
+  wcscpy(personal[1].szWmkTitle, L"Notes");
+  for (WMKINFO* w : {&shared[0], &personal[0], &personal[1]}) {
+    wcscpy(w->szWmkStr, w->szWmkTitle);
+    w->wSize = 40;
+  }
+  WMORDER order[3] = {};
+  CopyWatermarkName(&order[0], personal[1], 0);
+  CopyWatermarkName(&order[1], shared[0], 1);
+  CopyWatermarkName(&order[2], personal[0], 0);
+  SESSIONWORK session{};
+  session.sharedWatermarks = shared;
+  session.sharedWatermarkCount = 1;
+  session.personalWatermarks = personal;
+  session.personalWatermarkCount = 2;
+  session.watermarkOrder = order;
+  session.watermarkOrderCount = 3;
+  auto oem = Builtin();
+  const uint8_t flags[8] = {0, 0, 0, 0, 0, 1, 1, 0};
+  Entry entry(BuildPresetEntry(L"Marked", nullptr, flags, 0, 0, 0, printer, oem.get(), &session));
+  ASSERT_NE(entry, nullptr);
+  auto work = LoadPresetWork(printer, *entry, oem.get());
+  ASSERT_NE(work, nullptr);
+  ASSERT_EQ(work->personalWatermarks.size(), 2u);
+  EXPECT_EQ(memcmp(work->personalWatermarks.data(), personal, sizeof personal), 0);
+  ASSERT_EQ(work->sharedWatermarks.size(), 1u);
+  EXPECT_EQ(memcmp(&work->sharedWatermarks[0], shared, sizeof shared), 0);
+  ASSERT_EQ(work->watermarkOrder.size(), 3u);
+  EXPECT_STREQ(work->watermarkOrder[0].szName, L"Notes");
+  EXPECT_EQ(work->watermarkOrder[1].bPublic, 1u);
+
+  ResetWatermarkTables();
+  ASSERT_GT(DefaultWatermarkCount(), 0u);
+  Entry bare(BuildPresetEntry(L"Bare", nullptr, flags, 0, 0, 0, printer, oem.get()));
+  ASSERT_NE(bare, nullptr);
+  auto builtin = LoadPresetWork(printer, *bare, oem.get());
+  ASSERT_NE(builtin, nullptr);
+  ASSERT_EQ(builtin->sharedWatermarks.size(), DefaultWatermarkCount());
+  EXPECT_EQ(memcmp(builtin->sharedWatermarks.data(), g_DefaultWatermarks, DefaultWatermarkCount() * sizeof(WMKINFO)),
+            0);
+  EXPECT_TRUE(builtin->personalWatermarks.empty());
   ClosePrinter(printer);
 }
 

@@ -10,12 +10,14 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/auth/auth_record.h"
 #include "common/auth/auth_store.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/devoption/devoption.h"
+#include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/pages/perpage/inter_sheet_list.h"
 #include "common/loader/bind_export.h"
 #include "common/oemdev/oemdev.h"
@@ -204,14 +206,29 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-// One personal watermark in the keys of [Watermark_Private], its
-// background switch as given.
-std::string PersonalWatermarkWithBackground(int background) {
-  return "WMInfoCnt=1\r\nWMInfo1.szKey=\"\"\r\nWMInfo1.szWmkTitle=\"Draft\"\r\nWMInfo1.szWmkStr=\"Draft\"\r\n"
-         "WMInfo1.szFontName=\"Arial\"\r\nWMInfo1.nStyle=0\r\nWMInfo1.wSize=48\r\nWMInfo1.crColor=0\r\n"
-         "WMInfo1.nAngle=45\r\nWMInfo1.ptWmkPos.x=0\r\nWMInfo1.ptWmkPos.y=0\r\nWMInfo1.ptStrPOS.x=0\r\n"
-         "WMInfo1.ptStrPOS.y=0\r\nWMInfo1.wFrame=0\r\nWMInfo1.bBkGrnd=" +
-         std::to_string(background) + "\r\nWMInfo1.bFstPg=0\r\nWMInfo1.bMultiStamp=0";
+using KeyValues = std::vector<std::pair<std::string, std::string>>;
+
+// Personal watermarks in the keys of [Watermark_Private]: sound ones titled
+// "Draft 1", "Draft 2", ..., each with its own values put in.
+std::string PersonalWatermarks(const std::vector<KeyValues>& rows) {
+  std::string out = "WMInfoCnt=" + std::to_string(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    KeyValues keys = {{"szKey", "\"\""},       {"szWmkTitle", "\"Draft " + std::to_string(i + 1) + "\""},
+                      {"szWmkStr", "\"Draft\""}, {"szFontName", "\"Arial\""},
+                      {"nStyle", "0"},           {"wSize", "48"},
+                      {"crColor", "0"},          {"nAngle", "45"},
+                      {"ptWmkPos.x", "0"},       {"ptWmkPos.y", "0"},
+                      {"ptStrPOS.x", "0"},       {"ptStrPOS.y", "0"},
+                      {"wFrame", "0"},           {"bBkGrnd", "0"},
+                      {"bFstPg", "0"},           {"bMultiStamp", "0"}};
+    for (auto& [key, value] : keys) {
+      for (const auto& [own, ownValue] : rows[i]) {
+        if (own == key) value = ownValue;
+      }
+      out += "\r\nWMInfo" + std::to_string(i + 1) + "." + key + "=" + value;
+    }
+  }
+  return out;
 }
 
 TEST_F(SettingsExchange, HostileFilesAreRefusedAndChangeNothing) {
@@ -249,7 +266,7 @@ TEST_F(SettingsExchange, HostileFilesAreRefusedAndChangeNothing) {
       {"device option choice", Replaced(good, "OptionCount=", "OptionCount=1\r\nOption1=99\r\nx="), 7},
       {"custom paper id", Replaced(good, "paper1=512", "paper1=9"), 7},
       {"a switch neither on nor off", Replaced(good, "\r\nbPrintBlack=", "\r\nbPrintBlack=2\r\nx="), 7},
-      {"a watermark switch of 2", Replaced(good, "WMInfoCnt=0", PersonalWatermarkWithBackground(2)), 7},
+      {"a watermark switch of 2", Replaced(good, "WMInfoCnt=0", PersonalWatermarks({{{"bBkGrnd", "2"}}})), 7},
       {"invalid UTF-8", Replaced(good, "Report tabs", "Report \xC3\x28tabs"), 7},
       {"not a settings file", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), 7},
   };
@@ -280,6 +297,130 @@ TEST_F(SettingsExchange, HostileFilesAreRefusedAndChangeNothing) {
   EXPECT_EQ(import_(longName.c_str(), AnsiText(path).c_str()), 1);
   EXPECT_EQ(export_(kSourceA, ("C:\\" + longName).c_str()), 8);
   EXPECT_EQ(import_("No Such Printer", AnsiText(path).c_str()), 1);
+}
+
+WMKINFO Mark(const WCHAR* title, const WCHAR* text, int16_t angle, uint16_t frame) {
+  WMKINFO w{};
+  wcscpy(w.szWmkTitle, title);
+  wcscpy(w.szWmkStr, text);
+  wcscpy(w.szFontName, L"DejaVu Sans");
+  w.nStyle = 3;
+  w.wSize = 72;
+  w.crColor = 0x336699;
+  w.nAngle = angle;
+  w.ptWmkPos = {-20, 35};
+  w.wFrame = frame;
+  w.bMultiStamp = 1;
+  return w;
+}
+
+struct StoredLists {
+  std::vector<WMKINFO> shared, personal;
+  std::vector<std::wstring> order;  // titles with /s or /p, as the lists show them
+};
+
+StoredLists ReadLists(const WCHAR* printerName) {
+  StoredLists lists;
+  HANDLE printer = OpenTestPrinter(printerName);
+  EXPECT_NE(GetPrinterWatermarks(printer, &lists.shared), ListLoad::Failed);
+  ClosePrinter(printer);
+  EXPECT_NE(GetUserWatermarks(printerName, kModelDriver, &lists.personal), ListLoad::Failed);
+  for (const WMORDER& row : GetUserWatermarkOrder(printerName, kModelDriver, lists.shared.data(), lists.shared.size(),
+                                                  lists.personal.data(), lists.personal.size()))
+    lists.order.push_back(std::wstring(row.szName) + (row.bPublic != 0 ? L"/s" : L"/p"));
+  return lists;
+}
+
+bool SameRecords(const std::vector<WMKINFO>& a, const std::vector<WMKINFO>& b) {
+  return a.size() == b.size() && (a.empty() || memcmp(a.data(), b.data(), a.size() * sizeof(WMKINFO)) == 0);
+}
+
+// The printer's shared watermarks, the user's own and the order the user
+// put them in travel with the settings: an export of one printer imported
+// on another gives the second printer the same three lists, byte for byte,
+// and the second printer's export is the first one's.
+TEST_F(SettingsExchange, WatermarkListsTravelWithTheSettings) {
+  const WMKINFO shared[] = {Mark(L"Urgent", L"URGENT", 0, 3), Mark(L"Void", L"VOID \"copy\"", -45, 2)};
+  const WMKINFO personal[] = {Mark(L"MEMO", L"Memo for the team", 30, 3),
+                              Mark(L"\x793E\x5916\x79D8", L"\x793E\x5916\x79D8 only", 180, 1)};
+  ASSERT_TRUE(SetPrinterWatermarks(kSource, shared, 2));
+  ASSERT_TRUE(SetUserWatermarks(kSource, kModelDriver, personal, 2));
+  WMORDER order[4] = {};
+  CopyWatermarkName(&order[0], personal[0], 0);
+  CopyWatermarkName(&order[1], shared[1], 1);
+  CopyWatermarkName(&order[2], personal[1], 0);
+  CopyWatermarkName(&order[3], shared[0], 1);
+  ASSERT_TRUE(SetUserWatermarkOrder(kSource, kModelDriver, order, 4));
+  // The target holds lists of its own, which the import replaces.
+  const WMKINFO old[] = {Mark(L"Old", L"old", 0, 1)};
+  ASSERT_TRUE(SetPrinterWatermarks(kTarget, old, 1));
+  ASSERT_TRUE(SetUserWatermarks(kTarget, kModelDriver, old, 1));
+
+  const std::wstring first = TempPath(L"zeplor_exchange_marks.vsf");
+  ASSERT_EQ(export_(kSourceA, AnsiText(first).c_str()), 0);
+  const std::string text = ReadFileBytes(first);
+  EXPECT_NE(text.find("[Watermark_Private]\r\nWMInfoCnt=2\r\nWMInfo1.szKey=\"\"\r\nWMInfo1.szWmkTitle=\"MEMO\"\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("[Watermark_Order]\r\nWMOrderCnt=4\r\nWMOrder1.bPublic=0\r\nWMOrder1.szName=\"MEMO\"\r\n"),
+            std::string::npos);
+  ASSERT_EQ(import_(kTargetA, AnsiText(first).c_str()), 0);
+
+  const StoredLists source = ReadLists(kSource), target = ReadLists(kTarget);
+  EXPECT_TRUE(SameRecords(target.shared, source.shared));
+  EXPECT_TRUE(SameRecords(target.personal, source.personal));
+  EXPECT_EQ(target.order, (std::vector<std::wstring>{L"MEMO/p", L"Void/s", L"\x793E\x5916\x79D8/p", L"Urgent/s"}));
+  const std::wstring second = TempPath(L"zeplor_exchange_marks_again.vsf");
+  ASSERT_EQ(export_(kTargetA, AnsiText(second).c_str()), 0);
+  EXPECT_EQ(ReadFileBytes(second), text);
+}
+
+// A watermark list no Edit Watermark dialog could have made is refused
+// whole, the message naming the section, the key and its line, and the
+// printer keeps its lists.
+TEST_F(SettingsExchange, WatermarkListsAreTakenOnlyWhenSound) {
+  const WMKINFO kept[] = {Mark(L"Kept", L"kept", 0, 1)};
+  ASSERT_TRUE(SetUserWatermarks(kTarget, kModelDriver, kept, 1));
+  const std::wstring goodPath = TempPath(L"zeplor_exchange_marks_good.vsf");
+  ASSERT_EQ(export_(kSourceA, AnsiText(goodPath).c_str()), 0);
+  const std::string good = ReadFileBytes(goodPath);
+  std::vector<KeyValues> many(21);
+  struct Case {
+    const char* what;
+    std::vector<KeyValues> rows;
+    const char* key;  // named by the message
+    const char* says;
+  } cases[] = {
+      {"too small", {{{"wSize", "6"}}}, "WMInfo1.wSize", "from 7 to 600"},
+      {"too large", {{}, {{"wSize", "601"}}}, "WMInfo2.wSize", "from 7 to 600"},
+      {"turned too far", {{{"nAngle", "-181"}}}, "WMInfo1.nAngle", "from -180 to 180"},
+      {"beyond the page", {{{"ptWmkPos.y", "101"}}}, "WMInfo1.ptWmkPos.y", "from -100 to 100"},
+      {"no title", {{{"szWmkTitle", "\"\""}}}, "WMInfo1.szWmkTitle", "needs a title"},
+      {"no text", {{{"szWmkStr", "\"\""}}}, "WMInfo1.szWmkStr", "needs a text"},
+      {"a title twice", {{}, {}, {{"szWmkTitle", "\"Draft 1\""}}}, "WMInfo3.szWmkTitle", "this title"},
+      {"a switch of 2", {{{"bFstPg", "2"}}}, "WMInfo1.bFstPg", "0 or 1"},
+      {"more than the list holds", many, "WMInfoCnt", "from 0 to 20"},
+  };
+  const std::wstring path = TempPath(L"zeplor_exchange_marks_bad.vsf");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bad = Replaced(good, "WMInfoCnt=0", PersonalWatermarks(c.rows));
+    ASSERT_TRUE(WriteFileBytes(path, bad));
+    EXPECT_EQ(import_(kTargetA, AnsiText(path).c_str()), 7);
+    const std::string key = std::string(c.key) + "=";
+    const auto line = static_cast<int>(std::count(bad.begin(), bad.begin() + bad.find("\n" + key), '\n')) + 2;
+    const std::string message = errorText_(7);
+    EXPECT_NE(message.find("[Watermark_Private] " + std::string(c.key) + ", line " + std::to_string(line) + ":"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    EXPECT_TRUE(SameRecords(ReadLists(kTarget).personal, {kept[0]}));
+  }
+  // The same list, sound, is taken.
+  ASSERT_TRUE(WriteFileBytes(path, Replaced(good, "WMInfoCnt=0", PersonalWatermarks({{}, {}}))));
+  EXPECT_EQ(import_(kTargetA, AnsiText(path).c_str()), 0);
+  const StoredLists taken = ReadLists(kTarget);
+  ASSERT_EQ(taken.personal.size(), 2u);
+  EXPECT_STREQ(taken.personal[1].szWmkTitle, L"Draft 2");
 }
 
 // Through the entry points as an application calls them: a key given twice

@@ -1,8 +1,9 @@
 // The settings import when the process that imports dies: a child importing
 // a file is killed at every write its trace names (the staging, each
-// per-page list, the device options, custom papers, collate state, the
-// user's and the printer's DEVMODE), and the printer's settings then read
-// back whole through an export: all old or all new, never a mix.
+// per-page list, each record of the shared and personal watermark lists and
+// their order, the device options, custom papers, collate state, the user's
+// and the printer's DEVMODE), and the printer's settings then read back
+// whole through an export: all old or all new, never a mix.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -14,6 +15,7 @@
 #include "common/devoption/devoption.h"
 #include "common/handles/handles.h"
 #include "common/loader/bind_export.h"
+#include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/model/settings/custom_paper.h"
 #include "dproc/uni/presets/exchange/codec/settings_work.h"
 #include "exchange/exchange_files.h"
@@ -45,6 +47,20 @@ void FillSource(PFN_Prc_ResetDocDMode resetDoc) {
     wcscpy(reinterpret_cast<PERPAGEROW*>(list->pPageListData)->szPageNumber, L"2-3");
     ASSERT_TRUE(SaveInterSheetList(kSource, kModelDriver, n, list.get()));
   }
+  // Watermark lists of their own: two shared, one personal, and an order.
+  WMKINFO marks[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    wcscpy(marks[i].szWmkTitle, i == 0 ? L"MEMO" : L"Urgent");
+    wcscpy(marks[i].szWmkStr, i == 0 ? L"Memo for the team" : L"URGENT");
+    marks[i].wSize = 48;
+    marks[i].nAngle = 30;
+  }
+  ASSERT_TRUE(SetPrinterWatermarks(kSource, marks, 2));
+  ASSERT_TRUE(SetUserWatermarks(kSource, kModelDriver, marks, 1));
+  WMORDER order[2] = {};
+  CopyWatermarkName(&order[0], marks[1], 1);
+  CopyWatermarkName(&order[1], marks[0], 0);
+  ASSERT_TRUE(SetUserWatermarkOrder(kSource, kModelDriver, order, 2));
   PrinterHandle printer(OpenTestPrinterForWrite(kSource));
   DEVOPTION opt{};
   opt.Tray[0].nPaperSize = 9;
@@ -107,18 +123,26 @@ TEST_F(SettingsImportCrash, AKilledImportLeavesTheOldSettingsOrTheNewOnesWhole) 
   const std::string after = Exported();
   ASSERT_NE(before, after);
   EXPECT_NE(after.find("List 10"), std::string::npos);
+  EXPECT_NE(after.find("WMInfo1.szWmkStr=\"Memo for the team\""), std::string::npos);
 
   std::vector<std::string> points;
   for (const std::string& line : whole.lines) {
-    const size_t at = line.find("settings import: ");
+    size_t at = line.find("settings import: ");
+    if (at == std::string::npos) at = line.find("watermark store: ");
     // Each write once, in order (a line may reach the debugger twice).
     if (at != std::string::npos && std::find(points.begin(), points.end(), line.substr(at)) == points.end())
       points.push_back(line.substr(at));
   }
-  // Staged, ten lists, three printer values, two DEVMODEs, done.
+  // Staged, ten lists, three watermark lists, three printer values, two
+  // DEVMODEs, done; and inside each watermark list its own steps.
   std::string listed;
   for (const std::string& point : points) listed += point + "\n";
-  ASSERT_EQ(points.size(), 17u) << listed;
+  const auto imported = std::count_if(points.begin(), points.end(),
+                                      [](const std::string& p) { return p.rfind("settings import: ", 0) == 0; });
+  ASSERT_EQ(imported, 20) << listed;
+  for (const char* step : {"watermark store: shared WaterMark2 written", "watermark store: personal done",
+                           "watermark store: order WMOrder01 written"})
+    EXPECT_NE(std::find(points.begin(), points.end(), step), points.end()) << step << "\n" << listed;
   EXPECT_EQ(points.front(), "settings import: staged");
   EXPECT_EQ(points.back(), "settings import: done");
 

@@ -4,7 +4,9 @@ the Watermarks/Forms page the user picks DRAFT and presses OK, and the sample
 printed with the stored settings shows it on every sheet Ghostscript draws;
 then the user makes a personal watermark MEMO in the Edit Watermark dialog
 (its own text, 30 degrees, a square frame, a face the prefix has), picks it,
-and every sheet shows it turned by 30 degrees inside its frame."""
+and every sheet shows it turned by 30 degrees inside its frame. The
+printer's settings exported and imported on a second printer bring MEMO
+with them: chosen there, it prints the same way."""
 import math
 import os
 import subprocess
@@ -59,8 +61,8 @@ def printer_data():
     return values
 
 
-def stored(*actions, page):
-    out = host("drive", PRINTER, "--page", str(page), "--oemdev", winpath(os.path.join(work, "stored.oem")),
+def stored(*actions, page, printer=PRINTER):
+    out = host("drive", printer, "--page", str(page), "--oemdev", winpath(os.path.join(work, "stored.oem")),
                "--devmode", winpath(os.path.join(work, "stored.dm")), *actions, "ok")
     print(out, end="")
     return out, open(os.path.join(work, "stored.oem"), "rb").read()
@@ -110,6 +112,19 @@ def framed(points, angle):
     return lower > len(points) / 10 and upper > len(points) / 10
 
 
+def shows(sheets, name, angle, framed_too=False, where=""):
+    """Every sheet differs from the plain one where the watermark lies, along
+    its angle (and inside its frame)."""
+    for n, (a, b) in enumerate(zip(plain, sheets), 1):
+        pixels = changed(a, b)
+        expect(len(pixels) > 200, "%ssheet %d shows %s (%d pixels)" % (where, n, name, len(pixels)))
+        if pixels:
+            turn = orientation(pixels)
+            expect(abs(turn - angle) < 8, "%ssheet %d: %s runs at %d degrees (%.1f)" % (where, n, name, angle, turn))
+            if framed_too:
+                expect(framed(pixels, turn), "%ssheet %d: %s lies inside its frame" % (where, n, name))
+
+
 subprocess.run([wine_run, "reg", "delete", "HKCU\\Software\\VELMORA", "/f"], capture_output=True, timeout=300)
 host("install", PRINTER, "--driver-set", driver_set)
 
@@ -131,12 +146,7 @@ expect(record[1561] == 1, "the sheet stores the watermark switched on")
 expect(record[1564 + 32:1564 + 42].decode("utf-16-le") == "DRAFT", "the stored record carries DRAFT")
 draft = printed("draft")
 expect(len(draft) == len(plain) and len(draft) > 1, "the sample prints %d sheets" % len(draft))
-for n, (a, b) in enumerate(zip(plain, draft), 1):
-    pixels = changed(a, b)
-    expect(len(pixels) > 200, "sheet %d shows the watermark (%d pixels)" % (n, len(pixels)))
-    if pixels:
-        turn = orientation(pixels)
-        expect(abs(turn - 45) < 8, "sheet %d: DRAFT runs at 45 degrees (%.1f)" % (n, turn))
+shows(draft, "DRAFT", 45)
 
 # 3. A personal watermark of the user's own, made in the dialog and chosen.
 steps = ";".join(["1602:click=1", "1677:type=MEMO", "1678:type=Memo for the team", "1344:type=30",
@@ -145,19 +155,27 @@ out, record = stored("1208:check=1", "1255:dialog=" + steps, "1280:text=MEMO", p
 expect("dialog pressed ok" in out, "the Edit Watermark dialog takes the new watermark and OK")
 expect(record[1564 + 32:1564 + 40].decode("utf-16-le") == "MEMO", "the stored record carries MEMO")
 memo = printed("memo")
-for n, (a, b) in enumerate(zip(plain, memo), 1):
-    pixels = changed(a, b)
-    expect(len(pixels) > 200, "sheet %d shows MEMO (%d pixels)" % (n, len(pixels)))
-    if pixels:
-        turn = orientation(pixels)
-        expect(abs(turn - 30) < 8, "sheet %d: MEMO runs at 30 degrees (%.1f)" % (n, turn))
-        expect(framed(pixels, turn), "sheet %d: MEMO lies inside its frame" % n)
+shows(memo, "MEMO", 30, framed_too=True)
 
 # 4. MEMO is the user's: in the personal list under the user's printer key.
 out = subprocess.run([wine_run, "reg", "query", "HKCU\\Software\\VELMORA", "/s"], capture_output=True,
                      timeout=300).stdout.decode("utf-8", "replace")
 expect("WMInfoCnt" in out and "MEMO".encode("utf-16-le").hex().upper() in out.upper(),
        "MEMO is stored in the user's personal watermarks")
+
+# 5. The settings carried to a second printer of the model: MEMO comes back
+# in its list, and chosen there it prints as on the first.
+SECOND = PRINTER + " 2"
+host("install", SECOND, "--driver-set", driver_set)
+settings = os.path.join(work, "settings.vsf")
+host("settings", "export", PRINTER, winpath(settings))
+text = open(settings, encoding="utf-8-sig").read()
+expect('WMInfo1.szWmkTitle="MEMO"' in text, "the settings file holds MEMO among the personal watermarks")
+host("settings", "import", SECOND, winpath(settings))
+out, record = stored("1208:check=1", "1280:text=MEMO", page=page, printer=SECOND)
+expect(record[1564 + 32:1564 + 40].decode("utf-16-le") == "MEMO", "the second printer's sheet chooses MEMO")
+again = printed("memo-second")
+shows(again, "MEMO", 30, framed_too=True, where="second printer, ")
 
 if failures:
     raise SystemExit("%d checks failed" % len(failures))

@@ -295,8 +295,7 @@ bool SetUserWatermarkOrder(const WCHAR* printerName, const WCHAR* driverName, co
 
 void WriteDefaultWatermarks(HANDLE printer) {
   if (printer == nullptr) return;
-  size_t rows = 0;
-  while (rows < kDefaultWatermarkRows && g_DefaultWatermarks[rows].szWmkTitle[0] != L'\0') ++rows;
+  const size_t rows = DefaultWatermarkCount();
   PrinterDataValues values(printer);
   uint32_t stored = 0;
   if (ReadCount(values, &stored) == ERROR_SUCCESS && stored >= rows) return;

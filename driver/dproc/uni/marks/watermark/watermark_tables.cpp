@@ -84,6 +84,20 @@ WMKINFO g_NewWatermarkTemplate;
 WATERMARKFONTS g_WatermarkFonts;
 OVERLAYTEXTS g_OverlayTexts;
 
+size_t DefaultWatermarkCount() {
+  size_t rows = 0;
+  while (rows < kDefaultWatermarkRows && g_DefaultWatermarks[rows].szWmkTitle[0] != L'\0') ++rows;
+  return rows;
+}
+
+const WMKINFO* FindDefaultWatermark(const char* key) {
+  if (key == nullptr || key[0] == '\0') return nullptr;
+  for (const WMKINFO& row : g_DefaultWatermarks) {
+    if (row.szKey[0] != '\0' && _strnicmp(row.szKey, key, sizeof row.szKey) == 0) return &row;
+  }
+  return nullptr;
+}
+
 void ResetWatermarkTables() {
   std::memset(g_DefaultWatermarks, 0, sizeof g_DefaultWatermarks);
   for (size_t i = 0; i < std::size(kBuiltin); ++i) {

@@ -16,6 +16,11 @@ inline constexpr size_t kOverlayInfoLabels = 7;
 
 // The default watermarks; the count is the rows before the first empty title.
 extern WMKINFO g_DefaultWatermarks[kDefaultWatermarkRows];
+// The default watermarks' count: the rows before the first empty title.
+size_t DefaultWatermarkCount();
+// The default watermark with this key (case ignored), or null for an empty
+// key or one no default has.
+const WMKINFO* FindDefaultWatermark(const char* key);
 // Where a new watermark starts.
 extern WMKINFO g_NewWatermarkTemplate;
 

@@ -15,6 +15,7 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/marks/watermark/font_name_list.h"
 #include "dproc/uni/marks/watermark/resolution_fit.h"
+#include "dproc/uni/marks/watermark/watermark_limits.h"
 #include "dproc/uni/marks/watermark/watermark_preview.h"
 #include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
@@ -55,7 +56,7 @@ constexpr int kPermissionList[] = {IDC_WMD_LIST,     IDC_WMD_UP,          IDC_WM
 std::wstring Text(const WCHAR* field, size_t capacity) { return std::wstring(field, wcsnlen(field, capacity)); }
 
 // The field's number when it is one (a minus sign and digits), else false.
-bool NumberIn(const std::wstring& text, int low, int high, int* value) {
+bool NumberIn(const std::wstring& text, const WatermarkRange& range, int* value) {
   if (text.empty() || text.size() > 6) return false;
   size_t i = text[0] == L'-' ? 1 : 0;
   if (i == text.size()) return false;
@@ -63,7 +64,7 @@ bool NumberIn(const std::wstring& text, int low, int high, int* value) {
     if (text[k] < L'0' || text[k] > L'9') return false;
   }
   const int v = _wtoi(text.c_str());
-  if (v < low || v > high) return false;
+  if (v < range.low || v > range.high) return false;
   *value = v;
   return true;
 }
@@ -227,7 +228,7 @@ void WatermarkDialog::Init() {
   // The size range's text takes its two numbers.
   for (const DISPSTRTBL* row = g_DispWatermark; row->ids[0] != 0; ++row) {
     if (row->ids[0] != IDC_WMD_SIZE_RANGE || row->text[0] == L'\0') continue;
-    const MESSAGEARG range[2] = {{false, 7, nullptr}, {false, 600, nullptr}};
+    const MESSAGEARG range[2] = {{false, kWatermarkSizeRange.low, nullptr}, {false, kWatermarkSizeRange.high, nullptr}};
     v.SetText(IDC_WMD_SIZE_RANGE, FormatMessageArgs(row->text, range));
   }
   v.LimitText(IDC_WMD_NAME, chars);
@@ -248,13 +249,15 @@ void WatermarkDialog::Init() {
   // The items carry their option rows, as the rules and the drawing find them.
   FillFromRows(v, IDC_WMD_STYLE, g_opt_WM_Style);
   FillFromRows(v, IDC_WMD_FRAME, g_opt_WM_Box);
-  env_.services.SetSpinRange(IDC_WMD_SIZE_SPIN, 7, 600);
-  env_.services.SetSpinRange(IDC_WMD_ANGLE_SPIN, -180, 180);
-  env_.services.SetSpinRange(IDC_WMD_X_SPIN, -100, 100);
-  env_.services.SetSpinRange(IDC_WMD_Y_SPIN, -100, 100);
+  env_.services.SetSpinRange(IDC_WMD_SIZE_SPIN, kWatermarkSizeRange.low, kWatermarkSizeRange.high);
+  env_.services.SetSpinRange(IDC_WMD_ANGLE_SPIN, kWatermarkAngleRange.low, kWatermarkAngleRange.high);
+  env_.services.SetSpinRange(IDC_WMD_X_SPIN, kWatermarkPositionRange.low, kWatermarkPositionRange.high);
+  env_.services.SetSpinRange(IDC_WMD_Y_SPIN, kWatermarkPositionRange.low, kWatermarkPositionRange.high);
   if (HWND window = v.Window()) {
-    SendDlgItemMessageW(window, IDC_WMD_X_SLIDER, TBM_SETRANGE, FALSE, MAKELPARAM(-100, 100));
-    SendDlgItemMessageW(window, IDC_WMD_Y_SLIDER, TBM_SETRANGE, FALSE, MAKELPARAM(-100, 100));
+    SendDlgItemMessageW(window, IDC_WMD_X_SLIDER, TBM_SETRANGE, FALSE,
+                        MAKELPARAM(static_cast<WORD>(kWatermarkPositionRange.low), static_cast<WORD>(kWatermarkPositionRange.high)));
+    SendDlgItemMessageW(window, IDC_WMD_Y_SLIDER, TBM_SETRANGE, FALSE,
+                        MAKELPARAM(static_cast<WORD>(kWatermarkPositionRange.low), static_cast<WORD>(kWatermarkPositionRange.high)));
     SendDlgItemMessageW(window, IDC_WMD_DENSITY, TBM_SETRANGE, FALSE, MAKELPARAM(0, 255));
     SendDlgItemMessageW(window, IDC_WMD_DENSITY, TBM_SETTICFREQ, 32, 0);
   }
@@ -290,7 +293,7 @@ bool WatermarkDialog::Validate() {
   WMKINFO& w = env_.oem->WmkInfo;
   // Titles are stored with 31 characters: two that differ only after them
   // would be the same watermark once stored.
-  std::wstring title = v.GetText(IDC_WMD_NAME).substr(0, 31);
+  std::wstring title = v.GetText(IDC_WMD_NAME).substr(0, kWatermarkTitleChars);
   if (title.empty()) {
     Warn(kIncomplete, kNoName, L"");
     v.Focus(IDC_WMD_NAME);
@@ -321,7 +324,7 @@ bool WatermarkDialog::Validate() {
     lstrcpynW(w.szFontName, v.ItemText(IDC_WMD_FONT, font).c_str(), 32);
   }
   int value = 0;
-  if (!NumberIn(v.GetText(IDC_WMD_SIZE), 7, 600, &value)) {
+  if (!NumberIn(v.GetText(IDC_WMD_SIZE), kWatermarkSizeRange, &value)) {
     v.Focus(IDC_WMD_SIZE);
     return false;
   }
@@ -332,7 +335,7 @@ bool WatermarkDialog::Validate() {
     return false;
   }
   w.nStyle = static_cast<int16_t>(style);
-  if (!NumberIn(v.GetText(IDC_WMD_ANGLE), -180, 180, &value)) {
+  if (!NumberIn(v.GetText(IDC_WMD_ANGLE), kWatermarkAngleRange, &value)) {
     v.Focus(IDC_WMD_ANGLE);
     return false;
   }
@@ -345,11 +348,11 @@ bool WatermarkDialog::Validate() {
   }
   w.wFrame = static_cast<uint16_t>(frame);
   int x = 0, y = 0;
-  if (!NumberIn(v.GetText(IDC_WMD_X), -100, 100, &x)) {
+  if (!NumberIn(v.GetText(IDC_WMD_X), kWatermarkPositionRange, &x)) {
     v.Focus(IDC_WMD_X);
     return false;
   }
-  if (!NumberIn(v.GetText(IDC_WMD_Y), -100, 100, &y)) {
+  if (!NumberIn(v.GetText(IDC_WMD_Y), kWatermarkPositionRange, &y)) {
     v.Focus(IDC_WMD_Y);
     return false;
   }
@@ -511,14 +514,8 @@ void WatermarkDialog::OnDefault() {
   lstrcpynW(result.szWmkTitle, v.GetText(IDC_WMD_NAME).c_str(), 32);
   lstrcpynW(result.szWmkStr, v.GetText(IDC_WMD_TEXT).c_str(), 129);
   const WMKINFO& w = env_.oem->WmkInfo;
-  if (Shared() && w.szKey[0] != '\0') {
-    for (size_t d = 0; d < kDefaultWatermarkRows && g_DefaultWatermarks[d].szKey[0] != '\0'; ++d) {
-      if (_strnicmp(g_DefaultWatermarks[d].szKey, w.szKey, sizeof w.szKey) == 0) {
-        result = g_DefaultWatermarks[d];
-        break;
-      }
-    }
-  }
+  const WMKINFO* builtin = Shared() ? FindDefaultWatermark(w.szKey) : nullptr;
+  if (builtin != nullptr) result = *builtin;
   env_.oem->WmkInfo = result;
   env_.services.RunConstraints(0);
   env_.services.ShowHints();
@@ -535,19 +532,21 @@ void WatermarkDialog::DensityMoved(int position) {
 bool WatermarkDialog::Ok() {
   DlgView& v = env_.view;
   struct RANGE {
-    int id, low, high, row;
-  } ranges[] = {{IDC_WMD_SIZE, 7, 600, kSizeRange},
-                {IDC_WMD_ANGLE, -180, 180, kAngleRange},
-                {IDC_WMD_X, -100, 100, kPositionRange},
-                {IDC_WMD_Y, -100, 100, kPositionRange}};
+    int id;
+    WatermarkRange range;
+    int row;
+  } ranges[] = {{IDC_WMD_SIZE, kWatermarkSizeRange, kSizeRange},
+                {IDC_WMD_ANGLE, kWatermarkAngleRange, kAngleRange},
+                {IDC_WMD_X, kWatermarkPositionRange, kPositionRange},
+                {IDC_WMD_Y, kWatermarkPositionRange, kPositionRange}};
   const bool any = v.ItemCount(IDC_WMD_LIST) > 0;
   for (const RANGE& r : ranges) {
     if (!any) break;
     env_.services.RunConstraints(r.id);
     int value = 0;
-    if (!NumberIn(v.GetText(r.id), r.low, r.high, &value)) {
+    if (!NumberIn(v.GetText(r.id), r.range, &value)) {
       std::wstring text = TooltipText(MessageRow(MsgBlock::Message, kRangeText).c_str());
-      const MESSAGEARG args[2] = {{false, r.low, nullptr}, {false, r.high, nullptr}};
+      const MESSAGEARG args[2] = {{false, r.range.low, nullptr}, {false, r.range.high, nullptr}};
       text += TooltipText(FormatMessageArgs(MessageRow(MsgBlock::Message, r.row).c_str(), args).c_str());
       v.ShowMessage(text, MessageRow(MsgBlock::Message, kCaption), MB_ICONWARNING);
       v.Focus(r.id);
@@ -557,7 +556,7 @@ bool WatermarkDialog::Ok() {
   if (any && !IsEmptySession(env_.context) && env_.desc != nullptr) {
     WMKINFO measured = env_.oem->WmkInfo;
     int size = 0;
-    if (NumberIn(v.GetText(IDC_WMD_SIZE), 7, 600, &size)) measured.wSize = static_cast<uint16_t>(size);
+    if (NumberIn(v.GetText(IDC_WMD_SIZE), kWatermarkSizeRange, &size)) measured.wSize = static_cast<uint16_t>(size);
     lstrcpynW(measured.szWmkStr, v.GetText(IDC_WMD_TEXT).c_str(), 129);
     const std::vector<RESOLUTIONFIT> fits = FitWatermarkSizesOnScreen(env_.desc->ResolutionRows, measured);
     const std::wstring text = FitWarningText(fits, measured.wSize,
@@ -654,7 +653,7 @@ INT_PTR WatermarkDialog::Command(WORD code, WORD id) {
     case IDC_WMD_NAME:
       // The list item's text follows the field at once.
       if (code == EN_CHANGE && env_.view.ItemCount(IDC_WMD_LIST) > 0)
-        RenameItem(env_.view, env_.oem->wWmkListPos, env_.view.GetText(IDC_WMD_NAME).substr(0, 31));
+        RenameItem(env_.view, env_.oem->wWmkListPos, env_.view.GetText(IDC_WMD_NAME).substr(0, kWatermarkTitleChars));
       return 1;
     case IDC_WMD_TEXT:
       if (code == EN_CHANGE) {

@@ -92,7 +92,8 @@ int OnSaveEasySetOk(DlgView& view, PAGECONTEXT* context, EasySetList* list, cons
   if (list == nullptr || oem == nullptr) return 0;
   const uint8_t flags[kRestoreFlagCount] = {};
   EasySetEntry* entry = BuildPresetEntry(name.c_str(), comment.c_str(), flags, 0, iconShown ? 1 : 0,
-                                         static_cast<uint16_t>(icon == kNoItem ? 0 : icon), GetCurPrinter(context), oem);
+                                         static_cast<uint16_t>(icon == kNoItem ? 0 : icon), GetCurPrinter(context), oem,
+                                         GetSessionWork(context));
   if (entry == nullptr) return 0;
   const std::vector<std::wstring> known = EasySetNamesOf(list, kind);
   if (!AppendEasySet(list, entry, kind)) {

@@ -65,14 +65,11 @@ bool SeedFileFits(const EASYSETHEADER& header, const WCHAR* driverName, bool mon
 
 void LocalizeDefaultWatermark(OEMDEV* oem) {
   WMKINFO& mark = oem->WmkInfo;
-  if (mark.szKey[0] == '\0') return;
-  for (const WMKINFO& row : g_DefaultWatermarks) {
-    if (row.szKey[0] == '\0' || _strnicmp(row.szKey, mark.szKey, 31) != 0) continue;
-    SetHeaderText(mark.szWmkTitle, row.szWmkTitle);
-    SetHeaderText(mark.szWmkStr, row.szWmkStr);
-    SetHeaderText(mark.szFontName, row.szFontName);
-    return;
-  }
+  const WMKINFO* row = FindDefaultWatermark(mark.szKey);
+  if (row == nullptr) return;
+  SetHeaderText(mark.szWmkTitle, row->szWmkTitle);
+  SetHeaderText(mark.szWmkStr, row->szWmkStr);
+  SetHeaderText(mark.szFontName, row->szFontName);
 }
 
 void RemapSubstituteFonts(OEMDEV* oem, const OEMDEV& builtin) {

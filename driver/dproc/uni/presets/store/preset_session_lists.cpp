@@ -26,14 +26,13 @@ bool Named(const WMORDER* rows, int count, const WMKINFO& record, uint32_t publi
   return false;
 }
 
-// The watermark position inside `entries` watermarks; 1 when it was reset.
+}  // namespace
+
 int ClampWatermarkPosition(int entries, OEMDEV* record) {
   if (record->wWmkListPos < entries) return 0;
   record->wWmkListPos = 0;
   return 1;
 }
-
-}  // namespace
 
 void ApplyEasySetWatermarks(const SettingsWorkRecord& preset, SESSIONWORK* session, bool admin) {
   if (session == nullptr || preset.header.restoreFlags[5] == 0) return;

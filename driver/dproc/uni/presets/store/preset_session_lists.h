@@ -22,6 +22,9 @@ void ApplyEasySetWatermarks(const SettingsWorkRecord& preset, SESSIONWORK* sessi
 // without an order buffer.
 void ApplyEasySetWatermarkOrder(const WMORDER* rows, int count, SESSIONWORK* session);
 
+// Keeps the record's watermark position inside `entries` watermarks (the
+// first one when outside); 1 when it was reset.
+int ClampWatermarkPosition(int entries, OEMDEV* record);
 // Keeps the record's overlay form position inside `forms` entries (none:
 // -1 and overlays off) and its watermark position inside shared + personal
 // entries; 1 when the watermark position was reset.

@@ -5,6 +5,8 @@
 #include <new>
 #include <string>
 
+#include "dproc/uni/marks/watermark/watermark_limits.h"
+
 namespace {
 
 struct RowField {
@@ -166,14 +168,22 @@ void CodecWatermarks(CodecPass& pass, SettingsWorkRecord* work, bool shared, con
   const uint32_t count = CodecCount(pass, section, L"WMInfoCnt", static_cast<uint32_t>(rows.size()),
                                     shared ? kMaxSharedWatermarks : kMaxPersonalWatermarks);
   if (!pass.writing() && !SizeRows(pass, &rows, count)) return;
+  for (uint32_t i = 0; i < count; ++i) CodecRow(pass, section, L"WMInfo", i + 1, &rows[i], kWatermarkFields);
+  if (pass.writing() || !pass.ok) return;
+  // A list read from a text is taken only when every watermark in it could
+  // have been made in the Edit Watermark dialog: titles among them once.
   for (uint32_t i = 0; i < count; ++i) {
-    CodecRow(pass, section, L"WMInfo", i + 1, &rows[i], kWatermarkFields);
-    // The three switches of a watermark are on or off.
-    if (!pass.writing() && (rows[i].bBkGrnd > 1 || rows[i].bFstPg > 1 || rows[i].bMultiStamp > 1)) {
-      SetLastError(ERROR_INVALID_DATA);
-      pass.At(section, RowKey(L"WMInfo", i + 1, nullptr));
-      pass.Fail(L"bBkGrnd, bFstPg and bMultiStamp must each be 0 or 1");
-    }
+    const WatermarkFault fault = FindWatermarkFault(rows[i]);
+    if (fault.member == nullptr) continue;
+    SetLastError(ERROR_INVALID_DATA);
+    pass.At(section, RowKey(L"WMInfo", i + 1, fault.member));
+    return pass.Fail(fault.what.c_str());
+  }
+  const int repeated = FindRepeatedTitle(rows);
+  if (repeated >= 0) {
+    SetLastError(ERROR_INVALID_DATA);
+    pass.At(section, RowKey(L"WMInfo", static_cast<uint32_t>(repeated) + 1, L"szWmkTitle"));
+    pass.Fail(L"an earlier watermark of the list has this title");
   }
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 #include "common/facts/printer_facts.h"
 #include "common/oemdev/oemdev_builtin.h"
+#include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/model/settings/life_cycle.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
 #include "dproc/uni/pages/perpage/per_page_list_default.h"
@@ -25,6 +27,23 @@ EasySetEntry* EntryOf(const IniDoc* doc, const EASYSETHEADER& header) {
   DWORD bytes = 0;
   IniTextPtr text(IniToText(doc, &bytes));
   return text != nullptr ? MakePresetEntry(header, text.get(), bytes) : nullptr;
+}
+
+template <typename Row>
+std::vector<Row> Rows(const Row* rows, int32_t count) {
+  return rows != nullptr && count > 0 ? std::vector<Row>(rows, rows + count) : std::vector<Row>();
+}
+
+// The watermark lists a new preset carries: the session's, or without one
+// the model's built-in shared watermarks.
+void TakeWatermarkLists(const SESSIONWORK* session, SettingsWorkRecord* work) {
+  if (session == nullptr) {
+    work->sharedWatermarks.assign(g_DefaultWatermarks, g_DefaultWatermarks + DefaultWatermarkCount());
+    return;
+  }
+  work->sharedWatermarks = Rows(session->sharedWatermarks, session->sharedWatermarkCount);
+  work->personalWatermarks = Rows(session->personalWatermarks, session->personalWatermarkCount);
+  work->watermarkOrder = Rows(session->watermarkOrder, session->watermarkOrderCount);
 }
 
 // A header as a text read from a file starts: magic set, flags clear.
@@ -100,7 +119,7 @@ std::unique_ptr<SettingsWorkRecord> LoadPresetWork(HANDLE printer, const EasySet
 
 EasySetEntry* BuildPresetEntry(const WCHAR* name, const WCHAR* comment, const uint8_t* restoreFlags,
                                uint16_t isProtected, uint16_t iconShown, uint16_t iconIndex, HANDLE printer,
-                               OEMDEV* oem) {
+                               OEMDEV* oem, const SESSIONWORK* session) {
   if (oem == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
@@ -121,6 +140,7 @@ EasySetEntry* BuildPresetEntry(const WCHAR* name, const WCHAR* comment, const ui
     if (work->perPage[n - 1] == nullptr) return nullptr;
     SetPerPageListDefault(work->perPage[n - 1].get(), n);
   }
+  TakeWatermarkLists(session, work.get());
   if (!PresetCodec(kCodecWrite, doc.get(), work.get())) return nullptr;
   return EntryOf(doc.get(), work->header);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "common/oemdev/oemdev.h"
+#include "common/session/ui_session.h"
 #include "dproc/uni/presets/exchange/codec/preset_header.h"
 #include "dproc/uni/presets/exchange/codec/settings_work.h"
 #include "dproc/uni/presets/exchange/text/ini_doc.h"
@@ -34,11 +35,13 @@ void FreePresetEntry(EasySetEntry* entry);
 // model cannot take.
 std::unique_ptr<SettingsWorkRecord> LoadPresetWork(HANDLE printer, const EasySetEntry& entry, OEMDEV* oem);
 
-// The settings `oem` as a new preset. Without a session's lists the shared
-// watermarks are none and the ten per-page lists carry their defaults.
+// The settings `oem` as a new preset, with the watermark lists and order of
+// the session's work area (the lists it has loaded). Without a session the
+// shared watermarks are the model's built-in ones and the others none. The
+// ten per-page lists carry their defaults.
 EasySetEntry* BuildPresetEntry(const WCHAR* name, const WCHAR* comment, const uint8_t* restoreFlags,
                                uint16_t isProtected, uint16_t iconShown, uint16_t iconIndex, HANDLE printer,
-                               OEMDEV* oem);
+                               OEMDEV* oem, const SESSIONWORK* session = nullptr);
 
 // A preset file's icon: "iconShown" and "iconIndex" of [EasySetName], which
 // an export of this driver adds and readers of the format pass over. A

@@ -9,6 +9,7 @@
 #include "common/facts/vendor_word.h"
 #include "common/handles/handles.h"
 #include "common/trace/trace.h"
+#include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/presets/exchange/codec/settings_lists.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
@@ -16,7 +17,8 @@
 namespace {
 
 constexpr uint32_t kStageMagic = 0x47545349;  // "ISTG"
-constexpr uint32_t kStageVersion = 1;
+// 1: no watermark lists (a stage written before they were carried).
+constexpr uint32_t kStageVersion = 2;
 constexpr size_t kListHead = kInterSheetNameChars * sizeof(WCHAR) + sizeof(uint32_t) + kInterSheetTabBytes;
 
 void Put(std::vector<BYTE>* out, const void* data, size_t size) {
@@ -27,6 +29,12 @@ void Put(std::vector<BYTE>* out, const void* data, size_t size) {
 template <typename T>
 void PutValue(std::vector<BYTE>* out, const T& value) {
   Put(out, &value, sizeof value);
+}
+
+template <typename Row>
+void PutRows(std::vector<BYTE>* out, const std::vector<Row>& rows) {
+  PutValue(out, static_cast<uint32_t>(rows.size()));
+  if (!rows.empty()) Put(out, rows.data(), rows.size() * sizeof(Row));
 }
 
 struct Reader {
@@ -41,6 +49,14 @@ struct Reader {
   template <typename T>
   bool GetValue(T* value) {
     return Get(value, sizeof *value);
+  }
+  // A list of at most `capacity` rows.
+  template <typename Row>
+  bool GetRows(std::vector<Row>* rows, size_t capacity) {
+    uint32_t n = 0;
+    if (!GetValue(&n) || n > capacity) return false;
+    rows->assign(n, Row{});
+    return n == 0 || Get(rows->data(), n * sizeof(Row));
   }
 };
 
@@ -57,6 +73,10 @@ std::vector<BYTE> Serialise(const ImportStage& stage) {
     Put(&out, list != nullptr ? list->TabSettingData : kNoTabs, kInterSheetTabBytes);
     if (rows != 0) Put(&out, list->pPageListData, static_cast<size_t>(rows) * kInterSheetRowBytes);
   }
+  PutValue(&out, static_cast<uint32_t>(stage.watermarks ? 1 : 0));
+  PutRows(&out, stage.sharedWatermarks);
+  PutRows(&out, stage.personalWatermarks);
+  PutRows(&out, stage.watermarkOrder);
   const uint32_t flags = (stage.printerData ? 1u : 0u) | (stage.printerDevMode ? 2u : 0u);
   PutValue(&out, flags);
   PutValue(&out, stage.devOption);
@@ -70,7 +90,8 @@ std::vector<BYTE> Serialise(const ImportStage& stage) {
 bool Parse(const std::vector<BYTE>& bytes, ImportStage* stage) {
   Reader in{bytes};
   uint32_t magic = 0, version = 0;
-  if (!in.GetValue(&magic) || !in.GetValue(&version) || magic != kStageMagic || version != kStageVersion) return false;
+  if (!in.GetValue(&magic) || !in.GetValue(&version) || magic != kStageMagic || version < 1 || version > kStageVersion)
+    return false;
   for (InterSheetPtr& list : stage->perPage) {
     list = NewInterSheetList();
     if (list == nullptr) return false;
@@ -86,6 +107,13 @@ bool Parse(const std::vector<BYTE>& bytes, ImportStage* stage) {
       list->dwPageListNum = rows;
     }
   }
+  uint32_t watermarks = 0;
+  if (version >= 2 && (!in.GetValue(&watermarks) || watermarks > 1 ||
+                       !in.GetRows(&stage->sharedWatermarks, kSessionSharedWatermarks) ||
+                       !in.GetRows(&stage->personalWatermarks, kSessionPersonalWatermarks) ||
+                       !in.GetRows(&stage->watermarkOrder, kSessionWatermarkOrder)))
+    return false;
+  stage->watermarks = watermarks != 0;
   uint32_t flags = 0, devmodeBytes = 0;
   if (!in.GetValue(&flags) || !in.GetValue(&stage->devOption) || !in.GetValue(&stage->customPaper) ||
       !in.GetValue(&stage->collate) || !in.GetValue(&devmodeBytes) || devmodeBytes != bytes.size() - in.at ||
@@ -104,6 +132,25 @@ RegKey UserKey(const std::wstring& printerName, const std::wstring& driverName, 
       ERROR_SUCCESS)
     key.reset();
   return key;
+}
+
+uint32_t WriteStagedWatermarks(const std::wstring& printerName, const std::wstring& driverName,
+                               const ImportStage& stage) {
+  if (!stage.watermarks) return kSprinstDone;
+  if (stage.printerData) {
+    if (!SetPrinterWatermarks(printerName.c_str(), stage.sharedWatermarks.data(), stage.sharedWatermarks.size()))
+      return kSprinstStore;
+    Trace(L"settings import: shared watermarks written");
+  }
+  if (!SetUserWatermarks(printerName.c_str(), driverName.c_str(), stage.personalWatermarks.data(),
+                         stage.personalWatermarks.size()))
+    return kSprinstStore;
+  Trace(L"settings import: personal watermarks written");
+  if (!SetUserWatermarkOrder(printerName.c_str(), driverName.c_str(), stage.watermarkOrder.data(),
+                             stage.watermarkOrder.size()))
+    return kSprinstStore;
+  Trace(L"settings import: watermark order written");
+  return kSprinstDone;
 }
 
 }  // namespace
@@ -130,6 +177,7 @@ uint32_t WriteImportStage(HANDLE printer, const std::wstring& printerName, const
       return kSprinstStore;
     Trace(L"settings import: InterSheet%d written", n);
   }
+  if (uint32_t code = WriteStagedWatermarks(printerName, driverName, stage)) return code;
   if (stage.printerData) {
     if (!WritePrinterBytes(printer, L"DevOption", REG_BINARY, &stage.devOption, sizeof stage.devOption))
       return kSprinstDevOptionWrite;

@@ -1,6 +1,7 @@
 // A settings import staged whole before anything it changes is written: the
-// ten per-page lists, the printer's device options, custom papers and
-// collate state (with the right to administer the printer) and the DEVMODE
+// ten per-page lists, the watermark lists, the printer's shared watermarks,
+// device options, custom papers and collate state (with the right to
+// administer the printer) and the DEVMODE
 // with the file's settings go into one value of the user's printer key in
 // one write, the step that commits the import. They are then written to
 // their own places and the staged value is removed. A process that dies
@@ -8,8 +9,8 @@
 // staged value, and the next settings entry point of the printer (export,
 // import, default setting) writes the rest first, so no reader of them meets
 // a mix of old and new. Each step writes a trace line ("settings import:
-// staged", "settings import: InterSheet3 written", ..., "settings import:
-// done").
+// staged", "settings import: InterSheet3 written", "settings import:
+// personal watermarks written", ..., "settings import: done").
 #pragma once
 
 #include <windows.h>
@@ -27,7 +28,13 @@ inline constexpr const WCHAR* kImportStageValue = L"SettingsImportStaged";
 
 struct ImportStage {
   std::array<InterSheetPtr, kPerPageLists> perPage;
-  bool printerData = false;  // the next three are written
+  // The file's watermark lists: the personal list and the order are the
+  // user's; the shared list is written with the printer's data only.
+  bool watermarks = false;
+  std::vector<WMKINFO> sharedWatermarks;
+  std::vector<WMKINFO> personalWatermarks;
+  std::vector<WMORDER> watermarkOrder;
+  bool printerData = false;  // the shared watermarks and the next three are written
   DEVOPTION devOption{};
   CUSTOMPAPERDATA customPaper{};
   DWORD collate = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/facts/printer_facts.h"
+#include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/pages/perpage/per_page_list_default.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
@@ -16,6 +17,26 @@
 #include "common/contracts/dproc_funcs.h"
 
 namespace {
+
+// The printer's shared watermarks, the user's personal ones and their
+// display order. A list that cannot be read is not written as an empty one:
+// an import of the file would clear the list it replaces.
+uint32_t ReadWatermarkLists(HANDLE printer, const std::wstring& printerName, const WCHAR* driverName,
+                            SettingsWorkRecord* work) {
+  if (GetPrinterWatermarks(printer, &work->sharedWatermarks) == ListLoad::Failed) {
+    NoteRefusal(L"Watermark_Public", nullptr, 0, L"the printer's shared watermarks cannot be read");
+    return kSprinstFileWrite;
+  }
+  if (GetUserWatermarks(printerName.c_str(), driverName, &work->personalWatermarks) == ListLoad::Failed) {
+    NoteRefusal(L"Watermark_Private", nullptr, 0, L"the user's personal watermarks cannot be read");
+    return kSprinstFileWrite;
+  }
+  work->watermarkOrder =
+      GetUserWatermarkOrder(printerName.c_str(), driverName, work->sharedWatermarks.data(),
+                            work->sharedWatermarks.size(), work->personalWatermarks.data(),
+                            work->personalWatermarks.size());
+  return kSprinstDone;
+}
 
 uint32_t ExportSettings(const char* printerA, const char* pathA) {
   BeginRefusalNote(nullptr);
@@ -33,6 +54,7 @@ uint32_t ExportSettings(const char* printerA, const char* pathA) {
     if (work->perPage[n - 1] == nullptr) return kSprinstMemory;
     SetPerPageListDefault(work->perPage[n - 1].get(), n);
   }
+  if (uint32_t code = ReadWatermarkLists(printer.handle(), printerName, driverName, work.get())) return code;
   const SETTINGSMODEL model = UiSettingsModel();
   work->softOverlays = model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0;
   if (uint32_t code = ReadPrinterDevOption(printer.handle(), &work->devOption)) return code;

@@ -6,11 +6,13 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "common/devoption/devoption_list.h"
 #include "common/facts/printer_facts.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/plugin_devmode/collate_state.h"
+#include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/import_stage.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
@@ -20,6 +22,7 @@
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
 #include "dproc/uni/presets/exchange/text/refusal_note.h"
 #include "dproc/uni/presets/exchange/exports/stored_values.h"
+#include "dproc/uni/presets/store/preset_session_lists.h"
 #include "dproc/uni/model/settings/life_cycle.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
 
@@ -59,6 +62,15 @@ uint32_t ImportSettings(const char* printerA, const char* pathA) {
 
   WCHAR driverName[kDriverNameChars] = {};
   QueryDriverName(printer.handle(), driverName);
+  // The chosen watermark's place stays inside the lists the printer will
+  // hold: the file's shared list only for those who may store it.
+  size_t shared = work->sharedWatermarks.size();
+  if (!printer.admin()) {
+    std::vector<WMKINFO> current;
+    GetPrinterWatermarks(printer.handle(), &current);
+    shared = current.size();
+  }
+  ClampWatermarkPosition(static_cast<int>(shared + work->personalWatermarks.size()), oem.get());
 
   // Everything the import changes is staged first: the file's settings go
   // into the printer's DEVMODE, its public fields follow them, and the next
@@ -69,6 +81,10 @@ uint32_t ImportSettings(const char* printerA, const char* pathA) {
   UpdateOEMDevChecksum(printer.oem());
   auto stage = std::make_unique<ImportStage>();
   for (int n = 1; n <= kPerPageLists; ++n) stage->perPage[n - 1] = std::move(work->perPage[n - 1]);
+  stage->watermarks = true;
+  if (printer.admin()) stage->sharedWatermarks = std::move(work->sharedWatermarks);
+  stage->personalWatermarks = std::move(work->personalWatermarks);
+  stage->watermarkOrder = std::move(work->watermarkOrder);
   stage->printerData = printer.admin();
   stage->printerDevMode = printer.admin();
   stage->devOption = work->devOption;

@@ -2,6 +2,7 @@
 
 #include <winspool.h>
 
+#include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 
 bool PrinterValuesSnapshot::Take(HANDLE printer, std::initializer_list<const WCHAR*> names) {
@@ -28,12 +29,23 @@ bool StoredValues::Snapshot(bool printerData) {
     lists_[n - 1].reset(LoadInterSheetList(printerName_.c_str(), driverName_.c_str(), n));
     if (lists_[n - 1] == nullptr) return false;
   }
+  // The shared list is read also when it is not written: the order names
+  // its watermarks.
+  sharedRead_ = GetPrinterWatermarks(printer_, &shared_) != ListLoad::Failed && printerData;
+  personalRead_ = GetUserWatermarks(printerName_.c_str(), driverName_.c_str(), &personal_) != ListLoad::Failed;
+  order_ = GetUserWatermarkOrder(printerName_.c_str(), driverName_.c_str(), shared_.data(), shared_.size(),
+                                 personal_.data(), personal_.size());
   return !printerData || values_.Take(printer_, {L"DevOption", L"CustomPaperData", L"LDCol"});
 }
 
 void StoredValues::Restore() {
   for (int n = 1; n <= kPerPageLists; ++n) {
     if (lists_[n - 1] != nullptr) SaveInterSheetList(printerName_.c_str(), driverName_.c_str(), n, lists_[n - 1].get());
+  }
+  if (sharedRead_) SetPrinterWatermarks(printerName_.c_str(), shared_.data(), shared_.size());
+  if (personalRead_) {
+    SetUserWatermarks(printerName_.c_str(), driverName_.c_str(), personal_.data(), personal_.size());
+    SetUserWatermarkOrder(printerName_.c_str(), driverName_.c_str(), order_.data(), order_.size());
   }
   values_.Restore(printer_);
 }

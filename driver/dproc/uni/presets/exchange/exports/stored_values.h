@@ -29,8 +29,9 @@ class PrinterValuesSnapshot {
   std::vector<Value> values_;
 };
 
-// The user's ten per-page lists and, with administer rights, the printer
-// data that a settings import writes.
+// The user's ten per-page lists, personal watermarks and their order and,
+// with administer rights, the shared watermarks and the printer data that a
+// settings import writes.
 class StoredValues {
  public:
   StoredValues(HANDLE printer, std::wstring printerName, std::wstring driverName)
@@ -45,5 +46,9 @@ class StoredValues {
   std::wstring printerName_;
   std::wstring driverName_;
   std::array<InterSheetPtr, kPerPageLists> lists_;
+  // A list that could not be read is not written back.
+  bool sharedRead_ = false, personalRead_ = false;
+  std::vector<WMKINFO> shared_, personal_;
+  std::vector<WMORDER> order_;
   PrinterValuesSnapshot values_;
 };

@@ -1,0 +1,37 @@
+#include "dproc/uni/marks/watermark/watermark_limits.h"
+
+#include <cwchar>
+
+namespace {
+
+std::wstring Between(const WatermarkRange& range) {
+  return L"must be a whole number from " + std::to_wstring(range.low) + L" to " + std::to_wstring(range.high);
+}
+
+bool In(int value, const WatermarkRange& range) { return value >= range.low && value <= range.high; }
+
+}  // namespace
+
+WatermarkFault FindWatermarkFault(const WMKINFO& w) {
+  if (wcsnlen(w.szWmkTitle, 32) == 0) return {L"szWmkTitle", L"a watermark needs a title"};
+  if (wcsnlen(w.szWmkStr, 129) == 0) return {L"szWmkStr", L"a watermark needs a text"};
+  if (!In(w.wSize, kWatermarkSizeRange)) return {L"wSize", L"the size " + Between(kWatermarkSizeRange)};
+  if (!In(w.nAngle, kWatermarkAngleRange)) return {L"nAngle", L"the angle " + Between(kWatermarkAngleRange)};
+  if (!In(w.ptWmkPos.x, kWatermarkPositionRange))
+    return {L"ptWmkPos.x", L"the position " + Between(kWatermarkPositionRange)};
+  if (!In(w.ptWmkPos.y, kWatermarkPositionRange))
+    return {L"ptWmkPos.y", L"the position " + Between(kWatermarkPositionRange)};
+  if (w.bBkGrnd > 1) return {L"bBkGrnd", L"the value must be 0 or 1"};
+  if (w.bFstPg > 1) return {L"bFstPg", L"the value must be 0 or 1"};
+  if (w.bMultiStamp > 1) return {L"bMultiStamp", L"the value must be 0 or 1"};
+  return {nullptr, {}};
+}
+
+int FindRepeatedTitle(const std::vector<WMKINFO>& list) {
+  for (size_t i = 1; i < list.size(); ++i) {
+    for (size_t k = 0; k < i; ++k) {
+      if (wcsncmp(list[i].szWmkTitle, list[k].szWmkTitle, kWatermarkTitleChars) == 0) return static_cast<int>(i);
+    }
+  }
+  return -1;
+}

@@ -1,0 +1,37 @@
+// What a watermark record may hold: the ranges the Edit Watermark dialog
+// offers and every stored or imported record keeps to, and the check of a
+// whole record that a list read from outside passes before it is taken.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "common/oemdev/oemdev_records.h"
+
+struct WatermarkRange {
+  int low;
+  int high;
+};
+
+inline constexpr WatermarkRange kWatermarkSizeRange{7, 600};        // points
+inline constexpr WatermarkRange kWatermarkAngleRange{-180, 180};    // degrees
+inline constexpr WatermarkRange kWatermarkPositionRange{-100, 100};  // percent of half the page
+inline constexpr int kWatermarkTitleChars = 31;                     // a title's characters as stored
+
+// A field of a record that cannot be taken: its member name (as the
+// settings file's keys spell it) and what is wrong with it.
+struct WatermarkFault {
+  const WCHAR* member;
+  std::wstring what;
+};
+
+// The first fault of the record, or none (member null): a title and a text,
+// size, angle and position in their ranges, and switches 0 or 1. Any style,
+// frame and colour is drawn (an unknown style as regular, an unknown frame
+// as none, the colour without its top byte), so none is refused.
+WatermarkFault FindWatermarkFault(const WMKINFO& record);
+// The first record of the list whose title an earlier one has already (its
+// index), or -1. The order rows find a watermark by its title.
+int FindRepeatedTitle(const std::vector<WMKINFO>& list);
