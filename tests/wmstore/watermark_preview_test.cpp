@@ -5,6 +5,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cwchar>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +54,63 @@ TEST(WatermarkPreview, TheTextsColour) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(PreviewTextColour(c.colour, c.transparent, c.mono), c.expected) << std::hex << c.colour;
+}
+
+// The preview of a red DRAFT on A4 as a 160 x 200 control shows it: the
+// pixels of a 32-bit picture.
+std::vector<uint32_t> DrawnPreview(PreviewCopy copy) {
+  WMKPREVIEW preview{};
+  SetPreviewPaper(&preview, 2100, 2970, true);
+  auto oem = std::make_unique<OEMDEV>();
+  WMKINFO& w = oem->WmkInfo;
+  wcscpy(w.szWmkStr, L"DRAFT");
+  wcscpy(w.szFontName, L"Tahoma");
+  w.nStyle = 3;
+  w.wSize = 90;
+  w.crColor = 0x0000FF;
+  w.nAngle = 45;
+  SetWatermarkPreview(&preview, w);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), 160, -200, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP picture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, picture);
+  DrawWatermarkPreview(&preview, dc, RECT{0, 0, 160, 200}, *oem, copy);
+  GdiFlush();
+  std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits), static_cast<const uint32_t*>(bits) + 160 * 200);
+  SelectObject(dc, old);
+  DeleteObject(picture);
+  DeleteDC(dc);
+  return pixels;
+}
+
+// On a screen of 256 colours the preview goes through a palette of the
+// system's first 253 colours, white and the watermark's two colours, and
+// shows the same picture.
+TEST(WatermarkPreview, AScreenOf256ColoursShowsThePictureThroughItsPalette) {
+  PALETTEENTRY system[253];
+  for (int i = 0; i < 253; ++i)
+    system[i] = {static_cast<BYTE>(i), static_cast<BYTE>(255 - i), static_cast<BYTE>(i / 2), 0};
+  const std::array<PALETTEENTRY, 256> entries = PreviewPaletteEntries(system, 0x0000FF);
+  struct Case {
+    int index;
+    PALETTEENTRY expected;
+  } cases[] = {{0, {0, 255, 0, 0}}, {252, {252, 3, 126, 0}}, {253, {255, 255, 255, 0}},
+               {254, {255, 0, 0, 0}},  // the colour
+               {255, {252, 125, 125, 0}}};  // lightened: 0x7D7DFC
+  for (const Case& c : cases) {
+    const PALETTEENTRY& e = entries[static_cast<size_t>(c.index)];
+    EXPECT_EQ(e.peRed, c.expected.peRed) << c.index;
+    EXPECT_EQ(e.peGreen, c.expected.peGreen) << c.index;
+    EXPECT_EQ(e.peBlue, c.expected.peBlue) << c.index;
+  }
+  const std::vector<uint32_t> direct = DrawnPreview(PreviewCopy::Direct);
+  const auto red = std::count_if(direct.begin(), direct.end(), [](uint32_t v) {
+    return ((v >> 16) & 0xFF) > 200 && ((v >> 8) & 0xFF) < 80 && (v & 0xFF) < 80;
+  });
+  EXPECT_GT(red, 50) << "the red text is drawn";
+  EXPECT_EQ(DrawnPreview(PreviewCopy::Paletted), direct);
 }
 
 TEST(WatermarkPreview, TheAngleTableTurnsAsTheRendererDoes) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cwchar>
+#include <iterator>
+#include <vector>
 
 #include "common/handles/handles.h"
 #include "common/stamps/angle_table.h"
@@ -49,6 +51,29 @@ void DrawStamp(HDC dc, const WMKPREVIEW& p, const WMKINFO& w, int x, int y, int 
   HGDIOBJ old = SelectObject(dc, pen.get());
   Polyline(dc, points.data(), static_cast<int>(points.size()));
   SelectObject(dc, old);
+}
+
+// The picture copied 1:1 to a screen of 256 colours with a palette that
+// holds the watermark's colours; nothing when the palette cannot be made.
+void CopyThroughPalette(HDC target, const RECT& client, const BITMAPINFO& info, const void* bits, COLORREF colour) {
+  PALETTEENTRY system[253] = {};
+  GetSystemPaletteEntries(target, 0, 253, system);
+  const std::array<PALETTEENTRY, 256> entries = PreviewPaletteEntries(system, colour);
+  std::vector<BYTE> block(sizeof(LOGPALETTE) + (entries.size() - 1) * sizeof(PALETTEENTRY));
+  auto* logical = reinterpret_cast<LOGPALETTE*>(block.data());
+  logical->palVersion = 0x300;
+  logical->palNumEntries = static_cast<WORD>(entries.size());
+  std::copy(entries.begin(), entries.end(), logical->palPalEntry);
+  GdiObject palette(CreatePalette(logical));
+  if (!palette) return;
+  HPALETTE old = SelectPalette(target, static_cast<HPALETTE>(palette.get()), FALSE);
+  RealizePalette(target);
+  const int mode = SetStretchBltMode(target, COLORONCOLOR);
+  const int cw = client.right - client.left, ch = client.bottom - client.top;
+  StretchDIBits(target, client.left, client.top, cw, ch, 0, 0, cw, ch, bits, &info, DIB_RGB_COLORS, SRCCOPY);
+  SetStretchBltMode(target, mode);
+  SelectPalette(target, old, TRUE);
+  RealizePalette(target);
 }
 
 void DrawWatermark(HDC dc, const WMKPREVIEW& p, const OEMDEV& oem) {
@@ -178,7 +203,17 @@ std::vector<POINT> PreviewTileCentres(int paperW, int paperL, int px, int py, in
   return centres;
 }
 
-void DrawWatermarkPreview(WMKPREVIEW* p, HDC target, const RECT& client, const OEMDEV& oem) {
+std::array<PALETTEENTRY, 256> PreviewPaletteEntries(const PALETTEENTRY (&system)[253], COLORREF colour) {
+  std::array<PALETTEENTRY, 256> entries{};
+  std::copy(std::begin(system), std::end(system), entries.begin());
+  const COLORREF light = Lightened(colour);
+  entries[253] = {255, 255, 255, 0};
+  entries[254] = {GetRValue(colour), GetGValue(colour), GetBValue(colour), 0};
+  entries[255] = {GetRValue(light), GetGValue(light), GetBValue(light), 0};
+  return entries;
+}
+
+void DrawWatermarkPreview(WMKPREVIEW* p, HDC target, const RECT& client, const OEMDEV& oem, PreviewCopy copy) {
   if (p == nullptr || target == nullptr) return;
   const int cw = client.right - client.left, ch = client.bottom - client.top;
   if (cw <= 0 || ch <= 0) return;
@@ -208,6 +243,13 @@ void DrawWatermarkPreview(WMKPREVIEW* p, HDC target, const RECT& client, const O
     DrawWatermark(memory.get(), *p, oem);
   }
   RestoreDC(memory.get(), saved);
-  BitBlt(target, client.left, client.top, cw, ch, memory.get(), 0, 0, SRCCOPY);
+  if (copy == PreviewCopy::ByScreen)
+    copy = GetDeviceCaps(target, BITSPIXEL) == 8 ? PreviewCopy::Paletted : PreviewCopy::Direct;
+  if (copy == PreviewCopy::Direct) {
+    BitBlt(target, client.left, client.top, cw, ch, memory.get(), 0, 0, SRCCOPY);
+  } else {
+    GdiFlush();  // the section's bits are read directly
+    CopyThroughPalette(target, client, info, bits, p->colour);
+  }
   SelectObject(memory.get(), oldBitmap);
 }

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -53,7 +54,18 @@ COLORREF PreviewTextColour(COLORREF colour, bool transparent, bool monochrome);
 std::vector<POINT> PreviewTileCentres(int paperW, int paperL, int px, int py, int halfWidth, int halfHeight,
                                       int angle);
 
+// The 256 colours the preview is shown with on a screen of 256 colours: the
+// first 253 entries of the system palette, then white, the preview's colour
+// and that colour lightened as transparent text is, so that the watermark
+// keeps its own colour on such a screen.
+std::array<PALETTEENTRY, 256> PreviewPaletteEntries(const PALETTEENTRY (&system)[253], COLORREF colour);
+
+// How the finished preview reaches the control: through the palette above
+// when the screen has 8 bits per pixel, else copied as it is; tests choose.
+enum class PreviewCopy { ByScreen, Paletted, Direct };
+
 // Draws the preview into the control's DC and rectangle from the record and
 // the current settings (overlay marks, colour mode, the watermark's
 // switches); nothing without a record.
-void DrawWatermarkPreview(WMKPREVIEW* preview, HDC target, const RECT& client, const OEMDEV& oem);
+void DrawWatermarkPreview(WMKPREVIEW* preview, HDC target, const RECT& client, const OEMDEV& oem,
+                          PreviewCopy copy = PreviewCopy::ByScreen);
