@@ -47,6 +47,7 @@ for sheet in preferences properties; do
     to_png page.bmp "$sheet-$i-$(echo "$title" | slug)"
     [ "$sheet-$title" = preferences-Layout ] && layout_page=$i
     [ "$sheet-$title" = preferences-Other ] && other_page=$i
+    [ "$sheet-$title" = preferences-Watermarks/Forms ] && watermark_page=$i
   done
 done
 # The Layout page's dialogs as the page opens them: the model's texts, the
@@ -103,6 +104,13 @@ paper_dialog basics-user-defined-paper "dialog=capture=$(winfile dialog.bmp);can
 "${host[@]}" drive "$printer" --page 0 --capture "$(winfile page.bmp)" "1006:text=Tray 1" "1000:text=Envelope #10" \
   cancel >/dev/null && to_png page.bmp basics-stop-icon
 cp "$out/preferences-0-basics.png" "$root/docs/printing-preferences.png"
+# The Watermarks/Forms page with DRAFT chosen from the printer's watermarks,
+# and the Edit Watermark dialog as the page opens it on DRAFT: the list of
+# shared and personal watermarks and the preview of the page.
+"${host[@]}" drive "$printer" --page "$watermark_page" --capture "$(winfile page.bmp)" "1208:check=1" "1280:text=DRAFT" \
+  cancel >/dev/null && to_png page.bmp "preferences-$watermark_page-watermarks-forms"
+"${host[@]}" drive "$printer" --page "$watermark_page" "1208:check=1" "1280:text=DRAFT" \
+  "1255:dialog=capture=$(winfile dialog.bmp);cancel" cancel >/dev/null && to_png dialog.bmp dialog-111
 # The preset bar on the Basics page with that preset chosen: its kind and
 # its own icon beside its name.
 "${host[@]}" drive "$printer" --page 0 "1132:text=Team report" --capture "$(winfile bar.bmp)" cancel >/dev/null &&

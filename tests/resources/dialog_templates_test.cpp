@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cwchar>
 #include <set>
 #include <string>
 #include <vector>
@@ -315,6 +316,54 @@ TEST_F(DialogTemplates, LayoutAndFinishCarryTheirPictureListsAndStopIcons) {
     if (hint != nullptr) {
       EXPECT_EQ(GetWindowLongW(hint, GWL_STYLE) & SS_TYPEMASK, SS_OWNERDRAW);
     }
+    DestroyWindow(dialog);
+  }
+}
+
+// The Watermarks/Forms page: the plug-in's reduced template 190 holds the
+// watermark and overlay groups only; the full template 104 that outside
+// callers show holds them and every stamp control with its stop icon, each of
+// the kind its page handles.
+TEST_F(DialogTemplates, TheWatermarksPageTemplatesHoldTheirGroups) {
+  enum Kind { Check, List, Button, Stop, Combo };
+  const struct {
+    int id;
+    Kind kind;
+    bool reduced;  // in 190 as well
+  } controls[] = {
+      {1208, Check, true},   {1280, List, true},    {1255, Button, true},  {2215, Stop, true},   {2216, Stop, true},
+      {2523, Stop, true},    {1276, Check, true},   {2533, Stop, true},    {1205, Check, true},  {1326, List, true},
+      {1219, Stop, true},    {1279, Button, true},  {1032, Button, true},  {1164, Check, false}, {1166, Button, false},
+      {2113, Check, false},  {2114, Check, false},  {2115, Button, false}, {1202, Check, false}, {2116, Combo, false},
+      {1162, Button, false}, {2338, Check, false},  {2339, Button, false}, {2191, Stop, false},  {2192, Stop, false},
+      {2193, Stop, false},   {2194, Stop, false},   {2340, Stop, false},
+  };
+  for (int templateId : {104, 190}) {
+    SCOPED_TRACE(templateId);
+    HWND dialog = CreateFromTemplate(templateId);
+    ASSERT_NE(dialog, nullptr);
+    for (const auto& c : controls) {
+      HWND control = GetDlgItem(dialog, c.id);
+      if (templateId == 190 && !c.reduced) {
+        EXPECT_EQ(control, nullptr) << c.id;
+        continue;
+      }
+      ASSERT_NE(control, nullptr) << c.id;
+      WCHAR className[32] = {};
+      GetClassNameW(control, className, 32);
+      const LONG style = GetWindowLongW(control, GWL_STYLE);
+      switch (c.kind) {
+        case Check: EXPECT_EQ(style & BS_TYPEMASK, BS_AUTOCHECKBOX) << c.id; break;
+        case Button: EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON) << c.id; break;
+        case Stop: EXPECT_EQ(style & BS_TYPEMASK, BS_OWNERDRAW) << c.id; break;
+        case List: EXPECT_EQ(_wcsicmp(className, L"ListBox"), 0) << c.id; break;
+        case Combo:
+          EXPECT_EQ(_wcsicmp(className, L"ComboBox"), 0) << c.id;
+          EXPECT_NE(style & CBS_OWNERDRAWFIXED, 0) << c.id;
+          break;
+      }
+    }
+    EXPECT_NE(GetWindowLongW(GetDlgItem(dialog, 1280), GWL_STYLE) & LBS_OWNERDRAWFIXED, 0);
     DestroyWindow(dialog);
   }
 }

@@ -19,8 +19,8 @@ namespace {
 // Controls of pages whose templates are not built yet; the others by their
 // names in control_ids.h.
 constexpr int32_t kCtlEmfSpool = 2266;
-constexpr int32_t kCtlOverlay = 1205;
-constexpr int32_t kCtlOvlCreate = 1276;
+constexpr int32_t kCtlOverlay = IDC_WO_OVERLAY;
+constexpr int32_t kCtlOvlCreate = IDC_WO_CREATE_FORM;
 constexpr int32_t kCtlUserAuthentication = 1159;
 constexpr int32_t kCtlAccountTrack = 2189;
 constexpr int32_t kCtlDepartment = 2190;
@@ -204,7 +204,7 @@ int Pass::CollectBuiltinFollowUps() {
         optional(153);
         added = 1;
         followUp = kOverlayA;
-      } else if ((in.changedControl == 1149 || in.changedControl == 1208 || in.changedControl == kCtlFinishingDetail) &&
+      } else if ((in.changedControl == 1149 || in.changedControl == IDC_WO_WATERMARK || in.changedControl == kCtlFinishingDetail) &&
                  oem->bOverlay != 0 && (oem->bWmk != 0 || oem->CoverPrinter.bSeparator != 0)) {
         optional(160);
         added = 1;

@@ -23,10 +23,20 @@ constexpr int kPermissionList[] = {IDC_PREVIEW,     IDC_SUMMARY,      IDC_VIEW_T
                                    IDC_WO_FORMS,    IDC_WO_CREATE_FORM, IDC_WO_OVERLAY, IDC_WO_DEFAULT,
                                    IDC_WO_WATERMARK, IDC_WO_WATERMARK_LIST};
 
-// The page's controls open the page's topic, which describes each of them.
-const DWORD kHelpIds[] = {IDC_WO_WATERMARK,   4000, IDC_WO_WATERMARK_LIST, 4000, IDC_WO_WATERMARK_EDIT, 4000,
-                          IDC_WO_OVERLAY,     4000, IDC_WO_OVERLAY_STOP,   4000, IDC_WO_FORMS,          4000,
-                          IDC_WO_CREATE_FORM, 4000, IDC_WO_OVERLAY_INFO,   4000, IDC_WO_DEFAULT,        9510,
+// Each control opens its own topic; the overlay rows name the controls of the
+// Overlay Information dialog as well, and 1054, 1056 and 1234 the switches
+// of the Edit Watermark dialog.
+const DWORD kHelpIds[] = {IDC_WO_WATERMARK,       5010, IDC_WO_WATERMARK_LIST,        5010, IDC_WO_WATERMARK_EDIT, 5350,
+                          1056,                   5030, 1054,                         5040, 1234,                  5050,
+                          IDC_WO_HEADER_FOOTER,   5360, IDC_WO_HEADER_FOOTER_SETTING, 5362,
+                          IDC_WO_HEADER_FOOTER_DEVICE, 5360, IDC_WO_COPY_PROTECT,     5370,
+                          IDC_WO_COPY_PROTECT_SETTING, 5372, IDC_WO_COPY_PROTECT_STOP, 5370,
+                          IDC_WO_DATE_TIME,       5390, IDC_WO_PAGE_NUMBER,           5392,
+                          IDC_WO_DATE_TIME_SETTING, 5394, IDC_WO_OVERLAY,             5380, IDC_WO_OVERLAY_STOP,   4020,
+                          IDC_WO_FORMS,           4020, IDC_WO_CREATE_FORM,           4050, 1277,                  4060,
+                          1143,                   4060, 1278,                         4070, IDC_WO_OVERLAY_INFO,   4080,
+                          1210,                   4080, 1271,                         4030, 1272,                  4030,
+                          1274,                   4040, 1275,                         4040, IDC_WO_DEFAULT,        9510,
                           DOC_PAGE_SHARED_HELP_IDS};
 
 // "MessageStr" rows of the resolution fit warning.
@@ -281,13 +291,10 @@ INT_PTR WatermarkPage::OnDefault() {
     WMORDER& row = work->watermarkOrder[i];
     if (row.bPublic == 0) continue;
     WMKINFO* record = RecordNamedBy(work, row);
-    if (record == nullptr || record->szKey[0] == '\0') continue;
-    for (size_t d = 0; d < kDefaultWatermarkRows && g_DefaultWatermarks[d].szWmkTitle[0] != L'\0'; ++d) {
-      if (_strnicmp(g_DefaultWatermarks[d].szKey, record->szKey, sizeof record->szKey) != 0) continue;
-      *record = g_DefaultWatermarks[d];
-      CopyWatermarkName(&row, *record, row.bPublic);
-      break;
-    }
+    const WMKINFO* builtin = record != nullptr ? FindDefaultWatermark(record->szKey) : nullptr;
+    if (builtin == nullptr) continue;
+    *record = *builtin;
+    CopyWatermarkName(&row, *record, row.bPublic);
   }
   FillWatermarkList();
   v.SetCheck(IDC_WO_WATERMARK, CheckState(oem->bWmk != 0));
