@@ -1,7 +1,7 @@
 // The settings import when the process that imports dies: a child importing
 // a file is killed at every write its trace names (the staging, each
-// per-page list, each record of the shared and personal watermark lists and
-// their order, the device options, custom papers, collate state, the user's
+// per-page list, the shared and personal watermark lists and their order,
+// the device options, custom papers, collate state, the user's
 // and the printer's DEVMODE), and the printer's settings then read back
 // whole through an export: all old or all new, never a mix.
 #include <gtest/gtest.h>
@@ -127,22 +127,17 @@ TEST_F(SettingsImportCrash, AKilledImportLeavesTheOldSettingsOrTheNewOnesWhole) 
 
   std::vector<std::string> points;
   for (const std::string& line : whole.lines) {
-    size_t at = line.find("settings import: ");
-    if (at == std::string::npos) at = line.find("watermark store: ");
+    const size_t at = line.find("settings import: ");
     // Each write once, in order (a line may reach the debugger twice).
     if (at != std::string::npos && std::find(points.begin(), points.end(), line.substr(at)) == points.end())
       points.push_back(line.substr(at));
   }
-  // Staged, ten lists, three watermark lists, three printer values, two
-  // DEVMODEs, done; and inside each watermark list its own steps.
+  // Staged, ten lists, three watermark lists (each written as the store's
+  // own crash test kills it at every record), three printer values, two
+  // DEVMODEs, done.
   std::string listed;
   for (const std::string& point : points) listed += point + "\n";
-  const auto imported = std::count_if(points.begin(), points.end(),
-                                      [](const std::string& p) { return p.rfind("settings import: ", 0) == 0; });
-  ASSERT_EQ(imported, 20) << listed;
-  for (const char* step : {"watermark store: shared WaterMark2 written", "watermark store: personal done",
-                           "watermark store: order WMOrder01 written"})
-    EXPECT_NE(std::find(points.begin(), points.end(), step), points.end()) << step << "\n" << listed;
+  ASSERT_EQ(points.size(), 20u) << listed;
   EXPECT_EQ(points.front(), "settings import: staged");
   EXPECT_EQ(points.back(), "settings import: done");
 
