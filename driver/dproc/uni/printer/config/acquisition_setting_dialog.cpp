@@ -25,9 +25,8 @@ constexpr BUILTINTEXT kBuiltinRows[] = {
     {MsgBlock::Message, kNameMissingRow, L"\nEnter the name of the destination printer."},
 };
 
-// Every control answers with the dialog's topic (see the Configure page).
-const DWORD kHelpIds[] = {kAutoAcquisitionBox, 7000, kDestinationGroup, 7000, kDestinationPort, 7000,
-                          kDestinationNamed, 7000, kDestinationName, 7000, kAcquisitionDefault, 9510,
+const DWORD kHelpIds[] = {kAutoAcquisitionBox, 14010, kDestinationGroup, 14020, kDestinationPort, 14030,
+                          kDestinationNamed, 14060, kDestinationName, 14070, kAcquisitionDefault, 9510,
                           1015, kNoHelpTopic, 1016, kNoHelpTopic, 0, 0};
 
 // The three fields as the dialog found them; the dialog is modal, one at a time.

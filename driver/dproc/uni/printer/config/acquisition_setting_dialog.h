@@ -45,4 +45,4 @@ class AcquisitionSettingDialog {
 DEVOPTION DefaultDevOptionOf(HANDLE printer);
 
 const DWORD* AcquisitionSettingHelpIds();
-inline constexpr DWORD kAcquisitionSettingHelpTopic = 7000;
+inline constexpr DWORD kAcquisitionSettingHelpTopic = 14000;

@@ -50,13 +50,11 @@ std::wstring Row(int row) { return MessageRowOr(MsgBlock::Message, row, kBuiltin
 constexpr int kNoPermission[] = {kOptionChoice, kAcquireButton, kMediaTypeSettingButton, kAcquisitionSettingButton,
                                  kWebConnection, kStartUpButton, kDeviceKeyCheck, kDeviceKeyEdit};
 
-// Every control answers with the page's topic (the help file's context
-// table holds at most 149 ids with the help compiler used here).
-const DWORD kHelpIds[] = {kPrinterViewFrame, 7000, kPrinterViewButton, 7000, kDeviceOptionGroup, 7000,
-                          kDeviceOptionList, 7000, kOptionSettingLabel, 7000, kOptionChoice, 7000,
-                          kAcquireButton, 7000, kInTrayInfoList, 7000, kMediaTypeSettingButton, 7000,
-                          kAcquisitionSettingButton, 7000, kDeviceKeyCheck, 7000, kDeviceKeyEdit, 7000,
-                          kWebConnectionLabel, 7000, kWebConnection, 7000, kStartUpButton, 7000,
+const DWORD kHelpIds[] = {kPrinterViewFrame, 11100, kPrinterViewButton, 11100, kDeviceOptionGroup, 7020,
+                          kDeviceOptionList, 7020, kOptionSettingLabel, 7030, kOptionChoice, 7030,
+                          1120, 7040, kAcquireButton, 7040, kInTrayInfoGroup, 7070, kInTrayInfoList, 7070,
+                          kMediaTypeSettingButton, 7080, kAcquisitionSettingButton, 7100, kDeviceKeyCheck, 7110,
+                          kDeviceKeyEdit, 7110, kWebConnectionLabel, 7120, kWebConnection, 7120, kStartUpButton, 7130,
                           1015, kNoHelpTopic, 1016, kNoHelpTopic, 0, 0};
 
 // What the page keeps between messages.

@@ -26,6 +26,7 @@ enum : int {
   kStartUpButton = 1842,
   kPrinterViewButton = 1104,
   kPrinterViewFrame = 1200,
+  kInTrayInfoGroup = 1845,
   kInTrayInfoList = 1844,
   kMediaTypeSettingButton = 1847,
   kConsumablesCommand = 1101,

@@ -21,8 +21,21 @@ constexpr BUILTINTEXT kBuiltinRows[] = {
 // The shop the dialog opens when the model's data names none.
 constexpr wchar_t kDefaultShop[] = L"https://supplies.example.com/lumero";
 
-const DWORD kHelpIds[] = {1784, 7000, 1785, 7000, 1786, 7000, 1787, 7000, kConsumablesShop, 7000,
-                          kConsumablesRefresh, 7000, 1015, kNoHelpTopic, 1016, kNoHelpTopic, 1069, kNoHelpTopic, 0, 0};
+// Each supply row's four controls (from 1784 on) answer with the row's topic.
+const DWORD kHelpIds[] = {1784, 7150, 1785, 7150, 1786, 7150, 1787, 7150,
+                          1788, 7160, 1789, 7160, 1790, 7160, 1791, 7160,
+                          1792, 7170, 1793, 7170, 1794, 7170, 1795, 7170,
+                          1796, 7180, 1797, 7180, 1798, 7180, 1799, 7180,
+                          1800, 7190, 1801, 7190, 1802, 7190, 1803, 7190,
+                          1804, 7191, 1805, 7191, 1806, 7191, 1807, 7191,
+                          1808, 7192, 1809, 7192, 1810, 7192, 1811, 7192,
+                          1812, 7193, 1813, 7193, 1814, 7193, 1815, 7193,
+                          1816, 7194, 1817, 7194, 1818, 7194, 1819, 7194,
+                          1820, 7195, 1821, 7195, 1822, 7195, 1823, 7195,
+                          1824, 7200, 1825, 7200, 1826, 7200, 1827, 7200,
+                          1828, 7196, 1829, 7196, 1830, 7196, 1831, 7196,
+                          kConsumablesShop, 7240, kConsumablesRefresh, 7250, 1015, kNoHelpTopic, 1016, kNoHelpTopic,
+                          1069, kNoHelpTopic, 0, 0};
 
 void Row(DlgView& view, int id, bool show) {
   view.Show(id, show);

@@ -50,3 +50,5 @@ const char* SupplyStatusKey(int32_t value);
 std::wstring ConsumablesShopUrl(const char* configured);
 
 const DWORD* ConsumablesHelpIds();
+// F1 away from a supply row: the dialog belongs to the Configure page.
+inline constexpr DWORD kConsumablesHelpTopic = 7000;

@@ -118,7 +118,7 @@ class WindowSupplyBars final : public SupplyBars {
 };
 
 bool ConsumablesHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
-  return AnswerSubDialogHelp(env, message, wParam, lParam, ConsumablesHelpIds(), 7000);
+  return AnswerSubDialogHelp(env, message, wParam, lParam, ConsumablesHelpIds(), kConsumablesHelpTopic);
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ constexpr int kNoPermission[] = {kEmfSpoolBox,          kConstraintMessageBox, k
                                  kVerifyAttestationBox, kAttestationPromptBox, kCustomPaperButton};
 
 // Every control answers with the page's topic (see the Configure page).
-const DWORD kHelpIds[] = {kEmfSpoolBox, 8000, kConstraintMessageBox, 8000, kServerFormBox, 8000,
-                          kCustomPaperButton, 8000, 1104, 8000, 1200, 8000, kFirstSheetAllBox, 8000,
-                          kHardSecurityBox, 8000, kVerifyAttestationBox, 8000, kAttestationPromptBox, 8000,
+const DWORD kHelpIds[] = {1083, 8010, kEmfSpoolBox, 8040, kConstraintMessageBox, 8050, kServerFormBox, 8060,
+                          kCustomPaperButton, 8070, 1104, 11100, 1200, 11100, kFirstSheetAllBox, 8075,
+                          kHardSecurityBox, 8080, kVerifyAttestationBox, 8082, kAttestationPromptBox, 8084,
                           1015, kNoHelpTopic, 1016, kNoHelpTopic, 0, 0};
 
 bool Has(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }

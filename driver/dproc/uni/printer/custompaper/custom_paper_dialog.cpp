@@ -45,13 +45,13 @@ std::wstring Fill(const std::wstring& format, const std::wstring& value) {
   return at == std::wstring::npos ? format : format.substr(0, at) + value + format.substr(at + 2);
 }
 
-const DWORD kHelpIds[] = {kCustomPaperLabel, 8000, kCustomPaperList, 8000, kCustomPaperFullIcon, 8000,
-                          kCustomPaperAdd, 8000, kCustomPaperDelete, 8000, kCustomPaperGroup, 8000,
-                          kCustomPaperNameLabel, 8000, kCustomPaperName, 8000, kCustomPaperWidthLabel, 8000,
-                          kCustomPaperWidth, 8000, kCustomPaperWidthSpin, 8000, kCustomPaperWidthRange, 8000,
-                          kCustomPaperLengthLabel, 8000, kCustomPaperLength, 8000, kCustomPaperLengthSpin, 8000,
-                          kCustomPaperLengthRange, 8000, kCustomPaperUnitGroup, 8000, kCustomPaperMm, 8000,
-                          kCustomPaperInch, 8000, 1015, kNoHelpTopic, 1016, kNoHelpTopic, 1069, kNoHelpTopic, 0, 0};
+const DWORD kHelpIds[] = {kCustomPaperLabel, 8100, kCustomPaperList, 8100, kCustomPaperFullIcon, 8110,
+                          kCustomPaperAdd, 8110, kCustomPaperDelete, 8120, kCustomPaperGroup, 8130,
+                          kCustomPaperNameLabel, 8140, kCustomPaperName, 8140, kCustomPaperWidthLabel, 8150,
+                          kCustomPaperWidth, 8150, kCustomPaperWidthSpin, 8150, kCustomPaperWidthRange, 8150,
+                          kCustomPaperLengthLabel, 8160, kCustomPaperLength, 8160, kCustomPaperLengthSpin, 8160,
+                          kCustomPaperLengthRange, 8160, kCustomPaperUnitGroup, 8170, kCustomPaperMm, 8170,
+                          kCustomPaperInch, 8170, 1015, kNoHelpTopic, 1016, kNoHelpTopic, 1069, kNoHelpTopic, 0, 0};
 
 // The dialog's papers while it is open and the one being edited (-1 none);
 // the dialog is modal, one at a time.

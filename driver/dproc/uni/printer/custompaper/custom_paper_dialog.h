@@ -78,7 +78,7 @@ class CustomPaperDialog {
 int FreeCustomPaperId(const CUSTOMPAPERENTRY* entries, int count);
 
 const DWORD* CustomPaperHelpIds();
-inline constexpr DWORD kCustomPaperHelpTopic = 8000;
+inline constexpr DWORD kCustomPaperHelpTopic = 8090;
 
 // The dialog's entries while it is open (one dialog at a time), for tests.
 int CustomPaperEntryCount();

@@ -35,7 +35,7 @@ const DWORD kAttestationHelp[] = {kPublicUser, 13100, kRecordUser, 13110, kUserN
 const DWORD kDepartmentHelp[] = {kDepartmentNameLabel, 13150, kDepartmentName, 13150, kPasswordLabel, 13160,
                                  kDepartmentPassword, 13160, kSettingDefault, 9510, 1015, kNoHelpTopic,
                                  1016, kNoHelpTopic, 0, 0};
-const DWORD kEmailHelp[] = {kEmailIcon, 13000, kEmailLabel, 13000, kEmailAddress, 13000, kSettingDefault, 9510,
+const DWORD kEmailHelp[] = {kEmailIcon, 1330, kEmailLabel, 1330, kEmailAddress, 1330, kSettingDefault, 9510,
                             1015, kNoHelpTopic, 1016, kNoHelpTopic, 0, 0};
 
 template <size_t N>

@@ -23,12 +23,10 @@ constexpr int kNoPermission[] = {1235, 1123, 1130, 1201, 1132, 1133, 1134, kAtte
 constexpr int kDepartmentControls[] = {kDepartmentBox, kDepartmentButton, kAccessNumberLabel, kAccessNumber,
                                        kAccessNumberRange};
 
-// Every control answers with the page's topic (the help file's context
-// table holds no more ids with the help compiler used here).
-const DWORD kHelpIds[] = {kAttestationBox, 13000, kAttestationButton, 13000, kDepartmentBox, 13000,
-                          kDepartmentButton, 13000, kAccessNumberLabel, 13000, kAccessNumber, 13000,
-                          kAccessNumberRange, 13000, kEmailNotifyBox, 13000, kEmailButton, 13000,
-                          kDriverVersionButton, 13000, kInitializeDefault, 9510, DOC_PAGE_SHARED_HELP_IDS};
+const DWORD kHelpIds[] = {kAttestationBox, 13010, kAttestationButton, 13020, kDepartmentBox, 13030,
+                          kDepartmentButton, 13040, kAccessNumberLabel, 13050, kAccessNumber, 13050,
+                          kAccessNumberRange, 13050, kEmailNotifyBox, 13060, kEmailButton, 13070,
+                          kDriverVersionButton, 13080, kInitializeDefault, 9510, DOC_PAGE_SHARED_HELP_IDS};
 
 bool Enabled(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }
 

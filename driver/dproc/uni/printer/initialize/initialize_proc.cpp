@@ -16,28 +16,28 @@ namespace {
 struct AttestationTraits {
   using Dialog = AttestationSettingDialog;
   static constexpr int kTemplate = kAttestationDialog;
-  static constexpr DWORD kTopic = 13100;
+  static constexpr DWORD kHelpTopic = 13090;
   static const DISPSTRTBL* Texts() { return g_DispAttestationSetting; }
   static const DWORD* HelpIds() { return AttestationSettingHelpIds(); }
 };
 struct DepartmentTraits {
   using Dialog = DepartmentSettingDialog;
   static constexpr int kTemplate = kDepartmentDialog;
-  static constexpr DWORD kTopic = 13150;
+  static constexpr DWORD kHelpTopic = 13140;
   static const DISPSTRTBL* Texts() { return g_DispDepartmentSetting; }
   static const DWORD* HelpIds() { return DepartmentSettingHelpIds(); }
 };
 struct EmailTraits {
   using Dialog = EmailSettingDialog;
   static constexpr int kTemplate = kEmailDialog;
-  static constexpr DWORD kTopic = 13000;
+  static constexpr DWORD kHelpTopic = 13170;
   static const DISPSTRTBL* Texts() { return g_DispEmailSetting; }
   static const DWORD* HelpIds() { return EmailSettingHelpIds(); }
 };
 
 template <typename T>
 bool Help(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
-  return AnswerSubDialogHelp(env, message, wParam, lParam, T::HelpIds(), T::kTopic);
+  return AnswerSubDialogHelp(env, message, wParam, lParam, T::HelpIds(), T::kHelpTopic);
 }
 
 // The sub-dialog frame around one setting dialog: its texts (the common
