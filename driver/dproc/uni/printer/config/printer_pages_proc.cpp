@@ -9,10 +9,12 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/devoption/devoption_list.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
+#include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/printer/config/acquisition_setting_dialog.h"
 #include "dproc/uni/printer/config/configure_page.h"
 #include "dproc/uni/printer/config/consumables_dialog.h"
+#include "dproc/uni/printer/config/printer_option_tables.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/hints/hint_area.h"
 #include "dproc/uni/printer/config/printer_page_texts.h"
@@ -59,6 +61,45 @@ void SetOptionTabStop(HWND page) {
   InvalidateRect(list, nullptr, TRUE);
 }
 
+// The option row an item of the Configure page's choice list (1081: the
+// choice of the option selected in 1078) or web-connection list (1841)
+// stands for; null for another control or an item without one.
+const OPTIONITEM* ConfigureComboRow(HWND page, UINT control, ULONG_PTR data) {
+  if (control == kWebConnection) {
+    for (const OPTIONITEM144* row = g_opt_Orbisline; row->head.keyword[0] != '\0'; ++row) {
+      if (static_cast<ULONG_PTR>(row->head.value) == data) return &row->head;
+    }
+    return nullptr;
+  }
+  if (control != kOptionChoice) return nullptr;
+  HWND list = GetDlgItem(page, kDeviceOptionList);
+  const LRESULT sel = list != nullptr ? SendMessageW(list, LB_GETCURSEL, 0, 0) : LB_ERR;
+  if (sel == LB_ERR) return nullptr;
+  const auto option = static_cast<int>(SendMessageW(list, LB_GETITEMDATA, static_cast<WPARAM>(sel), 0));
+  const DEVOPTITEM* options = GetLibraryDevOptionList();
+  if (option < 0 || option >= CountDevOptionRows(options)) return nullptr;
+  const int choices = CountDevOptChoices(options[option].pChoices);
+  return data < static_cast<ULONG_PTR>(choices) ? &options[option].pChoices[data].head : nullptr;
+}
+
+// The two owner-drawn lists of the Configure page: each item with the
+// warning icon of its row while the rules mark it refused, as the document
+// pages draw theirs.
+bool MeasureConfigureCombo(HWND page, MEASUREITEMSTRUCT* item) {
+  if (item->CtlID != kOptionChoice && item->CtlID != kWebConnection) return false;
+  MeasureOptionComboItem(page, item);
+  return true;
+}
+
+bool DrawConfigureCombo(HWND page, const DRAWITEMSTRUCT* item) {
+  if (item->CtlID != kOptionChoice && item->CtlID != kWebConnection) return false;
+  DRAWITEMSTRUCT withRow = *item;
+  const OPTIONITEM* row = item->itemID == static_cast<UINT>(-1) ? nullptr : ConfigureComboRow(page, item->CtlID, item->itemData);
+  withRow.itemData = reinterpret_cast<ULONG_PTR>(row);
+  DrawOptionComboItem(&withRow);
+  return true;
+}
+
 bool HelpOf(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
   return AnswerSubDialogHelp(env, message, wParam, lParam, AcquisitionSettingHelpIds(), kAcquisitionSettingHelpTopic);
 }
@@ -67,6 +108,7 @@ bool HelpOf(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
 
 extern "C" INT_PTR CALLBACK Prc_PrnDeviceOptionProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   if (DrawPrinterView(kConfigurePageId, page, message, lParam)) return TRUE;
+  if (AnswerOwnerItems(page, message, lParam, &MeasureConfigureCombo, &DrawConfigureCombo)) return TRUE;
   if (message == WM_DESTROY) ForgetConfigurePage(page);
   const INT_PTR result =
       RunDocPage(kConfigurePageId, &MakeConfigurePage, ConfigurePageHelpIds(), page, message, wParam, lParam);
