@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "common/devoption/devoption_list.h"
+#include "common/facts/system_facts.h"
 #include "dproc/uni/printer/config/configure_page.h"
+#include "dproc/uni/printer/config/old_windows_rules.h"
 #include "dproc/uni/printer/config/settings_page.h"
 #include "dproc/uni/printer/config/tray_cascade.h"
 #include "page_fixture.h"
@@ -203,6 +205,36 @@ TEST_F(SettingsPageTest, ARefusedSwitchComesBackAndPermissionGreysTheBoxes) {
   page.Command(BN_CLICKED, kConstraintMessageBox, &keep);
   EXPECT_NE(f.devOption().DisplayConstMsg, before);
   EXPECT_EQ(f.SheetChanges(), 1);
+}
+
+// Before Vista, a printer connection with EMF spooling on, shown by an
+// outside caller's sheet, greys the job prompts' settings; the NT 4.0 warning
+// shows on every sheet but an outside caller's.
+TEST_F(SettingsPageTest, OldWindowsRulesFollowTheSystemTheConnectionAndTheSheet) {
+  struct Case {
+    int osClass;
+    bool connection;
+    int kind;
+    int16_t emfWord;
+    bool blocked, nt4Warning;
+  };
+  const Case cases[] = {
+      {kOsXP, true, 0, 1, true, false},           {kOs2000, true, 0, 1, true, false},
+      {kOsNT4, true, 0, 1, true, false},          {kOsNT4, false, 2, 1, false, true},
+      {kOsNT4, false, 1, 0, false, true},         {kOsVistaOrLater, true, 0, 1, false, false},
+      {kOsXP, false, 0, 1, false, false},         {kOsXP, true, 2, 1, false, false},
+      {kOsXP, true, 0, 0, false, false},          {kOsUnknown, true, 0, 1, true, false},
+  };
+  for (const Case& c : cases) {
+    f.devOption().EMFSpool = c.emfWord;
+    const OLDWINDOWSFACTS facts{c.osClass, c.connection, c.kind};
+    EXPECT_EQ(JobPromptsBlockedBySpooling(facts, f.env->desc, &f.devOption()), c.blocked)
+        << c.osClass << " " << c.connection << " " << c.kind << " " << c.emfWord;
+    EXPECT_EQ(ShowsNt4Warning(facts), c.nt4Warning) << c.osClass << " " << c.kind;
+  }
+  EXPECT_FALSE(JobPromptsBlockedBySpooling({kOsXP, true, 0}, nullptr, &f.devOption())) << "a model without data";
+  // This system is Vista or later: the attestation switches are never greyed by it.
+  EXPECT_EQ(GetOSVersionClass(), kOsVistaOrLater);
 }
 
 }  // namespace

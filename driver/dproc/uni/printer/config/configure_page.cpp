@@ -17,12 +17,14 @@
 #include "dproc/uni/printer/config/device_key_page.h"
 #include "dproc/uni/printer/config/device_link.h"
 #include "dproc/uni/printer/config/installed_options.h"
+#include "dproc/uni/printer/config/old_windows_rules.h"
 #include "dproc/uni/printer/config/printer_option_tables.h"
 #include "dproc/uni/printer/config/printer_page_texts.h"
 #include "dproc/uni/printer/config/tray_cascade.h"
 #include "dproc/uni/printer/config/tray_media_status.h"
 #include "dproc/uni/printer/middleserver/middle_server_cache.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/controls/list_selections.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 #include "dproc/uni/sheet/hostitems/installable_options.h"
 #include "dproc/uni/sheet/prologue/view_proc.h"
@@ -34,6 +36,10 @@ constexpr int kQuestionCaptionRow = 8;
 constexpr int kAcquireQuestionRow = 155;
 constexpr int kWarningCaptionRow = 7;
 constexpr int kUnknownAnswersRow = 451;
+// The NT 4.0 warning: its text row, under the pages' common caption (row 1;
+// row 254 of the model's messages is another message's).
+constexpr int kCommonCaptionRow = 1;
+constexpr int kNt4WarningRow = 255;
 
 constexpr BUILTINTEXT kBuiltinRows[] = {
     {MsgBlock::Message, kQuestionCaptionRow, L"Printer"},
@@ -42,6 +48,9 @@ constexpr BUILTINTEXT kBuiltinRows[] = {
     {MsgBlock::Message, kWarningCaptionRow, L"Warning"},
     {MsgBlock::Message, kUnknownAnswersRow,
      L"The printer reports options this driver does not know. They are left as they were:\n%s"},
+    {MsgBlock::Message, kCommonCaptionRow, L"lumero M5X"},
+    {MsgBlock::Message, kNt4WarningRow,
+     L"This version of Windows cannot use every setting of this printer.\nUpdate Windows to use the printer's device settings."},
 };
 
 std::wstring Row(int row) { return MessageRowOr(MsgBlock::Message, row, kBuiltinRows); }
@@ -151,6 +160,9 @@ void ConfigurePage::Init() {
   FillOptionList();
   if (env_.view.ItemCount(kDeviceOptionList) > 0) env_.view.SetSel(kDeviceOptionList, 0);
   FillChoices();
+  if (ShowsNt4Warning(CurrentOldWindowsFacts(env_.context))) {
+    env_.view.ShowMessage(TooltipText(Row(kNt4WarningRow).c_str()), Row(kCommonCaptionRow), MB_OK | MB_ICONWARNING);
+  }
 }
 
 void ConfigurePage::BeforeRules() {
@@ -225,7 +237,12 @@ void ConfigurePage::UpdateStates() {
   const DEVOPTION* opt = GetCurDevOption(env_.context);
   const bool automatic = opt != nullptr && opt->AutoAcquisition != 0;
   EnableIfVisible(env_.view, kMediaTypeSettingButton, !(automatic && state.link.connected));
-  EnableIfVisible(env_.view, kOptionChoice, true);
+  // A job prompt's option keeps its choice while the prompt could not reach
+  // the user (old Windows, see old_windows_rules.h).
+  const int selected = SelectedOption();
+  const bool promptOption = selected >= 0 && IsAuthOptionKeyword(OptionList()[selected].head.keyword);
+  EnableIfVisible(env_.view, kOptionChoice,
+                  !(promptOption && JobPromptsBlockedBySpooling(CurrentOldWindowsFacts(env_.context), env_.desc, opt)));
   if (state.key.fetched && automatic) {
     env_.view.Enable(kDeviceKeyCheck, false);
     env_.view.Enable(kDeviceKeyEdit, false);

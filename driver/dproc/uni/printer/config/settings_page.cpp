@@ -3,6 +3,7 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/printer/config/old_windows_rules.h"
 #include "dproc/uni/printer/config/printer_page_texts.h"
 #include "dproc/uni/sheet/dlgview/view_states.h"
 
@@ -84,8 +85,12 @@ void SettingsPage::UpdateStates() {
   } else {
     ShowControl(env_.view, kEmfSpoolBox, false);
   }
-  EnableIfVisible(env_.view, kVerifyAttestationBox, true);
-  EnableIfVisible(env_.view, kAttestationPromptBox, true);
+  // The attestation switches are greyed while no job prompt could reach
+  // the user (old Windows, see old_windows_rules.h).
+  const bool prompts =
+      !JobPromptsBlockedBySpooling(CurrentOldWindowsFacts(env_.context), env_.desc, GetCurDevOption(env_.context));
+  EnableIfVisible(env_.view, kVerifyAttestationBox, prompts);
+  EnableIfVisible(env_.view, kAttestationPromptBox, prompts);
   if (!IsPrnPermitted(env_.context)) {
     for (int id : kNoPermission) env_.view.Enable(id, false);
   }

@@ -9,11 +9,11 @@ namespace {
 
 int g_perPageRow = -1;
 
-bool IsAuthOption(const char* keyword) {
+}  // namespace
+
+bool IsAuthOptionKeyword(const char* keyword) {
   return _stricmp(keyword, "DevUserAuthentication") == 0 || _stricmp(keyword, "DevAccountTrack") == 0;
 }
-
-}  // namespace
 
 BOOL IsAuthDevOptionSel(HWND dialog, const DEVOPTITEM* list) {
   HWND options = GetDlgItem(dialog, IDC_DEVICE_OPTION_LIST);
@@ -23,7 +23,7 @@ BOOL IsAuthDevOptionSel(HWND dialog, const DEVOPTITEM* list) {
   LRESULT index = SendMessageW(options, LB_GETITEMDATA, static_cast<WPARAM>(selected), 0);
   if (index == LB_ERR || index < 0 || index >= kMaxDevOptions) return FALSE;
   for (LRESULT i = 0; list[i].head.keyword[0] != '\0'; ++i) {
-    if (i == index) return IsAuthOption(list[i].head.keyword) ? TRUE : FALSE;
+    if (i == index) return IsAuthOptionKeyword(list[i].head.keyword) ? TRUE : FALSE;
   }
   return FALSE;
 }

@@ -11,6 +11,8 @@
 // option's row in `list`) is "DevUserAuthentication" or "DevAccountTrack",
 // ignoring case; 0 without a selection or a match.
 BOOL IsAuthDevOptionSel(HWND dialog, const DEVOPTITEM* list);
+// The device options of user authentication and account tracking.
+bool IsAuthOptionKeyword(const char* keyword);
 
 // The custom paper dialog keeps the list row it works on (-1 for none), one
 // value for the whole library.
