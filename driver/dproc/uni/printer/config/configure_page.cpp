@@ -22,6 +22,7 @@
 #include "dproc/uni/printer/config/printer_page_texts.h"
 #include "dproc/uni/printer/config/tray_cascade.h"
 #include "dproc/uni/printer/config/tray_media_status.h"
+#include "dproc/uni/printer/intray/intray_list.h"
 #include "dproc/uni/printer/middleserver/middle_server_cache.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 #include "dproc/uni/sheet/controls/list_selections.h"
@@ -104,6 +105,16 @@ const DWORD* ConfigurePageHelpIds() { return kHelpIds; }
 
 std::unique_ptr<DocPage> MakeConfigurePage(PAGEENV& env) { return std::make_unique<ConfigurePage>(env); }
 
+ConfigurePage::ConfigurePage(PAGEENV& env)
+    : env_(env),
+      trays_(env.view.Window() != nullptr ? std::unique_ptr<ReportList>(new Win32ReportList(env.view.Window()))
+                                          : std::unique_ptr<ReportList>(new RecordingReportList())) {}
+
+void ConfigurePage::FillInTrays() {
+  if (!env_.view.HasControl(kInTrayInfoList)) return;
+  InTrayList_Fill(*trays_, env_.desc, LibraryDefaults().mediaTypes, GetCurDevOption(env_.context));
+}
+
 void ForgetConfigurePage(HWND page) {
   auto it = States().find(page);
   if (it == States().end()) return;
@@ -160,6 +171,7 @@ void ConfigurePage::Init() {
   FillOptionList();
   if (env_.view.ItemCount(kDeviceOptionList) > 0) env_.view.SetSel(kDeviceOptionList, 0);
   FillChoices();
+  if (env_.view.HasControl(kInTrayInfoList)) InTrayList_InitColumns(*trays_, env_.desc);
   if (ShowsNt4Warning(CurrentOldWindowsFacts(env_.context))) {
     env_.view.ShowMessage(TooltipText(Row(kNt4WarningRow).c_str()), Row(kCommonCaptionRow), MB_OK | MB_ICONWARNING);
   }
@@ -188,6 +200,7 @@ void ConfigurePage::Refresh() {
   DEVOPTION* opt = GetCurDevOption(env_.context);
   FillOptionList();
   FillChoices();
+  FillInTrays();
   if (HasDeviceKey(env_.desc) && opt != nullptr && env_.view.HasControl(kDeviceKeyCheck)) {
     env_.view.SetCheck(kDeviceKeyCheck, opt->nKeyState == 1 ? BST_CHECKED : BST_UNCHECKED);
   }
@@ -269,7 +282,10 @@ void ConfigurePage::Acquire(bool interactive) {
   LIBRARYDEFAULTS& defaults = LibraryDefaults();
   if (!CheckDeviceConnection(env_.view, dd, printer, name, opt, &state.link, true, interactive)) return;
   // On the way in the trays first, as the device settles its options last.
-  if (!interactive) AcquireTrayMediaStatus(dd, printer, state.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt);
+  if (!interactive) {
+    AcquireTrayMediaStatus(dd, printer, state.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt);
+    FillInTrays();
+  }
   const OPTIONSANSWER answer =
       AcquireInstalledOptions(env_.view, dd, printer, state.link, OptionList(), defaults.devOption, opt, interactive);
   if (answer.declined) return;
@@ -348,7 +364,9 @@ INT_PTR ConfigurePage::OnAcquire() {
   }
   FillDeviceHostAddr(env_.view.Window(), env_.context);
   Acquire(true);
+  // Answered or not, the list shows the tray rows as they are now.
   env_.view.Invalidate();
+  FillInTrays();
   return 0;
 }
 
@@ -404,6 +422,11 @@ INT_PTR ConfigurePage::Command(WORD code, WORD id, bool*) {
       return 0;
     case kWebPageCommand:
       if (code == BN_CLICKED) OpenWebPage(true);
+      return 0;
+    case kMediaTypeSettingButton:
+      // The device library's Media Type Setting dialog (opened through its
+      // hook before this page sees the click) edited the tray rows.
+      if (code == BN_CLICKED) FillInTrays();
       return 0;
     case kConsumablesCommand:
       if (code == BN_CLICKED) env_.services.RunSubDialog(kConsumablesDialog);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "dproc/uni/pages/protocol/doc_page.h"
+#include "dproc/uni/sheet/dlgview/report_list.h"
 
 inline constexpr int kConfigurePageId = 102;
 inline constexpr int kAcquisitionSettingDialog = 154;
@@ -35,7 +36,9 @@ enum : int {
 
 class ConfigurePage final : public DocPage {
  public:
-  explicit ConfigurePage(PAGEENV& env) : env_(env) {}
+  // The InTray Information list of the larger templates is the page
+  // window's list view, or, for a page without a window, a recording one.
+  explicit ConfigurePage(PAGEENV& env);
 
   void Init() override;
   // PSN_SETACTIVE before the rules: the device host and, with automatic
@@ -47,8 +50,12 @@ class ConfigurePage final : public DocPage {
   INT_PTR Command(WORD code, WORD id, bool* keepFocus) override;
 
   void UpdateStates();
+  ReportList& InTrays() { return *trays_; }
 
  private:
+  // Refills the InTray Information list from the session's tray rows (on a
+  // template without it, nothing).
+  void FillInTrays();
   void FillOptionList();
   void FillChoices();
   void FillWebConnection();
@@ -63,6 +70,7 @@ class ConfigurePage final : public DocPage {
   void OpenWebPage(bool anyConnection);
 
   PAGEENV& env_;
+  std::unique_ptr<ReportList> trays_;
 };
 
 std::unique_ptr<DocPage> MakeConfigurePage(PAGEENV& env);

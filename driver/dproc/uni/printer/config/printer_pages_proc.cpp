@@ -19,6 +19,8 @@
 #include "dproc/uni/sheet/hints/hint_area.h"
 #include "dproc/uni/printer/config/printer_page_texts.h"
 #include "dproc/uni/printer/config/settings_page.h"
+#include "dproc/uni/printer/intray/intray_list_draw.h"
+#include "common/session/session_accessors.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 #include "dproc/uni/sheet/views/setting_view.h"
 
@@ -86,12 +88,18 @@ const OPTIONITEM* ConfigureComboRow(HWND page, UINT control, ULONG_PTR data) {
 // warning icon of its row while the rules mark it refused, as the document
 // pages draw theirs.
 bool MeasureConfigureCombo(HWND page, MEASUREITEMSTRUCT* item) {
-  if (item->CtlID != kOptionChoice && item->CtlID != kWebConnection) return false;
+  if (item->CtlID != kOptionChoice && item->CtlID != kWebConnection && item->CtlID != kInTrayInfoList) return false;
   MeasureOptionComboItem(page, item);
   return true;
 }
 
 bool DrawConfigureCombo(HWND page, const DRAWITEMSTRUCT* item) {
+  if (item->CtlID == kInTrayInfoList) {
+    HWND header = ListView_GetHeader(item->hwndItem);
+    InTrayList_DrawItem(page, item, header != nullptr ? Header_GetItemCount(header) : 1,
+                        GetCurDevOption(GetDlgContext(page)));
+    return true;
+  }
   if (item->CtlID != kOptionChoice && item->CtlID != kWebConnection) return false;
   DRAWITEMSTRUCT withRow = *item;
   const OPTIONITEM* row = item->itemID == static_cast<UINT>(-1) ? nullptr : ConfigureComboRow(page, item->CtlID, item->itemData);
@@ -109,7 +117,11 @@ bool HelpOf(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
 extern "C" INT_PTR CALLBACK Prc_PrnDeviceOptionProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   if (DrawPrinterView(kConfigurePageId, page, message, lParam)) return TRUE;
   if (AnswerOwnerItems(page, message, lParam, &MeasureConfigureCombo, &DrawConfigureCombo)) return TRUE;
-  if (message == WM_DESTROY) ForgetConfigurePage(page);
+  if (message == WM_DESTROY) {
+    ForgetConfigurePage(page);
+    InTrayList_FreeImages(page);
+  }
+  if (message == WM_INITDIALOG) InTrayList_InitImages(page);
   const INT_PTR result =
       RunDocPage(kConfigurePageId, &MakeConfigurePage, ConfigurePageHelpIds(), page, message, wParam, lParam);
   if (message == WM_INITDIALOG) SetOptionTabStop(page);

@@ -1,0 +1,96 @@
+// The InTray Information list over the model's own trays and media lists, on
+// a recording list: its columns by the model's media, the rows the tray rows
+// of DEVOPTION give, and the tray rows it names.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/devdesc/devdesc.h"
+#include "common/devoption/media_type_lists.h"
+#include "common/xqf/xqf_reader.h"
+#include "dproc/uni/printer/intray/intray_list.h"
+
+namespace {
+
+struct ModelTrays : ::testing::Test {
+  ModelTrays() {
+    XQFHANDLE* h = XqfOpen(L"ZEPLOR_D.XQF");
+    if (h == nullptr) return;
+    desc = BuildDevDesc(h, DevDescLibrary::UserInterface);
+    media = BuildMediaTypeLists(h, desc);
+    XqfClose(h);
+    list.Add(kInTrayList);
+  }
+  ~ModelTrays() override {
+    FreeMediaTypeLists(media);
+    FreeDevDesc(desc);
+  }
+  std::vector<std::wstring> Headers() const { return list.Find(kInTrayList)->headers; }
+
+  DEVDESC* desc = nullptr;
+  MEDIATYPELISTS* media = nullptr;
+  RecordingReportList list;
+};
+
+TEST_F(ModelTrays, TheColumnsFollowTheMediaDialogsKindAndTheModelsMedia) {
+  ASSERT_NE(desc, nullptr);
+  struct Case {
+    int kind, weight, colour, hole;
+    std::vector<std::wstring> headers;
+  };
+  const std::vector<std::wstring> base = {L"Tray", L"Size", L"Orientation", L"Type"};
+  auto with = [&](std::vector<std::wstring> more) {
+    std::vector<std::wstring> all = base;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 1, with({L"Weight", L"Color", L"Hole"})},
+      {1, 0, 1, 1, with({L"Color", L"Hole"})},
+      {1, 1, 0, 1, with({L"Weight", L"Hole"})},
+      {2, 1, 1, 1, with({L"Color", L"Hole"})},
+      {2, 1, 0, 1, with({L"Hole"})},
+      {3, 1, 1, 1, base},
+      {1, 0, 0, 0, base},
+  };
+  DEVDESC copy = *desc;
+  for (const Case& c : cases) {
+    copy.Switch[static_cast<size_t>(DevSwitch::Dlg_MediaType)] = c.kind;
+    copy.Switch[static_cast<size_t>(DevSwitch::MediaWeight)] = c.weight;
+    copy.Switch[static_cast<size_t>(DevSwitch::MediaColor)] = c.colour;
+    copy.Switch[static_cast<size_t>(DevSwitch::MediaPrePunched)] = c.hole;
+    InTrayList_InitColumns(list, &copy);
+    EXPECT_EQ(Headers(), c.headers) << c.kind << c.weight << c.colour << c.hole;
+  }
+}
+
+TEST_F(ModelTrays, EachTrayButTheAutomaticOneIsARowNamingItsTrayRow) {
+  ASSERT_NE(media, nullptr);
+  DEVOPTION opt{};
+  const MEDIATYPEITEM& size = media->pPaperSize[0];
+  const MEDIATYPEITEM& portrait = media->pOrientation[0];
+  opt.Tray[0].nPaperSize = static_cast<int16_t>(size.head.value);
+  opt.Tray[0].nPaperDir = static_cast<int16_t>(portrait.head.value);
+  opt.Tray[1].nPaperSize = 12345;  // no entry: the cell stays empty
+  std::strcpy(opt.Tray[2].szKey, "stale");
+  const int columns = InTrayList_Fill(list, desc, media, &opt);
+  const std::vector<INTRAYENTRY> trays = ListedInTrays(desc);
+  ASSERT_FALSE(trays.empty());
+  EXPECT_LE(trays.size(), static_cast<size_t>(kDevOptionTrays));
+  EXPECT_EQ(columns, static_cast<int>(Headers().size()));
+  ASSERT_EQ(list.RowCount(kInTrayList), static_cast<int>(trays.size()));
+  for (size_t n = 0; n < trays.size(); ++n) {
+    EXPECT_NE(trays[n].head.value, 7) << "the automatic tray is not listed";
+    EXPECT_STREQ(opt.Tray[n].szKey, trays[n].head.keyword);
+    EXPECT_EQ(opt.Tray[n].nBin, trays[n].head.value);
+    EXPECT_EQ(list.Cell(kInTrayList, static_cast<int>(n), 0), trays[n].name);
+  }
+  EXPECT_EQ(trays[0].name, L"Tray 1") << "the name comes from the tray name list";
+  EXPECT_EQ(list.Cell(kInTrayList, 0, 1), std::wstring(size.name));
+  EXPECT_EQ(list.Cell(kInTrayList, 0, 2), std::wstring(portrait.name));
+  EXPECT_EQ(list.Cell(kInTrayList, 1, 1), L"");
+}
+
+}  // namespace
