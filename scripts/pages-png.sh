@@ -103,6 +103,25 @@ paper_dialog basics-user-defined-paper "dialog=capture=$(winfile dialog.bmp);can
 # the bypass tray, and the information icon beside the media.
 "${host[@]}" drive "$printer" --page 0 --capture "$(winfile page.bmp)" "1006:text=Tray 1" "1000:text=Envelope #10" \
   cancel >/dev/null && to_png page.bmp basics-stop-icon
+# The pages only an application outside the driver shows, through the
+# stand-in's outside caller (zeplorhost outside), and the dialogs they open.
+outside() { # picture, template, procedure, session, then the actions
+  local name=$1 template=$2 procedure=$3 session=$4
+  shift 4
+  "${host[@]}" outside "$printer" "$template" "$procedure" --session "$session" "$@" cancel >/dev/null &&
+    to_png dialog.bmp "$name"
+}
+outside outside-161-initialize 161 Prc_DocInitializeProc document --capture "$(winfile dialog.bmp)"
+outside outside-158-attestation-setting 161 Prc_DocInitializeProc document "1866:check=1" \
+  "1867:dialog=capture=$(winfile dialog.bmp);cancel"
+outside outside-159-email-setting 161 Prc_DocInitializeProc document "1218:check=1" \
+  "1233:dialog=capture=$(winfile dialog.bmp);cancel"
+outside outside-107-settings 107 Prc_PrnSettingsProc outside --capture "$(winfile dialog.bmp)"
+outside outside-157-settings-attestation 157 Prc_PrnSettingsProc outside --capture "$(winfile dialog.bmp)"
+outside outside-115-custom-paper-setting 107 Prc_PrnSettingsProc outside \
+  "1232:dialog=1549:click=1;1553:type=Index card;capture=$(winfile dialog.bmp);cancel"
+outside outside-156-configure-trays 156 Prc_PrnDeviceOptionProc printer --capture "$(winfile dialog.bmp)"
+outside outside-177-configure-encryption 177 Prc_PrnDeviceOptionProc printer --capture "$(winfile dialog.bmp)"
 cp "$out/preferences-0-basics.png" "$root/docs/printing-preferences.png"
 # The Watermarks/Forms page with DRAFT chosen from the printer's watermarks,
 # and the Edit Watermark dialog as the page opens it on DRAFT: the list of
