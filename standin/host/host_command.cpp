@@ -6,6 +6,7 @@
 
 #include "app_job.h"
 #include "plugin_module.h"
+#include "outside_caller.h"
 #include "page_drive.h"
 #include "printer_commands.h"
 #include "plugin_probe.h"
@@ -33,6 +34,10 @@ constexpr wchar_t kUsage[] =
     L"                        [page=<index>|<id>:select=<n>|<id>:text=<item>|<id>:check=<0|1>|<id>:type=<text>\n"
     L"                         |<id>:row=<text>|<id>:icon=report|<id>:dialog=<step>;...;ok|cancel|help ...]\n"
     L"                         (a dialog opened from a dialog: <id>:dialog=<step>|...|ok)\n"
+    L"                        [ok|apply|cancel]\n"
+    L"       zeplorhost outside <printer name> <template id> <page procedure>\n"
+    L"                        [--session document|printer|outside|empty] [--devoption <file>]\n"
+    L"                        [--capture <bmp>] [--oemdev <file>] [--answer yes|no] [<action> ...]\n"
     L"                        [ok|apply|cancel]\n"
     L"       zeplorhost pages <printer name> [--printer-sheet] [--titles]\n"
     L"       zeplorhost dialog list|<template id> [--capture <bmp>]\n"
@@ -70,6 +75,18 @@ constexpr wchar_t kUsage[] =
     L"               sets its controls by id as a user would, presses OK, Apply or\n"
     L"               Cancel and reports (and writes) the stored private settings;\n"
     L"               help presses the sheet's Help button on the page shown\n"
+    L"               Cancel and reports (and writes) the stored private settings\n"
+    L"  outside      shows one page as an application outside the driver does: ZEPLOR_U\n"
+    L"               and ZEPLOR_S from the printer's driver folder, template <template id>\n"
+    L"               of ZEPLOR_S run by the exported <page procedure> of ZEPLOR_U (such as\n"
+    L"               104 Prc_DocWOProc, 161 Prc_DocInitializeProc, 107 Prc_PrnSettingsProc,\n"
+    L"               156 Prc_PrnDeviceOptionProc) in a sheet of its own, on the session it\n"
+    L"               builds: a document sheet's (default), a printer sheet's, its own\n"
+    L"               printer sheet of kind 0 (outside), or the empty session. The page is\n"
+    L"               driven with drive's actions (dialogs, cliptest=, capture), then OK,\n"
+    L"               Apply or Cancel; an accepted printer sheet's DEVOPTION is stored as\n"
+    L"               the printer's \"DevOption\", and the session's OEMDEV and DEVOPTION\n"
+    L"               go to the files given\n"
     L"  pages        prints how many pages the sheet has (with --titles, first a line\n"
     L"               \"page <index>: <title>\" for each)\n"
     L"  dialog       shows a dialog template of ZEPLOR_S through ZEPLOR_U's MyDialogBox\n"
@@ -163,6 +180,15 @@ int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
       return 2;
     }
     return DriveCommand(request, out);
+  }
+  if (args.size() >= 2 && args[0] == L"outside") {
+    OUTSIDEREQUEST request;
+    std::wstring error;
+    if (!ParseOutsideArguments({args.begin() + 1, args.end()}, &request, &error)) {
+      *out += error + L"\n";
+      return 2;
+    }
+    return OutsideCommand(request, out);
   }
   if (args.size() >= 2 && args.size() <= 4 && args[0] == L"pages") {
     bool printerSheet = false, titles = false;

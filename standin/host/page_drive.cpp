@@ -495,20 +495,7 @@ bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r,
   return true;
 }
 
-int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
-  OpenedUi ui;
-  if (!OpenUi(PrinterDriverFolder(), request.printer, &ui, out)) return 1;
-  HostDevMode dm;
-  if (FAILED(ui.host->DefaultDevMode(ui.printer, request.printer, &dm))) return 1;
-  HRESULT result = S_OK;
-  const auto kind = request.printerSheet ? HostSheet::Kind::Printer : HostSheet::Kind::Document;
-  auto sheet = HostSheet::Open(ui.host->plugin(), kind, ui.printer, request.printer, &dm, 0, &result);
-  if (sheet == nullptr) {
-    *out += L"the plug-in refused the sheet\n";
-    return 1;
-  }
-  HWND window = sheet->CreateModeless(nullptr);
-  if (window == nullptr) return 1;
+int DriveSheet(HWND window, const DRIVEREQUEST& request, std::wstring* out) {
   ShowWindow(window, SW_SHOW);
   if (request.pageIndex >= 0) SendMessageW(window, PSM_SETCURSEL, static_cast<WPARAM>(request.pageIndex), 0);
   Pump(200);
@@ -561,24 +548,39 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
   const int button = request.press == L"apply" ? PSBTN_APPLYNOW : request.press == L"cancel" ? PSBTN_CANCEL : PSBTN_OK;
   SendMessageW(window, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
   Pump(300);
+  return failed;
+}
+
+int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
+  OpenedUi ui;
+  if (!OpenUi(PrinterDriverFolder(), request.printer, &ui, out)) return 1;
+  HostDevMode dm;
+  if (FAILED(ui.host->DefaultDevMode(ui.printer, request.printer, &dm))) return 1;
+  HRESULT result = S_OK;
+  const auto kind = request.printerSheet ? HostSheet::Kind::Printer : HostSheet::Kind::Document;
+  auto sheet = HostSheet::Open(ui.host->plugin(), kind, ui.printer, request.printer, &dm, 0, &result);
+  if (sheet == nullptr) {
+    *out += L"the plug-in refused the sheet\n";
+    return 1;
+  }
+  HWND window = sheet->CreateModeless(nullptr);
+  if (window == nullptr) return 1;
+  const int failed = DriveSheet(window, request, out);
   if (IsWindow(window) && SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0) == 0) DestroyWindow(window);
   const OEMDEV* oem = dm.oem();
   const bool fresh = oem->dwCheckSum == CalcOEMDevChecksum(oem);
   *out += L"pressed " + request.press + L": sheet result " + std::to_wstring(sheet->result()) + L", checksum " +
           (fresh ? L"fresh" : L"stale") + L"\n";
-  if (!request.oemDevFile.empty()) {
-    if (!WriteWholeFile(request.oemDevFile, std::string(reinterpret_cast<const char*>(oem), sizeof(OEMDEV)))) {
-      *out += L"cannot write " + request.oemDevFile + L"\n";
-      return 1;
-    }
-  }
-  if (!request.devModeFile.empty() &&
-      !WriteWholeFile(request.devModeFile, std::string(reinterpret_cast<const char*>(dm.dm()), dm.size()))) {
-    *out += L"cannot write " + request.devModeFile + L"\n";
-    return 1;
-  }
+  if (!request.oemDevFile.empty() && !WriteRecordFile(request.oemDevFile, oem, sizeof(OEMDEV), out)) return 1;
+  if (!request.devModeFile.empty() && !WriteRecordFile(request.devModeFile, dm.dm(), dm.size(), out)) return 1;
   if (IsWindow(window)) DestroyWindow(window);
   return failed == 0 ? 0 : 1;
+}
+
+bool WriteRecordFile(const std::wstring& path, const void* record, size_t size, std::wstring* out) {
+  if (WriteWholeFile(path, std::string(static_cast<const char*>(record), size))) return true;
+  *out += L"cannot write " + path + L"\n";
+  return false;
 }
 
 int CountPagesCommand(const std::wstring& printer, bool printerSheet, bool titles, std::wstring* out) {

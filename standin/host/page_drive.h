@@ -30,6 +30,13 @@ struct DRIVEREQUEST {
 // [--page N] [--capture file.bmp] [--oemdev file] [--devmode file] [--answer yes|no] [action ...] [ok|apply|cancel].
 bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* request, std::wstring* error);
 int DriveCommand(const DRIVEREQUEST& request, std::wstring* out);
+// Drives an open modeless sheet as DriveCommand does: turns to the request's
+// page, runs its actions (dialogs, clip tests, message boxes answered),
+// captures it and presses its button. Answers how many actions failed; the
+// caller reports what the sheet stored and destroys the window.
+int DriveSheet(HWND window, const DRIVEREQUEST& request, std::wstring* out);
+// Writes `size` bytes of `record` to a new file; says so in `out` when it cannot.
+bool WriteRecordFile(const std::wstring& path, const void* record, size_t size, std::wstring* out);
 // One action on a control of a page or dialog, with the notification a
 // user's action sends: "<id>:select=<index>", "<id>:text=<item text>",
 // "<id>:check=<0|1>", "<id>:type=<text>", "<id>:row=<n>", "<id>:dialog=...".

@@ -1,7 +1,10 @@
 """The clip test of the printer's own pages and their dialogs as a translator
 runs it, at 96 and at 120 dpi under Wine: the Configure and Settings pages
 of printer properties, and the Acquisition Setting and Consumables dialogs
-the Configure page opens. No text may be cut."""
+the Configure page opens; and, through the host stand-in's outside caller,
+the pages only an application outside the driver shows (the Initialize page
+with its attestation and e-mail dialogs, the Settings page of the caller's
+own sheet with its Custom Paper Setting dialog). No text may be cut."""
 import os
 import sys
 
@@ -17,6 +20,14 @@ host, expect = user.host, user.expect
 MODE = "3"  # every text, detailed
 # The Configure page's dialogs: the button that opens each.
 DIALOGS = [("1858:click=1", "Acquisition Setting"), ("1101:click=1", "Consumables")]
+# The outside caller's pages (template, procedure, session) and the dialogs
+# each opens: the steps that make the opener usable, the opener.
+OUTSIDE = [
+    (("161", "Prc_DocInitializeProc", "document"), "Initialize",
+     [(["1866:check=1"], "1867:click=1", "Attestation Setting"), (["1218:check=1"], "1233:click=1", "Email Setting")]),
+    (("107", "Prc_PrnSettingsProc", "outside"), "Settings of an outside caller",
+     [([], "1232:click=1", "Custom Paper Setting")]),
+]
 
 
 def check(lines, name, dpi):
@@ -46,6 +57,16 @@ try:
             if len(runs) != 1:
                 print(out)
             check(next(iter(runs.values())) if len(runs) == 1 else None, dialog, dpi)
+        for (template, procedure, session), name, dialogs in OUTSIDE:
+            page = ["outside", PRINTER, template, procedure, "--session", session]
+            runs = measured(host(*page, "cliptest=" + MODE, "cancel", check=False))
+            check(next(iter(runs.values())) if len(runs) == 1 else None, name, dpi)
+            for steps, opener, dialog in dialogs:
+                out = host(*page, *steps, "dialog=cliptest=%s;cancel" % MODE, opener, "cancel", check=False)
+                runs = measured(out)
+                if len(runs) != 1:
+                    print(out)
+                check(next(iter(runs.values())) if len(runs) == 1 else None, dialog, dpi)
 finally:
     set_dpi(wine_run, 96)
 

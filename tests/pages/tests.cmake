@@ -45,3 +45,10 @@ add_test(NAME test_pages_help
                  ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_pages_help PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pageshelp")
+# Pages only an application outside the driver shows, through the host
+# stand-in's outside caller: the records its sessions keep after OK.
+add_test(NAME test_outside_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/drive_outside.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_outside_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-outside")

@@ -136,6 +136,23 @@ TEST_F(SessionAccessors, PrinterSessionWithoutParentKeepsItsOwnAndAnswersNothing
   EXPECT_EQ(GetScratchOEMDev(&prnPage_), nullptr);
 }
 
+// An outside caller's sheet (kind byte 0, valid byte 1) has the printer
+// session's layout and answers from its own records, with or without a parent.
+TEST_F(SessionAccessors, OutsideCallersSheetAnswersAsAPrinterSession) {
+  prn_->head = {1, 0};
+  for (DOCSESSION* parent : {doc_.get(), static_cast<DOCSESSION*>(nullptr)}) {
+    prn_->parent = parent;
+    EXPECT_EQ(GetCurPrinter(&prnPage_), prn_->printer);
+    EXPECT_EQ(GetCurOEMDev(&prnPage_), &prn_->currentOEMDev);
+    EXPECT_EQ(GetCurDevOption(&prnPage_), &prn_->devOption);
+    EXPECT_EQ(GetSessionWork(&prnPage_), &prn_->work);
+    EXPECT_EQ(GetApplyFlag(&prnPage_), 3);
+    EXPECT_FALSE(IsEmptySession(&prnPage_));
+    EXPECT_EQ(GetScratchOEMDev(&prnPage_), parent != nullptr ? &doc_->scratchOEMDev : nullptr);
+    EXPECT_EQ(IsPrnPermitted(&prnPage_), parent != nullptr ? FALSE : TRUE);
+  }
+}
+
 TEST_F(SessionAccessors, DocumentSessionWithoutHostRecordsAnswersEmpty) {
   doc_->uipsParam = nullptr;
   doc_->cuipParam = nullptr;

@@ -20,6 +20,9 @@ struct Session {
   PRNSESSION* prn = nullptr;
 };
 
+// The kind byte of an outside caller's sheet (valid byte 1).
+constexpr uint8_t kSessionKindOutside = 0;
+
 DOCSESSION g_emptySession;  // all zero; valid byte 0
 PAGECONTEXT g_emptyContext;
 SESSIONDEFAULTS g_defaults;
@@ -40,7 +43,10 @@ Session Resolve(PAGECONTEXT* context) {
   } else if (head->kind == kSessionKindDocument) {
     s.kind = Kind::kDocument;
     s.doc = reinterpret_cast<DOCSESSION*>(head);
-  } else if (head->kind == kSessionKindPrinter) {
+  } else if (head->kind == kSessionKindPrinter || head->kind == kSessionKindOutside) {
+    // A sheet an application outside the driver builds with our page
+    // procedures (kind byte 0) has the printer session's layout and answers
+    // as a printer session does, with or without a parent document session.
     s.kind = Kind::kPrinter;
     s.prn = reinterpret_cast<PRNSESSION*>(head);
   }

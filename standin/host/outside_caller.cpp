@@ -1,0 +1,215 @@
+#include "outside_caller.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+#include <winspool.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/contracts/dproc_funcs.h"
+#include "common/host/oem_records.h"
+#include "common/loader/bind_export.h"
+#include "common/plugin_devmode/printer_values.h"
+#include "common/session/ui_session.h"
+#include "printer_install.h"
+
+namespace {
+
+// The library handles and the printer the caller holds while its sheet lives.
+struct CallerLibraries {
+  HMODULE ui = nullptr;       // ZEPLOR_U
+  HMODULE dialogs = nullptr;  // ZEPLOR_S
+  HANDLE printer = nullptr;
+  ~CallerLibraries() {
+    if (printer != nullptr) ClosePrinter(printer);
+    if (dialogs != nullptr) FreeLibrary(dialogs);
+    if (ui != nullptr) FreeLibrary(ui);
+  }
+};
+
+// The records the caller owns for its sheet: a document session with the
+// sheet parameters it points at, and for a printer sheet a printer session
+// whose parent is that document session.
+struct CallerSession {
+  DOCSESSION doc{};
+  PRNSESSION prn{};
+  OEMUIPSPARAM sheet{};
+  OEMCUIPPARAM commonUi{};
+  DEVMODEW publicDm{};
+  OEMDEV oem{};
+  std::wstring printerName;
+};
+
+// The session kinds a caller may hand its pages: what the page record's
+// lParam points at.
+void* BuildSession(const std::wstring& kind, HANDLE printer, CallerSession* s) {
+  s->sheet.cbSize = sizeof s->sheet;
+  s->sheet.hPrinter = printer;
+  s->sheet.pPrinterName = s->printerName.data();
+  s->sheet.pPublicDM = &s->publicDm;
+  s->sheet.pOEMDM = &s->oem;
+  s->commonUi.cbSize = sizeof s->commonUi;
+  s->commonUi.hPrinter = printer;
+  s->commonUi.pPrinterName = s->printerName.data();
+  s->commonUi.pPublicDM = &s->publicDm;
+  s->commonUi.pOEMDM = &s->oem;
+  s->doc.head = {1, kSessionKindDocument};
+  s->doc.uipsParam = &s->sheet;
+  s->doc.cuipParam = &s->commonUi;
+  s->doc.sheet = nullptr;
+  s->doc.page = INVALID_HANDLE_VALUE;
+  if (!GetDevOptionPrinterData(&s->doc.devOption, printer)) s->doc.devOption = DEVOPTION{};
+  if (kind == L"document") return &s->doc;
+  if (kind == L"empty") {
+    s->doc = DOCSESSION{};
+    return &s->doc;
+  }
+  s->prn.head = {1, kSessionKindPrinter};
+  s->prn.printer = printer;
+  s->prn.devOption = s->doc.devOption;
+  s->prn.devOptionAtOpen = s->doc.devOption;
+  s->prn.parent = &s->doc;
+  s->prn.currentOEMDev = s->oem;
+  if (kind == L"printer") return &s->prn;
+  if (kind == L"outside") {
+    // An outside caller's own printer sheet: the printer session's layout
+    // with the kind byte 0, and no sheet of the plug-in behind it.
+    s->prn.head.kind = 0;
+    s->prn.parent = nullptr;
+    return &s->prn;
+  }
+  return nullptr;
+}
+
+const DEVOPTION* SessionDevOption(const std::wstring& kind, const CallerSession& s) {
+  return kind == L"document" ? &s.doc.devOption : kind == L"empty" ? nullptr : &s.prn.devOption;
+}
+
+const OEMDEV* SessionOEMDev(const std::wstring& kind, const CallerSession& s) {
+  return kind == L"document" ? &s.oem : kind == L"empty" ? nullptr : &s.prn.currentOEMDev;
+}
+
+// Whether the sheet's pages accepted the press: OK closes the sheet (no
+// current page any more), Apply leaves it open with every page accepting.
+bool Accepted(HWND window, const std::wstring& press) {
+  if (press == L"cancel") return false;
+  if (press == L"ok") return !IsWindow(window) || SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0) == 0;
+  return IsWindow(window);
+}
+
+}  // namespace
+
+bool ParseOutsideArguments(const std::vector<std::wstring>& args, OUTSIDEREQUEST* r, std::wstring* error) {
+  if (args.size() < 3) {
+    *error = L"outside: give the printer, the template id and the page procedure";
+    return false;
+  }
+  r->templateId = _wtoi(args[1].c_str());
+  r->procedure = args[2];
+  std::vector<std::wstring> drive{args[0]};
+  for (size_t i = 3; i < args.size(); ++i) {
+    const bool hasValue = i + 1 < args.size();
+    if (args[i] == L"--session" && hasValue) {
+      r->session = args[++i];
+      if (r->session != L"document" && r->session != L"printer" && r->session != L"outside" &&
+          r->session != L"empty") {
+        *error = L"outside: no session kind " + r->session;
+        return false;
+      }
+    } else if (args[i] == L"--devoption" && hasValue) {
+      r->devOptionFile = args[++i];
+    } else if (args[i] == L"--printer-sheet" || args[i] == L"--page" || args[i] == L"--devmode") {
+      *error = L"outside: " + args[i] + L" is drive's, the outside caller's sheet has one page";
+      return false;
+    } else {
+      drive.push_back(args[i]);
+    }
+  }
+  if (r->templateId <= 0 || r->procedure.rfind(L"Prc_", 0) != 0) {
+    *error = L"outside: " + args[1] + L" " + args[2] + L" is no template id and page procedure";
+    return false;
+  }
+  return ParseDriveArguments(drive, &r->drive, error);
+}
+
+int OutsideCommand(const OUTSIDEREQUEST& request, std::wstring* out) {
+  CallerLibraries libs;
+  const std::wstring folder = PrinterDriverFolder();
+  libs.ui = LoadLibraryW((folder + L"\\ZEPLOR_U.DLL").c_str());
+  libs.dialogs = LoadLibraryW((folder + L"\\ZEPLOR_S.DLL").c_str());
+  if (libs.ui == nullptr || libs.dialogs == nullptr) {
+    *out += L"cannot load ZEPLOR_U and ZEPLOR_S from " + folder + L"\n";
+    return 1;
+  }
+  const std::string procedureName(request.procedure.begin(), request.procedure.end());
+  auto procedure = BindExport<DLGPROC>(libs.ui, procedureName.c_str());
+  if (procedure == nullptr) {
+    *out += L"ZEPLOR_U exports no " + request.procedure + L"\n";
+    return 1;
+  }
+  PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  if (!OpenPrinterW(const_cast<LPWSTR>(request.drive.printer.c_str()), &libs.printer, &access)) {
+    *out += L"cannot open the printer " + request.drive.printer + L"\n";
+    return 1;
+  }
+  auto session = std::make_unique<CallerSession>();
+  session->printerName = request.drive.printer;
+  // The caller's settings start from the model's defaults for this printer,
+  // which ZEPLOR_U hands to outside callers.
+  session->publicDm.dmSize = sizeof session->publicDm;
+  session->publicDm.dmSpecVersion = DM_SPECVERSION;
+  auto reset = ZEPLOR_BIND_DPROC(libs.ui, Prc_ResetDocDMode);
+  if (reset == nullptr || !reset(&session->publicDm, &session->oem, nullptr, request.drive.printer.c_str())) {
+    *out += L"ZEPLOR_U gave no default settings\n";
+    return 1;
+  }
+  void* record = BuildSession(request.session, libs.printer, session.get());
+  PROPSHEETPAGEW page{};
+  page.dwSize = sizeof page;
+  page.dwFlags = PSP_HASHELP;
+  page.hInstance = libs.dialogs;
+  page.pszTemplate = MAKEINTRESOURCEW(request.templateId);
+  page.pfnDlgProc = procedure;
+  page.lParam = reinterpret_cast<LPARAM>(record);
+  HPROPSHEETPAGE handle = CreatePropertySheetPageW(&page);
+  if (handle == nullptr) {
+    *out += L"no page of template " + std::to_wstring(request.templateId) + L"\n";
+    return 1;
+  }
+  PROPSHEETHEADERW header{};
+  header.dwSize = sizeof header;
+  header.dwFlags = PSH_MODELESS;
+  header.pszCaption = L"Outside Caller";
+  header.nPages = 1;
+  header.phpage = &handle;
+  HWND window = reinterpret_cast<HWND>(PropertySheetW(&header));
+  if (window == nullptr) {
+    *out += L"the sheet of template " + std::to_wstring(request.templateId) + L" did not open\n";
+    return 1;
+  }
+  *out += L"outside caller: template " + std::to_wstring(request.templateId) + L", " + request.procedure +
+          L", session " + request.session + L"\n";
+  const int failed = DriveSheet(window, request.drive, out);
+  const bool accepted = Accepted(window, request.drive.press);
+  *out += L"pressed " + request.drive.press + (accepted ? L": accepted\n" : L": not accepted\n");
+  const DEVOPTION* opt = SessionDevOption(request.session, *session);
+  if (accepted && opt != nullptr && request.session != L"document") {
+    // The caller keeps what its printer sheet edited, as the plug-in does.
+    SetPrinterDataW(libs.printer, const_cast<LPWSTR>(L"DevOption"), REG_BINARY,
+                    reinterpret_cast<BYTE*>(const_cast<DEVOPTION*>(opt)), sizeof *opt);
+  }
+  if (IsWindow(window)) DestroyWindow(window);
+  const OEMDEV* oem = SessionOEMDev(request.session, *session);
+  if (!request.drive.oemDevFile.empty() &&
+      (oem == nullptr || !WriteRecordFile(request.drive.oemDevFile, oem, sizeof *oem, out))) {
+    return 1;
+  }
+  if (!request.devOptionFile.empty() &&
+      (opt == nullptr || !WriteRecordFile(request.devOptionFile, opt, sizeof *opt, out))) {
+    return 1;
+  }
+  return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,83 @@
+"""Pages that only an application outside the driver shows, driven under Wine
+through the host stand-in's outside caller (`zeplorhost outside`): it puts a
+template of ZEPLOR_S with an exported page procedure of ZEPLOR_U into a sheet
+of its own, on the session it builds, sets controls, presses OK and reports
+the session's records, which are read back here at their offsets."""
+import os
+import struct
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sheet_user import SheetUser, winpath  # noqa: E402
+
+wine_run, test_dir, driver_set = sys.argv[1:4]
+os.chdir(test_dir)
+PRINTER = "lumero M5X Outside"
+user = SheetUser(wine_run, PRINTER)
+host, expect = user.host, user.expect
+work = tempfile.mkdtemp(prefix="outside-", dir=test_dir)
+# OEMDEV: bUserAuthentication, bEmailNotify, szEmailAddress (char[129]),
+# nUserAuthType, szRecipientUserName (WCHAR[81]), nRecipientPasswordLen.
+ATTESTATION, NOTIFY, EMAIL, USER_TYPE, USER_NAME, PASSWORD_LEN = 5549, 5551, 5552, 5681, 5682, 5926
+DISPLAY_CONST_MSG = 954   # DEVOPTION DisplayConstMsg, int16
+
+host("install", PRINTER, "--driver-set", driver_set)
+
+
+def outside(template, procedure, *steps, session="document", check=False):
+    oem, opt = os.path.join(work, "oemdev.bin"), os.path.join(work, "devoption.bin")
+    for path in (oem, opt):
+        if os.path.exists(path):
+            os.remove(path)
+    args = ["outside", PRINTER, str(template), procedure, "--session", session]
+    if session != "empty":
+        args += ["--oemdev", winpath(oem), "--devoption", winpath(opt)]
+    out = host(*args, *steps, check=check)
+    read = lambda path: open(path, "rb").read() if os.path.exists(path) else b""  # noqa: E731
+    return out, read(oem), read(opt)
+
+
+# The Initialize page on a document session of the caller: e-mail
+# notification on with an address its dialog accepts; an address it refuses
+# keeps the dialog open (the harness then cancels it) and nothing is stored.
+for address, good in (("user@example.org", True), ("@example.org", False), ("user@", False),
+                      ("a@b@example.org", False), ("", False)):
+    out, oem, _ = outside(161, "Prc_DocInitializeProc", "1218:check=1",
+                          "1233:dialog=1880:type=%s;ok" % address, "ok")
+    expect("outside caller: template 161, Prc_DocInitializeProc, session document" in out,
+           "the outside caller shows template 161 with Prc_DocInitializeProc")
+    expect(("stayed open" in out) == (not good), "address %r: the e-mail dialog %s it" %
+           (address, "takes" if good else "refuses"))
+    expect(("message box" in out) == (not good), "address %r: a message only when refused" % address)
+    expect(len(oem) > EMAIL and oem[NOTIFY] == 1, "address %r: notification is on in the settings" % address)
+    expect(oem[EMAIL:EMAIL + 129].split(b"\0")[0] == (address.encode() if good else b""),
+           "address %r: the session keeps %s" % (address, "it" if good else "no address"))
+
+# The attestation dialog: a registered user with a name and a password.
+out, oem, _ = outside(161, "Prc_DocInitializeProc", "1866:check=1",
+                      "1867:dialog=1871:check=0;1872:check=1;1874:type=alice;2028:type=secret;ok", "ok")
+expect("pressed ok: accepted" in out, "the Initialize page accepts OK after the attestation dialog")
+expect(len(oem) > USER_NAME and oem[ATTESTATION] == 1 and oem[USER_TYPE] == 1,
+       "user attestation is on for a registered user")
+expect(oem[USER_NAME:USER_NAME + 162].decode("utf-16-le").split("\0")[0] == "alice", "the user name is kept")
+expect(struct.unpack_from("<h", oem, PASSWORD_LEN)[0] > 0, "a password is kept")
+
+# The Settings page on the caller's own printer sheet (kind 0) offers the
+# Custom Paper Setting button, which the plug-in's printer sheet (kind 2)
+# hides; the switch ticked is stored in the printer's DEVOPTION on OK.
+for session, custom_paper in (("outside", True), ("printer", False)):
+    out, _, opt = outside(107, "Prc_PrnSettingsProc", "1232:icon=report", "1106:check=1", "ok", session=session)
+    expect(("icon 1232: shown" in out) == custom_paper,
+           "the Custom Paper Setting button is %s on a %s session" % ("shown" if custom_paper else "hidden", session))
+    expect("pressed ok: accepted" in out, "the Settings page accepts OK on a %s session" % session)
+    expect(len(opt) == 968 and struct.unpack_from("<h", opt, DISPLAY_CONST_MSG)[0] == 1,
+           "the constraint-message switch is in the %s session's DEVOPTION" % session)
+
+# The empty session gives the page nothing to edit: it opens, and OK stores nothing.
+out, _, _ = outside(107, "Prc_PrnSettingsProc", "ok", session="empty", check=False)
+expect("session empty" in out, "a page opens on the empty session")
+
+if user.failures:
+    raise SystemExit("%d check(s) failed" % len(user.failures))
+print("the outside caller's pages keep what was set in them")
