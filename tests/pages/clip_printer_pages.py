@@ -4,7 +4,8 @@ of printer properties, and the Acquisition Setting and Consumables dialogs
 the Configure page opens; and, through the host stand-in's outside caller,
 the pages only an application outside the driver shows (the Initialize page
 with its attestation and e-mail dialogs, the Settings page of the caller's
-own sheet with its Custom Paper Setting dialog). No text may be cut."""
+own sheet with its Custom Paper Setting dialog, the larger Configure and
+Settings templates). No text may be cut."""
 import os
 import sys
 
@@ -27,6 +28,9 @@ OUTSIDE = [
      [(["1866:check=1"], "1867:click=1", "Attestation Setting"), (["1218:check=1"], "1233:click=1", "Email Setting")]),
     (("107", "Prc_PrnSettingsProc", "outside"), "Settings of an outside caller",
      [([], "1232:click=1", "Custom Paper Setting")]),
+    (("157", "Prc_PrnSettingsProc", "outside"), "Settings with attestation", []),
+    (("156", "Prc_PrnDeviceOptionProc", "printer"), "Configure with trays", []),
+    (("177", "Prc_PrnDeviceOptionProc", "printer"), "Configure with the encryption key", []),
 ]
 
 

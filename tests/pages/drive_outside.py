@@ -74,6 +74,16 @@ for session, custom_paper in (("outside", True), ("printer", False)):
     expect(len(opt) == 968 and struct.unpack_from("<h", opt, DISPLAY_CONST_MSG)[0] == 1,
            "the constraint-message switch is in the %s session's DEVOPTION" % session)
 
+# The Configure page's larger template on a printer sheet of the caller: the
+# InTray Information list shows the model's trays (the automatic one left
+# out) and names the tray rows of the DEVOPTION the caller stores on OK.
+out, _, opt = outside(156, "Prc_PrnDeviceOptionProc", "1844:row=Tray 1", "1844:row=Tray 2", "ok", session="printer")
+expect("action failed" not in out, "the InTray Information list holds a row for each tray")
+expect("pressed ok: accepted" in out, "the Configure page with the tray list accepts OK")
+trays = [(opt[48 * n:48 * n + 32].split(b"\0")[0], struct.unpack_from("<i", opt, 48 * n + 32)[0]) for n in range(2)] \
+    if len(opt) == 968 else []
+expect(trays == [(b"InTray1", 257), (b"InTray2", 258)], "the tray rows are named by the list: %r" % trays)
+
 # The empty session gives the page nothing to edit: it opens, and OK stores nothing.
 out, _, _ = outside(107, "Prc_PrnSettingsProc", "ok", session="empty", check=False)
 expect("session empty" in out, "a page opens on the empty session")
