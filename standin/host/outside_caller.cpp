@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/contracts/ddproc_funcs.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/host/oem_records.h"
 #include "common/loader/bind_export.h"
@@ -22,9 +23,11 @@ namespace {
 struct CallerLibraries {
   HMODULE ui = nullptr;       // ZEPLOR_U
   HMODULE dialogs = nullptr;  // ZEPLOR_S
+  HMODULE device = nullptr;   // ZEPLOR_D, for its dialog hook
   HANDLE printer = nullptr;
   ~CallerLibraries() {
     if (printer != nullptr) ClosePrinter(printer);
+    if (device != nullptr) FreeLibrary(device);
     if (dialogs != nullptr) FreeLibrary(dialogs);
     if (ui != nullptr) FreeLibrary(ui);
   }
@@ -92,6 +95,20 @@ const OEMDEV* SessionOEMDev(const std::wstring& kind, const CallerSession& s) {
   return kind == L"document" ? &s.oem : kind == L"empty" ? nullptr : &s.prn.currentOEMDev;
 }
 
+// A caller that offers its page's messages to the device library's dialog
+// hook under the template's id before the page procedure sees them (as the
+// hook's larger templates need): the hook, the id and the page procedure.
+PFN_DDProc_DlgProc g_hook = nullptr;
+int g_hookId = 0;
+DLGPROC g_pageProc = nullptr;
+
+INT_PTR CALLBACK HookedPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  int32_t handled = 0;
+  const INT_PTR answer = g_hook(g_hookId, page, message, wParam, lParam, &handled);
+  if (handled != 0) return answer;
+  return g_pageProc(page, message, wParam, lParam);
+}
+
 // Whether the sheet's pages accepted the press: OK closes the sheet (no
 // current page any more), Apply leaves it open with every page accepting.
 bool Accepted(HWND window, const std::wstring& press) {
@@ -121,6 +138,8 @@ bool ParseOutsideArguments(const std::vector<std::wstring>& args, OUTSIDEREQUEST
       }
     } else if (args[i] == L"--devoption" && hasValue) {
       r->devOptionFile = args[++i];
+    } else if (args[i] == L"--hook" && hasValue) {
+      r->hookId = _wtoi(args[++i].c_str());
     } else if (args[i] == L"--printer-sheet" || args[i] == L"--page" || args[i] == L"--devmode") {
       *error = L"outside: " + args[i] + L" is drive's, the outside caller's sheet has one page";
       return false;
@@ -149,6 +168,17 @@ int OutsideCommand(const OUTSIDEREQUEST& request, std::wstring* out) {
   if (procedure == nullptr) {
     *out += L"ZEPLOR_U exports no " + request.procedure + L"\n";
     return 1;
+  }
+  if (request.hookId != 0) {
+    libs.device = LoadLibraryW((folder + L"\\ZEPLOR_D.DLL").c_str());
+    g_hook = BindExport<PFN_DDProc_DlgProc>(libs.device, "DDProc_DlgProc");
+    if (g_hook == nullptr) {
+      *out += L"ZEPLOR_D exports no DDProc_DlgProc\n";
+      return 1;
+    }
+    g_hookId = request.hookId;
+    g_pageProc = procedure;
+    procedure = &HookedPageProc;
   }
   PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ALL_ACCESS};
   if (!OpenPrinterW(const_cast<LPWSTR>(request.drive.printer.c_str()), &libs.printer, &access)) {

@@ -18,10 +18,11 @@ struct OUTSIDEREQUEST {
   std::wstring procedure;     // the exported page procedure of ZEPLOR_U
   std::wstring session = L"document";  // document, printer, outside or empty
   std::wstring devOptionFile;          // the session's DEVOPTION after the press, when given
+  int hookId = 0;  // offers every message to ZEPLOR_D's dialog hook under this id first (0: not)
 };
 
 // Reads the arguments after "outside": <printer> <template id> <procedure>
-// [--session document|printer|outside|empty] [--devoption <file>] and then
+// [--session document|printer|outside|empty] [--devoption <file>] [--hook <id>] and then
 // what drive takes (--capture, --oemdev, --answer, actions, ok|apply|cancel).
 bool ParseOutsideArguments(const std::vector<std::wstring>& args, OUTSIDEREQUEST* request, std::wstring* error);
 

@@ -6,7 +6,7 @@
 
 #include <commctrl.h>
 
-#include "dproc/uni/sheet/controls/full_width_repaint.h"
+#include "common/listview/full_width_repaint.h"
 
 namespace {
 

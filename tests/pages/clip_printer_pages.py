@@ -61,8 +61,8 @@ try:
             if len(runs) != 1:
                 print(out)
             check(next(iter(runs.values())) if len(runs) == 1 else None, dialog, dpi)
-        for (template, procedure, session), name, dialogs in OUTSIDE:
-            page = ["outside", PRINTER, template, procedure, "--session", session]
+        for (template, procedure, session, *more), name, dialogs in OUTSIDE:
+            page = ["outside", PRINTER, template, procedure, "--session", session, *more]
             runs = measured(host(*page, "cliptest=" + MODE, "cancel", check=False))
             check(next(iter(runs.values())) if len(runs) == 1 else None, name, dpi)
             for steps, opener, dialog in dialogs:

@@ -84,6 +84,23 @@ trays = [(opt[48 * n:48 * n + 32].split(b"\0")[0], struct.unpack_from("<i", opt,
     if len(opt) == 968 else []
 expect(trays == [(b"InTray1", 257), (b"InTray2", 258)], "the tray rows are named by the list: %r" % trays)
 
+# The Media Type Setting dialog, which ZEPLOR_D's hook opens from the larger
+# Configure template (the caller offers the page's messages to the hook
+# under the template's id): a media type chosen for tray 2 is in the tray row
+# the caller stores after OK; Cancel puts it back.
+TYPE = 48 + 40  # DEVOPTION tray row 1's media type, int16
+_, _, before = outside(156, "Prc_PrnDeviceOptionProc", "ok", session="printer")
+runs = {}
+for press in ("ok", "cancel"):
+    out, _, opt = outside(156, "Prc_PrnDeviceOptionProc", "--hook", "156",
+                          "1847:dialog=1844:row=Tray 2;1003:select=1;%s" % press, "ok", session="printer")
+    expect("dialog opened by 1847:click=1 closed" in out and "failed" not in out,
+           "the Media Type Setting dialog opens from the Configure page and closes with %s" % press)
+    runs[press] = struct.unpack_from("<h", opt, TYPE)[0] if len(opt) == 968 else None
+baseline = struct.unpack_from("<h", before, TYPE)[0] if len(before) == 968 else None
+expect(runs["ok"] is not None and runs["ok"] != baseline, "OK keeps the media type chosen for tray 2 (%r)" % runs)
+expect(runs["cancel"] == baseline, "Cancel puts tray 2's media type back (%r)" % runs)
+
 # The empty session gives the page nothing to edit: it opens, and OK stores nothing.
 out, _, _ = outside(107, "Prc_PrnSettingsProc", "ok", session="empty", check=False)
 expect("session empty" in out, "a page opens on the empty session")

@@ -12,9 +12,3 @@ extern "C" BOOL WINAPI DDProc_IsEnableBdcLib() {
 extern "C" OPTIONITEM* WINAPI DDProc_FeatureNameItemTable(const void*, BOOL) {
   return Barrier("DDProc_FeatureNameItemTable", nullptr, [&]() -> OPTIONITEM* { return nullptr; });
 }
-
-// The device-dependent dialogs are not part of this build: every page and
-// dialog handles its messages itself.
-extern "C" INT_PTR WINAPI DDProc_DlgProc(int, HWND, UINT, WPARAM, LPARAM, int32_t*) {
-  return Barrier("DDProc_DlgProc", 0, [&]() -> INT_PTR { return 0; });
-}

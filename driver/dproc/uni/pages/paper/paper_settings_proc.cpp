@@ -16,7 +16,7 @@
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/sheet/help/dialog_help.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
-#include "dproc/uni/sheet/controls/full_width_repaint.h"
+#include "common/listview/full_width_repaint.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
 #include "dproc/uni/sheet/controls/owner_draw_items.h"
 #include "dproc/uni/constraints/constraint_marks.h"

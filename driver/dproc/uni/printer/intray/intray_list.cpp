@@ -10,8 +10,6 @@ constexpr int kAutomaticTray = 7;
 
 std::vector<INTRAYENTRY> g_lastFilled;
 
-bool Enabled(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }
-
 std::wstring Text(const WCHAR* text, size_t capacity) { return std::wstring(text, wcsnlen(text, capacity)); }
 
 // The display name of the entry of `rows` whose value is `value`, empty when none.
@@ -23,20 +21,6 @@ std::wstring MediaName(const MEDIATYPEITEM* rows, int value) {
 }
 
 }  // namespace
-
-std::vector<INTRAYCOLUMN> InTrayColumns(const DEVDESC* desc) {
-  const int kind = desc != nullptr ? desc->sw(DevSwitch::Dlg_MediaType) : 0;
-  std::vector<INTRAYCOLUMN> columns = {{L"Tray", "MediaTypeList_Tray"},
-                                       {L"Size", "MediaTypeList_Size"},
-                                       {L"Orientation", "MediaTypeList_Orient"},
-                                       {L"Type", "MediaTypeList_Type"}};
-  if (kind != 2 && kind != 3 && Enabled(desc, DevSwitch::MediaWeight)) {
-    columns.push_back({L"Weight", "MediaTypeList_Weight"});
-  }
-  if (kind != 3 && Enabled(desc, DevSwitch::MediaColor)) columns.push_back({L"Color", "MediaTypeList_Color"});
-  if (kind != 3 && Enabled(desc, DevSwitch::MediaPrePunched)) columns.push_back({L"Hole", "MediaTypeList_Hole"});
-  return columns;
-}
 
 std::vector<INTRAYENTRY> ListedInTrays(const DEVDESC* desc) {
   std::vector<INTRAYENTRY> trays;

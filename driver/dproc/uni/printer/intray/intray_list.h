@@ -13,23 +13,10 @@
 
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/devoption.h"
+#include "common/devoption/intray_columns.h"
 #include "dproc/uni/sheet/dlgview/report_list.h"
 
 inline constexpr int kInTrayList = 1844;
-
-// One column of the list: its title and the key of its display text and
-// media list.
-struct INTRAYCOLUMN {
-  const wchar_t* title;
-  const char* key;
-};
-
-// The columns the model shows, in order: Tray, Size, Orientation and Type
-// always; Weight when the media dialog's kind is neither 2 nor 3 and the
-// model has weights; Color and Hole when the kind is not 3 and the model has
-// colours or pre-punched paper. Hidden columns are not created, so the later
-// ones move left.
-std::vector<INTRAYCOLUMN> InTrayColumns(const DEVDESC* desc);
 
 // A listed tray: the model's tray row head (from its tray name list when
 // that names the tray, else its input tray row) and its display name.

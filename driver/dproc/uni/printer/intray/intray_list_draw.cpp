@@ -6,7 +6,7 @@
 
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/printer/intray/intray_list.h"
-#include "dproc/uni/sheet/controls/full_width_repaint.h"
+#include "common/listview/full_width_repaint.h"
 #include "dproc/uni/sheet/dlgview/report_list.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "dproc/uni/sheet/controls/full_width_repaint.h"
+#include "common/listview/full_width_repaint.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A list view that repaints whole rows: a paint of part of a row is widened
 // to the list's full client width, so that a row's cells never show half of
 // an old and half of a new state (the InTray list, the paper dialogs' tray
-// lists).
+// lists, the Media Type Setting dialogs of the device library).
 #pragma once
 
 #include <windows.h>

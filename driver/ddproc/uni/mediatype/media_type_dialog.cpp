@@ -1,0 +1,459 @@
+#include "ddproc/uni/mediatype/media_type_dialog.h"
+
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/devoption/intray_columns.h"
+#include "common/listview/full_width_repaint.h"
+#include "common/session/session_accessors.h"
+#include "ddproc/uni/frame/library_state.h"
+#include "ddproc/uni/mediatype/ui_services.h"
+
+namespace {
+
+constexpr int kTrayList = 1844;
+constexpr int kRunningDialogId = 155;  // the id the hints and rules know all three by
+constexpr int kAutomaticTray = 7;
+constexpr int kUprightIcon = 473;
+constexpr int kSidewaysIcon = 474;
+constexpr char kTextSection[] = "Dlg_PaperSourceTraySetting";
+
+// One setting of the selected tray: its combo box and label, the media list
+// it offers and its field of the tray row; the templates that hold it.
+struct TRAYSETTING {
+  int combo;
+  int label;
+  MEDIATYPEITEM* MEDIATYPELISTS::*list;
+  int (*get)(const DEVOPTTRAY& tray);
+  void (*set)(DEVOPTTRAY& tray, int value);
+  DevSwitch shownBy;  // DevSwitch::Count: always
+  bool in155, in165, in166;
+};
+
+const TRAYSETTING kSettings[] = {
+    {1860, 1859, &MEDIATYPELISTS::pPaperSize, [](const DEVOPTTRAY& t) -> int { return t.nPaperSize; },
+     [](DEVOPTTRAY& t, int v) { t.nPaperSize = static_cast<int16_t>(v); }, DevSwitch::Count, true, true, true},
+    {1862, 1861, &MEDIATYPELISTS::pOrientation, [](const DEVOPTTRAY& t) -> int { return t.nPaperDir; },
+     [](DEVOPTTRAY& t, int v) { t.nPaperDir = static_cast<int16_t>(v); }, DevSwitch::Count, true, true, true},
+    {1003, 1005, &MEDIATYPELISTS::pMediaType, [](const DEVOPTTRAY& t) -> int { return t.nPaperType; },
+     [](DEVOPTTRAY& t, int v) { t.nPaperType = static_cast<int16_t>(v); }, DevSwitch::Count, true, true, true},
+    {1086, 1084, &MEDIATYPELISTS::pWeight, [](const DEVOPTTRAY& t) -> int { return t.nPaperWeight; },
+     [](DEVOPTTRAY& t, int v) { t.nPaperWeight = static_cast<int16_t>(v); }, DevSwitch::MediaWeight, true, false,
+     false},
+    {1091, 1089, &MEDIATYPELISTS::pColor, [](const DEVOPTTRAY& t) -> int { return t.nPaperColor; },
+     [](DEVOPTTRAY& t, int v) { t.nPaperColor = static_cast<int16_t>(v); }, DevSwitch::MediaColor, true, true,
+     false},
+    {1094, 1097, &MEDIATYPELISTS::pHole, [](const DEVOPTTRAY& t) -> int { return t.nPaperPrePunched; },
+     [](DEVOPTTRAY& t, int v) { t.nPaperPrePunched = static_cast<uint8_t>(v & 0xFF); }, DevSwitch::MediaPrePunched,
+     true, true, false},
+};
+
+bool InTemplate(const TRAYSETTING& s, int templateId) {
+  return templateId == 155 ? s.in155 : templateId == 165 ? s.in165 : s.in166;
+}
+
+// What the open dialog keeps; the dialogs are modal, one at a time.
+struct MEDIATYPESTATE {
+  int templateId = 0;
+  PAGECONTEXT* context = nullptr;
+  DEVOPTTRAY saved[kDevOptionTrays]{};
+  HWND tooltip = nullptr;
+  HIMAGELIST images = nullptr;
+  int trays = 0;  // rows of the list
+  std::unique_ptr<UiServices> services;
+};
+MEDIATYPESTATE g_state;
+int g_openingTemplate = 0;
+
+DEVOPTION* Option() { return GetCurDevOption(g_state.context); }
+
+std::wstring Text(const WCHAR* text, size_t capacity) { return std::wstring(text, wcsnlen(text, capacity)); }
+
+std::wstring DisplayText(const char* key, const wchar_t* fallback) {
+  WCHAR text[48] = {};
+  if (g_state.services != nullptr && g_state.services->displayText != nullptr &&
+      g_state.services->displayText(DeviceLibrary().self, kTextSection, key, text, 48) && text[0] != L'\0') {
+    return text;
+  }
+  return fallback;
+}
+
+const MEDIATYPEITEM* MediaRow(const MEDIATYPEITEM* rows, int value) {
+  for (const MEDIATYPEITEM* row = rows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
+    if (row->head.value == value) return row;
+  }
+  return nullptr;
+}
+
+bool Shown(const TRAYSETTING& s, const DEVDESC* desc) {
+  if (!InTemplate(s, g_state.templateId)) return false;
+  return s.shownBy == DevSwitch::Count || (desc != nullptr && desc->sw(s.shownBy) != 0);
+}
+
+int SelectedTray(HWND dialog) {
+  return static_cast<int>(SendDlgItemMessageW(dialog, kTrayList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+// The tray rows named by the model's input trays (the automatic tray left
+// out, the first ten), one list row each with its cells.
+void FillTrays(HWND dialog) {
+  HWND list = GetDlgItem(dialog, kTrayList);
+  const DEVDESC* desc = DeviceDescription();
+  const MEDIATYPELISTS* media = DeviceLibrary().mediaTypes;
+  DEVOPTION* opt = Option();
+  if (list == nullptr || desc == nullptr || opt == nullptr) return;
+  const int selected = SelectedTray(dialog);
+  ListView_DeleteAllItems(list);
+  const std::vector<INTRAYCOLUMN> columns = InTrayColumns(desc);
+  int n = 0;
+  for (const INTRAYROW* row = desc->InTrayRows; row != nullptr && row->head.keyword[0] != '\0' && n < kDevOptionTrays;
+       ++row) {
+    if (row->head.value == kAutomaticTray) continue;
+    DEVOPTTRAY& tray = opt->Tray[n];
+    std::memset(tray.szKey, 0, sizeof tray.szKey);
+    std::strncpy(tray.szKey, row->head.keyword, sizeof tray.szKey - 1);
+    tray.nBin = row->head.value;
+    const std::wstring name = Text(row->name, 27);
+    LVITEMW item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = n;
+    item.pszText = const_cast<LPWSTR>(name.c_str());
+    item.lParam = n;
+    const int index = static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    int column = 1;
+    for (const INTRAYCOLUMN& c : columns) {
+      const TRAYSETTING* setting = nullptr;
+      for (const TRAYSETTING& s : kSettings) {
+        if ((c.key == std::string("MediaTypeList_Size") && s.combo == 1860) ||
+            (c.key == std::string("MediaTypeList_Orient") && s.combo == 1862) ||
+            (c.key == std::string("MediaTypeList_Type") && s.combo == 1003) ||
+            (c.key == std::string("MediaTypeList_Weight") && s.combo == 1086) ||
+            (c.key == std::string("MediaTypeList_Color") && s.combo == 1091) ||
+            (c.key == std::string("MediaTypeList_Hole") && s.combo == 1094)) {
+          setting = &s;
+        }
+      }
+      if (setting == nullptr) continue;
+      const MEDIATYPEITEM* entry = media != nullptr ? MediaRow(media->*setting->list, setting->get(tray)) : nullptr;
+      const std::wstring text = entry != nullptr ? Text(entry->name, 48) : std::wstring();
+      LVITEMW cell{};
+      cell.iSubItem = column++;
+      cell.pszText = const_cast<LPWSTR>(text.c_str());
+      SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&cell));
+    }
+    ++n;
+  }
+  g_state.trays = n;
+  const int keep = selected >= 0 && selected < n ? selected : 0;
+  ListView_SetItemState(list, keep, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  ListView_EnsureVisible(list, keep, FALSE);
+}
+
+void InitColumns(HWND dialog) {
+  HWND list = GetDlgItem(dialog, kTrayList);
+  if (list == nullptr) return;
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+  HWND header = ListView_GetHeader(list);
+  if (header != nullptr) SetWindowLongPtrW(header, GWL_STYLE, GetWindowLongPtrW(header, GWL_STYLE) & ~HDS_BUTTONS);
+  const std::vector<INTRAYCOLUMN> columns = InTrayColumns(DeviceDescription());
+  RECT client{};
+  GetClientRect(list, &client);
+  const int margin = header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0)) : 6;
+  int used = 0;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const std::wstring title = DisplayText(columns[i].key, columns[i].title);
+    int width = static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(title.c_str()))) +
+                2 * margin + 20;
+    // The last column takes the rest of the list's width.
+    if (i + 1 == columns.size()) width = std::max(width, static_cast<int>(client.right - used));
+    used += width;
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM | LVCF_FMT;
+    column.fmt = LVCFMT_LEFT;
+    column.cx = width;
+    column.pszText = const_cast<LPWSTR>(title.c_str());
+    column.iSubItem = static_cast<int>(i);
+    SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+  }
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+}
+
+void SelectSettings(HWND dialog) {
+  const DEVOPTION* opt = Option();
+  const int row = SelectedTray(dialog);
+  for (const TRAYSETTING& s : kSettings) {
+    HWND combo = GetDlgItem(dialog, s.combo);
+    if (combo == nullptr) continue;
+    int found = CB_ERR;
+    if (opt != nullptr && row >= 0 && row < kDevOptionTrays) {
+      const int count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+      for (int i = 0; i < count && found == CB_ERR; ++i) {
+        const auto* entry = reinterpret_cast<const MEDIATYPEITEM*>(SendMessageW(combo, CB_GETITEMDATA, i, 0));
+        if (entry != nullptr && entry->head.value == s.get(opt->Tray[row])) found = i;
+      }
+    }
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
+  }
+}
+
+// Without the right to change the document settings the list and the
+// settings are greyed.
+void ApplyPermission(HWND dialog) {
+  if (IsDocPermitted(g_state.context)) return;
+  EnableWindow(GetDlgItem(dialog, kTrayList), FALSE);
+  for (const TRAYSETTING& s : kSettings) {
+    if (InTemplate(s, g_state.templateId)) EnableWindow(GetDlgItem(dialog, s.combo), FALSE);
+  }
+}
+
+void RunRules(HWND dialog, WORD control) {
+  UiServices* services = g_state.services.get();
+  if (services != nullptr && services->doConstraints != nullptr) {
+    services->doConstraints(0, dialog, g_state.tooltip, control, -1);
+  }
+}
+
+void ShowHints(HWND dialog, int id) {
+  UiServices* services = g_state.services.get();
+  if (services != nullptr && services->dispHintControl != nullptr) services->dispHintControl(dialog, g_state.context, id);
+}
+
+void OnInit(HWND dialog, PAGECONTEXT* context) {
+  SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(context));
+  g_state.context = context;
+  g_state.templateId = g_openingTemplate;
+  g_state.services = std::make_unique<UiServices>();
+  InstallFullWidthRepaint(GetDlgItem(dialog, kTrayList));
+  SetWindowTextW(dialog, DisplayText(kTextSection, L"Media Type Setting").c_str());
+  UiServices& services = *g_state.services;
+  if (services.createToolWnd != nullptr) g_state.tooltip = services.createToolWnd(dialog);
+  if (services.storeStopIconRect != nullptr) services.storeStopIconRect(dialog);
+  RunRules(dialog, 0);
+  ShowHints(dialog, kRunningDialogId);
+  if (services.imageLibrary != nullptr) {
+    HMODULE images = services.imageLibrary();
+    g_state.images = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 0);
+    for (int id : {kUprightIcon, kSidewaysIcon}) {
+      HICON icon = images != nullptr ? static_cast<HICON>(LoadImageW(images, MAKEINTRESOURCEW(id), IMAGE_ICON, 16, 16, 0))
+                                     : nullptr;
+      if (icon == nullptr) icon = static_cast<HICON>(LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, 16, 16, LR_SHARED));
+      if (g_state.images != nullptr) ImageList_AddIcon(g_state.images, icon);
+      if (images != nullptr) DestroyIcon(icon);
+    }
+    ListView_SetImageList(GetDlgItem(dialog, kTrayList), g_state.images, LVSIL_SMALL);
+  }
+  if (const DEVOPTION* opt = Option()) std::memcpy(g_state.saved, opt->Tray, sizeof g_state.saved);
+  InitColumns(dialog);
+  FillTrays(dialog);
+  const DEVDESC* desc = DeviceDescription();
+  const MEDIATYPELISTS* media = DeviceLibrary().mediaTypes;
+  for (const TRAYSETTING& s : kSettings) {
+    HWND combo = GetDlgItem(dialog, s.combo);
+    if (combo == nullptr || !InTemplate(s, g_state.templateId)) continue;
+    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+    for (MEDIATYPEITEM* row = media != nullptr ? media->*s.list : nullptr; row != nullptr && row->head.keyword[0] != '\0';
+         ++row) {
+      const std::wstring name = Text(row->name, 48);
+      const auto index = SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+      if (index >= 0) SendMessageW(combo, CB_SETITEMDATA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(row));
+    }
+    const bool shown = Shown(s, desc);
+    for (int id : {s.label, s.combo}) {
+      ShowWindow(GetDlgItem(dialog, id), shown ? SW_SHOWNA : SW_HIDE);
+      EnableWindow(GetDlgItem(dialog, id), shown);
+    }
+  }
+  SelectSettings(dialog);
+  ApplyPermission(dialog);
+}
+
+void OnSettingChosen(HWND dialog, const TRAYSETTING& s) {
+  DEVOPTION* opt = Option();
+  const int row = SelectedTray(dialog);
+  HWND combo = GetDlgItem(dialog, s.combo);
+  const auto sel = SendMessageW(combo, CB_GETCURSEL, 0, 0);
+  if (opt == nullptr || row < 0 || row >= kDevOptionTrays || sel < 0) return;
+  const auto* entry = reinterpret_cast<const MEDIATYPEITEM*>(SendMessageW(combo, CB_GETITEMDATA, static_cast<WPARAM>(sel), 0));
+  if (entry == nullptr || reinterpret_cast<LRESULT>(entry) == CB_ERR) return;
+  const int old = s.get(opt->Tray[row]);
+  s.set(opt->Tray[row], entry->head.value);
+  UiServices* services = g_state.services.get();
+  if (services != nullptr && services->doConstraints != nullptr) {
+    const int answer = services->doConstraints(0, dialog, g_state.tooltip, static_cast<WORD>(s.combo), -1);
+    if (answer == 100 || answer == 101) s.set(opt->Tray[row], old);
+  }
+  ShowHints(dialog, kMediaTypeHookPage);
+  ApplyPermission(dialog);
+  FillTrays(dialog);
+  HWND list = GetDlgItem(dialog, kTrayList);
+  ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+  ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  ListView_EnsureVisible(list, row, FALSE);
+  SelectSettings(dialog);
+}
+
+// A row of the tray list: the colours of its state, the direction icon in
+// the Orientation column, each cell's text clipped to its column.
+void DrawTrayRow(HWND dialog, const DRAWITEMSTRUCT* item) {
+  HWND list = item->hwndItem;
+  RECT client{};
+  GetClientRect(list, &client);
+  RECT row = item->rcItem;
+  row.left += 1;
+  row.right = client.right - 1;
+  if (item->itemID == static_cast<UINT>(-1)) {
+    DrawFocusRect(item->hDC, &row);
+    return;
+  }
+  const bool disabled = !IsWindowEnabled(list);
+  const bool selected = (item->itemState & ODS_SELECTED) != 0;
+  COLORREF back = GetSysColor(COLOR_WINDOW);
+  COLORREF fore = GetSysColor(COLOR_WINDOWTEXT);
+  if (disabled) {
+    back = GetSysColor(COLOR_BTNFACE);
+    fore = GetSysColor(COLOR_GRAYTEXT);
+  } else if (selected) {
+    back = GetSysColor(COLOR_HIGHLIGHT);
+    fore = GetSysColor(COLOR_HIGHLIGHTTEXT);
+  } else {
+    const COLORREF listBack = ListView_GetTextBkColor(list);
+    if (listBack != CLR_NONE && listBack != CLR_DEFAULT) back = listBack;
+  }
+  const int saved = SaveDC(item->hDC);
+  HBRUSH brush = CreateSolidBrush(back);
+  FillRect(item->hDC, &row, brush);
+  DeleteObject(brush);
+  SetBkMode(item->hDC, TRANSPARENT);
+  SetTextColor(item->hDC, fore);
+  HWND header = ListView_GetHeader(list);
+  const int columns = header != nullptr ? Header_GetItemCount(header) : 1;
+  const int quarter = LOWORD(GetDialogBaseUnits()) / 4;
+  const int index = static_cast<int>(item->itemID);
+  const DEVOPTION* opt = Option();
+  for (int column = 0; column < columns; ++column) {
+    RECT cell{};
+    if (!ListView_GetSubItemRect(list, index, column, LVIR_BOUNDS, &cell)) continue;
+    if (column == 0) cell.right = cell.left + ListView_GetColumnWidth(list, 0);
+    WCHAR text[64] = {};
+    ListView_GetItemText(list, index, column, text, 64);
+    if (column == 2) {
+      const bool upright = opt != nullptr && index < kDevOptionTrays && opt->Tray[index].nPaperDir == 1;
+      if (g_state.images != nullptr) {
+        ImageList_Draw(g_state.images, upright ? 0 : 1, item->hDC, cell.left, cell.top, ILD_TRANSPARENT);
+      }
+      cell.left += 16;
+    }
+    cell.left += quarter;
+    DrawTextW(item->hDC, text, -1, &cell, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+  if ((item->itemState & ODS_FOCUS) != 0 && GetFocus() == list) DrawFocusRect(item->hDC, &row);
+  RestoreDC(item->hDC, saved);
+}
+
+// A setting's entry: its text in the state's colours, the focus rectangle.
+void DrawSettingItem(const DRAWITEMSTRUCT* item) {
+  const bool selected = (item->itemState & ODS_SELECTED) != 0;
+  const bool disabled = (item->itemState & ODS_DISABLED) != 0;
+  if (item->itemID != static_cast<UINT>(-1) && item->itemAction != ODA_FOCUS) {
+    FillRect(item->hDC, &item->rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    WCHAR text[64] = {};
+    SendMessageW(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
+    SetBkMode(item->hDC, TRANSPARENT);
+    SetTextColor(item->hDC, GetSysColor(disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    RECT r = item->rcItem;
+    r.left += 2;
+    DrawTextW(item->hDC, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+  if ((item->itemState & ODS_FOCUS) != 0) DrawFocusRect(item->hDC, &item->rcItem);
+}
+
+void OnDestroy(HWND dialog) {
+  ListView_SetImageList(GetDlgItem(dialog, kTrayList), nullptr, LVSIL_SMALL);
+  if (g_state.images != nullptr) ImageList_Destroy(g_state.images);
+  g_state.images = nullptr;
+  g_state.services.reset();
+  g_state.context = nullptr;
+}
+
+}  // namespace
+
+int MediaTypeTemplate(int kind) { return kind == 1 ? 155 : kind == 2 ? 165 : kind == 3 ? 166 : 0; }
+
+void OpenMediaTypeSetting(HWND page, PAGECONTEXT* context) {
+  UiServices services;
+  const DEVDESC* desc = DeviceDescription();
+  if (services.myDialogBox == nullptr || desc == nullptr) return;
+  const int templateId = MediaTypeTemplate(desc->sw(DevSwitch::Dlg_MediaType));
+  HMODULE dialogs = DeviceDialogLibrary();
+  if (templateId == 0 || dialogs == nullptr) return;
+  g_openingTemplate = templateId;
+  const INT_PTR answer = services.myDialogBox(dialogs, page, static_cast<WORD>(templateId), &MediaTypeSettingDlgProc,
+                                              reinterpret_cast<LPARAM>(context));
+  if (answer == IDOK) SendMessageW(GetParent(page), PSM_CHANGED, reinterpret_cast<WPARAM>(page), 0);
+}
+
+INT_PTR CALLBACK MediaTypeSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      OnInit(dialog, reinterpret_cast<PAGECONTEXT*>(lParam));
+      return TRUE;
+    case WM_COMMAND: {
+      const WORD id = LOWORD(wParam);
+      if (id == IDOK) {
+        EndDialog(dialog, IDOK);
+        return TRUE;
+      }
+      if (id == IDCANCEL) {
+        if (DEVOPTION* opt = Option()) std::memcpy(opt->Tray, g_state.saved, sizeof g_state.saved);
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+      }
+      if (HIWORD(wParam) != CBN_SELENDOK) return FALSE;
+      for (const TRAYSETTING& s : kSettings) {
+        if (s.combo == id) OnSettingChosen(dialog, s);
+      }
+      return TRUE;
+    }
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (header != nullptr && header->idFrom == kTrayList && header->code == LVN_ITEMCHANGED) {
+        const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
+        if ((change->uNewState & LVIS_SELECTED) != 0) SelectSettings(dialog);
+      }
+      return FALSE;
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && g_state.context != nullptr) {
+        RunRules(dialog, 0);
+        ShowHints(dialog, kRunningDialogId);
+        SelectSettings(dialog);
+        ApplyPermission(dialog);
+      }
+      return FALSE;
+    case WM_MEASUREITEM:
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 16;
+      SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+      return TRUE;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item->CtlID == kTrayList) {
+        DrawTrayRow(dialog, item);
+      } else {
+        DrawSettingItem(item);
+      }
+      SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+      return TRUE;
+    }
+    case WM_DESTROY:
+      OnDestroy(dialog);
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}

@@ -1,0 +1,22 @@
+#include "ddproc/uni/mediatype/ui_services.h"
+
+#include "ddproc/uni/frame/library_state.h"
+
+UiServices::UiServices() {
+  WCHAR path[MAX_PATH];
+  DDProc_GetUiLibPath(path);
+  if (path[0] == L'\0') return;
+  library_ = LoadLibraryW(path);
+  if (library_ == nullptr) return;
+  myDialogBox = ZEPLOR_BIND_DPROC(library_, MyDialogBox);
+  doConstraints = ZEPLOR_BIND_DPROC(library_, DoConstraints);
+  dispHintControl = ZEPLOR_BIND_DPROC(library_, DispHintControl);
+  createToolWnd = ZEPLOR_BIND_DPROC(library_, CreateToolWnd);
+  storeStopIconRect = ZEPLOR_BIND_DPROC(library_, StoreStopIconRectExp);
+  imageLibrary = ZEPLOR_BIND_DPROC(library_, GetImgResInst);
+  displayText = ZEPLOR_BIND_DPROC(library_, SetDispStringSingle);
+}
+
+UiServices::~UiServices() {
+  if (library_ != nullptr) FreeLibrary(library_);
+}
