@@ -275,7 +275,8 @@ TEST_F(DialogTemplates, CreateDialogParamFindsATemplateById) {
   DestroyWindow(page);
 }
 
-// The picture lists of the Layout and Finish pages and of their dialogs are
+// The picture lists of the Layout and Finish pages and of their dialogs (and
+// the option lists of the printer pages and media dialogs) are
 // owner-drawn combo boxes, and every stop icon and hint icon that their rules
 // and hints show has its control in the template: a missing one would leave
 // a refused choice without its sign.
@@ -295,6 +296,16 @@ TEST_F(DialogTemplates, LayoutAndFinishCarryTheirPictureListsAndStopIcons) {
       {163, {}, {1891}, true},
       {117, {}, {1399}, false},
       {135, {}, {1425}, false},
+      // The printer pages: the Configure page's choice and web-connection
+      // lists show a refused choice's warning icon.
+      {102, {1081, 1841}, {2502, 2222}, true},
+      {156, {1081, 1841}, {2502, 2222}, true},
+      {177, {1081, 1841}, {2502, 2222}, true},
+      {157, {}, {2503, 2534, 2535}, true},
+      // The Media Type Setting dialogs: the settings of the selected tray.
+      {155, {1860, 1862, 1003, 1086, 1091, 1094}, {}, false},
+      {165, {1860, 1862, 1003, 1091, 1094}, {}, false},
+      {166, {1860, 1862, 1003}, {}, false},
   };
   for (const TEMPLATECONTROLS& row : rows) {
     SCOPED_TRACE(row.id);
