@@ -64,6 +64,17 @@ TEST_F(DeviceLibraryBinding, BindsAllEntriesOfTheLibrary) {
   ASSERT_NE(funcs.DDProc_DlgProc, nullptr);
   EXPECT_EQ(funcs.DDProc_DlgProc(100, nullptr, WM_INITDIALOG, 0, 0, &handled), 0);
   EXPECT_EQ(handled, 0);
+  // The Media Type Setting button of a page of template 156 opens its dialog
+  // only from a window that holds a page context; these are declined.
+  HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  handled = 7;
+  for (UINT message : {static_cast<UINT>(WM_COMMAND), static_cast<UINT>(WM_INITDIALOG)}) {
+    EXPECT_EQ(funcs.DDProc_DlgProc(156, window, message, 1847, 0, &handled), 0);
+    EXPECT_EQ(funcs.DDProc_DlgProc(102, window, message, 1847, 0, &handled), 0);
+  }
+  EXPECT_EQ(handled, 7) << "a declined message leaves the flag as it was";
+  DestroyWindow(window);
 }
 
 TEST_F(DeviceLibraryBinding, MissingExportsLeaveOnlyTheirEntriesNull) {
