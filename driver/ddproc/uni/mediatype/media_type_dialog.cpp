@@ -300,7 +300,7 @@ void OnSettingChosen(HWND dialog, const TRAYSETTING& s) {
 
 // A row of the tray list: the colours of its state, the direction icon in
 // the Orientation column, each cell's text clipped to its column.
-void DrawTrayRow(HWND dialog, const DRAWITEMSTRUCT* item) {
+void DrawTrayRow(const DRAWITEMSTRUCT* item) {
   HWND list = item->hwndItem;
   RECT client{};
   GetClientRect(list, &client);
@@ -443,7 +443,7 @@ INT_PTR CALLBACK MediaTypeSettingDlgProc(HWND dialog, UINT message, WPARAM wPara
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (item->CtlID == kTrayList) {
-        DrawTrayRow(dialog, item);
+        DrawTrayRow(item);
       } else {
         DrawSettingItem(item);
       }

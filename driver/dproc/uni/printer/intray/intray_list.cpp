@@ -25,7 +25,7 @@ std::wstring MediaName(const MEDIATYPEITEM* rows, int value) {
 std::vector<INTRAYENTRY> ListedInTrays(const DEVDESC* desc) {
   std::vector<INTRAYENTRY> trays;
   for (const INTRAYROW* row = desc != nullptr ? desc->InTrayRows : nullptr;
-       row != nullptr && row->head.keyword[0] != '\0' && trays.size() < kDevOptionTrays; ++row) {
+       row != nullptr && row->head.keyword[0] != '\0' && trays.size() < static_cast<size_t>(kDevOptionTrays); ++row) {
     if (row->head.value == kAutomaticTray) continue;
     INTRAYENTRY entry{row->head, Text(row->name, sizeof row->name / sizeof row->name[0])};
     for (const MEDIATYPETRAYROW* named = desc->MediaTypeTrayRows; named != nullptr && named->head.rowSize != 0 &&
