@@ -182,6 +182,27 @@ HWND FindControl(HWND window, int id) {
   return search.found;
 }
 
+bool IsRadio(HWND control) {
+  const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
+  return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+}
+
+// A radio button ticked as a user clicks it: the other radio buttons of its
+// group (from the control that starts the group to the next that starts
+// one), disabled ones too, go off.
+void UncheckGroup(HWND radio) {
+  HWND first = radio;
+  while ((GetWindowLongW(first, GWL_STYLE) & WS_GROUP) == 0) {
+    HWND previous = GetWindow(first, GW_HWNDPREV);
+    if (previous == nullptr) break;
+    first = previous;
+  }
+  for (HWND other = first; other != nullptr; other = GetWindow(other, GW_HWNDNEXT)) {
+    if (other != first && (GetWindowLongW(other, GWL_STYLE) & WS_GROUP) != 0) break;
+    if (other != radio && IsRadio(other)) SendMessageW(other, BM_SETCHECK, BST_UNCHECKED, 0);
+  }
+}
+
 // One action on a page control, with the notification a user's action sends
 // to the window that holds the control.
 bool Act(HWND page, const std::wstring& action, std::wstring* out) {
@@ -248,7 +269,9 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     // the pages act on.
     if (combo) SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK), reinterpret_cast<LPARAM>(control));
   } else if (verb == L"check") {
-    SendMessageW(control, BM_SETCHECK, _wtoi(value.c_str()) != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+    const bool on = _wtoi(value.c_str()) != 0;
+    if (on && IsRadio(control)) UncheckGroup(control);
+    SendMessageW(control, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
   } else if (verb == L"type") {
     SetFocus(control);

@@ -54,10 +54,15 @@ for address, good in (("user@example.org", True), ("@example.org", False), ("use
     expect(oem[EMAIL:EMAIL + 129].split(b"\0")[0] == (address.encode() if good else b""),
            "address %r: the session keeps %s" % (address, "it" if good else "no address"))
 
-# The attestation dialog: a registered user with a name and a password.
-out, oem, _ = outside(161, "Prc_DocInitializeProc", "1866:check=1",
-                      "1867:dialog=1871:check=0;1872:check=1;1874:type=alice;2028:type=secret;ok", "ok")
-expect("pressed ok: accepted" in out, "the Initialize page accepts OK after the attestation dialog")
+# The attestation dialog on a printer whose device authenticates its users
+# (the model's rules then keep attestation on): a registered user (the radio
+# button ticked as a user clicks it, the public user's going off) with a
+# name and a password.
+host("devoption", PRINTER, "DevUserAuthentication=DevUserAuthentic_Engin")
+out, oem, _ = outside(161, "Prc_DocInitializeProc",
+                      "1867:dialog=1872:check=1;1874:type=alice;2028:type=secret;ok", "ok")
+host("devoption", PRINTER, "DevUserAuthentication=DevUserAuthentic_Dis")
+expect("pressed ok: accepted" in out and "failed" not in out, "the attestation dialog and the page accept OK")
 expect(len(oem) > USER_NAME and oem[ATTESTATION] == 1 and oem[USER_TYPE] == 1,
        "user attestation is on for a registered user")
 expect(oem[USER_NAME:USER_NAME + 162].decode("utf-16-le").split("\0")[0] == "alice", "the user name is kept")
