@@ -11,6 +11,7 @@
 
 #include "common/devoption/intray_columns.h"
 #include "common/listview/full_width_repaint.h"
+#include "common/listview/row_colours.h"
 #include "common/session/session_accessors.h"
 #include "ddproc/uni/frame/library_state.h"
 #include "ddproc/uni/mediatype/ui_services.h"
@@ -311,20 +312,9 @@ void DrawTrayRow(const DRAWITEMSTRUCT* item) {
     DrawFocusRect(item->hDC, &row);
     return;
   }
-  const bool disabled = !IsWindowEnabled(list);
-  const bool selected = (item->itemState & ODS_SELECTED) != 0;
-  COLORREF back = GetSysColor(COLOR_WINDOW);
-  COLORREF fore = GetSysColor(COLOR_WINDOWTEXT);
-  if (disabled) {
-    back = GetSysColor(COLOR_BTNFACE);
-    fore = GetSysColor(COLOR_GRAYTEXT);
-  } else if (selected) {
-    back = GetSysColor(COLOR_HIGHLIGHT);
-    fore = GetSysColor(COLOR_HIGHLIGHTTEXT);
-  } else {
-    const COLORREF listBack = ListView_GetTextBkColor(list);
-    if (listBack != CLR_NONE && listBack != CLR_DEFAULT) back = listBack;
-  }
+  const ROWCOLOURS colours = ListRowColours(list, item->itemState, true);
+  const COLORREF back = colours.back;
+  const COLORREF fore = colours.fore;
   const int saved = SaveDC(item->hDC);
   HBRUSH brush = CreateSolidBrush(back);
   FillRect(item->hDC, &row, brush);

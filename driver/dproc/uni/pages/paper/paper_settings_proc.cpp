@@ -17,6 +17,7 @@
 #include "dproc/uni/sheet/help/dialog_help.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 #include "common/listview/full_width_repaint.h"
+#include "common/listview/row_colours.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
 #include "dproc/uni/sheet/controls/owner_draw_items.h"
 #include "dproc/uni/constraints/constraint_marks.h"
@@ -98,20 +99,9 @@ void DrawRowCells(const DRAWITEMSTRUCT* item, const ReportList& lists, int listI
 // tray the rules refuse, and the text of each column clipped to it.
 void DrawTrayRow(PAGEENV& env, const DRAWITEMSTRUCT* item) {
   HWND list = item->hwndItem;
-  const bool disabled = !IsWindowEnabled(list);
-  const bool selected = (item->itemState & ODS_SELECTED) != 0;
-  COLORREF back = GetSysColor(COLOR_WINDOW);
-  COLORREF fore = GetSysColor(COLOR_WINDOWTEXT);
-  if (disabled) {
-    back = GetSysColor(COLOR_BTNFACE);
-    fore = GetSysColor(COLOR_GRAYTEXT);
-  } else if (selected) {
-    back = GetSysColor(COLOR_HIGHLIGHT);
-    fore = GetSysColor(COLOR_HIGHLIGHTTEXT);
-  } else {
-    const COLORREF listBack = ListView_GetTextBkColor(list);
-    if (listBack != CLR_NONE && listBack != CLR_DEFAULT) back = listBack;
-  }
+  const ROWCOLOURS colours = ListRowColours(list, item->itemState, true);
+  const COLORREF back = colours.back;
+  const COLORREF fore = colours.fore;
   RECT client{};
   GetClientRect(list, &client);
   RECT row = item->rcItem;

@@ -7,6 +7,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/printer/intray/intray_list.h"
 #include "common/listview/full_width_repaint.h"
+#include "common/listview/row_colours.h"
 #include "dproc/uni/sheet/dlgview/report_list.h"
 
 namespace {
@@ -58,18 +59,12 @@ void InTrayList_DrawItem(HWND dialog, const DRAWITEMSTRUCT* item, int columns, c
     RestoreDC(item->hDC, saved);
     return;
   }
-  const bool disabled = !IsWindowEnabled(list);
-  COLORREF back = GetSysColor(COLOR_WINDOW);
-  if (disabled) {
-    back = GetSysColor(COLOR_BTNFACE);
-  } else {
-    const COLORREF listBack = ListView_GetTextBkColor(list);
-    if (listBack != CLR_NONE && listBack != CLR_DEFAULT) back = listBack;
-  }
-  HBRUSH brush = CreateSolidBrush(back);
+  // The list does not show its selection.
+  const ROWCOLOURS colours = ListRowColours(list, item->itemState, false);
+  HBRUSH brush = CreateSolidBrush(colours.back);
   FillRect(item->hDC, &row, brush);
   SetBkMode(item->hDC, TRANSPARENT);
-  SetTextColor(item->hDC, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+  SetTextColor(item->hDC, colours.fore);
   HIMAGELIST images = ListView_GetImageList(list, LVSIL_SMALL);
   Win32ReportList cells(dialog);
   const int index = static_cast<int>(item->itemID);
