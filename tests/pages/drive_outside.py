@@ -106,6 +106,16 @@ baseline = struct.unpack_from("<h", before, TYPE)[0] if len(before) == 968 else 
 expect(runs["ok"] is not None and runs["ok"] != baseline, "OK keeps the media type chosen for tray 2 (%r)" % runs)
 expect(runs["cancel"] == baseline, "Cancel puts tray 2's media type back (%r)" % runs)
 
+# A custom paper added in the Custom Paper Setting dialog of the caller's
+# own sheet is stored and becomes a form of the printer: the Basic page of
+# printing preferences offers it as paper.
+out, _, _ = outside(107, "Prc_PrnSettingsProc", "1232:dialog=1549:click=1;1553:type=Index card;1555:type=127;"
+                    "1559:type=203;ok", "ok", session="outside")
+expect("dialog opened by 1232:click=1 closed" in out and "failed" not in out,
+       "the Custom Paper Setting dialog adds a paper and closes with OK")
+out = host("drive", PRINTER, "--page", "0", "1000:text=Index card", "cancel", check=False)
+expect("action failed" not in out, "the Basic page offers the custom paper as paper")
+
 # The empty session gives the page nothing to edit: it opens, and OK stores nothing.
 out, _, _ = outside(107, "Prc_PrnSettingsProc", "ok", session="empty", check=False)
 expect("session empty" in out, "a page opens on the empty session")
