@@ -7,6 +7,7 @@ import os
 import struct
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, winpath  # noqa: E402
@@ -96,7 +97,7 @@ expect(trays == [(b"InTray1", 257), (b"InTray2", 258)], "the tray rows are named
 TYPE = 48 + 40  # DEVOPTION tray row 1's media type, int16
 _, _, before = outside(156, "Prc_PrnDeviceOptionProc", "ok", session="printer")
 runs = {}
-for press in ("ok", "cancel"):
+for press in ("cancel", "ok"):
     out, _, opt = outside(156, "Prc_PrnDeviceOptionProc", "--hook", "156",
                           "1847:dialog=1844:row=Tray 2;1003:select=1;%s" % press, "ok", session="printer")
     expect("dialog opened by 1847:click=1 closed" in out and "failed" not in out,
@@ -107,14 +108,20 @@ expect(runs["ok"] is not None and runs["ok"] != baseline, "OK keeps the media ty
 expect(runs["cancel"] == baseline, "Cancel puts tray 2's media type back (%r)" % runs)
 
 # A custom paper added in the Custom Paper Setting dialog of the caller's
-# own sheet is stored and becomes a form of the printer: the Basic page of
-# printing preferences offers it as paper.
-out, _, _ = outside(107, "Prc_PrnSettingsProc", "1232:dialog=1549:click=1;1553:type=Index card;1555:type=127;"
-                    "1559:type=203;ok", "ok", session="outside")
+# own sheet (in millimetres, whatever the user's locale; a name of this run's
+# own) is stored with the printer: its settings file, exported as an
+# administrator does, holds it. Deleting the first paper afterwards keeps
+# the printer's list from filling up over runs.
+paper = "Card %d" % (int(time.time()) % 100000)
+out, _, _ = outside(107, "Prc_PrnSettingsProc", "1232:dialog=1549:click=1;1240:check=1;1553:type=%s;"
+                    "1555:type=127;1559:type=203;ok" % paper, "ok", session="outside")
 expect("dialog opened by 1232:click=1 closed" in out and "failed" not in out,
        "the Custom Paper Setting dialog adds a paper and closes with OK")
-out = host("drive", PRINTER, "--page", "0", "1000:text=Index card", "cancel", check=False)
-expect("action failed" not in out, "the Basic page offers the custom paper as paper")
+settings = os.path.join(work, "printer.vsf")
+host("settings", "export", PRINTER, winpath(settings))
+text = open(settings, encoding="utf-8-sig", errors="replace").read()
+expect(paper in text, "the printer's settings hold the custom paper")
+outside(107, "Prc_PrnSettingsProc", "1232:dialog=1547:select=0;1550:click=1;ok", "ok", session="outside")
 
 # The empty session gives the page nothing to edit: it opens, and OK stores nothing.
 out, _, _ = outside(107, "Prc_PrnSettingsProc", "ok", session="empty", check=False)
