@@ -65,7 +65,8 @@ done
 # The hostile responder: the full device's answers, broken as a test asks.
 python3 "$here/hostile_responder.py" "$work/hostile.port" &
 pids+=("$!")
-for _ in $(seq 50); do
+# Up to 30 s: on a loaded machine a Python start alone can take seconds.
+for _ in $(seq 300); do
   [ -s "$work/hostile.port" ] && break
   sleep 0.1
 done
