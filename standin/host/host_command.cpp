@@ -75,7 +75,6 @@ constexpr wchar_t kUsage[] =
     L"               sets its controls by id as a user would, presses OK, Apply or\n"
     L"               Cancel and reports (and writes) the stored private settings;\n"
     L"               help presses the sheet's Help button on the page shown\n"
-    L"               Cancel and reports (and writes) the stored private settings\n"
     L"  outside      shows one page as an application outside the driver does: ZEPLOR_U\n"
     L"               and ZEPLOR_S from the printer's driver folder, template <template id>\n"
     L"               of ZEPLOR_S run by the exported <page procedure> of ZEPLOR_U (such as\n"
