@@ -7,10 +7,11 @@ scripts=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$scripts/check-setup.py" > "$work/full.log" || { cat "$work/full.log"; echo "the set-up's own list fails"; exit 1; }
-# package taken out -> a tool the check must then report
+# packages taken out (a comma between two: the second also brings the
+# first in) -> a tool the check must then report
 cases=(
   "wine wine"
-  "ghostscript gs"
+  "ghostscript,fig2dev gs"
   "g++-mingw-w64-x86-64-posix x86_64-w64-mingw32-g++-posix"
   "cmake cmake"
   "ninja-build ninja"
@@ -24,7 +25,9 @@ cases=(
 failed=0
 for case in "${cases[@]}"; do
   read -r package tool <<<"$case"
-  "$scripts/check-setup.py" --list | grep -vx -- "$package" > "$work/list.txt"
+  drop=()
+  for name in ${package//,/ }; do drop+=(-e "$name"); done
+  "$scripts/check-setup.py" --list | grep -vxF "${drop[@]}" > "$work/list.txt"
   if "$scripts/check-setup.py" --packages "$work/list.txt" > "$work/out.log"; then
     echo "without $package the check passes"; failed=1
   elif ! grep -q "^MISSING  $tool: " "$work/out.log"; then
