@@ -52,3 +52,10 @@ add_test(NAME test_outside_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_outside_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-outside")
+# The Finish page's Perfect Binding and TAB image shift dialogs, on the
+# model's test-only variant that has both, driven as a user would.
+add_test(NAME test_finishing_dialogs_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/finishing_dialogs_drive.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_finishing_dialogs_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-bindery")
