@@ -79,6 +79,18 @@ done
 # name, its versions and the maker's lines, which its bare template lacks.
 "${host[@]}" drive "$printer" --page "$other_page" "1865:dialog=capture=$(winfile dialog.bmp);cancel" cancel \
   >/dev/null && to_png dialog.bmp dialog-186
+# The Finish page's Perfect Binding and TAB image shift dialogs, which only a
+# machine with a perfect binder and tab paper opens: on a printer of the
+# test-only variant of the model that has both.
+cp -r "$root/build/bin" "$work/bindery"
+cp "$root/build/test/ZEPLOR_D_BINDERY.XQF" "$work/bindery/ZEPLOR_D.XQF"
+bindery="lumero M5X Bindery"
+"${host[@]}" install "$bindery" --driver-set "$(winfile bindery)" >/dev/null
+finish=$("${host[@]}" pages "$bindery" --titles | tr -d '\r' | sed -n 's/^page \([0-9]*\): Finish$/\1/p')
+"${host[@]}" drive "$bindery" --page "$finish" 2304:check=1 \
+  "dialog=2311:select=2;capture=$(winfile dialog.bmp);cancel" 2305:click=1 cancel >/dev/null && to_png dialog.bmp dialog-2308
+"${host[@]}" drive "$bindery" --page "$finish" 2306:check=1 \
+  "dialog=capture=$(winfile dialog.bmp);cancel" 2307:click=1 cancel >/dev/null && to_png dialog.bmp dialog-2322
 # The preset file dialog (template 169) as it shows: the system's save dialog
 # with the driver's part below it, opened by Edit Easy Set's Export...
 "${host[@]}" drive "$printer" --page 0 \
