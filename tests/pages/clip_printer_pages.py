@@ -31,6 +31,7 @@ OUTSIDE = [
     (("157", "Prc_PrnSettingsProc", "outside"), "Settings with attestation", []),
     (("156", "Prc_PrnDeviceOptionProc", "printer"), "Configure with trays", []),
     (("177", "Prc_PrnDeviceOptionProc", "printer"), "Configure with the encryption key", []),
+    (("104", "Prc_DocWOProc", "document"), "Watermarks/Forms in full", []),
 ]
 
 
