@@ -134,6 +134,9 @@ outside outside-115-custom-paper-setting 107 Prc_PrnSettingsProc outside \
   "1232:dialog=1549:click=1;1553:type=Index card;capture=$(winfile dialog.bmp);cancel"
 outside outside-156-configure-trays 156 Prc_PrnDeviceOptionProc printer --capture "$(winfile dialog.bmp)"
 outside outside-177-configure-encryption 177 Prc_PrnDeviceOptionProc printer --capture "$(winfile dialog.bmp)"
+outside outside-104-watermarks-forms 104 Prc_DocWOProc document "1208:check=1" "1280:text=DRAFT" \
+  --capture "$(winfile dialog.bmp)"
+outside outside-106-version 106 Prc_DocVersionProc document --capture "$(winfile dialog.bmp)"
 outside outside-155-media-type-setting 156 Prc_PrnDeviceOptionProc printer --hook 156 \
   "1847:dialog=1844:row=Tray 1;capture=$(winfile dialog.bmp);cancel"
 cp "$out/preferences-0-basics.png" "$root/docs/printing-preferences.png"

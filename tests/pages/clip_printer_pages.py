@@ -32,6 +32,7 @@ OUTSIDE = [
     (("156", "Prc_PrnDeviceOptionProc", "printer"), "Configure with trays", []),
     (("177", "Prc_PrnDeviceOptionProc", "printer"), "Configure with the encryption key", []),
     (("104", "Prc_DocWOProc", "document"), "Watermarks/Forms in full", []),
+    (("106", "Prc_DocVersionProc", "document"), "Version", []),
 ]
 
 

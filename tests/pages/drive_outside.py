@@ -123,6 +123,19 @@ text = open(settings, encoding="utf-8-sig", errors="replace").read()
 expect(paper in text, "the printer's settings hold the custom paper")
 outside(107, "Prc_PrnSettingsProc", "1232:dialog=1547:select=0;1550:click=1;ok", "ok", session="outside")
 
+# The Watermarks/Forms page in full (template 104, whose copy-protect and stamp
+# controls the plug-in's own reduced page leaves out): the watermark switched
+# on and DRAFT chosen from the printer's watermarks are in the record the
+# caller keeps after OK; a different choice cancelled is not accepted.
+# OEMDEV: bWaterMark at 1561, the chosen WMKINFO at 1564 (its title after the
+# 32-byte key).
+out, oem, _ = outside(104, "Prc_DocWOProc", "1208:check=1", "1280:text=DRAFT", "ok")
+expect("pressed ok: accepted" in out, "OK on the full Watermarks/Forms page is accepted")
+expect(len(oem) > 1640 and oem[1561] == 1, "the full page stores the watermark switched on")
+expect(oem[1564 + 32:1564 + 42].decode("utf-16-le", "replace") == "DRAFT", "the full page stores DRAFT")
+out, _, _ = outside(104, "Prc_DocWOProc", "1208:check=1", "1280:text=FINAL", "cancel")
+expect("pressed cancel: not accepted" in out, "Cancel on the full Watermarks/Forms page keeps nothing")
+
 # The empty session gives the page nothing to edit: it opens, and OK stores nothing.
 out, _, _ = outside(107, "Prc_PrnSettingsProc", "ok", session="empty", check=False)
 expect("session empty" in out, "a page opens on the empty session")

@@ -25,6 +25,12 @@ user.expect(asked_topics(trace) == [topic for _, topic in PAGES],
             "Help on the pages %s asks for their topics %s (asked: %s)" %
             ([page for page, _ in PAGES], [topic for _, topic in PAGES], asked_topics(trace)))
 
+# The Version page, which only an application outside the driver shows.
+_, trace = user.host_traced("outside", user.printer, "106", "Prc_DocVersionProc", "--session", "document", "help",
+                            "cancel", env=HELP_TRACE)
+user.expect(asked_topics(trace) == [9000], "Help on the Version page asks for topic 9000 (asked: %s)" %
+            asked_topics(trace))
+
 for page, setup, opener, dialog, topic in DIALOGS:
     if topic is None:
         continue
