@@ -12,6 +12,9 @@
 //   stores_child watermarks <printer> <title prefix> <count>
 //       the shared and the personal watermark list replaced by <count>
 //       watermarks titled "<prefix> 1" ..., then their display order
+//   stores_child forms <printer> <path to remove> <path to add>
+//       the user's overlay-form list read, one form removed and one
+//       appended, and the list saved, as the Overlay Information dialog does
 // The exit code is 0 on success.
 #include <windows.h>
 
@@ -22,6 +25,7 @@
 #include "common/facts/vendor_word.h"
 #include "common/handles/handles.h"
 #include "common/loader/bind_export.h"
+#include "dproc/uni/marks/forms/form_path_list.h"
 #include "dproc/uni/marks/watermark/watermark_store.h"
 #include "presets/preset_fixtures.h"
 #include "support/ansi_text.h"
@@ -69,6 +73,19 @@ int Watermarks(const std::wstring& printerName, const std::wstring& prefix, int 
   return SetUserWatermarkOrder(printerName.c_str(), kModelDriver, order.data(), order.size()) ? 0 : 32;
 }
 
+int Forms(const std::wstring& printerName, const std::wstring& remove, const std::wstring& add) {
+  auto list = OpenFormList(printerName.c_str(), kModelDriver);
+  if (list == nullptr) return 40;
+  for (const FormPathEntry& entry : list->entries) {
+    if (entry.path == remove) {
+      RemoveFormListEntry(*list, &entry);
+      break;
+    }
+  }
+  if (AddFormListEntry(add.c_str(), *list) == nullptr) return 41;
+  return SaveFormList(*list) ? 0 : 42;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -78,5 +95,6 @@ int wmain(int argc, wchar_t** argv) {
                 argc > 6 ? argv[6] : nullptr);
   if (mode == L"import" && argc >= 4) return Import(argv[2], argv[3]);
   if (mode == L"watermarks" && argc >= 5) return Watermarks(argv[2], argv[3], _wtoi(argv[4]));
+  if (mode == L"forms" && argc >= 5) return Forms(argv[2], argv[3], argv[4]);
   return 2;
 }

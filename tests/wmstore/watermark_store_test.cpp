@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dproc/uni/marks/watermark/watermark_store.h"
-#include "wmstore/memory_values.h"
+#include "support/memory_values.h"
 
 namespace {
 

@@ -5,6 +5,13 @@
 
 #include "common/oemdev/oemdev.h"
 
+uint16_t FormFileHeaderSize(const FORMFILEHEADER& head) {
+  if (std::memcmp(head.magic, "VFO2", sizeof head.magic) != 0) return 0;
+  if (head.version == 1 && head.headerSize == kFormFileVersion1HeaderSize) return kFormFileVersion1HeaderSize;
+  if (head.version == kFormFileVersion && head.headerSize == sizeof(FORMFILEHEADER)) return sizeof(FORMFILEHEADER);
+  return 0;
+}
+
 void BuildFormFileHeader(const OEMDEV& oem, const WCHAR* formName, FORMFILEHEADER* out) {
   std::memset(out, 0, sizeof *out);
   std::memcpy(out->magic, "VFO2", 4);

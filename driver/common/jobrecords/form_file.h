@@ -37,6 +37,11 @@ inline constexpr uint16_t kFormFileVersion1HeaderSize = 96;
 inline constexpr WCHAR kFormCountValue[] = L"FormCount";
 inline constexpr WCHAR kFormValueFormat[] = L"Form%d";
 
+// The header size a valid head declares: 96 for version 1, 224 for version
+// 2; 0 for any other head (another magic or version, or a size that does not
+// go with its version). Every reader of form files keeps to it.
+uint16_t FormFileHeaderSize(const FORMFILEHEADER& head);
+
 // The header of a form recorded with these settings under this name (at most
 // 63 characters are kept).
 void BuildFormFileHeader(const OEMDEV& oem, const WCHAR* formName, FORMFILEHEADER* out);

@@ -62,22 +62,13 @@ bool ReadExactly(HANDLE file, void* buffer, DWORD size) {
   return ReadFile(file, buffer, size, &read, nullptr) && read == size;
 }
 
-// The header size a valid head declares (96 for version 1, 224 for version
-// 2), 0 for any other head.
-uint16_t FormHeaderSize(const FORMFILEHEADER& head) {
-  if (memcmp(head.magic, "VFO2", sizeof head.magic) != 0) return 0;
-  if (head.version == 1 && head.headerSize == kFormFileVersion1HeaderSize) return kFormFileVersion1HeaderSize;
-  if (head.version == kFormFileVersion && head.headerSize == sizeof(FORMFILEHEADER)) return sizeof(FORMFILEHEADER);
-  return 0;
-}
-
 // Opens the form file and checks its head; the file stands at the body.
 bool OpenFormBody(const WCHAR* path, HANDLE* out) {
   HANDLE file =
       CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   FORMFILEHEADER head{};
-  const uint16_t size = ReadExactly(file, &head, kFormFileVersion1HeaderSize) ? FormHeaderSize(head) : 0;
+  const uint16_t size = ReadExactly(file, &head, kFormFileVersion1HeaderSize) ? FormFileHeaderSize(head) : 0;
   if (size == 0 || (size > kFormFileVersion1HeaderSize &&
                     !ReadExactly(file, reinterpret_cast<char*>(&head) + kFormFileVersion1HeaderSize,
                                  size - kFormFileVersion1HeaderSize))) {

@@ -1,0 +1,81 @@
+// The user's overlay-form list when the process that saves it dies: a child
+// removing one form and appending another is killed at every write its trace
+// names, and the list then still holds every form that stayed listed, and
+// nothing but the forms it held or gained.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/oemdev/oemdev.h"
+#include "dproc/uni/marks/forms/form_path_list.h"
+#include "support/temp_files.h"
+#include "support/test_printers.h"
+#include "support/trace_stop.h"
+
+namespace {
+
+constexpr WCHAR kModelDriver[] = L"VELMORA lumero M5X PS";
+constexpr WCHAR kPrinter[] = L"Form List Crash";
+const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+
+std::wstring FormFile(const std::wstring& name) {
+  OEMDEV oem{};
+  FORMFILEHEADER head{};
+  BuildFormFileHeader(oem, name.c_str(), &head);
+  const std::wstring path = TempPath((L"crash_" + name + L".vfo").c_str());
+  WriteText(path, std::string(reinterpret_cast<const char*>(&head), sizeof head) + "%!PS\nshowpage\n");
+  return path;
+}
+
+std::vector<std::wstring> Listed() {
+  std::vector<std::wstring> paths;
+  auto list = OpenFormList(kPrinter, kModelDriver);
+  if (list != nullptr)
+    for (const FormPathEntry& entry : list->entries) paths.push_back(entry.path);
+  return paths;
+}
+
+void Store(const std::vector<std::wstring>& paths) {
+  auto list = OpenFormList(kPrinter, kModelDriver);
+  ASSERT_NE(list, nullptr);
+  list->entries.clear();
+  for (const std::wstring& path : paths) ASSERT_NE(AddFormListEntry(path.c_str(), *list), nullptr);
+  ASSERT_TRUE(SaveFormList(*list));
+}
+
+TEST(FormListCrash, AKilledSaveLosesNoFormThatStaysListed) {
+  ASSERT_TRUE(kPrinters);
+  const std::vector<std::wstring> old = {FormFile(L"A"), FormFile(L"B"), FormFile(L"C"), FormFile(L"D")};
+  const std::wstring added = FormFile(L"E");
+  const std::wstring command = L"stores_child.exe forms \"" + std::wstring(kPrinter) + L"\" \"" + old[1] + L"\" \"" +
+                               added + L"\"";
+  Store(old);
+  TraceStopRun whole = RunUntilTrace(command, "");
+  ASSERT_TRUE(whole.started);
+  ASSERT_EQ(whole.exitCode, 0u);
+  const std::vector<std::wstring> after = {old[0], old[2], old[3], added};
+  ASSERT_EQ(Listed(), after);
+  std::vector<std::string> points;
+  for (const std::string& line : whole.lines) {
+    const size_t at = line.find("form list: ");
+    if (at != std::string::npos) points.push_back(line.substr(at));
+  }
+  // Four values, the count; nothing to delete (the list kept its length).
+  ASSERT_EQ(points.size(), 5u);
+  for (const std::string& point : points) {
+    SCOPED_TRACE(point);
+    Store(old);
+    TraceStopRun run = RunUntilTrace(command, point);
+    ASSERT_TRUE(run.killed);
+    const std::vector<std::wstring> read = Listed();
+    for (const std::wstring& kept : {old[0], old[2], old[3]})
+      EXPECT_NE(std::find(read.begin(), read.end(), kept), read.end());
+    for (const std::wstring& path : read)
+      EXPECT_TRUE(std::find(old.begin(), old.end(), path) != old.end() || path == added);
+  }
+}
+
+}  // namespace
