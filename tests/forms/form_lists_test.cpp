@@ -13,6 +13,8 @@
 #include "common/oemdev/oemdev.h"
 #include "dproc/uni/marks/forms/form_info_list.h"
 #include "dproc/uni/marks/forms/form_path_list.h"
+#include "dproc/uni/marks/forms/form_session.h"
+#include "dproc/uni/presets/store/preset_session_lists.h"
 #include "support/memory_values.h"
 #include "support/temp_files.h"
 
@@ -202,6 +204,55 @@ TEST(FormInfoList, OpensEachFormOnceAndSavesWhatIsListed) {
   auto again = OpenFormInfoList(std::make_unique<MemoryValues>(*store.values), Locations());
   ASSERT_EQ(again->entries.size(), 3u);
   EXPECT_STREQ(FindFormInfoEntry(*again, "SIGN", 1)->formName, "Smith, Jones");
+}
+
+// The session's list: an overlay the settings ask for goes off when the list
+// offers no form (for device forms their name goes too, and the host is told
+// to apply); the chosen position stays inside the list.
+TEST(SessionForms, SwitchOffAnOverlayWithNoFormAndKeepThePositionInside) {
+  struct Case {
+    const char* what;
+    bool deviceForms;
+    int forms;
+    int16_t position;
+    bool overlayAfter;
+    bool apply;
+    int16_t positionAfter;
+  };
+  const Case cases[] = {
+      {"two forms, position 1", false, 2, 1, true, false, 1},
+      {"two forms, position past them", false, 2, 5, true, false, 0},
+      {"two forms, none chosen", false, 2, -1, true, false, 0},
+      {"no form on this computer", false, 0, 0, false, false, -1},
+      {"no form in the device", true, 0, 0, false, true, -1},
+      {"the device list did not open", true, -1, 0, false, true, -1},
+  };
+  const std::wstring file = FormFile(L"forms_session.vfo", L"Session form");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto forms = std::make_unique<SessionForms>();
+    forms->deviceForms = c.deviceForms;
+    if (c.deviceForms && c.forms >= 0) {
+      forms->infos = OpenFormInfoList(std::make_unique<MemoryValues>(), Locations());
+    } else if (!c.deviceForms) {
+      forms->paths = OpenFormList(std::make_unique<MemoryValues>());
+      for (int i = 0; i < c.forms; ++i) AddFormListEntry(file.c_str(), *forms->paths);
+    }
+    SESSIONWORK work{};
+    OEMDEV oem{};
+    oem.bOverlay = 1;
+    oem.nFormListPos = c.position;
+    std::strcpy(oem.szOvlFname_PS, "LETTER01");
+    EXPECT_EQ(AdoptSessionForms(&work, &oem, std::move(forms)), c.apply);
+    EXPECT_EQ(oem.bOverlay != 0, c.overlayAfter);
+    EXPECT_EQ(oem.szOvlFname_PS[0] == '\0', c.apply);
+    const SessionForms* held = static_cast<const SessionForms*>(work.overlayRecord);
+    ASSERT_NE(held, nullptr);
+    ClampListPositions(held->Count(), 0, 0, &oem);
+    EXPECT_EQ(oem.nFormListPos, c.positionAfter);
+    FreeSessionForms(&work);
+    EXPECT_EQ(work.overlayRecord, nullptr);
+  }
 }
 
 }  // namespace

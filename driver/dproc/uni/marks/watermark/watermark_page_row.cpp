@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 
 namespace {
@@ -86,6 +87,13 @@ void CreateOverlay(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (EmfSpoolOnOldConnection(f) && f.overlayFeature) r.Add(304, true);
 }
 
+// The session's overlay forms: missing until the list is open, and when it
+// holds no form to choose.
+void FormFacts(HWND, PAGECONTEXT* context, STOPICONFACTS& f) {
+  const SessionForms* forms = GetSessionForms(context);
+  f.overlayDataMissing = forms == nullptr || forms->Count() == 0;
+}
+
 constexpr STOPICONRULE kRules[] = {
     {1192, &OverlayDownload},    {1219, &OverlayForms},
     {2215, &SharedForm},         {2216, &Booklet},
@@ -96,4 +104,4 @@ constexpr STOPICONRULE kRules[] = {
 
 }  // namespace
 
-const PAGEROW kWatermarkPageRow = {"marks/watermark", kRules, std::size(kRules), nullptr, nullptr, {}, nullptr};
+const PAGEROW kWatermarkPageRow = {"marks/watermark", kRules, std::size(kRules), &FormFacts, nullptr, {}, nullptr};

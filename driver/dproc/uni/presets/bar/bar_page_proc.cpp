@@ -10,6 +10,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/facts/printer_facts.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/marks/watermark/watermark_session.h"
 #include "dproc/uni/presets/bar/bar_logic.h"
 #include "dproc/uni/presets/bar/bar_tips.h"
@@ -46,6 +47,7 @@ void OnInit(HWND page, PAGECONTEXT* context) {
   if (ContextOf(page) == nullptr) SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(context));
   SESSIONWORK* work = GetSessionWork(context);
   if (work != nullptr && work->presetList == nullptr) work->presetList = LoadEasySetList(context);
+  LoadSessionForms(context);
   LoadSessionWatermarks(context);
 }
 
@@ -56,6 +58,7 @@ void OnDestroy(HWND page, PAGECONTEXT* context) {
     EasySetListFree{}(static_cast<EasySetList*>(work->presetList));
     work->presetList = nullptr;
   }
+  FreeSessionForms(work);
   FreeSessionWatermarks(work);
   HWND sheet = GetParent(page);
   if (sheet != nullptr && GetPropW(sheet, kApplyPageProp) == page) RemovePropW(sheet, kApplyPageProp);
@@ -74,6 +77,7 @@ void OnApply(HWND page, PAGECONTEXT* context) {
     PresetStoreLock lock(target.printerName);
     if (lock.Held()) SaveEasySetOrderOf(list, target.vendor, target.printerName, target.driverName);
   }
+  SaveSessionForms(context);
   SaveSessionWatermarks(context);
 }
 

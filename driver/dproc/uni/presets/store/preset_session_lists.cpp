@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/session/session_accessors.h"
+#include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/marks/watermark/watermark_record.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 
@@ -91,10 +92,13 @@ int ClampListPositions(int forms, int shared, int personal, OEMDEV* record) {
 int ClampSessionListPositions(PAGECONTEXT* context, OEMDEV* record) {
   const SESSIONWORK* work = GetSessionWork(context);
   if (record == nullptr || work == nullptr) return 0;
-  // No session holds an overlay form list of its own yet: only the
-  // watermark position is kept inside lists the session has read.
-  if (work->sharedWatermarks == nullptr && work->personalWatermarks == nullptr) return 0;
   const int shared = work->sharedWatermarks != nullptr ? work->sharedWatermarkCount : 0;
   const int personal = work->personalWatermarks != nullptr ? work->personalWatermarkCount : 0;
+  // Positions are kept inside the lists the session has read; a list it has
+  // not read leaves its position alone.
+  if (const SessionForms* forms = GetSessionForms(context)) {
+    return ClampListPositions(forms->Count(), shared, personal, record);
+  }
+  if (work->sharedWatermarks == nullptr && work->personalWatermarks == nullptr) return 0;
   return ClampWatermarkPosition(shared + personal, record);
 }

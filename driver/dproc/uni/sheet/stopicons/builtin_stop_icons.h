@@ -75,7 +75,7 @@ struct STOPICONFACTS {
   bool formAtSelectionKeywordEmpty = false;  // list 1681 item at that index
   bool formSharedMark = false;          // list 1280 item's shared mark
   bool authDevOptionSelected = false;   // list 1078
-  bool overlayDataMissing = false;
+  bool overlayDataMissing = false;  // no overlay form list open, or none to choose (the Watermarks/Forms page's facts)
   // Device stamp facts.
   bool deviceCopyProtect = false;
   bool deviceHeaderFooter = false;

@@ -85,7 +85,6 @@ void SetBuiltinStopIcons(HWND page, const PageControls& controls) {
     f.sharedWatermarks = work->sharedWatermarkCount;
     f.personalWatermarks = work->personalWatermarkCount;
     f.watermarkSharingOn = (work->flags & (kWorkWatermarkSharingOn | kWorkWatermarkSharingOff)) == kWorkWatermarkSharingOn;
-    f.overlayDataMissing = work->overlayRecord == nullptr;
   }
   f.customPaperEntries = ListCount(page, 1547);
   f.authDevOptionSelected = desc != nullptr && IsAuthDevOptionSel(page, GetLibraryDevOptionList()) != FALSE;

@@ -1,0 +1,73 @@
+#include "dproc/uni/marks/forms/form_session.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/devdesc/devdesc.h"
+#include "common/facts/printer_facts.h"
+#include "common/oemdev/oemdev.h"
+#include "common/session/session_accessors.h"
+#include "common/trace/trace.h"
+#include "dproc/uni/model/attach/ui_library.h"
+
+int SessionForms::Count() const {
+  if (paths != nullptr) return static_cast<int>(paths->entries.size());
+  if (infos == nullptr) return 0;
+  return static_cast<int>(
+      std::count_if(infos->entries.begin(), infos->entries.end(), [](const FormInfoEntry& e) { return e.listed; }));
+}
+
+SessionForms* GetSessionForms(PAGECONTEXT* context) {
+  SESSIONWORK* work = GetSessionWork(context);
+  return work != nullptr ? static_cast<SessionForms*>(work->overlayRecord) : nullptr;
+}
+
+void LoadSessionForms(PAGECONTEXT* context) {
+  SESSIONWORK* work = GetSessionWork(context);
+  HANDLE printer = GetCurPrinter(context);
+  const DEVDESC* desc = UiLibrary().devDesc;
+  if (work == nullptr || work->overlayRecord != nullptr || printer == nullptr || desc == nullptr) return;
+  WCHAR printerName[260] = {};
+  WCHAR driverName[kDriverNameChars] = {};
+  if (!QueryPrinterName(printer, printerName, 260) || !QueryDriverName(printer, driverName)) return;
+  auto forms = std::make_unique<SessionForms>();
+  if (desc->sw(DevSwitch::Overlay_DlgType) != 0) {
+    forms->paths = OpenFormList(printerName, driverName);
+  } else {
+    forms->deviceForms = true;
+    forms->infos = OpenFormInfoList(printerName, driverName, desc->OvlFormLocationRows);
+  }
+  if (AdoptSessionForms(work, GetCurOEMDev(context), std::move(forms))) SendApplyNow(context);
+}
+
+bool AdoptSessionForms(SESSIONWORK* work, OEMDEV* oem, std::unique_ptr<SessionForms> forms) {
+  if (work == nullptr || forms == nullptr) return false;
+  bool apply = false;
+  if (oem != nullptr && oem->bOverlay != 0 && forms->Count() == 0) {
+    Trace(L"form list: no form to lay behind the pages; the overlay is switched off");
+    oem->bOverlay = 0;
+    if (forms->deviceForms) {
+      std::memset(oem->szOvlFname_PS, 0, sizeof oem->szOvlFname_PS);
+      apply = true;
+    }
+  }
+  delete static_cast<SessionForms*>(work->overlayRecord);
+  work->overlayRecord = forms.release();
+  return apply;
+}
+
+bool SaveSessionForms(PAGECONTEXT* context) {
+  SessionForms* forms = GetSessionForms(context);
+  if (forms == nullptr) return true;
+  const bool saved = forms->paths != nullptr ? SaveFormList(*forms->paths)
+                     : forms->infos != nullptr ? SaveFormInfoList(*forms->infos)
+                                               : true;
+  if (!saved) Trace(L"form list: the user's overlay forms were not written");
+  return saved;
+}
+
+void FreeSessionForms(SESSIONWORK* work) {
+  if (work == nullptr) return;
+  delete static_cast<SessionForms*>(work->overlayRecord);
+  work->overlayRecord = nullptr;
+}

@@ -1,0 +1,34 @@
+// The session's copy of the user's overlay-form list, of the model's kind:
+// loaded when a page of the sheet opens, written back when the sheet applies,
+// freed when the first page goes. It lives in the session work area's
+// overlay record.
+#pragma once
+
+#include <memory>
+
+#include "common/session/ui_session.h"
+#include "dproc/uni/marks/forms/form_info_list.h"
+#include "dproc/uni/marks/forms/form_path_list.h"
+
+struct SessionForms {
+  std::unique_ptr<FormPathList> paths;  // the soft-overlay kind
+  std::unique_ptr<FormInfoList> infos;  // the printer-overlay kind
+  bool deviceForms = false;             // the model's kind is the printer-overlay one (its list may not have opened)
+  // The forms a user can choose: the paths, or the listed device forms.
+  int Count() const;
+};
+
+// The session's list; null until it is loaded (and on the empty session).
+SessionForms* GetSessionForms(PAGECONTEXT* context);
+// Opens the list when it is not open yet. With no form to choose, an overlay
+// the settings ask for is switched off (for the printer-overlay kind its
+// form name is cleared too and the host told to apply).
+void LoadSessionForms(PAGECONTEXT* context);
+// Puts an opened list into the session (the list is kept whatever it holds)
+// and switches off an overlay the settings ask for when it offers no form;
+// true when the host must be told to apply (the printer-overlay kind's form
+// name was cleared).
+bool AdoptSessionForms(SESSIONWORK* work, OEMDEV* oem, std::unique_ptr<SessionForms> forms);
+// Writes the list; false when a write failed (traced).
+bool SaveSessionForms(PAGECONTEXT* context);
+void FreeSessionForms(SESSIONWORK* work);
