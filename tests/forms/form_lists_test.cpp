@@ -14,6 +14,7 @@
 #include "dproc/uni/marks/forms/form_info_list.h"
 #include "dproc/uni/marks/forms/form_path_list.h"
 #include "dproc/uni/marks/forms/form_session.h"
+#include "dproc/uni/presets/exchange/exports/overlay_rows.h"
 #include "dproc/uni/presets/store/preset_session_lists.h"
 #include "support/memory_values.h"
 #include "support/temp_files.h"
@@ -253,6 +254,40 @@ TEST(SessionForms, SwitchOffAnOverlayWithNoFormAndKeepThePositionInside) {
     FreeSessionForms(&work);
     EXPECT_EQ(work.overlayRecord, nullptr);
   }
+}
+
+// The rows a settings file or preset carries, and back: the device forms
+// that were listed, each once with its name; the form files that are there.
+TEST(OverlayRows, CarryTheListsThereAndBack) {
+  Store store;
+  PutCount(*store.values, 3);
+  PutText(*store.values, L"Form1", L"LETTER01,Smith, Jones,1");
+  PutText(*store.values, L"Form2", L"INVOICE,,2");
+  PutText(*store.values, L"Form3", L"letter01,Again,1");
+  auto infos = OpenFormInfoList(std::move(store.owned), Locations());
+  ASSERT_NE(AddFormInfoEntry(*infos, "NOT_LISTED", 1), nullptr);
+  std::vector<OVERLAYROW> rows = OverlayRowsOf(*infos);
+  ASSERT_EQ(rows.size(), 2u);
+  rows.push_back(rows[0]);  // a file carried twice is taken once
+  FormInfoList back;
+  EXPECT_EQ(FillFormInfoList(back, rows), 2);
+  EXPECT_EQ(UsableOverlayRows(rows, false), 2);
+  ASSERT_NE(FindFormInfoEntry(back, "LETTER01", 1), nullptr);
+  EXPECT_STREQ(FindFormInfoEntry(back, "LETTER01", 1)->formName, "Smith, Jones");
+  EXPECT_TRUE(FindFormInfoEntry(back, "INVOICE", 2)->listed);
+
+  const std::wstring there = FormFile(L"forms_rows.vfo", L"Rows");
+  FormPathList paths;
+  ASSERT_NE(AddFormListEntry(there.c_str(), paths), nullptr);
+  std::vector<OVERLAYROW> pathRows = OverlayRowsOf(paths);
+  OVERLAYROW gone{};
+  wcscpy(gone.szPath, TempPath(L"forms_rows_gone.vfo").c_str());
+  pathRows.push_back(gone);
+  pathRows.push_back(OVERLAYROW{});
+  FormPathList filled;
+  EXPECT_EQ(FillFormList(filled, pathRows), 1);
+  EXPECT_EQ(filled.entries.front().path, there);
+  EXPECT_EQ(UsableOverlayRows(pathRows, true), 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The settings import when the process that imports dies: a child importing
 // a file is killed at every write its trace names (the staging, each
 // per-page list, the shared and personal watermark lists and their order,
-// the device options, custom papers, collate state, the user's
+// the overlay forms, the device options, custom papers, collate state, the user's
 // and the printer's DEVMODE), and the printer's settings then read back
 // whole through an export: all old or all new, never a mix.
 #include <gtest/gtest.h>
@@ -15,12 +15,14 @@
 #include "common/devoption/devoption.h"
 #include "common/handles/handles.h"
 #include "common/loader/bind_export.h"
+#include "dproc/uni/marks/forms/form_path_list.h"
 #include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/model/settings/custom_paper.h"
 #include "dproc/uni/presets/exchange/codec/settings_work.h"
 #include "exchange/exchange_files.h"
 #include "exchange/model_printer_seed.h"
 #include "support/ansi_text.h"
+#include "support/temp_files.h"
 #include "support/test_printers.h"
 #include "support/trace_stop.h"
 
@@ -61,6 +63,18 @@ void FillSource(PFN_Prc_ResetDocDMode resetDoc) {
   CopyWatermarkName(&order[0], marks[1], 1);
   CopyWatermarkName(&order[1], marks[0], 0);
   ASSERT_TRUE(SetUserWatermarkOrder(kSource, kModelDriver, order, 2));
+  // Two recorded overlay forms.
+  auto forms = OpenFormList(kSource, kModelDriver);
+  ASSERT_NE(forms, nullptr);
+  for (const WCHAR* name : {L"Letterhead", L"Invoice"}) {
+    OEMDEV oem{};
+    FORMFILEHEADER head{};
+    BuildFormFileHeader(oem, name, &head);
+    const std::wstring path = TempPath((L"zeplor_import_crash_" + std::wstring(name) + L".vfo").c_str());
+    ASSERT_TRUE(WriteText(path, std::string(reinterpret_cast<const char*>(&head), sizeof head) + "%!PS\n"));
+    ASSERT_NE(AddFormListEntry(path.c_str(), *forms), nullptr);
+  }
+  ASSERT_TRUE(SaveFormList(*forms));
   PrinterHandle printer(OpenTestPrinterForWrite(kSource));
   DEVOPTION opt{};
   opt.Tray[0].nPaperSize = 9;
@@ -124,6 +138,7 @@ TEST_F(SettingsImportCrash, AKilledImportLeavesTheOldSettingsOrTheNewOnesWhole) 
   ASSERT_NE(before, after);
   EXPECT_NE(after.find("List 10"), std::string::npos);
   EXPECT_NE(after.find("WMInfo1.szWmkStr=\"Memo for the team\""), std::string::npos);
+  EXPECT_NE(after.find("zeplor_import_crash_Invoice.vfo"), std::string::npos);
 
   std::vector<std::string> points;
   for (const std::string& line : whole.lines) {
@@ -133,11 +148,12 @@ TEST_F(SettingsImportCrash, AKilledImportLeavesTheOldSettingsOrTheNewOnesWhole) 
       points.push_back(line.substr(at));
   }
   // Staged, ten lists, three watermark lists (each written as the store's
-  // own crash test kills it at every record), three printer values, two
-  // DEVMODEs, done.
+  // own crash test kills it at every record), the overlay forms (the form
+  // list's own crash test kills its save at every value), three printer
+  // values, two DEVMODEs, done.
   std::string listed;
   for (const std::string& point : points) listed += point + "\n";
-  ASSERT_EQ(points.size(), 20u) << listed;
+  ASSERT_EQ(points.size(), 21u) << listed;
   EXPECT_EQ(points.front(), "settings import: staged");
   EXPECT_EQ(points.back(), "settings import: done");
 

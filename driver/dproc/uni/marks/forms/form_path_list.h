@@ -21,9 +21,10 @@
 #include "dproc/uni/marks/forms/form_file_read.h"
 #include "dproc/uni/model/stores/named_values.h"
 
-// A stored count above this is cut to it (a damaged count must not turn into
-// billions of reads).
-inline constexpr uint32_t kFormListLimit = 1000;
+// The most forms a list holds: a stored count above it is cut to it (a
+// damaged count must not turn into billions of reads), and neither a dialog
+// nor a settings file adds past it.
+inline constexpr uint32_t kFormListLimit = 100;
 // The longest path value read (1,040 bytes).
 inline constexpr size_t kFormPathChars = 520;
 

@@ -103,6 +103,7 @@ BOOL ApplyEasySet(const EasySetEntry& entry, PAGECONTEXT* context) {
   // Shared watermarks come too only for those who administer the printer.
   const uint8_t* flags = entry.header.restoreFlags;
   const bool sharedToo = flags[5] != 0 && flags[6] != 0 && IsSessionPrinterAdmin(context);
+  ApplyEasySetOverlayList(*work, GetSessionWork(context));
   ApplyEasySetWatermarks(*work, GetSessionWork(context), sharedToo);
   wmemset(oem->szPresetName, L'\0', 32);
   oem->nPresetKind = PresetStateOf(&entry);

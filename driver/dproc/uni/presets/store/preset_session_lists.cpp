@@ -5,6 +5,7 @@
 
 #include "common/session/session_accessors.h"
 #include "dproc/uni/marks/forms/form_session.h"
+#include "dproc/uni/presets/exchange/exports/overlay_rows.h"
 #include "dproc/uni/marks/watermark/watermark_record.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 
@@ -44,6 +45,13 @@ void ApplyEasySetWatermarks(const SettingsWorkRecord& preset, SESSIONWORK* sessi
     ReplaceRows(preset.personalWatermarks, session->personalWatermarks, &session->personalWatermarkCount,
                 kSessionPersonalWatermarks);
   ApplyEasySetWatermarkOrder(preset.watermarkOrder.data(), static_cast<int>(preset.watermarkOrder.size()), session);
+}
+
+void ApplyEasySetOverlayList(const SettingsWorkRecord& preset, SESSIONWORK* session) {
+  auto* forms = session != nullptr ? static_cast<SessionForms*>(session->overlayRecord) : nullptr;
+  if (forms == nullptr || preset.header.restoreFlags[kRestoreOverlays] == 0) return;
+  if (forms->paths != nullptr) FillFormList(*forms->paths, preset.overlays);
+  if (forms->infos != nullptr) FillFormInfoList(*forms->infos, preset.overlays);
 }
 
 void ApplyEasySetWatermarkOrder(const WMORDER* rows, int count, SESSIONWORK* session) {

@@ -1,7 +1,8 @@
 // What a chosen preset brings into the session's own lists besides the
-// settings record: its watermarks and their order (restore flag 5, the
-// shared ones only with flag 6 for those who administer the printer), and
-// the list positions of the record kept inside the lists the session holds.
+// settings record: its overlay forms (restore flag 3), its watermarks and
+// their order (restore flag 5, the shared ones only with flag 6 for those
+// who administer the printer), and the list positions of the record kept
+// inside the lists the session holds.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +14,10 @@
 #include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/presets/exchange/codec/settings_work.h"
 
+// The preset's overlay forms replace the session's list (those it can take:
+// form files that are there, device forms once each); nothing when the
+// session has no list open.
+void ApplyEasySetOverlayList(const SettingsWorkRecord& preset, SESSIONWORK* session);
 // The preset's watermark rows replace the rows the session holds (a list
 // the session has not loaded stays as it is), then its order rows are
 // placed over them.

@@ -17,11 +17,12 @@
 #include "dproc/uni/presets/exchange/codec/preset_header.h"
 #include "dproc/uni/model/settings/custom_paper.h"
 #include "dproc/uni/marks/watermark/watermark_store.h"
+#include "dproc/uni/marks/forms/form_path_list.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 
 inline constexpr int kPerPageLists = 10;
 // Largest lists a settings text may announce: what the stores keep.
-inline constexpr uint32_t kMaxOverlayRows = 100;
+inline constexpr uint32_t kMaxOverlayRows = kFormListLimit;
 inline constexpr uint32_t kMaxSharedWatermarks = kSessionSharedWatermarks;
 inline constexpr uint32_t kMaxPersonalWatermarks = kSessionPersonalWatermarks;
 inline constexpr uint32_t kMaxWatermarkOrderRows = kSessionWatermarkOrder;

@@ -7,6 +7,7 @@
 
 #include "common/facts/printer_facts.h"
 #include "common/oemdev/oemdev_builtin.h"
+#include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/model/settings/life_cycle.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
@@ -14,6 +15,7 @@
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_fits.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
+#include "dproc/uni/presets/exchange/exports/overlay_rows.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/text/refusal_note.h"
 
@@ -44,6 +46,21 @@ void TakeWatermarkLists(const SESSIONWORK* session, SettingsWorkRecord* work) {
   work->sharedWatermarks = Rows(session->sharedWatermarks, session->sharedWatermarkCount);
   work->personalWatermarks = Rows(session->personalWatermarks, session->personalWatermarkCount);
   work->watermarkOrder = Rows(session->watermarkOrder, session->watermarkOrderCount);
+}
+
+// The model's overlay kind: form file paths unless its forms are the device's.
+bool ModelHasSoftOverlays() {
+  const SETTINGSMODEL model = UiSettingsModel();
+  return model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0;
+}
+
+// The overlay forms a new preset carries: the session's list.
+void TakeOverlayRows(const SESSIONWORK* session, SettingsWorkRecord* work) {
+  work->softOverlays = ModelHasSoftOverlays();
+  const auto* forms = session != nullptr ? static_cast<const SessionForms*>(session->overlayRecord) : nullptr;
+  if (forms == nullptr) return;
+  if (forms->paths != nullptr) work->overlays = OverlayRowsOf(*forms->paths);
+  if (forms->infos != nullptr) work->overlays = OverlayRowsOf(*forms->infos);
 }
 
 // A header as a text read from a file starts: magic set, flags clear.
@@ -101,6 +118,7 @@ std::unique_ptr<SettingsWorkRecord> LoadPresetWork(HANDLE printer, const EasySet
   auto scratch = std::make_unique<OEMDEV>(*oem);
   work->header = entry.header;
   work->oem = scratch.get();
+  work->softOverlays = ModelHasSoftOverlays();
   if (!PresetCodec(kCodecRead, doc.get(), work.get())) return nullptr;
   // A stored text damaged in the registry may carry values the model cannot
   // take (a switch neither on nor off, no copies); such a preset is not
@@ -141,6 +159,7 @@ EasySetEntry* BuildPresetEntry(const WCHAR* name, const WCHAR* comment, const ui
     SetPerPageListDefault(work->perPage[n - 1].get(), n);
   }
   TakeWatermarkLists(session, work.get());
+  TakeOverlayRows(session, work.get());
   if (!PresetCodec(kCodecWrite, doc.get(), work.get())) return nullptr;
   return EntryOf(doc.get(), work->header);
 }

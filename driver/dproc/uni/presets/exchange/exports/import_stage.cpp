@@ -9,16 +9,20 @@
 #include "common/facts/vendor_word.h"
 #include "common/handles/handles.h"
 #include "common/trace/trace.h"
+#include "dproc/uni/marks/forms/form_info_list.h"
+#include "dproc/uni/marks/forms/form_path_list.h"
 #include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/presets/exchange/codec/settings_lists.h"
+#include "dproc/uni/presets/exchange/exports/overlay_rows.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 
 namespace {
 
 constexpr uint32_t kStageMagic = 0x47545349;  // "ISTG"
-// 1: no watermark lists (a stage written before they were carried).
-constexpr uint32_t kStageVersion = 2;
+// 1: no watermark lists, 2: no overlay forms (stages written before they
+// were carried).
+constexpr uint32_t kStageVersion = 3;
 constexpr size_t kListHead = kInterSheetNameChars * sizeof(WCHAR) + sizeof(uint32_t) + kInterSheetTabBytes;
 
 void Put(std::vector<BYTE>* out, const void* data, size_t size) {
@@ -77,6 +81,8 @@ std::vector<BYTE> Serialise(const ImportStage& stage) {
   PutRows(&out, stage.sharedWatermarks);
   PutRows(&out, stage.personalWatermarks);
   PutRows(&out, stage.watermarkOrder);
+  PutValue(&out, static_cast<uint32_t>((stage.overlays ? 1u : 0u) | (stage.softOverlays ? 2u : 0u)));
+  PutRows(&out, stage.overlayRows);
   const uint32_t flags = (stage.printerData ? 1u : 0u) | (stage.printerDevMode ? 2u : 0u);
   PutValue(&out, flags);
   PutValue(&out, stage.devOption);
@@ -114,6 +120,11 @@ bool Parse(const std::vector<BYTE>& bytes, ImportStage* stage) {
                        !in.GetRows(&stage->watermarkOrder, kSessionWatermarkOrder)))
     return false;
   stage->watermarks = watermarks != 0;
+  uint32_t overlays = 0;
+  if (version >= 3 && (!in.GetValue(&overlays) || overlays > 3 || !in.GetRows(&stage->overlayRows, kMaxOverlayRows)))
+    return false;
+  stage->overlays = (overlays & 1u) != 0;
+  stage->softOverlays = (overlays & 2u) != 0;
   uint32_t flags = 0, devmodeBytes = 0;
   if (!in.GetValue(&flags) || !in.GetValue(&stage->devOption) || !in.GetValue(&stage->customPaper) ||
       !in.GetValue(&stage->collate) || !in.GetValue(&devmodeBytes) || devmodeBytes != bytes.size() - in.at ||
@@ -153,6 +164,25 @@ uint32_t WriteStagedWatermarks(const std::wstring& printerName, const std::wstri
   return kSprinstDone;
 }
 
+uint32_t WriteStagedOverlays(const std::wstring& printerName, const std::wstring& driverName,
+                             const ImportStage& stage) {
+  if (!stage.overlays) return kSprinstDone;
+  bool saved = false;
+  if (stage.softOverlays) {
+    auto list = OpenFormList(printerName.c_str(), driverName.c_str());
+    if (list != nullptr) {
+      FillFormList(*list, stage.overlayRows);
+      saved = SaveFormList(*list);
+    }
+  } else if (auto list = OpenFormInfoList(printerName.c_str(), driverName.c_str(), nullptr)) {
+    FillFormInfoList(*list, stage.overlayRows);
+    saved = SaveFormInfoList(*list);
+  }
+  if (!saved) return kSprinstStore;
+  Trace(L"settings import: overlay forms written");
+  return kSprinstDone;
+}
+
 }  // namespace
 
 bool CommitImportStage(const std::wstring& printerName, const std::wstring& driverName, const ImportStage& stage) {
@@ -178,6 +208,7 @@ uint32_t WriteImportStage(HANDLE printer, const std::wstring& printerName, const
     Trace(L"settings import: InterSheet%d written", n);
   }
   if (uint32_t code = WriteStagedWatermarks(printerName, driverName, stage)) return code;
+  if (uint32_t code = WriteStagedOverlays(printerName, driverName, stage)) return code;
   if (stage.printerData) {
     if (!WritePrinterBytes(printer, L"DevOption", REG_BINARY, &stage.devOption, sizeof stage.devOption))
       return kSprinstDevOptionWrite;

@@ -10,7 +10,8 @@
 // import, default setting) writes the rest first, so no reader of them meets
 // a mix of old and new. Each step writes a trace line ("settings import:
 // staged", "settings import: InterSheet3 written", "settings import:
-// personal watermarks written", ..., "settings import: done").
+// personal watermarks written", "settings import: overlay forms written",
+// ..., "settings import: done").
 #pragma once
 
 #include <windows.h>
@@ -34,6 +35,10 @@ struct ImportStage {
   std::vector<WMKINFO> sharedWatermarks;
   std::vector<WMKINFO> personalWatermarks;
   std::vector<WMORDER> watermarkOrder;
+  // The file's overlay forms, of the model's kind: they replace the user's list.
+  bool overlays = false;
+  bool softOverlays = true;
+  std::vector<OVERLAYROW> overlayRows;
   bool printerData = false;  // the shared watermarks and the next three are written
   DEVOPTION devOption{};
   CUSTOMPAPERDATA customPaper{};

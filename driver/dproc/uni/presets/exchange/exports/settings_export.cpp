@@ -4,9 +4,12 @@
 #include <memory>
 
 #include "common/facts/printer_facts.h"
+#include "dproc/uni/marks/forms/form_info_list.h"
+#include "dproc/uni/marks/forms/form_path_list.h"
 #include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/pages/perpage/per_page_list_default.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
+#include "dproc/uni/presets/exchange/exports/overlay_rows.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_call.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
@@ -38,6 +41,23 @@ uint32_t ReadWatermarkLists(HANDLE printer, const std::wstring& printerName, con
   return kSprinstDone;
 }
 
+// The user's overlay forms of the model's kind.
+uint32_t ReadOverlayRows(const std::wstring& printerName, const WCHAR* driverName, const DEVDESC* desc,
+                         SettingsWorkRecord* work) {
+  if (work->softOverlays) {
+    if (auto list = OpenFormList(printerName.c_str(), driverName)) {
+      work->overlays = OverlayRowsOf(*list);
+      return kSprinstDone;
+    }
+  } else if (auto list = OpenFormInfoList(printerName.c_str(), driverName,
+                                          desc != nullptr ? desc->OvlFormLocationRows : nullptr)) {
+    work->overlays = OverlayRowsOf(*list);
+    return kSprinstDone;
+  }
+  NoteRefusal(L"Overlay", nullptr, 0, L"the user's overlay forms cannot be read");
+  return kSprinstFileWrite;
+}
+
 uint32_t ExportSettings(const char* printerA, const char* pathA) {
   BeginRefusalNote(nullptr);
   PrinterSettings printer;
@@ -57,6 +77,7 @@ uint32_t ExportSettings(const char* printerA, const char* pathA) {
   if (uint32_t code = ReadWatermarkLists(printer.handle(), printerName, driverName, work.get())) return code;
   const SETTINGSMODEL model = UiSettingsModel();
   work->softOverlays = model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0;
+  if (uint32_t code = ReadOverlayRows(printerName, driverName, model.desc, work.get())) return code;
   if (uint32_t code = ReadPrinterDevOption(printer.handle(), &work->devOption)) return code;
   GetCustomPaperData(printer.handle(), &work->customPaper);
 

@@ -15,6 +15,7 @@
 #include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/import_stage.h"
+#include "dproc/uni/presets/exchange/exports/overlay_rows.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_call.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
@@ -62,15 +63,16 @@ uint32_t ImportSettings(const char* printerA, const char* pathA) {
 
   WCHAR driverName[kDriverNameChars] = {};
   QueryDriverName(printer.handle(), driverName);
-  // The chosen watermark's place stays inside the lists the printer will
-  // hold: the file's shared list only for those who may store it.
+  // The chosen form's and watermark's places stay inside the lists the
+  // printer will hold: the file's shared list only for those who may store it.
   size_t shared = work->sharedWatermarks.size();
   if (!printer.admin()) {
     std::vector<WMKINFO> current;
     GetPrinterWatermarks(printer.handle(), &current);
     shared = current.size();
   }
-  ClampWatermarkPosition(static_cast<int>(shared + work->personalWatermarks.size()), oem.get());
+  ClampListPositions(UsableOverlayRows(work->overlays, work->softOverlays), static_cast<int>(shared),
+                     static_cast<int>(work->personalWatermarks.size()), oem.get());
 
   // Everything the import changes is staged first: the file's settings go
   // into the printer's DEVMODE, its public fields follow them, and the next
@@ -85,6 +87,9 @@ uint32_t ImportSettings(const char* printerA, const char* pathA) {
   if (printer.admin()) stage->sharedWatermarks = std::move(work->sharedWatermarks);
   stage->personalWatermarks = std::move(work->personalWatermarks);
   stage->watermarkOrder = std::move(work->watermarkOrder);
+  stage->overlays = true;
+  stage->softOverlays = work->softOverlays;
+  stage->overlayRows = std::move(work->overlays);
   stage->printerData = printer.admin();
   stage->printerDevMode = printer.admin();
   stage->devOption = work->devOption;

@@ -2,6 +2,9 @@
 
 #include <winspool.h>
 
+#include "common/facts/vendor_word.h"
+#include "dproc/uni/marks/forms/form_list_values.h"
+#include "dproc/uni/marks/forms/form_path_list.h"
 #include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 
@@ -29,6 +32,15 @@ bool StoredValues::Snapshot(bool printerData) {
     lists_[n - 1].reset(LoadInterSheetList(printerName_.c_str(), driverName_.c_str(), n));
     if (lists_[n - 1] == nullptr) return false;
   }
+  {
+    RegistryValues values = OpenPersonalPresetValues(GetVendorWord(), printerName_.c_str(), driverName_.c_str());
+    formsRead_ = values.IsOpen();
+    const uint32_t count = formsRead_ ? ReadFormCount(values) : 0;
+    for (uint32_t i = 1; i <= count; ++i) {
+      std::wstring text;
+      if (ReadFormText(values, i, kFormPathChars, &text)) forms_.push_back(std::move(text));
+    }
+  }
   // The shared list is read also when it is not written: the order names
   // its watermarks.
   sharedRead_ = GetPrinterWatermarks(printer_, &shared_) != ListLoad::Failed && printerData;
@@ -41,6 +53,10 @@ bool StoredValues::Snapshot(bool printerData) {
 void StoredValues::Restore() {
   for (int n = 1; n <= kPerPageLists; ++n) {
     if (lists_[n - 1] != nullptr) SaveInterSheetList(printerName_.c_str(), driverName_.c_str(), n, lists_[n - 1].get());
+  }
+  if (formsRead_) {
+    RegistryValues values = OpenPersonalPresetValues(GetVendorWord(), printerName_.c_str(), driverName_.c_str());
+    if (values.IsOpen()) WriteFormTexts(values, forms_);
   }
   if (sharedRead_) SetPrinterWatermarks(printerName_.c_str(), shared_.data(), shared_.size());
   if (personalRead_) {

@@ -29,7 +29,7 @@ class PrinterValuesSnapshot {
   std::vector<Value> values_;
 };
 
-// The user's ten per-page lists, personal watermarks and their order and,
+// The user's ten per-page lists, overlay forms, personal watermarks and their order and,
 // with administer rights, the shared watermarks and the printer data that a
 // settings import writes.
 class StoredValues {
@@ -50,5 +50,8 @@ class StoredValues {
   bool sharedRead_ = false, personalRead_ = false;
   std::vector<WMKINFO> shared_, personal_;
   std::vector<WMORDER> order_;
+  // The user's overlay-form values as stored ("FormCount", "Form<n>").
+  bool formsRead_ = false;
+  std::vector<std::wstring> forms_;
   PrinterValuesSnapshot values_;
 };
