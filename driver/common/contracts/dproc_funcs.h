@@ -168,12 +168,12 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(Prc_DocWOProc)                 \
   X(Prc_PrnDeviceOptionProc)       \
   X(Prc_PrnSettingsProc)           \
-  X(Prc_DocInitializeProc)
+  X(Prc_DocInitializeProc)         \
+  X(GetFormFileName)
 
 // Looked up by the siblings and absent from ZEPLOR_U today, one name per line.
 #define ZEPLOR_DPROC_OPTIONAL(X)        \
-  X(Prc_DocQualityPrnMonoProc)          \
-  X(GetFormFileName)
+  X(Prc_DocQualityPrnMonoProc)
 
 // Every export is declared here with its pointer type's signature, so a
 // definition that differs does not compile.

@@ -348,6 +348,11 @@
 #define IDC_WO_FORMS 1326
 #define IDC_WO_OVERLAY_INFO 1279
 #define IDC_WO_DEFAULT 1032
+// The form file dialog's custom part (template 108): the placeholder of the
+// common dialog's own controls, the form name's label and field.
+#define IDC_FORM_FILE_PLACEHOLDER 1119
+#define IDC_FORM_NAME 1281
+#define IDC_FORM_NAME_LABEL 1282
 #define IDC_WO_COPY_PROTECT 1164
 #define IDC_WO_COPY_PROTECT_SETTING 1166
 #define IDC_WO_DATE_TIME 2113

@@ -1,6 +1,7 @@
 #include "dproc/uni/marks/watermark/watermark_load.h"
 
 #include "common/devdesc/devdesc.h"
+#include "dproc/uni/marks/forms/form_file_texts.h"
 #include "common/features/option_tables.h"
 #include "dproc/uni/marks/stamps/stamp_option_tables.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
@@ -10,6 +11,7 @@
 void LoadWatermarkPageData(const DEVICEDATAREAD& data) {
   XQFHANDLE* file = data.file;
   LoadOverlayTexts(file);
+  LoadFormFileTexts(file);
   const OPTIONNAMESECTION overlayNames[] = {
       {"Ovl_Pages", g_opt_Ovl_Pages, sizeof *g_opt_Ovl_Pages},
       {"Ovl_Placement", g_opt_Ovl_Placement, sizeof *g_opt_Ovl_Placement},

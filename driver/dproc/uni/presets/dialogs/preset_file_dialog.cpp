@@ -15,12 +15,12 @@
 #include "dproc/uni/sheet/controls/message_text.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
+#include "dproc/uni/sheet/filedialog/file_dialog_part.h"
 #include "dproc/uni/sheet/help/dialog_help.h"
 #include "dproc/uni/presets/dialogs/preset_messages.h"
 
 namespace {
 
-constexpr int kFileTypeLabel = 1089, kFileTypeCombo = 1136;
 constexpr int kNameLabel = 1900, kCommentLabel = 1905;
 constexpr int kNameChars = 30, kCommentChars = 255;
 constexpr WCHAR kExtension[] = L"VSF";
@@ -48,32 +48,6 @@ bool IsExportPart(HWND hook) {
 EasySetFileRequest* RequestOf(HWND hook) {
   auto* ofn = reinterpret_cast<OPENFILENAMEW*>(GetWindowLongPtrW(hook, DWLP_USER));
   return ofn != nullptr ? reinterpret_cast<EasySetFileRequest*>(ofn->lCustData) : nullptr;
-}
-
-// The label and edit start where the file dialog's type label starts and end
-// where its type combo ends; the comment keeps its offsets from the name.
-void AlignWithFileType(HWND hook) {
-  HWND fileDialog = GetParent(hook);
-  HWND label = GetDlgItem(fileDialog, kFileTypeLabel);
-  HWND combo = GetDlgItem(fileDialog, kFileTypeCombo);
-  if (label == nullptr || combo == nullptr) return;
-  RECT labelRect, comboRect;
-  GetWindowRect(label, &labelRect);
-  GetWindowRect(combo, &comboRect);
-  auto shift = [hook](int first, int second, int dx) {
-    for (int id : {first, second}) {
-      HWND control = GetDlgItem(hook, id);
-      RECT r;
-      GetWindowRect(control, &r);
-      MapWindowPoints(nullptr, hook, reinterpret_cast<POINT*>(&r), 2);
-      SetWindowPos(control, nullptr, r.left + dx, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-  };
-  RECT nameLabel, nameEdit;
-  GetWindowRect(GetDlgItem(hook, kNameLabel), &nameLabel);
-  GetWindowRect(GetDlgItem(hook, kFilePartName), &nameEdit);
-  shift(kNameLabel, kCommentLabel, labelRect.left - nameLabel.left);
-  shift(kFilePartName, kFilePartComment, comboRect.right - nameEdit.right);
 }
 
 // The path the file dialog has chosen, tried again with ".VSF" when the file
@@ -134,7 +108,9 @@ UINT_PTR CALLBACK EasySetFileHookProc(HWND hook, UINT message, WPARAM wParam, LP
       EasySetFileRequest* request = RequestOf(hook);
       ReplaceDlgDispString(hook, g_DispProperty0);
       if (request != nullptr) ReplaceDlgDispString(hook, EasySetFileTexts(request->mode));
-      AlignWithFileType(hook);
+      const int labels[] = {kNameLabel, kCommentLabel};
+      const int fields[] = {kFilePartName, kFilePartComment};
+      AlignPartWithFileType(hook, labels, 2, fields, 2);
       if (request != nullptr && request->mode == 0) {
         SendDlgItemMessageW(hook, kFilePartName, EM_SETREADONLY, TRUE, 0);
         SendDlgItemMessageW(hook, kFilePartComment, EM_SETREADONLY, TRUE, 0);
@@ -148,11 +124,7 @@ UINT_PTR CALLBACK EasySetFileHookProc(HWND hook, UINT message, WPARAM wParam, LP
     case WM_SHOWWINDOW: {
       // A file dialog without an owner window comes to the front itself.
       const auto* ofn = reinterpret_cast<const OPENFILENAMEW*>(GetWindowLongPtrW(hook, DWLP_USER));
-      if (wParam != FALSE && ofn != nullptr && ofn->hwndOwner == nullptr) {
-        HWND fileDialog = GetParent(hook);
-        SetWindowPos(fileDialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-        SetForegroundWindow(fileDialog);
-      }
+      if (ofn != nullptr) BringOwnerlessFileDialogForward(hook, wParam, ofn->hwndOwner);
       return 0;
     }
     case WM_COMMAND: {
@@ -201,13 +173,7 @@ bool EasySetFileExists(const WCHAR* path) {
 }
 
 std::wstring EasySetFileFilterList(int mode) {
-  std::wstring list(EasySetFileFilter(mode), 0, kEasySetFilterChars);
-  for (size_t i = 0; i < list.size() && i < kEasySetFilterChars - 1; ++i) {
-    if (list[i] == L'|') list[i] = L'\0';
-  }
-  // Two NULs end the list even when the text does not end with "|".
-  list.append(2, L'\0');
-  return list;
+  return FileDialogFilterList(EasySetFileFilter(mode), kEasySetFilterChars);
 }
 
 std::wstring OfferedExportName(const WCHAR* presetName) {
