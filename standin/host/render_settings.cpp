@@ -169,6 +169,8 @@ const Setting kSettings[] = {
        oem->bFolding = v >= 0 ? 1 : 0;
        if (v >= 0) oem->nFoldingMode = static_cast<uint8_t>(v);
      }},
+    {L"createform", L"1 records the job as a new overlay form, its file and name asked in the form file dialog", 0, 1,
+     nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { oem->bCreateForm = static_cast<uint8_t>(v); }},
     {L"datestamp", L"1 stamps the date and time (at the bottom right) on every page", 0, 1, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) {
        oem->DateTimePageNo.bDateTime = static_cast<uint8_t>(v);

@@ -4,3 +4,10 @@
 file(GLOB forms_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 zeplor_test(test_forms SOURCES ${forms_test_sources} LIBS zeplor_u_core)
 target_include_directories(test_forms PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+# An overlay form recorded as a user records one under Wine, through the form
+# file dialog; its file read back and drawn by Ghostscript.
+add_test(NAME test_forms_record
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/record_form.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
+set_tests_properties(test_forms_record PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-forms-record")

@@ -1,0 +1,80 @@
+"""An overlay form recorded as a user records one under Wine: a job whose
+settings ask to record a new form opens the form file dialog (the system's
+Save dialog with the driver's part), the user types the file's path and the
+form's name and presses Save; the file then holds the form's header (magic,
+version, size, the typed name, the job's paper, colour, orientation and
+resolution) and the job's pages; the user's
+form list names it and the dialog's folder is remembered. Cancelled, the
+dialog records nothing."""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sheet_user import SheetUser, winpath  # noqa: E402
+
+wine_run, test_dir, driver_set, sample = sys.argv[1:5]
+os.chdir(test_dir)
+PRINTER = "lumero M5X Forms"
+user = SheetUser(wine_run, PRINTER)
+host, expect = user.host, user.expect
+work = tempfile.mkdtemp(prefix="forms-", dir=test_dir)
+FILE_NAME, FORM_NAME = 1148, 1281  # the Save dialog's file name box; the driver part's form name
+KEY = "HKCU\\Software\\VELMORA\\VELMORA lumero M5X PS\\" + PRINTER
+
+
+def user_values():
+    out = subprocess.run([wine_run, "reg", "query", KEY], capture_output=True, timeout=300).stdout.decode(
+        "utf-8", "replace")
+    values = {}
+    for line in out.replace("\r", "").splitlines():
+        parts = line.split(None, 2)
+        if len(parts) == 3 and parts[1].startswith("REG_"):
+            values[parts[0]] = parts[2]
+    return values
+
+
+def record(path, name, answer="ok"):
+    spool = os.path.join(work, "job.prn")
+    return host("job", PRINTER, winpath(os.path.abspath(sample)), winpath(spool), "createform=1", "--dialog",
+                str(FILE_NAME), "%d:type=%s" % (FILE_NAME, winpath(path)), "%d:type=%s" % (FORM_NAME, name), answer)
+
+
+subprocess.run([wine_run, "reg", "delete", KEY, "/f"], capture_output=True, timeout=300)
+host("install", PRINTER, "--driver-set", driver_set)
+
+form = os.path.join(work, "letterhead.vfo")
+out = record(form, "Letterhead")
+print(out, end="")
+expect('dialog "Create Overlay Form File"' in out, "the job opens the form file dialog with its title")
+expect(os.path.exists(form), "the form file is where the user typed its path")
+data = open(form, "rb").read() if os.path.exists(form) else b""
+if len(data) >= 224:
+    magic, version, size = data[:4], *struct.unpack_from("<HH", data, 4)
+    name = data[16:80].split(b"\0")[0]
+    width, length, colour, orientation, dpi = struct.unpack_from("<iiHHH", data, 80)
+    expect((magic, version, size) == (b"VFO2", 2, 224), "the header is a version-2 form header of 224 bytes")
+    expect(name == b"Letterhead", "the header holds the typed form name")
+    expect((width, length) in ((2159, 2794), (2100, 2970)), "the header holds the job's paper (%d x %d)" % (width,
+                                                                                                        length))
+    expect((colour, orientation, dpi) == (1, 1, 600), "grey, portrait, 600 dpi as the job prints")
+    body = data[224:]
+    expect(body.startswith(b"%!PS-Adobe") and b"(Page 1 of 8)" in body, "the job's pages follow the header")
+    expect(b"\n%%EOF" not in body, "the form ends open, to be laid inside the jobs that print it")
+values = user_values()
+expect(values.get("FormCount") == "0x1" and values.get("Form1", "").lower() == winpath(form).lower(),
+       "the user's form list names the new form (%s)" % values)
+expect(values.get("FormInitialDir", "").lower() == winpath(work).lower() + "\\",
+       "the dialog remembers the folder of the chosen file")
+
+# Cancelled: no file, and the list stays as it was.
+other = os.path.join(work, "cancelled.vfo")
+record(other, "Never", answer="cancel")
+expect(not os.path.exists(other), "a cancelled dialog records no file")
+expect(user_values().get("FormCount") == "0x1", "a cancelled dialog leaves the form list alone")
+
+if user.failures:
+    raise SystemExit("%d check(s) failed" % len(user.failures))
+print("a job records an overlay form through the form file dialog")
