@@ -120,6 +120,33 @@ TEST(ReplaceItems, KeepsAListThatHoldsTheItemsAlready) {
   DestroyWindow(page);
 }
 
+// While a page handles one message, its readings share the first one: a
+// control made meanwhile is not seen until the message is over, and another
+// page's scope leaves this page's readings alone.
+TEST(PageControls, OneReadingServesThePageForAMessage) {
+  HWND pages[2] = {};
+  for (HWND& page : pages) {
+    page = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(page, nullptr);
+  }
+  HWND ten = Child(pages[0], L"BUTTON", 10);
+  HWND twenty = nullptr;
+  {
+    const SharedPageControls message(pages[0]);
+    EXPECT_EQ(PageControls(pages[0]).Find(10), ten);
+    twenty = Child(pages[0], L"BUTTON", 20);
+    EXPECT_EQ(PageControls(pages[0]).Find(20), nullptr) << "the message's first reading serves";
+    {
+      const SharedPageControls other(pages[1]);
+      Child(pages[1], L"BUTTON", 30);
+      EXPECT_NE(PageControls(pages[1]).Find(30), nullptr) << "another page reads its own children";
+      EXPECT_EQ(PageControls(pages[0]).Find(20), nullptr) << "the outer page's reading still serves it";
+    }
+  }
+  EXPECT_EQ(PageControls(pages[0]).Find(20), twenty) << "after the message the page is read again";
+  for (HWND page : pages) DestroyWindow(page);
+}
+
 // A page's stop icons share one tooltip window, each icon a tool of its own;
 // giving the icons their tips again adds none, a new page set-up replaces the
 // window, and the detach destroys it once for all.

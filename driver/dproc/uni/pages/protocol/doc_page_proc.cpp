@@ -13,6 +13,7 @@
 #include "dproc/uni/pages/protocol/page_items.h"
 #include "dproc/uni/pages/protocol/win32_page_services.h"
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
+#include "dproc/uni/sheet/controls/page_controls.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 #include "dproc/uni/sheet/prologue/page_prologue.h"
@@ -78,6 +79,8 @@ INT_PTR RunDocPage(int pageId, DocPageFactory make, const DWORD* helpIds, HWND p
   if (row == nullptr) return 0;
   return Barrier(row->procedure, INT_PTR{0}, [&]() -> INT_PTR {
     INT_PTR result = 0;
+    // One reading of the page's controls serves the whole message.
+    const SharedPageControls sharedControls(page);
     if (RunPagePrologue(LibraryPrologueSteps(), row->shape, pageId, page, message, wParam, lParam, &result)) {
       return result;
     }

@@ -19,15 +19,32 @@ BOOL CALLBACK AddChild(HWND child, LPARAM param) {
   return TRUE;
 }
 
+// The innermost scope of this thread.
+thread_local SharedPageControls* t_shared = nullptr;
+
 }  // namespace
 
 PageControls::PageControls(HWND page) {
   if (page == nullptr) return;
+  SharedPageControls* shared = t_shared;
+  while (shared != nullptr && shared->page_ != page) shared = shared->outer_;
+  if (shared != nullptr && shared->read_) {
+    controls_ = shared->controls_;
+    return;
+  }
   Walk walk{page, &controls_};
   EnumChildWindows(page, &AddChild, reinterpret_cast<LPARAM>(&walk));
   std::stable_sort(controls_.begin(), controls_.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (shared != nullptr) {
+    shared->controls_ = controls_;
+    shared->read_ = true;
+  }
 }
+
+SharedPageControls::SharedPageControls(HWND page) : page_(page), outer_(t_shared) { t_shared = this; }
+
+SharedPageControls::~SharedPageControls() { t_shared = outer_; }
 
 HWND PageControls::Find(int id) const {
   const auto at = std::lower_bound(controls_.begin(), controls_.end(), id,

@@ -11,6 +11,8 @@
 
 class PageControls {
  public:
+  // Reads the page's children, or copies the reading of the innermost
+  // SharedPageControls of the page on this thread when it has one.
   explicit PageControls(HWND page);
   // The page's own child with the id, as GetDlgItem finds it (the first in
   // the children's order); null when it has none.
@@ -18,4 +20,23 @@ class PageControls {
 
  private:
   std::vector<std::pair<int, HWND>> controls_;  // sorted by id, children's order kept
+};
+
+// While a page handles one message its children stay as they are: inside
+// this scope every PageControls of the page shares the first one's reading
+// of them (a walk of the children costs the window server a round trip for
+// each child, and one message reads them in several places).
+class SharedPageControls {
+ public:
+  explicit SharedPageControls(HWND page);
+  ~SharedPageControls();
+  SharedPageControls(const SharedPageControls&) = delete;
+  SharedPageControls& operator=(const SharedPageControls&) = delete;
+
+ private:
+  friend class PageControls;
+  HWND page_;
+  bool read_ = false;
+  std::vector<std::pair<int, HWND>> controls_;
+  SharedPageControls* outer_;
 };
