@@ -103,10 +103,11 @@ endfunction()
 # in the contract HEADER, so the lists are the one place an export is named.
 # A row X(name) exports the name; X(name, ordinal) exports it at that
 # ordinal. The rows X(name, entry) of the SHARED list export a listed name
-# at the entry point of another. The build configures again when the header
-# changes.
+# at the entry point of another. With ENTRY_PREFIX p every other name is
+# exported at the library's own entry stub p<name>, which runs before the
+# function. The build configures again when the header changes.
 function(zeplor_contract_def out library header)
-  cmake_parse_arguments(D "" "SHARED" "" ${ARGN})
+  cmake_parse_arguments(D "" "SHARED;ENTRY_PREFIX" "" ${ARGN})
   file(READ ${header} text)
   set(shared_names)
   if(D_SHARED)
@@ -137,6 +138,8 @@ function(zeplor_contract_def out library header)
       set(line "    ${name}")
       if(DEFINED entry_of_${name})
         string(APPEND line " = ${entry_of_${name}}")
+      elseif(D_ENTRY_PREFIX)
+        string(APPEND line " = ${D_ENTRY_PREFIX}${name}")
       endif()
       if(NOT ordinal STREQUAL "")
         if(ordinal IN_LIST ordinals)

@@ -1,6 +1,8 @@
 // Time of ZEPLOR_U's attach (LoadLibrary) and detach (FreeLibrary) from the
 // output folder with the model's data files, and the memory the attached
 // library holds: committed private memory and busy heap bytes of the process.
+// The attach leaves the device data to the first call into an export; that
+// call is timed apart in each cycle of ZEPLOR_U.
 // Two cases in one run, their cycles alternated so the machine's load falls
 // on both alike:
 //   cold      nothing but this program is loaded: every library ZEPLOR_U and
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "bench_child.h"
+#include "common/contracts/dproc_funcs.h"
 #include "process_memory.h"
 
 namespace {
@@ -42,7 +45,7 @@ double Median(std::vector<double> v) {
 }
 
 struct Samples {
-  std::vector<double> attach, detach;
+  std::vector<double> attach, detach, firstCall;
   SIZE_T heldPrivate = 0, heldHeap = 0;
 };
 
@@ -57,6 +60,15 @@ bool Cycle(const wchar_t* name, LARGE_INTEGER frequency, Samples* s) {
   if (library == nullptr) return false;
   s->heldPrivate = std::max(s->heldPrivate, PrivateBytes() - privateBefore);
   s->heldHeap = std::max(s->heldHeap, HeapBusyBytes() - heapBefore);
+  // The first call into an export, which reads the device data that the
+  // attach leaves to it (the floor has no exports).
+  if (auto call = ZEPLOR_BIND_DPROC(library, Prc_GetDefaultInPaperKey)) {
+    LARGE_INTEGER c0, c1;
+    QueryPerformanceCounter(&c0);
+    call(nullptr, 0);
+    QueryPerformanceCounter(&c1);
+    s->firstCall.push_back(Ms(c0, c1, frequency));
+  }
   QueryPerformanceCounter(&t2);
   FreeLibrary(library);
   QueryPerformanceCounter(&t3);
@@ -71,6 +83,10 @@ void Report(const char* what, const Samples& s) {
   const double a = Median(s.attach), d = Median(s.detach);
   std::printf("attach: %-15s attach %6.2f ms  detach %5.2f ms  attach+detach %6.2f ms  held %.2f MB heap, %.2f MB private\n",
               what, a, d, a + d, s.heldHeap / 1048576.0, s.heldPrivate / 1048576.0);
+  if (!s.firstCall.empty()) {
+    std::printf("attach: %-15s first call into an export (reads the device data) %6.2f ms\n", what,
+                Median(s.firstCall));
+  }
 }
 
 void LoadSystemLibraries(std::vector<HMODULE>* system) {

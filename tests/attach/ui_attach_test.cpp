@@ -333,6 +333,33 @@ TEST_F(InstalledLibrary, LoadAndUnloadInALoopDoesNotGrow) {
   EXPECT_LE(leastHeap, 1024u);
 }
 
+// The library's own entry point reads no file: the device data is read by
+// the first call into an export. Held shut while the library loads, the data
+// file still gives the first call its values once it opens again; a load
+// that read it at once would have found it shut and kept the compiled ones.
+TEST(FirstEntry, ReadsTheDeviceDataAtTheFirstCallIntoAnExportNotAtTheLoad) {
+  AttachFolder folder(L"attach_first_entry", kInstalled);
+  ASSERT_TRUE(folder.ok());
+  HANDLE shut = CreateFileW(folder.Path(L"ZEPLOR_D.XQF").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(shut, INVALID_HANDLE_VALUE);
+  HMODULE library = LoadLibraryW(folder.Path(L"ZEPLOR_U.DLL").c_str());
+  CloseHandle(shut);
+  ASSERT_NE(library, nullptr);
+  auto companyName = ZEPLOR_BIND_DPROC(library, GetCompanyName);
+  auto defaultPaperKey = ZEPLOR_BIND_DPROC(library, Prc_GetDefaultInPaperKey);
+  ASSERT_NE(companyName, nullptr);
+  ASSERT_NE(defaultPaperKey, nullptr);
+  WCHAR name[64] = {};
+  companyName(name, ARRAYSIZE(name));
+  EXPECT_STREQ(name, L"ZEPLORTEST");
+  EXPECT_GT(defaultPaperKey(nullptr, 0), 1u);
+  // Every call after the first sees the same reading.
+  companyName(name, ARRAYSIZE(name));
+  EXPECT_STREQ(name, L"ZEPLORTEST");
+  FreeLibrary(library);
+}
+
 TEST(BareFolder, AttachesWithNothingBesideItAndKeepsTheCompiledValues) {
   AttachFolder folder(L"attach_bare", {{L"ZEPLOR_U.DLL", L"ZEPLOR_U.DLL"}});
   ASSERT_TRUE(folder.ok());

@@ -1,6 +1,6 @@
-// Entry point of the user-interface library: the attach builds everything
-// once per process, the detach releases it. A failed step never refuses the
-// load.
+// Entry point of the user-interface library: the attach builds what every
+// entry needs and leaves the device data to the first call into an export,
+// the detach releases it. A failed step never refuses the load.
 #include <windows.h>
 
 #include "common/host/runtime_release.h"
@@ -10,7 +10,7 @@
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     DisableThreadLibraryCalls(instance);
-    AttachUiLibrary(instance);
+    AttachUiLibrary(instance, DeviceDataRead::OnFirstEntry);
   } else if (reason == DLL_PROCESS_DETACH) {
     const bool processTerminating = reserved != nullptr;
     DetachUiLibrary(processTerminating);

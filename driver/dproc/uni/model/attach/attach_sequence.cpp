@@ -1,6 +1,8 @@
 // Process attach of the user-interface library, in its fixed order. It runs
 // under the loader lock, waits on no other thread and loads no library: what
 // no step here needs is left to first use (first_use.cpp).
+#include <atomic>
+
 #include "common/devoption/library_defaults.h"
 #include "common/features/xqf_items.h"
 #include "common/loader/sibling_path.h"
@@ -14,6 +16,9 @@
 namespace {
 
 UILIBRARY g_ui;
+// Set once the device data of this attach is read (or found absent); read
+// without the lock by every entry, so it is atomic.
+std::atomic<bool> g_deviceDataRead{false};
 
 // The sessions ask by handle only.
 BOOL IsMonoDriverOfPrinter(HANDLE printer) { return IsMonoDriverPrinter(printer, nullptr); }
@@ -29,9 +34,28 @@ void RefreshDefaultPaper() {
 
 UILIBRARY& UiLibrary() { return g_ui; }
 
-void AttachUiLibrary(HMODULE self) {
+namespace {
+
+void ReadDeviceData() {
+  MakeOnFirstUse(&UiLibrary().deviceDataTried, [] {
+    LoadDeviceData(UiLibrary().self);
+    Trace(L"device data %ls", UiLibrary().devDesc != nullptr ? L"read" : L"absent");
+  });
+  // Another thread that got here first has finished when the lock let this
+  // one through.
+  g_deviceDataRead.store(true, std::memory_order_release);
+}
+
+}  // namespace
+
+void EnterUiLibrary() {
+  if (!g_deviceDataRead.load(std::memory_order_acquire)) ReadDeviceData();
+}
+
+void AttachUiLibrary(HMODULE self, DeviceDataRead when) {
   UILIBRARY& ui = UiLibrary();
   ui = UILIBRARY{};
+  g_deviceDataRead.store(false, std::memory_order_release);
   ui.consumables.webShop = 1;
   CopyTextW(ui.presetDefaultName, ARRAYSIZE(ui.presetDefaultName), L"Default");
   CopyTextW(ui.presetUntitledName, ARRAYSIZE(ui.presetUntitledName), L"Untitled");
@@ -55,9 +79,10 @@ void AttachUiLibrary(HMODULE self) {
     if (kAttachSteps[i].attach != nullptr) kAttachSteps[i].attach();
   }
 
-  // Device data.
-  LoadDeviceData(self);
   const SESSIONDEFAULTS sessionDefaults{&LibraryDefaults().oemDev, &RefreshDefaultPaper, &IsMonoDriverOfPrinter};
   SetSessionDefaults(&sessionDefaults);
-  Trace(L"attached: device data %ls", ui.devDesc != nullptr ? L"read" : L"absent");
+
+  // Device data.
+  if (when == DeviceDataRead::AtAttach) ReadDeviceData();
+  Trace(L"attached");
 }

@@ -56,13 +56,25 @@ struct UILIBRARY {
   bool openInterfaceTried;
   bool messageBlocksTried;
   bool deviceDataOnFirstUseTried;
+  bool deviceDataTried;
 };
 
 // The library-wide state; zero before the attach and after the detach.
 UILIBRARY& UiLibrary();
 
+// When the attach reads the device data: at once (the tests that run the
+// attach from the core), or on the first call into one of the library's
+// exports (the library's own entry point: nothing reads a file under the
+// loader lock, and a process that only loads and unloads the library, as the
+// host and the spooler do, never reads it).
+enum class DeviceDataRead { AtAttach, OnFirstEntry };
+
 // Attach and detach sequences, run from DllMain.
-void AttachUiLibrary(HMODULE self);
+void AttachUiLibrary(HMODULE self, DeviceDataRead when = DeviceDataRead::AtAttach);
+// Reads the device data once per attach when the attach left it to the first
+// entry; returns at once once it is read. Every export runs it first
+// (dll/first_entry.cpp), before any of the library's code.
+void EnterUiLibrary();
 // At process termination the process frees everything itself: only the
 // state is dropped, nothing is freed or unloaded.
 void DetachUiLibrary(bool processTerminating);
