@@ -2,7 +2,7 @@
 """Reads the help file back with libchm's extract_chmLib and checks that every
 help context id the pages and dialogs use (their help-id tables, their Help
 button topics and the pages' PSN_HELP topics, found in the sources of
-ZEPLOR_U) has a topic in it: an entry of the context table #IVB whose name in
+ZEPLOR_U and ZEPLOR_D) has a topic in it: an entry of the context table #IVB whose name in
 #STRINGS is a topic file of the help file with a heading."""
 import argparse
 import os
@@ -21,12 +21,13 @@ def sources(root):
             if name.endswith((".cpp", ".h")):
                 path = os.path.join(folder, name)
                 with open(path, encoding="utf-8", errors="replace") as f:
-                    yield os.path.relpath(path, root), f.read()
+                    yield os.path.relpath(path, os.path.dirname(os.path.dirname(root))), f.read()
 
 
-def help_ids(root):
+def help_ids(roots):
     """id -> where it is used, and the problems met (values that name no number)."""
-    texts = {path: re.sub(r"//[^\n]*", "", text).replace("\\\n", " ") for path, text in sources(root)}
+    texts = {path: re.sub(r"//[^\n]*", "", text).replace("\\\n", " ")
+             for root in roots for path, text in sources(root)}
     shared = None
     for text in texts.values():
         m = re.search(r"#define DOC_PAGE_SHARED_HELP_IDS(.*?)\b0, 0\s", text, re.S)
@@ -81,13 +82,15 @@ def read_help_file(chm, folder):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--chm", required=True)
-    parser.add_argument("--sources", required=True, help="ZEPLOR_U's folder (driver/dproc/uni)")
+    parser.add_argument("--sources", required=True, nargs="+",
+                        help="the folders of the libraries whose dialogs open help (driver/dproc/uni, driver/ddproc/uni)")
     args = parser.parse_args()
 
     used, problems = help_ids(args.sources)
-    # The pages' own topics and the tables of the three built document pages
-    # must be among what was found, or the reading of the sources broke.
-    for expected in (1000, 2000, 12001, 1040, 2020, 12190, 9570, 9510):
+    # The pages' own topics, the tables of the three built document pages and
+    # the Media Type Setting dialogs of ZEPLOR_D must be among what was found,
+    # or the reading of the sources broke.
+    for expected in (1000, 2000, 12001, 1040, 2020, 12190, 9570, 9510, 7300, 7360):
         if expected not in used:
             problems.append(f"help id {expected} was not found in the sources: their reading is broken")
     with tempfile.TemporaryDirectory() as folder:

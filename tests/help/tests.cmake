@@ -2,5 +2,6 @@
 # dialogs, read back with libchm's extract_chmLib.
 add_test(NAME test_help_file
          COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/check_help_file.py --chm ${ZEPLOR_DRIVER_OUT}/ZEPLOR__.CHM
-                 --sources ${PROJECT_SOURCE_DIR}/driver/dproc/uni)
+                 --sources ${PROJECT_SOURCE_DIR}/driver/dproc/uni
+                 ${PROJECT_SOURCE_DIR}/driver/ddproc/uni)
 set_tests_properties(test_help_file PROPERTIES TIMEOUT 120)

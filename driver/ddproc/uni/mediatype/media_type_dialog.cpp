@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "common/devoption/intray_columns.h"
+#include "common/help/dialog_help_call.h"
+#include "common/help/driver_help.h"
 #include "common/listview/full_width_repaint.h"
-#include "common/listview/row_colours.h"
+#include "common/listview/tray_row_draw.h"
 #include "common/session/session_accessors.h"
 #include "ddproc/uni/frame/library_state.h"
 #include "ddproc/uni/mediatype/ui_services.h"
@@ -54,6 +56,17 @@ const TRAYSETTING kSettings[] = {
      [](DEVOPTTRAY& t, int v) { t.nPaperPrePunched = static_cast<uint8_t>(v & 0xFF); }, DevSwitch::MediaPrePunched,
      true, true, false},
 };
+
+// Help: the dialog's topic for its Help button; for F1 and the context menu
+// each template names the topics of its own controls.
+constexpr DWORD kMediaTypeHelpTopic = 7300;
+constexpr DWORD kHelpIds155[] = {1845, 7310, 1844, 7320, 1859, 7330, 1860, 7330, 1861, 7340, 1862, 7340,
+                                 1005, 7350, 1003, 7350, 1084, 7360, 1086, 7360, 1089, 7370, 1091, 7370,
+                                 1097, 7380, 1094, 7380, 0,    0};
+constexpr DWORD kHelpIds165[] = {1845, 7310, 1844, 7320, 1859, 7330, 1860, 7330, 1861, 7340, 1862, 7340, 1005, 7350,
+                                 1003, 7350, 1089, 7370, 1091, 7370, 1097, 7380, 1094, 7380, 0,    0};
+constexpr DWORD kHelpIds166[] = {1845, 7310, 1844, 7320, 1859, 7330, 1860, 7330, 1861, 7340,
+                                 1862, 7340, 1005, 7350, 1003, 7350, 0,    0};
 
 bool InTemplate(const TRAYSETTING& s, int templateId) {
   return templateId == 155 ? s.in155 : templateId == 165 ? s.in165 : s.in166;
@@ -299,51 +312,15 @@ void OnSettingChosen(HWND dialog, const TRAYSETTING& s) {
   SelectSettings(dialog);
 }
 
-// A row of the tray list: the colours of its state, the direction icon in
-// the Orientation column, each cell's text clipped to its column.
+// A row of the tray list, its selection shown, the direction icon in the
+// Orientation column.
 void DrawTrayRow(const DRAWITEMSTRUCT* item) {
-  HWND list = item->hwndItem;
-  RECT client{};
-  GetClientRect(list, &client);
-  RECT row = item->rcItem;
-  row.left += 1;
-  row.right = client.right - 1;
-  if (item->itemID == static_cast<UINT>(-1)) {
-    DrawFocusRect(item->hDC, &row);
-    return;
-  }
-  const ROWCOLOURS colours = ListRowColours(list, item->itemState, true);
-  const COLORREF back = colours.back;
-  const COLORREF fore = colours.fore;
-  const int saved = SaveDC(item->hDC);
-  HBRUSH brush = CreateSolidBrush(back);
-  FillRect(item->hDC, &row, brush);
-  DeleteObject(brush);
-  SetBkMode(item->hDC, TRANSPARENT);
-  SetTextColor(item->hDC, fore);
-  HWND header = ListView_GetHeader(list);
-  const int columns = header != nullptr ? Header_GetItemCount(header) : 1;
-  const int quarter = LOWORD(GetDialogBaseUnits()) / 4;
-  const int index = static_cast<int>(item->itemID);
   const DEVOPTION* opt = Option();
-  for (int column = 0; column < columns; ++column) {
-    RECT cell{};
-    if (!ListView_GetSubItemRect(list, index, column, LVIR_BOUNDS, &cell)) continue;
-    if (column == 0) cell.right = cell.left + ListView_GetColumnWidth(list, 0);
-    WCHAR text[64] = {};
-    ListView_GetItemText(list, index, column, text, 64);
-    if (column == 2) {
-      const bool upright = opt != nullptr && index < kDevOptionTrays && opt->Tray[index].nPaperDir == 1;
-      if (g_state.images != nullptr) {
-        ImageList_Draw(g_state.images, upright ? 0 : 1, item->hDC, cell.left, cell.top, ILD_TRANSPARENT);
-      }
-      cell.left += 16;
-    }
-    cell.left += quarter;
-    DrawTextW(item->hDC, text, -1, &cell, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-  }
-  if ((item->itemState & ODS_FOCUS) != 0 && GetFocus() == list) DrawFocusRect(item->hDC, &row);
-  RestoreDC(item->hDC, saved);
+  const auto index = static_cast<int>(item->itemID);
+  const bool upright = opt != nullptr && index >= 0 && index < kDevOptionTrays && opt->Tray[index].nPaperDir == 1;
+  HWND header = ListView_GetHeader(item->hwndItem);
+  const int columns = header != nullptr ? Header_GetItemCount(header) : 1;
+  DrawTrayListRow(item, columns, {true, g_state.images, -1, false, 2, upright ? 0 : 1});
 }
 
 // A setting's entry: its text in the state's colours, the focus rectangle.
@@ -373,6 +350,10 @@ void OnDestroy(HWND dialog) {
 
 }  // namespace
 
+const DWORD* MediaTypeHelpIds(int templateId) {
+  return templateId == 155 ? kHelpIds155 : templateId == 165 ? kHelpIds165 : templateId == 166 ? kHelpIds166 : nullptr;
+}
+
 int MediaTypeTemplate(int kind) { return kind == 1 ? 155 : kind == 2 ? 165 : kind == 3 ? 166 : 0; }
 
 void OpenMediaTypeSetting(HWND page, PAGECONTEXT* context) {
@@ -389,6 +370,12 @@ void OpenMediaTypeSetting(HWND page, PAGECONTEXT* context) {
 }
 
 INT_PTR CALLBACK MediaTypeSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  const DIALOGHELPCALL help =
+      DialogHelpFor(dialog, message, wParam, lParam, MediaTypeHelpIds(g_state.templateId), kMediaTypeHelpTopic);
+  if (help.handled) {
+    if (help.window != nullptr) ShowDriverHelp(help.window, help.command, help.data);
+    return TRUE;
+  }
   switch (message) {
     case WM_INITDIALOG:
       OnInit(dialog, reinterpret_cast<PAGECONTEXT*>(lParam));

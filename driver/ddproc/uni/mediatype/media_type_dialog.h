@@ -5,7 +5,8 @@
 // 2 without the weight (165), 3 size, direction and type only (166). One
 // procedure runs all three. The dialog hook opens it for a page of template
 // 156 whose Media Type Setting... button (1847) is clicked; OK keeps the
-// changes and marks the sheet changed, Cancel puts every tray row back.
+// changes and marks the sheet changed, Cancel puts every tray row back;
+// Help, F1 and the context menu open the help file at their topics.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +15,10 @@
 
 inline constexpr int kMediaTypeHookPage = 156;
 inline constexpr WORD kMediaTypeButton = 1847;
+
+// The help table (control and topic pairs, ended by 0, 0) of a template's
+// controls; null for a template that is not one of the three.
+const DWORD* MediaTypeHelpIds(int templateId);
 
 // The template of the media dialog kind, 0 for a kind without one.
 int MediaTypeTemplate(int kind);

@@ -1,5 +1,5 @@
 // Small helpers that the pages and dialogs share: showing, enabling and
-// focusing controls, the help call, opening a web address, a text
+// focusing controls, opening a web address, a text
 // conversion to UTF-8 and the palette of a device-independent bitmap.
 #pragma once
 
@@ -7,32 +7,14 @@
 
 #include <string>
 
+#include "common/help/driver_help.h"  // the help call the pages and dialogs use
+
 // Shown and enabled, or hidden and disabled; FALSE when the control is missing.
 BOOL ShowDlgItem(HWND dialog, int controlId, BOOL show);
 void ShowEnableWindow(HWND window, BOOL show);
 // Enables a window only while it is visible; a hidden one stays hidden and disabled.
 void EnableIfVisible(HWND window, BOOL enable);
 void FocusDlgControl(HWND dialog, int controlId);
-
-// The help file beside `module`: "ZEPLOR__.CHM" from Windows Vista on, else
-// "ZEPLOR__.HLP"; empty when the path does not fit 259 characters.
-std::wstring HelpFilePath(HMODULE module, bool htmlHelp);
-
-// What a help request of a page becomes: WinHelp with the same command
-// before Windows Vista; from Vista on, HTML Help's HH_HELP_CONTEXT (15) for
-// HELP_CONTEXT and nothing for any other command.
-enum class HelpViewer { kNone, kWinHelp, kHtmlHelp };
-struct HELPCALL {
-  HelpViewer viewer;
-  UINT command;
-  ULONG_PTR data;
-};
-HELPCALL HelpCallFor(UINT command, ULONG_PTR data, bool vistaOrLater);
-
-// Opens the help file beside this library at the request. HTML Help is
-// bound from the system's HTML Help control on first use; when it cannot be
-// had, this and every later call do nothing.
-LRESULT ShowDriverHelp(HWND window, UINT command, ULONG_PTR data);
 
 // The device's web page: "http://<host>/", an IPv6 address in brackets.
 // Empty when the host is not a valid host name or address.

@@ -1,25 +1,12 @@
-// Help of the driver's dialogs: the Help button shows the dialog's topic (it
-// and F1 run the clip test when the user asks for it), F1 and the context menu
-// show the topic of the control under them from the dialog's table of
-// control and topic pairs (ended by 0, 0; a topic of -1 means no help).
+// Help of the user-interface library's dialogs: the Help button shows the
+// dialog's topic (it and F1 run the clip test when the user asks for it), F1
+// and the context menu show the topic of the control under them from the
+// dialog's table (common/help/dialog_help_call.h).
 #pragma once
 
 #include <windows.h>
 
-inline constexpr DWORD kNoHelp = static_cast<DWORD>(-1);
-
-// The help request a message makes; `handled` false when it makes none.
-struct DIALOGHELPCALL {
-  bool handled;
-  HWND window;
-  UINT command;
-  ULONG_PTR data;
-};
-DIALOGHELPCALL DialogHelpFor(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const DWORD* helpIds,
-                             DWORD topic);
-
-// The topic of `control` in the table; 0 when the table does not name it.
-DWORD HelpTopicOf(const DWORD* helpIds, int control);
+#include "common/help/dialog_help_call.h"
 
 // The dialog's clip test: runs it and answers true when the user asks for it.
 using DIALOGCLIPTEST = bool (*)(HWND dialog, HANDLE printer);
