@@ -139,6 +139,17 @@ outside outside-104-watermarks-forms 104 Prc_DocWOProc document "1208:check=1" "
 outside outside-106-version 106 Prc_DocVersionProc document --capture "$(winfile dialog.bmp)"
 outside outside-155-media-type-setting 156 Prc_PrnDeviceOptionProc printer --hook 156 \
   "1847:dialog=1844:row=Tray 1;capture=$(winfile dialog.bmp);cancel"
+# The two smaller Media Type Setting dialogs (165 without the weight, 166
+# with size, direction and type only), on printers of the model's test-only
+# variants whose media dialog is of those kinds.
+for kind in 2 3; do
+  cp -r "$root/build/bin" "$work/mediatype$kind"
+  cp "$root/build/test/ZEPLOR_D_MEDIATYPE$kind.XQF" "$work/mediatype$kind/ZEPLOR_D.XQF"
+  "${host[@]}" install "lumero M5X Media $kind" --driver-set "$(winfile mediatype$kind)" >/dev/null
+  "${host[@]}" outside "lumero M5X Media $kind" 156 Prc_PrnDeviceOptionProc --session printer --hook 156 \
+    "1847:dialog=1844:row=Tray 1;capture=$(winfile dialog.bmp);cancel" cancel >/dev/null &&
+    to_png dialog.bmp "outside-16$((kind + 3))-media-type-setting"
+done
 cp "$out/preferences-0-basics.png" "$root/docs/printing-preferences.png"
 # The Watermarks/Forms page with DRAFT chosen from the printer's watermarks,
 # and the Edit Watermark dialog as the page opens it on DRAFT: the list of

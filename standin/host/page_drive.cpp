@@ -162,6 +162,35 @@ void ReportIcon(HWND control, int id, std::wstring* out) {
   *out += L"icon " + std::to_wstring(id) + (shown ? L": shown" : L": hidden") + L", tip \"" + tip + L"\"\n";
 }
 
+// "<id>:cells=report": a report list's column titles and each row's cells,
+// parted by " | ", and whether the list can be used.
+void ReportCells(HWND list, int id, std::wstring* out) {
+  HWND header = ListView_GetHeader(list);
+  const int columns = header != nullptr ? Header_GetItemCount(header) : 0;
+  std::wstring line = L"list " + std::to_wstring(id) + (IsWindowEnabled(list) ? L" enabled" : L" disabled") +
+                      L", columns:";
+  for (int c = 0; c < columns; ++c) {
+    WCHAR title[64] = {};
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT;
+    column.pszText = title;
+    column.cchTextMax = ARRAYSIZE(title);
+    ListView_GetColumn(list, c, &column);
+    line += (c == 0 ? L" " : L" | ") + std::wstring(title);
+  }
+  *out += line + L"\n";
+  const int rows = ListView_GetItemCount(list);
+  for (int r = 0; r < rows; ++r) {
+    line = L"list " + std::to_wstring(id) + L" row " + std::to_wstring(r) + L":";
+    for (int c = 0; c < columns; ++c) {
+      WCHAR text[128] = {};
+      ListView_GetItemText(list, r, c, text, ARRAYSIZE(text));
+      line += (c == 0 ? L" " : L" | ") + std::wstring(text);
+    }
+    *out += line + L"\n";
+  }
+}
+
 // A control of the window or, when it has none of that id, of a dialog it
 // holds (the driver's part of the system's file dialog).
 HWND FindControl(HWND window, int id) {
@@ -220,6 +249,10 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
   if (GetParent(control) != page) page = GetParent(control);
   if (verb == L"icon") {
     ReportIcon(control, id, out);
+    return true;
+  }
+  if (verb == L"cells") {
+    ReportCells(control, id, out);
     return true;
   }
   if (!IsWindowEnabled(control) || !IsWindowVisible(control)) {

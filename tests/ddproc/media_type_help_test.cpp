@@ -10,7 +10,7 @@
 
 #include <set>
 
-#include "common/help/dialog_help_call.h"
+#include "common/help/dialog_help.h"
 #include "ddproc/uni/mediatype/media_type_dialog.h"
 
 namespace {

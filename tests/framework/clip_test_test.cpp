@@ -1,7 +1,7 @@
 // The text-clipping diagnostic's fit rule and report lines.
 #include <gtest/gtest.h>
 
-#include "dproc/uni/sheet/cliptest/clip_test.h"
+#include "common/cliptest/clip_test.h"
 
 namespace {
 

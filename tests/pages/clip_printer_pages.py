@@ -5,7 +5,8 @@ the Configure page opens; and, through the host stand-in's outside caller,
 the pages only an application outside the driver shows (the Initialize page
 with its attestation and e-mail dialogs, the Settings page of the caller's
 own sheet with its Custom Paper Setting dialog, the larger Configure and
-Settings templates). No text may be cut."""
+Settings templates, the Media Type Setting dialog that the device library's
+hook opens from the larger Configure template). No text may be cut."""
 import os
 import sys
 
@@ -29,7 +30,8 @@ OUTSIDE = [
     (("107", "Prc_PrnSettingsProc", "outside"), "Settings of an outside caller",
      [([], "1232:click=1", "Custom Paper Setting")]),
     (("157", "Prc_PrnSettingsProc", "outside"), "Settings with attestation", []),
-    (("156", "Prc_PrnDeviceOptionProc", "printer"), "Configure with trays", []),
+    (("156", "Prc_PrnDeviceOptionProc", "printer", "--hook", "156"), "Configure with trays",
+     [([], "1847:click=1", "Media Type Setting")]),
     (("177", "Prc_PrnDeviceOptionProc", "printer"), "Configure with the encryption key", []),
     (("104", "Prc_DocWOProc", "document"), "Watermarks/Forms in full", []),
     (("106", "Prc_DocVersionProc", "document"), "Version", []),

@@ -143,6 +143,28 @@ TEST(InitializeDialogs, AttestationKeepsAPublicUsersEntriesAndStoresARegisteredO
   EXPECT_EQ(f.view.GetText(kRecipientPassword), L"s3cret");
 }
 
+// The Department Setting dialog, which no caller can open today (the page
+// hides its opener), still keeps what it is given: the name, and the
+// password stored enciphered and shown deciphered again.
+TEST(InitializeDialogs, DepartmentKeepsItsNameAndItsPasswordEnciphered) {
+  XQFHANDLE* h = XqfOpen(L"ZEPLOR_D.XQF");
+  ASSERT_NE(h, nullptr);
+  ASSERT_TRUE(LoadEncryptionSetting(h));
+  XqfClose(h);
+  PageFixture f({kDepartmentNameLabel, kDepartmentName, kDepartmentPassword, kSettingDefault});
+  DepartmentSettingDialog dialog(*f.env);
+  dialog.Init();
+  f.view.SetText(kDepartmentName, L"Sales");
+  f.view.SetText(kDepartmentPassword, L"4711");
+  ASSERT_TRUE(dialog.Ok());
+  EXPECT_STREQ(f.oem().szDepartmentName, "Sales");
+  EXPECT_GT(f.oem().nDepartmentPasswordLen, 0);
+  EXPECT_NE(std::memcmp(f.oem().szDepartmentPassword, "4711", 4), 0) << "the password is kept enciphered";
+  DepartmentSettingDialog(*f.env).Init();
+  EXPECT_EQ(f.view.GetText(kDepartmentName), L"Sales");
+  EXPECT_EQ(f.view.GetText(kDepartmentPassword), L"4711");
+}
+
 TEST(InitializeDialogs, EmailNeedsAnAddressWhileNotifyingAndAValidOne) {
   struct Case {
     uint8_t notify;

@@ -6,8 +6,11 @@
 
 #include <cstring>
 
+#include "common/devoption/library_defaults.h"
+#include "common/devoption/media_type_lists.h"
 #include "common/resid/control_ids.h"
 #include "common/settings/sheet_rules.h"
+#include "common/xqf/xqf_reader.h"
 #include "dproc/uni/pages/paper/paper_setting_dialog.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
@@ -19,6 +22,29 @@ namespace {
 
 constexpr int kTray1 = 257, kTray2 = 258, kTray3 = 259;
 constexpr int kThin = 258, kThick1 = 259;
+
+// The media lists the library keeps after attach, which name the paper of
+// the device's trays, for the life of a test.
+class LibraryMediaLists {
+ public:
+  explicit LibraryMediaLists(const DEVDESC* desc) : kept_(LibraryDefaults().mediaTypes) {
+    if (XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF")) {
+      lists_ = BuildMediaTypeLists(file, desc);
+      XqfClose(file);
+    }
+    LibraryDefaults().mediaTypes = lists_;
+  }
+  ~LibraryMediaLists() {
+    LibraryDefaults().mediaTypes = kept_;
+    FreeMediaTypeLists(lists_);
+  }
+  LibraryMediaLists(const LibraryMediaLists&) = delete;
+  LibraryMediaLists& operator=(const LibraryMediaLists&) = delete;
+
+ private:
+  MEDIATYPELISTS* kept_;
+  MEDIATYPELISTS* lists_ = nullptr;
+};
 
 class PaperSettingTest : public ::testing::Test {
  protected:
@@ -53,6 +79,7 @@ class PaperSettingTest : public ::testing::Test {
   std::wstring Cell(int row, int column) const { return lists.Cell(IDC_PAPERSET_TRAYS, row, column); }
 
   PageFixture f;
+  LibraryMediaLists media{f.model.desc()};
   RecordingReportList lists;
   PAPERSETTINGSTATE state;
 };
@@ -275,6 +302,84 @@ TEST_F(PaperSettingTest, DefaultTakesTheDefaultRecordsPaperOfTheRow) {
   EXPECT_EQ(f.oem().PTInfoEach[1].nPaperColor, expected.nPaperColor);
   EXPECT_TRUE(f.services.ruleCalls.empty()) << "no rules run";
   EXPECT_EQ(f.view.FocusedControl(), IDC_PAPERSET_DEFAULT);
+}
+
+// The device's trays in both paper dialogs are the InTray list the
+// Configure page shows: its columns for the model's media dialog kind, a
+// row per tray with the names of the device's paper, and the tray rows it
+// names. A row that already names another of the model's trays keeps its
+// tray: that tray's paper is not renamed into a stranger's.
+TEST_F(PaperSettingTest, TheDevicesTraysAreTheInTrayList) {
+  struct Case {
+    int kind;
+    std::vector<std::wstring> headers;
+  };
+  const std::vector<std::wstring> base = {L"Tray", L"Size", L"Orientation", L"Type"};
+  const Case cases[] = {{1, {L"Tray", L"Size", L"Orientation", L"Type", L"Weight", L"Color", L"Hole"}},
+                        {2, {L"Tray", L"Size", L"Orientation", L"Type", L"Color", L"Hole"}},
+                        {3, base}};
+  for (const Case& c : cases) {
+    f.model.desc()->Switch[static_cast<size_t>(DevSwitch::Dlg_MediaType)] = c.kind;
+    for (const bool automatic : {false, true}) {
+      f.devOption() = DEVOPTION{};
+      std::strcpy(f.devOption().Tray[0].szKey, "InTray3");  // tray 3's paper, in the first row
+      f.devOption().Tray[0].nPaperType = kThick1;
+      f.devOption().Tray[0].nPaperDir = 2;
+      f.devOption().Tray[1].nPaperType = kThin;
+      if (automatic) {
+        SnapshotForSubDialog(&f.page);
+        PaperSettingAutoDialog(*f.env, lists).Init();
+      } else {
+        Open().Close();
+      }
+      const char* which = automatic ? "auto tray dialog, kind " : "tray dialog, kind ";
+      EXPECT_EQ(lists.Find(IDC_PAPERSET_DEVICE_TRAYS)->headers, c.headers) << which << c.kind;
+      ASSERT_EQ(lists.RowCount(IDC_PAPERSET_DEVICE_TRAYS), 5) << which << c.kind;
+      EXPECT_EQ(lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, 1, 0), L"Tray 2");
+      EXPECT_EQ(lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, 1, 3), L"Thin Paper") << which << c.kind;
+      EXPECT_STREQ(f.devOption().Tray[1].szKey, "InTray2") << "the row of its place is named";
+      EXPECT_EQ(lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, 2, 2), L"Landscape") << which << c.kind;
+      EXPECT_EQ(lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, 2, 3), L"Thick Paper 1") << which << c.kind;
+      EXPECT_EQ(lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, 0, 3), L"") << "tray 1 has no row of its own";
+      EXPECT_STREQ(f.devOption().Tray[0].szKey, "InTray3") << "tray 3's row keeps its tray";
+      ASSERT_GE(LastFilledInTrays().size(), 3u);
+      EXPECT_EQ(LastFilledInTrays()[2].row, 0);
+      EXPECT_EQ(LastFilledInTrays()[0].row, -1);
+      PaperDialogMark() = PAPERDIALOGMARK{};
+    }
+  }
+}
+
+// Which media details the paper dialogs show, by the model's media dialog
+// kind and its media: the InTray list's answer.
+TEST(InTrayMediaDetails, FollowTheKindAndTheModelsMedia) {
+  ModelFixture model;
+  DEVDESC* d = model.desc();
+  struct Case {
+    int kind, weight, colour, hole;
+    bool tray, size, orient, type, w, c, h;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 1, true, false, false, true, true, true, true},
+      {1, 0, 1, 0, true, false, false, true, false, true, false},
+      {2, 1, 1, 1, true, false, false, true, false, true, true},
+      {3, 1, 1, 1, true, false, false, true, false, false, false},
+      {0, 1, 1, 1, false, false, false, false, false, false, false},
+      {4, 1, 1, 1, false, false, false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    d->Switch[static_cast<size_t>(DevSwitch::Dlg_MediaType)] = c.kind;
+    d->Switch[static_cast<size_t>(DevSwitch::MediaWeight)] = c.weight;
+    d->Switch[static_cast<size_t>(DevSwitch::MediaColor)] = c.colour;
+    d->Switch[static_cast<size_t>(DevSwitch::MediaPrePunched)] = c.hole;
+    const bool want[] = {c.tray, c.size, c.orient, c.type, c.w, c.c, c.h};
+    const char* keys[] = {"MediaTypeList_Tray", "MediaTypeList_Size",   "MediaTypeList_Orient", "MediaTypeList_Type",
+                          "MediaTypeList_Weight", "MediaTypeList_Color", "MediaTypeList_Hole"};
+    for (int k = 0; k < 7; ++k) {
+      EXPECT_EQ(InTrayList_IsMediaDetailColumn(d, keys[k]), want[k]) << "kind " << c.kind << " " << keys[k];
+    }
+  }
+  EXPECT_FALSE(InTrayList_IsMediaDetailColumn(nullptr, "MediaTypeList_Type"));
 }
 
 TEST_F(PaperSettingTest, TheAutomaticTrayDialogEditsItsOwnRecord) {

@@ -59,3 +59,11 @@ add_test(NAME test_finishing_dialogs_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_finishing_dialogs_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-bindery")
+# The Media Type Setting dialogs of the three kinds (the model's, and two
+# test-only variants of it), opened by the device library's hook from the
+# larger Configure template as an outside caller shows it.
+add_test(NAME test_media_type_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/media_type_drive.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_media_type_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-mediatype")

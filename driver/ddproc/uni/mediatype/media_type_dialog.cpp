@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "common/devoption/intray_columns.h"
-#include "common/help/dialog_help_call.h"
-#include "common/help/driver_help.h"
+#include "common/help/dialog_help.h"
 #include "common/listview/full_width_repaint.h"
 #include "common/listview/tray_row_draw.h"
 #include "common/session/session_accessors.h"
@@ -25,6 +24,8 @@ constexpr int kRunningDialogId = 155;  // the id the hints and rules know all th
 constexpr int kAutomaticTray = 7;
 constexpr int kUprightIcon = 473;
 constexpr int kSidewaysIcon = 474;
+constexpr int kDirectionColumn = 2;  // Orientation: the direction icon, then its text
+constexpr int kIconRoom = 16;
 constexpr char kTextSection[] = "Dlg_PaperSourceTraySetting";
 
 // One setting of the selected tray: its combo box and label, the media list
@@ -114,6 +115,41 @@ int SelectedTray(HWND dialog) {
   return static_cast<int>(SendDlgItemMessageW(dialog, kTrayList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
 
+// Each column as wide as the widest of its title and its cells (the text,
+// twice the header's bitmap margin and 20 pixels; in the Orientation column
+// the direction icon's 16 more); the last column takes the rest of the
+// list's width.
+void FitColumns(HWND list) {
+  HWND header = ListView_GetHeader(list);
+  const int columns = header != nullptr ? Header_GetItemCount(header) : 0;
+  const int margin = header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0)) : 6;
+  auto widthOf = [&](const WCHAR* text) {
+    return static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text))) + 2 * margin +
+           20;
+  };
+  RECT client{};
+  GetClientRect(list, &client);
+  const int rows = ListView_GetItemCount(list);
+  int used = 0;
+  for (int c = 0; c < columns; ++c) {
+    WCHAR title[64] = {};
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT;
+    column.pszText = title;
+    column.cchTextMax = 64;
+    SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
+    int width = widthOf(title);
+    for (int r = 0; r < rows; ++r) {
+      WCHAR text[64] = {};
+      ListView_GetItemText(list, r, c, text, 64);
+      width = std::max(width, widthOf(text) + (c == kDirectionColumn ? kIconRoom : 0));
+    }
+    if (c + 1 == columns) width = std::max(width, static_cast<int>(client.right - used));
+    used += width;
+    ListView_SetColumnWidth(list, c, width);
+  }
+}
+
 // The tray rows named by the model's input trays (the automatic tray left
 // out, the first ten), one list row each with its cells.
 void FillTrays(HWND dialog) {
@@ -164,6 +200,7 @@ void FillTrays(HWND dialog) {
     ++n;
   }
   g_state.trays = n;
+  FitColumns(list);
   const int keep = selected >= 0 && selected < n ? selected : 0;
   ListView_SetItemState(list, keep, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   ListView_EnsureVisible(list, keep, FALSE);
@@ -320,7 +357,7 @@ void DrawTrayRow(const DRAWITEMSTRUCT* item) {
   const bool upright = opt != nullptr && index >= 0 && index < kDevOptionTrays && opt->Tray[index].nPaperDir == 1;
   HWND header = ListView_GetHeader(item->hwndItem);
   const int columns = header != nullptr ? Header_GetItemCount(header) : 1;
-  DrawTrayListRow(item, columns, {true, g_state.images, -1, false, 2, upright ? 0 : 1});
+  DrawTrayListRow(item, columns, {true, g_state.images, -1, false, kDirectionColumn, upright ? 0 : 1});
 }
 
 // A setting's entry: its text in the state's colours, the focus rectangle.
@@ -370,10 +407,11 @@ void OpenMediaTypeSetting(HWND page, PAGECONTEXT* context) {
 }
 
 INT_PTR CALLBACK MediaTypeSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  const DIALOGHELPCALL help =
-      DialogHelpFor(dialog, message, wParam, lParam, MediaTypeHelpIds(g_state.templateId), kMediaTypeHelpTopic);
-  if (help.handled) {
-    if (help.window != nullptr) ShowDriverHelp(help.window, help.command, help.data);
+  // Help, F1 and the context menu; the Help button and F1 measure the texts
+  // instead when the translator's clip test is asked for.
+  if (g_state.context != nullptr &&
+      AnswerDialogHelp(dialog, GetCurPrinter(g_state.context), message, wParam, lParam,
+                       MediaTypeHelpIds(g_state.templateId), kMediaTypeHelpTopic)) {
     return TRUE;
   }
   switch (message) {

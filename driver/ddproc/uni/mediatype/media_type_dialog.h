@@ -6,7 +6,8 @@
 // procedure runs all three. The dialog hook opens it for a page of template
 // 156 whose Media Type Setting... button (1847) is clicked; OK keeps the
 // changes and marks the sheet changed, Cancel puts every tray row back;
-// Help, F1 and the context menu open the help file at their topics.
+// Help, F1 and the context menu open the help file at their topics (or run
+// the clip test when a translator asks for it).
 #pragma once
 
 #include <windows.h>

@@ -1,6 +1,5 @@
 #include "dproc/uni/pages/paper/paper_media.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "common/resid/control_ids.h"
@@ -33,15 +32,6 @@ const MEDIACOLUMN kColumns[] = {
      &HoleOf, &SetHole},
 };
 
-bool Is(const char* a, const char* b) { return _stricmp(a, b) == 0; }
-
-const PAPERROW* PaperRow(const DEVDESC* desc, int id) {
-  for (const PAPERROW* row = desc->PaperSizeRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
-    if (row->head.value == id) return row;
-  }
-  return nullptr;
-}
-
 std::wstring Name(const WCHAR* name, size_t capacity) { return std::wstring(name, wcsnlen(name, capacity)); }
 
 }  // namespace
@@ -56,16 +46,6 @@ const MEDIACOLUMN* MediaColumnOfCombo(int combo) {
     if (c.combo != 0 && c.combo == combo) return &c;
   }
   return nullptr;
-}
-
-bool IsMediaDetailColumn(const DEVDESC* desc, const char* key) {
-  if (Is(key, "MediaTypeList_Size") || Is(key, "MediaTypeList_Orient")) return false;
-  if (desc == nullptr) return false;
-  const int kind = desc->sw(DevSwitch::Dlg_MediaType);
-  if (Is(key, "MediaTypeList_Weight")) return desc->sw(DevSwitch::MediaWeight) != 0 && kind == 1;
-  if (Is(key, "MediaTypeList_Color")) return desc->sw(DevSwitch::MediaColor) != 0 && (kind == 1 || kind == 2);
-  if (Is(key, "MediaTypeList_Hole")) return desc->sw(DevSwitch::MediaPrePunched) != 0 && (kind == 1 || kind == 2);
-  return true;
 }
 
 void FillMediaCombos(DlgView& view, const DEVDESC* desc) {
@@ -83,7 +63,7 @@ void SelectMedia(DlgView& view, const PTINFO& tray) {
 void ShowMediaControls(DlgView& view, const DEVDESC* desc, bool disable) {
   for (const MEDIACOLUMN& c : kColumns) {
     if (c.combo == 0) continue;
-    const bool shown = IsMediaDetailColumn(desc, c.key);
+    const bool shown = InTrayList_IsMediaDetailColumn(desc, c.key);
     for (const int id : {c.label, c.combo}) {
       view.Show(id, shown);
       view.Enable(id, shown && !disable);
@@ -108,65 +88,10 @@ const INTRAYROW* ListedTray(const DEVDESC* desc, int n) {
   return nullptr;
 }
 
-const DEVOPTTRAY* ReportedTray(const DEVOPTION* option, const INTRAYROW* tray, int n) {
-  if (option == nullptr || tray == nullptr) return nullptr;
-  for (const DEVOPTTRAY& t : option->Tray) {
-    if (strnlen(t.szKey, sizeof t.szKey) < sizeof t.szKey && Is(t.szKey, tray->head.keyword)) return &t;
-  }
-  const bool positional = n >= 0 && n < kDevOptionTrays && option->Tray[n].szKey[0] == '\0';
-  return positional ? &option->Tray[n] : nullptr;
-}
-
 void CopyDeviceTrayRows(PAGECONTEXT* context) {
   const PERPAGEWORK* work = GetPerPageWork(context);
   DEVOPTION* option = GetCurDevOption(context);
   if (work == nullptr || option == nullptr || work->filled == 0) return;
   std::memcpy(option->Tray, work->trayRows, sizeof option->Tray);
   for (DEVOPTTRAY& tray : option->Tray) tray.szKey[sizeof tray.szKey - 1] = '\0';
-}
-
-void InitDeviceTrayColumns(ReportList& list, const DEVDESC* desc) {
-  list.Reset(IDC_PAPERSET_DEVICE_TRAYS);
-  for (const MEDIACOLUMN& c : kColumns) {
-    // The device's list always shows the paper size and its orientation.
-    const bool always = Is(c.key, "MediaTypeList_Size") || Is(c.key, "MediaTypeList_Orient");
-    if (!always && !IsMediaDetailColumn(desc, c.key)) continue;
-    int width = static_cast<int>(wcslen(c.header)) * 6 + 36;
-    // The tray names are as wide as in the dialog's own tray list.
-    if (c.percent != 0 && c.combo == 0) width = std::max(width, list.ClientWidth(IDC_PAPERSET_DEVICE_TRAYS) * c.percent / 100 + 20);
-    list.AddColumn(IDC_PAPERSET_DEVICE_TRAYS, c.header, width);
-  }
-}
-
-void FillDeviceTrays(ReportList& list, const DEVDESC* desc, const DEVOPTION* option) {
-  constexpr int id = IDC_PAPERSET_DEVICE_TRAYS;
-  for (int n = 0; n < kDevOptionTrays; ++n) {
-    const INTRAYROW* tray = ListedTray(desc, n);
-    if (tray == nullptr) break;
-    const int row = list.AddRow(id, Name(tray->name, sizeof tray->name / sizeof tray->name[0]));
-    if (row == kNoItem || option == nullptr) continue;
-    const DEVOPTTRAY* reported = ReportedTray(option, tray, n);
-    if (reported == nullptr) continue;
-    int column = 1;
-    for (const MEDIACOLUMN& c : kColumns) {
-      std::wstring text;
-      if (Is(c.key, "MediaTypeList_Tray")) continue;
-      if (Is(c.key, "MediaTypeList_Size")) {
-        const PAPERROW* paper = PaperRow(desc, reported->nPaperSize);
-        if (paper != nullptr) text = Name(paper->name, sizeof paper->name / sizeof paper->name[0]);
-      } else if (Is(c.key, "MediaTypeList_Orient")) {
-        if (reported->nPaperSize != 0) text = reported->nPaperDir == 1 ? L"Portrait" : L"Landscape";
-      } else if (!IsMediaDetailColumn(desc, c.key)) {
-        continue;
-      } else {
-        const int value = c.combo == IDC_PAPERSET_TYPE    ? reported->nPaperType
-                          : c.combo == IDC_PAPERSET_WEIGHT ? reported->nPaperWeight
-                          : c.combo == IDC_PAPERSET_COLOR  ? reported->nPaperColor
-                                                            : reported->nPaperPrePunched;
-        text = MediaText(desc->*c.rows, value);
-      }
-      list.SetCell(id, row, column++, text);
-    }
-  }
-  list.FitColumns(id);
 }

@@ -1,7 +1,8 @@
 // What the two paper dialogs of the Basic page share: the media detail
 // columns (type, weight, colour, pre-punched) with their combo boxes, labels
-// and fields of a tray's paper record, which of them the model shows, and
-// the list of the trays' paper as the device reported it (list 1844).
+// and fields of a tray's paper record. Which of them the model shows, and the
+// list of the trays' paper as the device reported it (list 1844), are the
+// InTray list's (printer/intray).
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "common/oemdev/oemdev.h"
 #include "common/session/ui_session.h"
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
+#include "dproc/uni/printer/intray/intray_list.h"
 #include "dproc/uni/sheet/dlgview/report_list.h"
 
 struct MEDIACOLUMN {
@@ -28,11 +30,6 @@ const MEDIACOLUMN* MediaColumns(int* count);
 // The column of a combo box, null for another control.
 const MEDIACOLUMN* MediaColumnOfCombo(int combo);
 
-// Whether the model shows the column: Size and Orientation never; Weight,
-// Color and Hole when the model has such media, by the media dialog's kind
-// (1 all, 2 all but Weight, 3 none of the three); Tray and Type always.
-bool IsMediaDetailColumn(const DEVDESC* desc, const char* key);
-
 // Fills the four combo boxes from the model's media lists.
 void FillMediaCombos(DlgView& view, const DEVDESC* desc);
 // Selects in each combo box the entry of the record's value (none when no
@@ -49,16 +46,6 @@ std::wstring MediaText(const CMDROW* rows, int value);
 // past the last.
 const INTRAYROW* ListedTray(const DEVDESC* desc, int n);
 
-// The device's row of the n-th listed tray `tray`: the row that names the
-// tray's keyword, or, as the device query fills the rows without keywords
-// in the order of the model's trays, the n-th row when it names none.
-const DEVOPTTRAY* ReportedTray(const DEVOPTION* option, const INTRAYROW* tray, int n);
-
 // When the session holds the device's tray information, its ten tray rows
 // become the device option record's.
 void CopyDeviceTrayRows(PAGECONTEXT* context);
-
-// The device's trays (list 1844): its columns, then one row per tray of
-// the model with the paper the device reported for it.
-void InitDeviceTrayColumns(ReportList& list, const DEVDESC* desc);
-void FillDeviceTrays(ReportList& list, const DEVDESC* desc, const DEVOPTION* option);

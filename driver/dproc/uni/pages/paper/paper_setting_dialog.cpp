@@ -1,5 +1,6 @@
 #include "dproc/uni/pages/paper/paper_setting_dialog.h"
 
+#include "common/devoption/library_defaults.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/sheet_rules.h"
@@ -92,7 +93,7 @@ void PaperSettingDialog::RefreshRow(int row) {
   int column = 1;
   for (int i = 0; i < count; ++i) {
     const MEDIACOLUMN& c = columns[i];
-    if (c.combo == 0 || !IsMediaDetailColumn(env_.desc, c.key)) continue;
+    if (c.combo == 0 || !InTrayList_IsMediaDetailColumn(env_.desc, c.key)) continue;
     lists_.SetCell(kTrays, row, column++, TextOfValue(env_.view, c.combo, c.get(tray)));
   }
   lists_.FitColumns(kTrays);
@@ -116,7 +117,7 @@ void PaperSettingDialog::Init() {
   const int width = lists_.ClientWidth(kTrays);
   for (int i = 0; i < count; ++i) {
     const MEDIACOLUMN& c = columns[i];
-    if (!IsMediaDetailColumn(env_.desc, c.key)) continue;
+    if (!InTrayList_IsMediaDetailColumn(env_.desc, c.key)) continue;
     lists_.AddColumn(kTrays, c.header, width * c.percent / 100 + (i == 0 ? 20 : 0));
   }
   for (int n = 0; n < kPTInfoTrays; ++n) {
@@ -149,8 +150,8 @@ void PaperSettingDialog::Init() {
   if (const PTINFO* tray = Selected()) SelectMedia(env_.view, *tray);
 
   CopyDeviceTrayRows(env_.context);
-  InitDeviceTrayColumns(lists_, env_.desc);
-  FillDeviceTrays(lists_, env_.desc, GetCurDevOption(env_.context));
+  InTrayList_InitColumns(lists_, env_.desc);
+  InTrayList_Fill(lists_, env_.desc, LibraryDefaults().mediaTypes, GetCurDevOption(env_.context));
   if (!DeviceTraysShown()) {
     for (const int id : {IDC_PAPERSET_DEVICE_GROUP, IDC_PAPERSET_DEVICE_TRAYS, IDC_PAPERSET_TYPE_LABEL,
                          IDC_PAPERSET_DEVSTATUS_COPY}) {
@@ -214,11 +215,13 @@ void PaperSettingDialog::OnMedia(int combo) {
 }
 
 void PaperSettingDialog::OnDevStatusCopy() {
-  const DEVOPTION* option = GetCurDevOption(env_.context);
+  DEVOPTION* option = GetCurDevOption(env_.context);
   if (option != nullptr) {
     for (int n = 0; const INTRAYROW* tray = ListedTray(env_.desc, n); ++n) {
-      if (const DEVOPTTRAY* found = ReportedTray(option, tray, n)) {
-        const DEVOPTTRAY& reported = *found;
+      // The device's row of the tray, as the tray list found it.
+      const int found = InTrayRowOf(env_.desc, option, tray->head, n, false);
+      if (found >= 0) {
+        const DEVOPTTRAY& reported = option->Tray[found];
         for (PTINFO& record : env_.oem->PTInfoEach) {
           if (strnlen(record.szKey, 32) == 32 || _stricmp(record.szKey, tray->head.keyword) != 0) continue;
           // A value the device does not know (-1, 255 for pre-punched) or
@@ -226,7 +229,7 @@ void PaperSettingDialog::OnDevStatusCopy() {
           // copy never blanks a setting.
           auto take = [&](int combo, int value, int unknown) {
             const MEDIACOLUMN* column = MediaColumnOfCombo(combo);
-            if (column == nullptr || !IsMediaDetailColumn(env_.desc, column->key) || value == unknown ||
+            if (column == nullptr || !InTrayList_IsMediaDetailColumn(env_.desc, column->key) || value == unknown ||
                 MediaText(env_.desc->*column->rows, value).empty()) {
               return;
             }
@@ -277,8 +280,8 @@ void PaperSettingAutoDialog::Init() {
   FillMediaCombos(env_.view, env_.desc);
   SelectMedia(env_.view, env_.oem->PTInfoAuto);
   CopyDeviceTrayRows(env_.context);
-  InitDeviceTrayColumns(lists_, env_.desc);
-  FillDeviceTrays(lists_, env_.desc, GetCurDevOption(env_.context));
+  InTrayList_InitColumns(lists_, env_.desc);
+  InTrayList_Fill(lists_, env_.desc, LibraryDefaults().mediaTypes, GetCurDevOption(env_.context));
   ShowMediaControls(env_.view, env_.desc, false);
   DisableWithoutPermission(env_, kAutoTrayPermissions);
 }

@@ -1,7 +1,8 @@
 // The window side of the Basic page's paper dialogs: their procedures, the
 // list views repainted across their whole width (a shared subclass), the owner drawing of the
-// tray list and the media combo boxes, and the shorter layout of dialog 130
-// without the device's trays.
+// tray list and the media combo boxes (the device's trays, list 1844, are
+// the InTray list's), and the shorter layout of dialog 130 without the
+// device's trays.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -14,7 +15,8 @@
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
-#include "dproc/uni/sheet/help/dialog_help.h"
+#include "dproc/uni/printer/intray/intray_list_draw.h"
+#include "common/help/dialog_help.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 #include "common/listview/full_width_repaint.h"
 #include "common/listview/row_colours.h"
@@ -136,21 +138,7 @@ void DrawTrayRow(PAGEENV& env, const DRAWITEMSTRUCT* item) {
   if ((item->itemState & ODS_FOCUS) != 0 && GetFocus() == list) DrawFocusRect(item->hDC, &row);
 }
 
-// The device's trays as the printer reported them, one row per tray.
-void DrawDeviceTrayRow(const DRAWITEMSTRUCT* item) {
-  HWND list = item->hwndItem;
-  const bool selected = (item->itemState & ODS_SELECTED) != 0;
-  RECT row = item->rcItem;
-  FillRect(item->hDC, &row, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-  const int oldMode = SetBkMode(item->hDC, TRANSPARENT);
-  const COLORREF oldColour = SetTextColor(item->hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-  Win32ReportList lists(GetParent(list));
-  DrawRowCells(item, lists, IDC_PAPERSET_DEVICE_TRAYS, 0, 0);
-  SetTextColor(item->hDC, oldColour);
-  SetBkMode(item->hDC, oldMode);
-}
-
-// The image lists of the two lists: the warning icon for refused trays.
+// The image list of the dialog's own tray list: the warning icon for refused trays.
 void GiveWarningImages(HWND dialog, int id) {
   HWND list = GetDlgItem(dialog, id);
   if (list == nullptr) return;
@@ -173,7 +161,9 @@ INT_PTR OnDrawItem(PAGEENV& env, const DRAWITEMSTRUCT* item) {
   if (item->CtlID == IDC_PAPERSET_TRAYS) {
     DrawTrayRow(env, item);
   } else if (item->CtlID == IDC_PAPERSET_DEVICE_TRAYS) {
-    DrawDeviceTrayRow(item);
+    HWND header = ListView_GetHeader(item->hwndItem);
+    InTrayList_DrawItem(env.view.Window(), item, header != nullptr ? Header_GetItemCount(header) : 1,
+                        GetCurDevOption(env.context));
   } else if (MediaColumnOfCombo(static_cast<int>(item->CtlID)) != nullptr) {
     DrawOptionComboItem(item);
   } else {
@@ -220,7 +210,7 @@ INT_PTR TraysMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
       return OnMeasureItem(env, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
     case WM_DESTROY:
       ForgetImages(dialog, IDC_PAPERSET_TRAYS);
-      ForgetImages(dialog, IDC_PAPERSET_DEVICE_TRAYS);
+      InTrayList_FreeImages(dialog);
       TraysDialog(env, lists).Close();
       return 0;
     default:
@@ -236,7 +226,7 @@ INT_PTR AutoTrayMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam
     case WM_MEASUREITEM:
       return OnMeasureItem(env, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
     case WM_DESTROY: {
-      ForgetImages(dialog, IDC_PAPERSET_DEVICE_TRAYS);
+      InTrayList_FreeImages(dialog);
       Win32ReportList lists(dialog);
       PaperSettingAutoDialog(env, lists).Close();
       return 0;
@@ -269,10 +259,9 @@ INT_PTR CALLBACK PaperSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       [](PAGEENV& env) {
         HWND window = env.view.Window();
         SubclassList(window, IDC_PAPERSET_TRAYS);
-        SubclassList(window, IDC_PAPERSET_DEVICE_TRAYS);
         ListView_SetExtendedListViewStyle(GetDlgItem(window, IDC_PAPERSET_TRAYS), LVS_EX_FULLROWSELECT);
         GiveWarningImages(window, IDC_PAPERSET_TRAYS);
-        GiveWarningImages(window, IDC_PAPERSET_DEVICE_TRAYS);
+        InTrayList_InitImages(window);
         ReplaceDlgDispString(window, g_DispMediaType);
         Win32ReportList lists(window);
         PaperSettingDialog dialog = TraysDialog(env, lists);
@@ -300,8 +289,7 @@ INT_PTR CALLBACK PaperSettingAutoTrayDlgProc(HWND dialog, UINT message, WPARAM w
   static const SUBDIALOGSTEPS steps = {
       [](PAGEENV& env) {
         HWND window = env.view.Window();
-        SubclassList(window, IDC_PAPERSET_DEVICE_TRAYS);
-        GiveWarningImages(window, IDC_PAPERSET_DEVICE_TRAYS);
+        InTrayList_InitImages(window);
         ReplaceDlgDispString(window, g_DispMediaTypeAuto);
         Win32ReportList lists(window);
         PaperSettingAutoDialog(env, lists).Init();

@@ -6,10 +6,10 @@
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 #include "dproc/uni/pages/protocol/win32_page_services.h"
-#include "dproc/uni/sheet/cliptest/clip_test_dialog.h"
+#include "common/cliptest/clip_test_dialog.h"
 #include "dproc/uni/sheet/dialogs/dialog_template_id.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
-#include "dproc/uni/sheet/help/dialog_help.h"
+#include "common/help/dialog_help.h"
 #include "dproc/uni/sheet/prologue/page_prologue.h"
 
 INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialog, UINT message, WPARAM wParam,

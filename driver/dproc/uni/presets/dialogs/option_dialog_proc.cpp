@@ -12,7 +12,7 @@
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 #include "dproc/uni/presets/dialogs/preset_help.h"
 #include "common/session/session_accessors.h"
-#include "dproc/uni/sheet/help/dialog_help.h"
+#include "common/help/dialog_help.h"
 #include "dproc/uni/presets/store/session_store_target.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 

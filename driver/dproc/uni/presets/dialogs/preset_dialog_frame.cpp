@@ -4,7 +4,7 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/bar/preset_item_draw.h"
-#include "dproc/uni/sheet/help/dialog_help.h"
+#include "common/help/dialog_help.h"
 #include "dproc/uni/sheet/hints/hint_area.h"
 #include "dproc/uni/sheet/hints/stop_icon_table.h"
 #include "dproc/uni/sheet/hints/stop_icon_windows.h"

@@ -16,7 +16,7 @@
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
 #include "dproc/uni/sheet/filedialog/file_dialog_part.h"
-#include "dproc/uni/sheet/help/dialog_help.h"
+#include "common/help/dialog_help.h"
 #include "dproc/uni/presets/dialogs/preset_messages.h"
 
 namespace {

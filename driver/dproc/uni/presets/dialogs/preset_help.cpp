@@ -1,6 +1,6 @@
 #include "dproc/uni/presets/dialogs/preset_help.h"
 
-#include "dproc/uni/sheet/help/dialog_help.h"
+#include "common/help/dialog_help.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "dproc/uni/printer/auth/server_setting_view.h"
 #include "dproc/uni/printer/auth/user_auth_kinds.h"
-#include "dproc/uni/sheet/cliptest/clip_test.h"
+#include "common/cliptest/clip_test.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "dproc/uni/sheet/help/dialog_help.h"
+#include "common/help/dialog_help.h"
 
 // The tables and topics of the user authentication dialog and of its
 // authentication server dialog.

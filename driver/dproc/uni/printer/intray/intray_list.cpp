@@ -1,5 +1,6 @@
 #include "dproc/uni/printer/intray/intray_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/devdesc/devdesc_rows.h"
@@ -52,6 +53,27 @@ void InTrayList_InitColumns(ReportList& list, const DEVDESC* desc) {
   }
 }
 
+int InTrayRowOf(const DEVDESC* desc, DEVOPTION* opt, const OPTIONITEM& tray, int n, bool name) {
+  if (opt == nullptr) return -1;
+  auto names = [](const DEVOPTTRAY& row, const char* keyword) {
+    return strnlen(row.szKey, sizeof row.szKey) < sizeof row.szKey && _stricmp(row.szKey, keyword) == 0;
+  };
+  for (int r = 0; r < kDevOptionTrays; ++r) {
+    if (names(opt->Tray[r], tray.keyword)) return r;
+  }
+  if (n < 0 || n >= kDevOptionTrays) return -1;
+  for (const INTRAYENTRY& other : ListedInTrays(desc)) {
+    if (names(opt->Tray[n], other.head.keyword)) return -1;
+  }
+  if (name) {
+    DEVOPTTRAY& row = opt->Tray[n];
+    std::memset(row.szKey, 0, sizeof row.szKey);
+    std::memcpy(row.szKey, tray.keyword, std::min(strnlen(tray.keyword, sizeof tray.keyword), sizeof row.szKey - 1));
+    row.nBin = tray.value;
+  }
+  return n;
+}
+
 int InTrayList_Fill(ReportList& list, const DEVDESC* desc, const MEDIATYPELISTS* media, DEVOPTION* opt) {
   const std::vector<INTRAYCOLUMN> columns = InTrayColumns(desc);
   const int kept = list.Selected(kInTrayList);
@@ -59,22 +81,19 @@ int InTrayList_Fill(ReportList& list, const DEVDESC* desc, const MEDIATYPELISTS*
   g_lastFilled = ListedInTrays(desc);
   if (opt == nullptr) return 0;
   for (size_t n = 0; n < g_lastFilled.size(); ++n) {
-    DEVOPTTRAY& tray = opt->Tray[n];
-    std::memset(tray.szKey, 0, sizeof tray.szKey);
-    std::strncpy(tray.szKey, g_lastFilled[n].head.keyword, sizeof tray.szKey - 1);
-    tray.nBin = g_lastFilled[n].head.value;
+    g_lastFilled[n].row = InTrayRowOf(desc, opt, g_lastFilled[n].head, static_cast<int>(n), true);
   }
   int filled = 0;
-  for (size_t n = 0; n < g_lastFilled.size(); ++n) {
-    const int row = list.AddRow(kInTrayList, g_lastFilled[n].name);
+  for (const INTRAYENTRY& entry : g_lastFilled) {
+    const int row = list.AddRow(kInTrayList, entry.name);
     if (row == kNoItem) continue;
-    const DEVOPTTRAY& tray = opt->Tray[n];
     int column = 1;
     for (const INTRAYCOLUMN& c : columns) {
       const std::string key = c.key;
       if (key == "MediaTypeList_Tray") continue;
       std::wstring text;
-      if (media != nullptr) {
+      if (media != nullptr && entry.row >= 0) {
+        const DEVOPTTRAY& tray = opt->Tray[entry.row];
         if (key == "MediaTypeList_Size") text = MediaName(media->pPaperSize, tray.nPaperSize);
         if (key == "MediaTypeList_Orient") text = MediaName(media->pOrientation, tray.nPaperDir);
         if (key == "MediaTypeList_Type") text = MediaName(media->pMediaType, tray.nPaperType);
@@ -89,6 +108,18 @@ int InTrayList_Fill(ReportList& list, const DEVDESC* desc, const MEDIATYPELISTS*
   list.FitColumns(kInTrayList);
   if (kept != kNoItem && kept < list.RowCount(kInTrayList)) list.Select(kInTrayList, kept);
   return filled;
+}
+
+bool InTrayList_IsMediaDetailColumn(const DEVDESC* desc, const char* key) {
+  if (key == nullptr || desc == nullptr) return false;
+  if (_stricmp(key, "MediaTypeList_Size") == 0 || _stricmp(key, "MediaTypeList_Orient") == 0) return false;
+  const int kind = desc->sw(DevSwitch::Dlg_MediaType);
+  if (kind < 1 || kind > 3) return false;
+  if (_stricmp(key, "MediaTypeList_Tray") == 0 || _stricmp(key, "MediaTypeList_Type") == 0) return true;
+  for (const INTRAYCOLUMN& column : InTrayColumns(desc)) {
+    if (_stricmp(column.key, key) == 0) return true;
+  }
+  return false;
 }
 
 const std::vector<INTRAYENTRY>& LastFilledInTrays() { return g_lastFilled; }

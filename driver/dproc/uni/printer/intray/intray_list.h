@@ -4,6 +4,8 @@
 // size, direction and media type its DEVOPTION tray row records and, where
 // the model shows them, weight, colour and pre-punching. Filling it names the
 // tray rows: each listed tray's keyword and id are written into its row.
+// The same list stands in the paper dialogs of the Basic page (templates 130
+// and 164), which also ask it which media details the model shows.
 // Written against ReportList, so it runs headless; the owner drawing of a
 // row is in intray_list_draw.h.
 #pragma once
@@ -19,10 +21,12 @@
 inline constexpr int kInTrayList = 1844;
 
 // A listed tray: the model's tray row head (from its tray name list when
-// that names the tray, else its input tray row) and its display name.
+// that names the tray, else its input tray row), its display name and the
+// DEVOPTION tray row that holds its paper (-1 none).
 struct INTRAYENTRY {
   OPTIONITEM head;
   std::wstring name;
+  int row = -1;
 };
 
 // The model's listed trays in order.
@@ -31,10 +35,24 @@ std::vector<INTRAYENTRY> ListedInTrays(const DEVDESC* desc);
 // Creates the list's columns (no rows).
 void InTrayList_InitColumns(ReportList& list, const DEVDESC* desc);
 
-// Refills the rows from `opt`'s tray rows, first writing each listed tray's
-// keyword and id into its row; a value no media list entry carries leaves
-// its cell empty. Answers the number of columns filled (the next free one).
+// The DEVOPTION tray row of the n-th listed tray `keyword`: the row that
+// names it or, as the device acquisition fills the rows in the order of the
+// model's trays, row n when that names no listed tray of `desc` (then
+// `name` writes the tray's keyword and id into it). -1 when row n names
+// another listed tray: its paper is not this tray's.
+int InTrayRowOf(const DEVDESC* desc, DEVOPTION* opt, const OPTIONITEM& tray, int n, bool name);
+
+// Refills the rows from `opt`'s tray rows, first naming each listed tray's
+// row (InTrayRowOf); a value no media list entry carries, or a tray without
+// a row, leaves its cells empty. Answers the number of columns filled (the
+// next free one).
 int InTrayList_Fill(ReportList& list, const DEVDESC* desc, const MEDIATYPELISTS* media, DEVOPTION* opt);
+
+// Whether the paper dialogs show the media detail of a column key (their
+// combo box and their own tray list's column): none unless the media
+// dialog's kind is 1 to 3; then never Size and Orientation, Tray and Type
+// always, Weight, Color and Hole where the InTray list shows them.
+bool InTrayList_IsMediaDetailColumn(const DEVDESC* desc, const char* key);
 
 // The tray table of the last fill (one per process, as the list's owner
 // drawing finds a row's tray by its name).

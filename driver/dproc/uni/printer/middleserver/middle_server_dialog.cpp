@@ -15,7 +15,7 @@
 #include "dproc/uni/printer/middleserver/middle_server_layout.h"
 #include "dproc/uni/printer/middleserver/middle_server_template.h"
 #include "dproc/uni/sheet/actctx/library_activation.h"
-#include "dproc/uni/sheet/cliptest/clip_test_dialog.h"
+#include "common/cliptest/clip_test_dialog.h"
 #include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 

@@ -30,17 +30,6 @@ bool IsComboBoxWindow(HWND window) {
   return CompareStringOrdinal(name, -1, L"ComboBox", -1, TRUE) == CSTR_EQUAL;
 }
 
-std::wstring WindowText(HWND window) {
-  if (window == nullptr) {
-    return {};
-  }
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const int got = GetWindowTextW(window, text.data(), length + 1);
-  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-  return text;
-}
-
 bool Win32DlgView::HasControl(int id) const { return Control(id) != nullptr; }
 
 int Win32DlgView::GetCheck(int id) const {
@@ -57,14 +46,7 @@ void Win32DlgView::SetCheck(int id, int state) {
   SendMessageW(control, BM_SETCHECK, static_cast<WPARAM>(state), 0);
 }
 
-int Win32DlgView::ItemCount(int id) const {
-  HWND control = Control(id);
-  if (control == nullptr) {
-    return 0;
-  }
-  const LRESULT count = SendMessageW(control, MessagesFor(control).count, 0, 0);
-  return count < 0 ? 0 : static_cast<int>(count);
-}
+int Win32DlgView::ItemCount(int id) const { return ItemCountOf(Control(id)); }
 
 int Win32DlgView::AddItem(int id, const std::wstring& text, LPARAM data) {
   HWND control = Control(id);
@@ -87,24 +69,7 @@ void Win32DlgView::ClearItems(int id) {
   }
 }
 
-std::wstring Win32DlgView::ItemText(int id, int index) const {
-  HWND control = Control(id);
-  if (control == nullptr || index < 0) {
-    return {};
-  }
-  // The length first: the item messages take no buffer size.
-  const ItemMessages& m = MessagesFor(control);
-  const LRESULT length = SendMessageW(control, m.textLen, static_cast<WPARAM>(index), 0);
-  if (length == m.error || length < 0) {
-    return {};
-  }
-  std::vector<WCHAR> buffer(static_cast<size_t>(length) + 1, L'\0');
-  const LRESULT got = SendMessageW(control, m.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
-  if (got == m.error || got < 0) {
-    return {};
-  }
-  return std::wstring(buffer.data(), static_cast<size_t>(got < length ? got : length));
-}
+std::wstring Win32DlgView::ItemText(int id, int index) const { return ItemTextAt(Control(id), index); }
 
 LPARAM Win32DlgView::ItemData(int id, int index) const {
   HWND control = Control(id);

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "common/controls/window_text.h"  // WindowText, which the views and pages read controls with
 #include "dproc/uni/sheet/controls/page_controls.h"
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
 
@@ -48,5 +49,3 @@ class Win32DlgView final : public DlgView {
 
 // Whether a window is a combo box (else a list box is assumed for items).
 bool IsComboBoxWindow(HWND window);
-// The text of a window of any length.
-std::wstring WindowText(HWND window);

@@ -5,8 +5,8 @@
 
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
-#include "dproc/uni/sheet/cliptest/clip_test.h"
-#include "dproc/uni/sheet/cliptest/clip_test_dialog.h"
+#include "common/cliptest/clip_test.h"
+#include "common/cliptest/clip_test_dialog.h"
 #include "dproc/uni/sheet/combotips/combo_tips.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 #include "dproc/uni/sheet/controls/page_paper_lists.h"

@@ -1,11 +1,11 @@
-#include "dproc/uni/sheet/cliptest/clip_test_dialog.h"
+#include "common/cliptest/clip_test_dialog.h"
 
 #include <commctrl.h>
 
 #include <string>
 
-#include "dproc/uni/sheet/cliptest/clip_test.h"
-#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+#include "common/cliptest/clip_test.h"
+#include "common/controls/window_text.h"
 
 namespace {
 

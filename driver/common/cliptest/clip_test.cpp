@@ -1,4 +1,4 @@
-#include "dproc/uni/sheet/cliptest/clip_test.h"
+#include "common/cliptest/clip_test.h"
 
 #include <commctrl.h>
 #include <winspool.h>
@@ -6,7 +6,7 @@
 #include <cwchar>
 #include <vector>
 
-#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+#include "common/controls/window_text.h"
 
 namespace {
 
@@ -61,11 +61,10 @@ bool IsPasswordEdit(HWND control) {
 void MeasureItems(HWND dialog, int controlId, const WCHAR* name, int extraMargin, int mode, int kind) {
   HWND control = GetDlgItem(dialog, controlId);
   if (control == nullptr || !IsWindowVisible(control)) return;
-  Win32DlgView view(dialog);
   const int width = WindowWidth(control);
-  const int count = view.ItemCount(controlId);
+  const int count = ItemCountOf(control);
   for (int i = 0; i < count; ++i) {
-    std::wstring text = view.ItemText(controlId, i);  // read by its length first
+    std::wstring text = ItemTextAt(control, i);  // read by its length first
     if (text.size() > kTextChars) text.resize(kTextChars);
     Write(ClipTestReport(kind, name, width, TextWidth(dialog, control, text), ClipTestMargin(kind), extraMargin,
                          text.c_str(), mode));

@@ -1,4 +1,7 @@
-#include "common/help/dialog_help_call.h"
+#include "common/help/dialog_help.h"
+
+#include "common/cliptest/clip_test_dialog.h"
+#include "common/help/driver_help.h"
 
 DWORD HelpTopicOf(const DWORD* helpIds, int control) {
   for (const DWORD* pair = helpIds; pair != nullptr && pair[0] != 0; pair += 2) {
@@ -20,4 +23,15 @@ DIALOGHELPCALL DialogHelpFor(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     return {true, dialog, HELP_CONTEXT, topic};
   }
   return {false, nullptr, 0, 0};
+}
+
+bool AnswerDialogHelp(HWND dialog, HANDLE printer, UINT message, WPARAM wParam, LPARAM lParam, const DWORD* helpIds,
+                      DWORD topic, DIALOGCLIPTEST clipTest) {
+  const DIALOGHELPCALL call = DialogHelpFor(dialog, message, wParam, lParam, helpIds, topic);
+  if (!call.handled) return false;
+  // The Help button or F1 with the clip test asked for measures the texts instead.
+  const bool asksHelp = call.command == HELP_CONTEXT || message == WM_HELP;
+  if (asksHelp && (clipTest != nullptr ? clipTest : &RunClipTestIfAsked)(dialog, printer)) return true;
+  if (call.window != nullptr) ShowDriverHelp(call.window, call.command, call.data);
+  return true;
 }
