@@ -93,4 +93,43 @@ TEST_F(ModelTrays, EachTrayButTheAutomaticOneIsARowNamingItsTrayRow) {
   EXPECT_EQ(list.Cell(kInTrayList, 1, 1), L"");
 }
 
+// Which tray row holds a tray's paper: the row that names it wherever it
+// stands, else the row of its place, which is named for it unless it names
+// another of the model's trays (a stranger's paper is never taken).
+TEST_F(ModelTrays, EachTrayFindsTheRowThatNamesIt) {
+  ASSERT_NE(desc, nullptr);
+  const std::vector<INTRAYENTRY> listed = ListedInTrays(desc);
+  ASSERT_GE(listed.size(), 4u);
+  struct Case {
+    const char* what;
+    std::vector<const char*> keys;  // the rows' keywords before ("" none)
+    std::vector<int> rows;          // the row each of the first four trays gets
+  };
+  const Case cases[] = {
+      {"rows without names", {"", "", "", ""}, {0, 1, 2, 3}},
+      {"rows in reverse", {"InTray4", "InTray3", "InTray2", "InTray1"}, {3, 2, 1, 0}},
+      {"a stale name", {"InTray1", "Gone", "", ""}, {0, 1, 2, 3}},
+      {"tray 3 in the first row", {"InTray3", "", "", ""}, {-1, 1, 0, 3}},
+  };
+  for (const Case& c : cases) {
+    DEVOPTION opt{};
+    for (size_t r = 0; r < c.keys.size(); ++r) std::strcpy(opt.Tray[r].szKey, c.keys[r]);
+    const std::vector<INTRAYENTRY> trays = NameInTrayRows(desc, &opt);
+    for (size_t n = 0; n < c.rows.size(); ++n) {
+      EXPECT_EQ(trays[n].row, c.rows[n]) << c.what << ", tray " << n + 1;
+      if (c.rows[n] >= 0) {
+        EXPECT_STREQ(opt.Tray[c.rows[n]].szKey, trays[n].head.keyword) << c.what;
+      }
+    }
+    // No keyword stands in two rows.
+    for (int a = 0; a < kDevOptionTrays; ++a) {
+      for (int b = a + 1; b < kDevOptionTrays; ++b) {
+        if (opt.Tray[a].szKey[0] != '\0') {
+          EXPECT_STRNE(opt.Tray[a].szKey, opt.Tray[b].szKey) << c.what;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/devoption/intray_columns.h"
+#include "common/devoption/intray_rows.h"
 #include "common/help/dialog_help.h"
 #include "common/listview/full_width_repaint.h"
 #include "common/listview/tray_row_draw.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kTrayList = 1844;
 constexpr int kRunningDialogId = 155;  // the id the hints and rules know all three by
-constexpr int kAutomaticTray = 7;
 constexpr int kUprightIcon = 473;
 constexpr int kSidewaysIcon = 474;
 constexpr int kDirectionColumn = 2;  // Orientation: the direction icon, then its text
@@ -31,6 +31,7 @@ constexpr char kTextSection[] = "Dlg_PaperSourceTraySetting";
 // One setting of the selected tray: its combo box and label, the media list
 // it offers and its field of the tray row; the templates that hold it.
 struct TRAYSETTING {
+  const char* column;  // the key of its column in the tray list
   int combo;
   int label;
   MEDIATYPEITEM* MEDIATYPELISTS::*list;
@@ -41,19 +42,19 @@ struct TRAYSETTING {
 };
 
 const TRAYSETTING kSettings[] = {
-    {1860, 1859, &MEDIATYPELISTS::pPaperSize, [](const DEVOPTTRAY& t) -> int { return t.nPaperSize; },
+    {"MediaTypeList_Size", 1860, 1859, &MEDIATYPELISTS::pPaperSize, [](const DEVOPTTRAY& t) -> int { return t.nPaperSize; },
      [](DEVOPTTRAY& t, int v) { t.nPaperSize = static_cast<int16_t>(v); }, DevSwitch::Count, true, true, true},
-    {1862, 1861, &MEDIATYPELISTS::pOrientation, [](const DEVOPTTRAY& t) -> int { return t.nPaperDir; },
+    {"MediaTypeList_Orient", 1862, 1861, &MEDIATYPELISTS::pOrientation, [](const DEVOPTTRAY& t) -> int { return t.nPaperDir; },
      [](DEVOPTTRAY& t, int v) { t.nPaperDir = static_cast<int16_t>(v); }, DevSwitch::Count, true, true, true},
-    {1003, 1005, &MEDIATYPELISTS::pMediaType, [](const DEVOPTTRAY& t) -> int { return t.nPaperType; },
+    {"MediaTypeList_Type", 1003, 1005, &MEDIATYPELISTS::pMediaType, [](const DEVOPTTRAY& t) -> int { return t.nPaperType; },
      [](DEVOPTTRAY& t, int v) { t.nPaperType = static_cast<int16_t>(v); }, DevSwitch::Count, true, true, true},
-    {1086, 1084, &MEDIATYPELISTS::pWeight, [](const DEVOPTTRAY& t) -> int { return t.nPaperWeight; },
+    {"MediaTypeList_Weight", 1086, 1084, &MEDIATYPELISTS::pWeight, [](const DEVOPTTRAY& t) -> int { return t.nPaperWeight; },
      [](DEVOPTTRAY& t, int v) { t.nPaperWeight = static_cast<int16_t>(v); }, DevSwitch::MediaWeight, true, false,
      false},
-    {1091, 1089, &MEDIATYPELISTS::pColor, [](const DEVOPTTRAY& t) -> int { return t.nPaperColor; },
+    {"MediaTypeList_Color", 1091, 1089, &MEDIATYPELISTS::pColor, [](const DEVOPTTRAY& t) -> int { return t.nPaperColor; },
      [](DEVOPTTRAY& t, int v) { t.nPaperColor = static_cast<int16_t>(v); }, DevSwitch::MediaColor, true, true,
      false},
-    {1094, 1097, &MEDIATYPELISTS::pHole, [](const DEVOPTTRAY& t) -> int { return t.nPaperPrePunched; },
+    {"MediaTypeList_Hole", 1094, 1097, &MEDIATYPELISTS::pHole, [](const DEVOPTTRAY& t) -> int { return t.nPaperPrePunched; },
      [](DEVOPTTRAY& t, int v) { t.nPaperPrePunched = static_cast<uint8_t>(v & 0xFF); }, DevSwitch::MediaPrePunched,
      true, true, false},
 };
@@ -80,7 +81,7 @@ struct MEDIATYPESTATE {
   DEVOPTTRAY saved[kDevOptionTrays]{};
   HWND tooltip = nullptr;
   HIMAGELIST images = nullptr;
-  int trays = 0;  // rows of the list
+  std::vector<int> rows;  // the DEVOPTION tray row of each list row (-1 none)
   std::unique_ptr<UiServices> services;
 };
 MEDIATYPESTATE g_state;
@@ -150,8 +151,23 @@ void FitColumns(HWND list) {
   }
 }
 
-// The tray rows named by the model's input trays (the automatic tray left
-// out, the first ten), one list row each with its cells.
+// The tray row of a row of the list; null when it has none.
+DEVOPTTRAY* TrayAt(int listRow) {
+  DEVOPTION* opt = Option();
+  if (opt == nullptr || listRow < 0 || listRow >= static_cast<int>(g_state.rows.size())) return nullptr;
+  const int row = g_state.rows[static_cast<size_t>(listRow)];
+  return row >= 0 ? &opt->Tray[row] : nullptr;
+}
+
+const TRAYSETTING* SettingOfColumn(const char* key) {
+  for (const TRAYSETTING& s : kSettings) {
+    if (std::strcmp(s.column, key) == 0) return &s;
+  }
+  return nullptr;
+}
+
+// One list row per listed tray (the automatic tray left out, the first
+// ten), its tray row named as the InTray list names it, with its cells.
 void FillTrays(HWND dialog) {
   HWND list = GetDlgItem(dialog, kTrayList);
   const DEVDESC* desc = DeviceDescription();
@@ -161,46 +177,33 @@ void FillTrays(HWND dialog) {
   const int selected = SelectedTray(dialog);
   ListView_DeleteAllItems(list);
   const std::vector<INTRAYCOLUMN> columns = InTrayColumns(desc);
-  int n = 0;
-  for (const INTRAYROW* row = desc->InTrayRows; row != nullptr && row->head.keyword[0] != '\0' && n < kDevOptionTrays;
-       ++row) {
-    if (row->head.value == kAutomaticTray) continue;
-    DEVOPTTRAY& tray = opt->Tray[n];
-    std::memset(tray.szKey, 0, sizeof tray.szKey);
-    std::strncpy(tray.szKey, row->head.keyword, sizeof tray.szKey - 1);
-    tray.nBin = row->head.value;
-    const std::wstring name = Text(row->name, 27);
+  g_state.rows.clear();
+  for (const INTRAYENTRY& tray : NameInTrayRows(desc, opt)) {
+    const int n = static_cast<int>(g_state.rows.size());
+    g_state.rows.push_back(tray.row);
+    const std::wstring name = tray.name.substr(0, 27);
     LVITEMW item{};
     item.mask = LVIF_TEXT | LVIF_PARAM;
     item.iItem = n;
     item.pszText = const_cast<LPWSTR>(name.c_str());
     item.lParam = n;
     const int index = static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    const DEVOPTTRAY* paper = TrayAt(n);
     int column = 1;
     for (const INTRAYCOLUMN& c : columns) {
-      const TRAYSETTING* setting = nullptr;
-      for (const TRAYSETTING& s : kSettings) {
-        if ((c.key == std::string("MediaTypeList_Size") && s.combo == 1860) ||
-            (c.key == std::string("MediaTypeList_Orient") && s.combo == 1862) ||
-            (c.key == std::string("MediaTypeList_Type") && s.combo == 1003) ||
-            (c.key == std::string("MediaTypeList_Weight") && s.combo == 1086) ||
-            (c.key == std::string("MediaTypeList_Color") && s.combo == 1091) ||
-            (c.key == std::string("MediaTypeList_Hole") && s.combo == 1094)) {
-          setting = &s;
-        }
-      }
+      const TRAYSETTING* setting = SettingOfColumn(c.key);
       if (setting == nullptr) continue;
-      const MEDIATYPEITEM* entry = media != nullptr ? MediaRow(media->*setting->list, setting->get(tray)) : nullptr;
+      const MEDIATYPEITEM* entry =
+          media != nullptr && paper != nullptr ? MediaRow(media->*setting->list, setting->get(*paper)) : nullptr;
       const std::wstring text = entry != nullptr ? Text(entry->name, 48) : std::wstring();
       LVITEMW cell{};
       cell.iSubItem = column++;
       cell.pszText = const_cast<LPWSTR>(text.c_str());
       SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&cell));
     }
-    ++n;
   }
-  g_state.trays = n;
   FitColumns(list);
+  const int n = static_cast<int>(g_state.rows.size());
   const int keep = selected >= 0 && selected < n ? selected : 0;
   ListView_SetItemState(list, keep, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   ListView_EnsureVisible(list, keep, FALSE);
@@ -236,17 +239,16 @@ void InitColumns(HWND dialog) {
 }
 
 void SelectSettings(HWND dialog) {
-  const DEVOPTION* opt = Option();
-  const int row = SelectedTray(dialog);
+  const DEVOPTTRAY* tray = TrayAt(SelectedTray(dialog));
   for (const TRAYSETTING& s : kSettings) {
     HWND combo = GetDlgItem(dialog, s.combo);
     if (combo == nullptr) continue;
     int found = CB_ERR;
-    if (opt != nullptr && row >= 0 && row < kDevOptionTrays) {
+    if (tray != nullptr) {
       const int count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
       for (int i = 0; i < count && found == CB_ERR; ++i) {
         const auto* entry = reinterpret_cast<const MEDIATYPEITEM*>(SendMessageW(combo, CB_GETITEMDATA, i, 0));
-        if (entry != nullptr && entry->head.value == s.get(opt->Tray[row])) found = i;
+        if (entry != nullptr && entry->head.value == s.get(*tray)) found = i;
       }
     }
     SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
@@ -325,19 +327,19 @@ void OnInit(HWND dialog, PAGECONTEXT* context) {
 }
 
 void OnSettingChosen(HWND dialog, const TRAYSETTING& s) {
-  DEVOPTION* opt = Option();
   const int row = SelectedTray(dialog);
+  DEVOPTTRAY* tray = TrayAt(row);
   HWND combo = GetDlgItem(dialog, s.combo);
   const auto sel = SendMessageW(combo, CB_GETCURSEL, 0, 0);
-  if (opt == nullptr || row < 0 || row >= kDevOptionTrays || sel < 0) return;
+  if (tray == nullptr || sel < 0) return;
   const auto* entry = reinterpret_cast<const MEDIATYPEITEM*>(SendMessageW(combo, CB_GETITEMDATA, static_cast<WPARAM>(sel), 0));
   if (entry == nullptr || reinterpret_cast<LRESULT>(entry) == CB_ERR) return;
-  const int old = s.get(opt->Tray[row]);
-  s.set(opt->Tray[row], entry->head.value);
+  const int old = s.get(*tray);
+  s.set(*tray, entry->head.value);
   UiServices* services = g_state.services.get();
   if (services != nullptr && services->doConstraints != nullptr) {
     const int answer = services->doConstraints(0, dialog, g_state.tooltip, static_cast<WORD>(s.combo), -1);
-    if (answer == 100 || answer == 101) s.set(opt->Tray[row], old);
+    if (answer == 100 || answer == 101) s.set(*tray, old);
   }
   ShowHints(dialog, kMediaTypeHookPage);
   ApplyPermission(dialog);
@@ -352,9 +354,8 @@ void OnSettingChosen(HWND dialog, const TRAYSETTING& s) {
 // A row of the tray list, its selection shown, the direction icon in the
 // Orientation column.
 void DrawTrayRow(const DRAWITEMSTRUCT* item) {
-  const DEVOPTION* opt = Option();
-  const auto index = static_cast<int>(item->itemID);
-  const bool upright = opt != nullptr && index >= 0 && index < kDevOptionTrays && opt->Tray[index].nPaperDir == 1;
+  const DEVOPTTRAY* tray = TrayAt(static_cast<int>(item->itemID));
+  const bool upright = tray != nullptr && tray->nPaperDir == 1;
   HWND header = ListView_GetHeader(item->hwndItem);
   const int columns = header != nullptr ? Header_GetItemCount(header) : 1;
   DrawTrayListRow(item, columns, {true, g_state.images, -1, false, kDirectionColumn, upright ? 0 : 1});

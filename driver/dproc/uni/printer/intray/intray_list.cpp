@@ -1,13 +1,6 @@
 #include "dproc/uni/printer/intray/intray_list.h"
 
-#include <algorithm>
-#include <cstring>
-
-#include "common/devdesc/devdesc_rows.h"
-
 namespace {
-
-constexpr int kAutomaticTray = 7;
 
 std::vector<INTRAYENTRY> g_lastFilled;
 
@@ -23,27 +16,6 @@ std::wstring MediaName(const MEDIATYPEITEM* rows, int value) {
 
 }  // namespace
 
-std::vector<INTRAYENTRY> ListedInTrays(const DEVDESC* desc) {
-  std::vector<INTRAYENTRY> trays;
-  for (const INTRAYROW* row = desc != nullptr ? desc->InTrayRows : nullptr;
-       row != nullptr && row->head.keyword[0] != '\0' && trays.size() < static_cast<size_t>(kDevOptionTrays); ++row) {
-    if (row->head.value == kAutomaticTray) continue;
-    INTRAYENTRY entry{row->head, Text(row->name, sizeof row->name / sizeof row->name[0])};
-    for (const MEDIATYPETRAYROW* named = desc->MediaTypeTrayRows; named != nullptr && named->head.rowSize != 0 &&
-                                                                  named->head.keyword[0] != '\0';
-         ++named) {
-      if (named->head.value != row->head.value) continue;
-      entry.head = named->head;
-      std::memcpy(entry.head.keyword, row->head.keyword, sizeof entry.head.keyword);
-      const std::wstring name = Text(named->name, sizeof named->name / sizeof named->name[0]);
-      if (!name.empty()) entry.name = name;
-      break;
-    }
-    trays.push_back(entry);
-  }
-  return trays;
-}
-
 void InTrayList_InitColumns(ReportList& list, const DEVDESC* desc) {
   list.Reset(kInTrayList);
   // Each column as wide as its title and the room of an icon; the fill
@@ -53,36 +25,12 @@ void InTrayList_InitColumns(ReportList& list, const DEVDESC* desc) {
   }
 }
 
-int InTrayRowOf(const DEVDESC* desc, DEVOPTION* opt, const OPTIONITEM& tray, int n, bool name) {
-  if (opt == nullptr) return -1;
-  auto names = [](const DEVOPTTRAY& row, const char* keyword) {
-    return strnlen(row.szKey, sizeof row.szKey) < sizeof row.szKey && _stricmp(row.szKey, keyword) == 0;
-  };
-  for (int r = 0; r < kDevOptionTrays; ++r) {
-    if (names(opt->Tray[r], tray.keyword)) return r;
-  }
-  if (n < 0 || n >= kDevOptionTrays) return -1;
-  for (const INTRAYENTRY& other : ListedInTrays(desc)) {
-    if (names(opt->Tray[n], other.head.keyword)) return -1;
-  }
-  if (name) {
-    DEVOPTTRAY& row = opt->Tray[n];
-    std::memset(row.szKey, 0, sizeof row.szKey);
-    std::memcpy(row.szKey, tray.keyword, std::min(strnlen(tray.keyword, sizeof tray.keyword), sizeof row.szKey - 1));
-    row.nBin = tray.value;
-  }
-  return n;
-}
-
 int InTrayList_Fill(ReportList& list, const DEVDESC* desc, const MEDIATYPELISTS* media, DEVOPTION* opt) {
   const std::vector<INTRAYCOLUMN> columns = InTrayColumns(desc);
   const int kept = list.Selected(kInTrayList);
   InTrayList_InitColumns(list, desc);
-  g_lastFilled = ListedInTrays(desc);
+  g_lastFilled = opt != nullptr ? NameInTrayRows(desc, opt) : ListedInTrays(desc);
   if (opt == nullptr) return 0;
-  for (size_t n = 0; n < g_lastFilled.size(); ++n) {
-    g_lastFilled[n].row = InTrayRowOf(desc, opt, g_lastFilled[n].head, static_cast<int>(n), true);
-  }
   int filled = 0;
   for (const INTRAYENTRY& entry : g_lastFilled) {
     const int row = list.AddRow(kInTrayList, entry.name);

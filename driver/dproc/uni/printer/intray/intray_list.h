@@ -16,34 +16,16 @@
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/devoption.h"
 #include "common/devoption/intray_columns.h"
+#include "common/devoption/intray_rows.h"  // the listed trays and their rows
 #include "dproc/uni/sheet/dlgview/report_list.h"
 
 inline constexpr int kInTrayList = 1844;
 
-// A listed tray: the model's tray row head (from its tray name list when
-// that names the tray, else its input tray row), its display name and the
-// DEVOPTION tray row that holds its paper (-1 none).
-struct INTRAYENTRY {
-  OPTIONITEM head;
-  std::wstring name;
-  int row = -1;
-};
-
-// The model's listed trays in order.
-std::vector<INTRAYENTRY> ListedInTrays(const DEVDESC* desc);
-
 // Creates the list's columns (no rows).
 void InTrayList_InitColumns(ReportList& list, const DEVDESC* desc);
 
-// The DEVOPTION tray row of the n-th listed tray `keyword`: the row that
-// names it or, as the device acquisition fills the rows in the order of the
-// model's trays, row n when that names no listed tray of `desc` (then
-// `name` writes the tray's keyword and id into it). -1 when row n names
-// another listed tray: its paper is not this tray's.
-int InTrayRowOf(const DEVDESC* desc, DEVOPTION* opt, const OPTIONITEM& tray, int n, bool name);
-
 // Refills the rows from `opt`'s tray rows, first naming each listed tray's
-// row (InTrayRowOf); a value no media list entry carries, or a tray without
+// row (NameInTrayRows); a value no media list entry carries, or a tray without
 // a row, leaves its cells empty. Answers the number of columns filled (the
 // next free one).
 int InTrayList_Fill(ReportList& list, const DEVDESC* desc, const MEDIATYPELISTS* media, DEVOPTION* opt);

@@ -56,7 +56,10 @@ void InTrayList_DrawItem(HWND, const DRAWITEMSTRUCT* item, int columns, const DE
       break;
     }
   }
-  const bool upright = opt != nullptr && index >= 0 && index < kDevOptionTrays && opt->Tray[index].nPaperDir == 1;
+  // The direction of the paper in the row's tray row, as the fill found it.
+  const std::vector<INTRAYENTRY>& trays = LastFilledInTrays();
+  const int row = index >= 0 && index < static_cast<int>(trays.size()) ? trays[static_cast<size_t>(index)].row : -1;
+  const bool upright = opt != nullptr && row >= 0 && opt->Tray[row].nPaperDir == 1;
   // The list does not show its selection.
   DrawTrayListRow(item, columns, {false, ListView_GetImageList(item->hwndItem, LVSIL_SMALL), lead, true, 2,
                                   opt != nullptr ? (upright ? kUprightImage : kSidewaysImage) : -1});
