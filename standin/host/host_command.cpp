@@ -38,6 +38,7 @@ constexpr wchar_t kUsage[] =
     L"                        [ok|apply|cancel]\n"
     L"       zeplorhost outside <printer name> <template id> <page procedure>\n"
     L"                        [--session document|printer|outside|empty] [--devoption <file>] [--hook <id>]\n"
+    L"                        [--read-only]\n"
     L"                        [--capture <bmp>] [--oemdev <file>] [--answer yes|no] [<action> ...]\n"
     L"                        [ok|apply|cancel]\n"
     L"       zeplorhost pages <printer name> [--printer-sheet] [--titles]\n"

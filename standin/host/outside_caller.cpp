@@ -140,6 +140,8 @@ bool ParseOutsideArguments(const std::vector<std::wstring>& args, OUTSIDEREQUEST
       r->devOptionFile = args[++i];
     } else if (args[i] == L"--hook" && hasValue) {
       r->hookId = _wtoi(args[++i].c_str());
+    } else if (args[i] == L"--read-only") {
+      r->readOnly = true;
     } else if (args[i] == L"--printer-sheet" || args[i] == L"--page" || args[i] == L"--devmode") {
       *error = L"outside: " + args[i] + L" is drive's, the outside caller's sheet has one page";
       return false;
@@ -197,6 +199,8 @@ int OutsideCommand(const OUTSIDEREQUEST& request, std::wstring* out) {
     return 1;
   }
   void* record = BuildSession(request.session, libs.printer, session.get());
+  // A user without the right to change document settings: the sheet says so.
+  if (request.readOnly) session->sheet.dwFlags |= kSheetNoPermission;
   PROPSHEETPAGEW page{};
   page.dwSize = sizeof page;
   page.dwFlags = PSP_HASHELP;

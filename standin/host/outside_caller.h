@@ -19,10 +19,12 @@ struct OUTSIDEREQUEST {
   std::wstring session = L"document";  // document, printer, outside or empty
   std::wstring devOptionFile;          // the session's DEVOPTION after the press, when given
   int hookId = 0;  // offers every message to ZEPLOR_D's dialog hook under this id first (0: not)
+  bool readOnly = false;  // the caller's user may not change document settings
 };
 
 // Reads the arguments after "outside": <printer> <template id> <procedure>
-// [--session document|printer|outside|empty] [--devoption <file>] [--hook <id>] and then
+// [--session document|printer|outside|empty] [--devoption <file>] [--hook <id>]
+// [--read-only] and then
 // what drive takes (--capture, --oemdev, --answer, actions, ok|apply|cancel).
 bool ParseOutsideArguments(const std::vector<std::wstring>& args, OUTSIDEREQUEST* request, std::wstring* error);
 

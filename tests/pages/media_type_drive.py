@@ -7,8 +7,9 @@ ZEPLOR_D_MEDIATYPE2 and ZEPLOR_D_MEDIATYPE3 open the one without the weight
 (165) and the one with size, direction and type only (166). For each: the
 tray list shows the columns of its kind, each setting's text in its own
 column; what is set for tray 2 is in the tray row the caller stores after
-OK, and Cancel puts every value back; Help asks for the dialog's topic; its
-texts fit at 96 and at 120 dpi."""
+OK, and Cancel puts every value back; a user who may not change settings
+finds the list and the settings greyed; Help asks for the dialog's topic;
+its texts fit at 96 and at 120 dpi."""
 import os
 import shutil
 import struct
@@ -113,6 +114,11 @@ try:
             out, _, _ = configure("1847:dialog=1844:row=Tray 1;%d:select=0;cancel" % SETTINGS[name][0])
             expect("no control %d" % SETTINGS[name][0] in out,
                    "dialog %s holds no %s setting" % (template, name))
+        # A user who may not change document settings sees the trays' paper
+        # but cannot change it.
+        out, _, _ = configure("--read-only", "1847:dialog=1844:cells=report;%d:select=0;cancel" % SETTINGS[held[-1]][0])
+        expect("list 1844 disabled" in out and "control %d cannot be used" % SETTINGS[held[-1]][0] in out,
+               "dialog %s without the right to change settings: its list and settings are greyed" % template)
         out, trace, _ = configure("1847:dialog=9:click=1;cancel", env=HELP_TRACE)
         expect(asked_topics(trace) == [HELP_TOPIC],
                "Help in dialog %s asks for topic %d (asked: %s)" % (template, HELP_TOPIC, asked_topics(trace)))
