@@ -16,7 +16,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/sheet/filedialog/file_dialog_part.h"
-#include "dproc/uni/sheet/help/dialog_help.h"
+#include "common/help/dialog_help.h"
 
 namespace {
 
