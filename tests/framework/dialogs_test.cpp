@@ -7,8 +7,8 @@
 
 #include "common/features/option_tables.h"
 #include "dproc/uni/sheet/combotips/combo_tips.h"
+#include "dproc/uni/quality/colour_setting/colour_setting_dialog.h"
 #include "dproc/uni/sheet/dialogs/dialog_template.h"
-#include "dproc/uni/sheet/dialogs/modal_dialogs.h"
 
 namespace {
 
