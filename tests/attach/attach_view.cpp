@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "dproc/uni/quality/colour_lists.h"
+#include "common/features/colour_lists.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/attach/version_texts.h"
 #include "common/cipher/encrypt_setting.h"

@@ -109,6 +109,10 @@ using PFN_Prc_DocFaxProc = DLGPROC;
 using PFN_Prc_DocFinishingProc_T1 = DLGPROC;
 using PFN_Prc_DocQualityMonoProc = DLGPROC;
 
+// The profile download tool: 1 when it is installed where the system's
+// application paths say, else 0.
+using PFN_IsInstalledDLManager = int(WINAPI*)();
+
 // Exactly the exports of ZEPLOR_U, one name per line.
 #define ZEPLOR_DPROC_EXPORTS(X)    \
   X(GetCompanyName)                \
@@ -131,6 +135,7 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
   X(StoreStopIconRectExp)          \
   X(CreateToolWnd)                 \
   X(ReqDrawStopInfoIconExp)        \
+  X(IsInstalledDLManager)          \
   X(MyDialogBox)                   \
   X(FaxCoverSheet_PopupDialog)     \
   X(Popup_FaxSendToDlg)            \

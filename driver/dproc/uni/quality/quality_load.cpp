@@ -3,7 +3,7 @@
 #include "common/devdesc/devdesc.h"
 #include "common/features/option_tables.h"
 #include "dproc/uni/model/attach/load_helpers.h"
-#include "dproc/uni/quality/colour_lists.h"
+#include "common/features/colour_lists.h"
 
 namespace {
 

@@ -3,21 +3,104 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/devdesc/devdesc.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/quality/colour_setting/profile_management.h"
+#include "dproc/uni/sheet/combotips/combo_tips.h"
+#include "dproc/uni/sheet/controls/message_text.h"
+#include "dproc/uni/sheet/downloadtool/download_tool.h"
+#include "dproc/uni/sheet/help/dialog_help.h"
 
 namespace {
 
-// The dialog opens and OK or Cancel closes it.
-INT_PTR CALLBACK ColorSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  if (message == WM_INITDIALOG) return TRUE;
-  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-    EndDialog(dialog, LOWORD(wParam));
-    return TRUE;
+constexpr DWORD kInSessionHelpTopic = 6633;
+constexpr DWORD kWithoutSessionHelpTopic = 6632;
+constexpr int kCaptionRow = 8;
+constexpr int kToolMissingRow = 410;
+
+// The dialog is modal and one runs at a time: the template it shows is
+// known from its opening to its end.
+WORD g_shownTemplate = 0;
+
+int DialogColourType() {
+  const DEVDESC* desc = UiLibrary().devDesc;
+  return desc != nullptr ? desc->sw(DevSwitch::Dlg_ColorSetting) : 0;
+}
+
+PAGECONTEXT* DialogContext(HWND dialog) {
+  return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
+}
+
+void WarnToolMissing(HWND dialog) {
+  HGLOBAL block = MessageBlocks()[static_cast<size_t>(MsgBlock::Message)];
+  const auto* texts = block != nullptr ? static_cast<const MSGSTRBLOCK*>(GlobalLock(block)) : nullptr;
+  ShowMessageBoxNum(texts, dialog, kCaptionRow, kToolMissingRow, 0, MB_ICONWARNING, 0, 0);
+  if (texts != nullptr) GlobalUnlock(block);
+}
+
+INT_PTR Command(HWND dialog, WPARAM wParam, PAGECONTEXT* context) {
+  switch (LOWORD(wParam)) {
+    case kManageProfilesButton:
+      if (OpenProfileManagement(dialog, context, DialogColourType()) == IDOK) {
+        SendMessageW(dialog, kRefillProfilesMessage, 0, 0);
+      }
+      return 1;
+    case kDownloadManagerButton:
+      if (RunDLManager() == 0) WarnToolMissing(dialog);
+      return 1;
+    case IDOK:
+    case IDCANCEL:
+      // Without the device library's hook the dialog has no colour logic;
+      // it still closes.
+      EndDialog(dialog, LOWORD(wParam));
+      return 1;
+    default:
+      return 0;
   }
-  return FALSE;
+}
+
+INT_PTR Handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+  CmnDlgComboTipProc(dialog, message, wParam, lParam);
+  if (PFN_DDProc_DlgProc hook = DDProc().DDProc_DlgProc) {
+    int32_t handled = 0;
+    const INT_PTR result = hook(g_shownTemplate, dialog, message, wParam, lParam, &handled);
+    if (handled != 0) return result;
+  }
+  PAGECONTEXT* context = DialogContext(dialog);
+  switch (message) {
+    case WM_INITDIALOG:
+      return TRUE;
+    case WM_HELP:
+    case WM_CONTEXTMENU:
+      AnswerDialogHelp(dialog, GetCurPrinter(context), message, wParam, lParam, kColorSettingHelpIds, 0);
+      return 0;
+    case WM_COMMAND:
+      if (context == nullptr) return 0;
+      if (LOWORD(wParam) == IDHELP) {
+        const DWORD topic = IsEmptySession(context) ? kWithoutSessionHelpTopic : kInSessionHelpTopic;
+        AnswerDialogHelp(dialog, GetCurPrinter(context), message, wParam, lParam, kColorSettingHelpIds, topic);
+        return 0;
+      }
+      return Command(dialog, wParam, context);
+    default:
+      return 0;
+  }
 }
 
 }  // namespace
+
+// Grouped by topic; a topic of -1 means no help for that control.
+const DWORD kColorSettingHelpIds[] = {
+    1501, 6640, 1502, 6650, 1503, 6650, 1504, 6650, 1468, 6660, 1402, 6660, 1354, 6660, 1469, 6670, 1403, 6670,
+    1335, 6670, 1471, 6675, 1505, 6675, 1332, 6675, 1506, 6680, 1507, 6690, 1508, 6690, 1509, 6690, 1465, 6700,
+    1400, 6700, 1353, 6700, 1466, 6710, 1401, 6710, 1334, 6710, 1467, 6720, 1510, 6720, 1330, 6720, 1473, 6730,
+    1477, 6780, 1475, 6790, 1632, 6634, 1636, 6634, 1634, 6634, 1597, 6860, 1601, 6860, 1599, 6860, 1589, 6865,
+    1594, 6865, 1592, 6865, 1511, 6740, 1512, 6740, 1513, 6740, 1514, 6750, 1515, 6750, 1516, 6750, 1517, 6760,
+    1518, 6760, 1519, 6760, 1582, 6870, 1587, 6870, 1584, 6870, 1520, 6770, 1521, 6770, 1522, 6770, 1398, 6810,
+    1482, 6810, 1524, 6810, 1526, 6830, 1527, 6830, 1625, 6855, 1629, 6855, 1627, 6855, 1408, 6820, 1486, 6820,
+    1525, 6820, 1529, 6850, 1528, 6850, 1393, 6840, 1530, 6840, 2509, 6677, 2513, 6677, 2510, 6721,
+    2514, 6721, 2511, 6771, 2515, 6771, 1032, 9510, 1069, kNoHelp, 1523, kNoHelp, 1630, kNoHelp, 0, 0};
 
 WORD ColorSettingTemplateId(int dlgColorSetting, bool emptySession) {
   switch (dlgColorSetting) {
@@ -36,10 +119,18 @@ WORD ColorSettingTemplateId(int dlgColorSetting, bool emptySession) {
   }
 }
 
+WORD ShownColorSettingTemplate() { return g_shownTemplate; }
+
+INT_PTR CALLBACK ColorSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("ColorSettingDlgProc", 0, [&] { return Handle(dialog, message, wParam, lParam); });
+}
+
 INT_PTR PopupColorSettingDlg(HWND owner, PAGECONTEXT* context) {
-  const DEVDESC* desc = UiLibrary().devDesc;
-  const int kind = desc != nullptr ? desc->sw(DevSwitch::Dlg_ColorSetting) : 0;
   const bool empty = context != nullptr && IsEmptySession(context) != FALSE;
-  return MyDialogBox(DialogModule(), owner, ColorSettingTemplateId(kind, empty), &ColorSettingDlgProc,
-                     reinterpret_cast<LPARAM>(context));
+  const WORD previous = g_shownTemplate;
+  g_shownTemplate = ColorSettingTemplateId(DialogColourType(), empty);
+  const INT_PTR result = MyDialogBox(DialogModule(), owner, g_shownTemplate, &ColorSettingDlgProc,
+                                     reinterpret_cast<LPARAM>(context));
+  g_shownTemplate = previous;
+  return result;
 }

@@ -1,6 +1,7 @@
 // The facts of the built-in stop icons as a page shows them.
 
 #include "dproc/uni/model/attach/ui_library.h"
+#include "common/contracts/dproc_funcs.h"
 #include "common/devdesc/devdesc.h"
 #include "common/facts/system_facts.h"
 #include "common/session/session_accessors.h"
@@ -42,6 +43,7 @@ void SetBuiltinStopIcons(HWND page, const PageControls& controls) {
   f.printerConnection = pass.printerConnection;
   f.adminAccess = pass.adminAccess;
   f.excelHost = IsExcelProcess() != FALSE;
+  f.dlManagerInstalled = IsInstalledDLManager() != 0;
   const DEVDESC* desc = UiLibrary().devDesc;
   if (desc != nullptr) {
     f.paperSourceTraySetting = desc->sw(DevSwitch::PaperSourceTraySetting) != 0;

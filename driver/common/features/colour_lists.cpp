@@ -1,6 +1,6 @@
 // Colour option lists rebuilt from the device data file: one row per item in
 // file order, each with the built-in value of its keyword or its position.
-#include "dproc/uni/quality/colour_lists.h"
+#include "common/features/colour_lists.h"
 
 #include <cstring>
 #include <vector>

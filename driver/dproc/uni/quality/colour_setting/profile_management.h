@@ -1,0 +1,15 @@
+// The Colour Profile Management dialog that "Manage Profiles..." of the
+// Color Setting dialog opens: the reduced form (template 2524) for the
+// model's colour-setting type 2, the full form (126) otherwise.
+#pragma once
+
+#include <windows.h>
+
+#include "common/session/ui_session.h"
+
+WORD ProfileManagementTemplate(int dlgColorSetting);
+
+// Runs the management dialog over `owner`; IDOK when the lists changed and
+// were kept. Nothing is shown (answer IDCANCEL) while the library has no
+// procedure for that template.
+INT_PTR OpenProfileManagement(HWND owner, PAGECONTEXT* context, int dlgColorSetting);
