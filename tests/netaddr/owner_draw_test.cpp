@@ -6,8 +6,8 @@
 #include <climits>
 
 #include "common/fonts/font_lookup.h"
-#include "dproc/uni/sheet/controls/owner_draw.h"
-#include "dproc/uni/sheet/controls/owner_draw_items.h"
+#include "common/ownerdraw/owner_draw.h"
+#include "common/ownerdraw/owner_draw_items.h"
 
 namespace {
 

@@ -30,6 +30,8 @@ struct ColourList {
 };
 
 constexpr size_t kShortListRows = 2;
+// Keys that are only compared are read up to this length.
+constexpr size_t kDestinationKeyChars = 128;
 
 // The short list takes the table's first rows and its own end row.
 void FillShortList(const ColourList& list) {
@@ -114,4 +116,41 @@ void RebuildColourLists(XQFHANDLE* file) {
   }
   // The graphics family's source list is cleared even when the file lacks it.
   Rebuild(file, List("Graph_RGBProf", g_opt_Graph_RGBProf, ValueRule::BuiltIn, g_opt_Graph_RGBProf_Short), true);
+}
+
+BOOL ReadDestinationList(XQFHANDLE* h, int kind) {
+  const char* section = nullptr;
+  OPTIONITEM144* rows = nullptr;
+  switch (kind) {
+    case kDestinationText:
+      section = "Text_Destination", rows = g_opt_Text_Destination;
+      break;
+    case kDestinationImage:
+      section = "Img_Destination", rows = g_opt_Img_Destination;
+      break;
+    case kDestinationGraphics:
+      section = "Graph_Destination", rows = g_opt_Graph_Destination;
+      break;
+    default:
+      return FALSE;
+  }
+  const OPTIONITEM144 saved = rows[0];
+  std::memset(rows, 0, 2 * sizeof(OPTIONITEM144));
+  XqfItems list{};
+  if (!XqfOpenItems(h, section, &list)) return FALSE;
+  // The list has room for its one option: only the first item naming it is taken.
+  for (DWORD i = 0; i < list.count; ++i) {
+    const xqf::ItemHead head = ReadItemHead(h, XqfItemAt(h, list, i));
+    char key[kDestinationKeyChars];
+    if (!ReadItemKey(h, head.key, key, sizeof key) || !XqfNameEquals(key, saved.head.keyword)) continue;
+    OPTIONITEM144& row = rows[0];
+    row.head.rowSize = sizeof(OPTIONITEM144);
+    std::memcpy(row.head.keyword, saved.head.keyword, sizeof row.head.keyword);
+    row.head.value = saved.head.value;
+    row.head.iconId = kConstrainedIconId;
+    if (!ReadItemText(h, head.textW, row.name, kOptionNameChars)) std::memcpy(row.name, saved.name, sizeof row.name);
+    rows[1].head.rowSize = sizeof(OPTIONITEM144);
+    break;
+  }
+  return TRUE;
 }

@@ -89,6 +89,13 @@ struct PERPAGEWORK {
   DEVOPTTRAY trayRows[kDevOptionTrays];
 };
 
+// Colour profiles the printer holds: consecutive entries, owned by whoever
+// fills the list (the quality settings), empty until then.
+struct PROFILEENTRYLIST {
+  PROFILEENTRY* rows;
+  int32_t count;
+};
+
 // Work area of one session, zeroed when the session is created. Pages add the
 // fields they own at the end.
 struct SESSIONWORK {
@@ -116,6 +123,9 @@ struct SESSIONWORK {
   int32_t authWarningShown;
   void* constraintMarks;  // the sheet's constraint marks of option rows (ZEPLOR_U's, null until a pass)
   char logonName[81];     // the logon user's name, ANSI, as the User Setting dialog shows it
+  PROFILEENTRYLIST rgbProfiles;         // the printer's RGB source profiles (read by the Color Setting dialog)
+  PROFILEENTRYLIST simulationProfiles;  // its simulation profiles
+  PROFILEENTRYLIST destinationProfiles; // its destination profiles
   uint32_t watermarkListsUnread;  // kWatermarkList* bits: that stored list could not be read, so is not written back
   void* watermarkPreview;         // the Watermarks/Forms page's preview record, null while the page is not open
   void* fontNames;                // the session's font name list, null until the Watermarks/Forms page fills it

@@ -1,8 +1,10 @@
 #include "ddproc/uni/frame/library_state.h"
 
 #include <cwchar>
+#include <initializer_list>
 
 #include "common/devoption/media_type_lists.h"
+#include "common/features/colour_lists.h"
 #include "common/handles/held_handle.h"
 #include "common/loader/sibling_path.h"
 #include "ddproc/uni/snmp/own_client.h"
@@ -34,7 +36,11 @@ void DDProc_LoadColorTables(HMODULE module) {
   XQFHANDLE* file = XqfOpen(path);
   if (file == nullptr) return;
   g_state.desc = BuildDevDesc(file, DevDescLibrary::Other);
-  if (g_state.desc != nullptr) g_state.mediaTypes = BuildMediaTypeLists(file, g_state.desc);
+  if (g_state.desc != nullptr) {
+    RebuildColourLists(file);
+    g_state.mediaTypes = BuildMediaTypeLists(file, g_state.desc);
+    for (int kind : {kDestinationText, kDestinationImage, kDestinationGraphics}) ReadDestinationList(file, kind);
+  }
   XqfClose(file);
 }
 

@@ -29,7 +29,8 @@ void AttachDeviceLibrary(HMODULE self);
 // left to the system.
 void DetachDeviceLibrary(bool processEnding);
 
-// Reads ZEPLOR_D.XQF beside `module` into the state's description and lists.
+// Reads ZEPLOR_D.XQF beside `module` into the state's description, the
+// media-type lists and the library's colour option tables.
 void DDProc_LoadColorTables(HMODULE module);
 
 // ZEPLOR_S beside the library, loaded on the first call; null when missing.

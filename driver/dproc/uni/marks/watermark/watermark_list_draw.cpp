@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dproc/uni/sheet/controls/owner_draw.h"
+#include "common/ownerdraw/owner_draw.h"
 #include "dproc/uni/sheet/stopicons/masked_bitmap.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/model/features/msg_str_block.h"
+#include "common/features/colour_lists.h"
 #include "common/features/option_item.h"
 #include "common/xqf/xqf_reader.h"
 
@@ -26,11 +27,3 @@ BOOL ReadOptionListSection(XQFHANDLE* h, const char* section, void* table, size_
 
 // Minimum and maximum of a numeric range section; 0 (outputs untouched) when absent.
 BOOL ReadRangeSection(XQFHANDLE* h, const char* section, int32_t* minimum, int32_t* maximum);
-
-// Object kinds of the colour destination lists.
-inline constexpr int kDestinationText = 1;
-inline constexpr int kDestinationImage = 2;
-inline constexpr int kDestinationGraphics = 4;
-
-// Rebuilds the one-option destination list of an object kind from its section.
-BOOL ReadDestinationList(XQFHANDLE* h, int kind);

@@ -16,7 +16,7 @@
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/constraints/constraint_marks.h"
-#include "dproc/uni/sheet/controls/owner_draw.h"
+#include "common/ownerdraw/owner_draw.h"
 #include "dproc/uni/sheet/prologue/view_proc.h"
 
 namespace {

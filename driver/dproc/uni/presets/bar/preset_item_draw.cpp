@@ -3,7 +3,7 @@
 #include <cwchar>
 #include <vector>
 
-#include "dproc/uni/sheet/controls/owner_draw.h"
+#include "common/ownerdraw/owner_draw.h"
 #include "dproc/uni/sheet/stopicons/masked_bitmap.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "dproc/uni/presets/detail/detail_rows.h"
 
+#include "common/profiles/profile_display_name.h"
+
 #include <cwchar>
 #include <iterator>
 
@@ -565,9 +567,7 @@ std::vector<DetailRow> BuildDetailRows(DetailTab tab, const SettingsWorkRecord& 
 
 std::wstring ES_FormatProfileName(const PROFILEENTRY& profile, const DetailSource& source) {
   const std::wstring location = source.OptionText("Prof_Location", profile.dwSrcType).substr(0, 259);
-  const std::wstring download = Wide(profile.szDownloadName), name = Wide(profile.szProfileName);
-  const std::wstring text = name.empty() ? download + L" " + location : download + L" (" + name + L") " + location;
-  return text.substr(0, 259);
+  return FormatProfileDisplayName(profile, location).substr(0, 259);
 }
 
 std::wstring DetailCaption(const DetailRow& row, const DetailSource& source) {

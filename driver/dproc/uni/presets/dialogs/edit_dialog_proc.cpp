@@ -22,7 +22,7 @@
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 #include "dproc/uni/presets/dialogs/preset_help.h"
 #include "dproc/uni/sheet/views/paper_view.h"
-#include "dproc/uni/sheet/controls/owner_draw.h"
+#include "common/ownerdraw/owner_draw.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
 #include "dproc/uni/presets/dialogs/preset_file.h"
 #include "dproc/uni/presets/dialogs/preset_file_dialog.h"

@@ -1,4 +1,4 @@
-#include "dproc/uni/sheet/controls/owner_draw.h"
+#include "common/ownerdraw/owner_draw.h"
 
 #include <cstdio>
 

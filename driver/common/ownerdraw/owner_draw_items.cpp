@@ -1,5 +1,5 @@
 // Owner-drawn items with pictures.
-#include "dproc/uni/sheet/controls/owner_draw_items.h"
+#include "common/ownerdraw/owner_draw_items.h"
 
 #include <cwchar>
 
