@@ -82,6 +82,8 @@ const COLOURTEXT kColourFrameTexts[] = {
     {1630, "PSProfile2"}, {1475, "Graph_MatchText"}, {kManageProfiles, "ManageProfile"},
     {kDownloadManager, "Profile_Download"}, {0, nullptr}};
 
+std::span<const COLOURCONTROL> ColourControls() { return kControls; }
+
 const COLOURCONTROL* FindColourControl(int id) {
   if (id == kTextRadio) id = kImageRadio;
   for (const COLOURCONTROL& c : kControls) {

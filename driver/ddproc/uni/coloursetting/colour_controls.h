@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <span>
 
 #include "common/features/option_item.h"
 #include "common/oemdev/oemdev.h"
@@ -44,6 +45,9 @@ inline constexpr int kDownloadManagerIcon = 1530;
 inline constexpr int kManageProfiles = 1528;
 inline constexpr int kManageProfilesIcon = 1529;
 inline constexpr int kDefaultButton = 1032;
+
+// Every row of the catalogue.
+std::span<const COLOURCONTROL> ColourControls();
 
 // The row of a control id (1475 gives the radios' row); null for others.
 const COLOURCONTROL* FindColourControl(int id);

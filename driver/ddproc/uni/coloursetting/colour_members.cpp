@@ -8,6 +8,18 @@
 
 namespace {
 
+// The Help button's topic of each member.
+constexpr DWORD k122HelpTopic = 6610;
+constexpr DWORD k123TypeThreeHelpTopic = 6621;
+constexpr DWORD k123HelpTopic = 6600;
+constexpr DWORD k124HelpTopic = 6630;
+constexpr DWORD k125HelpTopic = 6620;
+constexpr DWORD k128HelpTopic = 6631;
+constexpr DWORD k2505HelpTopic = 6633;
+constexpr DWORD k2506HelpTopic = 6632;
+constexpr DWORD k2529HelpTopic = 6637;
+constexpr DWORD k2530HelpTopic = 6636;
+
 constexpr int R = kImageRadio;
 using D = ColourDefault;
 using A = ColourActivation;
@@ -46,18 +58,18 @@ constexpr D d2529[] = {D::ImageGroup, D::TextGroup, D::GraphGroup};
 // template, hint, help, controls, activation, refill message, graphics source,
 // defaults, read-only, value-only sources, download tool, manage flag, edge handlers
 constexpr COLOURMEMBER kMembers[] = {
-    {122, 122, 6610, k122, A::Refill, F::RefillThenRadios, G::Full, d122, RO::Everything, false, true, false, false},
-    {123, 123, 6621, k123, A::Select, F::None, G::ValueOnly, d123, RO::CombosRadiosDefault, true, false, false, false},
-    {123, 123, 6600, k123, A::Select, F::None, G::ValueOnly, d123, RO::Everything, true, false, false, false},
-    {124, 124, 6630, k124, A::Refill, F::RefillThenRadios, G::Full, d124, RO::Everything, false, true, false, false},
-    {125, 125, 6620, k125, A::Select, F::None, G::None, d125, RO::Everything, false, false, false, false},
-    {128, 128, 6631, k128, A::Refill, F::Refill, G::Full, d128, RO::Everything, false, true, false, false},
-    {2505, 128, 6633, k2505, A::None, F::Refill, G::Full, d2505, RO::Everything, false, true, true, false},
-    {2506, 123, 6632, k2506, A::None, F::None, G::Full, d2506, RO::Everything, true, false, false, true},
-    {2507, 124, 6630, k2507, A::Refill, F::RefillThenRadios, G::Full, d124, RO::Everything, false, true, false, false},
-    {2508, 125, 6620, k2508, A::Select, F::None, G::None, d125, RO::Everything, false, false, false, false},
-    {2529, 125, 6637, k2529, A::Select, F::None, G::None, d2529, RO::Everything, false, false, false, false},
-    {2530, 125, 6636, k2529, A::Select, F::None, G::None, d2529, RO::Everything, false, false, false, false},
+    {122, 122, k122HelpTopic, k122, A::Refill, F::RefillThenRadios, G::Full, d122, RO::Everything, false, true, false, false},
+    {123, 123, k123TypeThreeHelpTopic, k123, A::Select, F::None, G::ValueOnly, d123, RO::CombosRadiosDefault, true, false, false, false},
+    {123, 123, k123HelpTopic, k123, A::Select, F::None, G::ValueOnly, d123, RO::Everything, true, false, false, false},
+    {124, 124, k124HelpTopic, k124, A::Refill, F::RefillThenRadios, G::Full, d124, RO::Everything, false, true, false, false},
+    {125, 125, k125HelpTopic, k125, A::Select, F::None, G::None, d125, RO::Everything, false, false, false, false},
+    {128, 128, k128HelpTopic, k128, A::Refill, F::Refill, G::Full, d128, RO::Everything, false, true, false, false},
+    {2505, 128, k2505HelpTopic, k2505, A::None, F::Refill, G::Full, d2505, RO::Everything, false, true, true, false},
+    {2506, 123, k2506HelpTopic, k2506, A::None, F::None, G::Full, d2506, RO::Everything, true, false, false, true},
+    {2507, 124, k124HelpTopic, k2507, A::Refill, F::RefillThenRadios, G::Full, d124, RO::Everything, false, true, false, false},
+    {2508, 125, k125HelpTopic, k2508, A::Select, F::None, G::None, d125, RO::Everything, false, false, false, false},
+    {2529, 125, k2529HelpTopic, k2529, A::Select, F::None, G::None, d2529, RO::Everything, false, false, false, false},
+    {2530, 125, k2530HelpTopic, k2529, A::Select, F::None, G::None, d2529, RO::Everything, false, false, false, false},
 };
 
 constexpr int kTemplate123TypeThree = 3;

@@ -15,6 +15,8 @@ UiServices::UiServices() {
   storeStopIconRect = ZEPLOR_BIND_DPROC(library_, StoreStopIconRectExp);
   imageLibrary = ZEPLOR_BIND_DPROC(library_, GetImgResInst);
   displayText = ZEPLOR_BIND_DPROC(library_, SetDispStringSingle);
+  drawStopIcon = ZEPLOR_BIND_DPROC(library_, ReqDrawStopInfoIconExp);
+  isInstalledDLManager = ZEPLOR_BIND_DPROC(library_, IsInstalledDLManager);
 }
 
 UiServices::~UiServices() {

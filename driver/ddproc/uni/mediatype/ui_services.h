@@ -25,6 +25,8 @@ class UiServices {
   PFN_StoreStopIconRectExp storeStopIconRect = nullptr;
   PFN_GetImgResInst imageLibrary = nullptr;
   PFN_SetDispStringSingle displayText = nullptr;
+  PFN_ReqDrawStopInfoIconExp drawStopIcon = nullptr;
+  PFN_IsInstalledDLManager isInstalledDLManager = nullptr;
 
  private:
   HMODULE library_ = nullptr;
