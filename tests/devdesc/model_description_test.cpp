@@ -239,8 +239,9 @@ TEST(ColorVariant, BuildsFromTheSameSourcesAndSaysColour) {
   EXPECT_EQ(color->ColorClass, 1);
   EXPECT_EQ(color->sw(DevSwitch::Dlg_ColorAdjust), 1);
   EXPECT_EQ(color->sw(DevSwitch::TwoColor), 1);
-  EXPECT_EQ(color->BrightnessMin, -50);
-  EXPECT_EQ(color->BrightnessMax, 50);
+  // Brightness goes as far as the page set-up's transfer curves.
+  EXPECT_EQ(color->BrightnessMin, -15);
+  EXPECT_EQ(color->BrightnessMax, 15);
   // Everything else is the monochrome model's.
   EXPECT_EQ(color->CopiesMax, 9999);
   EXPECT_EQ(FindRow(color->PaperSizeRows, "A4")->head.value, 9);
