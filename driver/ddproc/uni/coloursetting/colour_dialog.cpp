@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "common/devdesc/devdesc.h"
-#include "common/help/driver_help.h"
+#include "common/help/dialog_help.h"
 #include "common/ownerdraw/owner_draw.h"
 #include "common/ownerdraw/owner_draw_items.h"
 #include "common/profiles/profile_display_name.h"
@@ -24,8 +24,6 @@ constexpr int kItemHeight = 16;
 constexpr UINT kRefillMessage = WM_USER + 100;
 constexpr int kFullPass = 0;
 constexpr int kNoDevOption = -1;
-
-constexpr DWORD kNoTopic = static_cast<DWORD>(-1);
 
 struct COLOURDIALOG {
   const COLOURMEMBER* member = nullptr;
@@ -128,7 +126,8 @@ INT_PTR Command(HWND dialog, WPARAM wParam, int32_t* handled) {
       *handled = 1;
       return 0;
     case IDHELP:
-      ShowDriverHelp(dialog, HELP_CONTEXT, g_dialog.member->helpContext);
+      AnswerDialogHelp(dialog, GetCurPrinter(g_dialog.context), WM_COMMAND, wParam, 0, g_dialog.helpIds.data(),
+                       g_dialog.member->helpContext);
       *handled = 1;
       return 0;
     default:
@@ -225,18 +224,11 @@ INT_PTR Handle(const COLOURMEMBER& member, HWND dialog, UINT message, WPARAM wPa
       *handled = 1;
       return 0;
     }
-    case WM_HELP: {
-      const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
-      if (info != nullptr && info->iContextType == HELPINFO_WINDOW) {
-        ShowDriverHelp(static_cast<HWND>(info->hItemHandle), HELP_WM_HELP,
-                       reinterpret_cast<ULONG_PTR>(g_dialog.helpIds.data()));
-      }
-      *handled = 1;
-      return 0;
-    }
+    case WM_HELP:
     case WM_CONTEXTMENU:
-      ShowDriverHelp(reinterpret_cast<HWND>(wParam), HELP_CONTEXTMENU,
-                     reinterpret_cast<ULONG_PTR>(g_dialog.helpIds.data()));
+      // F1 runs the clip test instead when the user asks for it.
+      AnswerDialogHelp(dialog, GetCurPrinter(g_dialog.context), message, wParam, lParam, g_dialog.helpIds.data(),
+                       member.helpContext);
       *handled = 1;
       return 0;
     case kRefillMessage: {
@@ -275,9 +267,9 @@ std::vector<DWORD> ColourHelpIds(const COLOURMEMBER& member) {
   add(1501, 6640);
   add(1506, 6680);
   add(1473, 6730);
-  add(1523, kNoTopic);
-  add(1630, kNoTopic);
-  add(1069, kNoTopic);
+  add(1523, kNoHelp);
+  add(1630, kNoHelp);
+  add(1069, kNoHelp);
   add(kManageProfiles, 6850);
   add(kManageProfilesIcon, 6850);
   add(kDownloadManager, 6840);

@@ -95,7 +95,6 @@ const FEATUREROWWAITING kFeatureRowsWaiting[] = {
     // Color Setting (122, 123, 124, 125, 128)
     {122, "RGBProf", ""},
     {122, "Img_RGBProf", ""},
-    {122, "Img_RGBColorMatch", ""},
     {122, "Img_RGBGray", ""},
     {122, "Img_Destination", ""},
     {122, "Img_Halftone", ""},

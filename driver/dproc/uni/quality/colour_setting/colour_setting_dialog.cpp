@@ -9,7 +9,7 @@
 #include "dproc/uni/sheet/combotips/combo_tips.h"
 #include "dproc/uni/sheet/controls/message_text.h"
 #include "dproc/uni/sheet/downloadtool/download_tool.h"
-#include "dproc/uni/sheet/help/dialog_help.h"
+#include "common/help/dialog_help.h"
 
 namespace {
 
