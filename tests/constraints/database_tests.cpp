@@ -156,7 +156,7 @@ TEST(ModelRules, EveryRuleReadsAndResolves) {
   EXPECT_TRUE(db.dropped.empty());
   EXPECT_GT(db.RuleCount(), 50);
   for (const CSTGROUP& g : db.groups) EXPECT_GT(g.count, 0) << "kind " << g.kind;
-  EXPECT_STREQ(ConstraintVersionText(db), "2");
+  EXPECT_STREQ(ConstraintVersionText(db), "3");
   f.Bind();
   for (int r = 0; r < db.RuleCount(); ++r) {
     const CSTRULE& rule = db.rules[static_cast<size_t>(r)];

@@ -507,3 +507,39 @@ TEST(SignInPass, RulesGreyTheDialogsControlsAndTheirLabels) {
     for (int id : c.greyed) EXPECT_TRUE(f.page.enabled[id]) << c.keyword << " " << id;
   }
 }
+
+// Toner save and the fine grey levels of 600 dpi: choosing the grey levels
+// with toner save on asks, and on Yes turns toner save off; the other
+// resolutions keep it, 1200 dpi among them.
+TEST_F(ModelPass, GreyLevelsTurnTonerSaveOff) {
+  struct Case {
+    const char* resolution;
+    int answer;
+    uint8_t tonerSave;
+    size_t boxes;
+  };
+  const Case cases[] = {
+      {"600dpi_4bit", IDYES, 0, 1},
+      {"600dpi_4bit", IDNO, 1, 1},
+      {"600dpi_1bit", IDYES, 1, 0},
+      {"1200dpi_1bit", IDYES, 1, 0},
+  };
+  for (const Case& c : cases) {
+    EngineFixture g;
+    g.LoadModelRules();
+    g.opt.DisplayConstMsg = 1;
+    g.in.showMessages = true;
+    g.page.answer = c.answer;
+    g.page.pageId = 2531;
+    const int row = g.Row("Resolution");
+    g.ShowCombo(row);
+    g.oem.bTonerSave = 1;
+    g.oem.byResolution = static_cast<uint8_t>(g.Option(row, c.resolution)->value);
+    g.Pass(g.At(row).controlId);
+    EXPECT_EQ(g.oem.bTonerSave, c.tonerSave) << c.resolution << " " << c.answer;
+    ASSERT_EQ(g.page.boxes.size(), c.boxes) << c.resolution;
+    if (c.boxes == 1) {
+      EXPECT_EQ(g.page.boxes[0].text, Joined(g, MsgBlock::Change, {1, 233}));
+    }
+  }
+}

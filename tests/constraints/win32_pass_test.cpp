@@ -140,7 +140,7 @@ TEST(Win32Pass, ForcedValueReachesTheRecordAndTheCheckBox) {
   AttachUiLibrary(image);
   ASSERT_GT(LibraryConstraintEngine().db.RuleCount(), 50);
   // The rule set's revision is the data version's fifth part.
-  EXPECT_STREQ(GetVersionText(VersionText::Constraint), L"2");
+  EXPECT_STREQ(GetVersionText(VersionText::Constraint), L"3");
 
   auto doc = std::make_unique<DOCSESSION>();
   auto oem = std::make_unique<OEMDEV>();

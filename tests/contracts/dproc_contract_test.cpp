@@ -14,12 +14,9 @@ namespace {
 std::set<std::string> Listed(const char* const* names, size_t count) { return {names, names + count}; }
 
 const std::set<std::string> kExports = Listed(kDprocExportNames, std::size(kDprocExportNames));
-const std::set<std::string> kOptional = Listed(kDprocOptionalNames, std::size(kDprocOptionalNames));
 
-TEST(DprocContract, ListsEachNameOnceAndInOneListOnly) {
+TEST(DprocContract, ListsEachNameOnce) {
   EXPECT_EQ(kExports.size(), std::size(kDprocExportNames));
-  EXPECT_EQ(kOptional.size(), std::size(kDprocOptionalNames));
-  for (const std::string& name : kOptional) EXPECT_EQ(kExports.count(name), 0u) << name;
   EXPECT_TRUE(IsDprocEntry("Prc_MergeDMode"));
   EXPECT_TRUE(IsDprocEntry("Prc_DocPaper1Proc"));
   EXPECT_FALSE(IsDprocEntry("Prc_MergeDMod"));

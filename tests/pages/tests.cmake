@@ -67,3 +67,9 @@ add_test(NAME test_media_type_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_media_type_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-mediatype")
+# The Quality page driven as a user would under Wine, and the job it prints.
+add_test(NAME test_quality_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/quality_drive.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
+set_tests_properties(test_quality_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-quality")

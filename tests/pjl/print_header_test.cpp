@@ -177,6 +177,11 @@ TEST_F(PrintHeaderTest, SettingsChooseTheirCommands) {
       {[](OEMDEV& o) { o.bPunch = 1, o.nPunchNum = 2; }, "@PJL SET PUNCH=3"},
       {[](OEMDEV& o) { o.bJobOffset = 1; }, "@PJL SET JOBOFFSET=ON"},
       {[](OEMDEV& o) { o.nOrientation = 2; }, "@PJL SET ORIENTATION=LANDSCAPE"},
+      {[](OEMDEV& o) { o.bTonerSave = 1; }, "@PJL SET ECONOMODE=ON"},
+      // The resolution rows of the model: 600 dpi with grey levels, 600 dpi, 1200 dpi.
+      {[](OEMDEV& o) { o.byResolution = 0; }, "@PJL SET BITSPERPIXEL=4"},
+      {[](OEMDEV& o) { o.byResolution = 1; }, "@PJL SET BITSPERPIXEL=1"},
+      {[](OEMDEV& o) { o.byResolution = 2; }, "@PJL SET RESOLUTION=1200"},
       {[](OEMDEV& o) { o.nOutPaperSize = 1; }, "@PJL SET PAPER=Letter"},
       {[](OEMDEV& o) { o.nJobNameMode = 1, std::memcpy(o.szJobName, L"Mine", sizeof(L"Mine")); },
        "@PJL JOB NAME=\"Mine\""},

@@ -2,9 +2,7 @@
 // each is called through. ZEPLOR_DPROC_EXPORTS is exactly what ZEPLOR_U
 // exports: its .def file is written from this list at build time, every
 // definition is checked against its pointer type, and the tests find every
-// name in the built library and no other. ZEPLOR_DPROC_OPTIONAL lists the
-// names the siblings also look up in ZEPLOR_U and do without while the
-// library lacks them (the page is left out, the set-up step skipped).
+// name in the built library and no other.
 #pragma once
 
 #include <windows.h>
@@ -80,6 +78,7 @@ using PFN_Prc_DocFinishingProc_T2 = DLGPROC;
 using PFN_Prc_DocCoverPageProc = DLGPROC;
 using PFN_Prc_DocWOProc = DLGPROC;
 using PFN_Prc_DocQualityPrnMonoProc = DLGPROC;
+using PFN_Prc_DocQualityProc = DLGPROC;
 using PFN_Prc_DocOtherProc = DLGPROC;
 using PFN_Prc_DocVersionProc = DLGPROC;
 using PFN_Prc_PrnDeviceOptionProc = DLGPROC;
@@ -171,14 +170,12 @@ using PFN_IsInstalledDLManager = int(WINAPI*)();
   X(Prc_RegDefWMarkW)              \
   X(Prc_RegDefWMarkA)              \
   X(Prc_DocWOProc)                 \
+  X(Prc_DocQualityPrnMonoProc)     \
+  X(Prc_DocQualityProc)            \
   X(Prc_PrnDeviceOptionProc)       \
   X(Prc_PrnSettingsProc)           \
   X(Prc_DocInitializeProc)         \
   X(GetFormFileName)
-
-// Looked up by the siblings and absent from ZEPLOR_U today, one name per line.
-#define ZEPLOR_DPROC_OPTIONAL(X)        \
-  X(Prc_DocQualityPrnMonoProc)
 
 // Every export is declared here with its pointer type's signature, so a
 // definition that differs does not compile.
@@ -188,22 +185,19 @@ ZEPLOR_DPROC_EXPORTS(ZEPLOR_DPROC_DECLARE)
 
 #define ZEPLOR_DPROC_NAME(name) #name,
 inline constexpr const char* kDprocExportNames[] = {ZEPLOR_DPROC_EXPORTS(ZEPLOR_DPROC_NAME)};
-inline constexpr const char* kDprocOptionalNames[] = {ZEPLOR_DPROC_OPTIONAL(ZEPLOR_DPROC_NAME)};
 #undef ZEPLOR_DPROC_NAME
 
-// True for a name of either list: tables that name entries by text check
+// True for a name of the list: tables that name entries by text check
 // their rows with it at compile time.
 constexpr bool IsDprocEntry(std::string_view name) {
   for (const char* entry : kDprocExportNames)
-    if (name == entry) return true;
-  for (const char* entry : kDprocOptionalNames)
     if (name == entry) return true;
   return false;
 }
 
 // The entry `name` of ZEPLOR_U bound in `library` as its contract's pointer
-// type; null when the library or the export is missing. A name outside both
-// lists does not compile.
+// type; null when the library or the export is missing. A name outside the
+// list does not compile.
 template <bool Listed>
 struct DprocEntryListed {
   static_assert(Listed, "not an entry of ZEPLOR_U's contract");

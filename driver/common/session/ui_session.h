@@ -96,6 +96,9 @@ struct PROFILEENTRYLIST {
   int32_t count;
 };
 
+// Resolution rows the watermark fit measures (the first ones of the model's list).
+inline constexpr size_t kResolutionFitRows = 32;
+
 // Work area of one session, zeroed when the session is created. Pages add the
 // fields they own at the end.
 struct SESSIONWORK {
@@ -129,6 +132,11 @@ struct SESSIONWORK {
   uint32_t watermarkListsUnread;  // kWatermarkList* bits: that stored list could not be read, so is not written back
   void* watermarkPreview;         // the Watermarks/Forms page's preview record, null while the page is not open
   void* fontNames;                // the session's font name list, null until the Watermarks/Forms page fills it
+  // The Quality pages' watermark fit, in the order of the model's resolution
+  // rows: the largest size of the watermark each one prints, and the rows
+  // that cannot print it at its own size (bit i: row i).
+  uint16_t resolutionFitSizes[kResolutionFitRows];
+  uint32_t resolutionFitMarks;
 };
 
 inline constexpr uint32_t kWatermarkListShared = 1;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "cps/umode/features/option_keywords.h"
 #include "cps/umode/macro/macro_line.h"
 
 namespace {
@@ -69,7 +70,17 @@ void RuleTwoColors(H h, const char*) {
   };
 }
 
-void RuleResolution(H h, const char*) { h.Write(OnOff(Oem(h).byResolution == 0, "600dpi_4bit", "600dpi_1bit")); }
+// The line of the chosen resolution row of the model, so the header asks for
+// the resolution the page set-up renders at; an entry without a line for
+// that row keeps the two lines of 600 dpi (grey levels for the first row).
+void RuleResolution(H h, const char*) {
+  const char* row =
+      h.job.desc != nullptr ? DeviceRowKeyword(h.job.desc->ResolutionRows, Oem(h).byResolution) : nullptr;
+  if (row != nullptr && h.lines != nullptr && h.lines[FindMacroLine(h.lines, row)].name[0] != '\0') {
+    return h.Write(row);
+  }
+  h.Write(OnOff(Oem(h).byResolution == 0, "600dpi_4bit", "600dpi_1bit"));
+}
 
 void RuleColorSeparation(H h, const char*) {
   h.Write(OnOff(Oem(h).bColorSeparation, "ColorSeparationON", "ColorSeparationOFF"));

@@ -30,6 +30,7 @@
 #include "dproc/uni/printer/openiface/device_messages_load.h"
 #include "dproc/uni/printer/usersetting/user_setting_texts.h"
 #include "dproc/uni/quality/quality_load.h"
+#include "dproc/uni/pages/quality/quality_texts.h"
 #include "dproc/uni/sheet/fields/edit_fields_load.h"
 #include "dproc/uni/sheet/prologue/prologue_load.h"
 
@@ -50,6 +51,8 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"marks/watermark: overlays and watermarks", &LoadWatermarkPageData, nullptr},
     {"marks/stamps: header, footer, numbering, copy protection", &LoadStampsData, nullptr},
     {"quality: colour and quality lists", &LoadQualityPageData, nullptr},
+    {"pages/quality: Quality page texts", [](const DEVICEDATAREAD& data) { LoadQualityPageTexts(data.file); },
+     nullptr},
     {"printer/config: printer pages", &LoadPrinterPagesData, nullptr},
     {"printer/initialize: Initialize page texts", &LoadInitializeTexts, nullptr},
     {"printer/custompaper: Custom Paper Setting texts", &LoadCustomPaperTexts, nullptr},

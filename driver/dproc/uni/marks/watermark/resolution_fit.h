@@ -12,12 +12,13 @@
 
 #include "common/devdesc/devdesc.h"
 #include "common/oemdev/oemdev_records.h"
+#include "common/session/ui_session.h"
 
 // Whether the text measures at `size` points on a device of `ydpi` dots per
 // inch (the font turned by the watermark's angle, bold or not as its style).
 using MeasureAt = std::function<bool(int size, int ydpi)>;
 
-inline constexpr size_t kFitResolutions = 32;
+inline constexpr size_t kFitResolutions = kResolutionFitRows;
 
 struct RESOLUTIONFIT {
   std::wstring name;  // the resolution's display text

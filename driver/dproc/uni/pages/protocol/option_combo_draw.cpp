@@ -27,7 +27,7 @@ std::wstring ItemText(HWND combo, UINT index) {
 
 }  // namespace
 
-BOOL DrawOptionComboItem(const DRAWITEMSTRUCT* item) {
+BOOL DrawOptionComboItem(const DRAWITEMSTRUCT* item, bool marked) {
   if (item == nullptr || item->CtlType != ODT_COMBOBOX) return FALSE;
   const bool focusOnly = item->itemAction == ODA_FOCUS;
   if (item->itemID != static_cast<UINT>(-1) && !focusOnly) {
@@ -35,9 +35,10 @@ BOOL DrawOptionComboItem(const DRAWITEMSTRUCT* item) {
     const auto* row = reinterpret_cast<const OPTIONITEM*>(item->itemData);
     // The mark of this sheet: the list's dialog holds the sheet's context.
     const SESSIONWORK* work = GetSessionWork(GetDlgContext(GetParent(item->hwndItem)));
-    const bool unavailable = row != nullptr && item->itemData != static_cast<ULONG_PTR>(CB_ERR) &&
-                             SheetRowConstrained(work, row) != 0;
-    DrawItemIconText(item, unavailable ? row->iconId : 0, ItemText(item->hwndItem, item->itemID).c_str());
+    const bool hasRow = row != nullptr && item->itemData != static_cast<ULONG_PTR>(CB_ERR);
+    const bool unavailable = hasRow && SheetRowConstrained(work, row) != 0;
+    const int icon = !hasRow ? 0 : unavailable ? row->iconId : marked ? kConstrainedIconId : 0;
+    DrawItemIconText(item, icon, ItemText(item->hwndItem, item->itemID).c_str());
   }
   const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;
   if (focusOnly || item->itemID == static_cast<UINT>(-1) || focused) DrawOwnerFocusRect(item);

@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
-BOOL DrawOptionComboItem(const DRAWITEMSTRUCT* item);
+// `marked`: the row's icon beside it whatever the rules say (a mark of the
+// page's own, as the resolutions that cannot print the watermark).
+BOOL DrawOptionComboItem(const DRAWITEMSTRUCT* item, bool marked = false);
 // The same frame round a picture: frame `frame` of the 32 x 32 strip
 // `image` (with `mask`) and, when given, an overlay pair over it, then the
 // item's text. A frame below 0 draws the text alone.
