@@ -10,23 +10,35 @@ constexpr DWORD kPsuiVersion = 0x100;
 constexpr int kTreeListId = 1001;
 
 // The host's own option items: a few of its public DEVMODE items (which the
-// plug-in's pages replace), items it keeps, and its EMF spooling item.
+// plug-in's pages replace), items it keeps, and its EMF spooling item. The
+// items whose selection the plug-in sets carry their options.
 struct HostItemRow {
   const wchar_t* name;  // null: the name is the resource id
   ULONG_PTR resourceId;
   BYTE level;
   DWORD dmPubId;
+  const wchar_t* const* options = nullptr;  // null-ended
 };
+constexpr const wchar_t* kQualityOptions[] = {L"600 dpi, 4 bits", L"600 dpi", L"1200 dpi", nullptr};
+constexpr const wchar_t* kIcmMethodOptions[] = {L"No ICM", L"ICM handled by host", L"ICM handled by printer",
+                                                L"ICM handled by printer with calibration", nullptr};
+constexpr const wchar_t* kIcmIntentOptions[] = {L"Saturation", L"Contrast", L"Colorimetric", L"Absolute colorimetric",
+                                                nullptr};
+constexpr const wchar_t* kTrueTypeOptions[] = {L"Substitute with Device Font", L"Download as Softfont", nullptr};
+constexpr const wchar_t* kDownloadOptions[] = {L"Automatic", L"Outline", L"Bitmap", L"Native TrueType", nullptr};
 constexpr HostItemRow kDocumentItems[] = {
     {L"Orientation", 0, 1, DMPUB_ORIENTATION},
     {L"Paper Size", 0, 1, DMPUB_FORMNAME},
     {L"Copy Count", 0, 1, DMPUB_COPIES_COLLATE},
-    {L"Print Quality", 0, 1, DMPUB_PRINTQUALITY},
+    {L"Print Quality", 0, 1, DMPUB_PRINTQUALITY, kQualityOptions},
+    {L"ICM Method", 0, 1, DMPUB_ICMMETHOD, kIcmMethodOptions},
+    {L"ICM Intent", 0, 1, DMPUB_ICMINTENT, kIcmIntentOptions},
+    {L"TrueType Font", 0, 1, DMPUB_TTOPTION, kTrueTypeOptions},
     {L"Pages per Sheet", 0, 1, DMPUB_NUP},
     {L"Halftoning", 0, 1, DMPUB_DITHERTYPE},
     {L"Output Bin", 0, 1, DMPUB_OUTPUTBIN},
     {nullptr, 419, 1, 0},  // Enable advanced printing features (EMF spooling)
-    {nullptr, 459, 2, 0},
+    {nullptr, 459, 2, 0, kDownloadOptions},
 };
 constexpr HostItemRow kPrinterItems[] = {
     {L"Installable Options", 0, 1, 0},
@@ -188,7 +200,32 @@ void HostSheet::BuildHostItems() {
     item.DMPubID = static_cast<BYTE>(rows[i].dmPubId);
     item.pName =
         rows[i].name != nullptr ? const_cast<LPWSTR>(rows[i].name) : reinterpret_cast<LPWSTR>(rows[i].resourceId);
+    if (rows[i].options == nullptr) continue;
+    WORD count = 0;
+    while (rows[i].options[count] != nullptr) ++count;
+    auto* params = static_cast<OPTPARAM*>(HeapAlloc(heap_, HEAP_ZERO_MEMORY, count * sizeof(OPTPARAM)));
+    auto* type = static_cast<OPTTYPE*>(HeapAlloc(heap_, HEAP_ZERO_MEMORY, sizeof(OPTTYPE)));
+    if (params == nullptr || type == nullptr) continue;
+    for (WORD o = 0; o < count; ++o) {
+      params[o].cbSize = sizeof(OPTPARAM);
+      params[o].pData = const_cast<LPWSTR>(rows[i].options[o]);
+    }
+    type->cbSize = sizeof(OPTTYPE);
+    type->Type = TVOT_LISTBOX;
+    type->Count = count;
+    type->pOptParam = params;
+    item.pOptType = type;
+    item.Sel = -1;  // shows no option until the plug-in chooses one
   }
+}
+
+std::wstring HostSheet::HostItemsText() const {
+  std::wstring text;
+  for (DWORD i = 0; i < hostItemCount_; ++i) {
+    const OPTITEM& item = hostItems_[i];
+    if (item.pOptType != nullptr) text += L"host item " + ItemName(item) + L": " + ItemValue(item) + L"\n";
+  }
+  return text;
 }
 
 LONG_PTR CALLBACK HostSheet::ComPropSheet(HANDLE handle, UINT function, LPARAM l1, LPARAM l2) {

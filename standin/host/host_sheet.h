@@ -52,6 +52,8 @@ class HostSheet {
   const OPTITEM* hostItems() const { return hostItems_; }
   DWORD hostItemCount() const { return hostItemCount_; }
   OPTITEM* mutableHostItems() { return hostItems_; }
+  // One line "host item <name>: <option>" for each host item with options.
+  std::wstring HostItemsText() const;
   const OPTITEM* pluginItems() const { return pluginItems_; }
   DWORD pluginItemCount() const { return cuip_.cOEMOptItems; }
   OPTITEM* mutablePluginItems() { return pluginItems_; }

@@ -627,6 +627,7 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
   const bool fresh = oem->dwCheckSum == CalcOEMDevChecksum(oem);
   *out += L"pressed " + request.press + L": sheet result " + std::to_wstring(sheet->result()) + L", checksum " +
           (fresh ? L"fresh" : L"stale") + L"\n";
+  *out += sheet->HostItemsText();
   if (!request.oemDevFile.empty() && !WriteRecordFile(request.oemDevFile, oem, sizeof(OEMDEV), out)) return 1;
   if (!request.devModeFile.empty() && !WriteRecordFile(request.devModeFile, dm.dm(), dm.size(), out)) return 1;
   if (IsWindow(window)) DestroyWindow(window);

@@ -7,8 +7,8 @@
 #include "dproc/uni/model/settings/page_paper_list.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 
-PageFixture::PageFixture(std::initializer_list<int> controls)
-    : session_(std::make_unique<DOCSESSION>()), oem_(std::make_unique<OEMDEV>(model.DefaultRecord())) {
+PageFixture::PageFixture(std::initializer_list<int> controls, const wchar_t* dataFile)
+    : model(dataFile), session_(std::make_unique<DOCSESSION>()), oem_(std::make_unique<OEMDEV>(model.DefaultRecord())) {
   static SESSIONDEFAULTS defaults{};
   defaults.builtinDefault = &model.builtin();
   SetSessionDefaults(&defaults);

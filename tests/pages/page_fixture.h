@@ -55,6 +55,9 @@ class ScriptedServices final : public PageServices {
   void SetHostItemSel(BYTE dmPubId, LONG selection) override {
     hostItems.push_back(std::to_wstring(dmPubId) + L"=" + std::to_wstring(selection));
   }
+  void SetHostItemByResource(ULONG_PTR nameId, LONG selection) override {
+    hostItems.push_back(L"#" + std::to_wstring(nameId) + L"=" + std::to_wstring(selection));
+  }
   void SetHostCollate(bool on) override { hostItems.push_back(on ? L"collate" : L"nocollate"); }
   void SetHostFormToLast() override { hostItems.push_back(L"form:last"); }
 };
@@ -64,7 +67,8 @@ std::vector<LPARAM> ListValues(const RecordingDlgView& view, int id);
 
 class PageFixture {
  public:
-  explicit PageFixture(std::initializer_list<int> controls);
+  // Over the model's data file, or the one named (a variant of the model).
+  explicit PageFixture(std::initializer_list<int> controls, const wchar_t* dataFile = L"ZEPLOR_D.XQF");
   ~PageFixture();
   PageFixture(const PageFixture&) = delete;
   PageFixture& operator=(const PageFixture&) = delete;

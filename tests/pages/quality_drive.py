@@ -1,9 +1,11 @@
 """The Quality page as a user drives it under Wine: 1200 dpi and toner save,
-OK; the record holds both, the public DEVMODE carries the print quality, and
-the sample document printed with those settings through the host stand-in
-has the job header's economy mode and resolution and the PostScript's
-resolution set-up, as the model's data gives them. The page as it opens
-without a watermark and with the defaults prints neither."""
+OK; the record holds both, the public DEVMODE and the host's item carry the
+print quality, and the sample document printed with those settings through
+the host stand-in has the job header's economy mode and resolution and the
+PostScript's resolution set-up, as the model's data gives them. The page as
+it opens with the defaults prints neither. ICM matching with its dialog: the
+record and the host's ICM items follow. Font Setting: the download format is
+stored and the host's TrueType items follow."""
 import os
 import re
 import shutil
@@ -23,6 +25,8 @@ host, expect, failures = user.host, user.expect, user.failures
 # The record's quality fields and the public DEVMODE's print quality.
 BY_RESOLUTION, RESO_H, RESO_V, RESO_BIT, TONER_SAVE = 2227, 2228, 2230, 2234, 2239
 DM_PRINT_QUALITY, DM_Y_RESOLUTION = 90, 96
+COLOR_MATCH, ICM_METHOD, ICM_INTENT = 2179, 2225, 2226
+TT_FONT, FONT_DOWNLOAD = 3674, 3675
 
 work = tempfile.mkdtemp(prefix="quality-", dir=test_dir)
 host("install", PRINTER, "--driver-set", driver_set)
@@ -64,6 +68,8 @@ quality_dpi, y_dpi = struct.unpack_from("<h", public, DM_PRINT_QUALITY)[0], stru
 print("public DEVMODE: print quality", quality_dpi, "y resolution", y_dpi)
 expect((quality_dpi, y_dpi) == (1200, 1200), "the public DEVMODE's print quality is 1200 dpi")
 
+expect("host item Print Quality: 1200 dpi\n" in out, "the host's print quality item shows 1200 dpi")
+
 # The jobs: the header's entries and the PostScript's set-up.
 fine_job, plain_job = printed(dm, "fine"), printed(plain_dm, "plain")
 fine, plain = pjl(fine_job), pjl(plain_job)
@@ -81,6 +87,32 @@ expect(setups and all(s == ("1200", "1200") for s in setups), "every resolution 
 expect("/TonerSave true" in ps, "the page set-up turns toner save on")
 plain_ps = plain_job[plain_job.find(b"%!PS-Adobe"):].decode("latin-1")
 expect("/TonerSave true" not in plain_ps, "the default job has no toner save set-up")
+
+# ICM matching: the matching row, then its dialog: the printer's calibration
+# is not offered on this system, so the host's method with the proof intent.
+icm_oem = os.path.join(work, "icm.oem")
+out = host("drive", PRINTER, "--page", str(quality), "--oemdev", winpath(icm_oem), "1028:text=ICM",
+           "1007:dialog=1355:check=1;1360:check=1;ok", "ok")
+print(out, end="")
+expect("dialog pressed ok" in out and "dialog action failed" not in out, "the ICM Setting dialog opens and closes with OK")
+record = open(icm_oem, "rb").read()
+print("stored: colour matching", record[COLOR_MATCH], "ICM method", record[ICM_METHOD], "intent", record[ICM_INTENT])
+expect(record[COLOR_MATCH] == 7 and record[ICM_METHOD] == 2 and record[ICM_INTENT] == 3,
+       "ICM matching by the host system with the proof intent is stored")
+expect("host item ICM Method: ICM handled by host\n" in out, "the host's ICM method item follows")
+expect("host item ICM Intent: Colorimetric\n" in out, "the host's ICM intent item follows")
+
+# Font Setting: the bitmap download format, printer fonts not substituted.
+font_oem = os.path.join(work, "font.oem")
+out = host("drive", PRINTER, "--page", str(quality), "--oemdev", winpath(font_oem),
+           "1301:dialog=1491:text=Bitmap;1492:check=0;ok", "ok")
+print(out, end="")
+expect("dialog pressed ok" in out and "dialog action failed" not in out, "the Font Setting dialog opens and closes with OK")
+record = open(font_oem, "rb").read()
+print("stored: TrueType", record[TT_FONT], "download", record[FONT_DOWNLOAD])
+expect(record[FONT_DOWNLOAD] == 2 and record[TT_FONT] == 1, "the bitmap download, without substitution, is stored")
+expect("host item TrueType Font Download Option: Bitmap\n" in out, "the host's download item follows")
+expect("host item TrueType Font: Download as Softfont\n" in out, "the host's TrueType item follows")
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))

@@ -115,17 +115,6 @@ const FEATUREROWWAITING kFeatureRowsWaiting[] = {
     {2524, "Prof_FileName", ""},
     {2524, "Prof_ProfName", ""},
     {2524, "Prof_Location", ""},
-    // ICM Setting (129)
-    {129, "ICM_Method", "ICM_Host"},
-    {129, "ICM_Method", "ICM_Printer"},
-    {129, "ICM_Method", "ICM_PrinterCalib"},
-    {129, "ICM_Intent", "ICM_Pictures"},
-    {129, "ICM_Intent", "ICM_Graphics"},
-    {129, "ICM_Intent", "ICM_Proof"},
-    {129, "ICM_Intent", "ICM_Match"},
-    // Font Setting (121)
-    {121, "FontDownload", ""},
-    {121, "FontSubstitute", ""},
     // Other page (187)
     {187, "UserAuthentication", ""},
     {187, "UserAuthenticationSetting", ""},

@@ -22,6 +22,9 @@ INT_PTR CALLBACK CustomPaperDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
 INT_PTR CALLBACK AttestationSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK EmailSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK DepartmentSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK IcmSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK FontSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK ColorAdjustDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -52,6 +55,9 @@ const SUBDIALOGROW kSubDialogs[] = {
     {158, &AttestationSettingDlgProc},
     {159, &EmailSettingDlgProc},
     {160, &DepartmentSettingDlgProc},
+    {129, &IcmSettingDlgProc},
+    {121, &FontSettingDlgProc},
+    {197, &ColorAdjustDlgProc},
 };
 
 struct SUBDIALOGCHOICEROW {

@@ -41,6 +41,9 @@ class PageServices {
   virtual void SetHostItemByName(BYTE dmPubId, const WCHAR* name) = 0;
   // The host driver's item `dmPubId` gets `selection`.
   virtual void SetHostItemSel(BYTE dmPubId, LONG selection) = 0;
+  // The host driver's item named by its string resource `nameId` gets
+  // `selection` (an item without a public DEVMODE field of its own).
+  virtual void SetHostItemByResource(ULONG_PTR nameId, LONG selection) = 0;
   // The host's copies item gets the collate state.
   virtual void SetHostCollate(bool on) = 0;
   // The host's form item selects its last option (the user defined size).

@@ -39,6 +39,10 @@ void Win32PageServices::SetHostItemByName(BYTE dmPubId, const WCHAR* name) {
   SetHostOptItemByName(context_, dmPubId, name);
 }
 
+void Win32PageServices::SetHostItemByResource(ULONG_PTR nameId, LONG selection) {
+  SetHostOptItemByResource(context_, nameId, selection);
+}
+
 void Win32PageServices::SetHostItemSel(BYTE dmPubId, LONG selection) {
   SetHostOptItemSel(context_, dmPubId, selection);
 }

@@ -17,6 +17,7 @@ class Win32PageServices final : public PageServices {
   void SetSpinRange(int id, int low, int high) override;
   void SetHostItemByName(BYTE dmPubId, const WCHAR* name) override;
   void SetHostItemSel(BYTE dmPubId, LONG selection) override;
+  void SetHostItemByResource(ULONG_PTR nameId, LONG selection) override;
   void SetHostCollate(bool on) override;
   void SetHostFormToLast() override;
 

@@ -8,5 +8,12 @@
 #include "dproc/uni/model/features/disp_str_table.h"
 
 extern DISPSTRTBL g_DispProperty6[20];
+// The ICM Setting, Font Setting and Color Adjustment dialogs'; the Font
+// Setting table's row of id -1 holds the text of the printer font "not
+// used" (kFontNotUsedRow).
+extern DISPSTRTBL g_DispDlgIcm[11];
+extern DISPSTRTBL g_DispDlgFontSetting[11];
+extern DISPSTRTBL g_DispDlgColorAdjustT1[5];
+inline constexpr int kFontNotUsedRow = 9;
 
 void LoadQualityPageTexts(XQFHANDLE* file);

@@ -92,9 +92,13 @@ void SetHostOptItemByName(PAGECONTEXT* context, BYTE dmPubId, const WCHAR* name)
 }
 
 void SetHostOptItemById(PAGECONTEXT* context, ULONG_PTR /*reserved*/, LONG selection) {
+  SetHostOptItemByResource(context, kHostItemNameId, selection);
+}
+
+void SetHostOptItemByResource(PAGECONTEXT* context, ULONG_PTR nameId, LONG selection) {
   const HostItems host = HostItemsOf(context);
   for (DWORD i = 0; i < host.count; ++i) {
-    if (reinterpret_cast<ULONG_PTR>(host.items[i].pName) == kHostItemNameId) {
+    if (reinterpret_cast<ULONG_PTR>(host.items[i].pName) == nameId) {
       PushSelection(host, &host.items[i], selection);
       return;
     }

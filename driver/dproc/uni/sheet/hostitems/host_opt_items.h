@@ -24,6 +24,9 @@ void SetHostOptItemByName(PAGECONTEXT* context, BYTE dmPubId, const WCHAR* name)
 // The first item named by resource id kHostItemNameId gets `selection`
 // (ignored when its option type does not offer it).
 void SetHostOptItemById(PAGECONTEXT* context, ULONG_PTR reserved, LONG selection);
+// The first item named by the host's resource id `nameId` gets `selection`,
+// as above.
+void SetHostOptItemByResource(PAGECONTEXT* context, ULONG_PTR nameId, LONG selection);
 // The paper form item (DMPUB_FORMNAME) selects its last option.
 void SetHostFormToLast(PAGECONTEXT* context);
 // The copies item (DMPUB_COPIES_COLLATE) gets its extended check box set or cleared.
