@@ -73,3 +73,11 @@ add_test(NAME test_quality_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
 set_tests_properties(test_quality_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-quality")
+# The colour model's Quality pages driven as users would under Wine: the
+# preferences' page and its Color Adjustment dialog with the job they print,
+# and the colour page through the outside caller.
+add_test(NAME test_quality_colour_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/quality_colour_drive.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
+set_tests_properties(test_quality_colour_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-qualitycolour")

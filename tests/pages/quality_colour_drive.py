@@ -1,0 +1,95 @@
+"""The Quality pages of the colour model (the data variant ZEPLOR_D_COLOR) as
+users meet them under Wine. In the printing preferences: a colour matching
+choice and a brighter page set in the Color Adjustment dialog, OK; the
+record holds both, and the sample document printed with them has the
+brightness set-up and prints visibly lighter (Ghostscript) than the same
+document without it. The colour page 105, which only an application outside
+the driver shows: two colours, black and blue, stored through the outside
+caller."""
+import os
+import re
+import shutil
+import struct
+import sys
+import tempfile
+
+wine_run, test_dir, driver_set, sample = sys.argv[1:5]
+os.chdir(test_dir)
+PRINTER = "lumero M5X Colour"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sheet_user import SheetUser, render_sheets, winpath  # noqa: E402
+
+user = SheetUser(wine_run, PRINTER)
+host, expect, failures = user.host, user.expect, user.failures
+# OEMDEV: nColorMode, nColorMatch, nMonoBrightness, nSelectTwoColors.
+COLOR_MODE, COLOR_MATCH, BRIGHTNESS, TWO_COLORS = 2178, 2179, 2222, 2224
+
+work = tempfile.mkdtemp(prefix="quality-colour-", dir=test_dir)
+# The driver set with the colour variant's description in place of the model's.
+folder = os.path.join(work, "driver")
+shutil.copytree(driver_set, folder)
+shutil.copy(os.path.join(test_dir, "ZEPLOR_D_COLOR.XQF"), os.path.join(folder, "ZEPLOR_D.XQF"))
+host("install", PRINTER, "--driver-set", winpath(folder))
+quality = str(user.pages()["Quality"])
+
+
+def printed(dm, name):
+    spool = os.path.join(work, name + ".prn")
+    host("print", winpath(os.path.abspath(sample)), winpath(spool), "--devmode", winpath(dm))
+    return open(spool, "rb").read()
+
+
+def lightness(sheets):
+    """The mean of every pixel's channels over the sheets (255 is white)."""
+    total = count = 0
+    for _, _, pixels in sheets:
+        total += sum(pixels[::7])
+        count += len(pixels[::7])
+    return total / max(1, count)
+
+
+# The defaults, and a photo colour matching with the page brighter by 15.
+plain_dm = os.path.join(work, "plain.dm")
+host("drive", PRINTER, "--page", quality, "--devmode", winpath(plain_dm), "ok")
+bright_dm, bright_oem = os.path.join(work, "bright.dm"), os.path.join(work, "bright.oem")
+out = host("drive", PRINTER, "--page", quality, "--devmode", winpath(bright_dm), "--oemdev", winpath(bright_oem),
+           "1028:text=Photo", "1295:dialog=1453:type=15;ok", "ok")
+print(out, end="")
+expect("dialog pressed ok" in out and "dialog action failed" not in out,
+       "the Color Adjustment dialog opens from the Quality page and closes with OK")
+record = open(bright_oem, "rb").read()
+print("stored: colour matching", record[COLOR_MATCH], "brightness", struct.unpack_from("b", record, BRIGHTNESS)[0])
+expect(record[COLOR_MATCH] == 2, "the photo colour matching is stored")
+expect(struct.unpack_from("b", record, BRIGHTNESS)[0] == 15, "a brightness of +15 is stored")
+
+# A brightness the job cannot carry is refused with its range.
+out = host("drive", PRINTER, "--page", quality, "1295:dialog=1453:type=50;ok", "cancel", check=False)
+print(out, end="")
+expect("message box" in out and "-15" in out and "15" in out, "a brightness of 50 is refused with the range")
+
+plain_job, bright_job = printed(plain_dm, "plain"), printed(bright_dm, "bright")
+bright_ps = bright_job[bright_job.find(b"%!PS-Adobe"):].decode("latin-1")
+expect("0.15 add dup 1 gt" in bright_ps, "the job's page set-up raises the grey levels by 0.15")
+plain_folder, bright_folder = os.path.join(work, "plain"), os.path.join(work, "bright")
+os.mkdir(plain_folder)
+os.mkdir(bright_folder)
+plain_light, bright_light = lightness(render_sheets(plain_job, plain_folder)), lightness(
+    render_sheets(bright_job, bright_folder))
+print("mean lightness: defaults %.1f, brighter %.1f" % (plain_light, bright_light))
+expect(bright_light > plain_light + 1, "the brighter job prints visibly lighter")
+
+# The colour page, as an application outside the driver shows it: two
+# colours, black and blue.
+colour_oem = os.path.join(work, "colour.oem")
+out = host("outside", PRINTER, "105", "Prc_DocQualityProc", "--session", "document", "--oemdev",
+           winpath(colour_oem), "1833:text=Two Colors", "1835:text=Black and Blue", "ok")
+print(out, end="")
+expect("action failed" not in out, "the colour page offers two colours and their pairs")
+record = open(colour_oem, "rb").read() if os.path.exists(colour_oem) else b""
+expect(len(record) > TWO_COLORS and record[COLOR_MODE] == 2 and record[TWO_COLORS] == 2,
+       "two colours, black and blue, are stored")
+
+if failures:
+    raise SystemExit("%d check(s) failed" % len(failures))
+shutil.rmtree(work)
+print("colour model's quality pages driven as users would")
