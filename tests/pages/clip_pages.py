@@ -68,7 +68,7 @@ try:
         set_dpi(wine_run, dpi)
         # The pages in one sheet, turned to one after the other as a user does;
         # their runs come in that order.
-        pages = ("Basics", "Layout", "Finish", "Cover Page", "Other", "Watermarks/Forms")
+        pages = ("Basics", "Layout", "Finish", "Cover Page", "Other", "Watermarks/Forms", "Quality")
         turns = [step for page in pages for step in ("page=%d" % titles[page], "cliptest=" + MODE)]
         runs = measured(host("drive", PRINTER, *turns, "cancel"))
         if len(runs) == len(pages):

@@ -15,10 +15,9 @@ user = SheetUser(wine_run, "lumero M5X Help")
 user.host("install", user.printer, "--driver-set", driver_set)
 titles = user.pages()
 
-# The pages' topics, asked one page after the other in one sheet. (The
-# Quality page, a stand-in until its own page is built, answers no help.)
+# The pages' topics, asked one page after the other in one sheet.
 PAGES = [("Basics", 1000), ("Layout", 2000), ("Finish", 12001), ("Cover Page", 3000), ("Watermarks/Forms", 4000),
-         ("Other", 9200)]
+         ("Other", 9200), ("Quality", 6000)]
 steps = [step for page, _ in PAGES for step in ("page=%d" % titles[page], "help")]
 _, trace = user.host_traced("drive", user.printer, *steps, "cancel", env=HELP_TRACE)
 user.expect(asked_topics(trace) == [topic for _, topic in PAGES],

@@ -16,4 +16,6 @@ DIALOGS = [
     ("Watermarks/Forms", ["1208:check=1"], "1255:click=1", "Edit Watermark", 5000),
     ("Basics", [], "1133:click=1", "Save Easy Set", 9595),
     ("Basics", ["1132:text=Standard"], "1134:click=1", "Edit Easy Set", 9645),
+    ("Quality", ["1028:text=ICM"], "1007:click=1", "ICM Setting", 6520),
+    ("Quality", [], "1301:click=1", "Font Setting", 6350),
 ]

@@ -5,7 +5,8 @@ record holds both, and the sample document printed with them has the
 brightness set-up and prints visibly lighter (Ghostscript) than the same
 document without it. The colour page 105, which only an application outside
 the driver shows: two colours, black and blue, stored through the outside
-caller."""
+caller. Help in the Color Adjustment dialog asks for its topic; the page,
+the colour page and the dialog fit their texts at 96 and 120 dpi."""
 import os
 import re
 import shutil
@@ -17,6 +18,8 @@ wine_run, test_dir, driver_set, sample = sys.argv[1:5]
 os.chdir(test_dir)
 PRINTER = "lumero M5X Colour"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
+from help_topics import HELP_TRACE, asked_topics  # noqa: E402
 from sheet_user import SheetUser, render_sheets, winpath  # noqa: E402
 
 user = SheetUser(wine_run, PRINTER)
@@ -88,6 +91,29 @@ expect("action failed" not in out, "the colour page offers two colours and their
 record = open(colour_oem, "rb").read() if os.path.exists(colour_oem) else b""
 expect(len(record) > TWO_COLORS and record[COLOR_MODE] == 2 and record[TWO_COLORS] == 2,
        "two colours, black and blue, are stored")
+
+# Help in the Color Adjustment dialog.
+_, trace = user.host_traced("drive", PRINTER, "--page", quality, "1295:dialog=9:click=1;cancel", "cancel",
+                            env=HELP_TRACE)
+expect(asked_topics(trace) == [6150], "Help in Color Adjustment asks for topic 6150 (asked: %s)" % asked_topics(trace))
+
+# The clip test: the page of the preferences, its Color Adjustment dialog
+# and the colour page of an outside caller, at 96 and 120 dpi.
+COLOUR_PAGE = ["outside", PRINTER, "105", "Prc_DocQualityProc", "--session", "document"]
+try:
+    for dpi in (96, 120):
+        set_dpi(wine_run, dpi)
+        for name, args in (("Quality page", ["drive", PRINTER, "--page", quality, "cliptest=3", "cancel"]),
+                           ("Color Adjustment", ["drive", PRINTER, "--page", quality,
+                                                 "1295:dialog=cliptest=3;cancel", "cancel"]),
+                           ("Colour Quality page", COLOUR_PAGE + ["cliptest=3", "cancel"])):
+            runs = measured(host(*args, check=False))
+            lines = next(iter(runs.values()), None) if len(runs) == 1 else None
+            expect(lines is not None and len(lines) > 0 and not cut_lines(lines),
+                   "%s at %d dpi: every text measured fits (%s, cut: %s)" %
+                   (name, dpi, len(lines or []), cut_lines(lines or [])))
+finally:
+    set_dpi(wine_run, 96)
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))
