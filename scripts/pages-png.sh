@@ -48,6 +48,7 @@ for sheet in preferences properties; do
     [ "$sheet-$title" = preferences-Layout ] && layout_page=$i
     [ "$sheet-$title" = preferences-Other ] && other_page=$i
     [ "$sheet-$title" = preferences-Watermarks/Forms ] && watermark_page=$i
+    [ "$sheet-$title" = preferences-Quality ] && quality_page=$i
   done
 done
 # The Layout page's dialogs as the page opens them: the model's texts, the
@@ -158,6 +159,26 @@ cp "$out/preferences-0-basics.png" "$root/docs/printing-preferences.png"
   cancel >/dev/null && to_png page.bmp "preferences-$watermark_page-watermarks-forms"
 "${host[@]}" drive "$printer" --page "$watermark_page" "1208:check=1" "1280:text=DRAFT" \
   "1255:dialog=capture=$(winfile dialog.bmp);cancel" cancel >/dev/null && to_png dialog.bmp dialog-111
+# The Quality page's dialogs as the page opens them: ICM Setting for the ICM
+# colour matching, Font Setting in a sheet (without its substitution table).
+"${host[@]}" drive "$printer" --page "$quality_page" "1028:text=ICM" \
+  "1007:dialog=capture=$(winfile dialog.bmp);cancel" cancel >/dev/null && to_png dialog.bmp quality-icm-setting
+"${host[@]}" drive "$printer" --page "$quality_page" "1301:dialog=capture=$(winfile dialog.bmp);cancel" cancel \
+  >/dev/null && to_png dialog.bmp quality-font-setting
+# The colour model (its data variant): the Quality page of its preferences,
+# the Color Adjustment dialog the page opens, and the colour page 105 of an
+# outside caller.
+cp -r "$root/build/bin" "$work/colour"
+cp "$root/build/test/ZEPLOR_D_COLOR.XQF" "$work/colour/ZEPLOR_D.XQF"
+colour="lumero M5X Colour"
+"${host[@]}" install "$colour" --driver-set "$(winfile colour)" >/dev/null
+colour_quality=$("${host[@]}" pages "$colour" --titles | tr -d '\r' | sed -n 's/^page \([0-9]*\): Quality$/\1/p')
+"${host[@]}" drive "$colour" --page "$colour_quality" --capture "$(winfile page.bmp)" cancel >/dev/null &&
+  to_png page.bmp quality-colour-model
+"${host[@]}" drive "$colour" --page "$colour_quality" "1295:dialog=capture=$(winfile dialog.bmp);cancel" cancel \
+  >/dev/null && to_png dialog.bmp quality-color-adjustment
+"${host[@]}" outside "$colour" 105 Prc_DocQualityProc --session document --capture "$(winfile dialog.bmp)" cancel \
+  >/dev/null && to_png dialog.bmp outside-105-quality-colour
 # The preset bar on the Basics page with that preset chosen: its kind and
 # its own icon beside its name.
 "${host[@]}" drive "$printer" --page 0 "1132:text=Team report" --capture "$(winfile bar.bmp)" cancel >/dev/null &&
