@@ -10,6 +10,7 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/marks/watermark/font_name_list.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/pages/layout/dialog_steps.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
@@ -198,9 +199,7 @@ void FontSettingDialog::ApplyEnableRule() {
     v.Enable(IDC_FNT_PRN_FONT,
              v.IsVisible(IDC_FNT_PRN_FONT) && (withSubstitute < kSubstitutionPairs || selectedHasOne));
   }
-  if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
-  }
+  WithholdWithoutPermission(env_, kPermissionList);
 }
 
 void FontSettingDialog::Shorten() {

@@ -2,6 +2,7 @@
 
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/pages/layout/dialog_steps.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/pages/quality/quality_texts.h"
@@ -58,9 +59,7 @@ void IcmSettingDialog::Init() {
   env_.services.RunConstraints(0);
   env_.services.ShowHints();
   ShowRadios();
-  if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
-  }
+  WithholdWithoutPermission(env_, kPermissionList);
   if (!printerMethods_) {
     v.Enable(IDC_ICM_PRINTER, false);
     v.Enable(IDC_ICM_PRINTER_CALIB, false);

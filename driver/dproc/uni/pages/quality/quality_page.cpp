@@ -6,6 +6,7 @@
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/settings/life_cycle.h"
+#include "dproc/uni/pages/layout/dialog_steps.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
@@ -363,12 +364,10 @@ void QualityPage::UpdateStates() {
     }
     v.Show(IDC_QUA_TWO_COLORS_ICON, false);
   }
-  if (!IsDocPermitted(env_.context)) {
-    if (colour_) {
-      for (int id : kColourPermissionList) v.Enable(id, false);
-    } else {
-      for (int id : kMonoPermissionList) v.Enable(id, false);
-    }
+  if (colour_) {
+    WithholdWithoutPermission(env_, kColourPermissionList);
+  } else {
+    WithholdWithoutPermission(env_, kMonoPermissionList);
   }
 }
 
