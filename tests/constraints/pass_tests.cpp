@@ -508,38 +508,37 @@ TEST(SignInPass, RulesGreyTheDialogsControlsAndTheirLabels) {
   }
 }
 
-// Toner save and the fine grey levels of 600 dpi: choosing the grey levels
-// with toner save on asks, and on Yes turns toner save off; the other
-// resolutions keep it, 1200 dpi among them.
-TEST_F(ModelPass, GreyLevelsTurnTonerSaveOff) {
+// Toner save and the fine gray levels of 600 dpi: with toner save on, the
+// gray levels give way to plain 600 dpi without a question (a preset stored
+// with both keeps its toner save); other resolutions, and the gray levels
+// without toner save, stay.
+TEST_F(ModelPass, TonerSaveTakesPlain600DpiForTheGrayLevels) {
   struct Case {
-    const char* resolution;
-    int answer;
     uint8_t tonerSave;
-    size_t boxes;
+    const char* resolution;
+    const char* after;
   };
   const Case cases[] = {
-      {"600dpi_4bit", IDYES, 0, 1},
-      {"600dpi_4bit", IDNO, 1, 1},
-      {"600dpi_1bit", IDYES, 1, 0},
-      {"1200dpi_1bit", IDYES, 1, 0},
+      {1, "600dpi_4bit", "600dpi_1bit"},
+      {1, "600dpi_1bit", "600dpi_1bit"},
+      {1, "1200dpi_1bit", "1200dpi_1bit"},
+      {0, "600dpi_4bit", "600dpi_4bit"},
   };
   for (const Case& c : cases) {
-    EngineFixture g;
-    g.LoadModelRules();
-    g.opt.DisplayConstMsg = 1;
-    g.in.showMessages = true;
-    g.page.answer = c.answer;
-    g.page.pageId = 2531;
-    const int row = g.Row("Resolution");
-    g.ShowCombo(row);
-    g.oem.bTonerSave = 1;
-    g.oem.byResolution = static_cast<uint8_t>(g.Option(row, c.resolution)->value);
-    g.Pass(g.At(row).controlId);
-    EXPECT_EQ(g.oem.bTonerSave, c.tonerSave) << c.resolution << " " << c.answer;
-    ASSERT_EQ(g.page.boxes.size(), c.boxes) << c.resolution;
-    if (c.boxes == 1) {
-      EXPECT_EQ(g.page.boxes[0].text, Joined(g, MsgBlock::Change, {1, 233}));
+    for (bool userChange : {false, true}) {
+      EngineFixture g;
+      g.LoadModelRules();
+      g.opt.DisplayConstMsg = 1;
+      g.in.showMessages = true;
+      g.page.pageId = 2531;
+      const int row = g.Row("Resolution");
+      g.ShowCombo(row);
+      g.oem.bTonerSave = c.tonerSave;
+      g.oem.byResolution = static_cast<uint8_t>(g.Option(row, c.resolution)->value);
+      g.Pass(userChange ? g.At(row).controlId : 0);
+      EXPECT_EQ(g.oem.byResolution, g.Option(row, c.after)->value) << c.resolution << " " << userChange;
+      EXPECT_EQ(g.oem.bTonerSave, c.tonerSave);
+      EXPECT_TRUE(g.page.boxes.empty()) << c.resolution << " " << userChange;
     }
   }
 }

@@ -268,6 +268,23 @@ TEST_F(MonoQualityTest, SettingOpensTheIcmDialogAndTheSubDialogButtonsTheirs) {
   EXPECT_EQ(f.services.dialogsRun.size(), 2u);
 }
 
+int g_colourSettings = 0;
+INT_PTR ColourSettingOk(PAGEENV&) {
+  ++g_colourSettings;
+  return IDOK;
+}
+
+TEST_F(MonoQualityTest, CustomMatchingOpensTheColorSettingDialog) {
+  f.oem().nColorMatch = kColorMatchCustom;
+  Open();
+  g_colourSettings = 0;
+  EXPECT_TRUE(f.view.IsEnabled(IDC_QUA_MATCHING_SETTING));
+  QualityPage(*f.env, false, FitUpTo(10000), &ColourSettingOk).Command(BN_CLICKED, IDC_QUA_MATCHING_SETTING, nullptr);
+  EXPECT_EQ(g_colourSettings, 1);
+  EXPECT_TRUE(f.services.dialogsRun.empty()) << "not the ICM dialog";
+  EXPECT_EQ(f.SheetChanges(), 1);
+}
+
 TEST_F(MonoQualityTest, DefaultMarksTheSheetOnlyForTheSettingsItShows) {
   Open();
   const OEMDEV& d = f.model.DefaultRecord();
