@@ -65,6 +65,13 @@ print("stored: colour matching", record[COLOR_MATCH], "brightness", struct.unpac
 expect(record[COLOR_MATCH] == 2, "the photo colour matching is stored")
 expect(struct.unpack_from("b", record, BRIGHTNESS)[0] == 15, "a brightness of +15 is stored")
 
+# Custom colour matching: Setting... opens the model's Color Setting dialog,
+# and OK in it marks the sheet changed.
+out = host("drive", PRINTER, "--page", quality, "1028:text=Custom", "1007:dialog=ok", "ok")
+print(out, end="")
+expect("dialog pressed ok" in out and "no dialog opened" not in out,
+       "Setting... opens the Color Setting dialog for the custom colour matching")
+
 # A brightness the job cannot carry is refused with its range.
 out = host("drive", PRINTER, "--page", quality, "1295:dialog=1453:type=50;ok", "cancel", check=False)
 print(out, end="")

@@ -11,6 +11,7 @@
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/pages/quality/quality_texts.h"
+#include "dproc/uni/quality/colour_setting/colour_setting_dialog.h"
 #include "dproc/uni/sheet/dlgview/view_states.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 #include "dproc/uni/sheet/prologue/view_proc.h"
@@ -130,13 +131,16 @@ void StoreResolution(OEMDEV& oem, const RESOLUTIONROW& row) {
   oem.nResoBit = row.keyNumber;
 }
 
+// The Color Setting dialog of the model over the page.
+INT_PTR OpenColourSetting(PAGEENV& env) { return PopupColorSettingDlg(env.view.Window(), env.context); }
+
 }  // namespace
 
 std::unique_ptr<DocPage> MakeMonoQualityPage(PAGEENV& env) {
-  return std::make_unique<QualityPage>(env, false, &FitWatermarkSizesOnScreen, nullptr);
+  return std::make_unique<QualityPage>(env, false, &FitWatermarkSizesOnScreen, &OpenColourSetting);
 }
 std::unique_ptr<DocPage> MakeColourQualityPage(PAGEENV& env) {
-  return std::make_unique<QualityPage>(env, true, &FitWatermarkSizesOnScreen, nullptr);
+  return std::make_unique<QualityPage>(env, true, &FitWatermarkSizesOnScreen, &OpenColourSetting);
 }
 const DWORD* MonoQualityHelpIds() { return kMonoHelpIds; }
 const DWORD* ColourQualityHelpIds() { return kColourHelpIds; }
