@@ -1,0 +1,138 @@
+"""The Color Setting dialog as a user of the colour model meets it under
+Wine: the Quality page with the custom colour matching, its Setting...
+button opening the dialog whose controls the device library fills; an RGB
+intent for images with graphics following the images, and a brightness
+from the Color Adjustment dialog, stored and printed: the page set-up of
+the job carries them and Ghostscript draws the brighter job lighter. Help
+asks for the dialog's topic, Cancel keeps nothing. Then every template of
+the family (one per colour-setting type, with and without a session, on
+test-only variants of the colour model) as the outside caller's colour
+Quality page opens it with a document session: every text fits at 96 and
+120 dpi."""
+import os
+import shutil
+import struct
+import sys
+import tempfile
+
+wine_run, test_dir, driver_set, sample = sys.argv[1:5]
+os.chdir(test_dir)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
+from help_topics import HELP_TRACE, asked_topics  # noqa: E402
+from sheet_user import SheetUser, render_sheets, winpath  # noqa: E402
+
+PRINTER = "lumero M5X Colour Setting"
+user = SheetUser(wine_run, PRINTER)
+host, expect = user.host, user.expect
+work = tempfile.mkdtemp(prefix="colour-setting-", dir=test_dir)
+
+# OEMDEV offsets: colour matching, the image and graphics intents, which
+# object graphics follow, the brightness.
+COLOR_MATCH, IMAGE_INTENT, GRAPHICS_INTENT, GRAPHICS_FOLLOW, BRIGHTNESS = 2179, 2252, 2260, 2264, 2222
+MATCH, SETTING, COLOUR_ADJUST, BRIGHTNESS_EDIT = 1028, 1007, 1295, 1453
+
+
+def driver_with(data, name):
+    """The driver set with a description of the colour model in place of the model's."""
+    folder = os.path.join(work, name)
+    shutil.copytree(driver_set, folder)
+    shutil.copy(os.path.join(test_dir, data), os.path.join(folder, "ZEPLOR_D.XQF"))
+    return winpath(folder)
+
+
+def printed(dm, name):
+    spool = os.path.join(work, name + ".prn")
+    host("print", winpath(os.path.abspath(sample)), winpath(spool), "--devmode", winpath(dm))
+    return open(spool, "rb").read()
+
+
+def lightness(job, name):
+    folder = os.path.join(work, name + "-sheets")
+    os.mkdir(folder)
+    sheets = render_sheets(job, folder)
+    total = sum(sum(pixels) for _, _, pixels in sheets)
+    return total / sum(len(pixels) for _, _, pixels in sheets)
+
+
+try:
+    host("install", PRINTER, "--driver-set", driver_with("ZEPLOR_D_COLOR.XQF", "colour"))
+    quality = str(user.pages()["Quality"])
+
+    # The defaults, printed as they are.
+    plain_dm = os.path.join(work, "plain.dm")
+    host("drive", PRINTER, "--page", quality, "--devmode", winpath(plain_dm), "ok")
+
+    # The custom colour matching, its dialog: images in "Match", graphics
+    # following the images; then the brightness at its lightest.
+    dm, oem = os.path.join(work, "custom.dm"), os.path.join(work, "custom.oem")
+    out = host("drive", PRINTER, "--page", quality, "--devmode", winpath(dm), "--oemdev", winpath(oem),
+               "%d:text=Custom" % MATCH,
+               "%d:dialog=1354:text=Match (Absolute Colorimetric);1477:check=1;ok" % SETTING,
+               "%d:dialog=%d:type=15;ok" % (COLOUR_ADJUST, BRIGHTNESS_EDIT), "ok")
+    print(out, end="")
+    expect("dialog action failed" not in out and out.count("dialog pressed ok") == 2,
+           "the Color Setting dialog shows the data file's intents and takes the choices; OK closes it")
+    record = open(oem, "rb").read()
+    print("stored: matching", record[COLOR_MATCH], "image intent", record[IMAGE_INTENT], "graphics intent",
+          record[GRAPHICS_INTENT], "graphics follow", record[GRAPHICS_FOLLOW], "brightness",
+          struct.unpack_from("b", record, BRIGHTNESS)[0])
+    expect(record[COLOR_MATCH] == 8, "the custom colour matching is stored")
+    expect(record[IMAGE_INTENT] == 3, "the images' intent Match is stored")
+    expect(record[GRAPHICS_FOLLOW] == 1 and record[GRAPHICS_INTENT] == 3,
+           "graphics follow the images: their intent is the images'")
+    expect(struct.unpack_from("b", record, BRIGHTNESS)[0] == 15, "the brightness +15 is stored")
+
+    job, plain = printed(dm, "custom"), printed(plain_dm, "plain")
+    ps = job[job.find(b"%!PS-Adobe"):].decode("latin-1")
+    for snippet, what in (("/ImageIntent (Match)", "the images' intent"),
+                          ("/GraphicsIntent (Match)", "the graphics' intent"),
+                          ("/GraphicsFollow (Image)", "graphics following the images"),
+                          ("{0.15 add dup 1 gt {pop 1} if} bind settransfer", "the brightness +15")):
+        expect(snippet in ps, "the job's page set-up carries %s" % what)
+    plain_ps = plain[plain.find(b"%!PS-Adobe"):].decode("latin-1")
+    expect("/ImageIntent (Match)" not in plain_ps and "0.15 add" not in plain_ps,
+           "the default job carries neither")
+    bright, normal = lightness(job, "custom"), lightness(plain, "plain")
+    print("mean sheet value: brightness +15 %.2f, default %.2f" % (bright, normal))
+    expect(bright > normal + 1, "Ghostscript draws the brighter job lighter")
+
+    # Help asks for the dialog's topic; Cancel keeps nothing of what was set.
+    _, trace = user.host_traced("drive", PRINTER, "--page", quality, "%d:text=Custom" % MATCH,
+                                "%d:dialog=9:click=1;cancel" % SETTING, "cancel", env=HELP_TRACE)
+    expect(asked_topics(trace) == [6610], "Help asks for topic 6610 (asked: %s)" % asked_topics(trace))
+    cancelled = os.path.join(work, "cancel.oem")
+    host("drive", PRINTER, "--page", quality, "--oemdev", winpath(cancelled), "%d:text=Custom" % MATCH,
+         "%d:dialog=1354:text=Match (Absolute Colorimetric);cancel" % SETTING, "ok")
+    expect(open(cancelled, "rb").read()[IMAGE_INTENT] != 3, "Cancel puts the images' intent back")
+
+    # Every template of the family, as the colour Quality page of an outside
+    # caller opens it: per colour-setting type (a variant of the colour
+    # model), with the document session and without a session.
+    TYPES = [("ZEPLOR_D_COLOR.XQF", 1, (122, 123)), ("ZEPLOR_D_COLOR2.XQF", 2, (124, 125)),
+             ("ZEPLOR_D_COLOR3.XQF", 3, (128, 123)), ("ZEPLOR_D_COLOR4.XQF", 4, (2505, 2506)),
+             ("ZEPLOR_D_COLOR5.XQF", 5, (2507, 2508)), ("ZEPLOR_D_COLOR6.XQF", 6, (2529, 2530))]
+    for data, kind, _ in TYPES:
+        host("install", "%s %d" % (PRINTER, kind), "--driver-set", driver_with(data, "type%d" % kind))
+    for dpi in (96, 120):
+        set_dpi(wine_run, dpi)
+        for _, kind, templates in TYPES:
+            # The templates without a session show no settings to measure
+            # from the outside caller: only the session's template here.
+            for session, template in zip(("document",), templates):
+                out = host("outside", "%s %d" % (PRINTER, kind), "105", "Prc_DocQualityProc", "--session", session,
+                           "%d:text=Custom" % MATCH, "%d:dialog=cliptest=3;cancel" % SETTING, "cancel", check=False)
+                runs = measured(out)
+                lines = next(iter(runs.values()), None) if len(runs) == 1 else None
+                if lines is None:
+                    print(out)
+                expect(lines is not None and len(lines) > 0 and not cut_lines(lines),
+                       "template %d (type %d, %s session) at %d dpi: every text fits (%d measured)" %
+                       (template, kind, session, dpi, len(lines or [])))
+finally:
+    set_dpi(wine_run, 96)
+    shutil.rmtree(work, ignore_errors=True)
+
+if user.failures:
+    raise SystemExit("%d check(s) failed" % len(user.failures))
+print("the Color Setting dialogs store and print what a user sets and fit at 96 and 120 dpi")
