@@ -233,6 +233,36 @@ TEST_F(RuleStopTips, ProhibitionsExplainTheUnavailableItems) {
   EXPECT_EQ(FirstItemReason()->value, 7) << "new nodes at the head";
 }
 
+// A page's stop icons take the tooltip window its other tips use; a new set-up
+// hands them another, and each icon's tip is given to the new window even when
+// that window comes back with the handle of the one destroyed.
+TEST_F(RuleStopTips, StopIconsShareThePageTooltipAcrossSetUps) {
+  HWND page = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 10, 10, 16, 16, page, reinterpret_cast<HMENU>(1115), nullptr,
+                            nullptr),
+            nullptr);
+  auto tips = [](HWND tooltip) { return SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0); };
+  HWND first = CreateToolTipWnd(page);
+  CreateStopIconToolWnds(page, first);
+  EXPECT_EQ(Icon(1115).tooltip, first);
+  ClearStopIconsForPass();
+  SetStopIconShown(1115, true);
+  AppendRuleStopIconReason(1115, 2);
+  SetStopIconToolTips(page);
+  EXPECT_EQ(tips(first), 1);
+  for (int setUp = 0; setUp < 3; ++setUp) {
+    DestroyWindow(Icon(1115).tooltip);  // the page's set-up replaces its window
+    HWND next = CreateToolTipWnd(page);
+    CreateStopIconToolWnds(page, next);
+    ASSERT_EQ(Icon(1115).tooltip, next);
+    SetStopIconToolTips(page);
+    EXPECT_EQ(tips(next), 1) << "set-up " << setUp;
+  }
+  DestroyWindow(Icon(1115).tooltip);
+  DestroyWindow(page);
+}
+
 TEST(PictureAreaTip, TheTitleIsPlainTextAndBounded) {
   MessageRows rows;
   rows.Set(MsgBlock::ViewTip, 150, L"Watermark on");

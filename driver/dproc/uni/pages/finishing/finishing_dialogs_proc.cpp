@@ -51,11 +51,7 @@ bool AnswerPerfectBindingDrawing(HWND dialog, UINT message, LPARAM lParam) {
 // dialog's initialisation.
 template <typename Dialog, int kTemplate>
 void InitWithTooltip(PAGEENV& env) {
-  if (HWND window = env.view.Window()) {
-    CreateStopIconToolWnds(window);
-    CreateKindTooltip(kTemplate, window);
-    StoreStopIconRect(window);
-  }
+  if (HWND window = env.view.Window()) CreatePageTooltips(kTemplate, window);
   Dialog(env).Init();
 }
 

@@ -36,8 +36,10 @@ HWND CreateKindTooltip(int kind, HWND owner) {
 }
 
 void CreatePageTooltips(int pageId, HWND page) {
-  CreateStopIconToolWnds(page);
-  CreateKindTooltip(pageId, page);
+  // One tooltip window serves the page's stop icons, its controls and its
+  // summary cells (each tool is its own window's or carries its own id):
+  // every tooltip window costs the page's set-up a top-level window.
+  CreateStopIconToolWnds(page, CreateKindTooltip(pageId, page));
   StoreStopIconRect(page);
 }
 

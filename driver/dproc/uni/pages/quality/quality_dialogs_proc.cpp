@@ -94,11 +94,7 @@ INT_PTR CALLBACK IcmSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
   }
   static const SUBDIALOGSTEPS steps = {
       [](PAGEENV& env) {
-        if (HWND window = env.view.Window()) {
-          CreateStopIconToolWnds(window);
-          CreateKindTooltip(kIcmSettingDialog, window);
-          StoreStopIconRect(window);
-        }
+        if (HWND window = env.view.Window()) CreatePageTooltips(kIcmSettingDialog, window);
         // From Windows Vista on the system leaves the colour matching to
         // the host or to no one.
         IcmSettingDialog(env, IsNT6OrLater() == FALSE).Init();

@@ -131,10 +131,12 @@ HWND CreateToolTipWnd(HWND owner) {
                          CW_USEDEFAULT, owner, nullptr, ImageModule(), nullptr);
 }
 
-void CreateStopIconToolWnds(HWND page) {
+void CreateStopIconToolWnds(HWND page, HWND shared) {
   // The page's stop icons share one tooltip window, a tool for each icon:
   // a window per icon made every page's set-up pay for dozens of windows.
-  // Those of an earlier set-up go first, all of them, before the new one.
+  // Those of an earlier set-up go first, all of them, before the new one;
+  // what was given to a gone window is forgotten even when the window is
+  // already destroyed, as its handle may come back for a new window.
   const PageControls controls(page);
   bool any = false;
   for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
@@ -142,8 +144,8 @@ void CreateStopIconToolWnds(HWND page) {
       continue;
     }
     any = true;
-    if (row->tooltip != nullptr && IsWindow(row->tooltip)) {
-      DestroyWindow(row->tooltip);
+    if (row->tooltip != nullptr && row->tooltip != shared) {
+      if (IsWindow(row->tooltip)) DestroyWindow(row->tooltip);
       ForgetGivenTips(row->tooltip);
     }
     row->tooltip = nullptr;
@@ -151,7 +153,11 @@ void CreateStopIconToolWnds(HWND page) {
   if (!any) {
     return;
   }
-  HWND shared = CreateToolTipWnd(page);
+  if (shared != nullptr) {
+    ForgetGivenTips(shared);
+  } else {
+    shared = CreateToolTipWnd(page);
+  }
   for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
     if (controls.Find(row->id) != nullptr) {
       row->tooltip = shared;

@@ -19,7 +19,9 @@ inline constexpr int kTooltipAutoPopMs = 30000;
 RECT GetDlgItemClientRect(HWND page, int controlId);
 void StoreStopIconRect(HWND page);
 HWND CreateToolTipWnd(HWND owner);
-void CreateStopIconToolWnds(HWND page);
+// Gives the page's stop icons one tooltip window: `shared` when given (a
+// window the page's other tips use too), or a new one of their own.
+void CreateStopIconToolWnds(HWND page, HWND shared = nullptr);
 HWND RecreateStopIconToolWnd(HWND page, int iconId);
 void ReqDrawStopInfoIcon(HWND page, int iconId, const DRAWITEMSTRUCT* item);
 // Draws one icon row on its control: shown, moved to its place (when not
