@@ -105,10 +105,6 @@ AWAITED = {
         ("Dlg_VersionInfo", CAPTION), ("Version_Driver", TEXT), ("Version_Core", TEXT), ("Version_Sub", TEXT),
         ("Version_XQF", TEXT), ("Copyright1", TEXT), ("Copyright2", TEXT), ("Copyright3", TEXT),
         ("DriverInfo", TEXT)]),
-    "Dlg_PaperSourceTraySetting": (155, [
-        ("Dlg_PaperSourceTraySetting", CAPTION), ("MediaTypeList_Tray", TEXT), ("MediaTypeList_Size", TEXT),
-        ("MediaTypeList_Orient", TEXT), ("MediaTypeList_Type", TEXT), ("MediaTypeList_Weight", TEXT),
-        ("MediaTypeList_Color", TEXT), ("MediaTypeList_Hole", TEXT)]),
     # The printer pages: the page captions are the tab titles' rows.
     "Property_10": (102, [
         ("Prop_Configure", CAPTION), ("DeviceOption", 1329), ("OptionSetting", 1079), ("RefreshOption", 1062),

@@ -6,7 +6,7 @@ opens the one with all six settings (155); the test-only data variants
 ZEPLOR_D_MEDIATYPE2 and ZEPLOR_D_MEDIATYPE3 open the one without the weight
 (165) and the one with size, direction and type only (166). For each: the
 tray list shows the columns of its kind, each setting's text in its own
-column; what is set for tray 2 is in the tray row the caller stores after
+column; labels, column titles and buttons read as the data file words them; what is set for tray 2 is in the tray row the caller stores after
 OK, and Cancel puts every value back; a user who may not change settings
 finds the list and the settings greyed; Help asks for the dialog's topic;
 its texts fit at 96 and at 120 dpi."""
@@ -37,11 +37,14 @@ SETTINGS = {
     "hole": (1094, "Pre-punched", 46, "B", 1, "Pre-punched"),
 }
 # Each kind: its data file (None: the model's own), the settings its
-# dialog holds, in the order of the list's columns after Tray.
+# dialog holds, in the order of the list's columns after Tray, the column
+# titles its data words otherwise, and texts the dialog shows from its data
+# (the second variant words a label and a button its own way).
 KINDS = [
-    ("155", None, ["size", "direction", "type", "weight", "colour", "hole"]),
-    ("165", "ZEPLOR_D_MEDIATYPE2.XQF", ["size", "direction", "type", "colour", "hole"]),
-    ("166", "ZEPLOR_D_MEDIATYPE3.XQF", ["size", "direction", "type"]),
+    ("155", None, ["size", "direction", "type", "weight", "colour", "hole"], {}, ["Paper Select", "Help"]),
+    ("165", "ZEPLOR_D_MEDIATYPE2.XQF", ["size", "direction", "type", "colour", "hole"], {"colour": "Paper Color"},
+     ["Kind of Paper", "Help Topics"]),
+    ("166", "ZEPLOR_D_MEDIATYPE3.XQF", ["size", "direction", "type"], {}, ["Paper Select", "Help"]),
 ]
 HELP_TOPIC = 7300
 failures = []
@@ -61,7 +64,7 @@ def cells(out):
 
 
 try:
-    for template, data_file, held in KINDS:
+    for template, data_file, held, titles, texts in KINDS:
         user = SheetUser(wine_run, "lumero M5X Media %s" % template)
         expect = user.expect
         folder = driver_set
@@ -101,7 +104,7 @@ try:
                    "dialog %s opens from the Configure page, takes every setting and closes with %s" %
                    (template, press))
             columns, row = cells(out)
-            expect(columns == ["Tray"] + [SETTINGS[n][5] for n in held],
+            expect(columns == ["Tray"] + [titles.get(n, SETTINGS[n][5]) for n in held],
                    "dialog %s lists the columns of its kind (%s)" % (template, columns))
             expect(row == ["Tray 2"] + [SETTINGS[n][1] for n in held],
                    "dialog %s shows each setting of tray 2 in its own column (%s)" % (template, row))
@@ -129,6 +132,8 @@ try:
             lines = next(iter(runs.values()), None) if len(runs) == 1 else None
             expect(lines is not None and len(lines) > 0 and not cut_lines(lines),
                    "dialog %s at %d dpi: every text measured fits (%s)" % (template, dpi, len(lines or [])))
+            shown = [t for t in texts if any('"%s"' % t in line for line in lines or [])]
+            expect(shown == texts, "dialog %s shows the texts of its data file %s (found %s)" % (template, texts, shown))
         set_dpi(wine_run, 96)
         failures += user.failures
 finally:

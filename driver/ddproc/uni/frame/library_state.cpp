@@ -10,6 +10,7 @@
 #include "common/session/session_accessors.h"
 #include "common/handles/held_handle.h"
 #include "common/loader/sibling_path.h"
+#include "ddproc/uni/mediatype/media_type_texts.h"
 #include "ddproc/uni/snmp/own_client.h"
 #include "ddproc/uni/snmp/snmp_api_table.h"
 #include "common/xqf/xqf_reader.h"
@@ -48,6 +49,7 @@ void DDProc_LoadColorTables(HMODULE module) {
     const SESSIONDEFAULTS defaults{&g_defaultOemDev, nullptr, nullptr};
     SetSessionDefaults(&defaults);
     RebuildColourLists(file);
+    LoadMediaTypeTexts(file);
     g_state.mediaTypes = BuildMediaTypeLists(file, g_state.desc);
     for (int kind : {kDestinationText, kDestinationImage, kDestinationGraphics}) ReadDestinationList(file, kind);
   }

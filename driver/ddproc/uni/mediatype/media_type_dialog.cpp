@@ -16,6 +16,7 @@
 #include "common/listview/tray_row_draw.h"
 #include "common/session/session_accessors.h"
 #include "ddproc/uni/frame/library_state.h"
+#include "ddproc/uni/mediatype/media_type_texts.h"
 #include "ddproc/uni/mediatype/ui_services.h"
 
 namespace {
@@ -26,7 +27,6 @@ constexpr int kUprightIcon = 473;
 constexpr int kSidewaysIcon = 474;
 constexpr int kDirectionColumn = 2;  // Orientation: the direction icon, then its text
 constexpr int kIconRoom = 16;
-constexpr char kTextSection[] = "Dlg_PaperSourceTraySetting";
 
 // One setting of the selected tray: its combo box and label, the media list
 // it offers and its field of the tray row; the templates that hold it.
@@ -90,15 +90,6 @@ int g_openingTemplate = 0;
 DEVOPTION* Option() { return GetCurDevOption(g_state.context); }
 
 std::wstring Text(const WCHAR* text, size_t capacity) { return std::wstring(text, wcsnlen(text, capacity)); }
-
-std::wstring DisplayText(const char* key, const wchar_t* fallback) {
-  WCHAR text[48] = {};
-  if (g_state.services != nullptr && g_state.services->displayText != nullptr &&
-      g_state.services->displayText(DeviceLibrary().self, kTextSection, key, text, 48) && text[0] != L'\0') {
-    return text;
-  }
-  return fallback;
-}
 
 const MEDIATYPEITEM* MediaRow(const MEDIATYPEITEM* rows, int value) {
   for (const MEDIATYPEITEM* row = rows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
@@ -221,7 +212,7 @@ void InitColumns(HWND dialog) {
   const int margin = header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0)) : 6;
   int used = 0;
   for (size_t i = 0; i < columns.size(); ++i) {
-    const std::wstring title = DisplayText(columns[i].key, columns[i].title);
+    const std::wstring title = MediaColumnTitle(columns[i].key, columns[i].title);
     int width = static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(title.c_str()))) +
                 2 * margin + 20;
     // The last column takes the rest of the list's width.
@@ -283,8 +274,12 @@ void OnInit(HWND dialog, PAGECONTEXT* context) {
   g_state.templateId = g_openingTemplate;
   g_state.services = std::make_unique<UiServices>();
   InstallFullWidthRepaint(GetDlgItem(dialog, kTrayList));
-  SetWindowTextW(dialog, DisplayText(kTextSection, L"Media Type Setting").c_str());
   UiServices& services = *g_state.services;
+  // The texts of the data file: the common buttons, then the dialogs' own
+  // caption, group and labels (the tables are filled with the description).
+  DeviceDescription();
+  if (services.replaceCommonTexts != nullptr) services.replaceCommonTexts(dialog, g_DispProperty0);
+  if (services.replaceTexts != nullptr) services.replaceTexts(dialog, g_DispPaperSourceTraySetting);
   if (services.createToolWnd != nullptr) g_state.tooltip = services.createToolWnd(dialog);
   if (services.storeStopIconRect != nullptr) services.storeStopIconRect(dialog);
   RunRules(dialog, 0);

@@ -14,7 +14,8 @@ UiServices::UiServices() {
   createToolWnd = ZEPLOR_BIND_DPROC(library_, CreateToolWnd);
   storeStopIconRect = ZEPLOR_BIND_DPROC(library_, StoreStopIconRectExp);
   imageLibrary = ZEPLOR_BIND_DPROC(library_, GetImgResInst);
-  displayText = ZEPLOR_BIND_DPROC(library_, SetDispStringSingle);
+  replaceTexts = ZEPLOR_BIND_DPROC(library_, ReplaceDlgDispString);
+  replaceCommonTexts = ZEPLOR_BIND_DPROC(library_, ReplaceDlgDispStringCmnItem);
   drawStopIcon = ZEPLOR_BIND_DPROC(library_, ReqDrawStopInfoIconExp);
   isInstalledDLManager = ZEPLOR_BIND_DPROC(library_, IsInstalledDLManager);
 }

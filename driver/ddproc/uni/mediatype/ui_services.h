@@ -24,7 +24,8 @@ class UiServices {
   PFN_CreateToolWnd createToolWnd = nullptr;
   PFN_StoreStopIconRectExp storeStopIconRect = nullptr;
   PFN_GetImgResInst imageLibrary = nullptr;
-  PFN_SetDispStringSingle displayText = nullptr;
+  PFN_ReplaceDlgDispString replaceTexts = nullptr;
+  PFN_ReplaceDlgDispStringCmnItem replaceCommonTexts = nullptr;
   PFN_ReqDrawStopInfoIconExp drawStopIcon = nullptr;
   PFN_IsInstalledDLManager isInstalledDLManager = nullptr;
 

@@ -10,23 +10,6 @@
 #include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/model/features/section_readers.h"
 
-inline void ReadTexts(XQFHANDLE* file, const char* section, DISPSTRTBL* table) {
-  if (table != nullptr) {
-    ReadDispStrSection(file, section, table);
-  }
-}
-
-// One display-text section and the table it fills.
-struct DISPTABLESECTION {
-  const char* section;
-  DISPSTRTBL* table;
-};
-
-template <size_t N>
-void ReadTextSections(XQFHANDLE* file, const DISPTABLESECTION (&sections)[N]) {
-  for (const DISPTABLESECTION& s : sections) ReadTexts(file, s.section, s.table);
-}
-
 // Display names of a static option table or of a device description list
 // (null when the model has none); the row size comes from the row type.
 template <typename Row>

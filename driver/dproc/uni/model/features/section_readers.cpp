@@ -18,22 +18,6 @@ OPTIONITEM* FindOptionRow(void* table, size_t rowSize, const char* keyword) {
 }
 }  // namespace
 
-BOOL ReadDispStrSection(XQFHANDLE* h, const char* section, DISPSTRTBL* table) {
-  XqfItems list{};
-  if (table == nullptr || !XqfOpenItems(h, section, &list)) return FALSE;
-  ForEachChainItem(h, list, [&](const xqf::ItemHead& head) {
-    char key[kCompareKeyChars];
-    if (!ReadItemKey(h, head.key, key, sizeof key)) return;
-    for (DISPSTRTBL* row = table; row->key[0] != '\0'; ++row) {
-      if (XqfNameEquals(row->key, key)) {
-        ReadItemText(h, head.textW, row->text, kDispTextChars);
-        return;
-      }
-    }
-  });
-  return TRUE;
-}
-
 BOOL ReadMsgStrSection(XQFHANDLE* h, const char* section, MSGSTRBLOCK* block) {
   XqfItems list{};
   if (block == nullptr || !XqfOpenItems(h, section, &list)) return FALSE;

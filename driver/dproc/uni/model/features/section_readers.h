@@ -6,14 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/disptables/disp_str_section.h"
 #include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/model/features/msg_str_block.h"
 #include "common/features/colour_lists.h"
 #include "common/features/option_item.h"
 #include "common/xqf/xqf_reader.h"
-
-// Texts of a display table, by key; 0 when the section is missing.
-BOOL ReadDispStrSection(XQFHANDLE* h, const char* section, DISPSTRTBL* table);
 
 // Slot n of a locked message block from the item whose key's first number is n.
 BOOL ReadMsgStrSection(XQFHANDLE* h, const char* section, MSGSTRBLOCK* block);

@@ -18,12 +18,7 @@ constexpr int kFirstColumnWidth = 150, kSecondColumnWidth = 100;
 constexpr const char* kColumnKeys[kColumns] = {"EditEasy_Control", "EditEasy_Value1", "EditEasy_Value2"};
 
 // A column title: the Edit Easy Set text of its key.
-std::wstring ColumnTitle(const char* key) {
-  for (const DISPSTRTBL* row = g_DispEditEasySet; row->ids[0] != 0; ++row) {
-    if (strcmp(row->key, key) == 0) return std::wstring(row->text, wcsnlen(row->text, std::size(row->text)));
-  }
-  return {};
-}
+std::wstring ColumnTitle(const char* key) { return DispKeyText(g_DispEditEasySet, key); }
 
 void SetCell(HWND list, int row, int column, const std::wstring& text) {
   if (text.empty()) return;

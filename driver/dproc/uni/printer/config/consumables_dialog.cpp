@@ -69,7 +69,7 @@ void ConsumablesDialog::Init() {
   const auto* rows = dd_.GET_MrkSupItemList != nullptr ? static_cast<const MRKSUP_ROW*>(dd_.GET_MrkSupItemList()) : nullptr;
   for (int r = 1; r <= kSupplyRowCount; ++r) {
     const std::string key = "Consumable" + std::to_string(r);
-    std::wstring text = CodeText(g_DispConsumables, key.c_str());
+    std::wstring text = DispKeyText(g_DispConsumables, key.c_str());
     for (const MRKSUP_ROW* row = rows; row != nullptr && row->kind >= 0 && row->kind <= 3; ++row) {
       if (strncmp(row->name, key.c_str(), sizeof row->name) == 0 && row->indent != 0) text = L"    " + text;
     }
@@ -117,7 +117,7 @@ bool ConsumablesDialog::Refresh() {
         Row(env_.view, SupplyStatus(r), true);
         Row(env_.view, SupplyBar(r), false);
         Row(env_.view, SupplyPercentText(r), false);
-        env_.view.SetText(SupplyStatus(r), CodeText(g_DispConsumables, SupplyStatusKey(item.value)));
+        env_.view.SetText(SupplyStatus(r), DispKeyText(g_DispConsumables, SupplyStatusKey(item.value)));
         break;
       case 3:
         for (int id : {SupplyLabel(r), SupplyStatus(r), SupplyBar(r), SupplyPercentText(r)}) Row(env_.view, id, false);

@@ -94,9 +94,3 @@ const DISPTABLESECTION kPrinterPageTables[] = {
 
 void LoadPrinterPageTexts(const DEVICEDATAREAD& data) { ReadTextSections(data.file, kPrinterPageTables); }
 
-std::wstring CodeText(const DISPSTRTBL* table, const char* key) {
-  for (const DISPSTRTBL* row = table; row != nullptr && row->ids[0] != 0; ++row) {
-    if (strncmp(row->key, key, sizeof row->key) == 0) return std::wstring(row->text, wcsnlen(row->text, 48));
-  }
-  return {};
-}

@@ -16,6 +16,3 @@ extern DISPSTRTBL g_DispConsumables[];
 
 struct DEVICEDATAREAD;
 void LoadPrinterPageTexts(const DEVICEDATAREAD& data);
-
-// The text of a code-only row of `table` by its key; empty when it has none.
-std::wstring CodeText(const DISPSTRTBL* table, const char* key);

@@ -1,5 +1,5 @@
-// The common display table of the document pages.
-#include "dproc/uni/model/features/disp_str_table.h"
+// The common display table of the pages and dialogs.
+#include "common/disptables/disp_str_table.h"
 
 DISPSTRTBL g_DispProperty0[17] = {
     {{1130}, L"", "ViewPrinter"},
