@@ -22,7 +22,7 @@ DISPSTRTBL* Row(DISPSTRTBL* table, const char* key) {
 }
 
 TEST(MediaTypeTexts, TheDataFileWordsTheDialog) {
-  XQFHANDLE* file = XqfOpen(L"ZEPLOR_D_MEDIATYPE2.XQF");
+  XQFHANDLE* file = XqfOpen(L"ZEPLOR_D_MEDIATEXTS.XQF");
   ASSERT_NE(file, nullptr);
   LoadMediaTypeTexts(file);
   XqfClose(file);

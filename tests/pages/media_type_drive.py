@@ -3,8 +3,8 @@ device library's hook opens them from the larger Configure template (156)
 that an application outside the driver shows (`zeplorhost outside --hook
 156`). The model's media dialog kind picks the dialog: the model itself
 opens the one with all six settings (155); the test-only data variants
-ZEPLOR_D_MEDIATYPE2 and ZEPLOR_D_MEDIATYPE3 open the one without the weight
-(165) and the one with size, direction and type only (166). For each: the
+ZEPLOR_D_MEDIATEXTS (worded its own way) and ZEPLOR_D_MEDIATYPE3 open the one
+without the weight (165) and the one with size, direction and type only (166). For each: the
 tray list shows the columns of its kind, each setting's text in its own
 column; labels, column titles and buttons read as the data file words them; what is set for tray 2 is in the tray row the caller stores after
 OK, and Cancel puts every value back; a user who may not change settings
@@ -39,10 +39,10 @@ SETTINGS = {
 # Each kind: its data file (None: the model's own), the settings its
 # dialog holds, in the order of the list's columns after Tray, the column
 # titles its data words otherwise, and texts the dialog shows from its data
-# (the second variant words a label and a button its own way).
+# (the first variant words a label, a column and a button its own way).
 KINDS = [
     ("155", None, ["size", "direction", "type", "weight", "colour", "hole"], {}, ["Paper Select", "Help"]),
-    ("165", "ZEPLOR_D_MEDIATYPE2.XQF", ["size", "direction", "type", "colour", "hole"], {"colour": "Paper Color"},
+    ("165", "ZEPLOR_D_MEDIATEXTS.XQF", ["size", "direction", "type", "colour", "hole"], {"colour": "Paper Color"},
      ["Kind of Paper", "Help Topics"]),
     ("166", "ZEPLOR_D_MEDIATYPE3.XQF", ["size", "direction", "type"], {}, ["Paper Select", "Help"]),
 ]
