@@ -56,6 +56,31 @@ TEST(PresetBar, TheComboShowsThePresetsAndTheUntitledItemOnce) {
   EXPECT_EQ(Items(view), (std::vector<std::wstring>{L"Untitled"}));
 }
 
+// Every page turn refreshes the bar: an unchanged list keeps its items, a
+// renamed, added or chosen preset fills the combo again.
+TEST(PresetBar, ARefreshRefillsTheComboOnlyWhenTheListChanged) {
+  ListPtr list = ListWithDefault(1, 1);
+  RecordingDlgView view = BarView();
+  auto refills = [&] {
+    view.ClearCalls();
+    RefreshEasySetBar(view, list.get(), {});
+    int clears = 0;
+    for (const std::string& call : view.Calls()) clears += call.rfind("ClearItems", 0) == 0 ? 1 : 0;
+    return clears;
+  };
+  EXPECT_EQ(refills(), 1);
+  EXPECT_EQ(refills(), 0) << "the untitled item stays while nothing is chosen";
+  EXPECT_EQ(Items(view), (std::vector<std::wstring>{L"Default", L"Shared 1", L"Mine 1", L"Untitled"}));
+  list->current = FindEasySet(list.get(), L"Mine 1", 1);
+  EXPECT_EQ(refills(), 1) << "a choice drops the untitled item";
+  EXPECT_EQ(refills(), 0);
+  EXPECT_EQ(Items(view), (std::vector<std::wstring>{L"Default", L"Shared 1", L"Mine 1"}));
+  wcscpy(list->current->header.name, L"Renamed");
+  EXPECT_EQ(refills(), 1);
+  EXPECT_EQ(Items(view), (std::vector<std::wstring>{L"Default", L"Shared 1", L"Renamed"}));
+  EXPECT_EQ(SelectedEasySet(view), list->current);
+}
+
 TEST(PresetBar, SaveAndEditFollowTheLimitsAndTheRights) {
   struct Case {
     const char* what;

@@ -8,11 +8,33 @@
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/presets/store/preset_store.h"
 
+namespace {
+std::wstring EntryName(const EasySetEntry* e) { return std::wstring(e->header.name, wcsnlen(e->header.name, 32)); }
+
+// True when the combo box already lists exactly the list's entries, in
+// order and by their names, and at most the untitled item after them while
+// no entry is chosen (the item the choice would add again): every page
+// turn refreshes the bar, and refilling an unchanged list costs a redraw.
+bool ComboHolds(const DlgView& view, const EasySetList* list) {
+  const int count = view.ItemCount(kBarCombo);
+  int i = 0;
+  for (const EasySetEntry* e = list != nullptr ? list->first : nullptr; e != nullptr; e = e->next, ++i) {
+    if (i >= count || view.ItemData(kBarCombo, i) != reinterpret_cast<LPARAM>(e) ||
+        view.ItemText(kBarCombo, i) != EntryName(e)) {
+      return false;
+    }
+  }
+  if (i == count) return true;
+  const bool noChoice = list == nullptr || list->current == nullptr;
+  return noChoice && i + 1 == count && view.ItemData(kBarCombo, i) == 0 && view.ItemText(kBarCombo, i) == UntitledPresetName();
+}
+}  // namespace
+
 void FillEasySetCombo(DlgView& view, const EasySetList* list) {
+  if (ComboHolds(view, list)) return;
   view.ClearItems(kBarCombo);
   for (const EasySetEntry* e = list != nullptr ? list->first : nullptr; e != nullptr; e = e->next) {
-    view.AddItem(kBarCombo, std::wstring(e->header.name, wcsnlen(e->header.name, 32)),
-                 reinterpret_cast<LPARAM>(e));
+    view.AddItem(kBarCombo, EntryName(e), reinterpret_cast<LPARAM>(e));
   }
 }
 
