@@ -5,22 +5,11 @@
 
 #include "common/contracts/dxlk_records.h"
 #include "common/features/option_tables.h"
+#include "dproc/uni/sheet/devicereads/device_text.h"
 
 namespace {
 
 constexpr size_t kNameChars = 47;
-
-// A device text of at most `size` bytes, not always terminated, from UTF-8.
-std::wstring FromDevice(const char* text, size_t size) {
-  const size_t length = strnlen(text, size);
-  if (length == 0) return {};
-  const int wide = MultiByteToWideChar(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0);
-  if (wide <= 0) return {};
-  std::wstring out(static_cast<size_t>(wide), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text, static_cast<int>(length), out.data(), wide);
-  if (out.size() > kNameChars) out.resize(kNameChars);
-  return out;
-}
 
 }  // namespace
 
@@ -41,7 +30,7 @@ void UpdateServerRows(std::vector<SERVERROW>& rows, const DXLKCAPABILITY& capabi
     const DXLKSERVERENTRY& entry = capability.servers[cursor];
     if (entry.number != static_cast<int16_t>(i + 1)) continue;
     rows[i].registered = true;
-    rows[i].name = FromDevice(entry.name, sizeof entry.name);
+    rows[i].name = DeviceFieldText(entry.name, sizeof entry.name, kNameChars);
     ++cursor;
   }
 }
