@@ -222,7 +222,8 @@ def display_tables(root, names):
 
 
 def check_display_tables(root, model, problems):
-    names = defines(root, "driver/common/resid/dialog_ids.h", "driver/common/resid/control_ids.h")
+    names = defines(root, "driver/common/resid/dialog_ids.h", "driver/common/resid/control_ids.h",
+                    "driver/common/resid/stamp_number_ids.h")
     dialogs = templates(root, names)
     for section, name, rows, where in display_tables(root, names):
         if rows is None:
@@ -246,7 +247,8 @@ def check_display_tables(root, model, problems):
 
 def check_awaited_texts(root, model, colour, problems):
     """The display texts of dialogs whose code does not fill a table yet, and the message rows of ROWS."""
-    names = defines(root, "driver/common/resid/dialog_ids.h", "driver/common/resid/control_ids.h")
+    names = defines(root, "driver/common/resid/dialog_ids.h", "driver/common/resid/control_ids.h",
+                    "driver/common/resid/stamp_number_ids.h")
     dialogs = templates(root, names)
     for section, (ids, rows) in AWAITED.items():
         ids = ids if isinstance(ids, tuple) else (ids,)

@@ -75,32 +75,6 @@ AWAITED = {
         ("DPE_DateTimePosition", 2065), ("DPE_PageNumber", 2239), ("DPE_PageNumStartPage", 1604),
         ("DPE_PageNumStartPageRange", 1390), ("DPE_PageNumStartNum", 1606), ("DPE_PageNumStartNumRange", 1392),
         ("DPE_PageNumPrintCover", 2077), ("DPE_PageNumColor", 2079), ("DPE_PageNumPosition", 2081)]),
-    "Dlg_NumberingEdit": (193, [
-        ("Dlg_NumberingEdit", CAPTION), ("NME_Type", 1705), ("NME_PagetoPrint", 1710),
-        ("NME_StartNumber", 1712), ("NME_StartNumberRange", 1716), ("NME_Color", 1717), ("NME_Density", 2341)]),
-    "Dlg_DistributionNumEdit": (183, [
-        ("Dlg_DistributionNumEdit", CAPTION), ("StartNumber", 2165), ("StartNumberRange", 2166),
-        ("StartNumber8DigitFix", 2167), ("StartNumberRequireDigit", 2168), ("StartNumberPreview", 2088)]),
-    # The copy-protect tab dialog's one table spans the dialog and its two
-    # tab pages (templates 2126 and 2145), whose ids title the tabs.
-    "Dlg_CopyProtectEdit": ((2124, 2126, 2145), [
-        ("Dlg_CopyProtectEdit", CAPTION), ("CPE_PrintItem", TEXT), ("CPE_CompositeMethod", TEXT),
-        ("CPE_Type", 2127), ("CPE_String", 2128), ("CPE_DateTime", 2130), ("CPE_DateTimeFormat", 2131),
-        ("CPE_DateTimeEdit", 2133), ("CPE_SerialNumber", 2134), ("CPE_DistributionNumber", 2135),
-        ("CPE_StartNumber", 2136), ("CPE_DistributionNumEdit", 2138), ("CPE_JobNumber", 2139),
-        ("CPE_TextSetting", 2140), ("CPE_TextSize", 2141), ("CPE_TextAngle", 2143),
-        ("CPE_Printitem_Default", 1032), ("CPE_CopyProtect", 2147), ("CPE_Stamp", 2148),
-        ("CPE_CopyProtectSetting", 2149), ("CPE_CP_Effect", 2150), ("CPE_CP_Placement", 2152),
-        ("CPE_CP_Pattern", 2154), ("CPE_CP_Color", 2156), ("CPE_CP_ColorSetting", 2158),
-        ("CPE_StampSetting", 2159), ("CPE_SS_Placement", 2160), ("CPE_SS_Color", 2162),
-        ("CPE_SS_ColorSetting", 2164)]),
-    "Dlg_CPE_CP_ColorSetting": (2090, [
-        ("Dlg_CPE_CP_ColorSetting", CAPTION), ("CPE_CP_Color", 2091), ("CPE_CP_Density", 2093),
-        ("CPE_CP_Density_Light", 2097), ("CPE_CP_Density_Dark", 2098), ("CPE_CP_Contrast", 2099),
-        ("CPE_CP_Contrast_Min", 2120), ("CPE_CP_Contrast_Max", 2121)]),
-    "Dlg_CPE_SS_ColorSetting": (2103, [
-        ("Dlg_CPE_SS_ColorSetting", CAPTION), ("CPE_SS_Color", 2104), ("CPE_SS_Density", 2106),
-        ("CPE_SS_Density_Light", 2111), ("CPE_SS_Density_Dark", 2112)]),
     "Dlg_VersionInfo": (186, [
         ("Dlg_VersionInfo", CAPTION), ("Version_Driver", TEXT), ("Version_Core", TEXT), ("Version_Sub", TEXT),
         ("Version_XQF", TEXT), ("Copyright1", TEXT), ("Copyright2", TEXT), ("Copyright3", TEXT),

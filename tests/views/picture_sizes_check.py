@@ -76,6 +76,7 @@ def pairs():
     p += [(i, i - 1) for i in range(9977, 9988, 2)]
     p += [(i, i + 1) for i in (9968, 9972, 9974) + tuple(range(9956, 9967, 2)) + tuple(range(9988, 10031, 2))]
     p += [(i, i + 1) for i in list(range(415, 430, 2)) + list(range(433, 448, 2))]
+    p += [(i, i + 1) for i in (11100, 11104, 11106, 11108, 11110)] + [(i, 1063) for i in range(1067, 1074)]
     p += [(i, i + 1) for i in list(range(11000, 11011, 2)) + [11048, 11050, 11012, 11014, 11016, 11052, 11018, 11020, 11064]]
     p += [(b + 2 * k, b + 2 * k + 1) for b in (11024, 11032, 11040, 11054) for k in range(4)]
     p += [(i, i + 1) for i in list(range(369, 402, 2)) + [1082, 1084]]

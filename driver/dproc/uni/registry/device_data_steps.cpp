@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "dproc/uni/constraints/win32/constraints_attach.h"
+#include "dproc/uni/marks/stamps/stamp_number_texts.h"
 #include "dproc/uni/marks/stamps/stamps_load.h"
 #include "dproc/uni/marks/watermark/watermark_load.h"
 #include "dproc/uni/model/attach/library_values_load.h"
@@ -50,6 +51,7 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
      [](const DEVICEDATAREAD& data) { LoadVersionViewTexts(data.file); }, nullptr},
     {"marks/watermark: overlays and watermarks", &LoadWatermarkPageData, nullptr},
     {"marks/stamps: header, footer, numbering, copy protection", &LoadStampsData, nullptr},
+    {"marks/stamps: copy-protect, distribution number and numbering dialog texts", &LoadStampNumberTexts, nullptr},
     {"quality: colour and quality lists", &LoadQualityPageData, nullptr},
     {"pages/quality: Quality page texts", [](const DEVICEDATAREAD& data) { LoadQualityPageTexts(data.file); },
      nullptr},

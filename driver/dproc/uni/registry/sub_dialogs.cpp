@@ -1,5 +1,8 @@
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 
+#include "dproc/uni/pages/stamps/copyprotect/colour_dialogs.h"
+#include "dproc/uni/pages/stamps/copyprotect/string_dialog.h"
+#include "dproc/uni/pages/stamps/numbering/numbering_dialog.h"
 #include "dproc/uni/printer/middleserver/middle_server_opening.h"
 
 INT_PTR CALLBACK PaperSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
@@ -58,6 +61,10 @@ const SUBDIALOGROW kSubDialogs[] = {
     {129, &IcmSettingDlgProc},
     {121, &FontSettingDlgProc},
     {197, &ColorAdjustDlgProc},
+    {193, &NumberingDlgProc},
+    {198, &CopyProtectStringDlgProc},
+    {2090, &PatternColourDlgProc},
+    {2103, &StampColourDlgProc},
 };
 
 struct SUBDIALOGCHOICEROW {

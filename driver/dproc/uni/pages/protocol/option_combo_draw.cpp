@@ -16,6 +16,7 @@ namespace {
 
 constexpr UINT kIconHeight = 16;
 constexpr int kPictureSide = 32;
+constexpr int kSwatchSide = 16;
 
 std::wstring ItemText(HWND combo, UINT index) {
   const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, index, 0);
@@ -58,6 +59,36 @@ BOOL DrawPictureComboItem(const DRAWITEMSTRUCT* item, int image, int mask, int f
       DrawItemBitmapOverlayText(item, ImageModule(), image, mask, frame, text.c_str(), overlayImage, overlayMask);
     } else {
       DrawItemBitmapText(item, ImageModule(), image, mask, frame, text.c_str(), kPictureSide, kPictureSide);
+    }
+  }
+  const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;
+  if (focusOnly || item->itemID == static_cast<UINT>(-1) || focused) DrawOwnerFocusRect(item);
+  return TRUE;
+}
+
+int ColourSwatchBitmap(LPARAM value) {
+  constexpr int kSwatches[] = {0, 1068, 1072, 1070, 1067, 1073, 1071, 1069};
+  return value >= 1 && value <= 7 ? kSwatches[value] : 0;
+}
+
+BOOL DrawColourSwatchItem(const DRAWITEMSTRUCT* item, bool unavailableIcon, int otherSwatch) {
+  if (item == nullptr || item->CtlType != ODT_COMBOBOX) return FALSE;
+  const auto* row = reinterpret_cast<const OPTIONITEM*>(item->itemData);
+  const bool hasRow = row != nullptr && item->itemData != static_cast<ULONG_PTR>(CB_ERR);
+  if (unavailableIcon && hasRow &&
+      SheetRowConstrained(GetSessionWork(GetDlgContext(GetParent(item->hwndItem))), row) != 0) {
+    return DrawOptionComboItem(item);
+  }
+  int swatch = hasRow ? ColourSwatchBitmap(row->value) : 0;
+  if (swatch == 0) swatch = otherSwatch;
+  const bool focusOnly = item->itemAction == ODA_FOCUS;
+  if (item->itemID != static_cast<UINT>(-1) && !focusOnly) {
+    FillOwnerItemBackground(item);
+    const std::wstring text = ItemText(item->hwndItem, item->itemID);
+    if (swatch == 0) {
+      DrawItemIconText(item, 0, text.c_str());
+    } else {
+      DrawItemBitmapText(item, ImageModule(), swatch, kSwatchMask, 0, text.c_str(), kSwatchSide, kSwatchSide);
     }
   }
   const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;

@@ -14,6 +14,15 @@ BOOL DrawOptionComboItem(const DRAWITEMSTRUCT* item, bool marked = false);
 // item's text. A frame below 0 draws the text alone.
 BOOL DrawPictureComboItem(const DRAWITEMSTRUCT* item, int image, int mask, int frame, int overlayImage = 0,
                           int overlayMask = 0);
+// The 16 x 16 swatch bitmap (mask kSwatchMask) of a stamp colour value:
+// 1 black, 2 red, 3 green, 4 blue, 5 yellow, 6 magenta, 7 cyan; 0 for
+// another value.
+inline constexpr int kSwatchMask = 1063;
+int ColourSwatchBitmap(LPARAM value);
+// A colour list item whose data is its option row: the row's icon while the
+// rules mark it unavailable (with `unavailableIcon`), else the swatch of
+// its value (`otherSwatch` for a value without one; 0: the text alone).
+BOOL DrawColourSwatchItem(const DRAWITEMSTRUCT* item, bool unavailableIcon, int otherSwatch = 0);
 // The items are as tall as the icon, or as a line of the combo's font when
 // that is taller (large fonts).
 void MeasureOptionComboItem(HWND dialog, MEASUREITEMSTRUCT* item);

@@ -12,6 +12,26 @@
 #include "common/help/dialog_help.h"
 #include "dproc/uni/sheet/prologue/page_prologue.h"
 
+namespace {
+
+// The window property holding a dialog's own copy of the record.
+constexpr wchar_t kOwnCopyProperty[] = L"ZeplorSubDialogCopy";
+
+void TakeOwnCopy(HWND dialog, PAGECONTEXT* context) {
+  const OEMDEV* current = GetCurOEMDev(context);
+  if (current != nullptr) SetPropW(dialog, kOwnCopyProperty, new OEMDEV(*current));
+}
+
+void PutOwnCopyBack(HWND dialog, PAGECONTEXT* context) {
+  const auto* copy = static_cast<const OEMDEV*>(GetPropW(dialog, kOwnCopyProperty));
+  OEMDEV* current = GetCurOEMDev(context);
+  if (copy != nullptr && current != nullptr) *current = *copy;
+}
+
+void DropOwnCopy(HWND dialog) { delete static_cast<OEMDEV*>(RemovePropW(dialog, kOwnCopyProperty)); }
+
+}  // namespace
+
 INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialog, UINT message, WPARAM wParam,
                          LPARAM lParam, const SUBDIALOGHELP* help) {
   return Barrier("sub-dialog", INT_PTR{0}, [&]() -> INT_PTR {
@@ -34,11 +54,18 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
     PAGEENV env{view, services, context, GetCurOEMDev(context), UiLibrary().devDesc};
     if (message == WM_INITDIALOG) {
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      SnapshotForSubDialog(context);
+      if (steps.ownCopy) {
+        TakeOwnCopy(dialog, context);
+      } else {
+        SnapshotForSubDialog(context);
+      }
       steps.init(env);
       return TRUE;
     }
-    if (message == WM_DESTROY) ClearDialogTemplateId(dialog);
+    if (message == WM_DESTROY) {
+      ClearDialogTemplateId(dialog);
+      if (steps.ownCopy) DropOwnCopy(dialog);
+    }
     const bool helpMessage = message == WM_HELP || message == WM_CONTEXTMENU ||
                              (message == WM_COMMAND && LOWORD(wParam) == IDHELP && HIWORD(wParam) == BN_CLICKED);
     if (message != WM_COMMAND) {
@@ -53,7 +80,11 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
       return 1;
     }
     if (LOWORD(wParam) == IDCANCEL) {
-      RestoreSubDialogSnapshot(context);
+      if (steps.ownCopy) {
+        PutOwnCopyBack(dialog, context);
+      } else {
+        RestoreSubDialogSnapshot(context);
+      }
       if (steps.cancel != nullptr) steps.cancel(env);
       EndDialog(dialog, IDCANCEL);
       return 1;

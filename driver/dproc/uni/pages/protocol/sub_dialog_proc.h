@@ -19,6 +19,9 @@ struct SUBDIALOGSTEPS {
   // Cancel, after the record is put back: what the dialog changed outside
   // the record goes back too. Null when the record is all it changes.
   void (*cancel)(PAGEENV& env) = nullptr;
+  // The dialog keeps a copy of the record of its own for Cancel and leaves
+  // the session's scratch copy to the dialog it was opened from.
+  bool ownCopy = false;
 };
 
 // The topics of a sub-dialog's controls (pairs ended by 0, 0) and of its
