@@ -167,10 +167,11 @@ def rows_asked(root):
     return asked, optional
 
 
-def defines(root, *headers):
-    """{name: number} of the #defines of the resource id headers."""
+def defines(root):
+    """{name: number} of the #defines of the resource id headers (every header of common/resid)."""
     values = {"IDOK": 1, "IDCANCEL": 2}
-    for header in headers:
+    folder = os.path.join("driver", "common", "resid")
+    for header in sorted(os.path.join(folder, n) for n in os.listdir(os.path.join(root, folder)) if n.endswith(".h")):
         with open(os.path.join(root, header), encoding="utf-8") as source:
             for match in re.finditer(r"^#define\s+(\w+)\s+(\d+)\s*$", source.read(), re.M):
                 values[match.group(1)] = int(match.group(2))
@@ -222,8 +223,7 @@ def display_tables(root, names):
 
 
 def check_display_tables(root, model, problems):
-    names = defines(root, "driver/common/resid/dialog_ids.h", "driver/common/resid/control_ids.h",
-                    "driver/common/resid/stamp_number_ids.h")
+    names = defines(root)
     dialogs = templates(root, names)
     for section, name, rows, where in display_tables(root, names):
         if rows is None:
@@ -247,8 +247,7 @@ def check_display_tables(root, model, problems):
 
 def check_awaited_texts(root, model, colour, problems):
     """The display texts of dialogs whose code does not fill a table yet, and the message rows of ROWS."""
-    names = defines(root, "driver/common/resid/dialog_ids.h", "driver/common/resid/control_ids.h",
-                    "driver/common/resid/stamp_number_ids.h")
+    names = defines(root)
     dialogs = templates(root, names)
     for section, (ids, rows) in AWAITED.items():
         ids = ids if isinstance(ids, tuple) else (ids,)

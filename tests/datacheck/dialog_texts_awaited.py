@@ -59,22 +59,6 @@ AWAITED = {
         ("WM_Box", 1691), ("WM_TextDensity", 1385), ("WM_DensityLight", 1694), ("WM_DensityThick", 1695),
         ("WM_Sharing", 1581), ("WM_Up", 1679), ("WM_Down", 1680), ("WM_Transparent", 1056),
         ("WM_FirstPage", 1054), ("WM_Repeat", 1234)]),
-    "Dlg_HeaderFooterEdit": (185, [
-        ("Dlg_HeaderFooterEdit", CAPTION), ("HFE_DevSetting", 2243), ("HFE_DistributionNumber", 2246),
-        ("HFE_PrintHeader", 2247), ("HFE_PrintFooter", 2248), ("HFE_StartNumber", 2249),
-        ("HFE_DistributionNumEdit", 2251), ("HFE_PagetoPrint", 2252), ("HFE_TextColor", 2254),
-        ("HFE_Detail_PrintItem", TEXT), ("HFE_Detail_Header", TEXT), ("HFE_Detail_Footer", TEXT),
-        ("HFE_Detail_String", TEXT), ("HFE_Detail_DateTime", TEXT), ("HFE_Detail_SerialNum", TEXT),
-        ("HFE_Detail_JobNum", TEXT), ("HFE_Detail_UserName", TEXT), ("HFE_Detail_ON", TEXT),
-        ("HFE_Detail_OFF", TEXT), ("HFE_Detail_Unknown", TEXT)]),
-    "Dlg_DateTimeFormat": (2083, [
-        ("Dlg_DateTimeFormat", CAPTION), ("DateFormat", 2084), ("TimeFormat", 2086), ("DateTimePreview", 2088)]),
-    "Dlg_DateTimePageEdit": (191, [
-        ("Dlg_DateTimePageEdit", CAPTION), ("DPE_DateTime", 2237), ("DPE_DateTimeFormat", 2058),
-        ("DPE_DateTimeEdit", 2060), ("DPE_DateTimePagetoPrint", 1041), ("DPE_DateTimeColor", 2063),
-        ("DPE_DateTimePosition", 2065), ("DPE_PageNumber", 2239), ("DPE_PageNumStartPage", 1604),
-        ("DPE_PageNumStartPageRange", 1390), ("DPE_PageNumStartNum", 1606), ("DPE_PageNumStartNumRange", 1392),
-        ("DPE_PageNumPrintCover", 2077), ("DPE_PageNumColor", 2079), ("DPE_PageNumPosition", 2081)]),
     "Dlg_VersionInfo": (186, [
         ("Dlg_VersionInfo", CAPTION), ("Version_Driver", TEXT), ("Version_Core", TEXT), ("Version_Sub", TEXT),
         ("Version_XQF", TEXT), ("Copyright1", TEXT), ("Copyright2", TEXT), ("Copyright3", TEXT),

@@ -137,7 +137,25 @@ struct SESSIONWORK {
   // that cannot print it at its own size (bit i: row i).
   uint16_t resolutionFitSizes[kResolutionFitRows];
   uint32_t resolutionFitMarks;
+  // Which stamp opened the date and time format dialog (1 copy protection,
+  // 2 the date/time/page stamp) and the distribution number dialog (1 copy
+  // protection, 2 header and footer); set by the opener just before.
+  int32_t dateTimeCaller;
+  int32_t distributionCaller;
+  uint32_t stampDeviceRead;  // kStampRead* bits: what this session asked the device about its stamps, and its answer
 };
+
+// The device's own stamp settings as this session read them: each question
+// is asked once per session (a silent device is not asked again on every
+// page), and the four facts of its answer.
+inline constexpr uint32_t kStampReadFactsAsked = 1;         // the facts (and presets) were asked for
+inline constexpr uint32_t kStampReadPresetsAsked = 2;       // the header and footer presets were asked for
+inline constexpr uint32_t kStampReadNoAnswer = 4;           // no session with the device could be opened
+inline constexpr uint32_t kStampReadRefused = 8;            // the device refused or gave an unusable answer
+inline constexpr uint32_t kStampFactCopyProtect = 0x10;     // the device adds copy protection to every job
+inline constexpr uint32_t kStampFactHeaderFooter = 0x20;    // ... its header and footer
+inline constexpr uint32_t kStampFactDateTime = 0x40;        // ... its date stamp
+inline constexpr uint32_t kStampFactPageNumber = 0x80;      // ... its page numbers
 
 inline constexpr uint32_t kWatermarkListShared = 1;
 inline constexpr uint32_t kWatermarkListPersonal = 2;

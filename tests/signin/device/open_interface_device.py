@@ -11,7 +11,19 @@ again for every connection, so a test changes the device between sessions:
    "users": {"alice": "Secret-1"},      registered users and their passwords
    "departments": {"100": "4711"},      department codes and their passwords
    "stamp": 7, "middle": {...},         middle-server setting (see below)
-   "encryption": {"origin": "UserDefined", "key": "..."}}
+   "encryption": {"origin": "UserDefined", "key": "..."},
+   "permanent": {"4": ..., "5": ...},   permanent settings by kind (see below)
+   "fileinfo": {"6": ...}}              file information by kind
+
+A permanent setting or file information is one of: {"result": 4, "detail":
+"X"} (refused), {"hex": "..."} (exactly these bytes, of any size), or the
+structured form of its kind: kind 4 {"facts": {"copy_protect": true,
+"header_footer": true, "date_time": true, "page_number": true}}; kind 5
+{"presets": [{"name": "Plain", "date": "Date2", "time": "Time1", "state":
+"On", "header": {"text": "...", "user": true, "datetime": true, "serial":
+false, "job": false}, "footer": {...}}, ...], "count": n} (count defaults to
+the number of presets; texts are cut to their fields, so a long one fills its
+field without a terminator).
 
 What it was asked is appended to a log as JSON lines, without passwords:
 only whether a password matched.
@@ -111,6 +123,57 @@ def middle_server(m):
     return bytes(rec)
 
 
+def stamp_facts(f):
+    rec = bytearray(2828)
+    if f.get("copy_protect"):
+        rec[1088:1091] = b"On\0"
+    if f.get("header_footer"):
+        rec[1652:1655] = b"On\0"
+    if f.get("date_time"):
+        rec[624] = 1
+    if f.get("page_number"):
+        rec[348] = 1
+    return bytes(rec)
+
+
+def header_footer_presets(spec):
+    presets = spec.get("presets", [])
+    rec = bytearray(20004)
+    struct.pack_into("<h", rec, 0, spec.get("count", len(presets)))
+    for i, p in enumerate(presets[:20]):
+        b = 4 + 1000 * i
+        rec[b:b + 32] = fixed(p.get("state", "On"), 32)
+        rec[b + 34:b + 360] = fixed(p.get("name", ""), 326)
+        rec[b + 360:b + 392] = fixed(p.get("date", "Date1"), 32)
+        rec[b + 392:b + 424] = fixed(p.get("time", ""), 32)
+        for part, text_at, items_at in (("header", 424, 584), ("footer", 712, 872)):
+            d = p.get(part, {})
+            rec[b + text_at:b + text_at + 160] = fixed(d.get("text", ""), 160)
+            for n, item in enumerate(("user", "datetime", "serial", "job")):
+                rec[b + items_at + 32 * n:b + items_at + 32 * n + 32] = fixed("On" if d.get(item) else "Off", 32)
+    return bytes(rec)
+
+
+STRUCTURED = {("PERMANENT", 4): lambda d: stamp_facts(d.get("facts", {})),
+              ("PERMANENT", 5): header_footer_presets}
+
+
+def setting_answer(st, op, kind, logged_in):
+    """The answer to PERMANENT or FILEINFO of a kind, as the state gives it."""
+    record({"op": op.lower(), "kind": kind})
+    if st.get("auth", "None") != "None" and not logged_in:
+        return "ERR 4 AuthAccessDenied"
+    d = st.get("permanent" if op == "PERMANENT" else "fileinfo", {}).get(str(kind))
+    if d is None:
+        return "ERR 4 NotSupported"
+    if d.get("result", 0) != 0:
+        return f"ERR {d['result']} {d.get('detail', '') or ''}".rstrip()
+    if "hex" in d:
+        return "OK " + d["hex"] if d["hex"] else "OK"
+    make = STRUCTURED.get((op, kind))
+    return "OK " + make(d).hex() if make else "ERR 1"
+
+
 def login(st, words):
     """LOGIN <kind|-> <user> <pw> <dept> <dpw> <server> <server name> <trailing> <count> {<key> <n> <v>...}"""
     kind, user, pw, dept, dpw, server, server_name, _trailing, count = words[:9]
@@ -199,6 +262,8 @@ class Conversation(socketserver.StreamRequestHandler):
             if not e:
                 return "ERR 4 NotSupported"
             return "OK " + (fixed(e.get("origin", ""), 32) + fixed(e.get("key", ""), 32)).hex()
+        if op in ("PERMANENT", "FILEINFO"):
+            return setting_answer(st, op, int(words[1]), self.logged_in)
         if op == "MIDDLESERVER":
             record({"op": "middleserver", "language": text(words[1]).rstrip("\0")})
             m = st.get("middle")

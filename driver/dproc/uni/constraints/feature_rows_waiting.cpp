@@ -32,9 +32,6 @@ const FEATUREROWWAITING kFeatureRowsWaiting[] = {
     {185, "HF_PagetoPrint", ""},
     {185, "HF_StartNumber", ""},
     {185, "HF_Color", ""},
-    {185, "HFE_PrintHeader", ""},
-    {185, "HFE_PrintFooter", ""},
-    {185, "HFE_TextColor", ""},
     // Copy protection (Share Number) (183)
     {183, "CP_StampText", ""},
     {183, "CP_StampType", "CP_FixedStamp"},
@@ -125,16 +122,6 @@ const FEATUREROWWAITING kFeatureRowsWaiting[] = {
     {183, "CPE_CompositeMethod", "CPE_CopyProtect"},
     {183, "CPE_CompositeMethod", "CPE_Stamp"},
     {183, "CPE_SS_Color", ""},
-    // Date / page edit (186)
-    {186, "DateTime", ""},
-    {186, "PageNumber", ""},
-    {186, "DPE_DateTimeColor", ""},
-    {186, "DPE_PageNumStartPage", ""},
-    {186, "DPE_PageNumStartNum", ""},
-    {186, "DPE_DateTime", ""},
-    {186, "DPE_DateTimePagetoPrint", ""},
-    {186, "DPE_PageNumber", ""},
-    {186, "DPE_PageNumColor", ""},
     // Copy protection (Share Number) (183)
     {183, "CPE_DistributionNumber", ""},
     // Color Adjustment: balance (148)

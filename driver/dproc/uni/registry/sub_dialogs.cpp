@@ -28,6 +28,9 @@ INT_PTR CALLBACK DepartmentSettingDlgProc(HWND dialog, UINT message, WPARAM wPar
 INT_PTR CALLBACK IcmSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK FontSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK ColorAdjustDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK HeaderFooterDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DateTimePageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DateTimePageShortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -65,6 +68,9 @@ const SUBDIALOGROW kSubDialogs[] = {
     {198, &CopyProtectStringDlgProc},
     {2090, &PatternColourDlgProc},
     {2103, &StampColourDlgProc},
+    {185, &HeaderFooterDlgProc},
+    {2055, &DateTimePageDlgProc},
+    {191, &DateTimePageShortDlgProc},
 };
 
 struct SUBDIALOGCHOICEROW {

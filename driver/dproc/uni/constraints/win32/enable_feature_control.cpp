@@ -3,9 +3,6 @@
 #include "dproc/uni/constraints/constraint_engine.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 
-namespace {
-
-// The control's row on the page is disabled.
 bool IsDisabledByRules(int32_t pageId, int32_t controlId) {
   for (const UIFEATURE& row : LibraryConstraintEngine().table.rows) {
     if (row.controlId != controlId) continue;
@@ -15,8 +12,6 @@ bool IsDisabledByRules(int32_t pageId, int32_t controlId) {
   }
   return false;
 }
-
-}  // namespace
 
 int EnableFeatureControl(HWND window, int32_t pageId, int32_t controlId, int flag) {
   HWND control = GetDlgItem(window, controlId);

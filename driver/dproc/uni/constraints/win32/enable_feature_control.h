@@ -10,3 +10,7 @@
 // id 0: any page) is disabled by a holding rule; a control without a row is
 // enabled. Answers whether it was enabled.
 int EnableFeatureControl(HWND window, int32_t pageId, int32_t controlId, int flag);
+
+// The feature row of `controlId` on `pageId` (0: any page) is disabled by a
+// holding rule.
+bool IsDisabledByRules(int32_t pageId, int32_t controlId);

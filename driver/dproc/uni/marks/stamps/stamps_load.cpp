@@ -6,6 +6,7 @@
 #include "common/features/option_tables.h"
 #include "dproc/uni/marks/stamps/copy_protect_lists.h"
 #include "dproc/uni/marks/stamps/stamp_option_tables.h"
+#include "dproc/uni/marks/stamps/stamp_texts.h"
 #include "dproc/uni/model/attach/load_helpers.h"
 
 namespace {
@@ -51,4 +52,5 @@ void LoadStampsData(const DEVICEDATAREAD& data) {
   };
   ReadOptionNameSections(file, stampNames);
   LoadCopyProtectLists(file, desc->sw(DevSwitch::CopyProtect_DlgType) == kCopyProtectWithDeviceStrings);
+  LoadStampTexts(file);
 }

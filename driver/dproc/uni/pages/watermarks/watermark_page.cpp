@@ -106,6 +106,7 @@ void WatermarkPage::Init() {
       v.Enable(id, false);
     }
   }
+  stamps_.Init();
 }
 
 void WatermarkPage::FillWatermarkList() {
@@ -161,6 +162,7 @@ void WatermarkPage::Refresh() {
   FillWatermarkList();
   v.SetCheck(IDC_WO_WATERMARK, CheckState(env_.oem->bWmk != 0));
   SelectListPosition();
+  stamps_.Refresh();
   UpdateStates();
 }
 
@@ -175,6 +177,7 @@ void WatermarkPage::UpdateStates() {
   if (!IsDocPermitted(env_.context)) {
     for (int id : kPermissionList) v.Enable(id, false);
   }
+  stamps_.UpdateStates();
 }
 
 bool WatermarkPage::FitCheck() {
@@ -299,6 +302,7 @@ INT_PTR WatermarkPage::OnDefault() {
   FillWatermarkList();
   v.SetCheck(IDC_WO_WATERMARK, CheckState(oem->bWmk != 0));
   SelectListPosition();
+  if (stamps_.Default(*defaults)) changed = true;
   if (changed) {
     env_.services.RunConstraints(0);
     env_.services.ShowHints();
@@ -325,6 +329,6 @@ INT_PTR WatermarkPage::Command(WORD code, WORD id, bool*) {
     case 1234:
       return 1;
     default:
-      return 0;
+      return stamps_.Command(code, id);
   }
 }

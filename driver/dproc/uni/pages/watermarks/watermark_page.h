@@ -10,6 +10,7 @@
 #include "common/oemdev/oemdev_records.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
+#include "dproc/uni/pages/watermarks/stamp_group.h"
 
 inline constexpr int kWatermarkPageId = 104;
 inline constexpr int kWatermarkDialog = 111;
@@ -23,9 +24,10 @@ const WMKINFO* WatermarkAtPosition(const SESSIONWORK* work, int position);
 
 class WatermarkPage final : public DocPage {
  public:
-  explicit WatermarkPage(PAGEENV& env) : env_(env) {}
+  explicit WatermarkPage(PAGEENV& env) : env_(env), stamps_(env) {}
 
   void Init() override;
+  void BeforeRules() override { stamps_.ReadDevice(); }
   void Refresh() override;
   int Validate() override { return 0; }
   void Apply() override {}
@@ -46,4 +48,5 @@ class WatermarkPage final : public DocPage {
   INT_PTR OnDefault();
 
   PAGEENV& env_;
+  StampGroup stamps_;
 };

@@ -7,6 +7,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/marks/stamps/headerfooter/device_setting_draw.h"
 #include "dproc/uni/marks/watermark/font_name_list.h"
 #include "dproc/uni/marks/watermark/watermark_list_draw.h"
 #include "dproc/uni/pages/watermarks/watermark_page.h"
@@ -16,9 +17,16 @@
 
 namespace {
 
+constexpr UINT kPresetItemHeight = 16;
+
 bool AnswerWatermarkItems(HWND page, UINT message, LPARAM lParam) {
   if (message == WM_MEASUREITEM && lParam != 0) {
     auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (measure->CtlID == static_cast<UINT>(IDC_WO_HEADER_FOOTER_DEVICE)) {
+      measure->itemHeight = kPresetItemHeight;
+      SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
+      return true;
+    }
     if (measure->CtlID != static_cast<UINT>(IDC_WO_WATERMARK_LIST)) return false;
     measure->itemHeight = kWatermarkItemHeight;
     SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
@@ -26,6 +34,11 @@ bool AnswerWatermarkItems(HWND page, UINT message, LPARAM lParam) {
   }
   if (message == WM_DRAWITEM && lParam != 0) {
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    if (item->CtlID == static_cast<UINT>(IDC_WO_HEADER_FOOTER_DEVICE)) {
+      DrawDeviceSettingItem(page, item);
+      SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
+      return true;
+    }
     if (item->CtlID != static_cast<UINT>(IDC_WO_WATERMARK_LIST)) return false;
     const auto* row = reinterpret_cast<const WMORDER*>(item->itemData);
     DrawWatermarkListItem(page, item, row != nullptr && item->itemID != static_cast<UINT>(-1) && row->bPublic != 0);

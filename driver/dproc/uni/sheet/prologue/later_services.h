@@ -19,5 +19,6 @@ void PushSettingsToHostItems(HWND page, PAGECONTEXT* context);
 void ResetPresetBar(HWND page, PAGECONTEXT* context, bool onlyWhenPresetRestoresPaper);
 // The authentication warning when a document page opens (printer/auth/).
 void CheckAuthenticationSetting(HWND page, WPARAM wParam, LPARAM lParam);
-// Watermarks: the device's header and footer read when a document page opens.
-void ConnectAndLoadHeaderFooter(HWND page, PAGECONTEXT* context);
+// Stamps: the device's header and footer presets read when a document page
+// opens (once per session; marks/stamps/headerfooter/).
+BOOL ConnectAndLoadHeaderFooter(HWND page, PAGECONTEXT* context);

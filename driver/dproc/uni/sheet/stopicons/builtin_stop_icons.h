@@ -81,6 +81,9 @@ struct STOPICONFACTS {
   bool deviceHeaderFooter = false;
   bool deviceDateTime = false;
   bool devicePageNumber = false;
+  // Why the device's own stamps are unknown: 0 it answered (or was not
+  // asked), 1 it did not answer, 2 it refused or answered nothing usable.
+  int32_t deviceStampsUnread = 0;
 };
 
 // What the icons' conditions changed besides the icons.

@@ -1,0 +1,58 @@
+#include "dproc/uni/marks/stamps/headerfooter/header_footer_load.h"
+
+#include <iterator>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "common/contracts/dproc_funcs.h"
+#include "common/features/option_tables.h"
+#include "common/session/session_accessors.h"
+#include "common/trace/trace.h"
+#include "dproc/uni/marks/stamps/headerfooter/header_footer_presets.h"
+#include "dproc/uni/marks/stamps/stamp_option_tables.h"
+#include "dproc/uni/sheet/devicereads/device_reads.h"
+#include "dproc/uni/sheet/prologue/later_services.h"
+
+BOOL LoadDeviceHeaderFooter(DXLKSESSION* session) {
+  HFDEVICE& device = DeviceHeaderFooter();
+  device.loaded = false;
+  device.empty = false;
+  std::vector<uint8_t> answer;
+  try {
+    answer.assign(kHeaderFooterAnswerBytes, 0);
+  } catch (const std::bad_alloc&) {
+    return FALSE;
+  }
+  if (!ReadPermanentSetting(session, kHeaderFooterKind, answer.data(), answer.size())) {
+    Trace(L"header and footer presets: the device answered %d (%hs)", session != nullptr ? session->lastResult : -1,
+          session != nullptr && session->detail != nullptr ? session->detail : "");
+    return FALSE;
+  }
+  std::string refusal;
+  if (!ApplyHeaderFooterAnswer(answer.data(), answer.size(), device, g_opt_HFE_SelectDevSetting_Work,
+                               g_opt_HFE_SelectDevSetting, std::size(g_opt_HFE_SelectDevSetting_Work), &refusal)) {
+    Trace(L"header and footer presets refused: %hs", refusal.c_str());
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL ConnectAndLoadHeaderFooter(HWND page, PAGECONTEXT* context) {
+  SESSIONWORK* work = GetSessionWork(context);
+  if (work == nullptr) return FALSE;
+  // One question per session: a silent device would otherwise hold up, and
+  // a refused login be told, at every page that opens.
+  if ((work->stampDeviceRead & (kStampReadPresetsAsked | kStampReadNoAnswer)) != 0)
+    return DeviceHeaderFooter().loaded ? TRUE : FALSE;
+  work->stampDeviceRead |= kStampReadPresetsAsked;
+  DXLKSESSION* session = ConnectSheetDevice(page, context);
+  if (session == nullptr) {
+    work->stampDeviceRead |= kStampReadNoAnswer;
+    return FALSE;
+  }
+  const BOOL loaded = LoadDeviceHeaderFooter(session);
+  if (!loaded) work->stampDeviceRead |= kStampReadRefused;
+  DXLK_Cleanup(session);
+  return loaded;
+}

@@ -1,0 +1,13 @@
+// Loading the device's header and footer presets over a device session, and
+// the sheet's own load (ConnectAndLoadHeaderFooter, sheet/prologue/
+// later_services.h), which asks the device once per session.
+#pragma once
+
+#include <windows.h>
+
+#include "common/devaccess/dxlk_exports.h"
+
+// Asks the device of `session` for its presets: the process's slots and the
+// preset list take the answer. False (both load flags cleared, the presets
+// as they were) when the device refuses or the answer is unusable.
+BOOL LoadDeviceHeaderFooter(DXLKSESSION* session);

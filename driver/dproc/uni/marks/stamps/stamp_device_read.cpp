@@ -1,0 +1,72 @@
+#include "dproc/uni/marks/stamps/stamp_device_read.h"
+
+#include <string>
+
+#include "common/contracts/dproc_funcs.h"
+#include "common/session/session_accessors.h"
+#include "common/trace/trace.h"
+#include "dproc/uni/marks/stamps/device_stamp_facts.h"
+#include "dproc/uni/marks/stamps/headerfooter/header_footer_load.h"
+#include "dproc/uni/marks/stamps/headerfooter/header_footer_presets.h"
+#include "dproc/uni/sheet/devicereads/device_reads.h"
+
+namespace {
+
+constexpr uint32_t kFactBits = kStampFactCopyProtect | kStampFactHeaderFooter | kStampFactDateTime |
+                               kStampFactPageNumber;
+
+// Kind 4 over the open session: the facts, or false when the device refused
+// or the answer is unusable.
+bool ReadFacts(DXLKSESSION* session, uint32_t* facts) {
+  uint8_t answer[kDeviceStampFactsBytes] = {};
+  if (!ReadPermanentSetting(session, kDeviceStampFactsKind, answer, sizeof answer)) {
+    Trace(L"device stamp settings: the device answered %d (%hs)", session->lastResult,
+          session->detail != nullptr ? session->detail : "");
+    return false;
+  }
+  std::string refusal;
+  if (!ParseDeviceStampFacts(answer, sizeof answer, facts, &refusal)) {
+    Trace(L"device stamp settings refused: %hs", refusal.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ReadStampDeviceSettings(HWND page, PAGECONTEXT* context) {
+  SESSIONWORK* work = GetSessionWork(context);
+  if (work == nullptr || (work->stampDeviceRead & (kStampReadFactsAsked | kStampReadNoAnswer)) != 0) return;
+  work->stampDeviceRead |= kStampReadFactsAsked;
+  work->stampDeviceRead &= ~kFactBits;
+  DXLKSESSION* session = ConnectSheetDevice(page, context);
+  if (session == nullptr) {
+    work->stampDeviceRead |= kStampReadNoAnswer;
+    return;
+  }
+  uint32_t facts = 0;
+  bool answered = ReadFacts(session, &facts);
+  if (answered && (work->stampDeviceRead & kStampReadPresetsAsked) == 0) {
+    work->stampDeviceRead |= kStampReadPresetsAsked;
+    answered = LoadDeviceHeaderFooter(session) != FALSE;
+  }
+  DXLK_Cleanup(session);
+  if (answered) {
+    work->stampDeviceRead |= facts;
+  } else {
+    work->stampDeviceRead |= kStampReadRefused;
+  }
+}
+
+StampDeviceState StampDeviceStateOf(const SESSIONWORK* work) {
+  if (work == nullptr) return StampDeviceState::NotAsked;
+  if ((work->stampDeviceRead & kStampReadNoAnswer) != 0) return StampDeviceState::NoAnswer;
+  if ((work->stampDeviceRead & kStampReadRefused) != 0) return StampDeviceState::Refused;
+  if ((work->stampDeviceRead & kStampReadFactsAsked) != 0) return StampDeviceState::Answered;
+  return StampDeviceState::NotAsked;
+}
+
+uint32_t StampDeviceFacts(const SESSIONWORK* work) {
+  return work != nullptr && StampDeviceStateOf(work) == StampDeviceState::Answered ? work->stampDeviceRead & kFactBits
+                                                                                   : 0;
+}

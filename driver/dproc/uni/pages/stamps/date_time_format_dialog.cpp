@@ -1,0 +1,136 @@
+#include "dproc/uni/pages/stamps/date_time_format_dialog.h"
+
+#include "common/resid/stamp_dialog_ids.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/marks/stamps/datetime/date_time_text.h"
+#include "dproc/uni/marks/stamps/stamp_option_tables.h"
+#include "dproc/uni/marks/stamps/stamp_texts.h"
+#include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/setting_change.h"
+
+namespace {
+
+constexpr int kPermissionList[] = {IDC_DTF_DATE_LABEL,    IDC_DTF_DATE,    IDC_DTF_TIME_ON, IDC_DTF_TIME,
+                                   IDC_DTF_PREVIEW_LABEL, IDC_DTF_PREVIEW, 1032};
+
+const DWORD kHelpIds[] = {IDC_DTF_DATE_LABEL, 5910, IDC_DTF_DATE,    5910, IDC_DTF_TIME_ON,       5920,
+                          IDC_DTF_TIME,       5920, IDC_DTF_PREVIEW_LABEL, 5930, IDC_DTF_PREVIEW, 5930,
+                          1032,               9510, 0,               0};
+
+const OPTIONITEM144* SelectedRow(const DlgView& v, int id) {
+  const int sel = v.GetSel(id);
+  const LPARAM data = sel == kNoItem ? 0 : v.ItemData(id, sel);
+  return data == 0 || data == CB_ERR ? nullptr : reinterpret_cast<const OPTIONITEM144*>(data);
+}
+
+}  // namespace
+
+const DWORD* DateTimeFormatHelpIds() { return kHelpIds; }
+
+STAMPDATETIME& DateTimeRecordOf(OEMDEV& oem, const SESSIONWORK* work) {
+  return work != nullptr && work->dateTimeCaller == kDateTimeForCopyProtect ? oem.CP_DateTime : oem.DPE_DateTime;
+}
+
+STAMPDATETIME& DateTimeFormatDialog::Record() { return DateTimeRecordOf(*env_.oem, GetSessionWork(env_.context)); }
+
+void DateTimeFormatDialog::ShowControls() {
+  DlgView& v = env_.view;
+  const STAMPDATETIME& r = Record();
+  SelectByValue(v, IDC_DTF_DATE, r.wDateFormat);
+  SelectByValue(v, IDC_DTF_TIME, r.wTimeFormat);
+  v.SetCheck(IDC_DTF_TIME_ON, r.bTimeFormat != 0 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void DateTimeFormatDialog::Refresh() {
+  DlgView& v = env_.view;
+  const bool time = v.GetCheck(IDC_DTF_TIME_ON) == BST_CHECKED;
+  v.SetText(IDC_DTF_PREVIEW, DateTimeText(SelectedRow(v, IDC_DTF_DATE), time ? SelectedRow(v, IDC_DTF_TIME) : nullptr));
+  v.Enable(IDC_DTF_TIME, Record().bTimeFormat != 0 && v.IsVisible(IDC_DTF_TIME));
+  if (!IsDocPermitted(env_.context)) {
+    for (int id : kPermissionList) v.Enable(id, false);
+  }
+}
+
+void DateTimeFormatDialog::Init() {
+  DlgView& v = env_.view;
+  if (HWND dialog = v.Window()) ReplaceDlgDispString(dialog, g_DispDateTimeFormat);
+  FillFromRows(v, IDC_DTF_DATE, g_opt_DateFormat);
+  FillFromRows(v, IDC_DTF_TIME, g_opt_TimeFormat);
+  ShowControls();
+  Refresh();
+}
+
+void DateTimeFormatDialog::OnList(int id) {
+  LPARAM value = 0;
+  if (!SelectedValue(env_.view, id, &value)) return;
+  uint16_t& field = id == IDC_DTF_DATE ? Record().wDateFormat : Record().wTimeFormat;
+  const uint16_t old = field;
+  field = static_cast<uint16_t>(value);
+  RunChangeRules(env_, id, [&] {
+    field = old;
+    SelectByValue(env_.view, id, old);
+  });
+  Refresh();
+}
+
+void DateTimeFormatDialog::OnTimeSwitch() {
+  int32_t& field = Record().bTimeFormat;
+  const int32_t old = field;
+  field = env_.view.GetCheck(IDC_DTF_TIME_ON) == BST_CHECKED ? 1 : 0;
+  RunChangeRules(env_, IDC_DTF_TIME_ON, [&] {
+    field = old;
+    env_.view.SetCheck(IDC_DTF_TIME_ON, old != 0 ? BST_CHECKED : BST_UNCHECKED);
+  });
+  Refresh();
+}
+
+void DateTimeFormatDialog::OnDefault() {
+  OEMDEV* d = GetDefaultOEMDev(env_.context);
+  if (d == nullptr) return;
+  env_.view.Focus(1032);
+  Record() = DateTimeRecordOf(*d, GetSessionWork(env_.context));
+  FillFromRows(env_.view, IDC_DTF_DATE, g_opt_DateFormat);
+  FillFromRows(env_.view, IDC_DTF_TIME, g_opt_TimeFormat);
+  ShowControls();
+  env_.services.RunConstraints(0);
+  Refresh();
+}
+
+INT_PTR DateTimeFormatDialog::Command(WORD code, WORD id) {
+  switch (id) {
+    case IDC_DTF_DATE:
+    case IDC_DTF_TIME:
+      if (code != CBN_SELENDOK) return 0;
+      OnList(id);
+      return 1;
+    case IDC_DTF_TIME_ON:
+      if (code != BN_CLICKED) return 0;
+      OnTimeSwitch();
+      return 1;
+    case 1032:
+      if (code != BN_CLICKED) return 0;
+      OnDefault();
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+bool DateTimeFormatDialog::Ok() {
+  DlgView& v = env_.view;
+  STAMPDATETIME& r = Record();
+  LPARAM value = 0;
+  if (!SelectedValue(v, IDC_DTF_DATE, &value)) {
+    v.Focus(IDC_DTF_DATE);
+    return false;
+  }
+  r.wDateFormat = static_cast<uint16_t>(value);
+  // A time format is needed whether or not the time is printed.
+  if (!SelectedValue(v, IDC_DTF_TIME, &value)) {
+    v.Focus(IDC_DTF_TIME);
+    return false;
+  }
+  r.wTimeFormat = static_cast<uint16_t>(value);
+  r.bTimeFormat = v.GetCheck(IDC_DTF_TIME_ON) == BST_CHECKED ? 1 : 0;
+  return true;
+}

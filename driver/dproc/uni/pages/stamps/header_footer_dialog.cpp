@@ -1,0 +1,212 @@
+#include "dproc/uni/pages/stamps/header_footer_dialog.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "common/features/option_tables.h"
+#include "common/resid/stamp_dialog_ids.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/marks/stamps/stamp_option_tables.h"
+#include "dproc/uni/marks/stamps/stamp_texts.h"
+#include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/sheet/prologue/later_services.h"
+
+namespace {
+
+// Withheld when settings may not be changed; the distribution number's
+// Edit button stays (its dialog withholds its own controls).
+constexpr int kPermissionList[] = {IDC_HFE_GROUP,       IDC_HFE_PRESET,       IDC_HFE_DETAIL,       IDC_HFE_NUMBER_GROUP,
+                                   IDC_HFE_PRINT_HEADER, IDC_HFE_PRINT_FOOTER, IDC_HFE_START_LABEL,  IDC_HFE_START_NUMBER,
+                                   IDC_HFE_PAGES_LABEL,  IDC_HFE_PAGES,        IDC_HFE_COLOR_LABEL,  IDC_HFE_COLOR,
+                                   1032};
+
+const DWORD kHelpIds[] = {185,                  4600, IDC_HFE_GROUP,        4690, IDC_HFE_PRESET,       4610,
+                          IDC_HFE_DETAIL,       4610, IDC_HFE_NUMBER_GROUP, 4620, IDC_HFE_PRINT_HEADER, 4630,
+                          IDC_HFE_PRINT_FOOTER, 4640, IDC_HFE_HEADER_STOP,  4630, IDC_HFE_FOOTER_STOP,  4640,
+                          IDC_HFE_START_LABEL,  4650, IDC_HFE_START_NUMBER, 4650, IDC_HFE_NUMBER_EDIT,  4660,
+                          IDC_HFE_PAGES_LABEL,  4670, IDC_HFE_PAGES,        4670, IDC_HFE_COLOR_LABEL,  4680,
+                          IDC_HFE_COLOR,        4680, IDC_HFE_COLOR_STOP,   4680, 1032,                 9510,
+                          0,                    0};
+
+int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
+
+std::wstring Text(const char* key) { return StampTextOfKey(g_DispHeaderFooterEdit, key); }
+
+// The list's field: a list of the dialog and the record's field it edits.
+struct HFLIST {
+  int id;
+  void (*store)(OEMDEV& o, LPARAM value);
+  LPARAM (*value)(const OEMDEV& o);
+};
+
+const HFLIST kLists[] = {
+    {IDC_HFE_PRESET, [](OEMDEV& o, LPARAM v) { o.nHFE_DevSetting = static_cast<int16_t>(v); },
+     [](const OEMDEV& o) { return static_cast<LPARAM>(o.nHFE_DevSetting); }},
+    {IDC_HFE_PAGES, [](OEMDEV& o, LPARAM v) { o.nHFE_PagetoPrint = static_cast<uint8_t>(v); },
+     [](const OEMDEV& o) { return static_cast<LPARAM>(o.nHFE_PagetoPrint); }},
+    {IDC_HFE_COLOR, [](OEMDEV& o, LPARAM v) { o.nHFE_TextColor = static_cast<int16_t>(v); },
+     [](const OEMDEV& o) { return static_cast<LPARAM>(o.nHFE_TextColor); }},
+};
+
+const HFLIST* ListOf(int id) {
+  for (const HFLIST& l : kLists)
+    if (l.id == id) return &l;
+  return nullptr;
+}
+
+}  // namespace
+
+const DWORD* HeaderFooterHelpIds() { return kHelpIds; }
+
+HFDETAIL HeaderFooterDialog::Detail() const {
+  const int index = HeaderFooterPresetIndex(g_opt_HFE_SelectDevSetting_Work, std::size(g_opt_HFE_SelectDevSetting_Work),
+                                            env_.oem->nHFE_DevSetting);
+  const HFDETAILTEXTS texts{Text("HFE_Detail_ON"), Text("HFE_Detail_OFF"), Text("HFE_Detail_Unknown")};
+  return HeaderFooterDetail(DeviceHeaderFooter(), index < 0 ? 0 : static_cast<size_t>(index), texts);
+}
+
+void HeaderFooterDialog::ShowDetail(bool first) {
+  if (showDetail_) showDetail_(Detail(), first);
+}
+
+void HeaderFooterDialog::ShowStartNumber() {
+  // Eight digits with leading zeros, or the digits the number needs.
+  WCHAR text[16] = {};
+  std::swprintf(text, std::size(text), env_.oem->bHFE_Digit != 0 ? L"%d" : L"%08d", env_.oem->dwHFE_StartNumber);
+  env_.view.SetText(IDC_HFE_START_NUMBER, text);
+}
+
+void HeaderFooterDialog::ShowControls() {
+  DlgView& v = env_.view;
+  const OEMDEV& o = *env_.oem;
+  for (const HFLIST& l : kLists) SelectByValue(v, l.id, l.value(o));
+  v.SetCheck(IDC_HFE_PRINT_HEADER, CheckState(o.bHFE_PrintHeader != 0));
+  v.SetCheck(IDC_HFE_PRINT_FOOTER, CheckState(o.bHFE_PrintFooter != 0));
+  ShowStartNumber();
+}
+
+void HeaderFooterDialog::Withhold() {
+  if (IsDocPermitted(env_.context)) return;
+  for (int id : kPermissionList) env_.view.Enable(id, false);
+}
+
+void HeaderFooterDialog::Init() {
+  DlgView& v = env_.view;
+  if (HWND dialog = v.Window()) ReplaceDlgDispString(dialog, g_DispHeaderFooterEdit);
+  // The device's presets as this session read them (asked once per session).
+  if (!ConnectAndLoadHeaderFooter(v.Window(), env_.context)) {
+    DeviceHeaderFooter().loaded = false;
+    DeviceHeaderFooter().empty = false;
+  }
+  std::vector<ListItem> presets;
+  for (const OPTIONITEM145& row : g_opt_HFE_SelectDevSetting_Work) {
+    if (row.head.keyword[0] == '\0') break;
+    presets.push_back({HeaderFooterPresetText(row), reinterpret_cast<LPARAM>(&row.head)});
+  }
+  v.ClearItems(IDC_HFE_PRESET);
+  for (const ListItem& item : presets) v.AddItem(IDC_HFE_PRESET, item.text, item.data);
+  FillFromRows(v, IDC_HFE_PAGES, g_opt_HFE_PagetoPrint);
+  FillFromRows(v, IDC_HFE_COLOR, g_opt_HFE_TextColor);
+  ShowControls();
+  ShowDetail(true);
+  Withhold();
+  env_.services.RunConstraints(0);
+}
+
+void HeaderFooterDialog::OnList(int id) {
+  const HFLIST* list = ListOf(id);
+  LPARAM value = 0;
+  if (list == nullptr || !SelectedValue(env_.view, id, &value)) return;
+  OEMDEV& o = *env_.oem;
+  const LPARAM old = list->value(o);
+  list->store(o, value);
+  RunChangeRules(env_, id, [&] {
+    list->store(o, old);
+    SelectByValue(env_.view, id, old);
+  });
+  if (id == IDC_HFE_PRESET) ShowDetail(false);
+  Withhold();
+}
+
+void HeaderFooterDialog::OnCheck(int id) {
+  uint8_t& field = id == IDC_HFE_PRINT_HEADER ? env_.oem->bHFE_PrintHeader : env_.oem->bHFE_PrintFooter;
+  const uint8_t old = field;
+  field = env_.view.GetCheck(id) == BST_CHECKED ? 1 : 0;
+  RunChangeRules(env_, id, [&] {
+    field = old;
+    env_.view.SetCheck(id, CheckState(old != 0));
+  });
+  Withhold();
+}
+
+void HeaderFooterDialog::OnDistributionNumber() {
+  SESSIONWORK* work = GetSessionWork(env_.context);
+  if (work != nullptr) work->distributionCaller = kDistributionForHeaderFooter;
+  if (env_.services.RunSubDialog(kDistributionNumberDialog) == IDOK) ShowStartNumber();
+}
+
+void HeaderFooterDialog::OnDefault() {
+  const OEMDEV* d = GetDefaultOEMDev(env_.context);
+  if (d == nullptr) return;
+  env_.view.Focus(1032);
+  OEMDEV& o = *env_.oem;
+  o.nHFE_DevSetting = d->nHFE_DevSetting;
+  o.bHFE_PrintHeader = d->bHFE_PrintHeader;
+  o.bHFE_PrintFooter = d->bHFE_PrintFooter;
+  o.dwHFE_StartNumber = d->dwHFE_StartNumber;
+  o.bHFE_Digit = d->bHFE_Digit;
+  o.nHFE_PagetoPrint = d->nHFE_PagetoPrint;
+  o.nHFE_TextColor = d->nHFE_TextColor;
+  ShowControls();
+  ShowDetail(false);
+  env_.services.RunConstraints(0);
+  Withhold();
+}
+
+INT_PTR HeaderFooterDialog::Command(WORD code, WORD id) {
+  switch (id) {
+    case IDC_HFE_PRESET:
+    case IDC_HFE_PAGES:
+    case IDC_HFE_COLOR:
+      if (code != CBN_SELENDOK) return 0;
+      OnList(id);
+      return 1;
+    case IDC_HFE_PRINT_HEADER:
+    case IDC_HFE_PRINT_FOOTER:
+      if (code != BN_CLICKED) return 0;
+      OnCheck(id);
+      return 1;
+    case IDC_HFE_NUMBER_EDIT:
+      if (code != BN_CLICKED) return 0;
+      OnDistributionNumber();
+      return 1;
+    case 1032:
+      if (code != BN_CLICKED) return 0;
+      OnDefault();
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+bool HeaderFooterDialog::Ok() {
+  DlgView& v = env_.view;
+  OEMDEV& o = *env_.oem;
+  LPARAM value = 0;
+  if (!SelectedValue(v, IDC_HFE_PRESET, &value)) {
+    v.Focus(IDC_HFE_PRESET);
+    return false;
+  }
+  o.nHFE_DevSetting = static_cast<int16_t>(value);
+  o.bHFE_PrintHeader = v.GetCheck(IDC_HFE_PRINT_HEADER) == BST_CHECKED ? 1 : 0;
+  o.bHFE_PrintFooter = v.GetCheck(IDC_HFE_PRINT_FOOTER) == BST_CHECKED ? 1 : 0;
+  for (int id : {IDC_HFE_PAGES, IDC_HFE_COLOR}) {
+    if (!SelectedValue(v, id, &value)) {
+      v.Focus(id);
+      return false;
+    }
+    ListOf(id)->store(o, value);
+  }
+  return true;
+}

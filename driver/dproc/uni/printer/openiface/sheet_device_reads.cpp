@@ -1,0 +1,45 @@
+// A sheet's questions to the device: the session opened with the sheet's
+// own settings, and the permanent settings and file information asked
+// inside the interface's lock (sheet/devicereads/device_reads.h).
+#include <cstring>
+
+#include "common/contracts/dproc_funcs.h"
+#include "common/netaddr/device_host_resolve.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/printer/config/device_auth_options.h"
+#include "dproc/uni/printer/openiface/dxlk_call.h"
+#include "dproc/uni/printer/openiface/dxlk_session.h"
+#include "dproc/uni/sheet/devicereads/device_reads.h"
+
+DXLKSESSION* ConnectSheetDevice(HWND owner, PAGECONTEXT* context) {
+  SESSIONWORK* work = GetSessionWork(context);
+  OEMDEV* oem = GetCurOEMDev(context);
+  if (work == nullptr || oem == nullptr || IsEmptySession(context)) return nullptr;
+  FillDeviceHostAddr(owner, context);
+  // The host field may lack its terminator: at most its own length is read.
+  char host[kDeviceHostChars + 1] = {};
+  std::memcpy(host, work->deviceHost, kDeviceHostChars);
+  if (host[0] == '\0') return nullptr;
+  const int32_t intervening = IsInterveningServerAuth(GetCurDevOption(context)) ? 1 : 0;
+  return DXLK_StartupAndConnect(owner, GetCurPrinter(context), oem, host, intervening);
+}
+
+bool WithDeviceSession(HWND owner, PAGECONTEXT* context, const std::function<void(DXLKSESSION*)>& read) {
+  DXLKSESSION* session = ConnectSheetDevice(owner, context);
+  if (session == nullptr) return false;
+  read(session);
+  DXLK_Cleanup(session);
+  return true;
+}
+
+bool ReadPermanentSetting(DXLKSESSION* session, int32_t kind, void* answer, size_t size) {
+  if (session == nullptr || session->access == nullptr || answer == nullptr || size == 0) return false;
+  JudgeDxlkResult(session, CallDxlk<&DXLKFUNCS::DXLKGetDevicePermanentSetting>(session->access, kind, answer));
+  return session->lastResult == 0;
+}
+
+bool ReadFileInfo(DXLKSESSION* session, int32_t kind, const int32_t (&request)[4], void* answer, size_t size) {
+  if (session == nullptr || session->access == nullptr || answer == nullptr || size == 0) return false;
+  JudgeDxlkResult(session, CallDxlk<&DXLKFUNCS::DXLKGetFileInfo>(session->access, kind, request, answer));
+  return session->lastResult == 0;
+}

@@ -1,0 +1,34 @@
+// Questions the pages and dialogs ask the device through its open interface
+// (ZEPLOR_O): a session opened for a sheet as its user would be logged in,
+// and the answers of the permanent settings and the file information, each
+// asked inside the interface's lock with its result kept in the session.
+// The device session lives with the printer pages (printer/openiface/),
+// which define these.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "common/devaccess/dxlk_exports.h"
+#include "common/session/ui_session.h"
+
+// Refreshes the session's device host and opens a session with the device
+// there, logged in with the sheet's current settings (a refused login is
+// told to the user by the start-up itself, over `owner`). Null when the
+// sheet has no device host, the device cannot be reached or the login is
+// refused. The caller ends it with DXLK_Cleanup.
+DXLKSESSION* ConnectSheetDevice(HWND owner, PAGECONTEXT* context);
+
+// The permanent settings of `kind` into `answer`, which the caller zeroes;
+// `size` is the answer's size for that kind. False on any result but 0; the
+// session keeps the result and, for 4, the interface's error detail.
+bool ReadPermanentSetting(DXLKSESSION* session, int32_t kind, void* answer, size_t size);
+// The file information of `kind` for the request of four numbers, likewise.
+bool ReadFileInfo(DXLKSESSION* session, int32_t kind, const int32_t (&request)[4], void* answer, size_t size);
+
+// Opens the sheet's session as ConnectSheetDevice does, hands it to `read`
+// and ends it; false (nothing read) without a session.
+bool WithDeviceSession(HWND owner, PAGECONTEXT* context, const std::function<void(DXLKSESSION*)>& read);
