@@ -1,6 +1,8 @@
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 
 #include "dproc/uni/pages/stamps/copyprotect/colour_dialogs.h"
+#include "dproc/uni/pages/stamps/copyprotect/copy_protect_dialog.h"
+#include "dproc/uni/pages/stamps/distribution/distribution_number_dialog.h"
 #include "dproc/uni/pages/stamps/copyprotect/string_dialog.h"
 #include "dproc/uni/pages/stamps/numbering/numbering_dialog.h"
 #include "dproc/uni/printer/middleserver/middle_server_opening.h"
@@ -68,6 +70,8 @@ const SUBDIALOGROW kSubDialogs[] = {
     {198, &CopyProtectStringDlgProc},
     {2090, &PatternColourDlgProc},
     {2103, &StampColourDlgProc},
+    {2124, &CopyProtectDlgProc},
+    {183, &DistributionNumberDlgProc},
     {185, &HeaderFooterDlgProc},
     {2055, &DateTimePageDlgProc},
     {191, &DateTimePageShortDlgProc},

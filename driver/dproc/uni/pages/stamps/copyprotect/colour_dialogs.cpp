@@ -25,6 +25,8 @@ namespace {
 constexpr int kDensityRangeRow = 94;
 constexpr int kContrastRangeRow = 95;
 constexpr int kColourItemHeight = 20;
+constexpr DWORD kPatternColourHelpTopic = 5800;
+constexpr DWORD kStampColourHelpTopic = 5850;
 
 const DWORD kPatternHelpIds[] = {IDC_CPC_COLOR_LABEL,     4932, IDC_CPC_COLOR,          4932,
                                  IDC_CPC_DENSITY_LABEL,   5810, IDC_CPC_DENSITY_SLIDER, 5810,
@@ -87,7 +89,7 @@ const COLOURDIALOGFORM kPatternColourForm = {
     false,
     {IDC_STAMP_DEFAULT, 0, 0, 0},
     kPatternHelpIds,
-    5800,
+    kPatternColourHelpTopic,
 };
 
 const COLOURDIALOGFORM kStampColourForm = {
@@ -103,7 +105,7 @@ const COLOURDIALOGFORM kStampColourForm = {
     true,
     {IDC_SSC_COLOR_LABEL, IDC_CPE_SS_COLOR, IDC_SSC_DENSITY_LABEL, IDC_STAMP_DEFAULT},
     kStampHelpIds,
-    5850,
+    kStampColourHelpTopic,
 };
 
 void ColourDialog::MoveSlider(const COLOURLEVEL& level, int value) {
