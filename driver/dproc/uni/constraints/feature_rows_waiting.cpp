@@ -118,12 +118,6 @@ const FEATUREROWWAITING kFeatureRowsWaiting[] = {
     {187, "AccountTrack", ""},
     {187, "AccountTrackSetting", ""},
     {187, "DepartmentPassword", ""},
-    // Copy protection (Share Number) (183)
-    {183, "CPE_CompositeMethod", "CPE_CopyProtect"},
-    {183, "CPE_CompositeMethod", "CPE_Stamp"},
-    {183, "CPE_SS_Color", ""},
-    // Copy protection (Share Number) (183)
-    {183, "CPE_DistributionNumber", ""},
     // Color Adjustment: balance (148)
     {148, "ColAdj_RGBProf", ""},
     {148, "ColAdj_DestinationProf", ""},
