@@ -152,6 +152,13 @@ for kind in 2 3; do
     to_png dialog.bmp "outside-16$((kind + 3))-media-type-setting"
 done
 cp "$out/preferences-0-basics.png" "$root/docs/printing-preferences.png"
+# The numbering dialog as the full Watermarks/Forms template opens it, on a
+# printer of the model's test-only numbering variant.
+cp -r "$root/build/bin" "$work/numbering"
+cp "$root/build/test/ZEPLOR_D_NUMBERING.XQF" "$work/numbering/ZEPLOR_D.XQF"
+"${host[@]}" install "lumero M5X Numbering" --driver-set "$(winfile numbering)" >/dev/null
+"${host[@]}" outside "lumero M5X Numbering" 104 Prc_DocWOProc --session document "2338:check=1" \
+  "2339:dialog=capture=$(winfile dialog.bmp);cancel" cancel >/dev/null && to_png dialog.bmp outside-193-numbering
 # The Watermarks/Forms page with DRAFT chosen from the printer's watermarks,
 # and the Edit Watermark dialog as the page opens it on DRAFT: the list of
 # shared and personal watermarks and the preview of the page.
