@@ -7,7 +7,7 @@ zeplor_test(test_stampdialogs
           ${CMAKE_SOURCE_DIR}/tests/support/model_fixture.cpp
   DEPENDS zeplor_data)
 target_include_directories(test_stampdialogs PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/pages)
-# The numbering dialog driven as a user would under Wine,
+# The numbering and copy-protect dialogs driven as a user would under Wine,
 # on the numbering variant, with the test device answering.
 add_test(NAME test_stampdialogs_drive
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/signin/device/run_with_device.sh python3
