@@ -1,0 +1,160 @@
+"""The device stamps as a user sets them under Wine, through the host
+stand-in's outside caller on the Watermarks/Forms page's full template 104
+(the plug-in shows only the reduced 190): against the open-interface device
+process (run_with_device.sh), which answers the device's own stamp facts and
+its registered header and footer presets. Header and footer on with one of
+the device's presets, the date stamp and page numbers set in their dialog,
+copy protection on; OK; the sample document printed with exactly those
+settings: the job header carries those stamp entries with their values and
+Ghostscript renders the job. Then the device silent: the page opens within
+its time-out, the stamp switches greyed with their stop icons and reasons,
+no message box, and the device asked once for the whole sheet."""
+import glob
+import json
+import os
+import re
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sheet_user import SheetUser, render_sheets, winpath  # noqa: E402
+
+wine_run, test_dir, driver_set, sample = sys.argv[1:5]
+os.chdir(test_dir)
+PRINTER = "lumero M5X Stamps"
+DEVICE_DIR = os.environ.get("ZEPLOR_DEVICE_DIR", "signin_out")
+OEMDEV_SIZE = 10592
+user = SheetUser(wine_run, PRINTER)
+host, expect = user.host, user.expect
+work = tempfile.mkdtemp(prefix="stamps-", dir=test_dir)
+
+PRESETS = [
+    {"name": "Office", "date": "Date2", "time": "Time2",
+     "header": {"text": "Internal", "datetime": True, "user": True}, "footer": {"text": "Page foot", "job": True}},
+    {"name": "Leer", "state": "Off"},
+    {"name": "Vertraulich \u00e4\u00f6\u00fc", "date": "Date5",
+     "header": {"text": "x" * 160}, "footer": {"serial": True}},
+]
+
+
+def device(state):
+    with open(os.path.join(DEVICE_DIR, "device_state.json"), "w") as f:
+        json.dump(state, f)
+
+
+def device_log():
+    path = os.path.join(DEVICE_DIR, "device_log.jsonl")
+    return [json.loads(line) for line in open(path)] if os.path.exists(path) else []
+
+
+def job_attributes(job):
+    """The job header's JOBATTR entries, @NAME -> value, and its other SET lines."""
+    header = job[:job.find(b"%!PS-Adobe")].decode("ascii", "replace")
+    attrs = {}
+    for m in re.finditer(r'@PJL SET JOBATTR="@([A-Z0-9]+)=([^"\r\n]*)"', header):
+        attrs[m.group(1)] = m.group(2)
+    return attrs
+
+
+def outside(*steps):
+    oem = os.path.join(work, "oemdev.bin")
+    if os.path.exists(oem):
+        os.remove(oem)
+    started = time.monotonic()
+    out = host("outside", PRINTER, "104", "Prc_DocWOProc", "--oemdev", winpath(oem), *steps, check=False)
+    elapsed = time.monotonic() - started
+    return out, (open(oem, "rb").read() if os.path.exists(oem) else b""), elapsed
+
+
+host("install", PRINTER, "--driver-set", winpath(driver_set))
+# The device's open interface beside the installed driver, as the device's maker ships it.
+folder = glob.glob(os.path.join(os.environ["WINEPREFIX"], "drive_c/windows/system32/spool/drivers/x64/3"))[0]
+shutil.copy(os.path.join(test_dir, "zeplor_o_stub", "device", "ZEPLOR_O.DLL"), folder)
+host("devoption", PRINTER, "host=127.0.0.1")
+
+# The device answers: it adds its own stamps ("On") and holds three presets,
+# the second not registered.
+facts = {"copy_protect": True, "header_footer": True, "date_time": True, "page_number": True}
+device({"auth": "None", "account": "None", "permanent": {"4": {"facts": facts}, "5": {"presets": PRESETS}}})
+out, oem, _ = outside(
+    "2191:icon=report", "2194:icon=report",
+    "1202:check=1", "2116:text=*Office",
+    "1162:dialog=2245:cells=report;2244:text=*Vertraulich \u00e4\u00f6\u00fc;2245:cells=report;"
+    "2244:text=*Office;2247:check=1;2248:check=0;2253:text=First Page Only;ok",
+    "2113:check=1", "2114:check=1",
+    "2115:dialog=2238:text=First Page Only;2066:text=Bottom Right;2240:type=3;2241:type=10;"
+    "2077:check=1;1051:text=Count Back Cover Only;2082:text=Top Right;ok",
+    "1164:check=1",
+    "ok")
+print(out)
+expect("pressed ok: accepted" in out, "the page and its dialogs accept OK")
+expect("message box" not in out, "no message box")
+expect('icon 2191: shown, tip "' in out and "Copy protection is set on the printer" in out,
+       "the copy protection's icon says the device adds its own")
+expect("Header and footer are printed by the printer" in out, "the header and footer's icon says the same")
+expect("list 2245" in out and "Internal" in out and "Page foot" in out,
+       "the detail list shows what the chosen preset prints")
+expect("xxxxxxxx" in out and "x" * 128 not in out, "a text that fills its field is read within it, cut to 127")
+expect(len(oem) == OEMDEV_SIZE, "the session's settings are written (%d bytes)" % len(oem))
+asked = [e for e in device_log() if e.get("op") == "permanent"]
+expect([e["kind"] for e in asked].count(4) == 1 and [e["kind"] for e in asked].count(5) == 1,
+       "the sheet asked the device once for its facts and once for its presets (%s)" % asked)
+
+# Print the sample with exactly those settings: the printer's DEVMODE with
+# the session's private part in it.
+dm = os.path.join(work, "printer.dm")
+# The printer's stored DEVMODE (a settings export stores its defaults first).
+host("settings", "export", PRINTER, winpath(os.path.join(work, "printer-settings.vsf")))
+host("devmode", PRINTER, winpath(dm))
+data = bytearray(open(dm, "rb").read())
+dm_size = int.from_bytes(data[68:70], "little")
+start = dm_size + 256
+expect(len(data) >= start + OEMDEV_SIZE, "the printer's DEVMODE holds the private part")
+data[start:start + OEMDEV_SIZE] = oem
+open(dm, "wb").write(bytes(data))
+spool = os.path.join(work, "job.prn")
+# A setting on top makes the stand-in seal the record with its checksum, as
+# the printing preferences do when they hand a DEVMODE on.
+print(host("print", winpath(sample), winpath(spool), "--devmode", winpath(dm), "copies=1"))
+job = open(spool, "rb").read()
+attrs = job_attributes(job)
+stamps = {k: v for k, v in attrs.items()
+          if re.match(r"(HEADERFOOTER|HF|HEADER|FOOTER|DATESTAMP|DATEFORMAT|TIMEFORMAT|PAGENUMBER)", k)}
+print("stamp entries: %s" % stamps)
+print("copy protection entries: %s" % {k: v for k, v in attrs.items() if k.startswith("COPYGUARD")})
+# The preset chosen (the first), the header's number in the record's form
+# (digits as needed, from 1), the date in the record's first format.
+wanted = {"HEADERFOOTER": "ON", "HFSETTING": "1", "HEADERNUMBER": "DIGITS", "HEADERNUMBERSTART": "1",
+          "FOOTERNUMBER": "OFF", "HFPAGES": "FIRST", "HFCOLOR": "BLACK",
+          "DATESTAMP": "ON", "DATEFORMAT": "DATE1", "TIMEFORMAT": "OFF", "DATESTAMPPAGES": "FIRST",
+          "DATESTAMPPOSITION": "BOTTOMRIGHT",
+          "DATESTAMPCOLOR": "BLACK", "PAGENUMBER": "BACKCOVER", "PAGENUMBERSTART": "3,10",
+          "PAGENUMBERPOSITION": "TOPRIGHT", "PAGENUMBERCOLOR": "BLACK"}
+for key in sorted(set(wanted) | set(stamps)):
+    expect(stamps.get(key) == wanted.get(key),
+           "the job carries %s=%s (%r)" % (key, wanted.get(key), stamps.get(key)))
+expect(attrs.get("COPYGUARD") == "ON", "the job carries copy protection")
+sheets = render_sheets(job, work)
+expect(len(sheets) >= 1, "Ghostscript renders the job (%d sheets)" % len(sheets))
+
+# The device silent: it takes the connection and never answers.
+device({"answer": False})
+os.remove(os.path.join(DEVICE_DIR, "device_log.jsonl"))
+out, oem, elapsed = outside("2191:icon=report", "2192:icon=report", "2194:icon=report", "1164:check=1",
+                            "1202:check=1", "2115:click=1", "1208:check=1", "ok")
+print(out)
+timeout = int(os.environ.get("ZEPLOR_TEST_DXLK_TIMEOUT_MS", "20000")) / 1000.0
+expect(elapsed < timeout + 60, "the page opened within the device's time-out (%.1f s)" % elapsed)
+expect("message box" not in out, "no message box while the device is silent")
+expect(out.count("The printer did not answer") >= 3, "the stamp icons say the printer did not answer")
+for control in (1164, 1202, 2115):
+    expect("control %d cannot be used" % control in out, "control %d is greyed" % control)
+expect("pressed ok: accepted" in out, "the rest of the page works on")
+connects = [e for e in device_log() if e.get("op", "").lower() == "config"]
+expect(len(connects) <= 1, "the silent device was asked once for the whole sheet (%d)" % len(connects))
+
+shutil.rmtree(work, ignore_errors=True)
+if user.failures:
+    sys.exit("%d checks failed" % len(user.failures))
