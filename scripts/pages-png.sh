@@ -136,7 +136,15 @@ outside outside-115-custom-paper-setting 107 Prc_PrnSettingsProc outside \
 outside outside-156-configure-trays 156 Prc_PrnDeviceOptionProc printer --capture "$(winfile dialog.bmp)"
 outside outside-177-configure-encryption 177 Prc_PrnDeviceOptionProc printer --capture "$(winfile dialog.bmp)"
 outside outside-104-watermarks-forms 104 Prc_DocWOProc document "1208:check=1" "1280:text=DRAFT" \
-  --capture "$(winfile dialog.bmp)"
+  "1202:check=1" "2113:check=1" "2114:check=1" --capture "$(winfile dialog.bmp)"
+# The full template's stamp dialogs as its buttons open them: Header / Footer
+# Detail, the date/time/page edit dialog and, from it, the date and time
+# format dialog.
+outside dialog-185 104 Prc_DocWOProc document "1202:check=1" "1162:dialog=capture=$(winfile dialog.bmp);cancel"
+outside dialog-2055 104 Prc_DocWOProc document "2113:check=1" "2114:check=1" \
+  "2115:dialog=capture=$(winfile dialog.bmp);cancel"
+outside dialog-2083 104 Prc_DocWOProc document "2113:check=1" \
+  "2115:dialog=[2060:dialog=capture=$(winfile dialog.bmp)|cancel;cancel]"
 outside outside-106-version 106 Prc_DocVersionProc document --capture "$(winfile dialog.bmp)"
 outside outside-155-media-type-setting 156 Prc_PrnDeviceOptionProc printer --hook 156 \
   "1847:dialog=1844:row=Tray 1;capture=$(winfile dialog.bmp);cancel"
@@ -151,6 +159,13 @@ for kind in 2 3; do
     "1847:dialog=1844:row=Tray 1;capture=$(winfile dialog.bmp);cancel" cancel >/dev/null &&
     to_png dialog.bmp "outside-16$((kind + 3))-media-type-setting"
 done
+# The short date/time/page dialog (191), on a printer of the model's
+# test-only variant whose dialog type is not 1.
+cp -r "$root/build/bin" "$work/datetime2"
+cp "$root/build/test/ZEPLOR_D_DATETIME2.XQF" "$work/datetime2/ZEPLOR_D.XQF"
+"${host[@]}" install "lumero M5X DateTime 2" --driver-set "$(winfile datetime2)" >/dev/null
+"${host[@]}" outside "lumero M5X DateTime 2" 104 Prc_DocWOProc --session document "2113:check=1" \
+  "2115:dialog=capture=$(winfile dialog.bmp);cancel" cancel >/dev/null && to_png dialog.bmp dialog-191
 cp "$out/preferences-0-basics.png" "$root/docs/printing-preferences.png"
 # The numbering dialog as the full Watermarks/Forms template opens it, on a
 # printer of the model's test-only numbering variant.

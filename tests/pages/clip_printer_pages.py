@@ -6,7 +6,9 @@ the pages only an application outside the driver shows (the Initialize page
 with its attestation and e-mail dialogs, the Settings page of the caller's
 own sheet with its Custom Paper Setting dialog, the larger Configure and
 Settings templates, the Media Type Setting dialog that the device library's
-hook opens from the larger Configure template). No text may be cut."""
+hook opens from the larger Configure template, the full Watermarks/Forms
+template with its Header / Footer Detail and date/time/page dialogs). No
+text may be cut."""
 import os
 import sys
 
@@ -33,7 +35,9 @@ OUTSIDE = [
     (("156", "Prc_PrnDeviceOptionProc", "printer", "--hook", "156"), "Configure with trays",
      [([], "1847:click=1", "Media Type Setting")]),
     (("177", "Prc_PrnDeviceOptionProc", "printer"), "Configure with the encryption key", []),
-    (("104", "Prc_DocWOProc", "document"), "Watermarks/Forms in full", []),
+    (("104", "Prc_DocWOProc", "document"), "Watermarks/Forms in full",
+     [(["1202:check=1"], "1162:click=1", "Header / Footer Detail"),
+      (["2113:check=1"], "2115:click=1", "Date/Time and Page Number Setting")]),
     (("106", "Prc_DocVersionProc", "document"), "Version", []),
 ]
 

@@ -145,6 +145,18 @@ TEST_F(StampGroupTest, UntilTheDeviceHasAnsweredItsStampsWaitGreyed) {
   }
 }
 
+TEST_F(StampGroupTest, APrinterWithoutADeviceAddressKeepsItsSwitches) {
+  f.oem().bCopyProtect = 1;
+  Show(kStampReadFactsAsked | kStampReadPresetsAsked | kStampReadNoHost);
+  for (int id : {IDC_WO_COPY_PROTECT, IDC_WO_COPY_PROTECT_SETTING, IDC_WO_DATE_TIME, IDC_WO_HEADER_FOOTER,
+                 IDC_WO_HEADER_FOOTER_DEVICE})
+    EXPECT_TRUE(f.view.IsEnabled(id)) << id;
+  // The page's own session (a fixture printer on no network port) asks no device either.
+  f.work().stampDeviceRead = 0;
+  page.BeforeRules();
+  EXPECT_EQ(f.work().stampDeviceRead & kStampReadNoAnswer, 0u);
+}
+
 TEST_F(StampGroupTest, TheButtonsOpenTheDialogsTheModelNames) {
   f.oem().bCopyProtect = 1;
   f.oem().bNumbering = 1;

@@ -156,6 +156,7 @@ inline constexpr uint32_t kStampFactCopyProtect = 0x10;     // the device adds c
 inline constexpr uint32_t kStampFactHeaderFooter = 0x20;    // ... its header and footer
 inline constexpr uint32_t kStampFactDateTime = 0x40;        // ... its date stamp
 inline constexpr uint32_t kStampFactPageNumber = 0x80;      // ... its page numbers
+inline constexpr uint32_t kStampReadNoHost = 0x100;         // the printer has no device address: nothing to ask
 
 inline constexpr uint32_t kWatermarkListShared = 1;
 inline constexpr uint32_t kWatermarkListPersonal = 2;

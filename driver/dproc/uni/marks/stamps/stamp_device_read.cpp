@@ -36,9 +36,14 @@ bool ReadFacts(DXLKSESSION* session, uint32_t* facts) {
 
 void ReadStampDeviceSettings(HWND page, PAGECONTEXT* context) {
   SESSIONWORK* work = GetSessionWork(context);
-  if (work == nullptr || (work->stampDeviceRead & (kStampReadFactsAsked | kStampReadNoAnswer)) != 0) return;
+  if (work == nullptr || (work->stampDeviceRead & (kStampReadFactsAsked | kStampReadNoAnswer | kStampReadNoHost)) != 0)
+    return;
   work->stampDeviceRead |= kStampReadFactsAsked;
   work->stampDeviceRead &= ~kFactBits;
+  if (!HasSheetDeviceHost(page, context)) {
+    work->stampDeviceRead |= kStampReadNoHost;
+    return;
+  }
   DXLKSESSION* session = ConnectSheetDevice(page, context);
   if (session == nullptr) {
     work->stampDeviceRead |= kStampReadNoAnswer;
@@ -60,6 +65,7 @@ void ReadStampDeviceSettings(HWND page, PAGECONTEXT* context) {
 
 StampDeviceState StampDeviceStateOf(const SESSIONWORK* work) {
   if (work == nullptr) return StampDeviceState::NotAsked;
+  if ((work->stampDeviceRead & kStampReadNoHost) != 0) return StampDeviceState::NoDevice;
   if ((work->stampDeviceRead & kStampReadNoAnswer) != 0) return StampDeviceState::NoAnswer;
   if ((work->stampDeviceRead & kStampReadRefused) != 0) return StampDeviceState::Refused;
   if ((work->stampDeviceRead & kStampReadFactsAsked) != 0) return StampDeviceState::Answered;

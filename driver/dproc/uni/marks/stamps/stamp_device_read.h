@@ -13,8 +13,10 @@
 
 void ReadStampDeviceSettings(HWND page, PAGECONTEXT* context);
 
-// The state of the session's read.
-enum class StampDeviceState { NotAsked, Answered, NoAnswer, Refused };
+// The state of the session's read: a printer without a device address has
+// no device to ask (its stamps are the driver's alone); a device that did
+// not answer or refused leaves its own stamps unknown.
+enum class StampDeviceState { NotAsked, Answered, NoDevice, NoAnswer, Refused };
 StampDeviceState StampDeviceStateOf(const SESSIONWORK* work);
 // The kStampFact* bits the device reported (0 without an answer).
 uint32_t StampDeviceFacts(const SESSIONWORK* work);

@@ -55,9 +55,9 @@ int CopyProtectTemplate(const DEVDESC* desc) {
              : kCopyProtectDialog;
 }
 
-bool StampGroup::DeviceAnswered() const {
+bool StampGroup::DeviceUnread() const {
   const StampDeviceState state = StampDeviceStateOf(GetSessionWork(env_.context));
-  return state == StampDeviceState::Answered;
+  return state == StampDeviceState::NoAnswer || state == StampDeviceState::Refused;
 }
 
 void StampGroup::Init() {
@@ -120,9 +120,9 @@ void StampGroup::UpdateStates() {
   enable(IDC_WO_DATE_TIME_SETTING, o.DateTimePageNo.bDateTime != 0 || o.DateTimePageNo.bPageNo != 0);
   if (env_.desc != nullptr && env_.desc->sw(DevSwitch::HeaderFooterNumber_Number) != 0)
     enable(IDC_WO_NUMBERING_SETTING, o.bNumbering != 0);
-  // Until the device has said which stamps it adds itself, the driver's
+  // While the device has not said which stamps it adds itself, the driver's
   // own wait: the stop icons tell why.
-  if (!DeviceAnswered()) {
+  if (DeviceUnread()) {
     for (int id : kDeviceStampControls) v.Enable(id, false);
   }
   if (!IsDocPermitted(env_.context)) {

@@ -2,8 +2,9 @@
 // protection, the date/time and page-number stamps, header and footer with
 // the device's presets, and numbering, each a switch and a button opening
 // its dialog. The device's own stamps are read when the page is shown (once
-// per session); until the device has answered the switches wait greyed,
-// their stop icons saying why. Template 190 lacks these controls and the
+// per session); a device that is there but does not answer, or refuses,
+// leaves the switches greyed, their stop icons saying why (a printer with no
+// device address has nothing to ask and its switches stay the driver's). Template 190 lacks these controls and the
 // group leaves it alone.
 #pragma once
 
@@ -44,7 +45,7 @@ class StampGroup {
   INT_PTR OnSwitch(int id);
   INT_PTR OnPreset();
   INT_PTR OnDialog(int id);
-  bool DeviceAnswered() const;
+  bool DeviceUnread() const;
 
   PAGEENV& env_;
 };

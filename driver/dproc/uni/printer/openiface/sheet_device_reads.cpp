@@ -11,15 +11,30 @@
 #include "dproc/uni/printer/openiface/dxlk_session.h"
 #include "dproc/uni/sheet/devicereads/device_reads.h"
 
-DXLKSESSION* ConnectSheetDevice(HWND owner, PAGECONTEXT* context) {
+namespace {
+
+// The session's device host, refreshed; false when there is none. The host
+// field may lack its terminator: at most its own length is read.
+bool SheetHost(HWND owner, PAGECONTEXT* context, char (&host)[kDeviceHostChars + 1]) {
   SESSIONWORK* work = GetSessionWork(context);
-  OEMDEV* oem = GetCurOEMDev(context);
-  if (work == nullptr || oem == nullptr || IsEmptySession(context)) return nullptr;
+  if (work == nullptr || GetCurOEMDev(context) == nullptr || IsEmptySession(context)) return false;
   FillDeviceHostAddr(owner, context);
-  // The host field may lack its terminator: at most its own length is read.
-  char host[kDeviceHostChars + 1] = {};
   std::memcpy(host, work->deviceHost, kDeviceHostChars);
-  if (host[0] == '\0') return nullptr;
+  host[kDeviceHostChars] = '\0';
+  return host[0] != '\0';
+}
+
+}  // namespace
+
+bool HasSheetDeviceHost(HWND owner, PAGECONTEXT* context) {
+  char host[kDeviceHostChars + 1] = {};
+  return SheetHost(owner, context, host);
+}
+
+DXLKSESSION* ConnectSheetDevice(HWND owner, PAGECONTEXT* context) {
+  char host[kDeviceHostChars + 1] = {};
+  if (!SheetHost(owner, context, host)) return nullptr;
+  OEMDEV* oem = GetCurOEMDev(context);
   const int32_t intervening = IsInterveningServerAuth(GetCurDevOption(context)) ? 1 : 0;
   return DXLK_StartupAndConnect(owner, GetCurPrinter(context), oem, host, intervening);
 }

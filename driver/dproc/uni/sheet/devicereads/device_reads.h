@@ -15,6 +15,10 @@
 #include "common/devaccess/dxlk_exports.h"
 #include "common/session/ui_session.h"
 
+// Refreshes the session's device host; true when the printer has one (a
+// printer on a local port has none, and no device to ask).
+bool HasSheetDeviceHost(HWND owner, PAGECONTEXT* context);
+
 // Refreshes the session's device host and opens a session with the device
 // there, logged in with the sheet's current settings (a refused login is
 // told to the user by the start-up itself, over `owner`). Null when the

@@ -43,9 +43,13 @@ BOOL ConnectAndLoadHeaderFooter(HWND page, PAGECONTEXT* context) {
   if (work == nullptr) return FALSE;
   // One question per session: a silent device would otherwise hold up, and
   // a refused login be told, at every page that opens.
-  if ((work->stampDeviceRead & (kStampReadPresetsAsked | kStampReadNoAnswer)) != 0)
+  if ((work->stampDeviceRead & (kStampReadPresetsAsked | kStampReadNoAnswer | kStampReadNoHost)) != 0)
     return DeviceHeaderFooter().loaded ? TRUE : FALSE;
   work->stampDeviceRead |= kStampReadPresetsAsked;
+  if (!HasSheetDeviceHost(page, context)) {
+    work->stampDeviceRead |= kStampReadNoHost;
+    return FALSE;
+  }
   DXLKSESSION* session = ConnectSheetDevice(page, context);
   if (session == nullptr) {
     work->stampDeviceRead |= kStampReadNoAnswer;
