@@ -7,6 +7,7 @@
 #include "dproc/uni/marks/stamps/stamp_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/pages/stamps/stamp_controls.h"
 
 namespace {
 
@@ -61,26 +62,12 @@ void DateTimeFormatDialog::Init() {
 }
 
 void DateTimeFormatDialog::OnList(int id) {
-  LPARAM value = 0;
-  if (!SelectedValue(env_.view, id, &value)) return;
-  uint16_t& field = id == IDC_DTF_DATE ? Record().wDateFormat : Record().wTimeFormat;
-  const uint16_t old = field;
-  field = static_cast<uint16_t>(value);
-  RunChangeRules(env_, id, [&] {
-    field = old;
-    SelectByValue(env_.view, id, old);
-  });
+  TakeListChoice(env_, id, id == IDC_DTF_DATE ? Record().wDateFormat : Record().wTimeFormat);
   Refresh();
 }
 
 void DateTimeFormatDialog::OnTimeSwitch() {
-  int32_t& field = Record().bTimeFormat;
-  const int32_t old = field;
-  field = env_.view.GetCheck(IDC_DTF_TIME_ON) == BST_CHECKED ? 1 : 0;
-  RunChangeRules(env_, IDC_DTF_TIME_ON, [&] {
-    field = old;
-    env_.view.SetCheck(IDC_DTF_TIME_ON, old != 0 ? BST_CHECKED : BST_UNCHECKED);
-  });
+  TakeCheck(env_, IDC_DTF_TIME_ON, Record().bTimeFormat);
   Refresh();
 }
 

@@ -15,6 +15,7 @@
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/pages/stamps/stamp_controls.h"
 
 namespace {
 
@@ -186,28 +187,14 @@ void DateTimePageDialog::Init() {
 }
 
 void DateTimePageDialog::OnSwitch(int id) {
-  uint8_t& field = id == IDC_DPE_DATE ? env_.oem->DateTimePageNo.bDateTime : env_.oem->DateTimePageNo.bPageNo;
-  const uint8_t old = field;
-  field = env_.view.GetCheck(id) == BST_CHECKED ? 1 : 0;
   // The dialog's own rows bind the same settings as the page's switches.
-  RunChangeRules(env_, id, [&] {
-    field = old;
-    env_.view.SetCheck(id, CheckState(old != 0));
-  });
+  DATETIMEPAGENO& d = env_.oem->DateTimePageNo;
+  TakeCheck(env_, id, id == IDC_DPE_DATE ? d.bDateTime : d.bPageNo);
   Refresh();
 }
 
 void DateTimePageDialog::OnColour(int id) {
-  const DPELIST& l = ListOf(id);
-  LPARAM value = 0;
-  if (!SelectedValue(env_.view, id, &value)) return;
-  int16_t& field = env_.oem->DateTimePageNo.*l.field;
-  const int16_t old = field;
-  field = static_cast<int16_t>(value);
-  RunChangeRules(env_, id, [&] {
-    field = old;
-    SelectByValue(env_.view, id, old);
-  });
+  TakeListChoice(env_, id, env_.oem->DateTimePageNo.*ListOf(id).field);
   Refresh();
 }
 

@@ -10,6 +10,7 @@
 #include "dproc/uni/marks/stamps/stamp_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/pages/stamps/stamp_controls.h"
 #include "dproc/uni/sheet/prologue/later_services.h"
 
 namespace {
@@ -115,28 +116,16 @@ void HeaderFooterDialog::Init() {
 }
 
 void HeaderFooterDialog::OnList(int id) {
-  const HFLIST* list = ListOf(id);
-  LPARAM value = 0;
-  if (list == nullptr || !SelectedValue(env_.view, id, &value)) return;
   OEMDEV& o = *env_.oem;
-  const LPARAM old = list->value(o);
-  list->store(o, value);
-  RunChangeRules(env_, id, [&] {
-    list->store(o, old);
-    SelectByValue(env_.view, id, old);
-  });
-  if (id == IDC_HFE_PRESET) ShowDetail(false);
+  const bool taken = id == IDC_HFE_PRESET  ? TakeListChoice(env_, id, o.nHFE_DevSetting)
+                     : id == IDC_HFE_PAGES ? TakeListChoice(env_, id, o.nHFE_PagetoPrint)
+                                           : TakeListChoice(env_, id, o.nHFE_TextColor);
+  if (taken && id == IDC_HFE_PRESET) ShowDetail(false);
   Withhold();
 }
 
 void HeaderFooterDialog::OnCheck(int id) {
-  uint8_t& field = id == IDC_HFE_PRINT_HEADER ? env_.oem->bHFE_PrintHeader : env_.oem->bHFE_PrintFooter;
-  const uint8_t old = field;
-  field = env_.view.GetCheck(id) == BST_CHECKED ? 1 : 0;
-  RunChangeRules(env_, id, [&] {
-    field = old;
-    env_.view.SetCheck(id, CheckState(old != 0));
-  });
+  TakeCheck(env_, id, id == IDC_HFE_PRINT_HEADER ? env_.oem->bHFE_PrintHeader : env_.oem->bHFE_PrintFooter);
   Withhold();
 }
 
