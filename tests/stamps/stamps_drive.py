@@ -8,17 +8,21 @@ copy protection on; OK; the sample document printed with exactly those
 settings: the job header carries those stamp entries with their values and
 Ghostscript renders the job. Then the device silent: the page opens within
 its time-out, the stamp switches greyed with their stop icons and reasons,
-no message box, and the device asked once for the whole sheet."""
+no message box, and the device asked once for the whole sheet. Last the
+short date/time/page dialog of the model's test-only variant, set and
+measured by the clip test at 96 and 120 dpi."""
 import glob
 import json
 import os
 import re
 import shutil
+import struct
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 from sheet_user import SheetUser, render_sheets, winpath  # noqa: E402
 
 wine_run, test_dir, driver_set, sample = sys.argv[1:5]
@@ -58,12 +62,12 @@ def job_attributes(job):
     return attrs
 
 
-def outside(*steps):
+def outside(*steps, printer=PRINTER):
     oem = os.path.join(work, "oemdev.bin")
     if os.path.exists(oem):
         os.remove(oem)
     started = time.monotonic()
-    out = host("outside", PRINTER, "104", "Prc_DocWOProc", "--oemdev", winpath(oem), *steps, check=False)
+    out = host("outside", printer, "104", "Prc_DocWOProc", "--oemdev", winpath(oem), *steps, check=False)
     elapsed = time.monotonic() - started
     return out, (open(oem, "rb").read() if os.path.exists(oem) else b""), elapsed
 
@@ -154,6 +158,35 @@ for control in (1164, 1202, 2115):
 expect("pressed ok: accepted" in out, "the rest of the page works on")
 connects = [e for e in device_log() if e.get("op", "").lower() == "config"]
 expect(len(connects) <= 1, "the silent device was asked once for the whole sheet (%d)" % len(connects))
+
+# The short date/time/page dialog (191) on the model's test-only variant
+# whose dialog type is not 1, on a printer with no device address (nothing
+# to ask: its switches stay usable): set as a user sets it, and measured by
+# the clip test at 96 and 120 dpi.
+variant = os.path.join(work, "datetime2")
+shutil.copytree(driver_set, variant)
+shutil.copy(os.path.join(test_dir, "ZEPLOR_D_DATETIME2.XQF"), os.path.join(variant, "ZEPLOR_D.XQF"))
+SHORT = "lumero M5X Stamps Short"
+host("install", SHORT, "--driver-set", winpath(variant))
+out, oem, _ = outside("2113:check=1", "2115:dialog=2238:text=First Page Only;2239:check=1;2240:type=7;2241:type=70;ok", "ok",
+                      printer=SHORT)
+print(out)
+expect("pressed ok: accepted" in out and "2066" not in out, "the short dialog (191) takes its settings")
+expect(len(oem) == OEMDEV_SIZE and struct.unpack_from("<h", oem, 2075)[0] == 2,
+       "the date prints on the first page only")
+expect(len(oem) == OEMDEV_SIZE and struct.unpack_from("<ii", oem, 2082) == (7, 70),
+       "the page numbers start on page 7 with 70")
+try:
+    for dpi in (96, 120):
+        set_dpi(wine_run, dpi)
+        out = host("outside", SHORT, "104", "Prc_DocWOProc", "2113:check=1", "dialog=cliptest=3;cancel", "2115:click=1",
+                   "cancel", check=False)
+        runs = measured(out)
+        lines = next(iter(runs.values())) if len(runs) == 1 else None
+        expect(lines is not None and len(lines) > 0 and not cut_lines(lines),
+               "the short date/time/page dialog fits at %d dpi (%s)" % (dpi, len(lines) if lines else "not measured"))
+finally:
+    set_dpi(wine_run, 96)
 
 shutil.rmtree(work, ignore_errors=True)
 if user.failures:

@@ -44,7 +44,8 @@ void ReadStampDeviceSettings(HWND page, PAGECONTEXT* context) {
     work->stampDeviceRead |= kStampReadNoHost;
     return;
   }
-  DXLKSESSION* session = ConnectSheetDevice(page, context);
+  // Asked without a prompt: a page's set-up never waits on a window.
+  DXLKSESSION* session = ConnectSheetDevice(nullptr, context);
   if (session == nullptr) {
     work->stampDeviceRead |= kStampReadNoAnswer;
     return;

@@ -36,7 +36,9 @@ DXLKSESSION* ConnectSheetDevice(HWND owner, PAGECONTEXT* context) {
   if (!SheetHost(owner, context, host)) return nullptr;
   OEMDEV* oem = GetCurOEMDev(context);
   const int32_t intervening = IsInterveningServerAuth(GetCurDevOption(context)) ? 1 : 0;
-  return DXLK_StartupAndConnect(owner, GetCurPrinter(context), oem, host, intervening);
+  // Without an owner nothing is shown: a refused login only fails.
+  return owner != nullptr ? DXLK_StartupAndConnect(owner, GetCurPrinter(context), oem, host, intervening)
+                          : DXLK_Hidden_StartupAndConnect(GetCurPrinter(context), oem, host, intervening);
 }
 
 bool WithDeviceSession(HWND owner, PAGECONTEXT* context, const std::function<void(DXLKSESSION*)>& read) {

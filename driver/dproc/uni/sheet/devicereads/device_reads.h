@@ -21,9 +21,10 @@ bool HasSheetDeviceHost(HWND owner, PAGECONTEXT* context);
 
 // Refreshes the session's device host and opens a session with the device
 // there, logged in with the sheet's current settings (a refused login is
-// told to the user by the start-up itself, over `owner`). Null when the
-// sheet has no device host, the device cannot be reached or the login is
-// refused. The caller ends it with DXLK_Cleanup.
+// told to the user by the start-up itself, over `owner`; with no owner it
+// is told to no one). Null when the sheet has no device host, the device
+// cannot be reached or the login is refused. The caller ends it with
+// DXLK_Cleanup.
 DXLKSESSION* ConnectSheetDevice(HWND owner, PAGECONTEXT* context);
 
 // The permanent settings of `kind` into `answer`, which the caller zeroes;

@@ -7,6 +7,8 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/features/option_tables.h"
+#include "common/resid/control_ids.h"
+#include "common/resid/stamp_dialog_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/trace.h"
 #include "dproc/uni/marks/stamps/headerfooter/header_footer_presets.h"
@@ -41,6 +43,11 @@ BOOL LoadDeviceHeaderFooter(DXLKSESSION* session) {
 BOOL ConnectAndLoadHeaderFooter(HWND page, PAGECONTEXT* context) {
   SESSIONWORK* work = GetSessionWork(context);
   if (work == nullptr) return FALSE;
+  // Only the windows that show the presets ask for them: the full
+  // Watermarks/Forms page and the Header / Footer Detail dialog. Every other
+  // page opens without a word to the device.
+  if (GetDlgItem(page, IDC_WO_HEADER_FOOTER_DEVICE) == nullptr && GetDlgItem(page, IDC_HFE_PRESET) == nullptr)
+    return DeviceHeaderFooter().loaded ? TRUE : FALSE;
   // One question per session: a silent device would otherwise hold up, and
   // a refused login be told, at every page that opens.
   if ((work->stampDeviceRead & (kStampReadPresetsAsked | kStampReadNoAnswer | kStampReadNoHost)) != 0)
@@ -50,7 +57,8 @@ BOOL ConnectAndLoadHeaderFooter(HWND page, PAGECONTEXT* context) {
     work->stampDeviceRead |= kStampReadNoHost;
     return FALSE;
   }
-  DXLKSESSION* session = ConnectSheetDevice(page, context);
+  // Asked without a prompt: a page's set-up never waits on a window.
+  DXLKSESSION* session = ConnectSheetDevice(nullptr, context);
   if (session == nullptr) {
     work->stampDeviceRead |= kStampReadNoAnswer;
     return FALSE;

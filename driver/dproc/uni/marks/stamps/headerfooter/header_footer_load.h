@@ -1,6 +1,7 @@
 // Loading the device's header and footer presets over a device session, and
 // the sheet's own load (ConnectAndLoadHeaderFooter, sheet/prologue/
-// later_services.h), which asks the device once per session.
+// later_services.h), which asks the device once per session, without a
+// prompt, and only for the windows that show the presets.
 #pragma once
 
 #include <windows.h>
