@@ -12,6 +12,9 @@
 //   stores_child watermarks <printer> <title prefix> <count>
 //       the shared and the personal watermark list replaced by <count>
 //       watermarks titled "<prefix> 1" ..., then their display order
+//   stores_child profiles <printer> <name prefix> <count>
+//       the user's three colour profile lists replaced by <count> profiles
+//       whose file names are "<prefix> 1" ...
 //   stores_child forms <printer> <path to remove> <path to add>
 //       the user's overlay-form list read, one form removed and one
 //       appended, and the list saved, as the Overlay Information dialog does
@@ -27,6 +30,7 @@
 #include "common/loader/bind_export.h"
 #include "dproc/uni/marks/forms/form_path_list.h"
 #include "dproc/uni/marks/watermark/watermark_store.h"
+#include "dproc/uni/quality/profiles/profile_lists.h"
 #include "presets/preset_fixtures.h"
 #include "support/ansi_text.h"
 
@@ -73,6 +77,15 @@ int Watermarks(const std::wstring& printerName, const std::wstring& prefix, int 
   return SetUserWatermarkOrder(printerName.c_str(), kModelDriver, order.data(), order.size()) ? 0 : 32;
 }
 
+int Profiles(const std::wstring& printerName, const std::wstring& prefix, int count) {
+  std::vector<PROFILEENTRY> list(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) swprintf(list[static_cast<size_t>(i)].szDownloadName, 41, L"%ls %d", prefix.c_str(), i + 1);
+  for (ProfileList kind : {ProfileList::RgbSource, ProfileList::Simulation, ProfileList::Destination}) {
+    if (!SaveUserProfileList(printerName.c_str(), kModelDriver, kind, list.data(), list.size())) return 50;
+  }
+  return 0;
+}
+
 int Forms(const std::wstring& printerName, const std::wstring& remove, const std::wstring& add) {
   auto list = OpenFormList(printerName.c_str(), kModelDriver);
   if (list == nullptr) return 40;
@@ -95,6 +108,7 @@ int wmain(int argc, wchar_t** argv) {
                 argc > 6 ? argv[6] : nullptr);
   if (mode == L"import" && argc >= 4) return Import(argv[2], argv[3]);
   if (mode == L"watermarks" && argc >= 5) return Watermarks(argv[2], argv[3], _wtoi(argv[4]));
+  if (mode == L"profiles" && argc >= 5) return Profiles(argv[2], argv[3], _wtoi(argv[4]));
   if (mode == L"forms" && argc >= 5) return Forms(argv[2], argv[3], argv[4]);
   return 2;
 }

@@ -80,3 +80,31 @@ inline constexpr size_t kDxlkEncryptionBytes = 64;
 inline constexpr double kDxlkVersion = 31.09;
 // Port and secure flag recorded when the configuration check fails.
 inline constexpr uint16_t kDxlkFallbackPort = 50001;
+
+// The colour profiles stored in the device, the answer to DXLKGetFileInfo of
+// kind 8 with the request {0, 1, 20, 0}: a 16-bit count (20 or more counts
+// as 20) and 20 entries of 268 bytes. Texts are ASCII in fixed fields that
+// need not end within them.
+inline constexpr int32_t kDxlkProfileKind = 8;
+inline constexpr int kDxlkProfileEntries = 20;
+
+#pragma pack(push, 1)
+struct DXLKPROFILEENTRY {
+  uint8_t unread[4];
+  char state[32];        // "On" for a usable profile
+  char text[64];         // display text
+  char file[64];         // file name
+  char location[32];     // "DownloadHdd", "DownloadFlashRom" or "DownloadRam"
+  char profileClass[32]; // "Scnr", "Mntr" or "Prtr"
+  char colourSpace[32];  // "RGB" or "CMYK"
+  uint8_t tail[8];
+};
+struct DXLKPROFILEANSWER {
+  int16_t count;
+  uint8_t unread[2];
+  DXLKPROFILEENTRY entries[kDxlkProfileEntries];
+};
+#pragma pack(pop)
+static_assert(sizeof(DXLKPROFILEENTRY) == 268 && offsetof(DXLKPROFILEENTRY, location) == 164 &&
+              offsetof(DXLKPROFILEENTRY, colourSpace) == 228);
+static_assert(sizeof(DXLKPROFILEANSWER) == 5364 && offsetof(DXLKPROFILEANSWER, entries) == 4);

@@ -143,6 +143,9 @@ struct SESSIONWORK {
   int32_t dateTimeCaller;
   int32_t distributionCaller;
   uint32_t stampDeviceRead;  // kStampRead* bits: what this session asked the device about its stamps, and its answer
+  // Bit i: the stored colour profile list i (RGB source, simulation,
+  // destination) could not be read, so the session's copy is not written back.
+  uint32_t profileListsUnread;
 };
 
 // The device's own stamp settings as this session read them: each question

@@ -12,6 +12,7 @@
 #include "common/facts/vendor_word.h"
 #include "common/handles/handles.h"
 #include "common/trace/trace.h"
+#include "dproc/uni/model/stores/staged_rows.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 
 namespace {
@@ -20,48 +21,25 @@ constexpr const WCHAR* kCountValue = L"WMInfoCnt";
 constexpr const WCHAR* kRecordStage = L"WMInfoStage";
 constexpr const WCHAR* kOrderStage = L"WMOrderStage";
 constexpr const WCHAR* kOrderKey = L"WMOrder";
-constexpr uint32_t kStageMagic = 0x54534D57;  // "WMST"
 // Old values past the new list are visited up to here: a damaged count must
 // not turn into millions of writes.
 constexpr uint32_t kStaleLimit = 1000;
 constexpr size_t kOrderCapacity = kSessionWatermarkOrder;
 
-struct StageHead {
-  uint32_t magic;
-  uint32_t rowBytes;
-  uint32_t rows;
-};
-
 void RecordName(WCHAR (&name)[24], uint32_t i) { swprintf(name, 24, L"WaterMark%u", i); }
 void OrderName(WCHAR (&name)[24], uint32_t i) { swprintf(name, 24, L"WMOrder%02u", i); }
-
-template <typename Row>
-bool WriteStage(NamedValues& store, const WCHAR* stageName, const Row* rows, size_t n) {
-  std::vector<BYTE> bytes(sizeof(StageHead) + n * sizeof(Row));
-  const StageHead head{kStageMagic, static_cast<uint32_t>(sizeof(Row)), static_cast<uint32_t>(n)};
-  std::memcpy(bytes.data(), &head, sizeof head);
-  if (n != 0) std::memcpy(bytes.data() + sizeof head, rows, n * sizeof(Row));
-  return store.Write(stageName, REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size())) == ERROR_SUCCESS;
-}
 
 // The staged list, when a whole one is there.
 template <typename Row>
 bool ReadStage(NamedValues& store, const WCHAR* stageName, size_t capacity, std::vector<Row>* out) {
-  std::vector<BYTE> bytes;
-  DWORD type = 0;
-  if (ReadValueBytes(store, stageName, &bytes, &type) != ERROR_SUCCESS) return false;
-  StageHead head{};
-  if (bytes.empty()) return false;  // a cleared stage
-  if (type != REG_BINARY || bytes.size() < sizeof head) return false;
-  std::memcpy(&head, bytes.data(), sizeof head);
-  if (head.magic != kStageMagic || head.rowBytes != sizeof(Row) || head.rows > capacity ||
-      bytes.size() != sizeof head + static_cast<size_t>(head.rows) * sizeof(Row)) {
-    Trace(L"watermark store: a damaged stage %ls is left out", stageName);
-    return false;
-  }
-  out->assign(head.rows, Row{});
-  if (head.rows != 0) std::memcpy(out->data(), bytes.data() + sizeof head, head.rows * sizeof(Row));
-  return true;
+  const StageRead read = ReadStagedRows(store, stageName, capacity, out);
+  if (read == StageRead::Damaged) Trace(L"watermark store: a damaged stage %ls is left out", stageName);
+  return read == StageRead::Whole;
+}
+
+template <typename Row>
+bool WriteStage(NamedValues& store, const WCHAR* stageName, const Row* rows, size_t n) {
+  return WriteStagedRows(store, stageName, rows, n);
 }
 
 DWORD ReadCount(NamedValues& store, uint32_t* count) {
@@ -73,13 +51,7 @@ DWORD ReadCount(NamedValues& store, uint32_t* count) {
   return ERROR_SUCCESS;
 }
 
-// The value no longer counts: removed, or written empty where the store
-// cannot remove values (Wine's spooler removes no printer data).
-bool Cleared(NamedValues& store, const WCHAR* name) {
-  const DWORD status = store.Remove(name);
-  if (status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) return true;
-  return store.Write(name, REG_BINARY, nullptr, 0) == ERROR_SUCCESS;
-}
+bool Cleared(NamedValues& store, const WCHAR* name) { return ClearStoredValue(store, name); }
 
 RegKey UserPrinterKey(const WCHAR* printerName, const WCHAR* driverName, const WCHAR* subKey, bool create) {
   RegKey key;

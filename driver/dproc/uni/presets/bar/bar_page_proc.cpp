@@ -20,6 +20,7 @@
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/presets/store/preset_store_lock.h"
+#include "dproc/uni/quality/profiles/profile_session.h"
 #include "dproc/uni/presets/store/session_store_target.h"
 #include "dproc/uni/constraints/rule_eval.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
@@ -49,6 +50,7 @@ void OnInit(HWND page, PAGECONTEXT* context) {
   if (work != nullptr && work->presetList == nullptr) work->presetList = LoadEasySetList(context);
   LoadSessionForms(context);
   LoadSessionWatermarks(context);
+  LoadSessionProfiles(context);
 }
 
 void OnDestroy(HWND page, PAGECONTEXT* context) {
@@ -60,6 +62,7 @@ void OnDestroy(HWND page, PAGECONTEXT* context) {
   }
   FreeSessionForms(work);
   FreeSessionWatermarks(work);
+  FreeSessionProfiles(work);
   HWND sheet = GetParent(page);
   if (sheet != nullptr && GetPropW(sheet, kApplyPageProp) == page) RemovePropW(sheet, kApplyPageProp);
 }
@@ -79,6 +82,7 @@ void OnApply(HWND page, PAGECONTEXT* context) {
   }
   SaveSessionForms(context);
   SaveSessionWatermarks(context);
+  SaveSessionProfiles(context);
 }
 
 // The combo refilled from the list: its comment tips start anew.

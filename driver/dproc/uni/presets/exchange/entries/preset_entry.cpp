@@ -18,6 +18,7 @@
 #include "dproc/uni/presets/exchange/exports/overlay_rows.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/text/refusal_note.h"
+#include "dproc/uni/quality/profiles/profile_lists.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ std::vector<Row> Rows(const Row* rows, int32_t count) {
   return rows != nullptr && count > 0 ? std::vector<Row>(rows, rows + count) : std::vector<Row>();
 }
 
-// The watermark lists a new preset carries: the session's, or without one
-// the model's built-in shared watermarks.
-void TakeWatermarkLists(const SESSIONWORK* session, SettingsWorkRecord* work) {
+// The lists a new preset carries: the session's watermarks and colour
+// profiles, or without a session the model's built-in shared watermarks.
+void TakeSessionLists(const SESSIONWORK* session, SettingsWorkRecord* work) {
   if (session == nullptr) {
     work->sharedWatermarks.assign(g_DefaultWatermarks, g_DefaultWatermarks + DefaultWatermarkCount());
     return;
@@ -46,6 +47,10 @@ void TakeWatermarkLists(const SESSIONWORK* session, SettingsWorkRecord* work) {
   work->sharedWatermarks = Rows(session->sharedWatermarks, session->sharedWatermarkCount);
   work->personalWatermarks = Rows(session->personalWatermarks, session->personalWatermarkCount);
   work->watermarkOrder = Rows(session->watermarkOrder, session->watermarkOrderCount);
+  // A count beyond the 12-entry buffer is never trusted.
+  work->profiles[0] = Rows(session->rgbProfiles.rows, std::min(session->rgbProfiles.count, kProfileListCapacity));
+  work->profiles[1] = Rows(session->simulationProfiles.rows, std::min(session->simulationProfiles.count, kProfileListCapacity));
+  work->profiles[2] = Rows(session->destinationProfiles.rows, std::min(session->destinationProfiles.count, kProfileListCapacity));
 }
 
 // The model's overlay kind: form file paths unless its forms are the device's.
@@ -158,7 +163,7 @@ EasySetEntry* BuildPresetEntry(const WCHAR* name, const WCHAR* comment, const ui
     if (work->perPage[n - 1] == nullptr) return nullptr;
     SetPerPageListDefault(work->perPage[n - 1].get(), n);
   }
-  TakeWatermarkLists(session, work.get());
+  TakeSessionLists(session, work.get());
   TakeOverlayRows(session, work.get());
   if (!PresetCodec(kCodecWrite, doc.get(), work.get())) return nullptr;
   return EntryOf(doc.get(), work->header);
