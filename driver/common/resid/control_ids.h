@@ -22,11 +22,25 @@
 #define IDC_DEVICE_OPTION_LIST 1078
 // Custom paper dialog: the list of custom papers.
 #define IDC_CUSTOM_PAPER_LIST 1547
-// Colour profile management: the other location's list, the profile list and
-// the name field.
+// Colour profile management (126, 2524): the device's list ("other"), the
+// user's list and the file name field, and the rest of the dialog.
 #define IDC_PROFILE_OTHER_LIST 1533
 #define IDC_PROFILE_LIST 1538
 #define IDC_PROFILE_NAME 1543
+#define IDC_PROF_TABS 1531
+#define IDC_PROF_AVAILABLE_CAPTION 1532
+#define IDC_PROF_ADD_SELECTED 1534
+#define IDC_PROF_ADD_ALL 1535
+#define IDC_PROF_REMOVE 1536
+#define IDC_PROF_DRIVER_CAPTION 1537
+#define IDC_PROF_NEW 1540
+#define IDC_PROF_EDIT_GROUP 1541
+#define IDC_PROF_FILE_LABEL 1542
+#define IDC_PROF_PROFILE_LABEL 1544
+#define IDC_PROF_PROFILE_NAME 1545
+#define IDC_PROF_LOCATION_LABEL 1621
+#define IDC_PROF_LOCATION 1624
+#define IDC_PROF_LOCATION_STOP 1640
 // Overlay form file management: the other location's list, the form list and
 // the name field.
 #define IDC_OVERLAY_FORM_OTHER_LIST 1563

@@ -31,6 +31,7 @@
 #include "dproc/uni/printer/openiface/device_messages_load.h"
 #include "dproc/uni/printer/usersetting/user_setting_texts.h"
 #include "dproc/uni/quality/quality_load.h"
+#include "dproc/uni/quality/profiles/profile_texts.h"
 #include "dproc/uni/pages/quality/quality_texts.h"
 #include "dproc/uni/sheet/fields/edit_fields_load.h"
 #include "dproc/uni/sheet/prologue/prologue_load.h"
@@ -53,6 +54,8 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"marks/stamps: header, footer, numbering, copy protection", &LoadStampsData, nullptr},
     {"marks/stamps: copy-protect, distribution number and numbering dialog texts", &LoadStampNumberTexts, nullptr},
     {"quality: colour and quality lists", &LoadQualityPageData, nullptr},
+    {"quality/profiles: profile management texts",
+     [](const DEVICEDATAREAD& data) { LoadProfileManagementTexts(data.file); }, nullptr},
     {"pages/quality: Quality page texts", [](const DEVICEDATAREAD& data) { LoadQualityPageTexts(data.file); },
      nullptr},
     {"printer/config: printer pages", &LoadPrinterPagesData, nullptr},

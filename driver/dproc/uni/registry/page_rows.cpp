@@ -11,11 +11,12 @@
 #include "dproc/uni/pages/paper/paper_page_row.h"
 #include "dproc/uni/presets/dialogs/preset_page_row.h"
 #include "dproc/uni/printer/config/printer_page_row.h"
+#include "dproc/uni/quality/profiles/profile_page_row.h"
 #include "dproc/uni/quality/quality_page_row.h"
 
 const PAGEROW* const kPageRows[] = {
     &kPaperPageRow,  &kLayoutPageRow,  &kCoverPageRow,   &kWatermarkPageRow,
-    &kStampsPageRow, &kQualityPageRow, &kPrinterPageRow, &kPresetPageRow,
+    &kStampsPageRow, &kQualityPageRow, &kPrinterPageRow, &kPresetPageRow, &kProfilePageRow,
 };
 
 const size_t kPageRowCount = std::size(kPageRows);

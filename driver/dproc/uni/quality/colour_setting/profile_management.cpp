@@ -2,19 +2,20 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/quality/profiles/profile_manage_dialog.h"
 
 namespace {
 
 constexpr int kReducedManagementType = 2;
 
-// The procedures of the management dialogs; the library has none yet, so
-// the button opens nothing.
-DLGPROC ManagementProcedure(WORD) { return nullptr; }
+DLGPROC ManagementProcedure(WORD templateId) {
+  return templateId == kDriverProfileManageTemplate ? &DriverProfileManageDlgProc : &ProfileManageDlgProc;
+}
 
 }  // namespace
 
 WORD ProfileManagementTemplate(int dlgColorSetting) {
-  return dlgColorSetting == kReducedManagementType ? 2524 : 126;
+  return dlgColorSetting == kReducedManagementType ? kDriverProfileManageTemplate : kProfileManageTemplate;
 }
 
 INT_PTR OpenProfileManagement(HWND owner, PAGECONTEXT* context, int dlgColorSetting) {

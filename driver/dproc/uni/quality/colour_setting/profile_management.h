@@ -9,7 +9,5 @@
 
 WORD ProfileManagementTemplate(int dlgColorSetting);
 
-// Runs the management dialog over `owner`; IDOK when the lists changed and
-// were kept. Nothing is shown (answer IDCANCEL) while the library has no
-// procedure for that template.
+// Runs the management dialog over `owner`; IDOK when the lists were kept.
 INT_PTR OpenProfileManagement(HWND owner, PAGECONTEXT* context, int dlgColorSetting);

@@ -129,6 +129,7 @@ int RecordingReportList::AddRow(int id, const std::wstring& text) {
   List* l = Get(id);
   if (l == nullptr) return kNoItem;
   l->rows.push_back({text});
+  l->data.resize(l->rows.size(), 0);
   return static_cast<int>(l->rows.size()) - 1;
 }
 
@@ -198,4 +199,50 @@ void Win32ReportList::FitColumns(int id) {
     needed += needed / 19 + kCellMargin + kCellSlack;
     if (ListView_GetColumnWidth(list, c) < needed) ListView_SetColumnWidth(list, c, needed);
   }
+}
+
+void Win32ReportList::SetRowData(int id, int row, LPARAM data) {
+  HWND list = GetDlgItem(dialog_, id);
+  if (list == nullptr) return;
+  LVITEMW item{};
+  item.mask = LVIF_PARAM;
+  item.iItem = row;
+  item.lParam = data;
+  SendMessageW(list, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+LPARAM Win32ReportList::RowData(int id, int row) const {
+  HWND list = GetDlgItem(dialog_, id);
+  if (list == nullptr) return 0;
+  LVITEMW item{};
+  item.mask = LVIF_PARAM;
+  item.iItem = row;
+  return SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)) != FALSE ? item.lParam : 0;
+}
+
+void Win32ReportList::DeleteRow(int id, int row) {
+  HWND list = GetDlgItem(dialog_, id);
+  if (list != nullptr) ListView_DeleteItem(list, row);
+}
+
+void RecordingReportList::SetRowData(int id, int row, LPARAM data) {
+  List* l = Get(id);
+  if (l == nullptr || row < 0 || row >= static_cast<int>(l->rows.size())) return;
+  l->data.resize(l->rows.size(), 0);
+  l->data[static_cast<size_t>(row)] = data;
+}
+
+LPARAM RecordingReportList::RowData(int id, int row) const {
+  const List* l = Find(id);
+  if (l == nullptr || row < 0 || row >= static_cast<int>(l->data.size())) return 0;
+  return l->data[static_cast<size_t>(row)];
+}
+
+void RecordingReportList::DeleteRow(int id, int row) {
+  List* l = Get(id);
+  if (l == nullptr || row < 0 || row >= static_cast<int>(l->rows.size())) return;
+  l->rows.erase(l->rows.begin() + row);
+  if (static_cast<size_t>(row) < l->data.size()) l->data.erase(l->data.begin() + row);
+  if (l->selected == row) l->selected = kNoItem;
+  else if (l->selected > row) --l->selected;
 }

@@ -32,6 +32,11 @@ class ReportList {
   // Widens every column that its heading or one of its cells does not fit
   // (measured in the list's font), so no text of the list is cut.
   virtual void FitColumns(int id) = 0;
+  // The value a row carries beside its cells (0 until set).
+  virtual void SetRowData(int id, int row, LPARAM data) = 0;
+  virtual LPARAM RowData(int id, int row) const = 0;
+  // Removes the row; the rows after it move up one.
+  virtual void DeleteRow(int id, int row) = 0;
 };
 
 class Win32ReportList final : public ReportList {
@@ -47,6 +52,9 @@ class Win32ReportList final : public ReportList {
   int Selected(int id) const override;
   void Select(int id, int row) override;
   void FitColumns(int id) override;
+  void SetRowData(int id, int row, LPARAM data) override;
+  LPARAM RowData(int id, int row) const override;
+  void DeleteRow(int id, int row) override;
 
  private:
   HWND dialog_;
@@ -58,6 +66,7 @@ class RecordingReportList final : public ReportList {
     std::vector<std::wstring> headers;
     std::vector<int> widths;
     std::vector<std::vector<std::wstring>> rows;
+    std::vector<LPARAM> data;  // one per row
     int selected = kNoItem;
     int width = 400;
   };
@@ -77,6 +86,9 @@ class RecordingReportList final : public ReportList {
   // Each column at least as wide as `kRecordedCharWidth` per character of
   // its heading and cells, plus the cell margins.
   void FitColumns(int id) override;
+  void SetRowData(int id, int row, LPARAM data) override;
+  LPARAM RowData(int id, int row) const override;
+  void DeleteRow(int id, int row) override;
   static constexpr int kRecordedCharWidth = 6;
 
  private:

@@ -92,8 +92,6 @@ HINTFACTS CollectHintFacts(HWND page, PAGECONTEXT* context) {
   for (size_t i = 0; i < kPageRowCount; ++i) {
     if (kPageRows[i]->hintFacts != nullptr) kPageRows[i]->hintFacts(page, context, f);
   }
-  // The device profile lists count as empty: the library keeps none for the
-  // hint area.
   return f;
 }
 
