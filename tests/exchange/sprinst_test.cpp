@@ -19,6 +19,7 @@
 #include "common/devoption/devoption.h"
 #include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/pages/perpage/inter_sheet_list.h"
+#include "dproc/uni/quality/profiles/profile_lists.h"
 #include "common/loader/bind_export.h"
 #include "common/oemdev/oemdev.h"
 #include "common/oemdev/oemdev_checksum.h"
@@ -372,6 +373,37 @@ TEST_F(SettingsExchange, WatermarkListsTravelWithTheSettings) {
   const std::wstring second = TempPath(L"zeplor_exchange_marks_again.vsf");
   ASSERT_EQ(export_(kTargetA, AnsiText(second).c_str()), 0);
   EXPECT_EQ(ReadFileBytes(second), text);
+}
+
+// The user's colour profile lists belong to the user and the printer: no
+// settings file carries them, and an import leaves the target's lists as
+// they were, while the profile a setting chose travels in the [OEMDEV] keys.
+TEST_F(SettingsExchange, ColourProfileListsStayWithTheirPrinter) {
+  auto profile = [](const wchar_t* file) {
+    PROFILEENTRY e{};
+    wcscpy(e.szDownloadName, file);
+    e.dwSrcType = 3;
+    return e;
+  };
+  const PROFILEENTRY sourceList[] = {profile(L"source-only.icc")};
+  const PROFILEENTRY targetList[] = {profile(L"target-a.icc"), profile(L"target-b.icc")};
+  for (ProfileList list : {ProfileList::RgbSource, ProfileList::Simulation, ProfileList::Destination}) {
+    ASSERT_TRUE(SaveUserProfileList(kSource, kModelDriver, list, sourceList, 1));
+    ASSERT_TRUE(SaveUserProfileList(kTarget, kModelDriver, list, targetList, 2));
+  }
+  const std::wstring file = TempPath(L"zeplor_exchange_profiles.vsf");
+  ASSERT_EQ(export_(kSourceA, AnsiText(file).c_str()), 0);
+  const std::string text = ReadFileBytes(file);
+  EXPECT_EQ(text.find("source-only.icc"), std::string::npos);
+  EXPECT_NE(text.find("\r\nImageRGBSc.szDownloadName="), std::string::npos);
+  ASSERT_EQ(import_(kTargetA, AnsiText(file).c_str()), 0);
+  for (ProfileList list : {ProfileList::RgbSource, ProfileList::Simulation, ProfileList::Destination}) {
+    std::vector<PROFILEENTRY> read;
+    ASSERT_EQ(LoadUserProfileList(kTarget, kModelDriver, list, &read), ProfileLoad::Loaded);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_STREQ(read[0].szDownloadName, L"target-a.icc");
+    EXPECT_STREQ(read[1].szDownloadName, L"target-b.icc");
+  }
 }
 
 // A watermark list no Edit Watermark dialog could have made is refused

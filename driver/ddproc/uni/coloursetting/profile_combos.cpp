@@ -1,5 +1,7 @@
 #include "ddproc/uni/coloursetting/profile_combos.h"
 
+#include "common/profiles/profile_choice.h"
+
 #include <cstring>
 #include <cwchar>
 
@@ -9,9 +11,7 @@ int ProfileCount(const PROFILESOURCE& p) {
   return p.list != nullptr && p.list->rows != nullptr && p.list->count > 0 ? p.list->count : 0;
 }
 
-const PROFILEENTRY* ProfileAt(const PROFILESOURCE& p, int32_t i) {
-  return i >= 0 && i < ProfileCount(p) ? &p.list->rows[i] : nullptr;
-}
+const PROFILEENTRY* ProfileAt(const PROFILESOURCE& p, int32_t i) { return ProfileListEntry(p.list, i); }
 
 bool SameDownloadName(const PROFILEENTRY& a, const PROFILEENTRY& b) {
   return a.szDownloadName[0] != L'\0' &&
@@ -38,12 +38,6 @@ const OPTIONITEM144* RowOfValue(const OPTIONITEM144* rows, int32_t value) {
     if (row->head.value == value) return row;
   }
   return nullptr;
-}
-
-void NameEntryAfterRow(PROFILEENTRY& entry, const OPTIONITEM144* row) {
-  std::memset(&entry, 0, sizeof entry);
-  if (row == nullptr) return;
-  wcsncpy_s(entry.szProfileName, std::size(entry.szProfileName), row->name, _TRUNCATE);
 }
 
 }  // namespace
@@ -86,18 +80,13 @@ void StoreValueProfileCombo(const ColourView& view, int id, int16_t& value, PROF
                             const OPTIONITEM144* rows, const PROFILESOURCE& profiles, int32_t base, bool valueOnly) {
   const int selected = view.Selected(id);
   if (selected < 0) return;
-  value = static_cast<int16_t>(view.Data(id, selected) & 0xFFFF);
-  if (valueOnly) return;
-  if (value >= base) {
-    const PROFILEENTRY* profile = ProfileAt(profiles, value - base);
-    if (profile != nullptr) {
-      entry = *profile;
-    } else {
-      std::memset(&entry, 0, sizeof entry);
-    }
+  const int16_t chosen = static_cast<int16_t>(view.Data(id, selected) & 0xFFFF);
+  if (valueOnly) {
+    value = chosen;
     return;
   }
-  NameEntryAfterRow(entry, RowOfValue(rows, value));
+  const OPTIONITEM144* row = chosen < base ? RowOfValue(rows, chosen) : nullptr;
+  StoreProfileChoice(chosen, base, profiles.list, row != nullptr ? row->name : nullptr, &value, &entry);
 }
 
 void SelectDestinationCombo(ColourView& view, int id, int16_t& mode, PROFILEENTRY& entry,

@@ -21,11 +21,10 @@
 
 #include "common/features/option_item.h"
 #include "common/oemdev/oemdev.h"
+#include "common/profiles/profile_choice.h"
 #include "common/session/ui_session.h"
 #include "ddproc/uni/coloursetting/colour_view.h"
 
-inline constexpr int32_t kRgbProfileBase = 256;
-inline constexpr int32_t kProfileBase = 128;
 inline constexpr int16_t kDestinationProfileMode = 128;
 
 // The printer's profiles of one kind, and how a profile is named in lists.

@@ -240,25 +240,19 @@ void ProfileManager::New() {
   view_.Focus(kFileName);
 }
 
-void ProfileManager::FileNameChanged() {
-  if (filling_) return;
-  lists_.Select(kAvailable, kNoItem);
-  const int row = SelectedDriverRow();
-  if (row < 0) return;
-  PROFILEENTRY& e = Rows()[static_cast<size_t>(row)].entry;
-  PutName(e.szDownloadName, view_.GetText(kFileName));
-  lists_.SetCell(kDriver, row, 0, e.szDownloadName);
-  AfterEdit();
-}
+void ProfileManager::FileNameChanged() { NameEdited(kFileName, 0, &PROFILEENTRY::szDownloadName); }
 
-void ProfileManager::ProfileNameChanged() {
+void ProfileManager::ProfileNameChanged() { NameEdited(kProfileName, 1, &PROFILEENTRY::szProfileName); }
+
+// The selected entry's name takes what was typed, cut to 40 characters.
+void ProfileManager::NameEdited(int edit, int column, WCHAR (PROFILEENTRY::*field)[41]) {
   if (filling_) return;
   lists_.Select(kAvailable, kNoItem);
   const int row = SelectedDriverRow();
   if (row < 0) return;
-  PROFILEENTRY& e = Rows()[static_cast<size_t>(row)].entry;
-  PutName(e.szProfileName, view_.GetText(kProfileName));
-  lists_.SetCell(kDriver, row, 1, e.szProfileName);
+  WCHAR(&name)[41] = Rows()[static_cast<size_t>(row)].entry.*field;
+  PutName(name, view_.GetText(edit));
+  lists_.SetCell(kDriver, row, column, name);
   AfterEdit();
 }
 

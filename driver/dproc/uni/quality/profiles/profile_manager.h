@@ -129,6 +129,7 @@ class ProfileManager {
   void SelectLocation(int32_t id);
   void RefreshEnables();
   void AfterEdit();
+  void NameEdited(int edit, int column, WCHAR (PROFILEENTRY::*field)[41]);
   int SelectedDriverRow() const;
   bool IsDevicesProfile(const PROFILEENTRY& entry) const;
   bool SameProfile(const PROFILEENTRY& a, const PROFILEENTRY& b) const;
