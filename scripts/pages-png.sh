@@ -201,6 +201,25 @@ colour_quality=$("${host[@]}" pages "$colour" --titles | tr -d '\r' | sed -n 's/
   >/dev/null && to_png dialog.bmp quality-color-adjustment
 "${host[@]}" outside "$colour" 105 Prc_DocQualityProc --session document --capture "$(winfile dialog.bmp)" cancel \
   >/dev/null && to_png dialog.bmp outside-105-quality-colour
+# The Color Setting dialog of the custom colour matching as the colour
+# Quality page opens it, and its Color Profile Management dialog (126) with
+# a profile of the user's list chosen; the reduced management dialog (2524)
+# of a model whose colour-setting type is 2 (a test-only variant).
+"${host[@]}" drive "$colour" --page "$colour_quality" "1028:text=Custom" \
+  "1007:dialog=capture=$(winfile dialog.bmp);cancel" cancel >/dev/null && to_png dialog.bmp quality-color-setting
+"${host[@]}" drive "$colour" --page "$colour_quality" "1028:text=Custom" \
+  "1007:dialog=[1528:dialog=[1540:click=1;1543:type=Office-RGB.icc;1545:type=Office RGB;ok];ok]" ok >/dev/null
+"${host[@]}" drive "$colour" --page "$colour_quality" "1028:text=Custom" \
+  "1007:dialog=[1528:dialog=[1538:row=Office-RGB.icc;capture=$(winfile dialog.bmp);cancel];cancel]" cancel \
+  >/dev/null && to_png dialog.bmp quality-color-profile-management
+cp -r "$root/build/bin" "$work/colour2"
+cp "$root/build/test/ZEPLOR_D_COLOR2.XQF" "$work/colour2/ZEPLOR_D.XQF"
+"${host[@]}" install "$colour 2" --driver-set "$(winfile colour2)" >/dev/null
+"${host[@]}" drive "$colour 2" --page "$colour_quality" "1028:text=Custom" \
+  "1007:dialog=[1528:dialog=[1540:click=1;1543:type=Press-CMYK.icc;1545:type=Coated press;ok];ok]" ok >/dev/null
+"${host[@]}" drive "$colour 2" --page "$colour_quality" "1028:text=Custom" \
+  "1007:dialog=[1528:dialog=[1538:row=Press-CMYK.icc;capture=$(winfile dialog.bmp);cancel];cancel]" cancel \
+  >/dev/null && to_png dialog.bmp quality-color-profile-management-driver
 # The preset bar on the Basics page with that preset chosen: its kind and
 # its own icon beside its name.
 "${host[@]}" drive "$printer" --page 0 "1132:text=Team report" --capture "$(winfile bar.bmp)" cancel >/dev/null &&
