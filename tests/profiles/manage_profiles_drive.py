@@ -72,11 +72,16 @@ try:
 
     # Manage Profiles...: the device's RGB profiles beside the empty list;
     # the office profile moved over, OK.
+    # The Color Setting dialog offers the kept profile at once (its combos
+    # refilled), though nothing of it is chosen yet: Cancel there.
+    shown = "sRGB-Office (Office RGB) Hard Disk"
     out = host("drive", PRINTER, "--page", quality, "%d:text=Custom" % MATCH,
-               "%d:dialog=[%d:dialog=[%d:cells=report;%d:cells=report;%d:row=sRGB-Office;%d:click=1;%d:cells=report;ok];ok]"
-               % (SETTING, MANAGE, AVAILABLE, DRIVER_LIST, AVAILABLE, ADD_SEL, DRIVER_LIST), "ok")
+               "%d:dialog=[%d:dialog=[%d:cells=report;%d:cells=report;%d:row=sRGB-Office;%d:click=1;%d:cells=report;ok];"
+               "%d:text=%s;cancel]" % (SETTING, MANAGE, AVAILABLE, DRIVER_LIST, AVAILABLE, ADD_SEL, DRIVER_LIST,
+                                      IMAGE_RGB, shown), "ok")
     print(out, end="")
-    expect("dialog action failed" not in out, "every step in the management dialog was taken")
+    expect("dialog action failed" not in out,
+           "every step in the management dialog was taken, and back in the Color Setting dialog it offers the profile")
     lines = out.splitlines()
     first = lines.index("list %d enabled, columns: File Name | Profile Name | Location" % AVAILABLE)
     expect(lines[first + 1] == "list %d row 0: sRGB-Office | Office RGB | Hard Disk" % AVAILABLE,
@@ -105,7 +110,6 @@ try:
 
     # Chosen as the images' RGB source, printed.
     dm, oem = os.path.join(work, "profile.dm"), os.path.join(work, "profile.oem")
-    shown = "sRGB-Office (Office RGB) Hard Disk"
     out = host("drive", PRINTER, "--page", quality, "--devmode", winpath(dm), "--oemdev", winpath(oem),
                "%d:text=Custom" % MATCH, "%d:dialog=%d:text=%s;ok" % (SETTING, IMAGE_RGB, shown), "ok")
     print(out, end="")
