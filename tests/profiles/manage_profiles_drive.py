@@ -140,12 +140,11 @@ try:
     # Every text of both dialogs fits at 96 and 120 dpi: 126 with the profile
     # in its list, 2524 from the Color Setting dialog of colour-setting type 2
     # (a test-only variant of the colour model).
-    reduced = PRINTER + " 2"
-    host("install", reduced, "--driver-set", driver_with("ZEPLOR_D_COLOR2.XQF", "type2"))
-    reduced_quality = str(SheetUser(wine_run, reduced).pages()["Quality"])
-    for dpi in (96, 120):
-        set_dpi(wine_run, dpi)
-        for printer, page, template in ((PRINTER, quality, 126), (reduced, reduced_quality, 2524)):
+    # Printers of one driver share its files in a prefix: dialog 126 is
+    # measured before the printer of the type-2 variant is installed.
+    def fits(printer, page, template):
+        for dpi in (96, 120):
+            set_dpi(wine_run, dpi)
             out = host("drive", printer, "--page", page, "%d:text=Custom" % MATCH,
                        "%d:dialog=[%d:dialog=[cliptest=3;cancel];cancel]" % (SETTING, MANAGE), "cancel", check=False)
             runs = measured(out)
@@ -154,6 +153,11 @@ try:
                 print(out)
             expect(lines is not None and len(lines) > 0 and not cut_lines(lines),
                    "dialog %d at %d dpi: every text fits (%d measured)" % (template, dpi, len(lines or [])))
+
+    fits(PRINTER, quality, 126)
+    reduced = PRINTER + " 2"
+    host("install", reduced, "--driver-set", driver_with("ZEPLOR_D_COLOR2.XQF", "type2"))
+    fits(reduced, str(SheetUser(wine_run, reduced).pages()["Quality"]), 2524)
 finally:
     set_dpi(wine_run, 96)
     shutil.rmtree(work, ignore_errors=True)
