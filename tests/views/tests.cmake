@@ -20,3 +20,7 @@ add_dependencies(views_render ZEPLOR_R zeplor_data)
 add_test(NAME views_golden COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/golden_check.py
          ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${CMAKE_CURRENT_LIST_DIR}/golden
          WORKING_DIRECTORY ${ZEPLOR_OUT})
+# The colour-adjust previews drawn under Wine against a reference computed
+# from the image library's pictures outside the driver.
+add_test(NAME views_coladjust_preview COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/colour_adjust_preview_check.py
+         ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh WORKING_DIRECTORY ${ZEPLOR_OUT})

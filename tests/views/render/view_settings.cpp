@@ -107,8 +107,24 @@ constexpr VIEWSETTING kQualityViews[] = {
     {L"quality-two-colour", QualityTwoColour},
 };
 
+template <int Brightness, int Contrast, int Chroma>
+void ColourAdjusted(OEMDEV& oem) {
+  oem.ColorAdjustMFP.nMatchSettings = 0;
+  oem.ColorAdjustMFP.MatchAll.nBrightness = Brightness;
+  oem.ColorAdjustMFP.MatchAll.nContrast = Contrast;
+  oem.ColorAdjustMFP.MatchAll.nSaturation = Chroma;
+}
+
+constexpr VIEWSETTING kColourAdjustViews[] = {
+    {L"coladjust-unchanged", ColourAdjusted<0, 0, 0>},
+    {L"coladjust-lowest", ColourAdjusted<-9, -9, -9>},
+    {L"coladjust-highest", ColourAdjusted<9, 9, 9>},
+    {L"coladjust-between", ColourAdjusted<4, -5, 5>},
+};
+
 }  // namespace
 
+std::span<const VIEWSETTING> ColourAdjustSettings() { return kColourAdjustViews; }
 std::span<const VIEWSETTING> QualitySettings() { return kQualityViews; }
 std::span<const VIEWSETTING> PaperViewSettings() { return kPaperViews; }
 std::span<const VIEWSETTING> SummarySettings() { return kSummaries; }

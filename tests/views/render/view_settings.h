@@ -10,6 +10,9 @@ inline constexpr int kPaperViewWidth = 210;  // the preview control of the docum
 inline constexpr int kPaperViewHeight = 220;
 inline constexpr int kSummaryWidth = 215;  // the Summary panel
 inline constexpr int kSummaryHeight = 120;
+// The three preview buttons of the colour-adjust view's brightness, contrast
+// and chroma, side by side.
+inline constexpr int kColAdjPreviewSize = 56;
 
 struct VIEWSETTING {
   const wchar_t* name;
@@ -19,3 +22,5 @@ struct VIEWSETTING {
 std::span<const VIEWSETTING> PaperViewSettings();
 std::span<const VIEWSETTING> SummarySettings();
 std::span<const VIEWSETTING> QualitySettings();
+// The colour-adjust previews draw the adjustments of the all-objects set.
+std::span<const VIEWSETTING> ColourAdjustSettings();

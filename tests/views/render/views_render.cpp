@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dproc/uni/sheet/views/paper_view.h"
+#include "dproc/uni/quality/coladjust/preview/colour_adjust_preview.h"
 #include "dproc/uni/quality/quality_view.h"
 #include "dproc/uni/sheet/views/summary_view.h"
 #include "dproc/uni/sheet/views/view_bitmaps.h"
@@ -101,6 +102,22 @@ int wmain(int argc, wchar_t** argv) {
   failures += drawAll(QualitySettings(), kPaperViewWidth, kPaperViewHeight,
                       [&](HDC dc, const RECT& item, const VIEWFACTS&, const OEMDEV& oem) {
                         DrawQualityRecord(dc, item, oem, images);
+                      });
+  // The colour-adjust previews on a grey ground, so the masks show.
+  failures += drawAll(ColourAdjustSettings(), 3 * kColAdjPreviewSize, kColAdjPreviewSize,
+                      [&](HDC dc, const RECT& item, const VIEWFACTS&, const OEMDEV& oem) {
+                        HBRUSH ground = CreateSolidBrush(RGB(192, 192, 192));
+                        FillRect(dc, &item, ground);
+                        DeleteObject(ground);
+                        const COLORMATCH& m = oem.ColorAdjustMFP.MatchAll;
+                        const PREVIEWPICTURE pictures[] = {kBrightnessPreview, kContrastPreview, kChromaPreview};
+                        const int values[3][3] = {{m.nBrightness, 0, 0}, {0, m.nContrast, 0}, {0, 0, m.nSaturation}};
+                        for (int i = 0; i < 3; ++i) {
+                          DRAWITEMSTRUCT draw{};
+                          draw.hDC = dc;
+                          draw.rcItem = RECT{i * kColAdjPreviewSize, 0, (i + 1) * kColAdjPreviewSize, kColAdjPreviewSize};
+                          DrawColorAdjustPreview(draw, images, pictures[i], values[i][0], values[i][1], values[i][2]);
+                        }
                       });
   FreeViewBitmaps();
   FreeLibrary(images);

@@ -12,34 +12,6 @@
 
 namespace {
 
-// A bitmap resource as a DIB: its header, and its bits when they lie within
-// the resource.
-struct RESOURCEDIB {
-  const BITMAPINFOHEADER* header = nullptr;
-  size_t size = 0;
-  const BYTE* bits = nullptr;
-};
-
-RESOURCEDIB FindDib(HMODULE module, int id) {
-  RESOURCEDIB dib;
-  HRSRC found = module ? FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(2)) : nullptr;  // RT_BITMAP
-  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-  const auto* header = loaded ? static_cast<const BITMAPINFOHEADER*>(LockResource(loaded)) : nullptr;
-  size_t size = found ? SizeofResource(module, found) : 0;
-  if (header == nullptr || size < sizeof(BITMAPINFOHEADER) || header->biSize < sizeof(BITMAPINFOHEADER) ||
-      header->biSize > size || header->biWidth <= 0 || header->biHeight == 0 || header->biCompression != BI_RGB)
-    return dib;
-  size_t table = DibColourTableBytes(*header);
-  size_t stride = ((static_cast<size_t>(header->biWidth) * header->biBitCount + 31) / 32) * 4;
-  size_t rows = static_cast<size_t>(std::abs(header->biHeight));
-  size_t offset = header->biSize + table;
-  if (offset > size || stride * rows > size - offset) return dib;
-  dib.header = header;
-  dib.size = size;
-  dib.bits = reinterpret_cast<const BYTE*>(header) + offset;
-  return dib;
-}
-
 void DrawDib(HDC dc, const RESOURCEDIB& dib, int x, int y, DWORD rop) {
   int w = dib.header->biWidth, h = std::abs(dib.header->biHeight);
   StretchDIBits(dc, x, y, w, h, 0, 0, w, h, dib.bits, reinterpret_cast<const BITMAPINFO*>(dib.header), DIB_RGB_COLORS,
@@ -70,7 +42,7 @@ class RealizedPalette {
 
 HPALETTE DrawQualitySample(HDC dc, HMODULE imageModule, const OEMDEV& oem, int cx, int cy) {
   QUALITYPAIR pair = QualityPicture(oem);
-  RESOURCEDIB image = FindDib(imageModule, pair.image), mask = FindDib(imageModule, pair.mask);
+  RESOURCEDIB image = FindResourceDib(imageModule, pair.image), mask = FindResourceDib(imageModule, pair.mask);
   if (image.header == nullptr || mask.header == nullptr) return nullptr;
   int x = cx - image.header->biWidth / 2, y = cy - std::abs(image.header->biHeight) / 2;
   SetStretchBltMode(dc, COLORONCOLOR);
@@ -94,7 +66,7 @@ void DrawTwoColorMark(HDC dc, HMODULE imageModule, const RECT& item, const OEMDE
   if (oem.nColorMode != 2) return;
   POINT pair = TwoColorMarkPair(oem.nSelectTwoColors);
   if (pair.x == 0) return;
-  RESOURCEDIB reference = FindDib(imageModule, TwoColorReferencePicture(oem.nColorMatch).image);
+  RESOURCEDIB reference = FindResourceDib(imageModule, TwoColorReferencePicture(oem.nColorMatch).image);
   int refHeight = reference.header ? std::abs(reference.header->biHeight) : 0;
   POINT at = QualityTwoColorMarkOrigin(item, oem.nColorMatch, refHeight);
   ExecuteBlits(dc, imageModule, BlitList{BLIT{BlitOp::Masked, pair.x, pair.y, at.x, at.y, {}}}, nullptr);
