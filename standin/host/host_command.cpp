@@ -6,6 +6,7 @@
 
 #include "app_job.h"
 #include "plugin_module.h"
+#include "coladjust_host.h"
 #include "outside_caller.h"
 #include "page_drive.h"
 #include "printer_commands.h"
@@ -41,6 +42,9 @@ constexpr wchar_t kUsage[] =
     L"                        [--read-only]\n"
     L"                        [--capture <bmp>] [--oemdev <file>] [--answer yes|no] [<action> ...]\n"
     L"                        [ok|apply|cancel]\n"
+    L"       zeplorhost coladjust <printer name> [--session outside|document|printer] [--page <tab>]\n"
+    L"                        [--capture <bmp>] [--oemdev <file>] [--answer yes|no] [<action> ...]\n"
+    L"                        [ok|cancel]\n"
     L"       zeplorhost pages <printer name> [--printer-sheet] [--titles]\n"
     L"       zeplorhost dialog list|<template id> [--capture <bmp>]\n"
     L"       zeplorhost settings export|import|personal|default <printer name> <file>\n"
@@ -90,6 +94,12 @@ constexpr wchar_t kUsage[] =
     L"               go to the files given. --hook <id> offers every message of the page to\n"
     L"               ZEPLOR_D's dialog hook under that id first, as a caller of template\n"
     L"               156 does (its Media Type Setting button)\n"
+    L"  coladjust    shows the colour-adjust view (template 146) as an application hosts it,\n"
+    L"               its pages in the tabs, on the session it builds (default its own\n"
+    L"               printer sheet, which shows every group); drive's actions act on the\n"
+    L"               view and the page in sight, page=<n> turns to tab n, <id>:draw=report\n"
+    L"               tells what an owner-drawn control (a preview) draws; OK asks every\n"
+    L"               page to check its entries, Cancel puts the record back\n"
     L"  pages        prints how many pages the sheet has (with --titles, first a line\n"
     L"               \"page <index>: <title>\" for each)\n"
     L"  dialog       shows a dialog template of ZEPLOR_S through ZEPLOR_U's MyDialogBox\n"
@@ -183,6 +193,15 @@ int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
       return 2;
     }
     return DriveCommand(request, out);
+  }
+  if (args.size() >= 2 && args[0] == L"coladjust") {
+    COLADJREQUEST request;
+    std::wstring error;
+    if (!ParseColAdjArguments({args.begin() + 1, args.end()}, &request, &error)) {
+      *out += error + L"\n";
+      return 2;
+    }
+    return ColAdjCommand(request, out);
   }
   if (args.size() >= 2 && args[0] == L"outside") {
     OUTSIDEREQUEST request;

@@ -15,6 +15,7 @@
 #include "common/loader/bind_export.h"
 #include "common/plugin_devmode/printer_values.h"
 #include "common/session/ui_session.h"
+#include "caller_session.h"
 #include "printer_install.h"
 
 namespace {
@@ -32,68 +33,6 @@ struct CallerLibraries {
     if (ui != nullptr) FreeLibrary(ui);
   }
 };
-
-// The records the caller owns for its sheet: a document session with the
-// sheet parameters it points at, and for a printer sheet a printer session
-// whose parent is that document session.
-struct CallerSession {
-  DOCSESSION doc{};
-  PRNSESSION prn{};
-  OEMUIPSPARAM sheet{};
-  OEMCUIPPARAM commonUi{};
-  DEVMODEW publicDm{};
-  OEMDEV oem{};
-  std::wstring printerName;
-};
-
-// The session kinds a caller may hand its pages: what the page record's
-// lParam points at.
-void* BuildSession(const std::wstring& kind, HANDLE printer, CallerSession* s) {
-  s->sheet.cbSize = sizeof s->sheet;
-  s->sheet.hPrinter = printer;
-  s->sheet.pPrinterName = s->printerName.data();
-  s->sheet.pPublicDM = &s->publicDm;
-  s->sheet.pOEMDM = &s->oem;
-  s->commonUi.cbSize = sizeof s->commonUi;
-  s->commonUi.hPrinter = printer;
-  s->commonUi.pPrinterName = s->printerName.data();
-  s->commonUi.pPublicDM = &s->publicDm;
-  s->commonUi.pOEMDM = &s->oem;
-  s->doc.head = {1, kSessionKindDocument};
-  s->doc.uipsParam = &s->sheet;
-  s->doc.cuipParam = &s->commonUi;
-  s->doc.sheet = nullptr;
-  s->doc.page = INVALID_HANDLE_VALUE;
-  if (!GetDevOptionPrinterData(&s->doc.devOption, printer)) s->doc.devOption = DEVOPTION{};
-  if (kind == L"document") return &s->doc;
-  if (kind == L"empty") {
-    s->doc = DOCSESSION{};
-    return &s->doc;
-  }
-  s->prn.head = {1, kSessionKindPrinter};
-  s->prn.printer = printer;
-  s->prn.devOption = s->doc.devOption;
-  s->prn.devOptionAtOpen = s->doc.devOption;
-  s->prn.parent = &s->doc;
-  s->prn.currentOEMDev = s->oem;
-  if (kind == L"printer") return &s->prn;
-  if (kind == L"outside") {
-    // An outside caller's own printer sheet: the printer session's layout
-    // with the kind byte 0, and no sheet of the plug-in behind it.
-    s->prn.head.kind = 0;
-    s->prn.parent = nullptr;
-    return &s->prn;
-  }
-  return nullptr;
-}
-
-const DEVOPTION* SessionDevOption(const std::wstring& kind, const CallerSession& s) {
-  return kind == L"document" ? &s.doc.devOption : kind == L"empty" ? nullptr : &s.prn.devOption;
-}
-
-const OEMDEV* SessionOEMDev(const std::wstring& kind, const CallerSession& s) {
-  return kind == L"document" ? &s.oem : kind == L"empty" ? nullptr : &s.prn.currentOEMDev;
-}
 
 // A caller that offers its page's messages to the device library's dialog
 // hook under the template's id before the page procedure sees them (as the

@@ -192,23 +192,71 @@ void ReportCells(HWND list, int id, std::wstring* out) {
 }
 
 // A control of the window or, when it has none of that id, of a dialog it
-// holds (the driver's part of the system's file dialog).
+// holds (the driver's part of the system's file dialog; the pages a dialog
+// holds in its tab control, where the page in sight is searched first).
 HWND FindControl(HWND window, int id) {
   if (HWND control = GetDlgItem(window, id)) return control;
   struct Search {
     int id;
     HWND found;
-  } search{id, nullptr};
+    HWND visible;
+  } search{id, nullptr, nullptr};
   EnumChildWindows(
       window,
       [](HWND child, LPARAM param) -> BOOL {
         auto* s = reinterpret_cast<Search*>(param);
         if (GetDlgCtrlID(child) != s->id) return TRUE;
-        s->found = child;
+        if (s->found == nullptr) s->found = child;
+        if (!IsWindowVisible(GetParent(child))) return TRUE;
+        s->visible = child;
         return FALSE;
       },
       reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return search.visible != nullptr ? search.visible : search.found;
+}
+
+// What an owner-drawn control draws, asked of its window headless: the mean
+// of its pixels and how many differ from the grey it is drawn on.
+void ReportDrawn(HWND control, int id, std::wstring* out) {
+  RECT r{};
+  GetClientRect(control, &r);
+  const int w = r.right, h = r.bottom;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap == nullptr || w <= 0 || h <= 0) {
+    *out += L"drawn " + std::to_wstring(id) + L": nothing to draw on\n";
+  } else {
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const COLORREF ground = RGB(128, 128, 128);
+    HBRUSH brush = CreateSolidBrush(ground);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    DRAWITEMSTRUCT item{ODT_BUTTON, static_cast<UINT>(id), 0, ODA_DRAWENTIRE, 0, control, dc, r, 0};
+    SendMessageW(GetParent(control), WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
+    GdiFlush();
+    const auto* px = static_cast<const BYTE*>(bits);
+    double sum[3] = {};
+    int changed = 0;
+    for (int i = 0; i < w * h; ++i) {
+      const BYTE b = px[4 * i], g = px[4 * i + 1], red = px[4 * i + 2];
+      sum[0] += red;
+      sum[1] += g;
+      sum[2] += b;
+      if (RGB(red, g, b) != ground) ++changed;
+    }
+    WCHAR line[160];
+    swprintf(line, ARRAYSIZE(line), L"drawn %d: mean %.1f %.1f %.1f, %d pixels drawn\n", id, sum[0] / (w * h),
+             sum[1] / (w * h), sum[2] / (w * h), changed);
+    *out += line;
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
 }
 
 bool IsRadio(HWND control) {
@@ -253,6 +301,10 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
   }
   if (verb == L"cells") {
     ReportCells(control, id, out);
+    return true;
+  }
+  if (verb == L"draw") {
+    ReportDrawn(control, id, out);
     return true;
   }
   if (!IsWindowEnabled(control) || !IsWindowVisible(control)) {
@@ -597,13 +649,14 @@ int DriveSheet(HWND window, const DRIVEREQUEST& request, std::wstring* out) {
     }
   }
   Pump(200);
-  KillTimer(nullptr, boxTimer);
   if (!request.captureBmp.empty() && !CaptureWindow(window, request.captureBmp)) {
     *out += L"no picture taken\n";
   }
   const int button = request.press == L"apply" ? PSBTN_APPLYNOW : request.press == L"cancel" ? PSBTN_CANCEL : PSBTN_OK;
   SendMessageW(window, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
+  // A message the press brings up (an entry refused) is answered too.
   Pump(300);
+  KillTimer(nullptr, boxTimer);
   return failed;
 }
 

@@ -222,24 +222,26 @@ def display_tables(root, names):
     return [(section, name, tables.get(name), where) for section, name, where in filled]
 
 
-def check_display_tables(root, model, problems):
+def check_display_tables(root, model, colour, problems):
     names = defines(root)
     dialogs = templates(root, names)
     for section, name, rows, where in display_tables(root, names):
         if rows is None:
             problems.append(f"{section} ({where}): no table {name} defined")
             continue
-        keys = {k.lower() for k in model.get(section, {"keys": []})["keys"]}
-        if section not in model:
-            problems.append(f"{section} ({where}): missing from the model's data")
+        # Sections only the colour model reads are looked for in its variant.
+        data, data_name = (colour, "the colour variant") if section in COLOUR else (model, "the model")
+        keys = {k.lower() for k in data.get(section, {"keys": []})["keys"]}
+        if section not in data:
+            problems.append(f"{section} ({where}): missing from {data_name}'s data")
         template = rows[0][0][0] if rows and rows[0][0] else None
         controls = dialogs.get(template)
         if controls is None:
             problems.append(f"{name} ({where}): its caption row names no dialog template ({template})")
             controls = set()
         for index, (ids, key) in enumerate(rows):
-            if section in model and key.lower() not in keys:
-                problems.append(f"{section} ({where}): the model's section has no key {key}")
+            if section in data and key.lower() not in keys:
+                problems.append(f"{section} ({where}): {data_name}'s section has no key {key}")
             for control in ids if index > 0 else []:
                 if control not in controls:
                     problems.append(f"{name} row {key} ({where}): template {template} has no control {control}")
@@ -310,7 +312,7 @@ def main():
                     problems.append(f"{name}: {section} keys {seen[number]} and {key} both fill row {number}")
                 seen[number] = key
 
-    check_display_tables(root, model, problems)
+    check_display_tables(root, model, colour, problems)
     check_awaited_texts(root, model, colour, problems)
 
     for problem in problems:

@@ -105,18 +105,6 @@ AWAITED = {
         ("DestinationProf", 1408), ("ManageProfile", 1528), ("Profile_Download", 1393)]),
     "Dlg_ColorAdjust_T1": (197, [
         ("Dlg_ColorAdjust_T1", CAPTION), ("CA_Density", 2357), ("CA_Brightness", 1452), ("CA_Contrast", 1458)]),
-    # The colour-adjust view (146) and its pages share one section; the
-    # profile page's table has its own caption row.
-    "Dlg_ColorAdjust": ((146, 147, 148, 149, 162, 189), [
-        ("Dlg_ColorAdjust", CAPTION), ("ColAdj_AllObject", 1740), ("ColAdj_EachObject", 1741),
-        ("ManageProfile", 1528), ("Profile_Download", 1393), ("ColAdj_TabMatch", TEXT),
-        ("ColAdj_TabProfile", TEXT), ("ColAdj_TabBalance", TEXT), ("ColAdj_TabOthers", TEXT),
-        ("ColAdj_TabEach", TEXT), ("ColAdj_MatchType", 1742), ("ColAdj_Brightness", 1452),
-        ("ColAdj_Contrast", 1458), ("ColAdj_Chroma", 1470), ("ColAdj_Yellow", 1766), ("ColAdj_Magenta", 1759),
-        ("ColAdj_Cyan", 1754), ("ColAdj_Black", 1481), ("ColAdj_PureBlack", 1776), ("ColAdj_Screen", 1746),
-        ("ColAdj_Smoothing", 1750), ("ColAdj_MatchBalance", 1883), ("ColAdj_ScreenSmooth", 1885),
-        ("ColAdj_IccProf", CAPTION), ("ColAdj_RGBProf", 2267), ("ColAdj_DestinationProf", 2269),
-        ("ColAdj_SimulationProf", 2272), ("ColAdj_MatchPaperColor", 2274), ("ColAdj_Simu_CMYKGray", 2275)]),
     # Dialogs whose controls no page or dialog fixes yet: their rows name
     # none, and the code takes the texts by key.
     "Dlg_HeaderFooter": ((142, 143), [("Dlg_HeaderFooter", CAPTION)] + [(key, TEXT) for key in (

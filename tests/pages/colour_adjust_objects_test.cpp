@@ -83,7 +83,7 @@ TEST(ColourAdjustObjects, UpdateShowsTheCurrentPageAndTheFrameForObjectTwoAlone)
   for (int id : {kColAdjObjectList, kColAdjManageProfiles, kColAdjDownloadManager, kColAdjTabs, kColAdjFrame}) {
     host.Add(id);
   }
-  ColAdjViewState state;
+  ColAdjViewState state{};
   const HWND page147 = reinterpret_cast<HWND>(147), page162 = reinterpret_cast<HWND>(162);
   state.pages[0] = page147;
   state.pages[3] = page162;

@@ -81,3 +81,10 @@ add_test(NAME test_quality_colour_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
 set_tests_properties(test_quality_colour_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-qualitycolour")
+# The colour-adjust view hosted as an application does, driven as a user
+# would under Wine on the colour model.
+add_test(NAME test_coladjust_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/coladjust_drive.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_coladjust_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-coladjust")

@@ -112,6 +112,23 @@ using PFN_Prc_DocQualityMonoProc = DLGPROC;
 // application paths say, else 0.
 using PFN_IsInstalledDLManager = int(WINAPI*)();
 
+// The colour-adjust view for an application that hosts it (template 146 of
+// ZEPLOR_S with the view's pages as modeless children, each created with
+// the page context): the pages' templates and procedures; the host's window
+// and current tab recorded for the pages (a new host's radio pair, object
+// list and texts filled; a null host forgets the view); the host's object
+// choice stored (settings 0 all objects or 1 per object, an object of the
+// model's list; FALSE and nothing stored otherwise); the host's controls and
+// current page brought in step after a tab or object change.
+struct COLADJPAGEROW {
+  int32_t templateId;
+  DLGPROC procedure;  // null for a page the library does not have
+};
+using PFN_ColAdjView_Pages = const COLADJPAGEROW*(WINAPI*)(int32_t* count);
+using PFN_ColAdjView_SetHost = BOOL(WINAPI*)(PAGECONTEXT* context, HWND host, int32_t tab);
+using PFN_ColAdjView_SetObject = BOOL(WINAPI*)(PAGECONTEXT* context, int32_t settings, int32_t object);
+using PFN_ColAdjView_Update = void(WINAPI*)(PAGECONTEXT* context);
+
 // Exactly the exports of ZEPLOR_U, one name per line.
 #define ZEPLOR_DPROC_EXPORTS(X)    \
   X(GetCompanyName)                \
@@ -175,7 +192,11 @@ using PFN_IsInstalledDLManager = int(WINAPI*)();
   X(Prc_PrnDeviceOptionProc)       \
   X(Prc_PrnSettingsProc)           \
   X(Prc_DocInitializeProc)         \
-  X(GetFormFileName)
+  X(GetFormFileName)               \
+  X(ColAdjView_Pages)              \
+  X(ColAdjView_SetHost)            \
+  X(ColAdjView_SetObject)          \
+  X(ColAdjView_Update)
 
 // Every export is declared here with its pointer type's signature, so a
 // definition that differs does not compile.

@@ -99,6 +99,17 @@ struct PROFILEENTRYLIST {
 // Resolution rows the watermark fit measures (the first ones of the model's list).
 inline constexpr size_t kResolutionFitRows = 32;
 
+// The colour-adjust view while a host shows it: the host's window, its
+// current tab (0 based) and the window of each of its pages, in the order
+// 147, 148, 149, 162, 189 (null until the page records it). The host records
+// itself; each page records its own window when it opens.
+inline constexpr size_t kColAdjViewPages = 5;
+struct COLADJVIEWSTATE {
+  HWND host;
+  int32_t tab;
+  HWND pages[kColAdjViewPages];
+};
+
 // Work area of one session, zeroed when the session is created. Pages add the
 // fields they own at the end.
 struct SESSIONWORK {
@@ -146,6 +157,7 @@ struct SESSIONWORK {
   // Bit i: the stored colour profile list i (RGB source, simulation,
   // destination) could not be read, so the session's copy is not written back.
   uint32_t profileListsUnread;
+  COLADJVIEWSTATE colAdjView;  // the colour-adjust view's host and pages
 };
 
 // The device's own stamp settings as this session read them: each question

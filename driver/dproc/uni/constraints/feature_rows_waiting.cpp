@@ -53,23 +53,6 @@ const FEATUREROWWAITING kFeatureRowsWaiting[] = {
     {127, "OvlForm_FileName", ""},
     {127, "OvlForm_FormName", ""},
     {127, "OvlForm_Location", ""},
-    // Color Adjustment: balance (148)
-    {148, "ColAdj_Brightness", ""},
-    {148, "ColAdj_Contrast", ""},
-    {148, "ColAdj_Saturation", ""},
-    {148, "ColAdj_Object", "ColAdj_AllObject"},
-    {148, "ColAdj_Object", "ColAdj_EachObject"},
-    {148, "ColAdj_EachObject_op", ""},
-    {148, "ColAdj_ColorMatchType", ""},
-    {148, "ColAdj_Cyan", ""},
-    {148, "ColAdj_Magenta", ""},
-    {148, "ColAdj_Yellow", ""},
-    {148, "ColAdj_Black", ""},
-    {148, "ColAdj_PureBlack", ""},
-    {148, "ColAdj_Screen", ""},
-    {148, "ColAdj_Smoothing", ""},
-    {148, "ColAdj_MatchBalance", ""},
-    {148, "ColAdj_ScreenSmooth", ""},
     // Color Setting (122, 123, 124, 125, 128)
     {122, "RGBProf", ""},
     {122, "Img_RGBProf", ""},
@@ -118,12 +101,6 @@ const FEATUREROWWAITING kFeatureRowsWaiting[] = {
     {187, "AccountTrack", ""},
     {187, "AccountTrackSetting", ""},
     {187, "DepartmentPassword", ""},
-    // Color Adjustment: balance (148)
-    {148, "ColAdj_RGBProf", ""},
-    {148, "ColAdj_DestinationProf", ""},
-    {148, "ColAdj_SimulationProf", ""},
-    {148, "ColAdj_MatchPaperColor", ""},
-    {148, "ColAdj_Simu_CMYKGray", ""},
 };
 
 const size_t kFeatureRowsWaitingCount = std::size(kFeatureRowsWaiting);

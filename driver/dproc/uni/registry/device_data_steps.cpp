@@ -13,6 +13,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/attach/version_texts.h"
 #include "dproc/uni/model/settings/model_defaults_load.h"
+#include "dproc/uni/pages/coladjust/coladjust_texts.h"
 #include "dproc/uni/pages/cover/cover_texts.h"
 #include "dproc/uni/pages/finishing/finishing_load.h"
 #include "dproc/uni/pages/layout/layout_load.h"
@@ -57,6 +58,8 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"quality/profiles: profile management texts",
      [](const DEVICEDATAREAD& data) { LoadProfileManagementTexts(data.file); }, nullptr},
     {"pages/quality: Quality page texts", [](const DEVICEDATAREAD& data) { LoadQualityPageTexts(data.file); },
+     nullptr},
+    {"pages/coladjust: colour-adjust view texts", [](const DEVICEDATAREAD& data) { LoadColAdjViewTexts(data.file); },
      nullptr},
     {"printer/config: printer pages", &LoadPrinterPagesData, nullptr},
     {"printer/initialize: Initialize page texts", &LoadInitializeTexts, nullptr},

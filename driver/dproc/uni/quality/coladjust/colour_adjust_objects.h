@@ -8,8 +8,11 @@
 
 #include <windows.h>
 
+#include <iterator>
+
 #include "common/devdesc/devdesc.h"
 #include "common/oemdev/oemdev.h"
+#include "common/session/ui_session.h"
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
 
 // Controls of the view's host dialog.
@@ -23,15 +26,11 @@ inline constexpr int kColAdjFrame = 1890;
 
 // The view's pages, in the order ColAdjViewState keeps their windows.
 inline constexpr int kColAdjPages[] = {147, 148, 149, 162, 189};
-inline constexpr size_t kColAdjPageCount = 5;
+inline constexpr size_t kColAdjPageCount = kColAdjViewPages;
+static_assert(std::size(kColAdjPages) == kColAdjPageCount);
 
-// The view's state: its host window, the current tab (0 based) and the
-// window of each page (null until the page records it).
-struct ColAdjViewState {
-  HWND host = nullptr;
-  int tab = 0;
-  HWND pages[kColAdjPageCount] = {};
-};
+// The view's state, kept in the session's work area.
+using ColAdjViewState = COLADJVIEWSTATE;
 
 // Checks 1740 for one setting for all objects (0) and 1741 for one per object
 // (1); another value changes neither.
