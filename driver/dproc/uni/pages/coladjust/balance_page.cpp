@@ -3,6 +3,7 @@
 #include "common/handles/handles.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/pages/coladjust/coladjust_default.h"
 #include "dproc/uni/pages/coladjust/coladjust_page_proc.h"
 #include "dproc/uni/pages/coladjust/coladjust_texts.h"
 #include "dproc/uni/pages/coladjust/coladjust_view.h"
@@ -103,28 +104,18 @@ bool BalancePage::Validate() {
 }
 
 void BalancePage::OnDefault() {
-  env_.view.Focus(kDefault);
-  OEMDEV* defaults = GetDefaultOEMDev(env_.context);
-  const uint8_t settings = env_.oem->ColorAdjustMFP.nMatchSettings;
-  int object = kColAdjGraphicsObject;
-  if (settings == 1 && !SelectedColAdjObject(env_.context, &object)) object = kColAdjGraphicsObject;
-  COLORBALANCE* b = ColAdjBalanceOf(*env_.oem, settings, object);
-  const COLORBALANCE* d = defaults != nullptr ? ColAdjBalanceOf(*defaults, settings, object) : nullptr;
-  bool changed = false;
-  if (b != nullptr && d != nullptr) {
-    changed = b->nCyan != d->nCyan || b->nMagenta != d->nMagenta || b->nYellow != d->nYellow ||
-              b->nBlack != d->nBlack;
-    *b = *d;
-  }
-  ShowColAdjObjectChoice(env_.context);
-  ShowValues();
-  if (changed) {
-    env_.services.RunConstraints(0);
-    env_.services.ShowHints();
-    ReportChange(env_, true);
-  }
-  UpdateColAdjView(env_.context);
-  env_.view.Invalidate();
+  RestoreColAdjDefaults(
+      env_,
+      [](OEMDEV& record, OEMDEV& defaults, int settings, int object) {
+        COLORBALANCE* b = ColAdjBalanceOf(record, settings, object);
+        const COLORBALANCE* d = ColAdjBalanceOf(defaults, settings, object);
+        if (b == nullptr || d == nullptr) return false;
+        const bool changed = b->nCyan != d->nCyan || b->nMagenta != d->nMagenta || b->nYellow != d->nYellow ||
+                             b->nBlack != d->nBlack;
+        *b = *d;
+        return changed;
+      },
+      [&] { ShowValues(); });
 }
 
 INT_PTR BalancePage::Command(WORD code, WORD id) {

@@ -5,6 +5,7 @@
 #include "common/features/option_tables.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/pages/coladjust/coladjust_default.h"
 #include "dproc/uni/pages/coladjust/coladjust_page_proc.h"
 #include "dproc/uni/pages/coladjust/coladjust_texts.h"
 #include "dproc/uni/pages/coladjust/coladjust_view.h"
@@ -160,30 +161,21 @@ bool BrightnessPage::OnType() {
 }
 
 void BrightnessPage::OnDefault() {
-  env_.view.Focus(kDefault);
-  OEMDEV* defaults = GetDefaultOEMDev(env_.context);
-  const uint8_t settings = env_.oem->ColorAdjustMFP.nMatchSettings;
-  int object = kColAdjGraphicsObject;
-  if (settings == 1 && !SelectedColAdjObject(env_.context, &object)) object = kColAdjGraphicsObject;
-  COLORMATCH* m = ColAdjMatchOf(*env_.oem, settings, object);
-  const COLORMATCH* d = defaults != nullptr ? ColAdjMatchOf(*defaults, settings, object) : nullptr;
-  bool changed = false;
-  if (m != nullptr && d != nullptr) {
-    changed = m->nType != d->nType || m->nBrightness != d->nBrightness || m->nContrast != d->nContrast ||
-              m->nSaturation != d->nSaturation;
-    *m = *d;
-  }
-  ShowColAdjObjectChoice(env_.context);
-  const COLORMATCH* active = Active();
-  if (active != nullptr) SelectByValue(env_.view, kTypeList, active->nType);
-  ShowValues();
-  if (changed) {
-    env_.services.RunConstraints(0);
-    env_.services.ShowHints();
-    ReportChange(env_, true);
-  }
-  UpdateColAdjView(env_.context);
-  env_.view.Invalidate();
+  RestoreColAdjDefaults(
+      env_,
+      [](OEMDEV& record, OEMDEV& defaults, int settings, int object) {
+        COLORMATCH* m = ColAdjMatchOf(record, settings, object);
+        const COLORMATCH* d = ColAdjMatchOf(defaults, settings, object);
+        if (m == nullptr || d == nullptr) return false;
+        const bool changed = m->nType != d->nType || m->nBrightness != d->nBrightness ||
+                             m->nContrast != d->nContrast || m->nSaturation != d->nSaturation;
+        *m = *d;
+        return changed;
+      },
+      [&] {
+        if (const COLORMATCH* active = Active()) SelectByValue(env_.view, kTypeList, active->nType);
+        ShowValues();
+      });
 }
 
 INT_PTR BrightnessPage::Command(WORD code, WORD id) {

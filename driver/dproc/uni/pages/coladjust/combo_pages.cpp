@@ -3,6 +3,7 @@
 #include "common/features/option_tables.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/constraints/win32/enable_feature_control.h"
+#include "dproc/uni/pages/coladjust/coladjust_default.h"
 #include "dproc/uni/pages/coladjust/coladjust_page_proc.h"
 #include "dproc/uni/pages/coladjust/coladjust_texts.h"
 #include "dproc/uni/pages/coladjust/coladjust_view.h"
@@ -45,13 +46,13 @@ const COMBOROW kEachEtcRows[] = {
 };
 
 // All objects, or the text or photo object chosen in the host's list.
-bool OthersDefaultApplies(int settings, bool selected, int object) {
-  return settings == 0 || (settings == 1 && selected && (object == 0 || object == 1));
+bool OthersDefaultApplies(int settings, int object) {
+  return settings == 0 || (settings == 1 && (object == 0 || object == 1));
 }
 
 // Only the graphics object (another than text and photo) chosen per object.
-bool EachEtcDefaultApplies(int settings, bool selected, int object) {
-  return settings == 1 && selected && object != 0 && object != 1;
+bool EachEtcDefaultApplies(int settings, int object) {
+  return settings == 1 && object >= 0 && object != 0 && object != 1;
 }
 
 void WithholdWithoutPermission(DlgView& view, PAGECONTEXT* context, const COMBOPAGE& spec) {
@@ -131,30 +132,23 @@ bool ComboPage::Validate() {
 }
 
 void ComboPage::OnDefault() {
-  env_.view.Focus(kDefault);
-  OEMDEV* defaults = GetDefaultOEMDev(env_.context);
-  const int settings = env_.oem->ColorAdjustMFP.nMatchSettings;
-  int object = -1;
-  const bool selected = SelectedColAdjObject(env_.context, &object);
-  bool changed = false;
-  if (defaults != nullptr && spec_.defaultApplies(settings, selected, object)) {
-    for (size_t i = 0; i < spec_.count; ++i) {
-      int8_t* field = spec_.rows[i].field(*env_.oem, settings, object);
-      const int8_t* d = spec_.rows[i].field(*defaults, settings, object);
-      if (field == nullptr || d == nullptr) continue;
-      changed = changed || *field != *d;
-      *field = *d;
-    }
-  }
-  ShowColAdjObjectChoice(env_.context);
-  for (size_t i = 0; i < spec_.count; ++i) Select(spec_.rows[i]);
-  if (changed) {
-    env_.services.RunConstraints(0);
-    env_.services.ShowHints();
-    ReportChange(env_, true);
-  }
-  UpdateColAdjView(env_.context);
-  env_.view.Invalidate();
+  RestoreColAdjDefaults(
+      env_,
+      [&](OEMDEV& record, OEMDEV& defaults, int settings, int object) {
+        if (!spec_.defaultApplies(settings, object)) return false;
+        bool changed = false;
+        for (size_t i = 0; i < spec_.count; ++i) {
+          int8_t* field = spec_.rows[i].field(record, settings, object);
+          const int8_t* d = spec_.rows[i].field(defaults, settings, object);
+          if (field == nullptr || d == nullptr) continue;
+          changed = changed || *field != *d;
+          *field = *d;
+        }
+        return changed;
+      },
+      [&] {
+        for (size_t i = 0; i < spec_.count; ++i) Select(spec_.rows[i]);
+      });
 }
 
 INT_PTR ComboPage::Command(WORD code, WORD id) {

@@ -27,8 +27,8 @@ struct COMBOPAGE {
   size_t count;
   const DISPSTRTBL* texts;
   // Default applies to the choice (settings, object selected in the host's
-  // list; false without a selection).
-  bool (*defaultApplies)(int settings, bool selected, int object);
+  // list; -1 without a selection).
+  bool (*defaultApplies)(int settings, int object);
 };
 extern const COMBOPAGE kOthersPage;  // 149
 extern const COMBOPAGE kEachEtcPage;  // 162
