@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -44,7 +45,9 @@ bool ParseJobArguments(const std::vector<std::wstring>& args, JOBREQUEST* r, std
   r->spoolPath = args[2];
   for (size_t i = 3; i < args.size(); ++i) {
     const std::wstring& a = args[i];
-    if (a == L"--dialog" && i + 1 < args.size()) {
+    if (a == L"--devmode" && i + 1 < args.size()) {
+      r->devmodeFile = args[++i];
+    } else if (a == L"--dialog" && i + 1 < args.size()) {
       r->answer = true;
       r->plan.marker = _wtoi(args[++i].c_str());
       for (++i; i < args.size(); ++i) {
@@ -85,7 +88,20 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
     return 1;
   }
   HostDevMode dm;
-  {
+  if (!request.devmodeFile.empty()) {
+    std::ifstream in(request.devmodeFile.c_str(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    dm = HostDevMode::FromBytes(bytes.data(), bytes.size());
+    if (!in.good() && !in.eof()) {
+      *out += L"cannot read the DEVMODE file " + request.devmodeFile + L"\n";
+      return 1;
+    }
+    if (const wchar_t* problem = dm.ShapeProblem(); problem != nullptr || dm.oem() == nullptr) {
+      *out += L"the DEVMODE file " + request.devmodeFile + L" is refused: " +
+              std::wstring(problem != nullptr ? problem : L"no settings of the model") + L"\n";
+      return 1;
+    }
+  } else {
     OpenedPrinter settings(request.printer, PRINTER_ACCESS_USE);
     if (settings.h == nullptr || FAILED(UserDevMode(*ui, settings.h, request.printer, &dm)) || dm.oem() == nullptr) {
       *out += L"the printer's default settings cannot be had\n";

@@ -13,12 +13,13 @@ struct JOBREQUEST {
   std::wstring input;                  // DSC-conforming PostScript
   std::wstring spoolPath;              // the job's bytes
   std::vector<std::wstring> settings;  // "name=value", as for print
+  std::wstring devmodeFile;            // the job's DEVMODE from a file (as drive writes it); else the user's
   bool answer = false;                 // a plan for the dialogs is given
   DIALOGPLAN plan;
 };
 
 // Reads the arguments after "job": <printer> <PostScript file> <spool file>
-// [<setting>=<value> ...] [--dialog <control id> [<id>:<verb>=<value> ...] ok|cancel].
+// [--devmode <file>] [<setting>=<value> ...] [--dialog <control id> [<id>:<verb>=<value> ...] ok|cancel].
 bool ParseJobArguments(const std::vector<std::wstring>& args, JOBREQUEST* request, std::wstring* error);
 // 0 the job printed, 4 the driver cancelled it, 1 it could not be run.
 int JobCommand(const JOBREQUEST& request, std::wstring* out);

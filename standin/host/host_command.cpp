@@ -21,7 +21,7 @@ constexpr wchar_t kUsage[] =
     L"usage: zeplorhost probe <plug-in file> [--driver-folder <folder>]\n"
     L"       zeplorhost print <PostScript file> <spool file> [--printer <printer name>]\n"
     L"                        [--devmode <file>] [--no-plugins] [<setting>=<value> ...]\n"
-    L"       zeplorhost job <printer name> <PostScript file> <spool file> [<setting>=<value> ...]\n"
+    L"       zeplorhost job <printer name> <PostScript file> <spool file> [--devmode <file>] [<setting>=<value> ...]\n"
     L"                        [--dialog <control id> [<id>:<verb>=<value> ...] ok|cancel]\n"
     L"       zeplorhost devoption <printer name> [<option>=<choice> ...] [prompt=on|off]\n"
     L"                        [verify=on|off] [host=<address>]\n"

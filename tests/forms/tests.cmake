@@ -11,3 +11,11 @@ add_test(NAME test_forms_record
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
 set_tests_properties(test_forms_record PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-forms-record")
+# An overlay form made and printed as a user does it under Wine: recorded
+# through Create New Overlay, chosen on the Watermarks/Forms page and drawn by
+# Ghostscript behind the pages the settings name.
+add_test(NAME test_forms_overlay_print
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/overlay_print.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_forms_overlay_print PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-overlay-print")

@@ -535,4 +535,37 @@
 #define IDC_CAD_CONTRAST_SPIN 1460
 #define IDC_CAD_CONTRAST_UNIT 1461
 
+// Overlay Information (templates 119, recorded forms, and 195, forms held in
+// the device); the form list is 1326 as on the page.
+#define IDC_OVI_SELECT_GROUP 2122
+#define IDC_OVI_IMPORT 1277
+#define IDC_OVI_DELETE 1278
+#define IDC_OVI_INFO_LABEL 1435
+#define IDC_OVI_INFO 1436
+#define IDC_OVI_PRINT_GROUP 2123
+#define IDC_OVI_PAGES_LABEL 1271
+#define IDC_OVI_PAGES 1272
+#define IDC_OVI_PLACEMENT_LABEL 1274
+#define IDC_OVI_PLACEMENT 1275
+#define IDC_OVI_MANAGE 1143
+#define IDC_OVI_MANAGE_STOP 1197
+#define IDC_OVI_DOWNLOAD 1210
+#define IDC_OVI_DOWNLOAD_STOP 1192
+
+// Overlay form management (template 127 with both lists; 194 with the
+// driver's list only). The lists and the file name are the ids above.
+#define IDC_OFM_AVAILABLE_LABEL 1562
+#define IDC_OFM_ADD 1564
+#define IDC_OFM_ADD_ALL 1565
+#define IDC_OFM_REMOVE 1566
+#define IDC_OFM_DRIVER_LABEL 1567
+#define IDC_OFM_NEW 1569
+#define IDC_OFM_EDIT_GROUP 1570
+#define IDC_OFM_FILE_LABEL 1571
+#define IDC_OFM_FORM_LABEL 1573
+#define IDC_OFM_FORM 1574
+#define IDC_OFM_LOCATION_LABEL 1617
+#define IDC_OFM_LOCATION 1619
+#define IDC_OFM_LOCATION_STOP 1643
+
 #endif  // ZEPLOR_RESID_CONTROL_IDS_H

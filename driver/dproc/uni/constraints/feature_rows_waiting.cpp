@@ -22,11 +22,6 @@ const FEATUREROWWAITING kFeatureRowsWaiting[] = {
     {104, "WM_Transparent", ""},
     {104, "WM_FirstPage", ""},
     {104, "WM_Repeat", ""},
-    {104, "Ovl_ManageForm", ""},
-    {104, "Ovl_Download", ""},
-    {104, "Ovl_Del", ""},
-    {104, "Ovl_Pages", ""},
-    {104, "Ovl_Placement", ""},
     // Header / Footer Detail (185)
     {185, "HF_Numbering", ""},
     {185, "HF_PagetoPrint", ""},
@@ -45,14 +40,6 @@ const FEATUREROWWAITING kFeatureRowsWaiting[] = {
     {183, "CP_PatternSize", ""},
     {183, "CP_PatternOverWrite", ""},
     {183, "CP_Angle", ""},
-    // Overlay Form file Management (127)
-    {127, "OvlForm_Add", ""},
-    {127, "OvlForm_AddAll", ""},
-    {127, "OvlForm_Remove", ""},
-    {127, "OvlForm_New", ""},
-    {127, "OvlForm_FileName", ""},
-    {127, "OvlForm_FormName", ""},
-    {127, "OvlForm_Location", ""},
     // Color Setting (122, 123, 124, 125, 128)
     {122, "RGBProf", ""},
     {122, "Img_RGBProf", ""},

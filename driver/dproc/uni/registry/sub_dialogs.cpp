@@ -33,6 +33,10 @@ INT_PTR CALLBACK ColorAdjustDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
 INT_PTR CALLBACK HeaderFooterDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK DateTimePageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK DateTimePageShortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK OverlayInfoSoftDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK OverlayInfoDeviceDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK FormManageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK FormManageDriverDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 namespace {
 
@@ -75,6 +79,10 @@ const SUBDIALOGROW kSubDialogs[] = {
     {185, &HeaderFooterDlgProc},
     {2055, &DateTimePageDlgProc},
     {191, &DateTimePageShortDlgProc},
+    {119, &OverlayInfoSoftDlgProc},
+    {195, &OverlayInfoDeviceDlgProc},
+    {127, &FormManageDlgProc},
+    {194, &FormManageDriverDlgProc},
 };
 
 struct SUBDIALOGCHOICEROW {

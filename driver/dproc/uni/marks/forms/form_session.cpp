@@ -8,6 +8,7 @@
 #include "common/oemdev/oemdev.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/trace.h"
+#include "dproc/uni/marks/forms/form_list_values.h"
 #include "dproc/uni/model/attach/ui_library.h"
 
 int SessionForms::Count() const {
@@ -70,4 +71,38 @@ void FreeSessionForms(SESSIONWORK* work) {
   if (work == nullptr) return;
   delete static_cast<SessionForms*>(work->overlayRecord);
   work->overlayRecord = nullptr;
+}
+
+bool CheckChosenForm(SessionForms& forms, OEMDEV& oem) {
+  if (forms.paths == nullptr || oem.nFormListPos < 0) return false;
+  FormPathList& list = *forms.paths;
+  int found = -1;
+  std::wstring stored;
+  FORMFILEHEADER head{};
+  if (list.store != nullptr &&
+      ReadFormText(*list.store, static_cast<uint32_t>(oem.nFormListPos) + 1, kFormPathChars, &stored) &&
+      ReadFormFileHeader(stored.c_str(), &head) == FormFileCheck::Form) {
+    int index = 0;
+    for (const FormPathEntry& entry : list.entries) {
+      if (lstrcmpiW(entry.path.c_str(), stored.c_str()) == 0) {
+        found = index;
+        break;
+      }
+      ++index;
+    }
+  }
+  const uint8_t oldOverlay = oem.bOverlay;
+  const int16_t oldPos = oem.nFormListPos;
+  if (found >= 0) {
+    oem.nFormListPos = static_cast<int16_t>(found);
+  } else if (list.entries.empty()) {
+    Trace(L"form list: the chosen form is gone and no other is listed; the overlay is switched off");
+    oem.bOverlay = 0;
+    oem.nFormListPos = -1;
+  } else {
+    Trace(L"form list: the chosen form is gone; the first form is chosen");
+    oem.nFormListPos = 0;
+  }
+  SaveFormList(list);
+  return oem.bOverlay != oldOverlay || oem.nFormListPos != oldPos;
 }

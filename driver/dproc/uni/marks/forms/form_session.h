@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "common/session/ui_session.h"
 #include "dproc/uni/marks/forms/form_info_list.h"
@@ -14,6 +15,13 @@ struct SessionForms {
   std::unique_ptr<FormPathList> paths;  // the soft-overlay kind
   std::unique_ptr<FormInfoList> infos;  // the printer-overlay kind
   bool deviceForms = false;             // the model's kind is the printer-overlay one (its list may not have opened)
+  // The form the Overlay Information dialog works on (an entry of the list,
+  // a FormPathEntry* or a FormInfoEntry*; 0 for none).
+  LPARAM dialogEntry = 0;
+  // Set by each import, delete and management run of that dialog.
+  bool dialogChanged = false;
+  // The path of the recorded form the settings chose when the dialog opened.
+  std::wstring dialogChosenPath;
   // The forms a user can choose: the paths, or the listed device forms.
   int Count() const;
 };
@@ -32,3 +40,12 @@ bool AdoptSessionForms(SESSIONWORK* work, OEMDEV* oem, std::unique_ptr<SessionFo
 // Writes the list; false when a write failed (traced).
 bool SaveSessionForms(PAGECONTEXT* context);
 void FreeSessionForms(SESSIONWORK* work);
+
+// The form the settings choose, checked as a page opens (recorded forms
+// only, and only when a form is chosen): the stored value Form<pos+1> must
+// name a form file the list holds; the choice follows that file to its
+// place in the list. A file that is gone or is no form moves the choice to
+// the first form, or switches the overlay off when the list is empty. The
+// list is written back (without the forms that are gone). True when the
+// settings changed.
+bool CheckChosenForm(SessionForms& forms, OEMDEV& oem);

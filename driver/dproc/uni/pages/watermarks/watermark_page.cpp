@@ -12,6 +12,7 @@
 #include "dproc/uni/marks/watermark/watermark_preview.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/marks/watermark/watermark_texts.h"
+#include "dproc/uni/pages/overlays/overlay_group.h"
 #include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
@@ -90,22 +91,7 @@ void WatermarkPage::Init() {
     }
     if (work->watermarkPreview == nullptr) work->watermarkPreview = new WMKPREVIEW{};
   }
-  // The overlay group: only a model with overlays shows it, and only one of
-  // overlays recorded on this computer offers a new one.
-  const bool overlays = env_.desc != nullptr && env_.desc->sw(DevSwitch::Overlay) != 0;
-  const bool soft = env_.desc != nullptr && env_.desc->sw(DevSwitch::Overlay_DlgType) != 0;
-  for (int id : {IDC_WO_CREATE_FORM, IDC_WO_CREATE_FORM_STOP}) {
-    if (!overlays || !soft) {
-      v.Show(id, false);
-      v.Enable(id, false);
-    }
-  }
-  if (!overlays) {
-    for (int id : {IDC_WO_OVERLAY, IDC_WO_OVERLAY_STOP, IDC_WO_FORMS, IDC_WO_OVERLAY_INFO}) {
-      v.Show(id, false);
-      v.Enable(id, false);
-    }
-  }
+  InitOverlayGroup(env_);
   stamps_.Init();
 }
 
@@ -162,6 +148,7 @@ void WatermarkPage::Refresh() {
   FillWatermarkList();
   v.SetCheck(IDC_WO_WATERMARK, CheckState(env_.oem->bWmk != 0));
   SelectListPosition();
+  RefreshOverlayGroup(env_);
   stamps_.Refresh();
   UpdateStates();
 }
@@ -174,6 +161,7 @@ void WatermarkPage::UpdateStates() {
   // The dialog keeps to each user's rights itself: shared watermarks are
   // edited only by those who administer the printer.
   enable(IDC_WO_WATERMARK_EDIT, on);
+  UpdateOverlayStates(env_);
   if (!IsDocPermitted(env_.context)) {
     for (int id : kPermissionList) v.Enable(id, false);
   }
@@ -302,6 +290,7 @@ INT_PTR WatermarkPage::OnDefault() {
   FillWatermarkList();
   v.SetCheck(IDC_WO_WATERMARK, CheckState(oem->bWmk != 0));
   SelectListPosition();
+  if (DefaultOverlayGroup(env_, *defaults)) changed = true;
   if (stamps_.Default(*defaults)) changed = true;
   if (changed) {
     env_.services.RunConstraints(0);
@@ -329,6 +318,10 @@ INT_PTR WatermarkPage::Command(WORD code, WORD id, bool*) {
     case 1234:
       return 1;
     default:
+      if (const INT_PTR answer = OverlayGroupCommand(env_, code, id)) {
+        UpdateStates();
+        return answer;
+      }
       return stamps_.Command(code, id);
   }
 }

@@ -1,8 +1,8 @@
 // The Watermarks/Forms page (template 190, and the full template 104): the
 // watermark switch and the list of the session's watermarks in display
 // order, the watermark dialog, the resolution fit check and Default, written
-// against PAGEENV. The overlay group's controls are on the templates; the
-// page leaves them as the templates make them until the overlay lists run.
+// against PAGEENV; the overlay group's steps are its own
+// (pages/overlays/overlay_group.h), called from the page's.
 #pragma once
 
 #include <memory>

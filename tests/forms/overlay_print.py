@@ -1,0 +1,133 @@
+"""An overlay form made and printed as a user does it under Wine. On the
+Watermarks/Forms page the user ticks Create New Overlay and presses OK; an
+application prints a one-page letterhead (a dark band across the top), and
+the job opens the form file dialog, where the user types the file's path and
+the form's name. Back on the page the user switches the overlay on, picks the
+form and presses OK; a two-page letter printed then carries the form as the
+renderer writes it, and Ghostscript draws the letterhead's band behind the
+letter's pages: behind every page by default, behind page 1 only once the
+Overlay Information dialog sets "First Page Only"."""
+import os
+import subprocess
+import struct
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sheet_user import SheetUser, read_ppm, winpath  # noqa: E402
+
+wine_run, test_dir, driver_set = sys.argv[1:4]
+os.chdir(test_dir)
+PRINTER = "lumero M5X Overlay"
+user = SheetUser(wine_run, PRINTER)
+host, expect = user.host, user.expect
+work = tempfile.mkdtemp(prefix="overlay-", dir=test_dir)
+KEY = "HKCU\\Software\\VELMORA\\VELMORA lumero M5X PS\\" + PRINTER
+FILE_NAME, FORM_NAME = 1148, 1281  # the Save dialog's file name box; the driver part's form name
+CREATE, OVERLAY, FORMS, INFO = 1276, 1205, 1326, 1279
+PAGES = 1272  # the Overlay Information dialog's pages
+# The letterhead's band, in points from the bottom of the page: inside both
+# A4 and Letter.
+BAND_BOTTOM, BAND_TOP = 640, 720
+
+
+def document(path, pages, band):
+    """A DSC document of `pages` pages: the band (the letterhead) or a line
+    of text low on the page (the letter)."""
+    lines = ["%!PS-Adobe-3.0", "%%Pages: " + str(pages), "%%EndComments", "%%EndProlog"]
+    for n in range(1, pages + 1):
+        lines += ["%%Page: {0} {0}".format(n), "0 setgray"]
+        if band:
+            lines += ["0 {0} 612 {1} rectfill".format(BAND_BOTTOM, BAND_TOP - BAND_BOTTOM)]
+        else:
+            lines += ["/Helvetica findfont 24 scalefont setfont 72 200 moveto (Letter page {0}) show".format(n)]
+        lines += ["showpage"]
+    lines += ["%%EOF", ""]
+    with open(path, "w") as out:
+        out.write("\n".join(lines))
+    return path
+
+
+def band_darkness(job, folder):
+    """For each sheet Ghostscript draws from the job, the share of dark
+    pixels in the band's rows (away from the side margins)."""
+    os.makedirs(folder, exist_ok=True)
+    start, end = job.find(b"%!PS-Adobe"), job.rfind(b"%%EOF")
+    ps = os.path.join(folder, "job.ps")
+    with open(ps, "wb") as out:
+        out.write(job[start:end + 6])
+    subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ppmraw", "-r36",
+                    "-sOutputFile=" + os.path.join(folder, "sheet-%02d.ppm"), ps], check=True, timeout=300)
+    shares = []
+    for name in sorted(n for n in os.listdir(folder) if n.startswith("sheet-")):
+        width, height, pixels = read_ppm(os.path.join(folder, name))
+        dark = total = 0
+        # 36 dpi: a pixel is two points; rows count from the top.
+        for y in range(height - BAND_TOP // 2 + 4, height - BAND_BOTTOM // 2 - 4):
+            for x in range(width // 6, width * 5 // 6, 2):
+                i = 3 * (y * width + x)
+                total += 1
+                dark += sum(pixels[i:i + 3]) < 3 * 96
+        shares.append(dark / max(total, 1))
+    return shares
+
+
+def page_with_form(name, *steps):
+    """The page driven and OK pressed; the DEVMODE the sheet gives back is
+    kept in `name`, as an application keeps the settings it prints with."""
+    devmode = os.path.join(work, name + ".dm")
+    out = host("drive", PRINTER, "--page", str(forms_page), "--devmode", winpath(devmode), *steps, "ok")
+    return out, devmode
+
+
+def print_letter(name, devmode):
+    spool = os.path.join(work, name + ".prn")
+    out = host("job", PRINTER, winpath(letter), winpath(spool), "--devmode", winpath(devmode))
+    job = open(spool, "rb").read() if os.path.exists(spool) else b""
+    return out, job
+
+
+subprocess.run([wine_run, "reg", "delete", KEY, "/f"], capture_output=True, timeout=300)
+host("install", PRINTER, "--driver-set", driver_set)
+titles = user.pages()
+forms_page = next(i for t, i in titles.items() if "Watermark" in t)
+letterhead = document(os.path.join(work, "letterhead.ps"), 1, True)
+letter = document(os.path.join(work, "letter.ps"), 2, False)
+
+# Create New Overlay on the page; the next job records the form.
+out, record_dm = page_with_form("record", "%d:check=1" % CREATE)
+expect("pressed ok" in out and "failed" not in out, "the page takes Create New Overlay")
+form = os.path.join(work, "letterhead.vfo")
+out = host("job", PRINTER, winpath(letterhead), winpath(os.path.join(work, "record.prn")), "--devmode",
+           winpath(record_dm), "--dialog",
+           str(FILE_NAME), "%d:type=%s" % (FILE_NAME, winpath(form)), "%d:type=Letterhead" % FORM_NAME, "ok")
+expect(os.path.exists(form), "the recording job wrote the form file the user named")
+head = open(form, "rb").read(224) if os.path.exists(form) else b""
+expect(head[:4] == b"VFO2" and struct.unpack_from("<H", head, 4)[0] == 2 and
+       head[16:80].split(b"\0")[0] == b"Letterhead", "the form file begins with its header and the typed name")
+
+# The overlay on with the new form, Create New Overlay off again.
+out, every_dm = page_with_form("every-page", "%d:check=1" % OVERLAY, "%d:text=letterhead.vfo (Letterhead)" % FORMS)
+expect("pressed ok" in out and "failed" not in out,
+       "the page offers the recorded form in its list and takes the overlay")
+out, job = print_letter("every-page", every_dm)
+expect(job.count(b"%%Start:SoftOverlayForm") == 2, "the job lays the form under each of its two pages")
+shares = band_darkness(job, os.path.join(work, "every-page"))
+print("band darkness, every page:", ["%.2f" % s for s in shares])
+expect(len(shares) == 2 and all(s > 0.9 for s in shares), "Ghostscript draws the letterhead behind both pages")
+
+# First Page Only, chosen in the Overlay Information dialog: the band stays
+# behind page 1 alone.
+out, first_dm = page_with_form("first-page", "%d:check=1" % OVERLAY, "%d:text=letterhead.vfo (Letterhead)" % FORMS,
+                               "%d:dialog=%d:text=First Page Only;ok" % (INFO, PAGES))
+expect("pressed ok" in out and "failed" not in out, "the Overlay Information dialog takes First Page Only")
+out, job = print_letter("first-page", first_dm)
+expect(job.count(b"%%Start:SoftOverlayForm") == 1, "the job lays the form under its first page only")
+shares = band_darkness(job, os.path.join(work, "first-page"))
+print("band darkness, first page only:", ["%.2f" % s for s in shares])
+expect(len(shares) == 2 and shares[0] > 0.9 and shares[1] < 0.05,
+       "Ghostscript draws the letterhead behind page 1 and leaves page 2 without it")
+
+if user.failures:
+    raise SystemExit("%d check(s) failed" % len(user.failures))
+print("an overlay form recorded, chosen on the page and printed behind the letter")

@@ -1,0 +1,286 @@
+// The overlay group of the Watermarks/Forms page on a recording view, over
+// a session list of recorded form files made here: the list and the choice,
+// the enable rules of the switches, the chosen form checked as the page
+// opens, the Overlay Information dialog's return and Default.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/jobrecords/form_file.h"
+#include "common/resid/control_ids.h"
+#include "dproc/uni/marks/forms/form_session.h"
+#include "dproc/uni/marks/watermark/font_name_list.h"
+#include "dproc/uni/marks/watermark/watermark_preview.h"
+#include "dproc/uni/pages/overlays/overlay_group.h"
+#include "dproc/uni/pages/watermarks/watermark_page.h"
+#include "page_fixture.h"
+#include "support/memory_values.h"
+#include "support/temp_files.h"
+
+namespace {
+
+std::wstring FormFile(const WCHAR* name, const WCHAR* formName) {
+  OEMDEV oem{};
+  oem.nResoH = 600;
+  FORMFILEHEADER head{};
+  BuildFormFileHeader(oem, formName, &head);
+  const std::wstring path = TempPath(name);
+  WriteText(path, std::string(reinterpret_cast<const char*>(&head), sizeof head) + "%!PS\nshowpage\n");
+  return path;
+}
+
+void PutPath(MemoryValues& values, int number, const std::wstring& path) {
+  const BYTE* bytes = reinterpret_cast<const BYTE*>(path.c_str());
+  values.values[L"Form" + std::to_wstring(number)] = {REG_SZ,
+                                                      std::vector<BYTE>(bytes, bytes + (path.size() + 1) * 2)};
+}
+
+void PutCount(MemoryValues& values, DWORD count) {
+  const BYTE* bytes = reinterpret_cast<const BYTE*>(&count);
+  values.values[L"FormCount"] = {REG_DWORD, std::vector<BYTE>(bytes, bytes + 4)};
+}
+
+class OverlayGroupTest : public ::testing::Test {
+ protected:
+  OverlayGroupTest()
+      : f({IDC_WO_WATERMARK, IDC_WO_WATERMARK_LIST, IDC_WO_WATERMARK_EDIT, IDC_WO_CREATE_FORM,
+           IDC_WO_CREATE_FORM_STOP, IDC_WO_OVERLAY, IDC_WO_OVERLAY_STOP, IDC_WO_FORMS, IDC_WO_OVERLAY_INFO,
+           IDC_WO_DEFAULT}),
+        page(*f.env) {
+    letterhead = FormFile(L"overlay_letterhead.vfo", L"Letterhead");
+    invoice = FormFile(L"overlay_invoice.vfo", L"Invoice");
+    Store({letterhead, invoice});
+    f.oem().bOverlay = 1;
+    f.oem().nFormListPos = 1;
+  }
+  ~OverlayGroupTest() override {
+    FreeSessionForms(&f.work());
+    delete static_cast<FontNameList*>(f.work().fontNames);
+    delete static_cast<WMKPREVIEW*>(f.work().watermarkPreview);
+    f.work().fontNames = nullptr;
+    f.work().watermarkPreview = nullptr;
+  }
+  // The user's stored list, opened into the session as the sheet opens it.
+  void Store(const std::vector<std::wstring>& paths) {
+    auto owned = std::make_unique<MemoryValues>();
+    values = owned.get();
+    PutCount(*values, static_cast<DWORD>(paths.size()));
+    for (size_t i = 0; i < paths.size(); ++i) PutPath(*values, static_cast<int>(i) + 1, paths[i]);
+    auto forms = std::make_unique<SessionForms>();
+    forms->paths = OpenFormList(std::move(owned));
+    AdoptSessionForms(&f.work(), nullptr, std::move(forms));
+  }
+  void Open() {
+    page.Init();
+    page.Refresh();
+    f.view.ClearCalls();
+  }
+  void Command(WORD code, int id) {
+    bool keep = false;
+    page.Command(code, static_cast<WORD>(id), &keep);
+  }
+  SessionForms& Forms() { return *GetSessionForms(&f.page); }
+
+  PageFixture f;
+  WatermarkPage page;
+  MemoryValues* values = nullptr;
+  std::wstring letterhead, invoice;
+};
+
+TEST_F(OverlayGroupTest, TheListShowsTheRecordedFormsAndTheChoice) {
+  Open();
+  ASSERT_EQ(f.view.ItemCount(IDC_WO_FORMS), 2);
+  EXPECT_EQ(f.view.ItemText(IDC_WO_FORMS, 0), L"overlay_letterhead.vfo (Letterhead)");
+  EXPECT_EQ(f.view.ItemText(IDC_WO_FORMS, 1), L"overlay_invoice.vfo (Invoice)");
+  EXPECT_EQ(f.view.GetSel(IDC_WO_FORMS), 1);
+  EXPECT_EQ(f.view.GetCheck(IDC_WO_OVERLAY), BST_CHECKED);
+
+  f.view.SetSel(IDC_WO_FORMS, 0);
+  Command(LBN_SELCHANGE, IDC_WO_FORMS);
+  EXPECT_EQ(f.oem().nFormListPos, 0);
+  EXPECT_EQ(f.SheetChanges(), 1);
+
+  // The rules refuse the other form: the choice and the selection stay.
+  f.services.answers.push_back(101);
+  f.view.SetSel(IDC_WO_FORMS, 1);
+  Command(LBN_SELCHANGE, IDC_WO_FORMS);
+  EXPECT_EQ(f.oem().nFormListPos, 0);
+  EXPECT_EQ(f.view.GetSel(IDC_WO_FORMS), 0);
+  EXPECT_EQ(f.SheetChanges(), 1);
+
+  // Off and on again: the choice stays; switched on without a choice, the
+  // first form is taken.
+  f.view.SetCheck(IDC_WO_OVERLAY, BST_UNCHECKED);
+  Command(BN_CLICKED, IDC_WO_OVERLAY);
+  EXPECT_EQ(f.oem().bOverlay, 0);
+  EXPECT_FALSE(f.view.IsEnabled(IDC_WO_FORMS));
+  f.oem().nFormListPos = -1;
+  f.view.SetSel(IDC_WO_FORMS, kNoItem);
+  f.view.SetCheck(IDC_WO_OVERLAY, BST_CHECKED);
+  Command(BN_CLICKED, IDC_WO_OVERLAY);
+  EXPECT_EQ(f.oem().bOverlay, 1);
+  EXPECT_EQ(f.oem().nFormListPos, 0);
+  EXPECT_EQ(f.view.GetSel(IDC_WO_FORMS), 0);
+}
+
+// Recording a new form and laying one exclude each other; an empty list
+// cannot be switched on but stays readable.
+TEST_F(OverlayGroupTest, TheSwitchesExcludeEachOther) {
+  struct Case {
+    bool overlay, create, emptyList;
+    bool createEnabled, overlayEnabled, listEnabled, infoEnabled;
+  } cases[] = {
+      {false, false, false, true, true, false, true},
+      {true, false, false, false, true, true, true},
+      {false, true, false, true, false, false, false},
+      {false, false, true, true, false, true, true},
+  };
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.overlay) + std::to_string(c.create) + std::to_string(c.emptyList));
+    if (c.emptyList) Store({});
+    page.Refresh();
+    f.view.SetCheck(IDC_WO_OVERLAY, c.overlay ? BST_CHECKED : BST_UNCHECKED);
+    f.view.SetCheck(IDC_WO_CREATE_FORM, c.create ? BST_CHECKED : BST_UNCHECKED);
+    page.UpdateStates();
+    EXPECT_EQ(f.view.IsEnabled(IDC_WO_CREATE_FORM), c.createEnabled);
+    EXPECT_EQ(f.view.IsEnabled(IDC_WO_OVERLAY), c.overlayEnabled);
+    EXPECT_EQ(f.view.IsEnabled(IDC_WO_FORMS), c.listEnabled);
+    EXPECT_EQ(f.view.IsEnabled(IDC_WO_OVERLAY_INFO), c.infoEnabled);
+  }
+
+  // Checked by the user: the record follows, the overlay switch goes grey.
+  Store({letterhead});
+  page.Refresh();
+  f.view.SetCheck(IDC_WO_OVERLAY, BST_UNCHECKED);
+  Command(BN_CLICKED, IDC_WO_OVERLAY);
+  f.view.SetCheck(IDC_WO_CREATE_FORM, BST_CHECKED);
+  Command(BN_CLICKED, IDC_WO_CREATE_FORM);
+  EXPECT_EQ(f.oem().bCreateForm, 1);
+  EXPECT_FALSE(f.view.IsEnabled(IDC_WO_OVERLAY));
+  EXPECT_FALSE(f.view.IsEnabled(IDC_WO_OVERLAY_INFO));
+}
+
+TEST(OverlayAvailability, AConnectionThatRendersElsewhereGreysTheSwitches) {
+  struct Case {
+    OVERLAYFACTS facts;
+    bool create, overlay;
+  } cases[] = {
+      {{}, true, true},
+      // A connection of the printer's own sheet is served as any printer.
+      {{.emptySession = false, .connection = true, .emfSpoolFeature = true, .emfSpoolOn = true}, true, true},
+      // The empty session of a connection that spools EMF, before Vista.
+      {{.emptySession = true, .nt6OrLater = false, .connection = true, .emfSpoolFeature = true, .emfSpoolOn = true},
+       false, false},
+      // The same on Vista and later: recording still works.
+      {{.emptySession = true, .nt6OrLater = true, .connection = true, .emfSpoolFeature = true, .emfSpoolOn = true},
+       true, false},
+      // On Vista and later a watermark or separator pages keep overlays off.
+      {{.emptySession = true, .nt6OrLater = true, .connection = true, .watermarkOn = true}, true, false},
+      {{.emptySession = true, .nt6OrLater = true, .connection = true, .separatorOn = true}, true, false},
+      {{.emptySession = true, .nt6OrLater = false, .connection = true, .watermarkOn = true}, true, true},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const OVERLAYAVAILABILITY a = OverlayAvailability(cases[i].facts);
+    EXPECT_EQ(a.createForm, cases[i].create);
+    EXPECT_EQ(a.overlay, cases[i].overlay);
+  }
+}
+
+// The form the settings choose is checked against what is stored as the
+// page opens: it follows its file, and a file that is gone moves the choice
+// to the first form or switches the overlay off.
+TEST_F(OverlayGroupTest, TheChosenFormIsCheckedAsThePageOpens) {
+  const std::wstring gone = TempPath(L"overlay_gone.vfo");
+  DeleteFileW(gone.c_str());
+  struct Case {
+    std::vector<std::wstring> stored;
+    int16_t pos;
+    uint8_t overlay;  // after
+    int16_t posAfter;
+    int listAfter;
+    bool changed;
+  } cases[] = {
+      {{letterhead, invoice}, 1, 1, 1, 2, false},
+      // The second of three is gone: the list shifts, the third follows its file.
+      {{letterhead, gone, invoice}, 2, 1, 1, 2, true},
+      // The chosen one is gone.
+      {{letterhead, gone, invoice}, 1, 1, 0, 2, true},
+      // Past the stored list.
+      {{letterhead}, 4, 1, 0, 1, true},
+      {{gone}, 0, 0, -1, 0, true},
+      // No form chosen: nothing is checked, nothing written.
+      {{gone}, -1, 1, -1, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pos) + " of " + std::to_string(c.stored.size()));
+    Store(c.stored);
+    f.oem().nFormListPos = c.pos;
+    f.oem().bOverlay = 1;
+    f.view.ClearCalls();
+    page.Init();
+    EXPECT_EQ(f.oem().nFormListPos, c.posAfter);
+    EXPECT_EQ(f.SheetChanges() > 0, c.changed);
+    EXPECT_EQ(f.oem().bOverlay, c.overlay);
+    DWORD count = 0;
+    std::memcpy(&count, values->values.at(L"FormCount").bytes.data(), 4);
+    EXPECT_EQ(static_cast<int>(count), c.listAfter) << "the stored list without the forms that are gone";
+  }
+}
+
+TEST_F(OverlayGroupTest, OverlayInformationRefillsTheListItChanged) {
+  Open();
+  f.view.SetSel(IDC_WO_FORMS, 0);
+  // The dialog deletes the first form and ends with 1 (after OK, or after
+  // Cancel once it changed the list).
+  f.services.dialogs[kOverlayInfoSoftDialog] = [this] {
+    EXPECT_EQ(Forms().dialogEntry, reinterpret_cast<LPARAM>(&Forms().paths->entries.front()))
+        << "the dialog opens on the selected form";
+    RemoveFormListEntry(*Forms().paths, &Forms().paths->entries.front());
+    f.oem().nFormListPos = 0;
+    return static_cast<INT_PTR>(IDOK);
+  };
+  Command(BN_CLICKED, IDC_WO_OVERLAY_INFO);
+  ASSERT_EQ(f.view.ItemCount(IDC_WO_FORMS), 1);
+  EXPECT_EQ(f.view.ItemText(IDC_WO_FORMS, 0), L"overlay_invoice.vfo (Invoice)");
+  EXPECT_EQ(f.view.GetSel(IDC_WO_FORMS), 0);
+  EXPECT_GE(f.SheetChanges(), 1);
+  EXPECT_EQ(f.oem().bOverlay, 1);
+
+  // The last form deleted: the overlay goes off.
+  f.services.dialogs[kOverlayInfoSoftDialog] = [this] {
+    RemoveFormListEntry(*Forms().paths, &Forms().paths->entries.front());
+    f.oem().nFormListPos = -1;
+    return static_cast<INT_PTR>(IDOK);
+  };
+  Command(BN_CLICKED, IDC_WO_OVERLAY_INFO);
+  EXPECT_EQ(f.view.ItemCount(IDC_WO_FORMS), 0);
+  EXPECT_EQ(f.oem().bOverlay, 0);
+  EXPECT_EQ(f.view.GetCheck(IDC_WO_OVERLAY), BST_UNCHECKED);
+  EXPECT_FALSE(f.view.IsEnabled(IDC_WO_OVERLAY));
+
+  // Cancelled without a change: nothing on the page moves.
+  f.services.dialogs[kOverlayInfoSoftDialog] = [] { return static_cast<INT_PTR>(IDCANCEL); };
+  f.view.ClearCalls();
+  Command(BN_CLICKED, IDC_WO_OVERLAY_INFO);
+  EXPECT_EQ(f.SheetChanges(), 0);
+}
+
+TEST_F(OverlayGroupTest, DefaultPutsTheOverlaySettingsBack) {
+  Open();
+  OEMDEV* defaults = GetDefaultOEMDev(&f.page);
+  ASSERT_NE(defaults, nullptr);
+  f.view.SetCheck(IDC_WO_CREATE_FORM, BST_CHECKED);
+  f.oem().bCreateForm = 1;
+  f.oem().nFormLaying = 1;
+  Command(BN_CLICKED, IDC_WO_DEFAULT);
+  EXPECT_EQ(f.oem().bOverlay, defaults->bOverlay);
+  EXPECT_EQ(f.oem().bCreateForm, defaults->bCreateForm);
+  EXPECT_EQ(f.oem().nFormLaying, defaults->nFormLaying);
+  EXPECT_EQ(f.view.GetCheck(IDC_WO_CREATE_FORM), defaults->bCreateForm ? BST_CHECKED : BST_UNCHECKED);
+  EXPECT_GE(f.SheetChanges(), 1);
+}
+
+}  // namespace
