@@ -19,3 +19,11 @@ add_test(NAME test_forms_overlay_print
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_forms_overlay_print PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-overlay-print")
+# Overlay forms held in the device, named from the SNMP test agent's answer
+# in the form management dialog under Wine and printed by the device's call.
+add_test(NAME test_forms_device_drive
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/device/agent/run_with_agents.sh python3
+                 ${CMAKE_CURRENT_LIST_DIR}/device_forms.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_forms_device_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-device-forms;WINEDLLOVERRIDES=mscoree,mshtml,mgmtapi=\\;winedbg.exe=d")

@@ -121,12 +121,25 @@ def many_overlays():
     return o
 
 
+def forms_held():
+    """A device that keeps overlay forms of the kind the form management
+    dialog asks for (storage kind 2) on its disk and card, beside one of the
+    other kind."""
+    o = full()
+    for column in (2, 3, 4):
+        for i in range(1, 6):
+            o.pop(OVERLAY % (column, i), None)
+    overlays(o, [("HD/Letterhead", 2, "Company letterhead"), ("CF/Invoice", 2, "Invoice form"), ("HD/Memo", 2, None),
+                 ("HD/Draft", 1, "Draft stamp")])
+    return o
+
+
 def other_model():
     return base(description="VELMORA lumero M3")
 
 
 STATES = {"full": full, "bare": bare, "card": card_only, "low": low, "empty": empty,
-          "many": many_overlays, "other": other_model}
+          "many": many_overlays, "forms": forms_held, "other": other_model}
 
 
 def key(oid):
