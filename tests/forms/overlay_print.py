@@ -6,8 +6,10 @@ the form's name. Back on the page the user switches the overlay on, picks the
 form and presses OK; a two-page letter printed then carries the form as the
 renderer writes it, and Ghostscript draws the letterhead's band behind the
 letter's pages: behind every page by default, behind page 1 only once the
-Overlay Information dialog sets "First Page Only"."""
+Overlay Information dialog sets "First Page Only". In that dialog a copy of
+the form file is imported and the first form deleted."""
 import os
+import shutil
 import subprocess
 import struct
 import sys
@@ -25,10 +27,21 @@ work = tempfile.mkdtemp(prefix="overlay-", dir=test_dir)
 KEY = "HKCU\\Software\\VELMORA\\VELMORA lumero M5X PS\\" + PRINTER
 FILE_NAME, FORM_NAME = 1148, 1281  # the Save dialog's file name box; the driver part's form name
 CREATE, OVERLAY, FORMS, INFO = 1276, 1205, 1326, 1279
-PAGES = 1272  # the Overlay Information dialog's pages
+PAGES, IMPORT, DELETE = 1272, 1277, 1278  # the Overlay Information dialog's pages, Import, Delete
 # The letterhead's band, in points from the bottom of the page: inside both
 # A4 and Letter.
 BAND_BOTTOM, BAND_TOP = 640, 720
+
+
+def user_values():
+    out = subprocess.run([wine_run, "reg", "query", KEY], capture_output=True, timeout=300).stdout.decode(
+        "utf-8", "replace")
+    values = {}
+    for line in out.replace("\r", "").splitlines():
+        parts = line.split(None, 2)
+        if len(parts) == 3 and parts[1].startswith("REG_"):
+            values[parts[0]] = parts[2]
+    return values
 
 
 def document(path, pages, band):
@@ -127,6 +140,20 @@ shares = band_darkness(job, os.path.join(work, "first-page"))
 print("band darkness, first page only:", ["%.2f" % s for s in shares])
 expect(len(shares) == 2 and shares[0] > 0.9 and shares[1] < 0.05,
        "Ghostscript draws the letterhead behind page 1 and leaves page 2 without it")
+
+# Import and Delete in the Overlay Information dialog: a copy of the form
+# file imported through the form file dialog (import mode), then the first
+# form deleted (the question answered Yes); the list is written at once and
+# Cancel still hands the changed list to the page.
+copy = os.path.join(work, "letterhead-copy.vfo")
+shutil.copy(form, copy)
+out, _ = page_with_form("import-delete", "%d:dialog=%d:dialog=[%d:type=%s;ok];%d:select=0;%d:click=1;cancel"
+                        % (INFO, IMPORT, FILE_NAME, winpath(copy), FORMS, DELETE))
+print(out, end="")
+expect("failed" not in out, "the dialog imports through the form file dialog and deletes as asked")
+values = user_values()
+expect(values.get("FormCount") == "0x1" and values.get("Form1", "").lower() == winpath(copy).lower(),
+       "the stored list holds the imported copy alone (%s)" % {k: v for k, v in values.items() if k.startswith("Form")})
 
 if user.failures:
     raise SystemExit("%d check(s) failed" % len(user.failures))

@@ -4,6 +4,7 @@
 // opens, the Overlay Information dialog's return and Default.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,10 @@
 #include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/marks/watermark/font_name_list.h"
 #include "dproc/uni/marks/watermark/watermark_preview.h"
+#include "dproc/uni/pages/overlays/form_manage_dialog.h"
 #include "dproc/uni/pages/overlays/overlay_group.h"
+#include "dproc/uni/pages/overlays/overlay_info_dialog.h"
+#include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/watermarks/watermark_page.h"
 #include "page_fixture.h"
 #include "support/memory_values.h"
@@ -281,6 +285,192 @@ TEST_F(OverlayGroupTest, DefaultPutsTheOverlaySettingsBack) {
   EXPECT_EQ(f.oem().nFormLaying, defaults->nFormLaying);
   EXPECT_EQ(f.view.GetCheck(IDC_WO_CREATE_FORM), defaults->bCreateForm ? BST_CHECKED : BST_UNCHECKED);
   EXPECT_GE(f.SheetChanges(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The Overlay Information dialog of recorded forms (119) over the same
+// session list.
+class OverlayInfoTest : public OverlayGroupTest {
+ protected:
+  OverlayInfoTest()
+      : d({IDC_WO_FORMS, IDC_OVI_IMPORT, IDC_OVI_DELETE, IDC_OVI_INFO, IDC_OVI_PAGES_LABEL, IDC_OVI_PAGES,
+           IDC_OVI_PLACEMENT_LABEL, IDC_OVI_PLACEMENT, IDC_WO_DEFAULT}),
+        dialog(*d.env) {
+    d.oem().nFormListPos = 1;
+    d.oem().nOverlay = 2;
+    d.oem().nFormLaying = 0;
+    // The session's list is the page fixture's; the dialog's session shares it.
+    d.work().overlayRecord = f.work().overlayRecord;
+    Forms().dialogEntry = reinterpret_cast<LPARAM>(&Forms().paths->entries.back());
+    dialog.Init();
+    d.view.ClearCalls();
+  }
+  ~OverlayInfoTest() override { d.work().overlayRecord = nullptr; }
+  void Command(WORD code, int id) { dialog.Command(code, static_cast<WORD>(id)); }
+
+  PageFixture d;
+  OverlayInfoDialog dialog;
+};
+
+TEST_F(OverlayInfoTest, ShowsTheChosenFormAndItsInformation) {
+  ASSERT_EQ(d.view.ItemCount(IDC_WO_FORMS), 2);
+  EXPECT_EQ(d.view.GetSel(IDC_WO_FORMS), 1) << "the dialog opens on the page's form";
+  const std::wstring info = d.view.GetText(IDC_OVI_INFO);
+  EXPECT_NE(info.find(L"\tInvoice\r\n"), std::wstring::npos) << std::string(info.begin(), info.end());
+  EXPECT_NE(info.find(L"\toverlay_invoice.vfo\r\n"), std::wstring::npos);
+  EXPECT_NE(info.find(L"\t600 dpi\r\n"), std::wstring::npos);
+  EXPECT_EQ(ItemValue(d.view, IDC_OVI_PAGES, d.view.GetSel(IDC_OVI_PAGES)), 2);
+
+  d.view.SetSel(IDC_WO_FORMS, 0);
+  Command(LBN_SELCHANGE, IDC_WO_FORMS);
+  EXPECT_NE(d.view.GetText(IDC_OVI_INFO).find(L"\tLetterhead\r\n"), std::wstring::npos);
+  EXPECT_EQ(d.oem().nFormListPos, 1) << "the choice changes only with OK";
+  SelectByValue(d.view, IDC_OVI_PAGES, 3);
+  Command(CBN_SELENDOK, IDC_OVI_PAGES);
+  ASSERT_TRUE(dialog.Ok());
+  EXPECT_EQ(d.oem().nFormListPos, 0);
+  EXPECT_EQ(d.oem().nOverlay, 3);
+  EXPECT_FALSE(Forms().dialogChanged) << "only the settings changed: Cancel would end as Cancel";
+
+  // OK without pages chosen stays open.
+  d.view.SetSel(IDC_OVI_PAGES, kNoItem);
+  EXPECT_FALSE(dialog.Ok());
+}
+
+TEST_F(OverlayInfoTest, DeletingAsksFirstAndWritesTheListAtOnce) {
+  d.view.ScriptAnswer(IDNO);
+  Command(BN_CLICKED, IDC_OVI_DELETE);
+  EXPECT_EQ(d.view.ItemCount(IDC_WO_FORMS), 2) << "No keeps the form";
+  EXPECT_FALSE(Forms().dialogChanged);
+
+  d.view.ScriptAnswer(IDYES);
+  Command(BN_CLICKED, IDC_OVI_DELETE);
+  ASSERT_EQ(d.view.ItemCount(IDC_WO_FORMS), 1);
+  EXPECT_EQ(d.view.ItemText(IDC_WO_FORMS, 0), L"overlay_letterhead.vfo (Letterhead)");
+  EXPECT_TRUE(Forms().dialogChanged);
+  EXPECT_EQ(d.oem().nFormListPos, 0);
+  DWORD count = 0;
+  std::memcpy(&count, values->values.at(L"FormCount").bytes.data(), 4);
+  EXPECT_EQ(count, 1u) << "the list is written when the form goes";
+
+  // The last one: the list, Delete and the pages go grey, the focus to Import.
+  d.view.ScriptAnswer(IDYES);
+  Command(BN_CLICKED, IDC_OVI_DELETE);
+  EXPECT_EQ(d.view.ItemCount(IDC_WO_FORMS), 0);
+  EXPECT_EQ(d.oem().nFormListPos, -1);
+  EXPECT_EQ(d.view.GetText(IDC_OVI_INFO), L"");
+  EXPECT_EQ(d.view.FocusedControl(), IDC_OVI_IMPORT);
+  for (int id : {IDC_WO_FORMS, IDC_OVI_DELETE, IDC_OVI_PAGES, IDC_OVI_PLACEMENT}) EXPECT_FALSE(d.view.IsEnabled(id));
+}
+
+// Cancel after the list changed: the record goes back, and its choice
+// follows the form it named in the changed list.
+TEST_F(OverlayInfoTest, CancelAfterAChangeFollowsTheChosenForm) {
+  d.view.SetSel(IDC_WO_FORMS, 0);
+  d.view.ScriptAnswer(IDYES);
+  Command(BN_CLICKED, IDC_OVI_DELETE);  // the letterhead goes; the invoice was chosen
+  d.oem().nFormListPos = 1;             // the record as Cancel puts it back
+  dialog.FollowChoiceAfterCancel();
+  EXPECT_EQ(d.oem().nFormListPos, 0) << "the invoice is now the first form";
+}
+
+}  // namespace
+
+namespace {
+
+OVERLAYENTRY DeviceForm(const char* name, const char* text, const char* location) {
+  OVERLAYENTRY e{};
+  std::strncpy(e.name, name, sizeof e.name - 1);
+  std::strncpy(e.text, text, sizeof e.text - 1);
+  std::strncpy(e.location, location, sizeof e.location - 1);
+  return e;
+}
+
+// The form management dialog (127) over a session list of device forms,
+// with the device's answer given.
+class FormManageTest : public ::testing::Test {
+ protected:
+  FormManageTest()
+      : f({IDC_OVERLAY_FORM_OTHER_LIST, IDC_OVERLAY_FORM_LIST, IDC_OFM_ADD, IDC_OFM_ADD_ALL, IDC_OFM_REMOVE,
+           IDC_OFM_NEW, IDC_OVERLAY_FORM_NAME, IDC_OFM_FORM, IDC_OFM_LOCATION, IDOK}),
+        dialog(*f.env, lists, forms) {
+    lists.Add(IDC_OVERLAY_FORM_OTHER_LIST);
+    lists.Add(IDC_OVERLAY_FORM_LIST);
+    auto session = std::make_unique<SessionForms>();
+    session->deviceForms = true;
+    session->infos = std::make_unique<FormInfoList>();
+    FormInfoEntry* mine = AddFormInfoEntry(*session->infos, "Mine", 0);
+    mine->listed = true;
+    std::strcpy(mine->formName, "typed");
+    AdoptSessionForms(&f.work(), nullptr, std::move(session));
+    OVERLAYENTRY reported[] = {DeviceForm("Letterhead", "Company letterhead", "OvlLoc_Printer"),
+                               DeviceForm("Invoice", "Invoice form", "OvlLoc_Printer")};
+    OverlayInfo answer{2, reported};
+    dialog.Init(GetDefaultOEMDev(&f.page), &answer);
+  }
+  ~FormManageTest() override { FreeSessionForms(&f.work()); }
+  FormInfoList& Session() { return *GetSessionForms(&f.page)->infos; }
+  void Command(WORD code, int id) { dialog.Command(code, static_cast<WORD>(id)); }
+  void Choose(int list, int row) {
+    lists.Select(list, row);
+    dialog.RowChanged(list);
+  }
+
+  PageFixture f;
+  RecordingReportList lists;
+  FormManageLists forms;
+  FormManageDialog dialog;
+};
+
+TEST_F(FormManageTest, TheDevicesFormsAreOfferedAndMovedByTheUser) {
+  ASSERT_EQ(lists.RowCount(IDC_OVERLAY_FORM_OTHER_LIST), 2);
+  EXPECT_EQ(lists.Cell(IDC_OVERLAY_FORM_OTHER_LIST, 0, 0), L"Letterhead");
+  EXPECT_EQ(lists.Cell(IDC_OVERLAY_FORM_OTHER_LIST, 0, 1), L"Company letterhead");
+  EXPECT_EQ(lists.Cell(IDC_OVERLAY_FORM_LIST, 0, 0), L"Mine");
+  EXPECT_FALSE(f.view.IsEnabled(IDC_OFM_ADD)) << "nothing available chosen yet";
+  EXPECT_TRUE(f.view.IsEnabled(IDC_OFM_ADD_ALL));
+
+  Choose(IDC_OVERLAY_FORM_OTHER_LIST, 0);
+  EXPECT_TRUE(f.view.IsEnabled(IDC_OFM_ADD));
+  Command(BN_CLICKED, IDC_OFM_ADD);
+  ASSERT_EQ(lists.RowCount(IDC_OVERLAY_FORM_LIST), 2);
+  EXPECT_EQ(lists.Selected(IDC_OVERLAY_FORM_LIST), 1);
+  EXPECT_EQ(f.view.GetText(IDC_OVERLAY_FORM_NAME), L"Letterhead");
+  EXPECT_FALSE(f.view.IsEnabled(IDC_OVERLAY_FORM_NAME)) << "a device form keeps the device's file name";
+  EXPECT_TRUE(f.view.IsEnabled(IDC_OFM_FORM));
+  EXPECT_EQ(lists.Selected(IDC_OVERLAY_FORM_OTHER_LIST), 0) << "the next available form takes the place";
+
+  // Cancel: the close leaves the list as it was.
+  dialog.Destroy();
+  ASSERT_EQ(Session().entries.size(), 1u);
+  EXPECT_STREQ(Session().entries.front().fileName, "Mine");
+}
+
+TEST_F(FormManageTest, ANewFormKeepsOkGreyUntilItIsNamedUniquely) {
+  Command(BN_CLICKED, IDC_OFM_NEW);
+  EXPECT_EQ(f.view.FocusedControl(), IDC_OVERLAY_FORM_NAME);
+  EXPECT_FALSE(f.view.IsEnabled(IDOK));
+  EXPECT_FALSE(f.view.IsEnabled(IDC_OVERLAY_FORM_OTHER_LIST));
+  EXPECT_FALSE(dialog.Ok()) << "OK refuses an unnamed form whatever the button's state";
+  f.view.SetText(IDC_OVERLAY_FORM_NAME, L"mine");  // Mine is listed at the same place
+  Command(EN_CHANGE, IDC_OVERLAY_FORM_NAME);
+  EXPECT_FALSE(f.view.IsEnabled(IDOK));
+  f.view.SetText(IDC_OVERLAY_FORM_NAME, L"Receipt");
+  Command(EN_CHANGE, IDC_OVERLAY_FORM_NAME);
+  f.view.SetText(IDC_OFM_FORM, L"Receipt form");
+  Command(EN_CHANGE, IDC_OFM_FORM);
+  EXPECT_TRUE(f.view.IsEnabled(IDOK));
+  EXPECT_EQ(lists.Cell(IDC_OVERLAY_FORM_LIST, 1, 0), L"Receipt");
+
+  ASSERT_TRUE(dialog.Ok());
+  dialog.Destroy();
+  ASSERT_EQ(Session().entries.size(), 2u);
+  EXPECT_STREQ(Session().entries.back().fileName, "Receipt");
+  EXPECT_STREQ(Session().entries.back().formName, "Receipt form");
+  EXPECT_TRUE(Session().entries.back().listed);
 }
 
 }  // namespace
