@@ -146,6 +146,36 @@ outside dialog-2055 104 Prc_DocWOProc document "2113:check=1" "2114:check=1" \
 outside dialog-2083 104 Prc_DocWOProc document "2113:check=1" \
   "2115:dialog=[2060:dialog=capture=$(winfile dialog.bmp)|cancel;cancel]"
 outside outside-106-version 106 Prc_DocVersionProc document --capture "$(winfile dialog.bmp)"
+# The overlay dialogs: Overlay Information (119) on a recorded form of the
+# work folder imported through the form file dialog, whose driver's part
+# (108) is drawn as it opens in import mode; on printers of the test-only
+# variants whose forms are held in the device, Overlay Information (195) and
+# the form management dialogs (127 beside the device's forms, 194 the
+# driver's list alone) with a form typed in.
+python3 - "$work/Letterhead.vfo" <<'PY'
+import struct, sys
+head = b"VFO2" + struct.pack("<HH", 2, 224) + bytes(8) + b"Letterhead".ljust(64, b"\0")
+head += struct.pack("<iiHHHH", 2100, 2970, 1, 1, 600, 0) + bytes(128)
+open(sys.argv[1], "wb").write(head + b"%!PS-Adobe-3.0\n")
+PY
+outside dialog-108 104 Prc_DocWOProc document \
+  "1279:dialog=1277:dialog=[1148:type=$(winfile Letterhead.vfo);capture=$(winfile dialog.bmp);cancel];cancel"
+outside dialog-119 104 Prc_DocWOProc document \
+  "1279:dialog=1277:dialog=[1148:type=$(winfile Letterhead.vfo);ok];capture=$(winfile dialog.bmp);cancel"
+# The printers of one driver share its files: each variant is installed
+# right before its pictures, and the model's own files again after them.
+for variant in printeroverlay:127 printeroverlay2:194; do
+  name=${variant%%:*}
+  cp -r "$root/build/bin" "$work/$name"
+  cp "$root/build/test/ZEPLOR_D_${name^^}.XQF" "$work/$name/ZEPLOR_D.XQF"
+  "${host[@]}" install "lumero M5X $name" --driver-set "$(winfile "$name")" >/dev/null
+  [ "$name" = printeroverlay ] && "${host[@]}" outside "lumero M5X $name" 104 Prc_DocWOProc --session document \
+    "1279:dialog=capture=$(winfile dialog.bmp);cancel" cancel >/dev/null && to_png dialog.bmp dialog-195
+  "${host[@]}" outside "lumero M5X $name" 104 Prc_DocWOProc --session document \
+    "1279:dialog=1143:dialog=[1569:click=1;1572:type=Letterhead;1574:type=Company letterhead;capture=$(winfile dialog.bmp);cancel];cancel" \
+    cancel >/dev/null && to_png dialog.bmp "dialog-${variant##*:}"
+done
+"${host[@]}" install "$printer" --driver-set "$root/build/bin" >/dev/null
 outside outside-155-media-type-setting 156 Prc_PrnDeviceOptionProc printer --hook 156 \
   "1847:dialog=1844:row=Tray 1;capture=$(winfile dialog.bmp);cancel"
 # The two smaller Media Type Setting dialogs (165 without the weight, 166

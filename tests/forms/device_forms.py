@@ -14,7 +14,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sheet_user import SheetUser, winpath  # noqa: E402
+from sheet_user import SheetUser, registry_values, winpath  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
@@ -33,16 +33,11 @@ MANAGE, AVAILABLE, ADD, DRIVER = 1143, 1563, 1564, 1568
 
 
 def reg(*args):
-    return subprocess.run([wine_run, "reg", *args], capture_output=True, timeout=300).stdout.decode("utf-8", "replace")
+    return subprocess.run([wine_run, "reg", *args], capture_output=True, timeout=300)
 
 
 def user_values():
-    values = {}
-    for line in reg("query", KEY).replace("\r", "").splitlines():
-        parts = line.split(None, 2)
-        if len(parts) == 3 and parts[1].startswith("REG_"):
-            values[parts[0]] = parts[2]
-    return values
+    return registry_values(wine_run, KEY)
 
 
 def letter(path):

@@ -16,6 +16,7 @@
 #include "dproc/uni/marks/forms/form_list_rows.h"
 #include "dproc/uni/marks/forms/form_manage_lists.h"
 #include "support/memory_values.h"
+#include "support/overlay_entries.h"
 
 namespace {
 
@@ -39,14 +40,6 @@ FormInfoList ListOf(std::initializer_list<std::tuple<const char*, const char*, i
     std::strncpy(e->formName, form, sizeof e->formName - 1);
   }
   return list;
-}
-
-OVERLAYENTRY Reported(const char* name, const char* text, const char* location) {
-  OVERLAYENTRY e{};
-  std::strncpy(e.name, name, sizeof e.name - 1);
-  std::strncpy(e.text, text, sizeof e.text - 1);
-  std::strncpy(e.location, location, sizeof e.location - 1);
-  return e;
 }
 
 std::vector<std::string> Files(const std::vector<FormInfoEntry>& rows) {
@@ -106,9 +99,9 @@ TEST(FormInformation, TheLinesOfARecordedForm) {
 TEST(FormManageLists, TheDevicesAnswerIsMarkedAfresh) {
   FormInfoList list = ListOf({{"Letterhead", "Old name", 0}, {"Gone", "", 0}});
   list.entries.back().deviceFlag = 1;  // reported at the last opening
-  OVERLAYENTRY reported[] = {Reported("LETTERHEAD", "Company letterhead", "OvlForm_HDD"),
-                             Reported("Invoice", "Invoice form", "OvlForm_MemoryCard1"),
-                             Reported("Stamp", "", "OvlForm_Unknown"), Reported("", "no name", "OvlForm_HDD")};
+  OVERLAYENTRY reported[] = {DeviceOverlayEntry("LETTERHEAD", "Company letterhead", "OvlForm_HDD"),
+                             DeviceOverlayEntry("Invoice", "Invoice form", "OvlForm_MemoryCard1"),
+                             DeviceOverlayEntry("Stamp", "", "OvlForm_Unknown"), DeviceOverlayEntry("", "no name", "OvlForm_HDD")};
   OverlayInfo answer{static_cast<uint32_t>(std::size(reported)), reported};
   MarkDeviceForms(list, &answer, kLocations, 0);
   const FormManageLists lists = PartitionForms(list);
@@ -136,8 +129,8 @@ TEST(FormManageLists, TheDevicesAnswerIsMarkedAfresh) {
 
 TEST(FormManageLists, MovesOkAndCloseKeepTheDriversForms) {
   FormInfoList list = ListOf({{"Mine", "typed", 0}});
-  OVERLAYENTRY reported[] = {Reported("Letterhead", "Company letterhead", "OvlForm_HDD"),
-                             Reported("Invoice", "Invoice form", "OvlForm_MemoryCard1")};
+  OVERLAYENTRY reported[] = {DeviceOverlayEntry("Letterhead", "Company letterhead", "OvlForm_HDD"),
+                             DeviceOverlayEntry("Invoice", "Invoice form", "OvlForm_MemoryCard1")};
   OverlayInfo answer{2, reported};
   MarkDeviceForms(list, &answer, kLocations, 0);
   FormManageLists lists = PartitionForms(list);

@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sheet_user import SheetUser, read_ppm, winpath  # noqa: E402
+from sheet_user import SheetUser, registry_values, render_sheets, winpath  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
@@ -34,14 +34,7 @@ BAND_BOTTOM, BAND_TOP = 640, 720
 
 
 def user_values():
-    out = subprocess.run([wine_run, "reg", "query", KEY], capture_output=True, timeout=300).stdout.decode(
-        "utf-8", "replace")
-    values = {}
-    for line in out.replace("\r", "").splitlines():
-        parts = line.split(None, 2)
-        if len(parts) == 3 and parts[1].startswith("REG_"):
-            values[parts[0]] = parts[2]
-    return values
+    return registry_values(wine_run, KEY)
 
 
 def document(path, pages, band):
@@ -65,15 +58,8 @@ def band_darkness(job, folder):
     """For each sheet Ghostscript draws from the job, the share of dark
     pixels in the band's rows (away from the side margins)."""
     os.makedirs(folder, exist_ok=True)
-    start, end = job.find(b"%!PS-Adobe"), job.rfind(b"%%EOF")
-    ps = os.path.join(folder, "job.ps")
-    with open(ps, "wb") as out:
-        out.write(job[start:end + 6])
-    subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ppmraw", "-r36",
-                    "-sOutputFile=" + os.path.join(folder, "sheet-%02d.ppm"), ps], check=True, timeout=300)
     shares = []
-    for name in sorted(n for n in os.listdir(folder) if n.startswith("sheet-")):
-        width, height, pixels = read_ppm(os.path.join(folder, name))
+    for width, height, pixels in render_sheets(job, folder):
         dark = total = 0
         # 36 dpi: a pixel is two points; rows count from the top.
         for y in range(height - BAND_TOP // 2 + 4, height - BAND_BOTTOM // 2 - 4):

@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sheet_user import SheetUser, winpath  # noqa: E402
+from sheet_user import SheetUser, registry_values, winpath  # noqa: E402
 
 wine_run, test_dir, driver_set, sample = sys.argv[1:5]
 os.chdir(test_dir)
@@ -26,14 +26,7 @@ KEY = "HKCU\\Software\\VELMORA\\VELMORA lumero M5X PS\\" + PRINTER
 
 
 def user_values():
-    out = subprocess.run([wine_run, "reg", "query", KEY], capture_output=True, timeout=300).stdout.decode(
-        "utf-8", "replace")
-    values = {}
-    for line in out.replace("\r", "").splitlines():
-        parts = line.split(None, 2)
-        if len(parts) == 3 and parts[1].startswith("REG_"):
-            values[parts[0]] = parts[2]
-    return values
+    return registry_values(wine_run, KEY)
 
 
 def record(path, name, answer="ok"):

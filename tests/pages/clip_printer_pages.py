@@ -7,14 +7,16 @@ with its attestation and e-mail dialogs, the Settings page of the caller's
 own sheet with its Custom Paper Setting dialog, the larger Configure and
 Settings templates, the Media Type Setting dialog that the device library's
 hook opens from the larger Configure template, the full Watermarks/Forms
-template with its Header / Footer Detail and date/time/page dialogs). No
+template with its Header / Footer Detail, date/time/page and overlay dialogs,
+those of forms held in the device on the model's test-only variants). No
 text may be cut."""
 import os
+import shutil
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
-from sheet_user import SheetUser, page_titles  # noqa: E402
+from sheet_user import SheetUser, page_titles, winpath  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
@@ -37,7 +39,8 @@ OUTSIDE = [
     (("177", "Prc_PrnDeviceOptionProc", "printer"), "Configure with the encryption key", []),
     (("104", "Prc_DocWOProc", "document"), "Watermarks/Forms in full",
      [(["1202:check=1"], "1162:click=1", "Header / Footer Detail"),
-      (["2113:check=1"], "2115:click=1", "Date/Time and Page Number Setting")]),
+      (["2113:check=1"], "2115:click=1", "Date/Time and Page Number Setting"),
+      ([], "1279:click=1", "Overlay Information")]),
     (("106", "Prc_DocVersionProc", "document"), "Version", []),
 ]
 
@@ -51,6 +54,16 @@ def check(lines, name, dpi):
 
 
 host("install", PRINTER, "--driver-set", driver_set)
+# The variants' driver sets: the model's files with the variant's data. The
+# printers of one driver share its files, so each is installed right before
+# it is measured, and the model's own set again after.
+VARIANT_SETS = {}
+for variant in ("PRINTEROVERLAY", "PRINTEROVERLAY2"):
+    folder = os.path.join(test_dir, "clip-" + variant.lower())
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(driver_set, folder)
+    shutil.copy(os.path.join(test_dir, "ZEPLOR_D_%s.XQF" % variant), os.path.join(folder, "ZEPLOR_D.XQF"))
+    VARIANT_SETS[variant] = winpath(folder)
 titles = page_titles(host("pages", PRINTER, "--printer-sheet", "--titles"))
 try:
     for dpi in (96, 120):
@@ -79,6 +92,22 @@ try:
                 if len(runs) != 1:
                     print(out)
                 check(next(iter(runs.values())) if len(runs) == 1 else None, dialog, dpi)
+        # The overlay dialogs of forms held in the device, on printers of the
+        # model's test-only variants: Overlay Information (195) and the form
+        # management dialog with the device's list (127) or without it (194).
+        for variant, management in (("PRINTEROVERLAY", "Overlay Form Management"),
+                                    ("PRINTEROVERLAY2", "Overlay Form Management, driver's list")):
+            printer = "lumero M5X Clip " + variant.lower()
+            host("install", printer, "--driver-set", VARIANT_SETS[variant])
+            page = ["outside", printer, "104", "Prc_DocWOProc", "--session", "document"]
+            for steps, dialog in ((["dialog=cliptest=%s;cancel" % MODE, "1279:click=1"], "Overlay Information (195)"),
+                                  (["1279:dialog=1143:dialog=[cliptest=%s;cancel];cancel" % MODE], management)):
+                out = host(*page, *steps, "cancel", check=False)
+                runs = measured(out)
+                if len(runs) != 1:
+                    print(out)
+                check(next(iter(runs.values())) if len(runs) == 1 else None, dialog, dpi)
+        host("install", PRINTER, "--driver-set", driver_set)
 finally:
     set_dpi(wine_run, 96)
 

@@ -20,6 +20,7 @@
 #include "dproc/uni/pages/watermarks/watermark_page.h"
 #include "page_fixture.h"
 #include "support/memory_values.h"
+#include "support/overlay_entries.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -381,14 +382,6 @@ TEST_F(OverlayInfoTest, CancelAfterAChangeFollowsTheChosenForm) {
 
 namespace {
 
-OVERLAYENTRY DeviceForm(const char* name, const char* text, const char* location) {
-  OVERLAYENTRY e{};
-  std::strncpy(e.name, name, sizeof e.name - 1);
-  std::strncpy(e.text, text, sizeof e.text - 1);
-  std::strncpy(e.location, location, sizeof e.location - 1);
-  return e;
-}
-
 // The form management dialog (127) over a session list of device forms,
 // with the device's answer given.
 class FormManageTest : public ::testing::Test {
@@ -406,8 +399,8 @@ class FormManageTest : public ::testing::Test {
     mine->listed = true;
     std::strcpy(mine->formName, "typed");
     AdoptSessionForms(&f.work(), nullptr, std::move(session));
-    OVERLAYENTRY reported[] = {DeviceForm("Letterhead", "Company letterhead", "OvlLoc_Printer"),
-                               DeviceForm("Invoice", "Invoice form", "OvlLoc_Printer")};
+    OVERLAYENTRY reported[] = {DeviceOverlayEntry("Letterhead", "Company letterhead", "OvlLoc_Printer"),
+                               DeviceOverlayEntry("Invoice", "Invoice form", "OvlLoc_Printer")};
     OverlayInfo answer{2, reported};
     dialog.Init(GetDefaultOEMDev(&f.page), &answer);
   }

@@ -58,6 +58,18 @@ def page_titles(out):
     return titles
 
 
+def registry_values(wine_run, key):
+    """The values of a registry key as `reg query` lists them ({name: text})."""
+    out = subprocess.run([wine_run, "reg", "query", key], capture_output=True, timeout=300).stdout.decode(
+        "utf-8", "replace")
+    values = {}
+    for line in out.replace("\r", "").splitlines():
+        parts = line.split(None, 2)
+        if len(parts) == 3 and parts[1].startswith("REG_"):
+            values[parts[0]] = parts[2]
+    return values
+
+
 def winpath(path):
     return "Z:" + path.replace("/", "\\")
 

@@ -31,8 +31,8 @@ std::wstring FormPathRowText(const FormPathEntry& entry) {
 }
 
 std::wstring FormInfoRowText(const FormInfoEntry& entry, const WIDECMDROW* locations) {
-  const std::wstring file = FromAnsi(std::string(entry.fileName, strnlen(entry.fileName, sizeof entry.fileName)));
-  const std::wstring form = FromAnsi(std::string(entry.formName, strnlen(entry.formName, sizeof entry.formName)));
+  const std::wstring file = AnsiFieldText(entry.fileName, sizeof entry.fileName);
+  const std::wstring form = AnsiFieldText(entry.formName, sizeof entry.formName);
   const std::wstring location = FormLocationText(entry.location, locations);
   return form.empty() ? file + L" " + location : file + L" (" + form + L") " + location;
 }

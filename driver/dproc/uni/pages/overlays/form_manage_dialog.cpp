@@ -8,9 +8,8 @@
 #include "dproc/uni/marks/forms/form_file_texts.h"
 #include "dproc/uni/marks/forms/form_list_rows.h"
 #include "dproc/uni/marks/forms/form_session.h"
-#include "dproc/uni/sheet/controls/message_text.h"
+#include "dproc/uni/pages/overlays/form_removal_question.h"
 #include "dproc/uni/sheet/fields/edit_text_filter.h"
-#include "dproc/uni/sheet/hints/hint_text.h"
 
 namespace {
 
@@ -20,12 +19,6 @@ constexpr int kFileEdit = IDC_OVERLAY_FORM_NAME;
 constexpr int kFormEdit = IDC_OFM_FORM;
 constexpr size_t kFileChars = 40;
 constexpr size_t kFormChars = 31;
-// "MessageStr" rows of the question before a driver form is removed.
-constexpr int kRemoveCaption = 5;
-constexpr int kRemoveQuestion = 6;
-constexpr int kRemoveFormLine = 310;
-
-std::wstring Wide(const char* text, size_t size) { return FromAnsi(std::string(text, strnlen(text, size))); }
 
 void SetAnsi(char* out, size_t size, const std::wstring& text, size_t maxBytes) {
   const std::string ansi = CutAnsiText(ToAnsi(text), std::min(maxBytes, size - 1));
@@ -58,9 +51,9 @@ const FormInfoEntry* FormManageDialog::Row(int listId, int row) const {
 }
 
 void FormManageDialog::AddRowTo(int listId, const FormInfoEntry& entry) {
-  const int row = lists_.AddRow(listId, Wide(entry.fileName, sizeof entry.fileName));
+  const int row = lists_.AddRow(listId, AnsiFieldText(entry.fileName, sizeof entry.fileName));
   if (row < 0) return;
-  lists_.SetCell(listId, row, 1, Wide(entry.formName, sizeof entry.formName));
+  lists_.SetCell(listId, row, 1, AnsiFieldText(entry.formName, sizeof entry.formName));
   lists_.SetCell(listId, row, 2, FormLocationText(entry.location, Locations()));
 }
 
@@ -134,8 +127,8 @@ void FormManageDialog::RowChanged(int listId) {
   DlgView& v = env_.view;
   if (listId == kDriver) {
     if (const FormInfoEntry* entry = Row(kDriver, lists_.Selected(kDriver))) {
-      v.SetText(kFileEdit, Wide(entry->fileName, sizeof entry->fileName));
-      v.SetText(kFormEdit, Wide(entry->formName, sizeof entry->formName));
+      v.SetText(kFileEdit, AnsiFieldText(entry->fileName, sizeof entry->fileName));
+      v.SetText(kFormEdit, AnsiFieldText(entry->formName, sizeof entry->formName));
       for (int i = 0; i < v.ItemCount(IDC_OFM_LOCATION); ++i) {
         if (v.ItemData(IDC_OFM_LOCATION, i) == entry->location) v.SetSel(IDC_OFM_LOCATION, i);
       }
@@ -180,12 +173,7 @@ INT_PTR FormManageDialog::OnRemove() {
   if (Row(kDriver, row) == nullptr) return 1;
   const std::wstring file = v.GetText(kFileEdit).substr(0, kFileChars);
   const std::wstring form = v.GetText(kFormEdit).substr(0, 30);
-  const std::wstring format = TooltipText(
-      (MessageRow(MsgBlock::Message, kRemoveQuestion) + MessageRow(MsgBlock::Message, kRemoveFormLine)).c_str());
-  const std::wstring text =
-      FormatMessageArgs(format.c_str(), {MESSAGEARG{true, 0, file.c_str()}, MESSAGEARG{true, 0, form.c_str()}});
-  if (v.ShowMessage(text, MessageRow(MsgBlock::Message, kRemoveCaption), MB_ICONQUESTION | MB_YESNO) != IDYES)
-    return 1;
+  if (!AskFormRemoval(v, file, form)) return 1;
   const int back = RemoveDriverForm(forms_, row);
   FillLists();
   if (back >= 0) lists_.Select(kAvailable, back);
@@ -226,6 +214,7 @@ INT_PTR FormManageDialog::OnFileEdited() {
   const std::wstring text = env_.view.GetText(kFileEdit);
   SetAnsi(forms_.driver[row].fileName, sizeof forms_.driver[row].fileName, text, kFileChars);
   lists_.SetCell(kDriver, row, 0, text);
+  lists_.FitColumns(kDriver);
   AfterEdit();
   return 1;
 }
@@ -237,6 +226,7 @@ INT_PTR FormManageDialog::OnFormEdited() {
   const std::wstring text = env_.view.GetText(kFormEdit);
   SetAnsi(forms_.driver[row].formName, sizeof forms_.driver[row].formName, text, 63);
   lists_.SetCell(kDriver, row, 1, text);
+  lists_.FitColumns(kDriver);
   AfterEdit();
   return 1;
 }

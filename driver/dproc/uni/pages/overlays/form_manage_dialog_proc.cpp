@@ -109,10 +109,15 @@ INT_PTR RunFormManage(int templateId, HWND dialog, UINT message, WPARAM wParam, 
         auto* state = new FormManageLists;
         SetPropW(window, kStateProperty, state);
         ReplaceDlgDispString(window, g_DispManageOvlForm);
-        // The list views' headings are labels, not buttons.
+        // The list views' headings are labels, not buttons; their first
+        // column holds the device's 16 x 16 icon before the text (an empty
+        // image list of that size tells the column fitting so; the rows
+        // draw the icon themselves).
         for (int id : {IDC_OVERLAY_FORM_OTHER_LIST, IDC_OVERLAY_FORM_LIST}) {
-          if (HWND header = ListView_GetHeader(GetDlgItem(window, id)))
+          HWND list = GetDlgItem(window, id);
+          if (HWND header = ListView_GetHeader(list))
             SetWindowLongPtrW(header, GWL_STYLE, GetWindowLongPtrW(header, GWL_STYLE) & ~HDS_BUTTONS);
+          if (list != nullptr) ListView_SetImageList(list, ImageList_Create(16, 16, ILC_COLOR32, 0, 1), LVSIL_SMALL);
         }
         DeviceAnswer answer;
         AskDevice(env.context, &answer);

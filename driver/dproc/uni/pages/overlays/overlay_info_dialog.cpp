@@ -15,28 +15,24 @@
 #include "dproc/uni/marks/forms/form_list_rows.h"
 #include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
+#include "dproc/uni/pages/overlays/form_removal_question.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
-#include "dproc/uni/sheet/controls/message_text.h"
 #include "dproc/uni/sheet/downloadtool/download_tool.h"
 #include "dproc/uni/sheet/fields/edit_text_filter.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 
 namespace {
 
-// "MessageStr" rows: the question before a form leaves the list, and the
-// download tool that does not start.
-constexpr int kDeleteCaption = 5;
-constexpr int kDeleteQuestion = 6;
-constexpr int kDeleteFormLine = 310;
+// "MessageStr" rows: a file that is no form, and the download tool that does
+// not start.
+constexpr int kImportCaption = 5;
 constexpr int kToolCaption = 8;
 constexpr int kToolMissing = 410;
 
 constexpr int kFormManagement = 127;
 constexpr int kFormManagementDriverOnly = 194;
 constexpr size_t kDeviceFileChars = 40;
-
-std::wstring AnsiField(const char* text, size_t size) { return FromAnsi(std::string(text, strnlen(text, size))); }
 
 }  // namespace
 
@@ -247,7 +243,7 @@ INT_PTR OverlayInfoDialog::OnImport() {
                           : why == FormFileCheck::Cut      ? L"is cut short"
                           : why == FormFileCheck::NotAForm ? L"is not an overlay form file"
                                                            : L"cannot be added: the list is full";
-      v.ShowMessage(std::wstring(request.path) + L"\r\n" + what + L".", MessageRow(MsgBlock::Message, kDeleteCaption),
+      v.ShowMessage(std::wstring(request.path) + L"\r\n" + what + L".", MessageRow(MsgBlock::Message, kImportCaption),
                     MB_ICONWARNING);
     }
     SaveList();
@@ -268,20 +264,15 @@ INT_PTR OverlayInfoDialog::OnDelete() {
   if (Device()) {
     const auto* entry = reinterpret_cast<const FormInfoEntry*>(data);
     if (entry == nullptr) return 1;
-    file = AnsiField(entry->fileName, sizeof entry->fileName);
-    form = AnsiField(entry->formName, sizeof entry->formName);
+    file = AnsiFieldText(entry->fileName, sizeof entry->fileName);
+    form = AnsiFieldText(entry->formName, sizeof entry->formName);
   } else {
     const auto* entry = reinterpret_cast<const FormPathEntry*>(data);
     if (entry == nullptr) return 1;
     file = FileNameOfPath(entry->path);
     form = FormFileDisplayName(entry->header);
   }
-  const std::wstring format =
-      TooltipText((MessageRow(MsgBlock::Message, kDeleteQuestion) + MessageRow(MsgBlock::Message, kDeleteFormLine)).c_str());
-  const std::wstring text = FormatMessageArgs(format.c_str(), {MESSAGEARG{true, 0, file.c_str()},
-                                                               MESSAGEARG{true, 0, form.c_str()}});
-  if (v.ShowMessage(text, MessageRow(MsgBlock::Message, kDeleteCaption), MB_ICONQUESTION | MB_YESNO) != IDYES)
-    return 1;
+  if (!AskFormRemoval(v, file, form)) return 1;
   forms->dialogChanged = true;
   const bool removed = Device() ? forms->infos != nullptr &&
                                       RemoveFormInfoEntry(*forms->infos, reinterpret_cast<const FormInfoEntry*>(data))

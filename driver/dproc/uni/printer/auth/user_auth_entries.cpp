@@ -19,15 +19,6 @@ void ReadAnsiText(DlgView& view, int id, char* out, size_t size) {
   SecureZeroMemory(text.data(), text.size() * sizeof(wchar_t));
 }
 
-std::wstring AnsiFieldText(const char* field, size_t size) {
-  const size_t length = strnlen(field, size);
-  if (length == 0) return {};
-  std::wstring out(length, L'\0');
-  const int n = MultiByteToWideChar(CP_ACP, 0, field, static_cast<int>(length), out.data(), static_cast<int>(length));
-  out.resize(static_cast<size_t>(std::max(n, 0)));
-  return out;
-}
-
 void ShowDeciphered(DlgView& view, int id, HANDLE printer, const char* field, size_t size, int16_t length) {
   std::vector<char> plain(size + 1, 0);
   if (length > 0 && static_cast<size_t>(length) <= size) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
+#include "dproc/uni/sheet/fields/edit_text_filter.h"
 
 struct OEMDEV;
 
@@ -32,8 +33,6 @@ void WarnUnstorablePassword(DlgView& view, int id);
 // The edit's text in the ANSI code page into `out` (size bytes, cleared
 // first, always terminated); the wide copy is wiped.
 void ReadAnsiText(DlgView& view, int id, char* out, size_t size);
-// An ANSI field of `size` bytes, not always terminated, as wide text.
-std::wstring AnsiFieldText(const char* field, size_t size);
 // A stored password deciphered into the edit `id`; a length outside the
 // field, or a form that does not decipher, shows the empty text. The plain
 // copies are wiped.

@@ -85,3 +85,12 @@ std::string CutAnsiText(const std::string& text, size_t maxBytes, UINT codePage)
   }
   return text.substr(0, at);
 }
+
+std::wstring AnsiFieldText(const char* field, size_t size) {
+  const size_t length = strnlen(field, size);
+  if (length == 0) return {};
+  std::wstring out(length, L'\0');
+  const int n = MultiByteToWideChar(CP_ACP, 0, field, static_cast<int>(length), out.data(), static_cast<int>(length));
+  out.resize(static_cast<size_t>(n > 0 ? n : 0));
+  return out;
+}
