@@ -16,6 +16,7 @@
 #include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/presets/exchange/exports/overlay_rows.h"
 #include "dproc/uni/presets/store/preset_session_lists.h"
+#include "support/form_files.h"
 #include "support/memory_values.h"
 #include "support/temp_files.h"
 
@@ -41,16 +42,6 @@ DWORD Count(const MemoryValues& values) {
   DWORD count = 0;
   std::memcpy(&count, values.values.at(L"FormCount").bytes.data(), 4);
   return count;
-}
-
-std::wstring FormFile(const WCHAR* name, const WCHAR* formName) {
-  OEMDEV oem{};
-  oem.nResoH = 600;
-  FORMFILEHEADER head{};
-  BuildFormFileHeader(oem, formName, &head);
-  const std::wstring path = TempPath(name);
-  WriteText(path, std::string(reinterpret_cast<const char*>(&head), sizeof head) + "%!PS\nshowpage\n");
-  return path;
 }
 
 // A store the list owns, still readable by the test.

@@ -19,21 +19,12 @@
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/watermarks/watermark_page.h"
 #include "page_fixture.h"
+#include "support/form_files.h"
 #include "support/memory_values.h"
 #include "support/overlay_entries.h"
 #include "support/temp_files.h"
 
 namespace {
-
-std::wstring FormFile(const WCHAR* name, const WCHAR* formName) {
-  OEMDEV oem{};
-  oem.nResoH = 600;
-  FORMFILEHEADER head{};
-  BuildFormFileHeader(oem, formName, &head);
-  const std::wstring path = TempPath(name);
-  WriteText(path, std::string(reinterpret_cast<const char*>(&head), sizeof head) + "%!PS\nshowpage\n");
-  return path;
-}
 
 void PutPath(MemoryValues& values, int number, const std::wstring& path) {
   const BYTE* bytes = reinterpret_cast<const BYTE*>(path.c_str());
