@@ -15,6 +15,7 @@
 #include "dproc/uni/marks/stamps/headerfooter/header_footer_presets.h"
 #include "dproc/uni/marks/stamps/stamp_option_tables.h"
 #include "stamps_fixture.h"
+#include "dproc/uni/sheet/devicereads/device_text.h"
 
 namespace {
 
@@ -227,6 +228,19 @@ TEST(DeviceStampFacts, AnAnswerOfAnotherSizeIsRefusedWithItsSize) {
     EXPECT_EQ(facts, 0u);
     EXPECT_NE(refusal.find(std::to_string(size) + " bytes, 2828 expected"), std::string::npos) << refusal;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A device text cut to its room never ends in half of a character that
+// needs two UTF-16 units.
+TEST(DeviceFieldText, ACutNeverSplitsAPair) {
+  const char field[] = "ab\xF0\x9F\x98\x80";  // "ab" and one character outside the basic plane
+  EXPECT_EQ(DeviceFieldText(field, sizeof field - 1, 3), L"ab");
+  EXPECT_EQ(DeviceFieldText(field, sizeof field - 1, 4), std::wstring(L"ab\xD83D\xDE00"));
+  EXPECT_EQ(DeviceFieldText(field, sizeof field - 1, 2), L"ab");
 }
 
 }  // namespace
