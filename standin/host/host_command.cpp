@@ -25,7 +25,7 @@ constexpr wchar_t kUsage[] =
     L"                        [--dialog <control id> [<id>:<verb>=<value> ...] ok|cancel]\n"
     L"       zeplorhost devoption <printer name> [<option>=<choice> ...] [prompt=on|off]\n"
     L"                        [verify=on|off] [host=<address>]\n"
-    L"       zeplorhost batch <file>\n"
+    L"       zeplorhost batch <file> [--each]\n"
     L"       zeplorhost install <printer name> [--driver-set <folder>]\n"
     L"       zeplorhost preferences <printer name>\n"
     L"       zeplorhost properties <printer name>\n"
@@ -67,7 +67,9 @@ constexpr wchar_t kUsage[] =
     L"               the user's entries are asked for at every job and checked with\n"
     L"               the device, and the device's address\n"
     L"  batch        runs the commands of a file, one a line (arguments separated by\n"
-    L"               blanks), in one process; stops at the first that fails\n"
+    L"               tabs where the line holds one, else by blanks), in one process;\n"
+    L"               stops at the first that fails, or with --each runs every one and\n"
+    L"               ends the report of each with \"batch: command <n> ended <code>\"\n"
     L"  install      adds a printer of the model to the spooler, copies the driver set\n"
     L"               (from --driver-set, or the folder of this program) into the\n"
     L"               printer-driver folder and delivers the initialise event\n"
@@ -158,23 +160,56 @@ int Print(const std::vector<std::wstring>& args, std::wstring* out) {
   return 0;
 }
 
+// The words of a batch line: split at tabs when the line holds one (a word
+// may then hold blanks, such as a printer's name), else at blanks.
+std::vector<std::wstring> BatchWords(const std::wstring& line) {
+  std::vector<std::wstring> args;
+  if (line.find(L'\t') == std::wstring::npos) {
+    std::wistringstream words(line);
+    for (std::wstring word; words >> word;) args.push_back(word);
+    return args;
+  }
+  size_t start = 0;
+  while (start <= line.size()) {
+    size_t end = line.find(L'\t', start);
+    if (end == std::wstring::npos) end = line.size();
+    if (end > start) args.push_back(line.substr(start, end - start));
+    start = end + 1;
+  }
+  return args;
+}
+
 // The commands of a file, one a line; the first that fails ends the batch.
-int Batch(const std::wstring& file, std::wstring* out) {
+// With `each`, every command runs, and a line "batch: command <n> ended
+// <exit code>" follows the report of each, so that a caller tells the
+// commands' reports and results apart; each report is written out as its
+// command ends.
+int Batch(const std::wstring& file, bool each, std::wstring* out) {
   std::wifstream in(file.c_str());
   if (!in) {
     *out += L"cannot read " + file + L"\n";
     return 1;
   }
   std::wstring line;
+  int failed = 0, number = 0;
   while (std::getline(in, line)) {
-    std::wistringstream words(line);
-    std::vector<std::wstring> args;
-    for (std::wstring word; words >> word;) args.push_back(word);
+    if (!line.empty() && line.back() == L'\r') line.pop_back();
+    const std::vector<std::wstring> args = BatchWords(line);
     if (args.empty()) continue;
     const int result = RunHostCommand(args, out);
-    if (result != 0) return result;
+    if (!each) {
+      if (result != 0) return result;
+      continue;
+    }
+    *out += L"batch: command " + std::to_wstring(++number) + L" ended " + std::to_wstring(result) + L"\n";
+    if (result != 0) ++failed;
+    // Written as each ends: a command that brings the process down leaves
+    // the reports of those before it.
+    fputws(out->c_str(), stdout);
+    fflush(stdout);
+    out->clear();
   }
-  return 0;
+  return failed == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -243,7 +278,8 @@ int RunHostCommand(const std::vector<std::wstring>& args, std::wstring* out) {
     return Probe(args[1], folder, out);
   }
   if (args.size() >= 3 && args[0] == L"print") return Print(args, out);
-  if (args.size() == 2 && args[0] == L"batch") return Batch(args[1], out);
+  if (args.size() == 2 && args[0] == L"batch") return Batch(args[1], false, out);
+  if (args.size() == 3 && args[0] == L"batch" && args[2] == L"--each") return Batch(args[1], true, out);
   if (args.size() >= 2 && args[0] == L"job") {
     JOBREQUEST request;
     std::wstring error;

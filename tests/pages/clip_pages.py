@@ -12,8 +12,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 from sheet_user import page_titles  # noqa: E402
 from page_dialogs import DIALOGS  # noqa: E402
+from host_batch import host_each  # noqa: E402
+from wine_session import share_wine_session  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
+share_wine_session(wine_run)
 PRINTER = "lumero M5X Clip"
 MODE = "3"  # every text, detailed
 failures = []
@@ -70,22 +73,28 @@ try:
         # their runs come in that order.
         pages = ("Basics", "Layout", "Finish", "Cover Page", "Other", "Watermarks/Forms", "Quality")
         turns = [step for page in pages for step in ("page=%d" % titles[page], "cliptest=" + MODE)]
-        runs = measured(host("drive", PRINTER, *turns, "cancel"))
+        sheet = ["drive", PRINTER, *turns, "cancel"]
+        # The Layout page with a booklet chosen, which shows its longest hint.
+        booklet = ["drive", PRINTER, "--page", str(titles["Layout"]), "1286:text=Booklet", "cliptest=" + MODE, "cancel"]
+        dialogs = [["drive", PRINTER, "--page", str(titles[page]), *setup, "dialog=cliptest=%s;cancel" % MODE, opener,
+                    "cancel"] for page, setup, opener, _, _ in DIALOGS]
+        nested = [["drive", PRINTER, "--page", str(titles[page]), *openers(dpi), "cancel"] for page, openers, _ in NESTED]
+        # Every drive of this resolution in one run of the host stand-in.
+        done = host_each(wine_run, test_dir, [sheet, booklet] + dialogs + nested)
+        for args, (code, out) in zip((sheet, booklet), done):
+            if code != 0:
+                raise SystemExit("zeplorhost %s failed (%s):\n%s" % (" ".join(args), code, out))
+        runs = measured(done[0][1])
         if len(runs) == len(pages):
             runs = dict(zip(pages, runs.values()))
         for page in pages:
             check(runs, page, dpi, by_title=True)
-        # The Layout page with a booklet chosen, which shows its longest hint.
-        out = host("drive", PRINTER, "--page", str(titles["Layout"]), "1286:text=Booklet", "cliptest=" + MODE, "cancel")
-        check(measured(out), "Layout", dpi)
-        for page, setup, opener, dialog, _ in DIALOGS:
-            code, out = run("zeplorhost.exe", "drive", PRINTER, "--page", str(titles[page]), *setup,
-                            "dialog=cliptest=%s;cancel" % MODE, opener, "cancel")
+        check(measured(done[1][1]), "Layout", dpi)
+        for (_, _, _, dialog, _), (code, out) in zip(DIALOGS, done[2:]):
             if code != 0:
                 print(out)
             check(measured(out), dialog, dpi)
-        for page, openers, dialog in NESTED:
-            code, out = run("zeplorhost.exe", "drive", PRINTER, "--page", str(titles[page]), *openers(dpi), "cancel")
+        for (_, _, dialog), (code, out) in zip(NESTED, done[2 + len(DIALOGS):]):
             runs = measured(out)
             if dialog not in runs:
                 print(out)

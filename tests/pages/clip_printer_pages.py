@@ -17,9 +17,11 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 from sheet_user import SheetUser, page_titles, winpath  # noqa: E402
+from wine_session import share_wine_session  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
+share_wine_session(wine_run)
 PRINTER = "lumero M5X Printer Clip"
 user = SheetUser(wine_run, PRINTER)
 host, expect = user.host, user.expect

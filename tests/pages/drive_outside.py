@@ -11,9 +11,11 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, winpath  # noqa: E402
+from wine_session import share_wine_session  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
+share_wine_session(wine_run)
 PRINTER = "lumero M5X Outside"
 user = SheetUser(wine_run, PRINTER)
 host, expect = user.host, user.expect

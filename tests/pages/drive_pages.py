@@ -17,6 +17,9 @@ os.chdir(test_dir)
 PRINTER = "lumero M5X Pages"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, pjl, points, region_colour, render_sheets, winpath  # noqa: E402
+from wine_session import share_wine_session  # noqa: E402
+
+share_wine_session(wine_run)
 
 user = SheetUser(wine_run, PRINTER)
 host, expect, pages, failures = user.host, user.expect, user.pages, user.failures

@@ -8,9 +8,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from help_topics import HELP_TRACE, asked_topics  # noqa: E402
 from page_dialogs import DIALOGS  # noqa: E402
 from sheet_user import SheetUser  # noqa: E402
+from wine_session import share_wine_session  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
+share_wine_session(wine_run)
 user = SheetUser(wine_run, "lumero M5X Help")
 user.host("install", user.printer, "--driver-set", driver_set)
 titles = user.pages()

@@ -20,9 +20,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 from help_topics import HELP_TRACE, asked_topics  # noqa: E402
 from sheet_user import SheetUser, winpath  # noqa: E402
+from wine_session import share_wine_session  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
+share_wine_session(wine_run)
 work = tempfile.mkdtemp(prefix="mediatype-", dir=test_dir)
 TRAY2 = 48  # DEVOPTION tray row 1 (Tray 2): 48 bytes each
 # The settings a user changes for tray 2: combo box, the text chosen, the

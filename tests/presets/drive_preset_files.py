@@ -22,6 +22,9 @@ FROM, TO = "lumero M5X Files A", "lumero M5X Files B"
 MODEL = "VELMORA lumero M5X PS"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, winpath  # noqa: E402
+from wine_session import share_wine_session  # noqa: E402
+
+share_wine_session(wine_run)
 
 user = SheetUser(wine_run, FROM)
 host, expect, failures = user.host, user.expect, user.failures

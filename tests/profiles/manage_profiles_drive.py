@@ -21,6 +21,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 from help_topics import HELP_TRACE, asked_topics  # noqa: E402
 from sheet_user import SheetUser, winpath  # noqa: E402
+from wine_session import share_wine_session  # noqa: E402
+
+share_wine_session(wine_run)
 
 PRINTER = "lumero M5X Profiles"
 DRIVER = "VELMORA lumero M5X PS"

@@ -1,16 +1,29 @@
 """What the clip test scripts share under Wine: the Wine prefix's screen
 resolution, the lines a drive's clip test wrote, per banner, and the texts
 it found cut."""
+import os
 import re
 import subprocess
+import tempfile
 
 
 def set_dpi(wine_run, dpi):
-    """The prefix's screen resolution; the Wine server restarts with it."""
-    for key in (r"HKCU\Control Panel\Desktop", r"HKCC\Software\Fonts"):
-        subprocess.run([wine_run, "reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f"],
-                       capture_output=True, timeout=300)
-    subprocess.run(["wineserver", "-k"], check=False)
+    """The prefix's screen resolution, for the programs started after it:
+    both keys written by one run of Wine's registry tool. Under the null
+    graphics driver each program reads the resolution as it starts; with a
+    display, whose desktop process may keep the one it started with, the
+    Wine server (and every program of the prefix) is ended."""
+    with tempfile.NamedTemporaryFile("w", suffix=".reg", delete=False, encoding="utf-16") as reg:
+        reg.write("Windows Registry Editor Version 5.00\r\n")
+        for key in (r"HKEY_CURRENT_USER\Control Panel\Desktop", r"HKEY_CURRENT_CONFIG\Software\Fonts"):
+            reg.write('\r\n[%s]\r\n"LogPixels"=dword:%08x\r\n' % (key, dpi))
+    try:
+        subprocess.run([wine_run, "reg", "import", "Z:" + reg.name.replace("/", "\\")], capture_output=True,
+                       timeout=300, check=True)
+    finally:
+        os.remove(reg.name)
+    if os.environ.get("ZEPLOR_WINE_DISPLAY"):
+        subprocess.run(["wineserver", "-k"], check=False)
 
 
 def measured(out):
