@@ -19,6 +19,7 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 from help_topics import HELP_TRACE, asked_topics  # noqa: E402
+from host_batch import host_each  # noqa: E402
 from sheet_user import SheetUser, winpath  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
 
@@ -78,14 +79,28 @@ try:
         user.host("install", user.printer, "--driver-set", folder)
         stored = os.path.join(work, "devoption-%s.bin" % template)
 
+        def page(*steps, record=stored):
+            return ["outside", user.printer, "156", "Prc_PrnDeviceOptionProc", "--session", "printer", "--hook", "156",
+                    "--devoption", winpath(record), *steps, "ok"]
+
+        def stored_record(record=stored):
+            return open(record, "rb").read() if os.path.exists(record) else b""
+
         def configure(*steps, env=None):
             if os.path.exists(stored):
                 os.remove(stored)
-            out, err = user.host_traced("outside", user.printer, "156", "Prc_PrnDeviceOptionProc", "--session",
-                                        "printer", "--hook", "156", "--devoption", winpath(stored), *steps, "ok",
-                                        check=False, env=env)
-            data = open(stored, "rb").read() if os.path.exists(stored) else b""
-            return out, err, data
+            out, err = user.host_traced(*page(*steps), check=False, env=env)
+            return out, err, stored_record()
+
+        def configure_each(*drives):
+            """The drives in one run of the host stand-in, in their order:
+            (report, stored DEVOPTION) each."""
+            records = [os.path.join(work, "devoption-%s-%d.bin" % (template, i)) for i in range(len(drives))]
+            for record in records:
+                if os.path.exists(record):
+                    os.remove(record)
+            done = host_each(wine_run, test_dir, [page(*steps, record=record) for steps, record in zip(drives, records)])
+            return [(out, stored_record(record)) for (_, out), record in zip(done, records)]
 
         def tray2(data, name):
             _, _, offset, form, _, _ = SETTINGS[name]
@@ -93,15 +108,24 @@ try:
 
         # Tray 2 first gets the first entry of every setting, each unlike the
         # values chosen below (OK saves the printer's tray rows, so a run
-        # starts from what the last one left).
+        # starts from what the last one left). Then the settings chosen and
+        # cancelled, chosen and accepted; the settings the kind lacks looked
+        # for; and the dialog of a user who may not change document
+        # settings: one run of the host stand-in, the drives in this order.
         reset = ";".join(["1844:row=Tray 2"] + ["%d:select=0" % SETTINGS[n][0] for n in held] + ["ok"])
-        _, _, before = configure("1847:dialog=" + reset)
+        choose = ["%d:text=%s" % (SETTINGS[n][0], SETTINGS[n][1]) for n in held]
+        presses = ("cancel", "ok")
+        lacking = sorted(set(SETTINGS) - set(held))
+        drives = ([["1847:dialog=" + reset]] +
+                  [["1847:dialog=" + ";".join(["1844:row=Tray 2"] + choose + ["1844:cells=report", press])]
+                   for press in presses] +
+                  [["1847:dialog=1844:row=Tray 1;%d:select=0;cancel" % SETTINGS[name][0]] for name in lacking] +
+                  [["--read-only", "1847:dialog=1844:cells=report;%d:select=0;cancel" % SETTINGS[held[-1]][0]]])
+        done = configure_each(*drives)
+        _, before = done[0]
         expect(all(tray2(before, n) not in (None, SETTINGS[n][4]) for n in held),
                "dialog %s: tray 2 starts unlike what is chosen (%s)" % (template, [tray2(before, n) for n in held]))
-        choose = ["%d:text=%s" % (SETTINGS[n][0], SETTINGS[n][1]) for n in held]
-        for press in ("cancel", "ok"):
-            steps = ";".join(["1844:row=Tray 2"] + choose + ["1844:cells=report", press])
-            out, _, after = configure("1847:dialog=" + steps)
+        for press, (out, after) in zip(presses, done[1:]):
             expect("dialog opened by 1847:click=1 closed" in out and "failed" not in out and "no control" not in out,
                    "dialog %s opens from the Configure page, takes every setting and closes with %s" %
                    (template, press))
@@ -115,13 +139,12 @@ try:
                 expect(tray2(after, name) == want, "dialog %s, %s: tray 2's %s is %s (stored: %s)" %
                        (template, press, name, want, tray2(after, name)))
         # The settings the kind lacks are not in its dialog.
-        for name in set(SETTINGS) - set(held):
-            out, _, _ = configure("1847:dialog=1844:row=Tray 1;%d:select=0;cancel" % SETTINGS[name][0])
+        for name, (out, _) in zip(lacking, done[1 + len(presses):]):
             expect("no control %d" % SETTINGS[name][0] in out,
                    "dialog %s holds no %s setting" % (template, name))
         # A user who may not change document settings sees the trays' paper
         # but cannot change it.
-        out, _, _ = configure("--read-only", "1847:dialog=1844:cells=report;%d:select=0;cancel" % SETTINGS[held[-1]][0])
+        out, _ = done[-1]
         expect("list 1844 disabled" in out and "control %d cannot be used" % SETTINGS[held[-1]][0] in out,
                "dialog %s without the right to change settings: its list and settings are greyed" % template)
         out, trace, _ = configure("1847:dialog=9:click=1;cancel", env=HELP_TRACE)
