@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "common/devoption/devoption_list.h"
 #include "engine_fixture.h"
@@ -541,4 +542,44 @@ TEST_F(ModelPass, TonerSaveTakesPlain600DpiForTheGrayLevels) {
       EXPECT_TRUE(g.page.boxes.empty()) << c.resolution << " " << userChange;
     }
   }
+}
+
+// The form management dialog's location: the device keeps forms on its hard
+// disk and its memory card; while the card cannot hold forms the rules grey
+// the location with its label and show the location's stop icon with the
+// reason. The rules never write the location: it also names where the
+// chosen form is, which a pass on any page must leave alone.
+TEST_F(ModelPass, TheOverlayLocationIsGreyWhileTheCardCannotHoldForms) {
+  struct Case {
+    const char* card;
+    bool stopped;
+  };
+  const Case cases[] = {
+      {"DisOpMemoryCard1", true},
+      {"EnaOpMemoryCard1CNG", true},
+      {"EnaOpMemoryCard1COK", false},
+      {"EnaOpMemoryCard1", false},  // a card in a state the printer does not tell: the user knows
+  };
+  const int row = f.Row("OvlForm_Location");
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(f.At(row).stopIconId, 1643);
+  const int32_t card = f.Option(row, "OvlForm_MemoryCard1")->value;
+  for (int page : {127, 194}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.card) + " on " + std::to_string(page));
+      f.page.pageId = page;
+      f.page.controls = {1617, 1619, 1643};
+      f.page.enabled.clear();
+      f.SetDevOption("OpMemoryCard1", c.card);
+      f.oem.dwOvlSrcType = card;  // a form chosen on the card
+      f.page.iconReasons.clear();
+      ASSERT_EQ(f.Pass(0), kPassDone);
+      EXPECT_EQ(f.oem.dwOvlSrcType, card);
+      EXPECT_EQ(f.page.IsStopIconShown(1643), c.stopped);
+      EXPECT_EQ(f.page.iconReasons[1643], c.stopped ? std::vector<int>{446} : std::vector<int>{});
+      EXPECT_EQ(f.page.enabled[1617], !c.stopped);
+      EXPECT_EQ(f.page.enabled[1619], !c.stopped);
+    }
+  }
+  EXPECT_NE(Row(f, MsgBlock::ToolTip, 446)[0], L'\0');
 }

@@ -4,6 +4,7 @@
 // opens, the Overlay Information dialog's return and Default.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "dproc/uni/pages/overlays/overlay_info_dialog.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/watermarks/watermark_page.h"
+#include "dproc/uni/sheet/hints/stop_icon_tips.h"
 #include "page_fixture.h"
 #include "support/form_files.h"
 #include "support/memory_values.h"
@@ -390,8 +392,8 @@ class FormManageTest : public ::testing::Test {
     mine->listed = true;
     std::strcpy(mine->formName, "typed");
     AdoptSessionForms(&f.work(), nullptr, std::move(session));
-    OVERLAYENTRY reported[] = {DeviceOverlayEntry("Letterhead", "Company letterhead", "OvlLoc_Printer"),
-                               DeviceOverlayEntry("Invoice", "Invoice form", "OvlLoc_Printer")};
+    OVERLAYENTRY reported[] = {DeviceOverlayEntry("Letterhead", "Company letterhead", "OvlForm_MemoryCard1"),
+                               DeviceOverlayEntry("Invoice", "Invoice form", "OvlForm_MemoryCard1")};
     OverlayInfo answer{2, reported};
     dialog.Init(GetDefaultOEMDev(&f.page), &answer);
   }
@@ -455,6 +457,43 @@ TEST_F(FormManageTest, ANewFormKeepsOkGreyUntilItIsNamedUniquely) {
   EXPECT_STREQ(Session().entries.back().fileName, "Receipt");
   EXPECT_STREQ(Session().entries.back().formName, "Receipt form");
   EXPECT_TRUE(Session().entries.back().listed);
+}
+
+// The location of a form the user names is the user's, unless the rules
+// show the location's stop icon (they chose where the device keeps new
+// forms); a device form's location is the device's in any case.
+TEST_F(FormManageTest, TheLocationIsTheRulesWhileItsStopIconShows) {
+  struct Guard {
+    ~Guard() { ClearStopIconsForPass(); }
+  } guard;
+  struct Case {
+    bool stopIcon;
+    bool deviceForm;
+    bool enabled;
+  };
+  const Case cases[] = {{false, false, true}, {true, false, false}, {false, true, false}, {true, true, false}};
+  Choose(IDC_OVERLAY_FORM_OTHER_LIST, 0);
+  Command(BN_CLICKED, IDC_OFM_ADD);  // Letterhead, the device's, is now the driver's second form
+  ASSERT_EQ(lists.RowCount(IDC_OVERLAY_FORM_LIST), 2);
+  ASSERT_GE(f.view.ItemCount(IDC_OFM_LOCATION), 2);
+  for (const Case& c : cases) {
+    SetStopIconShown(IDC_OFM_LOCATION_STOP, c.stopIcon);
+    Choose(IDC_OVERLAY_FORM_LIST, c.deviceForm ? 1 : 0);
+    EXPECT_EQ(f.view.IsEnabled(IDC_OFM_LOCATION), c.enabled) << c.stopIcon << " " << c.deviceForm;
+    EXPECT_EQ(f.view.IsEnabled(IDC_OVERLAY_FORM_NAME), !c.deviceForm) << "the file name follows the device alone";
+  }
+  // A new form while the icon shows: named and kept at the rules' location.
+  SetStopIconShown(IDC_OFM_LOCATION_STOP, true);
+  Command(BN_CLICKED, IDC_OFM_NEW);
+  f.view.SetText(IDC_OVERLAY_FORM_NAME, L"Receipt");
+  Command(EN_CHANGE, IDC_OVERLAY_FORM_NAME);
+  EXPECT_FALSE(f.view.IsEnabled(IDC_OFM_LOCATION));
+  EXPECT_TRUE(f.view.IsEnabled(IDOK));
+  ASSERT_TRUE(dialog.Ok());
+  const auto receipt = std::find_if(Session().entries.begin(), Session().entries.end(),
+                                    [](const FormInfoEntry& e) { return std::strcmp(e.fileName, "Receipt") == 0; });
+  ASSERT_NE(receipt, Session().entries.end());
+  EXPECT_EQ(receipt->location, f.oem().dwOvlSrcType);
 }
 
 }  // namespace

@@ -376,7 +376,7 @@ struct WhileOn {
   X(bCreateForm, 2128, u8, key(None), bind(U8, "Ovl_Create"), norange, nojob) \
   X(szOvlFname_PS, 2129, ansi(41), key(None), nobind, norange, nojob) \
   X(reserved2170, 2170, bytes, nokey, nobind, norange, nojob) \
-  X(dwOvlSrcType, 2172, s32, key(None), nobind, norange, nojob) \
+  X(dwOvlSrcType, 2172, s32, key(None), bind(I32ReadOnly, "OvlForm_Location"), norange, nojob) \
   X(nOverlay, 2176, u8, key(None), bind(U8, "Ovl_Pages"), option("Ovl_Pages"), nojob) \
   X(nFormLaying, 2177, u8, key(None), bind(U8, "Ovl_Placement"), option("Ovl_Placement"), nojob) \
   X(nColorMode, 2178, u8, key(None), nobind, option("SelectColor"), job("SelectColor", "SelectColorMFP", "TwoColors")) \

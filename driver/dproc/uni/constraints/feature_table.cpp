@@ -65,6 +65,7 @@ OPTIONITEM* DescriptionOptions(const DEVDESC* d, const char* k) {
       {"OHP_Interleave_op", head(d->OHPInterleaveRows)},
       {"PaperArrangement", head(d->PaperArrangementRows)},
       {"NME_Density", head(d->DensityRows)},
+      {"OvlForm_Location", head(d->OvlFormLocationRows)},
   };
   for (const Entry& e : lists) {
     if (Is(e.keyword, k)) return e.rows;
@@ -81,7 +82,8 @@ bool IsDescriptionFeature(const char* k) {
                                        "MediaType_Tray3",   "MediaType_Tray4",  "MediaType_LCT",   "MediaType_Manual",
                                        "Resolution",        "Combination_op",   "Staple_op",       "HolePunch_op",
                                        "Folding_op",        "OutputTray",       "OutputOrder",     "Collate",
-                                       "OHP_Interleave_op", "PaperArrangement", "NME_Density"};
+                                       "OHP_Interleave_op", "PaperArrangement", "NME_Density",
+                                       "OvlForm_Location"};
   for (const char* n : kNames) {
     if (Is(n, k)) return true;
   }

@@ -10,6 +10,7 @@
 #include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/pages/overlays/form_removal_question.h"
 #include "dproc/uni/sheet/fields/edit_text_filter.h"
+#include "dproc/uni/sheet/hints/stop_icon_tips.h"
 
 namespace {
 
@@ -107,8 +108,9 @@ void FormManageDialog::UpdateStates() {
   enable(IDC_OFM_REMOVE, selected != nullptr);
   // The file name of a form stored in the device is the device's.
   enable(kFileEdit, selected != nullptr && selected->deviceFlag == 0);
-  enable(IDC_OFM_LOCATION,
-         selected != nullptr && selected->deviceFlag == 0 && v.ItemCount(IDC_OFM_LOCATION) >= 2);
+  // While the rules show the location's stop icon, the location is theirs.
+  enable(IDC_OFM_LOCATION, !IsStopIconShown(IDC_OFM_LOCATION_STOP) && selected != nullptr &&
+                               selected->deviceFlag == 0 && v.ItemCount(IDC_OFM_LOCATION) >= 2);
   enable(kFormEdit, selected != nullptr);
 }
 
