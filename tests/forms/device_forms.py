@@ -6,7 +6,11 @@ user opens Overlay Information (dialog 195), then Manage Form File: the
 dialog lists the forms the device reports; the user adds Letterhead and
 presses OK twice, switches the overlay on and presses OK. The user's stored
 list then holds the form as "file,form,location", and a job carries the
-model's overlay call for it. Cancelled, the management dialog keeps nothing."""
+model's overlay call for it. Cancelled, the management dialog keeps nothing.
+Opened from Overlay Information, the management dialog keeps a copy of the
+settings of its own: its Cancel leaves what the user changed in Overlay
+Information for that dialog's OK, and Cancel of Overlay Information after
+the management dialog's OK takes back the settings both changed."""
 import os
 import shutil
 import subprocess
@@ -30,6 +34,8 @@ KEY = "HKCU\\Software\\VELMORA\\VELMORA lumero M5X PS\\" + PRINTER
 PORT_KEY = "HKLM\\System\\CurrentControlSet\\Control\\Print\\Monitors\\Standard TCP/IP Port\\Ports\\FILE:"
 OVERLAY, FORMS, INFO = 1205, 1326, 1279
 MANAGE, AVAILABLE, ADD, DRIVER = 1143, 1563, 1564, 1568
+PAGES = 1272  # Overlay Information's pages
+OVERLAY_PAGES = 2176  # where the record keeps them
 
 
 def reg(*args):
@@ -90,6 +96,29 @@ out = host("job", PRINTER, winpath(letter(os.path.join(work, "letter.ps"))), win
 job = open(spool, "rb").read() if os.path.exists(spool) else b""
 expect(b"[{(%disk1%Overlay/Letterhead) run} stopped cleartomark restore" in job,
        "the job calls the device's form from its disk as the model's data writes it")
+
+
+
+def pages_kept(*steps, name):
+    """The record's overlay pages after the page's OK."""
+    oemdev = os.path.join(work, name + ".oem")
+    out = host("drive", PRINTER, "--page", str(forms_page), "--oemdev", winpath(oemdev), *steps, "ok", check=False)
+    data = open(oemdev, "rb").read() if os.path.exists(oemdev) else b""
+    expect(len(data) > OVERLAY_PAGES and "failed" not in out, "the page and its dialogs close as asked (%s):\n%s"
+           % (name, out))
+    return data[OVERLAY_PAGES] if len(data) > OVERLAY_PAGES else None
+
+
+before = pages_kept(name="untouched")
+chosen = pages_kept("%d:dialog=%d:text=First Page Only;%d:dialog=[cancel];ok" % (INFO, PAGES, MANAGE),
+                    name="nested-cancel")
+expect(chosen is not None and chosen != before,
+       "Cancel of the management dialog keeps First Page Only for Overlay Information's OK (%s, before %s)"
+       % (chosen, before))
+taken_back = pages_kept("%d:dialog=%d:text=First Page Only;%d:dialog=[ok];cancel" % (INFO, PAGES, MANAGE),
+                        name="outer-cancel")
+expect(taken_back == before, "Cancel of Overlay Information after the management dialog's OK takes the pages back "
+       "(%s, before %s)" % (taken_back, before))
 
 if user.failures:
     raise SystemExit("%d check(s) failed" % len(user.failures))

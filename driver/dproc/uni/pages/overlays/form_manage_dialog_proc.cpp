@@ -135,7 +135,12 @@ INT_PTR RunFormManage(int templateId, HWND dialog, UINT message, WPARAM wParam, 
         Win32ReportList lists(env.view.Window());
         return FormManageDialog(env, lists, *state).Command(code, id);
       },
-      &OnMessage};
+      &OnMessage,
+      // Opened from Overlay Information: its Cancel puts back the record as
+      // it opened (the location it set for new forms included) and leaves
+      // the opener's copy, which the opener's Cancel needs, alone.
+      nullptr,
+      true};
   static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
   return RunSubDialogProc(templateId, steps, dialog, message, wParam, lParam, &help);
 }
