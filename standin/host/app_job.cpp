@@ -14,6 +14,7 @@
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/plugin_devmode/plugin_model.h"
 #include "dsc_file.h"
+#include "page_drive.h"
 #include "printer_install.h"
 #include "render_settings.h"
 #include "sheet_rules.h"
@@ -138,7 +139,10 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
   int answered = 0;
   {
     std::unique_ptr<DialogAnswerer> user;
-    if (request.answer) user = std::make_unique<DialogAnswerer>(request.plan, out);
+    if (request.answer) {
+      SetDrivenPrinter(request.printer);
+      user = std::make_unique<DialogAnswerer>(request.plan, out);
+    }
     printed = PrintFromApplication(*ui, *render, printer.h, request.printer, kModelDriverName, dm, doc.head(), &doc,
                                    target.staging(), &result);
     if (user) answered = user->dialogsAnswered();

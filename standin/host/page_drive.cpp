@@ -82,7 +82,7 @@ bool RunClipTest(HWND window, bool page, DWORD mode, std::wstring* out) {
       NMHDR header{GetParent(window), 0, static_cast<UINT>(PSN_HELP)};
       SendMessageW(window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
     } else {
-      HELPINFO info{sizeof info, HELPINFO_WINDOW, 0, window, 0, {}};
+      HELPINFO info{sizeof info, HELPINFO_WINDOW, GetDlgCtrlID(window), window, 0, {}};
       SendMessageW(window, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
     }
     lines = capture.text();
@@ -310,6 +310,14 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
   if (!IsWindowEnabled(control) || !IsWindowVisible(control)) {
     *out += L"control " + std::to_wstring(id) + L" cannot be used (disabled or hidden)\n";
     return false;
+  }
+  if (verb == L"cliptest") {
+    // F1 with the focus in the control: the help request goes to the
+    // control, which hands it on to the dialog that holds it (the way into
+    // a part that a dialog of the system holds, as the file dialog holds
+    // the form file dialog's own part).
+    SetFocus(control);
+    return RunClipTest(control, false, static_cast<DWORD>(_wtoi(value.c_str())), out);
   }
   if (verb == L"dialog") {
     // A dialog opened from a dialog: its own steps are parted by '|', or
@@ -760,3 +768,5 @@ int DialogCommand(const std::wstring& id, const std::wstring& captureBmp, std::w
 }
 
 bool ActOnControl(HWND page, const std::wstring& action, std::wstring* out) { return Act(page, action, out); }
+
+void SetDrivenPrinter(const std::wstring& printer) { g_printerName = printer; }

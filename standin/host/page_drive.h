@@ -40,8 +40,12 @@ bool WriteRecordFile(const std::wstring& path, const void* record, size_t size, 
 // One action on a control of a page or dialog, with the notification a
 // user's action sends: "<id>:select=<index>", "<id>:text=<item text>",
 // "<id>:check=<0|1>", "<id>:type=<text>", "<id>:row=<n>", "<id>:dialog=...".
+// "<id>:cliptest=<mode>" asks for the clip test with F1 in the control.
 // False (with the reason in *out) for an unknown, disabled or hidden control.
 bool ActOnControl(HWND page, const std::wstring& action, std::wstring* out);
+// The printer whose "ClipTest" value the clip test sets, for drives outside
+// a sheet (a job's dialogs).
+void SetDrivenPrinter(const std::wstring& printer);
 // How many pages the sheet has; with `titles`, first each page's title as
 // "page <index>: <title>", as drive names the page it turns to.
 int CountPagesCommand(const std::wstring& printer, bool printerSheet, bool titles, std::wstring* out);

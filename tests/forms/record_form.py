@@ -5,7 +5,9 @@ form's name and presses Save; the file then holds the form's header (magic,
 version, size, the typed name, the job's paper, colour, orientation and
 resolution) and the job's pages; the user's
 form list names it and the dialog's folder is remembered. Cancelled, the
-dialog records nothing."""
+dialog records nothing. The driver's part of the dialog (its form name
+label and field) fits at 96 and 120 dpi: a translator presses F1 in the
+form name field with the clip test asked for."""
 import os
 import struct
 import subprocess
@@ -13,6 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 from sheet_user import SheetUser, registry_values, winpath  # noqa: E402
 
 wine_run, test_dir, driver_set, sample = sys.argv[1:5]
@@ -67,6 +70,17 @@ other = os.path.join(work, "cancelled.vfo")
 record(other, "Never", answer="cancel")
 expect(not os.path.exists(other), "a cancelled dialog records no file")
 expect(user_values().get("FormCount") == "0x1", "a cancelled dialog leaves the form list alone")
+
+for dpi in (96, 120):
+    set_dpi(wine_run, dpi)
+    try:
+        out = host("job", PRINTER, winpath(os.path.abspath(sample)), winpath(os.path.join(work, "clip.prn")),
+                   "createform=1", "--dialog", str(FILE_NAME), "%d:cliptest=3" % FORM_NAME, "cancel", check=False)
+        lines = measured(out).get("Create Overlay Form File")
+        expect(lines is not None and len(lines) > 0 and not cut_lines(lines),
+               "the form file dialog's own part fits at %d dpi: %s" % (dpi, lines if lines else out))
+    finally:
+        set_dpi(wine_run, 96)
 
 if user.failures:
     raise SystemExit("%d check(s) failed" % len(user.failures))

@@ -4,9 +4,13 @@
 
 #include <cwchar>
 
+#include "common/cliptest/clip_test.h"
+#include "common/cliptest/clip_test_dialog.h"
 #include "common/contracts/dproc_funcs.h"
+#include "common/controls/window_text.h"
 #include "common/facts/printer_reg_path.h"
 #include "common/handles/handles.h"
+#include "common/handles/printer_by_name.h"
 #include "common/resid/control_ids.h"
 #include "common/resid/dialog_ids.h"
 #include "common/trace/barrier.h"
@@ -68,6 +72,15 @@ void ShowSelectedFormName(HWND part) {
     SetDlgItemTextW(part, IDC_FORM_NAME, FormFileDisplayName(header).c_str());
 }
 
+// The part has no caption of its own: its texts are reported under the
+// file dialog's title.
+bool ClipTestPart(HWND part, HANDLE printer) {
+  const int mode = IsClipTestMode(part, printer);
+  if (mode == 0) return false;
+  ClipTestDialog(part, WindowText(GetParent(part)).c_str(), mode);
+  return true;
+}
+
 UINT_PTR CALLBACK FormFileNameHookProc(HWND part, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
@@ -107,7 +120,12 @@ UINT_PTR CALLBACK FormFileNameHookProc(HWND part, UINT message, WPARAM wParam, L
     case WM_HELP:
     case WM_CONTEXTMENU: {
       const bool create = IsWindowEnabled(GetDlgItem(part, IDC_FORM_NAME)) != FALSE;
-      return AnswerDialogHelp(part, nullptr, message, wParam, lParam, create ? kCreateHelpIds : kImportHelpIds, 0)
+      // F1 in the part (its field has the focus) with the clip test asked
+      // for on the request's printer measures the part's texts.
+      const FORMFILEREQUEST* request = RequestOf(part);
+      PrinterByName printer(request != nullptr ? request->printerName : nullptr);
+      return AnswerDialogHelp(part, printer.get(), message, wParam, lParam, create ? kCreateHelpIds : kImportHelpIds,
+                              0, &ClipTestPart)
                  ? TRUE
                  : FALSE;
     }
