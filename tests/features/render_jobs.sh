@@ -67,4 +67,14 @@ for i in 1 2; do
   [ "$box" -lt 64 ] || fail "overlay: page $i lost its content"
   [ "$form" -gt 100 ] && [ "$form" -lt 200 ] || fail "overlay: page $i has no form behind it"
 done
-echo "banners, covers and overlays render as placed"
+# The page set-up as Ghostscript reads it: every request the set-up makes of
+# the page device, listed (nested requests between "<<" and ">>") instead of
+# carried out, so that what the device would be asked shows.
+requests=$(gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage -c '
+  /show-requests { { exch =only ( ) print dup type /dicttype eq { (<<) = show-requests (>>) = } { == } ifelse } forall } bind def
+  /setpagedevice { show-requests } bind def' -f "$jobs/setup-entries.ps")
+for request in "DeferredMediaSelection true" "PCLOrientation (Landscape)" "PaperOption1 true"; do
+  grep -qxF "$request" <<< "$requests" || fail "setup-entries: the device is not asked for $request:
+$requests"
+done
+echo "banners, covers and overlays render as placed; the set-up asks the page device as the settings say"

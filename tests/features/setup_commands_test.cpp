@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "cps/umode/features/feature_setup.h"
 #include "cps/umode/features/setup_keywords.h"
@@ -56,6 +58,68 @@ TEST_F(SetupCommands, ChosenFeaturesWriteTheirSnippets) {
     // Every snippet is one guarded line.
     EXPECT_EQ(CountOf(out, "[{"), CountOf(out, "} stopped cleartomark\n")) << c.what;
   }
+}
+
+// The sheet's orientation for the device's own marks, when the device
+// chooses the paper, and the model's paper option: each choice writes its
+// line into the page set-up, and a model without the paper option writes
+// none for it. The job kept last is read by Ghostscript (render_jobs.sh).
+TEST_F(SetupCommands, OrientationDeferredMediaAndPaperOptionReachTheSetUp) {
+  auto& paperOption = TestDevDesc()->Switch[static_cast<size_t>(DevSwitch::PaperOption1)];
+  const auto saved = paperOption;
+  struct Case {
+    const char* what;
+    std::function<void(OEMDEV&)> set;
+    bool modelHasPaperOption;
+    std::vector<const char*> present;
+    std::vector<const char*> absent;
+  };
+  const Case cases[] = {
+      {"portrait pages", [](OEMDEV& o) { o.nOrientation = 1; }, false, {"/PCLOrientation (Portrait)"},
+       {"(Landscape)", "/PaperOption1"}},
+      {"landscape pages", [](OEMDEV& o) { o.nOrientation = 2; }, false, {"/PCLOrientation (Landscape)"},
+       {"(Portrait)"}},
+      {"portrait pages two to a landscape sheet",
+       [](OEMDEV& o) {
+         o.nOrientation = 1;
+         o.bNup = 1;
+         o.nNup = 1;
+       },
+       false, {"/PCLOrientation (Landscape)"}, {"(Portrait)"}},
+      {"the pages' own paper", [](OEMDEV& o) { o.nOutPaperSize = 356; }, false,
+       {"<</DeferredMediaSelection false>>"}, {"<</DeferredMediaSelection true>>"}},
+      {"an output paper of its own", [](OEMDEV& o) { o.nOutPaperSize = 9; }, false,
+       {"<</DeferredMediaSelection true>>"}, {"<</DeferredMediaSelection false>>"}},
+      {"paper option on", [](OEMDEV& o) { o.bPaperOption1 = 1; }, true, {"/PaperOption1 true>>"},
+       {"/PaperOption1 false"}},
+      {"paper option off", [](OEMDEV& o) { o.bPaperOption1 = 0; }, true, {"/PaperOption1 false>>"},
+       {"/PaperOption1 true"}},
+      {"a model without the paper option", [](OEMDEV& o) { o.bPaperOption1 = 1; }, false, {},
+       {"/PaperOption1"}},
+  };
+  for (const Case& c : cases) {
+    Reset();
+    paperOption = c.modelHasPaperOption ? 1 : 0;
+    c.set(oem());
+    WriteSetupFeatureCommands(job(), driver());
+    const std::string out = Output();
+    for (const char* text : c.present) EXPECT_NE(out.find(text), std::string::npos) << c.what << ": " << text;
+    for (const char* text : c.absent) EXPECT_EQ(out.find(text), std::string::npos) << c.what << ": " << text;
+    // The device knows whether to wait for the pages' sizes before it is given one.
+    EXPECT_LT(out.find("/DeferredMediaSelection"), out.find("/PageSize")) << c.what;
+    EXPECT_EQ(CountOf(out, "[{"), CountOf(out, "} stopped cleartomark\n")) << c.what;
+  }
+  // Landscape pages on an output paper of their own, with the paper option.
+  Reset();
+  paperOption = 1;
+  oem().nOrientation = 2;
+  oem().nOutPaperSize = 9;
+  oem().bPaperOption1 = 1;
+  Write("%!PS-Adobe-3.0\n%%EndComments\n");
+  WriteSetupFeatureCommands(job(), driver());
+  Write("showpage\n%%EOF\n");
+  Keep("setup-entries.ps");
+  paperOption = saved;
 }
 
 TEST_F(SetupCommands, SaddleStitchWritesTheNamedMacroLines) {
