@@ -83,6 +83,8 @@ class PageFixture {
   void RevokePermission() { host_.dwFlags |= kSheetNoPermission; }
   // The session as the library's empty session answers (no sheet behind it).
   void MakeEmptySession() { session_->head.valid = 0; }
+  // The printer the sheet stands for (none unless a test gives one).
+  void SetPrinter(HANDLE printer) { host_.hPrinter = printer; }
 
   ModelFixture model;
   RecordingDlgView view;

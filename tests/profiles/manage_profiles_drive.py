@@ -7,7 +7,12 @@ shows it in the user's list; chosen as the images' RGB source in the Color
 Setting dialog it is stored as the first list entry (256) with its copy,
 and the job's page set-up names it at its place on the device. Remove gives
 it back to the available list, and Cancel keeps nothing; Help asks for the
-dialog's topic. Both management dialogs fit their texts at 96 and 120 dpi."""
+dialog's topic. Both management dialogs fit their texts at 96 and 120 dpi,
+and so does the Color Setting dialog with the profile in its lists. Last a
+model that reports its profiles through its open interface, against the
+open-interface device: the dialog lists what the device answers."""
+import glob
+import json
 import os
 import shutil
 import struct
@@ -158,9 +163,54 @@ try:
                    "dialog %d at %d dpi: every text fits (%d measured)" % (template, dpi, len(lines or [])))
 
     fits(PRINTER, quality, 126)
+    # The Color Setting dialog with the kept profile offered in its RGB
+    # source combos: its name, profile name and place fit there too.
+    for dpi in (96, 120):
+        set_dpi(wine_run, dpi)
+        out = host("drive", PRINTER, "--page", quality, "%d:text=Custom" % MATCH,
+                   "%d:dialog=%d:text=%s;cliptest=3;cancel" % (SETTING, IMAGE_RGB, shown), "cancel", check=False)
+        runs = measured(out)
+        lines = next(iter(runs.values()), None) if len(runs) == 1 else None
+        if lines is None:
+            print(out)
+        listed = [line for line in lines or [] if shown in line]
+        expect(len(listed) == 2, "the profile is measured in the images' and the text's RGB source combos at %d dpi (%d)" %
+               (dpi, len(listed)))
+        expect(lines is not None and not cut_lines(lines),
+               "dialog 122 with the profile listed at %d dpi: every text fits (%d measured)" % (dpi, len(lines or [])))
     reduced = PRINTER + " 2"
     host("install", reduced, "--driver-set", driver_with("ZEPLOR_D_COLOR2.XQF", "type2"))
     fits(reduced, str(SheetUser(wine_run, reduced).pages()["Quality"]), 2524)
+
+    # A model that reports its profiles through its open interface (a
+    # test-only variant): the open-interface device beside the driver, as
+    # the device's maker ships it, holding an RGB and a CMYK profile on its
+    # hard disk and one it does not offer ("Off").
+    set_dpi(wine_run, 96)
+    reporting = PRINTER + " Open Interface"
+    host("install", reporting, "--driver-set", driver_with("ZEPLOR_D_COLOROI.XQF", "openiface"))
+    driver_folder = glob.glob(os.path.join(os.environ["WINEPREFIX"], "drive_c/windows/system32/spool/drivers/x64/3"))[0]
+    shutil.copy(os.path.join(test_dir, "zeplor_o_stub", "device", "ZEPLOR_O.DLL"), driver_folder)
+    host("devoption", reporting, "host=127.0.0.1")
+    device_dir = os.environ.get("ZEPLOR_DEVICE_DIR", "signin_out")
+    profiles = [{"state": "On", "text": "Office RGB", "file": "sRGB-Office", "location": "DownloadHdd",
+                 "class": "Scnr", "space": "RGB"},
+                {"state": "On", "text": "Coated press", "file": "Coated-CMYK", "location": "DownloadHdd",
+                 "class": "Prtr", "space": "CMYK"},
+                {"state": "Off", "text": "Old", "file": "Old-RGB", "location": "DownloadHdd",
+                 "class": "Scnr", "space": "RGB"}]
+    with open(os.path.join(device_dir, "device_state.json"), "w") as f:
+        json.dump({"auth": "None", "account": "None", "fileinfo": {"8": {"profiles": profiles}}}, f)
+    reporting_quality = str(SheetUser(wine_run, reporting).pages()["Quality"])
+    out = host("drive", reporting, "--page", reporting_quality, "%d:text=Custom" % MATCH,
+               "%d:dialog=[%d:dialog=[%d:cells=report;cancel];cancel]" % (SETTING, MANAGE, AVAILABLE), "cancel")
+    print(out, end="")
+    listed = [line for line in out.splitlines() if line.startswith("list %d row" % AVAILABLE)]
+    expect(listed == ["list %d row 0: sRGB-Office | Office RGB | Hard Disk" % AVAILABLE],
+           "the device's RGB profile comes through its open interface, the one it does not offer not: %s" % listed)
+    asked = [json.loads(line) for line in open(os.path.join(device_dir, "device_log.jsonl"))]
+    expect([e.get("kind") for e in asked if e.get("op") == "fileinfo"] == [8],
+           "the dialog asked the device once for its profiles")
 finally:
     set_dpi(wine_run, 96)
     shutil.rmtree(work, ignore_errors=True)

@@ -23,7 +23,11 @@ structured form of its kind: kind 4 {"facts": {"copy_protect": true,
 "On", "header": {"text": "...", "user": true, "datetime": true, "serial":
 false, "job": false}, "footer": {...}}, ...], "count": n} (count defaults to
 the number of presets; texts are cut to their fields, so a long one fills its
-field without a terminator).
+field without a terminator); file information kind 8 {"profiles": [{"state":
+"On", "text": "Office RGB", "file": "sRGB-Office", "location": "DownloadHdd",
+"class": "Scnr", "space": "RGB"}, ...], "count": n} (count defaults to the
+number of profiles and may say anything a 16-bit number holds; texts are cut
+to their fields like the presets').
 
 What it was asked is appended to a log as JSON lines, without passwords:
 only whether a password matched.
@@ -154,8 +158,22 @@ def header_footer_presets(spec):
     return bytes(rec)
 
 
+def colour_profiles(spec):
+    """The colour profiles the device holds (5,364 bytes, 20 entries of 268)."""
+    profiles = spec.get("profiles", [])
+    rec = bytearray(5364)
+    struct.pack_into("<h", rec, 0, spec.get("count", len(profiles)))
+    for i, p in enumerate(profiles[:20]):
+        b = 4 + 268 * i
+        for key, at, size in (("state", 4, 32), ("text", 36, 64), ("file", 100, 64), ("location", 164, 32),
+                              ("class", 196, 32), ("space", 228, 32)):
+            rec[b + at:b + at + size] = fixed(p.get(key, ""), size)
+    return bytes(rec)
+
+
 STRUCTURED = {("PERMANENT", 4): lambda d: stamp_facts(d.get("facts", {})),
-              ("PERMANENT", 5): header_footer_presets}
+              ("PERMANENT", 5): header_footer_presets,
+              ("FILEINFO", 8): colour_profiles}
 
 
 def setting_answer(st, op, kind, logged_in):

@@ -11,7 +11,6 @@
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/model/attach/version_texts.h"
 #include "dproc/uni/model/pagetables/page_limits.h"
-#include "dproc/uni/printer/openiface/profile_file_info.h"
 #include "dproc/uni/sheet/actctx/library_activation.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/hints/item_reasons.h"
@@ -25,8 +24,6 @@ const ATTACHSTEP kAttachSteps[] = {
     {"model/pagetables: page limits", &ResetPageLimits, nullptr},
     {"marks/watermark: watermark tables", &ResetWatermarkTables, nullptr},
     {"marks/stamps: copy protection lists", &ResetCopyProtectLists, nullptr},
-    {"printer/openiface: the device's colour profiles for profile management", &ProvideOpenInterfaceProfileRead,
-     nullptr},
     {"sheet/views: the previews' bitmaps", nullptr, &FreeViewBitmaps},
     {"sheet/views: the panels' kept pictures", nullptr, &FreeDrawnPictures},
     {"sheet/hints: item reasons", nullptr, &FreeItemReasons},

@@ -8,21 +8,31 @@
 #include "common/session/session_accessors.h"
 #include "common/trace/trace.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/sheet/devicereads/device_reads.h"
 
 namespace {
-
-OpenInterfaceProfileRead g_openInterfaceRead = nullptr;
 
 struct LocalBlock {
   void operator()(ProfileInfo* p) const { LocalFree(p); }
 };
 
-DeviceProfileLists FromOpenInterface(PAGECONTEXT* context, const DEVDESC* desc) {
-  if (g_openInterfaceRead == nullptr) return {};
+// The request of kind 8: from the first profile, all of them, at most as
+// many as the answer holds.
+constexpr int32_t kProfileRequest[4] = {0, 1, kDxlkProfileEntries, 0};
+
+DeviceProfileLists FromOpenInterface(HWND owner, PAGECONTEXT* context, const DEVDESC* desc) {
   auto answer = std::make_unique<DXLKPROFILEANSWER>();
   std::memset(answer.get(), 0, sizeof *answer);
-  // A failed call leaves the answer zeroed: empty lists.
-  if (!g_openInterfaceRead(context, answer.get())) return {};
+  bool answered = false;
+  WithDeviceSession(owner, context, [&](DXLKSESSION* session) {
+    answered = ReadFileInfo(session, kDxlkProfileKind, kProfileRequest, answer.get(), sizeof *answer);
+    if (!answered) {
+      Trace(L"profile management: the device answered %d (%hs) to the profile list", session->lastResult,
+            session->detail != nullptr ? session->detail : "");
+    }
+  });
+  // A refused or failed call may have left anything in the answer: none of it is read.
+  if (!answered) return {};
   std::unique_ptr<ProfileInfo, LocalBlock> info(SplitDeviceProfileAnswer(*answer));
   return BuildDeviceProfileEntries(info.get(), desc);
 }
@@ -52,9 +62,8 @@ DeviceProfileLists FromSnmp(PAGECONTEXT* context, const DEVDESC* desc) {
 
 }  // namespace
 
-void SetOpenInterfaceProfileRead(OpenInterfaceProfileRead read) { g_openInterfaceRead = read; }
-
-DeviceProfileLists AskDeviceProfiles(PAGECONTEXT* context, const DEVDESC* desc) {
+DeviceProfileLists AskDeviceProfiles(HWND owner, PAGECONTEXT* context, const DEVDESC* desc) {
   if (context == nullptr || desc == nullptr) return {};
-  return desc->sw(DevSwitch::ColorProfileSource) != 0 ? FromOpenInterface(context, desc) : FromSnmp(context, desc);
+  return desc->sw(DevSwitch::ColorProfileSource) != 0 ? FromOpenInterface(owner, context, desc)
+                                                      : FromSnmp(context, desc);
 }

@@ -1,6 +1,9 @@
 // Asking the device for the colour profiles it holds, each time the
 // management dialog opens: through the device open interface when the
-// model's description says so ("ColorProfileSource" not 0), otherwise over
+// model's description says so ("ColorProfileSource" not 0; a session logged
+// in with the sheet's settings, a refused log-in told over `owner`, the
+// file information of kind 8 judged as every other answer of the
+// interface: anything but success gives no profiles), otherwise over
 // SNMP at the device's address (the printer's port address, or the one the
 // user gave in the acquisition setting, as every device question of the
 // printer), after the model check. No answer
@@ -15,10 +18,4 @@
 #include "common/session/ui_session.h"
 #include "dproc/uni/quality/profiles/device_profiles.h"
 
-DeviceProfileLists AskDeviceProfiles(PAGECONTEXT* context, const DEVDESC* desc);
-
-// The open interface's answer of kind 8 for the printer of `context` into
-// `answer` (zeroed by the caller); false when no session could be had. The
-// reader lives with the device sessions and is set at attach.
-using OpenInterfaceProfileRead = bool (*)(PAGECONTEXT* context, DXLKPROFILEANSWER* answer);
-void SetOpenInterfaceProfileRead(OpenInterfaceProfileRead read);
+DeviceProfileLists AskDeviceProfiles(HWND owner, PAGECONTEXT* context, const DEVDESC* desc);

@@ -117,7 +117,7 @@ void Init(HWND dialog, PAGECONTEXT* context, WORD templateId) {
   DeviceProfileLists device;
   if (setup.withDevice) {
     PrepareList(dialog, kAvailable);
-    device = AskDeviceProfiles(context, UiLibrary().devDesc);
+    device = AskDeviceProfiles(dialog, context, UiLibrary().devDesc);
   }
   auto state = std::make_unique<DialogState>(dialog, std::move(setup), SessionLists(context), std::move(device));
   state->manager.hint = [dialog, context](int id) { DispHintControl(dialog, context, id); };
