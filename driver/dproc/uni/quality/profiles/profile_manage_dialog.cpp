@@ -3,11 +3,14 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <string>
 
 #include "common/cliptest/clip_test_dialog.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/facts/printer_facts.h"
 #include "common/help/dialog_help.h"
+#include "common/ownerdraw/owner_draw.h"
+#include "common/ownerdraw/owner_draw_items.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "common/trace/trace.h"
@@ -122,6 +125,9 @@ void Init(HWND dialog, PAGECONTEXT* context, WORD templateId) {
   auto state = std::make_unique<DialogState>(dialog, std::move(setup), SessionLists(context), std::move(device));
   state->manager.hint = [dialog, context](int id) { DispHintControl(dialog, context, id); };
   SetPropW(dialog, kStateProp, state.get());
+  // The location's selection field and items are as tall as the list rows.
+  SendDlgItemMessageW(dialog, kLocation, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), kListRowHeight);
+  SendDlgItemMessageW(dialog, kLocation, CB_SETITEMHEIGHT, 0, kListRowHeight);
   state.release()->manager.Open();
   DispHintControl(dialog, context, kProfileHintOpening);
 }
@@ -203,8 +209,25 @@ INT_PTR Command(HWND dialog, DialogState& state, PAGECONTEXT* context, WORD temp
   }
 }
 
+// A location: its text in the colours of the item's state, no icon.
+void DrawLocationItem(const DRAWITEMSTRUCT* item) {
+  const bool focusOnly = item->itemAction == ODA_FOCUS;
+  if (item->itemID != static_cast<UINT>(-1) && !focusOnly) {
+    FillOwnerItemBackground(item);
+    const LRESULT length = SendMessageW(item->hwndItem, CB_GETLBTEXTLEN, item->itemID, 0);
+    std::wstring text(length > 0 ? static_cast<size_t>(length) : 0, L'\0');
+    if (length > 0) SendMessageW(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text.data()));
+    DrawItemIconText(item, 0, text.c_str());
+  }
+  const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;
+  if (focusOnly || item->itemID == static_cast<UINT>(-1) || focused) DrawOwnerFocusRect(item);
+}
+
 bool DrawItem(HWND dialog, const DRAWITEMSTRUCT* item) {
   switch (item->CtlID) {
+    case kLocation:
+      DrawLocationItem(item);
+      return true;
     case kAvailable:
       DrawListRow(item, 3, true);
       return true;
@@ -227,7 +250,8 @@ INT_PTR RunProfileManageProc(WORD templateId, HWND dialog, UINT message, WPARAM 
     if (message == WM_INITDIALOG) SetDialogTemplateId(dialog, templateId);
     if (message == WM_MEASUREITEM && lParam != 0) {
       auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (measure->CtlID == static_cast<UINT>(kAvailable) || measure->CtlID == static_cast<UINT>(kDriver)) {
+      if (measure->CtlID == static_cast<UINT>(kAvailable) || measure->CtlID == static_cast<UINT>(kDriver) ||
+          measure->CtlID == static_cast<UINT>(kLocation)) {
         measure->itemHeight = kListRowHeight;
         SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
         return TRUE;
