@@ -1,18 +1,25 @@
 // The pages of the colour-adjust view on a recording view over the colour
 // model: which setting group each object choice edits, the Brightness/
 // Contrast/Chroma page's refresh, typing, validation order, type changes
-// (refused by the rules or by a wrong entry) and Default.
+// (refused by the rules or by a wrong entry) and Default; the profile
+// page's lists, choices (stored with their profile, refused ones put back)
+// and enabling.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/features/option_tables.h"
+#include "common/xqf/xqf_reader.h"
+#include "dproc/uni/model/attach/load_helpers.h"
 #include "dproc/uni/pages/coladjust/balance_page.h"
 #include "dproc/uni/pages/coladjust/brightness_page.h"
 #include "dproc/uni/pages/coladjust/combo_pages.h"
+#include "dproc/uni/pages/coladjust/profile_page.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/quality/coladjust/colour_adjust_sets.h"
+#include "dproc/uni/quality/profiles/profile_session.h"
 #include "page_fixture.h"
 
 namespace {
@@ -297,6 +304,183 @@ TEST_F(ComboPagesTest, GraphicsRowsCountFromOneAndDefaultWithAllObjectsChangesNo
   f.Choose(1887, 2);
   EachEtc().Command(CBN_SELENDOK, 1887);
   EXPECT_EQ(m.EachEtc.nMatchBalance, 2);
+}
+
+class ProfilePageTest : public ::testing::Test {
+ protected:
+  ProfilePageTest()
+      : f({2267, 2268, 2518, 2269, 2270, 2519, 2272, 2273, 2271, 2274, 2520, 2275, 2276, 2521, 1032},
+          L"ZEPLOR_D_COLOR.XQF") {
+    // The user keeps three RGB source profiles and one destination profile
+    // of the printer (hard disk 0, memory card 3).
+    const PROFILEENTRY rgb[] = {Entry(L"Office RGB", L"sRGB-Office", 0), Entry(L"", L"Scan-RGB", 3),
+                                Entry(L"Photo", L"Photo-RGB", 0)};
+    const PROFILEENTRY destination[] = {Entry(L"Coated", L"Press-CMYK", 0)};
+    ReplaceSessionProfileList(&f.work(), ProfileList::RgbSource, rgb, std::size(rgb));
+    ReplaceSessionProfileList(&f.work(), ProfileList::Destination, destination, std::size(destination));
+    ReplaceSessionProfileList(&f.work(), ProfileList::Simulation, nullptr, 0);
+    // The option rows' display texts, as the attach reads them from the
+    // colour model's file (and put back as they were after the test).
+    std::memcpy(rgbRows_, g_opt_ColAdj_RGBProf, sizeof rgbRows_);
+    XQFHANDLE* file = XqfOpen(L"ZEPLOR_D_COLOR.XQF");
+    const OPTIONNAMESECTION names[] = {{"ColAdj_RGBProf", g_opt_ColAdj_RGBProf, sizeof *g_opt_ColAdj_RGBProf}};
+    ReadOptionNameSections(file, names);
+    XqfClose(file);
+  }
+  ~ProfilePageTest() override {
+    FreeSessionProfiles(&f.work());
+    std::memcpy(g_opt_ColAdj_RGBProf, rgbRows_, sizeof rgbRows_);
+  }
+  OPTIONITEM241 rgbRows_[std::size(g_opt_ColAdj_RGBProf)];
+  static PROFILEENTRY Entry(const wchar_t* name, const wchar_t* download, int32_t location) {
+    PROFILEENTRY e{};
+    wcscpy_s(e.szProfileName, name);
+    wcscpy_s(e.szDownloadName, download);
+    e.dwSrcType = location;
+    return e;
+  }
+  ProfilePage Page() { return ProfilePage(*f.env); }
+  void Objects(uint8_t settings, uint8_t object) {
+    f.oem().ColorAdjustMFP.nMatchSettings = settings;
+    f.oem().ColorAdjustMFP.nMatchType = object;
+  }
+  std::vector<int32_t> Values(const PROFILECOMBO& c) {
+    std::vector<int32_t> out;
+    for (int i = 0; i < f.view.ItemCount(c.combo); ++i) out.push_back(ProfileItemValue(c, f.view.ItemData(c.combo, i)));
+    return out;
+  }
+  int32_t Selected(const PROFILECOMBO& c) {
+    const int sel = f.view.GetSel(c.combo);
+    return sel == kNoItem ? -1 : ProfileItemValue(c, f.view.ItemData(c.combo, sel));
+  }
+  // Picks the item of `value` as a user would, and tells the page.
+  void Pick(const PROFILECOMBO& c, int32_t value) {
+    for (int i = 0; i < f.view.ItemCount(c.combo); ++i) {
+      if (ProfileItemValue(c, f.view.ItemData(c.combo, i)) == value) f.view.SetSel(c.combo, i);
+    }
+    Page().Command(CBN_SELENDOK, static_cast<WORD>(c.combo));
+  }
+  const PROFILECOMBO& kRgb = kProfileCombos[0];
+  const PROFILECOMBO& kDestination = kProfileCombos[1];
+  const PROFILECOMBO& kSimulation = kProfileCombos[2];
+  PageFixture f;
+};
+
+TEST_F(ProfilePageTest, ListsOfferTheBuiltInProfilesThenTheUsersOwn) {
+  Objects(1, 0);
+  Page().Refresh();
+  struct CASE {
+    const PROFILECOMBO* combo;
+    std::vector<int32_t> values;
+  };
+  const CASE cases[] = {
+      // The download rows of a table (values from 256 or 128) are offered
+      // as the entries they stand for.
+      {&kRgb, {0, 1, 129, 128, 131, 141, 256, 257, 258}},
+      {&kDestination, {0, 128}},
+      {&kSimulation, {0, 1, 2, 3, 4, 5}},
+  };
+  for (const CASE& c : cases) EXPECT_EQ(Values(*c.combo), c.values) << c.combo->combo;
+  EXPECT_EQ(f.view.ItemText(2268, 0), L"Device RGB");
+  EXPECT_EQ(f.view.ItemText(2268, 6), L"sRGB-Office (Office RGB) Hard Disk");
+  EXPECT_EQ(f.view.ItemText(2268, 7), L"Scan-RGB Memory Card") << "no profile name: no brackets";
+  EXPECT_EQ(ListValues(f.view, 2276), (std::vector<LPARAM>{0, 1, 2}));
+  // The empty session offers the built-in profiles only.
+  f.MakeEmptySession();
+  Page().Refresh();
+  EXPECT_EQ(Values(kRgb), (std::vector<int32_t>{0, 1, 129, 128, 131, 141}));
+  EXPECT_EQ(Values(kDestination), (std::vector<int32_t>{0}));
+}
+
+TEST_F(ProfilePageTest, AChosenEntryIsStoredWithItsProfileAndRefusedChoicesGoBack) {
+  Objects(1, 1);  // per object, the photo (image fields)
+  Page().Refresh();
+  Pick(kRgb, 258);
+  EXPECT_EQ(f.oem().nImageRGBColor, 258);
+  EXPECT_EQ(std::wstring(f.oem().ImageRGBSc.szDownloadName), L"Photo-RGB") << "the third entry is copied";
+  EXPECT_EQ(f.oem().nCharRGBColor, f.model.DefaultRecord().nCharRGBColor) << "the text object keeps its own";
+  EXPECT_EQ(f.services.ruleCalls.back(), 2268);
+  EXPECT_EQ(f.SheetChanges(), 1);
+  // A built-in profile clears the copy and names the profile.
+  Pick(kRgb, 128);
+  EXPECT_EQ(f.oem().nImageRGBColor, 128);
+  EXPECT_EQ(std::wstring(f.oem().ImageRGBSc.szProfileName), L"Adobe RGB (1998)");
+  EXPECT_EQ(f.oem().ImageRGBSc.szDownloadName[0], L'\0');
+  // Refused by the rules: the value, its profile and the selection come back.
+  Pick(kDestination, 128);
+  const OEMDEV before = f.oem();
+  f.services.answers = {101};
+  Pick(kDestination, 0);
+  EXPECT_EQ(f.oem().nImageDestColor, 128);
+  EXPECT_EQ(std::memcmp(&f.oem().ImageDestSc, &before.ImageDestSc, sizeof(PROFILEENTRY)), 0);
+  EXPECT_EQ(Selected(kDestination), 128);
+  // The simulation and the grey belong to the job; the check box too.
+  Pick(kSimulation, 3);
+  EXPECT_EQ(f.oem().nSimProfileMode, 3);
+  f.Choose(2276, 2);
+  Page().Command(CBN_SELENDOK, 2276);
+  EXPECT_EQ(f.oem().nSimCMYKGray, 2);
+  f.view.SetCheck(2274, BST_CHECKED);
+  Page().Command(BN_CLICKED, 2274);
+  EXPECT_EQ(f.oem().bMatchPaperColor, 1);
+}
+
+TEST_F(ProfilePageTest, WithOneSettingForAllObjectsNothingIsStored) {
+  Objects(0, 1);
+  f.oem().nImageRGBColor = 257;
+  Page().Refresh();
+  EXPECT_EQ(f.view.GetSel(2268), 0) << "the first choice is shown";
+  EXPECT_EQ(f.oem().nImageRGBColor, 257) << "and not stored";
+  const OEMDEV before = f.oem();
+  Pick(kRgb, 258);
+  f.Choose(2276, 1);
+  Page().Command(CBN_SELENDOK, 2276);
+  EXPECT_TRUE(Page().Validate());
+  EXPECT_EQ(std::memcmp(&f.oem(), &before, sizeof(OEMDEV)), 0);
+  EXPECT_EQ(f.SheetChanges(), 0);
+  EXPECT_TRUE(f.services.ruleCalls.empty()) << "no change reaches the rules";
+}
+
+TEST_F(ProfilePageTest, AStoredChoiceTheListsDoNotHoldShowsTheFirstAndStoresIt) {
+  Objects(1, 0);
+  struct CASE {
+    int16_t stored;
+    int16_t shown;
+  };
+  // 141 a built-in profile; 257 the user's second entry; 263 an entry past
+  // the list (a damaged or imported record); 77 no profile at all.
+  const CASE cases[] = {{141, 141}, {257, 257}, {263, 0}, {77, 0}};
+  for (const CASE& c : cases) {
+    f.oem().nCharRGBColor = c.stored;
+    std::memset(&f.oem().CharRGBSc, 0xCC, sizeof(PROFILEENTRY));  // a stale copy
+    Page().Refresh();
+    EXPECT_EQ(Selected(kRgb), c.shown) << c.stored;
+    if (c.shown != c.stored) {
+      EXPECT_EQ(f.oem().nCharRGBColor, 0) << c.stored;
+      EXPECT_EQ(std::wstring(f.oem().CharRGBSc.szProfileName), L"Device RGB") << c.stored;
+    }
+  }
+}
+
+TEST_F(ProfilePageTest, ListsAreOfferedOnlyWithASettingPerObject) {
+  struct CASE {
+    uint8_t settings;
+    bool enabled;
+  };
+  for (const CASE& c : {CASE{1, true}, CASE{0, false}, CASE{1, true}}) {
+    Objects(c.settings, 0);
+    ProfilePage::Enable(f.view, &f.page, SW_SHOW);
+    for (int id : {2267, 2268, 2270, 2273, 2274, 2276, 1032}) {
+      EXPECT_EQ(f.view.IsEnabled(id), c.enabled) << id << " with settings " << int(c.settings);
+    }
+    EXPECT_TRUE(f.view.IsVisible(2518));
+  }
+  ProfilePage::Enable(f.view, &f.page, SW_HIDE);
+  EXPECT_FALSE(f.view.IsVisible(2518));
+  f.RevokePermission();
+  ProfilePage::Enable(f.view, &f.page, SW_SHOW);
+  EXPECT_FALSE(f.view.IsEnabled(2268));
+  EXPECT_FALSE(f.view.IsEnabled(1032));
 }
 
 }  // namespace

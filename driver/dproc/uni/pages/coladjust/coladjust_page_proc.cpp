@@ -35,6 +35,7 @@ INT_PTR RunColAdjPageProc(const COLADJPAGESTEPS& steps, HWND page, UINT message,
         return TRUE;
       case WM_DESTROY:
         ClearDialogTemplateId(page);
+        if (steps.message != nullptr) steps.message(env, message, wParam, lParam);
         return 0;
       case WM_COLADJ_REFRESH:
         steps.refresh(env);

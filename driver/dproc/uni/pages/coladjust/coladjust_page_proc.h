@@ -22,7 +22,8 @@ struct COLADJPAGESTEPS {
   void (*refresh)(PAGEENV& env);   // WM_COLADJ_REFRESH
   bool (*validate)(PAGEENV& env);  // WM_COLADJ_VALIDATE: false refused (message shown, focus moved)
   INT_PTR (*command)(PAGEENV& env, WORD code, WORD id);
-  // Every other message (sliders, owner drawing); null when none.
+  // Every other message (sliders, owner drawing), and WM_DESTROY; null
+  // when none.
   INT_PTR (*message)(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam);
   const DWORD* helpIds;  // control and topic pairs, ended by 0, 0
 };

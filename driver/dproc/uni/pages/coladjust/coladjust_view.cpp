@@ -6,6 +6,7 @@
 #include "dproc/uni/pages/coladjust/balance_page.h"
 #include "dproc/uni/pages/coladjust/brightness_page.h"
 #include "dproc/uni/pages/coladjust/combo_pages.h"
+#include "dproc/uni/pages/coladjust/profile_page.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 
@@ -19,7 +20,7 @@ struct PAGEENTRY {
 // The view's pages, in the order a host creates them.
 const PAGEENTRY kPages[] = {
     {{147, &ColAdjBrightnessPageProc}, &BrightnessPageEnable},
-    {{189, nullptr}, nullptr},
+    {{189, &ColAdjProfilePageProc}, &ProfilePageEnable},
     {{148, &ColAdjBalancePageProc}, &BalancePageEnable},
     {{149, &ColAdjOthersPageProc}, &OthersPageEnable},
     {{162, &ColAdjEachEtcPageProc}, &EachEtcPageEnable},

@@ -47,7 +47,23 @@ ObjectFields DestinationFields(ColourObject object) {
 
 const PROFILEENTRYLIST* ListOf(const SESSIONWORK* work, ProfileList list) { return SessionProfileList(work, list); }
 
+ObjectFields FieldsOf(ProfileChoice choice, ColourObject object) {
+  switch (choice) {
+    case ProfileChoice::RgbSource:
+      return RgbFields(object);
+    case ProfileChoice::Destination:
+      return DestinationFields(object);
+    case ProfileChoice::Simulation:
+      break;
+  }
+  return {&OEMDEV::nSimProfileMode, &OEMDEV::SimProfile};
+}
+
 }  // namespace
+
+ColourObject ColourObjectOf(int matchType) {
+  return matchType == 1 ? ColourObject::Image : matchType == 2 ? ColourObject::Graphics : ColourObject::Text;
+}
 
 void SetRGBSourceChoice(OEMDEV* record, const SESSIONWORK* work, ColourObject object, int32_t value) {
   if (record == nullptr) return;
@@ -68,4 +84,43 @@ void SetSimulationChoice(OEMDEV* record, const SESSIONWORK* work, int32_t value)
   if (record == nullptr) return;
   StoreProfileChoice(value, kProfileBase, ListOf(work, ProfileList::Simulation),
                      OptionName(g_opt_ColAdj_SimulationProf, value), &record->nSimProfileMode, &record->SimProfile);
+}
+
+int16_t& ProfileChoiceValue(OEMDEV& record, ProfileChoice choice, ColourObject object) {
+  return record.*(FieldsOf(choice, object).selection);
+}
+
+PROFILEENTRY& ProfileChoicePartner(OEMDEV& record, ProfileChoice choice, ColourObject object) {
+  return record.*(FieldsOf(choice, object).partner);
+}
+
+void SetProfileChoice(OEMDEV* record, const SESSIONWORK* work, ProfileChoice choice, ColourObject object,
+                      int32_t value) {
+  switch (choice) {
+    case ProfileChoice::RgbSource:
+      SetRGBSourceChoice(record, work, object, value);
+      return;
+    case ProfileChoice::Destination:
+      SetDestinationChoice(record, work, object, value);
+      return;
+    case ProfileChoice::Simulation:
+      SetSimulationChoice(record, work, value);
+      return;
+  }
+}
+
+const PROFILEENTRYLIST* ProfileChoiceList(const SESSIONWORK* work, ProfileChoice choice) {
+  switch (choice) {
+    case ProfileChoice::RgbSource:
+      return ListOf(work, ProfileList::RgbSource);
+    case ProfileChoice::Destination:
+      return ListOf(work, ProfileList::Destination);
+    case ProfileChoice::Simulation:
+      break;
+  }
+  return ListOf(work, ProfileList::Simulation);
+}
+
+int32_t ProfileChoiceBase(ProfileChoice choice) {
+  return choice == ProfileChoice::RgbSource ? kRgbProfileBase : kProfileBase;
 }

@@ -26,13 +26,15 @@ bool NamesOf(PAGECONTEXT* context, PrinterNames* names) {
 
 }  // namespace
 
-void LoadSessionProfiles(PAGECONTEXT* context) {
+uint32_t LoadSessionProfiles(PAGECONTEXT* context) {
   SESSIONWORK* work = GetSessionWork(context);
   PrinterNames names;
-  if (work == nullptr || !NamesOf(context, &names)) return;
+  if (work == nullptr || !NamesOf(context, &names)) return 0;
+  uint32_t loaded = 0;
   for (ProfileList list : kLists) {
     PROFILEENTRYLIST* copy = SessionProfileList(work, list);
     if (copy->rows != nullptr) continue;
+    loaded |= Bit(list);
     std::vector<PROFILEENTRY> read;
     if (LoadUserProfileList(names.printer, names.driver, list, &read) == ProfileLoad::Failed) {
       work->profileListsUnread |= Bit(list);
@@ -40,6 +42,7 @@ void LoadSessionProfiles(PAGECONTEXT* context) {
     copy->rows = NewProfileBuffer(read.data(), read.size());
     copy->count = copy->rows != nullptr ? static_cast<int32_t>(read.size()) : 0;
   }
+  return loaded;
 }
 
 bool SaveSessionProfiles(PAGECONTEXT* context) {
@@ -59,15 +62,16 @@ bool SaveSessionProfiles(PAGECONTEXT* context) {
   return saved;
 }
 
-void FreeSessionProfiles(SESSIONWORK* work) {
+void FreeSessionProfiles(SESSIONWORK* work, uint32_t lists) {
   if (work == nullptr) return;
   for (ProfileList list : kLists) {
+    if ((lists & Bit(list)) == 0) continue;
     PROFILEENTRYLIST* copy = SessionProfileList(work, list);
     LocalFree(copy->rows);
     copy->rows = nullptr;
     copy->count = 0;
+    work->profileListsUnread &= ~Bit(list);
   }
-  work->profileListsUnread = 0;
 }
 
 bool ReplaceSessionProfileList(SESSIONWORK* work, ProfileList list, const PROFILEENTRY* entries, size_t n) {
