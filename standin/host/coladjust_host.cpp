@@ -3,15 +3,14 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <prsht.h>
-#include <winspool.h>
 
 #include <memory>
 
+#include "caller_libraries.h"
 #include "caller_session.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/features/option_item.h"
 #include "common/loader/bind_export.h"
-#include "printer_install.h"
 
 namespace {
 
@@ -20,17 +19,6 @@ constexpr int kAllObjects = 1740, kEachObject = 1741, kObjectList = 1739, kTabs 
 constexpr UINT kValidate = WM_APP + 1002, kRefresh = WM_APP + 1003;
 constexpr int kTabCount = 3;  // the view's pages take three tabs
 
-struct ViewLibraries {
-  HMODULE ui = nullptr;
-  HMODULE dialogs = nullptr;
-  HANDLE printer = nullptr;
-  ~ViewLibraries() {
-    if (printer != nullptr) ClosePrinter(printer);
-    if (dialogs != nullptr) FreeLibrary(dialogs);
-    if (ui != nullptr) FreeLibrary(ui);
-  }
-};
-
 // What the host keeps while its dialog lives.
 struct ViewHost {
   HMODULE dialogs = nullptr;
@@ -38,6 +26,7 @@ struct ViewHost {
   PFN_ColAdjView_SetHost setHost = nullptr;
   PFN_ColAdjView_SetObject setObject = nullptr;
   PFN_ColAdjView_Update update = nullptr;
+  PFN_ColAdjView_HostMessage hostMessage = nullptr;
   PROPSHEETPAGEW context{};  // the page context: its lParam is the session record
   OEMDEV* record = nullptr;
   OEMDEV snapshot{};         // put back on Cancel
@@ -169,19 +158,32 @@ INT_PTR CALLBACK HostProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam)
       SendDlgItemMessageW(host, kTabs, TCM_SETCURSEL, wParam, 0);
       TurnTo(host, *h, static_cast<int>(wParam));
       return Answer(host, TRUE);
-    case PSM_PRESSBUTTON:
-      PostMessageW(host, WM_COMMAND, MAKEWPARAM(wParam == PSBTN_CANCEL ? IDCANCEL : IDOK, BN_CLICKED), 0);
+    case PSM_PRESSBUTTON: {
+      const WORD button = wParam == PSBTN_CANCEL ? IDCANCEL : wParam == PSBTN_HELP ? IDHELP : IDOK;
+      PostMessageW(host, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
       return Answer(host, 0);
+    }
     case WM_NOTIFY: {
       const auto* n = reinterpret_cast<const NMHDR*>(lParam);
       if (n != nullptr && n->idFrom == static_cast<UINT_PTR>(kTabs) && n->code == TCN_SELCHANGE) {
         TurnTo(host, *h, static_cast<int>(SendDlgItemMessageW(host, kTabs, TCM_GETCURSEL, 0, 0)));
         return TRUE;
       }
+      // The help a sheet's page is asked for (drive's clip test asks so):
+      // the view's Help button.
+      if (n != nullptr && n->code == static_cast<UINT>(PSN_HELP)) {
+        h->hostMessage(ContextOf(*h), WM_COMMAND, MAKEWPARAM(IDHELP, BN_CLICKED), 0);
+        return TRUE;
+      }
       return FALSE;
     }
+    case WM_HELP:
+    case WM_CONTEXTMENU:
+      return h->hostMessage(ContextOf(*h), message, wParam, lParam) ? TRUE : FALSE;
     case WM_COMMAND: {
       const WORD id = LOWORD(wParam), code = HIWORD(wParam);
+      // Manage Profiles..., Download Manager and Help are the view's to answer.
+      if (h->hostMessage(ContextOf(*h), message, wParam, lParam)) return TRUE;
       if ((id == kAllObjects || id == kEachObject) && code == BN_CLICKED) {
         ObjectChanged(host, *h);
       } else if (id == kObjectList && code == CBN_SELENDOK) {
@@ -219,14 +221,8 @@ bool ParseColAdjArguments(const std::vector<std::wstring>& args, COLADJREQUEST* 
 }
 
 int ColAdjCommand(const COLADJREQUEST& request, std::wstring* out) {
-  ViewLibraries libs;
-  const std::wstring folder = PrinterDriverFolder();
-  libs.ui = LoadLibraryW((folder + L"\\ZEPLOR_U.DLL").c_str());
-  libs.dialogs = LoadLibraryW((folder + L"\\ZEPLOR_S.DLL").c_str());
-  if (libs.ui == nullptr || libs.dialogs == nullptr) {
-    *out += L"cannot load ZEPLOR_U and ZEPLOR_S from " + folder + L"\n";
-    return 1;
-  }
+  CallerLibraries libs;
+  if (!OpenCallerLibraries(request.drive.printer, &libs, out)) return 1;
   auto host = std::make_unique<ViewHost>();
   host->dialogs = libs.dialogs;
   host->out = out;
@@ -234,25 +230,14 @@ int ColAdjCommand(const COLADJREQUEST& request, std::wstring* out) {
   host->setHost = ZEPLOR_BIND_DPROC(libs.ui, ColAdjView_SetHost);
   host->setObject = ZEPLOR_BIND_DPROC(libs.ui, ColAdjView_SetObject);
   host->update = ZEPLOR_BIND_DPROC(libs.ui, ColAdjView_Update);
-  auto reset = ZEPLOR_BIND_DPROC(libs.ui, Prc_ResetDocDMode);
+  host->hostMessage = ZEPLOR_BIND_DPROC(libs.ui, ColAdjView_HostMessage);
   if (host->pagesOf == nullptr || host->setHost == nullptr || host->setObject == nullptr || host->update == nullptr ||
-      reset == nullptr) {
+      host->hostMessage == nullptr) {
     *out += L"ZEPLOR_U lacks the colour-adjust view's exports\n";
     return 1;
   }
-  PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  if (!OpenPrinterW(const_cast<LPWSTR>(request.drive.printer.c_str()), &libs.printer, &access)) {
-    *out += L"cannot open the printer " + request.drive.printer + L"\n";
-    return 1;
-  }
   auto session = std::make_unique<CallerSession>();
-  session->printerName = request.drive.printer;
-  session->publicDm.dmSize = sizeof session->publicDm;
-  session->publicDm.dmSpecVersion = DM_SPECVERSION;
-  if (!reset(&session->publicDm, &session->oem, nullptr, request.drive.printer.c_str())) {
-    *out += L"ZEPLOR_U gave no default settings\n";
-    return 1;
-  }
+  if (!StartCallerSettings(libs.ui, request.drive.printer, session.get(), out)) return 1;
   host->context.dwSize = sizeof host->context;
   host->context.lParam = reinterpret_cast<LPARAM>(BuildSession(request.session, libs.printer, session.get()));
   host->record = SessionOEMDev(request.session, *session);

@@ -4,8 +4,10 @@
 // children in the tab control (or page 162 alone in the frame), keeps the
 // object choice, the tab and the pages in step through the library's view
 // exports, accepts the pages' PSM_CHANGED, asks every page to validate on OK
-// and puts its own copy of the record back on Cancel. drive's actions act
-// on the host and the page in sight; page=<n> turns to tab n.
+// and puts its own copy of the record back on Cancel; its Manage
+// Profiles..., Download Manager, Help and F1 it leaves to the view (drive's
+// clip test asks the view for its help). drive's actions act on the host
+// and the page in sight; page=<n> turns to tab n.
 #pragma once
 
 #include <string>

@@ -15,24 +15,11 @@
 #include "common/loader/bind_export.h"
 #include "common/plugin_devmode/printer_values.h"
 #include "common/session/ui_session.h"
+#include "caller_libraries.h"
 #include "caller_session.h"
 #include "printer_install.h"
 
 namespace {
-
-// The library handles and the printer the caller holds while its sheet lives.
-struct CallerLibraries {
-  HMODULE ui = nullptr;       // ZEPLOR_U
-  HMODULE dialogs = nullptr;  // ZEPLOR_S
-  HMODULE device = nullptr;   // ZEPLOR_D, for its dialog hook
-  HANDLE printer = nullptr;
-  ~CallerLibraries() {
-    if (printer != nullptr) ClosePrinter(printer);
-    if (device != nullptr) FreeLibrary(device);
-    if (dialogs != nullptr) FreeLibrary(dialogs);
-    if (ui != nullptr) FreeLibrary(ui);
-  }
-};
 
 // A caller that offers its page's messages to the device library's dialog
 // hook under the template's id before the page procedure sees them (as the
@@ -97,13 +84,7 @@ bool ParseOutsideArguments(const std::vector<std::wstring>& args, OUTSIDEREQUEST
 
 int OutsideCommand(const OUTSIDEREQUEST& request, std::wstring* out) {
   CallerLibraries libs;
-  const std::wstring folder = PrinterDriverFolder();
-  libs.ui = LoadLibraryW((folder + L"\\ZEPLOR_U.DLL").c_str());
-  libs.dialogs = LoadLibraryW((folder + L"\\ZEPLOR_S.DLL").c_str());
-  if (libs.ui == nullptr || libs.dialogs == nullptr) {
-    *out += L"cannot load ZEPLOR_U and ZEPLOR_S from " + folder + L"\n";
-    return 1;
-  }
+  if (!OpenCallerLibraries(request.drive.printer, &libs, out)) return 1;
   const std::string procedureName(request.procedure.begin(), request.procedure.end());
   auto procedure = BindExport<DLGPROC>(libs.ui, procedureName.c_str());
   if (procedure == nullptr) {
@@ -111,7 +92,7 @@ int OutsideCommand(const OUTSIDEREQUEST& request, std::wstring* out) {
     return 1;
   }
   if (request.hookId != 0) {
-    libs.device = LoadLibraryW((folder + L"\\ZEPLOR_D.DLL").c_str());
+    libs.device = LoadLibraryW((PrinterDriverFolder() + L"\\ZEPLOR_D.DLL").c_str());
     g_hook = BindExport<PFN_DDProc_DlgProc>(libs.device, "DDProc_DlgProc");
     if (g_hook == nullptr) {
       *out += L"ZEPLOR_D exports no DDProc_DlgProc\n";
@@ -121,22 +102,8 @@ int OutsideCommand(const OUTSIDEREQUEST& request, std::wstring* out) {
     g_pageProc = procedure;
     procedure = &HookedPageProc;
   }
-  PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  if (!OpenPrinterW(const_cast<LPWSTR>(request.drive.printer.c_str()), &libs.printer, &access)) {
-    *out += L"cannot open the printer " + request.drive.printer + L"\n";
-    return 1;
-  }
   auto session = std::make_unique<CallerSession>();
-  session->printerName = request.drive.printer;
-  // The caller's settings start from the model's defaults for this printer,
-  // which ZEPLOR_U hands to outside callers.
-  session->publicDm.dmSize = sizeof session->publicDm;
-  session->publicDm.dmSpecVersion = DM_SPECVERSION;
-  auto reset = ZEPLOR_BIND_DPROC(libs.ui, Prc_ResetDocDMode);
-  if (reset == nullptr || !reset(&session->publicDm, &session->oem, nullptr, request.drive.printer.c_str())) {
-    *out += L"ZEPLOR_U gave no default settings\n";
-    return 1;
-  }
+  if (!StartCallerSettings(libs.ui, request.drive.printer, session.get(), out)) return 1;
   void* record = BuildSession(request.session, libs.printer, session.get());
   // A user without the right to change document settings: the sheet says so.
   if (request.readOnly) session->sheet.dwFlags |= kSheetNoPermission;

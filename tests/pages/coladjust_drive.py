@@ -8,11 +8,18 @@ object, the photo's own group takes the values; the graphics object has no
 group, so nothing is previewed, and its own page shows alone; the colour
 balance only presents its values; smoothing is stored from its tab, and is
 not offered for the text object; inside a document sheet only the colour
-matching type is offered, and choosing one marks the view changed."""
+matching type is offered, and choosing one marks the view changed. On a
+colour model whose view offers the colour profiles (a test-only variant):
+inside a document sheet the second tab is the profile page; a profile kept
+through the view's Manage Profiles... is offered there at once, and chosen
+for the photo it reaches the record with its copy on OK, while Cancel
+leaves the record as it was; Download Manager is not offered without the
+tool, and Help asks for the view's topic."""
 import os
 import re
 import shutil
 import struct
+import subprocess
 import sys
 import tempfile
 
@@ -20,6 +27,7 @@ wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
 PRINTER = "lumero M5X Colour"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from help_topics import HELP_TRACE, asked_topics  # noqa: E402
 from sheet_user import SheetUser, winpath  # noqa: E402
 
 user = SheetUser(wine_run, PRINTER)
@@ -37,12 +45,12 @@ shutil.copy(os.path.join(test_dir, "ZEPLOR_D_COLOR.XQF"), os.path.join(folder, "
 host("install", PRINTER, "--driver-set", winpath(folder))
 
 
-def view(*args, session="outside", check=True):
+def view(*args, session="outside", check=True, printer=PRINTER):
     """Opens the view, acts, presses; the output and the record after it."""
     record = os.path.join(work, "view.oem")
     if os.path.exists(record):
         os.remove(record)
-    out = host("coladjust", PRINTER, "--session", session, "--oemdev", winpath(record), *args, check=check)
+    out = host("coladjust", printer, "--session", session, "--oemdev", winpath(record), *args, check=check)
     print(out, end="")
     return out, open(record, "rb").read() if os.path.exists(record) else b""
 
@@ -115,6 +123,40 @@ expect("control 1453 cannot be used" in out, "the brightness is not offered insi
 expect(record and record[ALL_TYPE] == 2, "the photo colour matching type is stored")
 m = re.search(r"marked the view changed (\d+) times", out)
 expect(m is not None and int(m.group(1)) >= 1, "the type change marks the view changed")
+
+# The profile page, on a printer of the variant whose view offers profiles.
+# The printers of one driver share its files: this one comes last.
+PROFILES = "lumero M5X Colour Profiles"
+DRIVER = "VELMORA lumero M5X PS"
+IMAGE_RGB_VALUE, IMAGE_RGB_ENTRY = 2622, 2800
+LISTS_KEY = r"HKCU\Software\VELMORA\%s\%s\Printer Resident" % (DRIVER, PROFILES)
+shutil.copy(os.path.join(test_dir, "ZEPLOR_D_COLORPROF.XQF"), os.path.join(folder, "ZEPLOR_D.XQF"))
+host("install", PROFILES, "--driver-set", winpath(folder))
+# The user's lists of an earlier run of the prefix are gone.
+subprocess.run([wine_run, "reg", "delete", LISTS_KEY, "/f"], capture_output=True, timeout=120)
+
+
+def profile_view(*args):
+    return view(*args, session="document", check=False, printer=PROFILES)
+
+
+_, untouched = profile_view("cancel")
+keep = "1528:dialog=[1540:click=1;1543:type=Office-RGB.icc;1545:type=Office RGB;ok]"
+photo = ("1741:check=1", "1739:select=1")
+out, record = profile_view(*photo, keep, "page=1", "2268:select=6", "ok")
+expect("dialog action failed" not in out and "action failed" not in out,
+       "Manage Profiles... keeps a profile and the profile page offers it after the six built-in ones")
+expect(struct.unpack_from("<h", record, IMAGE_RGB_VALUE)[0] == 256,
+       "the photo's RGB source is the user's first profile (256)")
+expect(record[IMAGE_RGB_ENTRY + 82:IMAGE_RGB_ENTRY + 82 + 28].decode("utf-16-le") == "Office-RGB.icc",
+       "with a copy of the profile")
+out, record = profile_view(*photo, "page=1", "2268:select=6", "cancel")
+expect("action failed" not in out, "the kept profile is offered again at the next opening")
+expect(record == untouched, "after Cancel the record is as it was, byte for byte")
+out, _ = profile_view("1393:click=1", "cancel")
+expect("control 1393 cannot be used" in out, "Download Manager is not offered without the tool")
+_, trace = user.host_traced("coladjust", PROFILES, "--session", "document", "help", "cancel", env=HELP_TRACE)
+expect(asked_topics(trace) == [6150], "Help asks for the view's topic 6150 (asked: %s)" % asked_topics(trace))
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))

@@ -119,7 +119,10 @@ using PFN_IsInstalledDLManager = int(WINAPI*)();
 // list and texts filled; a null host forgets the view); the host's object
 // choice stored (settings 0 all objects or 1 per object, an object of the
 // model's list; FALSE and nothing stored otherwise); the host's controls and
-// current page brought in step after a tab or object change.
+// current page brought in step after a tab or object change; and the
+// host's own buttons and help answered for it (Manage Profiles..., Download
+// Manager, Help, F1 and the context menu on its controls: TRUE when the view
+// answered the message).
 struct COLADJPAGEROW {
   int32_t templateId;
   DLGPROC procedure;  // null for a page the library does not have
@@ -128,6 +131,7 @@ using PFN_ColAdjView_Pages = const COLADJPAGEROW*(WINAPI*)(int32_t* count);
 using PFN_ColAdjView_SetHost = BOOL(WINAPI*)(PAGECONTEXT* context, HWND host, int32_t tab);
 using PFN_ColAdjView_SetObject = BOOL(WINAPI*)(PAGECONTEXT* context, int32_t settings, int32_t object);
 using PFN_ColAdjView_Update = void(WINAPI*)(PAGECONTEXT* context);
+using PFN_ColAdjView_HostMessage = BOOL(WINAPI*)(PAGECONTEXT* context, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Exactly the exports of ZEPLOR_U, one name per line.
 #define ZEPLOR_DPROC_EXPORTS(X)    \
@@ -196,7 +200,8 @@ using PFN_ColAdjView_Update = void(WINAPI*)(PAGECONTEXT* context);
   X(ColAdjView_Pages)              \
   X(ColAdjView_SetHost)            \
   X(ColAdjView_SetObject)          \
-  X(ColAdjView_Update)
+  X(ColAdjView_Update)             \
+  X(ColAdjView_HostMessage)
 
 // Every export is declared here with its pointer type's signature, so a
 // definition that differs does not compile.

@@ -4,6 +4,7 @@
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "common/trace/trace.h"
+#include "dproc/uni/pages/coladjust/coladjust_host_buttons.h"
 #include "dproc/uni/pages/coladjust/coladjust_texts.h"
 #include "dproc/uni/pages/coladjust/coladjust_view.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
@@ -64,4 +65,9 @@ extern "C" BOOL WINAPI ColAdjView_SetObject(PAGECONTEXT* context, int32_t settin
 
 extern "C" void WINAPI ColAdjView_Update(PAGECONTEXT* context) {
   Barrier("ColAdjView_Update", [&] { UpdateColAdjView(context); });
+}
+
+extern "C" BOOL WINAPI ColAdjView_HostMessage(PAGECONTEXT* context, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("ColAdjView_HostMessage", FALSE,
+                 [&]() -> BOOL { return AnswerColAdjHostMessage(context, message, wParam, lParam) ? TRUE : FALSE; });
 }

@@ -7,7 +7,6 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/quality/colour_setting/profile_management.h"
 #include "dproc/uni/sheet/combotips/combo_tips.h"
-#include "dproc/uni/sheet/controls/message_text.h"
 #include "dproc/uni/sheet/downloadtool/download_tool.h"
 #include "common/help/dialog_help.h"
 
@@ -15,8 +14,6 @@ namespace {
 
 constexpr DWORD kInSessionHelpTopic = 6633;
 constexpr DWORD kWithoutSessionHelpTopic = 6632;
-constexpr int kCaptionRow = 8;
-constexpr int kToolMissingRow = 410;
 
 // The dialog is modal and one runs at a time: the template it shows is
 // known from its opening to its end.
@@ -31,22 +28,15 @@ PAGECONTEXT* DialogContext(HWND dialog) {
   return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
 }
 
-void WarnToolMissing(HWND dialog) {
-  HGLOBAL block = MessageBlocks()[static_cast<size_t>(MsgBlock::Message)];
-  const auto* texts = block != nullptr ? static_cast<const MSGSTRBLOCK*>(GlobalLock(block)) : nullptr;
-  ShowMessageBoxNum(texts, dialog, kCaptionRow, kToolMissingRow, 0, MB_ICONWARNING, 0, 0);
-  if (texts != nullptr) GlobalUnlock(block);
-}
-
 INT_PTR Command(HWND dialog, WPARAM wParam, PAGECONTEXT* context) {
   switch (LOWORD(wParam)) {
     case kManageProfilesButton:
-      if (OpenProfileManagement(dialog, context, DialogColourType()) == IDOK) {
+      if (OpenProfileManagement(dialog, context) == IDOK) {
         SendMessageW(dialog, kRefillProfilesMessage, 0, 0);
       }
       return 1;
     case kDownloadManagerButton:
-      if (RunDLManager() == 0) WarnToolMissing(dialog);
+      RunDLManagerOrWarn(dialog);
       return 1;
     case IDOK:
     case IDCANCEL:

@@ -1,6 +1,7 @@
 #include "dproc/uni/quality/colour_setting/profile_management.h"
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/devdesc/devdesc.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/quality/profiles/profile_manage_dialog.h"
 
@@ -18,8 +19,9 @@ WORD ProfileManagementTemplate(int dlgColorSetting) {
   return dlgColorSetting == kReducedManagementType ? kDriverProfileManageTemplate : kProfileManageTemplate;
 }
 
-INT_PTR OpenProfileManagement(HWND owner, PAGECONTEXT* context, int dlgColorSetting) {
-  const WORD templateId = ProfileManagementTemplate(dlgColorSetting);
+INT_PTR OpenProfileManagement(HWND owner, PAGECONTEXT* context) {
+  const DEVDESC* desc = UiLibrary().devDesc;
+  const WORD templateId = ProfileManagementTemplate(desc != nullptr ? desc->sw(DevSwitch::Dlg_ColorSetting) : 0);
   DLGPROC procedure = ManagementProcedure(templateId);
   if (procedure == nullptr) return IDCANCEL;
   return MyDialogBox(DialogModule(), owner, templateId, procedure, reinterpret_cast<LPARAM>(context));

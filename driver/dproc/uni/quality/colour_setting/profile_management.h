@@ -9,5 +9,7 @@
 
 WORD ProfileManagementTemplate(int dlgColorSetting);
 
-// Runs the management dialog over `owner`; IDOK when the lists were kept.
-INT_PTR OpenProfileManagement(HWND owner, PAGECONTEXT* context, int dlgColorSetting);
+// Runs the model's management dialog over `owner` (by its colour-setting
+// type); IDOK when the lists were kept. The Color Setting dialog and the
+// colour-adjust view open it from their "Manage Profiles..." buttons.
+INT_PTR OpenProfileManagement(HWND owner, PAGECONTEXT* context);

@@ -5,6 +5,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/handles/handles.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/sheet/controls/message_text.h"
 
 namespace {
 
@@ -92,4 +93,14 @@ int RunDLManager() {
   WCHAR path[kDLManagerPathChars];
   GetDLManagerPath(path);
   return StartDLManagerAt(path) ? 1 : 0;
+}
+
+bool RunDLManagerOrWarn(HWND owner) {
+  if (RunDLManager() != 0) return true;
+  constexpr int kCaptionRow = 8, kToolMissingRow = 410;
+  HGLOBAL block = MessageBlocks()[static_cast<size_t>(MsgBlock::Message)];
+  const auto* texts = block != nullptr ? static_cast<const MSGSTRBLOCK*>(GlobalLock(block)) : nullptr;
+  ShowMessageBoxNum(texts, owner, kCaptionRow, kToolMissingRow, 0, MB_ICONWARNING, 0, 0);
+  if (texts != nullptr) GlobalUnlock(block);
+  return false;
 }

@@ -35,3 +35,8 @@ bool StartDLManagerAt(const std::wstring& path);
 
 // 0 when the tool is not installed or could not be started, else non-zero.
 int RunDLManager();
+
+// The "Download Manager" button of the dialogs that offer it: starts the
+// tool, or says that it is not installed (message rows 8 and 410) over
+// `owner`. Answers whether it started.
+bool RunDLManagerOrWarn(HWND owner);
