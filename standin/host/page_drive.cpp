@@ -5,8 +5,11 @@
 #include <prsht.h>
 #include <winspool.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/contracts/dproc_funcs.h"
@@ -215,8 +218,33 @@ HWND FindControl(HWND window, int id) {
   return search.visible != nullptr ? search.visible : search.found;
 }
 
+// The colours an owner-drawn item drew besides the ground, most used first
+// (at most sixteen, each of at least eight pixels, so that a picture's small
+// marks show beside the shades of smoothed text): "r,g,b count" each.
+std::wstring CommonColours(const BYTE* px, int count, COLORREF ground) {
+  std::map<COLORREF, int> used;
+  for (int i = 0; i < count; ++i) {
+    const COLORREF c = RGB(px[4 * i + 2], px[4 * i + 1], px[4 * i]);
+    if (c != ground) ++used[c];
+  }
+  std::vector<std::pair<int, COLORREF>> ranked;
+  for (const auto& [colour, n] : used) {
+    if (n >= 8) ranked.emplace_back(n, colour);
+  }
+  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::wstring text;
+  for (size_t i = 0; i < ranked.size() && i < 16; ++i) {
+    const COLORREF c = ranked[i].second;
+    text += (i == 0 ? L"" : L"; ") + std::to_wstring(GetRValue(c)) + L"," + std::to_wstring(GetGValue(c)) + L"," +
+            std::to_wstring(GetBValue(c)) + L" " + std::to_wstring(ranked[i].first);
+  }
+  return text;
+}
+
 // What an owner-drawn control draws, asked of its window headless: the mean
-// of its pixels and how many differ from the grey it is drawn on.
+// of its pixels and how many differ from the grey it is drawn on. An owner-
+// drawn combo box is asked for its face, the item chosen (none: -1), and
+// the colours it drew are told besides.
 void ReportDrawn(HWND control, int id, std::wstring* out) {
   RECT r{};
   GetClientRect(control, &r);
@@ -236,6 +264,16 @@ void ReportDrawn(HWND control, int id, std::wstring* out) {
     FillRect(dc, &r, brush);
     DeleteObject(brush);
     DRAWITEMSTRUCT item{ODT_BUTTON, static_cast<UINT>(id), 0, ODA_DRAWENTIRE, 0, control, dc, r, 0};
+    WCHAR cls[32] = {};
+    GetClassNameW(control, cls, ARRAYSIZE(cls));
+    const bool combo = _wcsicmp(cls, L"ComboBox") == 0;
+    if (combo) {
+      const LRESULT chosen = SendMessageW(control, CB_GETCURSEL, 0, 0);
+      item.CtlType = ODT_COMBOBOX;
+      item.itemID = static_cast<UINT>(chosen);
+      item.itemState = ODS_COMBOBOXEDIT;
+      item.itemData = chosen < 0 ? 0 : static_cast<ULONG_PTR>(SendMessageW(control, CB_GETITEMDATA, chosen, 0));
+    }
     SendMessageW(GetParent(control), WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
     GdiFlush();
     const auto* px = static_cast<const BYTE*>(bits);
@@ -252,6 +290,7 @@ void ReportDrawn(HWND control, int id, std::wstring* out) {
     swprintf(line, ARRAYSIZE(line), L"drawn %d: mean %.1f %.1f %.1f, %d pixels drawn\n", id, sum[0] / (w * h),
              sum[1] / (w * h), sum[2] / (w * h), changed);
     *out += line;
+    if (combo) *out += L"drawn " + std::to_wstring(id) + L" colours: " + CommonColours(px, w * h, ground) + L"\n";
     SelectObject(dc, old);
     DeleteObject(bitmap);
   }

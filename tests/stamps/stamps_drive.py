@@ -4,13 +4,17 @@ stand-in's outside caller on the Watermarks/Forms page's full template 104
 process (run_with_device.sh), which answers the device's own stamp facts and
 its registered header and footer presets. Header and footer on with one of
 the device's presets, the date stamp and page numbers set in their dialog,
+the date's format chosen in the format dialog that dialog opens (a choice
+taken back by the format dialog's Cancel, then one handed back by its OK),
 copy protection on; OK; the sample document printed with exactly those
 settings: the job header carries those stamp entries with their values and
-Ghostscript renders the job. Then the device silent: the page opens within
-its time-out, the stamp switches greyed with their stop icons and reasons,
-no message box, and the device asked once for the whole sheet. Last the
-short date/time/page dialog of the model's test-only variant, set and
-measured by the clip test at 96 and 120 dpi."""
+Ghostscript renders the job. The date/time/page dialog's Cancel after the
+format dialog's OK takes both back; the format dialog fits at 96 and 120
+dpi. Then the device silent: the page opens within its time-out, the stamp
+switches greyed with their stop icons and reasons, no message box, and the
+device asked once for the whole sheet. Last the short date/time/page dialog
+of the model's test-only variant, set and measured by the clip test at 96
+and 120 dpi."""
 import glob
 import json
 import os
@@ -30,6 +34,8 @@ os.chdir(test_dir)
 PRINTER = "lumero M5X Stamps"
 DEVICE_DIR = os.environ.get("ZEPLOR_DEVICE_DIR", "signin_out")
 OEMDEV_SIZE = 10592
+# A date and time record: the date format, the time on or off, its format.
+DATE_FORMAT = struct.Struct("<HiH")
 user = SheetUser(wine_run, PRINTER)
 host, expect = user.host, user.expect
 work = tempfile.mkdtemp(prefix="stamps-", dir=test_dir)
@@ -62,6 +68,16 @@ def job_attributes(job):
     return attrs
 
 
+def drawn_colours(out, control):
+    """The colours an owner-drawn list's face drew, {(r, g, b): pixels}."""
+    m = re.search(r"^drawn %d colours: (.*?)\r?$" % control, out, re.M)
+    colours = {}
+    for part in (m.group(1).split("; ") if m else []):
+        rgb, count = part.split(" ")
+        colours[tuple(int(c) for c in rgb.split(","))] = int(count)
+    return colours
+
+
 def outside(*steps, printer=PRINTER):
     oem = os.path.join(work, "oemdev.bin")
     if os.path.exists(oem):
@@ -86,10 +102,14 @@ out, oem, _ = outside(
     "2191:icon=report", "2194:icon=report",
     "1202:check=1", "2116:text=*Office",
     "1162:dialog=2245:cells=report;2244:text=*Vertraulich \u00e4\u00f6\u00fc;2245:cells=report;"
-    "2244:text=*Office;2247:check=1;2248:check=0;2253:text=First Page Only;ok",
+    "2244:text=*Office;2247:check=1;2248:check=0;2253:text=First Page Only;2255:draw=report;ok",
     "2113:check=1", "2114:check=1",
     "2115:dialog=2238:text=First Page Only;2066:text=Bottom Right;2240:type=3;2241:type=10;"
-    "2077:check=1;1051:text=Count Back Cover Only;2082:text=Top Right;ok",
+    "2077:check=1;1051:text=Count Back Cover Only;2082:text=Top Right;2064:draw=report;2066:draw=report;"
+    # The date's format through the format dialog: a choice taken back by
+    # its Cancel, then the one OK hands back.
+    "2060:dialog=[2085:text=[MM/DD/YY];2086:check=1;cancel];"
+    "2060:dialog=[2085:text=[DD/MM/YY];2086:check=1;2087:text=[HH:MM];ok];ok",
     "1164:check=1",
     "ok")
 print(out)
@@ -102,6 +122,23 @@ expect("list 2245" in out and "Internal" in out and "Page foot" in out,
        "the detail list shows what the chosen preset prints")
 expect("xxxxxxxx" in out and "x" * 128 not in out, "a text that fills its field is read within it, cut to 127")
 expect(len(oem) == OEMDEV_SIZE, "the session's settings are written (%d bytes)" % len(oem))
+# The colour lists show the colour's swatch beside its name (the model has
+# black only: a 14 x 14 black square, more black than the name alone), the
+# position lists the picture of the place (its red stamp mark, 5 x 3).
+def black(c):
+    return c == (0, 0, 0)
+
+
+def red(c):
+    return c[0] >= 192 and c[1] <= 64 and c[2] <= 64
+
+
+for control, shade, least in ((2255, black, 196), (2064, black, 196), (2066, red, 15)):
+    drawn = drawn_colours(out, control)
+    expect(sum(n for c, n in drawn.items() if shade(c)) >= least, "list %d draws its picture (%s)" % (control, drawn))
+expect(len(oem) == OEMDEV_SIZE and DATE_FORMAT.unpack_from(oem, 2105) == (4, 1, 2),
+       "the date stamp's format is the one the format dialog's OK handed back (%s)"
+       % str(DATE_FORMAT.unpack_from(oem, 2105) if len(oem) == OEMDEV_SIZE else "-"))
 asked = [e for e in device_log() if e.get("op") == "permanent"]
 expect([e["kind"] for e in asked].count(4) == 1 and [e["kind"] for e in asked].count(5) == 1,
        "the sheet asked the device once for its facts and once for its presets (%s)" % asked)
@@ -129,10 +166,11 @@ stamps = {k: v for k, v in attrs.items()
 print("stamp entries: %s" % stamps)
 print("copy protection entries: %s" % {k: v for k, v in attrs.items() if k.startswith("COPYGUARD")})
 # The preset chosen (the first), the header's number in the record's form
-# (digits as needed, from 1), the date in the record's first format.
+# (digits as needed, from 1), the date in the format chosen (DD/MM/YY is
+# the device's fifth, followed by the time in its second).
 wanted = {"HEADERFOOTER": "ON", "HFSETTING": "1", "HEADERNUMBER": "DIGITS", "HEADERNUMBERSTART": "1",
           "FOOTERNUMBER": "OFF", "HFPAGES": "FIRST", "HFCOLOR": "BLACK",
-          "DATESTAMP": "ON", "DATEFORMAT": "DATE1", "TIMEFORMAT": "OFF", "DATESTAMPPAGES": "FIRST",
+          "DATESTAMP": "ON", "DATEFORMAT": "DATE5", "TIMEFORMAT": "TIME2", "DATESTAMPPAGES": "FIRST",
           "DATESTAMPPOSITION": "BOTTOMRIGHT",
           "DATESTAMPCOLOR": "BLACK", "PAGENUMBER": "BACKCOVER", "PAGENUMBERSTART": "3,10",
           "PAGENUMBERPOSITION": "TOPRIGHT", "PAGENUMBERCOLOR": "BLACK"}
@@ -142,6 +180,32 @@ for key in sorted(set(wanted) | set(stamps)):
 expect(attrs.get("COPYGUARD") == "ON", "the job carries copy protection")
 sheets = render_sheets(job, work)
 expect(len(sheets) >= 1, "Ghostscript renders the job (%d sheets)" % len(sheets))
+
+# Cancel in the date/time/page dialog after the format dialog's OK takes
+# back both its own changes and the format: the format dialog kept its own
+# copy, so the opener's copy is still the one taken when it opened.
+out, oem, _ = outside("2113:check=1",
+                      "2115:dialog=2239:check=1;2240:type=9;2060:dialog=[2085:text=[MM/DD/YY];2086:check=1;ok];cancel", "ok")
+print(out)
+expect("pressed ok: accepted" in out, "the page takes OK after the dialog's Cancel")
+expect(len(oem) == OEMDEV_SIZE and struct.unpack_from("<i", oem, 2082)[0] != 9
+       and DATE_FORMAT.unpack_from(oem, 2105)[0] != 2,
+       "Cancel took back the start page and the format (%s)"
+       % str((struct.unpack_from("<i", oem, 2082)[0], DATE_FORMAT.unpack_from(oem, 2105)) if oem else "-"))
+
+# The format dialog, opened from the date/time/page dialog, measured by the
+# clip test at 96 and 120 dpi.
+try:
+    for dpi in (96, 120):
+        set_dpi(wine_run, dpi)
+        out = host("outside", PRINTER, "104", "Prc_DocWOProc", "2113:check=1",
+                   "2115:dialog=[2060:dialog=[cliptest=3;cancel];cancel]", "cancel", check=False)
+        runs = measured(out)
+        lines = next(iter(runs.values())) if len(runs) == 1 else None
+        expect(lines is not None and len(lines) > 0 and not cut_lines(lines),
+               "the date and time format dialog fits at %d dpi (%s)" % (dpi, len(lines) if lines else out))
+finally:
+    set_dpi(wine_run, 96)
 
 # The device silent: it takes the connection and never answers.
 device({"answer": False})

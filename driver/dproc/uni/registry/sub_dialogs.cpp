@@ -33,6 +33,7 @@ INT_PTR CALLBACK ColorAdjustDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
 INT_PTR CALLBACK HeaderFooterDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK DateTimePageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK DateTimePageShortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK DateTimeFormatDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK OverlayInfoSoftDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK OverlayInfoDeviceDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK FormManageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
@@ -79,6 +80,7 @@ const SUBDIALOGROW kSubDialogs[] = {
     {185, &HeaderFooterDlgProc},
     {2055, &DateTimePageDlgProc},
     {191, &DateTimePageShortDlgProc},
+    {2083, &DateTimeFormatDlgProc},
     {119, &OverlayInfoSoftDlgProc},
     {195, &OverlayInfoDeviceDlgProc},
     {127, &FormManageDlgProc},

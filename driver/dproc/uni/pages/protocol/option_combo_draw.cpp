@@ -67,7 +67,7 @@ BOOL DrawPictureComboItem(const DRAWITEMSTRUCT* item, int image, int mask, int f
 }
 
 int ColourSwatchBitmap(LPARAM value) {
-  constexpr int kSwatches[] = {0, 1068, 1072, 1070, 1067, 1073, 1071, 1069};
+  constexpr int kSwatches[] = {0, kBlackSwatch, 1072, 1070, 1067, 1073, 1071, 1069};
   return value >= 1 && value <= 7 ? kSwatches[value] : 0;
 }
 

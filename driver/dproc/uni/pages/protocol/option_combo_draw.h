@@ -18,6 +18,7 @@ BOOL DrawPictureComboItem(const DRAWITEMSTRUCT* item, int image, int mask, int f
 // 1 black, 2 red, 3 green, 4 blue, 5 yellow, 6 magenta, 7 cyan; 0 for
 // another value.
 inline constexpr int kSwatchMask = 1063;
+inline constexpr int kBlackSwatch = 1068;
 int ColourSwatchBitmap(LPARAM value);
 // A colour list item whose data is its option row: the row's icon while the
 // rules mark it unavailable (with `unavailableIcon`), else the swatch of

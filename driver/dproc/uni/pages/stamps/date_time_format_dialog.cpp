@@ -32,6 +32,11 @@ STAMPDATETIME& DateTimeRecordOf(OEMDEV& oem, const SESSIONWORK* work) {
   return work != nullptr && work->dateTimeCaller == kDateTimeForCopyProtect ? oem.CP_DateTime : oem.DPE_DateTime;
 }
 
+bool RunDateTimeFormat(PAGEENV& env, int32_t caller) {
+  if (SESSIONWORK* work = GetSessionWork(env.context)) work->dateTimeCaller = caller;
+  return env.services.RunSubDialog(kDateTimeFormatDialogId) == IDOK;
+}
+
 STAMPDATETIME& DateTimeFormatDialog::Record() { return DateTimeRecordOf(*env_.oem, GetSessionWork(env_.context)); }
 
 void DateTimeFormatDialog::ShowControls() {
@@ -39,7 +44,7 @@ void DateTimeFormatDialog::ShowControls() {
   const STAMPDATETIME& r = Record();
   SelectByValue(v, IDC_DTF_DATE, r.wDateFormat);
   SelectByValue(v, IDC_DTF_TIME, r.wTimeFormat);
-  v.SetCheck(IDC_DTF_TIME_ON, r.bTimeFormat != 0 ? BST_CHECKED : BST_UNCHECKED);
+  v.SetCheck(IDC_DTF_TIME_ON, CheckState(r.bTimeFormat != 0));
 }
 
 void DateTimeFormatDialog::Refresh() {
@@ -84,40 +89,21 @@ void DateTimeFormatDialog::OnDefault() {
 }
 
 INT_PTR DateTimeFormatDialog::Command(WORD code, WORD id) {
-  switch (id) {
-    case IDC_DTF_DATE:
-    case IDC_DTF_TIME:
-      if (code != CBN_SELENDOK) return 0;
-      OnList(id);
-      return 1;
-    case IDC_DTF_TIME_ON:
-      if (code != BN_CLICKED) return 0;
-      OnTimeSwitch();
-      return 1;
-    case 1032:
-      if (code != BN_CLICKED) return 0;
-      OnDefault();
-      return 1;
-    default:
-      return 0;
-  }
+  using D = DateTimeFormatDialog;
+  static const STAMPCOMMAND<D> kCommands[] = {
+      {IDC_DTF_DATE, CBN_SELENDOK, [](D& d, int list) { d.OnList(list); }},
+      {IDC_DTF_TIME, CBN_SELENDOK, [](D& d, int list) { d.OnList(list); }},
+      {IDC_DTF_TIME_ON, BN_CLICKED, [](D& d, int) { d.OnTimeSwitch(); }},
+      {1032, BN_CLICKED, [](D& d, int) { d.OnDefault(); }},
+  };
+  return RunStampCommand(*this, kCommands, code, id);
 }
 
 bool DateTimeFormatDialog::Ok() {
   DlgView& v = env_.view;
   STAMPDATETIME& r = Record();
-  LPARAM value = 0;
-  if (!SelectedValue(v, IDC_DTF_DATE, &value)) {
-    v.Focus(IDC_DTF_DATE);
-    return false;
-  }
-  r.wDateFormat = static_cast<uint16_t>(value);
   // A time format is needed whether or not the time is printed.
-  if (!SelectedValue(v, IDC_DTF_TIME, &value)) {
-    v.Focus(IDC_DTF_TIME);
-    return false;
-  }
-  r.wTimeFormat = static_cast<uint16_t>(value);
+  if (!TakeListForOk(v, IDC_DTF_DATE, r.wDateFormat) || !TakeListForOk(v, IDC_DTF_TIME, r.wTimeFormat)) return false;
   r.bTimeFormat = v.GetCheck(IDC_DTF_TIME_ON) == BST_CHECKED ? 1 : 0;
   return true;
 }

@@ -12,10 +12,16 @@
 #include "dproc/uni/pages/protocol/page_services.h"
 
 inline constexpr int kDateTimeFormatDialogId = 2083;
+// The caller marks: the copy protection's record, the date stamp's.
 inline constexpr int32_t kDateTimeForCopyProtect = 1;
+inline constexpr int32_t kDateTimeForDatePage = 2;
 
 // The record the caller mark names.
 STAMPDATETIME& DateTimeRecordOf(OEMDEV& oem, const SESSIONWORK* work);
+
+// Opens the format dialog over the record of `caller` (the opener's
+// scratch copy stays the opener's); true when it ended with OK.
+bool RunDateTimeFormat(PAGEENV& env, int32_t caller);
 
 class DateTimeFormatDialog {
  public:

@@ -15,6 +15,7 @@
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/pages/stamps/date_time_format_dialog.h"
 #include "dproc/uni/pages/stamps/stamp_controls.h"
 
 namespace {
@@ -42,8 +43,6 @@ const DWORD kHelpIds[] = {
     IDC_DPE_START_NUM_RANGE,  4520, IDC_DPE_COVER,            4530, IDC_DPE_COVER_LIST,       4530,
     IDC_DPE_NUM_COLOR_LABEL,  4540, IDC_DPE_NUM_COLOR,        4540, IDC_DPE_NUM_POS_LABEL,    4550,
     IDC_DPE_NUM_POS,          4550, 1032,                     9510, 0,                        0};
-
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
 // A list of the dialog, its rows and the field it edits; `full` lists are
 // on template 2055 only.
@@ -234,9 +233,7 @@ void DateTimePageDialog::OnCover() {
 }
 
 void DateTimePageDialog::OnFormat() {
-  SESSIONWORK* work = GetSessionWork(env_.context);
-  if (work != nullptr) work->dateTimeCaller = kDateTimeForDatePage;
-  if (env_.services.RunSubDialog(kDateTimeFormatDialog) == IDOK) Refresh();
+  if (RunDateTimeFormat(env_, kDateTimeForDatePage)) Refresh();
 }
 
 void DateTimePageDialog::OnDefault() {
@@ -250,52 +247,30 @@ void DateTimePageDialog::OnDefault() {
 }
 
 INT_PTR DateTimePageDialog::Command(WORD code, WORD id) {
-  switch (id) {
-    case IDC_DPE_DATE:
-    case IDC_DPE_PAGE:
-      if (code != BN_CLICKED) return 0;
-      OnSwitch(id);
-      return 1;
-    case IDC_DPE_DATE_COLOR:
-    case IDC_DPE_NUM_COLOR:
-      if (code != CBN_SELENDOK || !Full()) return 0;
-      OnColour(id);
-      return 1;
-    case IDC_DPE_START_PAGE:
-    case IDC_DPE_START_NUM:
-      if (code != EN_CHANGE) return 0;
-      OnNumber(id);
-      return 1;
-    case IDC_DPE_COVER:
-      if (code != BN_CLICKED) return 0;
-      OnCover();
-      return 1;
-    case IDC_DPE_FORMAT_EDIT:
-      if (code != BN_CLICKED || !Full()) return 0;
-      OnFormat();
-      return 1;
-    case 1032:
-      if (code != BN_CLICKED) return 0;
-      OnDefault();
-      return 1;
-    default:
-      return 0;
-  }
+  using D = DateTimePageDialog;
+  static const STAMPCOMMAND<D> kCommands[] = {
+      {IDC_DPE_DATE, BN_CLICKED, [](D& d, int box) { d.OnSwitch(box); }},
+      {IDC_DPE_PAGE, BN_CLICKED, [](D& d, int box) { d.OnSwitch(box); }},
+      {IDC_DPE_START_PAGE, EN_CHANGE, [](D& d, int edit) { d.OnNumber(edit); }},
+      {IDC_DPE_START_NUM, EN_CHANGE, [](D& d, int edit) { d.OnNumber(edit); }},
+      {IDC_DPE_COVER, BN_CLICKED, [](D& d, int) { d.OnCover(); }},
+      {1032, BN_CLICKED, [](D& d, int) { d.OnDefault(); }},
+  };
+  // The controls of the full template only.
+  static const STAMPCOMMAND<D> kFullCommands[] = {
+      {IDC_DPE_DATE_COLOR, CBN_SELENDOK, [](D& d, int list) { d.OnColour(list); }},
+      {IDC_DPE_NUM_COLOR, CBN_SELENDOK, [](D& d, int list) { d.OnColour(list); }},
+      {IDC_DPE_FORMAT_EDIT, BN_CLICKED, [](D& d, int) { d.OnFormat(); }},
+  };
+  if (RunStampCommand(*this, kCommands, code, id) != 0) return 1;
+  return Full() ? RunStampCommand(*this, kFullCommands, code, id) : 0;
 }
 
 bool DateTimePageDialog::Ok() {
   DlgView& v = env_.view;
   DATETIMEPAGENO& d = env_.oem->DateTimePageNo;
   // A list needs a choice whether or not its stamp is on.
-  auto take = [&](int id) {
-    LPARAM value = 0;
-    if (!SelectedValue(v, id, &value)) {
-      v.Focus(id);
-      return false;
-    }
-    d.*ListOf(id).field = static_cast<int16_t>(value);
-    return true;
-  };
+  auto take = [&](int id) { return TakeListForOk(v, id, d.*ListOf(id).field); };
   d.bDateTime = v.GetCheck(IDC_DPE_DATE) == BST_CHECKED ? 1 : 0;
   if (!take(IDC_DPE_DATE_PAGES)) return false;
   if (Full() && (!take(IDC_DPE_DATE_COLOR) || !take(IDC_DPE_DATE_POS))) return false;

@@ -9,8 +9,6 @@
 
 #include "dproc/uni/pages/protocol/page_services.h"
 
-inline constexpr int kDateTimeFormatDialog = 2083;
-inline constexpr int32_t kDateTimeForDatePage = 2;  // the format dialog's caller mark
 inline constexpr int32_t kPageNumberLow = 1;
 inline constexpr int32_t kPageNumberHigh = 99999;
 

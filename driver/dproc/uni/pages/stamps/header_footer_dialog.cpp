@@ -30,31 +30,7 @@ const DWORD kHelpIds[] = {185,                  4600, IDC_HFE_GROUP,        4690
                           IDC_HFE_COLOR,        4680, IDC_HFE_COLOR_STOP,   4680, 1032,                 9510,
                           0,                    0};
 
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
-
 std::wstring Text(const char* key) { return StampTextOfKey(g_DispHeaderFooterEdit, key); }
-
-// The list's field: a list of the dialog and the record's field it edits.
-struct HFLIST {
-  int id;
-  void (*store)(OEMDEV& o, LPARAM value);
-  LPARAM (*value)(const OEMDEV& o);
-};
-
-const HFLIST kLists[] = {
-    {IDC_HFE_PRESET, [](OEMDEV& o, LPARAM v) { o.nHFE_DevSetting = static_cast<int16_t>(v); },
-     [](const OEMDEV& o) { return static_cast<LPARAM>(o.nHFE_DevSetting); }},
-    {IDC_HFE_PAGES, [](OEMDEV& o, LPARAM v) { o.nHFE_PagetoPrint = static_cast<uint8_t>(v); },
-     [](const OEMDEV& o) { return static_cast<LPARAM>(o.nHFE_PagetoPrint); }},
-    {IDC_HFE_COLOR, [](OEMDEV& o, LPARAM v) { o.nHFE_TextColor = static_cast<int16_t>(v); },
-     [](const OEMDEV& o) { return static_cast<LPARAM>(o.nHFE_TextColor); }},
-};
-
-const HFLIST* ListOf(int id) {
-  for (const HFLIST& l : kLists)
-    if (l.id == id) return &l;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -81,7 +57,9 @@ void HeaderFooterDialog::ShowStartNumber() {
 void HeaderFooterDialog::ShowControls() {
   DlgView& v = env_.view;
   const OEMDEV& o = *env_.oem;
-  for (const HFLIST& l : kLists) SelectByValue(v, l.id, l.value(o));
+  SelectByValue(v, IDC_HFE_PRESET, o.nHFE_DevSetting);
+  SelectByValue(v, IDC_HFE_PAGES, o.nHFE_PagetoPrint);
+  SelectByValue(v, IDC_HFE_COLOR, o.nHFE_TextColor);
   v.SetCheck(IDC_HFE_PRINT_HEADER, CheckState(o.bHFE_PrintHeader != 0));
   v.SetCheck(IDC_HFE_PRINT_FOOTER, CheckState(o.bHFE_PrintFooter != 0));
   ShowStartNumber();
@@ -154,48 +132,24 @@ void HeaderFooterDialog::OnDefault() {
 }
 
 INT_PTR HeaderFooterDialog::Command(WORD code, WORD id) {
-  switch (id) {
-    case IDC_HFE_PRESET:
-    case IDC_HFE_PAGES:
-    case IDC_HFE_COLOR:
-      if (code != CBN_SELENDOK) return 0;
-      OnList(id);
-      return 1;
-    case IDC_HFE_PRINT_HEADER:
-    case IDC_HFE_PRINT_FOOTER:
-      if (code != BN_CLICKED) return 0;
-      OnCheck(id);
-      return 1;
-    case IDC_HFE_NUMBER_EDIT:
-      if (code != BN_CLICKED) return 0;
-      OnDistributionNumber();
-      return 1;
-    case 1032:
-      if (code != BN_CLICKED) return 0;
-      OnDefault();
-      return 1;
-    default:
-      return 0;
-  }
+  using D = HeaderFooterDialog;
+  static const STAMPCOMMAND<D> kCommands[] = {
+      {IDC_HFE_PRESET, CBN_SELENDOK, [](D& d, int list) { d.OnList(list); }},
+      {IDC_HFE_PAGES, CBN_SELENDOK, [](D& d, int list) { d.OnList(list); }},
+      {IDC_HFE_COLOR, CBN_SELENDOK, [](D& d, int list) { d.OnList(list); }},
+      {IDC_HFE_PRINT_HEADER, BN_CLICKED, [](D& d, int box) { d.OnCheck(box); }},
+      {IDC_HFE_PRINT_FOOTER, BN_CLICKED, [](D& d, int box) { d.OnCheck(box); }},
+      {IDC_HFE_NUMBER_EDIT, BN_CLICKED, [](D& d, int) { d.OnDistributionNumber(); }},
+      {1032, BN_CLICKED, [](D& d, int) { d.OnDefault(); }},
+  };
+  return RunStampCommand(*this, kCommands, code, id);
 }
 
 bool HeaderFooterDialog::Ok() {
   DlgView& v = env_.view;
   OEMDEV& o = *env_.oem;
-  LPARAM value = 0;
-  if (!SelectedValue(v, IDC_HFE_PRESET, &value)) {
-    v.Focus(IDC_HFE_PRESET);
-    return false;
-  }
-  o.nHFE_DevSetting = static_cast<int16_t>(value);
+  if (!TakeListForOk(v, IDC_HFE_PRESET, o.nHFE_DevSetting)) return false;
   o.bHFE_PrintHeader = v.GetCheck(IDC_HFE_PRINT_HEADER) == BST_CHECKED ? 1 : 0;
   o.bHFE_PrintFooter = v.GetCheck(IDC_HFE_PRINT_FOOTER) == BST_CHECKED ? 1 : 0;
-  for (int id : {IDC_HFE_PAGES, IDC_HFE_COLOR}) {
-    if (!SelectedValue(v, id, &value)) {
-      v.Focus(id);
-      return false;
-    }
-    ListOf(id)->store(o, value);
-  }
-  return true;
+  return TakeListForOk(v, IDC_HFE_PAGES, o.nHFE_PagetoPrint) && TakeListForOk(v, IDC_HFE_COLOR, o.nHFE_TextColor);
 }

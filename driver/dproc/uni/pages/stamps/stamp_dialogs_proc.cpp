@@ -1,7 +1,9 @@
 // The dialog procedures of the stamp dialogs of the Watermarks/Forms page:
 // each the sub-dialog protocol around its dialog's steps, with the owner-
 // drawn lists, stop icons and, for Header / Footer Detail, the read-only
-// list view of the chosen preset.
+// list view of the chosen preset. The date and time format dialog keeps a
+// copy of the record of its own, since it opens over another dialog whose
+// Cancel needs the session's scratch copy.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -11,9 +13,11 @@
 #include "common/resid/stamp_dialog_ids.h"
 #include "dproc/uni/marks/stamps/headerfooter/device_setting_draw.h"
 #include "dproc/uni/marks/stamps/stamp_texts.h"
+#include "dproc/uni/pages/layout/list_drawing.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/page_items.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
+#include "dproc/uni/pages/stamps/date_time_format_dialog.h"
 #include "dproc/uni/pages/stamps/date_time_page_dialog.h"
 #include "dproc/uni/pages/stamps/header_footer_dialog.h"
 #include "dproc/uni/sheet/hints/stop_icon_windows.h"
@@ -22,6 +26,7 @@ namespace {
 
 constexpr DWORD kHeaderFooterHelpTopic = 4600;
 constexpr DWORD kDateTimePageHelpTopic = 4400;
+constexpr DWORD kDateTimeFormatHelpTopic = 5900;
 constexpr UINT kItemHeight = 16;
 constexpr UINT kColourItemHeight = 20;
 constexpr UINT kPositionItemHeight = 32;
@@ -83,8 +88,9 @@ bool MeasureHeaderFooterItem(HWND, MEASUREITEMSTRUCT* item) {
 bool DrawHeaderFooterItem(HWND dialog, const DRAWITEMSTRUCT* item) {
   switch (static_cast<int>(item->CtlID)) {
     case IDC_HFE_PRESET: return DrawDeviceSettingItem(dialog, item) != FALSE;
-    case IDC_HFE_PAGES:
-    case IDC_HFE_COLOR: return DrawOptionComboItem(item) != FALSE;
+    case IDC_HFE_PAGES: return DrawOptionComboItem(item) != FALSE;
+    // A colour without a swatch of its own shows its text alone.
+    case IDC_HFE_COLOR: return DrawColourSwatchItem(item, true) != FALSE;
     case IDC_HFE_HEADER_STOP:
     case IDC_HFE_FOOTER_STOP:
     case IDC_HFE_COLOR_STOP: ReqDrawStopInfoIcon(dialog, static_cast<int>(item->CtlID), item); return true;
@@ -104,8 +110,9 @@ bool MeasureDateTimePageItem(HWND, MEASUREITEMSTRUCT* item) {
 
 bool DrawDateTimePageItem(HWND dialog, const DRAWITEMSTRUCT* item) {
   switch (static_cast<int>(item->CtlID)) {
+    // A colour without a swatch of its own shows black's.
     case IDC_DPE_DATE_COLOR:
-    case IDC_DPE_NUM_COLOR: return DrawOptionComboItem(item) != FALSE;
+    case IDC_DPE_NUM_COLOR: return DrawColourSwatchItem(item, true, kBlackSwatch) != FALSE;
     case IDC_DPE_DATE_POS:
     case IDC_DPE_NUM_POS: {
       const auto* row = reinterpret_cast<const OPTIONITEM*>(item->itemData);
@@ -130,6 +137,8 @@ INT_PTR DateTimePageProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
           CreateStopIconToolWnds(window);
           CreateKindTooltip(Template, window);
           StoreStopIconRect(window);
+          // The lists asked their heights before the procedure could answer.
+          FitPictureLists(window, [](MEASUREITEMSTRUCT* item) { return MeasureDateTimePageItem(nullptr, item); });
         }
         DateTimePageDialog(env, Template).Init();
       },
@@ -154,6 +163,7 @@ INT_PTR CALLBACK HeaderFooterDlgProc(HWND dialog, UINT message, WPARAM wParam, L
           StoreStopIconRect(window);
           CreateStopIconToolWnds(window);
           CreateKindTooltip(kHeaderFooterDialogId, window);
+          FitPictureLists(window, [](MEASUREITEMSTRUCT* item) { return MeasureHeaderFooterItem(nullptr, item); });
         }
         HeaderFooterDialog(env, DetailSink(env)).Init();
       },
@@ -169,4 +179,22 @@ INT_PTR CALLBACK DateTimePageDlgProc(HWND dialog, UINT message, WPARAM wParam, L
 
 INT_PTR CALLBACK DateTimePageShortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   return DateTimePageProc<191>(dialog, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK DateTimeFormatDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  static const SUBDIALOGSTEPS steps = {
+      [](PAGEENV& env) {
+        if (HWND window = env.view.Window()) {
+          CreateStopIconToolWnds(window);
+          CreateKindTooltip(kDateTimeFormatDialogId, window);
+        }
+        DateTimeFormatDialog(env).Init();
+      },
+      [](PAGEENV& env) { return DateTimeFormatDialog(env).Ok(); },
+      [](PAGEENV& env, WORD code, WORD id) { return DateTimeFormatDialog(env).Command(code, id); },
+      nullptr,
+      nullptr,
+      true};
+  static const SUBDIALOGHELP help = {DateTimeFormatHelpIds(), kDateTimeFormatHelpTopic};
+  return RunSubDialogProc(kDateTimeFormatDialogId, steps, dialog, message, wParam, lParam, &help);
 }

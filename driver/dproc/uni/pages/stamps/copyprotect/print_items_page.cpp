@@ -201,8 +201,7 @@ INT_PTR PrintItemsPage::Command(WORD code, WORD id) {
     }
   }
   if (code == BN_CLICKED && id == IDC_CPE_DATETIME_EDIT) {
-    if (SESSIONWORK* work = GetSessionWork(env_.context)) work->dateTimeCaller = kDateTimeForCopyProtect;
-    if (env_.services.RunSubDialog(kDateTimeFormatDialogId) == IDOK) {
+    if (RunDateTimeFormat(env_, kDateTimeForCopyProtect)) {
       v.SetText(IDC_CPE_DATETIME_TEXT, DateTimeFormatText(o.CP_DateTime));
     }
     return 1;
