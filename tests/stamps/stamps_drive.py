@@ -6,7 +6,8 @@ its registered header and footer presets. Header and footer on with one of
 the device's presets, the date stamp and page numbers set in their dialog,
 the date's format chosen in the format dialog that dialog opens (a choice
 taken back by the format dialog's Cancel, then one handed back by its OK),
-copy protection on; OK; the sample document printed with exactly those
+copy protection on with its date in a format of its own chosen in the same
+format dialog from the copy protection's dialog; OK; the sample document printed with exactly those
 settings: the job header carries those stamp entries with their values and
 Ghostscript renders the job. The date/time/page dialog's Cancel after the
 format dialog's OK takes both back; the format dialog fits at 96 and 120
@@ -111,6 +112,8 @@ out, oem, _ = outside(
     "2060:dialog=[2085:text=[MM/DD/YY];2086:check=1;cancel];"
     "2060:dialog=[2085:text=[DD/MM/YY];2086:check=1;2087:text=[HH:MM];ok];ok",
     "1164:check=1",
+    # The copy protection's date, its format through the same format dialog.
+    "1166:dialog=2130:check=1;2133:dialog=[2085:text=[MM/DD/YY];2086:check=1;2087:text=[H:MM AM];ok];ok",
     "ok")
 print(out)
 expect("pressed ok: accepted" in out, "the page and its dialogs accept OK")
@@ -139,6 +142,9 @@ for control, shade, least in ((2255, black, 196), (2064, black, 196), (2066, red
 expect(len(oem) == OEMDEV_SIZE and DATE_FORMAT.unpack_from(oem, 2105) == (4, 1, 2),
        "the date stamp's format is the one the format dialog's OK handed back (%s)"
        % str(DATE_FORMAT.unpack_from(oem, 2105) if len(oem) == OEMDEV_SIZE else "-"))
+expect(len(oem) == OEMDEV_SIZE and DATE_FORMAT.unpack_from(oem, 2097) == (2, 1, 1),
+       "the copy protection's date format is its own, chosen in the same dialog (%s)"
+       % str(DATE_FORMAT.unpack_from(oem, 2097) if len(oem) == OEMDEV_SIZE else "-"))
 asked = [e for e in device_log() if e.get("op") == "permanent"]
 expect([e["kind"] for e in asked].count(4) == 1 and [e["kind"] for e in asked].count(5) == 1,
        "the sheet asked the device once for its facts and once for its presets (%s)" % asked)
@@ -178,6 +184,8 @@ for key in sorted(set(wanted) | set(stamps)):
     expect(stamps.get(key) == wanted.get(key),
            "the job carries %s=%s (%r)" % (key, wanted.get(key), stamps.get(key)))
 expect(attrs.get("COPYGUARD") == "ON", "the job carries copy protection")
+expect(attrs.get("COPYGUARDDATE") == "DATE3,TIME1",
+       "the copy protection's date is in its own format (%r)" % attrs.get("COPYGUARDDATE"))
 sheets = render_sheets(job, work)
 expect(len(sheets) >= 1, "Ghostscript renders the job (%d sheets)" % len(sheets))
 

@@ -62,7 +62,7 @@ bool MeasureColourItem(HWND, MEASUREITEMSTRUCT* item) {
 }
 
 bool DrawColourItem(HWND, const DRAWITEMSTRUCT* item) {
-  if (item->CtlID == static_cast<UINT>(IDC_CPC_COLOR)) return DrawColourSwatchItem(item, false, 1068) != FALSE;
+  if (item->CtlID == static_cast<UINT>(IDC_CPC_COLOR)) return DrawColourSwatchItem(item, false, kBlackSwatch) != FALSE;
   if (item->CtlID == static_cast<UINT>(IDC_CPE_SS_COLOR)) return DrawColourSwatchItem(item, true) != FALSE;
   return false;
 }
