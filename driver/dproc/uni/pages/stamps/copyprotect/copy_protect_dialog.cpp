@@ -57,7 +57,8 @@ void ShowPage(HWND page, bool show) {
 }
 
 // Places `page` centred across the tab control's display area, its top a
-// tab's height below the area's top.
+// tab's height below the area's top, and above the tab control so that the
+// control's own painting never covers it.
 void PlacePage(HWND host, HWND page) {
   HWND tabs = TabControl(host);
   RECT area{};
@@ -70,8 +71,7 @@ void PlacePage(HWND host, HWND page) {
   GetWindowRect(page, &size);
   const int width = size.right - size.left;
   const int left = area.left + ((area.right - area.left) - width) / 2;
-  SetWindowPos(page, nullptr, left, area.top + (tab.bottom - tab.top), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(page, HWND_TOP, left, area.top + (tab.bottom - tab.top), 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 bool AddPage(HWND host, PAGECONTEXT* context, int templateId, DLGPROC procedure, const WCHAR* title) {
