@@ -319,6 +319,30 @@ void UncheckGroup(HWND radio) {
   }
 }
 
+bool IsTabControl(HWND control) {
+  WCHAR cls[32] = {};
+  GetClassNameW(control, cls, ARRAYSIZE(cls));
+  return _wcsicmp(cls, WC_TABCONTROLW) == 0;
+}
+
+// "<id>:select=<n>" on a tab control: the tab clicked as a user clicks it.
+// The dialog that holds the tabs is asked first and may refuse the change.
+bool ChooseTab(HWND dialog, HWND tabs, int id, int index, std::wstring* out) {
+  if (index < 0 || index >= TabCtrl_GetItemCount(tabs)) {
+    *out += L"no tab " + std::to_wstring(index) + L" in control " + std::to_wstring(id) + L"\n";
+    return false;
+  }
+  NMHDR header{tabs, static_cast<UINT_PTR>(id), static_cast<UINT>(TCN_SELCHANGING)};
+  if (SendMessageW(dialog, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&header)) != 0) {
+    *out += L"the change to tab " + std::to_wstring(index) + L" was refused\n";
+    return false;
+  }
+  TabCtrl_SetCurSel(tabs, index);
+  header.code = static_cast<UINT>(TCN_SELCHANGE);
+  SendMessageW(dialog, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&header));
+  return true;
+}
+
 // One action on a page control, with the notification a user's action sends
 // to the window that holds the control.
 bool Act(HWND page, const std::wstring& action, std::wstring* out) {
@@ -379,6 +403,7 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     if (HWND list = FindWindowExW(control, nullptr, WC_LISTVIEWW, nullptr)) control = list;
     return SelectRow(control, value, out);
   }
+  if (verb == L"select" && IsTabControl(control)) return ChooseTab(page, control, id, _wtoi(value.c_str()), out);
   if (verb == L"select" || verb == L"text") {
     WCHAR cls[32] = {};
     GetClassNameW(control, cls, ARRAYSIZE(cls));

@@ -7,7 +7,8 @@ with its attestation and e-mail dialogs, the Settings page of the caller's
 own sheet with its Custom Paper Setting dialog, the larger Configure and
 Settings templates, the Media Type Setting dialog that the device library's
 hook opens from the larger Configure template, the full Watermarks/Forms
-template with its Header / Footer Detail, date/time/page and overlay dialogs,
+template with its Header / Footer Detail, date/time/page, Copy Protect (both
+its pages) and overlay dialogs,
 those of forms held in the device on the model's test-only variants). No
 text may be cut."""
 import os
@@ -42,7 +43,8 @@ OUTSIDE = [
     (("104", "Prc_DocWOProc", "document"), "Watermarks/Forms in full",
      [(["1202:check=1"], "1162:click=1", "Header / Footer Detail"),
       (["2113:check=1"], "2115:click=1", "Date/Time and Page Number Setting"),
-      ([], "1279:click=1", "Overlay Information")]),
+      ([], "1279:click=1", "Overlay Information"),
+      (["1164:check=1"], "1166:click=1", "Copy Protect with its print items and reduced composite method pages")]),
     (("106", "Prc_DocVersionProc", "document"), "Version", []),
 ]
 

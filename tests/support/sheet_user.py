@@ -49,6 +49,28 @@ class SheetUser:
         open(settings, "w", encoding="utf-8-sig", newline="").write(text)
         self.host("settings", "import", self.printer, winpath(settings))
 
+    def devmode_with(self, folder, oem, printer=None):
+        """A file of `folder` holding the printer's stored DEVMODE with the
+        private record `oem` in place of its own, as the printing preferences
+        hand it to an application; the file's path."""
+        printer = printer or self.printer
+        # A settings export has the printer store its default DEVMODE first.
+        self.host("settings", "export", printer, winpath(os.path.join(folder, "printer-settings.vsf")))
+        path = os.path.join(folder, "printer.dm")
+        self.host("devmode", printer, winpath(path))
+        data = bytearray(open(path, "rb").read())
+        start = int.from_bytes(data[68:70], "little") + 256  # dmSize, then the host driver's own part
+        self.expect(len(data) >= start + len(oem), "the printer's DEVMODE holds the private record")
+        data[start:start + len(oem)] = oem
+        open(path, "wb").write(bytes(data))
+        return path
+
+
+def job_attributes(job):
+    """The job header's JOBATTR entries, @NAME -> value."""
+    header = job[:job.find(b"%!PS-Adobe")].decode("ascii", "replace")
+    return {m.group(1): m.group(2) for m in re.finditer(r'@PJL SET JOBATTR="@([A-Z0-9]+)=([^"\r\n]*)"', header)}
+
 
 def page_titles(out):
     """The page indexes by title that `zeplorhost pages --titles` printed."""

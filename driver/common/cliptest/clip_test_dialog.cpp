@@ -78,9 +78,23 @@ int ClipTestKindOf(HWND control) {
   return 0;
 }
 
-void ClipTestDialog(HWND dialog, const WCHAR* name, int mode) {
-  ClipTestBanner(name, true);
+namespace {
+
+// A dialog held inside another (a page of a tab dialog).
+bool IsHeldDialog(HWND control) { return ClassIs(control, L"#32770"); }
+
+// The texts of the dialog's controls and of the dialogs it holds: a page the
+// user has not turned to is shown for the time it is measured, since only
+// texts in sight are measured, and hidden again.
+void ClipTestControls(HWND dialog, int mode) {
   for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr; control = GetWindow(control, GW_HWNDNEXT)) {
+    if (IsHeldDialog(control)) {
+      const bool hidden = !IsWindowVisible(control);
+      if (hidden) ShowWindow(control, SW_SHOWNA);
+      ClipTestControls(control, mode);
+      if (hidden) ShowWindow(control, SW_HIDE);
+      continue;
+    }
     const int kind = ClipTestKindOf(control);
     const int id = GetDlgCtrlID(control);
     const std::wstring label = std::to_wstring(id);
@@ -96,6 +110,13 @@ void ClipTestDialog(HWND dialog, const WCHAR* name, int mode) {
       ClipTestWindow(dialog, control, kind, mode);
     }
   }
+}
+
+}  // namespace
+
+void ClipTestDialog(HWND dialog, const WCHAR* name, int mode) {
+  ClipTestBanner(name, true);
+  ClipTestControls(dialog, mode);
   ClipTestBanner(name, false);
 }
 

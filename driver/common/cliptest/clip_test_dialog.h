@@ -2,7 +2,8 @@
 // a text of its own (push buttons, check boxes and radio buttons, group
 // boxes, one-line labels), the whole text of wrapping labels and hint areas,
 // every item of its combo and list boxes and every heading and cell of its
-// list views' columns is measured in its font, between the page's banners.
+// list views' columns is measured in its font, between the page's banners;
+// so are those of the dialogs it holds (every page of a tab dialog).
 #pragma once
 
 #include <windows.h>
