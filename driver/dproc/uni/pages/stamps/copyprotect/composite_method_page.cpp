@@ -9,6 +9,7 @@
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/pages/stamps/copyprotect/record_lists.h"
 #include "dproc/uni/pages/stamps/copyprotect/string_lists.h"
 #include "dproc/uni/sheet/dlgview/view_states.h"
 #include "dproc/uni/sheet/hints/stop_icon_windows.h"
@@ -27,41 +28,15 @@ const DWORD kHelpIds[] = {
     IDC_CPE_SS_PLACE,       4960,         IDC_CPE_SS_COLOR_LABEL, 4970, IDC_CPE_SS_COLOR,       4970,
     IDC_CPE_SS_COLOR_SET,   4980,         IDC_STAMP_DEFAULT,      9510, 0,                      0};
 
-// A list of the page that shows one field of the record by value.
-template <typename T>
-struct METHODLIST {
-  int id;
-  const OPTIONITEM144* rows;
-  T OEMDEV::*field;
-  bool fullOnly;  // selected and stored by the full page only
-};
-const METHODLIST<uint8_t> kByteLists[] = {
-    {IDC_CPE_EFFECT, g_opt_CPE_CP_Effect, &OEMDEV::nPattern, false},
-    {IDC_CPE_CP_PLACE, g_opt_CPE_CP_Placement, &OEMDEV::nCPE_CP_Placement, false},
+const RECORDLIST<uint8_t> kByteLists[] = {
+    {IDC_CPE_EFFECT, g_opt_CPE_CP_Effect, &OEMDEV::nPattern},
+    {IDC_CPE_CP_PLACE, g_opt_CPE_CP_Placement, &OEMDEV::nCPE_CP_Placement},
     {IDC_CPE_SS_PLACE, g_opt_CPE_SS_Placement, &OEMDEV::nCPE_SS_Placement, true},
 };
-const METHODLIST<int16_t> kColourLists[] = {
-    {IDC_CPE_CP_COLOR, g_opt_CPE_CP_Color, &OEMDEV::nCPE_CP_Color, false},
+const RECORDLIST<int16_t> kColourLists[] = {
+    {IDC_CPE_CP_COLOR, g_opt_CPE_CP_Color, &OEMDEV::nCPE_CP_Color},
     {IDC_CPE_SS_COLOR, g_opt_CPE_SS_Color, &OEMDEV::nCPE_SS_Color, true},
 };
-
-template <typename T>
-bool StoreList(PAGEENV& env, const METHODLIST<T>& list) {
-  LPARAM value = 0;
-  if (!SelectedValue(env.view, list.id, &value)) return false;
-  env.oem->*(list.field) = static_cast<T>(value);
-  return true;
-}
-
-template <typename T>
-void ChooseList(PAGEENV& env, const METHODLIST<T>& list) {
-  const T old = env.oem->*(list.field);
-  if (!StoreList(env, list)) return;
-  RunChangeRules(env, list.id, [&] {
-    env.oem->*(list.field) = old;
-    SelectByValue(env.view, list.id, old);
-  });
-}
 
 }  // namespace
 
@@ -74,10 +49,9 @@ const DWORD* CompositeMethodHelpIds() { return kHelpIds; }
 bool CompositeMethodPage::Full() const { return type_ == kFullType; }
 
 void CompositeMethodPage::Fill() {
-  DlgView& v = env_.view;
-  for (const auto& list : kByteLists) FillFromRows(v, list.id, list.rows);
-  for (const auto& list : kColourLists) FillFromRows(v, list.id, list.rows);
-  FillDeviceSlotList(v, IDC_CPE_BACK, g_CopyProtectPatternList);
+  for (const auto& list : kByteLists) FillRecordList(env_, list);
+  for (const auto& list : kColourLists) FillRecordList(env_, list);
+  FillDeviceSlotList(env_.view, IDC_CPE_BACK, g_CopyProtectPatternList);
 }
 
 void CompositeMethodPage::ShowAll() {
@@ -86,10 +60,10 @@ void CompositeMethodPage::ShowAll() {
   v.SetCheck(IDC_CPE_METHOD_PATTERN, o.bCompositeMethod != 0 ? BST_CHECKED : BST_UNCHECKED);
   v.SetCheck(IDC_CPE_METHOD_STAMP, o.bCompositeMethod != 0 ? BST_UNCHECKED : BST_CHECKED);
   for (const auto& list : kByteLists) {
-    if (!list.fullOnly || Full()) SelectByValue(v, list.id, o.*(list.field));
+    if (!list.fullOnly || Full()) SelectRecordList(env_, list);
   }
   for (const auto& list : kColourLists) {
-    if (!list.fullOnly || Full()) SelectByValue(v, list.id, o.*(list.field));
+    if (!list.fullOnly || Full()) SelectRecordList(env_, list);
   }
   if (Full()) SelectBackPattern(v, IDC_CPE_BACK, o);
 }
@@ -115,25 +89,16 @@ void CompositeMethodPage::Init() {
     ReplaceDlgDispString(page, g_DispDlgCopyProtectMethod);
     StoreStopIconRect(page);
   }
-  Fill();
-  ShowAll();
-  Refresh();
-}
-
-void CompositeMethodPage::Enter() {
-  env_.services.RunConstraints(0);
-  Fill();
-  ShowAll();
-  Refresh();
+  ShowRecord();
 }
 
 bool CompositeMethodPage::Leave() {
   if (Full()) env_.oem->bCompositeMethod = env_.view.GetCheck(IDC_CPE_METHOD_PATTERN) == BST_CHECKED ? 1 : 0;
   for (const auto& list : kByteLists) {
-    if (!list.fullOnly || Full()) StoreList(env_, list);
+    if (!list.fullOnly || Full()) StoreRecordList(env_, list);
   }
   for (const auto& list : kColourLists) {
-    if (!list.fullOnly || Full()) StoreList(env_, list);
+    if (!list.fullOnly || Full()) StoreRecordList(env_, list);
   }
   if (Full()) ReadBackPattern(env_.view, IDC_CPE_BACK, env_.oem);
   return false;
@@ -156,24 +121,20 @@ void CompositeMethodPage::OnMethod(bool pattern) {
 }
 
 void CompositeMethodPage::OnDefault() {
-  const OEMDEV* d = GetDefaultOEMDev(env_.context);
-  if (d == nullptr) return;
-  OEMDEV& o = *env_.oem;
-  env_.view.Focus(IDC_STAMP_DEFAULT);
-  o.bCompositeMethod = d->bCompositeMethod;
-  o.nPattern = d->nPattern;
-  o.nBackPattern = d->nBackPattern;
-  o.nCPE_CP_Placement = d->nCPE_CP_Placement;
-  o.nCPE_CP_Color = d->nCPE_CP_Color;
-  o.nCPE_SS_Placement = d->nCPE_SS_Placement;
-  o.nCPE_SS_Color = d->nCPE_SS_Color;
-  o.nCPE_CP_Density = d->nCPE_CP_Density;
-  o.nCPE_CP_Contrast = d->nCPE_CP_Contrast;
-  o.nCPE_SS_Density = d->nCPE_SS_Density;
-  ShowAll();
-  env_.services.RunConstraints(0);
+  RestoreDefaults([](OEMDEV& o, const OEMDEV& d) {
+    o.bCompositeMethod = d.bCompositeMethod;
+    o.nPattern = d.nPattern;
+    o.nBackPattern = d.nBackPattern;
+    o.nCPE_CP_Placement = d.nCPE_CP_Placement;
+    o.nCPE_CP_Color = d.nCPE_CP_Color;
+    o.nCPE_SS_Placement = d.nCPE_SS_Placement;
+    o.nCPE_SS_Color = d.nCPE_SS_Color;
+    o.nCPE_CP_Density = d.nCPE_CP_Density;
+    o.nCPE_CP_Contrast = d.nCPE_CP_Contrast;
+    o.nCPE_SS_Density = d.nCPE_SS_Density;
+  });
+  // The preview shows the method the defaults chose.
   if (Full()) env_.view.Invalidate();
-  Refresh();
 }
 
 INT_PTR CompositeMethodPage::Command(WORD code, WORD id) {
@@ -197,13 +158,13 @@ INT_PTR CompositeMethodPage::Command(WORD code, WORD id) {
   if (code != CBN_SELENDOK) return 0;
   for (const auto& list : kByteLists) {
     if (list.id != id) continue;
-    ChooseList(env_, list);
+    ChooseRecordList(env_, list);
     Refresh();
     return 1;
   }
   for (const auto& list : kColourLists) {
     if (list.id != id) continue;
-    ChooseList(env_, list);
+    ChooseRecordList(env_, list);
     Refresh();
     return 1;
   }

@@ -7,26 +7,22 @@
 
 #include <windows.h>
 
-#include "dproc/uni/pages/protocol/page_services.h"
+#include "dproc/uni/pages/stamps/copyprotect/copy_protect_page.h"
 
-class CompositeMethodPage {
+class CompositeMethodPage : public CopyProtectPage {
  public:
-  CompositeMethodPage(PAGEENV& env, int dialogType) : env_(env), type_(dialogType) {}
+  using CopyProtectPage::CopyProtectPage;
   void Init();
-  void Enter();
   bool Leave();
   INT_PTR Command(WORD code, WORD id);
 
  private:
   bool Full() const;
-  void Fill();
-  void ShowAll();
-  void Refresh();
+  void Fill() override;
+  void ShowAll() override;
+  void Refresh() override;
   void OnMethod(bool pattern);
   void OnDefault();
-
-  PAGEENV& env_;
-  int type_;
 };
 
 // Frames of the effect and placement pictures by value, and the preview

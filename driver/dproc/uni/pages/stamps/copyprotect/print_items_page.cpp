@@ -12,6 +12,7 @@
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/pages/stamps/copyprotect/record_lists.h"
 #include "dproc/uni/pages/stamps/copyprotect/string_lists.h"
 #include "dproc/uni/pages/stamps/date_time_format_dialog.h"
 #include "dproc/uni/pages/stamps/distribution/distribution_number_dialog.h"
@@ -40,6 +41,10 @@ constexpr ITEMCHECK kItems[] = {{IDC_CPE_STRING, &OEMDEV::bStamp},
                                 {IDC_CPE_SERIAL, &OEMDEV::bSerialNo},
                                 {IDC_CPE_DISTRIBUTION, &OEMDEV::bDistributionNumber},
                                 {IDC_CPE_JOB, &OEMDEV::bJobNumber}};
+
+// The text's size and angle.
+const RECORDLIST<uint8_t> kSizeList = {IDC_CPE_SIZE, g_opt_CPE_TextSize, &OEMDEV::nPatternSize};
+const RECORDLIST<int16_t> kAngleList = {IDC_CPE_ANGLE, g_opt_CPE_TextAngle, &OEMDEV::nAngle};
 
 int Checked(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
@@ -79,8 +84,8 @@ bool PrintItemsPage::ForceStampWhenEmpty() {
 
 void PrintItemsPage::Fill() {
   FillDeviceSlotList(env_.view, IDC_CPE_STRING_LIST, g_CopyProtectStringWork);
-  FillFromRows(env_.view, IDC_CPE_SIZE, g_opt_CPE_TextSize);
-  FillFromRows(env_.view, IDC_CPE_ANGLE, g_opt_CPE_TextAngle);
+  FillRecordList(env_, kSizeList);
+  FillRecordList(env_, kAngleList);
 }
 
 void PrintItemsPage::ShowAll() {
@@ -90,8 +95,8 @@ void PrintItemsPage::ShowAll() {
   SelectStampString(v, IDC_CPE_STRING_LIST, o);
   v.SetText(IDC_CPE_DATETIME_TEXT, DateTimeFormatText(o.CP_DateTime));
   v.SetText(IDC_CPE_START_TEXT, DistributionNumberText(o.dwStartNumber, o.bDigit != 0));
-  SelectByValue(v, IDC_CPE_SIZE, o.nPatternSize);
-  SelectByValue(v, IDC_CPE_ANGLE, o.nAngle);
+  SelectRecordList(env_, kSizeList);
+  SelectRecordList(env_, kAngleList);
 }
 
 void PrintItemsPage::Refresh() {
@@ -132,17 +137,7 @@ void PrintItemsPage::Init() {
     CreateStopIconToolWnds(page);
     StoreStopIconRect(page);
   }
-  env_.services.RunConstraints(0);
-  Fill();
-  ShowAll();
-  Refresh();
-}
-
-void PrintItemsPage::Enter() {
-  env_.services.RunConstraints(0);
-  Fill();
-  ShowAll();
-  Refresh();
+  Enter();
 }
 
 bool PrintItemsPage::Leave() {
@@ -151,9 +146,8 @@ bool PrintItemsPage::Leave() {
   OEMDEV& o = *env_.oem;
   for (const ITEMCHECK& item : kItems) o.*(item.field) = v.GetCheck(item.id) == BST_CHECKED ? 1 : 0;
   ReadStampString(v, IDC_CPE_STRING_LIST, &o);
-  LPARAM value = 0;
-  if (SelectedValue(v, IDC_CPE_SIZE, &value)) o.nPatternSize = static_cast<uint8_t>(value);
-  if (SelectedValue(v, IDC_CPE_ANGLE, &value)) o.nAngle = static_cast<int16_t>(value);
+  StoreRecordList(env_, kSizeList);
+  StoreRecordList(env_, kAngleList);
   return false;
 }
 
@@ -167,26 +161,21 @@ void PrintItemsPage::OnCheck(int id, uint8_t OEMDEV::*field) {
 }
 
 void PrintItemsPage::OnDefault() {
-  const OEMDEV* d = GetDefaultOEMDev(env_.context);
-  if (d == nullptr) return;
-  OEMDEV& o = *env_.oem;
-  env_.view.Focus(IDC_STAMP_DEFAULT);
-  o.bStamp = d->bStamp;
-  o.nStampType = d->nStampType;
-  o.nFixedStamp = d->nFixedStamp;
-  o.nRecordStamp = d->nRecordStamp;
-  o.bTimeDate = d->bTimeDate;
-  o.CP_DateTime = d->CP_DateTime;
-  o.bSerialNo = d->bSerialNo;
-  o.bDistributionNumber = d->bDistributionNumber;
-  o.dwStartNumber = d->dwStartNumber;
-  o.bDigit = d->bDigit;
-  o.bJobNumber = d->bJobNumber;
-  o.nPatternSize = d->nPatternSize;
-  o.nAngle = d->nAngle;
-  ShowAll();
-  env_.services.RunConstraints(0);
-  Refresh();
+  RestoreDefaults([](OEMDEV& o, const OEMDEV& d) {
+    o.bStamp = d.bStamp;
+    o.nStampType = d.nStampType;
+    o.nFixedStamp = d.nFixedStamp;
+    o.nRecordStamp = d.nRecordStamp;
+    o.bTimeDate = d.bTimeDate;
+    o.CP_DateTime = d.CP_DateTime;
+    o.bSerialNo = d.bSerialNo;
+    o.bDistributionNumber = d.bDistributionNumber;
+    o.dwStartNumber = d.dwStartNumber;
+    o.bDigit = d.bDigit;
+    o.bJobNumber = d.bJobNumber;
+    o.nPatternSize = d.nPatternSize;
+    o.nAngle = d.nAngle;
+  });
 }
 
 INT_PTR PrintItemsPage::Command(WORD code, WORD id) {
@@ -223,26 +212,13 @@ INT_PTR PrintItemsPage::Command(WORD code, WORD id) {
     Refresh();
     return 1;
   }
-  LPARAM value = 0;
-  if (id == IDC_CPE_SIZE && SelectedValue(v, id, &value)) {
-    const uint8_t old = o.nPatternSize;
-    o.nPatternSize = static_cast<uint8_t>(value);
-    RunChangeRules(env_, id, [&] {
-      o.nPatternSize = old;
-      SelectByValue(v, id, old);
-    });
-    Refresh();
-    return 1;
+  if (id == IDC_CPE_SIZE) {
+    ChooseRecordList(env_, kSizeList);
+  } else if (id == IDC_CPE_ANGLE) {
+    ChooseRecordList(env_, kAngleList);
+  } else {
+    return 0;
   }
-  if (id == IDC_CPE_ANGLE && SelectedValue(v, id, &value)) {
-    const int16_t old = o.nAngle;
-    o.nAngle = static_cast<int16_t>(value);
-    RunChangeRules(env_, id, [&] {
-      o.nAngle = old;
-      SelectByValue(v, id, old);
-    });
-    Refresh();
-    return 1;
-  }
-  return 0;
+  Refresh();
+  return 1;
 }

@@ -10,17 +10,16 @@
 #include <string>
 
 #include "common/oemdev/oemdev.h"
-#include "dproc/uni/pages/protocol/page_services.h"
+#include "dproc/uni/pages/stamps/copyprotect/copy_protect_page.h"
 
 // The date and time formats of `stamp` as the page shows them; empty when a
 // format names no row.
 std::wstring DateTimeFormatText(const STAMPDATETIME& stamp);
 
-class PrintItemsPage {
+class PrintItemsPage : public CopyProtectPage {
  public:
-  PrintItemsPage(PAGEENV& env, int dialogType) : env_(env), type_(dialogType) {}
+  using CopyProtectPage::CopyProtectPage;
   void Init();
-  void Enter();
   // Stores the page's controls; never refuses.
   bool Leave();
   INT_PTR Command(WORD code, WORD id);
@@ -28,14 +27,11 @@ class PrintItemsPage {
  private:
   bool AnyItem() const;
   bool ForceStampWhenEmpty();
-  void Fill();
-  void ShowAll();
-  void Refresh();
+  void Fill() override;
+  void ShowAll() override;
+  void Refresh() override;
   void OnDefault();
   void OnCheck(int id, uint8_t OEMDEV::*field);
-
-  PAGEENV& env_;
-  int type_;
 };
 
 // The page's angle list draws frames of this picture strip by value.
