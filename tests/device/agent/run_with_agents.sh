@@ -8,12 +8,25 @@
 # state "hostile" is hostile_responder.py, which breaks the answers.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# Debian's python3 and net-snmp, as the scripts take them: a version
+# manager's python3 found first costs seconds for each agent it starts.
+source "$here/../../../scripts/debian-path.sh"
 work=$(mktemp -d)
 pids=()
 stop_agents() {
-  for pid in "${pids[@]}"; do
+  local pid all
+  # The agents started side by side are no children of this shell: their
+  # process ids are in files.
+  all="${pids[*]} $(cat "$work"/*.pids 2>/dev/null || true)"
+  for pid in $all; do
     kill "$pid" 2>/dev/null || true
+  done
+  for pid in $all; do
     wait "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
   done
   rm -rf "$work"
 }
@@ -29,9 +42,11 @@ export MIBS=
 export SNMP_PERSISTENT_DIR=$work/persist
 mkdir -p "$SNMP_PERSISTENT_DIR"
 
-# Starts the agent of one state on a free port; answers once it answers
-# (the GET also leaves the hex dump of a request net-snmp made). A port
-# taken by someone else in between makes it try another.
+# Starts the agent of one state on a free port and, once it answers, writes
+# the port to <state>.port in the run's folder (the GET also leaves the hex
+# dump of a request net-snmp made, <state>.dump); the agent's process id is
+# kept in <state>.pids. A port taken by someone else in between makes it try
+# another. The states' agents start side by side.
 start_agent() {
   local state=$1 attempt port pid
   for attempt in 1 2 3; do
@@ -41,12 +56,12 @@ start_agent() {
     /usr/sbin/snmpd -f -Lf "$work/$state.log" -C -c "$work/$state.conf" -I pass_persist,vacm_conf -M /dev/null \
       "udp:127.0.0.1:$port" &
     pid=$!
-    pids+=("$pid")
+    echo "$pid" >> "$work/$state.pids"
     for _ in $(seq 50); do
       kill -0 "$pid" 2>/dev/null || break
       if snmpget -M /dev/null -v1 -c public -t 1 -r 0 -d "127.0.0.1:$port" .1.3.6.1.2.1.1.2.0 \
-        > "$work/dump.txt" 2>&1; then
-        ports="$ports$state=$port,"
+        > "$work/$state.dump" 2>&1; then
+        echo "$port" > "$work/$state.port"
         return 0
       fi
       sleep 0.2
@@ -57,9 +72,10 @@ start_agent() {
   return 1
 }
 
-ports=""
-for state in $(python3 "$here/device_agent.py" --states); do
-  start_agent "$state"
+states=$(python3 "$here/device_agent.py" --states)
+for state in $states; do
+  start_agent "$state" &
+  pids+=("$!")
 done
 
 # The hostile responder: the full device's answers, broken as a test asks.
@@ -71,10 +87,16 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ -s "$work/hostile.port" ] || { echo "the hostile responder did not start" >&2; exit 1; }
+ports=""
+for state in $states; do
+  wait "${pids[0]}"
+  pids=("${pids[@]:1}")
+  ports="$ports$state=$(cat "$work/$state.port"),"
+done
 ports="${ports}hostile=$(cat "$work/hostile.port"),"
 
 dump=$(mktemp)
-cp "$work/dump.txt" "$dump"
+cp "$work/$state.dump" "$dump"
 answers=$(mktemp)
 full=${ports#*full=}
 snmpget -M /dev/null -On -Oq -Oe -v1 -c public "127.0.0.1:${full%%,*}" .1.3.6.1.2.1.1.1.0 .1.3.6.1.2.1.1.2.0 \
