@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
+from host_batch import host_each  # noqa: E402
 from sheet_user import SheetUser, page_titles, winpath  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
 
@@ -74,28 +75,30 @@ try:
         set_dpi(wine_run, dpi)
         pages = ("Configure", "Settings")
         turns = [step for page in pages for step in ("page=%d" % titles[page], "cliptest=" + MODE)]
-        runs = measured(host("drive", PRINTER, "--printer-sheet", *turns, "cancel"))
+        sheet = ["drive", PRINTER, "--printer-sheet", *turns, "cancel"]
+        # Each measured run after the sheet's: its name, its drive, and
+        # whether its report is printed when it holds no single run.
+        measures = [(dialog, ["drive", PRINTER, "--printer-sheet", "--page", str(titles["Configure"]),
+                              "dialog=cliptest=%s;cancel" % MODE, opener, "cancel"], True) for opener, dialog in DIALOGS]
+        for (template, procedure, session, *more), name, dialogs in OUTSIDE:
+            page = ["outside", PRINTER, template, procedure, "--session", session, *more]
+            measures.append((name, page + ["cliptest=" + MODE, "cancel"], False))
+            measures += [(dialog, page + [*steps, "dialog=cliptest=%s;cancel" % MODE, opener, "cancel"], True)
+                         for steps, opener, dialog in dialogs]
+        # Every drive of this resolution in one run of the host stand-in.
+        done = host_each(wine_run, test_dir, [sheet] + [drive for _, drive, _ in measures])
+        if done[0][0] != 0:
+            raise SystemExit("zeplorhost %s failed (%s):\n%s" % (" ".join(sheet), done[0][0], done[0][1]))
+        runs = measured(done[0][1])
         if len(runs) == len(pages):
             runs = dict(zip(pages, runs.values()))
         for page in pages:
             check(runs.get(page), page, dpi)
-        for opener, dialog in DIALOGS:
-            out = host("drive", PRINTER, "--printer-sheet", "--page", str(titles["Configure"]),
-                       "dialog=cliptest=%s;cancel" % MODE, opener, "cancel", check=False)
+        for (name, _, shown), (_, out) in zip(measures, done[1:]):
             runs = measured(out)
-            if len(runs) != 1:
+            if shown and len(runs) != 1:
                 print(out)
-            check(next(iter(runs.values())) if len(runs) == 1 else None, dialog, dpi)
-        for (template, procedure, session, *more), name, dialogs in OUTSIDE:
-            page = ["outside", PRINTER, template, procedure, "--session", session, *more]
-            runs = measured(host(*page, "cliptest=" + MODE, "cancel", check=False))
             check(next(iter(runs.values())) if len(runs) == 1 else None, name, dpi)
-            for steps, opener, dialog in dialogs:
-                out = host(*page, *steps, "dialog=cliptest=%s;cancel" % MODE, opener, "cancel", check=False)
-                runs = measured(out)
-                if len(runs) != 1:
-                    print(out)
-                check(next(iter(runs.values())) if len(runs) == 1 else None, dialog, dpi)
         # The overlay dialogs of forms held in the device, on printers of the
         # model's test-only variants: Overlay Information (195) and the form
         # management dialog with the device's list (127) or without it (194).
