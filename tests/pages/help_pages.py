@@ -6,6 +6,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from help_topics import HELP_TRACE, asked_topics  # noqa: E402
+from host_batch import host_each  # noqa: E402
 from page_dialogs import DIALOGS  # noqa: E402
 from sheet_user import SheetUser  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
@@ -32,13 +33,15 @@ _, trace = user.host_traced("outside", user.printer, "106", "Prc_DocVersionProc"
 user.expect(asked_topics(trace) == [9000], "Help on the Version page asks for topic 9000 (asked: %s)" %
             asked_topics(trace))
 
-for page, setup, opener, dialog, topic in DIALOGS:
-    if topic is None:
-        continue
-    out, trace = user.host_traced("drive", user.printer, "--page", str(titles[page]), *setup,
-                                  "dialog=9:click=1;cancel", opener, "cancel", env=HELP_TRACE)
-    user.expect("dialog pressed cancel" in out and asked_topics(trace) == [topic],
-                "Help in %s asks for topic %d (asked: %s)" % (dialog, topic, asked_topics(trace)))
+# Help in each dialog: every dialog's drive in one run of the host stand-in,
+# each report holding the help viewer's trace of its own drive.
+helped = [row for row in DIALOGS if row[4] is not None]
+done = host_each(wine_run, test_dir, [["drive", user.printer, "--page", str(titles[page]), *setup,
+                                       "dialog=9:click=1;cancel", opener, "cancel"]
+                                      for page, setup, opener, _, _ in helped], env=HELP_TRACE)
+for (_, _, _, dialog, topic), (_, out) in zip(helped, done):
+    user.expect("dialog pressed cancel" in out and asked_topics(out) == [topic],
+                "Help in %s asks for topic %d (asked: %s)" % (dialog, topic, asked_topics(out)))
 
 if user.failures:
     raise SystemExit("%d check(s) failed" % len(user.failures))
