@@ -33,8 +33,21 @@ printer="lumero M5X Pages"
 
 # A Windows path for a file of the work folder.
 winfile() { echo "Z:${work//\//\\}\\$1"; }
+# The printers of one driver share its files: a printer of a test-only
+# variant of the model (its data file in the model's set) installs the
+# variant's files for every printer, so each block that draws a variant
+# installs it first and the model's own set again when it is done.
+install_variant() { # folder, data file variant, printer
+  cp -r "$root/build/bin" "$work/$1"
+  cp "$root/build/test/ZEPLOR_D_$2.XQF" "$work/$1/ZEPLOR_D.XQF"
+  "${host[@]}" install "$3" --driver-set "$(winfile "$1")" >/dev/null
+}
+model() { "${host[@]}" install "$printer" --driver-set "$root/build/bin" >/dev/null; }
 slug() { tr 'A-Z' 'a-z' | tr -cs 'a-z0-9' '-' | sed 's/^-//; s/-$//'; }
 to_png() { /usr/bin/convert "$work/$1" "$out/$2.png"; }
+# A picture whose window does not open is reported, and the others are still
+# drawn.
+missed() { echo "no picture: $1" >&2; }
 
 mkdir -p "$out"
 rm -f "$out"/*.png
@@ -83,15 +96,14 @@ done
 # The Finish page's Perfect Binding and TAB image shift dialogs, which only a
 # machine with a perfect binder and tab paper opens: on a printer of the
 # test-only variant of the model that has both.
-cp -r "$root/build/bin" "$work/bindery"
-cp "$root/build/test/ZEPLOR_D_BINDERY.XQF" "$work/bindery/ZEPLOR_D.XQF"
 bindery="lumero M5X Bindery"
-"${host[@]}" install "$bindery" --driver-set "$(winfile bindery)" >/dev/null
+install_variant bindery BINDERY "$bindery"
 finish=$("${host[@]}" pages "$bindery" --titles | tr -d '\r' | sed -n 's/^page \([0-9]*\): Finish$/\1/p')
 "${host[@]}" drive "$bindery" --page "$finish" 2304:check=1 \
   "dialog=2311:select=2;capture=$(winfile dialog.bmp);cancel" 2305:click=1 cancel >/dev/null && to_png dialog.bmp dialog-2308
 "${host[@]}" drive "$bindery" --page "$finish" 2306:check=1 \
   "dialog=capture=$(winfile dialog.bmp);cancel" 2307:click=1 cancel >/dev/null && to_png dialog.bmp dialog-2322
+model
 # The preset file dialog (template 169) as it shows: the system's save dialog
 # with the driver's part below it, opened by Edit Easy Set's Export...
 "${host[@]}" drive "$printer" --page 0 \
@@ -107,7 +119,7 @@ finish=$("${host[@]}" pages "$bindery" --titles | tr -d '\r' | sed -n 's/^page \
 paper_dialog() { # picture, then the actions that open the dialog
   local name=$1
   shift
-  "${host[@]}" drive "$printer" --page 0 "$@" cancel >/dev/null && to_png dialog.bmp "$name"
+  if "${host[@]}" drive "$printer" --page 0 "$@" cancel >/dev/null; then to_png dialog.bmp "$name"; else missed "$name"; fi
 }
 paper_dialog basics-paper-setting "1287:dialog=1848:row=Tray 2;capture=$(winfile dialog.bmp);cancel"
 paper_dialog basics-paper-setting-auto-tray "1898:dialog=capture=$(winfile dialog.bmp);cancel"
@@ -121,8 +133,11 @@ paper_dialog basics-user-defined-paper "dialog=capture=$(winfile dialog.bmp);can
 outside() { # picture, template, procedure, session, then the actions
   local name=$1 template=$2 procedure=$3 session=$4
   shift 4
-  "${host[@]}" outside "$printer" "$template" "$procedure" --session "$session" "$@" cancel >/dev/null &&
+  if "${host[@]}" outside "$printer" "$template" "$procedure" --session "$session" "$@" cancel >/dev/null; then
     to_png dialog.bmp "$name"
+  else
+    missed "$name"
+  fi
 }
 outside outside-161-initialize 161 Prc_DocInitializeProc document --capture "$(winfile dialog.bmp)"
 outside outside-158-attestation-setting 161 Prc_DocInitializeProc document "1866:check=1" \
@@ -162,48 +177,41 @@ outside dialog-108 104 Prc_DocWOProc document \
   "1279:dialog=1277:dialog=[1148:type=$(winfile Letterhead.vfo);capture=$(winfile dialog.bmp);cancel];cancel"
 outside dialog-119 104 Prc_DocWOProc document \
   "1279:dialog=1277:dialog=[1148:type=$(winfile Letterhead.vfo);ok];capture=$(winfile dialog.bmp);cancel"
-# The printers of one driver share its files: each variant is installed
-# right before its pictures, and the model's own files again after them.
 for variant in printeroverlay:127 printeroverlay2:194; do
   name=${variant%%:*}
-  cp -r "$root/build/bin" "$work/$name"
-  cp "$root/build/test/ZEPLOR_D_${name^^}.XQF" "$work/$name/ZEPLOR_D.XQF"
-  "${host[@]}" install "lumero M5X $name" --driver-set "$(winfile "$name")" >/dev/null
+  install_variant "$name" "${name^^}" "lumero M5X $name"
   [ "$name" = printeroverlay ] && "${host[@]}" outside "lumero M5X $name" 104 Prc_DocWOProc --session document \
     "1279:dialog=capture=$(winfile dialog.bmp);cancel" cancel >/dev/null && to_png dialog.bmp dialog-195
   "${host[@]}" outside "lumero M5X $name" 104 Prc_DocWOProc --session document \
     "1279:dialog=1143:dialog=[1569:click=1;1572:type=Letterhead;1574:type=Company letterhead;capture=$(winfile dialog.bmp);cancel];cancel" \
     cancel >/dev/null && to_png dialog.bmp "dialog-${variant##*:}"
 done
-"${host[@]}" install "$printer" --driver-set "$root/build/bin" >/dev/null
+model
 outside outside-155-media-type-setting 156 Prc_PrnDeviceOptionProc printer --hook 156 \
   "1847:dialog=1844:row=Tray 1;capture=$(winfile dialog.bmp);cancel"
 # The two smaller Media Type Setting dialogs (165 without the weight, 166
 # with size, direction and type only), on printers of the model's test-only
 # variants whose media dialog is of those kinds.
 for kind in 2 3; do
-  cp -r "$root/build/bin" "$work/mediatype$kind"
-  cp "$root/build/test/ZEPLOR_D_MEDIATYPE$kind.XQF" "$work/mediatype$kind/ZEPLOR_D.XQF"
-  "${host[@]}" install "lumero M5X Media $kind" --driver-set "$(winfile mediatype$kind)" >/dev/null
+  install_variant "mediatype$kind" "MEDIATYPE$kind" "lumero M5X Media $kind"
   "${host[@]}" outside "lumero M5X Media $kind" 156 Prc_PrnDeviceOptionProc --session printer --hook 156 \
     "1847:dialog=1844:row=Tray 1;capture=$(winfile dialog.bmp);cancel" cancel >/dev/null &&
     to_png dialog.bmp "outside-16$((kind + 3))-media-type-setting"
 done
+model
 # The short date/time/page dialog (191), on a printer of the model's
 # test-only variant whose dialog type is not 1.
-cp -r "$root/build/bin" "$work/datetime2"
-cp "$root/build/test/ZEPLOR_D_DATETIME2.XQF" "$work/datetime2/ZEPLOR_D.XQF"
-"${host[@]}" install "lumero M5X DateTime 2" --driver-set "$(winfile datetime2)" >/dev/null
+install_variant datetime2 DATETIME2 "lumero M5X DateTime 2"
 "${host[@]}" outside "lumero M5X DateTime 2" 104 Prc_DocWOProc --session document "2113:check=1" \
   "2115:dialog=capture=$(winfile dialog.bmp);cancel" cancel >/dev/null && to_png dialog.bmp dialog-191
+model
 cp "$out/preferences-0-basics.png" "$root/docs/printing-preferences.png"
 # The numbering dialog as the full Watermarks/Forms template opens it, on a
 # printer of the model's test-only numbering variant.
-cp -r "$root/build/bin" "$work/numbering"
-cp "$root/build/test/ZEPLOR_D_NUMBERING.XQF" "$work/numbering/ZEPLOR_D.XQF"
-"${host[@]}" install "lumero M5X Numbering" --driver-set "$(winfile numbering)" >/dev/null
+install_variant numbering NUMBERING "lumero M5X Numbering"
 "${host[@]}" outside "lumero M5X Numbering" 104 Prc_DocWOProc --session document "2338:check=1" \
   "2339:dialog=capture=$(winfile dialog.bmp);cancel" cancel >/dev/null && to_png dialog.bmp outside-193-numbering
+model
 # The Watermarks/Forms page with DRAFT chosen from the printer's watermarks,
 # and the Edit Watermark dialog as the page opens it on DRAFT: the list of
 # shared and personal watermarks and the preview of the page.
@@ -220,10 +228,8 @@ cp "$root/build/test/ZEPLOR_D_NUMBERING.XQF" "$work/numbering/ZEPLOR_D.XQF"
 # The colour model (its data variant): the Quality page of its preferences,
 # the Color Adjustment dialog the page opens, and the colour page 105 of an
 # outside caller.
-cp -r "$root/build/bin" "$work/colour"
-cp "$root/build/test/ZEPLOR_D_COLOR.XQF" "$work/colour/ZEPLOR_D.XQF"
 colour="lumero M5X Colour"
-"${host[@]}" install "$colour" --driver-set "$(winfile colour)" >/dev/null
+install_variant colour COLOR "$colour"
 colour_quality=$("${host[@]}" pages "$colour" --titles | tr -d '\r' | sed -n 's/^page \([0-9]*\): Quality$/\1/p')
 "${host[@]}" drive "$colour" --page "$colour_quality" --capture "$(winfile page.bmp)" cancel >/dev/null &&
   to_png page.bmp quality-colour-model
@@ -242,14 +248,13 @@ colour_quality=$("${host[@]}" pages "$colour" --titles | tr -d '\r' | sed -n 's/
 "${host[@]}" drive "$colour" --page "$colour_quality" "1028:text=Custom" \
   "1007:dialog=[1528:dialog=[1538:row=Office-RGB.icc;capture=$(winfile dialog.bmp);cancel];cancel]" cancel \
   >/dev/null && to_png dialog.bmp quality-color-profile-management
-cp -r "$root/build/bin" "$work/colour2"
-cp "$root/build/test/ZEPLOR_D_COLOR2.XQF" "$work/colour2/ZEPLOR_D.XQF"
-"${host[@]}" install "$colour 2" --driver-set "$(winfile colour2)" >/dev/null
+install_variant colour2 COLOR2 "$colour 2"
 "${host[@]}" drive "$colour 2" --page "$colour_quality" "1028:text=Custom" \
   "1007:dialog=[1528:dialog=[1540:click=1;1543:type=Press-CMYK.icc;1545:type=Coated press;ok];ok]" ok >/dev/null
 "${host[@]}" drive "$colour 2" --page "$colour_quality" "1028:text=Custom" \
   "1007:dialog=[1528:dialog=[1538:row=Press-CMYK.icc;capture=$(winfile dialog.bmp);cancel];cancel]" cancel \
   >/dev/null && to_png dialog.bmp quality-color-profile-management-driver
+model
 # The preset bar on the Basics page with that preset chosen: its kind and
 # its own icon beside its name.
 "${host[@]}" drive "$printer" --page 0 "1132:text=Team report" --capture "$(winfile bar.bmp)" cancel >/dev/null &&
