@@ -16,6 +16,8 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/overlays/form_manage_dialog.h"
 #include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/pages/protocol/page_items.h"
+#include "dproc/uni/sheet/dialogs/dialog_template_id.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/sheet/controls/list_row_draw.h"
 
@@ -76,7 +78,13 @@ INT_PTR OnMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
     }
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (item == nullptr || !IsFormList(item->CtlID)) return 0;
+      if (item == nullptr) return 0;
+      // The hint icon and the location's stop icon.
+      if (!IsFormList(item->CtlID)) {
+        if (!DrawCommonPageItem(PageOrDialogId(dialog), dialog, item)) return 0;
+        SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+      }
       const FormInfoEntry* row = d.Row(static_cast<int>(item->CtlID), static_cast<int>(item->itemID));
       const bool icon = item->CtlID == static_cast<UINT>(IDC_OVERLAY_FORM_OTHER_LIST) ||
                         (row != nullptr && row->deviceFlag != 0);

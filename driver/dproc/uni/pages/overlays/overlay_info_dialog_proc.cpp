@@ -17,6 +17,8 @@
 #include "dproc/uni/pages/overlays/overlay_info_dialog.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/pages/protocol/page_items.h"
+#include "dproc/uni/sheet/dialogs/dialog_template_id.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 
 namespace {
@@ -82,7 +84,12 @@ INT_PTR OnMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
   }
   if (message == WM_DRAWITEM && lParam != 0) {
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-    if (!IsOptionCombo(item->CtlID)) return 0;
+    // The hint icon and the stop icons of Manage Form File and Download Manager.
+    if (!IsOptionCombo(item->CtlID)) {
+      if (!DrawCommonPageItem(PageOrDialogId(dialog), dialog, item)) return 0;
+      SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+      return TRUE;
+    }
     DrawOptionComboItem(item);
     SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
     return TRUE;
