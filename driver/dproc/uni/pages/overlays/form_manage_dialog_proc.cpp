@@ -117,6 +117,8 @@ INT_PTR RunFormManage(int templateId, HWND dialog, UINT message, WPARAM wParam, 
         auto* state = new FormManageLists;
         SetPropW(window, kStateProperty, state);
         ReplaceDlgDispString(window, g_DispManageOvlForm);
+        // The location's stop icon: its tip window and its place, before the rules run.
+        CreatePageTooltips(PageOrDialogId(window), window);
         // The list views' headings are labels, not buttons; their first
         // column holds the device's 16 x 16 icon before the text (an empty
         // image list of that size tells the column fitting so; the rows

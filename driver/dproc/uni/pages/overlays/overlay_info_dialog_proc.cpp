@@ -102,6 +102,8 @@ INT_PTR RunOverlayInfo(int templateId, HWND dialog, UINT message, WPARAM wParam,
       [](PAGEENV& env) {
         if (HWND window = env.view.Window()) {
           ReplaceDlgDispString(window, g_DispOverlayInfo);
+          // The stop icons' tip windows and places, before the rules run.
+          CreatePageTooltips(PageOrDialogId(window), window);
           SetInformationTabStop(window);
         }
         OverlayInfoDialog(env).Init();
