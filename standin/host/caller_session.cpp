@@ -23,7 +23,10 @@ void* BuildSession(const std::wstring& kind, HANDLE printer, CallerSession* s) {
   if (!GetDevOptionPrinterData(&s->doc.devOption, printer)) s->doc.devOption = DEVOPTION{};
   if (kind == L"document") return &s->doc;
   if (kind == L"empty") {
+    // No property sheet behind the pages (valid byte 0), only the caller's
+    // own settings record, which they edit.
     s->doc = DOCSESSION{};
+    s->doc.uipsParam = &s->sheet;
     return &s->doc;
   }
   s->prn.head = {1, kSessionKindPrinter};
@@ -48,6 +51,6 @@ const DEVOPTION* SessionDevOption(const std::wstring& kind, const CallerSession&
 }
 
 OEMDEV* SessionOEMDev(const std::wstring& kind, CallerSession& s) {
-  return kind == L"document" ? &s.oem : kind == L"empty" ? nullptr : &s.prn.currentOEMDev;
+  return kind == L"document" || kind == L"empty" ? &s.oem : &s.prn.currentOEMDev;
 }
 

@@ -66,6 +66,8 @@ bool ParseOutsideArguments(const std::vector<std::wstring>& args, OUTSIDEREQUEST
       r->devOptionFile = args[++i];
     } else if (args[i] == L"--hook" && hasValue) {
       r->hookId = _wtoi(args[++i].c_str());
+    } else if (args[i] == L"--record" && hasValue) {
+      r->recordFile = args[++i];
     } else if (args[i] == L"--read-only") {
       r->readOnly = true;
     } else if (args[i] == L"--printer-sheet" || args[i] == L"--page" || args[i] == L"--devmode") {
@@ -104,6 +106,23 @@ int OutsideCommand(const OUTSIDEREQUEST& request, std::wstring* out) {
   }
   auto session = std::make_unique<CallerSession>();
   if (!StartCallerSettings(libs.ui, request.drive.printer, session.get(), out)) return 1;
+  if (!request.recordFile.empty()) {
+    // The caller's own settings, kept from an earlier showing.
+    HANDLE file = CreateFileW(request.recordFile.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                              nullptr);
+    OEMDEV kept{};
+    DWORD got = 0;
+    LARGE_INTEGER size{};
+    const bool whole = file != INVALID_HANDLE_VALUE && GetFileSizeEx(file, &size) &&
+                       size.QuadPart == static_cast<LONGLONG>(sizeof kept) &&
+                       ReadFile(file, &kept, sizeof kept, &got, nullptr) && got == sizeof kept;
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    if (!whole) {
+      *out += L"the record " + request.recordFile + L" cannot be read as " + std::to_wstring(sizeof kept) + L" bytes\n";
+      return 1;
+    }
+    session->oem = kept;
+  }
   void* record = BuildSession(request.session, libs.printer, session.get());
   // A user without the right to change document settings: the sheet says so.
   if (request.readOnly) session->sheet.dwFlags |= kSheetNoPermission;

@@ -20,11 +20,12 @@ struct OUTSIDEREQUEST {
   std::wstring devOptionFile;          // the session's DEVOPTION after the press, when given
   int hookId = 0;  // offers every message to ZEPLOR_D's dialog hook under this id first (0: not)
   bool readOnly = false;  // the caller's user may not change document settings
+  std::wstring recordFile;  // the caller's settings record to start from (as --oemdev writes it), when given
 };
 
 // Reads the arguments after "outside": <printer> <template id> <procedure>
 // [--session document|printer|outside|empty] [--devoption <file>] [--hook <id>]
-// [--read-only] and then
+// [--read-only] [--record <file>] and then
 // what drive takes (--capture, --oemdev, --answer, actions, ok|apply|cancel).
 bool ParseOutsideArguments(const std::vector<std::wstring>& args, OUTSIDEREQUEST* request, std::wstring* error);
 

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "common/host/oem_records.h"
 #include "common/session/ui_session.h"
+#include "ddproc/uni/coloursetting/colour_controls.h"
 #include "ddproc/uni/coloursetting/colour_members.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 
@@ -147,6 +151,51 @@ TEST_F(ColourDialogTest, FillsStoresAndCancelsOnTheRealTemplate) {
   EXPECT_EQ(cancel.result, 1);
   EXPECT_EQ(oem_.ColorImage.nColorChg, 1) << "Cancel puts the record back as it was when the dialog opened";
   EXPECT_EQ(oem_.ColorGraphics.nColorChg, 0);
+}
+
+// The templates of a dialog with no property sheet behind it, and the
+// others on a document session: every member opens with each of its combos
+// filled and showing the record's setting, and OK stores it back unchanged.
+TEST_F(ColourDialogTest, EveryMemberOpensFilledFromTheRecordOfItsSession) {
+  const int withoutSheet[] = {123, 125, 2506, 2508, 2530};
+  for (const COLOURMEMBER& m : ColourMembers()) {
+    const bool empty = std::find(std::begin(withoutSheet), std::end(withoutSheet), m.templateId) != std::end(withoutSheet);
+    SCOPED_TRACE(testing::Message() << "template " << m.templateId << (empty ? " without a sheet" : ""));
+    oem_ = OEMDEV{};
+    oem_.nColorGraphics = 1;
+    session_->head.valid = empty ? 0 : 1;
+    ASSERT_NE(Open(m.templateId), nullptr);
+    int combos = 0;
+    for (int id : m.controls) {
+      const COLOURCONTROL* c = FindColourControl(id);
+      ASSERT_NE(c, nullptr) << id;
+      if (c->kind == ColourKind::Check || c->kind == ColourKind::Radios) continue;
+      ++combos;
+      EXPECT_GT(SendDlgItemMessageW(dialog_, id, CB_GETCOUNT, 0, 0), 0) << "combo " << id << " is filled";
+      EXPECT_NE(Selected(id), CB_ERR) << "combo " << id << " shows the record's setting";
+    }
+    EXPECT_GT(combos, 0);
+    EXPECT_EQ(IsDlgButtonChecked(dialog_, kImageRadio) == BST_CHECKED, GetDlgItem(dialog_, kImageRadio) != nullptr)
+        << "graphics follow the image, as the record says";
+    EXPECT_EQ(IsWindowEnabled(GetDlgItem(dialog_, m.controls[0])) != FALSE, !empty)
+        << "without a sheet nothing may be changed";
+    const OEMDEV before = oem_;
+    EXPECT_EQ(Offer(m.templateId, dialog_, WM_COMMAND, IDOK).handled, 1);
+    // Without a sheet nothing could change: OK stores back exactly what was shown.
+    if (empty) {
+      EXPECT_EQ(std::memcmp(&before, &oem_, sizeof oem_), 0);
+    }
+    DestroyWindow(dialog_);
+    dialog_ = nullptr;
+  }
+}
+
+TEST_F(ColourDialogTest, WithoutARecordTheDialogOpensWithNothingToEdit) {
+  session_->head.valid = 0;
+  session_->uipsParam = nullptr;  // the driver's own empty session
+  ASSERT_NE(Open(123), nullptr);
+  EXPECT_EQ(SendDlgItemMessageW(dialog_, 1354, CB_GETCOUNT, 0, 0), 0);
+  EXPECT_EQ(Offer(123, dialog_, WM_COMMAND, IDOK).handled, 0) << "the dialog's own procedure closes it";
 }
 
 TEST_F(ColourDialogTest, OkStoresAndTheSmallTemplatesDoNotRefill) {

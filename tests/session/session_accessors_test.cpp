@@ -153,6 +153,20 @@ TEST_F(SessionAccessors, OutsideCallersSheetAnswersAsAPrinterSession) {
   }
 }
 
+TEST_F(SessionAccessors, AnEmptySessionEditsTheRecordItsCallerHandsWithIt) {
+  // A caller with no property sheet: valid byte 0, its own record beside.
+  doc_->head.valid = 0;
+  ASSERT_TRUE(IsEmptySession(&docPage_));
+  EXPECT_EQ(GetCurOEMDev(&docPage_), &hostOEMDev_);
+  EXPECT_EQ(GetCurPrinter(&docPage_), nullptr) << "still no printer, sheet flags or public DEVMODE";
+  EXPECT_EQ(GetSheetFlags(&docPage_), 0u);
+  EXPECT_EQ(GetCurPublicDM(&docPage_), nullptr);
+  EXPECT_FALSE(IsDocPermitted(&docPage_));
+  doc_->uipsParam = nullptr;
+  EXPECT_EQ(GetCurOEMDev(&docPage_), nullptr) << "without one there is none";
+  EXPECT_EQ(GetCurOEMDev(GetEmptyPageContext()), nullptr);
+}
+
 TEST_F(SessionAccessors, DocumentSessionWithoutHostRecordsAnswersEmpty) {
   doc_->uipsParam = nullptr;
   doc_->cuipParam = nullptr;

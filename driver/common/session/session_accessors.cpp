@@ -93,7 +93,11 @@ HANDLE SessionPrinter(const Session& s) {
 
 OEMDEV* GetCurOEMDev(PAGECONTEXT* context) {
   const Session s = Resolve(context);
-  if (s.kind == Kind::kDocument) {
+  // An application that shows a page or dialog with no property sheet
+  // behind it (the empty session) may hand its own settings record with the
+  // session; the session of the driver's own windows without a context
+  // carries none.
+  if (s.kind == Kind::kDocument || s.kind == Kind::kEmpty) {
     return Sheet(s.doc) != nullptr ? static_cast<OEMDEV*>(Sheet(s.doc)->pOEMDM) : nullptr;
   }
   return s.kind == Kind::kPrinter ? &s.prn->currentOEMDev : nullptr;

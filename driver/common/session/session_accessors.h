@@ -10,6 +10,9 @@
 
 #include "common/session/ui_session.h"
 
+// The settings the session's pages and dialogs edit: the sheet's record, a
+// printer session's own, or on the empty session the record its caller
+// handed with it (none for the driver's own empty session).
 OEMDEV* GetCurOEMDev(PAGECONTEXT* context);
 // The invalid handle value without a context or for a session of an unknown kind.
 HANDLE GetCurPrinter(PAGECONTEXT* context);
