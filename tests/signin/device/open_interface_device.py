@@ -140,12 +140,19 @@ def stamp_facts(f):
     return bytes(rec)
 
 
+def counted(spec, key, size, stride):
+    """A record of `size` bytes that opens with a 16-bit count ("count", or
+    the number of items given) and holds up to 20 entries of `stride` bytes
+    from byte 4: the record and each entry's offset with its item."""
+    items = spec.get(key, [])
+    rec = bytearray(size)
+    struct.pack_into("<h", rec, 0, spec.get("count", len(items)))
+    return rec, [(4 + stride * i, item) for i, item in enumerate(items[:20])]
+
+
 def header_footer_presets(spec):
-    presets = spec.get("presets", [])
-    rec = bytearray(20004)
-    struct.pack_into("<h", rec, 0, spec.get("count", len(presets)))
-    for i, p in enumerate(presets[:20]):
-        b = 4 + 1000 * i
+    rec, entries = counted(spec, "presets", 20004, 1000)
+    for b, p in entries:
         rec[b:b + 32] = fixed(p.get("state", "On"), 32)
         rec[b + 34:b + 360] = fixed(p.get("name", ""), 326)
         rec[b + 360:b + 392] = fixed(p.get("date", "Date1"), 32)
@@ -160,11 +167,8 @@ def header_footer_presets(spec):
 
 def colour_profiles(spec):
     """The colour profiles the device holds (5,364 bytes, 20 entries of 268)."""
-    profiles = spec.get("profiles", [])
-    rec = bytearray(5364)
-    struct.pack_into("<h", rec, 0, spec.get("count", len(profiles)))
-    for i, p in enumerate(profiles[:20]):
-        b = 4 + 268 * i
+    rec, entries = counted(spec, "profiles", 5364, 268)
+    for b, p in entries:
         for key, at, size in (("state", 4, 32), ("text", 36, 64), ("file", 100, 64), ("location", 164, 32),
                               ("class", 196, 32), ("space", 228, 32)):
             rec[b + at:b + at + size] = fixed(p.get(key, ""), size)
