@@ -254,6 +254,30 @@ install_variant colour2 COLOR2 "$colour 2"
 "${host[@]}" drive "$colour 2" --page "$colour_quality" "1028:text=Custom" \
   "1007:dialog=[1528:dialog=[1538:row=Press-CMYK.icc;capture=$(winfile dialog.bmp);cancel];cancel]" cancel \
   >/dev/null && to_png dialog.bmp quality-color-profile-management-driver
+# Every Color Setting template, one colour-setting type at a time (the
+# model's type 1 and test-only variants of the colour model): as the outside
+# caller's colour Quality page opens it with a document session, and
+# without a session on the caller's own settings of the custom colour
+# matching. Printers of one driver share its files: each is installed right
+# before it is drawn.
+colour_setting() { # type, its data file, the template with a session, the one without
+  local kind=$1 data=$2 with=$3 without=$4 p="lumero M5X Colour Type $1"
+  cp -r "$root/build/bin" "$work/type$kind"
+  cp "$root/build/test/$data" "$work/type$kind/ZEPLOR_D.XQF"
+  "${host[@]}" install "$p" --driver-set "$(winfile "type$kind")" >/dev/null
+  "${host[@]}" outside "$p" 105 Prc_DocQualityProc --session document "1028:text=Custom" \
+    "1007:dialog=capture=$(winfile dialog.bmp);cancel" --oemdev "$(winfile custom.oem)" ok >/dev/null &&
+    to_png dialog.bmp "color-setting-$with"
+  "${host[@]}" outside "$p" 105 Prc_DocQualityProc --session empty --record "$(winfile custom.oem)" \
+    "1007:dialog=capture=$(winfile dialog.bmp);cancel" cancel >/dev/null && to_png dialog.bmp "color-setting-$without"
+}
+colour_setting 1 ZEPLOR_D_COLOR.XQF 122 123
+colour_setting 2 ZEPLOR_D_COLOR2.XQF 124 125
+colour_setting 3 ZEPLOR_D_COLOR3.XQF 128 123-type3
+colour_setting 4 ZEPLOR_D_COLOR4.XQF 2505 2506
+colour_setting 5 ZEPLOR_D_COLOR5.XQF 2507 2508
+colour_setting 6 ZEPLOR_D_COLOR6.XQF 2529 2530
+"${host[@]}" install "$colour" --driver-set "$(winfile colour)" >/dev/null
 model
 # The preset bar on the Basics page with that preset chosen: its kind and
 # its own icon beside its name.
