@@ -7,8 +7,9 @@ the job carries them and Ghostscript draws the brighter job lighter. Help
 asks for the dialog's topic, Cancel keeps nothing. Then every template of
 the family (one per colour-setting type, with and without a session, on
 test-only variants of the colour model) as the outside caller's colour
-Quality page opens it with a document session: every text fits at 96 and
-120 dpi."""
+Quality page opens it with a document session (the dialog filled, every
+text fits at 96 and 120 dpi) and, on the caller's own settings, without
+one."""
 import os
 import shutil
 import struct
@@ -110,28 +111,41 @@ try:
     expect(open(cancelled, "rb").read()[IMAGE_INTENT] != 3, "Cancel puts the images' intent back")
 
     # Every template of the family, as the colour Quality page of an outside
-    # caller opens it: per colour-setting type (a variant of the colour
-    # model), with the document session and without a session.
+    # caller opens it, per colour-setting type (a variant of the colour
+    # model). Printers of one driver share its files: each type's printer is
+    # installed right before its rows. With the document session the dialog
+    # is filled and every text fits at 96 and 120 dpi. Without a session (an
+    # application that shows the page with no property sheet behind it, on
+    # settings of its own kept with the custom colour matching) the dialog
+    # opens on them, every setting read-only; the clip test, which reads its
+    # mode from the printer, has no printer to ask there.
     TYPES = [("ZEPLOR_D_COLOR.XQF", 1, (122, 123)), ("ZEPLOR_D_COLOR2.XQF", 2, (124, 125)),
              ("ZEPLOR_D_COLOR3.XQF", 3, (128, 123)), ("ZEPLOR_D_COLOR4.XQF", 4, (2505, 2506)),
              ("ZEPLOR_D_COLOR5.XQF", 5, (2507, 2508)), ("ZEPLOR_D_COLOR6.XQF", 6, (2529, 2530))]
-    for data, kind, _ in TYPES:
-        host("install", "%s %d" % (PRINTER, kind), "--driver-set", driver_with(data, "type%d" % kind))
-    for dpi in (96, 120):
-        set_dpi(wine_run, dpi)
-        for _, kind, templates in TYPES:
-            # The templates without a session show no settings to measure
-            # from the outside caller: only the session's template here.
-            for session, template in zip(("document",), templates):
-                out = host("outside", "%s %d" % (PRINTER, kind), "105", "Prc_DocQualityProc", "--session", session,
-                           "%d:text=Custom" % MATCH, "%d:dialog=cliptest=3;cancel" % SETTING, "cancel", check=False)
-                runs = measured(out)
-                lines = next(iter(runs.values()), None) if len(runs) == 1 else None
-                if lines is None:
-                    print(out)
-                expect(lines is not None and len(lines) > 0 and not cut_lines(lines),
-                       "template %d (type %d, %s session) at %d dpi: every text fits (%d measured)" %
-                       (template, kind, session, dpi, len(lines or [])))
+    for data, kind, templates in TYPES:
+        printer = "%s %d" % (PRINTER, kind)
+        host("install", printer, "--driver-set", driver_with(data, "type%d" % kind))
+        custom = os.path.join(work, "custom-%d.oem" % kind)
+        host("outside", printer, "105", "Prc_DocQualityProc", "--session", "document", "%d:text=Custom" % MATCH,
+             "--oemdev", winpath(custom), "ok")
+        out = host("outside", printer, "105", "Prc_DocQualityProc", "--session", "empty", "--record",
+                   winpath(custom), "%d:dialog=ok" % SETTING, "cancel", check=False)
+        expect("dialog opened by %d:click=1 closed" % SETTING in out and "dialog action failed" not in out,
+               "template %d (type %d) opens without a session on the caller's settings" % (templates[1], kind))
+        for dpi in (96, 120):
+            set_dpi(wine_run, dpi)
+            out = host("outside", printer, "105", "Prc_DocQualityProc", "--session", "document",
+                       "%d:text=Custom" % MATCH, "%d:dialog=cliptest=3;cancel" % SETTING, "cancel", check=False)
+            runs = measured(out)
+            lines = next(iter(runs.values()), None) if len(runs) == 1 else None
+            if lines is None:
+                print(out)
+            # Its combos are filled: their items are measured beside the labels.
+            items = [line for line in lines or [] if " -- " in line]
+            expect(lines is not None and len(items) > 0 and not cut_lines(lines),
+                   "template %d (type %d) at %d dpi: every text fits (%d measured, %d items)" %
+                   (templates[0], kind, dpi, len(lines or []), len(items)))
+        set_dpi(wine_run, 96)
 finally:
     set_dpi(wine_run, 96)
     shutil.rmtree(work, ignore_errors=True)
