@@ -45,13 +45,6 @@ void WithholdWithoutPermission(DlgView& view, PAGECONTEXT* context) {
 
 COLORBALANCE* BalancePage::Active() const { return ActiveColAdjBalance(*env_.oem); }
 
-void BalancePage::Init() {
-  if (HWND page = env_.view.Window()) {
-    StoreStopIconRect(page);
-    CreateStopIconToolWnds(page);
-  }
-}
-
 void BalancePage::ShowValues() {
   const COLORBALANCE* b = Active();
   if (b == nullptr) return;
@@ -173,19 +166,16 @@ void BalancePage::Enable(DlgView& view, PAGECONTEXT* context, int show) {
 INT_PTR CALLBACK ColAdjBalancePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   static const COLADJPAGESTEPS steps = {
       148,
-      [](PAGEENV& env) { BalancePage(env).Init(); },
+      nullptr,  // no constraint run
       [](PAGEENV& env) { BalancePage(env).Refresh(); },
       [](PAGEENV& env) { return BalancePage(env).Validate(); },
       [](PAGEENV& env, WORD code, WORD id) { return BalancePage(env).Command(code, id); },
+      [](PAGEENV& env, const DRAWITEMSTRUCT& item) { return BalancePage(env).Draw(item); },
+      nullptr,
       [](PAGEENV& env, UINT msg, WPARAM, LPARAM l) -> INT_PTR {
-        if (msg == WM_HSCROLL && l != 0) {
-          BalancePage(env).OnSlider(reinterpret_cast<HWND>(l));
-          return 1;
-        }
-        if (msg == WM_DRAWITEM && l != 0) {
-          return BalancePage(env).Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l)) ? 1 : 0;
-        }
-        return 0;
+        if (msg != WM_HSCROLL || l == 0) return 0;
+        BalancePage(env).OnSlider(reinterpret_cast<HWND>(l));
+        return 1;
       },
       kHelpIds};
   return RunColAdjPageProc(steps, page, message, wParam, lParam);

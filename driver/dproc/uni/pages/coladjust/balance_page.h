@@ -23,7 +23,6 @@ extern const BALANCEROW kBalanceRows[4];
 class BalancePage {
  public:
   explicit BalancePage(PAGEENV& env) : env_(env) {}
-  void Init();
   void Refresh();
   // Cyan, magenta, yellow, black in this order, whatever their place.
   bool Validate();

@@ -55,10 +55,6 @@ void InvalidateControl(DlgView& view, int id) {
 COLORMATCH* BrightnessPage::Active() const { return ActiveColAdjMatch(*env_.oem); }
 
 void BrightnessPage::Init() {
-  if (HWND page = env_.view.Window()) {
-    StoreStopIconRect(page);
-    CreateStopIconToolWnds(page);
-  }
   env_.services.RunConstraints(0);
   if (IsColAdjFullView(env_.context)) return;
   // Inside the document sheets the page offers the type only.
@@ -236,21 +232,12 @@ INT_PTR CALLBACK ColAdjBrightnessPageProc(HWND page, UINT message, WPARAM wParam
       [](PAGEENV& env) { BrightnessPage(env).Refresh(); },
       [](PAGEENV& env) { return BrightnessPage(env).Validate(); },
       [](PAGEENV& env, WORD code, WORD id) { return BrightnessPage(env).Command(code, id); },
+      [](PAGEENV& env, const DRAWITEMSTRUCT& item) { return BrightnessPage(env).Draw(item); },
+      [](int id) { return id == kTypeList; },
       [](PAGEENV& env, UINT msg, WPARAM, LPARAM l) -> INT_PTR {
-        if (msg == WM_HSCROLL && l != 0) {
-          BrightnessPage(env).OnSlider(reinterpret_cast<HWND>(l));
-          return 1;
-        }
-        if (msg == WM_MEASUREITEM && l != 0) {
-          auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(l);
-          if (item->CtlID != static_cast<UINT>(kTypeList)) return 0;
-          item->itemHeight = 16;
-          return 1;
-        }
-        if (msg == WM_DRAWITEM && l != 0) {
-          return BrightnessPage(env).Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l)) ? 1 : 0;
-        }
-        return 0;
+        if (msg != WM_HSCROLL || l == 0) return 0;
+        BrightnessPage(env).OnSlider(reinterpret_cast<HWND>(l));
+        return 1;
       },
       kHelpIds};
   return RunColAdjPageProc(steps, page, message, wParam, lParam);

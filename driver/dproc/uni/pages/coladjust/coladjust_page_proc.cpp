@@ -9,11 +9,13 @@
 #include "dproc/uni/pages/protocol/win32_page_services.h"
 #include "dproc/uni/sheet/dialogs/dialog_template_id.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
 
 namespace {
 
 // No topic for the Help button: the view's host answers it.
 constexpr DWORD kNoPageTopic = 0;
+constexpr UINT kListItemHeight = 16;
 
 }  // namespace
 
@@ -31,7 +33,10 @@ INT_PTR RunColAdjPageProc(const COLADJPAGESTEPS& steps, HWND page, UINT message,
         SetWindowLongPtrW(page, DWLP_USER, lParam);
         SetDialogTemplateId(page, steps.pageId);
         RecordColAdjPage(context, steps.pageId, page);
-        steps.init(env);
+        // Where each stop icon sits, and their tooltip window.
+        StoreStopIconRect(page);
+        CreateStopIconToolWnds(page);
+        if (steps.init != nullptr) steps.init(env);
         return TRUE;
       case WM_DESTROY:
         ClearDialogTemplateId(page);
@@ -51,6 +56,17 @@ INT_PTR RunColAdjPageProc(const COLADJPAGESTEPS& steps, HWND page, UINT message,
                    : FALSE;
       case WM_COMMAND:
         return steps.command != nullptr ? steps.command(env, HIWORD(wParam), LOWORD(wParam)) : 0;
+      case WM_MEASUREITEM: {
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (item == nullptr || steps.measures == nullptr || !steps.measures(static_cast<int>(item->CtlID))) return 0;
+        item->itemHeight = kListItemHeight;
+        return TRUE;
+      }
+      case WM_DRAWITEM:
+        return lParam != 0 && steps.draw != nullptr &&
+                       steps.draw(env, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))
+                   ? TRUE
+                   : FALSE;
       default:
         return steps.message != nullptr ? steps.message(env, message, wParam, lParam) : 0;
     }

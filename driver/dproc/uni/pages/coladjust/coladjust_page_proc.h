@@ -18,12 +18,16 @@ static_assert(WM_COLADJ_VALIDATE == 0x83EA && WM_COLADJ_REFRESH == 0x83EB);
 
 struct COLADJPAGESTEPS {
   int pageId;
-  void (*init)(PAGEENV& env);      // after the window is recorded
+  void (*init)(PAGEENV& env);      // after the window and its stop icons are recorded; null when none
   void (*refresh)(PAGEENV& env);   // WM_COLADJ_REFRESH
   bool (*validate)(PAGEENV& env);  // WM_COLADJ_VALIDATE: false refused (message shown, focus moved)
   INT_PTR (*command)(PAGEENV& env, WORD code, WORD id);
-  // Every other message (sliders, owner drawing), and WM_DESTROY; null
-  // when none.
+  // Draws an owner-drawn control of the page; false for another control.
+  bool (*draw)(PAGEENV& env, const DRAWITEMSTRUCT& item);
+  // The page's owner-drawn lists, whose items are 16 pixels high; null when
+  // it has none.
+  bool (*measures)(int controlId);
+  // Every other message (sliders), and WM_DESTROY; null when none.
   INT_PTR (*message)(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam);
   const DWORD* helpIds;  // control and topic pairs, ended by 0, 0
 };

@@ -86,10 +86,6 @@ void ComboPage::Select(const COMBOROW& row) {
 }
 
 void ComboPage::Init() {
-  if (HWND page = env_.view.Window()) {
-    StoreStopIconRect(page);
-    CreateStopIconToolWnds(page);
-  }
   env_.services.RunConstraints(0);
 }
 
@@ -196,52 +192,37 @@ bool SmoothingOffered(PAGECONTEXT* context, bool* decided) {
 
 namespace {
 
-INT_PTR RunComboPage(const COMBOPAGE& spec, HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const COLADJPAGESTEPS others = {
-      149,
-      [](PAGEENV& env) { ComboPage(env, kOthersPage).Init(); },
-      [](PAGEENV& env) { ComboPage(env, kOthersPage).Refresh(); },
-      [](PAGEENV& env) { return ComboPage(env, kOthersPage).Validate(); },
-      [](PAGEENV& env, WORD code, WORD id) { return ComboPage(env, kOthersPage).Command(code, id); },
-      [](PAGEENV& env, UINT msg, WPARAM, LPARAM l) -> INT_PTR {
-        if (msg == WM_MEASUREITEM && l != 0) {
-          reinterpret_cast<MEASUREITEMSTRUCT*>(l)->itemHeight = 16;
-          return 1;
-        }
-        if (msg == WM_DRAWITEM && l != 0) {
-          return ComboPage(env, kOthersPage).Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l)) ? 1 : 0;
-        }
-        return 0;
-      },
-      kOthersHelpIds};
-  static const COLADJPAGESTEPS eachEtc = {
-      162,
-      [](PAGEENV& env) { ComboPage(env, kEachEtcPage).Init(); },
-      [](PAGEENV& env) { ComboPage(env, kEachEtcPage).Refresh(); },
-      [](PAGEENV& env) { return ComboPage(env, kEachEtcPage).Validate(); },
-      [](PAGEENV& env, WORD code, WORD id) { return ComboPage(env, kEachEtcPage).Command(code, id); },
-      [](PAGEENV& env, UINT msg, WPARAM, LPARAM l) -> INT_PTR {
-        if (msg == WM_MEASUREITEM && l != 0) {
-          reinterpret_cast<MEASUREITEMSTRUCT*>(l)->itemHeight = 16;
-          return 1;
-        }
-        if (msg == WM_DRAWITEM && l != 0) {
-          return ComboPage(env, kEachEtcPage).Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l)) ? 1 : 0;
-        }
-        return 0;
-      },
-      kEachEtcHelpIds};
-  return RunColAdjPageProc(&spec == &kOthersPage ? others : eachEtc, page, message, wParam, lParam);
+bool IsComboOf(const COMBOPAGE& spec, int id) {
+  for (size_t i = 0; i < spec.count; ++i) {
+    if (spec.rows[i].combo == id) return true;
+  }
+  return false;
+}
+
+// The steps of a page of lists: every one of them its own spec's.
+template <const COMBOPAGE& Spec>
+const COLADJPAGESTEPS& ComboPageSteps(const DWORD* helpIds) {
+  static const COLADJPAGESTEPS steps = {
+      Spec.pageId,
+      [](PAGEENV& env) { ComboPage(env, Spec).Init(); },
+      [](PAGEENV& env) { ComboPage(env, Spec).Refresh(); },
+      [](PAGEENV& env) { return ComboPage(env, Spec).Validate(); },
+      [](PAGEENV& env, WORD code, WORD id) { return ComboPage(env, Spec).Command(code, id); },
+      [](PAGEENV& env, const DRAWITEMSTRUCT& item) { return ComboPage(env, Spec).Draw(item); },
+      [](int id) { return IsComboOf(Spec, id); },
+      nullptr,
+      helpIds};
+  return steps;
 }
 
 }  // namespace
 
 INT_PTR CALLBACK ColAdjOthersPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunComboPage(kOthersPage, page, message, wParam, lParam);
+  return RunColAdjPageProc(ComboPageSteps<kOthersPage>(kOthersHelpIds), page, message, wParam, lParam);
 }
 
 INT_PTR CALLBACK ColAdjEachEtcPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunComboPage(kEachEtcPage, page, message, wParam, lParam);
+  return RunColAdjPageProc(ComboPageSteps<kEachEtcPage>(kEachEtcHelpIds), page, message, wParam, lParam);
 }
 
 void OthersPageEnable(HWND page, int show) {

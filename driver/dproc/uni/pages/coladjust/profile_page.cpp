@@ -125,10 +125,6 @@ const SESSIONWORK* ProfilePage::Lists() const {
 }
 
 void ProfilePage::Init() {
-  if (HWND page = env_.view.Window()) {
-    StoreStopIconRect(page);
-    CreateStopIconToolWnds(page);
-  }
   env_.services.RunConstraints(0);
 }
 
@@ -356,22 +352,13 @@ INT_PTR CALLBACK ColAdjProfilePageProc(HWND page, UINT message, WPARAM wParam, L
       [](PAGEENV& env) { ProfilePage(env).Refresh(); },
       [](PAGEENV& env) { return ProfilePage(env).Validate(); },
       [](PAGEENV& env, WORD code, WORD id) { return ProfilePage(env).Command(code, id); },
-      [](PAGEENV& env, UINT msg, WPARAM, LPARAM l) -> INT_PTR {
-        if (msg == WM_DESTROY) {
-          if (HWND window = env.view.Window()) {
-            const auto read = static_cast<uint32_t>(reinterpret_cast<UINT_PTR>(RemovePropW(window, kOwnListsProp)));
-            if (read != 0) FreeSessionProfiles(GetSessionWork(env.context), read);
-          }
-          return 0;
-        }
-        if (msg == WM_MEASUREITEM && l != 0) {
-          auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(l);
-          if (item->CtlID != static_cast<UINT>(kGrey) && ComboOf(static_cast<int>(item->CtlID)) == nullptr) return 0;
-          item->itemHeight = 16;
-          return 1;
-        }
-        if (msg == WM_DRAWITEM && l != 0) {
-          return ProfilePage(env).Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(l)) ? 1 : 0;
+      [](PAGEENV& env, const DRAWITEMSTRUCT& item) { return ProfilePage(env).Draw(item); },
+      [](int id) { return id == kGrey || ComboOf(id) != nullptr; },
+      [](PAGEENV& env, UINT msg, WPARAM, LPARAM) -> INT_PTR {
+        if (msg != WM_DESTROY) return 0;
+        if (HWND window = env.view.Window()) {
+          const auto read = static_cast<uint32_t>(reinterpret_cast<UINT_PTR>(RemovePropW(window, kOwnListsProp)));
+          if (read != 0) FreeSessionProfiles(GetSessionWork(env.context), read);
         }
         return 0;
       },
