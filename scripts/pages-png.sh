@@ -278,6 +278,27 @@ colour_setting 4 ZEPLOR_D_COLOR4.XQF 2505 2506
 colour_setting 5 ZEPLOR_D_COLOR5.XQF 2507 2508
 colour_setting 6 ZEPLOR_D_COLOR6.XQF 2529 2530
 "${host[@]}" install "$colour" --driver-set "$(winfile colour)" >/dev/null
+# The colour-adjust view as an application hosts it (zeplorhost coladjust)
+# with each of its pages in sight: the graphics object's page alone in the
+# view's frame on the colour model, the others on a printer of its
+# test-only variant whose view offers the profiles (inside a document sheet
+# the profile page is a tab, outside it the colour balance).
+coladjust() { # picture, printer, session, then the actions
+  local name=$1 on=$2 session=$3
+  shift 3
+  "${host[@]}" coladjust "$on" --session "$session" --capture "$(winfile view.bmp)" "$@" cancel >/dev/null &&
+    to_png view.bmp "$name"
+}
+"${host[@]}" install "$colour" --driver-set "$(winfile colour)" >/dev/null
+coladjust coladjust-146-162-graphics-alone "$colour" outside 1741:check=1 1739:select=2
+cp -r "$root/build/bin" "$work/colourprof"
+cp "$root/build/test/ZEPLOR_D_COLORPROF.XQF" "$work/colourprof/ZEPLOR_D.XQF"
+"${host[@]}" install "$colour Profiles" --driver-set "$(winfile colourprof)" >/dev/null
+coladjust coladjust-146-147-color-matching "$colour Profiles" outside
+coladjust coladjust-146-148-color-balance "$colour Profiles" outside page=1
+coladjust coladjust-146-149-gray-and-screen "$colour Profiles" outside page=2
+coladjust coladjust-146-189-profiles "$colour Profiles" document 1741:check=1 1739:select=1 page=1
+coladjust coladjust-146-162-graphics "$colour Profiles" document 1741:check=1 1739:select=2 page=1
 model
 # The preset bar on the Basics page with that preset chosen: its kind and
 # its own icon beside its name.

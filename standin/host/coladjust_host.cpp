@@ -89,12 +89,18 @@ void LabelTabs(HWND host, ViewHost& h) {
   }
 }
 
-bool Init(HWND host, ViewHost& h) {
+// The pages sit in the tab control's display area, below its labels.
+void PlacePages(HWND host, ViewHost& h) {
   HWND tabs = GetDlgItem(host, kTabs);
   RECT area{};
   GetWindowRect(tabs, &area);
   MapWindowPoints(nullptr, host, reinterpret_cast<POINT*>(&area), 2);
   SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+  for (HWND page : h.pages) SetWindowPos(page, HWND_TOP, area.left, area.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool Init(HWND host, ViewHost& h) {
+  HWND tabs = GetDlgItem(host, kTabs);
   int32_t count = 0;
   const COLADJPAGEROW* rows = h.pagesOf(&count);
   for (int32_t i = 0; rows != nullptr && i < count; ++i) {
@@ -105,13 +111,13 @@ bool Init(HWND host, ViewHost& h) {
       *h.out += L"page " + std::to_wstring(rows[i].templateId) + L" did not open\n";
       continue;
     }
-    SetWindowPos(page, HWND_TOP, area.left, area.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(page, SW_HIDE);
     h.pages.push_back(page);
   }
   if (!h.setHost(ContextOf(h), host, 0)) return false;
   Refresh(h);
   LabelTabs(host, h);
+  PlacePages(host, h);  // the labels make the display area
   SendMessageW(tabs, TCM_SETCURSEL, 0, 0);
   TurnTo(host, h, 0);
   return true;

@@ -13,7 +13,8 @@ colour model whose view offers the colour profiles (a test-only variant):
 inside a document sheet the second tab is the profile page; a profile kept
 through the view's Manage Profiles... is offered there at once, and chosen
 for the photo it reaches the record with its copy on OK, while Cancel
-leaves the record as it was; Download Manager is not offered without the
+leaves the record as it was, and Default gives the photo its profile of
+the default settings back; Download Manager is not offered without the
 tool, and Help asks for the view's topic."""
 import os
 import re
@@ -153,6 +154,11 @@ expect(record[IMAGE_RGB_ENTRY + 82:IMAGE_RGB_ENTRY + 82 + 28].decode("utf-16-le"
 out, record = profile_view(*photo, "page=1", "2268:select=6", "cancel")
 expect("action failed" not in out, "the kept profile is offered again at the next opening")
 expect(record == untouched, "after Cancel the record is as it was, byte for byte")
+# Default puts back the photo's profile of the default record.
+out, record = profile_view(*photo, "page=1", "2268:select=3", "1032:click=1", "ok")
+expect("action failed" not in out and struct.unpack_from("<h", record, IMAGE_RGB_VALUE)[0] ==
+       struct.unpack_from("<h", untouched, IMAGE_RGB_VALUE)[0],
+       "Default gives the photo back its RGB source of the default settings")
 out, _ = profile_view("1393:click=1", "cancel")
 expect("control 1393 cannot be used" in out, "Download Manager is not offered without the tool")
 _, trace = user.host_traced("coladjust", PROFILES, "--session", "document", "help", "cancel", env=HELP_TRACE)
