@@ -9,10 +9,13 @@ Settings templates, the Media Type Setting dialog that the device library's
 hook opens from the larger Configure template, the full Watermarks/Forms
 template with its Header / Footer Detail, date/time/page, Copy Protect (both
 its pages) and overlay dialogs,
-those of forms held in the device on the model's test-only variants). No
-text may be cut."""
+those of forms held in the device on the model's test-only variants), and,
+through the stand-in's view host (zeplorhost coladjust), the colour-adjust
+view with each of its pages in sight, on the colour model's test-only
+variant whose view offers the profiles. No text may be cut."""
 import os
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -50,6 +53,22 @@ OUTSIDE = [
 ]
 
 
+# The colour-adjust view's pages (session, the steps that bring the page in
+# sight, the page, a text the page must show): each run measures the view
+# and the page. The profile page offers a profile the user keeps, added
+# through Manage Profiles....
+COLADJUST_PRINTER = "lumero M5X Clip colorprof"
+COLADJUST_LISTS = r"HKCU\Software\VELMORA\VELMORA lumero M5X PS\%s\Printer Resident" % COLADJUST_PRINTER
+KEEP_PROFILE = "1528:dialog=[1540:click=1;1543:type=sRGB-Office;1545:type=Office RGB;ok]"
+COLADJUST = [
+    ("outside", [], "Color Matching (147)", None),
+    ("outside", ["page=1"], "Color Balance (148)", None),
+    ("outside", ["page=2"], "Gray and Screen (149)", None),
+    ("document", [KEEP_PROFILE, "page=1"], "Profiles (189)", '"sRGB-Office (Office RGB) Hard Disk"'),
+    ("document", ["1741:check=1", "1739:select=2", "page=1"], "Graphics (162)", None),
+]
+
+
 def check(lines, name, dpi):
     expect(lines is not None, "%s is measured at %d dpi" % (name, dpi))
     if lines is None:
@@ -63,7 +82,7 @@ host("install", PRINTER, "--driver-set", driver_set)
 # printers of one driver share its files, so each is installed right before
 # it is measured, and the model's own set again after.
 VARIANT_SETS = {}
-for variant in ("PRINTEROVERLAY", "PRINTEROVERLAY2"):
+for variant in ("PRINTEROVERLAY", "PRINTEROVERLAY2", "COLORPROF"):
     folder = os.path.join(test_dir, "clip-" + variant.lower())
     shutil.rmtree(folder, ignore_errors=True)
     shutil.copytree(driver_set, folder)
@@ -114,6 +133,20 @@ try:
                 if len(runs) != 1:
                     print(out)
                 check(next(iter(runs.values())) if len(runs) == 1 else None, dialog, dpi)
+        host("install", COLADJUST_PRINTER, "--driver-set", VARIANT_SETS["COLORPROF"])
+        subprocess.run([wine_run, "reg", "delete", COLADJUST_LISTS, "/f"], capture_output=True, timeout=120)
+        for session, steps, name, shown in COLADJUST:
+            out = host("coladjust", COLADJUST_PRINTER, "--session", session, *steps, "cliptest=" + MODE, "cancel",
+                       check=False)
+            runs = measured(out)
+            if len(runs) != 2:
+                print(out)
+            expect(len(runs) == 2, "the view and its page %s are measured at %d dpi" % (name, dpi))
+            for banner, lines in runs.items():
+                check(lines, "%s: %s" % (name, banner), dpi)
+            if shown:
+                expect(any(shown in line for lines in runs.values() for line in lines),
+                       "%s measures %s at %d dpi" % (name, shown, dpi))
         host("install", PRINTER, "--driver-set", driver_set)
 finally:
     set_dpi(wine_run, 96)
