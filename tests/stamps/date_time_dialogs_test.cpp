@@ -62,6 +62,7 @@ class DateTimePageTest : public ::testing::TestWithParam<int> {
   bool Full() const { return GetParam() == 2055; }
 
   StampsFixture stamps;
+  StampColourNames colours;
   PageFixture f;
 };
 

@@ -66,6 +66,7 @@ class HeaderFooterDialogTest : public ::testing::Test {
   void Command(WORD code, int id) { Dialog().Command(code, static_cast<WORD>(id)); }
 
   StampsFixture stamps;
+  StampColourNames colours;
   PageFixture f;
   HFDETAIL shown{};
   int firstBuilds = 0;

@@ -32,12 +32,15 @@ void ReplaceItems(DlgView& view, int id, const std::vector<ListItem>& items);
 
 // Puts one item per row of a table of option rows (`Row` begins with an
 // OPTIONITEM head and has a display name), up to the row with an empty
-// keyword; rows without a name show their keyword.
+// keyword; rows without a name show their keyword, or with `namedOnly` are
+// left out (a list whose rows the model offers by naming them, as the stamp
+// colours a monochrome model names only black of).
 template <typename Row>
-void FillFromRows(DlgView& view, int id, const Row* rows) {
+void FillFromRows(DlgView& view, int id, const Row* rows, bool namedOnly = false) {
   std::vector<ListItem> items;
   for (const Row* row = rows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
     std::wstring text(row->name, wcsnlen(row->name, sizeof(row->name) / sizeof(WCHAR)));
+    if (text.empty() && namedOnly) continue;
     if (text.empty()) text.assign(row->head.keyword, row->head.keyword + strnlen(row->head.keyword, 32));
     items.push_back({std::move(text), reinterpret_cast<LPARAM>(&row->head)});
   }

@@ -45,21 +45,22 @@ const DWORD kHelpIds[] = {
     IDC_DPE_NUM_POS,          4550, 1032,                     9510, 0,                        0};
 
 // A list of the dialog, its rows and the field it edits; `full` lists are
-// on template 2055 only.
+// on template 2055 only; a `colour` list offers the colours the model names.
 struct DPELIST {
   int id;
   const OPTIONITEM144* rows;
   int16_t DATETIMEPAGENO::*field;
   bool full;
+  bool colour;
 };
 
 const DPELIST kLists[] = {
-    {IDC_DPE_DATE_PAGES, g_opt_DPE_DateTimePagetoPrint, &DATETIMEPAGENO::nDT_PagetoPrint, false},
-    {IDC_DPE_DATE_COLOR, g_opt_DPE_DateTimeColor, &DATETIMEPAGENO::nDT_Color, true},
-    {IDC_DPE_DATE_POS, g_opt_DPE_DateTimePosition, &DATETIMEPAGENO::nDT_Position, true},
-    {IDC_DPE_COVER_LIST, g_opt_DPE_PageNumPrintCover, &DATETIMEPAGENO::nPN_PrintCover, false},
-    {IDC_DPE_NUM_COLOR, g_opt_DPE_PageNumColor, &DATETIMEPAGENO::nPN_PrintNumColor, true},
-    {IDC_DPE_NUM_POS, g_opt_DPE_PageNumPosition, &DATETIMEPAGENO::nPN_PrintNumPos, true},
+    {IDC_DPE_DATE_PAGES, g_opt_DPE_DateTimePagetoPrint, &DATETIMEPAGENO::nDT_PagetoPrint, false, false},
+    {IDC_DPE_DATE_COLOR, g_opt_DPE_DateTimeColor, &DATETIMEPAGENO::nDT_Color, true, true},
+    {IDC_DPE_DATE_POS, g_opt_DPE_DateTimePosition, &DATETIMEPAGENO::nDT_Position, true, false},
+    {IDC_DPE_COVER_LIST, g_opt_DPE_PageNumPrintCover, &DATETIMEPAGENO::nPN_PrintCover, false, false},
+    {IDC_DPE_NUM_COLOR, g_opt_DPE_PageNumColor, &DATETIMEPAGENO::nPN_PrintNumColor, true, true},
+    {IDC_DPE_NUM_POS, g_opt_DPE_PageNumPosition, &DATETIMEPAGENO::nPN_PrintNumPos, true, false},
 };
 
 const DPELIST& ListOf(int id) {
@@ -113,7 +114,7 @@ const DWORD* DateTimePageHelpIds() { return kHelpIds; }
 void DateTimePageDialog::FillLists() {
   for (const DPELIST& l : kLists) {
     if (l.full && !Full()) continue;
-    FillFromRows(env_.view, l.id, l.rows);
+    FillFromRows(env_.view, l.id, l.rows, l.colour);
   }
 }
 

@@ -86,7 +86,7 @@ void HeaderFooterDialog::Init() {
   v.ClearItems(IDC_HFE_PRESET);
   for (const ListItem& item : presets) v.AddItem(IDC_HFE_PRESET, item.text, item.data);
   FillFromRows(v, IDC_HFE_PAGES, g_opt_HFE_PagetoPrint);
-  FillFromRows(v, IDC_HFE_COLOR, g_opt_HFE_TextColor);
+  FillFromRows(v, IDC_HFE_COLOR, g_opt_HFE_TextColor, true);
   ShowControls();
   ShowDetail(true);
   Withhold();
