@@ -150,6 +150,9 @@ void ColourDialog::Init() {
     if (HWND dialog = v.Window()) {
       SendDlgItemMessageW(dialog, level.slider, TBM_SETRANGEMIN, FALSE, level.min);
       SendDlgItemMessageW(dialog, level.slider, TBM_SETRANGEMAX, TRUE, level.max);
+      // A tick at every step; setting them also places the thumb anew for
+      // the new range, which a position equal to the old one would not.
+      SendDlgItemMessageW(dialog, level.slider, TBM_SETTICFREQ, 1, 0);
     }
   }
   ShowLevels();
