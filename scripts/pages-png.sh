@@ -160,6 +160,15 @@ outside dialog-2055 104 Prc_DocWOProc document "2113:check=1" "2114:check=1" \
   "2115:dialog=capture=$(winfile dialog.bmp);cancel"
 outside dialog-2083 104 Prc_DocWOProc document "2113:check=1" \
   "2115:dialog=[2060:dialog=capture=$(winfile dialog.bmp)|cancel;cancel]"
+# The Copy Protect dialog as the full template's button opens it, on the
+# model (dialog type 2): its print items page without the distribution and
+# job numbers, its reduced composite method page (192), and the pattern's
+# colour dialog (2090) that page opens.
+outside dialog-2124 104 Prc_DocWOProc document "1164:check=1" "1166:dialog=capture=$(winfile dialog.bmp);cancel"
+outside dialog-192 104 Prc_DocWOProc document "1164:check=1" \
+  "1166:dialog=2125:select=1|capture=$(winfile dialog.bmp)|cancel"
+outside dialog-2090 104 Prc_DocWOProc document "1164:check=1" \
+  "1166:dialog=[2125:select=1;2158:dialog=[capture=$(winfile dialog.bmp);cancel];cancel]"
 outside outside-106-version 106 Prc_DocVersionProc document --capture "$(winfile dialog.bmp)"
 # The overlay dialogs: Overlay Information (119) on a recorded form of the
 # work folder imported through the form file dialog, whose driver's part
@@ -211,6 +220,25 @@ cp "$out/preferences-0-basics.png" "$root/docs/printing-preferences.png"
 install_variant numbering NUMBERING "lumero M5X Numbering"
 "${host[@]}" outside "lumero M5X Numbering" 104 Prc_DocWOProc --session document "2338:check=1" \
   "2339:dialog=capture=$(winfile dialog.bmp);cancel" cancel >/dev/null && to_png dialog.bmp outside-193-numbering
+# The full Copy Protect dialog of that variant (dialog type 1): the print
+# items page whole (2126), the composite method page with the background
+# pattern and the stamp (2145), the stamp's colour dialog (2103) and the
+# distribution number dialog (183) as the print items page opens it.
+numbering() { # picture, then the actions
+  local name=$1
+  shift
+  "${host[@]}" outside "lumero M5X Numbering" 104 Prc_DocWOProc --session document "1164:check=1" "$@" cancel \
+    >/dev/null && to_png dialog.bmp "$name"
+}
+numbering dialog-2126 "1166:dialog=2135:check=1|capture=$(winfile dialog.bmp)|cancel"
+numbering dialog-2145 "1166:dialog=2125:select=1|capture=$(winfile dialog.bmp)|cancel"
+numbering dialog-2103 "1166:dialog=[2125:select=1;2148:check=1;2164:dialog=[capture=$(winfile dialog.bmp);cancel];cancel]"
+numbering dialog-183 "1166:dialog=[2135:check=1;2138:dialog=[capture=$(winfile dialog.bmp);cancel];cancel]"
+# The small copy-protect dialog (198) that the full template's button opens
+# on a printer of the model's test-only variant whose dialog type is 3.
+install_variant copyprotect3 COPYPROTECT3 "lumero M5X Copy Protect 3"
+"${host[@]}" outside "lumero M5X Copy Protect 3" 104 Prc_DocWOProc --session document "1164:check=1" \
+  "1166:dialog=capture=$(winfile dialog.bmp);cancel" cancel >/dev/null && to_png dialog.bmp dialog-198
 model
 # The Watermarks/Forms page with DRAFT chosen from the printer's watermarks,
 # and the Edit Watermark dialog as the page opens it on DRAFT: the list of
