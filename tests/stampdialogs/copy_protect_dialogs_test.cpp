@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <cwchar>
 #include <iterator>
 
+#include "common/features/option_tables.h"
 #include "common/resid/stamp_number_ids.h"
+#include "common/xqf/xqf_reader.h"
 #include "dproc/uni/marks/stamps/copy_protect_lists.h"
 #include "dproc/uni/marks/stamps/copyprotect/device_strings.h"
 #include "dproc/uni/pages/stamps/copyprotect/colour_dialogs.h"
@@ -174,6 +178,63 @@ TEST_F(StringDialogTest, AChoiceStoresAtOnceAndARefusalPutsAllBack) {
 
 // Colour dialogs -------------------------------------------------------------
 
+// The copy-protect colours named as a colour model names them (the model's
+// data names black only), for as long as it lives.
+class CopyProtectColourNames {
+ public:
+  CopyProtectColourNames() {
+    for (int t = 0; t < 3; ++t) {
+      std::memcpy(saved_[t], kTables[t], sizeof saved_[t]);
+      for (OPTIONITEM144* row = kTables[t]; row->head.keyword[0] != '\0'; ++row) {
+        const LPARAM value = row->head.value;
+        const wchar_t* name = value == 1 ? L"Black" : value == 6 ? L"Magenta" : value == 7 ? L"Cyan" : nullptr;
+        if (row->name[0] == L'\0' && name != nullptr) wcsncpy(row->name, name, std::size(row->name) - 1);
+      }
+    }
+  }
+  ~CopyProtectColourNames() {
+    for (int t = 0; t < 3; ++t) std::memcpy(kTables[t], saved_[t], sizeof saved_[t]);
+  }
+  CopyProtectColourNames(const CopyProtectColourNames&) = delete;
+  CopyProtectColourNames& operator=(const CopyProtectColourNames&) = delete;
+
+ private:
+  static constexpr OPTIONITEM144* kTables[3] = {g_opt_CPE_CP_Color, g_opt_CPE_CP_Color_Second, g_opt_CPE_SS_Color};
+  OPTIONITEM144 saved_[3][4];
+};
+
+// On the monochrome model the colour lists offer the black its data names and
+// no keyword of a colour it leaves unnamed; a record holding such a colour
+// leaves the list unchosen, and OK asks for a colour.
+TEST(CopyProtectColours, TheModelOffersTheColoursItsDataNames) {
+  PageFixture f({IDC_CPC_COLOR_LABEL, IDC_CPC_COLOR, IDC_CPC_DENSITY_LABEL, IDC_CPC_DENSITY_SLIDER,
+                 IDC_CPC_DENSITY_EDIT, IDC_CPC_DENSITY_SPIN, IDC_CPC_DENSITY_LIGHT, IDC_CPC_DENSITY_DARK,
+                 IDC_CPC_CONTRAST_LABEL, IDC_CPC_CONTRAST_SLIDER, IDC_CPC_CONTRAST_EDIT, IDC_CPC_CONTRAST_SPIN,
+                 IDC_CPC_CONTRAST_LOW, IDC_CPC_CONTRAST_HIGH, IDC_CPE_PREVIEW, IDC_CPE_METHOD_PATTERN,
+                 IDC_CPE_METHOD_STAMP, IDC_CPE_PATTERN_GROUP, IDC_CPE_EFFECT_LABEL, IDC_CPE_EFFECT,
+                 IDC_CPE_CP_PLACE_LABEL, IDC_CPE_CP_PLACE, IDC_CPE_BACK_LABEL, IDC_CPE_BACK, IDC_CPE_CP_COLOR_LABEL,
+                 IDC_CPE_CP_COLOR, IDC_CPE_CP_COLOR_SET, IDC_CPE_STAMP_GROUP, IDC_CPE_SS_PLACE_LABEL, IDC_CPE_SS_PLACE,
+                 IDC_CPE_SS_COLOR_LABEL, IDC_CPE_SS_COLOR, IDC_CPE_SS_COLOR_SET, IDC_STAMP_DEFAULT});
+  ResetCopyProtectLists();
+  XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");
+  ASSERT_NE(file, nullptr);
+  LoadCopyProtectLists(file, false);  // the model's own texts
+  XqfClose(file);
+  f.oem().nCPE_CP_Color = 6;
+  f.oem().nCPE_SS_Color = 1;
+  ColourDialog(*f.env, kPatternColourForm).Init();
+  EXPECT_EQ(ListValues(f.view, IDC_CPC_COLOR), (std::vector<LPARAM>{1}));
+  EXPECT_EQ(f.view.GetSel(IDC_CPC_COLOR), kNoItem);
+  EXPECT_FALSE(ColourDialog(*f.env, kPatternColourForm).Ok());
+  EXPECT_EQ(f.view.FocusedControl(), IDC_CPC_COLOR);
+  CompositeMethodPage(*f.env, 1).Init();
+  for (int id : {IDC_CPE_CP_COLOR, IDC_CPE_SS_COLOR}) {
+    EXPECT_EQ(ListValues(f.view, id), (std::vector<LPARAM>{1})) << id;
+  }
+  EXPECT_EQ(f.view.GetSel(IDC_CPE_CP_COLOR), kNoItem);
+  EXPECT_EQ(ItemValue(f.view, IDC_CPE_SS_COLOR, f.view.GetSel(IDC_CPE_SS_COLOR)), 1);
+}
+
 class ColourDialogTest : public ::testing::Test {
  protected:
   ColourDialogTest()
@@ -187,6 +248,7 @@ class ColourDialogTest : public ::testing::Test {
     ColourDialog(*f.env, form).Command(EN_CHANGE, static_cast<WORD>(edit));
   }
   PageFixture f;
+  CopyProtectColourNames names;  // after the fixture has read the model's texts
 };
 
 TEST_F(ColourDialogTest, LevelsStoreOnlyInTheirRangeAndOkNamesTheField) {
@@ -278,6 +340,7 @@ class CompositePageTest : public ::testing::Test {
   }
   LPARAM Selected(int id) { return f.view.GetSel(id) == kNoItem ? -1 : ItemValue(f.view, id, f.view.GetSel(id)); }
   PageFixture f;
+  CopyProtectColourNames names;  // after the fixture has read the model's texts
 };
 
 TEST_F(CompositePageTest, TheFullPageShowsAndStoresWhatTheOtherTypesLeave) {

@@ -141,8 +141,8 @@ void ColourDialog::Init() {
     ReplaceDlgDispString(dialog, form_.texts);
     CreateStopIconToolWnds(dialog);
   }
-  // The colours keep the table's order.
-  FillFromRows(v, form_.colourList, form_.colours);
+  // The colours the model's data names, in the table's order.
+  FillFromRows(v, form_.colourList, form_.colours, true);
   for (int i = 0; i < form_.levelCount; ++i) {
     const COLOURLEVEL& level = form_.levels[i];
     v.LimitText(level.edit, 2);

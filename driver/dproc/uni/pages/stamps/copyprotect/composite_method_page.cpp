@@ -33,9 +33,10 @@ const RECORDLIST<uint8_t> kByteLists[] = {
     {IDC_CPE_CP_PLACE, g_opt_CPE_CP_Placement, &OEMDEV::nCPE_CP_Placement},
     {IDC_CPE_SS_PLACE, g_opt_CPE_SS_Placement, &OEMDEV::nCPE_SS_Placement, true},
 };
+// The colours the model's data names: black alone on the monochrome model.
 const RECORDLIST<int16_t> kColourLists[] = {
-    {IDC_CPE_CP_COLOR, g_opt_CPE_CP_Color, &OEMDEV::nCPE_CP_Color},
-    {IDC_CPE_SS_COLOR, g_opt_CPE_SS_Color, &OEMDEV::nCPE_SS_Color, true},
+    {IDC_CPE_CP_COLOR, g_opt_CPE_CP_Color, &OEMDEV::nCPE_CP_Color, false, true},
+    {IDC_CPE_SS_COLOR, g_opt_CPE_SS_Color, &OEMDEV::nCPE_SS_Color, true, true},
 };
 
 }  // namespace

@@ -16,11 +16,12 @@ struct RECORDLIST {
   const OPTIONITEM144* rows;
   T OEMDEV::*field;
   bool fullOnly = false;  // selected and stored only by the composite method page of the full dialog
+  bool namedOnly = false;  // only the rows the model's data names (the colours a model offers)
 };
 
 template <typename T>
 void FillRecordList(PAGEENV& env, const RECORDLIST<T>& list) {
-  FillFromRows(env.view, list.id, list.rows);
+  FillFromRows(env.view, list.id, list.rows, list.namedOnly);
 }
 
 template <typename T>
