@@ -155,6 +155,46 @@ TEST_F(HeaderTest, PjlVersionOneSwitchesStampFamilies) {
   EXPECT_EQ(EntryLines("CP_Pattern", {"CP_PatternON"}), Lines{"CP_PatternON"});
 }
 
+// Numbering is written by the first version of the header alone, and only
+// where the machine numbers pages (or, on a header and footer machine, with
+// its header and footer on); an entry without the chosen line writes nothing.
+TEST_F(HeaderTest, NumberingLineByVersionStampKindAndSettings) {
+  const std::vector<std::string> all = {"NumberingNone", "NumberingAllPages", "NumberingFrntCvr", "WatermarkNumber"};
+  struct Case {
+    int32_t version;
+    bool numberMachine, headerFooterMachine, headFooter, numbering;
+    uint8_t type, mode;
+    std::vector<std::string> lines;  // the entry's lines; empty: all four
+    Lines expected;
+  } cases[] = {
+      {2, true, false, false, true, 0, 0, {}, {}},
+      {2, true, false, false, false, 0, 0, {}, {}},
+      {1, true, false, false, false, 1, 1, {}, {"NumberingNone"}},
+      {1, true, false, false, true, 0, 0, {}, {"NumberingAllPages"}},
+      {1, true, false, false, true, 0, 1, {}, {"NumberingFrntCvr"}},
+      {1, true, false, false, true, 0, 2, {}, {"NumberingAllPages"}},
+      {1, true, false, false, true, 1, 1, {}, {"WatermarkNumber"}},
+      {1, true, false, false, true, 3, 0, {}, {"WatermarkNumber"}},
+      {1, false, false, true, true, 0, 0, {}, {"NumberingNone"}},
+      {1, false, true, false, true, 0, 0, {}, {"NumberingNone"}},
+      {1, false, true, true, true, 0, 1, {}, {"NumberingFrntCvr"}},
+      {1, true, false, false, true, 1, 0, {"NumberingNone", "NumberingAllPages"}, {}},
+  };
+  for (const Case& c : cases) {
+    SetSwitch(DevSwitch::QVPJLVer, c.version);
+    SetSwitch(DevSwitch::HeaderFooterNumber_Number, c.numberMachine ? 1 : 0);
+    SetSwitch(DevSwitch::HeaderFooterNumber_HeaderFooter, c.headerFooterMachine ? 1 : 0);
+    oem_->bHeadFooter = c.headFooter;
+    oem_->bNumbering = c.numbering;
+    oem_->nNumberingType = c.type;
+    oem_->nNumberingMode = c.mode;
+    EXPECT_EQ(EntryLines("Numbering", c.lines.empty() ? all : c.lines), c.expected)
+        << "version " << c.version << " number machine " << c.numberMachine << " header/footer machine "
+        << c.headerFooterMachine << " bHeadFooter " << c.headFooter << " bNumbering " << c.numbering << " type "
+        << int(c.type) << " mode " << int(c.mode);
+  }
+}
+
 TEST_F(HeaderTest, LanguageLineByCountry) {
   const std::vector<std::string> lines = {
       "OsType64bit",         "DrvVersion", "DrvLanguageEnglishUSA", "DrvLanguageEnglishUK", "DrvLanguageJapanese",

@@ -9,8 +9,9 @@ dialog lists the device's string as "*name", stores it as the stamp, the
 items checked on its print items page and the start number its nested
 distribution number dialog sets. Cancel of the tab dialog after the nested
 dialog's OK keeps nothing. A job set with numbering and the device's string
-as the copy-protect stamp prints: its header carries exactly the stamp
-entries those settings make, and Ghostscript renders it. The dialogs' texts
+as the copy-protect stamp prints: its header (the first version, which
+carries numbering) has exactly the stamp entries those settings make, the
+numbering's values among them, and Ghostscript renders it. The dialogs' texts
 fit at 96 and 120 dpi: numbering, Copy Protect with both its pages, the two
 colour dialogs and the distribution number dialog it opens. Last the small
 copy-protect dialog (198) of the model's test-only variant whose dialog type
@@ -124,16 +125,19 @@ if len(data) == 10592:
     attrs = job_attributes(job)
     stamps = {k: v for k, v in attrs.items() if re.search(r"COPYGUARD|NUMBER|HEADERFOOTER|STAMP", k)}
     print("stamp entries: %s" % stamps)
-    pattern = data[2059] != 0  # the composite method the record keeps: the pattern or the stamp
-    # The job header (version 2) carries copy protection with the device's
-    # string as the one item; it has no numbering entry (only the first
-    # version of the header carries numbering).
-    wanted = {"COPYGUARD": "ON", "COPYGUARDMETHOD": "PATTERN" if pattern else "STAMP",
-              "COPYGUARDITEMS": ",".join(["ARBITRARY"] + ["OFF"] * 7),
-              "COPYGUARDSTAMP": "3,0,0,0,0,0,0,0", "COPYGUARDTEXT": "ON",
-              "HEADERFOOTER": "OFF", "DATESTAMP": "OFF", "PAGENUMBER": "OFF", "PAGESTAMP": "OFF"}
-    if pattern:
-        wanted["COPYGUARDBACKGROUND"] = str(data[2062] if 2 <= data[2062] <= 8 else 1)
+    # The machine speaks the first version of the job header: it carries
+    # numbering (a stamp on every page from 25, in the record's colour and
+    # density) and copy protection with the device's string as the one item,
+    # the date of the copy protection and the date stamp off; that version
+    # has no composite method, background pattern, header and footer, page
+    # number or page stamp entries.
+    colour = {1: "RED", 2: "BLUE"}.get(data[2017], "BLACK")
+    wanted = {"NUMBERING": "ALL", "NUMBERINGSTART": "25", "NUMBERINGCOLOR": colour,
+              "NUMBERINGDENSITY": str(data[2016]),
+              "COPYGUARD": "ON", "COPYGUARDITEMS": ",".join(["ARBITRARY"] + ["OFF"] * 7),
+              "COPYGUARDSTAMP": "3,0,0,0,0,0,0,0", "COPYGUARDTEXT": "ON", "COPYGUARDDATE": "OFF",
+              "DATESTAMP": "OFF"}
+    user.expect(data[2049] == 0 and data[2074] == 0, "no copy-protect date and no date stamp are stored")
     for key in ("COPYGUARDPATTERN", "COPYGUARDCOLOR"):
         if key in stamps:
             wanted[key] = stamps[key]  # the pattern's look, from the record's defaults
