@@ -11,6 +11,7 @@
 
 #include "common/contracts/ddproc_funcs.h"
 #include "common/contracts/dproc_funcs.h"
+#include "common/handles/handles.h"
 #include "common/host/oem_records.h"
 #include "common/loader/bind_export.h"
 #include "common/plugin_devmode/printer_values.h"
@@ -84,6 +85,20 @@ bool ParseOutsideArguments(const std::vector<std::wstring>& args, OUTSIDEREQUEST
   return ParseDriveArguments(drive, &r->drive, error);
 }
 
+// The caller's own settings kept from an earlier showing (a file `--oemdev`
+// wrote): exactly one record, or nothing is taken.
+static bool ReadCallerRecord(const std::wstring& path, OEMDEV* record) {
+  FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  OEMDEV kept{};
+  DWORD got = 0;
+  LARGE_INTEGER size{};
+  if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart != static_cast<LONGLONG>(sizeof kept) ||
+      !ReadFile(file.get(), &kept, sizeof kept, &got, nullptr) || got != sizeof kept)
+    return false;
+  *record = kept;
+  return true;
+}
+
 int OutsideCommand(const OUTSIDEREQUEST& request, std::wstring* out) {
   CallerLibraries libs;
   if (!OpenCallerLibraries(request.drive.printer, &libs, out)) return 1;
@@ -106,22 +121,9 @@ int OutsideCommand(const OUTSIDEREQUEST& request, std::wstring* out) {
   }
   auto session = std::make_unique<CallerSession>();
   if (!StartCallerSettings(libs.ui, request.drive.printer, session.get(), out)) return 1;
-  if (!request.recordFile.empty()) {
-    // The caller's own settings, kept from an earlier showing.
-    HANDLE file = CreateFileW(request.recordFile.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                              nullptr);
-    OEMDEV kept{};
-    DWORD got = 0;
-    LARGE_INTEGER size{};
-    const bool whole = file != INVALID_HANDLE_VALUE && GetFileSizeEx(file, &size) &&
-                       size.QuadPart == static_cast<LONGLONG>(sizeof kept) &&
-                       ReadFile(file, &kept, sizeof kept, &got, nullptr) && got == sizeof kept;
-    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-    if (!whole) {
-      *out += L"the record " + request.recordFile + L" cannot be read as " + std::to_wstring(sizeof kept) + L" bytes\n";
-      return 1;
-    }
-    session->oem = kept;
+  if (!request.recordFile.empty() && !ReadCallerRecord(request.recordFile, &session->oem)) {
+    *out += L"the record " + request.recordFile + L" cannot be read as " + std::to_wstring(sizeof(OEMDEV)) + L" bytes\n";
+    return 1;
   }
   void* record = BuildSession(request.session, libs.printer, session.get());
   // A user without the right to change document settings: the sheet says so.
