@@ -9,6 +9,9 @@ launcher=()
 if command -v ccache >/dev/null; then
   # Shares compiled objects between checkouts of the tree.
   export CCACHE_BASEDIR="$root"
+  # The test programs compile with a precompiled header
+  # (cmake/PrecompiledHeaders.cmake), which ccache caches only so.
+  export CCACHE_SLOPPINESS=pch_defines,time_macros
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 if [ ! -f build/build.ninja ] || { [ ${#launcher[@]} -gt 0 ] && ! grep -q "^CMAKE_CXX_COMPILER_LAUNCHER:.*ccache" build/CMakeCache.txt; }; then
