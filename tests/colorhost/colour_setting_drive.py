@@ -9,7 +9,7 @@ the family (one per colour-setting type, with and without a session, on
 test-only variants of the colour model) as the outside caller's colour
 Quality page opens it with a document session (the dialog filled, every
 text fits at 96 and 120 dpi) and, on the caller's own settings, without
-one."""
+one (every text fits there too)."""
 import os
 import shutil
 import struct
@@ -117,8 +117,8 @@ try:
     # is filled and every text fits at 96 and 120 dpi. Without a session (an
     # application that shows the page with no property sheet behind it, on
     # settings of its own kept with the custom colour matching) the dialog
-    # opens on them, every setting read-only; the clip test, which reads its
-    # mode from the printer, has no printer to ask there.
+    # opens on them, every setting read-only, and its texts fit too: F1 there
+    # asks the printer the caller names for the clip test.
     TYPES = [("ZEPLOR_D_COLOR.XQF", 1, (122, 123)), ("ZEPLOR_D_COLOR2.XQF", 2, (124, 125)),
              ("ZEPLOR_D_COLOR3.XQF", 3, (128, 123)), ("ZEPLOR_D_COLOR4.XQF", 4, (2505, 2506)),
              ("ZEPLOR_D_COLOR5.XQF", 5, (2507, 2508)), ("ZEPLOR_D_COLOR6.XQF", 6, (2529, 2530))]
@@ -134,17 +134,25 @@ try:
                "template %d (type %d) opens without a session on the caller's settings" % (templates[1], kind))
         for dpi in (96, 120):
             set_dpi(wine_run, dpi)
-            out = host("outside", printer, "105", "Prc_DocQualityProc", "--session", "document",
-                       "%d:text=Custom" % MATCH, "%d:dialog=cliptest=3;cancel" % SETTING, "cancel", check=False)
-            runs = measured(out)
-            lines = next(iter(runs.values()), None) if len(runs) == 1 else None
-            if lines is None:
-                print(out)
-            # Its combos are filled: their items are measured beside the labels.
-            items = [line for line in lines or [] if " -- " in line]
-            expect(lines is not None and len(items) > 0 and not cut_lines(lines),
-                   "template %d (type %d) at %d dpi: every text fits (%d measured, %d items)" %
-                   (templates[0], kind, dpi, len(lines or []), len(items)))
+            sessions = (("document", templates[0], ["%d:text=Custom" % MATCH]),
+                        ("empty", templates[1], ["--record", winpath(custom)]))
+            for session, template, opening in sessions:
+                out = host("outside", printer, "105", "Prc_DocQualityProc", "--session", session, *opening,
+                           "%d:dialog=cliptest=3;cancel" % SETTING, "cancel", check=False)
+                runs = measured(out)
+                lines = next(iter(runs.values()), None) if len(runs) == 1 else None
+                if lines is None:
+                    print(out)
+                # Its combos are filled: their items are measured beside the labels.
+                items = [line for line in lines or [] if " -- " in line]
+                expect(lines is not None and len(items) > 0 and not cut_lines(lines),
+                       "template %d (type %d, %s session) at %d dpi: every text fits (%d measured, %d items)" %
+                       (template, kind, session, dpi, len(lines or []), len(items)))
+                if session == "empty":
+                    # The template without a session has no profile buttons.
+                    expect(not any(button in line for line in lines or []
+                                   for button in ('"Manage Profiles..."', '"Download Manager"')),
+                           "template %d (type %d) is the one without the profile buttons" % (template, kind))
         set_dpi(wine_run, 96)
 finally:
     set_dpi(wine_run, 96)

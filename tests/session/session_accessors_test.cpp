@@ -11,6 +11,7 @@
 
 #include "common/host/oem_records.h"
 #include "common/oemdev/oemdev_builtin.h"
+#include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
 #include "test_printer.h"
 
@@ -30,6 +31,7 @@ class SessionAccessors : public ::testing::Test {
     doc_->changed = 1;
     doc_->applyFlag = 7;
     sheet_.hPrinter = reinterpret_cast<HANDLE>(0x1234);
+    sheet_.pPrinterName = const_cast<PWSTR>(L"Sheet Printer");
     sheet_.pOEMDM = &hostOEMDev_;
     sheet_.dwFlags = kSheetUserDefault | kSheetPrinterNoPermission;
     commonUi_.pPublicDM = &publicDM_;
@@ -73,6 +75,11 @@ TEST_F(SessionAccessors, AnswerAsTheSessionTableSays) {
        [](PAGECONTEXT* c) { return U(GetCurOEMDev(c)); },
        {U(&hostOEMDev_), U(&prn_->currentOEMDev), 0, 0, 0}},
       {"GetCurPrinter", [](PAGECONTEXT* c) { return U(GetCurPrinter(c)); }, {0x1234, 0x5678, 0, invalid, invalid}},
+      // Only a caller's empty session names a printer (see below); the
+      // document session has its handle, the driver's own empty session none.
+      {"GetEmptySessionPrinterName",
+       [](PAGECONTEXT* c) { return U(GetEmptySessionPrinterName(c)); },
+       {0, 0, 0, 0, 0}},
       {"GetSheetFlags", [](PAGECONTEXT* c) { return U(GetSheetFlags(c)); }, {0x41, 0x41, 0, 0, 0}},
       {"IsDocPermitted", [](PAGECONTEXT* c) { return U(IsDocPermitted(c)); }, {1, 1, 0, 1, 1}},
       {"IsPrnPermitted", [](PAGECONTEXT* c) { return U(IsPrnPermitted(c)); }, {0, 0, 0, 1, 1}},
@@ -162,8 +169,10 @@ TEST_F(SessionAccessors, AnEmptySessionEditsTheRecordItsCallerHandsWithIt) {
   EXPECT_EQ(GetSheetFlags(&docPage_), 0u);
   EXPECT_EQ(GetCurPublicDM(&docPage_), nullptr);
   EXPECT_FALSE(IsDocPermitted(&docPage_));
+  EXPECT_STREQ(GetEmptySessionPrinterName(&docPage_), L"Sheet Printer") << "the printer the caller names";
   doc_->uipsParam = nullptr;
   EXPECT_EQ(GetCurOEMDev(&docPage_), nullptr) << "without one there is none";
+  EXPECT_EQ(GetEmptySessionPrinterName(&docPage_), nullptr);
   EXPECT_EQ(GetCurOEMDev(GetEmptyPageContext()), nullptr);
 }
 
@@ -313,6 +322,53 @@ TEST_F(DefaultSettings, FallsBackToTheBuiltInDefaultOtherwise) {
   EXPECT_EQ(slot->nCopies, 42);
   EXPECT_EQ(monoAsked, nullptr);
   EXPECT_EQ(refreshes, 2);
+}
+
+// The printer a dialog's help reads its clip test mode from, against a real
+// printer of the Wine prefix.
+class HelpPrinterOf : public DefaultSettings {};
+
+TEST_F(HelpPrinterOf, TheSessionsOwnOrOnTheEmptySessionTheOneItsCallerNames) {
+  DWORD mode = 3;
+  ASSERT_EQ(SetPrinterDataW(printer_, const_cast<LPWSTR>(L"ClipTest"), REG_DWORD, reinterpret_cast<BYTE*>(&mode),
+                            sizeof mode),
+            static_cast<DWORD>(ERROR_SUCCESS));
+  auto clipTestMode = [](HANDLE printer) -> DWORD {
+    if (printer == nullptr) return 0;
+    DWORD type = 0, value = 0, needed = 0;
+    const DWORD read = GetPrinterDataW(printer, const_cast<LPWSTR>(L"ClipTest"), &type, reinterpret_cast<BYTE*>(&value),
+                                       sizeof value, &needed);
+    return read == ERROR_SUCCESS ? value : 0;
+  };
+  // The document session answers with its sheet's handle, nothing opened.
+  EXPECT_EQ(HelpPrinter(&docPage_).get(), printer_);
+
+  // The empty session has no handle: the printer its caller names is opened
+  // for the scope (its own handle, not the record's), and no printer for a
+  // name that none has or no name.
+  doc_->head.valid = 0;
+  sheet_.pPrinterName = const_cast<PWSTR>(kPrinter.c_str());
+  {
+    HelpPrinter help(&docPage_);
+    EXPECT_NE(help.get(), nullptr);
+    EXPECT_NE(help.get(), printer_);
+    EXPECT_EQ(clipTestMode(help.get()), 3u);
+  }
+  struct Case {
+    const wchar_t* name;
+    const char* what;
+  };
+  for (const Case& c : {Case{L"Zeplor No Such Printer", "a printer no one installed"}, Case{L"", "an empty name"},
+                        Case{nullptr, "no name"}}) {
+    sheet_.pPrinterName = const_cast<PWSTR>(c.name);
+    EXPECT_EQ(HelpPrinter(&docPage_).get(), nullptr) << c.what;
+  }
+  // The driver's own empty session names none; without a context the
+  // handle is the invalid one, as GetCurPrinter answers.
+  EXPECT_EQ(HelpPrinter(GetEmptyPageContext()).get(), nullptr);
+  EXPECT_EQ(HelpPrinter(nullptr).get(), INVALID_HANDLE_VALUE);
+  mode = 0;
+  SetPrinterDataW(printer_, const_cast<LPWSTR>(L"ClipTest"), REG_DWORD, reinterpret_cast<BYTE*>(&mode), sizeof mode);
 }
 
 }  // namespace

@@ -109,6 +109,12 @@ DOCSESSION* GetSheetDocSession(PAGECONTEXT* context) { return SheetDocument(Reso
 
 HANDLE GetCurPrinter(PAGECONTEXT* context) { return SessionPrinter(Resolve(context)); }
 
+const WCHAR* GetEmptySessionPrinterName(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  if (s.kind != Kind::kEmpty || Sheet(s.doc) == nullptr) return nullptr;
+  return Sheet(s.doc)->pPrinterName;
+}
+
 DWORD GetSheetFlags(PAGECONTEXT* context) {
   const DOCSESSION* doc = SheetDocument(Resolve(context));
   return doc != nullptr && Sheet(doc) != nullptr ? Sheet(doc)->dwFlags : 0;

@@ -16,6 +16,10 @@
 OEMDEV* GetCurOEMDev(PAGECONTEXT* context);
 // The invalid handle value without a context or for a session of an unknown kind.
 HANDLE GetCurPrinter(PAGECONTEXT* context);
+// On the empty session, the printer its caller names with its settings record
+// (the session has no printer handle of its own); null on every other session
+// and on the driver's own empty session.
+const WCHAR* GetEmptySessionPrinterName(PAGECONTEXT* context);
 DWORD GetSheetFlags(PAGECONTEXT* context);
 BOOL IsDocPermitted(PAGECONTEXT* context);
 BOOL IsPrnPermitted(PAGECONTEXT* context);

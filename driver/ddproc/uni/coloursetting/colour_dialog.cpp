@@ -10,6 +10,7 @@
 #include "common/ownerdraw/owner_draw.h"
 #include "common/ownerdraw/owner_draw_items.h"
 #include "common/profiles/profile_display_name.h"
+#include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
 #include "ddproc/uni/coloursetting/colour_controls.h"
 #include "ddproc/uni/coloursetting/colour_form.h"
@@ -126,7 +127,7 @@ INT_PTR Command(HWND dialog, WPARAM wParam, int32_t* handled) {
       *handled = 1;
       return 0;
     case IDHELP:
-      AnswerDialogHelp(dialog, GetCurPrinter(g_dialog.context), WM_COMMAND, wParam, 0, g_dialog.helpIds.data(),
+      AnswerDialogHelp(dialog, HelpPrinter(g_dialog.context).get(), WM_COMMAND, wParam, 0, g_dialog.helpIds.data(),
                        g_dialog.member->helpContext);
       *handled = 1;
       return 0;
@@ -226,8 +227,9 @@ INT_PTR Handle(const COLOURMEMBER& member, HWND dialog, UINT message, WPARAM wPa
     }
     case WM_HELP:
     case WM_CONTEXTMENU:
-      // F1 runs the clip test instead when the user asks for it.
-      AnswerDialogHelp(dialog, GetCurPrinter(g_dialog.context), message, wParam, lParam, g_dialog.helpIds.data(),
+      // F1 runs the clip test instead when the user asks for it (without a
+      // sheet, on the printer the caller names).
+      AnswerDialogHelp(dialog, HelpPrinter(g_dialog.context).get(), message, wParam, lParam, g_dialog.helpIds.data(),
                        member.helpContext);
       *handled = 1;
       return 0;

@@ -2,6 +2,7 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/devdesc/devdesc.h"
+#include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
@@ -63,13 +64,13 @@ INT_PTR Handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_HELP:
     case WM_CONTEXTMENU:
-      AnswerDialogHelp(dialog, GetCurPrinter(context), message, wParam, lParam, kColorSettingHelpIds, 0);
+      AnswerDialogHelp(dialog, HelpPrinter(context).get(), message, wParam, lParam, kColorSettingHelpIds, 0);
       return 0;
     case WM_COMMAND:
       if (context == nullptr) return 0;
       if (LOWORD(wParam) == IDHELP) {
         const DWORD topic = IsEmptySession(context) ? kWithoutSessionHelpTopic : kInSessionHelpTopic;
-        AnswerDialogHelp(dialog, GetCurPrinter(context), message, wParam, lParam, kColorSettingHelpIds, topic);
+        AnswerDialogHelp(dialog, HelpPrinter(context).get(), message, wParam, lParam, kColorSettingHelpIds, topic);
         return 0;
       }
       return Command(dialog, wParam, context);
