@@ -6,7 +6,9 @@ brightness set-up and prints visibly lighter (Ghostscript) than the same
 document without it. The colour page 105, which only an application outside
 the driver shows: two colours, black and blue, stored through the outside
 caller. Help in the Color Adjustment dialog asks for its topic; the page,
-the colour page and the dialog fit their texts at 96 and 120 dpi."""
+the colour page and the dialog fit their texts at 96 and 120 dpi, and so do
+the colour page without a property sheet behind it and its Color Adjustment
+and Font Setting dialogs."""
 import os
 import re
 import shutil
@@ -108,20 +110,33 @@ _, trace = user.host_traced("drive", PRINTER, "--page", quality, "1295:dialog=9:
 expect(asked_topics(trace) == [6150], "Help in Color Adjustment asks for topic 6150 (asked: %s)" % asked_topics(trace))
 
 # The clip test: the page of the preferences, its Color Adjustment dialog
-# and the colour page of an outside caller, at 96 and 120 dpi.
+# and the colour page of an outside caller, at 96 and 120 dpi; and the
+# colour page with no property sheet behind it (the empty session, whose
+# clip test asks the printer the caller names), with its Color Adjustment
+# and Font Setting dialogs, the latter with the substitution table that only
+# the empty session shows (it must be measured).
 COLOUR_PAGE = ["outside", PRINTER, "105", "Prc_DocQualityProc", "--session", "document"]
+EMPTY_PAGE = ["outside", PRINTER, "105", "Prc_DocQualityProc", "--session", "empty"]
 try:
     for dpi in (96, 120):
         set_dpi(wine_run, dpi)
-        for name, args in (("Quality page", ["drive", PRINTER, "--page", quality, "cliptest=3", "cancel"]),
-                           ("Color Adjustment", ["drive", PRINTER, "--page", quality,
-                                                 "1295:dialog=cliptest=3;cancel", "cancel"]),
-                           ("Colour Quality page", COLOUR_PAGE + ["cliptest=3", "cancel"])):
+        for name, args, must in (
+                ("Quality page", ["drive", PRINTER, "--page", quality, "cliptest=3", "cancel"], None),
+                ("Color Adjustment", ["drive", PRINTER, "--page", quality, "1295:dialog=cliptest=3;cancel", "cancel"],
+                 None),
+                ("Colour Quality page", COLOUR_PAGE + ["cliptest=3", "cancel"], None),
+                ("Colour Quality page without a session", EMPTY_PAGE + ["cliptest=3", "cancel"], None),
+                ("Color Adjustment without a session", EMPTY_PAGE + ["1295:dialog=cliptest=3;cancel", "cancel"],
+                 None),
+                ("Font Setting without a session", EMPTY_PAGE + ["1301:dialog=cliptest=3;cancel", "cancel"],
+                 '"Font Substitution Table"')):
             runs = measured(host(*args, check=False))
             lines = next(iter(runs.values()), None) if len(runs) == 1 else None
             expect(lines is not None and len(lines) > 0 and not cut_lines(lines),
                    "%s at %d dpi: every text measured fits (%s, cut: %s)" %
                    (name, dpi, len(lines or []), cut_lines(lines or [])))
+            if must is not None:
+                expect(any(must in line for line in lines or []), "%s at %d dpi measures %s" % (name, dpi, must))
 finally:
     set_dpi(wine_run, 96)
 

@@ -1,6 +1,6 @@
-// The printer a dialog's help hands to the clip test, for the length of a
-// scope: the session's own printer, or on the empty session (no sheet and no
-// printer handle behind the dialog) the printer its caller names, opened for
+// The printer a page's or dialog's help hands to the clip test, for the length
+// of a scope: the session's own printer, or on the empty session (no sheet
+// and no printer handle behind it) the printer its caller names, opened for
 // reading and closed again at the scope's end.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 
+#include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
@@ -39,7 +40,7 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
     if (message == WM_INITDIALOG) SetDialogTemplateId(dialog, templateId);
     // F1 or the Help button with the clip test asked for: the dialog measures its texts.
     if ((message == WM_HELP || (message == WM_COMMAND && LOWORD(wParam) == IDHELP)) &&
-        RunClipTestIfAsked(dialog, GetCurPrinter(reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER))))) {
+        RunClipTestIfAsked(dialog, HelpPrinter(reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER))).get())) {
       return 1;
     }
     if (RunPagePrologue(LibraryPrologueSteps(), PrologueShape::SubDialog, templateId, dialog, message, wParam, lParam,
@@ -98,5 +99,5 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
 }
 
 bool AnswerSubDialogHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam, const DWORD* helpIds, DWORD topic) {
-  return AnswerDialogHelp(env.view.Window(), GetCurPrinter(env.context), message, wParam, lParam, helpIds, topic);
+  return AnswerDialogHelp(env.view.Window(), HelpPrinter(env.context).get(), message, wParam, lParam, helpIds, topic);
 }

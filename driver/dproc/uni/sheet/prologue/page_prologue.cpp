@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/cliptest/clip_test.h"
@@ -124,7 +125,7 @@ bool HandleCommonPageMessage(const PAGEIDROW& row, const DWORD* helpIds, HWND pa
   if (header->code == static_cast<UINT>(PSN_HELP)) {
     PAGECONTEXT* context = GetDlgContext(page);
     // With the clip test asked for, the page measures its texts instead.
-    if (!RunClipTestIfAsked(page, GetCurPrinter(context))) {
+    if (!RunClipTestIfAsked(page, HelpPrinter(context).get())) {
       ShowDriverHelp(page, HELP_CONTEXT, static_cast<ULONG_PTR>(row.helpTopic));
     }
     *result = 0;
