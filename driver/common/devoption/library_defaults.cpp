@@ -1,5 +1,7 @@
 #include "common/devoption/library_defaults.h"
 
+#include <windows.h>
+
 #include "common/devoption/devoption_build.h"
 #include "common/devoption/devoption_builtin.h"
 #include "common/devoption/devoption_list.h"
@@ -15,17 +17,32 @@ LIBRARYDEFAULTS BuiltinDefaults() {
   return d;
 }
 
-// Set up when the library loads, not on first use: a guarded local static
-// would make the runtime keep a lock object that no unload frees.
-LIBRARYDEFAULTS g_defaults = BuiltinDefaults();
+// Made by the first use, not when the library loads: a library that is
+// loaded and unloaded without being used (a host, the spooler) never builds
+// the record nor touches its pages. The system's one-time initialisation
+// guards it (a guarded local static would make the runtime keep a lock
+// object that no unload frees); the once-state lives in the library's image,
+// so a fresh load makes the record afresh.
+LIBRARYDEFAULTS g_defaults;
+INIT_ONCE g_defaultsMade = INIT_ONCE_STATIC_INIT;
+
+BOOL CALLBACK MakeDefaults(PINIT_ONCE, PVOID, PVOID*) {
+  g_defaults = BuiltinDefaults();
+  return TRUE;
+}
 
 }  // namespace
 
-LIBRARYDEFAULTS& LibraryDefaults() { return g_defaults; }
+LIBRARYDEFAULTS& LibraryDefaults() {
+  InitOnceExecuteOnce(&g_defaultsMade, &MakeDefaults, nullptr, nullptr);
+  return g_defaults;
+}
+
+const OEMDEV* LibraryDefaultOEMDevRecord() { return &g_defaults.oemDev; }
 
 void BuildLibraryDefaults(XQFHANDLE* file, DEVDESC* desc, const char* paperKeyword, bool withMediaTypeLists) {
   FreeLibraryDefaults();
-  LIBRARYDEFAULTS& d = g_defaults;
+  LIBRARYDEFAULTS& d = LibraryDefaults();
   if (file == nullptr || desc == nullptr) return;
   BuildDefaultOEMDev(file, desc, paperKeyword, &d.oemDev, &d.perPage);
   BuildDefaultDevOption(file, paperKeyword, &d.devOption);
@@ -36,6 +53,10 @@ void BuildLibraryDefaults(XQFHANDLE* file, DEVDESC* desc, const char* paperKeywo
 }
 
 void FreeLibraryDefaults() {
+  BOOL pending = FALSE;
+  if (!InitOnceBeginInitialize(&g_defaultsMade, INIT_ONCE_CHECK_ONLY, &pending, nullptr) || pending) {
+    return;  // never made: nothing built, the images are made as they are by the first use
+  }
   LIBRARYDEFAULTS& d = g_defaults;
   SetLibraryDevOptionList(nullptr);
   FreeDevOptionList(d.optionList);

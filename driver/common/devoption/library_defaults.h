@@ -17,8 +17,12 @@ struct LIBRARYDEFAULTS {
   PERPAGEDEFAULTS perPage;
 };
 
-// The library's own defaults: the static images until built.
+// The library's own defaults: the static images until built. The first call
+// in a load of the library makes the static images.
 LIBRARYDEFAULTS& LibraryDefaults();
+// Where the default OEMDEV record lives, for a caller that keeps only the
+// address: the record is valid once LibraryDefaults() has been called.
+const OEMDEV* LibraryDefaultOEMDevRecord();
 
 // Builds, in order, the default OEMDEV, the default DEVOPTION, the device
 // option list (which also becomes the library's own list for

@@ -30,8 +30,47 @@ inline constexpr size_t kCopyProtectStringRows = 17;
 // Eight device patterns and the end row.
 inline constexpr size_t kCopyProtectPatternRows = 9;
 
-extern const DEVSLOTITEM kCopyProtectStrings[kCopyProtectStringRows];
-extern const DEVSLOTITEM kCopyProtectPatterns[kCopyProtectPatternRows];
+namespace copy_protect_rows {
+
+constexpr DEVSLOTITEM Row(const char* keyword, int32_t value, uint8_t deviceSlot) {
+  DEVSLOTITEM r{};
+  r.option.head.rowSize = sizeof(DEVSLOTITEM);
+  for (size_t i = 0; keyword[i] != '\0' && i + 1 < sizeof r.option.head.keyword; ++i) {
+    r.option.head.keyword[i] = keyword[i];
+  }
+  r.option.head.value = value;
+  r.option.head.iconId = kConstrainedIconId;
+  r.deviceSlot = deviceSlot;
+  return r;
+}
+
+constexpr DEVSLOTITEM End() {
+  DEVSLOTITEM r{};
+  r.option.head.rowSize = sizeof(DEVSLOTITEM);
+  return r;
+}
+
+}  // namespace copy_protect_rows
+
+// Visible to the compiler, so a library's working copies can start with
+// them as constant initialisers.
+inline constexpr DEVSLOTITEM kCopyProtectStrings[kCopyProtectStringRows] = {
+    copy_protect_rows::Row("CPE_InvalidCopy", 1, 0),     copy_protect_rows::Row("CPE_COPY", 2, 0),
+    copy_protect_rows::Row("CPE_Invalid", 3, 0),         copy_protect_rows::Row("CPE_InternalUse", 4, 0),
+    copy_protect_rows::Row("CPE_Confidential", 5, 0),    copy_protect_rows::Row("CPE_DRAFT", 6, 0),
+    copy_protect_rows::Row("CPE_TopSecret", 7, 0),       copy_protect_rows::Row("CPE_IllegalCopy", 8, 0),
+    copy_protect_rows::Row("CPE_MachineSetting1", 1, 1), copy_protect_rows::Row("CPE_MachineSetting2", 2, 1),
+    copy_protect_rows::Row("CPE_MachineSetting3", 3, 1), copy_protect_rows::Row("CPE_MachineSetting4", 4, 1),
+    copy_protect_rows::Row("CPE_MachineSetting5", 5, 1), copy_protect_rows::Row("CPE_MachineSetting6", 6, 1),
+    copy_protect_rows::Row("CPE_MachineSetting7", 7, 1), copy_protect_rows::Row("CPE_MachineSetting8", 8, 1),
+    copy_protect_rows::End()};
+
+inline constexpr DEVSLOTITEM kCopyProtectPatterns[kCopyProtectPatternRows] = {
+    copy_protect_rows::Row("CPE_CP_Pattern1", 1, 1), copy_protect_rows::Row("CPE_CP_Pattern2", 2, 1),
+    copy_protect_rows::Row("CPE_CP_Pattern3", 3, 1), copy_protect_rows::Row("CPE_CP_Pattern4", 4, 1),
+    copy_protect_rows::Row("CPE_CP_Pattern5", 5, 1), copy_protect_rows::Row("CPE_CP_Pattern6", 6, 1),
+    copy_protect_rows::Row("CPE_CP_Pattern7", 7, 1), copy_protect_rows::Row("CPE_CP_Pattern8", 8, 1),
+    copy_protect_rows::End()};
 
 // The compiled row whose keyword equals `keyword` (ignoring case), or null.
 const DEVSLOTITEM* FindCopyProtectStringRow(const char* keyword);

@@ -1,7 +1,8 @@
-// The areas' attach and detach steps in their order. The attach runs them
-// after the library's own handle and locks are set up and before the device
-// data load; the detach runs them in reverse before the resource and device
-// libraries are freed (the previews' bitmaps come from the image library).
+// The areas' put-back and detach steps in their order. A later attach of the
+// same image runs the put-back steps after the library's own handle and
+// locks are set up and before the device data load; the detach runs the
+// detach steps in reverse before the resource and device libraries are freed
+// (the previews' bitmaps come from the image library).
 #include "dproc/uni/model/attach/attach_steps.h"
 
 #include <iterator>
@@ -28,7 +29,7 @@ const ATTACHSTEP kAttachSteps[] = {
     {"sheet/views: the panels' kept pictures", nullptr, &FreeDrawnPictures},
     {"sheet/hints: item reasons", nullptr, &FreeItemReasons},
     {"sheet/hints: stop icon tips", nullptr, &DestroyStopIconToolWnds},
-    {"sheet/hints: hint buffers", &AllocateHintTable, &FreeHintTable},
+    {"sheet/hints: hint buffers (made on first use)", nullptr, &FreeHintTable},
     {"constraints: feature binding, rule tables, feature model", &ClearFeatureBindingState,
      [] {
        FreeConstraintTables();

@@ -9,9 +9,31 @@
 #define O144 ZEPLOR_O144
 #define END144 ZEPLOR_END144
 
-DEVSLOTITEM g_CopyProtectStringList[kCopyProtectStringRows];
-DEVSLOTITEM g_CopyProtectStringWork[kCopyProtectStringRows];
-DEVSLOTITEM g_CopyProtectPatternList[kCopyProtectPatternRows];
+namespace {
+
+// The three lists in one record, so they can start with the compiled rows
+// as one constant initialiser: loading the library runs no code for them.
+struct COPYPROTECTLISTS {
+  DEVSLOTITEM strings[kCopyProtectStringRows];
+  DEVSLOTITEM work[kCopyProtectStringRows];
+  DEVSLOTITEM patterns[kCopyProtectPatternRows];
+};
+
+constexpr COPYPROTECTLISTS CompiledLists() {
+  COPYPROTECTLISTS lists{};
+  std::copy(std::begin(kCopyProtectStrings), std::end(kCopyProtectStrings), lists.strings);
+  std::copy(std::begin(kCopyProtectStrings), std::end(kCopyProtectStrings), lists.work);
+  std::copy(std::begin(kCopyProtectPatterns), std::end(kCopyProtectPatterns), lists.patterns);
+  return lists;
+}
+
+constinit COPYPROTECTLISTS g_lists = CompiledLists();
+
+}  // namespace
+
+DEVSLOTITEM (&g_CopyProtectStringList)[kCopyProtectStringRows] = g_lists.strings;
+DEVSLOTITEM (&g_CopyProtectStringWork)[kCopyProtectStringRows] = g_lists.work;
+DEVSLOTITEM (&g_CopyProtectPatternList)[kCopyProtectPatternRows] = g_lists.patterns;
 
 OPTIONITEM144 g_opt_CPE_TextSize[4] = {O144("CPE_TextSize_Small", 0), O144("CPE_TextSize_Normal", 1),
                                        O144("CPE_TextSize_Large", 3), END144};
@@ -27,11 +49,7 @@ OPTIONITEM144 g_opt_CPE_SS_Placement[3] = {O144("CPE_SS_Front", 0), O144("CPE_SS
 OPTIONITEM144 g_opt_CPE_SS_Color_Second[4] = {O144("CPE_SS_Black", 1), O144("CPE_SS_Magenta", 6),
                                               O144("CPE_SS_Cyan", 7), END144};
 
-void ResetCopyProtectLists() {
-  std::copy(std::begin(kCopyProtectStrings), std::end(kCopyProtectStrings), g_CopyProtectStringList);
-  std::copy(std::begin(kCopyProtectStrings), std::end(kCopyProtectStrings), g_CopyProtectStringWork);
-  std::copy(std::begin(kCopyProtectPatterns), std::end(kCopyProtectPatterns), g_CopyProtectPatternList);
-}
+void ResetCopyProtectLists() { g_lists = CompiledLists(); }
 
 void LoadCopyProtectLists(XQFHANDLE* file, bool deviceStrings) {
   ReadOptionNames(file, "CPE_CP_Color", g_opt_CPE_CP_Color);

@@ -9,9 +9,9 @@
 
 // The string list as read at attach; the pages refresh the working copy
 // from it before marking the strings the device reports as registered.
-extern DEVSLOTITEM g_CopyProtectStringList[kCopyProtectStringRows];
-extern DEVSLOTITEM g_CopyProtectStringWork[kCopyProtectStringRows];
-extern DEVSLOTITEM g_CopyProtectPatternList[kCopyProtectPatternRows];
+extern DEVSLOTITEM (&g_CopyProtectStringList)[kCopyProtectStringRows];
+extern DEVSLOTITEM (&g_CopyProtectStringWork)[kCopyProtectStringRows];
+extern DEVSLOTITEM (&g_CopyProtectPatternList)[kCopyProtectPatternRows];
 
 extern OPTIONITEM144 g_opt_CPE_TextSize[4];
 extern OPTIONITEM144 g_opt_CPE_TextAngle[4];

@@ -43,8 +43,14 @@ constexpr const char* kInfoLabelKeys[kOverlayInfoLabels] = {
     "OvlInfo_FormName",    "OvlInfo_FileName", "OvlInfo_Folder",    "OvlInfo_Paper",
     "OvlInfo_Orientation", "OvlInfo_Color",    "OvlInfo_Resolution"};
 
-void SetText(WCHAR* dst, size_t capacity, const wchar_t* src) {
-  CopyTextW(dst, capacity, reinterpret_cast<const WCHAR*>(src));
+// The compiled content is built at compile time (the tables are constant
+// initialised, so loading the library runs no code for them); this copies a
+// literal into a field as CopyTextA and CopyTextW do, cut to the field.
+template <typename Char, size_t N, typename Source>
+constexpr void PutText(Char (&dst)[N], const Source* src) {
+  size_t n = 0;
+  for (; n + 1 < N && src[n] != 0; ++n) dst[n] = static_cast<Char>(src[n]);
+  dst[n] = 0;
 }
 
 template <typename T>
@@ -66,9 +72,9 @@ void TakeItemText(XQFHANDLE* f, const char* section, const char* key, WCHAR* dst
   if (item != 0) ReadItemText(f, ReadItemHead(f, item).textW, dst, capacity);
 }
 
-WMKINFO NewTemplate() {
+constexpr WMKINFO NewTemplate() {
   WMKINFO w{};
-  SetText(w.szFontName, std::size(w.szFontName), L"Arial");
+  PutText(w.szFontName, L"Arial");
   w.nStyle = 1;
   w.wSize = 72;
   w.crColor = kRed;
@@ -77,12 +83,52 @@ WMKINFO NewTemplate() {
   return w;
 }
 
+// Default watermark row `i`: the built-in watermark of that row, or an empty row.
+constexpr WMKINFO DefaultWatermarkRow(size_t i) {
+  WMKINFO w{};
+  if (i >= std::size(kBuiltin)) return w;
+  const BuiltinWatermark& b = kBuiltin[i];
+  PutText(w.szKey, b.key);
+  PutText(w.szWmkTitle, b.title);
+  PutText(w.szWmkStr, b.text);
+  PutText(w.szFontName, L"Arial");
+  w.nStyle = b.style;
+  w.wSize = b.size;
+  w.crColor = kRed;
+  w.nAngle = b.angle;
+  w.ptWmkPos = {b.x, b.y};
+  w.wFrame = b.frame;
+  w.bBkGrnd = 1;
+  return w;
+}
+
+constexpr WATERMARKFONTS CompiledWatermarkFonts() {
+  WATERMARKFONTS fonts{};
+  PutText(fonts.defaultFace, L"Arial");
+  return fonts;
+}
+
+constexpr OVERLAYTEXTS CompiledOverlayTexts() {
+  OVERLAYTEXTS texts{};
+  PutText(texts.noOverlay, L"<None>");
+  PutText(texts.noWatermark, L"<None>");
+  for (size_t i = 0; i < kOverlayInfoLabels; ++i) PutText(texts.infoLabels[i], kInfoLabels[i]);
+  PutText(texts.createTitle, L"Create New Overlay Form File");
+  PutText(texts.importTitle, L"Import Overlay Form File");
+  return texts;
+}
+
 }  // namespace
 
-WMKINFO g_DefaultWatermarks[kDefaultWatermarkRows];
-WMKINFO g_NewWatermarkTemplate;
-WATERMARKFONTS g_WatermarkFonts;
-OVERLAYTEXTS g_OverlayTexts;
+// The built-in rows, then empty rows.
+static_assert(std::size(kBuiltin) == 6);
+constinit WMKINFO g_DefaultWatermarks[kDefaultWatermarkRows] = {
+    DefaultWatermarkRow(0), DefaultWatermarkRow(1), DefaultWatermarkRow(2),
+    DefaultWatermarkRow(3), DefaultWatermarkRow(4), DefaultWatermarkRow(5),
+};
+constinit WMKINFO g_NewWatermarkTemplate = NewTemplate();
+constinit WATERMARKFONTS g_WatermarkFonts = CompiledWatermarkFonts();
+constinit OVERLAYTEXTS g_OverlayTexts = CompiledOverlayTexts();
 
 size_t DefaultWatermarkCount() {
   size_t rows = 0;
@@ -99,33 +145,10 @@ const WMKINFO* FindDefaultWatermark(const char* key) {
 }
 
 void ResetWatermarkTables() {
-  std::memset(g_DefaultWatermarks, 0, sizeof g_DefaultWatermarks);
-  for (size_t i = 0; i < std::size(kBuiltin); ++i) {
-    const BuiltinWatermark& b = kBuiltin[i];
-    WMKINFO& w = g_DefaultWatermarks[i];
-    CopyTextA(w.szKey, sizeof w.szKey, b.key);
-    SetText(w.szWmkTitle, std::size(w.szWmkTitle), b.title);
-    SetText(w.szWmkStr, std::size(w.szWmkStr), b.text);
-    SetText(w.szFontName, std::size(w.szFontName), L"Arial");
-    w.nStyle = b.style;
-    w.wSize = b.size;
-    w.crColor = kRed;
-    w.nAngle = b.angle;
-    w.ptWmkPos = {b.x, b.y};
-    w.wFrame = b.frame;
-    w.bBkGrnd = 1;
-  }
+  for (size_t i = 0; i < kDefaultWatermarkRows; ++i) g_DefaultWatermarks[i] = DefaultWatermarkRow(i);
   g_NewWatermarkTemplate = NewTemplate();
-  g_WatermarkFonts = WATERMARKFONTS{};
-  SetText(g_WatermarkFonts.defaultFace, std::size(g_WatermarkFonts.defaultFace), L"Arial");
-  g_OverlayTexts = OVERLAYTEXTS{};
-  SetText(g_OverlayTexts.noOverlay, std::size(g_OverlayTexts.noOverlay), L"<None>");
-  SetText(g_OverlayTexts.noWatermark, std::size(g_OverlayTexts.noWatermark), L"<None>");
-  for (size_t i = 0; i < kOverlayInfoLabels; ++i) {
-    SetText(g_OverlayTexts.infoLabels[i], std::size(g_OverlayTexts.infoLabels[i]), kInfoLabels[i]);
-  }
-  SetText(g_OverlayTexts.createTitle, std::size(g_OverlayTexts.createTitle), L"Create New Overlay Form File");
-  SetText(g_OverlayTexts.importTitle, std::size(g_OverlayTexts.importTitle), L"Import Overlay Form File");
+  g_WatermarkFonts = CompiledWatermarkFonts();
+  g_OverlayTexts = CompiledOverlayTexts();
 }
 
 void LoadOverlayTexts(XQFHANDLE* file) {

@@ -16,6 +16,9 @@
 namespace {
 
 UILIBRARY g_ui;
+// Set by the first attach of this image: the areas' tables have held other
+// content since, and a later attach puts them back (attach_steps.h).
+bool g_attachedBefore = false;
 // Set once the device data of this attach is read (or found absent); read
 // without the lock by every entry, so it is atomic.
 std::atomic<bool> g_deviceDataRead{false};
@@ -24,9 +27,12 @@ std::atomic<bool> g_deviceDataRead{false};
 BOOL IsMonoDriverOfPrinter(HANDLE printer) { return IsMonoDriverPrinter(printer, nullptr); }
 
 // GetDefaultOEMDev's fallback: the factory settings with the locale's paper.
+// The session copies the record after this refresh, which makes the record
+// on first use (the attach hands the session only its address).
 void RefreshDefaultPaper() {
+  OEMDEV& record = LibraryDefaults().oemDev;
   if (g_ui.devDesc != nullptr) {
-    SetDefaultPaperGlobals(g_ui.devDesc, &LibraryDefaults().oemDev);
+    SetDefaultPaperGlobals(g_ui.devDesc, &record);
   }
 }
 
@@ -73,13 +79,17 @@ void AttachUiLibrary(HMODULE self, DeviceDataRead when) {
   InitializeCriticalSection(&ui.openInterfaceLock);
   ui.openInterfaceLockReady = true;
 
-  // The areas' own steps (tables put back, hint buffers, a clean feature
-  // binding). The message blocks are made on first use (MessageBlocks()).
-  for (size_t i = 0; i < kAttachStepCount; ++i) {
-    if (kAttachSteps[i].attach != nullptr) kAttachSteps[i].attach();
+  // The areas' tables, put back when an earlier attach of this image may
+  // have changed them. The message blocks and the hint buffers are made on
+  // first use (MessageBlocks(), HintTable()).
+  if (g_attachedBefore) {
+    for (size_t i = 0; i < kAttachStepCount; ++i) {
+      if (kAttachSteps[i].putBack != nullptr) kAttachSteps[i].putBack();
+    }
   }
+  g_attachedBefore = true;
 
-  const SESSIONDEFAULTS sessionDefaults{&LibraryDefaults().oemDev, &RefreshDefaultPaper, &IsMonoDriverOfPrinter};
+  const SESSIONDEFAULTS sessionDefaults{LibraryDefaultOEMDevRecord(), &RefreshDefaultPaper, &IsMonoDriverOfPrinter};
   SetSessionDefaults(&sessionDefaults);
 
   // Device data.

@@ -3,6 +3,7 @@
 #include "dproc/uni/model/attach/version_texts.h"
 
 #include <cwchar>
+#include <iterator>
 
 #include "common/features/xqf_items.h"
 #include "common/loader/sibling_path.h"
@@ -21,9 +22,22 @@ constexpr VersionEntry kVersions[static_cast<size_t>(VersionText::Count)] = {
     {L"6", "Ver_Localize"},   {L"6", "Ver_Command"}, {L"5", nullptr},
 };
 
-WCHAR g_texts[static_cast<size_t>(VersionText::Count)][kVersionTextChars] = {
-    L"1.2.6", L"6", L"6", L"6", L"6", L"5",
+struct VersionTexts {
+  WCHAR rows[static_cast<size_t>(VersionText::Count)][kVersionTextChars];
 };
+
+constexpr VersionTexts CompiledVersionTexts() {
+  VersionTexts texts{};
+  for (size_t i = 0; i < std::size(kVersions); ++i) {
+    for (size_t n = 0; n + 1 < kVersionTextChars && kVersions[i].compiled[n] != L'\0'; ++n) {
+      texts.rows[i][n] = kVersions[i].compiled[n];
+    }
+  }
+  return texts;
+}
+
+// Constant initialised: loading the library runs no code for the texts.
+constinit VersionTexts g_texts = CompiledVersionTexts();
 // The other files' versions have been read in this attach.
 bool g_otherFilesRead = false;
 
@@ -38,7 +52,7 @@ void TakeVersionItems(XQFHANDLE* file, const XqfItems& items, const VersionText*
     for (size_t i = 0; i < count; ++i) {
       const size_t slot = static_cast<size_t>(wanted[i]);
       if (XqfNameEquals(key, kVersions[slot].key)) {
-        ReadItemText(file, head.textW, g_texts[slot], kVersionTextChars);
+        ReadItemText(file, head.textW, g_texts.rows[slot], kVersionTextChars);
       }
     }
   });
@@ -62,15 +76,12 @@ const WCHAR* GetVersionText(VersionText which) {
     if (kConstraintHeaderSource(&key, &value)) SetConstraintVersion(key, value);
   });
   const auto i = static_cast<size_t>(which);
-  return i < static_cast<size_t>(VersionText::Count) ? g_texts[i] : L"";
+  return i < static_cast<size_t>(VersionText::Count) ? g_texts.rows[i] : L"";
 }
 
 void ResetVersionTexts() {
   g_otherFilesRead = false;
-  for (size_t i = 0; i < static_cast<size_t>(VersionText::Count); ++i) {
-    wcsncpy(g_texts[i], kVersions[i].compiled, kVersionTextChars - 1);
-    g_texts[i][kVersionTextChars - 1] = L'\0';
-  }
+  g_texts = CompiledVersionTexts();
 }
 
 void ReadVersionSection(XQFHANDLE* file) {
@@ -109,7 +120,7 @@ void SetConstraintVersion(const char* key, const char* value) {
   }
   WCHAR text[512];
   if (MultiByteToWideChar(CP_ACP, 0, value, -1, text, ARRAYSIZE(text)) > 0) {
-    WCHAR* target = g_texts[static_cast<size_t>(VersionText::Constraint)];
+    WCHAR* target = g_texts.rows[static_cast<size_t>(VersionText::Constraint)];
     wcsncpy(target, text, kVersionTextChars - 1);  // at most 31 characters
     target[kVersionTextChars - 1] = L'\0';
   }

@@ -20,14 +20,27 @@ void Load(XQFHANDLE* file, const LimitSource (&sources)[N]) {
 
 }  // namespace
 
-FINISHINGLIMITS g_FinishingLimits;
-SHIFTLIMITS g_ShiftLimits;
+namespace {
+
+// The compiled limits, the tables' constant initialisers. A page number can
+// be as high as a job has copies.
+constexpr FINISHINGLIMITS kCompiledFinishingLimits = {{1, 9999}, {100, 150}, {10, 300}, {1, 9999}, {1, 9999}};
+
+constexpr SHIFTLIMITS CompiledShiftLimits() {
+  SHIFTLIMITS s{};
+  s.bindShiftFront = s.bindShiftBack = {0, 50};
+  for (LIMITPAIR& p : s.imageShift) p = {-1000, 1000};
+  return s;
+}
+
+}  // namespace
+
+constinit FINISHINGLIMITS g_FinishingLimits = kCompiledFinishingLimits;
+constinit SHIFTLIMITS g_ShiftLimits = CompiledShiftLimits();
 
 void ResetPageLimits() {
-  // A page number can be as high as a job has copies.
-  g_FinishingLimits = {{1, 9999}, {100, 150}, {10, 300}, {1, 9999}, {1, 9999}};
-  g_ShiftLimits.bindShiftFront = g_ShiftLimits.bindShiftBack = {0, 50};
-  for (LIMITPAIR& p : g_ShiftLimits.imageShift) p = {-1000, 1000};
+  g_FinishingLimits = kCompiledFinishingLimits;
+  g_ShiftLimits = CompiledShiftLimits();
 }
 
 void LoadShiftLimits(XQFHANDLE* file) {

@@ -37,7 +37,7 @@ static_assert(sizeof(SHIFTLIMITS) == 14 * sizeof(LIMITPAIR));
 extern FINISHINGLIMITS g_FinishingLimits;
 extern SHIFTLIMITS g_ShiftLimits;
 
-// The compiled limits.
+// Puts the compiled limits back (the tables start with them).
 void ResetPageLimits();
 // The ranges of the sections the file has (image shifts in whole millimetres,
 // kept in 0.1 mm); the others keep their compiled limits.

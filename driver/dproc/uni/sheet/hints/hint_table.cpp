@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "dproc/uni/model/attach/ui_library.h"
+
 namespace {
 
 HINTPAGEINFO g_hints[kHintPages + 1] = {
@@ -15,9 +17,20 @@ HINTPAGEINFO g_hints[kHintPages + 1] = {
     {0, 0, nullptr, 0, nullptr},
 };
 
+// The blocks of every row are allocated: by the first use in an attach, or
+// by AllocateHintTable() itself; FreeHintTable() clears it.
+bool g_blocksMade = false;
+
+// The rows with their blocks: the first use in an attach allocates them
+// (a library that shows no page never does).
+HINTPAGEINFO* MadeRows() {
+  MakeOnFirstUse(&g_blocksMade, &AllocateHintTable);
+  return g_hints;
+}
+
 }  // namespace
 
-HINTPAGEINFO* HintTable() { return g_hints; }
+HINTPAGEINFO* HintTable() { return MadeRows(); }
 
 int HintTablePageId(int pageId, int printerOverlayMgrType) {
   switch (pageId) {
@@ -35,7 +48,7 @@ int HintTablePageId(int pageId, int printerOverlayMgrType) {
 }
 
 HINTPAGEINFO* FindHintPage(int tablePageId) {
-  for (HINTPAGEINFO* row = g_hints; row->pageId != 0; ++row) {
+  for (HINTPAGEINFO* row = MadeRows(); row->pageId != 0; ++row) {
     if (row->pageId == tablePageId) {
       return row;
     }
@@ -44,6 +57,7 @@ HINTPAGEINFO* FindHintPage(int tablePageId) {
 }
 
 void AllocateHintTable() {
+  g_blocksMade = true;
   for (HINTPAGEINFO* row = g_hints; row->pageId != 0; ++row) {
     if (row->rows == nullptr) {
       row->rows = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kHintRowsPerPage * sizeof(int32_t));
@@ -57,6 +71,8 @@ void AllocateHintTable() {
 }
 
 void FreeHintTable() {
+  if (!g_blocksMade) return;  // nothing allocated, every row as compiled
+  g_blocksMade = false;
   for (HINTPAGEINFO* row = g_hints; row->pageId != 0; ++row) {
     if (row->rows != nullptr) {
       GlobalFree(row->rows);

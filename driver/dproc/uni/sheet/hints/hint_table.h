@@ -27,14 +27,16 @@ struct HINTPAGEINFO {
   HGLOBAL layout;  // HINTAREALAYOUT
 };
 
-// The 21 rows and the terminating row; blocks allocated at attach.
+// The 21 rows and the terminating row. In an attach the first call of this
+// or FindHintPage() allocates every row's blocks.
 HINTPAGEINFO* HintTable();
 // The page id whose rows and layout a page id uses: 2286 and 2287 use 126,
 // 2516 and 2517 use 194 (printer overlay manager of type 2) or 127, 2225 uses 115.
 int HintTablePageId(int pageId, int printerOverlayMgrType);
 HINTPAGEINFO* FindHintPage(int tablePageId);
 
-// Attach and detach: zeroed blocks for every row, and their release.
+// Zeroed blocks for every row (outside an attach the caller makes them), and
+// their release, run by the detach; both reset the rows' hint counts.
 void AllocateHintTable();
 void FreeHintTable();
 
