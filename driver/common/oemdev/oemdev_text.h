@@ -6,26 +6,25 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <cstring>
 
+// Both also run at compile time, for records that start with their texts as
+// constant initialisers.
 template <size_t N>
-void SetFieldTextA(char (&dst)[N], const char* src) {
+constexpr void SetFieldTextA(char (&dst)[N], const char* src) {
   size_t n = 0;
   if (src != nullptr) {
-    while (n + 1 < N && src[n] != '\0') ++n;
-    std::memcpy(dst, src, n);
+    for (; n + 1 < N && src[n] != '\0'; ++n) dst[n] = src[n];
   }
-  std::memset(dst + n, 0, N - n);
+  for (size_t i = n; i < N; ++i) dst[i] = '\0';
 }
 
 template <size_t N>
-void SetFieldTextW(WCHAR (&dst)[N], const WCHAR* src) {
+constexpr void SetFieldTextW(WCHAR (&dst)[N], const WCHAR* src) {
   size_t n = 0;
   if (src != nullptr) {
-    while (n + 1 < N && src[n] != 0) ++n;
-    std::memcpy(dst, src, n * sizeof(WCHAR));
+    for (; n + 1 < N && src[n] != 0; ++n) dst[n] = src[n];
   }
-  std::memset(dst + n, 0, (N - n) * sizeof(WCHAR));
+  for (size_t i = n; i < N; ++i) dst[i] = 0;
 }
 
 // Cuts a text that fills its field to the last unit without a terminator.

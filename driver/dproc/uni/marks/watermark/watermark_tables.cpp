@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "common/features/xqf_items.h"
+#include "common/oemdev/oemdev_text.h"
 #include "common/oemdev/section_defaults.h"
 #include "common/xqf/xqf_walk.h"
 
@@ -43,16 +44,6 @@ constexpr const char* kInfoLabelKeys[kOverlayInfoLabels] = {
     "OvlInfo_FormName",    "OvlInfo_FileName", "OvlInfo_Folder",    "OvlInfo_Paper",
     "OvlInfo_Orientation", "OvlInfo_Color",    "OvlInfo_Resolution"};
 
-// The compiled content is built at compile time (the tables are constant
-// initialised, so loading the library runs no code for them); this copies a
-// literal into a field as CopyTextA and CopyTextW do, cut to the field.
-template <typename Char, size_t N, typename Source>
-constexpr void PutText(Char (&dst)[N], const Source* src) {
-  size_t n = 0;
-  for (; n + 1 < N && src[n] != 0; ++n) dst[n] = static_cast<Char>(src[n]);
-  dst[n] = 0;
-}
-
 template <typename T>
 T ReadAt(XQFHANDLE* f, DWORD at) {
   T v{};
@@ -74,7 +65,7 @@ void TakeItemText(XQFHANDLE* f, const char* section, const char* key, WCHAR* dst
 
 constexpr WMKINFO NewTemplate() {
   WMKINFO w{};
-  PutText(w.szFontName, L"Arial");
+  SetFieldTextW(w.szFontName, L"Arial");
   w.nStyle = 1;
   w.wSize = 72;
   w.crColor = kRed;
@@ -88,10 +79,10 @@ constexpr WMKINFO DefaultWatermarkRow(size_t i) {
   WMKINFO w{};
   if (i >= std::size(kBuiltin)) return w;
   const BuiltinWatermark& b = kBuiltin[i];
-  PutText(w.szKey, b.key);
-  PutText(w.szWmkTitle, b.title);
-  PutText(w.szWmkStr, b.text);
-  PutText(w.szFontName, L"Arial");
+  SetFieldTextA(w.szKey, b.key);
+  SetFieldTextW(w.szWmkTitle, b.title);
+  SetFieldTextW(w.szWmkStr, b.text);
+  SetFieldTextW(w.szFontName, L"Arial");
   w.nStyle = b.style;
   w.wSize = b.size;
   w.crColor = kRed;
@@ -104,17 +95,17 @@ constexpr WMKINFO DefaultWatermarkRow(size_t i) {
 
 constexpr WATERMARKFONTS CompiledWatermarkFonts() {
   WATERMARKFONTS fonts{};
-  PutText(fonts.defaultFace, L"Arial");
+  SetFieldTextW(fonts.defaultFace, L"Arial");
   return fonts;
 }
 
 constexpr OVERLAYTEXTS CompiledOverlayTexts() {
   OVERLAYTEXTS texts{};
-  PutText(texts.noOverlay, L"<None>");
-  PutText(texts.noWatermark, L"<None>");
-  for (size_t i = 0; i < kOverlayInfoLabels; ++i) PutText(texts.infoLabels[i], kInfoLabels[i]);
-  PutText(texts.createTitle, L"Create New Overlay Form File");
-  PutText(texts.importTitle, L"Import Overlay Form File");
+  SetFieldTextW(texts.noOverlay, L"<None>");
+  SetFieldTextW(texts.noWatermark, L"<None>");
+  for (size_t i = 0; i < kOverlayInfoLabels; ++i) SetFieldTextW(texts.infoLabels[i], kInfoLabels[i]);
+  SetFieldTextW(texts.createTitle, L"Create New Overlay Form File");
+  SetFieldTextW(texts.importTitle, L"Import Overlay Form File");
   return texts;
 }
 

@@ -6,6 +6,7 @@
 #include "common/devoption/library_defaults.h"
 #include "common/features/xqf_items.h"
 #include "common/loader/sibling_path.h"
+#include "common/oemdev/oemdev_text.h"
 #include "common/oemdev/default_paper.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/trace.h"
@@ -15,7 +16,20 @@
 
 namespace {
 
-UILIBRARY g_ui;
+// The library-wide state as an attach starts it.
+constexpr UILIBRARY FreshUiLibrary() {
+  UILIBRARY ui{};
+  ui.consumables.webShop = 1;
+  SetFieldTextW(ui.presetDefaultName, L"Default");
+  SetFieldTextW(ui.presetUntitledName, L"Untitled");
+  // The tab paper block until the model's tab paper rows give one.
+  ui.tabPaper = {{-9, 9, 2100, 2970, 1860, 5, 34, 34, 10}, {}};
+  return ui;
+}
+
+// Starts as an attach starts it (a constant initialiser, no code at load); a
+// later attach of the same image puts it back.
+constinit UILIBRARY g_ui = FreshUiLibrary();
 // Set by the first attach of this image: the areas' tables have held other
 // content since, and a later attach puts them back (attach_steps.h).
 bool g_attachedBefore = false;
@@ -44,6 +58,12 @@ namespace {
 
 void ReadDeviceData() {
   MakeOnFirstUse(&UiLibrary().deviceDataTried, [] {
+    // The sessions' fallback record, set here rather than by the attach:
+    // no session exists before the first entry (every export enters first).
+    const SESSIONDEFAULTS sessionDefaults{LibraryDefaultOEMDevRecord(), &RefreshDefaultPaper,
+                                          &IsMonoDriverOfPrinter};
+    SetSessionDefaults(&sessionDefaults);
+    UiLibrary().sessionDefaultsSet = true;
     LoadDeviceData(UiLibrary().self);
     Trace(L"device data %ls", UiLibrary().devDesc != nullptr ? L"read" : L"absent");
   });
@@ -60,13 +80,10 @@ void EnterUiLibrary() {
 
 void AttachUiLibrary(HMODULE self, DeviceDataRead when) {
   UILIBRARY& ui = UiLibrary();
-  ui = UILIBRARY{};
-  g_deviceDataRead.store(false, std::memory_order_release);
-  ui.consumables.webShop = 1;
-  CopyTextW(ui.presetDefaultName, ARRAYSIZE(ui.presetDefaultName), L"Default");
-  CopyTextW(ui.presetUntitledName, ARRAYSIZE(ui.presetUntitledName), L"Untitled");
-  // The tab paper block until the model's tab paper rows give one.
-  ui.tabPaper = {{-9, 9, 2100, 2970, 1860, 5, 34, 34, 10}, {}};
+  if (g_attachedBefore) {
+    ui = FreshUiLibrary();
+    g_deviceDataRead.store(false, std::memory_order_release);
+  }
 
   // Own handle. The resource libraries, the device library, the open
   // interface, the constraint rules and the feature model are made on first
@@ -88,9 +105,6 @@ void AttachUiLibrary(HMODULE self, DeviceDataRead when) {
     }
   }
   g_attachedBefore = true;
-
-  const SESSIONDEFAULTS sessionDefaults{LibraryDefaultOEMDevRecord(), &RefreshDefaultPaper, &IsMonoDriverOfPrinter};
-  SetSessionDefaults(&sessionDefaults);
 
   // Device data.
   if (when == DeviceDataRead::AtAttach) ReadDeviceData();

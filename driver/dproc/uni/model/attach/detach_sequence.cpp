@@ -13,7 +13,7 @@ void DetachUiLibrary(bool processTerminating) {
     // hang or fault.
     return;
   }
-  SetSessionDefaults(nullptr);
+  if (ui.sessionDefaultsSet) SetSessionDefaults(nullptr);
   FreeMessageBlocks();
   // The areas' own frees, before the libraries they draw from go.
   for (size_t i = kAttachStepCount; i-- > 0;) {

@@ -23,7 +23,9 @@ struct DEVICEDATAREAD {
 struct DEVICEDATASTEP {
   const char* area;                       // the folder that owns the step
   void (*load)(const DEVICEDATAREAD& data);   // runs only when the file and the description are there
-  void (*free)();                         // null, or safe to run whether or not the load ran
+  void (*free)();                         // null, or safe to run whether or not the load ran; the
+                                          // detach runs it when the attach (or, for a step on first
+                                          // use, the first use) read the file
   bool onFirstUse = false;                // true: run by the first use, not by the attach
 };
 

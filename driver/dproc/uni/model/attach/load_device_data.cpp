@@ -80,8 +80,14 @@ void LoadDeviceDataOnFirstUse() {
 
 void FreeDeviceData() {
   UILIBRARY& ui = UiLibrary();
+  // A step's tables hold nothing of the file until its load ran: an attach
+  // that read nothing (a host that only loads and unloads the library)
+  // frees nothing, and the steps left to first use are freed when it ran.
+  if (!ui.deviceDataTried) return;
   for (size_t i = kDeviceDataStepCount; i-- > 0;) {
-    if (kDeviceDataSteps[i].free != nullptr) kDeviceDataSteps[i].free();
+    const DEVICEDATASTEP& step = kDeviceDataSteps[i];
+    if (step.free == nullptr || (step.onFirstUse && !ui.deviceDataOnFirstUseTried)) continue;
+    step.free();
   }
   FreeDevDesc(ui.devDesc);
   ui.devDesc = nullptr;

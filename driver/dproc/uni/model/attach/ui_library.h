@@ -57,9 +57,11 @@ struct UILIBRARY {
   bool messageBlocksTried;
   bool deviceDataOnFirstUseTried;
   bool deviceDataTried;
+  bool sessionDefaultsSet;  // by the device data read, the first entry's step
 };
 
-// The library-wide state; zero before the attach and after the detach.
+// The library-wide state: as an attach starts it before the first attach,
+// without handles, locks or loaded data after the detach.
 UILIBRARY& UiLibrary();
 
 // When the attach reads the device data: at once (the tests that run the

@@ -7,6 +7,7 @@
 
 #include "common/features/xqf_items.h"
 #include "common/loader/sibling_path.h"
+#include "common/oemdev/oemdev_text.h"
 #include "common/xqf/xqf_walk.h"
 #include "dproc/uni/model/attach/ui_library.h"
 
@@ -28,11 +29,7 @@ struct VersionTexts {
 
 constexpr VersionTexts CompiledVersionTexts() {
   VersionTexts texts{};
-  for (size_t i = 0; i < std::size(kVersions); ++i) {
-    for (size_t n = 0; n + 1 < kVersionTextChars && kVersions[i].compiled[n] != L'\0'; ++n) {
-      texts.rows[i][n] = kVersions[i].compiled[n];
-    }
-  }
+  for (size_t i = 0; i < std::size(kVersions); ++i) SetFieldTextW(texts.rows[i], kVersions[i].compiled);
   return texts;
 }
 
