@@ -172,8 +172,10 @@ int wmain(int argc, wchar_t** argv) {
   Report("floor cold", floorCold);
   Report("resident", resident);
   Report("floor resident", floorResident);
-  std::printf("attach: above the floor: cold %.2f ms, resident %.2f ms; cold/resident %.2f; cold/floor %.2f\n",
-              Total(cold) - Total(floorCold), Total(resident) - Total(floorResident), Total(cold) / Total(resident),
-              Total(cold) / Total(floorCold));
+  std::printf(
+      "attach: above the floor: cold %.2f ms, resident %.2f ms; cold/resident %.2f; cold/floor %.2f; "
+      "resident/floor %.2f\n",
+      Total(cold) - Total(floorCold), Total(resident) - Total(floorResident), Total(cold) / Total(resident),
+      Total(cold) / Total(floorCold), Total(resident) / Total(floorResident));
   return ReportFirstLoads() ? 0 : 1;
 }

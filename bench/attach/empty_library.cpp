@@ -1,11 +1,14 @@
 // The floor of the attach benchmark: a library that does nothing at attach
 // and detach but imports the system libraries ZEPLOR_U imports (the same
-// ones directly, the same ones delay-loaded) and links the same C++
-// runtime. Its load and unload are what the loader and the runtime cost a
+// ones directly, the same ones delay-loaded), links the same C++ runtime and
+// gives the runtime's reserve back at unload as every library of the set
+// does. Its load and unload are what the loader and the runtime cost a
 // library like ours under this system, whatever the library itself does.
 #include <windows.h>
 
 #include <string>
+
+#include "common/host/runtime_release.h"
 
 namespace {
 
@@ -20,8 +23,9 @@ std::wstring g_text;  // a static object with a destructor, as the library has
 
 }  // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) g_text.assign(g_kept[0] != nullptr ? L"" : L"-");
+  if (reason == DLL_PROCESS_DETACH) ReleaseRuntimeReserve(reserved != nullptr);
   return TRUE;
 }
 
