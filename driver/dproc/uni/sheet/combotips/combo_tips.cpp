@@ -23,8 +23,8 @@ struct DROPSTATE {
   int lastIndex = -1;
   std::wstring tipText;
 };
-DROPSTATE g_drop;
-COMBOSELKEEP g_keep;
+constinit DROPSTATE g_drop;
+constinit COMBOSELKEEP g_keep;
 
 // A subclassed combo keeps its replaced procedure and its item tip as
 // properties of its own window, so every open sheet has its own.
