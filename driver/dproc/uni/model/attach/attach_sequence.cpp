@@ -63,7 +63,7 @@ void ReadDeviceData() {
     const SESSIONDEFAULTS sessionDefaults{LibraryDefaultOEMDevRecord(), &RefreshDefaultPaper,
                                           &IsMonoDriverOfPrinter};
     SetSessionDefaults(&sessionDefaults);
-    UiLibrary().sessionDefaultsSet = true;
+    UiLibrary().entered = true;
     LoadDeviceData(UiLibrary().self);
     Trace(L"device data %ls", UiLibrary().devDesc != nullptr ? L"read" : L"absent");
   });

@@ -17,7 +17,8 @@ struct ATTACHSTEP {
   const char* area;  // the folder that owns the step
   void (*putBack)();  // null, or puts the compiled content back; run by a later attach of the same
                       // image, in table order, before the device data load
-  void (*detach)();  // null, or run by the detach in reverse table order, before the libraries go
+  void (*detach)();  // null, or run by the detach in reverse table order, before the libraries go,
+                     // when a call entered the library in this attach (before it nothing is made)
 };
 
 extern const ATTACHSTEP kAttachSteps[];

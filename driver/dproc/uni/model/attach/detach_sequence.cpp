@@ -13,11 +13,16 @@ void DetachUiLibrary(bool processTerminating) {
     // hang or fault.
     return;
   }
-  if (ui.sessionDefaultsSet) SetSessionDefaults(nullptr);
-  FreeMessageBlocks();
-  // The areas' own frees, before the libraries they draw from go.
-  for (size_t i = kAttachStepCount; i-- > 0;) {
-    if (kAttachSteps[i].detach != nullptr) kAttachSteps[i].detach();
+  // Every export enters first, so an attach that no call followed made
+  // nothing of the areas: a host that only loads and unloads the library
+  // runs none of their frees.
+  if (ui.entered) {
+    SetSessionDefaults(nullptr);
+    FreeMessageBlocks();
+    // The areas' own frees, before the libraries they draw from go.
+    for (size_t i = kAttachStepCount; i-- > 0;) {
+      if (kAttachSteps[i].detach != nullptr) kAttachSteps[i].detach();
+    }
   }
   if (ui.openInterfaceLockReady) {
     EnterCriticalSection(&ui.openInterfaceLock);

@@ -57,7 +57,11 @@ struct UILIBRARY {
   bool messageBlocksTried;
   bool deviceDataOnFirstUseTried;
   bool deviceDataTried;
-  bool sessionDefaultsSet;  // by the device data read, the first entry's step
+  // The first entry's step ran (the attach runs it itself when it reads the
+  // device data at once): the sessions' defaults are set, and from here on
+  // the areas may make what the detach frees. Before it no code of the
+  // library but the attach has run.
+  bool entered;
 };
 
 // The library-wide state: as an attach starts it before the first attach,
