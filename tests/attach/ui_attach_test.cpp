@@ -292,20 +292,10 @@ TEST(FirstUse, LoadsTheResourceAndDeviceLibrariesWhenFirstAskedNotAtAttach) {
   EXPECT_EQ(DDProc().DDProc_DlgProc, nullptr);
 }
 
-TEST_F(InstalledLibrary, LoadAndUnloadInALoopDoesNotGrow) {
-  // The library itself, loaded and unloaded as a host does: its own entry
-  // point attaches and detaches.
-  core_.reset();
-  const std::wstring path = folder_->Path(L"ZEPLOR_U.DLL");
-  auto cycle = [&] {
-    HMODULE library = LoadLibraryW(path.c_str());
-    ASSERT_NE(library, nullptr);
-    // The locale's paper keyword is there only when the attach read the description.
-    auto defaultPaperKey = ZEPLOR_BIND_DPROC(library, Prc_GetDefaultInPaperKey);
-    ASSERT_NE(defaultPaperKey, nullptr);
-    ASSERT_GT(defaultPaperKey(nullptr, 0), 1u);
-    FreeLibrary(library);
-  };
+// Runs `cycle` (a load and unload of the library) in rounds and expects
+// neither the process's committed memory nor its heap to grow.
+template <typename Cycle>
+void ExpectNoGrowth(Cycle cycle) {
   for (int i = 0; i < 3; ++i) {
     cycle();  // warm-up: loader caches and heap arenas settle
   }
@@ -331,6 +321,30 @@ TEST_F(InstalledLibrary, LoadAndUnloadInALoopDoesNotGrow) {
   // even a small block kept per cycle would add up over a round.
   EXPECT_LE(leastCommitted, 64u * 1024);
   EXPECT_LE(leastHeap, 1024u);
+}
+
+TEST_F(InstalledLibrary, LoadAndUnloadInALoopDoesNotGrow) {
+  // The library itself, loaded and unloaded as a host does: its own entry
+  // point attaches and detaches. With a call in between, whose first entry
+  // reads the device data, and without one (the detach then frees nothing of
+  // the areas, as nothing was made).
+  core_.reset();
+  const std::wstring path = folder_->Path(L"ZEPLOR_U.DLL");
+  for (const bool call : {true, false}) {
+    SCOPED_TRACE(call ? "with a call" : "without a call");
+    auto cycle = [&] {
+      HMODULE library = LoadLibraryW(path.c_str());
+      ASSERT_NE(library, nullptr);
+      // The locale's paper keyword is there only when the attach read the description.
+      auto defaultPaperKey = ZEPLOR_BIND_DPROC(library, Prc_GetDefaultInPaperKey);
+      ASSERT_NE(defaultPaperKey, nullptr);
+      if (call) {
+        ASSERT_GT(defaultPaperKey(nullptr, 0), 1u);
+      }
+      FreeLibrary(library);
+    };
+    ExpectNoGrowth(cycle);
+  }
 }
 
 // The library's own entry point reads no file: the device data is read by
