@@ -4,7 +4,6 @@
 #include <atomic>
 
 #include "common/devoption/library_defaults.h"
-#include "common/features/xqf_items.h"
 #include "common/loader/sibling_path.h"
 #include "common/oemdev/oemdev_text.h"
 #include "common/oemdev/default_paper.h"
