@@ -14,6 +14,7 @@
 #include "common/help/dialog_help.h"
 #include "common/listview/full_width_repaint.h"
 #include "common/listview/tray_row_draw.h"
+#include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
 #include "ddproc/uni/frame/library_state.h"
 #include "ddproc/uni/mediatype/media_type_texts.h"
@@ -406,7 +407,7 @@ INT_PTR CALLBACK MediaTypeSettingDlgProc(HWND dialog, UINT message, WPARAM wPara
   // Help, F1 and the context menu; the Help button and F1 measure the texts
   // instead when the translator's clip test is asked for.
   if (g_state.context != nullptr &&
-      AnswerDialogHelp(dialog, GetCurPrinter(g_state.context), message, wParam, lParam,
+      AnswerDialogHelp(dialog, HelpPrinter(g_state.context).get(), message, wParam, lParam,
                        MediaTypeHelpIds(g_state.templateId), kMediaTypeHelpTopic)) {
     return TRUE;
   }

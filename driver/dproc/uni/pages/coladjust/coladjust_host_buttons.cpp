@@ -2,6 +2,7 @@
 
 #include "common/cliptest/clip_test_dialog.h"
 #include "common/help/dialog_help.h"
+#include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/coladjust/coladjust_page_proc.h"
 #include "dproc/uni/pages/coladjust/coladjust_view.h"
@@ -63,6 +64,6 @@ bool AnswerColAdjHostMessage(PAGECONTEXT* context, UINT message, WPARAM wParam, 
         break;
     }
   }
-  return AnswerDialogHelp(state->host, GetCurPrinter(context), message, wParam, lParam, kHostHelpIds, kViewTopic,
+  return AnswerDialogHelp(state->host, HelpPrinter(context).get(), message, wParam, lParam, kHostHelpIds, kViewTopic,
                           &ClipTestView);
 }

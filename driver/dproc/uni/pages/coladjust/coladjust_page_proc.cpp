@@ -1,6 +1,7 @@
 #include "dproc/uni/pages/coladjust/coladjust_page_proc.h"
 
 #include "common/help/dialog_help.h"
+#include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
@@ -51,7 +52,7 @@ INT_PTR RunColAdjPageProc(const COLADJPAGESTEPS& steps, HWND page, UINT message,
         return TRUE;
       case WM_HELP:
       case WM_CONTEXTMENU:
-        return AnswerDialogHelp(page, GetCurPrinter(context), message, wParam, lParam, steps.helpIds, kNoPageTopic)
+        return AnswerDialogHelp(page, HelpPrinter(context).get(), message, wParam, lParam, steps.helpIds, kNoPageTopic)
                    ? TRUE
                    : FALSE;
       case WM_COMMAND:

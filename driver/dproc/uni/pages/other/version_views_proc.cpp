@@ -6,6 +6,7 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/resid/control_ids.h"
+#include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/pages/other/version_texts_view.h"
@@ -74,7 +75,7 @@ INT_PTR CALLBACK VersionInfoDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
         if (RunClipTestIfAsked(dialog, GetCurPrinter(GetDlgContext(dialog)))) return 1;
         [[fallthrough]];
       case WM_CONTEXTMENU:
-        return AnswerDialogHelp(dialog, GetCurPrinter(GetDlgContext(dialog)), message, wParam, lParam,
+        return AnswerDialogHelp(dialog, HelpPrinter(GetDlgContext(dialog)).get(), message, wParam, lParam,
                                 kVersionHelpIds, kNoHelpTopic)
                    ? 1
                    : 0;

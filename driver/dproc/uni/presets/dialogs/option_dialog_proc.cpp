@@ -5,6 +5,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/devdesc/devdesc.h"
 #include "common/resid/dialog_ids.h"
+#include "common/session/help_printer.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/dialogs/option_dialog.h"
 #include "dproc/uni/presets/dialogs/option_dialog_open.h"
@@ -68,7 +69,7 @@ INT_PTR CALLBACK EasySetOptDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
     INT_PTR answer = 0;
     if (OfferToModelHook(IDD_EASY_SET_OPTION, dialog, message, wParam, lParam, &answer)) return answer;
     const auto* param = reinterpret_cast<const OptionDialogParam*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    if (param != nullptr && AnswerDialogHelp(dialog, GetCurPrinter(param->context), message, wParam, lParam,
+    if (param != nullptr && AnswerDialogHelp(dialog, HelpPrinter(param->context).get(), message, wParam, lParam,
                                              EasySetOptHelpIds(), kEasySetOptHelpTopic))
       return TRUE;
     return HandleMessage(dialog, message, wParam, lParam);

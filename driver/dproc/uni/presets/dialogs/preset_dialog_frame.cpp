@@ -1,6 +1,7 @@
 #include "dproc/uni/presets/dialogs/preset_dialog_frame.h"
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/bar/preset_item_draw.h"
@@ -70,5 +71,5 @@ bool MeasurePresetDialogItem(MEASUREITEMSTRUCT* item) {
 
 bool AnswerPresetDialogHelp(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const DWORD* helpIds,
                             DWORD topic) {
-  return AnswerDialogHelp(dialog, GetCurPrinter(ContextOf(dialog)), message, wParam, lParam, helpIds, topic);
+  return AnswerDialogHelp(dialog, HelpPrinter(ContextOf(dialog)).get(), message, wParam, lParam, helpIds, topic);
 }

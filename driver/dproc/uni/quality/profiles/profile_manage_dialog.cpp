@@ -11,6 +11,7 @@
 #include "common/help/dialog_help.h"
 #include "common/ownerdraw/owner_draw.h"
 #include "common/ownerdraw/owner_draw_items.h"
+#include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "common/trace/trace.h"
@@ -277,7 +278,7 @@ INT_PTR RunProfileManageProc(WORD templateId, HWND dialog, UINT message, WPARAM 
       return TRUE;
     }
     if (message == WM_HELP || message == WM_CONTEXTMENU || (message == WM_COMMAND && LOWORD(wParam) == IDHELP)) {
-      return AnswerDialogHelp(dialog, GetCurPrinter(context), message, wParam, lParam, kHelpIds, kHelpTopic) ? TRUE
+      return AnswerDialogHelp(dialog, HelpPrinter(context).get(), message, wParam, lParam, kHelpIds, kHelpTopic) ? TRUE
                                                                                                              : FALSE;
     }
     if (message == WM_DESTROY) {
