@@ -24,6 +24,7 @@
 #include "dproc/uni/model/features/msg_str_block.h"
 #include "dproc/uni/presets/detail/show_setting_texts.h"
 #include "dproc/uni/sheet/actctx/library_activation.h"
+#include "dproc/uni/sheet/stopicons/masked_bitmap.h"
 
 namespace {
 
@@ -279,6 +280,19 @@ TEST(FirstUse, LoadsTheResourceAndDeviceLibrariesWhenFirstAskedNotAtAttach) {
   EXPECT_EQ(GetEasyShowSettingText("es_papersize"), L"Original Size");
   const HMODULE images = ImageModule();
   EXPECT_EQ(ImageModule(), images);  // asked again: the same load
+  // The size read from a picture's resource header is the one the loaded
+  // bitmap has; a missing picture has none.
+  for (const int id : {192, 408, 431, 767, 771, 6073}) {
+    HBITMAP bitmap = LoadBitmapW(images, MAKEINTRESOURCEW(id));
+    ASSERT_NE(bitmap, nullptr) << id;
+    BITMAP info{};
+    ASSERT_NE(GetObjectW(bitmap, sizeof info, &info), 0) << id;
+    DeleteObject(bitmap);
+    const SIZE size = ImageBitmapSize(id);
+    EXPECT_EQ(size.cx, info.bmWidth) << id;
+    EXPECT_EQ(size.cy, info.bmHeight) << id;
+  }
+  EXPECT_EQ(ImageBitmapSize(0x7ffe).cx, 0);
   ASSERT_NE(core.view(), nullptr);
   for (const std::wstring& file : later) EXPECT_TRUE(loaded(file)) << std::string(file.begin(), file.end());
   EXPECT_EQ(GetModuleHandleW(folder.Path(L"ZEPLOR_R.DLL").c_str()), images);
