@@ -1,6 +1,9 @@
 #include "dproc/uni/sheet/stopicons/masked_bitmap.h"
 
+#include <cstdlib>
+
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/sheet/controls/resource_dib.h"
 
 namespace {
 
@@ -74,19 +77,10 @@ void DrawMaskedBitmapPart(HDC dc, const RECT& area, int imageId, int maskId, POI
 // The size is read from the resource's own header: making a device bitmap
 // only to ask its size would convert the whole picture, at every paint.
 SIZE ImageBitmapSize(int bitmapId) {
-  HMODULE module = ImageModule();
-  HRSRC found = module != nullptr ? FindResourceW(module, MAKEINTRESOURCEW(bitmapId), MAKEINTRESOURCEW(2)) : nullptr;
-  HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
-  const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
-  const DWORD bytes = found != nullptr ? SizeofResource(module, found) : 0;
-  if (data == nullptr || bytes < sizeof(BITMAPCOREHEADER)) return SIZE{0, 0};
-  const auto* core = static_cast<const BITMAPCOREHEADER*>(data);
-  if (core->bcSize == sizeof(BITMAPCOREHEADER)) return SIZE{core->bcWidth, core->bcHeight};
-  if (core->bcSize < sizeof(BITMAPINFOHEADER) || bytes < sizeof(BITMAPINFOHEADER)) return SIZE{0, 0};
-  const auto* info = static_cast<const BITMAPINFOHEADER*>(data);
-  if (info->biWidth <= 0 || info->biHeight == 0) return SIZE{0, 0};
+  const RESOURCEDIB dib = FindResourceDib(ImageModule(), bitmapId);
+  if (dib.header == nullptr) return SIZE{0, 0};
   // A top-down picture counts its rows negative.
-  return SIZE{info->biWidth, info->biHeight < 0 ? -info->biHeight : info->biHeight};
+  return SIZE{dib.header->biWidth, std::abs(dib.header->biHeight)};
 }
 
 RECT GrowRectAroundCentre(RECT r, int width, int height) {
