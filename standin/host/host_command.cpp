@@ -9,6 +9,7 @@
 #include "coladjust_host.h"
 #include "outside_caller.h"
 #include "page_drive.h"
+#include "report_output.h"
 #include "printer_commands.h"
 #include "plugin_probe.h"
 #include "render_print.h"
@@ -207,8 +208,7 @@ int Batch(const std::wstring& file, bool each, std::wstring* out) {
     if (result != 0) ++failed;
     // Written as each ends: a command that brings the process down leaves
     // the reports of those before it.
-    fputws(out->c_str(), stdout);
-    fflush(stdout);
+    WriteReport(*out, stdout);
     out->clear();
   }
   return failed == 0 ? 0 : 1;

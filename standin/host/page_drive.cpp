@@ -736,7 +736,7 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
   OpenedUi ui;
   if (!OpenUi(PrinterDriverFolder(), request.printer, &ui, out)) return 1;
   HostDevMode dm;
-  if (FAILED(ui.host->DefaultDevMode(ui.printer, request.printer, &dm))) return 1;
+  if (!DefaultSettings(ui, request.printer, &dm, out)) return 1;
   HRESULT result = S_OK;
   const auto kind = request.printerSheet ? HostSheet::Kind::Printer : HostSheet::Kind::Document;
   auto sheet = HostSheet::Open(ui.host->plugin(), kind, ui.printer, request.printer, &dm, 0, &result);
@@ -744,7 +744,7 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
     *out += L"the plug-in refused the sheet\n";
     return 1;
   }
-  HWND window = sheet->CreateModeless(nullptr);
+  HWND window = OpenSheetWindow(*sheet, out);
   if (window == nullptr) return 1;
   const int failed = DriveSheet(window, request, out);
   if (IsWindow(window) && SendMessageW(window, PSM_GETCURRENTPAGEHWND, 0, 0) == 0) DestroyWindow(window);
@@ -769,12 +769,16 @@ int CountPagesCommand(const std::wstring& printer, bool printerSheet, bool title
   OpenedUi ui;
   if (!OpenUi(PrinterDriverFolder(), printer, &ui, out)) return 1;
   HostDevMode dm;
-  if (FAILED(ui.host->DefaultDevMode(ui.printer, printer, &dm))) return 1;
+  if (!DefaultSettings(ui, printer, &dm, out)) return 1;
   HRESULT result = S_OK;
   const auto kind = printerSheet ? HostSheet::Kind::Printer : HostSheet::Kind::Document;
   auto sheet = HostSheet::Open(ui.host->plugin(), kind, ui.printer, printer, &dm, 0, &result);
-  if (sheet == nullptr) return 1;
-  HWND window = sheet->CreateModeless(nullptr);
+  if (sheet == nullptr) {
+    *out += L"the plug-in refused the sheet\n";
+    return 1;
+  }
+  HWND window = OpenSheetWindow(*sheet, out);
+  if (window == nullptr) return 1;
   HWND tab = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETTABCONTROL, 0, 0));
   const int count = static_cast<int>(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0));
   for (int i = 0; titles && i < count; ++i) *out += L"page " + std::to_wstring(i) + L": " + TabTitle(tab, i) + L"\n";

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "debug_capture.h"
 #include "host_devmode.h"
 #include "host_sheet.h"
 #include "common/oemdev/oemdev_checksum.h"
@@ -45,6 +46,26 @@ bool OpenUi(const std::wstring& folder, const std::wstring& printerName, OpenedU
     return false;
   }
   return true;
+}
+
+bool DefaultSettings(const OpenedUi& ui, const std::wstring& printerName, HostDevMode* dm, std::wstring* out) {
+  DebugCapture trace;
+  const HRESULT result = ui.host->DefaultDevMode(ui.printer, printerName, dm);
+  if (SUCCEEDED(result)) return true;
+  *out += L"the plug-in gave no default settings for " + printerName + L" (" + Hex(static_cast<DWORD>(result)) +
+          L")\n";
+  if (!trace.text().empty()) *out += std::wstring(trace.text().begin(), trace.text().end());
+  return false;
+}
+
+HWND OpenSheetWindow(HostSheet& sheet, std::wstring* out) {
+  SetLastError(ERROR_SUCCESS);
+  HWND window = sheet.CreateModeless(nullptr);
+  if (window == nullptr || window == reinterpret_cast<HWND>(-1)) {
+    *out += L"the sheet's window could not be made: " + SystemErrorText(GetLastError()) + L"\n";
+    return nullptr;
+  }
+  return window;
 }
 
 int InstallCommand(const std::wstring& printerName, const std::wstring& driverSet, std::wstring* out) {
@@ -115,7 +136,7 @@ int ApplyCommand(const std::wstring& printerName, const std::wstring& passThroug
   OpenedUi ui;
   if (!OpenUi(DriverFolder(), printerName, &ui, out)) return 1;
   HostDevMode dm;
-  if (FAILED(ui.host->DefaultDevMode(ui.printer, printerName, &dm))) return 1;
+  if (!DefaultSettings(ui, printerName, &dm, out)) return 1;
   HRESULT result = S_OK;
   auto sheet = HostSheet::Open(ui.host->plugin(), HostSheet::Kind::Document, ui.printer, printerName, &dm, 0, &result);
   if (sheet == nullptr) return 1;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "host_devmode.h"
+#include "host_sheet.h"
 #include "plugin_host.h"
 #include "plugin_module.h"
 
@@ -19,6 +21,11 @@ struct OpenedUi {
   ~OpenedUi();
 };
 bool OpenUi(const std::wstring& folder, const std::wstring& printerName, OpenedUi* ui, std::wstring* out);
+// The plug-in's default settings for the printer; a refusal is reported in
+// `out` with its result and the plug-in's trace lines.
+bool DefaultSettings(const OpenedUi& ui, const std::wstring& printerName, HostDevMode* dm, std::wstring* out);
+// The sheet's modeless window; a failure is reported with the system's error.
+HWND OpenSheetWindow(HostSheet& sheet, std::wstring* out);
 
 // Copies the driver set from the folder `driverSet`.
 int InstallCommand(const std::wstring& printerName, const std::wstring& driverSet, std::wstring* out);
