@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "attach_folder.h"
 #include "dproc/uni/model/attach/device_data_steps.h"
@@ -25,6 +26,8 @@
 #include "dproc/uni/presets/detail/show_setting_texts.h"
 #include "dproc/uni/sheet/actctx/library_activation.h"
 #include "dproc/uni/sheet/stopicons/masked_bitmap.h"
+#include "dproc/uni/sheet/views/view_bitmaps.h"
+#include "common/handles/handles.h"
 
 namespace {
 
@@ -304,6 +307,71 @@ TEST(FirstUse, LoadsTheResourceAndDeviceLibrariesWhenFirstAskedNotAtAttach) {
   EXPECT_EQ(GetEasyShowSettingText("ES_PaperSize"), L"");
   EXPECT_EQ(OpenInterfaceModule(), nullptr);
   EXPECT_EQ(DDProc().DDProc_DlgProc, nullptr);
+}
+
+namespace {
+
+// A white 32 by 32 picture to paint into, read back pixel by pixel.
+class Canvas {
+ public:
+  Canvas() {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kSide, -kSide, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    bitmap_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    dc_.reset(CreateCompatibleDC(nullptr));
+    old_ = SelectObject(dc_.get(), bitmap_.get());
+    bits_ = static_cast<const uint32_t*>(bits);
+    RECT all{0, 0, kSide, kSide};
+    FillRect(dc_.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  }
+  ~Canvas() { SelectObject(dc_.get(), old_); }
+  HDC dc() const { return dc_.get(); }
+  std::vector<uint32_t> Pixels() const {
+    GdiFlush();
+    return std::vector<uint32_t>(bits_, bits_ + kSide * kSide);
+  }
+  static constexpr int kSide = 32;
+
+ private:
+  GdiObject bitmap_;
+  MemoryDc dc_;
+  HGDIOBJ old_ = nullptr;
+  const uint32_t* bits_ = nullptr;
+};
+
+}  // namespace
+
+// A masked picture's bitmaps are converted at its first paint and kept for
+// the next ones; the detach deletes them.
+TEST_F(InstalledLibrary, KeepsAMaskedPicturesBitmapsFromItsFirstPaintToTheDetach) {
+  constexpr int kImage = 410, kMask = 411;  // the hint area's icon
+  const RECT area{0, 0, Canvas::kSide, Canvas::kSide};
+  Canvas first, second;
+  DrawMaskedBitmap(first.dc(), area, kImage, kMask);
+  const HBITMAP image = GetViewBitmap(ImageModule(), kImage);
+  const HBITMAP mask = GetViewBitmap(ImageModule(), kMask);
+  ASSERT_NE(image, nullptr);
+  ASSERT_NE(mask, nullptr);
+  const std::vector<uint32_t> painted = first.Pixels();
+  EXPECT_NE(painted, Canvas().Pixels());  // the icon is there
+  DrawMaskedBitmap(second.dc(), area, kImage, kMask);
+  EXPECT_EQ(second.Pixels(), painted);
+  EXPECT_EQ(GetViewBitmap(ImageModule(), kImage), image);
+  {
+    // A bitmap goes into one context at a time: held by another, the kept
+    // image cannot be drawn, which shows the paint draws that very bitmap.
+    MemoryDc holder(CreateCompatibleDC(nullptr));
+    const HGDIOBJ old = SelectObject(holder.get(), image);
+    Canvas third;
+    DrawMaskedBitmap(third.dc(), area, kImage, kMask);
+    EXPECT_NE(third.Pixels(), painted);
+    SelectObject(holder.get(), old);
+  }
+  EXPECT_EQ(GetObjectType(image), static_cast<DWORD>(OBJ_BITMAP));
+  EXPECT_TRUE(core_->Detach());
+  EXPECT_EQ(GetObjectType(image), 0u);
+  EXPECT_EQ(GetObjectType(mask), 0u);
 }
 
 // Runs `cycle` (a load and unload of the library) in rounds and expects

@@ -25,7 +25,7 @@ const ATTACHSTEP kAttachSteps[] = {
     {"model/pagetables: page limits", &ResetPageLimits, nullptr},
     {"marks/watermark: watermark tables", &ResetWatermarkTables, nullptr},
     {"marks/stamps: copy protection lists", &ResetCopyProtectLists, nullptr},
-    {"sheet/views: the previews' bitmaps", nullptr, &FreeViewBitmaps},
+    {"sheet/views: the bitmaps of the previews and masked pictures", nullptr, &FreeViewBitmaps},
     {"sheet/views: the panels' kept pictures", nullptr, &FreeDrawnPictures},
     {"sheet/hints: item reasons", nullptr, &FreeItemReasons},
     {"sheet/hints: stop icon tips", nullptr, &DestroyStopIconToolWnds},

@@ -2,51 +2,16 @@
 
 #include <cstdlib>
 
+#include "common/handles/handles.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/controls/resource_dib.h"
+#include "dproc/uni/sheet/views/view_bitmaps.h"
 
 namespace {
 
-// A bitmap loaded from the image library, deleted with its owner.
-class LoadedBitmap {
- public:
-  explicit LoadedBitmap(int id) {
-    HMODULE module = ImageModule();
-    bitmap_ = module != nullptr ? LoadBitmapW(module, MAKEINTRESOURCEW(id)) : nullptr;
-  }
-  ~LoadedBitmap() {
-    if (bitmap_ != nullptr) {
-      DeleteObject(bitmap_);
-    }
-  }
-  LoadedBitmap(const LoadedBitmap&) = delete;
-  LoadedBitmap& operator=(const LoadedBitmap&) = delete;
-  HBITMAP get() const { return bitmap_; }
-
- private:
-  HBITMAP bitmap_;
-};
-
-// A memory device context compatible with `dc`, deleted with its owner.
-class MemoryDC {
- public:
-  explicit MemoryDC(HDC dc) : dc_(CreateCompatibleDC(dc)) {}
-  ~MemoryDC() {
-    if (dc_ != nullptr) {
-      DeleteDC(dc_);
-    }
-  }
-  MemoryDC(const MemoryDC&) = delete;
-  MemoryDC& operator=(const MemoryDC&) = delete;
-  HDC get() const { return dc_; }
-
- private:
-  HDC dc_;
-};
-
 void Blit(HDC dc, const RECT& area, HBITMAP bitmap, DWORD rop, POINT source) {
-  MemoryDC memory(dc);
-  if (memory.get() == nullptr) {
+  MemoryDc memory(CreateCompatibleDC(dc));
+  if (!memory) {
     return;
   }
   HGDIOBJ old = SelectObject(memory.get(), bitmap);
@@ -65,13 +30,16 @@ void DrawMaskedBitmapPart(HDC dc, const RECT& area, int imageId, int maskId, POI
   if (dc == nullptr) {
     return;
   }
-  LoadedBitmap image(imageId);
-  LoadedBitmap mask(maskId);
-  if (image.get() == nullptr || mask.get() == nullptr) {
+  // Converted once per library load and kept: a page shows the same icons at
+  // every paint.
+  HMODULE module = ImageModule();
+  HBITMAP image = GetViewBitmap(module, imageId);
+  HBITMAP mask = GetViewBitmap(module, maskId);
+  if (image == nullptr || mask == nullptr) {
     return;
   }
-  Blit(dc, area, mask.get(), SRCAND, source);
-  Blit(dc, area, image.get(), SRCINVERT, source);
+  Blit(dc, area, mask, SRCAND, source);
+  Blit(dc, area, image, SRCINVERT, source);
 }
 
 // The size is read from the resource's own header: making a device bitmap

@@ -1,53 +1,63 @@
 #include "dproc/uni/sheet/views/view_bitmaps.h"
 
 #include <map>
+#include <mutex>
+#include <utility>
+
+#include "common/handles/handles.h"
 
 namespace {
 
 struct LOADEDBITMAP {
-  HBITMAP bitmap;
-  SIZE size;
+  GdiObject bitmap;  // empty: the library lacks the id
+  SIZE size{};
 };
 
+// The bitmaps of one library by id; asked for another library's, it starts
+// again, so a bitmap of one library is never handed out for another's id.
 struct BITMAPCACHE {
   HMODULE module = nullptr;
-  std::map<int, LOADEDBITMAP> bitmaps;  // a null bitmap remembers an id the library lacks
+  std::map<int, LOADEDBITMAP> bitmaps;
 };
 
 // Made on the first drawing and deleted at detach, so a library that never
-// draws allocates nothing and one that is unloaded keeps nothing.
+// draws allocates nothing and one that is unloaded keeps nothing. Sheets of
+// one process may paint on threads of their own: the lock keeps the map whole.
 BITMAPCACHE* g_cache = nullptr;
+std::mutex g_lock;
 
 const LOADEDBITMAP& Load(HMODULE module, int id) {
-  if (g_cache != nullptr && g_cache->module != module) FreeViewBitmaps();
-  if (g_cache == nullptr) {
-    g_cache = new BITMAPCACHE;
-    g_cache->module = module;
+  if (g_cache != nullptr && g_cache->module != module) {
+    delete g_cache;
+    g_cache = nullptr;
   }
-  BITMAPCACHE& cache = *g_cache;
-  auto found = cache.bitmaps.find(id);
-  if (found != cache.bitmaps.end()) return found->second;
-  LOADEDBITMAP loaded{};
+  if (g_cache == nullptr) g_cache = new BITMAPCACHE{module, {}};
+  auto found = g_cache->bitmaps.find(id);
+  if (found != g_cache->bitmaps.end()) return found->second;
+  LOADEDBITMAP loaded;
   if (module != nullptr && id > 0 && id < 65536) {
-    loaded.bitmap = static_cast<HBITMAP>(
-        LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+    loaded.bitmap.reset(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
     BITMAP info{};
-    if (loaded.bitmap != nullptr && GetObjectW(loaded.bitmap, sizeof(info), &info) == sizeof(info))
+    if (loaded.bitmap && GetObjectW(loaded.bitmap.get(), sizeof(info), &info) == sizeof(info))
       loaded.size = SIZE{info.bmWidth, info.bmHeight};
   }
-  return cache.bitmaps.emplace(id, loaded).first->second;
+  return g_cache->bitmaps.emplace(id, std::move(loaded)).first->second;
 }
 
 }  // namespace
 
-HBITMAP GetViewBitmap(HMODULE imageModule, int id) { return Load(imageModule, id).bitmap; }
+HBITMAP GetViewBitmap(HMODULE imageModule, int id) {
+  std::lock_guard<std::mutex> lock(g_lock);
+  return static_cast<HBITMAP>(Load(imageModule, id).bitmap.get());
+}
 
-SIZE GetViewBitmapSize(HMODULE imageModule, int id) { return Load(imageModule, id).size; }
+SIZE GetViewBitmapSize(HMODULE imageModule, int id) {
+  std::lock_guard<std::mutex> lock(g_lock);
+  return Load(imageModule, id).size;
+}
 
 void FreeViewBitmaps() {
-  if (g_cache == nullptr) return;
-  for (auto& [id, loaded] : g_cache->bitmaps)
-    if (loaded.bitmap != nullptr) DeleteObject(loaded.bitmap);
+  std::lock_guard<std::mutex> lock(g_lock);
   delete g_cache;
   g_cache = nullptr;
 }
