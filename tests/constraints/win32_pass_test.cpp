@@ -3,7 +3,10 @@
 // backing reads the page id, finds controls, writes checks and disables.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "common/resid/control_ids.h"
@@ -17,6 +20,11 @@
 #include "dproc/uni/constraints/constraint_engine.h"
 #include "dproc/uni/constraints/constraint_marks.h"
 #include "dproc/uni/constraints/win32/enable_feature_control.h"
+#include "dproc/uni/constraints/win32/return_pass.h"
+#include "dproc/uni/sheet/hints/hint_table.h"
+#include "dproc/uni/sheet/hints/item_reasons.h"
+#include "dproc/uni/sheet/hints/kept_pass_tables.h"
+#include "dproc/uni/sheet/stopicons/builtin_stop_icons.h"
 #include "common/features/option_tables.h"
 #include "dproc/uni/pages/layout/layout_page.h"
 #include "dproc/uni/pages/layout/list_drawing.h"
@@ -223,6 +231,88 @@ TEST(Win32Pass, UnavailableMarksAreReadFromTheSheetAfterThePass) {
     ASSERT_FALSE(after.empty());
     EXPECT_NE(after, before) << "the booklet item is drawn unavailable after the pass";
     EXPECT_EQ(other, before) << "and only on its own sheet";
+  }
+  DetachUiLibrary(false);
+  FreeLibrary(image);
+}
+
+namespace {
+
+// What the library's shared tables hold after a pass, in a comparable form.
+std::string SharedTables(HWND page) {
+  const KEPTPASSTABLES kept = KeepPassTables(page);
+  std::ostringstream text;
+  for (const auto& hint : kept.hints) {
+    text << "hint " << hint.rowCount << ":";
+    for (int i = 0; i < hint.rowCount && i < static_cast<int>(hint.rows.size()); ++i)
+      text << " " << hint.rows[static_cast<size_t>(i)];
+    text << "\n";
+  }
+  for (const auto& icon : kept.icons) text << "icon " << icon.id << " " << icon.shown << " " << icon.reason.size() << "\n";
+  for (const auto& reason : kept.reasons)
+    text << "reason " << reason.controlId << " " << reason.value << " " << reason.text.size() << "\n";
+  text << (kept.ohpInterleaveAllowed ? "ohp allowed\n" : "ohp refused\n");
+  return text.str();
+}
+
+}  // namespace
+
+// Turned to again with nothing changed, a page puts back what its last pass
+// left instead of running it; a change made elsewhere, or a pass about one of
+// its controls, makes the next return run the pass.
+TEST(Win32Pass, AReturnRepeatsThePassOnlyWhenWhatItReadsChanged) {
+  HMODULE image = LoadLibraryExW(L"ZEPLOR_U.DLL", nullptr, DONT_RESOLVE_DLL_REFERENCES);
+  ASSERT_NE(image, nullptr);
+  AttachUiLibrary(image);
+  {
+    LayoutSheet sheet("DisOpDuplex");  // no duplex unit: the Layout page has rules that hold
+    std::vector<WORD> other = CheckBoxDialog(kStapleCheck);
+    HWND finish = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<DLGTEMPLATE*>(other.data()),
+                                             nullptr, &Quiet, 0);
+    ASSERT_NE(finish, nullptr);
+    SetWindowLongPtrW(finish, GWLP_ID, 110);
+    SetWindowLongPtrW(finish, DWLP_USER, reinterpret_cast<LONG_PTR>(&sheet.context));
+    HWND layout = sheet.page;
+
+    // The first passes of the two pages still force values and mark rows.
+    for (int round = 0; round < 3; ++round)
+      for (HWND page : {finish, layout}) DoConstraints(0, page, nullptr, 0, -1);
+    const std::string left = SharedTables(layout);
+    EXPECT_NE(left.find("reason"), std::string::npos);  // the tables hold something to put back
+    // Another page's pass, then the shared tables as another pass may leave them.
+    DoConstraints(0, finish, nullptr, 0, -1);
+    FreeItemReasons();
+    ResetStopIconReasons();
+    for (HINTPAGEINFO* row = HintTable(); row->pageId != 0; ++row) ClearHintRows(row->pageId);
+    SetOhpInterleaveAllowed(false);
+    EXPECT_FALSE(RunPageConstraintsOnReturn(layout));
+    EXPECT_EQ(SharedTables(layout), left);
+    DoConstraints(0, layout, nullptr, 0, -1);  // a pass run anyway decides the same
+    EXPECT_EQ(SharedTables(layout), left);
+
+    // A change on another page: the settings record or the device options.
+    sheet.oem->nCopies = static_cast<uint16_t>(sheet.oem->nCopies + 1);
+    EXPECT_TRUE(RunPageConstraintsOnReturn(layout));
+    EXPECT_FALSE(RunPageConstraintsOnReturn(layout));
+    ASSERT_EQ(SetDevOptionValue(&sheet.doc->devOption, GetLibraryDevOptionList(), "OpDuplex", "EnaOpDuplex"), 1);
+    EXPECT_TRUE(RunPageConstraintsOnReturn(layout));
+    RunPageConstraintsOnReturn(layout);  // the duplex unit frees values: the pass after settles
+    EXPECT_FALSE(RunPageConstraintsOnReturn(layout));
+    // What only pages keep in the work area is not read by the pass; what it reads is.
+    sheet.doc->work.resolutionFitMarks ^= 1u;
+    EXPECT_FALSE(RunPageConstraintsOnReturn(layout));
+    sheet.doc->work.paperListsBuilt = 1;
+    EXPECT_TRUE(RunPageConstraintsOnReturn(layout));
+    // A pass about one of the page's controls leaves tables of its own.
+    DoConstraints(0, layout, nullptr, IDC_LAYOUT_DOUBLE_SIDES, -1);
+    EXPECT_TRUE(RunPageConstraintsOnReturn(layout));
+    // Another sheet's page at the same handle is not taken for this one.
+    EXPECT_FALSE(RunPageConstraintsOnReturn(layout));
+    PROPSHEETPAGEW otherContext = sheet.context;
+    SetWindowLongPtrW(layout, DWLP_USER, reinterpret_cast<LONG_PTR>(&otherContext));
+    EXPECT_TRUE(RunPageConstraintsOnReturn(layout));
+    SetWindowLongPtrW(layout, DWLP_USER, reinterpret_cast<LONG_PTR>(&sheet.context));
+    DestroyWindow(finish);
   }
   DetachUiLibrary(false);
   FreeLibrary(image);

@@ -1,5 +1,6 @@
 #include "dproc/uni/constraints/constraint_marks.h"
 
+#include <algorithm>
 #include <new>
 #include <unordered_map>
 
@@ -49,6 +50,15 @@ ActiveConstraintMarks::ActiveConstraintMarks(SESSIONWORK* work) : outer_(t_activ
 }
 
 ActiveConstraintMarks::~ActiveConstraintMarks() { t_active = static_cast<Marks*>(outer_); }
+
+std::vector<std::pair<const OPTIONITEM*, int32_t>> SessionConstraintMarks(const SESSIONWORK* work) {
+  std::vector<std::pair<const OPTIONITEM*, int32_t>> marks;
+  if (work == nullptr || work->constraintMarks == nullptr) return marks;
+  const auto* held = static_cast<const Marks*>(work->constraintMarks);
+  marks.assign(held->begin(), held->end());
+  std::sort(marks.begin(), marks.end());
+  return marks;
+}
 
 void FreeSessionConstraintMarks(SESSIONWORK* work) {
   if (work == nullptr || work->constraintMarks == nullptr) return;

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "common/features/option_item.h"
 #include "common/session/ui_session.h"
@@ -34,6 +36,9 @@ class ActiveConstraintMarks {
  private:
   void* outer_;
 };
+
+// The marks of the session behind `work`, ordered by row; empty without any.
+std::vector<std::pair<const OPTIONITEM*, int32_t>> SessionConstraintMarks(const SESSIONWORK* work);
 
 // Frees the marks of the session behind `work`; the next pass builds them again.
 void FreeSessionConstraintMarks(SESSIONWORK* work);

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "dproc/uni/constraints/win32/constraints_attach.h"
+#include "dproc/uni/constraints/win32/return_pass.h"
 #include "dproc/uni/marks/stamps/copy_protect_lists.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/model/attach/version_texts.h"
@@ -28,6 +29,7 @@ const ATTACHSTEP kAttachSteps[] = {
     {"sheet/views: the bitmaps of the previews and masked pictures", nullptr, &FreeViewBitmaps},
     {"sheet/views: the panels' kept pictures", nullptr, &FreeDrawnPictures},
     {"sheet/hints: item reasons", nullptr, &FreeItemReasons},
+    {"constraints/win32: the pages' last whole-page passes", nullptr, &ForgetPagePasses},
     {"sheet/hints: stop icon tips", nullptr, &DestroyStopIconToolWnds},
     {"sheet/hints: hint buffers (made on first use)", nullptr, &FreeHintTable},
     {"constraints: feature binding, rule tables, feature model", &ClearFeatureBindingState,

@@ -6,6 +6,7 @@
 #include "dproc/uni/constraints/constraint_pass.h"
 #include "dproc/uni/constraints/feature_binding.h"
 #include "dproc/uni/constraints/paper_dialog_mark.h"
+#include "dproc/uni/constraints/win32/return_pass.h"
 #include "dproc/uni/constraints/win32/win32_platform.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/controls/list_selections.h"
@@ -72,8 +73,11 @@ extern "C" int WINAPI DoConstraints(int bindOnly, HWND page, HWND, WORD changedC
     BindFeatureValues(&engine.table, bind);
     if (bindOnly != 0) return 0;
 
+    PagePassRecord record(page, context, changedControl == 0 && devOptionIndex < 0);
     Win32ConstraintPlatform platform(page, context);
-    return RunConstraintPass(engine, platform, in);
+    const int result = RunConstraintPass(engine, platform, in);
+    record.Done();
+    return result;
   } catch (...) {
     return kPassDone;
   }

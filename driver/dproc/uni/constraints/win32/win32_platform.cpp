@@ -126,10 +126,12 @@ PRINTERFACTS Win32ConstraintPlatform::Facts() {
   return g_facts.facts;
 }
 
-bool Win32ConstraintPlatform::HostEmfSpoolOn() {
+bool Win32ConstraintPlatform::HostEmfSpoolOn() { return HostSpoolsEmf(context_); }
+
+bool HostSpoolsEmf(PAGECONTEXT* context) {
   // Systems before Windows 2000 spool EMF whatever the host's item says.
   if (GetOSVersionClass() <= kOsNT4) return true;
-  const DOCSESSION* doc = GetSheetDocSession(context_);
+  const DOCSESSION* doc = GetSheetDocSession(context);
   const OEMCUIPPARAM* ui = doc != nullptr ? doc->cuipParam : nullptr;
   if (ui == nullptr) return false;
   return IsHostEMFSpoolOn(ui->pDrvOptItems, ui->cDrvOptItems) != FALSE;

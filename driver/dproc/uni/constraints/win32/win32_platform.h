@@ -50,3 +50,7 @@ class Win32ConstraintPlatform : public ConstraintPlatform {
 
 // Forgets the facts kept for the sessions (at detach).
 void ForgetPassFacts();
+
+// Whether the host spools EMF for the sheet of `context` (always on systems
+// before Windows 2000).
+bool HostSpoolsEmf(PAGECONTEXT* context);

@@ -7,6 +7,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
+#include "dproc/uni/constraints/win32/return_pass.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
@@ -48,7 +49,7 @@ INT_PTR Notify(int pageId, DocPageFactory make, HWND page, const NMHDR* header) 
   if (code == static_cast<UINT>(PSN_SETACTIVE)) {
     FocusTabControl(page);
     p->BeforeRules();
-    DoConstraints(0, page, nullptr, 0, -1);
+    RunPageConstraintsOnReturn(page);
     DispHintControl(page, context, pageId);
     p->Refresh();
     return 0;
@@ -89,6 +90,7 @@ INT_PTR RunDocPage(int pageId, DocPageFactory make, const DWORD* helpIds, HWND p
       case WM_INITDIALOG: {
         auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
         SetWindowLongPtrW(page, DWLP_USER, lParam);
+        ForgetPagePass(page);
         // The constraint rules know the page by its window identifier.
         SetWindowLongPtrW(page, GWLP_ID, pageId);
         ReplaceDlgDispStringCmnItem(page, g_DispProperty0);

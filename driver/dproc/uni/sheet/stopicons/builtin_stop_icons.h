@@ -102,3 +102,4 @@ STOPICONEFFECTS ApplyBuiltinStopIcons(const STOPICONFACTS& facts, bool (*hasCont
 void SetBuiltinStopIcons(HWND page, const PageControls& controls);
 // Whether the Cover Page may offer interleaved transparencies (last pass).
 bool IsOhpInterleaveAllowed();
+void SetOhpInterleaveAllowed(bool allowed);

@@ -16,8 +16,6 @@
 #include "dproc/uni/sheet/controls/list_selections.h"
 #include "dproc/uni/sheet/controls/page_controls.h"
 
-void SetOhpInterleaveAllowed(bool allowed);
-
 namespace {
 
 bool HasControl(void* ctx, int id) { return static_cast<const PageControls*>(ctx)->Find(id) != nullptr; }
