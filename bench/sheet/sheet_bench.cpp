@@ -37,7 +37,9 @@
 namespace {
 
 constexpr wchar_t kPrinter[] = L"Zeplor Sheet Bench";
-constexpr int kRounds = 5;
+// Fresh processes vary by tens of milliseconds: fifteen of each kind make a
+// median that holds from run to run.
+constexpr int kRounds = 15;
 constexpr int kBarePages = 8;
 
 double Ticks() {
