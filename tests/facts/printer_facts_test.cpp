@@ -84,6 +84,81 @@ TEST(PrinterFacts, RawOnlyFollowsTheQueueAttributes) {
   }
 }
 
+// What one printer's facts answer, as plain values to compare.
+struct Answers {
+  std::wstring name, driver, recordDriver;
+  bool rawOnly = false, keyMissing = false;
+  bool operator==(const Answers&) const = default;
+};
+
+Answers AnswersOf(HANDLE printer) {
+  Answers a;
+  WCHAR name[64] = {};
+  if (QueryPrinterName(printer, name, ARRAYSIZE(name))) a.name = name;
+  WCHAR driver[kDriverNameChars] = {};
+  if (QueryDriverName(printer, driver)) a.driver = driver;
+  a.recordDriver = QueryPrinterDriverName(printer);
+  a.rawOnly = IsPrinterRawOnly(printer) != FALSE;
+  a.keyMissing = IsPrinterKeyMissing(printer) != FALSE;
+  return a;
+}
+
+// Inside scopes, asked twice (read, then kept), every printer answers as
+// the spooler does outside any scope: the scope's own printer, another one,
+// the printer of an inner scope, and no printer.
+TEST(PrinterRecordsScope, KeptRecordsAnswerAsTheSpooler) {
+  HANDLE local = OpenTestPrinter(kLocalPrinter);
+  HANDLE raw = OpenTestPrinter(kRawOnlyPrinter);
+  ASSERT_NE(local, nullptr);
+  ASSERT_NE(raw, nullptr);
+  const Answers localPlain = AnswersOf(local), rawPlain = AnswersOf(raw);
+  EXPECT_EQ(localPlain.name, kLocalPrinter);
+  EXPECT_EQ(localPlain.recordDriver, kTestDriver);
+  EXPECT_TRUE(rawPlain.rawOnly);
+  {
+    const PrinterRecordsScope outer(local);
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(AnswersOf(local), localPlain) << round;
+      EXPECT_EQ(AnswersOf(raw), rawPlain) << "another printer's records are its own, round " << round;
+      {
+        const PrinterRecordsScope inner(raw);
+        EXPECT_EQ(AnswersOf(raw), rawPlain) << round;
+        EXPECT_EQ(AnswersOf(local), localPlain) << "the outer scope's printer, round " << round;
+      }
+      const PrinterRecordsScope none(nullptr);
+      EXPECT_EQ(AnswersOf(nullptr), Answers{});
+    }
+  }
+  ClosePrinter(raw);
+  ClosePrinter(local);
+}
+
+// A scope keeps what it read until it ends: a change of the queue's
+// attributes shows after the scope, not inside it once read.
+TEST(PrinterRecordsScope, ReadsAgainAfterTheScope) {
+  HANDLE printer = OpenTestPrinterForWrite(kLocalPrinter);
+  ASSERT_NE(printer, nullptr);
+  DWORD needed = 0;
+  GetPrinterW(printer, 2, nullptr, 0, &needed);
+  std::unique_ptr<BYTE[]> buffer(new BYTE[needed]);
+  ASSERT_TRUE(GetPrinterW(printer, 2, buffer.get(), needed, &needed));
+  auto* info = reinterpret_cast<PRINTER_INFO_2W*>(buffer.get());
+  const DWORD attributes = info->Attributes;
+  ASSERT_EQ(attributes & PRINTER_ATTRIBUTE_RAW_ONLY, 0u);
+  {
+    const PrinterRecordsScope scope(printer);
+    EXPECT_FALSE(IsPrinterRawOnly(printer));
+    info->Attributes = attributes | PRINTER_ATTRIBUTE_RAW_ONLY;
+    ASSERT_TRUE(SetPrinterW(printer, 2, buffer.get(), 0));
+    EXPECT_FALSE(IsPrinterRawOnly(printer)) << "kept from the scope's first reading";
+  }
+  EXPECT_TRUE(IsPrinterRawOnly(printer));
+  info->Attributes = attributes;
+  ASSERT_TRUE(SetPrinterW(printer, 2, buffer.get(), 0));
+  EXPECT_FALSE(IsPrinterRawOnly(printer));
+  ClosePrinter(printer);
+}
+
 TEST(PrinterFacts, LocalPrinterHasItsSystemKey) {
   HANDLE printer = OpenTestPrinter(kLocalPrinter);
   ASSERT_NE(printer, nullptr);

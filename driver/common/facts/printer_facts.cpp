@@ -17,10 +17,10 @@ constexpr DWORD kFirstInfoBytes = 4096;
 
 // GetPrinterW or GetPrinterDriverW at `level` into an owned buffer.
 template <typename Query>
-std::unique_ptr<BYTE[]> QueryInfo(Query query) {
+std::shared_ptr<const BYTE[]> QueryInfo(Query query) {
   DWORD size = kFirstInfoBytes;
   for (int attempt = 0; attempt < 3; ++attempt) {
-    std::unique_ptr<BYTE[]> buffer(new (std::nothrow) BYTE[size]);
+    std::shared_ptr<BYTE[]> buffer(new (std::nothrow) BYTE[size]);
     if (!buffer) return nullptr;
     DWORD needed = 0;
     if (query(buffer.get(), size, &needed)) return buffer;
@@ -31,11 +31,28 @@ std::unique_ptr<BYTE[]> QueryInfo(Query query) {
   return nullptr;
 }
 
-std::unique_ptr<BYTE[]> PrinterInfo(HANDLE printer, DWORD level) {
-  if (printer == nullptr) return nullptr;
-  return QueryInfo(
-      [&](BYTE* data, DWORD size, DWORD* needed) { return GetPrinterW(printer, level, data, size, needed); });
+// The kinds of record a scope keeps: the printer's information by its level,
+// and the driver's level-1 information.
+constexpr int kDriverRecord = -1;
+
+std::shared_ptr<const BYTE[]> ReadRecord(HANDLE printer, int kind) {
+  if (kind == kDriverRecord) {
+    return QueryInfo([&](BYTE* data, DWORD size, DWORD* needed) {
+      return GetPrinterDriverW(printer, nullptr, 1, data, size, needed);
+    });
+  }
+  return QueryInfo([&](BYTE* data, DWORD size, DWORD* needed) {
+    return GetPrinterW(printer, static_cast<DWORD>(kind), data, size, needed);
+  });
 }
+
+std::shared_ptr<const BYTE[]> PrinterInfo(HANDLE printer, DWORD level) {
+  if (printer == nullptr) return nullptr;
+  return PrinterRecordsScope::Find(printer, static_cast<int>(level), &ReadRecord);
+}
+
+// The innermost scope of this thread.
+thread_local PrinterRecordsScope* t_scope = nullptr;
 
 // Copies `text` into `out` when it fits with its terminating zero.
 BOOL CopyIfFits(const WCHAR* text, WCHAR* out, DWORD capacity) {
@@ -46,19 +63,39 @@ BOOL CopyIfFits(const WCHAR* text, WCHAR* out, DWORD capacity) {
   return TRUE;
 }
 
-std::unique_ptr<BYTE[]> DriverInfo(HANDLE printer) {
+std::shared_ptr<const BYTE[]> DriverInfo(HANDLE printer) {
   if (printer == nullptr) return nullptr;
-  return QueryInfo([&](BYTE* data, DWORD size, DWORD* needed) {
-    return GetPrinterDriverW(printer, nullptr, 1, data, size, needed);
-  });
+  return PrinterRecordsScope::Find(printer, kDriverRecord, &ReadRecord);
 }
 
 }  // namespace
 
+PrinterRecordsScope::PrinterRecordsScope(HANDLE printer) : printer_(printer), outer_(t_scope) { t_scope = this; }
+
+PrinterRecordsScope::~PrinterRecordsScope() { t_scope = outer_; }
+
+std::shared_ptr<const BYTE[]> PrinterRecordsScope::Find(HANDLE printer, int kind,
+                                                        std::shared_ptr<const BYTE[]> (*read)(HANDLE, int)) {
+  PrinterRecordsScope* scope = t_scope;
+  while (scope != nullptr && (scope->printer_ == nullptr || scope->printer_ != printer)) scope = scope->outer_;
+  if (scope == nullptr) return read(printer, kind);
+  const auto kept = scope->records_.find(kind);
+  if (kept != scope->records_.end()) return kept->second;
+  std::shared_ptr<const BYTE[]> record = read(printer, kind);
+  if (record) {
+    try {
+      scope->records_.emplace(kind, record);
+    } catch (const std::bad_alloc&) {
+      // Not kept: the next question reads it again.
+    }
+  }
+  return record;
+}
+
 BOOL QueryPrinterName(HANDLE printer, WCHAR* name, DWORD capacity) {
   if (name == nullptr || capacity == 0) return FALSE;
   name[capacity - 1] = L'\0';
-  const std::unique_ptr<BYTE[]> record = PrinterInfo(printer, 1);
+  const std::shared_ptr<const BYTE[]> record = PrinterInfo(printer, 1);
   // The name alone is needed: the short level-1 information gives it
   // without the settings and the DEVMODE the full record carries.
   return record && CopyIfFits(reinterpret_cast<const PRINTER_INFO_1W*>(record.get())->pName, name, capacity);
@@ -68,13 +105,19 @@ BOOL QueryDriverName(HANDLE printer, WCHAR* name) {
   if (name == nullptr) return FALSE;
   wmemset(name, L'\0', kDriverNameChars);
   if (printer == nullptr) return FALSE;
-  const std::unique_ptr<BYTE[]> record = DriverInfo(printer);
+  const std::shared_ptr<const BYTE[]> record = DriverInfo(printer);
   return record && CopyIfFits(reinterpret_cast<const DRIVER_INFO_1W*>(record.get())->pName, name, kDriverNameChars);
 }
 
 BOOL IsPrinterRawOnly(HANDLE printer) {
   auto info = PrinterInfo(printer, 2);
-  return info && (reinterpret_cast<PRINTER_INFO_2W*>(info.get())->Attributes & PRINTER_ATTRIBUTE_RAW_ONLY) != 0;
+  return info && (reinterpret_cast<const PRINTER_INFO_2W*>(info.get())->Attributes & PRINTER_ATTRIBUTE_RAW_ONLY) != 0;
+}
+
+std::wstring QueryPrinterDriverName(HANDLE printer) {
+  auto info = PrinterInfo(printer, 2);
+  const WCHAR* driver = info ? reinterpret_cast<const PRINTER_INFO_2W*>(info.get())->pDriverName : nullptr;
+  return driver != nullptr ? std::wstring(driver) : std::wstring();
 }
 
 std::wstring PrinterKeyName(const WCHAR* printerName) {
@@ -92,7 +135,7 @@ std::wstring LocalPrinterKeyPath(const WCHAR* printerName) {
 BOOL IsPrinterKeyMissing(HANDLE printer) {
   auto info = PrinterInfo(printer, 2);
   if (!info) return FALSE;
-  const WCHAR* name = reinterpret_cast<PRINTER_INFO_2W*>(info.get())->pPrinterName;
+  const WCHAR* name = reinterpret_cast<const PRINTER_INFO_2W*>(info.get())->pPrinterName;
   if (name == nullptr || wcsnlen(name, kDriverNameChars) >= kDriverNameChars) return FALSE;
   const std::wstring path = LocalPrinterKeyPath(name);
   RegKey key;

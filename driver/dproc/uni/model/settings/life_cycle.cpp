@@ -6,11 +6,11 @@
 #include <cstring>
 #include <cstdlib>
 #include <cwchar>
-#include <vector>
 
 #include "common/devdesc/count_rows.h"
 #include "common/devoption/devoption_builtin.h"
 #include "common/facts/excel_job_ctrl.h"
+#include "common/facts/printer_facts.h"
 #include "common/facts/system_facts.h"
 #include "common/facts/vendor_word.h"
 #include "common/oemdev/oemdev_validate.h"
@@ -105,15 +105,9 @@ BOOL IsMonoDriverPrinter(HANDLE printer, const WCHAR* printerName) {
   PrinterByName byName(printer == nullptr ? printerName : nullptr);
   HANDLE h = printer != nullptr ? printer : byName.get();
   if (h == nullptr) return FALSE;
-  DWORD needed = 0;
-  GetPrinterW(h, 2, nullptr, 0, &needed);
-  if (needed == 0) return FALSE;
-  std::vector<BYTE> buffer(needed);
-  if (!GetPrinterW(h, 2, buffer.data(), needed, &needed)) return FALSE;
-  const WCHAR* driver = reinterpret_cast<PRINTER_INFO_2W*>(buffer.data())->pDriverName;
-  if (driver == nullptr) return FALSE;
-  size_t n = std::wcslen(driver);
-  return (n >= 4 && std::wcscmp(driver + n - 4, L"Mono") == 0) ? TRUE : FALSE;
+  const std::wstring driver = QueryPrinterDriverName(h);
+  const size_t n = driver.size();
+  return (n >= 4 && driver.compare(n - 4, 4, L"Mono") == 0) ? TRUE : FALSE;
 }
 
 bool HasOwnOEMDevHeader(const OEMDEV& oem, const OEMDEV& builtin) {

@@ -5,6 +5,7 @@
 #include <prsht.h>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/facts/printer_facts.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/constraints/win32/return_pass.h"
@@ -82,6 +83,10 @@ INT_PTR RunDocPage(int pageId, DocPageFactory make, const DWORD* helpIds, HWND p
     INT_PTR result = 0;
     // One reading of the page's controls serves the whole message.
     const SharedPageControls sharedControls(page);
+    // So does one reading of the session printer's spooler records.
+    auto* session = reinterpret_cast<PAGECONTEXT*>(message == WM_INITDIALOG ? lParam
+                                                                            : GetWindowLongPtrW(page, DWLP_USER));
+    const PrinterRecordsScope printerRecords(session != nullptr ? GetCurPrinter(session) : nullptr);
     if (RunPagePrologue(LibraryPrologueSteps(), row->shape, pageId, page, message, wParam, lParam, &result)) {
       return result;
     }
