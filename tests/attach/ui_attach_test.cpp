@@ -283,8 +283,8 @@ TEST(FirstUse, LoadsTheResourceAndDeviceLibrariesWhenFirstAskedNotAtAttach) {
   EXPECT_EQ(GetEasyShowSettingText("es_papersize"), L"Original Size");
   const HMODULE images = ImageModule();
   EXPECT_EQ(ImageModule(), images);  // asked again: the same load
-  // The size read from a picture's resource header is the one the loaded
-  // bitmap has; a missing picture has none.
+  // A picture's size is the one its loaded bitmap has; a missing picture
+  // has none.
   for (const int id : {192, 408, 431, 767, 771, 6073}) {
     HBITMAP bitmap = LoadBitmapW(images, MAKEINTRESOURCEW(id));
     ASSERT_NE(bitmap, nullptr) << id;

@@ -1,10 +1,7 @@
 #include "dproc/uni/sheet/stopicons/masked_bitmap.h"
 
-#include <cstdlib>
-
 #include "common/handles/handles.h"
 #include "dproc/uni/model/attach/ui_library.h"
-#include "dproc/uni/sheet/controls/resource_dib.h"
 #include "dproc/uni/sheet/views/view_bitmaps.h"
 
 namespace {
@@ -42,14 +39,9 @@ void DrawMaskedBitmapPart(HDC dc, const RECT& area, int imageId, int maskId, POI
   Blit(dc, area, image, SRCINVERT, source);
 }
 
-// The size is read from the resource's own header: making a device bitmap
-// only to ask its size would convert the whole picture, at every paint.
-SIZE ImageBitmapSize(int bitmapId) {
-  const RESOURCEDIB dib = FindResourceDib(ImageModule(), bitmapId);
-  if (dib.header == nullptr) return SIZE{0, 0};
-  // A top-down picture counts its rows negative.
-  return SIZE{dib.header->biWidth, std::abs(dib.header->biHeight)};
-}
+// The size of the bitmap the paints draw, from the same kept bitmaps: a
+// picture asked for its size is about to be drawn.
+SIZE ImageBitmapSize(int bitmapId) { return GetViewBitmapSize(ImageModule(), bitmapId); }
 
 RECT GrowRectAroundCentre(RECT r, int width, int height) {
   const int w = r.right - r.left;
