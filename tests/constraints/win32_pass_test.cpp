@@ -3,6 +3,7 @@
 // backing reads the page id, finds controls, writes checks and disables.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <cwchar>
 #include <memory>
 #include <sstream>
@@ -259,7 +260,8 @@ std::string SharedTables(HWND page) {
 
 // Turned to again with nothing changed, a page puts back what its last pass
 // left instead of running it; a change made elsewhere, or a pass about one of
-// its controls, makes the next return run the pass.
+// its controls, makes the next return run the pass. Whether the last pass
+// still holds is answered the same way.
 TEST(Win32Pass, AReturnRepeatsThePassOnlyWhenWhatItReadsChanged) {
   HMODULE image = LoadLibraryExW(L"ZEPLOR_U.DLL", nullptr, DONT_RESOLVE_DLL_REFERENCES);
   ASSERT_NE(image, nullptr);
@@ -290,8 +292,11 @@ TEST(Win32Pass, AReturnRepeatsThePassOnlyWhenWhatItReadsChanged) {
     DoConstraints(0, layout, nullptr, 0, -1);  // a pass run anyway decides the same
     EXPECT_EQ(SharedTables(layout), left);
 
+    EXPECT_TRUE(PagePassStillHolds(layout));
+
     // A change on another page: the settings record or the device options.
     sheet.oem->nCopies = static_cast<uint16_t>(sheet.oem->nCopies + 1);
+    EXPECT_FALSE(PagePassStillHolds(layout));
     EXPECT_TRUE(RunPageConstraintsOnReturn(layout));
     EXPECT_FALSE(RunPageConstraintsOnReturn(layout));
     ASSERT_EQ(SetDevOptionValue(&sheet.doc->devOption, GetLibraryDevOptionList(), "OpDuplex", "EnaOpDuplex"), 1);
@@ -305,6 +310,7 @@ TEST(Win32Pass, AReturnRepeatsThePassOnlyWhenWhatItReadsChanged) {
     EXPECT_TRUE(RunPageConstraintsOnReturn(layout));
     // A pass about one of the page's controls leaves tables of its own.
     DoConstraints(0, layout, nullptr, IDC_LAYOUT_DOUBLE_SIDES, -1);
+    EXPECT_FALSE(PagePassStillHolds(layout));
     EXPECT_TRUE(RunPageConstraintsOnReturn(layout));
     // Another sheet's page at the same handle is not taken for this one.
     EXPECT_FALSE(RunPageConstraintsOnReturn(layout));
@@ -313,6 +319,37 @@ TEST(Win32Pass, AReturnRepeatsThePassOnlyWhenWhatItReadsChanged) {
     EXPECT_TRUE(RunPageConstraintsOnReturn(layout));
     SetWindowLongPtrW(layout, DWLP_USER, reinterpret_cast<LONG_PTR>(&sheet.context));
     DestroyWindow(finish);
+  }
+  DetachUiLibrary(false);
+  FreeLibrary(image);
+}
+
+// The marks a whole-page pass sets are its own output: its first pass on a
+// fresh sheet, which only marks rows, holds at once; a mark some other pass
+// changed makes it run again.
+TEST(Win32Pass, APassThatOnlyMarkedRowsHolds) {
+  HMODULE image = LoadLibraryExW(L"ZEPLOR_U.DLL", nullptr, DONT_RESOLVE_DLL_REFERENCES);
+  ASSERT_NE(image, nullptr);
+  AttachUiLibrary(image);
+  {
+    LayoutSheet sheet("EnaOpDuplex");
+    DoConstraints(0, sheet.page, nullptr, 0, -1);  // the duplex unit frees values
+    FreeSessionConstraintMarks(&sheet.doc->work);
+    const OEMDEV settled = *sheet.oem;
+    DoConstraints(0, sheet.page, nullptr, 0, -1);
+    const auto marks = SessionConstraintMarks(&sheet.doc->work);
+    ASSERT_FALSE(marks.empty());
+    EXPECT_EQ(std::memcmp(&settled, sheet.oem.get(), sizeof(OEMDEV)), 0);
+    EXPECT_TRUE(PagePassStillHolds(sheet.page));
+    EXPECT_FALSE(RunPageConstraintsOnReturn(sheet.page));
+
+    {
+      ActiveConstraintMarks active(&sheet.doc->work);
+      SetRowConstrained(const_cast<OPTIONITEM*>(marks.front().first), 0);
+    }
+    EXPECT_FALSE(PagePassStillHolds(sheet.page));
+    EXPECT_TRUE(RunPageConstraintsOnReturn(sheet.page));
+    EXPECT_EQ(SessionConstraintMarks(&sheet.doc->work), marks);
   }
   DetachUiLibrary(false);
   FreeLibrary(image);

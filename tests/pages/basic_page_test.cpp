@@ -319,6 +319,33 @@ TEST_F(BasicPageTest, CopiesDeclinedByTheRulesGoBackAndKeepTheFocus) {
   EXPECT_EQ(f.view.FocusedControl(), IDC_BASIC_COPIES);
 }
 
+// The page's own write of the copies it shows runs no pass while the rules'
+// last whole-page pass holds; a new value, or a pass that no longer holds,
+// runs one.
+TEST_F(BasicPageTest, CopiesRunTheRulesOnlyWhenTheirLastPassNoLongerHolds) {
+  struct Case {
+    const wchar_t* typed;
+    bool holds;
+    bool passRuns;
+  } cases[] = {
+      {L"1", true, false},
+      {L"1", false, true},
+      {L"4", true, true},
+      {L"4", false, true},
+  };
+  for (const Case& c : cases) {
+    f.oem().nCopies = 1;
+    f.services.lastPassHolds = c.holds;
+    f.services.ruleCalls.clear();
+    f.services.hintCalls = 0;
+    Type(IDC_BASIC_COPIES, c.typed);
+    EXPECT_EQ(f.services.ruleCalls, c.passRuns ? std::vector<int>{IDC_BASIC_COPIES} : std::vector<int>{})
+        << c.typed << " holds " << c.holds;
+    EXPECT_EQ(f.services.hintCalls, c.passRuns ? 1 : 0) << c.typed << " holds " << c.holds;
+    EXPECT_EQ(f.oem().nCopies, std::stoi(c.typed));
+  }
+}
+
 TEST_F(BasicPageTest, LeavingThePageChecksZoomAndCopiesRanges) {
   struct Case {
     const wchar_t* zoom;

@@ -25,6 +25,7 @@ class ScriptedServices final : public PageServices {
   int presetResets = 0;
   int conditionalPresetResets = 0;  // those asked only when the preset restores paper
   bool enterDown = false;
+  bool lastPassHolds = false;  // what LastPassHolds answers
   std::vector<int> dialogsRun;
   // What a sub-dialog does; IDCANCEL when a template has none.
   std::map<int, std::function<INT_PTR()>> dialogs;
@@ -37,6 +38,7 @@ class ScriptedServices final : public PageServices {
     answers.pop_front();
     return a;
   }
+  bool LastPassHolds() override { return lastPassHolds; }
   void ShowHints() override { ++hintCalls; }
   void ResetPresetSelection(PresetReset when) override {
     ++(when == PresetReset::Always ? presetResets : conditionalPresetResets);

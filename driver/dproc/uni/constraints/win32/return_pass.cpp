@@ -66,21 +66,23 @@ bool KnownSession(const PAGECONTEXT* context) {
   return head->valid == 0 || head->kind == kSessionKindDocument || head->kind == kSessionKindPrinter;
 }
 
-std::string ReadPassInputs(PAGECONTEXT* context) {
+// The constraint marks go in unless `marks` is Marks::Left: a whole-page
+// pass sets the marks of every rule it evaluates before anything of it reads
+// them, and leaves the others as they are, so the marks it set itself never
+// make it decide otherwise when run again. Marks another pass set do.
+enum class Marks { Read, Left };
+
+std::string ReadPassInputs(PAGECONTEXT* context, Marks marks = Marks::Read) {
   PassInputs in;
   const auto* head = reinterpret_cast<const SESSIONHEAD*>(context->lParam);
   // The session record: its work area, per-page lists and flags.
   AddSessionRecord(in, head);
   in.Add(GetCurOEMDev(context));
   in.Add(GetCurDevOption(context));
-  if (const SESSIONWORK* work = GetSessionWork(context)) {
+  const SESSIONWORK* work = GetSessionWork(context);
+  if (work != nullptr) {
     in.Add(work->inPapers, work->inPapers != nullptr && work->inPaperCount > 0 ? work->inPaperCount : 0);
     in.Add(work->outPapers, work->outPapers != nullptr && work->outPaperCount > 0 ? work->outPaperCount : 0);
-    // Field by field: a pair's padding holds no value.
-    for (const auto& [row, held] : SessionConstraintMarks(work)) {
-      in.Add(&row);
-      in.Add(&held);
-    }
   }
   const PAPERDIALOGMARK& paperDialog = PaperDialogMark();
   in.Add(&paperDialog.open);
@@ -88,6 +90,13 @@ std::string ReadPassInputs(PAGECONTEXT* context) {
   in.Add(&paperDialog.keptMediaType);
   const bool emf = HostSpoolsEmf(context);
   in.Add(&emf);
+  if (work != nullptr && marks == Marks::Read) {
+    // Field by field: a pair's padding holds no value.
+    for (const auto& [row, held] : SessionConstraintMarks(work)) {
+      in.Add(&row);
+      in.Add(&held);
+    }
+  }
   return in.Take();
 }
 
@@ -111,18 +120,32 @@ void Forget(HWND page) {
   if (g_passes != nullptr) g_passes->erase(page);
 }
 
+// The page's last whole-page pass when nothing it read has changed since;
+// null otherwise. Called under the lock.
+const PAGEPASS* HeldPass(HWND page) {
+  PAGECONTEXT* context = ContextOf(page);
+  if (context == nullptr || g_passes == nullptr) return nullptr;
+  const auto found = g_passes->find(page);
+  if (found == g_passes->end()) return nullptr;
+  const PAGEPASS& kept = found->second;
+  return kept.context == context && kept.inputs == ReadPassInputs(context) ? &kept : nullptr;
+}
+
 }  // namespace
+
+bool PagePassStillHolds(HWND page) {
+  try {
+    std::lock_guard<std::mutex> lock(g_lock);
+    return HeldPass(page) != nullptr;
+  } catch (...) {
+    return false;  // without memory for the comparison the pass runs
+  }
+}
 
 bool RunPageConstraintsOnReturn(HWND page) {
   try {
-    PAGECONTEXT* context = ContextOf(page);
     std::lock_guard<std::mutex> lock(g_lock);
-    const PAGEPASS* kept = nullptr;
-    if (context != nullptr && g_passes != nullptr) {
-      const auto found = g_passes->find(page);
-      if (found != g_passes->end()) kept = &found->second;
-    }
-    if (kept != nullptr && kept->context == context && kept->inputs == ReadPassInputs(context)) {
+    if (const PAGEPASS* kept = HeldPass(page)) {
       std::vector<UIFEATURE>& rows = LibraryConstraintEngine().table.rows;
       if (kept->disabled.size() == rows.size() && PutBackPassTables(kept->tables)) {
         for (size_t i = 0; i < rows.size(); ++i) rows[i].disabled = kept->disabled[i];
@@ -146,7 +169,7 @@ PagePassRecord::PagePassRecord(HWND page, PAGECONTEXT* context, bool wholePage)
   }
   if (wholePage_) {
     try {
-      before_ = ReadPassInputs(context_);
+      before_ = ReadPassInputs(context_, Marks::Left);
     } catch (...) {
       wholePage_ = false;
     }
@@ -159,7 +182,7 @@ void PagePassRecord::Done() {
     PAGEPASS pass;
     pass.inputs = ReadPassInputs(context_);
     // A pass that changed what it reads may decide more when run again.
-    const bool settled = pass.inputs == before_;
+    const bool settled = ReadPassInputs(context_, Marks::Left) == before_;
     if (settled) {
       pass.context = context_;
       pass.tables = KeepPassTables(page_);

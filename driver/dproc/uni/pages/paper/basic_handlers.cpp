@@ -451,6 +451,9 @@ INT_PTR BasicPage::OnCopiesChange(bool* keepFocus) {
   OEMDEV& oem = *env_.oem;
   const uint16_t old = oem.nCopies;
   if (!TakeCopies()) return 1;
+  // The page writing the value the rules last saw (its set-up, a return to
+  // it) changes nothing they read: their last pass stands.
+  if (oem.nCopies == old && env_.services.LastPassHolds()) return 1;
   const int answer = env_.services.RunConstraints(IDC_BASIC_COPIES);
   if (answer == kRulesDeclined) {
     env_.view.Focus(IDC_BASIC_COPIES);

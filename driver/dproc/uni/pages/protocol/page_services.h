@@ -26,6 +26,9 @@ class PageServices {
   // refuse the value, 199 the rules ran and their changes stand, 0 without
   // a session.
   virtual int RunConstraints(int controlId) = 0;
+  // True when nothing the rules read has changed since their last pass over
+  // the whole page: a pass now would decide the same.
+  virtual bool LastPassHolds() = 0;
   // The hint area and stop icons of the page again.
   virtual void ShowHints() = 0;
   // The preset bar shows the untitled preset (under the condition `when`).

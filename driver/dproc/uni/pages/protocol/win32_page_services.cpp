@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "common/contracts/dproc_funcs.h"
+#include "dproc/uni/constraints/win32/return_pass.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 #include "dproc/uni/sheet/hostitems/host_opt_items.h"
@@ -11,6 +12,8 @@
 int Win32PageServices::RunConstraints(int controlId) {
   return DoConstraints(0, window_, nullptr, static_cast<WORD>(controlId), -1);
 }
+
+bool Win32PageServices::LastPassHolds() { return PagePassStillHolds(window_); }
 
 void Win32PageServices::ShowHints() { DispHintControl(window_, context_, pageId_); }
 
