@@ -122,7 +122,8 @@ TEST(ReplaceItems, KeepsAListThatHoldsTheItemsAlready) {
 
 // While a page handles one message, its readings share the first one: a
 // control made meanwhile is not seen until the message is over, and another
-// page's scope leaves this page's readings alone.
+// page's scope leaves this page's readings alone; a message nested in it
+// shares its reading.
 TEST(PageControls, OneReadingServesThePageForAMessage) {
   HWND pages[2] = {};
   for (HWND& page : pages) {
@@ -141,7 +142,20 @@ TEST(PageControls, OneReadingServesThePageForAMessage) {
       Child(pages[1], L"BUTTON", 30);
       EXPECT_NE(PageControls(pages[1]).Find(30), nullptr) << "another page reads its own children";
       EXPECT_EQ(PageControls(pages[0]).Find(20), nullptr) << "the outer page's reading still serves it";
+      {
+        // A message the page gets while it handles one (a control it writes
+        // notifies it) uses the outer message's reading too.
+        const SharedPageControls nested(pages[0]);
+        EXPECT_EQ(PageControls(pages[0]).Find(10), ten);
+        EXPECT_EQ(PageControls(pages[0]).Find(20), nullptr) << "the outer message's reading serves the nested one";
+      }
     }
+  }
+  {
+    // A nested scope whose outer one read nothing reads the children itself.
+    const SharedPageControls message(pages[0]);
+    const SharedPageControls nested(pages[0]);
+    EXPECT_EQ(PageControls(pages[0]).Find(20), twenty);
   }
   EXPECT_EQ(PageControls(pages[0]).Find(20), twenty) << "after the message the page is read again";
   for (HWND page : pages) DestroyWindow(page);

@@ -28,8 +28,16 @@ PageControls::PageControls(HWND page) {
   if (page == nullptr) return;
   SharedPageControls* shared = t_shared;
   while (shared != nullptr && shared->page_ != page) shared = shared->outer_;
-  if (shared != nullptr && shared->read_) {
-    controls_ = shared->controls_;
+  // A message the page sends itself while it handles another (a change
+  // notice of a control it writes) shares the outer message's reading: the
+  // children stay as they are for the whole of the outer message.
+  for (SharedPageControls* scope = shared; scope != nullptr; scope = scope->outer_) {
+    if (scope->page_ != page || !scope->read_) continue;
+    controls_ = scope->controls_;
+    if (shared != scope) {
+      shared->controls_ = controls_;
+      shared->read_ = true;
+    }
     return;
   }
   Walk walk{page, &controls_};

@@ -11,8 +11,9 @@
 
 class PageControls {
  public:
-  // Reads the page's children, or copies the reading of the innermost
-  // SharedPageControls of the page on this thread when it has one.
+  // Reads the page's children, or copies the reading of a SharedPageControls
+  // of the page on this thread (the innermost that has read them) when it
+  // has one.
   explicit PageControls(HWND page);
   // The page's own child with the id, as GetDlgItem finds it (the first in
   // the children's order); null when it has none.
