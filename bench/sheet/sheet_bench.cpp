@@ -60,6 +60,17 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// The median of the rounds' own ratios: a sheet and its floor of one round
+// ran one after the other, so a slow stretch of the machine falls on both
+// and leaves their ratio as it is.
+double PairedRatio(const std::vector<double>& sheet, const std::vector<double>& floor) {
+  std::vector<double> ratios;
+  for (size_t i = 0; i < sheet.size() && i < floor.size(); ++i) {
+    if (floor[i] > 0) ratios.push_back(sheet[i] / floor[i]);
+  }
+  return Median(ratios);
+}
+
 // Dispatches what the thread's windows have queued (painting comes last,
 // when nothing else is queued) until the queue stays empty.
 void PumpUntilIdle() {
@@ -261,10 +272,10 @@ int Parent() {
   }
   const Figures &real = figures[L"real"], &nothing = figures[L"nothing"], &bare = figures[L"bare"];
   std::printf("sheet: printing preferences, median of %d fresh processes each, alternated (ms)\n", kRounds);
-  std::printf("sheet: %-30s %8s %12s %8s %14s\n", "", "sheet", "do-nothing", "bare", "sheet/floor");
+  std::printf("sheet: %-30s %8s %12s %8s %14s %8s\n", "", "sheet", "do-nothing", "bare", "sheet/floor", "paired");
   const double open = Median(real.open), openFloor = Median(nothing.open);
-  std::printf("sheet: %-30s %8.0f %12.0f %8.0f %13.2fx\n", "open to first page", open, openFloor,
-              Median(bare.open), open / openFloor);
+  std::printf("sheet: %-30s %8.0f %12.0f %8.0f %13.2fx %7.2fx\n", "open to first page", open, openFloor,
+              Median(bare.open), open / openFloor, PairedRatio(real.open, nothing.open));
   for (const auto& [index, samples] : real.visits) {
     const double visit = Median(samples);
     const auto floor = nothing.visits.find(index);
@@ -274,8 +285,8 @@ int Parent() {
                 floorVisit, bareVisit != bare.visits.end() ? Median(bareVisit->second) : 0.0, visit - floorVisit);
   }
   const double back = Median(real.returns), backFloor = Median(nothing.returns);
-  std::printf("sheet: %-30s %8.1f %12.1f %8.1f %13.2fx\n", "return to Basics", back, backFloor,
-              Median(bare.returns), back / backFloor);
+  std::printf("sheet: %-30s %8.1f %12.1f %8.1f %13.2fx %7.2fx\n", "return to Basics", back, backFloor,
+              Median(bare.returns), back / backFloor, PairedRatio(real.returns, nothing.returns));
   return 0;
 }
 
