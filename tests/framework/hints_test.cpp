@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,90 @@ TEST_F(RuleStopTips, StopIconsShareThePageTooltipAcrossSetUps) {
     EXPECT_EQ(tips(next), 1) << "set-up " << setUp;
   }
   DestroyWindow(Icon(1115).tooltip);
+  DestroyWindow(page);
+}
+
+// The text a tooltip window shows for the tool of `owner` (id 0); empty
+// when it has no such tool.
+std::wstring ToolText(HWND tooltip, HWND owner) {
+  WCHAR text[256] = {};
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = owner;
+  tool.lpszText = text;
+  SendMessageW(tooltip, TTM_GETTEXTW, ARRAYSIZE(text), reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
+HWND IconPage(std::initializer_list<int> ids) {
+  HWND page = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  int x = 10;
+  for (int id : ids) {
+    CreateWindowExW(0, L"STATIC", L"", WS_CHILD, x, 10, 16, 16, page, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                    nullptr, nullptr);
+    x += 20;
+  }
+  return page;
+}
+
+// An icon's tip is a tool of the page's window only while the icon has a
+// reason to show: the tool comes with the reason, follows it, and goes when
+// the reason does.
+TEST_F(RuleStopTips, AnIconHasATipToolOnlyWhileItHasAReason) {
+  HWND page = IconPage({1115});
+  ASSERT_NE(GetDlgItem(page, 1115), nullptr);
+  HWND tooltip = CreateToolTipWnd(page);
+  CreateStopIconToolWnds(page, tooltip);
+  const struct Step {
+    const wchar_t* reason;
+    LRESULT tools;
+    const wchar_t* shown;
+  } steps[] = {
+      {L"", 0, L""},
+      {L"Not available because:\\nt2", 1, L"Not available because: \nt2"},
+      {L"Not available because:\\nt2", 1, L"Not available because: \nt2"},  // the same again
+      {L"t3", 1, L"t3"},
+      {L"", 0, L""},
+      {L"t4", 1, L"t4"},
+  };
+  for (const Step& step : steps) {
+    wcscpy(Icon(1115).reason, step.reason);
+    SetStopIconToolTips(page);
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), step.tools) << "reason '" << step.reason << "'";
+    EXPECT_EQ(ToolText(tooltip, GetDlgItem(page, 1115)), step.shown);
+  }
+  DestroyWindow(tooltip);
+  DestroyWindow(page);
+}
+
+// A window lent to the icons (holding other tips of the page or sheet) is
+// never theirs to destroy: when they take a window of their own (a dialog
+// over the page sets its icons up), only their tools leave the lent one; the
+// window they made themselves goes when they are given the lent one again.
+TEST_F(RuleStopTips, AWindowLentToTheIconsKeepsItsOtherTips) {
+  HWND page = IconPage({1115, 4000});
+  HWND icon = GetDlgItem(page, 1115), other = GetDlgItem(page, 4000);
+  ASSERT_NE(other, nullptr);
+  HWND lent = CreateToolTipWnd(page);
+  SetControlToolTipRow(other, lent, 2);
+  CreateStopIconToolWnds(page, lent);
+  wcscpy(Icon(1115).reason, L"Not available");
+  SetStopIconToolTips(page);
+  EXPECT_EQ(ToolText(lent, icon), L"Not available");
+  CreateStopIconToolWnds(page);
+  HWND own = Icon(1115).tooltip;
+  ASSERT_NE(own, lent);
+  ASSERT_TRUE(IsWindow(lent));
+  EXPECT_EQ(ToolText(lent, other), L"t2");
+  EXPECT_EQ(ToolText(lent, icon), L"") << "the icon's tool left the lent window";
+  SetStopIconToolTips(page);
+  EXPECT_EQ(ToolText(own, icon), L"Not available");
+  CreateStopIconToolWnds(page, lent);
+  EXPECT_FALSE(IsWindow(own)) << "the icons' own window goes";
+  SetStopIconToolTips(page);
+  EXPECT_EQ(ToolText(lent, icon), L"Not available") << "given again although the lent window had it before";
+  EXPECT_EQ(SendMessageW(lent, TTM_GETTOOLCOUNT, 0, 0), 2);
+  DestroyWindow(lent);
   DestroyWindow(page);
 }
 

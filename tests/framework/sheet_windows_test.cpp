@@ -14,17 +14,23 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/host/oem_records.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/pages/protocol/page_items.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/hints/hint_area.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
+#include "dproc/uni/sheet/hints/stop_icon_table.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
 #include "dproc/uni/sheet/prologue/imported_settings.h"
 #include "dproc/uni/sheet/prologue/tab_tips.h"
 #include "message_rows.h"
 
 namespace {
 
-// A page template with the hint icon and text controls, as 16-bit words.
-std::vector<uint16_t> PageTemplate() {
+constexpr uint16_t kStopIcon = 1115;
+
+// A page template with the hint icon and text controls (and a stop icon
+// when asked), as 16-bit words.
+std::vector<uint16_t> PageTemplate(bool stopIcon = false) {
   std::vector<uint16_t> t;
   auto put32 = [&](uint32_t v) {
     t.push_back(static_cast<uint16_t>(v & 0xFFFF));
@@ -32,13 +38,19 @@ std::vector<uint16_t> PageTemplate() {
   };
   put32(DS_SETFONT | WS_CHILD | WS_CAPTION);
   put32(0);
-  for (uint16_t v : {2, 0, 0, 220, 150, 0, 0, 0, 8}) t.push_back(v);  // items, box, menu, class, title, font size
+  const uint16_t count = stopIcon ? 3 : 2;
+  for (uint16_t v : {count, uint16_t{0}, uint16_t{0}, uint16_t{220}, uint16_t{150}, uint16_t{0}, uint16_t{0},
+                     uint16_t{0}, uint16_t{8}}) {
+    t.push_back(v);  // items, box, menu, class, title, font size
+  }
   for (const wchar_t* c = L"MS Shell Dlg";; ++c) {
     t.push_back(static_cast<uint16_t>(*c));
     if (*c == 0) break;
   }
-  const uint16_t items[][5] = {{kHintIconControl, 10, 100, 8, 8}, {kHintTextControl, 30, 100, 150, 30}};
-  for (const auto& item : items) {
+  const uint16_t items[][5] = {{kHintIconControl, 10, 100, 8, 8}, {kHintTextControl, 30, 100, 150, 30},
+                               {kStopIcon, 10, 10, 8, 8}};
+  for (uint16_t n = 0; n < count; ++n) {
+    const uint16_t* item = items[n];
     if (t.size() % 2 != 0) t.push_back(0);
     put32(WS_CHILD | WS_VISIBLE | SS_LEFT);
     put32(0);
@@ -101,6 +113,68 @@ std::wstring ToolText(HWND tooltip, HWND owner, UINT_PTR id) {
   tool.lpszText = text;
   SendMessageW(tooltip, TTM_GETTEXTW, ARRAYSIZE(text), reinterpret_cast<LPARAM>(&tool));
   return text;
+}
+
+// Pages that set their tips up as the document pages do: the tab tips,
+// then their own tips on the window of the tab tips. Each page is a kind of
+// its own.
+constexpr int kFirstKind = 9100;
+int g_nextKind = kFirstKind;
+
+INT_PTR CALLBACK SharedTipPage(HWND page, UINT message, WPARAM, LPARAM) {
+  if (message == WM_INITDIALOG) {
+    CreatePropSheetTabTips(page);
+    CreatePageTooltips(g_nextKind++, page, PropSheetTabTooltip(page));
+    return TRUE;
+  }
+  return FALSE;
+}
+
+STOPICONINFO& StopIconRow(int id) {
+  STOPICONINFO* row = StopIconTable();
+  while (row->id != 0 && row->id != id) ++row;
+  return *row;
+}
+
+// The sheet makes one tooltip window: the tab tips and every page's tips
+// are its tools, each showing its own text, and it goes with the sheet.
+TEST(SheetWindows, ThePagesGiveTheirTipsToTheWindowOfTheTabTips) {
+  InitCommonControls();
+  ResetStopIconTable();
+  TABTIPROW* rows = TabTipTable();
+  wcscpy(rows[0].caption, L"Basics");
+  wcscpy(rows[0].tip, L"Paper and copies.");
+  Sheet s;
+  s.page = PageTemplate(true);
+  g_nextKind = kFirstKind;
+  HWND sheet = OpenSheet(s, {L"Basics", L"Layout"}, &SharedTipPage, 0);
+  ASSERT_NE(sheet, nullptr);
+  Pump();
+  HWND tab = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0));
+  HWND tooltip = reinterpret_cast<HWND>(SendMessageW(tab, TCM_GETTOOLTIPS, 0, 0));
+  ASSERT_NE(tooltip, nullptr);
+  EXPECT_EQ(PageTooltip(kFirstKind), tooltip);
+  HWND first = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+  ASSERT_NE(GetDlgItem(first, kStopIcon), nullptr);
+  wcscpy(StopIconRow(kStopIcon).reason, L"Not available");
+  SetStopIconToolTips(first);
+  EXPECT_EQ(ToolText(tooltip, GetDlgItem(first, kStopIcon), 0), L"Not available");
+  EXPECT_EQ(ToolText(tooltip, tab, 0), L"Paper and copies.");
+  SendMessageW(sheet, PSM_SETCURSEL, 1, 0);
+  Pump();
+  HWND second = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+  ASSERT_NE(second, first);
+  EXPECT_EQ(PageTooltip(kFirstKind + 1), tooltip) << "the next page takes the same window";
+  wcscpy(StopIconRow(kStopIcon).reason, L"Not with stapling");
+  SetStopIconToolTips(second);
+  EXPECT_EQ(ToolText(tooltip, GetDlgItem(second, kStopIcon), 0), L"Not with stapling");
+  EXPECT_EQ(ToolText(tooltip, GetDlgItem(first, kStopIcon), 0), L"Not available") << "the first page keeps its tip";
+  EXPECT_EQ(ToolText(tooltip, tab, 0), L"Paper and copies.");
+  EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 3);
+  DestroyWindow(sheet);
+  EXPECT_FALSE(IsWindow(tooltip));
+  rows[0].caption[0] = L'\0';
+  ResetStopIconTable();
 }
 
 TEST(SheetWindows, TabTipsAreMadeOnceForTheTabsTheyDescribe) {

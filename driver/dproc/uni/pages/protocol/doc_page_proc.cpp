@@ -19,6 +19,7 @@
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 #include "dproc/uni/sheet/prologue/page_prologue.h"
+#include "dproc/uni/sheet/prologue/tab_tips.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ INT_PTR RunDocPage(int pageId, DocPageFactory make, const DWORD* helpIds, HWND p
         // The constraint rules know the page by its window identifier.
         SetWindowLongPtrW(page, GWLP_ID, pageId);
         ReplaceDlgDispStringCmnItem(page, g_DispProperty0);
-        CreatePageTooltips(pageId, page);
+        CreatePageTooltips(pageId, page, PropSheetTabTooltip(page));
         DispHintControl(page, context, pageId);
         if (GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
         PageRun run(pageId, page, context);

@@ -16,30 +16,42 @@ namespace {
 constexpr UINT kSummaryPanel = 1123;
 constexpr UINT kPreview = 1235;
 
-std::map<int, HWND>& Tooltips() {
-  static std::map<int, HWND> tooltips;
+// The tooltip window of each page or dialog kind; `made` when it was made
+// for the kind (and goes with the next of the kind), not lent by the sheet.
+struct KINDTOOLTIP {
+  HWND window = nullptr;
+  bool made = false;
+};
+
+std::map<int, KINDTOOLTIP>& Tooltips() {
+  static std::map<int, KINDTOOLTIP> tooltips;
   return tooltips;
+}
+
+HWND SetKindTooltip(int kind, HWND window, bool made) {
+  KINDTOOLTIP& tooltip = Tooltips()[kind];
+  if (tooltip.made && tooltip.window != window && IsWindow(tooltip.window)) DestroyWindow(tooltip.window);
+  tooltip = KINDTOOLTIP{window, made};
+  return window;
 }
 
 }  // namespace
 
 HWND PageTooltip(int pageId) {
   const auto found = Tooltips().find(pageId);
-  return found != Tooltips().end() && IsWindow(found->second) ? found->second : nullptr;
+  return found != Tooltips().end() && IsWindow(found->second.window) ? found->second.window : nullptr;
 }
 
-HWND CreateKindTooltip(int kind, HWND owner) {
-  HWND& tooltip = Tooltips()[kind];
-  if (tooltip != nullptr && IsWindow(tooltip)) DestroyWindow(tooltip);
-  tooltip = CreateToolTipWnd(owner);
-  return tooltip;
-}
+HWND CreateKindTooltip(int kind, HWND owner) { return SetKindTooltip(kind, CreateToolTipWnd(owner), true); }
 
-void CreatePageTooltips(int pageId, HWND page) {
+void CreatePageTooltips(int pageId, HWND page, HWND sheetTooltip) {
   // One tooltip window serves the page's stop icons, its controls and its
   // summary cells (each tool is its own window's or carries its own id):
-  // every tooltip window costs the page's set-up a top-level window.
-  CreateStopIconToolWnds(page, CreateKindTooltip(pageId, page));
+  // every tooltip window costs the page's set-up a top-level window. A page
+  // in a sheet uses the window of the sheet's tab tips.
+  HWND tooltip = sheetTooltip != nullptr ? SetKindTooltip(pageId, sheetTooltip, false)
+                                         : CreateKindTooltip(pageId, page);
+  CreateStopIconToolWnds(page, tooltip);
   StoreStopIconRect(page);
 }
 

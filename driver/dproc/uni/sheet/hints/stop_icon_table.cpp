@@ -29,9 +29,16 @@ bool Contains(const int32_t (&list)[N], int32_t id) {
   return std::find(std::begin(list), std::end(list), id) != std::end(list);
 }
 
+// Sets every field but the reason's text after its terminator: a row is
+// mostly its reason buffer, and clearing the whole table made a fresh
+// process touch over a megabyte of memory before its first page was shown.
 void BuildRow(STOPICONINFO& row, int32_t id) {
-  std::memset(&row, 0, sizeof(row));
+  row.position = RECT{};
   row.id = id;
+  row.shown = 0;
+  row.flags = 0;
+  row.tooltip = nullptr;
+  row.reason[0] = L'\0';
   if (Contains(kInformationIcons, id)) {
     row.bitmap = 202;
     row.mask = 203;

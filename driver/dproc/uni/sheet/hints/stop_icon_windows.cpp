@@ -89,11 +89,52 @@ std::map<std::pair<HWND, HWND>, GivenTip>& GivenTips() {
   return tips;
 }
 
-void ForgetGivenTips(HWND tooltip) {
+// Forgets what was given to `tooltip` (only for the controls of `page` when
+// one is named: the window serves other pages too) and to gone windows.
+void ForgetGivenTips(HWND tooltip, HWND page = nullptr) {
   auto& tips = GivenTips();
   for (auto it = tips.begin(); it != tips.end();) {
-    it = it->first.first == tooltip || !IsWindow(it->first.first) ? tips.erase(it) : std::next(it);
+    const auto [window, control] = it->first;
+    const bool forget = !IsWindow(window) ||
+                        (window == tooltip && (page == nullptr || GetAncestor(control, GA_PARENT) == page ||
+                                               !IsWindow(control)));
+    it = forget ? tips.erase(it) : std::next(it);
   }
+}
+
+// Marks the windows the stop icons made for themselves; a window lent to
+// them (a page's or the sheet's, holding other tips too) is never theirs to
+// destroy. The mark goes with the window, so a handle that comes back for
+// another window does not carry it.
+constexpr WCHAR kIconsOwnWindowProp[] = L"ZeplorStopIconsOwnTooltip";
+
+HWND CreateIconsOwnToolWnd(HWND page) {
+  HWND tooltip = CreateToolTipWnd(page);
+  if (tooltip != nullptr) SetPropW(tooltip, kIconsOwnWindowProp, reinterpret_cast<HANDLE>(1));
+  return tooltip;
+}
+
+// Takes the icon control's tool off the window; the icon starts again with none.
+void TakeIconToolOff(HWND tooltip, HWND control) {
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = control;
+  SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  GivenTips().erase({tooltip, control});
+}
+
+// The icon's control leaves the tooltip window of its row: the window goes
+// when the icons made it, else only the control's tool is taken off it.
+void LeaveIconToolWnd(HWND tooltip, HWND control) {
+  if (IsWindow(tooltip) && GetPropW(tooltip, kIconsOwnWindowProp) == nullptr) {
+    TakeIconToolOff(tooltip, control);
+    return;
+  }
+  if (IsWindow(tooltip)) {
+    RemovePropW(tooltip, kIconsOwnWindowProp);
+    DestroyWindow(tooltip);
+  }
+  ForgetGivenTips(tooltip);
 }
 
 // The control's place in its parent's client area.
@@ -140,23 +181,21 @@ void CreateStopIconToolWnds(HWND page, HWND shared) {
   const PageControls controls(page);
   bool any = false;
   for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
-    if (controls.Find(row->id) == nullptr) {
+    HWND control = controls.Find(row->id);
+    if (control == nullptr) {
       continue;
     }
     any = true;
-    if (row->tooltip != nullptr && row->tooltip != shared) {
-      if (IsWindow(row->tooltip)) DestroyWindow(row->tooltip);
-      ForgetGivenTips(row->tooltip);
-    }
+    if (row->tooltip != nullptr && row->tooltip != shared) LeaveIconToolWnd(row->tooltip, control);
     row->tooltip = nullptr;
   }
   if (!any) {
     return;
   }
   if (shared != nullptr) {
-    ForgetGivenTips(shared);
+    ForgetGivenTips(shared, page);
   } else {
-    shared = CreateToolTipWnd(page);
+    shared = CreateIconsOwnToolWnd(page);
   }
   for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
     if (controls.Find(row->id) != nullptr) {
@@ -175,15 +214,10 @@ HWND RecreateStopIconToolWnd(HWND page, int iconId) {
       continue;
     }
     if (row->tooltip != nullptr && IsWindow(row->tooltip)) {
-      // The window serves the page's other icons too: only this icon's tool
-      // goes, and the icon starts again with none.
-      TTTOOLINFOW tool{};
-      tool.cbSize = sizeof(tool);
-      tool.hwnd = control;
-      SendMessageW(row->tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-      GivenTips().erase({row->tooltip, control});
+      // The window serves the page's other icons too: only this icon's tool goes.
+      TakeIconToolOff(row->tooltip, control);
     } else {
-      row->tooltip = CreateToolTipWnd(page);
+      row->tooltip = CreateIconsOwnToolWnd(page);
     }
     return row->tooltip;
   }
@@ -251,10 +285,18 @@ void SetStopIconToolTips(const PageControls& controls) {
     RECT client{};
     GetClientRect(control, &client);
     std::wstring text = TooltipText(row->reason);
-    GivenTip& given = GivenTips()[{row->tooltip, control}];
-    if (given.added && given.text == text && EqualRect(&given.rect, &client)) continue;
+    const auto given = GivenTips().find({row->tooltip, control});
+    const bool added = given != GivenTips().end() && given->second.added;
+    if (text.empty()) {
+      // A tip without text shows nothing, so an icon without a reason has no
+      // tool: each tool subclasses its control, which every page's set-up
+      // paid for all of its icons.
+      if (added) TakeIconToolOff(row->tooltip, control);
+      continue;
+    }
+    if (added && given->second.text == text && EqualRect(&given->second.rect, &client)) continue;
     AddTool(control, row->tooltip, text, client);
-    given = GivenTip{true, std::move(text), client};
+    GivenTips()[{row->tooltip, control}] = GivenTip{true, std::move(text), client};
   }
 }
 

@@ -105,11 +105,24 @@ void AddPropSheetTabTools(HWND tabControl) {
   }
 }
 
-void CreatePropSheetTabTips(HWND page) {
+namespace {
+
+HWND SheetTabControl(HWND page) {
   HWND sheet = GetParent(page);
-  if (sheet == nullptr) return;
-  HWND tab = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0));
+  return sheet != nullptr ? reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0)) : nullptr;
+}
+
+}  // namespace
+
+HWND PropSheetTabTooltip(HWND page) {
+  HWND tab = SheetTabControl(page);
+  return tab != nullptr ? reinterpret_cast<HWND>(SendMessageW(tab, TCM_GETTOOLTIPS, 0, 0)) : nullptr;
+}
+
+void CreatePropSheetTabTips(HWND page) {
+  HWND tab = SheetTabControl(page);
   if (tab == nullptr) return;
+  HWND sheet = GetParent(page);
   InitCommonControlsInLibraryContext();
   if (SendMessageW(tab, TCM_GETTOOLTIPS, 0, 0) != 0) return;  // made by an earlier page
   HWND tooltip = nullptr;

@@ -25,3 +25,7 @@ void LoadPropSheetTabTips(XQFHANDLE* file);
 const WCHAR* FindTabTip(const WCHAR* caption);
 void AddPropSheetTabTools(HWND tabControl);
 void CreatePropSheetTabTips(HWND page);
+// The tooltip window of the tabs of the sheet holding `page`; null before
+// CreatePropSheetTabTips made it or when the page is in no sheet. The pages
+// give their own tips to it too: one window serves the whole sheet.
+HWND PropSheetTabTooltip(HWND page);
