@@ -390,4 +390,53 @@ TEST(PictureAreaTip, EachCellKeepsItsOwnToolUntilTheNextDrawing) {
   DestroyWindow(page);
 }
 
+// Pages of one sheet share its tooltip window: each page's drawing takes
+// its own cells off and numbers its new cells afresh, leaving the cells of
+// the other page as they are.
+TEST(PictureAreaTip, PagesSharingAWindowKeepTheirOwnCells) {
+  MessageRows rows;
+  rows.Set(MsgBlock::ViewTip, 10, L"Two-sided");
+  rows.Set(MsgBlock::ViewTip, 11, L"Stapled");
+  HWND pages[2] = {};
+  for (HWND& page : pages) {
+    page = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(page, nullptr);
+  }
+  HWND tooltip = CreateToolTipWnd(pages[0]);
+  const RECT cells[] = {{0, 0, 16, 16}, {16, 0, 32, 16}};
+  auto draw = [&](HWND page, int row) {
+    ClearPictureAreaToolTips(page, tooltip);
+    for (const RECT& cell : cells) SetPictureAreaToolTip(page, tooltip, cell, {row}, nullptr, 0);
+  };
+  // The texts of the page's cells, each read by its own tool.
+  auto texts = [&](HWND page) {
+    std::vector<std::wstring> found;
+    const LRESULT count = SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+      WCHAR buffer[64] = {};
+      TTTOOLINFOW tool{};
+      tool.cbSize = sizeof(tool);
+      if (!SendMessageW(tooltip, TTM_ENUMTOOLSW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tool)) ||
+          tool.hwnd != page) {
+        continue;
+      }
+      tool.lpszText = buffer;
+      SendMessageW(tooltip, TTM_GETTEXTW, ARRAYSIZE(buffer), reinterpret_cast<LPARAM>(&tool));
+      found.push_back(buffer);
+    }
+    return found;
+  };
+  using Texts = std::vector<std::wstring>;
+  draw(pages[0], 10);
+  draw(pages[1], 11);
+  draw(pages[0], 11);
+  EXPECT_EQ(texts(pages[0]), (Texts{L"Stapled", L"Stapled"}));
+  EXPECT_EQ(texts(pages[1]), (Texts{L"Stapled", L"Stapled"}));
+  draw(pages[1], 10);
+  EXPECT_EQ(texts(pages[1]), (Texts{L"Two-sided", L"Two-sided"}));
+  EXPECT_EQ(texts(pages[0]), (Texts{L"Stapled", L"Stapled"}));
+  DestroyWindow(tooltip);
+  for (HWND page : pages) DestroyWindow(page);
+}
+
 }  // namespace

@@ -50,10 +50,9 @@ void AddTool(HWND owner, HWND tooltip, const std::wstring& text, const RECT& rec
   ApplyTooltipSettings(tooltip);
 }
 
-// Walks the page's Summary cell tools from the last to the first; with
-// `remove` they are taken off the tooltip window. Answers how many there were.
-UINT_PTR EachPictureTool(HWND page, HWND tooltip, bool remove) {
-  UINT_PTR found = 0;
+// Takes the page's Summary cell tools off the tooltip window, walking its
+// tools from the last to the first.
+void RemovePictureTools(HWND page, HWND tooltip) {
   const LRESULT count = SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0);
   for (LRESULT i = count - 1; i >= 0; --i) {
     TTTOOLINFOW tool{};
@@ -64,16 +63,27 @@ UINT_PTR EachPictureTool(HWND page, HWND tooltip, bool remove) {
     if (tool.hwnd != page || (tool.uId & kPictureToolMask) != kPictureToolBase) {
       continue;
     }
-    ++found;
-    if (remove) {
-      TTTOOLINFOW gone{};
-      gone.cbSize = sizeof(gone);
-      gone.hwnd = page;
-      gone.uId = tool.uId;
-      SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&gone));
-    }
+    TTTOOLINFOW gone{};
+    gone.cbSize = sizeof(gone);
+    gone.hwnd = page;
+    gone.uId = tool.uId;
+    SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&gone));
   }
-  return found;
+}
+
+// The first cell id of the page that no tool of the window has: the cells
+// of a drawing take the ids from 0 on, so it is found by asking for the
+// page's cells only, not by walking every tool of a window that holds the
+// tips of the sheet's other pages too. 0x10000 when every id is taken.
+UINT_PTR NextPictureToolId(HWND page, HWND tooltip) {
+  for (UINT_PTR n = 0; n <= 0xFFFF; ++n) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = page;
+    tool.uId = kPictureToolBase | n;
+    if (SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)) == 0) return n;
+  }
+  return 0x10000;
 }
 
 // The text and place each icon's tool was last given, by tooltip window and
@@ -346,7 +356,7 @@ void SetPictureAreaToolTip(HWND page, HWND tooltip, const RECT& rect, const std:
   const RECT summary = GetDlgItemClientRect(page, kSummaryControl);
   RECT r = rect;
   OffsetRect(&r, summary.left, summary.top);
-  const UINT_PTR next = EachPictureTool(page, tooltip, false);
+  const UINT_PTR next = NextPictureToolId(page, tooltip);
   if (next > 0xFFFF) {
     return;
   }
@@ -356,7 +366,7 @@ void SetPictureAreaToolTip(HWND page, HWND tooltip, const RECT& rect, const std:
 
 void ClearPictureAreaToolTips(HWND page, HWND tooltip) {
   if (page != nullptr && tooltip != nullptr) {
-    EachPictureTool(page, tooltip, true);
+    RemovePictureTools(page, tooltip);
   }
 }
 
