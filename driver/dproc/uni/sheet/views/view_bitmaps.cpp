@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/handles/handles.h"
+#include "dproc/uni/sheet/controls/resource_dib.h"
 
 namespace {
 
@@ -26,6 +27,17 @@ struct BITMAPCACHE {
 BITMAPCACHE* g_cache = nullptr;
 std::mutex g_lock;
 
+// A colour picture is kept as the DIB it is stored as, which takes a copy of
+// its bits where a device bitmap converts every pixel, a cost each picture
+// paid at its first paint; drawn onto a colour surface it gives the same
+// pixels. A monochrome picture stays a device bitmap: drawn onto a colour
+// surface it takes the surface's text and background colours, where a DIB
+// would take its own colour table.
+UINT LoadFlags(HMODULE module, int id) {
+  const RESOURCEDIB dib = FindResourceDib(module, id);
+  return dib.header != nullptr && dib.header->biBitCount > 1 ? LR_CREATEDIBSECTION : LR_DEFAULTCOLOR;
+}
+
 const LOADEDBITMAP& Load(HMODULE module, int id) {
   if (g_cache != nullptr && g_cache->module != module) {
     delete g_cache;
@@ -36,7 +48,7 @@ const LOADEDBITMAP& Load(HMODULE module, int id) {
   if (found != g_cache->bitmaps.end()) return found->second;
   LOADEDBITMAP loaded;
   if (module != nullptr && id > 0 && id < 65536) {
-    loaded.bitmap.reset(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+    loaded.bitmap.reset(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LoadFlags(module, id)));
     BITMAP info{};
     if (loaded.bitmap && GetObjectW(loaded.bitmap.get(), sizeof(info), &info) == sizeof(info))
       loaded.size = SIZE{info.bmWidth, info.bmHeight};
