@@ -101,6 +101,19 @@ TEST(IniDocWrite, SettingAKeyReplacesItsFirstLineInPlace) {
   ASSERT_TRUE(IniSetValue(doc.get(), L"A", L"k", L"new"));
   ASSERT_TRUE(IniSetValue(doc.get(), L"A", L"y", L"2"));
   EXPECT_EQ(Text(doc.get()), L"[A]\r\nk=new\r\nx=1\r\nk=second\r\ny=2\r\n");
+  // Read back: the replaced first line and the appended one.
+  EXPECT_EQ(Value(doc.get(), L"A", L"k"), L"new");
+  EXPECT_EQ(Value(doc.get(), L"A", L"y"), L"2");
+  ASSERT_TRUE(IniSetValue(doc.get(), L"B", L"k", L"3"));
+  EXPECT_EQ(Value(doc.get(), L"B", L"k"), L"3");
+  EXPECT_EQ(Value(doc.get(), L"A", L"k"), L"new");
+  // A key line without "=" keeps its blanks; set again, the line reads as
+  // the key without them, and is found as the old lines would be.
+  Doc blanks = Parse(L"[A]\r\n x\r\nx=2\r\n");
+  ASSERT_TRUE(IniSetValue(blanks.get(), L"A", L" x", L"1"));
+  EXPECT_EQ(Text(blanks.get()), L"[A]\r\n x=1\r\nx=2\r\n");
+  EXPECT_EQ(Value(blanks.get(), L"A", L"x"), L"1");
+  EXPECT_EQ(Value(blanks.get(), L"A", L" x"), L"<default>");
   // Empty or missing arguments are refused.
   EXPECT_FALSE(IniSetValue(doc.get(), L"A", L"k", L""));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));

@@ -4,7 +4,9 @@
 #include <cwchar>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
@@ -17,10 +19,51 @@ struct IniLine {
   std::wstring value;
 };
 
+// Hashes keys and looks them up by view, so a lookup copies nothing.
+struct IniKeyHash {
+  using is_transparent = void;
+  size_t operator()(std::wstring_view key) const { return std::hash<std::wstring_view>{}(key); }
+};
+
 struct IniSection {
   std::wstring name;
   std::vector<IniLine> lines;
   int number = 0;  // line of its header (0 for the lines before any header, or a section made later)
+  // Each key's first key line: a settings text has hundreds of keys, each
+  // read or written once, and a walk of the lines for every one of them
+  // costs far more than the text's parse.
+  std::unordered_map<std::wstring, size_t, IniKeyHash, std::equal_to<>> firstKey = {};
+
+  // Appends a line, indexing it when it is the first line of its key.
+  void Add(IniLine line) {
+    if (line.kind != 1) {
+      lines.push_back(std::move(line));
+      return;
+    }
+    const auto [at, fresh] = firstKey.emplace(line.key, lines.size());
+    try {
+      lines.push_back(std::move(line));
+    } catch (...) {
+      if (fresh) firstKey.erase(at);
+      throw;
+    }
+  }
+  const IniLine* Find(const WCHAR* key) const {
+    const auto at = firstKey.find(std::wstring_view(key));
+    return at != firstKey.end() ? &lines[at->second] : nullptr;
+  }
+  IniLine* Find(const WCHAR* key) { return const_cast<IniLine*>(std::as_const(*this).Find(key)); }
+  // Puts `line` in the place of `old`. A line that reads as another key (a
+  // key given with blanks around it) is rare: the index is then made anew.
+  void Replace(IniLine* old, IniLine line) {
+    const bool sameKey = line.kind == old->kind && line.key == old->key;
+    *old = std::move(line);
+    if (sameKey) return;
+    firstKey.clear();
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].kind == 1) firstKey.emplace(lines[i].key, i);
+    }
+  }
 };
 
 struct IniDoc {
@@ -93,10 +136,7 @@ const IniSection* FindSection(const IniDoc* doc, const WCHAR* name) {
 
 const IniLine* FindKey(const IniDoc* doc, const WCHAR* section, const WCHAR* key) {
   const IniSection* found = FindSection(doc, section);
-  if (found == nullptr) return nullptr;
-  for (const IniLine& line : found->lines)
-    if (line.kind == 1 && line.key == key) return &line;
-  return nullptr;
+  return found != nullptr ? found->Find(key) : nullptr;
 }
 
 // The raw value, empty when the key is missing.
@@ -185,8 +225,9 @@ IniDoc* ParseLines(const WCHAR* text, size_t count) {
       doc->sections.push_back(IniSection{name, {}, number});
     } else {
       if (doc->sections.empty()) doc->sections.push_back(IniSection{});
-      doc->sections.back().lines.push_back(Classify(raw));
-      doc->sections.back().lines.back().number = number;
+      IniLine line = Classify(raw);
+      line.number = number;
+      doc->sections.back().Add(std::move(line));
     }
     start = end + 1;
   }
@@ -303,12 +344,11 @@ BOOL IniSetValue(IniDoc* doc, const WCHAR* section, const WCHAR* key, const WCHA
       doc->sections.push_back(IniSection{section, {}});
       target = &doc->sections.back();
     }
-    for (IniLine& old : target->lines)
-      if (old.kind == 1 && old.key == key) {
-        old = std::move(line);
-        return TRUE;
-      }
-    target->lines.push_back(std::move(line));
+    if (IniLine* old = target->Find(key)) {
+      target->Replace(old, std::move(line));
+      return TRUE;
+    }
+    target->Add(std::move(line));
     return TRUE;
   } catch (const std::bad_alloc&) {
     return OutOfMemory();
