@@ -10,9 +10,11 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include <optional>
 #include <string>
 
 #include "../session/test_printer.h"
+#include "common/facts/printer_facts.h"
 #include "common/netaddr/device_host_resolve.h"
 #include "common/netaddr/port_address.h"
 #include "common/netaddr/port_lookup.h"
@@ -266,6 +268,31 @@ TEST(ResolveDeviceHost, BySourceOfTheDevOption) {
   EXPECT_FALSE(ResolveDeviceHost(nullptr, printer, &devOption, out));
   EXPECT_STREQ(out, "");
   ClosePrinter(printer);
+}
+
+// From an open handle the printer's port and attributes come from its kept
+// records, not from opening it again by name: every kind of port answers as
+// the look-up by name does, inside a page message's scope and outside.
+TEST(ResolveDeviceHost, FromTheHandleAnswersAsTheLookUpByName) {
+  DEVOPTION devOption{};
+  devOption.CustomAcquisition = kHostFromPort;
+  for (const PortPrinter& p : kPrinters) {
+    char byName[kResolvedHostBytes] = {};
+    DWORD size = 0;
+    const BOOL foundByName = GetPortIPAddress(p.printer, byName, sizeof byName, &size);
+    HANDLE printer = OpenPrinterNamed(p.printer);
+    ASSERT_NE(printer, nullptr) << Narrow(p.printer);
+    for (bool scoped : {false, true}) {
+      std::optional<PrinterRecordsScope> scope;
+      if (scoped) scope.emplace(printer);
+      for (int ask = 0; ask < 2; ++ask) {
+        char out[kResolvedHostBytes] = "old";
+        EXPECT_EQ(ResolveDeviceHost(nullptr, printer, &devOption, out), foundByName) << Narrow(p.printer);
+        EXPECT_STREQ(out, foundByName ? byName : "") << Narrow(p.printer) << " scoped " << scoped;
+      }
+    }
+    ClosePrinter(printer);
+  }
 }
 
 TEST(ResolveDeviceHost, FillsTheSessionsDeviceHost) {

@@ -114,6 +114,15 @@ BOOL IsPrinterRawOnly(HANDLE printer) {
   return info && (reinterpret_cast<const PRINTER_INFO_2W*>(info.get())->Attributes & PRINTER_ATTRIBUTE_RAW_ONLY) != 0;
 }
 
+BOOL QueryPrinterPort(HANDLE printer, std::wstring* port, DWORD* attributes) {
+  auto info = PrinterInfo(printer, 2);
+  if (!info) return FALSE;
+  const auto* record = reinterpret_cast<const PRINTER_INFO_2W*>(info.get());
+  if (port != nullptr) *port = record->pPortName != nullptr ? record->pPortName : L"";
+  if (attributes != nullptr) *attributes = record->Attributes;
+  return TRUE;
+}
+
 std::wstring QueryPrinterDriverName(HANDLE printer) {
   auto info = PrinterInfo(printer, 2);
   const WCHAR* driver = info ? reinterpret_cast<const PRINTER_INFO_2W*>(info.get())->pDriverName : nullptr;

@@ -50,6 +50,10 @@ BOOL QueryDriverName(HANDLE printer, WCHAR* name);
 // The queue accepts RAW data only (PRINTER_ATTRIBUTE_RAW_ONLY).
 BOOL IsPrinterRawOnly(HANDLE printer);
 
+// The printer's ports (a pooled printer's separated by commas) and its
+// attributes, from its level-2 information. 0 when it cannot be read.
+BOOL QueryPrinterPort(HANDLE printer, std::wstring* port, DWORD* attributes);
+
 // The driver name of the printer's level-2 information; empty when it cannot
 // be read.
 std::wstring QueryPrinterDriverName(HANDLE printer);

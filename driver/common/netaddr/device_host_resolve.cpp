@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <string>
 
 #include "common/facts/printer_facts.h"
 #include "common/netaddr/device_host.h"
@@ -38,9 +39,14 @@ BOOL ResolveDeviceHost(HWND /*reserved*/, HANDLE printer, const DEVOPTION* devOp
   BOOL found = FALSE;
   char host[kResolvedHostBytes] = {};
   if (devOption->CustomAcquisition == kHostFromPort) {
+    // The port and attributes from the printer's records, which one page
+    // message reads once for all who ask, instead of opening it by name.
     WCHAR name[kPrinterNameChars];
+    std::wstring port;
+    DWORD attributes = 0;
     DWORD size = 0;
-    found = QueryPrinterName(printer, name, kPrinterNameChars) && GetPortIPAddress(name, host, sizeof host, &size);
+    found = QueryPrinterName(printer, name, kPrinterNameChars) && QueryPrinterPort(printer, &port, &attributes) &&
+            GetPortIPAddressOfKnownPort(name, port.c_str(), attributes, host, sizeof host, &size);
   } else if (devOption->CustomAcquisition == kHostStored) {
     found = StoredHost(*devOption, host);
   } else {

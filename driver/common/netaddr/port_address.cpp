@@ -107,5 +107,10 @@ BOOL GetPortIPAddress(const WCHAR* printerName, char* out, DWORD capacity, DWORD
   if (!ReadPrinterInfo5(printerName, &port, &attributes)) {
     return FALSE;
   }
-  return AnswerHost(FindPortHost(printerName, port.c_str(), &attributes), out, capacity, outSize);
+  return GetPortIPAddressOfKnownPort(printerName, port.c_str(), attributes, out, capacity, outSize);
+}
+
+BOOL GetPortIPAddressOfKnownPort(const WCHAR* printerName, const WCHAR* portName, DWORD attributes, char* out,
+                                 DWORD capacity, DWORD* outSize) {
+  return AnswerHost(FindPortHost(printerName, portName, &attributes), out, capacity, outSize);
 }

@@ -16,6 +16,11 @@
 // `*outSize` holds the bytes written, terminator included.
 BOOL GetPortIPAddress(const WCHAR* printerName, char* out, DWORD capacity, DWORD* outSize);
 
+// The same for a printer whose port and attributes are known (read from a
+// handle already open), without opening the printer again.
+BOOL GetPortIPAddressOfKnownPort(const WCHAR* printerName, const WCHAR* portName, DWORD attributes, char* out,
+                                 DWORD capacity, DWORD* outSize);
+
 // The same for a given port of the printer.
 BOOL GetPortIPAddressByPort(const WCHAR* printerName, const WCHAR* portName, char* out, DWORD capacity, DWORD* outSize);
 
