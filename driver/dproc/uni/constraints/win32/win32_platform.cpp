@@ -115,9 +115,11 @@ const WCHAR* Win32ConstraintPlatform::MessageRow(MsgBlock block, int row) {
   return b->Text(static_cast<size_t>(row));
 }
 
-PRINTERFACTS Win32ConstraintPlatform::Facts() {
-  LPARAM session = context_ != nullptr ? context_->lParam : 0;
-  HANDLE printer = GetCurPrinter(context_);
+PRINTERFACTS Win32ConstraintPlatform::Facts() { return SessionPrinterFacts(context_); }
+
+PRINTERFACTS SessionPrinterFacts(PAGECONTEXT* context) {
+  LPARAM session = context != nullptr ? context->lParam : 0;
+  HANDLE printer = GetCurPrinter(context);
   if (!g_facts.facts.collected || g_facts.session != session || g_facts.printer != printer) {
     g_facts.session = session;
     g_facts.printer = printer;

@@ -48,6 +48,10 @@ class Win32ConstraintPlatform : public ConstraintPlatform {
   const MSGSTRBLOCK* blocks_[static_cast<size_t>(MsgBlock::Count)] = {};
 };
 
+// The spooler's facts of the session's printer (administer access, a
+// printer connection, RAW only), asked once for the session that asks last:
+// a sheet keeps its printer for its whole life.
+PRINTERFACTS SessionPrinterFacts(PAGECONTEXT* context);
 // Forgets the facts kept for the sessions (at detach).
 void ForgetPassFacts();
 

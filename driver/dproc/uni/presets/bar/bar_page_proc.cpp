@@ -23,6 +23,7 @@
 #include "dproc/uni/quality/profiles/profile_session.h"
 #include "dproc/uni/presets/store/session_store_target.h"
 #include "dproc/uni/constraints/rule_eval.h"
+#include "dproc/uni/constraints/win32/win32_platform.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/prologue/later_services.h"
 
@@ -33,10 +34,13 @@ constexpr const WCHAR* kApplyPageProp = L"ZeplorPresetApplyPage";
 
 PAGECONTEXT* ContextOf(HWND page) { return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(page, DWLP_USER)); }
 
+// From the facts the sheet's session keeps: every page turn refreshes the
+// bar, and asking the spooler again would open the printer each time.
 BarRights RightsOf(PAGECONTEXT* context) {
+  const PRINTERFACTS facts = SessionPrinterFacts(context);
   BarRights rights;
-  rights.admin = IsSessionPrinterAdmin(context);
-  rights.jobOnConnection = IsJobSettingsMode(context) && IsPrinterKeyMissing(GetCurPrinter(context));
+  rights.admin = facts.adminAccess;
+  rights.jobOnConnection = IsJobSettingsMode(context) && facts.connection;
   return rights;
 }
 
