@@ -6,11 +6,13 @@
 #include <winspool.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/facts/vendor_word.h"
 #include "common/oemdev/oemdev_builtin.h"
+#include "dproc/uni/presets/store/kept_builtin_preset.h"
 #include "dproc/uni/presets/store/preset_chunks.h"
 #include "dproc/uni/presets/store/preset_order.h"
 #include "dproc/uni/presets/store/preset_store.h"
@@ -95,6 +97,55 @@ TEST_F(PresetStore, DefaultComesFromThePrintersDefaultSettingsText) {
   EXPECT_NE(stored.find(L"nCopies=7"), std::wstring::npos);
   EXPECT_NE(stored.find(L"name=\"Default\""), std::wstring::npos);
   EXPECT_EQ(stored.find(L"DD-SETTING"), std::wstring::npos);
+}
+
+// "Default" is kept for the next sheet with what it was made from: after
+// each change of what it is made from, the list's "Default" is the one made
+// anew (the kept one forgotten), and differs from the one before the change.
+TEST_F(PresetStore, TheKeptDefaultFollowsWhatItIsMadeFrom) {
+  PrinterDataValues values(printer_);
+  auto setText = [&](const std::wstring& copies) {
+    const std::wstring text = L"[DriverInfo]\r\nmodel=\"other\"\r\n[EasySetName]\r\nname=\"x\"\r\n[OEMDEV]\r\nnCopies=" +
+                              copies + L"\r\n";
+    ASSERT_EQ(values.Write(kDefaultPresetTextValue, REG_BINARY, reinterpret_cast<const BYTE*>(text.data()),
+                           static_cast<DWORD>(text.size() * sizeof(WCHAR))),
+              0u);
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  // Wine's spooler keeps deleted printer data: an empty value is no text.
+  auto noText = [&] { ASSERT_EQ(values.Write(kDefaultPresetTextValue, REG_BINARY, nullptr, 0), 0u); };
+  const Change changes[] = {
+      {"no default-settings text", noText},
+      {"nothing", [] {}},
+      {"the default copies", [&] { defaults_.nCopies = 3; }},
+      {"the locale's paper", [&] { defaults_.nPaperSize = defaults_.nPaperSize == 9 ? 1 : 9; }},
+      {"a default-settings text", [&] { setText(L"7"); }},
+      {"another default-settings text", [&] { setText(L"8"); }},
+      {"the text emptied", noText},
+  };
+  std::wstring before;
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.make();
+    ListPtr list = Load();
+    ASSERT_NE(list, nullptr);
+    const std::wstring shown = TextOf(*list->first);
+    EXPECT_EQ(list->first->isDefault, 1u);
+    ForgetKeptBuiltinPreset();
+    ListPtr fresh = Load();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(shown, TextOf(*fresh->first));
+    EXPECT_EQ(memcmp(&list->first->header, &fresh->first->header, sizeof(EASYSETHEADER)), 0);
+    if (!before.empty()) {
+      EXPECT_EQ(shown == before, std::string(change.what) == "nothing");
+    }
+    before = shown;
+    // Taken again, as the next sheet takes it.
+    EXPECT_EQ(TextOf(*Load()->first), shown);
+  }
 }
 
 // Records back to back, cut at 16384 bytes: the chunk count and the size of

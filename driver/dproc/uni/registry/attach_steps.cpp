@@ -13,6 +13,7 @@
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/model/attach/version_texts.h"
 #include "dproc/uni/model/pagetables/page_limits.h"
+#include "dproc/uni/presets/store/kept_builtin_preset.h"
 #include "dproc/uni/sheet/actctx/library_activation.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/hints/item_reasons.h"
@@ -26,6 +27,7 @@ const ATTACHSTEP kAttachSteps[] = {
     {"model/pagetables: page limits", &ResetPageLimits, nullptr},
     {"marks/watermark: watermark tables", &ResetWatermarkTables, nullptr},
     {"marks/stamps: copy protection lists", &ResetCopyProtectLists, nullptr},
+    {"presets/store: the kept built-in preset", nullptr, &ForgetKeptBuiltinPreset},
     {"sheet/views: the bitmaps of the previews and masked pictures", nullptr, &FreeViewBitmaps},
     {"sheet/views: the panels' kept pictures", nullptr, &FreeDrawnPictures},
     {"sheet/hints: item reasons", nullptr, &FreeItemReasons},

@@ -5,18 +5,25 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "common/facts/printer_facts.h"
+#include "common/devdesc/devdesc.h"
 #include "common/facts/vendor_word.h"
 #include "common/trace/trace.h"
+#include "dproc/uni/marks/watermark/watermark_tables.h"
+#include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/features/disp_str_table.h"
+#include "dproc/uni/pages/perpage/per_page_list_names.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/store/preset_chunks.h"
 #include "dproc/uni/presets/store/preset_order.h"
 #include "dproc/uni/presets/store/preset_store_lock.h"
+#include "dproc/uni/presets/store/kept_builtin_preset.h"
 
 namespace {
 
@@ -36,6 +43,75 @@ const WCHAR* CommonText(const char* key, const WCHAR* fallback) {
 // The printer's name and driver name; false when either cannot be read.
 bool PrinterNames(HANDLE printer, WCHAR (&printerName)[260], WCHAR (&driverName)[kDriverNameChars]) {
   return QueryPrinterName(printer, printerName, 260) && QueryDriverName(printer, driverName);
+}
+
+// The printer's "DefaultEasySet" text; false when it is missing or is no
+// text of whole characters.
+bool ReadDefaultPresetText(HANDLE printer, std::vector<WCHAR>* text) {
+  PrinterDataValues values(printer);
+  DWORD type = 0;
+  DWORD size = 0;
+  if (values.Read(kDefaultPresetTextValue, &type, nullptr, 0, &size) != ERROR_MORE_DATA || size == 0 ||
+      size % sizeof(WCHAR) != 0)
+    return false;
+  text->resize(size / sizeof(WCHAR));
+  if (values.Read(kDefaultPresetTextValue, &type, reinterpret_cast<BYTE*>(text->data()), size, &size) !=
+      ERROR_SUCCESS)
+    return false;
+  text->resize(size / sizeof(WCHAR));
+  return true;
+}
+
+template <typename T>
+void AppendBytes(std::vector<BYTE>* out, const T* data, size_t count) {
+  const auto* bytes = reinterpret_cast<const BYTE*>(data);
+  const size_t size = count * sizeof(T);
+  out->insert(out->end(), reinterpret_cast<const BYTE*>(&size), reinterpret_cast<const BYTE*>(&size + 1));
+  out->insert(out->end(), bytes, bytes + size);
+}
+
+// Everything "Default" is made from, as bytes: the printer's default-settings
+// text (when it has one), the header of this driver, the default settings,
+// the built-in name and the model's tables a made text carries (its
+// watermarks, per-page lists and kind of overlays). Empty when memory runs
+// out: nothing is then kept.
+std::vector<BYTE> BuiltinPresetSource(HANDLE printer, const OEMDEV& defaults, const std::vector<WCHAR>* text) {
+  try {
+    std::vector<BYTE> source;
+    const BYTE fromText = text != nullptr ? 1 : 0;
+    AppendBytes(&source, &fromText, 1);
+    if (text != nullptr) AppendBytes(&source, text->data(), text->size());
+    EASYSETHEADER header{};
+    FillExportHeader(printer, &header);
+    AppendBytes(&source, &header, 1);
+    AppendBytes(&source, &defaults, 1);
+    AppendBytes(&source, BuiltinPresetName(), wcslen(BuiltinPresetName()));
+    AppendBytes(&source, g_DefaultWatermarks, kDefaultWatermarkRows);
+    AppendBytes(&source, g_opt_PerPageListNames, std::size(g_opt_PerPageListNames));
+    AppendBytes(&source, &UiLibrary().tabPaper, 1);
+    const DEVDESC* desc = UiLibrary().devDesc;
+    const BYTE softOverlays = desc == nullptr || desc->sw(DevSwitch::Overlay_DlgType) != 0 ? 1 : 0;
+    AppendBytes(&source, &desc, 1);
+    AppendBytes(&source, &softOverlays, 1);
+    return source;
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+// "Default" from a "DefaultEasySet" text (see CreateDefaultEasySetFromPrinter).
+EasySetEntry* DefaultEasySetFromText(HANDLE printer, const std::vector<WCHAR>& text) {
+  IniDocPtr doc(IniParseText(text.data(), text.size()));
+  if (doc == nullptr) return nullptr;
+  EASYSETHEADER header{};
+  FillExportHeader(printer, &header);
+  SetHeaderText(header.name, BuiltinPresetName());
+  SetHeaderText(header.comment, L"");
+  header.isProtected = 1;
+  if (!CodecHeader(kCodecWrite, doc.get(), nullptr, &header, nullptr)) return nullptr;
+  DWORD bytes = 0;
+  IniTextPtr serialised(IniToText(doc.get(), &bytes));
+  return serialised != nullptr ? MakePresetEntry(header, serialised.get(), bytes) : nullptr;
 }
 
 }  // namespace
@@ -144,37 +220,25 @@ BOOL SaveEasySetOrderOf(const EasySetList* list, const WCHAR* vendor, const WCHA
 }
 
 EasySetEntry* CreateDefaultEasySetFromPrinter(HANDLE printer) {
-  PrinterDataValues values(printer);
-  DWORD type = 0;
-  DWORD size = 0;
-  if (values.Read(kDefaultPresetTextValue, &type, nullptr, 0, &size) != ERROR_MORE_DATA || size == 0 ||
-      size % sizeof(WCHAR) != 0)
-    return nullptr;
-  std::vector<WCHAR> text(size / sizeof(WCHAR));
-  if (values.Read(kDefaultPresetTextValue, &type, reinterpret_cast<BYTE*>(text.data()), size, &size) !=
-      ERROR_SUCCESS)
-    return nullptr;
-  IniDocPtr doc(IniParseText(text.data(), size / sizeof(WCHAR)));
-  if (doc == nullptr) return nullptr;
-  EASYSETHEADER header{};
-  FillExportHeader(printer, &header);
-  SetHeaderText(header.name, BuiltinPresetName());
-  SetHeaderText(header.comment, L"");
-  header.isProtected = 1;
-  if (!CodecHeader(kCodecWrite, doc.get(), nullptr, &header, nullptr)) return nullptr;
-  DWORD bytes = 0;
-  IniTextPtr serialised(IniToText(doc.get(), &bytes));
-  return serialised != nullptr ? MakePresetEntry(header, serialised.get(), bytes) : nullptr;
+  std::vector<WCHAR> text;
+  return ReadDefaultPresetText(printer, &text) ? DefaultEasySetFromText(printer, text) : nullptr;
 }
 
 EasySetEntry* MakeDefaultEasySet(HANDLE printer, const OEMDEV& defaults) {
-  EasySetEntry* entry = CreateDefaultEasySetFromPrinter(printer);
+  std::vector<WCHAR> text;
+  const bool hasText = ReadDefaultPresetText(printer, &text);
+  const std::vector<BYTE> source = BuiltinPresetSource(printer, defaults, hasText ? &text : nullptr);
+  if (EasySetEntry* kept = source.empty() ? nullptr : CopyKeptBuiltinPreset(source)) return kept;
+  EasySetEntry* entry = hasText ? DefaultEasySetFromText(printer, text) : nullptr;
   if (entry == nullptr) {
     OEMDEV copy = defaults;
     const uint8_t flags[kRestoreFlagCount] = {};
     entry = BuildPresetEntry(BuiltinPresetName(), L"", flags, 1, 0, 0, printer, &copy);
   }
-  if (entry != nullptr) entry->isDefault = 1;
+  if (entry != nullptr) {
+    entry->isDefault = 1;
+    if (!source.empty()) KeepBuiltinPreset(source, *entry);
+  }
   return entry;
 }
 

@@ -58,7 +58,8 @@ BOOL SaveEasySetOrderOf(const EasySetList* list, const WCHAR* vendor, const WCHA
 EasySetEntry* CreateDefaultEasySetFromPrinter(HANDLE printer);
 // "Default" as the list needs it: from "DefaultEasySet", else built from
 // `defaults` (the printer's "DefaultOEMDEV" or the built-in record). isDefault
-// is set.
+// is set. A copy of the one made last when it was made from the same
+// (kept_builtin_preset.h).
 EasySetEntry* MakeDefaultEasySet(HANDLE printer, const OEMDEV& defaults);
 
 // The whole list of a printer: "Default", the shared presets, the personal
