@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -206,7 +207,8 @@ std::wstring Serialise(const IniDoc* doc) {
 }
 
 IniDoc* ParseLines(const WCHAR* text, size_t count) {
-  auto doc = new IniDoc;
+  // Owned until whole: running out of memory half-way frees what was read.
+  auto doc = std::make_unique<IniDoc>();
   size_t start = 0;
   int number = 0;
   while (start < count) {
@@ -231,7 +233,7 @@ IniDoc* ParseLines(const WCHAR* text, size_t count) {
     }
     start = end + 1;
   }
-  return doc;
+  return doc.release();
 }
 
 }  // namespace
