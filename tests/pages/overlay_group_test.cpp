@@ -8,9 +8,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/jobrecords/form_file.h"
 #include "common/resid/control_ids.h"
+#include "dproc/uni/marks/forms/form_list_rows.h"
+#include "dproc/uni/marks/forms/form_manage_lists.h"
 #include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/marks/watermark/font_name_list.h"
 #include "dproc/uni/marks/watermark/watermark_preview.h"
@@ -369,6 +372,84 @@ TEST_F(OverlayInfoTest, CancelAfterAChangeFollowsTheChosenForm) {
   d.oem().nFormListPos = 1;             // the record as Cancel puts it back
   dialog.FollowChoiceAfterCancel();
   EXPECT_EQ(d.oem().nFormListPos, 0) << "the invoice is now the first form";
+}
+
+}  // namespace
+
+namespace {
+
+// The Overlay Information dialog of forms held in the device (195) over
+// three listed forms, opened on the first as the page opens it.
+struct DeviceOverlayInfo {
+  DeviceOverlayInfo()
+      : d({IDC_WO_FORMS, IDC_OVI_DELETE, IDC_OVI_MANAGE, IDC_OVI_DOWNLOAD, IDC_OVI_PAGES_LABEL, IDC_OVI_PAGES,
+           IDC_WO_DEFAULT},
+          L"ZEPLOR_D_PRINTEROVERLAY.XQF"),
+        dialog(*d.env) {
+    auto session = std::make_unique<SessionForms>();
+    session->deviceForms = true;
+    session->infos = std::make_unique<FormInfoList>();
+    session->infos->store = std::make_unique<MemoryValues>();
+    for (const char* name : {"Letterhead", "Invoice", "Memo"}) AddFormInfoEntry(*session->infos, name, 0)->listed = true;
+    AdoptSessionForms(&d.work(), nullptr, std::move(session));
+    d.oem().nOverlay = 2;
+    d.oem().nFormListPos = 0;
+    std::memcpy(d.oem().szOvlFname_PS, "Letterhead", 11);
+    Forms().dialogEntry = reinterpret_cast<LPARAM>(&Forms().infos->entries.front());
+    dialog.Init();
+  }
+  ~DeviceOverlayInfo() { FreeSessionForms(&d.work()); }
+  SessionForms& Forms() { return *GetSessionForms(&d.page); }
+
+  PageFixture d;
+  OverlayInfoDialog dialog;
+};
+
+// The form management dialog's OK rebuilds the session's list whole (every
+// entry the Overlay Information dialog knew is freed): that dialog keeps on
+// the form the user chose there, by its name and location, and its OK
+// stores that form.
+TEST(DeviceOverlayInfoTest, ManageFormFileKeepsTheChosenFormThroughTheRebuiltList) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> removed;  // by the user in the management dialog
+    const char* chosenAfter;           // "" for none
+    int rowAfter;
+  };
+  const Case cases[] = {
+      {"OK without a change", {}, "Invoice", 1},
+      {"a form before it removed", {"Letterhead"}, "Invoice", 0},
+      {"the chosen form removed: the first form", {"Invoice"}, "Letterhead", 0},
+      {"every form removed", {"Letterhead", "Invoice", "Memo"}, "", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeviceOverlayInfo t;
+    // The user picks the invoice in the dialog, then Manage Form File, OK.
+    t.d.view.SetSel(IDC_WO_FORMS, 1);
+    t.dialog.Command(LBN_SELCHANGE, IDC_WO_FORMS);
+    t.d.services.dialogs[kFormManageDialog] = [&] {
+      FormManageLists lists = PartitionForms(*t.Forms().infos);
+      for (const std::string& name : c.removed) {
+        for (size_t i = 0; i < lists.driver.size(); ++i) {
+          if (name == lists.driver[i].fileName) RemoveDriverForm(lists, static_cast<int>(i));
+        }
+      }
+      RebuildFormList(*t.Forms().infos, lists);
+      return static_cast<INT_PTR>(IDOK);
+    };
+    t.dialog.Command(BN_CLICKED, IDC_OVI_MANAGE);
+    const int row = t.d.view.GetSel(IDC_WO_FORMS);
+    ASSERT_EQ(row, c.rowAfter);
+    const LPARAM entry = row >= 0 ? t.d.view.ItemData(IDC_WO_FORMS, row) : 0;
+    EXPECT_STREQ(entry != 0 ? reinterpret_cast<const FormInfoEntry*>(entry)->fileName : "", c.chosenAfter);
+    EXPECT_EQ(t.Forms().dialogEntry, entry);
+    ASSERT_TRUE(t.dialog.Ok());
+    EXPECT_EQ(t.d.oem().nFormListPos, c.rowAfter) << "OK stores the form the user sees chosen";
+    if (row < 0) {
+      EXPECT_EQ(t.d.oem().szOvlFname_PS[0], '\0') << "no form is left to name in the job";
+    }
+  }
 }
 
 }  // namespace

@@ -9,10 +9,15 @@
 #include <string>
 
 #include "host_devmode.h"
+#include "common/facts/excel_job_ctrl.h"
 #include "common/facts/host_emf_spool.h"
+#include "common/facts/printer_facts.h"
+#include "common/facts/printer_reg_path.h"
+#include "common/facts/vendor_word.h"
 #include "host_sheet.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/plugin_devmode/printer_values.h"
+#include "common/session/session_accessors.h"
 #include "common/session/ui_session.h"
 #include "ui_host_fixture.h"
 
@@ -110,6 +115,26 @@ TEST_F(PropertySheetsTest, ApplyGivesUpAPosterWhenTheHostSpoolsRaw) {
   EXPECT_NE(dm_.oem()->nNup, 8);
 }
 
+// Opening the document sheet gives a user who has no spreadsheet job
+// control value the model's default, written; a user's own value stays.
+TEST_F(PropertySheetsTest, AUserWithoutTheSpreadsheetJobControlGetsTheDefaultWritten) {
+  const WCHAR* vendor = GetVendorWord();
+  WCHAR driver[kDriverNameChars] = {};
+  ASSERT_TRUE(QueryDriverName(printer_, driver));
+  RegDeleteKeyValueW(HKEY_CURRENT_USER, BuildUserPrinterKeyPath(vendor, driver, kTestPrinter, nullptr).c_str(),
+                     L"ExcelJobCtrl");
+  DWORD value = 7;
+  ASSERT_FALSE(FindExcelJobCtrl(printer_, vendor, &value)) << "the user starts without the value";
+  ASSERT_NE(Open(HostSheet::Kind::Document), nullptr);
+  ASSERT_TRUE(FindExcelJobCtrl(printer_, vendor, &value)) << "the sheet wrote the default";
+  EXPECT_EQ(value, static_cast<DWORD>(TestModel().desc->ExcelJobCtrlDefault));
+
+  ASSERT_TRUE(StoreExcelJobCtrl(printer_, vendor, 1));
+  ASSERT_NE(Open(HostSheet::Kind::Document), nullptr);
+  ASSERT_TRUE(FindExcelJobCtrl(printer_, vendor, &value));
+  EXPECT_EQ(value, 1u) << "the user's own value is kept";
+}
+
 TEST_F(PropertySheetsTest, PrinterTreeHidesInstallableOptions) {
   auto sheet = Open(HostSheet::Kind::Printer);
   ASSERT_NE(sheet, nullptr);
@@ -157,6 +182,19 @@ void SetPrinterText(HANDLE printer, const wchar_t* name, const wchar_t* text) {
                   static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t)));
 }
 
+constexpr int kSettingsPage = 107;
+
+// The context a page of the sheet keeps (its window turned to first), as
+// its own apply hands it on; null when the sheet has no such page.
+PAGECONTEXT* PageContext(HWND sheet, int pageId) {
+  for (int i = 0; SendMessageW(sheet, PSM_SETCURSEL, i, 0) != 0; ++i) {
+    HWND page = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_INDEXTOHWND, i, 0));
+    if (page != nullptr && GetWindowLongPtrW(page, GWLP_ID) == pageId)
+      return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(page, DWLP_USER));
+  }
+  return nullptr;
+}
+
 TEST_F(PropertySheetsTest, PrinterApplyStoresTheAccountWithAValidHostOnly) {
   // Ten bytes, as the sheet stores an account number.
   SetPrinterDataW(printer_, const_cast<LPWSTR>(L"ChargeNumber"), REG_SZ,
@@ -169,23 +207,37 @@ TEST_F(PropertySheetsTest, PrinterApplyStoresTheAccountWithAValidHostOnly) {
   EXPECT_EQ(PrinterText(printer_, L"ChargeNumber"), L"0042");
   EXPECT_EQ(PrinterText(printer_, L"Host"), L"ws-07");
 
-  // A page's apply hands over its account record.
-  DEVOPTION opt{};
-  ASSERT_TRUE(GetDevOptionPrinterData(&opt, printer_));
-  ACCOUNTRECORD account{};
+  // The Settings page's apply hands over the account the user typed there.
+  HWND window = sheet->CreateModeless(nullptr);
+  ASSERT_NE(window, nullptr);
+  PAGECONTEXT* settings = PageContext(window, kSettingsPage);
+  ASSERT_NE(settings, nullptr);
+  ACCOUNTRECORD& account = reinterpret_cast<PRNSESSION*>(settings->lParam)->account;
   std::memcpy(account.accountNumber, "1234", 4);
   wcscpy(account.host, L"desk-12.local");
-  APPLYRECORD apply{};
-  apply.devOption = &opt;
-  apply.account = &account;
-  sheet->Apply(reinterpret_cast<ULONG_PTR>(&apply));
+  SendApplyNow(settings);
   EXPECT_EQ(PrinterText(printer_, L"ChargeNumber"), L"1234");
   EXPECT_EQ(PrinterText(printer_, L"Host"), L"desk-12.local");
 
   // A host text that is no host name never reaches the job's header.
   wcscpy(account.host, L"a\"b\r\n@PJL");
-  sheet->Apply(reinterpret_cast<ULONG_PTR>(&apply));
+  SendApplyNow(settings);
   EXPECT_EQ(PrinterText(printer_, L"Host"), L"desk-12.local");
+
+  // The host's own apply carries the host's user data, which is never read
+  // as a record of the plug-in's: the sheet's account is what is stored.
+  DEVOPTION opt{};
+  ASSERT_TRUE(GetDevOptionPrinterData(&opt, printer_));
+  ACCOUNTRECORD foreign{};
+  std::memcpy(foreign.accountNumber, "9999", 4);
+  wcscpy(foreign.host, L"elsewhere");
+  APPLYRECORD hostData{};
+  hostData.devOption = &opt;
+  hostData.account = &foreign;
+  sheet->Apply(reinterpret_cast<ULONG_PTR>(&hostData));
+  EXPECT_EQ(PrinterText(printer_, L"ChargeNumber"), L"1234");
+  EXPECT_EQ(PrinterText(printer_, L"Host"), L"desk-12.local");
+  DestroyWindow(window);
 }
 
 }  // namespace

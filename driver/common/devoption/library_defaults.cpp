@@ -6,7 +6,10 @@
 #include "common/devoption/devoption_builtin.h"
 #include "common/devoption/devoption_list.h"
 #include "common/devoption/media_type_lists.h"
+#include "common/facts/mono_driver.h"
+#include "common/oemdev/default_paper.h"
 #include "common/oemdev/oemdev_builtin.h"
+#include "common/session/session_accessors.h"
 
 namespace {
 
@@ -31,6 +34,16 @@ BOOL CALLBACK MakeDefaults(PINIT_ONCE, PVOID, PVOID*) {
   return TRUE;
 }
 
+// Where the library keeps the description whose locale paper the sessions'
+// fallback takes.
+DEVDESC* const* g_sessionDesc = nullptr;
+
+// The session copies the record after this refresh; the locale may have
+// changed since the record was built.
+void RefreshSessionDefaultPaper() {
+  if (g_sessionDesc != nullptr && *g_sessionDesc != nullptr) SetDefaultPaperGlobals(*g_sessionDesc, &LibraryDefaults().oemDev);
+}
+
 }  // namespace
 
 LIBRARYDEFAULTS& LibraryDefaults() {
@@ -50,6 +63,18 @@ void BuildLibraryDefaults(XQFHANDLE* file, DEVDESC* desc, const char* paperKeywo
   d.optionList = BuildDevOptionList(file, interim, &d.devOption, &d.optionCount);
   SetLibraryDevOptionList(d.optionList);
   if (withMediaTypeLists) d.mediaTypes = BuildMediaTypeLists(file, desc);
+}
+
+void BuildLibraryDefaultsForLocale(XQFHANDLE* file, DEVDESC* desc, bool withMediaTypeLists) {
+  char paperKey[32];
+  GetDefaultPaperKey(desc, paperKey, sizeof paperKey);
+  BuildLibraryDefaults(file, desc, paperKey, withMediaTypeLists);
+}
+
+void ServeSessionDefaults(DEVDESC* const* desc) {
+  g_sessionDesc = desc;
+  const SESSIONDEFAULTS defaults{LibraryDefaultOEMDevRecord(), &RefreshSessionDefaultPaper, &IsMonoDriverOfPrinter};
+  SetSessionDefaults(&defaults);
 }
 
 void FreeLibraryDefaults() {

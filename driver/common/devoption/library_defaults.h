@@ -30,5 +30,15 @@ const OEMDEV* LibraryDefaultOEMDevRecord();
 // a description the static images stay and the lists stay null.
 void BuildLibraryDefaults(XQFHANDLE* file, DEVDESC* desc, const char* paperKeyword, bool withMediaTypeLists);
 
+// The same with the paper of the user's locale (GetDefaultPaperKey).
+void BuildLibraryDefaultsForLocale(XQFHANDLE* file, DEVDESC* desc, bool withMediaTypeLists);
+
+// Makes these defaults the sessions' fallback (GetDefaultOEMDev, when the
+// printer keeps no default settings): the default OEMDEV with the locale's
+// paper of the description `*desc` written in at each use, monochrome on a
+// printer of the monochrome driver. `desc` is where the library keeps its
+// description, read at each use.
+void ServeSessionDefaults(DEVDESC* const* desc);
+
 // Frees the lists and puts the static images back.
 void FreeLibraryDefaults();

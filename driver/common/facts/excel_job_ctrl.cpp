@@ -19,14 +19,28 @@ std::wstring ExcelJobCtrlKeyPath(HANDLE printer, const WCHAR* vendor) {
   return BuildUserPrinterKeyPath(vendor, driver, SkipLeadingBackslashes(printerName), nullptr);
 }
 
+// The value of an opened per-user key; false when it is missing or no
+// 32-bit number.
+bool ReadExcelJobCtrlValue(HKEY userPrinterKey, DWORD* value) {
+  if (userPrinterKey == nullptr) return false;
+  DWORD bytes = sizeof *value;
+  return RegGetValueW(userPrinterKey, nullptr, L"ExcelJobCtrl", RRF_RT_REG_DWORD, nullptr, value, &bytes) ==
+         ERROR_SUCCESS;
+}
+
 }  // namespace
 
 DWORD GetExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD defaultValue) {
+  DWORD value = 0;
+  return FindExcelJobCtrl(printer, vendor, &value) ? value : defaultValue;
+}
+
+bool FindExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD* value) {
   const std::wstring path = ExcelJobCtrlKeyPath(printer, vendor);
-  if (path.empty()) return defaultValue;
+  if (path.empty()) return false;
   RegKey key;
-  if (OpenUserRegKeyEx(path.c_str(), false, KEY_READ, key.out()) != ERROR_SUCCESS) return defaultValue;
-  return ReadExcelJobCtrl(key.get(), defaultValue);
+  if (OpenUserRegKeyEx(path.c_str(), false, KEY_READ, key.out()) != ERROR_SUCCESS) return false;
+  return ReadExcelJobCtrlValue(key.get(), value);
 }
 
 bool StoreExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD value) {
@@ -39,9 +53,6 @@ bool StoreExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD value) {
 }
 
 DWORD ReadExcelJobCtrl(HKEY userPrinterKey, DWORD defaultValue) {
-  if (userPrinterKey == nullptr) return defaultValue;
   DWORD value = 0;
-  DWORD bytes = sizeof value;
-  const LONG result = RegGetValueW(userPrinterKey, nullptr, L"ExcelJobCtrl", RRF_RT_REG_DWORD, nullptr, &value, &bytes);
-  return result == ERROR_SUCCESS ? value : defaultValue;
+  return ReadExcelJobCtrlValue(userPrinterKey, &value) ? value : defaultValue;
 }

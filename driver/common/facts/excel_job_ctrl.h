@@ -11,6 +11,10 @@
 // ExcelJobCtrlDefault) when it cannot be read. Reading creates no key.
 DWORD GetExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD defaultValue);
 
+// The same value when the user has one: true with it in `value`; false when
+// the key or the value is missing or the value is not a 32-bit number.
+bool FindExcelJobCtrl(HANDLE printer, const WCHAR* vendor, DWORD* value);
+
 // The same value in the user's per-printer key already opened for reading
 // (`userPrinterKey`, null: not there).
 DWORD ReadExcelJobCtrl(HKEY userPrinterKey, DWORD defaultValue);

@@ -230,16 +230,13 @@ LONG APIENTRY CUI_PrnPropCallback(PCPSUICBPARAM callback, POEMCUIPPARAM param) {
   }
   auto* data = static_cast<PrnUserData*>(param->pOEMUserData);
   if (data == nullptr || data->session == nullptr) return CPSUICB_ACTION_NONE;
-  // The pages' apply hands its record over; the host's own apply finds the
-  // open printer sheet's session.
-  const auto* apply = reinterpret_cast<const APPLYRECORD*>(callback->UserData);
+  // What the open printer sheet holds is stored, on the pages' apply (whose
+  // record names that sheet's session's values) and on the host's own alike.
+  // The callback's user data is never read: on the host's apply it is the
+  // host's own, no record of ours.
   PRNSESSION* session = data->printerSession != nullptr ? *data->printerSession : nullptr;
-  const DEVOPTION* opt = apply != nullptr && apply->devOption != nullptr ? apply->devOption
-                         : session != nullptr                            ? &session->devOption
-                                                                         : &data->session->devOption;
-  const ACCOUNTRECORD* account = apply != nullptr && apply->account != nullptr ? apply->account
-                                 : session != nullptr                          ? &session->account
-                                                                               : nullptr;
+  const DEVOPTION* opt = session != nullptr ? &session->devOption : &data->session->devOption;
+  const ACCOUNTRECORD* account = session != nullptr ? &session->account : nullptr;
   HANDLE printer = param->hPrinter;
   const PluginModel& model = CuiModel();
   WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(model.desc, model.optionList, opt));

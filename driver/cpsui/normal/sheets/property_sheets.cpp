@@ -127,9 +127,15 @@ void FreeSheetLibraries(DOCSESSION* doc) {
   ReleaseHeld<ModuleHandle>(doc->uiModule);
 }
 
+// The user's spreadsheet job control; a user who has none gets the model's
+// default written, so that every later reader finds the user's own value.
 void ReadExcelJobCtrl(HANDLE printer, DOCSESSION* doc) {
-  DWORD fallback = CuiModel().desc != nullptr ? static_cast<DWORD>(CuiModel().desc->ExcelJobCtrlDefault) : 0;
-  doc->work.excelJobCtrl = static_cast<int32_t>(GetExcelJobCtrl(printer, GetVendorWord(), fallback));
+  DWORD value = 0;
+  if (!FindExcelJobCtrl(printer, GetVendorWord(), &value)) {
+    value = CuiModel().desc != nullptr ? static_cast<DWORD>(CuiModel().desc->ExcelJobCtrlDefault) : 0;
+    StoreExcelJobCtrl(printer, GetVendorWord(), value);
+  }
+  doc->work.excelJobCtrl = static_cast<int32_t>(value);
 }
 
 void WriteCollateState(HANDLE printer, const DEVOPTION& opt) {

@@ -5,8 +5,7 @@
 
 #include "common/devoption/media_type_lists.h"
 #include "common/features/colour_lists.h"
-#include "common/oemdev/oemdev_builtin.h"
-#include "common/oemdev/oemdev_defaults.h"
+#include "common/devoption/library_defaults.h"
 #include "common/session/session_accessors.h"
 #include "common/handles/held_handle.h"
 #include "common/loader/sibling_path.h"
@@ -18,7 +17,6 @@
 namespace {
 
 DeviceLibraryState g_state;
-OEMDEV g_defaultOemDev;
 SRWLOCK g_firstUse = SRWLOCK_INIT;  // guards the loads made on first use
 
 // The agent port of the tests, from the process environment: a test runs
@@ -42,12 +40,11 @@ void DDProc_LoadColorTables(HMODULE module) {
   if (file == nullptr) return;
   g_state.desc = BuildDevDesc(file, DevDescLibrary::Other);
   if (g_state.desc != nullptr) {
-    // The library's own default record, which Default buttons copy from
-    // when the printer keeps none.
-    InitBuiltinOEMDev(&g_defaultOemDev);
-    BuildDefaultOEMDev(file, g_state.desc, nullptr, &g_defaultOemDev, nullptr);
-    const SESSIONDEFAULTS defaults{&g_defaultOemDev, nullptr, nullptr};
-    SetSessionDefaults(&defaults);
+    // The factory settings as the user-interface library builds them, which
+    // Default buttons copy from when the printer keeps none: the locale's
+    // paper, and monochrome on the monochrome driver's printers.
+    BuildLibraryDefaultsForLocale(file, g_state.desc, false);
+    ServeSessionDefaults(&g_state.desc);
     RebuildColourLists(file);
     LoadMediaTypeTexts(file);
     g_state.mediaTypes = BuildMediaTypeLists(file, g_state.desc);
@@ -92,6 +89,7 @@ void DetachDeviceLibrary(bool processEnding) {
   g_state.dialogsTried = false;
   g_state.dataTried = false;
   SetSessionDefaults(nullptr);
+  FreeLibraryDefaults();
   FreeDevDesc(g_state.desc);
   g_state.desc = nullptr;
   FreeMediaTypeLists(g_state.mediaTypes);

@@ -18,6 +18,39 @@ int SessionForms::Count() const {
       std::count_if(infos->entries.begin(), infos->entries.end(), [](const FormInfoEntry& e) { return e.listed; }));
 }
 
+FormIdentity IdentityOfForm(const SessionForms& forms, LPARAM entry) {
+  FormIdentity identity;
+  if (entry == 0) return identity;
+  if (forms.paths != nullptr) {
+    identity.path = reinterpret_cast<const FormPathEntry*>(entry)->path;
+  } else if (forms.infos != nullptr) {
+    const auto* info = reinterpret_cast<const FormInfoEntry*>(entry);
+    identity.fileName.assign(info->fileName, strnlen(info->fileName, sizeof info->fileName));
+    identity.location = info->location;
+  }
+  return identity;
+}
+
+int FindFormByIdentity(const SessionForms& forms, const FormIdentity& identity) {
+  int index = 0;
+  if (forms.paths != nullptr) {
+    if (identity.path.empty()) return -1;
+    for (const FormPathEntry& entry : forms.paths->entries) {
+      if (lstrcmpiW(entry.path.c_str(), identity.path.c_str()) == 0) return index;
+      ++index;
+    }
+  } else if (forms.infos != nullptr) {
+    if (identity.fileName.empty()) return -1;
+    for (const FormInfoEntry& entry : forms.infos->entries) {
+      if (!entry.listed) continue;
+      if (entry.location == identity.location && lstrcmpiA(entry.fileName, identity.fileName.c_str()) == 0)
+        return index;
+      ++index;
+    }
+  }
+  return -1;
+}
+
 SessionForms* GetSessionForms(PAGECONTEXT* context) {
   SESSIONWORK* work = GetSessionWork(context);
   return work != nullptr ? static_cast<SessionForms*>(work->overlayRecord) : nullptr;

@@ -4,6 +4,7 @@
 // overlay record.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,22 @@ struct SessionForms {
   // The forms a user can choose: the paths, or the listed device forms.
   int Count() const;
 };
+
+// What names a form of the session's list whatever becomes of the list
+// around it (a list rebuilt whole frees every entry): a recorded form's path,
+// a device form's file name (without regard to case) and location.
+struct FormIdentity {
+  std::wstring path;
+  std::string fileName;
+  int32_t location = 0;
+};
+// The identity of `entry`, an entry of the session's list (a FormPathEntry*
+// or a FormInfoEntry*); an empty one for 0.
+FormIdentity IdentityOfForm(const SessionForms& forms, LPARAM entry);
+// The place, among the forms a user can choose (the rows of the forms'
+// lists, SessionFormRows), of the form `identity` names; -1 when the list
+// holds no such form.
+int FindFormByIdentity(const SessionForms& forms, const FormIdentity& identity);
 
 // The session's list; null until it is loaded (and on the empty session).
 SessionForms* GetSessionForms(PAGECONTEXT* context);

@@ -6,12 +6,9 @@
 #include "common/devoption/library_defaults.h"
 #include "common/loader/sibling_path.h"
 #include "common/oemdev/oemdev_text.h"
-#include "common/oemdev/default_paper.h"
-#include "common/session/session_accessors.h"
 #include "common/trace/trace.h"
 #include "dproc/uni/model/attach/attach_steps.h"
 #include "dproc/uni/model/attach/ui_library.h"
-#include "dproc/uni/model/settings/life_cycle.h"
 
 namespace {
 
@@ -36,19 +33,6 @@ bool g_attachedBefore = false;
 // without the lock by every entry, so it is atomic.
 std::atomic<bool> g_deviceDataRead{false};
 
-// The sessions ask by handle only.
-BOOL IsMonoDriverOfPrinter(HANDLE printer) { return IsMonoDriverPrinter(printer, nullptr); }
-
-// GetDefaultOEMDev's fallback: the factory settings with the locale's paper.
-// The session copies the record after this refresh, which makes the record
-// on first use (the attach hands the session only its address).
-void RefreshDefaultPaper() {
-  OEMDEV& record = LibraryDefaults().oemDev;
-  if (g_ui.devDesc != nullptr) {
-    SetDefaultPaperGlobals(g_ui.devDesc, &record);
-  }
-}
-
 }  // namespace
 
 UILIBRARY& UiLibrary() { return g_ui; }
@@ -59,9 +43,7 @@ void ReadDeviceData() {
   MakeOnFirstUse(&UiLibrary().deviceDataTried, [] {
     // The sessions' fallback record, set here rather than by the attach:
     // no session exists before the first entry (every export enters first).
-    const SESSIONDEFAULTS sessionDefaults{LibraryDefaultOEMDevRecord(), &RefreshDefaultPaper,
-                                          &IsMonoDriverOfPrinter};
-    SetSessionDefaults(&sessionDefaults);
+    ServeSessionDefaults(&UiLibrary().devDesc);
     UiLibrary().entered = true;
     LoadDeviceData(UiLibrary().self);
     Trace(L"device data %ls", UiLibrary().devDesc != nullptr ? L"read" : L"absent");

@@ -10,6 +10,7 @@
 #include "common/devdesc/count_rows.h"
 #include "common/devoption/devoption_builtin.h"
 #include "common/facts/excel_job_ctrl.h"
+#include "common/facts/mono_driver.h"
 #include "common/facts/printer_facts.h"
 #include "common/facts/system_facts.h"
 #include "common/facts/vendor_word.h"
@@ -104,10 +105,7 @@ void MergeDuplex(const DEVDESC* desc, OEMDEV* oem, const DEVMODEW& in) {
 BOOL IsMonoDriverPrinter(HANDLE printer, const WCHAR* printerName) {
   PrinterByName byName(printer == nullptr ? printerName : nullptr);
   HANDLE h = printer != nullptr ? printer : byName.get();
-  if (h == nullptr) return FALSE;
-  const std::wstring driver = QueryPrinterDriverName(h);
-  const size_t n = driver.size();
-  return (n >= 4 && driver.compare(n - 4, 4, L"Mono") == 0) ? TRUE : FALSE;
+  return h != nullptr ? IsMonoDriverOfPrinter(h) : FALSE;
 }
 
 bool HasOwnOEMDevHeader(const OEMDEV& oem, const OEMDEV& builtin) {

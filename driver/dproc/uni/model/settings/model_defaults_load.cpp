@@ -3,15 +3,12 @@
 #include "dproc/uni/model/features/staple_punch_positions.h"
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/library_defaults.h"
-#include "common/oemdev/default_paper.h"
 
 void LoadModelDefaults(const DEVICEDATAREAD& data) {
-  char paperKey[32];
-  GetDefaultPaperKey(data.desc, paperKey, sizeof paperKey);
   // The factory settings with the device option list and the media type
   // lists: both lists read only the file and the description, which no
   // later step changes.
-  BuildLibraryDefaults(data.file, data.desc, paperKey, true);
+  BuildLibraryDefaultsForLocale(data.file, data.desc, true);
   SortFinishOptionRows(data.desc);
 }
 

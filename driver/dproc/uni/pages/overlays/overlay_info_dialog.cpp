@@ -15,6 +15,7 @@
 #include "dproc/uni/marks/forms/form_list_rows.h"
 #include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
+#include "dproc/uni/pages/overlays/form_manage_dialog.h"
 #include "dproc/uni/pages/overlays/form_removal_question.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
@@ -30,8 +31,6 @@ constexpr int kImportCaption = 5;
 constexpr int kToolCaption = 8;
 constexpr int kToolMissing = 410;
 
-constexpr int kFormManagement = 127;
-constexpr int kFormManagementDriverOnly = 194;
 constexpr size_t kDeviceFileChars = 40;
 
 }  // namespace
@@ -146,22 +145,36 @@ void OverlayInfoDialog::FollowChoiceAfterCancel() {
   const SessionForms* forms = GetSessionForms(env_.context);
   if (forms == nullptr || !forms->dialogChanged) return;
   OEMDEV& oem = *env_.oem;
-  int index = 0, found = -1;
+  FormIdentity named;
   if (forms->paths != nullptr) {
-    for (const FormPathEntry& entry : forms->paths->entries) {
-      if (found < 0 && lstrcmpiW(entry.path.c_str(), forms->dialogChosenPath.c_str()) == 0) found = index;
-      ++index;
-    }
-  } else if (forms->infos != nullptr) {
-    const std::string name(oem.szOvlFname_PS, strnlen(oem.szOvlFname_PS, kDeviceFileChars));
-    for (const FormInfoEntry& entry : forms->infos->entries) {
-      if (!entry.listed) continue;
-      if (found < 0 && entry.location == oem.dwOvlSrcType && lstrcmpiA(entry.fileName, name.c_str()) == 0)
-        found = index;
-      ++index;
-    }
+    named.path = forms->dialogChosenPath;
+  } else {
+    named.fileName.assign(oem.szOvlFname_PS, strnlen(oem.szOvlFname_PS, kDeviceFileChars));
+    named.location = oem.dwOvlSrcType;
   }
-  oem.nFormListPos = static_cast<int16_t>(found >= 0 ? found : index > 0 ? 0 : -1);
+  const int found = FindFormByIdentity(*forms, named);
+  oem.nFormListPos = static_cast<int16_t>(found >= 0 ? found : forms->Count() > 0 ? 0 : -1);
+}
+
+void OverlayInfoDialog::ChooseAfterListChange(int index) {
+  DlgView& v = env_.view;
+  SessionForms* forms = GetSessionForms(env_.context);
+  const int count = v.ItemCount(IDC_WO_FORMS);
+  if (index < 0 || index >= count) index = count > 0 ? 0 : kNoItem;
+  v.SetSel(IDC_WO_FORMS, index);
+  if (forms != nullptr) forms->dialogEntry = index >= 0 ? v.ItemData(IDC_WO_FORMS, index) : 0;
+  if (index >= 0) {
+    if (!Device()) ShowInformation();
+    return;
+  }
+  if (!Device()) {
+    v.SetText(IDC_OVI_INFO, L"");
+    return;
+  }
+  // No device form is left to name in the job.
+  OEMDEV& oem = *env_.oem;
+  std::memset(oem.szOvlFname_PS, 0, sizeof oem.szOvlFname_PS);
+  if (const OEMDEV* defaults = GetDefaultOEMDev(env_.context)) oem.dwOvlSrcType = defaults->dwOvlSrcType;
 }
 
 INT_PTR OverlayInfoDialog::OnFormChosen() {
@@ -282,23 +295,9 @@ INT_PTR OverlayInfoDialog::OnDelete() {
     FillForms();
     SaveList();
   }
-  OEMDEV& oem = *env_.oem;
-  if (v.ItemCount(IDC_WO_FORMS) > 0) {
-    v.SetSel(IDC_WO_FORMS, 0);
-    v.Focus(IDC_WO_FORMS);
-    forms->dialogEntry = v.ItemData(IDC_WO_FORMS, 0);
-    if (!Device()) ShowInformation();
-  } else {
-    if (Device()) {
-      std::memset(oem.szOvlFname_PS, 0, sizeof oem.szOvlFname_PS);
-      if (const OEMDEV* defaults = GetDefaultOEMDev(env_.context)) oem.dwOvlSrcType = defaults->dwOvlSrcType;
-    } else {
-      v.SetText(IDC_OVI_INFO, L"");
-    }
-    v.Focus(Device() ? IDC_OVI_MANAGE : IDC_OVI_IMPORT);
-    forms->dialogEntry = 0;
-  }
-  oem.nFormListPos = static_cast<int16_t>(v.GetSel(IDC_WO_FORMS) >= 0 ? v.GetSel(IDC_WO_FORMS) : -1);
+  ChooseAfterListChange(0);
+  v.Focus(v.ItemCount(IDC_WO_FORMS) > 0 ? IDC_WO_FORMS : Device() ? IDC_OVI_MANAGE : IDC_OVI_IMPORT);
+  env_.oem->nFormListPos = static_cast<int16_t>(v.GetSel(IDC_WO_FORMS) >= 0 ? v.GetSel(IDC_WO_FORMS) : -1);
   ReportChanged();
   EnableByCount();
   v.Invalidate();
@@ -308,12 +307,15 @@ INT_PTR OverlayInfoDialog::OnDelete() {
 INT_PTR OverlayInfoDialog::OnManage() {
   DlgView& v = env_.view;
   const int type = env_.desc != nullptr ? env_.desc->sw(DevSwitch::PrinterOverlay_MgrType) : 0;
-  const int templateId = type == 2 ? kFormManagementDriverOnly : kFormManagement;
-  if (env_.services.RunSubDialog(templateId) != IDOK) return 1;
+  // OK there rebuilds the session's list whole, freeing every entry: the
+  // dialog's form is found again by what names it, not by its old entry.
   SessionForms* forms = GetSessionForms(env_.context);
+  const FormIdentity chosen = forms != nullptr ? IdentityOfForm(*forms, forms->dialogEntry) : FormIdentity{};
+  if (env_.services.RunSubDialog(type == 2 ? kFormManageDriverDialog : kFormManageDialog) != IDOK) return 1;
+  forms = GetSessionForms(env_.context);
   if (forms != nullptr) forms->dialogChanged = true;
   FillForms();
-  SelectDialogEntry();
+  ChooseAfterListChange(forms != nullptr ? FindFormByIdentity(*forms, chosen) : -1);
   SelectByValue(v, IDC_OVI_PAGES, env_.oem->nOverlay);
   SaveSessionForms(env_.context);
   ReportChanged();

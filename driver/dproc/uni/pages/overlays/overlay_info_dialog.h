@@ -29,6 +29,10 @@ class OverlayInfoDialog {
   int TemplateId() const;
   void FillForms();
   void SelectDialogEntry();
+  // The dialog's form after its list changed: row `index`, or the first
+  // form when `index` is no row (the form is gone); with no form left none,
+  // and a device form's name and location are given up.
+  void ChooseAfterListChange(int index);
   void ShowInformation();
   void EnableByCount();
   void ReportChanged();
