@@ -6,8 +6,9 @@ Overlay Information, Manage Form File). Then, for each case: the overlay
 switched on, Overlay Information opened, a form picked in its list, Manage
 Form File opened (and in one case a form before the picked one removed
 there), OK in both dialogs and on the page; the sample document printed with
-the DEVMODE the sheet kept: the job's PostScript calls exactly the picked
-form from the device's disk, and its PJL header stands as for any job."""
+the DEVMODE the sheet kept: every page of the job's PostScript calls the
+picked form from the device's disk and no other, and its PJL header names
+the document and prints it at once."""
 import os
 import shutil
 import sys
@@ -69,15 +70,16 @@ for name, manage, count in cases:
     spool = os.path.join(work, name + ".prn")
     host("print", winpath(sample), winpath(spool), "--printer", PRINTER, "--devmode", winpath(devmode))
     job = open(spool, "rb").read() if os.path.exists(spool) else b""
-    ps = job[job.find(b"%!PS-Adobe"):]
+    start = job.find(b"%!PS-Adobe")
+    header, ps = job[:start].decode("ascii", "replace"), job[start:]
     calls = [line for line in ps.split(b"\n") if b"Overlay/" in line and b") run}" in line]
-    print(name, "overlay calls:", sorted(set(calls)))
-    expect(len(calls) > 0 and all(b"(%disk1%Overlay/Invoice) run}" in line for line in calls),
-           "%s: every overlay call of the job names the form picked, Invoice, on the device's disk" % name)
-    header = pjl(job)
-    expect(header.get("JOBNAME", "").strip() != "" and "@PJL ENTER LANGUAGE" in job[:job.find(b"%!PS-Adobe")]
-           .decode("ascii", "replace"), "%s: the job's PJL header names the job and enters PostScript (%s)"
-           % (name, header))
+    pages = ps.count(b"\n%%Page:")
+    print(name, "overlay calls:", len(calls), sorted(set(calls)), "pages:", pages)
+    expect(pages > 0 and len(calls) == pages and all(b"(%disk1%Overlay/Invoice) run}" in line for line in calls),
+           "%s: each page calls the form picked, Invoice, from the device's disk, and no other form" % name)
+    expect('@PJL JOB NAME="sample.ps"' in header and pjl(job).get("HOLD") == "OFF" and
+           header.rstrip().endswith("@PJL ENTER LANGUAGE=POSTSCRIPT"),
+           "%s: the job header names the document, prints at once and enters PostScript" % name)
 
 if user.failures:
     raise SystemExit("%d check(s) failed" % len(user.failures))
