@@ -11,6 +11,7 @@ picked form from the device's disk and no other, and its PJL header names
 the document and prints it at once."""
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -34,6 +35,9 @@ DRIVER, REMOVE, NEW, FILE_NAME, FORM_NAME = 1568, 1566, 1569, 1572, 1574
 folder = os.path.join(work, "driver")
 shutil.copytree(driver_set, folder)
 shutil.copy(os.path.join(test_dir, "ZEPLOR_D_PRINTEROVERLAY.XQF"), os.path.join(folder, "ZEPLOR_D.XQF"))
+# A user who has named no form yet, also when the test runs again in its
+# Wine prefix.
+subprocess.run([wine_run, "reg", "delete", KEY, "/f"], capture_output=True, timeout=300)
 host("install", PRINTER, "--driver-set", winpath(folder))
 forms_page = next(i for t, i in user.pages().items() if "Watermark" in t)
 
