@@ -8,7 +8,7 @@
 
 namespace {
 
-bool IsModelPaperId(int id) { return id != kPaperUserSize && !IsCustomPaperId(id) && !IsServerFormId(id); }
+bool IsModelPaperId(int id) { return id != kPaperUserSize && !IsCustomPaperId(id); }
 
 OEMSIZE32 Size32(const OEMSIZE16& s) { return {s.cx, s.cy}; }
 

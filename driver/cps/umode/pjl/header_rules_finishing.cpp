@@ -44,7 +44,7 @@ const char* CoverLine(bool on, int deviceMakes, int mode, const char* blank, con
 const char* OutPaperLine(H h) {
   const OEMDEV& o = Oem(h);
   const int id = ResolveOutPaperId(h.job.desc, o.nPaperSize, o.nOutPaperSize);
-  if (IsServerFormId(id) || id == kPaperUserSize || IsCustomPaperId(id)) {
+  if (id == kPaperUserSize || IsCustomPaperId(id)) {
     if (Switch(h, DevSwitch::Dlg_ColorSetting) == 2) return "OutPaperCustomXYI";
     return o.byUnitInUserDefPaper == 0 ? "OutPaperCustomM" : "OutPaperCustomI";
   }

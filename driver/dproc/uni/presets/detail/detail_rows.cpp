@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "common/oemdev/record_facts.h"
+#include "common/settings/paper_geometry.h"
 #include "common/settings/sheet_rules.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 #include "dproc/uni/sheet/controls/value_text.h"
@@ -103,7 +104,7 @@ class Rows {
 // (the user size's own inch figures, else the 0.1-mm size converted).
 std::wstring PaperText(const DetailSource& source, int32_t id, OEMSIZE16 size, bool inch, OEMSIZE32 userInch) {
   std::wstring name = source.PaperName(id);
-  if (id == kUserPaper || (id & 0x1000) != 0 || (id >= 512 && id <= 522)) {
+  if (id == kUserPaper || IsCustomPaperId(id)) {
     if (inch) {
       const int k = source.InchThousandths() ? 1000 : 100;
       auto toInch = [k](int32_t tenthsMm) { return static_cast<int>((int64_t{tenthsMm} * k + 127) / 254); };

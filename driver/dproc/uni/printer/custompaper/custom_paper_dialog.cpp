@@ -10,6 +10,7 @@
 #include "common/plugin_devmode/printer_forms.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/protocol/page_help.h"
+#include "common/settings/paper_geometry.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/fields/edit_field_defs.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
@@ -71,12 +72,12 @@ int CustomPaperEntryCount() { return static_cast<int>(g_entries.size()); }
 const CUSTOMPAPERENTRY& CustomPaperEntryAt(int index) { return g_entries.at(static_cast<size_t>(index)); }
 
 int FreeCustomPaperId(const CUSTOMPAPERENTRY* entries, int count) {
-  for (int id = kCustomPaperFirstId; id < kCustomPaperFirstId + 11; ++id) {
+  for (int id = kCustomPaperFirst; id <= kCustomPaperLast; ++id) {
     bool used = false;
     for (int i = 0; i < count; ++i) used = used || entries[i].nPaperId == id;
     if (!used) return id;
   }
-  return kCustomPaperFirstId + 11;
+  return kCustomPaperLast + 1;
 }
 
 PaperShown CustomPaperDialog::Kind(const CUSTOMPAPERENTRY& e) const {
