@@ -2,7 +2,7 @@
 
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/features/feature_setup.h"
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "cps/umode/jobid/job_identity.h"
 #include "cps/umode/nup/nup_kind.h"
 #include "cps/umode/nup/nup_writers.h"

@@ -7,7 +7,7 @@
 #include "cps/umode/data/macro_tables.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/features/feature_setup.h"
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "cps/umode/pdev/hooks.h"
 #include "common/render_pdev/render_pdev.h"
 
