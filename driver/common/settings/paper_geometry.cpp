@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/oemdev/kept_ranges.h"
+#include "common/oemdev/record_facts.h"
 #include "common/xqf/xqf_reader.h"
 
 namespace {
@@ -98,7 +99,7 @@ BOOL GetHalfSheetExtent(const DEVDESC* desc, int paperId, bool output, const OEM
 
 BOOL GetBookletOutExtent(const DEVDESC* desc, const OEMDEV& oem, PAPEREXTENT* extent) {
   bool driverBooklet = desc != nullptr && desc->sw(DevSwitch::BookletPrint) != 0;
-  bool twoPages = oem.bLayout != 0 || oem.bMusenToji != 0 || (oem.nDuplex == 3 && !driverBooklet);
+  bool twoPages = oem.bLayout != 0 || oem.bMusenToji != 0 || (IsBooklet(oem) && !driverBooklet);
   if (!twoPages) return FALSE;
   int out = oem.nOutPaperSize;
   bool output = out < kOutSameAsOriginal || out > kOutDoubleSize;

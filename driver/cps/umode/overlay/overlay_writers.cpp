@@ -77,7 +77,7 @@ void WriteSoftOverlayBehindPage(const render::RenderJob& job, IPrintOemDriverPS*
 
 void WritePrinterOverlayOnPage(const render::RenderJob& job, IPrintOemDriverPS* driver) {
   const OEMDEV* oem = job.oem;
-  if (oem == nullptr || DeviceHasSoftOverlays() || oem->szOvlFname_PS[0] == '\0' || oem->nDuplex == 3) return;
+  if (oem == nullptr || DeviceHasSoftOverlays() || oem->szOvlFname_PS[0] == '\0' || IsBooklet(*oem)) return;
   if (OverlayPagePasses(job)) WritePrinterOverlay(job, driver);
 }
 

@@ -32,7 +32,7 @@ const char* LayoutLine(H h) {
   static const char* const modes[] = {"LayoutNormal2in1", "LayoutRpt2in1", "TwoRepeatR_L",  "TwoRepeatR_R",
                                       "TwoRepeatR_U",     "TwoRepeatR_D",  "LayoutAdhesive"};
   if (o.bLayout) return o.nLayoutMode >= 1 && o.nLayoutMode <= 6 ? modes[o.nLayoutMode] : modes[0];
-  if (o.nDuplex == 3 && Switch(h, DevSwitch::BookletPrint) == 0) return "LayoutBooklet4in1";
+  if (IsBooklet(o) && Switch(h, DevSwitch::BookletPrint) == 0) return "LayoutBooklet4in1";
   return o.bMusenToji ? "LayoutAdhesive" : "LayoutNormal";
 }
 

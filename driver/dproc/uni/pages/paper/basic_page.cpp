@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/features/option_tables.h"
+#include "common/oemdev/record_facts.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/duplex_rules.h"
@@ -150,7 +151,7 @@ void BasicPage::FillLists() {
 void BasicPage::ShowMedia() {
   const OEMDEV& oem = *env_.oem;
   int16_t media = oem.nMediaType;
-  if (Has(DevSwitch::PaperSourceTraySetting) && oem.nDefaultSource != kAutoTray) {
+  if (Has(DevSwitch::PaperSourceTraySetting) && oem.nDefaultSource != kTrayAuto) {
     const int index = GetTrayEntryIndex(oem.nDefaultSource, oem);
     if (index < 10) {
       media = oem.PTInfoEach[index].nPaperType2;
@@ -226,7 +227,7 @@ void BasicPage::UpdateStates() {
   EnableIfShown(v, IDC_BASIC_ZOOM_SPIN, oem.bScaleAuto == 0);
   if (Has(DevSwitch::PaperSourceTraySetting)) {
     const int media = Has(DevSwitch::MediaTypeDetail) ? IDC_BASIC_PAPER_SETTING_AUTO : IDC_BASIC_MEDIA_TYPE;
-    const bool automatic = oem.nDefaultSource == kAutoTray;
+    const bool automatic = oem.nDefaultSource == kTrayAuto;
     v.Show(IDC_BASIC_MEDIA_INFO_ICON, !automatic);
     EnableIfShown(v, media, automatic);
   }

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "common/contracts/rule_answers.h"
 #include "common/devdesc/devdesc.h"
 #include "common/plugin_devmode/printer_forms.h"
 #include "common/session/session_accessors.h"
-#include "dproc/uni/pages/protocol/page_help.h"
 #include "common/settings/paper_geometry.h"
+#include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/fields/edit_field_defs.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
@@ -247,7 +248,7 @@ bool CustomPaperDialog::ValidateCurrent() {
 
 bool CustomPaperDialog::RuleCheck() {
   if (g_current < 0) return true;
-  if (env_.services.RunConstraints(kCustomPaperLength) != 100) return true;
+  if (env_.services.RunConstraints(kCustomPaperLength) != kPassDeclined) return true;
   env_.view.Focus(kCustomPaperWidth);
   return false;
 }
@@ -357,7 +358,7 @@ void CustomPaperDialog::OnUnit(int id) {
   const int16_t old = e.nUnit;
   e.nUnit = env_.view.GetCheck(kCustomPaperMm) == BST_CHECKED ? 0 : 1;
   const int answer = env_.services.RunConstraints(id);
-  if (RulesUndo(answer)) e.nUnit = old;
+  if (PassUndoesChange(answer)) e.nUnit = old;
   env_.services.ShowHints();
   RewriteListText(g_current);
   // Each size as the new kind shows it, held to the range, and stored so.
