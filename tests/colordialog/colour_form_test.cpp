@@ -116,7 +116,7 @@ TEST(ColourForm, EveryChoiceIsStoredOrRolledBackAsTheConstraintsAnswer) {
       const int shown = view.Selected(id);
       int asked = 0;
       view.Select(id, 0);
-      for (int answer : {kConstraintDeclined, kConstraintRefused}) {
+      for (int answer : {kPassDeclined, kPassRefused}) {
         view.Select(id, 0);
         EXPECT_FALSE(form.Change(id, [&](int control) { asked = control; return answer; })) << id;
         EXPECT_EQ(asked, id) << "the constraints are asked about the control itself";

@@ -141,7 +141,7 @@ TEST(RuleEvaluation, CustomPaperRetry) {
   ASSERT_GE(row, 0);
   // The session's list: model papers (the user size among them), then the
   // printer's custom papers.
-  PAPERENTRY papers[4] = {};
+  PAPERENTRY papers[5] = {};
   for (PAPERENTRY& p : papers) p.row.head.rowSize = sizeof(PAPERENTRY);
   std::strcpy(papers[0].row.head.keyword, "A4");
   papers[0].row.head.value = papers[0].paperId = 9;
@@ -151,6 +151,8 @@ TEST(RuleEvaluation, CustomPaperRetry) {
   papers[2].row.head.value = papers[2].paperId = 513;
   papers[2].width = 1500;
   papers[2].length = 2500;
+  std::strcpy(papers[3].row.head.keyword, "ServerPaper");
+  papers[3].row.head.value = papers[3].paperId = 0x1001;
   one.f.At(row).options = &papers[0].row.head;
   one.f.oem.nPaperSize = 513;
   one.f.Bind();
@@ -161,6 +163,12 @@ TEST(RuleEvaluation, CustomPaperRetry) {
   ASSERT_EQ(one.Evaluate(&holds), kRuleEvaluated);
   EXPECT_EQ(holds, 1);
   one.f.oem.nPaperSize = 514;  // a custom id the list does not hold
+  ASSERT_EQ(one.Evaluate(&holds), kRuleEvaluated);
+  EXPECT_EQ(holds, 0);
+  one.f.oem.nPaperSize = 0x1001;  // a spooler form the list offers is a custom size too
+  ASSERT_EQ(one.Evaluate(&holds), kRuleEvaluated);
+  EXPECT_EQ(holds, 1);
+  one.f.oem.nPaperSize = 0x1002;
   ASSERT_EQ(one.Evaluate(&holds), kRuleEvaluated);
   EXPECT_EQ(holds, 0);
 

@@ -168,9 +168,9 @@ TEST(JobTable, AForgottenJobLeavesNothingForTheNextPdev) {
   DEVOBJ devobj{};
   devobj.pdevOEM = &pdev;
   devobj.hPrinter = printer.get();
-  const SHIFTLIMITS shifts{};
+  const PAGELIMITS limits = kBuiltinPageLimits;
   const OEMDEV defaults{};
-  render::RenderJob* made = render::MakeRenderJob(&devobj, kPrinter, &pdev, shifts, defaults);
+  render::RenderJob* made = render::MakeRenderJob(&devobj, kPrinter, &pdev, limits, defaults);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(render::FindRenderJob(&devobj), made);
   EXPECT_EQ(made->printer.name, kPrinter);
@@ -178,7 +178,7 @@ TEST(JobTable, AForgottenJobLeavesNothingForTheNextPdev) {
   EXPECT_EQ(render::FindRenderJob(&devobj), nullptr) << "a forgotten job still answers for its PDEV";
 
   devobj.hPrinter = other.get();
-  render::RenderJob* again = render::MakeRenderJob(&devobj, kOtherPrinter, &pdev, shifts, defaults);
+  render::RenderJob* again = render::MakeRenderJob(&devobj, kOtherPrinter, &pdev, limits, defaults);
   ASSERT_NE(again, nullptr);
   ASSERT_EQ(render::FindRenderJob(&devobj), again);
   std::wstring name, driver;

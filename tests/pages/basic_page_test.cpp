@@ -289,7 +289,7 @@ TEST_F(BasicPageTest, OhpInterleaveQuestionGuardsCopies) {
   int i = 0;
   while (rows[i].head.value != 2) ++i;
   std::strcpy(rows[i].head.keyword, "OHP");
-  f.oem().nDefaultSource = kAutoTray;
+  f.oem().nDefaultSource = kTrayAuto;
   f.oem().nMediaType = 2;
   f.oem().bOHP = 1;
   f.oem().bCollate = 0;
@@ -454,7 +454,7 @@ TEST_F(BasicPageTest, MediaInformationIconShowsForATrayWithItsOwnPaperSettings) 
   ASSERT_NE(f.model.desc()->sw(DevSwitch::PaperSourceTraySetting), 0);
   Select(IDC_BASIC_IN_TRAY, 258);
   EXPECT_TRUE(f.view.IsVisible(IDC_BASIC_MEDIA_INFO_ICON));
-  Select(IDC_BASIC_IN_TRAY, kAutoTray);
+  Select(IDC_BASIC_IN_TRAY, kTrayAuto);
   EXPECT_FALSE(f.view.IsVisible(IDC_BASIC_MEDIA_INFO_ICON));
 }
 

@@ -84,7 +84,7 @@ TEST_F(CoverPageTest, CoversAndSeparatorReachTheRecordThroughTheRules) {
             (std::vector<int>{IDC_COVER_FRONT, IDC_COVER_FRONT_TRAY, IDC_COVER_SEPARATOR, IDC_COVER_SEPARATOR_KIND}));
 
   // A change the rules refuse leaves the record and the control as they were.
-  f.services.answers = {kRulesRefused};
+  f.services.answers = {kPassRefused};
   Click(IDC_COVER_BACK, true);
   EXPECT_EQ(f.oem().bBackCover, 0);
   EXPECT_EQ(f.view.GetCheck(IDC_COVER_BACK), BST_UNCHECKED);

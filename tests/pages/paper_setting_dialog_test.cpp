@@ -149,7 +149,7 @@ TEST_F(PaperSettingTest, OkKeepsTheTraysPaperAndTheTrayFromBefore) {
 
 TEST_F(PaperSettingTest, AMediaValueTheRulesRefuseOrTheUserDeclinesComesBack) {
   f.oem().nDefaultSource = kTray1;
-  for (const int answer : {kRulesRefused, kRulesDeclined}) {
+  for (const int answer : {kPassRefused, kPassDeclined}) {
     PaperSettingDialog dialog = Open();
     const int16_t type = f.oem().PTInfoEach[0].nPaperType2;
     const int16_t media = f.oem().nMediaType;
@@ -169,7 +169,7 @@ TEST_F(PaperSettingTest, TrayChangesThroughTheRules) {
   f.oem().nDefaultSource = kTray1;
   PaperSettingDialog dialog = Open();
   // Declined: the old row again, and the next mouse selection is taken back once.
-  f.services.answers = {kRulesDeclined};
+  f.services.answers = {kPassDeclined};
   dialog.OnRowSelected(1);
   EXPECT_EQ(lists.Selected(IDC_PAPERSET_TRAYS), 0);
   EXPECT_EQ(f.oem().nDefaultSource, kTray1);
@@ -181,7 +181,7 @@ TEST_F(PaperSettingTest, TrayChangesThroughTheRules) {
   EXPECT_EQ(f.services.ruleCalls.back(), 1006);
   EXPECT_EQ(f.oem().nDefaultSource, kTray3);
   // A key on the list clears the count: the next selection stands.
-  f.services.answers = {kRulesDeclined};
+  f.services.answers = {kPassDeclined};
   dialog.OnRowSelected(1);
   EXPECT_EQ(f.oem().nDefaultSource, kTray3);
   dialog.OnListKey(false);
@@ -189,7 +189,7 @@ TEST_F(PaperSettingTest, TrayChangesThroughTheRules) {
   EXPECT_EQ(f.oem().nDefaultSource, kTray2);
 
   // Refused: the tray stays chosen, its media controls are disabled until another.
-  f.services.answers = {kRulesRefused};
+  f.services.answers = {kPassRefused};
   dialog.OnListKey(true);
   dialog.OnRowSelected(3);
   EXPECT_FALSE(f.view.IsEnabled(IDC_PAPERSET_TYPE));
@@ -399,7 +399,7 @@ TEST_F(PaperSettingTest, TheAutomaticTrayDialogEditsItsOwnRecord) {
   dialog.OnMedia(IDC_PAPERSET_TYPE);
   EXPECT_EQ(automatic.nPaperType2, kThin);
   EXPECT_EQ(f.oem().nMediaType, media) << "only the automatic tray's record";
-  f.services.answers = {kRulesRefused};
+  f.services.answers = {kPassRefused};
   f.Choose(IDC_PAPERSET_COLOR, 5);
   dialog.OnMedia(IDC_PAPERSET_COLOR);
   EXPECT_EQ(automatic.nPaperColor, 2);

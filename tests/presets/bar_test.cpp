@@ -175,7 +175,7 @@ class PresetChoice : public ::testing::Test {
   // The user answers No to the rules' question.
   static int DeclinedPass(HWND) {
     ++passes_;
-    return kPresetPassDeclined;
+    return kPassDeclined;
   }
 
   // The user answers Yes to the rules' question: two-sided becomes one-sided.

@@ -174,6 +174,25 @@ TEST(PaperGeometry, AutoZoomOfEmptyExtentsNeverDivides) {
   EXPECT_EQ(CalcAutoZoom(&d.desc, oem), 100);
 }
 
+TEST(PaperGeometry, PaperIdKinds) {
+  // A custom size is an entry of the custom paper list or a spooler form;
+  // the user size and the model's papers are neither.
+  struct Case {
+    int id;
+    bool entry, form, custom;
+  };
+  const Case cases[] = {
+      {511, false, false, false}, {512, true, false, true},  {522, true, false, true},
+      {523, false, false, false}, {0x1001, false, true, true}, {0x1FFF, false, true, true},
+      {kPaperUserSize, false, false, false}, {9, false, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsCustomPaperEntryId(c.id), c.entry) << c.id;
+    EXPECT_EQ(IsServerFormId(c.id), c.form) << c.id;
+    EXPECT_EQ(IsCustomPaperId(c.id), c.custom) << c.id;
+  }
+}
+
 TEST(PaperGeometry, DoubleAndHalfPapers) {
   SmallDesc d;
   EXPECT_EQ(FindDoublePaperId(&d.desc, 11), 9);

@@ -6,7 +6,7 @@
 #include "cps/umode/data/render_device.h"
 #include "common/devdesc/devdesc.h"
 #include "cps/umode/features/feature_setup.h"
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "cps/umode/overlay/overlay_writers.h"
 #include "cps/umode/pdev/hooks.h"

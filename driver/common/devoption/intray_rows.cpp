@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "common/devdesc/devdesc_rows.h"
+#include "common/oemdev/record_facts.h"
 
 namespace {
 
-constexpr int kAutomaticTray = 7;
 
 std::wstring Text(const WCHAR* text, size_t capacity) { return std::wstring(text, wcsnlen(text, capacity)); }
 
@@ -17,7 +17,7 @@ std::vector<INTRAYENTRY> ListedInTrays(const DEVDESC* desc) {
   std::vector<INTRAYENTRY> trays;
   for (const INTRAYROW* row = desc != nullptr ? desc->InTrayRows : nullptr;
        row != nullptr && row->head.keyword[0] != '\0' && trays.size() < static_cast<size_t>(kDevOptionTrays); ++row) {
-    if (row->head.value == kAutomaticTray) continue;
+    if (row->head.value == kTrayAuto) continue;
     INTRAYENTRY entry{row->head, Text(row->name, sizeof row->name / sizeof row->name[0])};
     for (const MEDIATYPETRAYROW* named = desc->MediaTypeTrayRows; named != nullptr && named->head.rowSize != 0 &&
                                                                   named->head.keyword[0] != '\0';

@@ -4,6 +4,7 @@
 
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/oemdev/oemdev_text.h"
+#include "common/oemdev/record_facts.h"
 
 // The Japanese faces are stored in code page 932, as the host's font
 // enumeration names them on a Japanese system.
@@ -81,7 +82,7 @@ void InitBuiltinOEMDev(OEMDEV* d) {
 
   d->nNup = 1;
   d->bPageBorder = 1;
-  d->nDuplex = 1;
+  d->nDuplex = kDuplexOneSided;
   d->nBookletOrder = 1;
   d->bPrintOrder = 1;
   d->byNupPages = 1;

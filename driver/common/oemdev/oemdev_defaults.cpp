@@ -9,6 +9,7 @@
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/oemdev/oemdev_text.h"
+#include "common/oemdev/record_facts.h"
 #include "common/oemdev/section_defaults.h"
 #include "common/stamps/copy_protect_strings.h"
 #include "common/xqf/xqf_walk.h"
@@ -22,7 +23,6 @@ constexpr DWORD kResoX = 20, kResoY = 24, kResoThird = 28;
 constexpr DWORD kWmTitle = 20, kWmText = 32, kWmFont = 44, kWmStyle = 48, kWmSize = 52, kWmColor = 56, kWmAngle = 60,
                 kWmPos = 64, kWmFrame = 72;
 constexpr int32_t kSameAsOriginal = 357;
-constexpr int32_t kAutoTrayBin = 7;
 constexpr int32_t kGrayWatermark = 0x808080;
 constexpr uint8_t kCopyProtectWithDeviceStrings = 3;  // copy-protect dialog type offering the device's strings
 constexpr uint8_t kBlankCoverByDriver = 1, kBlankCoverByDevice = 4;
@@ -211,7 +211,7 @@ void FillTrayMedia(const DEVDESC* desc, OEMDEV* d) {
   const INTRAYROW* rows = desc->InTrayRows;
   int slot = 0;
   for (size_t i = 0; rows != nullptr && rows[i].head.keyword[0] != '\0' && slot < kPTInfoTrays; ++i) {
-    if (rows[i].head.value == kAutoTrayBin) continue;
+    if (rows[i].head.value == kTrayAuto) continue;
     PTINFO& p = d->PTInfoEach[slot++];
     SetFieldTextA(p.szKey, rows[i].head.keyword);
     p.nValue = rows[i].head.value;

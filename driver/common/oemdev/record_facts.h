@@ -1,8 +1,11 @@
 // Facts the settings record implies, each decided here once: whether its
-// N-up is a poster, the N-up that lays pages out, pages per sheet, booklet
-// and two-sided printing, secure print. Pages, the job, the public DEVMODE fields and the
-// preset details all read them from here.
+// N-up is a poster, the N-up that lays pages out, pages per sheet, one-sided,
+// two-sided and booklet printing, secure print; and the named values of its
+// fields (the double-sides choices, the automatic tray). Pages, the job, the
+// public DEVMODE fields and the preset details all read them from here.
 #pragma once
+
+#include <cstdint>
 
 #include "common/oemdev/oemdev.h"
 
@@ -26,11 +29,23 @@ inline constexpr int PagesPerSheet(int nup) {
   return nup >= 0 && nup < 6 ? kPages[nup] : 1;
 }
 
-// Double sides of 3: a booklet (by the driver or the device, as the model says).
-inline bool IsBooklet(const OEMDEV& oem) { return oem.nDuplex == 3; }
+// Values of the record's fields that code asks for by name.
+// nDuplex ("DoubleSides"): one side, both sides, a booklet.
+inline constexpr int kDuplexOneSided = 1;
+inline constexpr int kDuplexTwoSided = 2;
+inline constexpr int kDuplexBooklet = 3;
+// nDefaultSource, and the value of the "InTrayAuto" tray row: the printer
+// picks the tray.
+inline constexpr int16_t kTrayAuto = 7;
+
+// Double sides of 1: one side of each sheet.
+inline bool IsOneSided(const OEMDEV& oem) { return oem.nDuplex == kDuplexOneSided; }
 
 // Double sides of 2: both sides of each sheet, not a booklet.
-inline bool IsTwoSided(const OEMDEV& oem) { return oem.nDuplex == 2; }
+inline bool IsTwoSided(const OEMDEV& oem) { return oem.nDuplex == kDuplexTwoSided; }
+
+// Double sides of 3: a booklet (by the driver or the device, as the model says).
+inline bool IsBooklet(const OEMDEV& oem) { return oem.nDuplex == kDuplexBooklet; }
 
 // Output method 3: the job is held at the printer until its password is
 // entered there, so it needs a job password.

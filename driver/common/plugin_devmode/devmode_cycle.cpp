@@ -13,6 +13,7 @@
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/oemdev/oemdev_validate.h"
+#include "common/oemdev/record_facts.h"
 #include "common/plugin_devmode/devmode_facts.h"
 #include "common/plugin_devmode/oemdev_merge.h"
 #include "common/plugin_devmode/printer_forms.h"
@@ -23,7 +24,6 @@ namespace {
 
 // Paper sources an input DEVMODE may choose; anything else becomes automatic.
 constexpr short kAcceptedSources[] = {7, 257, 258, 259, 260, 261, 4, 1000};
-constexpr short kAutoSource = 7;
 
 bool IsAcceptedSource(short source) {
   return std::find(std::begin(kAcceptedSources), std::end(kAcceptedSources), source) != std::end(kAcceptedSources);
@@ -95,8 +95,8 @@ SETTINGSMODEL SettingsModelOf(const PluginModel& model) {
 // private settings.
 void SyncDuplex(const PluginModel& model, const DEVMODEW* in, DEVMODEW* dmOut, OEMDEV* out) {
   int kind = in->dmDuplex == DMDUP_VERTICAL || in->dmDuplex == DMDUP_HORIZONTAL ? in->dmDuplex : DMDUP_SIMPLEX;
-  if (out->nDuplex != 3) {
-    out->nDuplex = kind == DMDUP_SIMPLEX ? 1 : 2;
+  if (!IsBooklet(*out)) {
+    out->nDuplex = kind == DMDUP_SIMPLEX ? kDuplexOneSided : kDuplexTwoSided;
     if (model.desc != nullptr && model.desc->sw(DevSwitch::BindingEdge) != 0) {
       MergeDuplexPRN(out, kind);
     } else if (kind != DMDUP_SIMPLEX) {
@@ -169,7 +169,7 @@ void SyncPublicFields(const PluginModel& model, const DEVMODESIDE& side, DevMode
   // f. Scale.
   if ((in->dmFields & DM_SCALE) != 0 && in->dmScale != 0) dmOut->dmScale = in->dmScale;
   // g. Paper source and colour matching.
-  dmOut->dmDefaultSource = IsAcceptedSource(in->dmDefaultSource) ? in->dmDefaultSource : kAutoSource;
+  dmOut->dmDefaultSource = IsAcceptedSource(in->dmDefaultSource) ? in->dmDefaultSource : DMBIN_AUTO;
   dmOut->dmFields |= DM_DEFAULTSOURCE;
   out->nDefaultSource = dmOut->dmDefaultSource;
   dmOut->dmICMMethod = oemIn->ColorICM.nMethod;

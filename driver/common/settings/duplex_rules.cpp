@@ -20,9 +20,9 @@ bool Has4Bind(const DEVDESC* desc) { return desc != nullptr && desc->sw(DevSwitc
 
 // dmDuplex for a record: 1 simplex, 2 long-edge flip, 3 short-edge flip.
 int PublicDuplexOf(const DEVDESC* desc, const OEMDEV& oem, bool adhesiveCounts) {
-  if (oem.nDuplex == 2 && IsLongEdgeBinding(desc, oem.nOrientation, oem)) return DMDUP_VERTICAL;
-  if (oem.nDuplex == 3 || (adhesiveCounts && oem.bMusenToji != 0)) return DMDUP_VERTICAL;
-  return oem.nDuplex != 2 ? DMDUP_SIMPLEX : DMDUP_HORIZONTAL;
+  if (IsTwoSided(oem) && IsLongEdgeBinding(desc, oem.nOrientation, oem)) return DMDUP_VERTICAL;
+  if (IsBooklet(oem) || (adhesiveCounts && oem.bMusenToji != 0)) return DMDUP_VERTICAL;
+  return !IsTwoSided(oem) ? DMDUP_SIMPLEX : DMDUP_HORIZONTAL;
 }
 
 // The staple and punch rows give, per binding edge 15-17, a flag and the
@@ -92,9 +92,9 @@ int MergeDuplexPRN(OEMDEV* oem, int duplexKind) {
 }
 
 int UpdatePublicDuplexMFP(const DEVDESC* desc, DEVMODEW* dm, const OEMDEV& oem) {
-  if (oem.nDuplex == 1) return Assign(dm->dmDuplex, DMDUP_SIMPLEX);
-  if (oem.nDuplex == 3 || oem.bMusenToji != 0) return Assign(dm->dmDuplex, DMDUP_VERTICAL);
-  if (oem.nDuplex == 2) {
+  if (IsOneSided(oem)) return Assign(dm->dmDuplex, DMDUP_SIMPLEX);
+  if (IsBooklet(oem) || oem.bMusenToji != 0) return Assign(dm->dmDuplex, DMDUP_VERTICAL);
+  if (IsTwoSided(oem)) {
     return Assign(dm->dmDuplex, IsLongEdgeBinding(desc, oem.nOrientation, oem) ? DMDUP_VERTICAL : DMDUP_HORIZONTAL);
   }
   return 0;

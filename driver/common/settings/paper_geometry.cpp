@@ -4,11 +4,12 @@
 #include <cstring>
 
 #include "common/oemdev/kept_ranges.h"
+#include "common/oemdev/record_facts.h"
 #include "common/xqf/xqf_reader.h"
 
 namespace {
 
-bool IsModelPaperId(int id) { return id != kPaperUserSize && !IsCustomPaperId(id) && !IsServerFormId(id); }
+bool IsModelPaperId(int id) { return id != kPaperUserSize && !IsCustomPaperId(id); }
 
 OEMSIZE32 Size32(const OEMSIZE16& s) { return {s.cx, s.cy}; }
 
@@ -98,7 +99,7 @@ BOOL GetHalfSheetExtent(const DEVDESC* desc, int paperId, bool output, const OEM
 
 BOOL GetBookletOutExtent(const DEVDESC* desc, const OEMDEV& oem, PAPEREXTENT* extent) {
   bool driverBooklet = desc != nullptr && desc->sw(DevSwitch::BookletPrint) != 0;
-  bool twoPages = oem.bLayout != 0 || oem.bMusenToji != 0 || (oem.nDuplex == 3 && !driverBooklet);
+  bool twoPages = oem.bLayout != 0 || oem.bMusenToji != 0 || (IsBooklet(oem) && !driverBooklet);
   if (!twoPages) return FALSE;
   int out = oem.nOutPaperSize;
   bool output = out < kOutSameAsOriginal || out > kOutDoubleSize;

@@ -18,9 +18,13 @@ inline constexpr int kOutSameAsOriginal = 356;
 inline constexpr int kOutSameAsOriginal2 = 357;
 inline constexpr int kOutDoubleSize = 358;
 
-// Paper ids that the model's rows do not describe.
-inline bool IsCustomPaperId(int id) { return id >= kCustomPaperFirst && id <= kCustomPaperLast; }
+// Paper ids that the model's rows do not describe, besides the user size
+// 256: an entry of the printer's custom paper list (512 to 522), a spooler
+// form (0x1000 with its position in the form list), and either of them, a
+// custom size. Every caller asks one of these three.
+inline bool IsCustomPaperEntryId(int id) { return id >= kCustomPaperFirst && id <= kCustomPaperLast; }
 inline bool IsServerFormId(int id) { return (id & kServerFormBit) != 0; }
+inline bool IsCustomPaperId(int id) { return IsCustomPaperEntryId(id) || IsServerFormId(id); }
 
 struct PAPEREXTENT {
   int32_t width;  // 0.1 mm

@@ -19,7 +19,6 @@ inline constexpr int kBindingLeft = 15;
 inline constexpr int kBindingRight = 16;
 inline constexpr int kBindingTop = 17;
 
-inline constexpr int16_t kTrayAuto = 7;                // "InTrayAuto"
 inline constexpr int16_t kTrayDefaultSource = 0x7FFF;  // stands for the record's nDefaultSource
 
 // Booklet (nDuplex 3) made by the driver: the description's "BookletPrint" on.

@@ -12,43 +12,8 @@ namespace {
 
 PluginModel g_model;
 
-// Shifts of 50 mm either way, binding margins up to 30 mm, in 0.1 mm and in
-// inch units, and 1 to 999 pages per divided part, until the file says
-// otherwise.
-constexpr SHIFTLIMITS kBuiltinShiftLimits = {{-500, -500, -500, -500, 0, 0},
-                                             {500, 500, 500, 500, 300, 300},
-                                             {-197, -197, -197, -197, 0, 0},
-                                             {197, 197, 197, 197, 118, 118},
-                                             1,
-                                             999};
-SHIFTLIMITS g_shiftLimits = kBuiltinShiftLimits;
-
-// Lengths in 0.1 mm to inch units as the settings model derives its twins.
-int16_t ToInch(int32_t tenths) { return static_cast<int16_t>((tenths * 100 + (tenths < 0 ? -127 : 127)) / 254); }
-
-// The shift and margin ranges are in millimetres in the file.
-void ReadShiftLimits(XQFHANDLE* file) {
-  static const char* const kSections[] = {"ImgShiftPrn_FrontH", "ImgShiftPrn_FrontV", "ImgShiftPrn_BackH",
-                                          "ImgShiftPrn_BackV",  "BindShift_Front",    "BindShift_Back"};
-  for (int i = 0; i < 6; ++i) {
-    const DWORD at = XqfFindSection(file, kSections[i]);
-    int32_t low = 0, high = 0, initial = 0;
-    if (at == 0 || !XqfReadRange(file, at + xqf::kRangeOffset, &low, &high, &initial) || low > high ||
-        low < -3000 || high > 3000)
-      continue;
-    g_shiftLimits.minimum[i] = static_cast<int16_t>(low * 10);
-    g_shiftLimits.maximum[i] = static_cast<int16_t>(high * 10);
-    g_shiftLimits.minimumInch[i] = ToInch(low * 10);
-    g_shiftLimits.maximumInch[i] = ToInch(high * 10);
-  }
-  const DWORD at = XqfFindSection(file, "DivideFinish");
-  int32_t low = 0, high = 0, initial = 0;
-  if (at != 0 && XqfReadRange(file, at + xqf::kRangeOffset, &low, &high, &initial) && low >= 1 && low <= high &&
-      high <= 32767) {
-    g_shiftLimits.divideMinimum = static_cast<int16_t>(low);
-    g_shiftLimits.divideMaximum = static_cast<int16_t>(high);
-  }
-}
+// The ranges the pages offer, built in until the file is read.
+PAGELIMITS g_pageLimits = kBuiltinPageLimits;
 
 constexpr WCHAR kDeviceFile[] = L"ZEPLOR_D.XQF";
 
@@ -64,7 +29,7 @@ const DEVDESC* RenderDevDesc() { return g_model.desc; }
 
 const PluginModel& RenderModel() { return g_model; }
 
-const SHIFTLIMITS& RenderShiftLimits() { return g_shiftLimits; }
+const PAGELIMITS& RenderPageLimits() { return g_pageLimits; }
 
 BOOL LoadDeviceDescription(HMODULE module) {
   WCHAR path[MAX_PATH * 2];
@@ -82,7 +47,7 @@ BOOL LoadDeviceDescription(HMODULE module) {
     XqfClose(file);
     return FALSE;
   }
-  ReadShiftLimits(file);
+  ReadPageLimits(file, &g_pageLimits);
   ReadSeparatorPageTexts(file);
   ReadCountryCodePage(file);
   ReadRegistryKeySetting(file);
@@ -99,5 +64,5 @@ void FreeDeviceDescription() {
   ResetSeparatorPageTexts();
   ResetCountryCodePage();
   ResetRefusalTexts();
-  g_shiftLimits = kBuiltinShiftLimits;
+  g_pageLimits = kBuiltinPageLimits;
 }

@@ -10,7 +10,7 @@
 
 #include "common/devdesc/devdesc.h"
 #include "common/plugin_devmode/plugin_model.h"
-#include "cps/umode/devmode/job_settings_check.h"
+#include "common/settings/value_limits.h"
 
 // The device description, or null when the data file could not be read (the
 // writers that need it then write nothing).
@@ -21,9 +21,10 @@ const DEVDESC* RenderDevDesc();
 // once the load was tried).
 const PluginModel& RenderModel();
 
-// The image shift limits of the model's description (built-in: 50 mm
-// either way until the file is read).
-const SHIFTLIMITS& RenderShiftLimits();
+// The ranges of the binding margins, image shifts and divided output that
+// the pages offer, read from the model's description by the pages' own
+// reader (built-in until the file is read).
+const PAGELIMITS& RenderPageLimits();
 
 // ---- Separator pages ----
 

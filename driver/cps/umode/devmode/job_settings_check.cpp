@@ -71,14 +71,26 @@ void CopiesLimits(const JOBLIMITS& l, int* low, int* high) {
   *low = r.low;
   *high = r.high;
 }
+// Shifts 0 to 3 are the printer's image shifts (0.1 mm), 4 and 5 the front
+// and back binding margins (mm); in inches, what either unit of the pages
+// stores for a value within the range.
 template <int I, bool Inch>
 void ShiftRange(const JOBLIMITS& l, int* low, int* high) {
-  *low = Inch ? l.shifts->minimumInch[I] : l.shifts->minimum[I];
-  *high = Inch ? l.shifts->maximumInch[I] : l.shifts->maximum[I];
+  static_assert(I >= 0 && I < 6);
+  const SHIFTLIMITS& s = l.pages->shift;
+  LIMITPAIR r;
+  if constexpr (I < 4) {
+    r = Inch ? ShiftInchTwinRange(s.imageShift[I]) : s.imageShift[I];
+  } else {
+    const LIMITPAIR& mm = I == 4 ? s.bindShiftFront : s.bindShiftBack;
+    r = Inch ? BindInchTwinRange(mm) : mm;
+  }
+  *low = r.min;
+  *high = r.max;
 }
 void DivideRange(const JOBLIMITS& l, int* low, int* high) {
-  *low = l.shifts->divideMinimum;
-  *high = l.shifts->divideMaximum;
+  *low = l.pages->finishing.divideFinish.min;
+  *high = l.pages->finishing.divideFinish.max;
 }
 bool KnownPaper(const JOBLIMITS& l, int id) {
   return id == kUserPaper || (id > 0 && l.desc != nullptr && IsKnownPaperId(l.desc, l.printer, id));

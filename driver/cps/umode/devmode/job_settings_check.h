@@ -11,25 +11,16 @@
 
 #include "common/devdesc/devdesc.h"
 #include "common/oemdev/oemdev.h"
-
-// Limits of the image shifts and binding margins, in 0.1 mm and in inch
-// units, as the model's description gives them ("ImgShiftPrn_FrontH" and
-// its three siblings, "BindShift_Front" and "BindShift_Back"), and of the
-// pages per part of a divided output ("DivideFinish").
-struct SHIFTLIMITS {
-  int16_t minimum[6];  // front x, front y, back x, back y, binding front, binding back
-  int16_t maximum[6];
-  int16_t minimumInch[6];
-  int16_t maximumInch[6];
-  int16_t divideMinimum, divideMaximum;
-};
+#include "common/settings/value_limits.h"
 
 // What a record is checked against: the description (paper ids, copies),
-// the shift limits and the model's defaults that replace what is out of range.
+// the ranges the pages offer (image shifts, binding margins, pages per part
+// of a divided output) and the model's defaults that replace what is out of
+// range.
 struct JOBLIMITS {
   const DEVDESC* desc;
   HANDLE printer;  // for the printer's own forms (paper ids with 0x1000)
-  const SHIFTLIMITS* shifts;
+  const PAGELIMITS* pages;
   const OEMDEV* defaults;
 };
 

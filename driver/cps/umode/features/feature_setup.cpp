@@ -6,7 +6,7 @@
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/features/option_keywords.h"
 #include "cps/umode/features/setup_keywords.h"
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "cps/umode/macro/macro_line.h"
 #include "cps/umode/queries/paper_row.h"
 #include "cps/umode/queries/pjl_text.h"

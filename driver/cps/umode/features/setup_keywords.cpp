@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/oemdev/record_facts.h"
 #include "cps/umode/features/option_keywords.h"
 #include "cps/umode/queries/sheet_queries.h"
 #include "common/settings/sheet_rules.h"
@@ -102,7 +103,7 @@ const char* InTray(const char*, const SetupChoice& c) {
 }
 
 const char* BindingEdge(const char*, const SetupChoice& c) {
-  const bool booklet = c.oem->nDuplex == 3 && Switch(c, DevSwitch::BookletPrint);
+  const bool booklet = IsBooklet(*c.oem) && Switch(c, DevSwitch::BookletPrint);
   if (booklet) return GetNupSheetOrientation(*c.oem) == 1 ? "ShortEdgeLeft" : "ShortEdgeTop";
   // One binding table holds both the long-edge-top and long-edge-left
   // families, so the sheet's orientation does not change the lookup.

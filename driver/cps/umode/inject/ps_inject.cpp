@@ -1,8 +1,9 @@
 #include "cps/umode/inject/ps_inject.h"
 
+#include "common/oemdev/record_facts.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/features/feature_setup.h"
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "cps/umode/jobid/job_identity.h"
 #include "cps/umode/nup/nup_kind.h"
 #include "cps/umode/nup/nup_writers.h"
@@ -112,7 +113,7 @@ void EndPageSetup(const Point& at) {
 bool WatermarkOnThisPage(const Point& at) {
   if (at.oem->bWmk == 0) return false;
   const DEVDESC* desc = at.job.desc;
-  if (desc != nullptr && desc->sw(DevSwitch::BookletPrint) != 0 && at.oem->nDuplex == 3) return false;
+  if (desc != nullptr && desc->sw(DevSwitch::BookletPrint) != 0 && IsBooklet(*at.oem)) return false;
   return at.oem->WmkInfo.bFstPg == 0 || at.pdev->nDocPages == 1;
 }
 

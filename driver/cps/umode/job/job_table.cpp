@@ -17,14 +17,14 @@ std::unordered_map<const RENDER_PDEV*, std::unique_ptr<RenderJob>>* g_jobs = nul
 
 }  // namespace
 
-RenderJob* MakeRenderJob(PDEVOBJ pdevobj, const WCHAR* device, RENDER_PDEV* pdev, const SHIFTLIMITS& shifts,
+RenderJob* MakeRenderJob(PDEVOBJ pdevobj, const WCHAR* device, RENDER_PDEV* pdev, const PAGELIMITS& limits,
                          const OEMDEV& defaults) {
   std::unique_ptr<RenderJob> job(new (std::nothrow) RenderJob(pdevobj));
   if (!job) return nullptr;
   job->pdev = pdev;
   // What the settings are checked against: the model's description, the
-  // printer's own forms, the shift limits and the model's defaults.
-  job->limits.shifts = &shifts;
+  // printer's own forms, the ranges the pages offer and the model's defaults.
+  job->limits.pages = &limits;
   job->limits.defaults = &defaults;
   // The settings are made safe here, once: every writer of the job reads
   // them as they are.

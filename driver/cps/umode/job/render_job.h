@@ -75,10 +75,10 @@ class RenderJob {
 };
 
 // Builds the PDEV's job: the settings made safe (once, here) against the
-// model's description and the printer's forms, the shift limits and the
+// model's description and the printer's forms, the ranges the pages offer and the
 // model's defaults, the names of the printer the host named the device after
 // (`device`), kept until ForgetRenderJob. Null without memory.
-RenderJob* MakeRenderJob(PDEVOBJ pdevobj, const WCHAR* device, RENDER_PDEV* pdev, const SHIFTLIMITS& shifts,
+RenderJob* MakeRenderJob(PDEVOBJ pdevobj, const WCHAR* device, RENDER_PDEV* pdev, const PAGELIMITS& limits,
                          const OEMDEV& defaults);
 
 // The job kept for the PDEV behind `pdevobj`, its device object brought up

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "cps/umode/macro/macro_placeholder.h"
 #include "cps/umode/macro/macro_values.h"
 

@@ -1,5 +1,7 @@
 #include "cps/umode/macro/value_forms.h"
 
+#include "common/oemdev/record_facts.h"
+
 #include <cstdio>
 
 const char* DateWord(int form) {
@@ -33,8 +35,8 @@ const char* HolePunchWord(const OEMDEV& oem) {
 }
 
 const char* DuplexWord(const DEVDESC* desc, const OEMDEV& oem) {
-  if (oem.nDuplex == 1) return "OFF";
-  if (oem.nDuplex == 3) return desc != nullptr && desc->sw(DevSwitch::BookletPrint) ? "ON" : "OFF";
+  if (IsOneSided(oem)) return "OFF";
+  if (IsBooklet(oem)) return desc != nullptr && desc->sw(DevSwitch::BookletPrint) ? "ON" : "OFF";
   return "ON";
 }
 

@@ -1,7 +1,7 @@
 #include "cps/umode/nup/nup_writers.h"
 
 #include "cps/umode/data/render_device.h"
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "cps/umode/nup/nup_kind.h"
 #include "cps/umode/placement/decimal_text.h"
 #include "cps/umode/placement/page_placement.h"

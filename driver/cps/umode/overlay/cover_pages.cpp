@@ -2,7 +2,7 @@
 // side that completes a half-printed two-sided sheet before a back cover or
 // an end separator page.
 #include "cps/umode/features/feature_setup.h"
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "common/oemdev/oemdev.h"
 #include "cps/umode/overlay/overlay_writers.h"
 #include "cps/umode/queries/duplex_paper.h"

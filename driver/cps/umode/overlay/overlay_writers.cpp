@@ -7,7 +7,7 @@
 #include "cps/umode/data/macro_tables.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/features/feature_setup.h"
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "cps/umode/pdev/hooks.h"
 #include "common/render_pdev/render_pdev.h"
 
@@ -77,7 +77,7 @@ void WriteSoftOverlayBehindPage(const render::RenderJob& job, IPrintOemDriverPS*
 
 void WritePrinterOverlayOnPage(const render::RenderJob& job, IPrintOemDriverPS* driver) {
   const OEMDEV* oem = job.oem;
-  if (oem == nullptr || DeviceHasSoftOverlays() || oem->szOvlFname_PS[0] == '\0' || oem->nDuplex == 3) return;
+  if (oem == nullptr || DeviceHasSoftOverlays() || oem->szOvlFname_PS[0] == '\0' || IsBooklet(*oem)) return;
   if (OverlayPagePasses(job)) WritePrinterOverlay(job, driver);
 }
 

@@ -12,7 +12,7 @@
 #include "common/facts/printer_reg_path.h"
 #include "common/facts/vendor_word.h"
 #include "common/handles/handles.h"
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "common/jobrecords/form_file.h"
 #include "cps/umode/overlay/overlay_writers.h"
 #include "common/render_pdev/render_pdev.h"

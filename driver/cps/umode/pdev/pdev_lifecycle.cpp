@@ -180,10 +180,10 @@ void CarryDocument(const RENDER_PDEV& from, RENDER_PDEV* to) {
 }  // namespace
 
 bool EnablePdevWorker(PDEVOBJ pdevobj, const WCHAR* device, GDIINFO* gdi, DEVINFO* dev, const DRVENABLEDATA* host,
-                      RENDER_PDEV* pdev, const SHIFTLIMITS& shifts, const OEMDEV& defaults) {
+                      RENDER_PDEV* pdev, const PAGELIMITS& limits, const OEMDEV& defaults) {
   memset(pdev, 0, sizeof(*pdev));
   // The job's context, its settings checked once here.
-  const render::RenderJob* job = render::MakeRenderJob(pdevobj, device, pdev, shifts, defaults);
+  const render::RenderJob* job = render::MakeRenderJob(pdevobj, device, pdev, limits, defaults);
   if (job == nullptr) return false;
   // A new record has defined no watermark procedure, whatever a record that
   // lay at the same address before it did.

@@ -10,9 +10,9 @@
 // record for the host's PDEV and adjusts the host's GDIINFO and DEVINFO for
 // the job's settings; `device` is the name the host gave the device (the
 // printer's, as the application named it); the settings are checked against
-// `shifts` and `defaults` too. False without memory for the job.
+// `limits` and `defaults` too. False without memory for the job.
 bool EnablePdevWorker(PDEVOBJ pdevobj, const WCHAR* device, GDIINFO* gdi, DEVINFO* dev, const DRVENABLEDATA* host,
-                      RENDER_PDEV* pdev, const SHIFTLIMITS& shifts, const OEMDEV& defaults);
+                      RENDER_PDEV* pdev, const PAGELIMITS& limits, const OEMDEV& defaults);
 
 // Carries a document in progress from the old record to the new one and
 // marks whether the page set-up changed.

@@ -32,7 +32,7 @@ const char* LayoutLine(H h) {
   static const char* const modes[] = {"LayoutNormal2in1", "LayoutRpt2in1", "TwoRepeatR_L",  "TwoRepeatR_R",
                                       "TwoRepeatR_U",     "TwoRepeatR_D",  "LayoutAdhesive"};
   if (o.bLayout) return o.nLayoutMode >= 1 && o.nLayoutMode <= 6 ? modes[o.nLayoutMode] : modes[0];
-  if (o.nDuplex == 3 && Switch(h, DevSwitch::BookletPrint) == 0) return "LayoutBooklet4in1";
+  if (IsBooklet(o) && Switch(h, DevSwitch::BookletPrint) == 0) return "LayoutBooklet4in1";
   return o.bMusenToji ? "LayoutAdhesive" : "LayoutNormal";
 }
 
@@ -44,7 +44,7 @@ const char* CoverLine(bool on, int deviceMakes, int mode, const char* blank, con
 const char* OutPaperLine(H h) {
   const OEMDEV& o = Oem(h);
   const int id = ResolveOutPaperId(h.job.desc, o.nPaperSize, o.nOutPaperSize);
-  if (IsServerFormId(id) || id == kPaperUserSize || IsCustomPaperId(id)) {
+  if (id == kPaperUserSize || IsCustomPaperId(id)) {
     if (Switch(h, DevSwitch::Dlg_ColorSetting) == 2) return "OutPaperCustomXYI";
     return o.byUnitInUserDefPaper == 0 ? "OutPaperCustomM" : "OutPaperCustomI";
   }

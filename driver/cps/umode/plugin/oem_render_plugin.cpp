@@ -78,7 +78,7 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnablePDEV(PDEVOBJ pdevobj, PWSTR pPr
     auto* pdev = new (std::nothrow) RENDER_PDEV;
     if (pdev == nullptr) return E_FAIL;
     // The job's settings are checked once, as its context is made.
-    if (!EnablePdevWorker(pdevobj, pPrinterName, pGdiInfo, pDevInfo, pded, pdev, RenderShiftLimits(),
+    if (!EnablePdevWorker(pdevobj, pPrinterName, pGdiInfo, pDevInfo, pded, pdev, RenderPageLimits(),
                           RenderModel().defaultOEMDev)) {
       delete pdev;
       return E_FAIL;

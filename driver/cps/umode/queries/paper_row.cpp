@@ -7,7 +7,7 @@
 
 namespace {
 
-bool IsUserPaper(int id) { return id == kPaperUserSize || IsServerFormId(id) || IsCustomPaperId(id); }
+bool IsUserPaper(int id) { return id == kPaperUserSize || IsCustomPaperId(id); }
 bool IsSameAsOriginal(int out) { return out == kOutSameAsOriginal || out == kOutSameAsOriginal2; }
 
 void CopyText(char* to, size_t capacity, const char* from, size_t fromSize) {

@@ -33,7 +33,7 @@ int GetAutoBindingPosition(const DEVDESC* desc, int paperId, int orientation, co
 BOOL IsPrintPositionAllowed(int paperId, int outputId) {
   const DEVDESC* desc = RenderDevDesc();
   const int id = ResolveOutPaperId(desc, paperId, outputId);
-  if (id == kPaperUserSize || IsServerFormId(id) || IsCustomPaperId(id)) return TRUE;
+  if (id == kPaperUserSize || IsCustomPaperId(id)) return TRUE;
   const PAPERROW* row = FindPaperSizeRow(desc, id);
   return row == nullptr || row->extra[1] != 0 ? TRUE : FALSE;
 }

@@ -1,7 +1,7 @@
 // The lines before the watermark's paths: back to the watermark's own
 // coordinates, the N-up cell shift, the zoom, and the fill pattern.
 #include "common/oemdev/record_facts.h"
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "cps/umode/nup/nup_kind.h"
 #include "cps/umode/overlay/overlay_writers.h"
 #include "cps/umode/placement/page_placement.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 
 namespace {
 

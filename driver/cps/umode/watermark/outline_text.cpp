@@ -5,7 +5,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "common/fonts/font_lookup.h"
 #include "common/trace/trace.h"
 #include "common/stamps/angle_table.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "common/render_pdev/render_pdev.h"
 #include "cps/umode/watermark/watermark_draw.h"
 #include "cps/umode/watermark/outline_cache.h"

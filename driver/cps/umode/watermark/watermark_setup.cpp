@@ -4,7 +4,7 @@
 
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/features/feature_setup.h"
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "cps/umode/placement/paper_geometry.h"
 #include "cps/umode/queries/feature_flags.h"
 #include "common/render_pdev/render_pdev.h"

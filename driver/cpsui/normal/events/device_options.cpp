@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/handles/handles.h"
+#include "common/oemdev/record_facts.h"
 #include "cpsui/normal/attach/module.h"
 #include "common/contracts/ddproc_funcs.h"
 #include "common/contracts/ddproc_records.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kAutoTray = 7;
 
 // Copies a keyword into a 32-byte field, cut and terminated.
 template <size_t N>
@@ -145,7 +145,7 @@ int AskTrays(const Entries& e, bool usb, HANDLE printer, USBSTATUS_TABLE* table,
   std::vector<const INTRAYROW*> trays;
   if (model.desc->InTrayRows != nullptr) {
     for (const INTRAYROW* row = model.desc->InTrayRows; row->head.keyword[0] != '\0'; ++row) {
-      if (row->head.value != kAutoTray) trays.push_back(row);
+      if (row->head.value != kTrayAuto) trays.push_back(row);
     }
   }
   if (trays.empty()) return kRequestDone;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/handles/handles.h"
+#include "common/oemdev/record_facts.h"
 #include "cpsui/normal/attach/module.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/devaccess/dxlk_exports.h"
@@ -202,8 +203,8 @@ LONG APIENTRY CUI_DocPropCallback(PCPSUICBPARAM callback, POEMCUIPPARAM param) {
   if (auto fix = ZEPLOR_BIND_DPROC(session->uiModule, FixLayoutForSpool)) fix(session);
   // Booklet needs the host's EMF spooling and a queue that takes more than RAW.
   bool emfOn = GetOSVersionClass() <= kOsNT4 || IsHostEMFSpoolOn(param->pDrvOptItems, param->cDrvOptItems);
-  if (oem->nDuplex == 3 && !emfOn) oem->nDuplex = CuiModel().defaultOEMDev.nDuplex;
-  if (oem->nDuplex == 3 && IsPrinterRawOnly(param->hPrinter)) oem->nDuplex = CuiModel().defaultOEMDev.nDuplex;
+  if (IsBooklet(*oem) && !emfOn) oem->nDuplex = CuiModel().defaultOEMDev.nDuplex;
+  if (IsBooklet(*oem) && IsPrinterRawOnly(param->hPrinter)) oem->nDuplex = CuiModel().defaultOEMDev.nDuplex;
   if (param->pOEMOptItems != nullptr && param->cOEMOptItems > 0) {
     oem->bPassthruOff = param->pOEMOptItems[0].Sel != 1 ? 1 : 0;
   }

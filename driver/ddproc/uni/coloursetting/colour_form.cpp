@@ -213,7 +213,7 @@ bool ColourForm::Change(int id, const std::function<int(int)>& check) {
   const OEMDEV before = *session_.current;
   Store(id);
   const int answer = check ? check(id) : 0;
-  if (answer != kConstraintDeclined && answer != kConstraintRefused) return true;
+  if (answer != kPassDeclined && answer != kPassRefused) return true;
   *session_.current = before;
   Select(id);
   return false;

@@ -8,14 +8,11 @@
 
 #include <functional>
 
+#include "common/contracts/rule_answers.h"
 #include "common/oemdev/oemdev.h"
 #include "ddproc/uni/coloursetting/colour_members.h"
 #include "ddproc/uni/coloursetting/colour_view.h"
 #include "ddproc/uni/coloursetting/profile_combos.h"
-
-// The constraint answers that refuse a change.
-inline constexpr int kConstraintDeclined = 100;
-inline constexpr int kConstraintRefused = 101;
 
 struct COLOURSESSION {
   OEMDEV* current;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/contracts/rule_answers.h"
 #include "common/devoption/intray_columns.h"
 #include "common/devoption/intray_rows.h"
 #include "common/help/dialog_help.h"
@@ -335,7 +336,7 @@ void OnSettingChosen(HWND dialog, const TRAYSETTING& s) {
   UiServices* services = g_state.services.get();
   if (services != nullptr && services->doConstraints != nullptr) {
     const int answer = services->doConstraints(0, dialog, g_state.tooltip, static_cast<WORD>(s.combo), -1);
-    if (answer == 100 || answer == 101) s.set(*tray, old);
+    if (PassUndoesChange(answer)) s.set(*tray, old);
   }
   ShowHints(dialog, kMediaTypeHookPage);
   ApplyPermission(dialog);

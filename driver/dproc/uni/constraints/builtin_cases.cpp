@@ -127,7 +127,7 @@ int Pass::CheckSpoolLayoutChoice(bool checking) {
         refusalRows.push_back(posterRow);
         added = 1;
       }
-      if (in.changedControl == IDC_LAYOUT_DOUBLE_SIDES && oem->nDuplex == 3 && booklet == 1) {
+      if (in.changedControl == IDC_LAYOUT_DOUBLE_SIDES && IsBooklet(*oem) && booklet == 1) {
         AddLine(refusal, refusalRows, MsgBlock::Constraint, bookletRow, false);
         added = 1;
       }
@@ -148,7 +148,7 @@ int Pass::CheckSpoolLayoutChoice(bool checking) {
         markPoster(1);
         return 0;
       }
-      if (oem->nDuplex == 3 && booklet != 0) {
+      if (IsBooklet(*oem) && booklet != 0) {
         AddLine(refusal, refusalRows, MsgBlock::Constraint, 72, false);
         added = 1;
       }

@@ -5,16 +5,13 @@
 
 #include <cstdint>
 
+#include "common/contracts/rule_answers.h"
 #include "dproc/uni/constraints/constraint_engine.h"
 #include "dproc/uni/constraints/pass_platform.h"
 
 struct DEVOPTION;
 struct OEMDEV;
 struct SESSIONWORK;
-
-inline constexpr int kPassDeclined = 100;  // the user said No: the caller restores the control
-inline constexpr int kPassRefused = 101;   // the choice is refused: the caller restores the control
-inline constexpr int kPassDone = 199;
 
 struct PASSINPUT {
   OEMDEV* oem = nullptr;  // null in a pass about a device option

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "common/settings/paper_geometry.h"
 #include "dproc/uni/constraints/constraint_marks.h"
 #include "dproc/uni/constraints/pass_state.h"
 

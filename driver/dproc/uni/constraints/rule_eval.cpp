@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "common/oemdev/oemdev.h"
+#include "common/settings/paper_geometry.h"
 #include "dproc/uni/model/settings/page_paper_list.h"
 
 namespace {
@@ -162,11 +163,9 @@ int EvalRuleTokens(const CSTRULE& rule, const int* results) {
   return 0;
 }
 
-bool IsCustomPaperId(int32_t id) { return (id >= 512 && id <= 522) || (id & 0x1000) != 0; }
-
 bool IsCustomPaperPair(const FEATURETABLE_RT& table, int row, int32_t a, int32_t b) {
   if (row < 0 || (row != table.roles.paperSize && row != table.roles.outPaperSize)) return false;
-  auto custom = [](int32_t id) { return IsCustomPaperId(id) || id == 256; };
+  auto custom = [](int32_t id) { return IsCustomPaperId(id) || id == kPaperUserSize; };
   return custom(a) && custom(b);
 }
 

@@ -54,8 +54,7 @@ int CompareByCode(int32_t current, int32_t expected, int32_t code);
 // 0 or 1; -1 when the tokens are not a sound expression for the results.
 int EvalRuleTokens(const CSTRULE& rule, const int* results);
 
-bool IsCustomPaperId(int32_t id);
-// Both ids custom sizes (256 counts too) and the row is a paper-size row.
+// Both ids custom sizes (IsCustomPaperId; the user size 256 counts too) and the row is a paper-size row.
 bool IsCustomPaperPair(const FEATURETABLE_RT& table, int row, int32_t a, int32_t b);
 int CompareCustomPaperSize(const FEATURETABLE_RT& table, int row, int32_t value, int32_t code);
 

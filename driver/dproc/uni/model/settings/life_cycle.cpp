@@ -15,6 +15,7 @@
 #include "common/facts/system_facts.h"
 #include "common/facts/vendor_word.h"
 #include "common/oemdev/oemdev_validate.h"
+#include "common/oemdev/record_facts.h"
 #include "common/settings/duplex_rules.h"
 #include "common/settings/paper_geometry.h"
 #include "dproc/uni/model/settings/paper_list.h"
@@ -90,9 +91,9 @@ void MergeResolution(const DEVDESC* desc, OEMDEV* oem, const DEVMODEW& in) {
 }
 
 void MergeDuplex(const DEVDESC* desc, OEMDEV* oem, const DEVMODEW& in) {
-  if (oem->nDuplex == 3) return;  // a booklet stays a booklet
+  if (IsBooklet(*oem)) return;  // a booklet stays a booklet
   int k = (in.dmDuplex == DMDUP_VERTICAL || in.dmDuplex == DMDUP_HORIZONTAL) ? in.dmDuplex : DMDUP_SIMPLEX;
-  oem->nDuplex = k != DMDUP_SIMPLEX ? 2 : 1;
+  oem->nDuplex = k != DMDUP_SIMPLEX ? kDuplexTwoSided : kDuplexOneSided;
   if (desc != nullptr && desc->sw(DevSwitch::BindingEdge) != 0) {
     MergeDuplexPRN(oem, k);
   } else if (k != DMDUP_SIMPLEX) {

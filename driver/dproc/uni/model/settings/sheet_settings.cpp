@@ -42,7 +42,7 @@ int FixPoster(const SETTINGSMODEL& model, const SPOOLFACTS& facts, OEMDEV* oem) 
 }
 
 int FixBooklet(const SETTINGSMODEL& model, const SPOOLFACTS& facts, OEMDEV* oem) {
-  if (oem == nullptr || model.builtinDefault == nullptr || oem->nDuplex != 3) return 0;
+  if (oem == nullptr || model.builtinDefault == nullptr || !IsBooklet(*oem)) return 0;
   if (facts.emfOn && !facts.rawOnly) return 0;
   if (oem->nDuplex == model.builtinDefault->nDuplex) return 0;
   oem->nDuplex = model.builtinDefault->nDuplex;

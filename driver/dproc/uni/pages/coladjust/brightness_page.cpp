@@ -146,7 +146,7 @@ bool BrightnessPage::OnType() {
     m->nType = all.nType;  // what the rules left
     all.nType = allType;
   }
-  if (RulesUndo(answer)) {
+  if (PassUndoesChange(answer)) {
     m->nType = old;
     selectOld();
   }

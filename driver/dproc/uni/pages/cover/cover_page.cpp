@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/features/option_tables.h"
+#include "common/oemdev/record_facts.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/settings/sheet_settings.h"
@@ -83,7 +84,7 @@ bool CoverPage::OhpKindChoosable() const { return HasOhp() && env_.desc->sw(DevS
 bool CoverPage::BookletCovers() const {
   const DEVDESC* d = env_.desc;
   return d->sw(DevSwitch::BookletPrint) != 0 && d->sw(DevSwitch::FCoverPrint) != 0 &&
-         d->sw(DevSwitch::BCoverPrint) != 0 && env_.oem->nDuplex == 3;
+         d->sw(DevSwitch::BCoverPrint) != 0 && IsBooklet(*env_.oem);
 }
 
 void CoverPage::Init() {
@@ -287,7 +288,7 @@ INT_PTR CoverPage::OnCombo(int id) {
     case IDC_COVER_FRONT_TRAY:
       change(oem.nFrontCoverTray);
       // A booklet's back cover comes from the front cover's tray.
-      if (changed && oem.nDuplex == 3) FollowFrontTray();
+      if (changed && IsBooklet(oem)) FollowFrontTray();
       break;
     default:
       return 0;

@@ -248,7 +248,7 @@ INT_PTR FinishPage::OnCheck(int id) {
     oem.*c.field = value;
     const int answer = env_.services.RunConstraints(id);
     Mask();
-    if (RulesUndo(answer)) {
+    if (PassUndoesChange(answer)) {
       oem.*c.field = old;
       v.SetCheck(id, CheckState(old != 0));
     }
@@ -279,7 +279,7 @@ INT_PTR FinishPage::OnCombo(int id) {
     if (chosen) oem.nOutBin = static_cast<int16_t>(value);
     const int answer = env_.services.RunConstraints(id);
     Mask();
-    if (RulesUndo(answer)) {
+    if (PassUndoesChange(answer)) {
       oem.nOutBin = old;
       SelectByValue(v, id, oem.nOutBin);
     }
@@ -294,7 +294,7 @@ INT_PTR FinishPage::OnCombo(int id) {
     if (chosen) oem.*l.field = static_cast<uint8_t>(value);
     const int answer = env_.services.RunConstraints(id);
     Mask();
-    if (RulesUndo(answer)) {
+    if (PassUndoesChange(answer)) {
       oem.*l.field = old;
       SelectByValue(v, id, old);
     }
@@ -324,7 +324,7 @@ INT_PTR FinishPage::OnDivideCount() {
 INT_PTR FinishPage::OnDivideCountLeft(bool* keepFocus) {
   const int answer = env_.services.RunConstraints(IDC_FINISH_DIVIDE_COUNT);
   Mask();
-  if (answer == kRulesDeclined) {
+  if (answer == kPassDeclined) {
     env_.view.Focus(IDC_FINISH_DIVIDE_COUNT);
     *keepFocus = true;
   } else {

@@ -1,4 +1,5 @@
 #include "dproc/uni/pages/layout/dialog_steps.h"
+#include "common/oemdev/record_facts.h"
 #include "dproc/uni/pages/layout/binding_margin_dialog.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ void BindingMarginDialog::SetRadios() {
 void BindingMarginDialog::UpdateStates() {
   DlgView& v = env_.view;
   const OEMDEV& oem = *env_.oem;
-  const bool twoSided = oem.nDuplex != 1;
+  const bool twoSided = !IsOneSided(oem);
   v.Enable(IDC_BINDSHIFT_SAME, twoSided && v.IsVisible(IDC_BINDSHIFT_SAME));
   for (int id : {IDC_BINDSHIFT_BACK_LABEL, IDC_BINDSHIFT_BACK, IDC_BINDSHIFT_BACK_SPIN, IDC_BINDSHIFT_BACK_RANGE}) {
     v.Enable(id, twoSided && oem.bBindingSame == 0 && v.IsVisible(id));
@@ -108,7 +109,7 @@ void BindingMarginDialog::Init() {
   if (env_.view.Window() != nullptr) ReplaceDlgDispString(env_.view.Window(), g_DispSetBindShift);
   OEMDEV& oem = *env_.oem;
   // One-sided printing has no back side of its own.
-  if (oem.nDuplex == 1) {
+  if (IsOneSided(oem)) {
     oem.bBindingSame = 1;
     oem.nBindingDown = oem.nBindingUp;
     oem.nBindingDown_Inch = oem.nBindingUp_Inch;

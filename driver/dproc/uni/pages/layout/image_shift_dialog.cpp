@@ -1,4 +1,5 @@
 #include "dproc/uni/pages/layout/dialog_steps.h"
+#include "common/oemdev/record_facts.h"
 #include "dproc/uni/pages/layout/image_shift_dialog.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ void ImageShiftDialog::ShowRanges() {
 void ImageShiftDialog::ShowValues() {
   const OEMDEV& oem = *env_.oem;
   for (const SHIFT& s : kShifts) {
-    if (s.back && oem.nDuplex == 1) continue;
+    if (s.back && IsOneSided(oem)) continue;
     env_.view.SetText(s.edit, Inch() ? Fixed(oem.*s.inch, 2) : Fixed(oem.*s.tenths, 1));
   }
 }
@@ -94,7 +95,7 @@ bool ImageShiftDialog::TakeOver(int index, bool correct) {
   const SHIFT& s = kShifts[index];
   OEMDEV& oem = *env_.oem;
   // One-sided printing neither reads nor stores the back side.
-  if (s.back && oem.nDuplex == 1) return true;
+  if (s.back && IsOneSided(oem)) return true;
   const std::wstring text = env_.view.GetText(s.edit);
   if (text.empty()) return false;
   const LIMITPAIR range = RangeOf(s, Inch());
@@ -111,7 +112,7 @@ bool ImageShiftDialog::TakeOver(int index, bool correct) {
 void ImageShiftDialog::Init() {
   DlgView& v = env_.view;
   if (v.Window() != nullptr) ReplaceDlgDispString(v.Window(), g_DispSetImgShiftPrn);
-  if (env_.oem->nDuplex == 1) {
+  if (IsOneSided(*env_.oem)) {
     for (int id : kBackGroup) v.Enable(id, false);
   }
   ShowRanges();

@@ -127,7 +127,7 @@ int IsMultiNupAvailable(const SESSIONWORK* work) {
 }
 
 bool LayoutPage::DriverBooklet() const {
-  return env_.oem->nDuplex == 3 && env_.desc->sw(DevSwitch::BookletPrint) != 0;
+  return IsBooklet(*env_.oem) && env_.desc->sw(DevSwitch::BookletPrint) != 0;
 }
 
 void LayoutPage::Init() {
@@ -253,7 +253,7 @@ void LayoutPage::SyncHostDuplex() {
   if (IsExcelProcess() && work != nullptr && work->excelJobCtrl != 0) return;
   WORD name = 9015;
   short duplex = DMDUP_SIMPLEX;
-  if (oem.nDuplex != 1) {
+  if (!IsOneSided(oem)) {
     const bool longEdge = IsLongEdgeBinding(env_.desc, oem.nOrientation, oem) != 0;
     name = longEdge ? 9016 : 9017;
     duplex = longEdge ? DMDUP_VERTICAL : DMDUP_HORIZONTAL;
@@ -300,7 +300,7 @@ INT_PTR LayoutPage::OnNupCheck() {
   });
   // A poster with a manual zoom: ask before the poster is printed at that
   // zoom; "No" keeps pages per sheet as they were.
-  if (!RulesUndo(answer) && oem.bNup != 0 && oem.bScaleAuto == 0 && IsPosterNupValue(oem.nNup) &&
+  if (!PassUndoesChange(answer) && oem.bNup != 0 && oem.bScaleAuto == 0 && IsPosterNupValue(oem.nNup) &&
       env_.desc->sw(DevSwitch::Poster) != 0) {
     const DEVOPTION* option = GetCurDevOption(env_.context);
     if (option != nullptr && option->DisplayConstMsg != 0) {
@@ -380,7 +380,7 @@ INT_PTR LayoutPage::OnDuplex() {
     AfterSheetChange(true, true);
     // The booklet's cover sheet is printed from one tray.
     const DEVDESC* d = env_.desc;
-    if (oem.nDuplex == 3 && d->sw(DevSwitch::BookletPrint) != 0 && d->sw(DevSwitch::FCoverPrint) != 0 &&
+    if (IsBooklet(oem) && d->sw(DevSwitch::BookletPrint) != 0 && d->sw(DevSwitch::FCoverPrint) != 0 &&
         d->sw(DevSwitch::BCoverPrint) != 0 && oem.bFrontCover != 0) {
       oem.nBackCoverTray = oem.nFrontCoverTray;
     }
@@ -624,7 +624,7 @@ int LayoutPage::Validate() {
   }
   if (SelectedValue(v, IDC_LAYOUT_BINDING_EDGE, &value)) {
     oem.nBinding = static_cast<uint8_t>(value);
-  } else if (required(IDC_LAYOUT_BINDING_EDGE) && oem.nDuplex != 3) {
+  } else if (required(IDC_LAYOUT_BINDING_EDGE) && !IsBooklet(oem)) {
     return IDC_LAYOUT_BINDING_EDGE;
   }
   for (const CHECKFIELD& c : kCheckFields) {

@@ -132,7 +132,7 @@ bool DrawLayoutPageItem(HWND page, const DRAWITEMSTRUCT* item) {
         code = GetAutoBindingEdge(f.desc, paper, oem.nOrientation, oem);
       }
       const bool refused = SheetRowConstrained(GetSessionWork(f.context), i.row) != 0;
-      DrawPicture(item, BindingEdgePicture(code, PortraitView(f), oem.nDuplex == 1, refused));
+      DrawPicture(item, BindingEdgePicture(code, PortraitView(f), IsOneSided(oem), refused));
       return true;
     }
     default:

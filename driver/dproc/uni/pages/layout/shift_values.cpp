@@ -8,12 +8,6 @@
 
 namespace {
 
-// n / d rounded half away from zero (d > 0).
-int RoundedDiv(long long n, long long d) {
-  const long long q = (std::llabs(n) * 2 + d) / (2 * d);
-  return static_cast<int>(n < 0 ? -q : q);
-}
-
 std::wstring SignedFixed(int value, int decimals) {
   const int scale = decimals == 1 ? 10 : 100;
   wchar_t text[32];
@@ -24,11 +18,6 @@ std::wstring SignedFixed(int value, int decimals) {
 
 }  // namespace
 
-int BindMmToInch(int mm) { return (mm * 1000 + 127) / 254; }
-int BindInchToMm(int hundredths) { return ((hundredths * 254 + 50) / 100 + 5) / 10; }
-
-LIMITPAIR BindInchRange(const LIMITPAIR& mm) { return {(mm.min * 1000 + 253) / 254, mm.max * 1000 / 254}; }
-
 std::wstring BindRangeText(const LIMITPAIR& range, bool inch) {
   wchar_t text[64];
   if (inch) {
@@ -38,25 +27,6 @@ std::wstring BindRangeText(const LIMITPAIR& range, bool inch) {
     swprintf(text, 64, L"mm [%d...%d]", range.min, range.max);
   }
   return text;
-}
-
-int ShiftTenthsToInch(int tenths) { return RoundedDiv(static_cast<long long>(tenths) * 100, 254); }
-int ShiftInchToTenths(int hundredths) { return RoundedDiv(static_cast<long long>(hundredths) * 254, 100); }
-
-LIMITPAIR ShiftInchRange(const LIMITPAIR& tenths) {
-  if (std::abs(tenths.min) == std::abs(tenths.max)) {
-    const int m = std::abs(tenths.max) * 100 / 254;
-    return {-m, m};
-  }
-  // Rounded inwards: each end within the millimetre range.
-  auto inward = [](int t, bool up) {
-    const int q = t * 100 / 254;  // toward zero
-    const bool exact = (t * 100) % 254 == 0;
-    if (exact) return q;
-    if (up) return t < 0 ? q : q + 1;
-    return t < 0 ? q - 1 : q;
-  };
-  return {inward(tenths.min, true), inward(tenths.max, false)};
 }
 
 std::wstring ShiftGroupText(const std::wstring& text, const LIMITPAIR& range, bool inch) {

@@ -55,7 +55,7 @@ bool UserSizeRefused(PAGEENV& env, const PAPERENTRY* list, int count, int contro
   for (int i = 0; list != nullptr && i < count; ++i) {
     if (list[i].paperId == kUserDefinedPaper) {
       return SheetRowConstrained(GetSessionWork(env.context), &list[i].row.head) != 0 &&
-             env.services.RunConstraints(control) == kRulesRefused;
+             env.services.RunConstraints(control) == kPassRefused;
     }
   }
   return false;
@@ -130,7 +130,7 @@ INT_PTR BasicPage::Command(WORD code, WORD id, bool* keepFocus) {
         return 1;
       }
       if (code == EN_KILLFOCUS) {
-        if (env_.services.RunConstraints(IDC_BASIC_ZOOM_VALUE) == kRulesDeclined) {
+        if (env_.services.RunConstraints(IDC_BASIC_ZOOM_VALUE) == kPassDeclined) {
           env_.view.Focus(IDC_BASIC_ZOOM_VALUE);
           *keepFocus = true;
         } else {
@@ -250,14 +250,14 @@ INT_PTR BasicPage::OnPaperSize() {
   }
   if (runRules) {
     const int answer = env_.services.RunConstraints(IDC_BASIC_PAPER_SIZE);
-    if (RulesUndo(answer)) {
+    if (PassUndoesChange(answer)) {
       putBack();
       if (opened) {
         Refresh();
       } else {
         SelectByValue(env_.view, IDC_BASIC_PAPER_SIZE, oldId);
       }
-    } else if (answer == kRulesDone && opened) {
+    } else if (answer == kPassDone && opened) {
       const bool mfp = env_.desc->PaperFigureMFP != 0;
       oem.sizInUserDefPaperIN.cx = UserSizeInch(oem.sizInUserDefPaperMM.cx, mfp);
       oem.sizInUserDefPaperIN.cy = UserSizeInch(oem.sizInUserDefPaperMM.cy, mfp);
@@ -314,7 +314,7 @@ INT_PTR BasicPage::OnOutPaperSize() {
       if (zoom > 0) env_.view.SetText(IDC_BASIC_ZOOM_VALUE, std::to_wstring(zoom));
     }
     const int answer = env_.services.RunConstraints(IDC_BASIC_OUT_PAPER_SIZE);
-    if (RulesUndo(answer)) {
+    if (PassUndoesChange(answer)) {
       putBack();
       ApplySizes();
       if (opened) {
@@ -322,7 +322,7 @@ INT_PTR BasicPage::OnOutPaperSize() {
       } else {
         SelectByValue(env_.view, IDC_BASIC_OUT_PAPER_SIZE, oldId);
       }
-    } else if (answer == kRulesDone && opened) {
+    } else if (answer == kPassDone && opened) {
       const bool mfp = env_.desc->PaperFigureMFP != 0;
       oem.sizOutUserDefPaperIN.cx = UserSizeInch(oem.sizOutUserDefPaperMM.cx, mfp);
       oem.sizOutUserDefPaperIN.cy = UserSizeInch(oem.sizOutUserDefPaperMM.cy, mfp);
@@ -357,7 +357,7 @@ INT_PTR BasicPage::OnInTray() {
   TakeInTray();
   const bool trayMedia = Has(DevSwitch::PaperSourceTraySetting) && !Has(DevSwitch::MediaTypeDetail);
   auto mediaFromTray = [&] {
-    if (oem.nDefaultSource == kAutoTray) return;
+    if (oem.nDefaultSource == kTrayAuto) return;
     const int index = GetTrayEntryIndex(oem.nDefaultSource, oem);
     if (index < 10) oem.nMediaType = oem.PTInfoEach[index].nPaperType2;
   };
@@ -367,7 +367,7 @@ INT_PTR BasicPage::OnInTray() {
   }
   RunChangeRules(env_, IDC_BASIC_IN_TRAY, [&] {
     oem.nDefaultSource = oldTray;
-    if (Has(DevSwitch::PaperSourceTraySetting) && oldTray == kAutoTray) oem.nMediaType = oldMedia;
+    if (Has(DevSwitch::PaperSourceTraySetting) && oldTray == kTrayAuto) oem.nMediaType = oldMedia;
     if (DEVMODEW* dm = GetCurPublicDM(env_.context)) dm->dmDefaultSource = oldTray;
     SelectByValue(env_.view, IDC_BASIC_IN_TRAY, oldTray);
   });
@@ -409,7 +409,7 @@ INT_PTR BasicPage::OnJobRetention() {
 
 bool BasicPage::ConfirmManualZoom() {
   OEMDEV& oem = *env_.oem;
-  const bool booklet = !IsEmptySession(env_.context) && oem.nDuplex == 3 && Has(DevSwitch::BookletPrint);
+  const bool booklet = !IsEmptySession(env_.context) && IsBooklet(oem) && Has(DevSwitch::BookletPrint);
   const bool poster = IsPosterNup(oem) && Has(DevSwitch::Poster);
   if (!booklet && !poster) return true;
   const DEVOPTION* opt = GetCurDevOption(env_.context);
@@ -425,7 +425,7 @@ bool BasicPage::ConfirmManualZoom() {
     }
   }
   if (booklet) {
-    oem.nDuplex = 1;
+    oem.nDuplex = kDuplexOneSided;
     if (DEVMODEW* dm = GetCurPublicDM(env_.context)) dm->dmDuplex = DMDUP_SIMPLEX;
     env_.services.SetHostItemByName(DMPUB_DUPLEX, MAKEINTRESOURCEW(9015));
   }
@@ -455,7 +455,7 @@ INT_PTR BasicPage::OnCopiesChange(bool* keepFocus) {
   // it) changes nothing they read: their last pass stands.
   if (oem.nCopies == old && env_.services.LastPassHolds()) return 1;
   const int answer = env_.services.RunConstraints(IDC_BASIC_COPIES);
-  if (answer == kRulesDeclined) {
+  if (answer == kPassDeclined) {
     env_.view.Focus(IDC_BASIC_COPIES);
     oem.nCopies = old;
     ShowCopies(old);
@@ -500,7 +500,7 @@ INT_PTR BasicPage::OnCheck(int id) {
 INT_PTR BasicPage::OnPaperSettings(int templateId) {
   OEMDEV& oem = *env_.oem;
   if (OpenSubDialog(env_, templateId) == IDOK && templateId == kPaperSettingDialog &&
-      !Has(DevSwitch::MediaTypeDetail) && oem.nDefaultSource != kAutoTray) {
+      !Has(DevSwitch::MediaTypeDetail) && oem.nDefaultSource != kTrayAuto) {
     const int index = GetTrayEntryIndex(oem.nDefaultSource, oem);
     if (index < 10) oem.nMediaType = oem.PTInfoEach[index].nPaperType2;
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/features/option_tables.h"
+#include "common/oemdev/record_facts.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/duplex_rules.h"
@@ -52,9 +53,6 @@ const DWORD kHelpIds[] = {
     IDC_DEVICE_WEB_PAGE, 9520, IDC_VIEW_TOGGLE, 11000, 0, 0};
 
 int DigitCount(int value) { return static_cast<int>(std::to_wstring(value).size()); }
-
-bool IsServerForm(int id) { return (id & 0x1000) != 0; }
-bool IsCustomForm(int id) { return id >= 512 && id <= 522; }
 
 const PAPERENTRY* FindEntry(const PAPERENTRY* list, int count, int id) {
   for (int i = 0; list != nullptr && i < count; ++i) {
@@ -153,7 +151,7 @@ void BasicPage::FillLists() {
 void BasicPage::ShowMedia() {
   const OEMDEV& oem = *env_.oem;
   int16_t media = oem.nMediaType;
-  if (Has(DevSwitch::PaperSourceTraySetting) && oem.nDefaultSource != kAutoTray) {
+  if (Has(DevSwitch::PaperSourceTraySetting) && oem.nDefaultSource != kTrayAuto) {
     const int index = GetTrayEntryIndex(oem.nDefaultSource, oem);
     if (index < 10) {
       media = oem.PTInfoEach[index].nPaperType2;
@@ -174,7 +172,7 @@ void BasicPage::SetControls() {
     oem.nPaperSize = GetDefaultOEMDev(env_.context)->nPaperSize;
     SelectByValue(v, IDC_BASIC_PAPER_SIZE, oem.nPaperSize);
   }
-  if (v.GetSel(IDC_BASIC_PAPER_SIZE) != kNoItem && (IsServerForm(oem.nPaperSize) || IsCustomForm(oem.nPaperSize))) {
+  if (v.GetSel(IDC_BASIC_PAPER_SIZE) != kNoItem && IsCustomPaperId(oem.nPaperSize)) {
     TakePaperSize();
   }
   if (SelectByValue(v, IDC_BASIC_OUT_PAPER_SIZE, oem.nOutPaperSize) == kNoItem &&
@@ -229,7 +227,7 @@ void BasicPage::UpdateStates() {
   EnableIfShown(v, IDC_BASIC_ZOOM_SPIN, oem.bScaleAuto == 0);
   if (Has(DevSwitch::PaperSourceTraySetting)) {
     const int media = Has(DevSwitch::MediaTypeDetail) ? IDC_BASIC_PAPER_SETTING_AUTO : IDC_BASIC_MEDIA_TYPE;
-    const bool automatic = oem.nDefaultSource == kAutoTray;
+    const bool automatic = oem.nDefaultSource == kTrayAuto;
     v.Show(IDC_BASIC_MEDIA_INFO_ICON, !automatic);
     EnableIfShown(v, media, automatic);
   }
@@ -271,12 +269,12 @@ bool BasicPage::TakePaperSize() {
       if (!changedSession) dm->dmFields = (dm->dmFields & ~(DM_PAPERLENGTH | DM_PAPERWIDTH)) | DM_PAPERSIZE;
     }
   }
-  if (IsServerForm(static_cast<int>(id))) {
+  if (IsServerFormId(static_cast<int>(id))) {
     if (const PAPERENTRY* e = FindEntry(work->inPapers, work->inPaperCount, static_cast<int>(id))) {
       oem.sizServerPaper.cx = static_cast<int16_t>(e->width);
       oem.sizServerPaper.cy = static_cast<int16_t>(e->length);
     }
-  } else if (IsCustomForm(static_cast<int>(id))) {
+  } else if (IsCustomPaperEntryId(static_cast<int>(id))) {
     // The custom paper's entry found by its paper id; none leaves the size.
     CUSTOMPAPERDATA custom{};
     std::memcpy(&custom, work->customPaperData, std::min(sizeof(custom), sizeof(work->customPaperData)));
@@ -319,7 +317,7 @@ void BasicPage::ApplySizes() {
   } else {
     const int d = ResolveOutPaperId(env_.desc, oem.nPaperSize, oem.nOutPaperSize);
     OEMSIZE32 extent{};
-    if (IsServerForm(d) || IsCustomForm(d)) {
+    if (IsCustomPaperId(d)) {
       if (const PAPERENTRY* e = FindEntry(work->outPapers, work->outPaperCount, d)) {
         OEMSIZE32 out = oem.nOutPaperSize == 358 ? OEMSIZE32{e->length, 2 * e->width} : OEMSIZE32{e->width, e->length};
         // A doubled width beyond the field keeps the size as it was.

@@ -6,11 +6,11 @@
 
 #include <memory>
 
+#include "common/oemdev/record_facts.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
 
 inline constexpr int kBasicPageId = 100;
 inline constexpr int kUserDefinedPaper = 256;
-inline constexpr int16_t kAutoTray = 7;
 inline constexpr uint8_t kSecuredJob = 3;
 inline constexpr int kZoomMin = 25;
 inline constexpr int kZoomMax = 400;

@@ -185,7 +185,7 @@ void PaperSettingDialog::OnRowSelected(int row) {
       }
     }
     const int answer = env_.services.RunConstraints(kTrayRowChange);
-    if (answer == kRulesDeclined) {
+    if (answer == kPassDeclined) {
       lists_.Select(kTrays, oldRow);
       state_.row = oldRow;
       if (oldRow >= 0) {
@@ -195,7 +195,7 @@ void PaperSettingDialog::OnRowSelected(int row) {
       }
     } else {
       state_.counter = 0;
-      if (answer == kRulesRefused) state_.refusedTray = true;
+      if (answer == kPassRefused) state_.refusedTray = true;
     }
     ShowControls();
   }

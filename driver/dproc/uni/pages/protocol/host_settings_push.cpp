@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/facts/system_facts.h"
+#include "common/oemdev/record_facts.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/duplex_rules.h"
 #include "common/settings/sheet_rules.h"
@@ -88,8 +89,8 @@ void PushDuplex(PAGEENV& env, const OEMDEV& oem) {
 }  // namespace
 
 WORD HostDuplexNameId(const DEVDESC* desc, const OEMDEV& oem) {
-  if (oem.nDuplex == 1) return kHostDuplexNone;
-  if (oem.nDuplex != 2 && oem.nDuplex != 3) return 0;
+  if (IsOneSided(oem)) return kHostDuplexNone;
+  if (!IsTwoSided(oem) && !IsBooklet(oem)) return 0;
   return IsLongEdgeBinding(desc, oem.nOrientation, oem) != 0 ? kHostDuplexLongEdge : kHostDuplexShortEdge;
 }
 

@@ -6,7 +6,7 @@
 
 int RunChangeRules(PAGEENV& env, int controlId, const std::function<void()>& undo) {
   const int answer = env.services.RunConstraints(controlId);
-  if (RulesUndo(answer)) undo();
+  if (PassUndoesChange(answer)) undo();
   env.services.ShowHints();
   return answer;
 }

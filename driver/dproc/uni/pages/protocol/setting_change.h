@@ -7,16 +7,12 @@
 
 #include <functional>
 
+#include "common/contracts/rule_answers.h"
 #include "dproc/uni/pages/protocol/page_services.h"
 
-inline constexpr int kRulesDeclined = 100;
-inline constexpr int kRulesRefused = 101;
-inline constexpr int kRulesDone = 199;
-
-inline bool RulesUndo(int answer) { return answer == kRulesDeclined || answer == kRulesRefused; }
-
 // Runs the rules over a change already written; `undo` puts the old values
-// and the controls back on 100 or 101. The hints follow in every case.
+// and the controls back when the answer undoes the change (PassUndoesChange).
+// The hints follow in every case.
 int RunChangeRules(PAGEENV& env, int controlId, const std::function<void()>& undo);
 
 // PSM_CHANGED and the untitled preset when `changed`.

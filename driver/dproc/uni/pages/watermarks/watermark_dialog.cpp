@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/contracts/rule_answers.h"
 #include "common/facts/printer_facts.h"
 #include "common/features/option_tables.h"
 #include "common/resid/control_ids.h"
@@ -392,7 +393,7 @@ void WatermarkDialog::Switch() {
     return;
   }
   const int answer = env_.services.RunConstraints(IDC_WMD_LIST);
-  if (answer == 100 || answer == 101) {
+  if (PassUndoesChange(answer)) {
     env_.oem->wWmkListPos = kept;
     v.SetSel(IDC_WMD_LIST, kept);
     LoadEdited();
@@ -479,7 +480,7 @@ void WatermarkDialog::OnSharing() {
   WMITEM* item = ItemAt(env_.oem->wWmkListPos);
   if (item != nullptr) item->shared = now ? 1 : 0;
   const int answer = env_.services.RunConstraints(IDC_WMD_SHARING);
-  if (answer == 100 || answer == 101) {
+  if (PassUndoesChange(answer)) {
     SetShared(old);
     if (item != nullptr) item->shared = old ? 1 : 0;
     v.SetCheck(IDC_WMD_SHARING, old ? BST_CHECKED : BST_UNCHECKED);
@@ -495,7 +496,7 @@ void WatermarkDialog::OnSwitch(int id, uint8_t WMKINFO::*field) {
   const uint8_t old = w.*field;
   w.*field = v.GetCheck(id) == BST_CHECKED ? 1 : 0;
   const int answer = env_.services.RunConstraints(id);
-  if (answer == 100 || answer == 101) {
+  if (PassUndoesChange(answer)) {
     w.*field = old;
     v.SetCheck(id, old != 0 ? BST_CHECKED : BST_UNCHECKED);
   }
@@ -576,7 +577,7 @@ bool WatermarkDialog::Ok() {
     return false;
   }
   const int answer = env_.services.RunConstraints(IDC_WMD_LIST);
-  if (answer == 100 || answer == 101) {
+  if (PassUndoesChange(answer)) {
     env_.oem->wWmkListPos = start;
     v.SetSel(IDC_WMD_LIST, start);
   }

@@ -117,7 +117,7 @@ BOOL OnEasySetChosen(DlgView& view, PAGECONTEXT* context, EasySetList* list, con
     const std::unique_ptr<OEMDEV> kept = oem != nullptr ? std::make_unique<OEMDEV>(*oem) : nullptr;
     applied = ApplyEasySet(*chosen, context);
     const int pass = applied && runConstraints != nullptr ? runConstraints(view.Window()) : 0;
-    if (pass == kPresetPassDeclined || pass == kPresetPassRefused) {
+    if (pass == kPassDeclined || pass == kPassRefused) {
       // No to the rules' question, or a refusal: nothing of the preset stays.
       *oem = *kept;
       RestorePublicSettings(context, oem);

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "common/contracts/rule_answers.h"
 #include "common/oemdev/oemdev.h"
 #include "common/session/ui_session.h"
 #include "dproc/uni/presets/store/preset_list.h"
@@ -46,11 +47,6 @@ void ResetEasySetSelection(DlgView& view, EasySetList* list, OEMDEV* oem, const 
 // moved to the binding edge's equivalent) resets the bar: only while the
 // preset it shows restores paper size and orientation.
 bool AutomaticChangeResetsPreset(const EasySetList* list);
-
-// The constraint pass's answers when the user declined the changes that the
-// model's rules force on the chosen settings, and when the rules refuse them.
-inline constexpr int kPresetPassDeclined = 100;
-inline constexpr int kPresetPassRefused = 101;
 
 // The user chose an item: the chosen preset is applied to the session and
 // the constraint pass runs over the page (`runConstraints`, given the page

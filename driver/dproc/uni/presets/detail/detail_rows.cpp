@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "common/oemdev/record_facts.h"
+#include "common/settings/paper_geometry.h"
 #include "common/settings/sheet_rules.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 #include "dproc/uni/sheet/controls/value_text.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kSeparatorDashes = 60;
-constexpr int16_t kAutoTray = 7;
 constexpr int kUserPaper = 256, kOutSameAsPaper = 356, kOutSameAsPaper2 = 357, kOutTwiceLength = 358;
 
 std::wstring Number(int64_t v) { return std::to_wstring(v); }
@@ -103,7 +103,7 @@ class Rows {
 // (the user size's own inch figures, else the 0.1-mm size converted).
 std::wstring PaperText(const DetailSource& source, int32_t id, OEMSIZE16 size, bool inch, OEMSIZE32 userInch) {
   std::wstring name = source.PaperName(id);
-  if (id == kUserPaper || (id & 0x1000) != 0 || (id >= 512 && id <= 522)) {
+  if (id == kUserPaper || IsCustomPaperId(id)) {
     if (inch) {
       const int k = source.InchThousandths() ? 1000 : 100;
       auto toInch = [k](int32_t tenthsMm) { return static_cast<int>((int64_t{tenthsMm} * k + 127) / 254); };
@@ -124,7 +124,7 @@ std::wstring InPaperText(const DetailSource& source, const OEMDEV& oem) {
 // The tray record whose media settings the preset holds: the automatic
 // one while the tray is chosen automatically, else the chosen tray's.
 const PTINFO* TrayRecord(const OEMDEV& oem, const DetailSource& source) {
-  if (oem.nDefaultSource == kAutoTray && source.Feature(DevSwitch::MediaTypeDetail)) return &oem.PTInfoAuto;
+  if (oem.nDefaultSource == kTrayAuto && source.Feature(DevSwitch::MediaTypeDetail)) return &oem.PTInfoAuto;
   if (source.Feature(DevSwitch::PaperSourceTraySetting)) {
     for (const PTINFO& tray : oem.PTInfoEach) {
       if (tray.szKey[0] != '\0' && tray.nValue == oem.nDefaultSource) return &tray;
@@ -179,7 +179,7 @@ void LayoutRows(Rows& r, const OEMDEV& oem) {
     r.Add("ES_ChapterText", 1, FromAnsi(oem.szChapterPage, sizeof oem.szChapterPage).substr(0, 260));
   }
   r.Add("ES_DoubleSides", 0, r.Option("DoubleSides", oem.nDuplex));
-  if (r.Has(DevSwitch::BookletPrint) && oem.nDuplex == 3) {
+  if (r.Has(DevSwitch::BookletPrint) && IsBooklet(oem)) {
     r.Add("ES_BookletBinding", 1,
           r.Option(oem.nOrientation == 1 ? "BookletBinding_Port" : "BookletBinding_Land", oem.nBookletOrder));
     r.Switch("ES_BookletBorder", 1, oem.bBookletBorder != 0);

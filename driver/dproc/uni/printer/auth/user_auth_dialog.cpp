@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/contracts/rule_answers.h"
 #include "common/devaccess/device_login.h"
 #include "common/devaccess/dxlk_messages.h"
 #include "common/devoption/devoption_list.h"
@@ -174,7 +175,7 @@ void OnUserTypeClick(HWND dialog, USERAUTHDLG& s, int clicked) {
   oem.nUserAuthType = static_cast<uint8_t>(UserType(view));
   if (s.PageMode()) {
     const int answer = RunPageModeRules(dialog, s, clicked);
-    if (answer == 100 || answer == 101) {
+    if (PassUndoesChange(answer)) {
       oem.nUserAuthType = old;
       SetUserTypeRadios(view, old);
     }

@@ -121,7 +121,7 @@ void AcquisitionSettingDialog::OnAutoAcquisition() {
   const uint16_t old = opt->AutoAcquisition;
   opt->AutoAcquisition = env_.view.GetCheck(kAutoAcquisitionBox) == BST_CHECKED ? 1 : 0;
   const int answer = env_.services.RunConstraints(kAutoAcquisitionBox);
-  if (RulesUndo(answer)) {
+  if (PassUndoesChange(answer)) {
     opt->AutoAcquisition = old;
     env_.view.SetCheck(kAutoAcquisitionBox, old != 0 ? BST_CHECKED : BST_UNCHECKED);
   }
@@ -134,7 +134,7 @@ void AcquisitionSettingDialog::OnDestination(int id) {
   const uint8_t old = opt->CustomAcquisition;
   opt->CustomAcquisition = env_.view.GetCheck(kDestinationPort) == BST_CHECKED ? kHostFromPort : kHostStored;
   const int answer = env_.services.RunConstraints(id);
-  if (RulesUndo(answer)) {
+  if (PassUndoesChange(answer)) {
     opt->CustomAcquisition = old;
     env_.view.SetCheck(kDestinationPort, old == kHostFromPort ? BST_CHECKED : BST_UNCHECKED);
     env_.view.SetCheck(kDestinationNamed, old == kHostStored ? BST_CHECKED : BST_UNCHECKED);

@@ -328,7 +328,7 @@ INT_PTR ConfigurePage::OnChoice() {
   std::copy(std::begin(opt->Option), std::end(opt->Option), before);
   StoreDevOptionChoice(opt, OptionList(), row, static_cast<int>(env_.view.ItemData(kOptionChoice, sel)));
   const int answer = env_.services.RunConstraints(kOptionChoice);
-  if (RulesUndo(answer)) {
+  if (PassUndoesChange(answer)) {
     std::copy(std::begin(before), std::end(before), opt->Option);
     env_.view.SetSel(kOptionChoice, state.rememberedChoice);
   }
@@ -347,7 +347,7 @@ INT_PTR ConfigurePage::OnWebConnection() {
   const uint8_t old = opt->Orbisline;
   opt->Orbisline = static_cast<uint8_t>(env_.view.ItemData(kWebConnection, sel));
   const int answer = env_.services.RunConstraints(kWebConnection);
-  if (RulesUndo(answer)) {
+  if (PassUndoesChange(answer)) {
     opt->Orbisline = old;
     FillWebConnection();
   }

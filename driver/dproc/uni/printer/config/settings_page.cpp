@@ -102,7 +102,7 @@ INT_PTR SettingsPage::OnSwitch(const SETTINGSWITCH& s) {
   const int16_t old = opt->*s.word;
   opt->*s.word = env_.view.GetCheck(s.box) == BST_CHECKED ? 1 : 0;
   const int answer = env_.services.RunConstraints(s.box);
-  if (RulesUndo(answer)) {
+  if (PassUndoesChange(answer)) {
     opt->*s.word = old;
     if (s.box != kServerFormBox || !IsSessionChanged(env_.context)) {
       env_.view.SetCheck(s.box, old == 1 ? BST_CHECKED : BST_UNCHECKED);

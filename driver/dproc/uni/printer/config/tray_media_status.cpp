@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "common/contracts/ddproc_records.h"
+#include "common/oemdev/record_facts.h"
 
 namespace {
 
-constexpr int32_t kAutoTray = 7;
 
 template <size_t N>
 void CopyKeyword(char (&dst)[N], const char* src) {
@@ -45,7 +45,7 @@ bool AcquireTrayMediaStatus(const DDPROCFUNCS& dd, HANDLE printer, const DEVICEL
   if (desc == nullptr || media == nullptr || opt == nullptr || desc->InTrayRows == nullptr) return false;
   std::vector<TRAYSTATUS_ITEM> items;
   for (const INTRAYROW* row = desc->InTrayRows; row->head.keyword[0] != '\0'; ++row) {
-    if (row->head.value == kAutoTray) continue;
+    if (row->head.value == kTrayAuto) continue;
     if (items.size() == static_cast<size_t>(kDevOptionTrays)) break;  // the rows DEVOPTION has
     DEVOPTTRAY& tray = opt->Tray[items.size()];
     CopyKeyword(tray.szKey, row->head.keyword);

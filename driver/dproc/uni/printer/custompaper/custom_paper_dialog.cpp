@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/contracts/rule_answers.h"
 #include "common/devdesc/devdesc.h"
 #include "common/plugin_devmode/printer_forms.h"
 #include "common/session/session_accessors.h"
+#include "common/settings/paper_geometry.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/fields/edit_field_defs.h"
@@ -71,12 +73,12 @@ int CustomPaperEntryCount() { return static_cast<int>(g_entries.size()); }
 const CUSTOMPAPERENTRY& CustomPaperEntryAt(int index) { return g_entries.at(static_cast<size_t>(index)); }
 
 int FreeCustomPaperId(const CUSTOMPAPERENTRY* entries, int count) {
-  for (int id = kCustomPaperFirstId; id < kCustomPaperFirstId + 11; ++id) {
+  for (int id = kCustomPaperFirst; id <= kCustomPaperLast; ++id) {
     bool used = false;
     for (int i = 0; i < count; ++i) used = used || entries[i].nPaperId == id;
     if (!used) return id;
   }
-  return kCustomPaperFirstId + 11;
+  return kCustomPaperLast + 1;
 }
 
 PaperShown CustomPaperDialog::Kind(const CUSTOMPAPERENTRY& e) const {
@@ -246,7 +248,7 @@ bool CustomPaperDialog::ValidateCurrent() {
 
 bool CustomPaperDialog::RuleCheck() {
   if (g_current < 0) return true;
-  if (env_.services.RunConstraints(kCustomPaperLength) != 100) return true;
+  if (env_.services.RunConstraints(kCustomPaperLength) != kPassDeclined) return true;
   env_.view.Focus(kCustomPaperWidth);
   return false;
 }
@@ -356,7 +358,7 @@ void CustomPaperDialog::OnUnit(int id) {
   const int16_t old = e.nUnit;
   e.nUnit = env_.view.GetCheck(kCustomPaperMm) == BST_CHECKED ? 0 : 1;
   const int answer = env_.services.RunConstraints(id);
-  if (RulesUndo(answer)) e.nUnit = old;
+  if (PassUndoesChange(answer)) e.nUnit = old;
   env_.services.ShowHints();
   RewriteListText(g_current);
   // Each size as the new kind shows it, held to the range, and stored so.

@@ -34,7 +34,6 @@ enum : int {
   kCustomPaperInch = 1241,
 };
 
-inline constexpr int kCustomPaperFirstId = 512;
 inline constexpr int kCustomPaperNameChars = 19;
 
 class CustomPaperDialog {

@@ -107,7 +107,7 @@ INT_PTR AttestationSettingDialog::Command(WORD code, WORD id) {
     const uint8_t old = oem.nUserAuthType;
     oem.nUserAuthType = env_.view.GetCheck(kPublicUser) == BST_CHECKED ? 0 : 1;
     const int answer = env_.services.RunConstraints(id);
-    if (RulesUndo(answer)) {
+    if (PassUndoesChange(answer)) {
       oem.nUserAuthType = old;
       ShowType();
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/contracts/rule_answers.h"
 #include "common/oemdev/oemdev.h"
 #include "common/oemdev/record_facts.h"
 #include "common/session/session_accessors.h"
@@ -135,7 +136,7 @@ void UserSettingDialog::OnJobNameMode(WORD id) {
   const uint8_t old = oem.nJobNameMode;
   oem.nJobNameMode = env_.view.GetCheck(kJobNameAuto) == BST_CHECKED ? 0 : 1;
   const int answer = env_.services.RunConstraints(id);
-  if (answer == 100 || answer == 101) {
+  if (PassUndoesChange(answer)) {
     oem.nJobNameMode = old;
     env_.view.SetCheck(kJobNameAuto, old == 0 ? BST_CHECKED : BST_UNCHECKED);
     env_.view.SetCheck(kJobNameCustom, old == 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -151,7 +152,7 @@ void UserSettingDialog::OnHidePassword() {
   oem.bHidePassword = env_.view.GetCheck(kHidePassword) == BST_CHECKED ? 1 : 0;
   if (old == 1 && oem.bHidePassword == 0) env_.view.SetText(kSecurePassword, L"");
   const int answer = env_.services.RunConstraints(kHidePassword);
-  if (answer == 100 || answer == 101) oem.bHidePassword = old;
+  if (PassUndoesChange(answer)) oem.bHidePassword = old;
   env_.services.ShowHints();
   ShowHideFlag();
   Enables();

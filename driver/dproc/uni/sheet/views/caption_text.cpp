@@ -11,8 +11,6 @@
 
 namespace {
 
-bool IsCustom(int id) { return IsServerFormId(id) || IsCustomPaperId(id); }
-
 const PAPERENTRY* FindEntry(const PAPERENTRY* list, int count, int id) {
   for (int i = 0; list != nullptr && i < count; ++i)
     if (list[i].paperId == id) return &list[i];
@@ -38,7 +36,7 @@ std::wstring SizeSuffix(const DEVDESC* desc, int id, int unit, int width, int le
   if (id == kPaperUserSize) {
     w = inchUser.cx, l = inchUser.cy;
   } else {
-    bool limits = IsCustomPaperId(id) && desc != nullptr;
+    bool limits = IsCustomPaperEntryId(id) && desc != nullptr;
     w = ToInchUnits(width, k, limits, limits ? desc->UserPaperWidthMin : 0, limits ? desc->UserPaperWidthMax : 0);
     l = ToInchUnits(length, k, limits, limits ? desc->UserPaperLengthMin : 0, limits ? desc->UserPaperLengthMax : 0);
   }
@@ -51,7 +49,7 @@ std::wstring PaperLine(const DEVDESC* desc, const PAPERLISTS& lists, const OEMDE
   std::wstring name = GetPaperDisplayName(id, desc, lists, oem, kind, &unit);
   if (side == PaperSide::Output && name.empty() && id == kPaperUserSize)
     name = GetPaperDisplayName(id, desc, lists, oem, 1, &unit), unit = oem.byUnitOutUserDefPaper;
-  if (id != kPaperUserSize && !IsCustom(id)) return name;
+  if (id != kPaperUserSize && !IsCustomPaperId(id)) return name;
   int width = 0, length = 0;
   GetPaperExtentForView(desc, lists, oem, id, side, &width, &length);
   OEMSIZE32 inch = side == PaperSide::Input ? oem.sizInUserDefPaperIN : oem.sizOutUserDefPaperIN;
@@ -96,7 +94,7 @@ std::wstring FitTextWithEllipsis(const std::wstring& text, int widthNow, int all
 std::wstring GetPaperDisplayName(int paperId, const DEVDESC* desc, const PAPERLISTS& lists, const OEMDEV& oem,
                                  int kind, int* unit) {
   *unit = 0;
-  if (IsCustom(paperId)) {
+  if (IsCustomPaperId(paperId)) {
     bool output = kind == 2 || kind == 3;
     const PAPERENTRY* e = output ? FindEntry(lists.out, lists.outCount, paperId) : FindEntry(lists.in, lists.inCount, paperId);
     if (e == nullptr) return std::wstring();
@@ -128,7 +126,7 @@ bool GetPaperExtentForView(const DEVDESC* desc, const PAPERLISTS& lists, const O
   int count = input ? lists.inCount : lists.outCount;
   if (list == nullptr || count <= 0) return false;
   if (margins != nullptr && desc != nullptr) std::memcpy(margins, desc->UserPaperMargins, sizeof(desc->UserPaperMargins));
-  if (IsCustom(paperId)) {
+  if (IsCustomPaperId(paperId)) {
     if (const PAPERENTRY* e = FindEntry(list, count, paperId)) *width = e->width, *length = e->length;
     return true;
   }

@@ -1,5 +1,7 @@
 #include "dproc/uni/sheet/views/finishing_marks.h"
 
+#include "common/oemdev/record_facts.h"
+
 namespace {
 
 enum class Anchor { TopLeft, TopRight, BottomLeft, Origin };
@@ -186,7 +188,7 @@ void PlanStapleMarks(const VIEWFACTS& facts, const OEMDEV& oem, const PAPERVIEWP
 
 void PlanDuplexMarks(const VIEWFACTS& facts, const OEMDEV& oem, const PAPERVIEWPLAN& plan, const BitmapSizeFn& size,
                      BlitList& out) {
-  if (oem.nDuplex != 2 && oem.nDuplex != 3) return;
+  if (!IsTwoSided(oem) && !IsBooklet(oem)) return;
   int L = plan.landscape;
   int c = oem.nBinding == 14 ? facts.autoBindingEdge : oem.nBinding;
   int d = L ? 4 : 0;

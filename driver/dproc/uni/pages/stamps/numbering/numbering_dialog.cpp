@@ -139,7 +139,7 @@ void NumberingDialog::OnDefault() {
 }
 
 void NumberingDialog::OnStartNumberLeft() {
-  if (env_.services.RunConstraints(IDC_NME_START) == kRulesDeclined) {
+  if (env_.services.RunConstraints(IDC_NME_START) == kPassDeclined) {
     env_.view.Focus(IDC_NME_START);
     if (HWND dialog = env_.view.Window()) SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 1);
     return;

@@ -5,6 +5,7 @@
 
 #include "dproc/uni/model/attach/version_texts.h"
 #include "common/devoption/devoption_list.h"
+#include "common/settings/paper_geometry.h"
 #include "dproc/uni/model/settings/devoption_validate.h"
 #include "common/devoption/library_defaults.h"
 #include "dproc/uni/sheet/controls/library_texts.h"
@@ -14,13 +15,6 @@
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
 #include "dproc/uni/presets/exchange/text/refusal_note.h"
-
-namespace {
-
-constexpr int16_t kFirstCustomPaperId = 512;
-constexpr int16_t kLastCustomPaperId = 522;
-
-}  // namespace
 
 void FillExportHeader(HANDLE printer, EASYSETHEADER* header) {
   memcpy(header->magic, kPresetMagic, sizeof header->magic);
@@ -120,7 +114,7 @@ bool ImportedCustomPapersFit(const CUSTOMPAPERDATA& papers) {
   if (papers.nCount < 0 || papers.nCount > kCustomPaperEntries) return false;
   for (int i = 0; i < papers.nCount; ++i) {
     const CUSTOMPAPERENTRY& e = papers.Entry[i];
-    if (e.nPaperId < kFirstCustomPaperId || e.nPaperId > kLastCustomPaperId || e.nWidth <= 0 || e.nLength <= 0)
+    if (!IsCustomPaperEntryId(e.nPaperId) || e.nWidth <= 0 || e.nLength <= 0)
       return false;
   }
   return true;

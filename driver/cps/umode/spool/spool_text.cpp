@@ -1,4 +1,4 @@
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 
 #include <cstdarg>
 #include <cstdio>
