@@ -26,6 +26,9 @@ inline constexpr int PagesPerSheet(int nup) {
   return nup >= 0 && nup < 6 ? kPages[nup] : 1;
 }
 
+// Double sides of 1: one side of each sheet.
+inline bool IsOneSided(const OEMDEV& oem) { return oem.nDuplex == 1; }
+
 // Double sides of 3: a booklet (by the driver or the device, as the model says).
 inline bool IsBooklet(const OEMDEV& oem) { return oem.nDuplex == 3; }
 

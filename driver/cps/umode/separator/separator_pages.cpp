@@ -109,7 +109,7 @@ void WriteSeparatorStartPage(const render::RenderJob& job, IPrintOemDriverPS* dr
   PushJobTexts(job, driver, banner.info);
   WriteProgram(job, driver, false);
   const DEVDESC* desc = job.desc;
-  const bool twoSided = job.oem->nDuplex != 1 && IsPaperEligibleForKind(job);
+  const bool twoSided = PrintsTwoSided(job);
   unsigned copies = job.oem->nCopies;
   if (desc != nullptr) copies = std::min(copies, static_cast<unsigned>(static_cast<uint16_t>(desc->CopiesMax)));
   // With two-sided printing the first document page must start a new sheet.
