@@ -160,6 +160,22 @@ TEST_F(RenderDevMode, WhatTheSheetKeptComesThroughTheMergeAndTheJobsCheck) {
          o->nResoHV = 1697;
          o->byResolution = 2;
        }},
+      {"a paper of the person's own size on envelope media",
+       [](DEVMODEW* dm, OEMDEV* o) {
+         o->nPaperSize = dm->dmPaperSize = DMPAPER_USER;
+         o->sizInUserDefPaperMM = o->sizPaper = {1500, 2000};
+         o->nMediaType = 265;
+         dm->dmMediaType = 265;
+       }},
+      {"a booklet on Letter printed on A4",
+       [](DEVMODEW* dm, OEMDEV* o) {
+         o->nPaperSize = dm->dmPaperSize = DMPAPER_LETTER;
+         o->sizPaper = {2159, 2794};
+         o->nOutPaperSize = DMPAPER_A4;
+         o->sizOutPaper = {2100, 2970};
+         o->nDuplex = 3;
+         dm->dmDuplex = DMDUP_VERTICAL;
+       }},
   };
   for (const auto& c : cases) {
     *in_.oem() = RenderModel().defaultOEMDev;
