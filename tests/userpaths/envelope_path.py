@@ -11,7 +11,6 @@ import os
 import re
 import shutil
 import struct
-import subprocess
 import sys
 import tempfile
 
@@ -19,7 +18,7 @@ wine_run, test_dir, driver_set, sample = sys.argv[1:5]
 os.chdir(test_dir)
 PRINTER = "lumero M5X Envelope"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sheet_user import SheetUser, read_ppm, winpath  # noqa: E402
+from sheet_user import SheetUser, pjl, render_sheets, winpath  # noqa: E402
 
 user = SheetUser(wine_run, PRINTER)
 host, expect, failures = user.host, user.expect, user.failures
@@ -55,7 +54,10 @@ def drive(name, paper, tray, shift):
 def printed(devmode, name):
     spool = os.path.join(work, name + ".prn")
     host("print", winpath(os.path.abspath(sample)), winpath(spool), "--devmode", winpath(devmode))
-    job = open(spool, "rb").read()
+    return open(spool, "rb").read()
+
+
+def postscript(job):
     return job[job.find(b"%!PS-Adobe"):].decode("latin-1")
 
 
@@ -76,22 +78,16 @@ def trailer_sheets(ps):
     return int(m[-1]) if m else None
 
 
-def frame_lefts(ps, name):
+def frame_lefts(job, name):
     """Where Ghostscript draws the left edge of each page's frame, in points
-    from the left of the sheet (72 dpi)."""
+    from the left of the sheet."""
     folder = os.path.join(work, name)
     os.mkdir(folder)
-    path = os.path.join(folder, "job.ps")
-    with open(path, "w", encoding="latin-1") as out:
-        out.write(ps[:ps.rfind("%%EOF") + 6])
-    subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=ppmraw", "-r72",
-                    "-sOutputFile=" + os.path.join(folder, "sheet-%02d.ppm"), path], check=True, timeout=300)
     lefts = []
-    for sheet in sorted(n for n in os.listdir(folder) if n.startswith("sheet-")):
-        width, height, pixels = read_ppm(os.path.join(folder, sheet))
+    for width, height, pixels in render_sheets(job, folder):
         row = height * 2 // 3  # below the band, through the frame's sides
         dark = [x for x in range(width) if max(pixels[3 * (row * width + x):3 * (row * width + x) + 3]) < 80]
-        lefts.append(dark[0] if dark else None)
+        lefts.append(2 * dark[0] if dark else None)  # 36 dpi: two points a pixel
     return lefts
 
 
@@ -109,7 +105,12 @@ expect(stored["separator"] == (1, 3), "the sheet keeps a trailer page after the 
 plain_dm, _ = drive("envelope-unshifted", "Envelope #10", "Bypass Tray", False)
 a4_dm, _ = drive("a4", "A4", "Auto Select", True)
 
-envelope, plain, a4 = printed(envelope_dm, "envelope"), printed(plain_dm, "envelope-unshifted"), printed(a4_dm, "a4")
+envelope_job, plain_job = printed(envelope_dm, "envelope"), printed(plain_dm, "envelope-unshifted")
+envelope, a4 = postscript(envelope_job), postscript(printed(a4_dm, "a4"))
+
+header = pjl(envelope_job)
+print("job header:", header)
+expect(header.get("PAPER") == "Env10", "the job header asks the printer for Envelope #10")
 
 # The PostScript: the front's shift on every envelope, alternating on A4.
 envelope_shifts, a4_shifts = page_shifts(envelope), page_shifts(a4)
@@ -130,7 +131,7 @@ expect("do_TrailerPage" in envelope, "the envelope job ends with its trailer pag
 
 # Ghostscript: each envelope's frame lies the front's shift right of where
 # the unshifted job draws it.
-shifted_lefts, plain_lefts = frame_lefts(envelope, "drawn"), frame_lefts(plain, "drawn-unshifted")
+shifted_lefts, plain_lefts = frame_lefts(envelope_job, "drawn"), frame_lefts(plain_job, "drawn-unshifted")
 print("frame left edges (pt): shifted", shifted_lefts, "unshifted", plain_lefts)
 moves = [a - b for a, b in zip(shifted_lefts[:PAGES], plain_lefts[:PAGES]) if a is not None and b is not None]
 print("moves (pt):", moves)
