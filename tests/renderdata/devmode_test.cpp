@@ -213,3 +213,34 @@ TEST_F(RenderDevMode, WhatTheSheetKeptComesThroughTheMergeAndTheJobsCheck) {
     EXPECT_EQ(changed, "") << c.what << ": the bytes at these offsets changed on the way into the job";
   }
 }
+
+// The job's check holds image shifts and binding margins to the model's
+// ranges in the record's own units: shifts of 50 mm either way in 0.1 mm,
+// binding margins of up to 30 mm in millimetres.
+TEST(JobSettingsCheck, ShiftsAndBindingMarginsStayInTheModelsRangesInTheRecordsUnits) {
+  ASSERT_TRUE(LoadDeviceDescription(GetModuleHandleW(nullptr)));
+  const JOBLIMITS limits{RenderDevDesc(), nullptr, &RenderShiftLimits(), &RenderModel().defaultOEMDev};
+  const struct {
+    const char* what;
+    int16_t OEMDEV::*field;
+    int16_t value;
+    bool kept;
+  } cases[] = {
+      {"a front shift of 50 mm", &OEMDEV::nFrontImgShiftX, 500, true},
+      {"a front shift of 50.1 mm", &OEMDEV::nFrontImgShiftX, 501, false},
+      {"a back shift of -50 mm", &OEMDEV::nBackImgShiftY, -500, true},
+      {"a front binding margin of 30 mm", &OEMDEV::nBindingUp, 30, true},
+      {"a front binding margin of 31 mm", &OEMDEV::nBindingUp, 31, false},
+      {"a back binding margin of 300 mm", &OEMDEV::nBindingDown, 300, false},
+      {"a back binding margin of 1.18 inches", &OEMDEV::nBindingDown_Inch, 118, true},
+      {"a back binding margin of 1.19 inches", &OEMDEV::nBindingDown_Inch, 119, false},
+  };
+  for (const auto& c : cases) {
+    auto oem = std::make_unique<OEMDEV>(RenderModel().defaultOEMDev);
+    oem.get()->*c.field = c.value;
+    UpdateOEMDevChecksum(oem.get());
+    CheckJobSettings(oem.get(), limits);
+    EXPECT_EQ(oem.get()->*c.field, c.kept ? c.value : RenderModel().defaultOEMDev.*c.field) << c.what;
+  }
+  FreeDeviceDescription();
+}

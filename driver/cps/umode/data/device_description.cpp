@@ -12,11 +12,11 @@ namespace {
 
 PluginModel g_model;
 
-// Shifts of 50 mm either way, binding margins up to 30 mm, in 0.1 mm and in
-// inch units, and 1 to 999 pages per divided part, until the file says
-// otherwise.
+// Shifts of 50 mm either way in 0.1 mm, binding margins up to 30 mm in
+// millimetres, both also in hundredths of an inch, and 1 to 999 pages per
+// divided part, until the file says otherwise.
 constexpr SHIFTLIMITS kBuiltinShiftLimits = {{-500, -500, -500, -500, 0, 0},
-                                             {500, 500, 500, 500, 300, 300},
+                                             {500, 500, 500, 500, 30, 30},
                                              {-197, -197, -197, -197, 0, 0},
                                              {197, 197, 197, 197, 118, 118},
                                              1,
@@ -26,18 +26,23 @@ SHIFTLIMITS g_shiftLimits = kBuiltinShiftLimits;
 // Lengths in 0.1 mm to inch units as the settings model derives its twins.
 int16_t ToInch(int32_t tenths) { return static_cast<int16_t>((tenths * 100 + (tenths < 0 ? -127 : 127)) / 254); }
 
-// The shift and margin ranges are in millimetres in the file.
+// The shift and margin ranges are in millimetres in the file; the record
+// keeps image shifts in 0.1 mm and binding margins in millimetres, and both
+// in hundredths of an inch.
 void ReadShiftLimits(XQFHANDLE* file) {
-  static const char* const kSections[] = {"ImgShiftPrn_FrontH", "ImgShiftPrn_FrontV", "ImgShiftPrn_BackH",
-                                          "ImgShiftPrn_BackV",  "BindShift_Front",    "BindShift_Back"};
+  static const struct {
+    const char* section;
+    int scale;  // record units per millimetre
+  } kSections[] = {{"ImgShiftPrn_FrontH", 10}, {"ImgShiftPrn_FrontV", 10}, {"ImgShiftPrn_BackH", 10},
+                   {"ImgShiftPrn_BackV", 10},  {"BindShift_Front", 1},     {"BindShift_Back", 1}};
   for (int i = 0; i < 6; ++i) {
-    const DWORD at = XqfFindSection(file, kSections[i]);
+    const DWORD at = XqfFindSection(file, kSections[i].section);
     int32_t low = 0, high = 0, initial = 0;
     if (at == 0 || !XqfReadRange(file, at + xqf::kRangeOffset, &low, &high, &initial) || low > high ||
         low < -3000 || high > 3000)
       continue;
-    g_shiftLimits.minimum[i] = static_cast<int16_t>(low * 10);
-    g_shiftLimits.maximum[i] = static_cast<int16_t>(high * 10);
+    g_shiftLimits.minimum[i] = static_cast<int16_t>(low * kSections[i].scale);
+    g_shiftLimits.maximum[i] = static_cast<int16_t>(high * kSections[i].scale);
     g_shiftLimits.minimumInch[i] = ToInch(low * 10);
     g_shiftLimits.maximumInch[i] = ToInch(high * 10);
   }

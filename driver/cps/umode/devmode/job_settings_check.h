@@ -12,10 +12,11 @@
 #include "common/devdesc/devdesc.h"
 #include "common/oemdev/oemdev.h"
 
-// Limits of the image shifts and binding margins, in 0.1 mm and in inch
-// units, as the model's description gives them ("ImgShiftPrn_FrontH" and
-// its three siblings, "BindShift_Front" and "BindShift_Back"), and of the
-// pages per part of a divided output ("DivideFinish").
+// Limits of the image shifts (0.1 mm) and binding margins (millimetres),
+// and of both in hundredths of an inch, as the model's description gives
+// them ("ImgShiftPrn_FrontH" and its three siblings, "BindShift_Front" and
+// "BindShift_Back"), and of the pages per part of a divided output
+// ("DivideFinish").
 struct SHIFTLIMITS {
   int16_t minimum[6];  // front x, front y, back x, back y, binding front, binding back
   int16_t maximum[6];
