@@ -333,8 +333,8 @@ TEST_F(DevModeTest, ChoicesTraysAndSwitchesOutOfRangePrintWithTheirDefaults) {
       {AT(DateTimePageNo.nDT_PagetoPrint), word, [](OEMDEV* o) { o->DateTimePageNo.bDateTime = 1; }},
       {AT(DateTimePageNo.nDT_Color), word, [](OEMDEV* o) { o->DateTimePageNo.bDateTime = 1; }},
       {AT(DateTimePageNo.nPN_PrintNumColor), word, [](OEMDEV* o) { o->DateTimePageNo.bPageNo = 1; }},
-      {AT(nBindingUp), {-1, 301, -32768, 32767}, on(&OEMDEV::bBinding)},
-      {AT(nBindingDown), {-1, 301, -32768, 32767}, on(&OEMDEV::bBinding)},
+      {AT(nBindingUp), {-1, 31, 301, -32768, 32767}, on(&OEMDEV::bBinding)},  // millimetres
+      {AT(nBindingDown), {-1, 31, 301, -32768, 32767}, on(&OEMDEV::bBinding)},
       {AT(nBindingUp_Inch), {-1, 119, 32767}, on(&OEMDEV::bBinding)},
       {AT(nBindingDown_Inch), {-1, 119, -32768}, on(&OEMDEV::bBinding)},
       {AT(nPageLoopNum), {0, 1000, -32768, 32767}, on(&OEMDEV::bPageLoop)},
@@ -456,7 +456,7 @@ TEST_F(DevModeTest, ValuesAtTheEdgesOfTheirRangesAreKept) {
   add("nStapleMode 8", [](OEMDEV* o) { o->bStaple = 1; o->nStapleMode = 8; });
   add("nPunchNum 12", [](OEMDEV* o) { o->bPunch = 1; o->nPunchNum = 12; });
   add("nServerSetting 20", [](OEMDEV* o) { o->nServerSetting = 20; });
-  add("binding margins 30 mm", [](OEMDEV* o) { o->bBinding = 1; o->nBindingUp = 300; o->nBindingDown = 300; });
+  add("binding margins 30 mm", [](OEMDEV* o) { o->bBinding = 1; o->nBindingUp = 30; o->nBindingDown = 30; });
   add("nPageLoopNum 999", [](OEMDEV* o) { o->bPageLoop = 1; o->nPageLoopNum = 999; });
   ExpectJobs(rows);
   // The kept values reach the job: the edges are not quietly defaulted.

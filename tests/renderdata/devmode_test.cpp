@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/auth/auth_keys.h"
@@ -122,4 +123,124 @@ TEST_F(RenderDevMode, AWorkbooksStoredDuplexStandsByTheRecordedApplication) {
     EXPECT_EQ(std::wcscmp(out_.oem()->szHostProcessName, c.recorded), 0);
     EXPECT_EQ(out_.oem()->dwCheckSum, CalcOEMDevChecksum(out_.oem()));
   }
+}
+
+// What a person set in the sheet reaches the job: the DEVMODE the sheet kept
+// (its public fields written from the private record) goes through the
+// renderer's merge into the host's defaults and then through the job's
+// check, and every value comes through. Each case sets values of one kind
+// away from the defaults.
+TEST_F(RenderDevMode, WhatTheSheetKeptComesThroughTheMergeAndTheJobsCheck) {
+  ASSERT_TRUE(WritePrinterDword(printer_, L"LDCol", 1));  // the device collates: collation stays the person's
+  const struct {
+    const char* what;
+    void (*set)(DEVMODEW*, OEMDEV*);
+  } cases[] = {
+      {"an envelope from the bypass tray, two-sided, shifted, with a trailer page",
+       [](DEVMODEW* dm, OEMDEV* o) {
+         o->nPaperSize = dm->dmPaperSize = DMPAPER_ENV_10;
+         o->sizPaper = {1048, 2413};
+         o->nDefaultSource = dm->dmDefaultSource = DMBIN_MANUAL;
+         o->nDuplex = 2;
+         dm->dmDuplex = DMDUP_VERTICAL;
+         o->bImgShift = 1;
+         o->nFrontImgShiftX = 40;
+         o->nBackImgShiftX = -30;
+         o->CoverPrinter.bSeparator = 1;
+         o->CoverPrinter.nSeparatorMode = 3;
+       }},
+      {"copies, collated, landscape, 1200 dpi",
+       [](DEVMODEW* dm, OEMDEV* o) {
+         o->nCopies = dm->dmCopies = 3;
+         o->bCollate = 1;
+         dm->dmCollate = DMCOLLATE_TRUE;
+         o->nOrientation = static_cast<uint8_t>(dm->dmOrientation = DMORIENT_LANDSCAPE);
+         o->nResoH = dm->dmPrintQuality = 1200;
+         o->nResoV = dm->dmYResolution = 1200;
+         o->nResoHV = 1697;
+         o->byResolution = 2;
+       }},
+      {"a paper of the person's own size on envelope media",
+       [](DEVMODEW* dm, OEMDEV* o) {
+         o->nPaperSize = dm->dmPaperSize = DMPAPER_USER;
+         o->sizInUserDefPaperMM = o->sizPaper = {1500, 2000};
+         o->nMediaType = 265;
+         dm->dmMediaType = 265;
+       }},
+      {"a booklet on Letter printed on A4",
+       [](DEVMODEW* dm, OEMDEV* o) {
+         o->nPaperSize = dm->dmPaperSize = DMPAPER_LETTER;
+         o->sizPaper = {2159, 2794};
+         o->nOutPaperSize = DMPAPER_A4;
+         o->sizOutPaper = {2100, 2970};
+         o->nDuplex = 3;
+         dm->dmDuplex = DMDUP_VERTICAL;
+       }},
+  };
+  for (const auto& c : cases) {
+    *in_.oem() = RenderModel().defaultOEMDev;
+    DEVMODEW* dm = in_.dm();
+    dm->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_COPIES | DM_DEFAULTSOURCE |
+                   DM_PRINTQUALITY | DM_YRESOLUTION | DM_DUPLEX | DM_COLLATE;
+    OEMDEV* o = in_.oem();
+    dm->dmOrientation = o->nOrientation;
+    dm->dmPaperSize = o->nPaperSize;
+    dm->dmCopies = static_cast<short>(o->nCopies);
+    dm->dmDefaultSource = o->nDefaultSource;
+    dm->dmPrintQuality = o->nResoH;
+    dm->dmYResolution = o->nResoV;
+    dm->dmDuplex = DMDUP_SIMPLEX;
+    dm->dmCollate = DMCOLLATE_FALSE;
+    c.set(dm, o);
+    dm->dmPaperWidth = o->sizPaper.cx;
+    dm->dmPaperLength = o->sizPaper.cy;
+    UpdateOEMDevChecksum(o);
+    const OEMDEV kept = *o;
+
+    *out_.dm() = *in_.dm();
+    *out_.oem() = RenderModel().defaultOEMDev;
+    ASSERT_EQ(Carry(OEMDM_MERGE), S_OK) << c.what;
+    OEMDEV job = *out_.oem();
+    const JOBLIMITS limits{RenderDevDesc(), printer_, &RenderShiftLimits(), &RenderModel().defaultOEMDev};
+    EXPECT_EQ(CheckJobSettings(&job, limits), JobSettingsResult::kKept) << c.what;
+    job.dwCheckSum = kept.dwCheckSum;
+    const auto* a = reinterpret_cast<const uint8_t*>(&kept);
+    const auto* b = reinterpret_cast<const uint8_t*>(&job);
+    std::string changed;
+    for (size_t at = 0; at < sizeof(OEMDEV); ++at) {
+      if (a[at] != b[at]) changed.append(1, ' ').append(std::to_string(at));
+    }
+    EXPECT_EQ(changed, "") << c.what << ": the bytes at these offsets changed on the way into the job";
+  }
+}
+
+// The job's check holds image shifts and binding margins to the model's
+// ranges in the record's own units: shifts of 50 mm either way in 0.1 mm,
+// binding margins of up to 30 mm in millimetres.
+TEST(JobSettingsCheck, ShiftsAndBindingMarginsStayInTheModelsRangesInTheRecordsUnits) {
+  ASSERT_TRUE(LoadDeviceDescription(GetModuleHandleW(nullptr)));
+  const JOBLIMITS limits{RenderDevDesc(), nullptr, &RenderShiftLimits(), &RenderModel().defaultOEMDev};
+  const struct {
+    const char* what;
+    int16_t OEMDEV::*field;
+    int16_t value;
+    bool kept;
+  } cases[] = {
+      {"a front shift of 50 mm", &OEMDEV::nFrontImgShiftX, 500, true},
+      {"a front shift of 50.1 mm", &OEMDEV::nFrontImgShiftX, 501, false},
+      {"a back shift of -50 mm", &OEMDEV::nBackImgShiftY, -500, true},
+      {"a front binding margin of 30 mm", &OEMDEV::nBindingUp, 30, true},
+      {"a front binding margin of 31 mm", &OEMDEV::nBindingUp, 31, false},
+      {"a back binding margin of 300 mm", &OEMDEV::nBindingDown, 300, false},
+      {"a back binding margin of 1.18 inches", &OEMDEV::nBindingDown_Inch, 118, true},
+      {"a back binding margin of 1.19 inches", &OEMDEV::nBindingDown_Inch, 119, false},
+  };
+  for (const auto& c : cases) {
+    auto oem = std::make_unique<OEMDEV>(RenderModel().defaultOEMDev);
+    oem.get()->*c.field = c.value;
+    UpdateOEMDevChecksum(oem.get());
+    CheckJobSettings(oem.get(), limits);
+    EXPECT_EQ(oem.get()->*c.field, c.kept ? c.value : RenderModel().defaultOEMDev.*c.field) << c.what;
+  }
+  FreeDeviceDescription();
 }

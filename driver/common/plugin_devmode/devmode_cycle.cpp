@@ -106,19 +106,28 @@ void SyncDuplex(const PluginModel& model, const DEVMODEW* in, DEVMODEW* dmOut, O
   UpdatePublicDuplex(SettingsModelOf(model), dmOut, *out, false);
 }
 
+// The public resolution into the private part. Rows may share their dpi
+// (grey levels or plain): the record's own row stays when it has the dpi
+// asked, else the last row with them is taken.
 void SyncResolution(const DEVDESC* desc, const DEVMODEW* in, OEMDEV* out) {
   if ((in->dmFields & (DM_PRINTQUALITY | DM_YRESOLUTION)) == 0 || desc == nullptr || desc->ResolutionRows == nullptr) {
     return;
   }
+  const RESOLUTIONROW* own = nullptr;
+  const RESOLUTIONROW* last = nullptr;
   for (const RESOLUTIONROW* row = desc->ResolutionRows; row->head.keyword[0] != '\0'; ++row) {
     if (row->xDpi != in->dmPrintQuality || row->yDpi != in->dmYResolution) continue;
-    if (out->nResoH != row->xDpi || out->nResoV != row->yDpi) {
-      out->nResoH = row->xDpi;
-      out->nResoV = row->yDpi;
-      out->nResoHV = row->third;
-    }
-    out->byResolution = static_cast<uint8_t>(row->head.value);
+    last = row;
+    if (row->head.value == out->byResolution) own = row;
   }
+  const RESOLUTIONROW* row = own != nullptr ? own : last;
+  if (row == nullptr) return;
+  if (out->nResoH != row->xDpi || out->nResoV != row->yDpi) {
+    out->nResoH = row->xDpi;
+    out->nResoV = row->yDpi;
+    out->nResoHV = row->third;
+  }
+  out->byResolution = static_cast<uint8_t>(row->head.value);
 }
 
 // A printer overlay needs a form the user recorded; without one the overlay

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kBooklet = 3;
-constexpr int kOneSided = 1;
 
 bool FrontCoverActive(const OEMDEV& oem) {
   return oem.bFrontCover != 0 && oem.nFrontCoverMode == 1 && GetDevDescFlag(kFlagFCoverPrint) != 0;
@@ -22,13 +21,9 @@ bool BackCoverActive(const OEMDEV& oem) {
   return oem.bBackCover != 0 && oem.nBackCoverMode == 1 && GetDevDescFlag(kFlagBCoverPrint) != 0;
 }
 
-bool PrintsTwoSided(const render::RenderJob& job, const OEMDEV& oem) {
-  return oem.nDuplex != kOneSided && IsPaperEligibleForKind(job);
-}
-
 // A blank cover sheet: both sides of it when the job prints two-sided.
-void WriteBlankSheet(const render::RenderJob& job, IPrintOemDriverPS* driver, const OEMDEV& oem) {
-  SpoolText(job, driver, PrintsTwoSided(job, oem) ? "showpage\nshowpage\n" : "showpage\n");
+void WriteBlankSheet(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+  SpoolText(job, driver, PrintsTwoSided(job) ? "showpage\nshowpage\n" : "showpage\n");
   RENDER_PDEV* pdev = job.pdev;
   if (pdev != nullptr) ++pdev->nSheets;
 }
@@ -54,7 +49,7 @@ void WriteFrontCoverPage(const render::RenderJob& job, IPrintOemDriverPS* driver
   const bool booklet = oem->nDuplex == kBooklet;
   int16_t* tray = front ? &oem->nFrontCoverTray : booklet ? &oem->nBackCoverTray : nullptr;
   const bool selected = tray != nullptr && SelectCoverTray(job, driver, *oem, *tray);
-  if (front || (booklet && back)) WriteBlankSheet(job, driver, *oem);
+  if (front || (booklet && back)) WriteBlankSheet(job, driver);
   if (selected && *tray != oem->nDefaultSource) WriteInputTrayCommand(oem->nDefaultSource, job, driver);
   SpoolText(job, driver, "%% Add Front cover page operator _QOR-PS_End_\n");
 }
@@ -65,7 +60,7 @@ void WriteBackCoverPage(const render::RenderJob& job, IPrintOemDriverPS* driver)
   SpoolText(job, driver, "%% Add Back cover page operator _QOR-PS_Begin_\n");
   WriteSetupFeatureCommands(job, driver);
   SelectCoverTray(job, driver, *oem, oem->nBackCoverTray);
-  WriteBlankSheet(job, driver, *oem);
+  WriteBlankSheet(job, driver);
   SpoolText(job, driver, "%% Add Back cover page operator _QOR-PS_End_\n");
 }
 
@@ -76,11 +71,7 @@ void WriteHalfSheetCompletion(const render::RenderJob& job, IPrintOemDriverPS* d
   const bool endSeparator = IsSeparatorPageEnabled(job) && oem->CoverPrinter.nSeparatorMode == 3;
   const bool backCover = BackCoverActive(*oem) && oem->nDuplex != kBooklet;
   if (!endSeparator && !backCover) return;
-  bool blank = false;
-  if (oem->nDuplex == kBooklet) {
-    blank = IsPaperEligibleForKind(job) && pdev->nDocPages == 1;
-  } else if (oem->nDuplex != kOneSided) {
-    blank = IsPaperEligibleForKind(job) && pdev->bFrontSide == 1;
-  }
+  // A booklet's blank follows its first page; a two-sided sheet's, a front.
+  const bool blank = PrintsTwoSided(job) && (oem->nDuplex == kBooklet ? pdev->nDocPages == 1 : pdev->bFrontSide == 1);
   if (blank) SpoolText(job, driver, "showpage\n");
 }

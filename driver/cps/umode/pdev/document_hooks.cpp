@@ -9,6 +9,7 @@
 #include "common/render_pdev/render_pdev.h"
 #include "cps/umode/job/render_job.h"
 #include "cps/umode/jobid/secure_print_check.h"
+#include "cps/umode/queries/duplex_paper.h"
 
 namespace {
 
@@ -32,11 +33,13 @@ BOOL APIENTRY StartPageHook(SURFOBJ* pso) {
     ++pdev->nOverlayPages;
     if (n == 1 && pdevobj->pPublicDM != nullptr) pdev->nOrientation = pdevobj->pPublicDM->dmOrientation;
 
-    const OEMDEV* oem = JobOEMDev(pdevobj);
     const bool new_sheet_side = (n - 1) % PagesPerSheet(pdev->nNupKind) == 0;
-    // Whether the paper can take two sides is not asked here: a two-sided
-    // setting is taken as printable.
-    const bool one_sided = oem == nullptr || oem->nDuplex == 1;
+    // A two-sided setting on paper the duplex unit refuses prints one side
+    // per sheet: every page is a front, with the front's shifts.
+    // (A PDEV this plug-in did not enable is asked as the host's settings
+    // stand.)
+    const render::RenderJob* kept = render::FindRenderJob(pdevobj);
+    const bool one_sided = !(kept != nullptr ? PrintsTwoSided(*kept) : PrintsTwoSided(render::RenderJob(pdevobj)));
     if (one_sided) {
       pdev->bFrontSide = 1;
       if (new_sheet_side) {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "cps/umode/data/render_device.h"
+#include "common/oemdev/record_facts.h"
 #include "common/render_pdev/render_pdev.h"
 #include "common/settings/paper_geometry.h"
 
@@ -91,4 +92,8 @@ BOOL IsPaperEligibleForKind(const render::RenderJob& job) {
   if (type == 1) return IsDuplexPaperRule1(job);
   if (type == 3) return IsDuplexPaperRule3(job);
   return TRUE;
+}
+
+bool PrintsTwoSided(const render::RenderJob& job) {
+  return job.oem != nullptr && !IsOneSided(*job.oem) && IsPaperEligibleForKind(job) != FALSE;
 }

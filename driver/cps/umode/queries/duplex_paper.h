@@ -14,6 +14,13 @@ BOOL IsPaperEligibleForKind(const render::RenderJob& job);
 BOOL IsDuplexPaperRule1(const render::RenderJob& job);
 BOOL IsDuplexPaperRule3(const render::RenderJob& job);
 
+// Whether the job prints on both sides of its sheets: a two-sided or
+// booklet setting on paper and media the duplex unit takes. A two-sided
+// setting on paper it refuses (envelopes, labels) prints one side per sheet,
+// so every count of sides and sheets, every back side and every blank side
+// asks this, never the setting alone.
+bool PrintsTwoSided(const render::RenderJob& job);
+
 // The rules over the settings themselves; `publicDm` gives the size of a
 // paper that is not the user size (may be null: no size).
 BOOL DuplexPaperAllowed(int rule, const OEMDEV& oem, const DEVMODEW* publicDm);

@@ -7,11 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/oemdev/record_facts.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/features/setup_keywords.h"
 #include "cps/umode/features/snippet_values.h"
-#include "cps/umode/spool/spool_text.h"
+#include "cps/umode/inject/spool_text.h"
 #include "cps/umode/jobid/job_names.h"
 #include "cps/umode/queries/duplex_paper.h"
 #include "common/render_pdev/render_pdev.h"
@@ -110,7 +109,7 @@ void WriteSeparatorStartPage(const render::RenderJob& job, IPrintOemDriverPS* dr
   PushJobTexts(job, driver, banner.info);
   WriteProgram(job, driver, false);
   const DEVDESC* desc = job.desc;
-  const bool twoSided = !IsOneSided(*job.oem) && IsPaperEligibleForKind(job);
+  const bool twoSided = PrintsTwoSided(job);
   unsigned copies = job.oem->nCopies;
   if (desc != nullptr) copies = std::min(copies, static_cast<unsigned>(static_cast<uint16_t>(desc->CopiesMax)));
   // With two-sided printing the first document page must start a new sheet.
