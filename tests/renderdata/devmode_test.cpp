@@ -13,6 +13,7 @@
 #include "common/auth/auth_keys.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/devmode/render_devmode.h"
+#include "cps/umode/devmode/job_settings_check.h"
 #include "common/facts/user_reg_key.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/plugin_devmode/printer_values.h"
@@ -201,7 +202,7 @@ TEST_F(RenderDevMode, WhatTheSheetKeptComesThroughTheMergeAndTheJobsCheck) {
     *out_.oem() = RenderModel().defaultOEMDev;
     ASSERT_EQ(Carry(OEMDM_MERGE), S_OK) << c.what;
     OEMDEV job = *out_.oem();
-    const JOBLIMITS limits{RenderDevDesc(), printer_, &RenderShiftLimits(), &RenderModel().defaultOEMDev};
+    const JOBLIMITS limits{RenderDevDesc(), printer_, &RenderPageLimits(), &RenderModel().defaultOEMDev};
     EXPECT_EQ(CheckJobSettings(&job, limits), JobSettingsResult::kKept) << c.what;
     job.dwCheckSum = kept.dwCheckSum;
     const auto* a = reinterpret_cast<const uint8_t*>(&kept);
@@ -219,7 +220,7 @@ TEST_F(RenderDevMode, WhatTheSheetKeptComesThroughTheMergeAndTheJobsCheck) {
 // binding margins of up to 30 mm in millimetres.
 TEST(JobSettingsCheck, ShiftsAndBindingMarginsStayInTheModelsRangesInTheRecordsUnits) {
   ASSERT_TRUE(LoadDeviceDescription(GetModuleHandleW(nullptr)));
-  const JOBLIMITS limits{RenderDevDesc(), nullptr, &RenderShiftLimits(), &RenderModel().defaultOEMDev};
+  const JOBLIMITS limits{RenderDevDesc(), nullptr, &RenderPageLimits(), &RenderModel().defaultOEMDev};
   const struct {
     const char* what;
     int16_t OEMDEV::*field;
