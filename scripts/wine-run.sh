@@ -33,12 +33,13 @@ wine=$(command -v wine64 || command -v wine)
 # SESSION_LINGERS seconds after the last program, and the session's own
 # processes are started by a program of no output of the test's: they outlive
 # the program that starts them and would hold its output open. The lock keeps
-# a second program of the prefix from starting before that is done.
+# a second program of the prefix from starting before that is done; the
+# server and the session's processes must not inherit its file.
 SESSION_LINGERS=30
 exec 8>"$WINEPREFIX.session.lock"
 flock 8
-if wineserver -p"$SESSION_LINGERS" </dev/null >/dev/null 2>&1; then
-  "$wine" cmd.exe /c exit 0 </dev/null >/dev/null 2>&1 || true
+if wineserver -p"$SESSION_LINGERS" </dev/null >/dev/null 2>&1 8>&-; then
+  "$wine" cmd.exe /c exit 0 </dev/null >/dev/null 2>&1 8>&- || true
 fi
 exec 8>&-
 exec "$wine" "$@"
