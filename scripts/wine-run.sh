@@ -22,4 +22,24 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,mgmtapi=;winedbg.exe=d}
 "$here/wine-prefix.sh" "$WINEPREFIX"
 wine=$(command -v wine64 || command -v wine)
+
+# One Wine session per prefix for as long as its programs keep coming.
+# Debian's wineserver command starts the server with -p0: it ends the
+# session (the services, the desktop's process, then itself) the moment the
+# last program ends, and the next program of the prefix, started a moment
+# later, has to come up while that is under way or start a new session from
+# scratch. A program started in that window may end with code 1 before its
+# first line, without a word. So the server is started here first, to stay
+# SESSION_LINGERS seconds after the last program, and the session's own
+# processes are started by a program of no output of the test's: they outlive
+# the program that starts them and would hold its output open. The lock keeps
+# a second program of the prefix from starting before that is done; the
+# server and the session's processes must not inherit its file.
+SESSION_LINGERS=30
+exec 8>"$WINEPREFIX.session.lock"
+flock 8
+if wineserver -p"$SESSION_LINGERS" </dev/null >/dev/null 2>&1 8>&-; then
+  "$wine" cmd.exe /c exit 0 </dev/null >/dev/null 2>&1 8>&- || true
+fi
+exec 8>&-
 exec "$wine" "$@"

@@ -11,9 +11,10 @@ host=$2
 document=$3
 # The printers start from their defaults: install keeps a printer that is
 # already there with its settings, so the prefix of an earlier run goes (its
-# wineserver gone first, so that it writes nothing into the new one).
+# session, which may linger after its last program, ended first, so that it
+# writes nothing into the new one).
 if [ "$(basename "${WINEPREFIX:-}")" = wineprefix-exchange ] && [ -d "$WINEPREFIX" ]; then
-  wineserver -w || true
+  wineserver -k 2>/dev/null || true
   rm -rf "$WINEPREFIX"
 fi
 work=$(mktemp -d "$(dirname "$host")/exchange_round_trip.XXXXXX")

@@ -10,6 +10,11 @@ wine_run=$1
 host=$2
 input=$3
 export WINEPREFIX="$(dirname "$(dirname "$host")")/wineprefix-secure-print"
+# A session of an earlier run may still linger (scripts/wine-run.sh): it is
+# ended first, so that it neither serves the new prefix nor writes into it.
+if [ -d "$WINEPREFIX" ]; then
+  wineserver -k 2>/dev/null || true
+fi
 rm -rf "$WINEPREFIX"
 work=$(mktemp -d "$(dirname "$host")/secure_print.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -1,8 +1,8 @@
 """One Wine session for the whole of a test program. Without it every program
-the test runs under Wine pays for a session of its own: a Wine server that
-ends three seconds after the last program, the services it starts again,
-and the desktop's process (explorer.exe), which Wine ends a second after the
-last program using the desktop and starts again for the next one. A process
+the test runs under Wine pays for the desktop's process (explorer.exe),
+which Wine ends a second after the last program using the desktop and
+starts again for the next one (scripts/wine-run.sh keeps the server and its
+services for 30 s after the last program, but not the desktop). A process
 that Wine starts so inherits the standard output of the program that needed
 it: a test reading that program's output waits until the process ends too.
 
