@@ -1,0 +1,115 @@
+"""A preset chosen on the bar whose settings the model's rules question, and
+the question declined, as a person does it under Wine: the preset was saved
+from the sheet with its own watermark THEIRS and a booklet, its option set
+to bring its watermark lists; the person then made and chose a watermark of
+their own, OURS, printed one-sided, and the duplex unit was taken out. The
+preset chosen, No to the rules' question, OK: the job prints OURS as before,
+and so does the job after the next visit of the Watermarks page, whose list
+still holds the person's watermarks, not the preset's."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+wine_run, test_dir, driver_set, sample = sys.argv[1:5]
+os.chdir(test_dir)
+PRINTER = "lumero M5X Preset Lists"
+PRESET = "Their booklet"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sheet_user import SheetUser, pjl, render_sheets, winpath  # noqa: E402
+from wine_session import share_wine_session  # noqa: E402
+
+share_wine_session(wine_run)
+user = SheetUser(wine_run, PRINTER)
+host, expect, failures = user.host, user.expect, user.failures
+work = tempfile.mkdtemp(prefix="userpath-presets-", dir=test_dir)
+
+# Offsets in the private settings record: two-sided printing, the watermark
+# switch and the chosen watermark's title, the preset state.
+DUPLEX, WATERMARK_ON, WATERMARK_TITLE, PRESET_STATE = 1450, 1561, 1564 + 32, 10479
+
+
+def title(record):
+    return record[WATERMARK_TITLE:WATERMARK_TITLE + 64].decode("utf-16-le").split("\0")[0]
+
+
+def stored(*actions, page, answer="yes"):
+    """Drives the sheet from a page and presses OK; the output and the
+    stored private settings record."""
+    oemdev = os.path.join(work, "stored.oem")
+    out = host("drive", PRINTER, "--page", str(page), "--oemdev", winpath(oemdev), "--devmode",
+               winpath(os.path.join(work, "stored.dm")), "--answer", answer, *actions, "ok")
+    print(out, end="")
+    expect("action failed" not in out and "stayed open" not in out, "every step is taken")
+    return out, open(oemdev, "rb").read()
+
+
+def printed(name):
+    """The sample printed with the kept settings: the job header and the
+    sheets Ghostscript draws."""
+    spool = os.path.join(work, name + ".prn")
+    host("print", winpath(os.path.abspath(sample)), winpath(spool), "--devmode",
+         winpath(os.path.join(work, "stored.dm")))
+    job = open(spool, "rb").read()
+    folder = os.path.join(work, name)
+    os.makedirs(folder)
+    return pjl(job), render_sheets(job, folder)
+
+
+def new_watermark(name, angle):
+    """Edit Watermark: a new personal watermark of that title and text."""
+    steps = ["1602:click=1", "1677:type=" + name, "1678:type=" + name, "1344:type=%d" % angle, "1689:type=96",
+             "1350:text=DejaVu Sans", "ok"]
+    return "1255:dialog=" + ";".join(steps)
+
+
+subprocess.run([wine_run, "reg", "delete", "HKCU\\Software\\VELMORA", "/f"], capture_output=True, timeout=300)
+host("install", PRINTER, "--driver-set", driver_set)
+# The duplex unit installed (device option 5), pages spooled as the driver's
+# booklets need.
+user.change_settings(work, {("DeviceOption", "Option5"): 0, ("InitialSetting", "EMFSpool"): 1})
+titles = user.pages()
+basic, layout, marks = titles["Basics"], titles["Layout"], titles["Watermarks/Forms"]
+
+# 1. The preset: watermark THEIRS, a booklet, saved through Save Easy Set;
+# then its option to bring its watermark lists, set in Edit Easy Set.
+out, record = stored("1208:check=1", new_watermark("THEIRS", 60), "1280:text=THEIRS", "page=%d" % layout,
+                     "1286:text=Booklet", "1133:dialog=1901:type=%s;1904:check=0;ok" % PRESET, page=marks)
+expect(title(record) == "THEIRS" and record[DUPLEX] == 3, "the preset is saved with THEIRS and a booklet")
+out = host("drive", PRINTER, "--page", str(basic),
+           "1134:dialog=1907:text=%s;1913:dialog=[1925:check=1;ok];ok" % PRESET, "ok")
+print(out, end="")
+expect("action failed" not in out and out.count("dialog pressed ok") >= 2,
+       "Edit Easy Set sets the preset's option to bring its watermark lists")
+
+# 2. The person's own watermark OURS, chosen, one-sided; printed.
+out, record = stored("1208:check=1", new_watermark("OURS", 30), "1280:text=OURS", "page=%d" % layout,
+                     "1286:text=1-sided", page=marks)
+expect(title(record) == "OURS" and record[WATERMARK_ON] == 1 and record[DUPLEX] == 1,
+       "the sheet keeps OURS, one-sided")
+_, ours = printed("ours")
+expect(len(ours) > 1, "the sample prints %d sheets with OURS" % len(ours))
+
+# 3. The duplex unit taken out; the preset chosen, No to the rules' question.
+user.change_settings(work, {("DeviceOption", "Option5"): 1})
+out, record = stored("1132:text=" + PRESET, page=basic, answer="no")
+expect(any(line.startswith("message box") for line in out.splitlines()),
+       "choosing the booklet preset without the duplex unit asks the rules' question")
+expect(record[DUPLEX] == 1 and title(record) == "OURS", "No keeps one-sided printing and OURS")
+expect(record[PRESET_STATE] == 3, "the bar names no preset")
+header, sheets = printed("declined")
+expect(header.get("DUPLEX") != "ON", "the job is printed one-sided")
+expect(sheets == ours, "the job's sheets are those printed with OURS before")
+
+# 4. The next sheet: the Watermarks page lists the person's watermarks, the
+# choice still names OURS, and the job prints it.
+out, record = stored(page=marks)
+expect(title(record) == "OURS", "the Watermarks page still chooses OURS (it chose %r)" % title(record))
+_, sheets = printed("again")
+expect(sheets == ours, "the job after the next sheet still prints OURS")
+
+if failures:
+    raise SystemExit("%d check(s) failed" % len(failures))
+shutil.rmtree(work)
+print("a declined preset leaves the person's lists as they were")
