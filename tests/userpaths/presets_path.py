@@ -57,6 +57,27 @@ def printed(name):
     return pjl(job), render_sheets(job, folder)
 
 
+def stored_restore_flags(name):
+    """The restore flags of the person's stored preset of that name: the
+    records of the slot the store names, read from the registry."""
+    out = subprocess.run([wine_run, "reg", "query", "HKCU\\Software\\VELMORA", "/s"], capture_output=True,
+                         timeout=300).stdout.decode("utf-8", "replace")
+    values = {}
+    for line in out.replace("\r", "").splitlines():
+        parts = line.split()
+        if len(parts) == 3 and parts[1] in ("REG_BINARY", "REG_DWORD"):
+            values[parts[0]] = parts[2]
+    slot = "B" if int(values.get("EasySetDataSlot", "0x0"), 0) == 1 else ""
+    data = b"".join(bytes.fromhex(values.get("EasySetData%s%04d" % (slot, n), ""))
+                    for n in range(1, int(values.get("EasySetData%sCnt" % slot, "0x0"), 0) + 1))
+    at = 0
+    while at + 780 <= len(data) and data[at:at + 4] == b"QVES":
+        if data[at + 8:at + 72].decode("utf-16-le").split("\0")[0] == name:
+            return list(data[at + 760:at + 768])
+        at += 780 + int.from_bytes(data[at + 776:at + 780], "little")
+    return None
+
+
 def new_watermark(name, angle):
     """Edit Watermark: a new personal watermark of that title and text."""
     steps = ["1602:click=1", "1677:type=" + name, "1678:type=" + name, "1344:type=%d" % angle, "1689:type=96",
@@ -80,7 +101,9 @@ expect(title(record) == "THEIRS" and record[DUPLEX] == 3, "the preset is saved w
 out = host("drive", PRINTER, "--page", str(basic),
            "1134:dialog=1907:text=%s;1913:dialog=[1925:check=1;ok];ok" % PRESET, "ok")
 print(out, end="")
-expect("action failed" not in out and out.count("dialog pressed ok") >= 2,
+flags = stored_restore_flags(PRESET)
+print("stored restore flags:", flags)
+expect("action failed" not in out and flags is not None and flags[5] == 1,
        "Edit Easy Set sets the preset's option to bring its watermark lists")
 
 # 2. The person's own watermark OURS, chosen, one-sided; printed.
