@@ -17,7 +17,7 @@ os.chdir(test_dir)
 PRINTER = "lumero M5X Preset Lists"
 PRESET = "Their booklet"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sheet_user import SheetUser, pjl, render_sheets, winpath  # noqa: E402
+from sheet_user import SheetUser, pjl, render_sheets  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
 
 share_wine_session(wine_run)
@@ -35,23 +35,17 @@ def title(record):
 
 
 def stored(*actions, page, answer="yes"):
-    """Drives the sheet from a page and presses OK; the output and the
-    stored private settings record."""
-    oemdev = os.path.join(work, "stored.oem")
-    out = host("drive", PRINTER, "--page", str(page), "--oemdev", winpath(oemdev), "--devmode",
-               winpath(os.path.join(work, "stored.dm")), "--answer", answer, *actions, "ok")
-    print(out, end="")
+    """The sheet driven from a page and closed with OK: the output and the
+    kept private settings record."""
+    out, record = user.kept(work, *actions, page=page, answer=answer)
     expect("action failed" not in out and "stayed open" not in out, "every step is taken")
-    return out, open(oemdev, "rb").read()
+    return out, record
 
 
 def printed(name):
     """The sample printed with the kept settings: the job header and the
     sheets Ghostscript draws."""
-    spool = os.path.join(work, name + ".prn")
-    host("print", winpath(os.path.abspath(sample)), winpath(spool), "--devmode",
-         winpath(os.path.join(work, "stored.dm")))
-    job = open(spool, "rb").read()
+    job = user.print_kept(work, sample, os.path.join(work, name + ".prn"))
     folder = os.path.join(work, name)
     os.makedirs(folder)
     return pjl(job), render_sheets(job, folder)
