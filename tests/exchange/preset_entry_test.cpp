@@ -143,7 +143,8 @@ TEST(PresetEntries, PresetsCarryTheSessionsPerPageLists) {
     SetPerPageListDefault(list.get(), n);
     return list;
   };
-  for (const SESSIONWORK* from : {&session, static_cast<const SESSIONWORK*>(nullptr)}) {
+  const SESSIONWORK* const sheets[] = {&session, nullptr};
+  for (const SESSIONWORK* from : sheets) {
     SCOPED_TRACE(from != nullptr ? "saved on a sheet" : "without a sheet");
     Entry entry(BuildPresetEntry(L"Chapters", nullptr, flags, 0, 0, 0, printer, oem.get(), from));
     ASSERT_NE(entry, nullptr);

@@ -12,6 +12,7 @@
 #include "common/session/ui_session.h"
 #include "dproc/uni/marks/forms/form_info_list.h"
 #include "dproc/uni/marks/forms/form_path_list.h"
+#include "dproc/uni/marks/watermark/wmorder.h"
 #include "dproc/uni/pages/perpage/inter_sheet_list.h"
 
 class SessionListsKept {
