@@ -92,17 +92,19 @@ titles = user.pages()
 basic, layout, marks = titles["Basics"], titles["Layout"], titles["Watermarks/Forms"]
 
 # 1. The preset: watermark THEIRS, a booklet, saved through Save Easy Set;
-# then its option to bring its watermark lists, set in Edit Easy Set.
+# then its options to bring its watermark lists, set in Edit Easy Set. The
+# person administers the printer, so the watermarks made in the dialog go to
+# the printer's shared list, which the preset brings too.
 out, record = stored("1208:check=1", new_watermark(THEIRS, 60), "1280:text=" + THEIRS, "page=%d" % layout,
                      "1286:text=Booklet", "1133:dialog=1901:type=%s;1904:check=0;ok" % PRESET, page=marks)
 expect(title(record) == THEIRS and record[DUPLEX] == 3, "the preset is saved with THEIRS and a booklet")
 out = host("drive", PRINTER, "--page", str(basic),
-           "1134:dialog=1907:text=%s;1913:dialog=[1925:check=1;ok];ok" % PRESET, "ok")
+           "1134:dialog=1907:text=%s;1913:dialog=[1925:check=1;1926:check=1;ok];ok" % PRESET, "ok")
 print(out, end="")
 flags = stored_restore_flags(PRESET)
 print("stored restore flags:", flags)
-expect("action failed" not in out and flags is not None and flags[5] == 1,
-       "Edit Easy Set sets the preset's option to bring its watermark lists")
+expect("action failed" not in out and flags is not None and flags[5] == 1 and flags[6] == 1,
+       "Edit Easy Set sets the preset's options to bring its watermark lists, the shared one too")
 
 # 2. The duplex unit taken out (a settings import, which also brings the
 # printer's one-sided settings back); the person's own watermark OURS,
