@@ -12,6 +12,8 @@
 #include "common/session/ui_session.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
+#include "dproc/uni/pages/perpage/per_page_list_default.h"
+#include "dproc/uni/pages/perpage/per_page_session.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
 #include "dproc/uni/presets/exchange/entries/preset_entry.h"
 #include "exchange/exchange_files.h"
@@ -111,6 +113,50 @@ TEST(PresetEntries, PresetsCarryTheSessionsWatermarkLists) {
   EXPECT_EQ(memcmp(builtin->sharedWatermarks.data(), g_DefaultWatermarks, DefaultWatermarkCount() * sizeof(WMKINFO)),
             0);
   EXPECT_TRUE(builtin->personalWatermarks.empty());
+  ClosePrinter(printer);
+}
+
+// A preset saved on a sheet carries the per-page lists the session holds
+// (the defaults of a list it holds none of), and gives them back under its
+// per-page flag; one made without a sheet carries every list's defaults.
+TEST(PresetEntries, PresetsCarryTheSessionsPerPageLists) {
+  HANDLE printer = OpenTestPrinter(kColourPrinter);
+  SessionPerPageLists held;
+  for (int n = 1; n <= kPerPageLists; ++n) {
+    if (n == 5) continue;  // a list the session does not hold
+    held.lists[n - 1] = NewInterSheetList();
+    SetPerPageListDefault(held.lists[n - 1].get(), n);
+  }
+  INTERSHEETLIST& inserts = *held.lists[1];
+  wcscpy(inserts.szInterSheetListName, L"Inserts");
+  inserts.pPageListData = static_cast<BYTE*>(GlobalAlloc(GPTR, 2 * kInterSheetRowBytes));
+  inserts.dwPageListNum = 2;
+  wcscpy(reinterpret_cast<WCHAR*>(inserts.pPageListData), L"1-3");
+  wcscpy(reinterpret_cast<WCHAR*>(inserts.pPageListData + kInterSheetRowBytes), L"7");
+  inserts.TabSettingData[2] = 12;
+  SESSIONWORK session{};
+  session.perPageLists = &held;
+  auto oem = Builtin();
+  const uint8_t flags[8] = {0, 0, 0, 0, 1, 0, 0, 0};
+  auto defaults = [](int n) {
+    InterSheetPtr list = NewInterSheetList();
+    SetPerPageListDefault(list.get(), n);
+    return list;
+  };
+  const SESSIONWORK* const sheets[] = {&session, nullptr};
+  for (const SESSIONWORK* from : sheets) {
+    SCOPED_TRACE(from != nullptr ? "saved on a sheet" : "without a sheet");
+    Entry entry(BuildPresetEntry(L"Chapters", nullptr, flags, 0, 0, 0, printer, oem.get(), from));
+    ASSERT_NE(entry, nullptr);
+    auto work = LoadPresetWork(printer, *entry, oem.get());
+    ASSERT_NE(work, nullptr);
+    for (int n = 1; n <= kPerPageLists; ++n) {
+      SCOPED_TRACE(n);
+      ASSERT_NE(work->perPage[n - 1], nullptr);
+      const bool own = from != nullptr && n != 5;
+      EXPECT_TRUE(SameInterSheetList(*work->perPage[n - 1], own ? *held.lists[n - 1] : *defaults(n)));
+    }
+  }
   ClosePrinter(printer);
 }
 

@@ -114,6 +114,26 @@ TEST_F(BasicPageTest, CombosHoldTheModelsListsWithTheUserSizeLast) {
   EXPECT_EQ(f.view.GetText(IDC_BASIC_COPIES_RANGE), L"[1...9999]");
 }
 
+// A stored poster or booklet that the job's spooling cannot take (the host's
+// EMF spooling off) is given up as the page opens, and the sheet and the
+// preset bar hear of each change; with EMF spooling both stay.
+TEST_F(BasicPageTest, ARefreshGivesUpAPosterOrBookletTheSpoolingCannotTake) {
+  for (bool emf : {true, false}) {
+    SCOPED_TRACE(emf ? "EMF spooling" : "RAW spooling");
+    f.SetHostEmfSpooling(emf);
+    f.oem().bNup = 1;
+    f.oem().nNup = 8;  // poster 3 x 3
+    f.oem().nDuplex = 3;
+    f.view.ClearCalls();
+    f.services.presetResets = 0;
+    basic.Refresh();
+    EXPECT_EQ(f.oem().nNup, emf ? 8 : f.model.builtin().nNup);
+    EXPECT_EQ(f.oem().nDuplex, emf ? 3 : f.model.builtin().nDuplex);
+    EXPECT_EQ(f.SheetChanges(), emf ? 0 : 2);
+    EXPECT_EQ(f.services.presetResets, emf ? 0 : 2);
+  }
+}
+
 TEST_F(BasicPageTest, AStoredSizeTheListLacksGivesWayToTheDefault) {
   f.oem().nPaperSize = 9999;
   basic.Refresh();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/facts/host_emf_spool.h"
 #include "dproc/uni/constraints/constraint_marks.h"
 #include "dproc/uni/model/settings/page_paper_list.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
@@ -32,6 +33,14 @@ PageFixture::~PageFixture() {
   FreeSessionPaperLists(&session_->work);
   FreeSessionConstraintMarks(&session_->work);
   SetSessionDefaults(nullptr);
+}
+
+void PageFixture::SetHostEmfSpooling(bool on) {
+  emfItem_.cbSize = sizeof emfItem_;
+  emfItem_.pName = reinterpret_cast<LPTSTR>(kHostEmfSpoolItemName);
+  emfItem_.Sel = on ? 0 : 1;
+  cuip_.pDrvOptItems = &emfItem_;
+  cuip_.cDrvOptItems = 1;
 }
 
 int PageFixture::SheetChanges() const {

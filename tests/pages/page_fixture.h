@@ -87,6 +87,9 @@ class PageFixture {
   void MakeEmptySession() { session_->head.valid = 0; }
   // The printer the sheet stands for (none unless a test gives one).
   void SetPrinter(HANDLE printer) { host_.hPrinter = printer; }
+  // The host's EMF spooling item, as the person set it in the host's own
+  // advanced settings (without it the sheet spools EMF).
+  void SetHostEmfSpooling(bool on);
 
   ModelFixture model;
   RecordingDlgView view;
@@ -100,4 +103,5 @@ class PageFixture {
   std::unique_ptr<OEMDEV> oem_;
   OEMUIPSPARAM host_{};
   OEMCUIPPARAM cuip_{};
+  OPTITEM emfItem_{};
 };

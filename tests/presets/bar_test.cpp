@@ -6,17 +6,23 @@
 #include <winspool.h>
 
 #include <memory>
+#include <list>
 #include <string>
 #include <vector>
 
 #include "common/host/oem_records.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/marks/forms/form_session.h"
+#include "dproc/uni/marks/watermark/wmorder.h"
+#include "dproc/uni/pages/perpage/per_page_session.h"
 #include "dproc/uni/presets/bar/bar_logic.h"
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
 #include "presets/preset_fixtures.h"
+#include "support/form_files.h"
+#include "support/memory_values.h"
 #include "support/test_printers.h"
 
 namespace {
@@ -166,7 +172,11 @@ class PresetChoice : public ::testing::Test {
     ASSERT_NE(preset, nullptr);
     ASSERT_TRUE(AppendEasySet(list_.get(), preset, kPresetPersonal));
   }
-  void TearDown() override { ClosePrinter(sheet_.hPrinter); }
+  void TearDown() override {
+    FreeSessionForms(&doc_->work);
+    FreeSessionPerPageLists(&doc_->work);
+    ClosePrinter(sheet_.hPrinter);
+  }
 
   static int CountPass(HWND) {
     ++passes_;
@@ -244,6 +254,147 @@ TEST_F(PresetChoice, NoToTheRulesQuestionKeepsTheSettingsAndTheChoice) {
   EXPECT_EQ(memcmp(&record_, &before, sizeof before), 0);
   EXPECT_EQ(list_->current, nullptr);
   EXPECT_EQ(view.ItemText(kBarCombo, view.GetSel(kBarCombo)), L"Untitled");
+}
+
+// A session's own lists, and a preset that carries others (overlay forms,
+// per-page lists, personal watermarks and their order) with the flags that
+// bring them.
+struct SessionLists {
+  WMKINFO shared[kSessionSharedWatermarks] = {};
+  WMKINFO personal[kSessionPersonalWatermarks] = {};
+  WMORDER order[kSessionWatermarkOrder] = {};
+  SessionPerPageLists perPage;
+
+  // Forms of the files named, watermarks shared "A" and personal `mine`, and
+  // list 2 of the per-page lists named `pages` (the others as stored).
+  void Fill(SESSIONWORK* work, OEMDEV* oem, const std::vector<std::wstring>& forms,
+            const std::vector<const WCHAR*>& mine) {
+    auto held = std::make_unique<SessionForms>();
+    held->paths = OpenFormList(std::make_unique<MemoryValues>());
+    for (const std::wstring& form : forms) AddFormListEntry(form.c_str(), *held->paths);
+    AdoptSessionForms(work, oem, std::move(held));
+    Mark(&shared[0], L"A");
+    for (size_t i = 0; i < mine.size(); ++i) Mark(&personal[i], mine[i]);
+    CopyWatermarkName(&order[0], shared[0], 1);
+    for (size_t i = 0; i < mine.size(); ++i) CopyWatermarkName(&order[i + 1], personal[i], 0);
+    work->sharedWatermarks = shared;
+    work->sharedWatermarkCount = 1;
+    work->personalWatermarks = personal;
+    work->personalWatermarkCount = static_cast<int32_t>(mine.size());
+    work->watermarkOrder = order;
+    work->watermarkOrderCount = static_cast<int32_t>(mine.size()) + 1;
+  }
+  static void Mark(WMKINFO* w, const WCHAR* title) {
+    wcscpy(w->szWmkTitle, title);
+    wcscpy(w->szWmkStr, title);
+    wcscpy(w->szFontName, L"Arial");
+    w->wSize = 40;
+  }
+};
+
+std::vector<std::wstring> Forms(const SESSIONWORK& work) {
+  std::vector<std::wstring> paths;
+  const auto* forms = static_cast<const SessionForms*>(work.overlayRecord);
+  for (const FormPathEntry& e : forms->paths->entries) paths.push_back(e.path);
+  return paths;
+}
+
+std::vector<std::wstring> Watermarks(const SESSIONWORK& work) {
+  std::vector<std::wstring> names;
+  for (int i = 0; i < work.personalWatermarkCount; ++i) names.push_back(work.personalWatermarks[i].szWmkTitle);
+  for (int i = 0; i < work.watermarkOrderCount; ++i)
+    names.push_back((work.watermarkOrder[i].bPublic != 0 ? L"order s:" : L"order p:") +
+                    std::wstring(work.watermarkOrder[i].szName));
+  return names;
+}
+
+// A preset that brings its lists, chosen: Yes to the rules' question keeps
+// them in the session; No puts back every list the session had, so that the
+// next apply stores nothing of the preset.
+TEST_F(PresetChoice, TheRulesAnswerDecidesWhetherThePresetsListsStay) {
+  const std::wstring mineForm = FormFile(L"bar_mine.vfo", L"Mine");
+  const std::wstring presetForm = FormFile(L"bar_preset.vfo", L"Preset's");
+  SessionLists source;
+  SESSIONWORK sourceWork{};
+  OEMDEV sourceRecord = record_;
+  source.Fill(&sourceWork, &sourceRecord, {presetForm}, {L"P1", L"P2"});
+  source.perPage.lists[1] = NewInterSheetList();
+  wcscpy(source.perPage.lists[1]->szInterSheetListName, L"Preset inserts");
+  sourceWork.perPageLists = &source.perPage;
+  sourceRecord.nDuplex = 2;
+  const uint8_t flags[8] = {0, 0, 0, 1, 1, 1, 0, 0};
+  EasySetEntry* preset =
+      BuildPresetEntry(L"With lists", L"", flags, 0, 0, 0, sheet_.hPrinter, &sourceRecord, &sourceWork);
+  FreeSessionForms(&sourceWork);
+  ASSERT_NE(preset, nullptr);
+  ASSERT_TRUE(AppendEasySet(list_.get(), preset, kPresetPersonal));
+
+  for (bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    FreeSessionForms(&doc_->work);
+    FreeSessionPerPageLists(&doc_->work);
+    InitBuiltinOEMDev(&record_);
+    SessionLists own;
+    own.Fill(&doc_->work, &record_, {mineForm}, {L"C"});
+    ASSERT_NE(SessionPerPageListsOf(&context_), nullptr);
+    const std::vector<std::wstring> forms = Forms(doc_->work), marks = Watermarks(doc_->work);
+    const InterSheetPtr pages = CopyInterSheetList(*HeldPerPageLists(&doc_->work)->lists[1]);
+    ASSERT_NE(pages, nullptr);
+
+    RecordingDlgView view = BarView();
+    RefreshEasySetBar(view, list_.get(), {});
+    view.SetSel(kBarCombo, 1);
+    EXPECT_EQ(OnEasySetChosen(view, &context_, list_.get(), {}, yes ? &CountPass : &DeclinedPass) != FALSE, yes);
+    const SessionPerPageLists* held = HeldPerPageLists(&doc_->work);
+    ASSERT_NE(held, nullptr);
+    if (yes) {
+      EXPECT_EQ(Forms(doc_->work), std::vector<std::wstring>{presetForm});
+      EXPECT_EQ(Watermarks(doc_->work),
+                (std::vector<std::wstring>{L"P1", L"P2", L"order s:A", L"order p:P1", L"order p:P2"}));
+      EXPECT_STREQ(held->lists[1]->szInterSheetListName, L"Preset inserts");
+      EXPECT_TRUE(held->changed) << "the next apply stores the preset's per-page lists";
+    } else {
+      EXPECT_EQ(Forms(doc_->work), forms);
+      EXPECT_EQ(Watermarks(doc_->work), marks);
+      EXPECT_TRUE(SameInterSheetList(*held->lists[1], *pages));
+      EXPECT_FALSE(held->changed) << "the next apply stores nothing of the preset";
+      EXPECT_NE(record_.nDuplex, 2);
+    }
+    doc_->work.sharedWatermarks = nullptr;
+    doc_->work.personalWatermarks = nullptr;
+    doc_->work.watermarkOrder = nullptr;
+  }
+}
+
+// A preset saved with per-page lists gives them back: chosen on a sheet, they
+// become the session's, and the sheet's apply stores them for the user once.
+TEST_F(PresetChoice, APresetsPerPageListsReachTheUsersStoreAtApply) {
+  SessionPerPageLists lists;
+  lists.lists[2] = NewInterSheetList();
+  INTERSHEETLIST& chapters = *lists.lists[2];
+  wcscpy(chapters.szInterSheetListName, L"Chapters");
+  chapters.pPageListData = static_cast<BYTE*>(GlobalAlloc(GPTR, kInterSheetRowBytes));
+  chapters.dwPageListNum = 1;
+  wcscpy(reinterpret_cast<WCHAR*>(chapters.pPageListData), L"5-9");
+  SESSIONWORK sourceWork{};
+  sourceWork.perPageLists = &lists;
+  const uint8_t flags[8] = {0, 0, 0, 0, 1, 0, 0, 0};
+  EasySetEntry* preset = BuildPresetEntry(L"Per page", L"", flags, 0, 0, 0, sheet_.hPrinter, &record_, &sourceWork);
+  ASSERT_NE(preset, nullptr);
+  ASSERT_TRUE(AppendEasySet(list_.get(), preset, kPresetPersonal));
+
+  RecordingDlgView view = BarView();
+  RefreshEasySetBar(view, list_.get(), {});
+  view.SetSel(kBarCombo, 1);
+  ASSERT_TRUE(OnEasySetChosen(view, &context_, list_.get(), {}, &CountPass));
+  const SessionPerPageLists* held = HeldPerPageLists(&doc_->work);
+  ASSERT_NE(held, nullptr);
+  EXPECT_TRUE(SameInterSheetList(*held->lists[2], chapters));
+  ASSERT_TRUE(SaveSessionPerPageLists(&context_));
+  EXPECT_FALSE(held->changed);
+  InterSheetPtr stored(LoadInterSheetList(kPrinter, kModelDriver, 3));
+  ASSERT_NE(stored, nullptr);
+  EXPECT_TRUE(SameInterSheetList(*stored, chapters));
 }
 
 TEST_F(PresetChoice, YesToTheRulesQuestionLeavesSettingsOfNoPreset) {

@@ -18,7 +18,7 @@ os.chdir(test_dir)
 PRINTER = "lumero M5X Presets"
 PRESET = "Report 2-up stapled"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sheet_user import SheetUser, pjl, points, region_colour, render_sheets, winpath  # noqa: E402
+from sheet_user import SheetUser, pjl, points, region_colour, render_sheets  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
 
 share_wine_session(wine_run)
@@ -62,19 +62,12 @@ def stored_presets():
 def stored(*actions, page, answer="yes"):
     """Drives the sheet from a page and presses OK; the output and the
     stored private settings record."""
-    oemdev = os.path.join(work, "stored.oem")
-    out = host("drive", PRINTER, "--page", str(page), "--oemdev", winpath(oemdev), "--devmode",
-               winpath(os.path.join(work, "stored.dm")), "--answer", answer, *actions, "ok")
-    print(out, end="")
-    return out, open(oemdev, "rb").read()
+    return user.kept(work, *actions, page=page, answer=answer)
 
 
 def job_of():
     """Prints the sample with the stored settings; the job's bytes."""
-    spool = os.path.join(work, "job.prn")
-    host("print", winpath(os.path.abspath(sample)), winpath(spool), "--devmode",
-         winpath(os.path.join(work, "stored.dm")))
-    return open(spool, "rb").read()
+    return user.print_kept(work, sample, os.path.join(work, "job.prn"))
 
 
 work = tempfile.mkdtemp(prefix="presets-", dir=test_dir)

@@ -35,6 +35,24 @@ class SheetUser:
         """Sheet page indexes by title, from one opening of the sheet."""
         return page_titles(self.host("pages", self.printer, "--titles"))
 
+    def kept(self, folder, *actions, page, answer="yes"):
+        """Drives the sheet from a page as a person does (message boxes
+        answered `answer`) and presses OK; the output and the private
+        settings record the sheet kept. The DEVMODE it kept is the file
+        "stored.dm" of `folder`, which print_kept() prints."""
+        oemdev = os.path.join(folder, "stored.oem")
+        out = self.host("drive", self.printer, "--page", str(page), "--oemdev", winpath(oemdev), "--devmode",
+                        winpath(os.path.join(folder, "stored.dm")), "--answer", answer, *actions, "ok")
+        print(out, end="")
+        return out, open(oemdev, "rb").read()
+
+    def print_kept(self, folder, document, spool):
+        """Prints the document with the DEVMODE the last kept() left in
+        `folder` into the spool file; the job's bytes."""
+        self.host("print", winpath(os.path.abspath(document)), winpath(spool), "--devmode",
+                  winpath(os.path.join(folder, "stored.dm")))
+        return open(spool, "rb").read()
+
     def change_settings(self, folder, values):
         """Sets keys of the printer's settings ({(section, key): value})
         through a settings file exported from the printer and imported

@@ -135,6 +135,41 @@ TEST_F(PropertySheetsTest, AUserWithoutTheSpreadsheetJobControlGetsTheDefaultWri
   EXPECT_EQ(value, 1u) << "the user's own value is kept";
 }
 
+// A stored booklet the job cannot be spooled as (the host's EMF spooling
+// switched off in its own advanced settings): the sheet opened on Basics and
+// closed with OK keeps settings the job can print; with EMF spooling the
+// booklet stays.
+TEST_F(PropertySheetsTest, OkOnBasicsKeepsNoBookletTheHostCannotSpool) {
+  auto pump = [] {
+    for (DWORD end = GetTickCount() + 300; GetTickCount() < end;) {
+      for (MSG msg; PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+      }
+      Sleep(10);
+    }
+  };
+  for (bool emf : {true, false}) {
+    SCOPED_TRACE(emf ? "EMF spooling" : "RAW spooling");
+    dm_.oem()->nDuplex = 3;
+    UpdateOEMDevChecksum(dm_.oem());
+    auto sheet = Open(HostSheet::Kind::Document);
+    ASSERT_NE(sheet, nullptr);
+    for (DWORD i = 0; i < sheet->hostItemCount(); ++i) {
+      OPTITEM& item = sheet->mutableHostItems()[i];
+      if (reinterpret_cast<ULONG_PTR>(item.pName) == kHostEmfSpoolItemName) item.Sel = emf ? 0 : 1;
+    }
+    HWND window = sheet->CreateModeless(nullptr);
+    ASSERT_NE(window, nullptr);
+    pump();
+    SendMessageW(window, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    pump();
+    EXPECT_EQ(dm_.oem()->nDuplex == 3, emf);
+    EXPECT_EQ(dm_.oem()->dwCheckSum, CalcOEMDevChecksum(dm_.oem()));
+    if (IsWindow(window)) DestroyWindow(window);
+  }
+}
+
 TEST_F(PropertySheetsTest, PrinterTreeHidesInstallableOptions) {
   auto sheet = Open(HostSheet::Kind::Printer);
   ASSERT_NE(sheet, nullptr);

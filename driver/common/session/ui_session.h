@@ -125,6 +125,7 @@ struct SESSIONWORK {
   int32_t hostResolved;
   uint8_t customPaperData[kCustomPaperDataBytes];
   void* presetList;
+  void* perPageLists;  // the session's copies of the per-page lists (ZEPLOR_U's), null until first used
   int32_t printerView;  // preview pane shows the printer
   int32_t paperListsBuilt;
   PAPERENTRY* inPapers;

@@ -10,7 +10,7 @@
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/features/setup_keywords.h"
 #include "cps/umode/features/snippet_values.h"
-#include "cps/umode/inject/spool_text.h"
+#include "cps/umode/spool/spool_text.h"
 #include "cps/umode/jobid/job_names.h"
 #include "cps/umode/queries/duplex_paper.h"
 #include "common/render_pdev/render_pdev.h"

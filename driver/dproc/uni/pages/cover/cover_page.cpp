@@ -10,8 +10,6 @@
 #include "common/oemdev/record_facts.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
-#include "dproc/uni/model/settings/sheet_settings.h"
-#include "dproc/uni/model/settings/ui_settings_model.h"
 #include "dproc/uni/pages/cover/cover_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_defaults.h"
@@ -189,11 +187,7 @@ void CoverPage::SetControls() {
 void CoverPage::Refresh() {
   FillLists();
   SetControls();
-  SETTINGSMODEL model = UiSettingsModel();
-  model.desc = env_.desc;
-  for (int changed : {FixSheetLayoutForSpool(model, env_.context), FixSheetBookletForSpool(model, env_.context)}) {
-    if (changed != 0) ReportChange(env_, true);
-  }
+  ReportSpoolFixes(env_);
   UpdateStates();
 }
 

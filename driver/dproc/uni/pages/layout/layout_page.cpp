@@ -227,8 +227,8 @@ void LayoutPage::UpdateStates() {
 void LayoutPage::Refresh() {
   const SETTINGSMODEL model = ModelOf(env_);
   OEMDEV* oem = env_.oem;
-  const int changes[] = {FixSheetLayoutForSpool(model, env_.context), FixSheetBookletForSpool(model, env_.context),
-                         NormalizeSheetBindingEdge(model, env_.context), NormalizeNupStyle(oem),
+  ReportSpoolFixes(env_);
+  const int changes[] = {NormalizeSheetBindingEdge(model, env_.context), NormalizeNupStyle(oem),
                          NormalizeBookletBinding(oem), NormalizeCombinationOp(env_.desc, oem)};
   for (int changed : changes) {
     if (changed != 0) ReportChange(env_, true);

@@ -216,6 +216,9 @@ void BasicPage::Refresh() {
   SetControls();
   EnableIfShown(env_.view, IDC_BASIC_ZOOM_VALUE, env_.oem->bScaleAuto == 0);
   EnableIfShown(env_.view, IDC_BASIC_ZOOM_SPIN, env_.oem->bScaleAuto == 0);
+  // A stored poster or booklet the spooling cannot take is given up here too:
+  // a sheet opened and closed on this page keeps no job that cannot print.
+  ReportSpoolFixes(env_);
   RunOrientationNormalizers(true);
   UpdateStates();
 }

@@ -1,5 +1,6 @@
 #include "dproc/uni/pages/perpage/inter_sheet_list.h"
 
+#include <cstring>
 #include <cwchar>
 
 #include "common/handles/handles.h"
@@ -114,4 +115,31 @@ void FreeInterSheetList(INTERSHEETLIST* list) {
   if (list == nullptr) return;
   if (list->pPageListData != nullptr) GlobalFree(list->pPageListData);
   GlobalFree(list);
+}
+
+InterSheetPtr NewInterSheetList() {
+  return InterSheetPtr(static_cast<INTERSHEETLIST*>(GlobalAlloc(GPTR, sizeof(INTERSHEETLIST))));
+}
+
+InterSheetPtr CopyInterSheetList(const INTERSHEETLIST& list) {
+  InterSheetPtr copy = NewInterSheetList();
+  if (copy == nullptr) return nullptr;
+  *copy = list;
+  copy->pPageListData = nullptr;
+  copy->dwPageListNum = 0;
+  if (list.dwPageListNum == 0 || list.pPageListData == nullptr) return copy;
+  const SIZE_T bytes = static_cast<SIZE_T>(list.dwPageListNum) * kInterSheetRowBytes;
+  copy->pPageListData = static_cast<BYTE*>(GlobalAlloc(GMEM_FIXED, bytes));
+  if (copy->pPageListData == nullptr) return nullptr;
+  memcpy(copy->pPageListData, list.pPageListData, bytes);
+  copy->dwPageListNum = list.dwPageListNum;
+  return copy;
+}
+
+bool SameInterSheetList(const INTERSHEETLIST& a, const INTERSHEETLIST& b) {
+  const DWORD rowsA = a.pPageListData != nullptr ? a.dwPageListNum : 0;
+  const DWORD rowsB = b.pPageListData != nullptr ? b.dwPageListNum : 0;
+  return wcsncmp(a.szInterSheetListName, b.szInterSheetListName, kInterSheetNameChars) == 0 && rowsA == rowsB &&
+         memcmp(a.TabSettingData, b.TabSettingData, kInterSheetTabBytes) == 0 &&
+         (rowsA == 0 || memcmp(a.pPageListData, b.pPageListData, static_cast<SIZE_T>(rowsA) * kInterSheetRowBytes) == 0);
 }

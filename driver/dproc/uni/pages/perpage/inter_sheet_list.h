@@ -8,7 +8,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
+// A user has lists 1 to 10 of each printer.
+inline constexpr int kPerPageLists = 10;
 inline constexpr DWORD kInterSheetRowBytes = 574;
 inline constexpr DWORD kInterSheetTabBytes = 36;
 inline constexpr DWORD kInterSheetNameChars = 17;
@@ -46,3 +49,15 @@ BOOL SaveInterSheetList(const WCHAR* printerName, const WCHAR* driverName, int n
 
 // Frees the rows and the list (both from the global heap); null is ignored.
 void FreeInterSheetList(INTERSHEETLIST* list);
+
+struct InterSheetFree {
+  void operator()(INTERSHEETLIST* list) const { FreeInterSheetList(list); }
+};
+using InterSheetPtr = std::unique_ptr<INTERSHEETLIST, InterSheetFree>;
+
+// A zeroed list head from the global heap (as FreeInterSheetList frees it).
+InterSheetPtr NewInterSheetList();
+// A copy of the list with rows of its own; null when memory runs out.
+InterSheetPtr CopyInterSheetList(const INTERSHEETLIST& list);
+// True when both hold the same name, rows and tab-paper settings.
+bool SameInterSheetList(const INTERSHEETLIST& a, const INTERSHEETLIST& b);

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "common/session/session_accessors.h"
+#include "dproc/uni/model/settings/sheet_settings.h"
+#include "dproc/uni/model/settings/ui_settings_model.h"
 
 int RunChangeRules(PAGEENV& env, int controlId, const std::function<void()>& undo) {
   const int answer = env.services.RunConstraints(controlId);
@@ -15,6 +17,14 @@ void ReportChange(PAGEENV& env, bool changed, PresetReset reset) {
   if (!changed) return;
   env.view.SheetChanged();
   env.services.ResetPresetSelection(reset);
+}
+
+void ReportSpoolFixes(PAGEENV& env) {
+  SETTINGSMODEL model = UiSettingsModel();
+  model.desc = env.desc;
+  for (int changed : {FixSheetLayoutForSpool(model, env.context), FixSheetBookletForSpool(model, env.context)}) {
+    ReportChange(env, changed != 0);
+  }
 }
 
 void SnapshotForSubDialog(PAGECONTEXT* context) {

@@ -18,6 +18,12 @@ int RunChangeRules(PAGEENV& env, int controlId, const std::function<void()>& und
 // PSM_CHANGED and the untitled preset when `changed`.
 void ReportChange(PAGEENV& env, bool changed, PresetReset reset = PresetReset::Always);
 
+// What the record must give up for the way the sheet's job is spooled: a
+// poster, then the driver's booklet (the host's EMF spooling off or a RAW-only
+// queue), each change reported. A page runs it when it becomes active, so a
+// stored setting that cannot print is never shown, nor kept by OK.
+void ReportSpoolFixes(PAGEENV& env);
+
 // The whole protocol for one field of the record: `show` sets the control
 // from the record (used to put it back). Answers the rules' answer.
 template <typename T>

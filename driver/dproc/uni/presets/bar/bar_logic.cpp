@@ -7,6 +7,7 @@
 
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/presets/store/preset_store.h"
+#include "dproc/uni/presets/store/session_lists_kept.h"
 
 namespace {
 std::wstring EntryName(const EasySetEntry* e) { return std::wstring(e->header.name, wcsnlen(e->header.name, 32)); }
@@ -115,11 +116,14 @@ BOOL OnEasySetChosen(DlgView& view, PAGECONTEXT* context, EasySetList* list, con
   if (chosen != nullptr) {
     OEMDEV* oem = GetCurOEMDev(context);
     const std::unique_ptr<OEMDEV> kept = oem != nullptr ? std::make_unique<OEMDEV>(*oem) : nullptr;
+    SessionListsKept keptLists(context);
     applied = ApplyEasySet(*chosen, context);
     const int pass = applied && runConstraints != nullptr ? runConstraints(view.Window()) : 0;
     if (pass == kPassDeclined || pass == kPassRefused) {
-      // No to the rules' question, or a refusal: nothing of the preset stays.
+      // No to the rules' question, or a refusal: nothing of the preset stays,
+      // neither its settings nor the lists it brought.
       *oem = *kept;
+      keptLists.PutBack();
       RestorePublicSettings(context, oem);
       applied = FALSE;
       if (list != nullptr) list->current = before;

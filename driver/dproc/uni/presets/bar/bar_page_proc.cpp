@@ -12,6 +12,7 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/marks/watermark/watermark_session.h"
+#include "dproc/uni/pages/perpage/per_page_session.h"
 #include "dproc/uni/presets/bar/bar_logic.h"
 #include "dproc/uni/presets/bar/bar_tips.h"
 #include "dproc/uni/presets/bar/preset_item_draw.h"
@@ -67,6 +68,7 @@ void OnDestroy(HWND page, PAGECONTEXT* context) {
   FreeSessionForms(work);
   FreeSessionWatermarks(work);
   FreeSessionProfiles(work);
+  FreeSessionPerPageLists(work);
   HWND sheet = GetParent(page);
   if (sheet != nullptr && GetPropW(sheet, kApplyPageProp) == page) RemovePropW(sheet, kApplyPageProp);
 }
@@ -159,7 +161,11 @@ void EasySetBar_PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) 
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (header == nullptr) return;
       if (header->code == static_cast<UINT>(PSN_SETACTIVE)) Refresh(view, SessionEasySets(context), context);
-      if (header->code == static_cast<UINT>(PSN_APPLY)) OnApply(page, context);
+      if (header->code == static_cast<UINT>(PSN_APPLY)) {
+        OnApply(page, context);
+        // Once for the sheet: only lists a preset changed since the last apply are written.
+        SaveSessionPerPageLists(context);
+      }
       return;
     }
     case WM_COMMAND:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/session/session_accessors.h"
+#include "dproc/uni/pages/perpage/per_page_session.h"
 #include "dproc/uni/presets/dialogs/preset_messages.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
@@ -91,6 +92,8 @@ int OnSaveEasySetOk(DlgView& view, PAGECONTEXT* context, EasySetList* list, cons
   OEMDEV* oem = GetCurOEMDev(context);
   if (list == nullptr || oem == nullptr) return 0;
   const uint8_t flags[kRestoreFlagCount] = {};
+  // The preset carries the per-page lists the person has now.
+  SessionPerPageListsOf(context);
   EasySetEntry* entry = BuildPresetEntry(name.c_str(), comment.c_str(), flags, 0, iconShown ? 1 : 0,
                                          static_cast<uint16_t>(icon == kNoItem ? 0 : icon), GetCurPrinter(context), oem,
                                          GetSessionWork(context));

@@ -9,6 +9,7 @@
 #include "dproc/uni/marks/watermark/watermark_record.h"
 #include "dproc/uni/model/settings/sheet_settings.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
+#include "dproc/uni/pages/perpage/per_page_session.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
 #include "dproc/uni/presets/store/preset_session_lists.h"
 #include "dproc/uni/presets/store/preset_store.h"
@@ -103,6 +104,7 @@ BOOL ApplyEasySet(const EasySetEntry& entry, PAGECONTEXT* context) {
   // Shared watermarks come too only for those who administer the printer.
   const uint8_t* flags = entry.header.restoreFlags;
   const bool sharedToo = flags[5] != 0 && flags[6] != 0 && IsSessionPrinterAdmin(context);
+  if (flags[kRestorePerPage] != 0) ApplyEasySetPerPageLists(*work, SessionPerPageListsOf(context));
   ApplyEasySetOverlayList(*work, GetSessionWork(context));
   ApplyEasySetWatermarks(*work, GetSessionWork(context), sharedToo);
   wmemset(oem->szPresetName, L'\0', 32);

@@ -1,6 +1,7 @@
 #include "dproc/uni/presets/store/preset_session_lists.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "common/session/session_accessors.h"
@@ -45,6 +46,13 @@ void ApplyEasySetWatermarks(const SettingsWorkRecord& preset, SESSIONWORK* sessi
     ReplaceRows(preset.personalWatermarks, session->personalWatermarks, &session->personalWatermarkCount,
                 kSessionPersonalWatermarks);
   ApplyEasySetWatermarkOrder(preset.watermarkOrder.data(), static_cast<int>(preset.watermarkOrder.size()), session);
+}
+
+void ApplyEasySetPerPageLists(SettingsWorkRecord& preset, SessionPerPageLists* session) {
+  if (session == nullptr) return;
+  for (int n = 1; n <= kPerPageLists; ++n) {
+    if (preset.perPage[n - 1] != nullptr) ReplaceSessionPerPageList(*session, n, std::move(preset.perPage[n - 1]));
+  }
 }
 
 void ApplyEasySetOverlayList(const SettingsWorkRecord& preset, SESSIONWORK* session) {

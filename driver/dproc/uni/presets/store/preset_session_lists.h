@@ -1,8 +1,8 @@
 // What a chosen preset brings into the session's own lists besides the
-// settings record: its overlay forms (restore flag 3), its watermarks and
-// their order (restore flag 5, the shared ones only with flag 6 for those
-// who administer the printer), and the list positions of the record kept
-// inside the lists the session holds.
+// settings record: its per-page lists (restore flag 4), its overlay forms
+// (restore flag 3), its watermarks and their order (restore flag 5, the
+// shared ones only with flag 6 for those who administer the printer), and
+// the list positions of the record kept inside the lists the session holds.
 #pragma once
 
 #include <windows.h>
@@ -12,8 +12,12 @@
 #include "common/oemdev/oemdev.h"
 #include "common/session/ui_session.h"
 #include "dproc/uni/marks/watermark/watermark_store.h"
+#include "dproc/uni/pages/perpage/per_page_session.h"
 #include "dproc/uni/presets/exchange/codec/settings_work.h"
 
+// The preset's per-page lists replace the session's, list by list (the
+// preset's lists are taken over); nothing without session lists.
+void ApplyEasySetPerPageLists(SettingsWorkRecord& preset, SessionPerPageLists* session);
 // The preset's overlay forms replace the session's list (those it can take:
 // form files that are there, device forms once each); nothing when the
 // session has no list open.

@@ -139,10 +139,6 @@ std::wstring RowKey(const WCHAR* prefix, uint32_t number, const WCHAR* member) {
   return key;
 }
 
-InterSheetPtr NewInterSheetList() {
-  return InterSheetPtr(static_cast<INTERSHEETLIST*>(GlobalAlloc(GPTR, sizeof(INTERSHEETLIST))));
-}
-
 void CodecInterSheet(CodecPass& pass, SettingsWorkRecord* work, const uint8_t* flags) {
   if (!Wanted(pass, flags, kRestorePerPage)) return;
   for (int n = 1; n <= kPerPageLists; ++n) CodecOneInterSheet(pass, work, n);

@@ -20,7 +20,6 @@
 #include "dproc/uni/marks/forms/form_path_list.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 
-inline constexpr int kPerPageLists = 10;
 // Largest lists a settings text may announce: what the stores keep.
 inline constexpr uint32_t kMaxOverlayRows = kFormListLimit;
 inline constexpr uint32_t kMaxSharedWatermarks = kSessionSharedWatermarks;
@@ -66,14 +65,6 @@ struct OVERLAYROW {
 static_assert(sizeof(PERPAGEROW) == kInterSheetRowBytes);
 static_assert(offsetof(PERPAGEROW, szTabText) == 86 && offsetof(PERPAGEROW, nIndex) == 564);
 static_assert(sizeof(OVERLAYROW) == 1040);
-
-struct InterSheetFree {
-  void operator()(INTERSHEETLIST* list) const { FreeInterSheetList(list); }
-};
-using InterSheetPtr = std::unique_ptr<INTERSHEETLIST, InterSheetFree>;
-
-// A zeroed list head from the global heap (as FreeInterSheetList frees it).
-InterSheetPtr NewInterSheetList();
 
 struct SettingsWorkRecord {
   EASYSETHEADER header{};

@@ -12,6 +12,7 @@
 #include "dproc/uni/model/settings/life_cycle.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
 #include "dproc/uni/pages/perpage/per_page_list_default.h"
+#include "dproc/uni/pages/perpage/per_page_session.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_fits.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
@@ -51,6 +52,20 @@ void TakeSessionLists(const SESSIONWORK* session, SettingsWorkRecord* work) {
   work->profiles[0] = Rows(session->rgbProfiles.rows, std::min(session->rgbProfiles.count, kProfileListCapacity));
   work->profiles[1] = Rows(session->simulationProfiles.rows, std::min(session->simulationProfiles.count, kProfileListCapacity));
   work->profiles[2] = Rows(session->destinationProfiles.rows, std::min(session->destinationProfiles.count, kProfileListCapacity));
+}
+
+// The per-page lists a new preset carries: the session's, or the defaults
+// of each list number where the session holds none. False when memory runs
+// out.
+bool TakePerPageLists(const SESSIONWORK* session, SettingsWorkRecord* work) {
+  const SessionPerPageLists* held = HeldPerPageLists(session);
+  for (int n = 1; n <= kPerPageLists; ++n) {
+    const INTERSHEETLIST* own = held != nullptr ? held->lists[n - 1].get() : nullptr;
+    work->perPage[n - 1] = own != nullptr ? CopyInterSheetList(*own) : NewInterSheetList();
+    if (work->perPage[n - 1] == nullptr) return false;
+    if (own == nullptr) SetPerPageListDefault(work->perPage[n - 1].get(), n);
+  }
+  return true;
 }
 
 // The model's overlay kind: form file paths unless its forms are the device's.
@@ -158,11 +173,7 @@ EasySetEntry* BuildPresetEntry(const WCHAR* name, const WCHAR* comment, const ui
   work->header.iconShown = iconShown;
   work->header.iconIndex = iconIndex;
   work->oem = oem;
-  for (int n = 1; n <= kPerPageLists; ++n) {
-    work->perPage[n - 1] = NewInterSheetList();
-    if (work->perPage[n - 1] == nullptr) return nullptr;
-    SetPerPageListDefault(work->perPage[n - 1].get(), n);
-  }
+  if (!TakePerPageLists(session, work.get())) return nullptr;
   TakeSessionLists(session, work.get());
   TakeOverlayRows(session, work.get());
   if (!PresetCodec(kCodecWrite, doc.get(), work.get())) return nullptr;

@@ -35,10 +35,11 @@ void FreePresetEntry(EasySetEntry* entry);
 // model cannot take.
 std::unique_ptr<SettingsWorkRecord> LoadPresetWork(HANDLE printer, const EasySetEntry& entry, OEMDEV* oem);
 
-// The settings `oem` as a new preset, with the watermark lists and order of
-// the session's work area (the lists it has loaded). Without a session the
-// shared watermarks are the model's built-in ones and the others none. The
-// ten per-page lists carry their defaults.
+// The settings `oem` as a new preset, with the watermark lists and order,
+// the overlay forms and the per-page lists of the session's work area (the
+// lists it has loaded). Without a session the shared watermarks are the
+// model's built-in ones and the others none; a per-page list the session
+// does not hold carries the defaults of its number.
 EasySetEntry* BuildPresetEntry(const WCHAR* name, const WCHAR* comment, const uint8_t* restoreFlags,
                                uint16_t isProtected, uint16_t iconShown, uint16_t iconIndex, HANDLE printer,
                                OEMDEV* oem, const SESSIONWORK* session = nullptr);
