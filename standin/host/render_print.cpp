@@ -108,16 +108,10 @@ std::vector<std::wstring> SheetSettings(const PrintRequest& request) {
   return settings;
 }
 
-// The settings through the printing preferences of the request's printer,
-// or of the stand-in's printer (with the plug-ins beside the stand-in) when
-// none is named; `basicActions` are what the person enters on the Basic page.
-bool ResolveOnPrinter(const PrintRequest& request, const std::vector<std::wstring>& basicActions, HostDevMode* dm,
-                      std::wstring* error) {
-  const bool named = !request.printer.empty();
+bool ResolveOnPrinter(const PrintRequest& request, HostDevMode* dm, std::wstring* error) {
   std::wstring report;
-  const bool resolved = ResolveThroughPrinterSheet(named ? PrinterDriverFolder() : DriverFolder(),
-                                                   named ? request.printer : std::wstring(kPrinterName),
-                                                   SheetSettings(request), basicActions, dm, &report);
+  const bool resolved =
+      ResolveThroughPrinterSheet(PrinterDriverFolder(), request.printer, SheetSettings(request), {}, dm, &report);
   if (request.report != nullptr) *request.report += report;
   if (!resolved) *error = report;
   return resolved;
@@ -133,7 +127,7 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
 
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const DscDocument& head,
                    DscPageSource* pages, const std::wstring& name, const std::wstring& spool_path,
-                   std::wstring* error, const std::wstring& device) {
+                   std::wstring* error) {
   SpoolTarget target;
   if (!target.Create(spool_path, error)) return false;
   bool printed = false;
@@ -151,7 +145,6 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
     {
       RenderJob job(plugin, printer, dm->dm(), plugin != nullptr ? dm->oem() : nullptr);
       job.set_recording(false);
-      if (!device.empty()) job.set_device_name(device);
       const bool enabled = job.Enable();
       // The layout is read from the settings as the plug-in left them once
       // enabled: a record it put right is laid out as it prints.
@@ -213,25 +206,29 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
   HostDevMode dm;
   bool printed = JobDevMode(request, &dm, error);
   const std::wstring folder = request.printer.empty() ? DriverFolder() : PrinterDriverFolder();
-  // What a person types in the sheet's dialogs rather than chooses on a page.
-  std::vector<std::wstring> typed;
+  std::vector<std::wstring> passwords;
   for (size_t i = 0; printed && i < request.settings.size(); ++i) {
     const std::wstring& setting = request.settings[i];
-    if (IsJobPasswordSetting(setting)) {
-      for (const std::wstring& action : JobPasswordActions(setting)) typed.push_back(action);
-    } else {
+    if (IsJobPasswordSetting(setting))
+      passwords.push_back(setting);
+    else
       printed = ApplyPrintSetting(setting, dm.dm(), dm.oem(), error);
-    }
   }
   // The settings given are the user's, made as the printing preferences make
   // them: the record handed to the renderer carries a fresh checksum. A
   // DEVMODE file with no settings on top is handed on as it is.
   if (printed && !request.settings.empty()) UpdateOEMDevChecksum(dm.oem());
   // On a printer of the model the settings given go through its rules as
-  // the printing preferences' choices do; what is typed in the sheet's
-  // dialogs is typed there, on the stand-in's printer when none is named.
-  if (printed && ((!request.printer.empty() && !request.settings.empty()) || !typed.empty()))
-    printed = ResolveOnPrinter(request, typed, &dm, error);
+  // the printing preferences' choices do.
+  if (printed && !request.printer.empty() && !request.settings.empty())
+    printed = ResolveOnPrinter(request, &dm, error);
+  // The job is the stand-in printer's: its password is typed in that
+  // printer's printing preferences, which keep it for the user's jobs there
+  // (the job reads it from what they keep, whatever its own record holds).
+  for (const std::wstring& password : passwords) {
+    HostDevMode shown = dm;
+    if (printed) printed = EnterStandinJobPassword(password, &shown, error);
+  }
   if (printed) {
     std::unique_ptr<PluginModule> module;
     std::unique_ptr<RenderPluginHost> host;
@@ -242,7 +239,7 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
     if (printed)
       printed =
           SpoolDocument(host ? host->plugin() : nullptr, printer, &dm, doc.head(), &doc, DocumentName(request.input),
-                        request.spool_path, error, request.printer);
+                        request.spool_path, error);
   }
   ClosePrinter(printer);
   return printed;

@@ -28,8 +28,8 @@ struct PrintRequest {
   // its defaults from the user-interface plug-in with the user's kept
   // printing preferences merged in (user_preferences.h), with the plug-ins from the
   // printer-driver folder; empty: the built-in default settings. The job is
-  // spooled on the stand-in's printer either way, as a job for this printer:
-  // the plug-in reads its printer data and the user's stored values of it.
+  // spooled on the stand-in's printer either way: a job of that printer,
+  // which reads that printer's data and the user's stored values of it.
   std::wstring printer;
   std::wstring devmode_file;           // a whole DEVMODE to start from instead (may be empty)
   std::vector<std::wstring> settings;  // "name=value" applied on top (render_settings.h)
@@ -49,8 +49,7 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error);
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, class HostDevMode* dm, const struct DscDocument& doc,
                    const std::wstring& name, const std::wstring& spool_path, std::wstring* error);
 // The same with the pages taken one at a time from `pages`, the rest of the
-// document from `head`; `device` names the printer the job is for, whose
-// printer data and user's values the plug-in reads (empty: the stand-in's).
+// document from `head`.
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, class HostDevMode* dm, const struct DscDocument& head,
                    class DscPageSource* pages, const std::wstring& name, const std::wstring& spool_path,
-                   std::wstring* error, const std::wstring& device = std::wstring());
+                   std::wstring* error);

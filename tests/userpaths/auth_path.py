@@ -1,6 +1,7 @@
 """Authentication values set as a person sets them, then printed: the sheet
 driven under Wine (the Basic page and the dialogs its buttons open), OK, and
-the sample printed on the printer with the DEVMODE the sheet kept. The job
+the sample printed on the printer by an application with the DEVMODE the
+sheet gave it (zeplorhost job --devmode). The job
 starts from the user's stored values, so each case fails when the sheet does
 not keep what was typed for the job. The spool file's PJL is parsed; the
 passwords in it are enciphered, never in the clear, and OpenSSL deciphers
@@ -40,6 +41,13 @@ PUBLIC, REGISTERED, USER_NAME, USER_PASSWORD, DEPARTMENT, DEPARTMENT_PASSWORD = 
 # The device options of the settings file, counted from 1 in the model's order.
 HARD_DISK, USER_AUTHENTICATION, ACCOUNT_TRACK = "Option3", "Option15", "Option16"
 
+# A machine whose user never applied the printer's sheets: the prefix of
+# this test is made afresh at each run, so no password is stored before the
+# first case (and the dialog opens by itself when Secure Print is chosen).
+prefix = os.environ.get("WINEPREFIX", "")
+if os.path.basename(prefix.rstrip("/")).startswith("wineprefix-userpath-"):
+    shutil.rmtree(prefix, ignore_errors=True)
+
 user = SheetUser(wine_run, PRINTER)
 host, expect, failures = user.host, user.expect, user.failures
 work = tempfile.mkdtemp(prefix="authpath-", dir=test_dir)
@@ -56,16 +64,18 @@ def devices(authentication, account_track):
 
 def set_and_print(name, *actions):
     """The Basic page driven with `actions`, OK, then the sample printed on
-    the printer with the DEVMODE the sheet kept; the drive's output and the job."""
+    the printer with the DEVMODE the sheet kept; the job's bytes."""
     devmode, spool = os.path.join(work, name + ".dm"), os.path.join(work, name + ".prn")
     out = host("drive", PRINTER, "--page", "0", "--devmode", winpath(devmode), *actions, "ok")
     print(out, end="")
     expect("dialog pressed ok" in out and "pressed ok: sheet result 1" in out,
            "%s: the dialog and the sheet close with OK" % name)
-    result = host("print", winpath(os.path.abspath(sample)), winpath(spool), "--printer", PRINTER, "--devmode",
-                  winpath(devmode), check=False)
+    # An application prints on the printer with the DEVMODE the sheet gave
+    # it: the job reads the printer's data and the user's values of it.
+    result = host("job", PRINTER, winpath(os.path.abspath(sample)), winpath(spool), "--devmode", winpath(devmode),
+                  check=False)
     job = open(spool, "rb").read() if os.path.exists(spool) else b""
-    expect(len(job) > 0, "%s: the job prints (%s)" % (name, result.strip().splitlines()[-1:] or "no output"))
+    expect(len(job) > 0 and "printed" in result, "%s: the job prints (%s)" % (name, result.strip()))
     return job
 
 
