@@ -38,6 +38,14 @@ bool Holds(const void* record, size_t size, const char* text) {
   return std::search(bytes, bytes + size, text, text + std::strlen(text)) != bytes + size;
 }
 
+// The user the settings name: type, name, department and server.
+void ExpectUser(const OEMDEV& record, uint8_t type, const WCHAR* name, const char* department, int16_t server) {
+  EXPECT_EQ(record.nUserAuthType, type);
+  EXPECT_STREQ(record.szRecipientUserName, name);
+  EXPECT_STREQ(record.szDepartmentName, department);
+  EXPECT_EQ(record.nServerSetting, server);
+}
+
 INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) SetWindowLongPtrW(page, DWLP_USER, lParam);
   EasySetBar_PageProc(page, message, wParam, lParam);
@@ -136,10 +144,7 @@ TEST_F(SessionAuth, WhatTheUserEntersIsStoredOnApplyAndTheNextSheetStartsFromIt)
   {
     Sheet sheet(printer_, &first);
     ASSERT_NE(sheet.OpenPage(dialogs_), nullptr);
-    EXPECT_EQ(first.nUserAuthType, 0);
-    EXPECT_STREQ(first.szRecipientUserName, L"");
-    EXPECT_STREQ(first.szDepartmentName, "");
-    EXPECT_EQ(first.nServerSetting, 1);
+    ExpectUser(first, 0, L"", "", 1);
     EXPECT_EQ(first.nJobPasswordLen, 0);
 
     // The user's entries in the sheet's dialogs, then another page opened:
@@ -173,10 +178,7 @@ TEST_F(SessionAuth, WhatTheUserEntersIsStoredOnApplyAndTheNextSheetStartsFromIt)
   OEMDEV second = builtin_;
   Sheet next(printer_, &second);
   ASSERT_NE(next.OpenPage(dialogs_), nullptr);
-  EXPECT_EQ(second.nUserAuthType, 1);
-  EXPECT_STREQ(second.szRecipientUserName, L"carol");
-  EXPECT_STREQ(second.szDepartmentName, "200");
-  EXPECT_EQ(second.nServerSetting, 3);
+  ExpectUser(second, 1, L"carol", "200", 3);
   struct Password {
     const char* name;
     const char* field;
