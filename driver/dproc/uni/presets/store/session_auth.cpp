@@ -2,13 +2,10 @@
 
 #include "common/auth/auth_store.h"
 #include "common/session/session_accessors.h"
+#include "common/session/ui_session.h"
 #include "common/trace/trace.h"
 
 namespace {
-
-// A bit of the session work area's flag word, beside the pages' kWork* bits:
-// the store was read into this session's settings.
-constexpr uint32_t kWorkAuthenticationRead = 0x10000;
 
 // The session's printer and settings, or false for a session without them
 // (the empty session of an outside caller has no printer's user to read).
