@@ -110,6 +110,11 @@ void SyncResolution(const DEVDESC* desc, const DEVMODEW* in, OEMDEV* out) {
   if ((in->dmFields & (DM_PRINTQUALITY | DM_YRESOLUTION)) == 0 || desc == nullptr || desc->ResolutionRows == nullptr) {
     return;
   }
+  // Several print qualities may share one resolution (the same dots, more
+  // grey levels): the record's own quality stays when its row has the
+  // DEVMODE's resolution, else the last row with that resolution is taken.
+  bool ownRow = false;
+  int last = -1;
   for (const RESOLUTIONROW* row = desc->ResolutionRows; row->head.keyword[0] != '\0'; ++row) {
     if (row->xDpi != in->dmPrintQuality || row->yDpi != in->dmYResolution) continue;
     if (out->nResoH != row->xDpi || out->nResoV != row->yDpi) {
@@ -117,8 +122,10 @@ void SyncResolution(const DEVDESC* desc, const DEVMODEW* in, OEMDEV* out) {
       out->nResoV = row->yDpi;
       out->nResoHV = row->third;
     }
-    out->byResolution = static_cast<uint8_t>(row->head.value);
+    ownRow = ownRow || row->head.value == out->byResolution;
+    last = row->head.value;
   }
+  if (!ownRow && last >= 0) out->byResolution = static_cast<uint8_t>(last);
 }
 
 // A printer overlay needs a form the user recorded; without one the overlay
