@@ -120,7 +120,7 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
     // The settings go through the model's rules as the printing
     // preferences' choices do.
     OpenedPrinter rules(request.printer, PRINTER_ACCESS_USE);
-    if (rules.h == nullptr || !ResolveSettingsAsTheSheet(*ui, rules.h, request.printer, request.settings, &dm, out))
+    if (rules.h == nullptr || !ResolveSettingsAsTheSheet(*ui, rules.h, request.printer, request.settings, {}, &dm, out))
       return 1;
   }
   // The job's owner opens the printer for use only.

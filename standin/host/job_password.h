@@ -1,21 +1,18 @@
 // The job password of secure print that a user of the stand-in gives with
-// "password=NNNN", kept in the job's settings as the User Setting dialog
-// keeps it: enciphered for the job's printer with the model's cipher.
+// "password=NNNN", entered as a person enters it: in the User Setting
+// dialog that the "User Setting..." button of the Basic page opens, then OK
+// in the dialog and in the printing preferences. The driver keeps it from
+// there (enciphered in the settings and in the user's stored values, which
+// the job reads); the stand-in never enciphers or stores it itself.
 #pragma once
 
-#include <windows.h>
-
 #include <string>
-
-#include "common/oemdev/oemdev.h"
+#include <vector>
 
 // True when `setting` is a "password=" setting.
 bool IsJobPasswordSetting(const std::wstring& setting);
 
-// Enciphers the password of "password=NNNN" (four digits) for `printer` with
-// the cipher that the device data file of `folder` selects and stores it in
-// `oem` and in the user's stored authentication settings of `printer`, as
-// the printing preferences do on apply; false with *error set for a bad password or when it cannot be
-// enciphered.
-bool SetJobPassword(const std::wstring& setting, HANDLE printer, const std::wstring& folder, OEMDEV* oem,
-                    std::wstring* error);
+// The actions on the Basic page (as "zeplorhost drive" takes them) that type
+// the password of "password=NNNN" into the User Setting dialog and press its
+// OK; the dialog checks what is typed.
+std::vector<std::wstring> JobPasswordActions(const std::wstring& setting);

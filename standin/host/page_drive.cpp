@@ -21,6 +21,7 @@
 #include "printer_commands.h"
 #include "plugin_module.h"
 #include "printer_install.h"
+#include "user_preferences.h"
 
 void Pump(DWORD milliseconds) {
   const DWORD end = GetTickCount() + milliseconds;
@@ -660,6 +661,8 @@ bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r,
       r->oemDevFile = args[++i];
     } else if (a == L"--devmode" && hasValue) {
       r->devModeFile = args[++i];
+    } else if (a == L"--kept") {
+      r->kept = true;
     } else if (a == L"--answer" && hasValue) {
       r->answerYes = args[++i] != L"no";
     } else if (a == L"ok" || a == L"apply" || a == L"cancel") {
@@ -736,7 +739,14 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
   OpenedUi ui;
   if (!OpenUi(PrinterDriverFolder(), request.printer, &ui, out)) return 1;
   HostDevMode dm;
-  if (!DefaultSettings(ui, request.printer, &dm, out)) return 1;
+  if (request.kept && !request.printerSheet) {
+    if (FAILED(UserDevMode(*ui.host, ui.printer, request.printer, &dm))) {
+      *out += L"the plug-in gave no settings for " + request.printer + L"\n";
+      return 1;
+    }
+  } else if (!DefaultSettings(ui, request.printer, &dm, out)) {
+    return 1;
+  }
   HRESULT result = S_OK;
   const auto kind = request.printerSheet ? HostSheet::Kind::Printer : HostSheet::Kind::Document;
   auto sheet = HostSheet::Open(ui.host->plugin(), kind, ui.printer, request.printer, &dm, 0, &result);
@@ -753,6 +763,13 @@ int DriveCommand(const DRIVEREQUEST& request, std::wstring* out) {
   *out += L"pressed " + request.press + L": sheet result " + std::to_wstring(sheet->result()) + L", checksum " +
           (fresh ? L"fresh" : L"stale") + L"\n";
   *out += sheet->HostItemsText();
+  if (request.kept && !request.printerSheet && sheet->result() == CPSUI_OK) {
+    std::wstring error;
+    if (!KeepUserPreferences(ui.printer, &dm, &error)) {
+      *out += error + L"\n";
+      return 1;
+    }
+  }
   if (!request.oemDevFile.empty() && !WriteRecordFile(request.oemDevFile, oem, sizeof(OEMDEV), out)) return 1;
   if (!request.devModeFile.empty() && !WriteRecordFile(request.devModeFile, dm.dm(), dm.size(), out)) return 1;
   if (IsWindow(window)) DestroyWindow(window);

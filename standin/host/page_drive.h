@@ -24,10 +24,14 @@ struct DRIVEREQUEST {
   std::wstring oemDevFile;            // the stored OEMDEV written here, when given
   std::wstring devModeFile;           // the whole DEVMODE after the press, for print --devmode
   bool answerYes = true;              // the answer to the page's questions (--answer yes|no)
+  // --kept: the sheet opens on the user's kept printing preferences and OK
+  // keeps its DEVMODE as them, as the printer's printing preferences do.
+  bool kept = false;
 };
 
 // Reads the command's arguments after "drive": <printer> [--printer-sheet]
-// [--page N] [--capture file.bmp] [--oemdev file] [--devmode file] [--answer yes|no] [action ...] [ok|apply|cancel].
+// [--page N] [--capture file.bmp] [--oemdev file] [--devmode file] [--answer yes|no] [--kept] [action ...]
+// [ok|apply|cancel].
 bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* request, std::wstring* error);
 int DriveCommand(const DRIVEREQUEST& request, std::wstring* out);
 // Drives an open modeless sheet as DriveCommand does: turns to the request's

@@ -47,6 +47,14 @@ HANDLE OpenStandinPrinter(std::wstring* error) {
   return nullptr;
 }
 
+bool EnterStandinJobPassword(const std::wstring& setting, HostDevMode* dm, std::wstring* error) {
+  std::wstring report;
+  if (ResolveThroughPrinterSheet(DriverFolder(), kPrinterName, {}, JobPasswordActions(setting), dm, &report))
+    return true;
+  *error = report;
+  return false;
+}
+
 namespace {
 
 // The job's DEVMODE with the plug-in's part: from a file, from the printer's
@@ -101,19 +109,11 @@ std::vector<std::wstring> SheetSettings(const PrintRequest& request) {
 }
 
 bool ResolveOnPrinter(const PrintRequest& request, HostDevMode* dm, std::wstring* error) {
-  std::wstring module_error;
-  auto module = PluginModule::Load(PrinterDriverFolder(), L"ZEPLOR_C.DLL", &module_error);
-  std::unique_ptr<UiPluginHost> ui;
-  HANDLE printer = nullptr;
-  OpenPrinterW(const_cast<WCHAR*>(request.printer.c_str()), &printer, nullptr);
   std::wstring report;
-  const bool resolved = module != nullptr && printer != nullptr &&
-                        SUCCEEDED(UiPluginHost::Open(*module, &ui, &module_error)) &&
-                        ResolveSettingsAsTheSheet(*ui, printer, request.printer, SheetSettings(request), dm, &report);
-  ui.reset();
-  if (printer != nullptr) ClosePrinter(printer);
+  const bool resolved =
+      ResolveThroughPrinterSheet(PrinterDriverFolder(), request.printer, SheetSettings(request), {}, dm, &report);
   if (request.report != nullptr) *request.report += report;
-  if (!resolved) *error = report.empty() ? L"the printer's rules cannot be had " + module_error : report;
+  if (!resolved) *error = report;
   return resolved;
 }
 
@@ -206,10 +206,13 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
   HostDevMode dm;
   bool printed = JobDevMode(request, &dm, error);
   const std::wstring folder = request.printer.empty() ? DriverFolder() : PrinterDriverFolder();
+  std::vector<std::wstring> passwords;
   for (size_t i = 0; printed && i < request.settings.size(); ++i) {
     const std::wstring& setting = request.settings[i];
-    printed = IsJobPasswordSetting(setting) ? SetJobPassword(setting, printer, folder, dm.oem(), error)
-                                            : ApplyPrintSetting(setting, dm.dm(), dm.oem(), error);
+    if (IsJobPasswordSetting(setting))
+      passwords.push_back(setting);
+    else
+      printed = ApplyPrintSetting(setting, dm.dm(), dm.oem(), error);
   }
   // The settings given are the user's, made as the printing preferences make
   // them: the record handed to the renderer carries a fresh checksum. A
@@ -219,6 +222,13 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
   // the printing preferences' choices do.
   if (printed && !request.printer.empty() && !request.settings.empty())
     printed = ResolveOnPrinter(request, &dm, error);
+  // The job is the stand-in printer's: its password is typed in that
+  // printer's printing preferences, which keep it for the user's jobs there
+  // (the job reads it from what they keep, whatever its own record holds).
+  for (const std::wstring& password : passwords) {
+    HostDevMode shown = dm;
+    if (printed) printed = EnterStandinJobPassword(password, &shown, error);
+  }
   if (printed) {
     std::unique_ptr<PluginModule> module;
     std::unique_ptr<RenderPluginHost> host;

@@ -14,6 +14,12 @@
 // null with *error set when the spooler refuses.
 HANDLE OpenStandinPrinter(std::wstring* error);
 
+// "password=NNNN" typed as a person types it in the User Setting dialog of
+// the stand-in printer's printing preferences (the plug-ins beside the
+// stand-in) on the settings `dm`, then OK: the driver keeps it for the
+// user's jobs on that printer. False with *error saying why.
+bool EnterStandinJobPassword(const std::wstring& setting, class HostDevMode* dm, std::wstring* error);
+
 // One print with settings.
 struct PrintRequest {
   std::wstring input;       // DSC-conforming PostScript file
@@ -22,7 +28,8 @@ struct PrintRequest {
   // its defaults from the user-interface plug-in with the user's kept
   // printing preferences merged in (user_preferences.h), with the plug-ins from the
   // printer-driver folder; empty: the built-in default settings. The job is
-  // spooled on the stand-in's printer either way.
+  // spooled on the stand-in's printer either way: a job of that printer,
+  // which reads that printer's data and the user's stored values of it.
   std::wstring printer;
   std::wstring devmode_file;           // a whole DEVMODE to start from instead (may be empty)
   std::vector<std::wstring> settings;  // "name=value" applied on top (render_settings.h)

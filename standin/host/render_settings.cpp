@@ -212,5 +212,7 @@ int SettingsPagesPerSheet(const OEMDEV& oem) { return PagesPerSheet(NupValue(oem
 std::wstring PrintSettingsHelp() {
   std::wstring text;
   for (const Setting& s : kSettings) text += L"    " + std::wstring(s.name) + L"=N  " + s.help + L"\n";
-  return text + L"    password=NNNN  the four-digit job password of secure print (output=3)\n";
+  return text +
+         L"    password=NNNN  the four-digit job password of secure print (output=3), typed in the User Setting\n"
+         L"                   dialog of the printing preferences, which keep it for the user's jobs\n";
 }

@@ -11,6 +11,7 @@
 #include "host_sheet.h"
 #include "page_drive.h"
 #include "plugin_host.h"
+#include "plugin_module.h"
 #include "render_settings.h"
 
 namespace {
@@ -26,7 +27,8 @@ bool Holds(const std::wstring& setting, const HostDevMode& dm) {
 }  // namespace
 
 bool ResolveSettingsAsTheSheet(UiPluginHost& ui, HANDLE printer, const std::wstring& printerName,
-                               const std::vector<std::wstring>& settings, HostDevMode* dm, std::wstring* report) {
+                               const std::vector<std::wstring>& settings,
+                               const std::vector<std::wstring>& basicActions, HostDevMode* dm, std::wstring* report) {
   HRESULT result = S_OK;
   auto sheet = HostSheet::Open(ui.plugin(), HostSheet::Kind::Document, printer, printerName, dm, 0, &result);
   if (sheet == nullptr) {
@@ -38,9 +40,10 @@ bool ResolveSettingsAsTheSheet(UiPluginHost& ui, HANDLE printer, const std::wstr
   DIALOGPLAN none;
   none.marker = 0x7FFF;
   std::wstring said;
+  HWND window = nullptr;
   {
     DialogAnswerer user(none, &said);
-    HWND window = sheet->CreateModeless(nullptr);
+    window = sheet->CreateModeless(nullptr);
     if (window == nullptr) {
       *report += L"the settings cannot be checked: the printing preferences did not open\n";
       return false;
@@ -51,11 +54,37 @@ bool ResolveSettingsAsTheSheet(UiPluginHost& ui, HANDLE printer, const std::wstr
       SendMessageW(window, PSM_SETCURSEL, static_cast<WPARAM>(i), 0);
       Pump(50);
     }
-    SendMessageW(window, PSM_PRESSBUTTON, PSBTN_OK, 0);
-    Pump(100);
-    if (IsWindow(window)) DestroyWindow(window);
+    if (basicActions.empty()) {
+      SendMessageW(window, PSM_PRESSBUTTON, PSBTN_OK, 0);
+      Pump(100);
+    }
   }
+  bool done = true;
+  if (!basicActions.empty()) {
+    // The person's entries on the Basic page and in the dialogs it opens,
+    // then OK; questions are answered No, as above.
+    DRIVEREQUEST entries;
+    entries.printer = printerName;
+    entries.pageIndex = 0;
+    entries.actions = basicActions;
+    entries.answerYes = false;
+    std::wstring drove;
+    done = DriveSheet(window, entries, &drove) == 0;
+    if (!done) {
+      *report += L"the entries in the printing preferences' dialogs were not taken:\n" + drove;
+    } else {
+      // The messages shown on the way are reported as the passes' are.
+      for (size_t at = drove.find(L"message box"); at != std::wstring::npos; at = drove.find(L"message box", at)) {
+        const size_t end = drove.find(L'\n', at);
+        said += drove.substr(at, end == std::wstring::npos ? std::wstring::npos : end + 1 - at);
+        if (end == std::wstring::npos) break;
+        at = end;
+      }
+    }
+  }
+  if (IsWindow(window)) DestroyWindow(window);
   *report += said;
+  if (!done) return false;
   for (const std::wstring& setting : settings) {
     if (!Holds(setting, *dm))
       *report += setting + L": the model's rules do not allow it with this printer's options and the other "
@@ -63,4 +92,20 @@ bool ResolveSettingsAsTheSheet(UiPluginHost& ui, HANDLE printer, const std::wstr
   }
   UpdateOEMDevChecksum(dm->oem());
   return true;
+}
+
+bool ResolveThroughPrinterSheet(const std::wstring& folder, const std::wstring& printerName,
+                                const std::vector<std::wstring>& settings,
+                                const std::vector<std::wstring>& basicActions, HostDevMode* dm, std::wstring* report) {
+  std::wstring error;
+  auto module = PluginModule::Load(folder, L"ZEPLOR_C.DLL", &error);
+  std::unique_ptr<UiPluginHost> ui;
+  HANDLE printer = nullptr;
+  OpenPrinterW(const_cast<WCHAR*>(printerName.c_str()), &printer, nullptr);
+  const bool resolved = module != nullptr && printer != nullptr && SUCCEEDED(UiPluginHost::Open(*module, &ui, &error)) &&
+                        ResolveSettingsAsTheSheet(*ui, printer, printerName, settings, basicActions, dm, report);
+  ui.reset();
+  if (printer != nullptr) ClosePrinter(printer);
+  if (!resolved && report->empty()) *report = L"the printer's rules cannot be had " + error;
+  return resolved;
 }

@@ -17,7 +17,8 @@
 
 #include "../support/model_fixture.h"
 #include "common/oemdev/record_facts.h"
-#include "job_password.h"
+#include "host_devmode.h"
+#include "render_print.h"
 #include "render_fixture.h"
 
 namespace {
@@ -343,10 +344,19 @@ class DeviceOutput : public RenderTest {
     *oem_ = oem;
     devmode_ = dm;
     SpoolFile spool(L"zeplor_datacheck.prn");
-    // A secure-print job carries its password, as the printing preferences
-    // give it: one without is refused at its start.
+    // A secure-print job needs its password, which the user types in the
+    // User Setting dialog of the printer's printing preferences: the driver
+    // keeps it for the user's jobs, and a job without one is refused at its
+    // start.
     if (IsSecurePrint(*oem_) && oem_->nJobPasswordLen == 0) {
-      EXPECT_TRUE(SetJobPassword(L"password=4711", spool.printer(), DriverFolder(), oem_.get(), &error)) << error;
+      HostDevMode settings(sizeof(OEMDEV));
+      DEVMODEW* shown = settings.dm();
+      shown->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
+      shown->dmOrientation = devmode_.dmOrientation;
+      shown->dmPaperSize = devmode_.dmPaperSize;
+      shown->dmCopies = 1;
+      *settings.oem() = *oem_;
+      EXPECT_TRUE(EnterStandinJobPassword(L"password=4711", &settings, &error)) << error;
     }
     auto job = Enable(spool.printer());
     EXPECT_TRUE(job->Print(Pages(1), L"Data check", 7));

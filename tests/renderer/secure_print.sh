@@ -2,9 +2,11 @@
 # A secure-print job is held at the printer under its password: printed with
 # zeplorhost and no password, the job is refused at document start with the
 # model's message and leaves no spool file; with a password it prints, its
-# header holding the enciphered key. Runs in a Wine prefix of its own, made
-# afresh at each run (the job with a password stores it as the user's), so
-# no password was ever stored when the job without one prints.
+# header holding the enciphered key. The password is typed in the User
+# Setting dialog of the printing preferences, whose OK keeps it as the
+# user's for the printer's jobs. Runs in a Wine prefix of its own, made
+# afresh at each run, so no password was ever stored when the job without
+# one prints.
 set -euo pipefail
 wine_run=$1
 host=$2

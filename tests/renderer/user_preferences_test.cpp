@@ -93,7 +93,7 @@ TEST_F(UserPreferencesTest, WhatOkKeptIsWhatTheNextPrintOnThePrinterStartsFrom) 
   for (const std::wstring& setting : settings) ASSERT_TRUE(ApplyPrintSetting(setting, dm.dm(), dm.oem(), &error));
   UpdateOEMDevChecksum(dm.oem());
   std::wstring report;
-  ASSERT_TRUE(ResolveSettingsAsTheSheet(*ui, printer, kPrinter, settings, &dm, &report))
+  ASSERT_TRUE(ResolveSettingsAsTheSheet(*ui, printer, kPrinter, settings, {}, &dm, &report))
       << std::string(report.begin(), report.end());
   EXPECT_TRUE(KeepUserPreferences(printer, &dm, &error)) << std::string(error.begin(), error.end());
 

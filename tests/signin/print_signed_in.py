@@ -16,6 +16,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from pjl_secrets import aes_keys, openssl_decipher  # noqa: E402
+
 wine_run, test_dir, driver_set, sample, secret_cases = sys.argv[1:6]
 # The device's files (signin_out/) lie in the current folder, one of this
 # test's own: the other sign-in tests run their own device beside it.
@@ -59,38 +62,13 @@ def pjl(job):
     return values
 
 
-def aes_keys():
-    """The AES key materials of the model's machines (hex), as the renderer's cross-check prints them."""
-    out = subprocess.run([wine_run, secret_cases], capture_output=True, timeout=300, cwd=test_dir).stdout.decode()
-    return sorted({line.split()[1] for line in out.replace("\r", "").splitlines() if line.startswith("aes ")})
-
-
-def openssl_decipher(secret_hex, work):
-    """The PJL secret deciphered by OpenSSL with each key material; the first plain text with sound padding."""
-    cipher = os.path.join(work, "cipher")
-    with open(cipher, "wb") as f:
-        f.write(bytes.fromhex(secret_hex))
-    for material in aes_keys():
-        key = subprocess.run(["openssl", "dgst", "-sha256", "-r"], input=bytes.fromhex(material[:20]),
-                             capture_output=True).stdout.split()[0].decode()
-        iv = subprocess.run(["openssl", "dgst", "-sha256", "-r"], input=bytes.fromhex(material[20:40]),
-                            capture_output=True).stdout.split()[0].decode()[:32]
-        plain = subprocess.run(["openssl", "enc", "-d", "-aes-256-cbc", "-nopad", "-K", key, "-iv", iv, "-in", cipher],
-                               capture_output=True).stdout
-        if not plain:
-            continue
-        pad = plain[-1] + 1  # our padding: P - n bytes of value P - n - 1
-        if pad <= len(plain) and all(b == plain[-1] for b in plain[-pad:]):
-            return plain[:-pad].decode("latin-1")
-    return None
-
-
 def device(state):
     with open("signin_out/device_state.json", "w") as f:
         json.dump(state, f)
 
 
 work = tempfile.mkdtemp()
+keys = aes_keys(wine_run, secret_cases, test_dir)
 try:
     spool = os.path.join(work, "job.prn")
     host("install", PRINTER, "--driver-set", winpath(driver_set))
@@ -121,7 +99,7 @@ try:
     expect(not nothing_spooled(data), "the document is in the spool")
     expect(values.get("USERAUTH") == "ON" and values.get("AUTHUSER") == "alice", "the PJL names the user")
     expect(b"Secret-1" not in data, "the password is not in the spool in the clear")
-    plain = openssl_decipher(values.get("AUTHPASSWORD", ""), work)
+    plain = openssl_decipher(values.get("AUTHPASSWORD", ""), keys, work)
     expect(plain == "Secret-1", "OpenSSL deciphers the PJL password to the one typed (%r)" % plain)
     print("PJL: USERAUTH=%s AUTHUSER=%s AUTHPASSWORD=%s..." % (values.get("USERAUTH"), values.get("AUTHUSER"),
                                                             values.get("AUTHPASSWORD", "")[:16]))
@@ -145,7 +123,7 @@ try:
     print(out.strip())
     expect(code == 0 and not nothing_spooled(data), "with the right department code the job prints")
     expect(values.get("DEPARTMENT") == "100", "the PJL carries the department code")
-    plain = openssl_decipher(values.get("DEPTPASSWORD", ""), work)
+    plain = openssl_decipher(values.get("DEPTPASSWORD", ""), keys, work)
     expect(plain == "4711", "OpenSSL deciphers the department password (%r)" % plain)
 
     code, out, data = job("1870", "1870:type=100", "2029:type=0000", "ok")

@@ -9,6 +9,7 @@
 
 #include "host_devmode.h"
 #include "common/oemdev/oemdev_checksum.h"
+#include "common/devdesc/devdesc_rows.h"
 #include "common/plugin_devmode/printer_values.h"
 #include "ui_host_fixture.h"
 
@@ -150,6 +151,28 @@ TEST_F(DevModeCycleTest, CollateFollowsTheInputOnLaterSystems) {
   EXPECT_NE(out.dm()->dmFields & DM_COLLATE, 0u);
   EXPECT_EQ(out.dm()->dmCollate, DMCOLLATE_TRUE);
   EXPECT_EQ(out.oem()->bCollate, 0);
+}
+
+// Print qualities that share a resolution (more grey levels on the same
+// dots) each survive a conversion: the record's own quality is not replaced
+// by the last quality of that resolution.
+TEST_F(DevModeCycleTest, EachPrintQualitySurvivesAConversion) {
+  ASSERT_NE(TestModel().desc, nullptr);
+  const RESOLUTIONROW* rows = TestModel().desc->ResolutionRows;
+  ASSERT_NE(rows, nullptr);
+  for (const RESOLUTIONROW* row = rows; row->head.keyword[0] != '\0'; ++row) {
+    HostDevMode in = Input();
+    in.oem()->byResolution = static_cast<uint8_t>(row->head.value);
+    in.oem()->nResoH = row->xDpi;
+    in.oem()->nResoV = row->yDpi;
+    in.oem()->nResoHV = row->third;
+    in.dm()->dmFields |= DM_PRINTQUALITY | DM_YRESOLUTION;
+    in.dm()->dmPrintQuality = row->xDpi;
+    in.dm()->dmYResolution = row->yDpi;
+    Seal(&in);
+    HostDevMode out = Convert(in);
+    EXPECT_EQ(out.oem()->byResolution, row->head.value) << row->head.keyword;
+  }
 }
 
 TEST_F(DevModeCycleTest, BookletSurvivesAnyPublicDuplex) {

@@ -52,7 +52,9 @@ BOOL ReadUserServerSetting(HKEY key, int16_t* server) {
 
 BOOL ReadUserName(HKEY key, WCHAR name[kUserNameChars]) {
   if (key == nullptr || name == nullptr) return FALSE;
-  WCHAR scratch[kUserNameChars];
+  // Zeroed: the field takes the whole buffer, and nothing of the stack may
+  // follow the name into the settings.
+  WCHAR scratch[kUserNameChars] = {};
   DWORD type = 0, size = sizeof scratch;
   if (RegQueryValueExW(key, L"UserName", nullptr, &type, reinterpret_cast<BYTE*>(scratch), &size) != ERROR_SUCCESS ||
       type != REG_SZ)
@@ -65,7 +67,7 @@ BOOL ReadUserName(HKEY key, WCHAR name[kUserNameChars]) {
 
 BOOL ReadDepartmentName(HKEY key, char name[kDepartmentNameChars]) {
   if (key == nullptr || name == nullptr) return FALSE;
-  char scratch[kDepartmentNameChars];
+  char scratch[kDepartmentNameChars] = {};
   DWORD type = 0, size = sizeof scratch;
   if (RegQueryValueExA(key, "DepartmentName", nullptr, &type, reinterpret_cast<BYTE*>(scratch), &size) !=
           ERROR_SUCCESS ||

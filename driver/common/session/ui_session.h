@@ -37,13 +37,14 @@ inline constexpr uint8_t kSessionKindPrinter = 2;
 inline constexpr size_t kCustomPaperDataBytes = 682;
 inline constexpr size_t kDeviceHostChars = 64;
 
-// Bits of SESSIONWORK::flags that pages use to tell each other what is open
-// or being written.
+// Bits of SESSIONWORK::flags that pages use to tell each other what is open,
+// being written or already read for the session.
 inline constexpr uint32_t kWorkUserSettingOpen = 0x08;      // Basic page: User Setting dialog open for a secured job
 inline constexpr uint32_t kWorkWatermarkSharingOn = 0x20;   // Watermark Setting dialog: "Sharing" ticked
 inline constexpr uint32_t kWorkWatermarkSharingOff = 0x40;  // Watermark Setting dialog: "Sharing" cleared
 inline constexpr uint32_t kWorkConstraintEditWrite = 0x80;  // a constraint pass wrote a numeric edit
 inline constexpr uint32_t kWorkUserPaperOutput = 0x100;     // User Defined Paper dialog: the output size is edited
+inline constexpr uint32_t kWorkAuthenticationRead = 0x10000;  // the user's stored authentication values read into the settings
 
 // Held values of the paper view: one (flag byte, value) slot per setting that
 // a page keeps while a change is being confirmed; the paper view's pages add

@@ -2,7 +2,8 @@
 // real controls: the session's list is built when the first page opens and
 // freed when it closes; the combo is refilled whenever a page becomes active;
 // a chosen preset is applied and checked by the constraint pass; the first
-// page that applies the sheet saves the user's order.
+// page that applies the sheet saves the user's order, the session's lists
+// and the user's authentication values.
 #include <windows.h>
 #include <commctrl.h>
 #include <prsht.h>
@@ -21,6 +22,7 @@
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/presets/store/preset_store_lock.h"
+#include "dproc/uni/presets/store/session_auth.h"
 #include "dproc/uni/quality/profiles/profile_session.h"
 #include "dproc/uni/presets/store/session_store_target.h"
 #include "dproc/uni/constraints/rule_eval.h"
@@ -51,11 +53,15 @@ int RunConstraints(HWND page) { return DoConstraints(0, page, nullptr, kPresetCh
 
 void OnInit(HWND page, PAGECONTEXT* context) {
   if (ContextOf(page) == nullptr) SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(context));
-  SESSIONWORK* work = GetSessionWork(context);
-  if (work != nullptr && work->presetList == nullptr) work->presetList = LoadEasySetList(context);
   LoadSessionForms(context);
   LoadSessionWatermarks(context);
   LoadSessionProfiles(context);
+  LoadSessionAuthentication(context);
+  // The presets come after the session's own lists: the current preset,
+  // applied again when the settings still equal it, brings its lists into
+  // those, and is compared with the settings as the job will have them.
+  SESSIONWORK* work = GetSessionWork(context);
+  if (work != nullptr && work->presetList == nullptr) work->presetList = LoadEasySetList(context);
 }
 
 void OnDestroy(HWND page, PAGECONTEXT* context) {
@@ -89,6 +95,9 @@ void OnApply(HWND page, PAGECONTEXT* context) {
   SaveSessionForms(context);
   SaveSessionWatermarks(context);
   SaveSessionProfiles(context);
+  // The job starts from the stored authentication values: what the user
+  // entered in this sheet goes there.
+  SaveSessionAuthentication(context);
 }
 
 // The combo refilled from the list: its comment tips start anew.

@@ -1,0 +1,17 @@
+// The user's stored authentication values for the printer (user type, name
+// and password, authentication server, department name and password, and
+// the secure-print password, every password in its enciphered form) in a
+// document sheet's session. The job starts from the store, so the sheet
+// reads it into the session's settings when its first page opens, and
+// writes the session's values back when the sheet is applied: what the user
+// typed in the sheet's dialogs is what the next job carries.
+#pragma once
+
+#include "common/session/ui_session.h"
+
+// Reads the store into the session's settings, once per session: a page
+// opened later keeps what the user entered since.
+void LoadSessionAuthentication(PAGECONTEXT* context);
+// Writes the session's values into the store; false when a key could not be
+// written whole (traced, without any value).
+bool SaveSessionAuthentication(PAGECONTEXT* context);
