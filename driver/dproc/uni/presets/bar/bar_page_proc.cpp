@@ -95,6 +95,8 @@ void OnApply(HWND page, PAGECONTEXT* context) {
   SaveSessionForms(context);
   SaveSessionWatermarks(context);
   SaveSessionProfiles(context);
+  // Only lists a preset changed since the last apply are written.
+  SaveSessionPerPageLists(context);
   // The job starts from the stored authentication values: what the user
   // entered in this sheet goes there.
   SaveSessionAuthentication(context);
@@ -170,11 +172,7 @@ void EasySetBar_PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) 
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (header == nullptr) return;
       if (header->code == static_cast<UINT>(PSN_SETACTIVE)) Refresh(view, SessionEasySets(context), context);
-      if (header->code == static_cast<UINT>(PSN_APPLY)) {
-        OnApply(page, context);
-        // Once for the sheet: only lists a preset changed since the last apply are written.
-        SaveSessionPerPageLists(context);
-      }
+      if (header->code == static_cast<UINT>(PSN_APPLY)) OnApply(page, context);
       return;
     }
     case WM_COMMAND:
