@@ -56,6 +56,13 @@ def view(*args, session="outside", check=True, printer=PRINTER):
     return out, open(record, "rb").read() if os.path.exists(record) else b""
 
 
+def differing(record, other):
+    """The first offsets where two records differ, for a failure's message."""
+    if len(record) != len(other):
+        return "lengths %d and %d" % (len(record), len(other))
+    return ", ".join("%d: %d/%d" % (i, a, b) for i, (a, b) in enumerate(zip(record, other)) if a != b)[:300]
+
+
 def signed(record, offset):
     return struct.unpack_from("b", record, offset)[0] if len(record) > offset else None
 
@@ -89,7 +96,7 @@ expect(drawn(out, 2025) and drawn(out, 2025)[0][1] > 500, "the contrast preview 
 # Cancel puts everything back.
 out, record = view("1453:type=7", "1478:type=-9", "1741:check=1", "cancel")
 expect("cancelled" in out, "Cancel closes the view")
-expect(record == untouched, "after Cancel the record is as it was, byte for byte")
+expect(record == untouched, "after Cancel the record is as it was, byte for byte (%s)" % differing(record, untouched))
 
 # A contrast out of range: the message with the range, the view stays open.
 out, record = view("1459:type=12", "ok", check=False)
@@ -153,7 +160,7 @@ expect(record[IMAGE_RGB_ENTRY + 82:IMAGE_RGB_ENTRY + 82 + 28].decode("utf-16-le"
        "with a copy of the profile")
 out, record = profile_view(*photo, "page=1", "2268:select=6", "cancel")
 expect("action failed" not in out, "the kept profile is offered again at the next opening")
-expect(record == untouched, "after Cancel the record is as it was, byte for byte")
+expect(record == untouched, "after Cancel the record is as it was, byte for byte (%s)" % differing(record, untouched))
 # Default puts back the photo's profile of the default record.
 out, record = profile_view(*photo, "page=1", "2268:select=3", "1032:click=1", "ok")
 expect("action failed" not in out and struct.unpack_from("<h", record, IMAGE_RGB_VALUE)[0] ==
