@@ -123,6 +123,7 @@ std::unique_ptr<HostSheet> HostSheet::Open(IPrintOemUI2* plugin, Kind kind, HAND
   sheet->heap_ = HeapCreate(0, 0, 0);
   sheet->uiobj_.cbSize = sizeof sheet->uiobj_;
   sheet->BuildHostItems();
+  sheet->ShowPublicCollate();
 
   OEMCUIPPARAM& cuip = sheet->cuip_;
   cuip.cbSize = sizeof cuip;
@@ -188,6 +189,30 @@ void HostSheet::Destroy() {
   }
 }
 
+// The copies item's collate box and the public DEVMODE: the host shows the
+// DEVMODE's collate in the box, and keeps what the box shows when the sheet
+// is applied.
+OPTITEM* HostSheet::CopiesItem() const {
+  for (DWORD i = 0; i < hostItemCount_; ++i) {
+    if (hostItems_[i].DMPubID == DMPUB_COPIES_COLLATE) return &hostItems_[i];
+  }
+  return nullptr;
+}
+
+void HostSheet::ShowPublicCollate() {
+  OPTITEM* copies = CopiesItem();
+  const DEVMODEW* dm = dm_ != nullptr ? dm_->dm() : nullptr;
+  if (copies == nullptr || dm == nullptr || (dm->dmFields & DM_COLLATE) == 0) return;
+  if (dm->dmCollate == DMCOLLATE_TRUE) copies->Flags |= OPTIF_ECB_CHECKED;
+}
+
+void HostSheet::KeepPublicCollate() {
+  const OPTITEM* copies = CopiesItem();
+  DEVMODEW* dm = dm_ != nullptr ? dm_->dm() : nullptr;
+  if (copies == nullptr || dm == nullptr || (dm->dmFields & DM_COLLATE) == 0) return;
+  dm->dmCollate = (copies->Flags & OPTIF_ECB_CHECKED) != 0 ? DMCOLLATE_TRUE : DMCOLLATE_FALSE;
+}
+
 void HostSheet::BuildHostItems() {
   const HostItemRow* rows = kind_ == Kind::Document ? kDocumentItems : kPrinterItems;
   DWORD count = kind_ == Kind::Document ? std::size(kDocumentItems) : std::size(kPrinterItems);
@@ -248,6 +273,9 @@ LONG_PTR CALLBACK HostSheet::ComPropSheet(HANDLE handle, UINT function, LPARAM l
       sheet->startPage_ = reinterpret_cast<HANDLE>(l1);
       return 1;
     case CPSFUNC_SET_RESULT:
+      // The plug-in's apply went through: the host's items go into its
+      // public DEVMODE.
+      if (l2 == CPSUI_OK) sheet->KeepPublicCollate();
       sheet->result_ = l2;
       return 1;
     default:
@@ -256,6 +284,7 @@ LONG_PTR CALLBACK HostSheet::ComPropSheet(HANDLE handle, UINT function, LPARAM l
 }
 
 LONG HostSheet::Apply(ULONG_PTR userData) {
+  KeepPublicCollate();
   LONG action = CPSUICB_ACTION_NONE;
   if (cuip_.OEMCUIPCallback != nullptr) {
     CPSUICBPARAM callback{};

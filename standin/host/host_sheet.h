@@ -2,6 +2,8 @@
 // pages through pfnComPropSheet, the host adds its own tree page (its option
 // items and the plug-in's), and the pages go into a real comctl32 property
 // sheet. Apply runs the plug-in's callback and then the sheet's SET_RESULT.
+// As a host does, the copies item's collate box shows the DEVMODE's collate
+// when the sheet opens and goes back into it when the sheet is applied.
 #pragma once
 
 #include <windows.h>
@@ -63,6 +65,9 @@ class HostSheet {
   static LONG_PTR CALLBACK ComPropSheet(HANDLE sheet, UINT function, LPARAM l1, LPARAM l2);
   static INT_PTR CALLBACK TreePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
   void BuildHostItems();
+  OPTITEM* CopiesItem() const;
+  void ShowPublicCollate();
+  void KeepPublicCollate();
   void Destroy();
   std::vector<HPROPSHEETPAGE> AllPages();
   void FillTreePage(HWND list) const;

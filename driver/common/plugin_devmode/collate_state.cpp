@@ -34,3 +34,8 @@ DWORD GetDeviceCollateState(const DEVDESC* desc, const DEVOPTITEM* list, const D
   }
   return 0;
 }
+
+bool CollationAsked(const DEVMODEW* publicDm, const OEMDEV& oem) {
+  const short collate = publicDm != nullptr ? publicDm->dmCollate : DMCOLLATE_FALSE;
+  return collate == DMCOLLATE_TRUE || (collate == DMCOLLATE_FALSE && oem.bCollate == 1);
+}

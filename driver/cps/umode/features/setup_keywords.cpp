@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/oemdev/record_facts.h"
+#include "common/plugin_devmode/collate_state.h"
 #include "cps/umode/features/option_keywords.h"
 #include "cps/umode/queries/sheet_queries.h"
 #include "common/settings/sheet_rules.h"
@@ -121,7 +122,7 @@ const char* Staple(const char*, const SetupChoice& c) {
 const char* Collate(const char*, const SetupChoice& c) {
   if (c.desc == nullptr) return nullptr;
   const bool several = c.publicDm == nullptr || c.publicDm->dmCopies != 1;
-  return DeviceRowKeyword(c.desc->CollateRows, JobCollates(c.publicDm, *c.oem) && several ? 1 : 0);
+  return DeviceRowKeyword(c.desc->CollateRows, CollationAsked(c.publicDm, *c.oem) && several ? 1 : 0);
 }
 
 const char* PclOrientation(const char*, const SetupChoice& c) {
@@ -196,11 +197,6 @@ const char* OverrideKeyword(const MACRO_KEY_ROW* rows, const char* entry) {
   if (rows == nullptr) return nullptr;
   const MACRO_KEY_ROW& row = rows[FindMacroKeyRow(rows, entry)];
   return row.key[0] != '\0' ? row.value : nullptr;
-}
-
-bool JobCollates(const DEVMODEW* publicDm, const OEMDEV& oem) {
-  const short collate = publicDm != nullptr ? publicDm->dmCollate : 0;
-  return collate == 1 || (collate == 0 && oem.bCollate == 1);
 }
 
 const char* ChooseSetupKeyword(const char* entry, const SetupChoice& c) {

@@ -29,7 +29,3 @@ const char* ChooseSetupKeyword(const char* entry, const SetupChoice& choice);
 
 // The keyword paired with `entry` in the override rows, null when none.
 const char* OverrideKeyword(const MACRO_KEY_ROW* rows, const char* entry);
-
-// Whether collation holds: the public DEVMODE asks for it, or leaves it off
-// while the private settings ask for it.
-bool JobCollates(const DEVMODEW* publicDm, const OEMDEV& oem);

@@ -8,11 +8,11 @@
 #include <cstring>
 
 #include "cps/umode/data/render_device.h"
-#include "cps/umode/features/setup_keywords.h"
 #include "cps/umode/features/snippet_values.h"
 #include "cps/umode/spool/spool_text.h"
 #include "cps/umode/jobid/job_names.h"
 #include "cps/umode/queries/duplex_paper.h"
+#include "common/plugin_devmode/collate_state.h"
 #include "common/render_pdev/render_pdev.h"
 #include "cps/umode/separator/separator_program.h"
 
@@ -63,7 +63,7 @@ struct Banner {
 
 bool Prepare(const render::RenderJob& job, Banner* banner) {
   if (job.oem == nullptr || job.pdev == nullptr) return false;
-  banner->collates = JobCollates(job.publicDm(), *job.oem);
+  banner->collates = CollationAsked(job.publicDm(), *job.oem);
   memset(&banner->info, 0, sizeof banner->info);
   // A text that cannot be had is printed empty.
   GetSeparatorJobInfo(&banner->info, job.data(), static_cast<DWORD>(job.pdev->dwJobId), SeparatorCodePage());

@@ -8,6 +8,7 @@
 
 #include "common/features/option_tables.h"
 #include "common/oemdev/record_facts.h"
+#include "common/plugin_devmode/collate_state.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/duplex_rules.h"
@@ -17,6 +18,7 @@
 #include "dproc/uni/model/settings/page_paper_list.h"
 #include "dproc/uni/pages/paper/basic_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/host_settings_push.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/prologue/view_proc.h"
 
@@ -190,6 +192,10 @@ void BasicPage::SetControls() {
   SelectByValue(v, IDC_BASIC_IN_TRAY, oem.nDefaultSource);
   ShowMedia();
   ShowCopies(oem.nCopies);
+  // Where the device cannot collate, the settings' merge keeps a person's
+  // collate only in the public DEVMODE: the box shows either request, and
+  // the private record follows what the box shows.
+  oem.bCollate = CollationAsked(GetCurPublicDM(env_.context), oem) ? 1 : 0;
   v.SetCheck(IDC_BASIC_COLLATE, oem.bCollate != 0 ? BST_CHECKED : BST_UNCHECKED);
   v.SetCheck(IDC_BASIC_JOB_OFFSET, oem.bJobOffset != 0 ? BST_CHECKED : BST_UNCHECKED);
   SelectByValue(v, IDC_BASIC_JOB_RETENTION, oem.nOutputMethod);
@@ -423,7 +429,7 @@ bool BasicPage::TakeCollate() {
     env_.view.SetCheck(IDC_BASIC_COLLATE, old != 0 ? BST_CHECKED : BST_UNCHECKED);
     return false;
   }
-  env_.services.SetHostCollate(oem.bCollate != 0);
+  PushCollate(env_);
   return true;
 }
 

@@ -94,6 +94,12 @@ WORD HostDuplexNameId(const DEVDESC* desc, const OEMDEV& oem) {
   return IsLongEdgeBinding(desc, oem.nOrientation, oem) != 0 ? kHostDuplexLongEdge : kHostDuplexShortEdge;
 }
 
+void PushCollate(PAGEENV& env) {
+  const bool on = env.oem->bCollate != 0;
+  if (DEVMODEW* dm = GetCurPublicDM(env.context)) dm->dmCollate = on ? DMCOLLATE_TRUE : DMCOLLATE_FALSE;
+  env.services.SetHostCollate(on);
+}
+
 void PushSettingsToHost(PAGEENV& env) {
   if (IsEmptySession(env.context) || env.oem == nullptr || env.desc == nullptr) return;
   const OEMDEV& oem = *env.oem;
@@ -112,7 +118,7 @@ void PushSettingsToHost(PAGEENV& env) {
   ClearOhpInterleaveForCopies(env);
   env.services.SetHostItemSel(DMPUB_COPIES_COLLATE, oem.nCopies);
   ClearOhpInterleaveForCopies(env);
-  env.services.SetHostCollate(env.oem->bCollate != 0);
+  PushCollate(env);
   PushNup(env, oem);
   PushDuplex(env, oem);
   env.services.SetHostItemSel(DMPUB_ICMMETHOD, 0);

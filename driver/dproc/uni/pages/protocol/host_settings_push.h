@@ -16,5 +16,9 @@
 // for a value that names no option.
 WORD HostDuplexNameId(const DEVDESC* desc, const OEMDEV& oem);
 
+// The record's collate into the host's copies item and the public DEVMODE
+// at once, so a page shown again before OK reads back the same choice.
+void PushCollate(PAGEENV& env);
+
 // Every host item from the record; nothing for the empty session.
 void PushSettingsToHost(PAGEENV& env);
