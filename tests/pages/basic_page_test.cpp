@@ -396,6 +396,47 @@ TEST_F(BasicPageTest, LeavingThePageChecksZoomAndCopiesRanges) {
   EXPECT_EQ(f.oem().nCopies, 9999);
 }
 
+// On a device that cannot collate, the settings' merge keeps a person's
+// collate only in the public DEVMODE: the box shows either request, the
+// private record follows the box, and every change of the box (by hand, by
+// the rules' refusal, by Default) reaches the public DEVMODE and the host's
+// copies item at once, so the page shown again reads the same choice.
+TEST_F(BasicPageTest, CollateShowsAndWritesThePublicAndThePrivateRequest) {
+  struct Shown {
+    short dmCollate;
+    uint8_t bCollate;
+    bool on;
+  } shown[] = {{DMCOLLATE_TRUE, 0, true}, {DMCOLLATE_FALSE, 1, true}, {DMCOLLATE_FALSE, 0, false}, {5, 1, false}};
+  for (const Shown& c : shown) {
+    f.dm.dmCollate = c.dmCollate;
+    f.oem().bCollate = c.bCollate;
+    basic.Refresh();
+    EXPECT_EQ(f.view.GetCheck(IDC_BASIC_COLLATE), c.on ? BST_CHECKED : BST_UNCHECKED) << c.dmCollate << int{c.bCollate};
+    EXPECT_EQ(f.oem().bCollate, c.on ? 1 : 0) << "the private record follows the box";
+  }
+
+  f.dm.dmCollate = DMCOLLATE_TRUE;
+  f.oem().bCollate = 0;
+  basic.Refresh();
+  Click(IDC_BASIC_COLLATE, BST_UNCHECKED);
+  EXPECT_EQ(f.dm.dmCollate, DMCOLLATE_FALSE);
+  EXPECT_EQ(f.services.hostItems.back(), L"nocollate");
+  basic.Refresh();
+  EXPECT_EQ(f.view.GetCheck(IDC_BASIC_COLLATE), BST_UNCHECKED) << "shown again, the box keeps the person's choice";
+
+  f.services.answers = {101};
+  Click(IDC_BASIC_COLLATE, BST_CHECKED);
+  EXPECT_EQ(f.dm.dmCollate, DMCOLLATE_FALSE) << "the rules' refusal puts the public request back too";
+  EXPECT_EQ(f.services.hostItems.back(), L"nocollate");
+  f.services.answers = {};
+
+  bool keep = false;
+  basic.Command(BN_CLICKED, IDC_BASIC_DEFAULT, &keep);
+  ASSERT_NE(f.model.builtin().bCollate, 0);
+  EXPECT_EQ(f.dm.dmCollate, DMCOLLATE_TRUE) << "Default's collate reaches the public request";
+  EXPECT_EQ(f.services.hostItems.back(), L"collate");
+}
+
 TEST_F(BasicPageTest, DefaultResetsUnitsButNotTheUserSizes) {
   f.oem().sizInUserDefPaperMM = {1500, 2500};
   f.oem().byUnitInUserDefPaper = 1;

@@ -12,6 +12,7 @@
 #include "dproc/uni/pages/paper/basic_page.h"
 #include "dproc/uni/pages/paper/basic_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/host_settings_push.h"
 #include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/constraints/constraint_marks.h"
@@ -479,6 +480,7 @@ INT_PTR BasicPage::OnCheck(int id) {
       RunChangeRules(env_, id, [&] {
         oem.bCollate = old;
         show(old);
+        PushCollate(env_);
       });
       ReportChange(env_, oem.bCollate != old);
       break;
@@ -535,7 +537,10 @@ INT_PTR BasicPage::OnDefault() {
     any = true;
     ShowCopies(oem.nCopies);
   }
-  if (copy(&OEMDEV::bCollate)) v.SetCheck(IDC_BASIC_COLLATE, CheckState(oem.bCollate != 0));
+  if (copy(&OEMDEV::bCollate)) {
+    v.SetCheck(IDC_BASIC_COLLATE, CheckState(oem.bCollate != 0));
+    PushCollate(env_);
+  }
   if (copy(&OEMDEV::bJobOffset)) v.SetCheck(IDC_BASIC_JOB_OFFSET, CheckState(oem.bJobOffset != 0));
   if (copy(&OEMDEV::nOrientation)) {
     v.SetCheck(IDC_BASIC_PORTRAIT, CheckState(oem.nOrientation == 1));
