@@ -4,15 +4,15 @@
 #include <cstring>
 #include <cwchar>
 #include <algorithm>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "common/auth/auth_keys.h"
 #include "common/auth/auth_store.h"
 #include "common/cipher/setting_cipher.h"
-#include "common/facts/user_reg_key.h"
 #include "common/features/option_tables.h"
+#include "cpsui/normal/docevents/job_values.h"
 #include "pjl_fixture.h"
 #include "render_fixture.h"
 
@@ -50,19 +50,9 @@ class PrintHeaderTest : public RenderTest {
   }
   void TearDown() override {
     PjlTest::ResetDeviceOptions();
-    StoreEntries(nullptr);
+    StoreAuthOutcome(StandinPrinter(), nullptr, false);
     InitBuiltinOEMDev(oem_.get());
     SaveAuthenticationSettings(StandinPrinter(), oem_.get());
-  }
-  // The job's entries as the document events store them ("UserAuthSet" 0: none).
-  static void StoreEntries(const uint8_t* entries) {
-    WCHAR path[kAuthRegPathChars] = {};
-    HKEY key = nullptr;
-    if (!BuildPrinterRegPath(StandinPrinter(), path) || OpenUserRegKeyEx(path, true, KEY_ALL_ACCESS, &key) != 0) return;
-    const DWORD set = entries != nullptr;
-    RegSetValueExW(key, L"UserAuthSet", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&set), sizeof set);
-    if (entries != nullptr) RegSetValueExW(key, L"UserAuth", 0, REG_BINARY, entries, 497);
-    RegCloseKey(key);
   }
   // `text` enciphered as the settings keep passwords.
   template <size_t N>
@@ -276,22 +266,19 @@ TEST_F(PrintHeaderTest, AuthenticationEntriesStoredForTheJobAreSent) {
   PjlTest::SetDeviceOption("OpHDD", "EnaOpHDD");
   oem_->nUserAuthType = 1;
   std::memcpy(oem_->szRecipientUserName, L"settings", sizeof(L"settings"));
-  // What the document events stored for this job: a recorded user, her
-  // password, her department and its password.
-  uint8_t entries[497] = {};
-  entries[0] = 1;
-  std::memcpy(entries + 1, L"alice", sizeof(L"alice"));
-  char password[81] = {};
+  // What the person confirmed for this job, stored by the document events:
+  // a recorded user, her password, her department and its password.
+  auto confirmed = std::make_unique<OEMDEV>();
+  InitBuiltinOEMDev(confirmed.get());
+  confirmed->nUserAuthType = 1;
+  std::memcpy(confirmed->szRecipientUserName, L"alice", sizeof(L"alice"));
   int16_t length = 0;
-  Encipher("s3cret", password, &length);
-  std::memcpy(entries + 163, password, sizeof password);
-  std::memcpy(entries + 244, &length, 2);
-  std::memcpy(entries + 246, "SALES", 6);
-  char department[73] = {};
-  Encipher("0042", department, &length);
-  std::memcpy(entries + 255, department, sizeof department);
-  std::memcpy(entries + 328, &length, 2);
-  StoreEntries(entries);
+  Encipher("s3cret", confirmed->szRecipientPassword, &length);
+  confirmed->nRecipientPasswordLen = length;
+  std::memcpy(confirmed->szDepartmentName, "SALES", 6);
+  Encipher("0042", confirmed->szDepartmentPassword, &length);
+  confirmed->nDepartmentPasswordLen = length;
+  StoreAuthOutcome(StandinPrinter(), confirmed.get(), true);
 
   const PrintedJob job = Print();
   EXPECT_EQ(Line(job, "@PJL SET USERAUTH="), "@PJL SET USERAUTH=ON");
