@@ -182,6 +182,11 @@ TEST_F(LifeCycle, PaperBySizeMatchesWithinThreeTenthsOfAMillimetre) {
   EXPECT_EQ(oem.nPaperSize, kPaperUserSize);
   EXPECT_EQ(oem.sizPaper.cx, 2104);
   EXPECT_EQ(oem.sizPaper.cy, fx.desc()->UserPaperLengthMax);
+  // The caller's size is the record's user size, as the plug-ins' merge
+  // takes it, so a later apply or merge prints on it.
+  EXPECT_EQ(oem.sizInUserDefPaperMM.cx, 2104);
+  EXPECT_EQ(oem.sizInUserDefPaperMM.cy, fx.desc()->UserPaperLengthMax);
+  EXPECT_EQ(oem.sizInUserDefPaperIN.cx, UserSizeInch(2104, fx.desc()->PaperFigureMFP != 0));
 }
 
 TEST_F(LifeCycle, BookletSurvivesADuplexRequest) {

@@ -11,6 +11,7 @@
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/devdesc/devdesc_rows.h"
 #include "common/plugin_devmode/printer_values.h"
+#include "common/settings/paper_geometry.h"
 #include "ui_host_fixture.h"
 
 namespace {
@@ -100,6 +101,56 @@ TEST_F(DevModeCycleTest, LongUserPaperWidthIsClamped) {
     EXPECT_EQ(out.dm()->dmPaperWidth, c.expected) << c.length;
     EXPECT_EQ(out.oem()->sizInUserDefPaperMM.cx, c.expected) << c.length;
     EXPECT_EQ(out.dm()->dmPaperLength, c.length);
+  }
+}
+
+// An application that asks for the user size with its own width and length
+// prints on that size: the private user size (and its inch copy) takes it,
+// held to the model's limits; without the size fields the private user size
+// the person set stays. A size that matches no paper is taken the same way.
+TEST_F(DevModeCycleTest, AnApplicationsUserSizeBecomesThePrivateUserSize) {
+  const DEVDESC* desc = TestModel().desc;
+  const OEMSIZE16 kept{1000, 1480};
+  struct Case {
+    short paper;
+    DWORD fields;
+    short width, length;
+    OEMSIZE16 expected;
+  } cases[] = {
+      {DMPAPER_USER, DM_PAPERWIDTH | DM_PAPERLENGTH, 1500, 2500, {1500, 2500}},
+      {DMPAPER_USER, DM_PAPERWIDTH, 1500, 2500, kept},
+      {DMPAPER_USER, 0, 1500, 2500, kept},
+      {DMPAPER_USER, DM_PAPERWIDTH | DM_PAPERLENGTH, 0, 2500, kept},
+      {DMPAPER_USER, DM_PAPERWIDTH | DM_PAPERLENGTH, static_cast<short>(desc->UserPaperWidthMax + 50),
+       static_cast<short>(desc->UserPaperLengthMin - 10), {desc->UserPaperWidthMax, desc->UserPaperLengthMin}},
+      {0, 0, 2104, 2970, {2104, 2970}},
+  };
+  for (const Case& c : cases) {
+    HostDevMode in = Input();
+    in.oem()->sizInUserDefPaperMM = kept;
+    in.oem()->sizInUserDefPaperIN = {394, 583};
+    Seal(&in);
+    in.dm()->dmPaperSize = c.paper;
+    in.dm()->dmFields = (in.dm()->dmFields & ~static_cast<DWORD>(DM_PAPERWIDTH | DM_PAPERLENGTH)) | c.fields;
+    in.dm()->dmPaperWidth = c.width;
+    in.dm()->dmPaperLength = c.length;
+    HostDevMode out = Input();
+    out.dm()->dmPaperSize = c.paper;
+    ASSERT_EQ(host_->CarryDevMode(OEMDM_MERGE, printer_, in, &out), S_OK);
+    const OEMDEV& oem = *out.oem();
+    EXPECT_EQ(oem.nPaperSize, DMPAPER_USER) << c.width << "x" << c.length;
+    EXPECT_EQ(oem.sizInUserDefPaperMM.cx, c.expected.cx) << c.fields << " " << c.width;
+    EXPECT_EQ(oem.sizInUserDefPaperMM.cy, c.expected.cy) << c.fields << " " << c.length;
+    EXPECT_EQ(oem.sizPaper.cx, c.expected.cx) << "the job's paper is the user size";
+    EXPECT_EQ(oem.sizPaper.cy, c.expected.cy);
+    const bool taken = c.expected.cx != kept.cx;
+    const bool mfp = desc->PaperFigureMFP != 0;
+    EXPECT_EQ(oem.sizInUserDefPaperIN.cx, taken ? UserSizeInch(c.expected.cx, mfp) : 394) << "the inch copy follows";
+    EXPECT_EQ(oem.sizInUserDefPaperIN.cy, taken ? UserSizeInch(c.expected.cy, mfp) : 583);
+    if (c.paper == DMPAPER_USER) {
+      EXPECT_EQ(out.dm()->dmPaperWidth, c.expected.cx) << "the public size is the one printed";
+      EXPECT_EQ(out.dm()->dmPaperLength, c.expected.cy);
+    }
   }
 }
 

@@ -19,6 +19,7 @@
 #include "common/plugin_devmode/printer_forms.h"
 #include "common/plugin_devmode/printer_values.h"
 #include "common/settings/duplex_rules.h"
+#include "common/settings/paper_geometry.h"
 
 namespace {
 
@@ -52,6 +53,11 @@ void SyncPaper(const PluginModel& model, HANDLE printer, const DEVMODEW* in, DEV
   if (IsKnownPaperId(model.desc, printer, in->dmPaperSize)) dmOut->dmPaperSize = in->dmPaperSize;
   int paper = dmOut->dmPaperSize;
   if (paper == DMPAPER_USER) {
+    // An application's own size for the user size is the one it prints on.
+    constexpr DWORD kSize = DM_PAPERWIDTH | DM_PAPERLENGTH;
+    if (in->dmPaperSize == DMPAPER_USER && (in->dmFields & kSize) == kSize) {
+      TakeUserPaperSize(model.desc, out, in->dmPaperWidth, in->dmPaperLength);
+    }
     ClampLongUserPaper(model.desc, out);
     dmOut->dmPaperLength = out->sizInUserDefPaperMM.cy;
     dmOut->dmPaperWidth = out->sizInUserDefPaperMM.cx;
@@ -78,6 +84,8 @@ void SyncPaper(const PluginModel& model, HANDLE printer, const DEVMODEW* in, DEV
         break;
       }
     }
+    // A size no paper of the model has is the user size, the one asked for.
+    if (out->nPaperSize == DMPAPER_USER) TakeUserPaperSize(model.desc, out, in->dmPaperWidth, in->dmPaperLength);
   }
   if (out->nPaperSize == DMPAPER_USER) {
     out->sizPaper = out->sizInUserDefPaperMM;

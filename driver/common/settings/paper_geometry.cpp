@@ -153,3 +153,19 @@ int CalcAutoZoom(const DEVDESC* desc, const OEMDEV& oem) {
   int64_t zoom = byWidth < byLength ? byWidth : byLength;
   return (zoom >= kZoomRange.low && zoom <= kZoomRange.high) ? static_cast<int>(zoom) : 100;
 }
+
+int32_t UserSizeInch(int32_t tenthsMm, bool mfpFigure) {
+  const int32_t k = mfpFigure ? 1000 : 100;
+  return (tenthsMm * k + 127) / 254;
+}
+
+void TakeUserPaperSize(const DEVDESC* desc, OEMDEV* oem, int width, int length) {
+  if (desc == nullptr || oem == nullptr || width <= 0 || length <= 0) return;
+  auto hold = [](int v, int low, int high) { return static_cast<int16_t>(v < low ? low : (v > high ? high : v)); };
+  const OEMSIZE16 size{hold(width, desc->UserPaperWidthMin, desc->UserPaperWidthMax),
+                     hold(length, desc->UserPaperLengthMin, desc->UserPaperLengthMax)};
+  if (size.cx == oem->sizInUserDefPaperMM.cx && size.cy == oem->sizInUserDefPaperMM.cy) return;
+  oem->sizInUserDefPaperMM = size;
+  const bool mfp = desc->PaperFigureMFP != 0;
+  oem->sizInUserDefPaperIN = {UserSizeInch(size.cx, mfp), UserSizeInch(size.cy, mfp)};
+}

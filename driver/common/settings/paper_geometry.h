@@ -48,3 +48,13 @@ BOOL GetPaperImageableArea(const DEVDESC* desc, const OEMDEV& oem, int paperId, 
 // Percent that fits the original's printable part onto the output's, 25..400;
 // 100 otherwise, also when a printable extent is empty or negative.
 int CalcAutoZoom(const DEVDESC* desc, const OEMDEV& oem);
+
+// The inch copy of a user size: (mm * k + 127) / 254 with k 1000 for a model
+// whose paper figure type is "MFP" (thousandths) and 100 otherwise.
+int32_t UserSizeInch(int32_t tenthsMm, bool mfpFigure);
+
+// A user size that a DEVMODE asks for (an application's own paper size)
+// becomes the record's user size: width and length held to the model's user
+// size limits, the inch copy made from them. Nothing changes when the size
+// is not positive or is the record's already.
+void TakeUserPaperSize(const DEVDESC* desc, OEMDEV* oem, int width, int length);

@@ -58,6 +58,9 @@ void MergePaper(const SETTINGSMODEL& model, OEMDEV* oem, const DEVMODEW& in, HAN
   OEMSIZE32 size{};
   GetPaperListSize(model, *oem, devDMode, index, &size, printer);
   if (oem->nPaperSize == kPaperUserSize && desc != nullptr) {
+    // The caller's size is the record's user size from now on, as the
+    // plug-ins' merge takes it: a later apply or merge keeps it.
+    TakeUserPaperSize(desc, oem, in.dmPaperWidth, in.dmPaperLength);
     size.cx = Clamp(in.dmPaperWidth, desc->UserPaperWidthMin, desc->UserPaperWidthMax);
     size.cy = Clamp(in.dmPaperLength, desc->UserPaperLengthMin, desc->UserPaperLengthMax);
   }

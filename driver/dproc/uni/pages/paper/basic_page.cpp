@@ -460,8 +460,3 @@ int BasicPage::Validate() {
   env_.oem->wBasicCheck = v.GetCheck(IDC_BASIC_FULL_BLEED) == BST_CHECKED ? 1 : 0;
   return 0;
 }
-
-int32_t UserSizeInch(int32_t tenthsMm, bool mfpFigure) {
-  const int32_t k = mfpFigure ? 1000 : 100;
-  return (tenthsMm * k + 127) / 254;
-}

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/oemdev/record_facts.h"
+#include "common/settings/paper_geometry.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
 
 inline constexpr int kBasicPageId = 100;
@@ -88,10 +89,6 @@ enum class EnterGuard { PaperSize, OutPaperSize, SecuredJob };
 // True when the dialog guarded by `guard` opens on this attempt.
 bool PassEnterGuard(EnterGuard guard, bool enterDown);
 void ResetEnterGuards();
-
-// The inch copy of a user size: (mm * k + 127) / 254 with k 1000 for a model
-// whose paper figure type is "MFP" (thousandths) and 100 otherwise.
-int32_t UserSizeInch(int32_t tenthsMm, bool mfpFigure);
 
 // Called by the presets after a preset pushed copies and collate to the host.
 void ClearOhpInterleaveForCopies(PAGEENV& env);
