@@ -63,12 +63,9 @@ TEST(FactoryFields, TheFactorySettingsSetExactlyTheRowsThatSaySo) {
   };
   // The model's own file last: it puts back the option tables the device-made
   // covers point elsewhere.
-  const Run runs[] = {{L"OEMDEV_DEFAULTS_A.XQF", "A4"},
-                      {L"OEMDEV_DEFAULTS_B.XQF", "Letter"},
-                      {L"OEMDEV_DEVICEMADE.XQF", "A4"},
-                      {L"OEMDEV_MORESECTIONS.XQF", "A4"},
-                      {L"ZEPLOR_D.XQF", "Letter"},
-                      {L"ZEPLOR_D.XQF", "A4"}};
+  const Run runs[] = {{L"OEMDEV_DEFAULTS_A.XQF", "A4"}, {L"OEMDEV_DEFAULTS_B.XQF", "Letter"},
+                      {L"OEMDEV_DEVICEMADE.XQF", "A4"}, {L"OEMDEV_MORESECTIONS.XQF", "A4"},
+                      {L"ZEPLOR_D.XQF", "Letter"},      {L"ZEPLOR_D.XQF", "A4"}};
   std::vector<bool> everWritten(std::size(kFieldRows), false);
   for (const Run& run : runs) {
     SCOPED_TRACE(std::wstring(run.file).c_str());
