@@ -1,6 +1,7 @@
 // The model's factory settings and the field list agree: a field that
-// BuildDefaultOEMDev sets says model(...) in its row's init column, and every
-// row that says so is set from one of the data files here. A field added to
+// BuildDefaultOEMDev, or the locale's paper and units after it, sets says
+// model(...) in its row's init column, and every row that says so is set with
+// one of the data files here. A field added to
 // the record is so either given to the factory settings or kept at its
 // built-in value on purpose, never left out unnoticed.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "common/devdesc/devdesc.h"
+#include "common/oemdev/default_paper.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_defaults.h"
 #include "common/oemdev/oemdev_fields.h"
@@ -33,9 +35,9 @@ bool Differ(const OEMDEV& a, const OEMDEV& b, const FieldRow& row) {
                      reinterpret_cast<const uint8_t*>(&b) + row.offset, row.size) != 0;
 }
 
-// The rows BuildDefaultOEMDev writes with one data file and locale paper: it
-// runs on the built-in image and on that image with every byte inverted, and
-// a row it writes differs from where it started in one run or the other.
+// The rows the factory settings write with one data file and locale paper:
+// they run on the built-in image and on that image with every byte inverted,
+// and a row they write differs from where it started in one run or the other.
 std::vector<bool> RowsWritten(const wchar_t* file, const char* paper) {
   XQFHANDLE* f = XqfOpen(file);
   DEVDESC* desc = f != nullptr ? BuildDevDesc(f, DevDescLibrary::UserInterface) : nullptr;
@@ -49,6 +51,7 @@ std::vector<bool> RowsWritten(const wchar_t* file, const char* paper) {
     OEMDEV built = start;
     PERPAGEDEFAULTS perPage{};
     BuildDefaultOEMDev(f, desc, paper, &built, &perPage);
+    SetDefaultPaperGlobals(desc, &built);
     for (size_t i = 0; i < std::size(kFieldRows); ++i) written[i] = written[i] || Differ(built, start, kFieldRows[i]);
   }
   FreeDevDesc(desc);

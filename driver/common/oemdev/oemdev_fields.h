@@ -47,8 +47,9 @@
 //           OEMDEV_JOB(job) gives the names, each followed by a comma.
 //   init    the field's value in the built-in record (InitBuiltinOEMDev is
 //           made from this column): zero (zero bytes, an empty text); is(v):
-//           v; model(v): v, and the model's factory settings
-//           (BuildDefaultOEMDev) set it too, from the data file or by rule;
+//           v; model(v): v, and the model's factory settings set it too,
+//           from the data file or by rule (BuildDefaultOEMDev), or from the
+//           locale's paper and units (SetDefaultPaperGlobals);
 //           checksum: the record's checksum, counted last. v is a number,
 //           a text for a text field, one record for each of trays(n), a
 //           whole table for rows(n, form) or bytes; it may name the values
@@ -194,7 +195,7 @@ void HoldWithin(T& value, size_t limit) {
   X(rcMargin.top, 74, s16, key(PaperFlag), nobind, norange, job("CustomPaperHeightI", "CustomPaperHeightM", "CustomPaperWidthI", "CustomPaperWidthM", "OutPaperSize"), model(kBuiltinPaperMargin), keep) \
   X(rcMargin.right, 76, s16, key(PaperFlag), nobind, norange, job("CustomPaperHeightI", "CustomPaperHeightM", "CustomPaperWidthI", "CustomPaperWidthM", "OutPaperSize"), model(kBuiltinPaperMargin), keep) \
   X(rcMargin.bottom, 78, s16, key(PaperFlag), nobind, norange, job("CustomPaperHeightI", "CustomPaperHeightM", "CustomPaperWidthI", "CustomPaperWidthM", "OutPaperSize"), model(kBuiltinPaperMargin), keep) \
-  X(byUnitInUserDefPaper, 80, u8, key(None), nobind, norange, job("OutPaperSize"), zero, keep) \
+  X(byUnitInUserDefPaper, 80, u8, key(None), nobind, norange, job("OutPaperSize"), model(0), keep) \
   X(sizInUserDefPaperMM.cx, 81, s16, key(None), bind(I16, "UserPaper_Width"), norange, job("CustomPaperHeightI", "CustomPaperHeightM", "CustomPaperWidthI", "CustomPaperWidthM", "OutPaperSize"), model(kBuiltinPaperMM.cx), keep) \
   X(sizInUserDefPaperMM.cy, 83, s16, key(None), bind(I16, "UserPaper_Length"), norange, job("CustomPaperHeightI", "CustomPaperHeightM", "CustomPaperWidthI", "CustomPaperWidthM", "OutPaperSize"), model(kBuiltinPaperMM.cy), keep) \
   X(reserved85, 85, bytes, nokey, nobind, norange, nojob, zero, keep) \
@@ -203,7 +204,7 @@ void HoldWithin(T& value, size_t limit) {
   X(nOutPaperSize, 96, s16, key(None), bind(I16, "OutPaperSize"), known(OutPaper), job("Binding", "BindingEdge", "CustomPaperHeightI", "CustomPaperHeightM", "CustomPaperWidthI", "CustomPaperWidthM", "OutPaperSize", "PrintPositionSetting"), model(kOutPaperSameAsOriginal), keep) \
   X(sizOutPaper.cx, 98, s16, key(None), nobind, norange, job("CustomPaperHeightI", "CustomPaperHeightM", "CustomPaperWidthI", "CustomPaperWidthM", "OutPaperSize"), model(kBuiltinPaperMM.cx), keep) \
   X(sizOutPaper.cy, 100, s16, key(None), nobind, norange, job("CustomPaperHeightI", "CustomPaperHeightM", "CustomPaperWidthI", "CustomPaperWidthM", "OutPaperSize"), model(kBuiltinPaperMM.cy), keep) \
-  X(byUnitOutUserDefPaper, 102, u8, key(None), nobind, norange, nojob, zero, keep) \
+  X(byUnitOutUserDefPaper, 102, u8, key(None), nobind, norange, nojob, model(0), keep) \
   X(sizOutUserDefPaperMM.cx, 103, s16, key(None), bind(I16, "OutUserPaper_Width"), norange, job("CustomPaperHeightI", "CustomPaperHeightM", "CustomPaperWidthI", "CustomPaperWidthM", "OutPaperSize"), model(kBuiltinPaperMM.cx), keep) \
   X(sizOutUserDefPaperMM.cy, 105, s16, key(None), bind(I16, "OutUserPaper_Length"), norange, job("CustomPaperHeightI", "CustomPaperHeightM", "CustomPaperWidthI", "CustomPaperWidthM", "OutPaperSize"), model(kBuiltinPaperMM.cy), keep) \
   X(reserved107, 107, bytes, nokey, nobind, norange, nojob, zero, keep) \
@@ -276,14 +277,14 @@ void HoldWithin(T& value, size_t limit) {
   X(bBinding, 1466, u8, key(None), bind(U8, "BindingShift"), onoff, nojob, zero, keep) \
   X(nBinding, 1467, u8, key(None), nobind, option("BindingEdge"), job("Binding", "BindingEdge"), model(0), keep) \
   X(bBindingSame, 1468, u8, key(None), bind(U8, "BindShift_Same"), norange, nojob, model(1), keep) \
-  X(byBindingUnit, 1469, u8, key(None), bind(U8, "BindShift_Unit"), norange, nojob, zero, keep) \
+  X(byBindingUnit, 1469, u8, key(None), bind(U8, "BindShift_Unit"), norange, nojob, model(0), keep) \
   X(nBindingUp, 1470, s16, key(None), nobind, shift(4, false), nojob, model(0), keep) \
   X(nBindingDown, 1472, s16, key(None), nobind, shift(5, false), nojob, model(0), keep) \
   X(nBindingUp_Inch, 1474, s16, key(None), nobind, shift(4, true), nojob, model(0), keep) \
   X(nBindingDown_Inch, 1476, s16, key(None), nobind, shift(5, true), nojob, model(0), keep) \
   X(nBindingMode, 1478, u8, key(None), bind(U8, "BindShift_Mode"), option("BindShift_Mode"), nojob, zero, keep) \
   X(bImgShift, 1479, u8, key(None), bind(U8, "ImageShift"), onoff, nojob, zero, keep) \
-  X(byImageShiftUnit, 1480, u8, key(None), bind(U8, "ImgShiftPrn_Unit"), norange, nojob, zero, keep) \
+  X(byImageShiftUnit, 1480, u8, key(None), bind(U8, "ImgShiftPrn_Unit"), norange, nojob, model(0), keep) \
   X(reserved1481, 1481, bytes, nokey, nobind, norange, nojob, zero, keep) \
   X(nFrontImgShiftX, 1482, s16, key(None), nobind, shift(0, false), job("ImgShiftMFP_FrontH"), model(0), keep) \
   X(nFrontImgShiftY, 1484, s16, key(None), nobind, shift(1, false), job("ImgShiftMFP_FrontV"), model(0), keep) \
@@ -323,10 +324,10 @@ void HoldWithin(T& value, size_t limit) {
   X(nPBCoverTray, 1530, u8, nokey, bind(U8, "PBCoverTray"), norange, nojob, is(1), keep) \
   X(nPBCoverDuplex, 1531, u8, nokey, bind(U8, "PBCoverDuplex"), norange, nojob, zero, keep) \
   X(nPBCoverTrimming, 1532, u8, nokey, bind(U8, "PBCoverTriming"), norange, nojob, zero, keep) \
-  X(byPBUnit, 1533, u8, nokey, bind(U8, "PerfectBinding_Unit"), norange, nojob, zero, keep) \
+  X(byPBUnit, 1533, u8, nokey, bind(U8, "PerfectBinding_Unit"), norange, nojob, model(0), keep) \
   X(nPBSpinWidth, 1534, s16, nokey, nobind, norange, nojob, is(100), keep) \
   X(nPBSpinWidth_Inch, 1536, s16, nokey, nobind, norange, nojob, is(100), keep) \
-  X(byTabImageShiftUnit, 1538, u8, nokey, bind(U8, "TABImageShift_Unit"), norange, nojob, zero, keep) \
+  X(byTabImageShiftUnit, 1538, u8, nokey, bind(U8, "TABImageShift_Unit"), norange, nojob, model(0), keep) \
   X(reserved1539, 1539, bytes, nokey, nobind, norange, nojob, zero, keep) \
   X(nTabImageShift, 1540, s16, nokey, nobind, norange, nojob, is(125), keep) \
   X(nTabImageShift_Inch, 1542, s16, nokey, nobind, norange, nojob, is(125), keep) \
