@@ -31,6 +31,41 @@ CPE_MachineSetting2  \"Registered 2\"
 CPE_COPY  \"COPY\"
 ")
 
+# The factory-setting sections the model's own file lacks, so that every
+# field the factory settings may set is set from one file or another; and
+# the copy-protect dialog that offers the strings, a fixed one first.
+oemdev_fixture(OEMDEV_MORESECTIONS "[FeatureSetting] table
+CopyProtect_DlgType  TYPE3
+[CPE_StringTYPE3_op] strings
+CPE_COPY  \"COPY\"
+[PaperOption1] records Option148
+PaperOption1ON  \"On\"  value=1
+[PaperOption2] records Option148
+PaperOption2ON  \"On\"  value=1
+[Combination] records Option148
+CombinationB  \"B\"  value=2
+[OHP_Interleave] records Option148
+OHPPrinted  \"Printed\"  value=2
+[OHPIntTray] strings
+OHPInt_Tray2  \"Tray 2\"
+[Prof_Location] records Option148
+ProfHDD  \"Hard Disk\"  value=3
+[ColAdj_Brightness] range
+range  min=-15 max=15 default=3
+[ColAdj_Contrast] range
+range  min=-15 max=15 default=-2
+[Img_Edge] records Option148
+ImgEdgeOn  \"On\"  value=1
+[Text_Edge] records Option148
+TextEdgeOn  \"On\"  value=2
+[Graph_Edge] records Option148
+GraphEdgeOn  \"On\"  value=3
+[EdgeType] records Option148
+EdgeTypeOn  \"On\"  value=1
+[EdgeType_op] strings
+EdgeC  \"C\"
+")
+
 # Small files of their own, with their own record layouts.
 function(oemdev_own_fixture name)
   set(dir ${CMAKE_CURRENT_LIST_DIR}/fixtures)

@@ -18,7 +18,7 @@ struct JobRow {
   std::vector<const char*> names;
 };
 
-#define JOB_ROW(member, offset, form, key, bind, range, job) JobRow{#member, {OEMDEV_JOB(job)}},
+#define JOB_ROW(member, offset, form, key, bind, range, job, init, clean) JobRow{#member, {OEMDEV_JOB(job)}},
 const JobRow kRows[] = {OEMDEV_FIELDS(JOB_ROW)};
 #undef JOB_ROW
 

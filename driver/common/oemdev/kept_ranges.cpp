@@ -63,9 +63,9 @@ bool KeepRecordRanges(const DEVDESC* desc, const OEMDEV& defaults, OEMDEV* oem) 
   bool changed = false;
   auto* bytes = reinterpret_cast<uint8_t*>(oem);
   const auto* fallback = reinterpret_cast<const uint8_t*>(&defaults);
-#define KEEP_ROW(member, offset, form, key, bind, range, job)                                                 \
+#define KEEP_ROW(member, offset, form, key, bind, range, job, init, clean)                                          \
   changed = Keep<OEMDEV_MEMBER_TYPE(member)>(bytes + offsetof(OEMDEV, member), fallback + offsetof(OEMDEV, member), \
-                                             desc, OEMDEV_RANGE(range)) ||                                      \
+                                             desc, OEMDEV_RANGE(range)) ||                                          \
             changed;
   OEMDEV_FIELDS(KEEP_ROW)
 #undef KEEP_ROW
@@ -74,7 +74,7 @@ bool KeepRecordRanges(const DEVDESC* desc, const OEMDEV& defaults, OEMDEV* oem) 
 
 bool InKeptRanges(const DEVDESC* desc, const OEMDEV& oem) {
   bool inside = true;
-#define IN_ROW(member, offset, form, key, bind, range, job) \
+#define IN_ROW(member, offset, form, key, bind, range, job, init, clean) \
   inside = inside && In(oem.member, desc, OEMDEV_RANGE(range));
   OEMDEV_FIELDS(IN_ROW)
 #undef IN_ROW

@@ -23,7 +23,7 @@ constexpr void Take(oemrange::Kept<oemrange::Fixed> kept, OEMRANGE* r) { *r = {k
 // The fixed range of the kept field at `offset` ({0, -1} for any other field).
 constexpr OEMRANGE KeptFixedRange(size_t offset) {
   OEMRANGE r{0, -1};
-#define KEPT_FIXED_ROW(member, at, form, key, bind, range, job) \
+#define KEPT_FIXED_ROW(member, at, form, key, bind, range, job, init, clean) \
   if (offsetof(OEMDEV, member) == offset) kept_detail::Take(OEMDEV_RANGE(range), &r);
   OEMDEV_FIELDS(KEPT_FIXED_ROW)
 #undef KEPT_FIXED_ROW

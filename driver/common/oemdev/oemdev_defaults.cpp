@@ -22,7 +22,6 @@ constexpr DWORD kOutPaperId = 16, kOutPaperWidth = 312, kOutPaperLength = 316;
 constexpr DWORD kResoX = 20, kResoY = 24, kResoThird = 28;
 constexpr DWORD kWmTitle = 20, kWmText = 32, kWmFont = 44, kWmStyle = 48, kWmSize = 52, kWmColor = 56, kWmAngle = 60,
                 kWmPos = 64, kWmFrame = 72;
-constexpr int32_t kSameAsOriginal = 357;
 constexpr int32_t kGrayWatermark = 0x808080;
 constexpr uint8_t kCopyProtectWithDeviceStrings = 3;  // copy-protect dialog type offering the device's strings
 constexpr uint8_t kBlankCoverByDriver = 1, kBlankCoverByDevice = 4;
@@ -103,7 +102,7 @@ void ReadOutPaper(XQFHANDLE* f, OEMDEV* d) {
   const DWORD item = FindItemOrFirst(f, "OutPaperSize", nullptr);
   if (item == 0) return;
   d->nOutPaperSize = static_cast<int16_t>(ReadInt32(f, item + kOutPaperId));
-  if (d->nOutPaperSize == kSameAsOriginal) {
+  if (d->nOutPaperSize == kOutPaperSameAsOriginal) {
     d->sizOutPaper = d->sizPaper;
   } else {
     d->sizOutPaper.cx = static_cast<int16_t>(ReadInt32(f, item + kOutPaperWidth));

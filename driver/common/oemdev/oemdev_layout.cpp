@@ -85,9 +85,9 @@ constexpr bool Fits(RowsForm<Element> f) {
 #define KEYED_secret(gate) true
 #define KEYED_nokey false
 
-#define CHECK_ROW(member, offset, form, key, bind, range, job)                      \
+#define CHECK_ROW(member, offset, form, key, bind, range, job, init, clean)         \
   static_assert(offsetof(OEMDEV, member) == (offset), "offset of " #member);        \
-  static_assert(Fits<OEMDEV_MEMBER_TYPE(member)>(FORM_##form), "form of " #member);        \
+  static_assert(Fits<OEMDEV_MEMBER_TYPE(member)>(FORM_##form), "form of " #member); \
   static_assert(!KEYED_##key || KEYABLE_##form, "a key needs a written form: " #member);
 OEMDEV_FIELDS(CHECK_ROW)
 #undef CHECK_ROW
@@ -102,7 +102,7 @@ struct Span {
   size_t offset, size;
 };
 
-#define SPAN_ROW(member, offset, form, key, bind, range, job) \
+#define SPAN_ROW(member, offset, form, key, bind, range, job, init, clean) \
   Span{offsetof(OEMDEV, member), sizeof(OEMDEV_MEMBER_TYPE(member))},
 constexpr Span kSpans[] = {OEMDEV_FIELDS(SPAN_ROW)};
 #undef SPAN_ROW

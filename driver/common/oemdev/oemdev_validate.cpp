@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 
-#include "common/oemdev/custom_field_places.h"
 #include "common/oemdev/devmode_shape.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_fields.h"
 #include "common/oemdev/oemdev_text.h"
 
 namespace {
@@ -31,10 +30,48 @@ const OEMDEV& BuiltinImage() {
   return image;
 }
 
+// Which fields hold texts, by their row's form: those of an ansi or utf16
+// form, the texts of rows of them, and the texts of every tray's record.
+struct NoText {};
+struct Text {};
+struct TrayTexts {};
+template <class Row>
+struct RowTexts {};
+// clang-format off
+#define TEXT_u8 NoText{}
+#define TEXT_s8 NoText{}
+#define TEXT_u16 NoText{}
+#define TEXT_s16 NoText{}
+#define TEXT_u32 NoText{}
+#define TEXT_s32 NoText{}
+#define TEXT_u64 NoText{}
+#define TEXT_ansi(n) Text{}
+#define TEXT_utf16(n) Text{}
+#define TEXT_bytes NoText{}
+#define TEXT_trays(n) TrayTexts{}
+#define TEXT_rows(n, form) RowTexts<decltype(TEXT_##form)>{}
+// clang-format on
+
+// An outside text may fill its field: it is cut to the last unit.
+void CutTexts(auto&, NoText) {}
+
+template <typename C, size_t N>
+void CutTexts(C (&field)[N], Text) {
+  TerminateField(field);
+}
+
+template <class Row, class E, size_t N>
+void CutTexts(E (&rows)[N], RowTexts<Row>) {
+  for (E& row : rows) CutTexts(row, Row{});
+}
+
 template <size_t N>
-void ClampLength(int16_t* len, const char (&)[N]) {
-  if (*len < 0) *len = 0;
-  if (*len > static_cast<int16_t>(N)) *len = static_cast<int16_t>(N);
+void CutTexts(PTINFO (&trays)[N], TrayTexts) {
+  for (PTINFO& tray : trays) {
+#define TRAY_TEXT(member, offset, form) CutTexts(tray.member, TEXT_##form);
+    OEMDEV_PTINFO_FIELDS(TRAY_TEXT)
+#undef TRAY_TEXT
+  }
 }
 
 }  // namespace
@@ -62,50 +99,11 @@ BOOL IsValidOEMDev(HANDLE /*printer*/, const DEVMODEW* dm, const OEMDEV* oem) {
 }
 
 void SanitizeOEMDev(OEMDEV* d) {
-  d->hPrinterSlot = 0;
-
-  TerminateField(d->szModel);
-  TerminateField(d->szPDL);
-  TerminateField(d->PTInfoAuto.szKey);
-  for (PTINFO& p : d->PTInfoEach) TerminateField(p.szKey);
-  TerminateField(d->szJobName);
-  TerminateField(d->szQVUserName);
-  TerminateField(d->szQVUserKey);
-  TerminateField(d->szQVSectionName);
-  TerminateField(d->szQVSectionKey);
-  TerminateField(d->szTreeDomainName);
-  TerminateField(d->szExpenseCode);
-  TerminateField(d->szChapterPage);
-  TerminateField(d->WmkInfo.szKey);
-  TerminateField(d->WmkInfo.szWmkTitle);
-  TerminateField(d->WmkInfo.szWmkStr);
-  TerminateField(d->WmkInfo.szFontName);
-  TerminateField(d->szOvlFname_PS);
-  for (PROFILEENTRY* p : {&d->SimProfile, &d->DestProfile, &d->CharRGBSc, &d->ImageRGBSc, &d->GraphRGBSc,
-                          &d->CharDestSc, &d->ImageDestSc, &d->GraphDestSc}) {
-    TerminateField(p->szProfileName);
-    TerminateField(p->szDownloadName);
-  }
-  for (int i = 0; i < kFontSubstRows; ++i) {
-    TerminateField(d->SubTTFontName[i]);
-    TerminateField(d->SubPrnFontName[i]);
-  }
-  if (d->SubFontEntryNum > kFontSubstRows) d->SubFontEntryNum = kFontSubstRows;
-  TerminateField(d->szEmailAddress);
-  TerminateField(d->szRecipientUserName);
-  TerminateField(d->szDepartmentName);
-  TerminateField(d->szAccessNumber);
-  TerminateField(d->szPresetName);
-  TerminateField(d->szHostProcessName);
-
-  // Enciphered fields are binary: only their lengths need bounds.
-  ClampLength(&d->nJobPasswordLen, d->szJobPassword);
-  ClampLength(&d->nExpenseCodePasswordLen, d->szExpenseCodePassword);
-  ClampLength(&d->nRecipientPasswordLen, d->szRecipientPassword);
-  ClampLength(&d->nDepartmentPasswordLen, d->szDepartmentPassword);
-  if (d->CustomFields.nFieldCount < 0) d->CustomFields.nFieldCount = 0;
-  if (d->CustomFields.nFieldCount > kCustomFieldCount) d->CustomFields.nFieldCount = kCustomFieldCount;
-
+#define CLEAN_ROW(member, offset, form, key, bind, range, job, init, clean) \
+  CutTexts(d->member, TEXT_##form);                                         \
+  OEMDEV_CLEAN(clean)(d->member);
+  OEMDEV_FIELDS(CLEAN_ROW)
+#undef CLEAN_ROW
   UpdateOEMDevChecksum(d);
 }
 

@@ -37,6 +37,8 @@ inline constexpr int kDuplexBooklet = 3;
 // nDefaultSource, and the value of the "InTrayAuto" tray row: the printer
 // picks the tray.
 inline constexpr int16_t kTrayAuto = 7;
+// nOutPaperSize: the output paper is the original's.
+inline constexpr int16_t kOutPaperSameAsOriginal = 357;
 
 // Double sides of 1: one side of each sheet.
 inline bool IsOneSided(const OEMDEV& oem) { return oem.nDuplex == kDuplexOneSided; }

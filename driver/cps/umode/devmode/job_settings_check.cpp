@@ -204,7 +204,7 @@ constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange
 #define WIDTH_rows(n, form) Width::kNone
 
 // Every row of the record's field list; those without a range have no name.
-#define RULE_ROW(member, offset, form, key, bind, range, job) \
+#define RULE_ROW(member, offset, form, key, bind, range, job, init, clean) \
   Rule(L"" #member, offsetof(OEMDEV, member), WIDTH_##form, OEMDEV_RANGE(range)),
 constexpr RangeRule kRules[] = {OEMDEV_FIELDS(RULE_ROW)};
 #undef RULE_ROW

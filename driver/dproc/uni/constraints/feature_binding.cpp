@@ -22,7 +22,8 @@ struct BINDENTRY {
 
 #define BIND_bind(width, ...) {__VA_ARGS__}, kWidth##width
 #define BIND_nobind {}, 0
-#define BIND_ROW(member, offset, form, key, bind, range, job) BINDENTRY{BIND_##bind, offsetof(OEMDEV, member)},
+#define BIND_ROW(member, offset, form, key, bind, range, job, init, clean) \
+  BINDENTRY{BIND_##bind, offsetof(OEMDEV, member)},
 constexpr BINDENTRY kRecordFields[] = {OEMDEV_FIELDS(BIND_ROW)};
 #undef BIND_ROW
 #undef BIND_bind

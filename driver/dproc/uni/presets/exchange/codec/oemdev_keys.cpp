@@ -99,7 +99,7 @@ void TableBuilder::Field(const KeyUse& use, const wchar_t* name, size_t offset, 
 
 std::vector<OemKey> BuildTable() {
   TableBuilder b;
-#define KEY_ROW(member, offset, form, key, bind, range, job) \
+#define KEY_ROW(member, offset, form, key, bind, range, job, init, clean) \
   b.Field<OEMDEV_MEMBER_TYPE(member)>(USE_##key, L"" #member, offsetof(OEMDEV, member), FORM_##form);
   OEMDEV_FIELDS(KEY_ROW)
 #undef KEY_ROW
