@@ -305,7 +305,7 @@ UIFEATUREDEF g_FeatureDefs[kFeatureDefCount + 1] = {
     {{115}, 1241, kRadio, "Paper_Unit", "Paper_Inch", 0, {}, 0},
     {{168}, 1904, kCombo, "EditEasy_Sharing", "", 0, {}, 0},
     {{168}, 1911, kButton, "EditEasy_Import", "", 0, {}, 0},
-    {{167}, 1905, kCombo, "SaveEasy_Sharing", "", 0, {}, 0},
+    {{167}, 1904, kCombo, "SaveEasy_Sharing", "", 0, {}, 0},
     {{2145}, 2147, kRadio, "CPE_CompositeMethod", "CPE_CopyProtect", 0, {}, 0},
     {{2145}, 2148, kRadio, "CPE_CompositeMethod", "CPE_Stamp", 0, {}, 0},
     {{2103, 2145}, 2105, kCombo, "CPE_SS_Color", "", 0, {2104, 2162}, 0},
