@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "common/resid/control_ids.h"
+#include "dproc/uni/pages/other/email_address.h"
 #include "dproc/uni/pages/protocol/page_services.h"
 
 enum : int {
@@ -25,8 +26,6 @@ enum : int {
   kEmailIcon = 1881,
   kSettingDefault = 1032,
 };
-
-inline constexpr int kEmailAddressBytes = 128;
 
 class AttestationSettingDialog {
  public:

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_text.h"
 #include "common/resid/control_ids.h"
 #include "dproc/uni/pages/protocol/page_services.h"
 
@@ -27,7 +29,9 @@ enum : int {
   kPasswordStopIcon = IDC_USERSET_PASSWORD_STOP,
 };
 
-inline constexpr int kJobNameBytes = 64;  // the custom job name in ANSI bytes
+// The custom job name in ANSI bytes: as many as the record's field keeps
+// characters.
+inline constexpr int kJobNameBytes = static_cast<int>(FieldChars(&OEMDEV::szJobName));
 
 class UserSettingDialog {
  public:
