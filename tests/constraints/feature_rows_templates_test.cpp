@@ -2,14 +2,18 @@
 // dialog it lists has (read from the built dialog library), or it is on the
 // list of rows whose page is not built yet; a row on that list still waits.
 // The list is printed, page by page, for the issues that build the pages.
+// The stop icon and the companions of a row are controls of its pages too.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dproc/uni/constraints/feature_defs.h"
 #include "dproc/uni/constraints/feature_rows_waiting.h"
@@ -144,6 +148,35 @@ TEST_F(FeatureRowsInTemplates, EveryRowNamesAControlOfItsPagesOrWaitsForItsPage)
   EXPECT_EQ(waiting, kFeatureRowsWaitingCount) << "a row of the waiting list names no row of the table";
   std::cout << waiting << " constraint rows wait for their page:\n";
   for (const auto& [page, rows] : waitingByPage) std::cout << "  " << page << ":" << rows << "\n";
+}
+
+// A row's stop icon and the controls greyed with it are each in the template
+// of one of its pages at least (a page may leave a companion out, as the
+// Basic page's media type has an information icon the Paper Setting
+// dialogs lack).
+TEST_F(FeatureRowsInTemplates, EveryStopIconAndCompanionIsAControlOfTheRowsPages) {
+  // The colour balance page's template has no control 1758 yet.
+  const std::set<std::pair<std::string, int>> companionsWaiting = {{"ColAdj_Cyan", 1758}};
+  for (const UIFEATUREDEF* row = g_FeatureDefs; row->keyword[0] != '\0'; ++row) {
+    if (row->pages[0] == 0 || WaitsForItsPage(*row)) continue;
+    std::set<int> shown;
+    for (int page : row->pages) {
+      if (page == 0) break;
+      std::set<int> controls;
+      Controls(page, &controls);
+      shown.insert(controls.begin(), controls.end());
+    }
+    std::vector<int> ids(std::begin(row->related), std::end(row->related));
+    ids.erase(std::find(ids.begin(), ids.end(), 0), ids.end());
+    if (row->stopIconId != 0) ids.push_back(row->stopIconId);
+    for (int id : ids) {
+      if (companionsWaiting.contains({row->keyword, id})) {
+        EXPECT_FALSE(shown.contains(id)) << RowName(*row) << ": control " << id << " is there now";
+      } else {
+        EXPECT_TRUE(shown.contains(id)) << RowName(*row) << ": control " << id << " is in no template of its pages";
+      }
+    }
+  }
 }
 
 }  // namespace

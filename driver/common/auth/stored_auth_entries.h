@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/oemdev/oemdev.h"
+
 #pragma pack(push, 1)
 
 struct USERAUTHENTRIES {
@@ -40,3 +42,12 @@ static_assert(offsetof(USERAUTHENTRIES, expenseCode) == 413);
 static_assert(offsetof(USERAUTHENTRIES, expenseCodePassword) == 422);
 static_assert(offsetof(USERAUTHENTRIES, expenseCodePasswordLen) == 495);
 static_assert(sizeof(USERAUTHENTRIES) == 497);
+
+// The texts are as wide as the record's fields they are copied from.
+static_assert(sizeof(USERAUTHENTRIES::userName) == sizeof(OEMDEV::szRecipientUserName));
+static_assert(sizeof(USERAUTHENTRIES::userPassword) == sizeof(OEMDEV::szRecipientPassword));
+static_assert(sizeof(USERAUTHENTRIES::departmentName) == sizeof(OEMDEV::szDepartmentName));
+static_assert(sizeof(USERAUTHENTRIES::departmentPassword) == sizeof(OEMDEV::szDepartmentPassword));
+static_assert(sizeof(USERAUTHENTRIES::treeDomainName) == sizeof(OEMDEV::szTreeDomainName));
+static_assert(sizeof(USERAUTHENTRIES::expenseCode) == sizeof(OEMDEV::szExpenseCode));
+static_assert(sizeof(USERAUTHENTRIES::expenseCodePassword) == sizeof(OEMDEV::szExpenseCodePassword));

@@ -7,6 +7,19 @@
 
 #include <cstddef>
 
+// The units a text field of a record holds, its terminator included, and
+// the characters it keeps before the terminator: read from the member's
+// declaration, the one place a width is written, so that limits, copies and
+// readers follow the record (FieldUnits(&OEMDEV::szChapterPage)).
+template <class Record, typename C, size_t N>
+constexpr size_t FieldUnits(C (Record::*)[N]) {
+  return N;
+}
+template <class Record, typename C, size_t N>
+constexpr size_t FieldChars(C (Record::*)[N]) {
+  return N - 1;
+}
+
 // Both also run at compile time, for records that start with their texts as
 // constant initialisers.
 template <size_t N>

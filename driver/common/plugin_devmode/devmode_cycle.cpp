@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <vector>
 
 #include "common/facts/excel_job_ctrl.h"
@@ -37,7 +38,9 @@ bool ExcelJobCtrlOn(const PluginModel& model, DevModeFacts& facts) {
 
 // The renderer may run in the spooler: the application the job came from is
 // the one the private part recorded when it was made.
-bool RecordedByExcel(const OEMDEV& oem) { return _wcsnicmp(oem.szHostProcessName, L"EXCEL.EXE", 15) == 0; }
+bool RecordedByExcel(const OEMDEV& oem) {
+  return _wcsnicmp(oem.szHostProcessName, L"EXCEL.EXE", std::size(oem.szHostProcessName) - 1) == 0;
+}
 
 // The user size in the private part, the width kept inside what the device
 // feeds when the paper is very long.

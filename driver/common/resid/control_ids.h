@@ -510,6 +510,8 @@
 #define IDC_FNT_PRN_FONT 1283
 
 // Color Adjustment (197): label, slider, "0", min, max, edit, spin, unit.
+// The colour-adjust view's Brightness/Contrast/Chroma page (147) has the
+// brightness and contrast controls under the same ids, and the chroma ones.
 #define IDC_CAD_DENSITY_LABEL 2357
 #define IDC_CAD_DENSITY_SLIDER 2363
 #define IDC_CAD_DENSITY_ZERO 2362
@@ -534,6 +536,12 @@
 #define IDC_CAD_CONTRAST_EDIT 1459
 #define IDC_CAD_CONTRAST_SPIN 1460
 #define IDC_CAD_CONTRAST_UNIT 1461
+#define IDC_CAD_CHROMA_LABEL 1470
+#define IDC_CAD_CHROMA_SLIDER 1472
+#define IDC_CAD_CHROMA_MIN 1474
+#define IDC_CAD_CHROMA_MAX 1476
+#define IDC_CAD_CHROMA_EDIT 1478
+#define IDC_CAD_CHROMA_SPIN 1479
 
 // Overlay Information (templates 119, recorded forms, and 195, forms held in
 // the device); the form list is 1326 as on the page.
@@ -567,5 +575,158 @@
 #define IDC_OFM_LOCATION_LABEL 1617
 #define IDC_OFM_LOCATION 1619
 #define IDC_OFM_LOCATION_STOP 1643
+
+// Colour-adjust view (template 146): the object choice.
+#define IDC_CAV_ALL_OBJECTS 1740
+#define IDC_CAV_EACH_OBJECT 1741
+#define IDC_CAV_OBJECT_LIST 1739
+// Its Brightness/Contrast/Chroma page (147): the colour matching type and
+// the stop icons of the three settings (the controls are the IDC_CAD_ ones).
+#define IDC_CAV_MATCHING_LABEL 1742
+#define IDC_CAV_MATCHING 1744
+#define IDC_CAV_MATCHING_STOP 2281
+#define IDC_CAV_BRIGHTNESS_STOP 2231
+#define IDC_CAV_CONTRAST_STOP 2232
+#define IDC_CAV_CHROMA_STOP 2233
+// Its colour balance page (148): label, slider, min, max, edit and spin of
+// each colour, and the one stop icon of the page.
+#define IDC_CAV_CYAN_LABEL 1754
+#define IDC_CAV_CYAN_SLIDER 1755
+#define IDC_CAV_CYAN_MIN 1774
+#define IDC_CAV_CYAN_MAX 1775
+#define IDC_CAV_CYAN_EDIT 1756
+#define IDC_CAV_CYAN_SPIN 1757
+#define IDC_CAV_MAGENTA_LABEL 1759
+#define IDC_CAV_MAGENTA_SLIDER 1760
+#define IDC_CAV_MAGENTA_MIN 1764
+#define IDC_CAV_MAGENTA_MAX 1765
+#define IDC_CAV_MAGENTA_EDIT 1761
+#define IDC_CAV_MAGENTA_SPIN 1762
+#define IDC_CAV_YELLOW_LABEL 1766
+#define IDC_CAV_YELLOW_SLIDER 1767
+#define IDC_CAV_YELLOW_MIN 1768
+#define IDC_CAV_YELLOW_MAX 1770
+#define IDC_CAV_YELLOW_EDIT 1771
+#define IDC_CAV_YELLOW_SPIN 1772
+#define IDC_CAV_BLACK_LABEL 1481
+#define IDC_CAV_BLACK_SLIDER 1483
+#define IDC_CAV_BLACK_MIN 1484
+#define IDC_CAV_BLACK_MAX 1485
+#define IDC_CAV_BLACK_EDIT 1487
+#define IDC_CAV_BLACK_SPIN 1488
+#define IDC_CAV_BALANCE_STOP 2226
+// Its grey compensation, screen and smoothing page (149).
+#define IDC_CAV_GREY_LABEL 1776
+#define IDC_CAV_GREY 1777
+#define IDC_CAV_GREY_STOP 2282
+#define IDC_CAV_SCREEN_LABEL 1746
+#define IDC_CAV_SCREEN 1748
+#define IDC_CAV_SMOOTHING_LABEL 1750
+#define IDC_CAV_SMOOTHING 1752
+#define IDC_CAV_SMOOTHING_STOP 2221
+// Its graphics object's page (162).
+#define IDC_CAV_MATCH_BALANCE_LABEL 1883
+#define IDC_CAV_MATCH_BALANCE 1887
+#define IDC_CAV_SCREEN_SMOOTH_LABEL 1885
+#define IDC_CAV_SCREEN_SMOOTH 1889
+// Its profile page (189): label, list and stop icon of each profile, the
+// paper colour switch and the CMYK grey.
+#define IDC_CAV_RGB_SOURCE_LABEL 2267
+#define IDC_CAV_RGB_SOURCE 2268
+#define IDC_CAV_RGB_SOURCE_STOP 2518
+#define IDC_CAV_DESTINATION_LABEL 2269
+#define IDC_CAV_DESTINATION 2270
+#define IDC_CAV_DESTINATION_STOP 2519
+#define IDC_CAV_SIMULATION_LABEL 2272
+#define IDC_CAV_SIMULATION 2273
+#define IDC_CAV_SIMULATION_STOP 2271
+#define IDC_CAV_PAPER_COLOR 2274
+#define IDC_CAV_PAPER_COLOR_STOP 2520
+#define IDC_CAV_CMYK_GREY_LABEL 2275
+#define IDC_CAV_CMYK_GREY 2276
+#define IDC_CAV_CMYK_GREY_STOP 2521
+
+// Color Setting dialogs (templates 122 to 125 and 128): the images' RGB
+// intent.
+#define IDC_CLS_IMAGE_INTENT_LABEL 1468
+#define IDC_CLS_IMAGE_INTENT 1354
+#define IDC_CLS_IMAGE_INTENT_STOP 1402
+
+// Save Easy Set (template 167) and Edit Easy Set (168) dialogs: the sharing
+// switch; the import button of the edit dialog.
+#define IDC_EASY_SHARING 1904
+#define IDC_EASY_IMPORT 1911
+
+// Configure page (template 102): the device option choice beside the option
+// list, the option acquisition, the web connection and its start-up.
+#define IDC_CONFIG_OPTION_LABEL 1079
+#define IDC_CONFIG_OPTION 1081
+#define IDC_CONFIG_OPTION_STOP 2502
+#define IDC_CONFIG_ACQUIRE 1062
+#define IDC_CONFIG_ACQUISITION_SETTING 1858
+#define IDC_CONFIG_WEB_LABEL 1840
+#define IDC_CONFIG_WEB 1841
+#define IDC_CONFIG_WEB_STOP 2222
+#define IDC_CONFIG_START_UP 1842
+// Acquisition Setting dialog (template 154).
+#define IDC_ACQ_AUTO 1851
+#define IDC_ACQ_DEST_PORT 1852
+#define IDC_ACQ_DEST_NAMED 1855
+#define IDC_ACQ_DEST_NAME 1857
+// Settings page (template 107): its switches.
+#define IDC_SETTINGS_CONSTRAINT_MESSAGE 1106
+#define IDC_SETTINGS_SERVER_FORM 1238
+#define IDC_SETTINGS_FIRST_SHEET_ALL 1864
+#define IDC_SETTINGS_HARD_SECURITY 1863
+#define IDC_SETTINGS_EMF_SPOOL 2266
+#define IDC_SETTINGS_EMF_SPOOL_STOP 2503
+// Custom Paper Setting dialog (template 115); its list is
+// IDC_CUSTOM_PAPER_LIST above.
+#define IDC_CUSTOM_PAPER_LIST_LABEL 1546
+#define IDC_CUSTOM_PAPER_ADD 1549
+#define IDC_CUSTOM_PAPER_DELETE 1550
+#define IDC_CUSTOM_PAPER_NAME_LABEL 1552
+#define IDC_CUSTOM_PAPER_NAME 1553
+#define IDC_CUSTOM_PAPER_WIDTH_LABEL 1554
+#define IDC_CUSTOM_PAPER_WIDTH 1555
+#define IDC_CUSTOM_PAPER_WIDTH_SPIN 1556
+#define IDC_CUSTOM_PAPER_WIDTH_RANGE 1557
+#define IDC_CUSTOM_PAPER_LENGTH 1559
+#define IDC_CUSTOM_PAPER_MM 1240
+#define IDC_CUSTOM_PAPER_INCH 1241
+
+// User Setting dialog (template 131): the job name and the secure print
+// password.
+#define IDC_USERSET_JOB_NAME_GROUP 1413
+#define IDC_USERSET_JOB_NAME_AUTO 1414
+#define IDC_USERSET_JOB_NAME_CUSTOM 1416
+#define IDC_USERSET_JOB_NAME 1417
+#define IDC_USERSET_HIDE_PASSWORD 1418
+#define IDC_USERSET_PASSWORD_GROUP 1420
+#define IDC_USERSET_PASSWORD_DIGITS 1422
+#define IDC_USERSET_PASSWORD 2027
+#define IDC_USERSET_PASSWORD_STOP 1615
+// User authentication dialog (template 2171).
+#define IDC_USERAUTH_SERVER_SETTING 2174
+#define IDC_USERAUTH_VERIFY 2177
+// Authentication server dialog (template 2178).
+#define IDC_AUTHSV_SERVER_LABEL 2179
+#define IDC_AUTHSV_SERVER 2180
+#define IDC_AUTHSV_TREE_DOMAIN_LABEL 2181
+#define IDC_AUTHSV_TREE_DOMAIN 2182
+#define IDC_AUTHSV_EXPENSE_CODE_LABEL 2183
+#define IDC_AUTHSV_EXPENSE_CODE 2184
+#define IDC_AUTHSV_EXPENSE_PASSWORD_LABEL 2185
+#define IDC_AUTHSV_EXPENSE_PASSWORD 2186
+// Attestation (158), e-mail (159) and department (160) settings dialogs.
+#define IDC_ATTEST_PUBLIC_USER 1871
+#define IDC_ATTEST_RECIPIENT_USER 1872
+#define IDC_ATTEST_USER_NAME 1874
+#define IDC_ATTEST_PASSWORD 2028
+#define IDC_EMAILSET_ADDRESS_LABEL 1879
+#define IDC_EMAILSET_ADDRESS 1880
+#define IDC_DEPT_NAME 1870
+#define IDC_DEPT_PASSWORD_LABEL 1340
+#define IDC_DEPT_PASSWORD 2029
 
 #endif  // ZEPLOR_RESID_CONTROL_IDS_H

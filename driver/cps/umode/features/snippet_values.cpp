@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/features/feature_setup.h"
@@ -91,7 +92,7 @@ bool NamedValue(const OEMDEV& oem, const char* name, size_t maxLength, char* out
       return place != nullptr && plain(place);
     }
     if (strcmp(name, p.downloadName) == 0) {
-      WideCharToMultiByte(CP_ACP, 0, record.szDownloadName, static_cast<int>(wcsnlen(record.szDownloadName, 41)), text,
+      WideCharToMultiByte(CP_ACP, 0, record.szDownloadName, static_cast<int>(wcsnlen(record.szDownloadName, std::size(record.szDownloadName))), text,
                           sizeof text - 1, nullptr, nullptr);
       return escaped(text, sizeof text);
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "common/devdesc/builtin_trays.h"
 #include "cps/umode/macro/chapter_pages.h"
@@ -210,7 +211,7 @@ bool ValueJobName(const MacroJob& j, P, ProducedValue* out) {
 }
 
 bool ValueJobNameCustom(const MacroJob& j, P, ProducedValue* out) {
-  out->wide = WideField(j.oem->szJobName, 65);
+  out->wide = WideField(j.oem->szJobName, std::size(j.oem->szJobName));
   return true;
 }
 
@@ -223,7 +224,7 @@ bool ValueHostName(const MacroJob& j, P p, ProducedValue* out) {
 }
 
 bool ValueEmailAddress(const MacroJob& j, P, ProducedValue* out) {
-  return Text(out, Field(j.oem->szEmailAddress, 129));
+  return Text(out, Field(j.oem->szEmailAddress, sizeof j.oem->szEmailAddress));
 }
 
 bool ValueAccessNumber(const MacroJob& j, P, ProducedValue* out) { return PrinterAccessNumber(j, &out->text); }
@@ -345,7 +346,8 @@ bool ValueImgShiftMFP_BackO(const MacroJob& j, P, ProducedValue* out) {
 }
 
 bool ValueRecipientUserName(const MacroJob& j, P, ProducedValue* out) {
-  out->wide = Stored(j) ? WideField(j.entries.userName, 81) : WideField(j.oem->szRecipientUserName, 81);
+  out->wide = Stored(j) ? WideField(j.entries.userName, std::size(j.entries.userName))
+                        : WideField(j.oem->szRecipientUserName, std::size(j.oem->szRecipientUserName));
   return true;
 }
 
@@ -357,7 +359,8 @@ bool ValueRecipientPassword(const MacroJob& j, P, ProducedValue* out) {
 bool ValuePublicUser(const MacroJob&, P, ProducedValue* out) { return Text(out, "Public"); }
 
 bool ValueDepartmentName(const MacroJob& j, P, ProducedValue* out) {
-  return StoredOrOwn(j, j.entries.departmentName, 9, j.oem->szDepartmentName, 9, out);
+  return StoredOrOwn(j, j.entries.departmentName, sizeof j.entries.departmentName, j.oem->szDepartmentName,
+                     sizeof j.oem->szDepartmentName, out);
 }
 
 bool ValueDepartmentPassword(const MacroJob& j, P, ProducedValue* out) {
@@ -370,11 +373,13 @@ bool ValueServerSetting(const MacroJob& j, P, ProducedValue* out) {
 }
 
 bool ValueTreeDomainName(const MacroJob& j, P, ProducedValue* out) {
-  return StoredOrOwn(j, j.entries.treeDomainName, 81, j.oem->szTreeDomainName, 81, out);
+  return StoredOrOwn(j, j.entries.treeDomainName, sizeof j.entries.treeDomainName, j.oem->szTreeDomainName,
+                     sizeof j.oem->szTreeDomainName, out);
 }
 
 bool ValueExpenseCode(const MacroJob& j, P, ProducedValue* out) {
-  return StoredOrOwn(j, j.entries.expenseCode, 9, j.oem->szExpenseCode, 9, out);
+  return StoredOrOwn(j, j.entries.expenseCode, sizeof j.entries.expenseCode, j.oem->szExpenseCode, sizeof j.oem->szExpenseCode,
+                     out);
 }
 
 bool ValueExpenseCodePassword(const MacroJob& j, P, ProducedValue* out) {

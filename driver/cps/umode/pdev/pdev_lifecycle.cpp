@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <new>
 
 #include "common/oemdev/record_facts.h"
@@ -127,10 +128,13 @@ const FieldRange kSetupFields[] = {
     SUBFIELD(WmkInfo, bFstPg),
 };
 
-bool TextDiffers(const WCHAR* a, const WCHAR* b, size_t capacity) { return wcsncmp(a, b, capacity) != 0; }
+template <size_t N>
+bool TextDiffers(const WCHAR (&a)[N], const WCHAR (&b)[N]) {
+  return wcsncmp(a, b, N) != 0;
+}
 
 bool ProfileDiffers(const PROFILEENTRY& a, const PROFILEENTRY& b) {
-  return TextDiffers(a.szProfileName, b.szProfileName, 41) || TextDiffers(a.szDownloadName, b.szDownloadName, 41);
+  return TextDiffers(a.szProfileName, b.szProfileName) || TextDiffers(a.szDownloadName, b.szDownloadName);
 }
 
 bool SetupDiffers(const OEMDEV& a, const OEMDEV& b) {
@@ -141,8 +145,7 @@ bool SetupDiffers(const OEMDEV& a, const OEMDEV& b) {
   const int ohp_a = a.bOHP != 0 ? a.nOHPMode : 0;
   const int ohp_b = b.bOHP != 0 ? b.nOHPMode : 0;
   if (ohp_a != ohp_b) return true;
-  if (TextDiffers(a.WmkInfo.szFontName, b.WmkInfo.szFontName, 32) ||
-      TextDiffers(a.WmkInfo.szWmkStr, b.WmkInfo.szWmkStr, 129))
+  if (TextDiffers(a.WmkInfo.szFontName, b.WmkInfo.szFontName) || TextDiffers(a.WmkInfo.szWmkStr, b.WmkInfo.szWmkStr))
     return true;
   const PROFILEENTRY OEMDEV::*profiles[] = {&OEMDEV::CharRGBSc,  &OEMDEV::ImageRGBSc,  &OEMDEV::GraphRGBSc,
                                             &OEMDEV::SimProfile, &OEMDEV::DestProfile, &OEMDEV::ImageDestSc,

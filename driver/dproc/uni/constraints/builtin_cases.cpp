@@ -18,7 +18,7 @@ namespace {
 
 // Controls of pages whose templates are not built yet; the others by their
 // names in control_ids.h.
-constexpr int32_t kCtlEmfSpool = 2266;
+constexpr int32_t kCtlEmfSpool = IDC_SETTINGS_EMF_SPOOL;
 constexpr int32_t kCtlOverlay = IDC_WO_OVERLAY;
 constexpr int32_t kCtlOvlCreate = IDC_WO_CREATE_FORM;
 constexpr int32_t kCtlUserAuthentication = 1159;

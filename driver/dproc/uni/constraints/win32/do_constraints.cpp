@@ -3,6 +3,7 @@
 #include "dproc/uni/constraints/constraint_marks.h"
 #include "common/contracts/dproc_funcs.h"
 
+#include "common/resid/control_ids.h"
 #include "dproc/uni/constraints/constraint_pass.h"
 #include "dproc/uni/constraints/feature_binding.h"
 #include "dproc/uni/constraints/paper_dialog_mark.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kCustomPaperList = 1547;
+constexpr int kCustomPaperList = IDC_CUSTOM_PAPER_LIST;
 
 void* DeviceSettingOf(const char* keyword, OEMDEV* oem, DEVOPTION* opt, int32_t* width) {
   const DDPROCFUNCS& dd = DDProc();

@@ -2,6 +2,7 @@
 
 #include "common/fonts/font_lookup.h"
 #include "common/handles/handles.h"
+#include "common/oemdev/oemdev_text.h"
 #include "dproc/uni/sheet/controls/message_text.h"
 
 namespace {
@@ -33,8 +34,8 @@ std::vector<RESOLUTIONFIT> FitWatermarkSizesOnScreen(const RESOLUTIONROW* rows, 
     ReleaseDC(nullptr, screen);
     return {};
   }
-  WCHAR text[129];
-  lstrcpynW(text, w.szWmkStr, 129);
+  WCHAR text[FieldUnits(&WMKINFO::szWmkStr)];
+  lstrcpynW(text, w.szWmkStr, FieldUnits(&WMKINFO::szWmkStr));
   const int length = lstrlenW(text);
   bool failed = false;
   const MeasureAt measure = [&](int size, int ydpi) {

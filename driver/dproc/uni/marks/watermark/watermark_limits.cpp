@@ -1,6 +1,7 @@
 #include "dproc/uni/marks/watermark/watermark_limits.h"
 
 #include <cwchar>
+#include <iterator>
 
 namespace {
 
@@ -13,8 +14,8 @@ bool In(int value, const WatermarkRange& range) { return value >= range.low && v
 }  // namespace
 
 WatermarkFault FindWatermarkFault(const WMKINFO& w) {
-  if (wcsnlen(w.szWmkTitle, 32) == 0) return {L"szWmkTitle", L"a watermark needs a title"};
-  if (wcsnlen(w.szWmkStr, 129) == 0) return {L"szWmkStr", L"a watermark needs a text"};
+  if (wcsnlen(w.szWmkTitle, std::size(w.szWmkTitle)) == 0) return {L"szWmkTitle", L"a watermark needs a title"};
+  if (wcsnlen(w.szWmkStr, std::size(w.szWmkStr)) == 0) return {L"szWmkStr", L"a watermark needs a text"};
   if (!In(w.wSize, kWatermarkSizeRange)) return {L"wSize", L"the size " + Between(kWatermarkSizeRange)};
   if (!In(w.nAngle, kWatermarkAngleRange)) return {L"nAngle", L"the angle " + Between(kWatermarkAngleRange)};
   if (!In(w.ptWmkPos.x, kWatermarkPositionRange))

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/oemdev/oemdev_records.h"
+#include "common/oemdev/oemdev_text.h"
 
 struct WatermarkRange {
   int low;
@@ -18,7 +19,7 @@ struct WatermarkRange {
 inline constexpr WatermarkRange kWatermarkSizeRange{7, 600};        // points
 inline constexpr WatermarkRange kWatermarkAngleRange{-180, 180};    // degrees
 inline constexpr WatermarkRange kWatermarkPositionRange{-100, 100};  // percent of half the page
-inline constexpr int kWatermarkTitleChars = 31;                     // a title's characters as stored
+inline constexpr int kWatermarkTitleChars = static_cast<int>(FieldChars(&WMKINFO::szWmkTitle));  // as stored
 
 // A field of a record that cannot be taken: its member name (as the
 // settings file's keys spell it) and what is wrong with it.

@@ -150,10 +150,10 @@ void SetPreviewFontStyle(WMKPREVIEW* p, int style) {
 
 void SetWatermarkPreview(WMKPREVIEW* p, const WMKINFO& w) {
   if (p == nullptr) return;
-  lstrcpynW(p->text, w.szWmkStr, 64);
+  lstrcpynW(p->text, w.szWmkStr, std::size(p->text));
   p->font = GetFaceLogFont(w.szFontName);
   p->font.lfOutPrecision = OUT_TT_ONLY_PRECIS;
-  lstrcpynW(p->font.lfFaceName, w.szFontName, 32);
+  lstrcpynW(p->font.lfFaceName, w.szFontName, std::size(p->font.lfFaceName));
   if (lstrcmpW(p->font.lfFaceName, L"Courier") == 0) lstrcpynW(p->font.lfFaceName, L"Courier New", 32);
   SetPreviewFontStyle(p, w.nStyle);
   p->font.lfHeight = static_cast<LONG>(w.wSize);

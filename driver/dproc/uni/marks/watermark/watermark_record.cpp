@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 
 #include "common/oemdev/oemdev_records.h"
 #include "common/fonts/font_lookup.h"
@@ -57,7 +58,7 @@ void ValidateWatermarkFont(WMKINFO* record) {
   if (display != nullptr) DeleteDC(display);
   if (installed) return;
   std::memset(record->szFontName, 0, sizeof record->szFontName);
-  lstrcpynW(record->szFontName, kFallbackWatermarkFace, 32);
+  lstrcpynW(record->szFontName, kFallbackWatermarkFace, std::size(record->szFontName));
 }
 
 void SelectWatermarkRecord(PAGECONTEXT* context, OEMDEV* oem) {

@@ -1,6 +1,7 @@
 #include "dproc/uni/pages/coladjust/balance_page.h"
 
 #include "common/handles/handles.h"
+#include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/coladjust/coladjust_default.h"
@@ -23,7 +24,7 @@ const BALANCEROW kBalanceRows[4] = {
 
 namespace {
 
-constexpr int kStop = 2226, kDefault = 1032;
+constexpr int kStop = IDC_CAV_BALANCE_STOP, kDefault = 1032;
 constexpr int kValidationOrder[] = {2, 1, 0, 3};  // cyan, magenta, yellow, black
 
 const DWORD kHelpIds[] = {

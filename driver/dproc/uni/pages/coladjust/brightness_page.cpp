@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/features/option_tables.h"
+#include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/coladjust/coladjust_default.h"
@@ -28,7 +29,7 @@ const ADJUSTROW kAdjustRows[3] = {
 
 namespace {
 
-constexpr int kTypeLabel = 1742, kTypeList = 1744, kTypeStop = 2281, kDefault = 1032;
+constexpr int kTypeLabel = IDC_CAV_MATCHING_LABEL, kTypeList = IDC_CAV_MATCHING, kTypeStop = IDC_CAV_MATCHING_STOP, kDefault = 1032;
 
 const DWORD kHelpIds[] = {
     1742, 6180, 1744, 6180, 2281, 6180,                                                          //

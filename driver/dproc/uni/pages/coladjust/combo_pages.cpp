@@ -1,6 +1,7 @@
 #include "dproc/uni/pages/coladjust/combo_pages.h"
 
 #include "common/features/option_tables.h"
+#include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/constraints/win32/enable_feature_control.h"
 #include "dproc/uni/pages/coladjust/coladjust_default.h"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr int kDefault = 1032;
-constexpr int kSmoothingLabel = 1750, kSmoothing = 1752, kSmoothingStop = 2221;
+constexpr int kSmoothingLabel = IDC_CAV_SMOOTHING_LABEL, kSmoothing = IDC_CAV_SMOOTHING, kSmoothingStop = IDC_CAV_SMOOTHING_STOP;
 
 template <int8_t COLOROTHERS::*Field>
 int8_t* OthersField(OEMDEV& oem, int settings, int object) {

@@ -7,6 +7,7 @@
 #include "common/ownerdraw/owner_draw_items.h"
 #include "common/profiles/profile_choice.h"
 #include "common/profiles/profile_display_name.h"
+#include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/constraints/win32/enable_feature_control.h"
 #include "dproc/uni/pages/coladjust/coladjust_default.h"
@@ -29,8 +30,8 @@ const PROFILECOMBO kProfileCombos[3] = {
 
 namespace {
 
-constexpr int kMatchPaper = 2274, kMatchPaperStop = 2520;
-constexpr int kGreyLabel = 2275, kGrey = 2276, kGreyStop = 2521;
+constexpr int kMatchPaper = IDC_CAV_PAPER_COLOR, kMatchPaperStop = IDC_CAV_PAPER_COLOR_STOP;
+constexpr int kGreyLabel = IDC_CAV_CMYK_GREY_LABEL, kGrey = IDC_CAV_CMYK_GREY, kGreyStop = IDC_CAV_CMYK_GREY_STOP;
 constexpr int kDefault = 1032;
 constexpr int kPageId = 189;
 // A list entry's display name is cut to this many characters.

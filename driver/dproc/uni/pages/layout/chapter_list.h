@@ -7,9 +7,11 @@
 
 #include <string>
 
+#include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_text.h"
 #include "dproc/uni/pages/paper/basic_texts.h"
 
-inline constexpr size_t kChapterBytes = 160;
+inline constexpr size_t kChapterBytes = FieldChars(&OEMDEV::szChapterPage);
 inline constexpr uint32_t kChapterMaxPage = 9999;
 inline constexpr uint32_t kChapterMaxPages = 30;
 

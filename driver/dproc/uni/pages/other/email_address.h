@@ -1,5 +1,5 @@
 // The e-mail address of the job's notification as the Other page takes it:
-// ANSI text of at most 128 bytes (cut between characters, as the chapter
+// ANSI text of at most the bytes its record field keeps (128) (cut between characters, as the chapter
 // list is), checked before the page is left.
 #pragma once
 
@@ -7,7 +7,10 @@
 
 #include <string>
 
-inline constexpr size_t kEmailAddressBytes = 128;
+#include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_text.h"
+
+inline constexpr size_t kEmailAddressBytes = FieldChars(&OEMDEV::szEmailAddress);
 
 enum class EmailCheck { Valid, Malformed };
 // Empty is valid; any other address needs exactly one at sign, neither first

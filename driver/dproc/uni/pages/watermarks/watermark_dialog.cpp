@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,7 +55,10 @@ constexpr int kPermissionList[] = {IDC_WMD_LIST,     IDC_WMD_UP,          IDC_WM
                                    IDC_WMD_Y_SPIN,   IDC_WMD_CENTER,      IDC_WMD_SHARING,   IDC_WMD_TRANSPARENT,
                                    IDC_WMD_FIRST_PAGE, IDC_WMD_REPEAT,    IDC_WMD_DEFAULT};
 
-std::wstring Text(const WCHAR* field, size_t capacity) { return std::wstring(field, wcsnlen(field, capacity)); }
+template <size_t N>
+std::wstring Text(const WCHAR (&field)[N]) {
+  return std::wstring(field, wcsnlen(field, N));
+}
 
 // The field's number when it is one (a minus sign and digits), else false.
 bool NumberIn(const std::wstring& text, const WatermarkRange& range, int* value) {
@@ -163,7 +167,7 @@ void WatermarkDialog::FillList() {
         break;
       }
     }
-    v.AddItem(IDC_WMD_LIST, Text(row.szName, 32), reinterpret_cast<LPARAM>(item));
+    v.AddItem(IDC_WMD_LIST, Text(row.szName), reinterpret_cast<LPARAM>(item));
   }
 }
 
@@ -188,11 +192,11 @@ void WatermarkDialog::LoadEdited() {
 void WatermarkDialog::ShowEdited() {
   DlgView& v = env_.view;
   const WMKINFO& w = env_.oem->WmkInfo;
-  v.SetText(IDC_WMD_NAME, Text(w.szWmkTitle, 32));
-  v.SetText(IDC_WMD_TEXT, Text(w.szWmkStr, 129));
+  v.SetText(IDC_WMD_NAME, Text(w.szWmkTitle));
+  v.SetText(IDC_WMD_TEXT, Text(w.szWmkStr));
   int font = kNoItem;
   for (int i = 0; i < v.ItemCount(IDC_WMD_FONT); ++i) {
-    if (v.ItemText(IDC_WMD_FONT, i) == Text(w.szFontName, 32)) font = i;
+    if (v.ItemText(IDC_WMD_FONT, i) == Text(w.szFontName)) font = i;
   }
   v.SetSel(IDC_WMD_FONT, font);
   SelectRowValue(v, IDC_WMD_STYLE, w.nStyle);
@@ -303,14 +307,14 @@ bool WatermarkDialog::Validate() {
   for (int i = 0; i < v.ItemCount(IDC_WMD_LIST); ++i) {
     const WMITEM* item = ItemAt(i);
     if (i == env_.oem->wWmkListPos || item == nullptr) continue;
-    if (title == Text(item->info.szWmkTitle, 32)) {
+    if (title == Text(item->info.szWmkTitle)) {
       Warn(kUnusable, kSameName, title);
       v.Focus(IDC_WMD_NAME);
       return false;
     }
   }
   std::memset(w.szWmkTitle, 0, sizeof w.szWmkTitle);
-  lstrcpynW(w.szWmkTitle, title.c_str(), 32);
+  lstrcpynW(w.szWmkTitle, title.c_str(), std::size(w.szWmkTitle));
   const std::wstring text = v.GetText(IDC_WMD_TEXT).substr(0, 128);
   if (text.empty()) {
     Warn(kIncomplete, kNoText, L"");
@@ -318,11 +322,11 @@ bool WatermarkDialog::Validate() {
     return false;
   }
   std::memset(w.szWmkStr, 0, sizeof w.szWmkStr);
-  lstrcpynW(w.szWmkStr, text.c_str(), 129);
+  lstrcpynW(w.szWmkStr, text.c_str(), std::size(w.szWmkStr));
   const int font = v.GetSel(IDC_WMD_FONT);
   if (font != kNoItem) {
     std::memset(w.szFontName, 0, sizeof w.szFontName);
-    lstrcpynW(w.szFontName, v.ItemText(IDC_WMD_FONT, font).c_str(), 32);
+    lstrcpynW(w.szFontName, v.ItemText(IDC_WMD_FONT, font).c_str(), std::size(w.szFontName));
   }
   int value = 0;
   if (!NumberIn(v.GetText(IDC_WMD_SIZE), kWatermarkSizeRange, &value)) {
@@ -374,7 +378,7 @@ bool WatermarkDialog::Commit() {
     edited->info = env_.oem->WmkInfo;
     edited->shared = Shared() ? 1 : 0;
     // The list shows the title the watermark now has.
-    RenameItem(v, env_.oem->wWmkListPos, Text(edited->info.szWmkTitle, 32));
+    RenameItem(v, env_.oem->wWmkListPos, Text(edited->info.szWmkTitle));
   }
   if (const WMITEM* chosen = ItemAt(selected)) {
     env_.oem->WmkInfo = chosen->info;
@@ -512,8 +516,8 @@ void WatermarkDialog::OnSwitch(int id, uint8_t WMKINFO::*field) {
 void WatermarkDialog::OnDefault() {
   DlgView& v = env_.view;
   WMKINFO result = g_NewWatermarkTemplate;
-  lstrcpynW(result.szWmkTitle, v.GetText(IDC_WMD_NAME).c_str(), 32);
-  lstrcpynW(result.szWmkStr, v.GetText(IDC_WMD_TEXT).c_str(), 129);
+  lstrcpynW(result.szWmkTitle, v.GetText(IDC_WMD_NAME).c_str(), std::size(result.szWmkTitle));
+  lstrcpynW(result.szWmkStr, v.GetText(IDC_WMD_TEXT).c_str(), std::size(result.szWmkStr));
   const WMKINFO& w = env_.oem->WmkInfo;
   const WMKINFO* builtin = Shared() ? FindDefaultWatermark(w.szKey) : nullptr;
   if (builtin != nullptr) result = *builtin;
@@ -558,7 +562,7 @@ bool WatermarkDialog::Ok() {
     WMKINFO measured = env_.oem->WmkInfo;
     int size = 0;
     if (NumberIn(v.GetText(IDC_WMD_SIZE), kWatermarkSizeRange, &size)) measured.wSize = static_cast<uint16_t>(size);
-    lstrcpynW(measured.szWmkStr, v.GetText(IDC_WMD_TEXT).c_str(), 129);
+    lstrcpynW(measured.szWmkStr, v.GetText(IDC_WMD_TEXT).c_str(), std::size(measured.szWmkStr));
     const std::vector<RESOLUTIONFIT> fits = FitWatermarkSizesOnScreen(env_.desc->ResolutionRows, measured);
     const std::wstring text = FitWarningText(fits, measured.wSize,
                                              TooltipText(MessageRow(MsgBlock::Message, kFitFirstLine).c_str()).c_str(),
@@ -658,7 +662,8 @@ INT_PTR WatermarkDialog::Command(WORD code, WORD id) {
       return 1;
     case IDC_WMD_TEXT:
       if (code == EN_CHANGE) {
-        lstrcpynW(env_.oem->WmkInfo.szWmkStr, env_.view.GetText(IDC_WMD_TEXT).c_str(), 129);
+        lstrcpynW(env_.oem->WmkInfo.szWmkStr, env_.view.GetText(IDC_WMD_TEXT).c_str(),
+                  std::size(env_.oem->WmkInfo.szWmkStr));
         UpdatePreview();
       }
       return 1;
@@ -668,7 +673,8 @@ INT_PTR WatermarkDialog::Command(WORD code, WORD id) {
       if (code == CBN_SELENDOK) {
         DlgView& v = env_.view;
         WMKINFO& w = env_.oem->WmkInfo;
-        if (id == IDC_WMD_FONT && v.GetSel(id) != kNoItem) lstrcpynW(w.szFontName, v.ItemText(id, v.GetSel(id)).c_str(), 32);
+        if (id == IDC_WMD_FONT && v.GetSel(id) != kNoItem)
+          lstrcpynW(w.szFontName, v.ItemText(id, v.GetSel(id)).c_str(), std::size(w.szFontName));
         if (id == IDC_WMD_STYLE && SelectedRowValue(v, id) >= 0) w.nStyle = static_cast<int16_t>(SelectedRowValue(v, id));
         if (id == IDC_WMD_FRAME && SelectedRowValue(v, id) >= 0) w.wFrame = static_cast<uint16_t>(SelectedRowValue(v, id));
         env_.services.RunConstraints(id);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <string>
 
 #include "common/resid/control_ids.h"
@@ -63,7 +64,8 @@ WMKINFO* RecordNamedBy(SESSIONWORK* work, const WMORDER& row) {
 }
 
 bool SameTexts(const WMKINFO& a, const WMKINFO& b) {
-  return std::wcsncmp(a.szWmkTitle, b.szWmkTitle, 32) == 0 && std::wcsncmp(a.szWmkStr, b.szWmkStr, 129) == 0;
+  return std::wcsncmp(a.szWmkTitle, b.szWmkTitle, std::size(a.szWmkTitle)) == 0 &&
+         std::wcsncmp(a.szWmkStr, b.szWmkStr, std::size(a.szWmkStr)) == 0;
 }
 
 }  // namespace

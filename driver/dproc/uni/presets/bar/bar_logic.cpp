@@ -1,6 +1,7 @@
 #include "dproc/uni/presets/bar/bar_logic.h"
 
 #include <cwchar>
+#include <iterator>
 #include <memory>
 
 #include "common/session/session_accessors.h"
@@ -87,17 +88,18 @@ bool SyncEasySetState(const EasySetList* list, OEMDEV* oem) {
   const uint8_t state = PresetStateOf(current);
   WCHAR name[32] = {};
   if (current != nullptr && current->isDefault == 0) wcsncpy(name, current->header.name, 31);
-  if (oem->nPresetKind == state && (state == kPresetStateUntitled || wcsncmp(oem->szPresetName, name, 32) == 0))
+  if (oem->nPresetKind == state &&
+      (state == kPresetStateUntitled || wcsncmp(oem->szPresetName, name, std::size(oem->szPresetName)) == 0))
     return false;
   oem->nPresetKind = state;
-  wmemcpy(oem->szPresetName, name, 32);
+  wmemcpy(oem->szPresetName, name, std::size(oem->szPresetName));
   return true;
 }
 
 void ResetEasySetSelection(DlgView& view, EasySetList* list, OEMDEV* oem, const BarRights& rights) {
   if (list == nullptr || oem == nullptr) return;
   oem->nPresetKind = kPresetStateUntitled;
-  wmemset(oem->szPresetName, L'\0', 32);
+  wmemset(oem->szPresetName, L'\0', std::size(oem->szPresetName));
   list->current = nullptr;
   SelectEasySetComboItem(view, list);
   UpdateEasySetButtons(view, list, rights);

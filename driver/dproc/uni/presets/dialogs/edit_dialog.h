@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/oemdev/oemdev.h"
+#include "common/resid/control_ids.h"
 #include "dproc/uni/presets/dialogs/save_dialog.h"
 #include "dproc/uni/presets/exchange/codec/settings_work.h"
 #include "dproc/uni/presets/store/preset_list.h"
@@ -19,7 +20,7 @@ inline constexpr int kEditList = 1907;
 inline constexpr int kEditUp = 1908;
 inline constexpr int kEditDown = 1909;
 inline constexpr int kEditDelete = 1910;
-inline constexpr int kEditImport = 1911;
+inline constexpr int kEditImport = IDC_EASY_IMPORT;
 inline constexpr int kEditExport = 1912;
 inline constexpr int kEditOption = 1913;
 inline constexpr int kEditRemaining = 1918;

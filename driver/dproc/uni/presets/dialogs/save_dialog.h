@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "common/resid/control_ids.h"
 #include "common/session/ui_session.h"
 #include "dproc/uni/presets/store/preset_list.h"
 #include "dproc/uni/presets/store/session_store_target.h"
@@ -13,7 +14,7 @@
 inline constexpr int kSaveName = 1901;
 inline constexpr int kSaveIconCheck = 1902;
 inline constexpr int kSaveIconCombo = 1903;
-inline constexpr int kSaveSharing = 1904;
+inline constexpr int kSaveSharing = IDC_EASY_SHARING;
 inline constexpr int kSaveComment = 1906;
 inline constexpr int kSaveCommentChars = 255;
 inline constexpr int kDefaultPresetIcon = 56;

@@ -80,7 +80,7 @@ void RemapSubstituteFonts(OEMDEV* oem, const OEMDEV& builtin) {
   const int known = std::min<int>(builtin.SubFontEntryNum, kRows);
   for (int r = 0; r < rows; ++r) {
     for (int b = 0; b < known; ++b) {
-      if (_strnicmp(oem->SubTTFontName[r], builtin.SubTTFontName[b], 31) == 0) {
+      if (_strnicmp(oem->SubTTFontName[r], builtin.SubTTFontName[b], sizeof oem->SubTTFontName[r] - 1) == 0) {
         kept[count++] = b;
         break;
       }
@@ -91,9 +91,9 @@ void RemapSubstituteFonts(OEMDEV* oem, const OEMDEV& builtin) {
   memset(oem->SubPrnFontName, 0, sizeof oem->SubPrnFontName);
   memset(oem->SubTTFontNameNumber, 0, sizeof oem->SubTTFontNameNumber);
   for (int i = 0; i < count; ++i) {
-    memcpy(oem->SubTTFontName[i], builtin.SubTTFontName[kept[i]], 32);
+    memcpy(oem->SubTTFontName[i], builtin.SubTTFontName[kept[i]], sizeof oem->SubTTFontName[i]);
     oem->bySubPrnFontIndex[i] = builtin.bySubPrnFontIndex[kept[i]];
-    memcpy(oem->SubPrnFontName[i], builtin.SubPrnFontName[kept[i]], 32);
+    memcpy(oem->SubPrnFontName[i], builtin.SubPrnFontName[kept[i]], sizeof oem->SubPrnFontName[i]);
     oem->SubTTFontNameNumber[i] = builtin.SubTTFontNameNumber[kept[i]];
   }
   oem->SubFontEntryNum = static_cast<uint16_t>(count);

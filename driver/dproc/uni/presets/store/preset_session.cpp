@@ -1,6 +1,7 @@
 #include "dproc/uni/presets/store/preset_session.h"
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "common/contracts/dproc_funcs.h"
@@ -107,13 +108,13 @@ BOOL ApplyEasySet(const EasySetEntry& entry, PAGECONTEXT* context) {
   if (flags[kRestorePerPage] != 0) ApplyEasySetPerPageLists(*work, SessionPerPageListsOf(context));
   ApplyEasySetOverlayList(*work, GetSessionWork(context));
   ApplyEasySetWatermarks(*work, GetSessionWork(context), sharedToo);
-  wmemset(oem->szPresetName, L'\0', 32);
+  wmemset(oem->szPresetName, L'\0', std::size(oem->szPresetName));
   oem->nPresetKind = PresetStateOf(&entry);
   if (entry.isDefault != 0) {
     const OEMDEV* defaults = GetDefaultOEMDev(context);
     if (defaults != nullptr) oem->nOutputMethod = defaults->nOutputMethod;
   } else {
-    wcsncpy(oem->szPresetName, entry.header.name, 31);
+    wcsncpy(oem->szPresetName, entry.header.name, std::size(oem->szPresetName) - 1);
   }
   NormaliseForSession(context, oem);
   RestorePublicSettings(context, oem);

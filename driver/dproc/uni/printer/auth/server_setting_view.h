@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "common/resid/control_ids.h"
 #include "dproc/uni/printer/auth/server_rows.h"
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
 
@@ -16,14 +17,14 @@ struct DEVOPTITEM;
 struct OEMDEV;
 
 enum : int {
-  kServerLabel = 2179,
-  kServerList = 2180,
-  kTreeDomainLabel = 2181,
-  kTreeDomain = 2182,
-  kExpenseCodeLabel = 2183,
-  kExpenseCode = 2184,
-  kExpensePasswordLabel = 2185,
-  kExpensePassword = 2186,
+  kServerLabel = IDC_AUTHSV_SERVER_LABEL,
+  kServerList = IDC_AUTHSV_SERVER,
+  kTreeDomainLabel = IDC_AUTHSV_TREE_DOMAIN_LABEL,
+  kTreeDomain = IDC_AUTHSV_TREE_DOMAIN,
+  kExpenseCodeLabel = IDC_AUTHSV_EXPENSE_CODE_LABEL,
+  kExpenseCode = IDC_AUTHSV_EXPENSE_CODE,
+  kExpensePasswordLabel = IDC_AUTHSV_EXPENSE_PASSWORD_LABEL,
+  kExpensePassword = IDC_AUTHSV_EXPENSE_PASSWORD,
 };
 
 // Limits, the server list, the texts (the expense-code password deciphered)

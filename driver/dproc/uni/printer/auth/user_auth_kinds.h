@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "common/resid/control_ids.h"
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
 
 struct DEVDESC;
@@ -40,13 +41,13 @@ enum : int {
   kAuthUserName = 1874,
   kAuthPasswordLabel = 2173,
   kAuthPassword = 2028,
-  kAuthServerButton = 2174,
+  kAuthServerButton = IDC_USERAUTH_SERVER_SETTING,
   kAuthGroupDepartment = 2175,
   kAuthDepartmentLabel = 1876,
   kAuthDepartment = 1870,
   kAuthDepartmentPasswordLabel = 2176,
   kAuthDepartmentPassword = 2029,
-  kAuthVerify = 2177,
+  kAuthVerify = IDC_USERAUTH_VERIFY,
   kAuthHintText = 1016,
 };
 

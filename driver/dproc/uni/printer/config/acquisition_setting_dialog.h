@@ -8,14 +8,15 @@
 #include <windows.h>
 
 #include "common/devoption/devoption.h"
+#include "common/resid/control_ids.h"
 #include "dproc/uni/pages/protocol/page_services.h"
 
 enum : int {
-  kAutoAcquisitionBox = 1851,
+  kAutoAcquisitionBox = IDC_ACQ_AUTO,
   kDestinationGroup = 1853,
-  kDestinationPort = 1852,
-  kDestinationNamed = 1855,
-  kDestinationName = 1857,
+  kDestinationPort = IDC_ACQ_DEST_PORT,
+  kDestinationNamed = IDC_ACQ_DEST_NAMED,
+  kDestinationName = IDC_ACQ_DEST_NAME,
   kAcquisitionDefault = 1032,
 };
 

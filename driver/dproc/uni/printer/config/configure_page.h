@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "common/resid/control_ids.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
 #include "dproc/uni/sheet/dlgview/report_list.h"
 
@@ -18,13 +19,13 @@ inline constexpr int kConsumablesDialog = 152;
 enum : int {
   kDeviceOptionGroup = 1329,
   kDeviceOptionList = 1078,
-  kOptionSettingLabel = 1079,
-  kOptionChoice = 1081,
-  kAcquireButton = 1062,
-  kAcquisitionSettingButton = 1858,
-  kWebConnectionLabel = 1840,
-  kWebConnection = 1841,
-  kStartUpButton = 1842,
+  kOptionSettingLabel = IDC_CONFIG_OPTION_LABEL,
+  kOptionChoice = IDC_CONFIG_OPTION,
+  kAcquireButton = IDC_CONFIG_ACQUIRE,
+  kAcquisitionSettingButton = IDC_CONFIG_ACQUISITION_SETTING,
+  kWebConnectionLabel = IDC_CONFIG_WEB_LABEL,
+  kWebConnection = IDC_CONFIG_WEB,
+  kStartUpButton = IDC_CONFIG_START_UP,
   kPrinterViewButton = 1104,
   kPrinterViewFrame = 1200,
   kInTrayInfoGroup = 1845,

@@ -8,21 +8,22 @@
 #include <memory>
 
 #include "common/devoption/devoption.h"
+#include "common/resid/control_ids.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
 
 inline constexpr int kSettingsPageId = 107;
 inline constexpr int kCustomPaperDialog = 115;
 
 enum : int {
-  kEmfSpoolBox = 2266,
-  kConstraintMessageBox = 1106,
-  kServerFormBox = 1238,
-  kFirstSheetAllBox = 1864,
-  kHardSecurityBox = 1863,
+  kEmfSpoolBox = IDC_SETTINGS_EMF_SPOOL,
+  kConstraintMessageBox = IDC_SETTINGS_CONSTRAINT_MESSAGE,
+  kServerFormBox = IDC_SETTINGS_SERVER_FORM,
+  kFirstSheetAllBox = IDC_SETTINGS_FIRST_SHEET_ALL,
+  kHardSecurityBox = IDC_SETTINGS_HARD_SECURITY,
   kVerifyAttestationBox = 2189,
   kAttestationPromptBox = 2190,
   kCustomPaperButton = 1232,
-  kEmfSpoolStopIcon = 2503,
+  kEmfSpoolStopIcon = IDC_SETTINGS_EMF_SPOOL_STOP,
 };
 
 // One switch: its box and its word of DEVOPTION.

@@ -7,31 +7,32 @@
 
 #include <windows.h>
 
+#include "common/resid/control_ids.h"
 #include "dproc/uni/model/settings/custom_paper.h"
 #include "dproc/uni/pages/protocol/page_services.h"
 #include "dproc/uni/printer/custompaper/custom_paper_store.h"
 #include "dproc/uni/printer/custompaper/custom_paper_values.h"
 
 enum : int {
-  kCustomPaperLabel = 1546,
-  kCustomPaperList = 1547,
+  kCustomPaperLabel = IDC_CUSTOM_PAPER_LIST_LABEL,
+  kCustomPaperList = IDC_CUSTOM_PAPER_LIST,
   kCustomPaperFullIcon = 1548,
-  kCustomPaperAdd = 1549,
-  kCustomPaperDelete = 1550,
+  kCustomPaperAdd = IDC_CUSTOM_PAPER_ADD,
+  kCustomPaperDelete = IDC_CUSTOM_PAPER_DELETE,
   kCustomPaperGroup = 1551,
-  kCustomPaperNameLabel = 1552,
-  kCustomPaperName = 1553,
-  kCustomPaperWidthLabel = 1554,
-  kCustomPaperWidth = 1555,
-  kCustomPaperWidthSpin = 1556,
-  kCustomPaperWidthRange = 1557,
+  kCustomPaperNameLabel = IDC_CUSTOM_PAPER_NAME_LABEL,
+  kCustomPaperName = IDC_CUSTOM_PAPER_NAME,
+  kCustomPaperWidthLabel = IDC_CUSTOM_PAPER_WIDTH_LABEL,
+  kCustomPaperWidth = IDC_CUSTOM_PAPER_WIDTH,
+  kCustomPaperWidthSpin = IDC_CUSTOM_PAPER_WIDTH_SPIN,
+  kCustomPaperWidthRange = IDC_CUSTOM_PAPER_WIDTH_RANGE,
   kCustomPaperLengthLabel = 1558,
-  kCustomPaperLength = 1559,
+  kCustomPaperLength = IDC_CUSTOM_PAPER_LENGTH,
   kCustomPaperLengthSpin = 1560,
   kCustomPaperLengthRange = 1561,
   kCustomPaperUnitGroup = 1409,
-  kCustomPaperMm = 1240,
-  kCustomPaperInch = 1241,
+  kCustomPaperMm = IDC_CUSTOM_PAPER_MM,
+  kCustomPaperInch = IDC_CUSTOM_PAPER_INCH,
 };
 
 inline constexpr int kCustomPaperNameChars = 19;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_text.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
@@ -19,9 +20,10 @@ constexpr int kCaptionRow = 1;
 constexpr int kIncompleteRow = 3;
 constexpr int kNoAddressRow = 110;
 constexpr int kBadAddressRow = 221;
-constexpr int kUserNameChars = 80;
+constexpr int kUserNameChars = static_cast<int>(FieldChars(&OEMDEV::szRecipientUserName));
 constexpr int kUserPasswordChars = 64;
-constexpr int kDepartmentChars = 8;
+constexpr int kDepartmentNameLength = static_cast<int>(FieldChars(&OEMDEV::szDepartmentName));
+constexpr int kDepartmentPasswordChars = 8;
 
 constexpr int kAttestationNoPermission[] = {kPublicUser, kRecordUser, kRecipientUserName, kRecipientPassword,
                                             kSettingDefault};
@@ -130,18 +132,18 @@ INT_PTR AttestationSettingDialog::Command(WORD code, WORD id) {
 void DepartmentSettingDialog::Init() {
   env_.services.RunConstraints(0);
   env_.services.ShowHints();
-  LimitEditFieldText(env_.view, kDepartmentName, kDepartmentChars);
-  LimitEditFieldText(env_.view, kDepartmentPassword, kDepartmentChars);
+  LimitEditFieldText(env_.view, kDepartmentName, kDepartmentNameLength);
+  LimitEditFieldText(env_.view, kDepartmentPassword, kDepartmentPasswordChars);
   const OEMDEV& oem = *env_.oem;
-  env_.view.SetText(kDepartmentName, AnsiFieldText(oem.szDepartmentName, kDepartmentChars));
+  env_.view.SetText(kDepartmentName, AnsiFieldText(oem.szDepartmentName, kDepartmentNameLength));
   ShowDeciphered(env_.view, kDepartmentPassword, GetCurPrinter(env_.context), oem.szDepartmentPassword,
                  sizeof oem.szDepartmentPassword, oem.nDepartmentPasswordLen);
   Withhold(env_, kDepartmentNoPermission);
 }
 
 bool DepartmentSettingDialog::Ok() {
-  if (ValidateEditField(env_.view, kDepartmentName, false, 0, 0, kDepartmentChars) == 0) return false;
-  if (ValidateEditField(env_.view, kDepartmentPassword, false, 0, 0, kDepartmentChars) == 0) return false;
+  if (ValidateEditField(env_.view, kDepartmentName, false, 0, 0, kDepartmentNameLength) == 0) return false;
+  if (ValidateEditField(env_.view, kDepartmentPassword, false, 0, 0, kDepartmentPasswordChars) == 0) return false;
   OEMDEV& oem = *env_.oem;
   ReadAnsiText(env_.view, kDepartmentName, oem.szDepartmentName, sizeof oem.szDepartmentName);
   return StorePassword(env_, kDepartmentPassword, oem.szDepartmentPassword, sizeof oem.szDepartmentPassword,
@@ -150,7 +152,7 @@ bool DepartmentSettingDialog::Ok() {
 
 INT_PTR DepartmentSettingDialog::Command(WORD code, WORD id) {
   if ((id == kDepartmentName || id == kDepartmentPassword) && code == EN_UPDATE) {
-    ValidateIntEditField(env_.view, id, kDepartmentChars);
+    ValidateIntEditField(env_.view, id, id == kDepartmentName ? kDepartmentNameLength : kDepartmentPasswordChars);
   } else if (id == kSettingDefault && code == BN_CLICKED) {
     env_.view.Focus(kSettingDefault);
     const OEMDEV* d = GetDefaultOEMDev(env_.context);

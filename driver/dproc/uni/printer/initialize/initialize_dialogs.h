@@ -7,25 +7,25 @@
 
 #include <windows.h>
 
+#include "common/resid/control_ids.h"
+#include "dproc/uni/pages/other/email_address.h"
 #include "dproc/uni/pages/protocol/page_services.h"
 
 enum : int {
-  kPublicUser = 1871,
-  kRecordUser = 1872,
+  kPublicUser = IDC_ATTEST_PUBLIC_USER,
+  kRecordUser = IDC_ATTEST_RECIPIENT_USER,
   kUserNameLabel158 = 1873,
-  kRecipientUserName = 1874,
-  kPasswordLabel = 1340,
-  kRecipientPassword = 2028,
+  kRecipientUserName = IDC_ATTEST_USER_NAME,
+  kPasswordLabel = IDC_DEPT_PASSWORD_LABEL,
+  kRecipientPassword = IDC_ATTEST_PASSWORD,
   kDepartmentNameLabel = 1876,
-  kDepartmentName = 1870,
-  kDepartmentPassword = 2029,
-  kEmailLabel = 1879,
-  kEmailAddress = 1880,
+  kDepartmentName = IDC_DEPT_NAME,
+  kDepartmentPassword = IDC_DEPT_PASSWORD,
+  kEmailLabel = IDC_EMAILSET_ADDRESS_LABEL,
+  kEmailAddress = IDC_EMAILSET_ADDRESS,
   kEmailIcon = 1881,
   kSettingDefault = 1032,
 };
-
-inline constexpr int kEmailAddressBytes = 128;
 
 class AttestationSettingDialog {
  public:

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_text.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
 
 inline constexpr int kInitializePageId = 161;
@@ -30,7 +32,7 @@ enum : int {
   kInitializeDefault = 1032,
 };
 
-inline constexpr int kAccessNumberChars = 4;
+inline constexpr int kAccessNumberChars = static_cast<int>(FieldChars(&OEMDEV::szAccessNumber));
 
 class InitializePage final : public DocPage {
  public:

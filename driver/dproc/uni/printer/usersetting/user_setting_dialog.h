@@ -9,24 +9,29 @@
 
 #include <string>
 
+#include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_text.h"
+#include "common/resid/control_ids.h"
 #include "dproc/uni/pages/protocol/page_services.h"
 
 enum : int {
   kUserNameLabel = 1085,
   kLogonName = 1088,
-  kJobNameGroup = 1413,
-  kJobNameAuto = 1414,
-  kJobNameCustom = 1416,
-  kJobName = 1417,
-  kPasswordGroup = 1420,
-  kSecurePassword = 2027,
-  kPasswordDigits = 1422,
-  kHidePassword = 1418,
+  kJobNameGroup = IDC_USERSET_JOB_NAME_GROUP,
+  kJobNameAuto = IDC_USERSET_JOB_NAME_AUTO,
+  kJobNameCustom = IDC_USERSET_JOB_NAME_CUSTOM,
+  kJobName = IDC_USERSET_JOB_NAME,
+  kPasswordGroup = IDC_USERSET_PASSWORD_GROUP,
+  kSecurePassword = IDC_USERSET_PASSWORD,
+  kPasswordDigits = IDC_USERSET_PASSWORD_DIGITS,
+  kHidePassword = IDC_USERSET_HIDE_PASSWORD,
   kUserSettingDefault = 1032,
-  kPasswordStopIcon = 1615,
+  kPasswordStopIcon = IDC_USERSET_PASSWORD_STOP,
 };
 
-inline constexpr int kJobNameBytes = 64;  // the custom job name in ANSI bytes
+// The custom job name in ANSI bytes: as many as the record's field keeps
+// characters.
+inline constexpr int kJobNameBytes = static_cast<int>(FieldChars(&OEMDEV::szJobName));
 
 class UserSettingDialog {
  public:

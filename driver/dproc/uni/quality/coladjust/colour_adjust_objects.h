@@ -12,13 +12,14 @@
 
 #include "common/devdesc/devdesc.h"
 #include "common/oemdev/oemdev.h"
+#include "common/resid/control_ids.h"
 #include "common/session/ui_session.h"
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
 
 // Controls of the view's host dialog.
-inline constexpr int kColAdjAllObjects = 1740;
-inline constexpr int kColAdjEachObject = 1741;
-inline constexpr int kColAdjObjectList = 1739;
+inline constexpr int kColAdjAllObjects = IDC_CAV_ALL_OBJECTS;
+inline constexpr int kColAdjEachObject = IDC_CAV_EACH_OBJECT;
+inline constexpr int kColAdjObjectList = IDC_CAV_OBJECT_LIST;
 inline constexpr int kColAdjManageProfiles = 1528;
 inline constexpr int kColAdjDownloadManager = 1393;
 inline constexpr int kColAdjTabs = 1877;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_text.h"
 #include "common/session/ui_session.h"
 #include "dproc/uni/model/stores/named_values.h"
 
@@ -31,8 +32,10 @@ inline constexpr int kProfileListCount = 3;
 // lets a user keep.
 inline constexpr int kProfileListCapacity = 12;
 inline constexpr int kProfileListLimit = 10;
-// Characters of a profile's file name and profile name.
-inline constexpr int kProfileNameChars = 40;
+// Characters of a profile's file name and profile name: what their record
+// fields keep.
+inline constexpr int kProfileNameChars = static_cast<int>(FieldChars(&PROFILEENTRY::szProfileName));
+static_assert(FieldChars(&PROFILEENTRY::szDownloadName) == FieldChars(&PROFILEENTRY::szProfileName));
 
 // How a list is read.
 enum class ProfileLoad {

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <new>
 #include <string>
+#include <type_traits>
 
 #include "dproc/uni/marks/watermark/watermark_limits.h"
 
@@ -15,23 +16,25 @@ struct RowField {
 };
 
 #define ROW_INT(type, member, form) {L"" #member, {FieldForm::form, offsetof(type, member), 0}}
-#define ROW_TEXT(type, member, key, chars) {key, {FieldForm::Text, offsetof(type, member), chars}}
-#define ROW_TEXTA(type, member, key, bytes) {key, {FieldForm::TextA, offsetof(type, member), bytes}}
+// A text row's width is its member's: the units of the array.
+#define ROW_UNITS(type, member) std::extent_v<decltype(type::member)>
+#define ROW_TEXT(type, member, key) {key, {FieldForm::Text, offsetof(type, member), ROW_UNITS(type, member)}}
+#define ROW_TEXTA(type, member, key) {key, {FieldForm::TextA, offsetof(type, member), ROW_UNITS(type, member)}}
 
 const RowField kPerPageFields[] = {
-    ROW_TEXT(PERPAGEROW, szPageNumber, L"szPageNumber", 33),
+    ROW_TEXT(PERPAGEROW, szPageNumber, L"szPageNumber"),
     ROW_INT(PERPAGEROW, nPrintType, S32),
     ROW_INT(PERPAGEROW, nPaperSource, S32),
     ROW_INT(PERPAGEROW, nStaple, S16),
     ROW_INT(PERPAGEROW, nHolePunch, S16),
     ROW_INT(PERPAGEROW, fgStapleEnd, S32),
     ROW_INT(PERPAGEROW, fgUseTabPaper, S32),
-    ROW_TEXT(PERPAGEROW, szTabText, L"TabText.szText", 193),
+    ROW_TEXT(PERPAGEROW, szTabText, L"TabText.szText"),
     {L"TabText.nTabPos", {FieldForm::S32, offsetof(PERPAGEROW, nTabPos), 0}},
     {L"TabText.nOrient", {FieldForm::S32, offsetof(PERPAGEROW, nOrient), 0}},
     {L"TabText.nPositionV", {FieldForm::S32, offsetof(PERPAGEROW, nPositionV), 0}},
     {L"TabText.nPositionH", {FieldForm::S32, offsetof(PERPAGEROW, nPositionH), 0}},
-    ROW_TEXT(PERPAGEROW, szTabFontName, L"TabText.szFontName", 32),
+    ROW_TEXT(PERPAGEROW, szTabFontName, L"TabText.szFontName"),
     {L"TabText.nStyle", {FieldForm::S32, offsetof(PERPAGEROW, nStyle), 0}},
     {L"TabText.dwSize", {FieldForm::S32, offsetof(PERPAGEROW, dwSize), 0}},
     {L"TabText.nRealTabPos", {FieldForm::S32, offsetof(PERPAGEROW, nRealTabPos), 0}},
@@ -45,10 +48,10 @@ const WCHAR* const kTabPaperKeys[] = {L"TabPaper.nPaperSize",   L"TabPaper.sizPa
 static_assert(std::size(kTabPaperKeys) == 9);
 
 const RowField kWatermarkFields[] = {
-    ROW_TEXTA(WMKINFO, szKey, L"szKey", 32),
-    ROW_TEXT(WMKINFO, szWmkTitle, L"szWmkTitle", 32),
-    ROW_TEXT(WMKINFO, szWmkStr, L"szWmkStr", 129),
-    ROW_TEXT(WMKINFO, szFontName, L"szFontName", 32),
+    ROW_TEXTA(WMKINFO, szKey, L"szKey"),
+    ROW_TEXT(WMKINFO, szWmkTitle, L"szWmkTitle"),
+    ROW_TEXT(WMKINFO, szWmkStr, L"szWmkStr"),
+    ROW_TEXT(WMKINFO, szFontName, L"szFontName"),
     ROW_INT(WMKINFO, nStyle, S16),
     ROW_INT(WMKINFO, wSize, U16),
     ROW_INT(WMKINFO, crColor, S32),
@@ -66,13 +69,13 @@ static_assert(std::size(kWatermarkFields) == 16);
 
 const RowField kOrderFields[] = {
     ROW_INT(WMORDER, bPublic, S32),
-    ROW_TEXT(WMORDER, szName, L"szName", 32),
+    ROW_TEXT(WMORDER, szName, L"szName"),
 };
 
-const RowField kSoftOverlayFields[] = {ROW_TEXT(OVERLAYROW, szPath, L"szPath", 520)};
+const RowField kSoftOverlayFields[] = {ROW_TEXT(OVERLAYROW, szPath, L"szPath")};
 const RowField kPrinterOverlayFields[] = {
-    ROW_TEXTA(OVERLAYROW, printer.szFname, L"szFname", 41),
-    ROW_TEXTA(OVERLAYROW, printer.szFormName, L"szFormName", 64),
+    ROW_TEXTA(OVERLAYROW, printer.szFname, L"szFname"),
+    ROW_TEXTA(OVERLAYROW, printer.szFormName, L"szFormName"),
     ROW_INT(OVERLAYROW, printer.nLocation, S32),
 };
 

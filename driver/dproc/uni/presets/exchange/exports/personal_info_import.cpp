@@ -6,12 +6,14 @@
 
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "common/auth/auth_store.h"
 #include "common/cipher/setting_cipher.h"
 #include "common/oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_text.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_call.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
@@ -111,13 +113,13 @@ bool ParseServer(const std::wstring& text, int16_t* server) {
 void TakeUser(PersonalImport& in, const Entry& name, const Entry& key) {
   OEMDEV* oem = in.oem();
   in.Take(name, [&](const std::wstring& text) {
-    if (!ValidText(text, 80, false)) return false;
+    if (!ValidText(text, FieldChars(&OEMDEV::szRecipientUserName), false)) return false;
     if (text == L"Public") {
       oem->nUserAuthType = 0;
       return true;
     }
     oem->nUserAuthType = 1;
-    wmemset(oem->szRecipientUserName, L'\0', 81);
+    wmemset(oem->szRecipientUserName, L'\0', std::size(oem->szRecipientUserName));
     wmemcpy(oem->szRecipientUserName, text.data(), text.size());
     return true;
   });
@@ -136,7 +138,8 @@ void TakeUser(PersonalImport& in, const Entry& name, const Entry& key) {
 void TakeDepartment(PersonalImport& in, const Entry& name, const Entry& key) {
   OEMDEV* oem = in.oem();
   in.Take(name, [&](const std::wstring& text) {
-    return ValidText(text, 8, true) && ToAnsi(text, oem->szDepartmentName, sizeof oem->szDepartmentName);
+    return ValidText(text, FieldChars(&OEMDEV::szDepartmentName), true) &&
+           ToAnsi(text, oem->szDepartmentName, sizeof oem->szDepartmentName);
   });
   in.Take(key, [&](const std::wstring& text) {
     return ValidText(text, 8, true) && StorePassword(in.printer(), text, oem->szDepartmentPassword,
@@ -166,12 +169,14 @@ uint32_t ImportPersonalInfo(const char* printerA, const char* pathA) {
   auto feature = [&](DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; };
   if (feature(DevSwitch::TreeDomainName)) {
     in.Take(ReadEntry(path, L"TreeDomainName"), [&](const std::wstring& text) {
-      return ValidText(text, 80, false) && ToAnsi(text, oem->szTreeDomainName, sizeof oem->szTreeDomainName);
+      return ValidText(text, FieldChars(&OEMDEV::szTreeDomainName), false) &&
+             ToAnsi(text, oem->szTreeDomainName, sizeof oem->szTreeDomainName);
     });
   }
   if (feature(DevSwitch::ExpenseCode)) {
     in.Take(ReadEntry(path, L"ExpenseCode"), [&](const std::wstring& text) {
-      return ValidText(text, 8, true) && ToAnsi(text, oem->szExpenseCode, sizeof oem->szExpenseCode);
+      return ValidText(text, FieldChars(&OEMDEV::szExpenseCode), true) &&
+             ToAnsi(text, oem->szExpenseCode, sizeof oem->szExpenseCode);
     });
   }
   if (feature(DevSwitch::ExpenseCodePassword)) {
