@@ -1,15 +1,23 @@
-# A precompiled header for the test programs. A test source spends most of
-# its compile reading the test framework's headers (about half of it); a
-# driver source, which reads only the system headers, compiles as fast
-# without one, so the driver libraries build without it.
+# Precompiled headers. A source of ours spends much of its compile reading
+# headers it shares with nearly every other source: the test framework's (about
+# half of a test source's compile) and the Windows headers (about half of a
+# driver source's). Each set is compiled once per build:
+#   - test programs and everything else that compiles against the test
+#     framework use precompiled/test_headers.h;
+#   - every other C++ target of ours (the driver libraries, the stand-ins, the
+#     tools, the benchmarks) uses precompiled/system_headers.h.
 #
 # The standard library silences three warnings about its own inlined string
 # copies with diagnostic pragmas, and a precompiled header does not keep
-# pragmas: the sources that use it turn those three off themselves, as the
-# library would have.
+# pragmas: the sources that use the test header (which holds standard library
+# headers) turn those three off themselves, as the library would have. The
+# system header holds no standard library header, so those sources keep them.
 #
-# ccache caches the compiles that use it when told to accept its defines and
-# time macros (scripts/build.sh).
+# ccache caches the compiles that use them when told to accept their defines
+# and time macros (scripts/build.sh). A precompiled header is not the same
+# file twice when compiled twice, but its own compile is cached too: a new
+# checkout gets the cached one back, and with it the cached objects of the
+# sources that use it.
 
 set(ZEPLOR_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/precompiled)
 set(ZEPLOR_PCH_QUIET -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
@@ -28,18 +36,26 @@ function(zeplor_pch_targets out dir)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# zeplor_precompile_test_headers(): every target of ours that compiles C++
-# against the test framework reuses one precompiled header, compiled once.
-function(zeplor_precompile_test_headers)
-  set(stub ${CMAKE_BINARY_DIR}/precompiled/pch_stub.cpp)
+# zeplor_pch_owner(NAME HEADER [OPTIONS...]): the target NAME that compiles
+# HEADER once, for other targets to reuse, with the compile OPTIONS that they
+# then compile with too.
+function(zeplor_pch_owner name header)
+  set(stub ${CMAKE_BINARY_DIR}/precompiled/${name}_stub.cpp)
   file(CONFIGURE OUTPUT ${stub} CONTENT "// The precompiled header's own target compiles nothing else.\n")
-  add_library(zeplor_test_pch STATIC ${stub})
+  add_library(${name} STATIC ${stub})
+  target_compile_options(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${header})
+endfunction()
+
+# zeplor_precompile_headers(): every C++ target of ours reuses one of the two
+# precompiled headers, each compiled once.
+function(zeplor_precompile_headers)
+  zeplor_pch_owner(zeplor_test_pch ${ZEPLOR_PCH_DIR}/test_headers.h ${ZEPLOR_PCH_QUIET})
   target_link_libraries(zeplor_test_pch PRIVATE GTest::gmock)
-  target_compile_options(zeplor_test_pch PRIVATE ${ZEPLOR_PCH_QUIET})
-  target_precompile_headers(zeplor_test_pch PRIVATE ${ZEPLOR_PCH_DIR}/test_headers.h)
+  zeplor_pch_owner(zeplor_system_pch ${ZEPLOR_PCH_DIR}/system_headers.h)
 
   zeplor_pch_targets(targets ${CMAKE_SOURCE_DIR})
-  list(REMOVE_ITEM targets zeplor_test_pch)
+  list(REMOVE_ITEM targets zeplor_test_pch zeplor_system_pch)
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
@@ -48,9 +64,14 @@ function(zeplor_precompile_test_headers)
     get_target_property(sources ${target} SOURCES)
     get_target_property(libraries ${target} LINK_LIBRARIES)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
-    if(sources AND libraries MATCHES "GTest::")
+    if(NOT sources)
+      continue()
+    endif()
+    if(libraries MATCHES "GTest::")
       target_precompile_headers(${target} REUSE_FROM zeplor_test_pch)
       target_compile_options(${target} PRIVATE ${ZEPLOR_PCH_QUIET})
+    else()
+      target_precompile_headers(${target} REUSE_FROM zeplor_system_pch)
     endif()
   endforeach()
 endfunction()

@@ -9,7 +9,7 @@ launcher=()
 if command -v ccache >/dev/null; then
   # Shares compiled objects between checkouts of the tree.
   export CCACHE_BASEDIR="$root"
-  # The test programs compile with a precompiled header
+  # Our sources compile with precompiled headers
   # (cmake/PrecompiledHeaders.cmake), which ccache caches only so.
   export CCACHE_SLOPPINESS=pch_defines,time_macros
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
