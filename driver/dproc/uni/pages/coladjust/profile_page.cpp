@@ -8,6 +8,7 @@
 #include "common/profiles/profile_choice.h"
 #include "common/profiles/profile_display_name.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/constraints/win32/enable_feature_control.h"
 #include "dproc/uni/pages/coladjust/coladjust_default.h"
 #include "dproc/uni/pages/coladjust/coladjust_page_proc.h"
@@ -337,7 +338,9 @@ void ProfilePage::Enable(DlgView& view, PAGECONTEXT* context, int show) {
   WithholdWithoutPermission(view, context);
 }
 
-INT_PTR CALLBACK ColAdjProfilePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+INT_PTR ColAdjProfilePageProcWork(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   static const COLADJPAGESTEPS steps = {
       kPageId,
       [](PAGEENV& env) {
@@ -364,6 +367,12 @@ INT_PTR CALLBACK ColAdjProfilePageProc(HWND page, UINT message, WPARAM wParam, L
       },
       kHelpIds};
   return RunColAdjPageProc(steps, page, message, wParam, lParam);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK ColAdjProfilePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("ColAdjProfilePageProc", 0, [&] { return ColAdjProfilePageProcWork(page, message, wParam, lParam); });
 }
 
 void ProfilePageEnable(HWND page, int show) {
