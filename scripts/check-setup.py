@@ -23,6 +23,7 @@ PROGRAMS = [
     "bash", "flock", "sed", "realpath", "mktemp", "cmp",
     "wine", "wineserver",
     "x86_64-w64-mingw32-gcc-posix", "x86_64-w64-mingw32-g++-posix", "x86_64-w64-mingw32-windres",
+    "x86_64-w64-mingw32-objdump",
     "cmake", "ctest", "ninja", "ccache",
     "gs", "snmpd", "snmpget", "Xvfb", "xwd", "convert", "openssl", "python3",
     "groff", "gropdf", "enscript", "pdftocairo", "pdftoppm", "gnuplot", "graph", "plot", "fig2dev", "html2ps",

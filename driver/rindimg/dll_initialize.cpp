@@ -2,11 +2,15 @@
 // only: loading it runs nothing but keeping its module handle.
 #include <windows.h>
 
+#include "common/trace/barrier.h"
+
 HINSTANCE g_imageLibrary = nullptr;
 
 extern "C" BOOL WINAPI DllInitialize(HINSTANCE module, DWORD reason, LPVOID /*reserved*/) {
-  if (reason == DLL_PROCESS_ATTACH) {
-    g_imageLibrary = module;
-  }
-  return TRUE;
+  return Barrier("DllInitialize", FALSE, [&]() -> BOOL {
+    if (reason == DLL_PROCESS_ATTACH) {
+      g_imageLibrary = module;
+    }
+    return TRUE;
+  });
 }

@@ -129,7 +129,7 @@ TEST_F(FinishPageTest, TheBindingSideMarksThePositionsItRulesOut) {
   SortFinishOptionRows(d);
   f.oem().nBinding = 16;
   FreeSessionConstraintMarks(&f.work());
-  MaskFinishingPositions(d, f.oem(), &f.work());
+  MaskFinishingPositions(*d, f.oem(), &f.work());
   EXPECT_EQ(Marked(&f.work(), d->StapleRows),
             (std::vector<std::string>{"OneStapleLeftTop", "TwoStaplesLeft", "TwoStaplesTop"}));
   EXPECT_EQ(Marked(&f.work(), d->HolePunchRows),
@@ -157,14 +157,14 @@ TEST_F(FinishPageTest, TheBindingSideMarksThePositionsItRulesOut) {
   SortFinishOptionRows(d);
   f.oem().nBinding = 15;
   FreeSessionConstraintMarks(&f.work());
-  MaskFinishingPositions(d, f.oem(), &f.work());
+  MaskFinishingPositions(*d, f.oem(), &f.work());
   EXPECT_EQ(Marked(&f.work(), rows), (std::vector<std::string>{"TwoStaplesTop"}));
   d->StapleRows = saved;
 
   // Models that bind by long and short edges mark nothing.
   d->Switch[static_cast<size_t>(DevSwitch::BindingEdge)] = 1;
   FreeSessionConstraintMarks(&f.work());
-  MaskFinishingPositions(d, f.oem(), &f.work());
+  MaskFinishingPositions(*d, f.oem(), &f.work());
   EXPECT_TRUE(Marked(&f.work(), d->StapleRows).empty());
   d->Switch[static_cast<size_t>(DevSwitch::BindingEdge)] = 0;
   FreeSessionConstraintMarks(&f.work());

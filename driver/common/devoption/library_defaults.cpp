@@ -10,6 +10,7 @@
 #include "common/oemdev/default_paper.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 
 namespace {
 
@@ -30,8 +31,10 @@ LIBRARYDEFAULTS g_defaults;
 INIT_ONCE g_defaultsMade = INIT_ONCE_STATIC_INIT;
 
 BOOL CALLBACK MakeDefaults(PINIT_ONCE, PVOID, PVOID*) {
-  g_defaults = BuiltinDefaults();
-  return TRUE;
+  return Barrier("MakeDefaults", FALSE, [&]() -> BOOL {
+    g_defaults = BuiltinDefaults();
+    return TRUE;
+  });
 }
 
 // Where the library keeps the description whose locale paper the sessions'

@@ -1,5 +1,6 @@
 // TrueType font look-up by face name.
 #include "common/fonts/font_lookup.h"
+#include "common/trace/barrier.h"
 
 #include <cwchar>
 
@@ -13,14 +14,16 @@ struct FONTSEARCH {
 };
 
 int CALLBACK TakeFont(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM param) {
-  auto* search = reinterpret_cast<FONTSEARCH*>(param);
-  search->isFound = false;
-  if ((type & TRUETYPE_FONTTYPE) == 0) return 1;
-  if (search->matchItalic && font->lfItalic != search->wanted.lfItalic) return 1;
-  if (std::wcsncmp(font->lfFaceName, search->wanted.lfFaceName, LF_FACESIZE) != 0) return 1;
-  search->found = *font;
-  search->isFound = true;
-  return 0;  // stop
+  return Barrier("TakeFont", 0, [&]() -> int {
+    auto* search = reinterpret_cast<FONTSEARCH*>(param);
+    search->isFound = false;
+    if ((type & TRUETYPE_FONTTYPE) == 0) return 1;
+    if (search->matchItalic && font->lfItalic != search->wanted.lfItalic) return 1;
+    if (std::wcsncmp(font->lfFaceName, search->wanted.lfFaceName, LF_FACESIZE) != 0) return 1;
+    search->found = *font;
+    search->isFound = true;
+    return 0;  // stop
+  });
 }
 
 }  // namespace
@@ -50,10 +53,12 @@ BOOL FindFontByFaceName(HDC hdc, const WCHAR* face, BYTE italic, LOGFONTW* out) 
 namespace {
 
 int CALLBACK FirstTrueType(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM param) {
-  const WCHAR first = font->lfFaceName[0];
-  if ((type & TRUETYPE_FONTTYPE) == 0 || first == L'@' || first == L'\0') return 1;
-  lstrcpynW(reinterpret_cast<WCHAR*>(param), font->lfFaceName, LF_FACESIZE);
-  return 0;
+  return Barrier("FirstTrueType", 0, [&]() -> int {
+    const WCHAR first = font->lfFaceName[0];
+    if ((type & TRUETYPE_FONTTYPE) == 0 || first == L'@' || first == L'\0') return 1;
+    lstrcpynW(reinterpret_cast<WCHAR*>(param), font->lfFaceName, LF_FACESIZE);
+    return 0;
+  });
 }
 
 }  // namespace

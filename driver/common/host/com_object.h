@@ -6,24 +6,32 @@
 
 #include <windows.h>
 
+#include "common/trace/barrier.h"
+
 template <class Interface, const IID&... Served>
 class ComObject : public Interface {
  public:
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-    if (ppv == nullptr) return E_POINTER;
-    if (riid == IID_IUnknown || ((riid == Served) || ...)) {
-      *ppv = static_cast<Interface*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
+    return Barrier("QueryInterface", E_FAIL, [&]() -> HRESULT {
+      if (ppv == nullptr) return E_POINTER;
+      if (riid == IID_IUnknown || ((riid == Served) || ...)) {
+        *ppv = static_cast<Interface*>(this);
+        AddRef();
+        return S_OK;
+      }
+      *ppv = nullptr;
+      return E_NOINTERFACE;
+    });
   }
-  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
+  ULONG STDMETHODCALLTYPE AddRef() override {
+    return Barrier("AddRef", 0, [&]() -> ULONG { return static_cast<ULONG>(InterlockedIncrement(&refs_)); });
+  }
   ULONG STDMETHODCALLTYPE Release() override {
-    LONG left = InterlockedDecrement(&refs_);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
+    return Barrier("Release", 0, [&]() -> ULONG {
+      LONG left = InterlockedDecrement(&refs_);
+      if (left == 0) delete this;
+      return static_cast<ULONG>(left);
+    });
   }
 
  protected:

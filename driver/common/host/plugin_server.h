@@ -9,6 +9,7 @@
 
 #include "common/host/com_object.h"
 #include "common/oemdev/oemdev.h"
+#include "common/trace/barrier.h"
 
 namespace plugin_server {
 
@@ -37,20 +38,24 @@ template <class Plugin>
 class ClassFactory final : public ComObject<IClassFactory, IID_IClassFactory> {
  public:
   HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** ppv) override {
-    if (ppv == nullptr) return E_POINTER;
-    *ppv = nullptr;
-    if (outer != nullptr) return CLASS_E_NOAGGREGATION;
-    Plugin* plugin = new (std::nothrow) Plugin();
-    if (plugin == nullptr) return E_OUTOFMEMORY;
-    // The query takes its own reference; dropping ours destroys the object
-    // when the query failed.
-    HRESULT result = plugin->QueryInterface(riid, ppv);
-    plugin->Release();
-    return result;
+    return Barrier("CreateInstance", E_FAIL, [&]() -> HRESULT {
+      if (ppv == nullptr) return E_POINTER;
+      *ppv = nullptr;
+      if (outer != nullptr) return CLASS_E_NOAGGREGATION;
+      Plugin* plugin = new (std::nothrow) Plugin();
+      if (plugin == nullptr) return E_OUTOFMEMORY;
+      // The query takes its own reference; dropping ours destroys the object
+      // when the query failed.
+      HRESULT result = plugin->QueryInterface(riid, ppv);
+      plugin->Release();
+      return result;
+    });
   }
   HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override {
-    plugin_server::LockServer(lock);
-    return S_OK;
+    return Barrier("LockServer", E_FAIL, [&]() -> HRESULT {
+      plugin_server::LockServer(lock);
+      return S_OK;
+    });
   }
 };
 

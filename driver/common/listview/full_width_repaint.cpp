@@ -1,4 +1,5 @@
 #include "common/listview/full_width_repaint.h"
+#include "common/trace/barrier.h"
 
 namespace {
 
@@ -8,19 +9,21 @@ constexpr UINT_PTR kSubclassId = 0x4657;  // one id for this subclass on any lis
 
 LRESULT CALLBACK FullWidthRepaintSubclassProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                               DWORD_PTR) {
-  if (message == WM_PAINT) {
-    RECT update{};
-    RECT client{};
-    if (GetUpdateRect(list, &update, FALSE) && GetClientRect(list, &client)) {
-      update.left = client.left;
-      update.right = client.right;
-      ValidateRect(list, nullptr);
-      InvalidateRect(list, &update, FALSE);
+  return Barrier("FullWidthRepaintSubclassProc", 0, [&]() -> LRESULT {
+    if (message == WM_PAINT) {
+      RECT update{};
+      RECT client{};
+      if (GetUpdateRect(list, &update, FALSE) && GetClientRect(list, &client)) {
+        update.left = client.left;
+        update.right = client.right;
+        ValidateRect(list, nullptr);
+        InvalidateRect(list, &update, FALSE);
+      }
+    } else if (message == WM_NCDESTROY) {
+      RemoveWindowSubclass(list, &FullWidthRepaintSubclassProc, id);
     }
-  } else if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(list, &FullWidthRepaintSubclassProc, id);
-  }
-  return DefSubclassProc(list, message, wParam, lParam);
+    return DefSubclassProc(list, message, wParam, lParam);
+  });
 }
 
 bool InstallFullWidthRepaint(HWND list) {

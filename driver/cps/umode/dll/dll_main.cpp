@@ -2,23 +2,26 @@
 #include <windows.h>
 
 #include "common/host/runtime_release.h"
+#include "common/trace/barrier.h"
 #include "cps/umode/attach/module.h"
 #include "cps/umode/jobid/notify_library.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
-  switch (reason) {
-    case DLL_PROCESS_ATTACH:
-      DisableThreadLibraryCalls(instance);
-      AttachRenderPlugin(instance);
-      break;
-    case DLL_PROCESS_DETACH:
-      // At process end the process unloads every library itself.
-      if (reserved == nullptr) ReleaseNotifyLibrary();
-      DetachRenderPlugin();
-      ReleaseRuntimeReserve(reserved != nullptr);
-      break;
-    default:
-      break;
-  }
-  return TRUE;
+  return Barrier("DllMain", FALSE, [&]() -> BOOL {
+    switch (reason) {
+      case DLL_PROCESS_ATTACH:
+        DisableThreadLibraryCalls(instance);
+        AttachRenderPlugin(instance);
+        break;
+      case DLL_PROCESS_DETACH:
+        // At process end the process unloads every library itself.
+        if (reserved == nullptr) ReleaseNotifyLibrary();
+        DetachRenderPlugin();
+        ReleaseRuntimeReserve(reserved != nullptr);
+        break;
+      default:
+        break;
+    }
+    return TRUE;
+  });
 }

@@ -14,6 +14,7 @@
 
 #include "common/handles/held_handle.h"
 #include "common/loader/system_library.h"
+#include "common/trace/barrier.h"
 
 namespace {
 
@@ -153,8 +154,10 @@ struct ADAPTERFACT {
 ADAPTERFACT g_adapter;
 
 BOOL CALLBACK AskAdapterOnce(PINIT_ONCE, PVOID, PVOID*) {
-  g_adapter.found = GetAdapterMacAddress(g_adapter.address);
-  return TRUE;
+  return Barrier("AskAdapterOnce", FALSE, [&]() -> BOOL {
+    g_adapter.found = GetAdapterMacAddress(g_adapter.address);
+    return TRUE;
+  });
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 
 #include "common/host/oem_ids.h"
 #include "common/host/plugin_server.h"
+#include "common/trace/barrier.h"
 #include "cps/umode/plugin/oem_render_plugin.h"
 
 STDAPI DllGetClassObject(REFCLSID rclsid, REFIID riid, LPVOID* ppv) {
-  return plugin_server::GetClassObject<OemRenderPlugin>(CLSID_OEMRENDER, rclsid, riid, ppv);
+  return Barrier("DllGetClassObject", E_FAIL, [&]() -> HRESULT {
+    return plugin_server::GetClassObject<OemRenderPlugin>(CLSID_OEMRENDER, rclsid, riid, ppv);
+  });
 }
 
-STDAPI DllCanUnloadNow() { return plugin_server::CanUnloadNow(); }
+STDAPI DllCanUnloadNow() {
+  return Barrier("DllCanUnloadNow", S_FALSE, [&]() -> HRESULT { return plugin_server::CanUnloadNow(); });
+}

@@ -8,6 +8,7 @@
 
 #include "common/handles/handles.h"
 #include "common/oemdev/record_facts.h"
+#include "common/trace/barrier.h"
 #include "cpsui/normal/attach/module.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/devaccess/dxlk_exports.h"
@@ -192,28 +193,32 @@ HRESULT CUI_PrnCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session, PRNSESSION
 }
 
 LONG APIENTRY CUI_DocPropCallback(PCPSUICBPARAM callback, POEMCUIPPARAM param) {
-  if (callback == nullptr || param == nullptr) return CPSUICB_ACTION_NONE;
-  HideOkCancel(callback->hDlg);
-  if (callback->Reason == CPSUICB_REASON_SETACTIVE) return 1;
-  if (callback->Reason != CPSUICB_REASON_APPLYNOW) return CPSUICB_ACTION_NONE;
-  auto* session = static_cast<DOCSESSION*>(param->pOEMUserData);
-  auto* oem = static_cast<OEMDEV*>(param->pOEMDM);
-  if (session == nullptr || oem == nullptr) return CPSUICB_ACTION_NONE;
-  // Posters need what a booklet needs; ZEPLOR_U knows the rule.
-  if (auto fix = ZEPLOR_BIND_DPROC(session->uiModule, FixLayoutForSpool)) fix(session);
-  // Booklet needs the host's EMF spooling and a queue that takes more than RAW.
-  bool emfOn = GetOSVersionClass() <= kOsNT4 || IsHostEMFSpoolOn(param->pDrvOptItems, param->cDrvOptItems);
-  if (IsBooklet(*oem) && !emfOn) oem->nDuplex = CuiModel().defaultOEMDev.nDuplex;
-  if (IsBooklet(*oem) && IsPrinterRawOnly(param->hPrinter)) oem->nDuplex = CuiModel().defaultOEMDev.nDuplex;
-  if (param->pOEMOptItems != nullptr && param->cOEMOptItems > 0) {
-    oem->bPassthruOff = param->pOEMOptItems[0].Sel != 1 ? 1 : 0;
-  }
-  UpdateOEMDevChecksum(oem);
-  SetResultOk(session);
-  return CPSUICB_ACTION_NONE;
+  return Barrier("CUI_DocPropCallback", CPSUICB_ACTION_NONE, [&]() -> LONG {
+    if (callback == nullptr || param == nullptr) return CPSUICB_ACTION_NONE;
+    HideOkCancel(callback->hDlg);
+    if (callback->Reason == CPSUICB_REASON_SETACTIVE) return 1;
+    if (callback->Reason != CPSUICB_REASON_APPLYNOW) return CPSUICB_ACTION_NONE;
+    auto* session = static_cast<DOCSESSION*>(param->pOEMUserData);
+    auto* oem = static_cast<OEMDEV*>(param->pOEMDM);
+    if (session == nullptr || oem == nullptr) return CPSUICB_ACTION_NONE;
+    // Posters need what a booklet needs; ZEPLOR_U knows the rule.
+    if (auto fix = ZEPLOR_BIND_DPROC(session->uiModule, FixLayoutForSpool)) fix(session);
+    // Booklet needs the host's EMF spooling and a queue that takes more than RAW.
+    bool emfOn = GetOSVersionClass() <= kOsNT4 || IsHostEMFSpoolOn(param->pDrvOptItems, param->cDrvOptItems);
+    if (IsBooklet(*oem) && !emfOn) oem->nDuplex = CuiModel().defaultOEMDev.nDuplex;
+    if (IsBooklet(*oem) && IsPrinterRawOnly(param->hPrinter)) oem->nDuplex = CuiModel().defaultOEMDev.nDuplex;
+    if (param->pOEMOptItems != nullptr && param->cOEMOptItems > 0) {
+      oem->bPassthruOff = param->pOEMOptItems[0].Sel != 1 ? 1 : 0;
+    }
+    UpdateOEMDevChecksum(oem);
+    SetResultOk(session);
+    return CPSUICB_ACTION_NONE;
+  });
 }
 
-LONG APIENTRY CUI_PrnPropCallback(PCPSUICBPARAM callback, POEMCUIPPARAM param) {
+namespace {
+
+LONG CUI_PrnPropCallbackWork(PCPSUICBPARAM callback, POEMCUIPPARAM param) {
   if (callback == nullptr || param == nullptr) return CPSUICB_ACTION_NONE;
   switch (callback->Reason) {
     case CPSUICB_REASON_SEL_CHANGED:
@@ -251,4 +256,10 @@ LONG APIENTRY CUI_PrnPropCallback(PCPSUICBPARAM callback, POEMCUIPPARAM param) {
   PRINTER_INFO_7W publish{nullptr, DSPRINT_UPDATE};
   SetPrinterW(printer, 7, reinterpret_cast<BYTE*>(&publish), 0);
   return CPSUICB_ACTION_NONE;
+}
+
+}  // namespace
+
+LONG APIENTRY CUI_PrnPropCallback(PCPSUICBPARAM callback, POEMCUIPPARAM param) {
+  return Barrier("CUI_PrnPropCallback", CPSUICB_ACTION_NONE, [&] { return CUI_PrnPropCallbackWork(callback, param); });
 }

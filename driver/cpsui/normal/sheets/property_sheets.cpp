@@ -8,6 +8,7 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/handles/held_handle.h"
+#include "common/trace/barrier.h"
 #include "cpsui/normal/attach/module.h"
 #include "cpsui/normal/events/printer_setup.h"
 #include "common/facts/excel_job_ctrl.h"
@@ -68,11 +69,13 @@ HRESULT BadInfo() {
 // a change made there, and it answers the sheet's notifications with no
 // error, so the sheet's OK still stores what the other pages changed.
 INT_PTR CALLBACK InertPageProc(HWND page, UINT message, WPARAM, LPARAM) {
-  if (message != WM_INITDIALOG) return FALSE;
-  for (HWND child = GetWindow(page, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    EnableWindow(child, FALSE);
-  }
-  return TRUE;
+  return Barrier("InertPageProc", 0, [&]() -> INT_PTR {
+    if (message != WM_INITDIALOG) return FALSE;
+    for (HWND child = GetWindow(page, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+      EnableWindow(child, FALSE);
+    }
+    return TRUE;
+  });
 }
 
 // Adds one page. Answers the result for the host.

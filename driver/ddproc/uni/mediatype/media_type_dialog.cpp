@@ -17,6 +17,7 @@
 #include "common/listview/tray_row_draw.h"
 #include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "ddproc/uni/frame/library_state.h"
 #include "ddproc/uni/mediatype/media_type_texts.h"
 #include "ddproc/uni/mediatype/ui_services.h"
@@ -404,7 +405,9 @@ void OpenMediaTypeSetting(HWND page, PAGECONTEXT* context) {
   if (answer == IDOK) SendMessageW(GetParent(page), PSM_CHANGED, reinterpret_cast<WPARAM>(page), 0);
 }
 
-INT_PTR CALLBACK MediaTypeSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+INT_PTR MediaTypeSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   // Help, F1 and the context menu; the Help button and F1 measure the texts
   // instead when the translator's clip test is asked for.
   if (g_state.context != nullptr &&
@@ -469,4 +472,11 @@ INT_PTR CALLBACK MediaTypeSettingDlgProc(HWND dialog, UINT message, WPARAM wPara
     default:
       return FALSE;
   }
+}
+
+}  // namespace
+
+INT_PTR CALLBACK MediaTypeSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("MediaTypeSettingDlgProc", 0,
+                 [&] { return MediaTypeSettingDlgProcWork(dialog, message, wParam, lParam); });
 }

@@ -1,5 +1,6 @@
 // DoConstraints: binds the feature table to the calling page's session and
 // runs a pass with the Win32 backing.
+#include "common/trace/barrier.h"
 #include "dproc/uni/constraints/constraint_marks.h"
 #include "common/contracts/dproc_funcs.h"
 
@@ -27,7 +28,7 @@ void* DeviceSettingOf(const char* keyword, OEMDEV* oem, DEVOPTION* opt, int32_t*
 }  // namespace
 
 extern "C" int WINAPI DoConstraints(int bindOnly, HWND page, HWND, WORD changedControl, int devOptionIndex) {
-  try {
+  return Barrier("DoConstraints", kPassDone, [&]() -> int {
     if (devOptionIndex < -1) devOptionIndex = -1;
     auto* context = reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(page, DWLP_USER));
     if (context == nullptr || context->lParam == 0) return 0;
@@ -79,7 +80,5 @@ extern "C" int WINAPI DoConstraints(int bindOnly, HWND page, HWND, WORD changedC
     const int result = RunConstraintPass(engine, platform, in);
     record.Done();
     return result;
-  } catch (...) {
-    return kPassDone;
-  }
+  });
 }

@@ -81,7 +81,7 @@ bool ClipTestPart(HWND part, HANDLE printer) {
   return true;
 }
 
-UINT_PTR CALLBACK FormFileNameHookProc(HWND part, UINT message, WPARAM wParam, LPARAM lParam) {
+UINT_PTR FormFileNameHookProcWork(HWND part, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
       SetWindowLongPtrW(part, DWLP_USER, lParam);
@@ -132,6 +132,10 @@ UINT_PTR CALLBACK FormFileNameHookProc(HWND part, UINT message, WPARAM wParam, L
     default:
       return 0;
   }
+}
+
+UINT_PTR CALLBACK FormFileNameHookProc(HWND part, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("FormFileNameHookProc", 0, [&] { return FormFileNameHookProcWork(part, message, wParam, lParam); });
 }
 
 RegKey PrinterKey(const WCHAR* vendor, const WCHAR* printerName, const WCHAR* driverName, bool create) {

@@ -1,4 +1,5 @@
 #include "dproc/uni/marks/watermark/font_name_list.h"
+#include "common/trace/barrier.h"
 
 #include <cwchar>
 
@@ -17,12 +18,14 @@ bool FontNameList::Add(const WCHAR* name, const LOGFONTW& font) {
 namespace {
 
 int CALLBACK AddFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM data) {
-  const auto* full = reinterpret_cast<const ENUMLOGFONTW*>(font);
-  const WCHAR first = font->lfFaceName[0];
-  if ((type & TRUETYPE_FONTTYPE) != 0 && (type & DEVICE_FONTTYPE) == 0 && first != L'@' && first != L'&' &&
-      first != L'$')
-    reinterpret_cast<FontNameList*>(data)->Add(full->elfFullName, *font);
-  return 1;
+  return Barrier("AddFamily", 0, [&]() -> int {
+    const auto* full = reinterpret_cast<const ENUMLOGFONTW*>(font);
+    const WCHAR first = font->lfFaceName[0];
+    if ((type & TRUETYPE_FONTTYPE) != 0 && (type & DEVICE_FONTTYPE) == 0 && first != L'@' && first != L'&' &&
+        first != L'$')
+      reinterpret_cast<FontNameList*>(data)->Add(full->elfFullName, *font);
+    return 1;
+  });
 }
 
 }  // namespace

@@ -9,15 +9,18 @@
 
 #include "common/handles/handles.h"
 #include "common/stamps/angle_table.h"
+#include "common/trace/barrier.h"
 
 namespace {
 
 int CALLBACK KeepFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM data) {
-  auto* found = reinterpret_cast<std::pair<const WCHAR*, LOGFONTW>*>(data);
-  if (lstrcmpW(font->lfFaceName, found->first) != 0) return 1;
-  found->second = *font;
-  found->first = nullptr;
-  return 0;
+  return Barrier("KeepFamily", 0, [&]() -> int {
+    auto* found = reinterpret_cast<std::pair<const WCHAR*, LOGFONTW>*>(data);
+    if (lstrcmpW(font->lfFaceName, found->first) != 0) return 1;
+    found->second = *font;
+    found->first = nullptr;
+    return 0;
+  });
 }
 
 // (c / 2) + 125 for each component.

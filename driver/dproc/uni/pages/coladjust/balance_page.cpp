@@ -3,6 +3,7 @@
 #include "common/handles/handles.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/coladjust/coladjust_default.h"
 #include "dproc/uni/pages/coladjust/coladjust_page_proc.h"
@@ -165,21 +166,23 @@ void BalancePage::Enable(DlgView& view, PAGECONTEXT* context, int show) {
 }
 
 INT_PTR CALLBACK ColAdjBalancePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const COLADJPAGESTEPS steps = {
-      148,
-      nullptr,  // no constraint run
-      [](PAGEENV& env) { BalancePage(env).Refresh(); },
-      [](PAGEENV& env) { return BalancePage(env).Validate(); },
-      [](PAGEENV& env, WORD code, WORD id) { return BalancePage(env).Command(code, id); },
-      [](PAGEENV& env, const DRAWITEMSTRUCT& item) { return BalancePage(env).Draw(item); },
-      nullptr,
-      [](PAGEENV& env, UINT msg, WPARAM, LPARAM l) -> INT_PTR {
-        if (msg != WM_HSCROLL || l == 0) return 0;
-        BalancePage(env).OnSlider(reinterpret_cast<HWND>(l));
-        return 1;
-      },
-      kHelpIds};
-  return RunColAdjPageProc(steps, page, message, wParam, lParam);
+  return Barrier("ColAdjBalancePageProc", 0, [&]() -> INT_PTR {
+    static const COLADJPAGESTEPS steps = {
+        148,
+        nullptr,  // no constraint run
+        [](PAGEENV& env) { BalancePage(env).Refresh(); },
+        [](PAGEENV& env) { return BalancePage(env).Validate(); },
+        [](PAGEENV& env, WORD code, WORD id) { return BalancePage(env).Command(code, id); },
+        [](PAGEENV& env, const DRAWITEMSTRUCT& item) { return BalancePage(env).Draw(item); },
+        nullptr,
+        [](PAGEENV& env, UINT msg, WPARAM, LPARAM l) -> INT_PTR {
+          if (msg != WM_HSCROLL || l == 0) return 0;
+          BalancePage(env).OnSlider(reinterpret_cast<HWND>(l));
+          return 1;
+        },
+        kHelpIds};
+    return RunColAdjPageProc(steps, page, message, wParam, lParam);
+  });
 }
 
 void BalancePageEnable(HWND page, int show) {

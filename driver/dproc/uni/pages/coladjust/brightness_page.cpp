@@ -5,6 +5,7 @@
 #include "common/features/option_tables.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/coladjust/coladjust_default.h"
 #include "dproc/uni/pages/coladjust/coladjust_page_proc.h"
@@ -227,21 +228,23 @@ void BrightnessPage::Enable(DlgView& view, PAGECONTEXT* context, int show) {
 }
 
 INT_PTR CALLBACK ColAdjBrightnessPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const COLADJPAGESTEPS steps = {
-      147,
-      [](PAGEENV& env) { BrightnessPage(env).Init(); },
-      [](PAGEENV& env) { BrightnessPage(env).Refresh(); },
-      [](PAGEENV& env) { return BrightnessPage(env).Validate(); },
-      [](PAGEENV& env, WORD code, WORD id) { return BrightnessPage(env).Command(code, id); },
-      [](PAGEENV& env, const DRAWITEMSTRUCT& item) { return BrightnessPage(env).Draw(item); },
-      [](int id) { return id == kTypeList; },
-      [](PAGEENV& env, UINT msg, WPARAM, LPARAM l) -> INT_PTR {
-        if (msg != WM_HSCROLL || l == 0) return 0;
-        BrightnessPage(env).OnSlider(reinterpret_cast<HWND>(l));
-        return 1;
-      },
-      kHelpIds};
-  return RunColAdjPageProc(steps, page, message, wParam, lParam);
+  return Barrier("ColAdjBrightnessPageProc", 0, [&]() -> INT_PTR {
+    static const COLADJPAGESTEPS steps = {
+        147,
+        [](PAGEENV& env) { BrightnessPage(env).Init(); },
+        [](PAGEENV& env) { BrightnessPage(env).Refresh(); },
+        [](PAGEENV& env) { return BrightnessPage(env).Validate(); },
+        [](PAGEENV& env, WORD code, WORD id) { return BrightnessPage(env).Command(code, id); },
+        [](PAGEENV& env, const DRAWITEMSTRUCT& item) { return BrightnessPage(env).Draw(item); },
+        [](int id) { return id == kTypeList; },
+        [](PAGEENV& env, UINT msg, WPARAM, LPARAM l) -> INT_PTR {
+          if (msg != WM_HSCROLL || l == 0) return 0;
+          BrightnessPage(env).OnSlider(reinterpret_cast<HWND>(l));
+          return 1;
+        },
+        kHelpIds};
+    return RunColAdjPageProc(steps, page, message, wParam, lParam);
+  });
 }
 
 void BrightnessPageEnable(HWND page, int show) {

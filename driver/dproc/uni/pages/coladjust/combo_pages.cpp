@@ -3,6 +3,7 @@
 #include "common/features/option_tables.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/constraints/win32/enable_feature_control.h"
 #include "dproc/uni/pages/coladjust/coladjust_default.h"
 #include "dproc/uni/pages/coladjust/coladjust_page_proc.h"
@@ -219,11 +220,15 @@ const COLADJPAGESTEPS& ComboPageSteps(const DWORD* helpIds) {
 }  // namespace
 
 INT_PTR CALLBACK ColAdjOthersPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunColAdjPageProc(ComboPageSteps<kOthersPage>(kOthersHelpIds), page, message, wParam, lParam);
+  return Barrier("ColAdjOthersPageProc", 0, [&]() -> INT_PTR {
+    return RunColAdjPageProc(ComboPageSteps<kOthersPage>(kOthersHelpIds), page, message, wParam, lParam);
+  });
 }
 
 INT_PTR CALLBACK ColAdjEachEtcPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunColAdjPageProc(ComboPageSteps<kEachEtcPage>(kEachEtcHelpIds), page, message, wParam, lParam);
+  return Barrier("ColAdjEachEtcPageProc", 0, [&]() -> INT_PTR {
+    return RunColAdjPageProc(ComboPageSteps<kEachEtcPage>(kEachEtcHelpIds), page, message, wParam, lParam);
+  });
 }
 
 void OthersPageEnable(HWND page, int show) {

@@ -9,6 +9,7 @@
 #include "common/profiles/profile_display_name.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/constraints/win32/enable_feature_control.h"
 #include "dproc/uni/pages/coladjust/coladjust_default.h"
 #include "dproc/uni/pages/coladjust/coladjust_page_proc.h"
@@ -338,7 +339,9 @@ void ProfilePage::Enable(DlgView& view, PAGECONTEXT* context, int show) {
   WithholdWithoutPermission(view, context);
 }
 
-INT_PTR CALLBACK ColAdjProfilePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+INT_PTR ColAdjProfilePageProcWork(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   static const COLADJPAGESTEPS steps = {
       kPageId,
       [](PAGEENV& env) {
@@ -365,6 +368,12 @@ INT_PTR CALLBACK ColAdjProfilePageProc(HWND page, UINT message, WPARAM wParam, L
       },
       kHelpIds};
   return RunColAdjPageProc(steps, page, message, wParam, lParam);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK ColAdjProfilePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("ColAdjProfilePageProc", 0, [&] { return ColAdjProfilePageProcWork(page, message, wParam, lParam); });
 }
 
 void ProfilePageEnable(HWND page, int show) {

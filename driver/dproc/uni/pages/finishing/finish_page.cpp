@@ -166,7 +166,7 @@ void FinishPage::BeforeRules() {
   }
 }
 
-void FinishPage::Mask() { MaskFinishingPositions(env_.desc, *env_.oem, GetSessionWork(env_.context)); }
+void FinishPage::Mask() { MaskFinishingPositions(*env_.desc, *env_.oem, GetSessionWork(env_.context)); }
 
 void FinishPage::FillLists() {
   DlgView& v = env_.view;

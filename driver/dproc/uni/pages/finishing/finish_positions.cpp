@@ -18,11 +18,11 @@ bool IsPositionRuledOut(const POSITIONROW& row, int bindingCode) {
   return row.positions[(bindingCode - kBindingLeft) * 4] != 0;
 }
 
-int MaskFinishingPositions(const DEVDESC* desc, const OEMDEV& oem, SESSIONWORK* work) {
-  if (desc == nullptr || desc->sw(DevSwitch::BindingEdge) != 0) return 1;
-  const int code = GetBindingEdge(desc, oem.nOrientation, oem);
+int MaskFinishingPositions(const DEVDESC& desc, const OEMDEV& oem, SESSIONWORK* work) {
+  if (desc.sw(DevSwitch::BindingEdge) != 0) return 1;
+  const int code = GetBindingEdge(&desc, oem.nOrientation, oem);
   ActiveConstraintMarks marks(work);
-  MaskRows(desc->StapleRows, code);
-  MaskRows(desc->HolePunchRows, code);
+  MaskRows(desc.StapleRows, code);
+  MaskRows(desc.HolePunchRows, code);
   return 1;
 }

@@ -17,4 +17,4 @@ bool IsPositionRuledOut(const POSITIONROW& row, int bindingCode);
 // session's constraint marks (marks are only ever added here; the rules'
 // next pass starts them afresh). Models that bind by long and short edges
 // have no side rules. Answers 1.
-int MaskFinishingPositions(const DEVDESC* desc, const OEMDEV& oem, SESSIONWORK* work);
+int MaskFinishingPositions(const DEVDESC& desc, const OEMDEV& oem, SESSIONWORK* work);

@@ -2,6 +2,7 @@
 // image shift dialogs, with their help and the owner-drawn cover lists and
 // stop icon of Perfect Binding.
 #include "common/resid/control_ids.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/pages/finishing/finish_page.h"
 #include "dproc/uni/pages/finishing/finishing_dialogs.h"
 #include "dproc/uni/pages/layout/dialog_steps.h"
@@ -62,12 +63,16 @@ constexpr SUBDIALOGSTEPS kWidthDialogSteps = {&InitWithTooltip<Dialog, kTemplate
 }  // namespace
 
 INT_PTR CALLBACK PerfectBindingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerPerfectBindingDrawing(dialog, message, lParam)) return TRUE;
-  return RunSubDialogProc(kPerfectBindingDialog, kWidthDialogSteps<PerfectBindingDialog, kPerfectBindingDialog>,
-                          dialog, message, wParam, lParam, &kPerfectBindingHelp);
+  return Barrier("PerfectBindingDlgProc", 0, [&]() -> INT_PTR {
+    if (AnswerPerfectBindingDrawing(dialog, message, lParam)) return TRUE;
+    return RunSubDialogProc(kPerfectBindingDialog, kWidthDialogSteps<PerfectBindingDialog, kPerfectBindingDialog>,
+                            dialog, message, wParam, lParam, &kPerfectBindingHelp);
+  });
 }
 
 INT_PTR CALLBACK TabImageShiftDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunSubDialogProc(kTabImageShiftDialog, kWidthDialogSteps<TabImageShiftDialog, kTabImageShiftDialog>, dialog,
-                          message, wParam, lParam, &kTabImageShiftHelp);
+  return Barrier("TabImageShiftDlgProc", 0, [&]() -> INT_PTR {
+    return RunSubDialogProc(kTabImageShiftDialog, kWidthDialogSteps<TabImageShiftDialog, kTabImageShiftDialog>, dialog,
+                            message, wParam, lParam, &kTabImageShiftHelp);
+  });
 }

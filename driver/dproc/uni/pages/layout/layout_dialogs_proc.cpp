@@ -1,5 +1,6 @@
 // The dialog procedures of the Layout page's Binding Margin, Image Shift,
 // Booklet Setting and Print Position Setting dialogs.
+#include "common/trace/barrier.h"
 #include "dproc/uni/pages/layout/binding_margin_dialog.h"
 #include "dproc/uni/pages/layout/booklet_dialogs.h"
 #include "dproc/uni/pages/layout/dialog_steps.h"
@@ -78,28 +79,35 @@ constexpr SUBDIALOGSTEPS kStopIconSpinSteps = {&InitWithStopIcons<Dialog, kTempl
 }  // namespace
 
 INT_PTR CALLBACK BindingMarginDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerListDrawing(dialog, message, lParam, &DrawBindingMarginItem)) return TRUE;
-  return RunSubDialogProc(kBindingMarginDialog, kStopIconSpinSteps<BindingMarginDialog, kBindingMarginDialog>,
-                          dialog, message, wParam, lParam, &kBindingMarginHelp);
+  return Barrier("BindingMarginDlgProc", 0, [&]() -> INT_PTR {
+    if (AnswerListDrawing(dialog, message, lParam, &DrawBindingMarginItem)) return TRUE;
+    return RunSubDialogProc(kBindingMarginDialog, kStopIconSpinSteps<BindingMarginDialog, kBindingMarginDialog>, dialog,
+                            message, wParam, lParam, &kBindingMarginHelp);
+  });
 }
 
 INT_PTR CALLBACK ImageShiftDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerListDrawing(dialog, message, lParam, &DrawStopIconItem)) return TRUE;
-  return RunSubDialogProc(kImageShiftDialog, kStopIconSpinSteps<ImageShiftDialog, kImageShiftDialog>, dialog,
-                          message, wParam, lParam, &kImageShiftHelp);
+  return Barrier("ImageShiftDlgProc", 0, [&]() -> INT_PTR {
+    if (AnswerListDrawing(dialog, message, lParam, &DrawStopIconItem)) return TRUE;
+    return RunSubDialogProc(kImageShiftDialog, kStopIconSpinSteps<ImageShiftDialog, kImageShiftDialog>, dialog, message,
+                            wParam, lParam, &kImageShiftHelp);
+  });
 }
 
 INT_PTR CALLBACK BookletSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerListDrawing(dialog, message, lParam, &DrawBookletSettingItem)) return TRUE;
-  const INT_PTR result =
-      RunSubDialogProc(kBookletSettingDialog, kDialogSteps<BookletSettingDialog>, dialog, message, wParam, lParam,
-                       &kBookletHelp);
-  if (message == WM_INITDIALOG) FitPictureLists(dialog, &MeasureLayoutListItem);
-  return result;
+  return Barrier("BookletSettingDlgProc", 0, [&]() -> INT_PTR {
+    if (AnswerListDrawing(dialog, message, lParam, &DrawBookletSettingItem)) return TRUE;
+    const INT_PTR result = RunSubDialogProc(kBookletSettingDialog, kDialogSteps<BookletSettingDialog>, dialog, message,
+                                            wParam, lParam, &kBookletHelp);
+    if (message == WM_INITDIALOG) FitPictureLists(dialog, &MeasureLayoutListItem);
+    return result;
+  });
 }
 
 INT_PTR CALLBACK PrintPositionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerListDrawing(dialog, message, lParam, &DrawPrintPositionItem)) return TRUE;
-  return RunSubDialogProc(kPrintPositionDialog, kStopIconSteps<PrintPositionDialog, kPrintPositionDialog, false>,
-                          dialog, message, wParam, lParam, &kPrintPositionHelp);
+  return Barrier("PrintPositionDlgProc", 0, [&]() -> INT_PTR {
+    if (AnswerListDrawing(dialog, message, lParam, &DrawPrintPositionItem)) return TRUE;
+    return RunSubDialogProc(kPrintPositionDialog, kStopIconSteps<PrintPositionDialog, kPrintPositionDialog, false>,
+                            dialog, message, wParam, lParam, &kPrintPositionHelp);
+  });
 }

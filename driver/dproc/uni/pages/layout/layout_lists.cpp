@@ -41,28 +41,26 @@ void AddRow(DlgView& view, int id, const Row* row) {
 
 }  // namespace
 
-void FillCombinationList(DlgView& view, int id, const DEVDESC* desc, const OEMDEV& oem) {
+void FillCombinationList(DlgView& view, int id, const DEVDESC& desc, const OEMDEV& oem) {
   view.ClearItems(id);
-  if (desc == nullptr) return;
-  const bool portrait = IsPortraitView(desc, oem, false) != 0;
-  for (const CMDROW* row = desc->CombinationRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
+  const bool portrait = IsPortraitView(&desc, oem, false) != 0;
+  for (const CMDROW* row = desc.CombinationRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
     const bool take =
         portrait ? Listed(row->head.keyword, kPortraitCombinations) : Listed(row->head.keyword, kLandscapeCombinations);
     if (take) AddRow(view, id, row);
   }
 }
 
-bool FillBindingEdgeList(DlgView& view, int id, const DEVDESC* desc, const OEMDEV& oem) {
+bool FillBindingEdgeList(DlgView& view, int id, const DEVDESC& desc, const OEMDEV& oem) {
   view.ClearItems(id);
-  if (desc == nullptr) return false;
-  if (desc->sw(DevSwitch::BindingEdge) != 0) {
+  if (desc.sw(DevSwitch::BindingEdge) != 0) {
     const int sheet = GetNupSheetOrientation(oem);
     const OPTIONITEM144* rows = sheet == 0   ? g_opt_BindingEdge_PRN_Portrait
                                 : sheet == 1 ? g_opt_BindingEdge_PRN_Landscape
                                              : nullptr;
     for (const OPTIONITEM144* row = rows; row != nullptr && row->head.keyword[0] != '\0'; ++row) AddRow(view, id, row);
   } else {
-    for (const OPTIONITEM144* row = desc->BindingEdgeMFPRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
+    for (const OPTIONITEM144* row = desc.BindingEdgeMFPRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
       if (IsBindingSide(row->head.keyword)) AddRow(view, id, row);
     }
   }

@@ -10,13 +10,13 @@
 
 // The model's combinations whose keywords belong to the view's orientation
 // (case counts), in the model's order.
-void FillCombinationList(DlgView& view, int id, const DEVDESC* desc, const OEMDEV& oem);
+void FillCombinationList(DlgView& view, int id, const DEVDESC& desc, const OEMDEV& oem);
 
 // The binding edges for the record: on long/short-edge models the list of
 // the sheet's orientation (none, disabled, when N-up gives no sheet
 // orientation); on the others the model's side rows that are binding sides.
 // Answers false when the list stays empty.
-bool FillBindingEdgeList(DlgView& view, int id, const DEVDESC* desc, const OEMDEV& oem);
+bool FillBindingEdgeList(DlgView& view, int id, const DEVDESC& desc, const OEMDEV& oem);
 
 // Selects the entry of `*binding`; when none has it, keeps the current
 // selection or takes the first entry and stores its value in `*binding`.

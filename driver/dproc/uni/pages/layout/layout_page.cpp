@@ -157,19 +157,19 @@ void LayoutPage::Init() {
 }
 
 void LayoutPage::FillCombination() {
-  FillCombinationList(env_.view, IDC_LAYOUT_COMBINATION_OP, env_.desc, *env_.oem);
+  FillCombinationList(env_.view, IDC_LAYOUT_COMBINATION_OP, *env_.desc, *env_.oem);
   SelectByValue(env_.view, IDC_LAYOUT_COMBINATION_OP, env_.oem->nLayoutMode);
 }
 
 void LayoutPage::FillBindingEdge() {
-  FillBindingEdgeList(env_.view, IDC_LAYOUT_BINDING_EDGE, env_.desc, *env_.oem);
+  FillBindingEdgeList(env_.view, IDC_LAYOUT_BINDING_EDGE, *env_.desc, *env_.oem);
   SelectBindingEdge(env_.view, IDC_LAYOUT_BINDING_EDGE, &env_.oem->nBinding);
 }
 
 void LayoutPage::FillLists() {
   DlgView& v = env_.view;
   FillNupList(env_, IDC_LAYOUT_NUP_OP);
-  FillCombinationList(v, IDC_LAYOUT_COMBINATION_OP, env_.desc, *env_.oem);
+  FillCombinationList(v, IDC_LAYOUT_COMBINATION_OP, *env_.desc, *env_.oem);
   v.ClearItems(IDC_LAYOUT_DOUBLE_SIDES);
   const bool booklets = env_.desc->sw(DevSwitch::BookletPrint) != 0 &&
                         (IsEmptySession(env_.context) || GetOSVersionClass() != kOsNT4);
@@ -177,7 +177,7 @@ void LayoutPage::FillLists() {
     if (row->head.value == 3 && !booklets) continue;
     v.AddItem(IDC_LAYOUT_DOUBLE_SIDES, DuplexText(row->head.value), reinterpret_cast<LPARAM>(&row->head));
   }
-  FillBindingEdgeList(v, IDC_LAYOUT_BINDING_EDGE, env_.desc, *env_.oem);
+  FillBindingEdgeList(v, IDC_LAYOUT_BINDING_EDGE, *env_.desc, *env_.oem);
   v.LimitText(IDC_LAYOUT_CHAPTER_PAGES, static_cast<int>(kChapterBytes));
 }
 
@@ -420,7 +420,7 @@ INT_PTR LayoutPage::OnAdhesiveBind() {
     env_.view.SetCheck(IDC_LAYOUT_ADHESIVE_BIND, CheckState(old != 0));
   });
   // Binding with glue rules out staple and punch positions on its side.
-  MaskFinishingPositions(env_.desc, oem, GetSessionWork(env_.context));
+  MaskFinishingPositions(*env_.desc, oem, GetSessionWork(env_.context));
   ReportChange(env_, oem.bMusenToji != old);
   UpdateStates();
   env_.view.Invalidate();

@@ -4,6 +4,7 @@
 #include <prsht.h>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/pages/layout/layout_page.h"
 #include "dproc/uni/pages/layout/list_drawing.h"
 #include "dproc/uni/pages/layout/style_setting_dialog.h"
@@ -41,7 +42,9 @@ bool IsPropSheetNotification(UINT code) {
 
 }  // namespace
 
-extern "C" INT_PTR CALLBACK Prc_DocPaper2Proc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+INT_PTR Prc_DocPaper2ProcWork(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   if (AnswerListDrawing(page, message, lParam, &DrawLayoutPageItem)) return TRUE;
   const INT_PTR result = RunDocPage(kLayoutPageId, &MakeLayoutPage, LayoutPageHelpIds(), page, message, wParam, lParam);
   if (message == WM_INITDIALOG) FitPictureLists(page, &MeasureLayoutListItem);
@@ -53,7 +56,15 @@ extern "C" INT_PTR CALLBACK Prc_DocPaper2Proc(HWND page, UINT message, WPARAM wP
   return result;
 }
 
-INT_PTR CALLBACK StyleSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+}  // namespace
+
+extern "C" INT_PTR CALLBACK Prc_DocPaper2Proc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("Prc_DocPaper2Proc", 0, [&] { return Prc_DocPaper2ProcWork(page, message, wParam, lParam); });
+}
+
+namespace {
+
+INT_PTR StyleSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (AnswerListDrawing(dialog, message, lParam, &DrawStyleSettingControl)) return TRUE;
   static const SUBDIALOGSTEPS steps = {[](PAGEENV& env) {
                                          // Its stop icons' tips and a tooltip window of its own; the
@@ -71,4 +82,10 @@ INT_PTR CALLBACK StyleSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, L
       RunSubDialogProc(kStyleSettingDialog, steps, dialog, message, wParam, lParam, &kStyleSettingHelp);
   if (message == WM_INITDIALOG) FitPictureLists(dialog, &MeasureLayoutListItem);
   return result;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK StyleSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("StyleSettingDlgProc", 0, [&] { return StyleSettingDlgProcWork(dialog, message, wParam, lParam); });
 }

@@ -34,7 +34,9 @@ void InitView(HWND view, LPARAM lParam, const DISPSTRTBL* table) {
 
 }  // namespace
 
-extern "C" INT_PTR CALLBACK Prc_DocVersionProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+INT_PTR Prc_DocVersionProcWork(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   const PAGEIDROW* row = FindPageRow(kVersionPageId);
   if (row == nullptr) return 0;
   return Barrier(row->procedure, INT_PTR{0}, [&]() -> INT_PTR {
@@ -57,6 +59,12 @@ extern "C" INT_PTR CALLBACK Prc_DocVersionProc(HWND page, UINT message, WPARAM w
     if (message == WM_INITDIALOG) InitView(page, lParam, g_DispPropVersion);
     return 0;
   });
+}
+
+}  // namespace
+
+extern "C" INT_PTR CALLBACK Prc_DocVersionProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("Prc_DocVersionProc", 0, [&] { return Prc_DocVersionProcWork(page, message, wParam, lParam); });
 }
 
 INT_PTR CALLBACK VersionInfoDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

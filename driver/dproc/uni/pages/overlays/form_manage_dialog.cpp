@@ -42,9 +42,7 @@ FormInfoList* FormManageDialog::SessionList() const {
   return forms != nullptr ? forms->infos.get() : nullptr;
 }
 
-const WIDECMDROW* FormManageDialog::Locations() const {
-  return env_.desc != nullptr ? env_.desc->OvlFormLocationRows : nullptr;
-}
+const WIDECMDROW* FormManageDialog::Locations() const { return env_.desc->OvlFormLocationRows; }
 
 const FormInfoEntry* FormManageDialog::Row(int listId, int row) const {
   const auto& rows = listId == kAvailable ? forms_.available : forms_.driver;

@@ -12,6 +12,7 @@
 #include "common/netaddr/port_address.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/marks/forms/form_file_texts.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/overlays/form_manage_dialog.h"
@@ -158,9 +159,11 @@ INT_PTR RunFormManage(int templateId, HWND dialog, UINT message, WPARAM wParam, 
 }  // namespace
 
 INT_PTR CALLBACK FormManageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunFormManage(kFormManageDialog, dialog, message, wParam, lParam);
+  return Barrier("FormManageDlgProc", 0,
+                 [&]() -> INT_PTR { return RunFormManage(kFormManageDialog, dialog, message, wParam, lParam); });
 }
 
 INT_PTR CALLBACK FormManageDriverDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunFormManage(kFormManageDriverDialog, dialog, message, wParam, lParam);
+  return Barrier("FormManageDriverDlgProc", 0,
+                 [&]() -> INT_PTR { return RunFormManage(kFormManageDriverDialog, dialog, message, wParam, lParam); });
 }

@@ -6,6 +6,7 @@
 
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 #include "dproc/uni/pages/protocol/win32_page_services.h"
@@ -124,9 +125,12 @@ INT_PTR RunOverlayInfo(int templateId, HWND dialog, UINT message, WPARAM wParam,
 }  // namespace
 
 INT_PTR CALLBACK OverlayInfoSoftDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunOverlayInfo(kOverlayInfoSoftDialog, dialog, message, wParam, lParam);
+  return Barrier("OverlayInfoSoftDlgProc", 0,
+                 [&]() -> INT_PTR { return RunOverlayInfo(kOverlayInfoSoftDialog, dialog, message, wParam, lParam); });
 }
 
 INT_PTR CALLBACK OverlayInfoDeviceDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunOverlayInfo(kOverlayInfoDeviceDialog, dialog, message, wParam, lParam);
+  return Barrier("OverlayInfoDeviceDlgProc", 0, [&]() -> INT_PTR {
+    return RunOverlayInfo(kOverlayInfoDeviceDialog, dialog, message, wParam, lParam);
+  });
 }

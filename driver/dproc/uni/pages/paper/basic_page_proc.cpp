@@ -3,6 +3,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/pages/paper/basic_page.h"
 #include "dproc/uni/pages/paper/basic_pictures.h"
 #include "dproc/uni/pages/layout/list_drawing.h"
@@ -37,7 +38,9 @@ bool MeasurePictureList(MEASUREITEMSTRUCT* item) {
 
 }  // namespace
 
-extern "C" INT_PTR CALLBACK Prc_DocPaper1Proc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+INT_PTR Prc_DocPaper1ProcWork(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_MEASUREITEM && lParam != 0 && IsOptionCombo(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID)) {
     auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
     MeasureOptionComboItem(page, measure);
@@ -62,4 +65,10 @@ extern "C" INT_PTR CALLBACK Prc_DocPaper1Proc(HWND page, UINT message, WPARAM wP
     FitPictureLists(page, &MeasurePictureList);
   }
   return result;
+}
+
+}  // namespace
+
+extern "C" INT_PTR CALLBACK Prc_DocPaper1Proc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("Prc_DocPaper1Proc", 0, [&] { return Prc_DocPaper1ProcWork(page, message, wParam, lParam); });
 }

@@ -10,6 +10,7 @@
 
 #include "common/resid/control_ids.h"
 #include "common/resid/dialog_ids.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/paper/paper_setting_dialog.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
@@ -254,7 +255,9 @@ INT_PTR MediaDialogCommand(Dialog& dialog, PAGEENV& env, WORD code, WORD id, con
 
 }  // namespace
 
-INT_PTR CALLBACK PaperSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+INT_PTR PaperSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   static const SUBDIALOGSTEPS steps = {
       [](PAGEENV& env) {
         HWND window = env.view.Window();
@@ -285,7 +288,15 @@ INT_PTR CALLBACK PaperSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, L
   return RunSubDialogProc(IDD_PAPER_SETTING, steps, dialog, message, wParam, lParam);
 }
 
-INT_PTR CALLBACK PaperSettingAutoTrayDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+}  // namespace
+
+INT_PTR CALLBACK PaperSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("PaperSettingDlgProc", 0, [&] { return PaperSettingDlgProcWork(dialog, message, wParam, lParam); });
+}
+
+namespace {
+
+INT_PTR PaperSettingAutoTrayDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   static const SUBDIALOGSTEPS steps = {
       [](PAGEENV& env) {
         HWND window = env.view.Window();
@@ -302,4 +313,11 @@ INT_PTR CALLBACK PaperSettingAutoTrayDlgProc(HWND dialog, UINT message, WPARAM w
       },
       &AutoTrayMessage};
   return RunSubDialogProc(IDD_PAPER_SETTING_AUTO_TRAY, steps, dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK PaperSettingAutoTrayDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("PaperSettingAutoTrayDlgProc", 0,
+                 [&] { return PaperSettingAutoTrayDlgProcWork(dialog, message, wParam, lParam); });
 }

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "common/resid/control_ids.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/pages/paper/basic_page.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/paper/user_paper_dialog.h"
@@ -62,7 +63,9 @@ INT_PTR UserPaperCommand(PAGEENV& env, WORD code, WORD id) {
 
 }  // namespace
 
-INT_PTR CALLBACK UserPaperDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+INT_PTR UserPaperDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   static const SUBDIALOGSTEPS steps = {[](PAGEENV& env) {
                                          ReplaceDlgDispString(env.view.Window(), g_DispUserPaper);
                                          UserPaperDialog(env).Init();
@@ -70,4 +73,10 @@ INT_PTR CALLBACK UserPaperDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
                                        [](PAGEENV& env) { return UserPaperDialog(env).Ok(); }, &UserPaperCommand,
                                        &UserPaperMessage};
   return RunSubDialogProc(kUserPaperDialog, steps, dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK UserPaperDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("UserPaperDlgProc", 0, [&] { return UserPaperDlgProcWork(dialog, message, wParam, lParam); });
 }

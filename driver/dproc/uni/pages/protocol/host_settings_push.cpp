@@ -101,7 +101,7 @@ void PushCollate(PAGEENV& env) {
 }
 
 void PushSettingsToHost(PAGEENV& env) {
-  if (IsEmptySession(env.context) || env.oem == nullptr || env.desc == nullptr) return;
+  if (IsEmptySession(env.context) || env.oem == nullptr) return;
   const OEMDEV& oem = *env.oem;
   DEVMODEW* dm = GetCurPublicDM(env.context);
   PushForm(env, oem);
@@ -128,7 +128,7 @@ void PushSettingsToHost(PAGEENV& env) {
 }
 
 void PushSettingsToHostItems(HWND page, PAGECONTEXT* context) {
-  if (page == nullptr || context == nullptr || IsEmptySession(context)) return;
+  if (page == nullptr || context == nullptr || IsEmptySession(context) || UiLibrary().devDesc == nullptr) return;
   Win32DlgView view(page);
   Win32PageServices services(page, context, 0, nullptr);
   PAGEENV env{view, services, context, GetCurOEMDev(context), UiLibrary().devDesc};

@@ -5,6 +5,7 @@
 
 #include "common/facts/system_facts.h"
 #include "common/resid/control_ids.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/page_items.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
@@ -84,52 +85,57 @@ bool DrawFontItem(HWND dialog, const DRAWITEMSTRUCT* item) {
 }  // namespace
 
 INT_PTR CALLBACK IcmSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DRAWITEM && lParam != 0) {
-    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-    if (item->CtlID == static_cast<UINT>(IDC_ICM_STOP)) {
-      ReqDrawStopInfoIcon(dialog, IDC_ICM_STOP, item);
-      SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
-      return TRUE;
+  return Barrier("IcmSettingDlgProc", 0, [&]() -> INT_PTR {
+    if (message == WM_DRAWITEM && lParam != 0) {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item->CtlID == static_cast<UINT>(IDC_ICM_STOP)) {
+        ReqDrawStopInfoIcon(dialog, IDC_ICM_STOP, item);
+        SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+      }
     }
-  }
-  static const SUBDIALOGSTEPS steps = {
-      [](PAGEENV& env) {
-        if (HWND window = env.view.Window()) CreatePageTooltips(kIcmSettingDialog, window);
-        // From Windows Vista on the system leaves the colour matching to
-        // the host or to no one.
-        IcmSettingDialog(env, IsNT6OrLater() == FALSE).Init();
-      },
-      [](PAGEENV& env) { return IcmSettingDialog(env, true).Ok(); },
-      [](PAGEENV& env, WORD code, WORD id) { return IcmSettingDialog(env, true).Command(code, id); }};
-  static const SUBDIALOGHELP help = {IcmSettingHelpIds(), kIcmHelpTopic};
-  return RunSubDialogProc(kIcmSettingDialog, steps, dialog, message, wParam, lParam, &help);
+    static const SUBDIALOGSTEPS steps = {
+        [](PAGEENV& env) {
+          if (HWND window = env.view.Window()) CreatePageTooltips(kIcmSettingDialog, window);
+          // From Windows Vista on the system leaves the colour matching to
+          // the host or to no one.
+          IcmSettingDialog(env, IsNT6OrLater() == FALSE).Init();
+        },
+        [](PAGEENV& env) { return IcmSettingDialog(env, true).Ok(); },
+        [](PAGEENV& env, WORD code, WORD id) { return IcmSettingDialog(env, true).Command(code, id); }};
+    static const SUBDIALOGHELP help = {IcmSettingHelpIds(), kIcmHelpTopic};
+    return RunSubDialogProc(kIcmSettingDialog, steps, dialog, message, wParam, lParam, &help);
+  });
 }
 
 INT_PTR CALLBACK FontSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerOwnerItems(dialog, message, lParam, &MeasureFontItem, &DrawFontItem)) return TRUE;
-  static const SUBDIALOGSTEPS steps = {
-      [](PAGEENV& env) {
-        ProcessPrinterFonts() = SystemFontSources().printerFonts();
-        FontSettingDialog(env, ProcessPrinterFonts(), SystemFontSources().trueTypeFonts).Init();
-      },
-      [](PAGEENV& env) { return FontSettingDialog(env, ProcessPrinterFonts(), nullptr).Ok(); },
-      [](PAGEENV& env, WORD code, WORD id) {
-        return FontSettingDialog(env, ProcessPrinterFonts(), SystemFontSources().trueTypeFonts).Command(code, id);
-      }};
-  static const SUBDIALOGHELP help = {FontSettingHelpIds(), kFontHelpTopic};
-  return RunSubDialogProc(kFontSettingDialog, steps, dialog, message, wParam, lParam, &help);
+  return Barrier("FontSettingDlgProc", 0, [&]() -> INT_PTR {
+    if (AnswerOwnerItems(dialog, message, lParam, &MeasureFontItem, &DrawFontItem)) return TRUE;
+    static const SUBDIALOGSTEPS steps = {
+        [](PAGEENV& env) {
+          ProcessPrinterFonts() = SystemFontSources().printerFonts();
+          FontSettingDialog(env, ProcessPrinterFonts(), SystemFontSources().trueTypeFonts).Init();
+        },
+        [](PAGEENV& env) { return FontSettingDialog(env, ProcessPrinterFonts(), nullptr).Ok(); },
+        [](PAGEENV& env, WORD code, WORD id) {
+          return FontSettingDialog(env, ProcessPrinterFonts(), SystemFontSources().trueTypeFonts).Command(code, id);
+        }};
+    static const SUBDIALOGHELP help = {FontSettingHelpIds(), kFontHelpTopic};
+    return RunSubDialogProc(kFontSettingDialog, steps, dialog, message, wParam, lParam, &help);
+  });
 }
 
 INT_PTR CALLBACK ColorAdjustDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const SUBDIALOGSTEPS steps = {
-      [](PAGEENV& env) { ColorAdjustDialog(env).Init(); },
-      [](PAGEENV& env) { return ColorAdjustDialog(env).Ok(); },
-      [](PAGEENV& env, WORD code, WORD id) { return ColorAdjustDialog(env).Command(code, id); },
-      [](PAGEENV& env, UINT msg, WPARAM, LPARAM l) -> INT_PTR {
-        if (msg != WM_HSCROLL || l == 0) return 0;
-        ColorAdjustDialog(env).OnSlider(reinterpret_cast<HWND>(l));
-        return 1;
-      }};
-  static const SUBDIALOGHELP help = {ColorAdjustHelpIds(), kColorAdjustHelpTopic};
-  return RunSubDialogProc(kColorAdjustDialog, steps, dialog, message, wParam, lParam, &help);
+  return Barrier("ColorAdjustDlgProc", 0, [&]() -> INT_PTR {
+    static const SUBDIALOGSTEPS steps = {
+        [](PAGEENV& env) { ColorAdjustDialog(env).Init(); }, [](PAGEENV& env) { return ColorAdjustDialog(env).Ok(); },
+        [](PAGEENV& env, WORD code, WORD id) { return ColorAdjustDialog(env).Command(code, id); },
+        [](PAGEENV& env, UINT msg, WPARAM, LPARAM l) -> INT_PTR {
+          if (msg != WM_HSCROLL || l == 0) return 0;
+          ColorAdjustDialog(env).OnSlider(reinterpret_cast<HWND>(l));
+          return 1;
+        }};
+    static const SUBDIALOGHELP help = {ColorAdjustHelpIds(), kColorAdjustHelpTopic};
+    return RunSubDialogProc(kColorAdjustDialog, steps, dialog, message, wParam, lParam, &help);
+  });
 }

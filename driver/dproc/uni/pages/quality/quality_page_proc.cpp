@@ -6,6 +6,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/constraints/constraint_marks.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
@@ -72,12 +73,16 @@ bool DrawQualityItem(HWND page, const DRAWITEMSTRUCT* item) {
 }  // namespace
 
 extern "C" INT_PTR CALLBACK Prc_DocQualityPrnMonoProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerOwnerItems(page, message, lParam, &MeasureQualityItem, &DrawQualityItem)) return TRUE;
-  return RunDocPage(kQualityMonoPageId, &MakeMonoQualityPage, MonoQualityHelpIds(), page, message, wParam, lParam);
+  return Barrier("Prc_DocQualityPrnMonoProc", 0, [&]() -> INT_PTR {
+    if (AnswerOwnerItems(page, message, lParam, &MeasureQualityItem, &DrawQualityItem)) return TRUE;
+    return RunDocPage(kQualityMonoPageId, &MakeMonoQualityPage, MonoQualityHelpIds(), page, message, wParam, lParam);
+  });
 }
 
 extern "C" INT_PTR CALLBACK Prc_DocQualityProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerOwnerItems(page, message, lParam, &MeasureQualityItem, &DrawQualityItem)) return TRUE;
-  return RunDocPage(kQualityColourPageId, &MakeColourQualityPage, ColourQualityHelpIds(), page, message, wParam,
-                    lParam);
+  return Barrier("Prc_DocQualityProc", 0, [&]() -> INT_PTR {
+    if (AnswerOwnerItems(page, message, lParam, &MeasureQualityItem, &DrawQualityItem)) return TRUE;
+    return RunDocPage(kQualityColourPageId, &MakeColourQualityPage, ColourQualityHelpIds(), page, message, wParam,
+                      lParam);
+  });
 }

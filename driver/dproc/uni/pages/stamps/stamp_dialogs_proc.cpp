@@ -11,6 +11,7 @@
 
 #include "common/features/option_item.h"
 #include "common/resid/stamp_dialog_ids.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/marks/stamps/headerfooter/device_setting_draw.h"
 #include "dproc/uni/marks/stamps/stamp_texts.h"
 #include "dproc/uni/pages/layout/list_drawing.h"
@@ -156,45 +157,51 @@ HFDETAILSINK DetailSink(PAGEENV& env) {
 }  // namespace
 
 INT_PTR CALLBACK HeaderFooterDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerOwnerItems(dialog, message, lParam, &MeasureHeaderFooterItem, &DrawHeaderFooterItem)) return TRUE;
-  static const SUBDIALOGSTEPS steps = {
-      [](PAGEENV& env) {
-        if (HWND window = env.view.Window()) {
-          StoreStopIconRect(window);
-          CreateStopIconToolWnds(window);
-          CreateKindTooltip(kHeaderFooterDialogId, window);
-          FitPictureLists(window, [](MEASUREITEMSTRUCT* item) { return MeasureHeaderFooterItem(nullptr, item); });
-        }
-        HeaderFooterDialog(env, DetailSink(env)).Init();
-      },
-      [](PAGEENV& env) { return HeaderFooterDialog(env, DetailSink(env)).Ok(); },
-      [](PAGEENV& env, WORD code, WORD id) { return HeaderFooterDialog(env, DetailSink(env)).Command(code, id); }};
-  static const SUBDIALOGHELP help = {HeaderFooterHelpIds(), kHeaderFooterHelpTopic};
-  return RunSubDialogProc(kHeaderFooterDialogId, steps, dialog, message, wParam, lParam, &help);
+  return Barrier("HeaderFooterDlgProc", 0, [&]() -> INT_PTR {
+    if (AnswerOwnerItems(dialog, message, lParam, &MeasureHeaderFooterItem, &DrawHeaderFooterItem)) return TRUE;
+    static const SUBDIALOGSTEPS steps = {
+        [](PAGEENV& env) {
+          if (HWND window = env.view.Window()) {
+            StoreStopIconRect(window);
+            CreateStopIconToolWnds(window);
+            CreateKindTooltip(kHeaderFooterDialogId, window);
+            FitPictureLists(window, [](MEASUREITEMSTRUCT* item) { return MeasureHeaderFooterItem(nullptr, item); });
+          }
+          HeaderFooterDialog(env, DetailSink(env)).Init();
+        },
+        [](PAGEENV& env) { return HeaderFooterDialog(env, DetailSink(env)).Ok(); },
+        [](PAGEENV& env, WORD code, WORD id) { return HeaderFooterDialog(env, DetailSink(env)).Command(code, id); }};
+    static const SUBDIALOGHELP help = {HeaderFooterHelpIds(), kHeaderFooterHelpTopic};
+    return RunSubDialogProc(kHeaderFooterDialogId, steps, dialog, message, wParam, lParam, &help);
+  });
 }
 
 INT_PTR CALLBACK DateTimePageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DateTimePageProc<2055>(dialog, message, wParam, lParam);
+  return Barrier("DateTimePageDlgProc", 0,
+                 [&]() -> INT_PTR { return DateTimePageProc<2055>(dialog, message, wParam, lParam); });
 }
 
 INT_PTR CALLBACK DateTimePageShortDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DateTimePageProc<191>(dialog, message, wParam, lParam);
+  return Barrier("DateTimePageShortDlgProc", 0,
+                 [&]() -> INT_PTR { return DateTimePageProc<191>(dialog, message, wParam, lParam); });
 }
 
 INT_PTR CALLBACK DateTimeFormatDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const SUBDIALOGSTEPS steps = {
-      [](PAGEENV& env) {
-        if (HWND window = env.view.Window()) {
-          CreateStopIconToolWnds(window);
-          CreateKindTooltip(kDateTimeFormatDialogId, window);
-        }
-        DateTimeFormatDialog(env).Init();
-      },
-      [](PAGEENV& env) { return DateTimeFormatDialog(env).Ok(); },
-      [](PAGEENV& env, WORD code, WORD id) { return DateTimeFormatDialog(env).Command(code, id); },
-      nullptr,
-      nullptr,
-      true};
-  static const SUBDIALOGHELP help = {DateTimeFormatHelpIds(), kDateTimeFormatHelpTopic};
-  return RunSubDialogProc(kDateTimeFormatDialogId, steps, dialog, message, wParam, lParam, &help);
+  return Barrier("DateTimeFormatDlgProc", 0, [&]() -> INT_PTR {
+    static const SUBDIALOGSTEPS steps = {
+        [](PAGEENV& env) {
+          if (HWND window = env.view.Window()) {
+            CreateStopIconToolWnds(window);
+            CreateKindTooltip(kDateTimeFormatDialogId, window);
+          }
+          DateTimeFormatDialog(env).Init();
+        },
+        [](PAGEENV& env) { return DateTimeFormatDialog(env).Ok(); },
+        [](PAGEENV& env, WORD code, WORD id) { return DateTimeFormatDialog(env).Command(code, id); },
+        nullptr,
+        nullptr,
+        true};
+    static const SUBDIALOGHELP help = {DateTimeFormatHelpIds(), kDateTimeFormatHelpTopic};
+    return RunSubDialogProc(kDateTimeFormatDialogId, steps, dialog, message, wParam, lParam, &help);
+  });
 }

@@ -44,15 +44,13 @@ constexpr int kPermissionList[] = {IDC_WO_DATE_TIME, IDC_WO_PAGE_NUMBER, IDC_WO_
 
 }  // namespace
 
-int DateTimePageTemplate(const DEVDESC* desc) {
-  return desc != nullptr && desc->sw(DevSwitch::DateTimePage_DlgType) == 1 ? kDateTimePageDialog
-                                                                          : kDateTimePageDialogShort;
+int DateTimePageTemplate(const DEVDESC& desc) {
+  return desc.sw(DevSwitch::DateTimePage_DlgType) == 1 ? kDateTimePageDialog : kDateTimePageDialogShort;
 }
 
-int CopyProtectTemplate(const DEVDESC* desc) {
-  return desc != nullptr && desc->sw(DevSwitch::CopyProtect_DlgType) == kCopyProtectStringType
-             ? kCopyProtectStringDialog
-             : kCopyProtectDialog;
+int CopyProtectTemplate(const DEVDESC& desc) {
+  return desc.sw(DevSwitch::CopyProtect_DlgType) == kCopyProtectStringType ? kCopyProtectStringDialog
+                                                                           : kCopyProtectDialog;
 }
 
 bool StampGroup::DeviceUnread() const {
@@ -63,12 +61,12 @@ bool StampGroup::DeviceUnread() const {
 void StampGroup::Init() {
   DlgView& v = env_.view;
   if (!v.HasControl(IDC_WO_COPY_PROTECT)) return;
-  const DEVDESC* desc = env_.desc;
-  if (desc == nullptr || desc->sw(DevSwitch::CopyProtect) == 0) {
+  const DEVDESC& desc = *env_.desc;
+  if (desc.sw(DevSwitch::CopyProtect) == 0) {
     v.Show(IDC_WO_COPY_PROTECT_STOP, false);
     v.Enable(IDC_WO_COPY_PROTECT_STOP, false);
   }
-  if (desc == nullptr || desc->sw(DevSwitch::HeaderFooterNumber_HeaderFooter) == 0) {
+  if (desc.sw(DevSwitch::HeaderFooterNumber_HeaderFooter) == 0) {
     v.Show(IDC_WO_HEADER_FOOTER_STOP, false);
     v.Enable(IDC_WO_HEADER_FOOTER_STOP, false);
   }
@@ -118,8 +116,7 @@ void StampGroup::UpdateStates() {
   enable(IDC_WO_HEADER_FOOTER_SETTING, !headerFooterHeld && o.bHeadFooter != 0);
   enable(IDC_WO_COPY_PROTECT_SETTING, o.bCopyProtect != 0);
   enable(IDC_WO_DATE_TIME_SETTING, o.DateTimePageNo.bDateTime != 0 || o.DateTimePageNo.bPageNo != 0);
-  if (env_.desc != nullptr && env_.desc->sw(DevSwitch::HeaderFooterNumber_Number) != 0)
-    enable(IDC_WO_NUMBERING_SETTING, o.bNumbering != 0);
+  if (env_.desc->sw(DevSwitch::HeaderFooterNumber_Number) != 0) enable(IDC_WO_NUMBERING_SETTING, o.bNumbering != 0);
   // While the device has not said which stamps it adds itself, the driver's
   // own wait: the stop icons tell why.
   if (DeviceUnread()) {
@@ -187,9 +184,13 @@ INT_PTR StampGroup::OnPreset() {
 INT_PTR StampGroup::OnDialog(int id) {
   int templateId = 0;
   switch (id) {
-    case IDC_WO_DATE_TIME_SETTING: templateId = DateTimePageTemplate(env_.desc); break;
+    case IDC_WO_DATE_TIME_SETTING:
+      templateId = DateTimePageTemplate(*env_.desc);
+      break;
     case IDC_WO_HEADER_FOOTER_SETTING: templateId = kHeaderFooterDialog; break;
-    case IDC_WO_COPY_PROTECT_SETTING: templateId = CopyProtectTemplate(env_.desc); break;
+    case IDC_WO_COPY_PROTECT_SETTING:
+      templateId = CopyProtectTemplate(*env_.desc);
+      break;
     case IDC_WO_NUMBERING_SETTING: templateId = kNumberingDialog; break;
     default: return 0;
   }

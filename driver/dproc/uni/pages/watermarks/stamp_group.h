@@ -22,8 +22,8 @@ inline constexpr int kNumberingDialog = 193;
 
 // The template of the date/time/page dialog and of the copy protection
 // dialog the model's dialog types choose.
-int DateTimePageTemplate(const DEVDESC* desc);
-int CopyProtectTemplate(const DEVDESC* desc);
+int DateTimePageTemplate(const DEVDESC& desc);
+int CopyProtectTemplate(const DEVDESC& desc);
 
 class StampGroup {
  public:

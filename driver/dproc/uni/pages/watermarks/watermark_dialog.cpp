@@ -558,7 +558,7 @@ bool WatermarkDialog::Ok() {
       return false;
     }
   }
-  if (any && !IsEmptySession(env_.context) && env_.desc != nullptr) {
+  if (any && !IsEmptySession(env_.context)) {
     WMKINFO measured = env_.oem->WmkInfo;
     int size = 0;
     if (NumberIn(v.GetText(IDC_WMD_SIZE), kWatermarkSizeRange, &size)) measured.wSize = static_cast<uint16_t>(size);

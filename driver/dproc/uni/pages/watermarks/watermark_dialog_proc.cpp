@@ -10,6 +10,7 @@
 #include "common/handles/handles.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/pages/watermarks/watermark_dialog.h"
 #include "dproc/uni/marks/watermark/watermark_list_draw.h"
 #include "dproc/uni/pages/watermarks/watermark_page.h"
@@ -117,15 +118,17 @@ INT_PTR OnMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
 }  // namespace
 
 INT_PTR CALLBACK WatermarkDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerItems(dialog, message, lParam)) return TRUE;
-  static const SUBDIALOGSTEPS steps = {[](PAGEENV& env) {
-                                         if (HWND window = env.view.Window()) ReplaceDlgDispString(window, g_DispWatermark);
-                                         WatermarkDialog(env).Init();
-                                       },
-                                       [](PAGEENV& env) { return WatermarkDialog(env).Ok(); },
-                                       [](PAGEENV& env, WORD code, WORD id) { return WatermarkDialog(env).Command(code, id); },
-                                       &OnMessage};
-  // The Help button, F1 and the context menu.
-  static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
-  return RunSubDialogProc(kWatermarkDialog, steps, dialog, message, wParam, lParam, &help);
+  return Barrier("WatermarkDlgProc", 0, [&]() -> INT_PTR {
+    if (AnswerItems(dialog, message, lParam)) return TRUE;
+    static const SUBDIALOGSTEPS steps = {
+        [](PAGEENV& env) {
+          if (HWND window = env.view.Window()) ReplaceDlgDispString(window, g_DispWatermark);
+          WatermarkDialog(env).Init();
+        },
+        [](PAGEENV& env) { return WatermarkDialog(env).Ok(); },
+        [](PAGEENV& env, WORD code, WORD id) { return WatermarkDialog(env).Command(code, id); }, &OnMessage};
+    // The Help button, F1 and the context menu.
+    static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
+    return RunSubDialogProc(kWatermarkDialog, steps, dialog, message, wParam, lParam, &help);
+  });
 }

@@ -7,6 +7,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/marks/stamps/headerfooter/device_setting_draw.h"
 #include "dproc/uni/marks/watermark/font_name_list.h"
 #include "dproc/uni/marks/watermark/watermark_list_draw.h"
@@ -60,7 +61,9 @@ void ReleasePageRecords(HWND page) {
 }  // namespace
 
 extern "C" INT_PTR CALLBACK Prc_DocWOProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerWatermarkItems(page, message, lParam)) return TRUE;
-  if (message == WM_DESTROY) ReleasePageRecords(page);
-  return RunDocPage(kWatermarkPageId, &MakeWatermarkPage, WatermarkPageHelpIds(), page, message, wParam, lParam);
+  return Barrier("Prc_DocWOProc", 0, [&]() -> INT_PTR {
+    if (AnswerWatermarkItems(page, message, lParam)) return TRUE;
+    if (message == WM_DESTROY) ReleasePageRecords(page);
+    return RunDocPage(kWatermarkPageId, &MakeWatermarkPage, WatermarkPageHelpIds(), page, message, wParam, lParam);
+  });
 }

@@ -4,6 +4,7 @@
 
 #include <cwchar>
 
+#include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/bar/bar_logic.h"
 #include "dproc/uni/presets/store/preset_session.h"
@@ -76,8 +77,10 @@ void UpdateEasySetTip(EasySetTipState& state, UINT_PTR timer) {
 }
 
 void CALLBACK EasySetTipTimerProc(HWND window, UINT, UINT_PTR timer, DWORD) {
-  EasySetList* list = SessionEasySets(GetDlgContext(window));
-  if (list != nullptr && list->tips != nullptr) UpdateEasySetTip(*list->tips, timer);
+  Barrier("EasySetTipTimerProc", [&] {
+    EasySetList* list = SessionEasySets(GetDlgContext(window));
+    if (list != nullptr && list->tips != nullptr) UpdateEasySetTip(*list->tips, timer);
+  });
 }
 
 void StopTip(EasySetTipState& state) {

@@ -10,6 +10,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/presets/exchange/text/refusal_note.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/dialogs/edit_dialog.h"
@@ -315,7 +316,7 @@ INT_PTR OnDrawItem(HWND dialog, const DRAWITEMSTRUCT* item) {
 }
 
 INT_PTR CALLBACK EditEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  try {
+  return Barrier("EditEasySetDlgProc", FALSE, [&]() -> INT_PTR {
     if (message == WM_INITDIALOG) {
       Win32DlgView view(dialog);
       return OnInit(dialog, view, reinterpret_cast<PAGECONTEXT*>(lParam));
@@ -343,9 +344,7 @@ INT_PTR CALLBACK EditEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
       if (note->idFrom == kDetailTabControl && note->code == TCN_SELCHANGE) RefreshDetail(dialog, *rows);
     }
     return FALSE;
-  } catch (...) {
-    return FALSE;
-  }
+  });
 }
 
 }  // namespace

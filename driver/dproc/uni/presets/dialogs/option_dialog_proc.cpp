@@ -6,6 +6,7 @@
 #include "common/devdesc/devdesc.h"
 #include "common/resid/dialog_ids.h"
 #include "common/session/help_printer.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/dialogs/option_dialog.h"
 #include "dproc/uni/presets/dialogs/option_dialog_open.h"
@@ -64,7 +65,7 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 INT_PTR CALLBACK EasySetOptDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  try {
+  return Barrier("EasySetOptDlgProc", FALSE, [&]() -> INT_PTR {
     // The model's own hook sees every message first and may take it.
     INT_PTR answer = 0;
     if (OfferToModelHook(IDD_EASY_SET_OPTION, dialog, message, wParam, lParam, &answer)) return answer;
@@ -73,9 +74,7 @@ INT_PTR CALLBACK EasySetOptDlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
                                              EasySetOptHelpIds(), kEasySetOptHelpTopic))
       return TRUE;
     return HandleMessage(dialog, message, wParam, lParam);
-  } catch (...) {
-    return FALSE;
-  }
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/resid/dialog_ids.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"
 #include "dproc/uni/presets/exchange/text/refusal_note.h"
@@ -101,7 +102,7 @@ bool AcceptImport(HWND hook, EasySetFileRequest* request) {
   return false;
 }
 
-UINT_PTR CALLBACK EasySetFileHookProc(HWND hook, UINT message, WPARAM wParam, LPARAM lParam) {
+UINT_PTR EasySetFileHookProcWork(HWND hook, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
       SetWindowLongPtrW(hook, DWLP_USER, lParam);
@@ -162,6 +163,10 @@ UINT_PTR CALLBACK EasySetFileHookProc(HWND hook, UINT message, WPARAM wParam, LP
     default:
       return 0;
   }
+}
+
+UINT_PTR CALLBACK EasySetFileHookProc(HWND hook, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("EasySetFileHookProc", 0, [&] { return EasySetFileHookProcWork(hook, message, wParam, lParam); });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/presets/dialogs/preset_dialog_frame.h"
 #include "dproc/uni/presets/dialogs/preset_disp_tables.h"
@@ -73,16 +74,14 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 INT_PTR CALLBACK SaveEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  try {
+  return Barrier("SaveEasySetDlgProc", FALSE, [&]() -> INT_PTR {
     // The model's own hook sees every message first and may take it.
     INT_PTR answer = 0;
     if (OfferToModelHook(IDD_SAVE_EASY_SET, dialog, message, wParam, lParam, &answer)) return answer;
     if (AnswerPresetDialogHelp(dialog, message, wParam, lParam, SaveEasySetHelpIds(), kSaveEasySetHelpTopic))
       return TRUE;
     return HandleMessage(dialog, message, wParam, lParam);
-  } catch (...) {
-    return FALSE;
-  }
+  });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/handles/handles.h"
 #include "common/loader/sibling_path.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/presets/seeding/seed_presets.h"
 
 namespace {
@@ -27,16 +28,20 @@ std::wstring OwnFolder() {
 }  // namespace
 
 extern "C" BOOL WINAPI SetEasySetPresetByHandle(HANDLE printer) {
-  if (printer == nullptr) return FALSE;
-  const std::wstring folder = OwnFolder();
-  if (folder.empty()) return FALSE;
-  return SeedPrinterPresets(printer, (folder + L"ZEPLOR_D.XQF").c_str(), folder);
+  return Barrier("SetEasySetPresetByHandle", FALSE, [&]() -> BOOL {
+    if (printer == nullptr) return FALSE;
+    const std::wstring folder = OwnFolder();
+    if (folder.empty()) return FALSE;
+    return SeedPrinterPresets(printer, (folder + L"ZEPLOR_D.XQF").c_str(), folder);
+  });
 }
 
 extern "C" BOOL WINAPI SetEasySetPreset(const WCHAR* printerName) {
-  if (printerName == nullptr) return FALSE;
-  PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_ADMINISTER};
-  PrinterHandle printer;
-  if (!OpenPrinterW(const_cast<WCHAR*>(printerName), printer.out(), &access)) return FALSE;
-  return SetEasySetPresetByHandle(printer.get());
+  return Barrier("SetEasySetPreset", FALSE, [&]() -> BOOL {
+    if (printerName == nullptr) return FALSE;
+    PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_ADMINISTER};
+    PrinterHandle printer;
+    if (!OpenPrinterW(const_cast<WCHAR*>(printerName), printer.out(), &access)) return FALSE;
+    return SetEasySetPresetByHandle(printer.get());
+  });
 }

@@ -97,7 +97,7 @@ int ChoiceCount(int row) {
 
 std::wstring Name(const WCHAR* text) { return std::wstring(text, wcsnlen(text, kOptionNameChars)); }
 
-bool HasDeviceKey(const DEVDESC* desc) { return desc != nullptr && desc->sw(DevSwitch::EncryptionKey) != 0; }
+bool HasDeviceKey(const DEVDESC& desc) { return desc.sw(DevSwitch::EncryptionKey) != 0; }
 
 }  // namespace
 
@@ -201,7 +201,7 @@ void ConfigurePage::Refresh() {
   FillOptionList();
   FillChoices();
   FillInTrays();
-  if (HasDeviceKey(env_.desc) && opt != nullptr && env_.view.HasControl(kDeviceKeyCheck)) {
+  if (HasDeviceKey(*env_.desc) && opt != nullptr && env_.view.HasControl(kDeviceKeyCheck)) {
     env_.view.SetCheck(kDeviceKeyCheck, opt->nKeyState == 1 ? BST_CHECKED : BST_UNCHECKED);
   }
   if (opt != nullptr) ShowDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, *opt, state.key);
@@ -237,8 +237,7 @@ void ConfigurePage::Apply() {
   if (!IsSessionChanged(env_.context)) SaveFreeMemData(env_.context);
   state.applied = true;
   const bool intervening = IsInterveningServerAuth(opt);
-  if (env_.desc != nullptr && env_.desc->sw(DevSwitch::InterimAuthenticSetting) != 0 &&
-      intervening != state.interveningAtActivation) {
+  if (env_.desc->sw(DevSwitch::InterimAuthenticSetting) != 0 && intervening != state.interveningAtActivation) {
     DeleteMiddleServerCache(GetCurPrinter(env_.context));
     SetMiddleServerResetFlag(GetCurPrinter(env_.context), 0);
     state.interveningAtActivation = intervening;

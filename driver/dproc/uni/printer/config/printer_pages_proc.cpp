@@ -8,6 +8,7 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/devoption/devoption_list.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
@@ -115,25 +116,31 @@ bool HelpOf(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 extern "C" INT_PTR CALLBACK Prc_PrnDeviceOptionProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (DrawPrinterView(kConfigurePageId, page, message, lParam)) return TRUE;
-  if (AnswerOwnerItems(page, message, lParam, &MeasureConfigureCombo, &DrawConfigureCombo)) return TRUE;
-  if (message == WM_DESTROY) {
-    ForgetConfigurePage(page);
-    InTrayList_FreeImages(page);
-  }
-  if (message == WM_INITDIALOG) InTrayList_InitImages(page);
-  const INT_PTR result =
-      RunDocPage(kConfigurePageId, &MakeConfigurePage, ConfigurePageHelpIds(), page, message, wParam, lParam);
-  if (message == WM_INITDIALOG) SetOptionTabStop(page);
-  return result;
+  return Barrier("Prc_PrnDeviceOptionProc", 0, [&]() -> INT_PTR {
+    if (DrawPrinterView(kConfigurePageId, page, message, lParam)) return TRUE;
+    if (AnswerOwnerItems(page, message, lParam, &MeasureConfigureCombo, &DrawConfigureCombo)) return TRUE;
+    if (message == WM_DESTROY) {
+      ForgetConfigurePage(page);
+      InTrayList_FreeImages(page);
+    }
+    if (message == WM_INITDIALOG) InTrayList_InitImages(page);
+    const INT_PTR result =
+        RunDocPage(kConfigurePageId, &MakeConfigurePage, ConfigurePageHelpIds(), page, message, wParam, lParam);
+    if (message == WM_INITDIALOG) SetOptionTabStop(page);
+    return result;
+  });
 }
 
 extern "C" INT_PTR CALLBACK Prc_PrnSettingsProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (DrawPrinterView(kSettingsPageId, page, message, lParam)) return TRUE;
-  return RunDocPage(kSettingsPageId, &MakeSettingsPage, SettingsPageHelpIds(), page, message, wParam, lParam);
+  return Barrier("Prc_PrnSettingsProc", 0, [&]() -> INT_PTR {
+    if (DrawPrinterView(kSettingsPageId, page, message, lParam)) return TRUE;
+    return RunDocPage(kSettingsPageId, &MakeSettingsPage, SettingsPageHelpIds(), page, message, wParam, lParam);
+  });
 }
 
-INT_PTR CALLBACK AcquisitionSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+INT_PTR AcquisitionSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   static const SUBDIALOGSTEPS steps = {
       [](PAGEENV& env) {
         if (HWND window = env.view.Window()) {
@@ -152,6 +159,13 @@ INT_PTR CALLBACK AcquisitionSettingDlgProc(HWND dialog, UINT message, WPARAM wPa
       },
       [](PAGEENV& env) { AcquisitionSettingDialog(env).Cancel(); }};
   return RunSubDialogProc(kAcquisitionSettingDialog, steps, dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK AcquisitionSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("AcquisitionSettingDlgProc", 0,
+                 [&] { return AcquisitionSettingDlgProcWork(dialog, message, wParam, lParam); });
 }
 
 namespace {
@@ -177,7 +191,9 @@ bool ConsumablesHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-INT_PTR CALLBACK ConsumablesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+INT_PTR ConsumablesDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   static const SUBDIALOGSTEPS steps = {
       [](PAGEENV& env) {
         if (HWND window = env.view.Window()) {
@@ -201,4 +217,10 @@ INT_PTR CALLBACK ConsumablesDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
         return ConsumablesHelp(env, message, wParam, lParam) ? 1 : 0;
       }};
   return RunSubDialogProc(kConsumablesDialog, steps, dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK ConsumablesDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("ConsumablesDlgProc", 0, [&] { return ConsumablesDlgProcWork(dialog, message, wParam, lParam); });
 }

@@ -82,7 +82,7 @@ int FreeCustomPaperId(const CUSTOMPAPERENTRY* entries, int count) {
 }
 
 PaperShown CustomPaperDialog::Kind(const CUSTOMPAPERENTRY& e) const {
-  return PaperShownFor(e.nUnit, env_.desc != nullptr && env_.desc->PaperFigureMFP != 0);
+  return PaperShownFor(e.nUnit, env_.desc->PaperFigureMFP != 0);
 }
 
 // The range of the width or length in tenths of a millimetre: the edit's

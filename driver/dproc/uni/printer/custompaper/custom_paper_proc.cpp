@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/printer/custompaper/custom_paper_dialog.h"
 #include "dproc/uni/printer/custompaper/custom_paper_texts.h"
@@ -51,7 +52,9 @@ INT_PTR CustomPaperMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-INT_PTR CALLBACK CustomPaperDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+INT_PTR CustomPaperDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   static const SUBDIALOGSTEPS steps = {
       [](PAGEENV& env) {
         if (HWND window = env.view.Window()) {
@@ -72,4 +75,10 @@ INT_PTR CALLBACK CustomPaperDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
       },
       &CustomPaperMessage};
   return RunSubDialogProc(kCustomPaperTemplate, steps, dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK CustomPaperDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("CustomPaperDlgProc", 0, [&] { return CustomPaperDlgProcWork(dialog, message, wParam, lParam); });
 }

@@ -28,7 +28,7 @@ const DWORD kHelpIds[] = {kAttestationBox, 13010, kAttestationButton, 13020, kDe
                           kAccessNumberRange, 13050, kEmailNotifyBox, 13060, kEmailButton, 13070,
                           kDriverVersionButton, 13080, kInitializeDefault, 9510, DOC_PAGE_SHARED_HELP_IDS};
 
-bool Enabled(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }
+bool Enabled(const DEVDESC& desc, DevSwitch s) { return desc.sw(s) != 0; }
 
 // The flag a box of the page stands for.
 uint8_t OEMDEV::*FlagOf(int box) {
@@ -57,11 +57,11 @@ bool IsValidAccessNumber(const std::string& text) {
 void InitializePage::Init() {
   if (HWND window = env_.view.Window()) ReplaceDlgDispString(window, g_DispInitializePage);
   env_.view.LimitText(kAccessNumber, kAccessNumberChars);
-  const bool attestation = Enabled(env_.desc, DevSwitch::UserAuthentication);
+  const bool attestation = Enabled(*env_.desc, DevSwitch::UserAuthentication);
   ShowControl(env_.view, kAttestationBox, attestation);
   ShowControl(env_.view, kAttestationButton, attestation);
   for (int id : kDepartmentControls) ShowControl(env_.view, id, false);
-  const bool email = Enabled(env_.desc, DevSwitch::EmailNotify);
+  const bool email = Enabled(*env_.desc, DevSwitch::EmailNotify);
   ShowControl(env_.view, kEmailNotifyBox, email);
   ShowControl(env_.view, kEmailButton, email);
   UpdateStates();

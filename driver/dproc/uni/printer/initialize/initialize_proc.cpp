@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/printer/initialize/initialize_dialogs.h"
 #include "dproc/uni/printer/initialize/initialize_page.h"
@@ -71,15 +72,20 @@ INT_PTR RunSettingDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
 }  // namespace
 
 extern "C" INT_PTR CALLBACK Prc_DocInitializeProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunDocPage(kInitializePageId, &MakeInitializePage, InitializePageHelpIds(), page, message, wParam, lParam);
+  return Barrier("Prc_DocInitializeProc", 0, [&]() -> INT_PTR {
+    return RunDocPage(kInitializePageId, &MakeInitializePage, InitializePageHelpIds(), page, message, wParam, lParam);
+  });
 }
 
 INT_PTR CALLBACK AttestationSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunSettingDialog<AttestationTraits>(dialog, message, wParam, lParam);
+  return Barrier("AttestationSettingDlgProc", 0,
+                 [&]() -> INT_PTR { return RunSettingDialog<AttestationTraits>(dialog, message, wParam, lParam); });
 }
 INT_PTR CALLBACK DepartmentSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunSettingDialog<DepartmentTraits>(dialog, message, wParam, lParam);
+  return Barrier("DepartmentSettingDlgProc", 0,
+                 [&]() -> INT_PTR { return RunSettingDialog<DepartmentTraits>(dialog, message, wParam, lParam); });
 }
 INT_PTR CALLBACK EmailSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunSettingDialog<EmailTraits>(dialog, message, wParam, lParam);
+  return Barrier("EmailSettingDlgProc", 0,
+                 [&]() -> INT_PTR { return RunSettingDialog<EmailTraits>(dialog, message, wParam, lParam); });
 }

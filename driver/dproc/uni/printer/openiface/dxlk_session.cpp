@@ -6,6 +6,7 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/devdesc/devdesc.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/printer/middleserver/middle_server_cache.h"
 #include "dproc/uni/printer/openiface/dxlk_call.h"
 #include "dproc/uni/sheet/controls/library_texts.h"
@@ -92,38 +93,44 @@ void JudgeDxlkResult(DXLKSESSION* s, int32_t result) {
 }
 
 extern "C" DXLKSESSION* WINAPI DXLK_StartupAndGetAuth(HANDLE printer, const char* address) {
-  if (!DxlkBound() || address == nullptr) return nullptr;
-  auto* s = static_cast<DXLKSESSION*>(LocalAlloc(LPTR, sizeof(DXLKSESSION)));
-  if (s == nullptr) return nullptr;
-  s->detail = kEmptyDetail;
-  s->library = UiLibrary().openInterfaceModule;
-  if (!StartupCheck(s, address) || !StartupAccess(s, address)) {
-    DXLK_Cleanup(s);
-    return nullptr;
-  }
-  if (!InterimAuthenticationOn()) return s;
-  if (DXLK_GetAuthType(s) != kAuthTypeMiddleServer) {
-    DeleteMiddleServerCache(printer);
+  return Barrier("DXLK_StartupAndGetAuth", nullptr, [&]() -> DXLKSESSION* {
+    if (!DxlkBound() || address == nullptr) return nullptr;
+    auto* s = static_cast<DXLKSESSION*>(LocalAlloc(LPTR, sizeof(DXLKSESSION)));
+    if (s == nullptr) return nullptr;
+    s->detail = kEmptyDetail;
+    s->library = UiLibrary().openInterfaceModule;
+    if (!StartupCheck(s, address) || !StartupAccess(s, address)) {
+      DXLK_Cleanup(s);
+      return nullptr;
+    }
+    if (!InterimAuthenticationOn()) return s;
+    if (DXLK_GetAuthType(s) != kAuthTypeMiddleServer) {
+      DeleteMiddleServerCache(printer);
+      return s;
+    }
+    if (!RefreshMiddleServerCache(s, printer)) {
+      DXLK_Cleanup(s);
+      return nullptr;
+    }
     return s;
-  }
-  if (!RefreshMiddleServerCache(s, printer)) {
-    DXLK_Cleanup(s);
-    return nullptr;
-  }
-  return s;
+  });
 }
 
 extern "C" void WINAPI DXLK_Cleanup(DXLKSESSION* s) {
-  if (s == nullptr) return;
-  if (s->loggedIn != 0 && s->access != nullptr) CallDxlk<&DXLKFUNCS::DXLKLogout>(s->access);
-  if (s->access != nullptr) CallDxlk<&DXLKFUNCS::DXLKAccessEnd>(s->access);
-  SecureZeroMemory(s, sizeof *s);
-  LocalFree(s);
+  Barrier("DXLK_Cleanup", [&] {
+    if (s == nullptr) return;
+    if (s->loggedIn != 0 && s->access != nullptr) CallDxlk<&DXLKFUNCS::DXLKLogout>(s->access);
+    if (s->access != nullptr) CallDxlk<&DXLKFUNCS::DXLKAccessEnd>(s->access);
+    SecureZeroMemory(s, sizeof *s);
+    LocalFree(s);
+  });
 }
 
 extern "C" int16_t WINAPI DXLK_GetAuthType(DXLKSESSION* s) {
-  static const char* const kTypes[] = {"None", "Server", "Device", "MiddleServer"};
-  return s == nullptr ? 0 : TypeIndex(SessionCapability(s)->authType, kTypes, 4);
+  return Barrier("DXLK_GetAuthType", 0, [&]() -> int16_t {
+    static const char* const kTypes[] = {"None", "Server", "Device", "MiddleServer"};
+    return s == nullptr ? 0 : TypeIndex(SessionCapability(s)->authType, kTypes, 4);
+  });
 }
 
 int16_t DXLK_GetAccountTrackType(DXLKSESSION* s) {

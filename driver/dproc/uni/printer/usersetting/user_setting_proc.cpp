@@ -2,6 +2,7 @@
 // pages around UserSettingDialog, with the dialog's display texts, stop
 // icon, tooltip window, hint icon and help.
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/printer/auth/dialog_help.h"
 #include "dproc/uni/printer/usersetting/user_setting_dialog.h"
@@ -44,7 +45,9 @@ INT_PTR UserSettingMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-INT_PTR CALLBACK UserSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+
+INT_PTR UserSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   static const SUBDIALOGSTEPS steps = {&OpenUserSetting,
                                        [](PAGEENV& env) { return UserSettingDialog(env).Ok(); },
                                        [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
@@ -54,4 +57,10 @@ INT_PTR CALLBACK UserSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
                                        },
                                        &UserSettingMessage};
   return RunSubDialogProc(kUserSettingTemplate, steps, dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK UserSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("UserSettingDlgProc", 0, [&] { return UserSettingDlgProcWork(dialog, message, wParam, lParam); });
 }

@@ -330,9 +330,13 @@ const ProfileManager* OpenProfileManager(HWND dialog) {
 }
 
 INT_PTR CALLBACK ProfileManageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunProfileManageProc(kProfileManageTemplate, dialog, message, wParam, lParam);
+  return Barrier("ProfileManageDlgProc", 0, [&]() -> INT_PTR {
+    return RunProfileManageProc(kProfileManageTemplate, dialog, message, wParam, lParam);
+  });
 }
 
 INT_PTR CALLBACK DriverProfileManageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return RunProfileManageProc(kDriverProfileManageTemplate, dialog, message, wParam, lParam);
+  return Barrier("DriverProfileManageDlgProc", 0, [&]() -> INT_PTR {
+    return RunProfileManageProc(kDriverProfileManageTemplate, dialog, message, wParam, lParam);
+  });
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/trace/barrier.h"
 #include "dproc/uni/constraints/constraint_engine.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/actctx/library_activation.h"
@@ -38,8 +39,10 @@ bool IsComboWithDropDown(HWND child) {
 }
 
 BOOL CALLBACK SetExtendedUi(HWND child, LPARAM) {
-  if (IsComboWithDropDown(child)) SendMessageW(child, CB_SETEXTENDEDUI, TRUE, 0);
-  return TRUE;
+  return Barrier("SetExtendedUi", FALSE, [&]() -> BOOL {
+    if (IsComboWithDropDown(child)) SendMessageW(child, CB_SETEXTENDEDUI, TRUE, 0);
+    return TRUE;
+  });
 }
 
 void DestroyTip() {
@@ -134,46 +137,48 @@ void CmnDlgComboTipProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 void CALLBACK ComboListTipTimerProc(HWND dialog, UINT, UINT_PTR, DWORD) {
-  HWND combo = g_drop.combo;
-  if (combo == nullptr) return;
-  const int index = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
-  const bool changed = index != g_drop.lastIndex;
-  g_drop.lastIndex = index;
-  const ITEMREASON* node = nullptr;
-  if (index >= 0) {
-    const LPARAM data = SendMessageW(combo, CB_GETITEMDATA, static_cast<WPARAM>(index), 0);
-    if (data != CB_ERR) node = FindItemReason(GetDlgCtrlID(combo), ComboItemValue(GetDlgCtrlID(combo), data));
-  }
-  if (node == nullptr || node->text[0] == L'\0') {
-    DestroyTip();
-    return;
-  }
-  RECT listRect{};
-  HWND list = DroppedList(combo);
-  int y = 0;
-  if (list != nullptr && GetWindowRect(list, &listRect)) {
-    y = listRect.top;
-  } else {
-    GetWindowRect(combo, &listRect);
-    y = listRect.bottom;
-  }
-  const int top = static_cast<int>(SendMessageW(combo, CB_GETTOPINDEX, 0, 0));
-  for (int i = top; i < index; ++i) {
-    y += static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(i), 0));
-  }
-  const int x = listRect.right;
-  g_drop.tipText = TooltipText(node->text);
-  if (g_drop.tip == nullptr) {
-    g_drop.tip = CreateTrackTip(dialog, g_drop.tipText.data(), WS_POPUP);
-    if (g_drop.tip == nullptr) return;
-  }
-  TTTOOLINFOW tool = TrackTool(dialog, g_drop.tipText.data());
-  if (changed) {
-    SendMessageW(g_drop.tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
-    SendMessageW(g_drop.tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
-  SendMessageW(g_drop.tip, TTM_TRACKPOSITION, 0, MAKELPARAM(x, y));
-  SendMessageW(g_drop.tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+  Barrier("ComboListTipTimerProc", [&] {
+    HWND combo = g_drop.combo;
+    if (combo == nullptr) return;
+    const int index = static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
+    const bool changed = index != g_drop.lastIndex;
+    g_drop.lastIndex = index;
+    const ITEMREASON* node = nullptr;
+    if (index >= 0) {
+      const LPARAM data = SendMessageW(combo, CB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+      if (data != CB_ERR) node = FindItemReason(GetDlgCtrlID(combo), ComboItemValue(GetDlgCtrlID(combo), data));
+    }
+    if (node == nullptr || node->text[0] == L'\0') {
+      DestroyTip();
+      return;
+    }
+    RECT listRect{};
+    HWND list = DroppedList(combo);
+    int y = 0;
+    if (list != nullptr && GetWindowRect(list, &listRect)) {
+      y = listRect.top;
+    } else {
+      GetWindowRect(combo, &listRect);
+      y = listRect.bottom;
+    }
+    const int top = static_cast<int>(SendMessageW(combo, CB_GETTOPINDEX, 0, 0));
+    for (int i = top; i < index; ++i) {
+      y += static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(i), 0));
+    }
+    const int x = listRect.right;
+    g_drop.tipText = TooltipText(node->text);
+    if (g_drop.tip == nullptr) {
+      g_drop.tip = CreateTrackTip(dialog, g_drop.tipText.data(), WS_POPUP);
+      if (g_drop.tip == nullptr) return;
+    }
+    TTTOOLINFOW tool = TrackTool(dialog, g_drop.tipText.data());
+    if (changed) {
+      SendMessageW(g_drop.tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+      SendMessageW(g_drop.tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    SendMessageW(g_drop.tip, TTM_TRACKPOSITION, 0, MAKELPARAM(x, y));
+    SendMessageW(g_drop.tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+  });
 }
 
 void SubclassComboListTip(HWND combo) {
@@ -201,24 +206,26 @@ void DestroyComboListTip(HWND combo) {
 }
 
 LRESULT CALLBACK ComboListTipWndProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
-  const WNDPROC original = ListTipOriginal(combo);
-  if (message == WM_CTLCOLORLISTBOX) {
-    static WCHAR empty[] = L"";
-    auto tip = static_cast<HWND>(GetPropW(combo, kListTipWindowProp));
-    if (tip == nullptr) {
-      tip = CreateTrackTip(combo, empty, TTS_ALWAYSTIP);
-      if (tip != nullptr && !SetPropW(combo, kListTipWindowProp, tip)) {
-        DestroyWindow(tip);
-        tip = nullptr;
+  return Barrier("ComboListTipWndProc", 0, [&]() -> LRESULT {
+    const WNDPROC original = ListTipOriginal(combo);
+    if (message == WM_CTLCOLORLISTBOX) {
+      static WCHAR empty[] = L"";
+      auto tip = static_cast<HWND>(GetPropW(combo, kListTipWindowProp));
+      if (tip == nullptr) {
+        tip = CreateTrackTip(combo, empty, TTS_ALWAYSTIP);
+        if (tip != nullptr && !SetPropW(combo, kListTipWindowProp, tip)) {
+          DestroyWindow(tip);
+          tip = nullptr;
+        }
       }
+      if (tip != nullptr) ShowComboItemTrackTip(combo, reinterpret_cast<HWND>(lParam), tip);
+    } else if (message == WM_NCDESTROY) {
+      // The window goes with its properties: put the procedure back first.
+      RestoreComboListTip(combo);
     }
-    if (tip != nullptr) ShowComboItemTrackTip(combo, reinterpret_cast<HWND>(lParam), tip);
-  } else if (message == WM_NCDESTROY) {
-    // The window goes with its properties: put the procedure back first.
-    RestoreComboListTip(combo);
-  }
-  return original != nullptr ? CallWindowProcW(original, combo, message, wParam, lParam)
-                             : DefWindowProcW(combo, message, wParam, lParam);
+    return original != nullptr ? CallWindowProcW(original, combo, message, wParam, lParam)
+                               : DefWindowProcW(combo, message, wParam, lParam);
+  });
 }
 
 void ShowComboItemTrackTip(HWND combo, HWND list, HWND tip) {

@@ -1,4 +1,5 @@
 #include "dproc/uni/sheet/controls/page_controls.h"
+#include "common/trace/barrier.h"
 
 #include <algorithm>
 
@@ -10,13 +11,15 @@ struct Walk {
 };
 
 BOOL CALLBACK AddChild(HWND child, LPARAM param) {
-  auto* walk = reinterpret_cast<Walk*>(param);
-  // The walk reaches the children's children too; GetDlgItem looks at the
-  // page's own children only.
-  if (GetAncestor(child, GA_PARENT) == walk->page) {
-    walk->controls->emplace_back(GetDlgCtrlID(child), child);
-  }
-  return TRUE;
+  return Barrier("AddChild", FALSE, [&]() -> BOOL {
+    auto* walk = reinterpret_cast<Walk*>(param);
+    // The walk reaches the children's children too; GetDlgItem looks at the
+    // page's own children only.
+    if (GetAncestor(child, GA_PARENT) == walk->page) {
+      walk->controls->emplace_back(GetDlgCtrlID(child), child);
+    }
+    return TRUE;
+  });
 }
 
 // The innermost scope of this thread.

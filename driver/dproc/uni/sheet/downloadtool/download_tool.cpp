@@ -4,6 +4,7 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/handles/handles.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/controls/message_text.h"
 
@@ -66,9 +67,11 @@ LONG GetDLManagerPath(WCHAR* path) {
 }
 
 extern "C" int WINAPI IsInstalledDLManager() {
-  WCHAR path[kDLManagerPathChars];
-  GetDLManagerPath(path);
-  return IsFileAt(path) ? 1 : 0;
+  return Barrier("IsInstalledDLManager", 0, [&]() -> int {
+    WCHAR path[kDLManagerPathChars];
+    GetDLManagerPath(path);
+    return IsFileAt(path) ? 1 : 0;
+  });
 }
 
 bool StartDLManagerAt(const std::wstring& path) {

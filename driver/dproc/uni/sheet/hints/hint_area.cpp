@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/devdesc/devdesc.h"
 #include "common/session/session_accessors.h"
@@ -102,7 +103,9 @@ void DrawHintIcon(const DRAWITEMSTRUCT* item) {
   DrawMaskedBitmap(item->hDC, item->rcItem, kHintBitmap, kHintMask);
 }
 
-extern "C" void WINAPI DispHintControl(HWND page, PAGECONTEXT* context, int pageId) {
+namespace {
+
+void DispHintControlWork(HWND page, PAGECONTEXT* context, int pageId) {
   if (page == nullptr) {
     return;
   }
@@ -144,4 +147,10 @@ extern "C" void WINAPI DispHintControl(HWND page, PAGECONTEXT* context, int page
   if (layout != nullptr) {
     GlobalUnlock(row->layout);
   }
+}
+
+}  // namespace
+
+extern "C" void WINAPI DispHintControl(HWND page, PAGECONTEXT* context, int pageId) {
+  Barrier("DispHintControl", [&] { DispHintControlWork(page, context, pageId); });
 }

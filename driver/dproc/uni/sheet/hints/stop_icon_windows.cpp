@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/actctx/library_activation.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
@@ -370,13 +371,17 @@ void ClearPictureAreaToolTips(HWND page, HWND tooltip) {
   }
 }
 
-extern "C" void WINAPI StoreStopIconRectExp(HWND page) { StoreStopIconRect(page); }
+extern "C" void WINAPI StoreStopIconRectExp(HWND page) {
+  Barrier("StoreStopIconRectExp", [&] { StoreStopIconRect(page); });
+}
 
 extern "C" HWND WINAPI CreateToolWnd(HWND page) {
-  CreateStopIconToolWnds(page);
-  return CreateToolTipWnd(page);
+  return Barrier("CreateToolWnd", nullptr, [&]() -> HWND {
+    CreateStopIconToolWnds(page);
+    return CreateToolTipWnd(page);
+  });
 }
 
 extern "C" void WINAPI ReqDrawStopInfoIconExp(HWND page, int iconId, const DRAWITEMSTRUCT* item) {
-  ReqDrawStopInfoIcon(page, iconId, item);
+  Barrier("ReqDrawStopInfoIconExp", [&] { ReqDrawStopInfoIcon(page, iconId, item); });
 }

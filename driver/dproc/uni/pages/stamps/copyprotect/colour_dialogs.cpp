@@ -9,6 +9,7 @@
 #include "common/resid/dialog_ids.h"
 #include "common/resid/stamp_number_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/marks/stamps/copy_protect_lists.h"
 #include "dproc/uni/marks/stamps/stamp_number_texts.h"
 #include "dproc/uni/pages/layout/range_message.h"
@@ -241,29 +242,33 @@ namespace {
 
 template <const COLOURDIALOGFORM& Form>
 INT_PTR CALLBACK ColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const SUBDIALOGSTEPS steps = {
-      [](PAGEENV& env) { ColourDialog(env, Form).Init(); },
-      [](PAGEENV& env) { return ColourDialog(env, Form).Ok(); },
-      [](PAGEENV& env, WORD code, WORD id) { return ColourDialog(env, Form).Command(code, id); },
-      [](PAGEENV& env, UINT msg, WPARAM, LPARAM l) -> INT_PTR {
-        if (msg != WM_HSCROLL || l == 0) return 0;
-        HWND slider = reinterpret_cast<HWND>(l);
-        ColourDialog(env, Form).OnSlider(GetDlgCtrlID(slider),
-                                         static_cast<int>(SendMessageW(slider, TBM_GETPOS, 0, 0)));
-        return 1;
-      },
-      nullptr,
-      true};
-  static const SUBDIALOGHELP help = {Form.helpIds, Form.helpTopic};
-  return RunColourDialog(Form, steps, help, dialog, message, wParam, lParam);
+  return Barrier("ColourDlgProc", 0, [&]() -> INT_PTR {
+    static const SUBDIALOGSTEPS steps = {
+        [](PAGEENV& env) { ColourDialog(env, Form).Init(); },
+        [](PAGEENV& env) { return ColourDialog(env, Form).Ok(); },
+        [](PAGEENV& env, WORD code, WORD id) { return ColourDialog(env, Form).Command(code, id); },
+        [](PAGEENV& env, UINT msg, WPARAM, LPARAM l) -> INT_PTR {
+          if (msg != WM_HSCROLL || l == 0) return 0;
+          HWND slider = reinterpret_cast<HWND>(l);
+          ColourDialog(env, Form).OnSlider(GetDlgCtrlID(slider),
+                                           static_cast<int>(SendMessageW(slider, TBM_GETPOS, 0, 0)));
+          return 1;
+        },
+        nullptr,
+        true};
+    static const SUBDIALOGHELP help = {Form.helpIds, Form.helpTopic};
+    return RunColourDialog(Form, steps, help, dialog, message, wParam, lParam);
+  });
 }
 
 }  // namespace
 
 INT_PTR CALLBACK PatternColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ColourDlgProc<kPatternColourForm>(dialog, message, wParam, lParam);
+  return Barrier("PatternColourDlgProc", 0,
+                 [&]() -> INT_PTR { return ColourDlgProc<kPatternColourForm>(dialog, message, wParam, lParam); });
 }
 
 INT_PTR CALLBACK StampColourDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ColourDlgProc<kStampColourForm>(dialog, message, wParam, lParam);
+  return Barrier("StampColourDlgProc", 0,
+                 [&]() -> INT_PTR { return ColourDlgProc<kStampColourForm>(dialog, message, wParam, lParam); });
 }

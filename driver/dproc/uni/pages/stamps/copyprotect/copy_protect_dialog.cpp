@@ -8,6 +8,7 @@
 #include "common/resid/dialog_ids.h"
 #include "common/resid/stamp_number_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/marks/stamps/stamp_number_texts.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
@@ -229,29 +230,35 @@ int CompositeMethodTemplate(int dialogType) {
 }
 
 INT_PTR CALLBACK CopyProtectDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const SUBDIALOGSTEPS steps = {&InitHost, &HostOk, &HostCommand, &HostMessage};
-  static const SUBDIALOGHELP help = {kHostHelpIds, kHelpTopic};
-  return RunSubDialogProc(IDD_COPY_PROTECT, steps, dialog, message, wParam, lParam, &help);
+  return Barrier("CopyProtectDlgProc", 0, [&]() -> INT_PTR {
+    static const SUBDIALOGSTEPS steps = {&InitHost, &HostOk, &HostCommand, &HostMessage};
+    static const SUBDIALOGHELP help = {kHostHelpIds, kHelpTopic};
+    return RunSubDialogProc(IDD_COPY_PROTECT, steps, dialog, message, wParam, lParam, &help);
+  });
 }
 
 INT_PTR CALLBACK PrintItemsPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerOwnerItems(page, message, lParam, &MeasurePageItem, &DrawPageItem)) return TRUE;
-  static const TABPAGESTEPS steps = {
-      [](PAGEENV& env) { PrintItemsPage(env, DialogType()).Init(); },
-      [](PAGEENV& env) { PrintItemsPage(env, DialogType()).Enter(); },
-      [](PAGEENV& env) { return PrintItemsPage(env, DialogType()).Leave(); },
-      [](PAGEENV& env, WORD code, WORD id) { return PrintItemsPage(env, DialogType()).Command(code, id); }};
-  static const SUBDIALOGHELP help = {PrintItemsHelpIds(), kHelpTopic};
-  return RunTabPageProc(IDD_COPY_PROTECT_ITEMS_PAGE, steps, page, message, wParam, lParam, &help);
+  return Barrier("PrintItemsPageProc", 0, [&]() -> INT_PTR {
+    if (AnswerOwnerItems(page, message, lParam, &MeasurePageItem, &DrawPageItem)) return TRUE;
+    static const TABPAGESTEPS steps = {
+        [](PAGEENV& env) { PrintItemsPage(env, DialogType()).Init(); },
+        [](PAGEENV& env) { PrintItemsPage(env, DialogType()).Enter(); },
+        [](PAGEENV& env) { return PrintItemsPage(env, DialogType()).Leave(); },
+        [](PAGEENV& env, WORD code, WORD id) { return PrintItemsPage(env, DialogType()).Command(code, id); }};
+    static const SUBDIALOGHELP help = {PrintItemsHelpIds(), kHelpTopic};
+    return RunTabPageProc(IDD_COPY_PROTECT_ITEMS_PAGE, steps, page, message, wParam, lParam, &help);
+  });
 }
 
 INT_PTR CALLBACK CompositeMethodPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerOwnerItems(page, message, lParam, &MeasurePageItem, &DrawPageItem)) return TRUE;
-  static const TABPAGESTEPS steps = {
-      [](PAGEENV& env) { CompositeMethodPage(env, DialogType()).Init(); },
-      [](PAGEENV& env) { CompositeMethodPage(env, DialogType()).Enter(); },
-      [](PAGEENV& env) { return CompositeMethodPage(env, DialogType()).Leave(); },
-      [](PAGEENV& env, WORD code, WORD id) { return CompositeMethodPage(env, DialogType()).Command(code, id); }};
-  static const SUBDIALOGHELP help = {CompositeMethodHelpIds(), kHelpTopic};
-  return RunTabPageProc(CompositeMethodTemplate(DialogType()), steps, page, message, wParam, lParam, &help);
+  return Barrier("CompositeMethodPageProc", 0, [&]() -> INT_PTR {
+    if (AnswerOwnerItems(page, message, lParam, &MeasurePageItem, &DrawPageItem)) return TRUE;
+    static const TABPAGESTEPS steps = {
+        [](PAGEENV& env) { CompositeMethodPage(env, DialogType()).Init(); },
+        [](PAGEENV& env) { CompositeMethodPage(env, DialogType()).Enter(); },
+        [](PAGEENV& env) { return CompositeMethodPage(env, DialogType()).Leave(); },
+        [](PAGEENV& env, WORD code, WORD id) { return CompositeMethodPage(env, DialogType()).Command(code, id); }};
+    static const SUBDIALOGHELP help = {CompositeMethodHelpIds(), kHelpTopic};
+    return RunTabPageProc(CompositeMethodTemplate(DialogType()), steps, page, message, wParam, lParam, &help);
+  });
 }

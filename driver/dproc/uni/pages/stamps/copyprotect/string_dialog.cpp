@@ -3,6 +3,7 @@
 #include "common/resid/dialog_ids.h"
 #include "common/resid/stamp_number_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/marks/stamps/copy_protect_lists.h"
 #include "dproc/uni/pages/stamps/copyprotect/string_lists.h"
 #include "dproc/uni/marks/stamps/stamp_number_texts.h"
@@ -77,10 +78,12 @@ bool CopyProtectStringDialog::Ok() {
 }
 
 INT_PTR CALLBACK CopyProtectStringDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const SUBDIALOGSTEPS steps = {
-      [](PAGEENV& env) { CopyProtectStringDialog(env).Init(); },
-      [](PAGEENV& env) { return CopyProtectStringDialog(env).Ok(); },
-      [](PAGEENV& env, WORD code, WORD id) { return CopyProtectStringDialog(env).Command(code, id); }};
-  static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
-  return RunSubDialogProc(IDD_COPY_PROTECT_STRING, steps, dialog, message, wParam, lParam, &help);
+  return Barrier("CopyProtectStringDlgProc", 0, [&]() -> INT_PTR {
+    static const SUBDIALOGSTEPS steps = {
+        [](PAGEENV& env) { CopyProtectStringDialog(env).Init(); },
+        [](PAGEENV& env) { return CopyProtectStringDialog(env).Ok(); },
+        [](PAGEENV& env, WORD code, WORD id) { return CopyProtectStringDialog(env).Command(code, id); }};
+    static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
+    return RunSubDialogProc(IDD_COPY_PROTECT_STRING, steps, dialog, message, wParam, lParam, &help);
+  });
 }

@@ -9,6 +9,7 @@
 #include "common/resid/dialog_ids.h"
 #include "common/resid/stamp_number_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/marks/stamps/distribution/distribution_number_text.h"
 #include "dproc/uni/marks/stamps/stamp_number_texts.h"
 #include "dproc/uni/pages/layout/shift_values.h"
@@ -133,13 +134,15 @@ bool DistributionNumberDialog::Ok() {
 }
 
 INT_PTR CALLBACK DistributionNumberDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const SUBDIALOGSTEPS steps = {
-      [](PAGEENV& env) { DistributionNumberDialog(env).Init(); },
-      [](PAGEENV& env) { return DistributionNumberDialog(env).Ok(); },
-      [](PAGEENV& env, WORD code, WORD id) { return DistributionNumberDialog(env).Command(code, id); },
-      nullptr,
-      nullptr,
-      true};
-  static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
-  return RunSubDialogProc(IDD_SHARE_NUMBER, steps, dialog, message, wParam, lParam, &help);
+  return Barrier("DistributionNumberDlgProc", 0, [&]() -> INT_PTR {
+    static const SUBDIALOGSTEPS steps = {
+        [](PAGEENV& env) { DistributionNumberDialog(env).Init(); },
+        [](PAGEENV& env) { return DistributionNumberDialog(env).Ok(); },
+        [](PAGEENV& env, WORD code, WORD id) { return DistributionNumberDialog(env).Command(code, id); },
+        nullptr,
+        nullptr,
+        true};
+    static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
+    return RunSubDialogProc(IDD_SHARE_NUMBER, steps, dialog, message, wParam, lParam, &help);
+  });
 }

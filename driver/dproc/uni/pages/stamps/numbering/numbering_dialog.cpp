@@ -12,6 +12,7 @@
 #include "common/resid/dialog_ids.h"
 #include "common/resid/stamp_number_ids.h"
 #include "common/session/session_accessors.h"
+#include "common/trace/barrier.h"
 #include "dproc/uni/marks/stamps/stamp_number_texts.h"
 #include "dproc/uni/marks/stamps/stamp_option_tables.h"
 #include "dproc/uni/pages/layout/range_message.h"
@@ -209,11 +210,12 @@ bool NumberingDialog::Ok() {
 }
 
 INT_PTR CALLBACK NumberingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (AnswerOwnerItems(dialog, message, lParam, &MeasureNumberingItem, &DrawNumberingItem)) return TRUE;
-  static const SUBDIALOGSTEPS steps = {
-      [](PAGEENV& env) { NumberingDialog(env).Init(); },
-      [](PAGEENV& env) { return NumberingDialog(env).Ok(); },
-      [](PAGEENV& env, WORD code, WORD id) { return NumberingDialog(env).Command(code, id); }};
-  static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
-  return RunSubDialogProc(IDD_NUMBERING, steps, dialog, message, wParam, lParam, &help);
+  return Barrier("NumberingDlgProc", 0, [&]() -> INT_PTR {
+    if (AnswerOwnerItems(dialog, message, lParam, &MeasureNumberingItem, &DrawNumberingItem)) return TRUE;
+    static const SUBDIALOGSTEPS steps = {
+        [](PAGEENV& env) { NumberingDialog(env).Init(); }, [](PAGEENV& env) { return NumberingDialog(env).Ok(); },
+        [](PAGEENV& env, WORD code, WORD id) { return NumberingDialog(env).Command(code, id); }};
+    static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
+    return RunSubDialogProc(IDD_NUMBERING, steps, dialog, message, wParam, lParam, &help);
+  });
 }

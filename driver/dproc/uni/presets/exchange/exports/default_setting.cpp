@@ -4,12 +4,12 @@
 
 #include <memory>
 
+#include "common/trace/barrier.h"
 #include "common/devoption/library_defaults.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
-#include "dproc/uni/presets/exchange/exports/sprinst_call.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
@@ -58,5 +58,7 @@ uint32_t StoreDefaults(const char* printerA, const char* pathA) {
 }  // namespace
 
 extern "C" LONG WINAPI SPRINST_DefaultSetting(LPCSTR printer, LPCSTR path) {
-  return SprinstCall([&] { return StoreDefaults(printer, path); });
+  // Whatever escapes the work reads as memory that could not be allocated.
+  return Barrier("SPRINST_DefaultSetting", static_cast<LONG>(kSprinstMemory),
+                 [&]() -> LONG { return static_cast<LONG>(StoreDefaults(printer, path)); });
 }

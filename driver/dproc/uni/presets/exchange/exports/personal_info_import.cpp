@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "common/trace/barrier.h"
 #include "common/auth/auth_store.h"
 #include "common/cipher/setting_cipher.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/oemdev/oemdev_text.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
-#include "dproc/uni/presets/exchange/exports/sprinst_call.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
@@ -198,5 +198,7 @@ uint32_t ImportPersonalInfo(const char* printerA, const char* pathA) {
 }  // namespace
 
 extern "C" LONG WINAPI SPRINST_PersonalInfoImport(LPCSTR printer, LPCSTR path) {
-  return SprinstCall([&] { return ImportPersonalInfo(printer, path); });
+  // Whatever escapes the work reads as memory that could not be allocated.
+  return Barrier("SPRINST_PersonalInfoImport", static_cast<LONG>(kSprinstMemory),
+                 [&]() -> LONG { return static_cast<LONG>(ImportPersonalInfo(printer, path)); });
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "common/trace/barrier.h"
 #include "common/facts/printer_facts.h"
 #include "dproc/uni/marks/forms/form_info_list.h"
 #include "dproc/uni/marks/forms/form_path_list.h"
@@ -11,7 +12,6 @@
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/overlay_rows.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
-#include "dproc/uni/presets/exchange/exports/sprinst_call.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
@@ -93,5 +93,7 @@ uint32_t ExportSettings(const char* printerA, const char* pathA) {
 }  // namespace
 
 extern "C" LONG WINAPI SPRINST_SettingExport(LPCSTR printer, LPCSTR path) {
-  return SprinstCall([&] { return ExportSettings(printer, path); });
+  // Whatever escapes the work reads as memory that could not be allocated.
+  return Barrier("SPRINST_SettingExport", static_cast<LONG>(kSprinstMemory),
+                 [&]() -> LONG { return static_cast<LONG>(ExportSettings(printer, path)); });
 }

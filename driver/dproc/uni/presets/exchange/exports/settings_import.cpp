@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/trace/barrier.h"
 #include "common/devoption/devoption_list.h"
 #include "common/facts/printer_facts.h"
 #include "common/oemdev/oemdev_checksum.h"
@@ -17,7 +18,6 @@
 #include "dproc/uni/presets/exchange/exports/import_stage.h"
 #include "dproc/uni/presets/exchange/exports/overlay_rows.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
-#include "dproc/uni/presets/exchange/exports/sprinst_call.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
@@ -116,5 +116,7 @@ uint32_t ImportSettings(const char* printerA, const char* pathA) {
 }  // namespace
 
 extern "C" LONG WINAPI SPRINST_SettingImport(LPCSTR printer, LPCSTR path) {
-  return SprinstCall([&] { return ImportSettings(printer, path); });
+  // Whatever escapes the work reads as memory that could not be allocated.
+  return Barrier("SPRINST_SettingImport", static_cast<LONG>(kSprinstMemory),
+                 [&]() -> LONG { return static_cast<LONG>(ImportSettings(printer, path)); });
 }
