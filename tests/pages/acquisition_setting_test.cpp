@@ -19,7 +19,7 @@ class AcquisitionSettingTest : public ::testing::Test {
   AcquisitionSettingTest()
       : f({kAutoAcquisitionBox, kDestinationGroup, kDestinationPort, kDestinationNamed, kDestinationName,
            kAcquisitionDefault}),
-        dialog(*f.env) {
+        dialog(*f.env, atOpen) {
     DEVOPTION& opt = f.devOption();
     opt.AutoAcquisition = 1;
     opt.CustomAcquisition = kHostStored;
@@ -28,6 +28,7 @@ class AcquisitionSettingTest : public ::testing::Test {
   void Click(int id) { dialog.Command(BN_CLICKED, static_cast<WORD>(id)); }
 
   PageFixture f;
+  ACQUISITIONFIELDS atOpen;
   AcquisitionSettingDialog dialog;
 };
 

@@ -19,11 +19,14 @@ constexpr int kHintIcon = 1015;
 
 // The dialog's tooltip window, kept with the dialog and destroyed with it.
 constexpr WindowState<WindowHandle> kTooltip(L"ZeplorUserSettingTip");
+constexpr WindowState<USERSETTINGSTATE> kState(L"ZeplorUserSettingState");
+
+UserSettingDialog DialogOf(PAGEENV& env) { return UserSettingDialog(env, *kState.Of(env.view.Window())); }
 
 void OpenUserSetting(PAGEENV& env) {
   HWND tip = DressUserSettingWindow(env.view.Window());
   if (WindowHandle* kept = kTooltip.Of(env.view.Window())) kept->reset(tip);
-  UserSettingDialog(env).Init();
+  DialogOf(env).Init();
 }
 
 bool AnswerHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -33,6 +36,7 @@ bool AnswerHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
 INT_PTR UserSettingMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) {
     kTooltip.Drop(env.view.Window());
+    kState.Drop(env.view.Window());
     return 0;
   }
   if (message == WM_DRAWITEM && lParam != 0) {
@@ -47,12 +51,11 @@ INT_PTR UserSettingMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 INT_PTR CALLBACK UserSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const SUBDIALOGSTEPS steps = {&OpenUserSetting,
-                                       [](PAGEENV& env) { return UserSettingDialog(env).Ok(); },
+  static const SUBDIALOGSTEPS steps = {&OpenUserSetting, [](PAGEENV& env) { return DialogOf(env).Ok(); },
                                        [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
                                          if (id == IDHELP)
                                            return AnswerHelp(env, WM_COMMAND, MAKEWPARAM(id, code), 0) ? 1 : 0;
-                                         return UserSettingDialog(env).Command(code, id);
+                                         return DialogOf(env).Command(code, id);
                                        },
                                        &UserSettingMessage};
   return RunSubDialogProc(kUserSettingTemplate, steps, dialog, message, wParam, lParam);

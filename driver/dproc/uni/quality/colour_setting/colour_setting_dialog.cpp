@@ -135,8 +135,8 @@ INT_PTR PopupColorSettingDlg(HWND owner, PAGECONTEXT* context) {
   const bool empty = context != nullptr && IsEmptySession(context) != FALSE;
   const WORD previous = g_openingTemplate;
   g_openingTemplate = ColorSettingTemplateId(DialogColourType(), empty);
-  const INT_PTR result = MyDialogBox(DialogModule(), owner, g_openingTemplate, &ColorSettingDlgProc,
-                                     reinterpret_cast<LPARAM>(context));
+  const INT_PTR result =
+      MyDialogBox(DialogModule(), owner, g_openingTemplate, &ColorSettingDlgProc, reinterpret_cast<LPARAM>(context));
   g_openingTemplate = previous;
   return result;
 }
