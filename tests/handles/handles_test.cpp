@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/handles/handles.h"
+#include "common/handles/held_handle.h"
 
 namespace {
 
@@ -65,6 +66,23 @@ TEST(UniqueHandle, OwnsRealKeysAndFiles) {
     EXPECT_NE(GetFileAttributesW(path), INVALID_FILE_ATTRIBUTES);
   }
   EXPECT_EQ(GetFileAttributesW(path), INVALID_FILE_ATTRIBUTES);
+}
+
+// A block a plain record holds is freed through its owner and the record's
+// field is left empty, so a second free finds nothing.
+TEST(UniqueHandle, FreesBlocksRecordsHold) {
+  struct Record {
+    int* rows;
+    WCHAR* text;
+  } record{static_cast<int*>(LocalAlloc(LPTR, 4 * sizeof(int))),
+           static_cast<WCHAR*>(GlobalAlloc(GPTR, 8 * sizeof(WCHAR)))};
+  ASSERT_NE(record.rows, nullptr);
+  ASSERT_NE(record.text, nullptr);
+  FreeHeld<LocalBlock>(record.rows);
+  FreeHeld<GlobalBlock>(record.text);
+  EXPECT_EQ(record.rows, nullptr);
+  EXPECT_EQ(record.text, nullptr);
+  FreeHeld<LocalBlock>(record.rows);  // nothing held: nothing freed
 }
 
 }  // namespace

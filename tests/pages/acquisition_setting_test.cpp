@@ -19,7 +19,7 @@ class AcquisitionSettingTest : public ::testing::Test {
   AcquisitionSettingTest()
       : f({kAutoAcquisitionBox, kDestinationGroup, kDestinationPort, kDestinationNamed, kDestinationName,
            kAcquisitionDefault}),
-        dialog(*f.env) {
+        dialog(*f.env, atOpen) {
     DEVOPTION& opt = f.devOption();
     opt.AutoAcquisition = 1;
     opt.CustomAcquisition = kHostStored;
@@ -28,6 +28,7 @@ class AcquisitionSettingTest : public ::testing::Test {
   void Click(int id) { dialog.Command(BN_CLICKED, static_cast<WORD>(id)); }
 
   PageFixture f;
+  ACQUISITIONFIELDS atOpen;
   AcquisitionSettingDialog dialog;
 };
 
@@ -43,6 +44,25 @@ TEST_F(AcquisitionSettingTest, CancelAfterDefaultPutsBackWhatTheDialogFound) {
   EXPECT_EQ(f.devOption().CustomAcquisition, LibraryDefaults().devOption.CustomAcquisition);
   dialog.Cancel();
   EXPECT_EQ(std::memcmp(&f.devOption(), &before, sizeof before), 0);
+}
+
+// Two dialogs open at once (two sheets in one process): Cancel in one puts
+// back what that one found, whatever the other found after it.
+TEST_F(AcquisitionSettingTest, TwoOpenDialogsEachPutBackWhatTheyFound) {
+  PageFixture g({kAutoAcquisitionBox, kDestinationGroup, kDestinationPort, kDestinationNamed, kDestinationName,
+                 kAcquisitionDefault});
+  std::wcscpy(g.devOption().IPAddress, L"other.example.com");
+  g.devOption().AutoAcquisition = 0;
+  ACQUISITIONFIELDS otherAtOpen;
+  AcquisitionSettingDialog other(*g.env, otherAtOpen);
+  dialog.Init();
+  other.Init();
+  const DEVOPTION before = f.devOption();
+  Click(kAcquisitionDefault);
+  f.view.SetText(kDestinationName, L"typed.example.com");
+  dialog.Cancel();
+  EXPECT_EQ(std::memcmp(&f.devOption(), &before, sizeof before), 0);
+  EXPECT_STREQ(f.devOption().IPAddress, L"printer.example.com");
 }
 
 TEST_F(AcquisitionSettingTest, OkStoresTheNameAndRefusesANamedDeviceWithoutOne) {

@@ -98,9 +98,9 @@ class CustomPaperDialogTest : public ::testing::Test {
  protected:
   CustomPaperDialogTest()
       : f({kCustomPaperList, kCustomPaperFullIcon, kCustomPaperAdd, kCustomPaperDelete, kCustomPaperName,
-           kCustomPaperWidth, kCustomPaperWidthSpin, kCustomPaperWidthRange, kCustomPaperLength,
-           kCustomPaperLengthSpin, kCustomPaperLengthRange, kCustomPaperMm, kCustomPaperInch, IDOK}),
-        dialog(*f.env, port) {}
+           kCustomPaperWidth, kCustomPaperWidthSpin, kCustomPaperWidthRange, kCustomPaperLength, kCustomPaperLengthSpin,
+           kCustomPaperLengthRange, kCustomPaperMm, kCustomPaperInch, IDOK}),
+        dialog(*f.env, port, state) {}
 
   void Open(std::initializer_list<CUSTOMPAPERENTRY> entries) {
     CUSTOMPAPERDATA data{};
@@ -113,14 +113,15 @@ class CustomPaperDialogTest : public ::testing::Test {
 
   PageFixture f;
   RecordingPort port;
+  CUSTOMPAPERSTATE state;
   CustomPaperDialog dialog;
 };
 
 TEST_F(CustomPaperDialogTest, AddCopiesTheCurrentPaperUnnamedWithTheLowestFreeId) {
   Open({Entry(L"Card", 100000, 148000, 512, 1), Entry(L"Slip", 99000, 210000, 514)});
   dialog.Command(BN_CLICKED, kCustomPaperAdd);
-  ASSERT_EQ(CustomPaperEntryCount(), 3);
-  const CUSTOMPAPERENTRY& added = CustomPaperEntryAt(2);
+  ASSERT_EQ(dialog.EntryCount(), 3);
+  const CUSTOMPAPERENTRY& added = dialog.EntryAt(2);
   EXPECT_EQ(added.szName[0], L'\0');
   EXPECT_EQ(added.nWidth, 100000);
   EXPECT_EQ(added.nLength, 148000);
@@ -144,7 +145,7 @@ TEST_F(CustomPaperDialogTest, TenPapersFillTheList) {
   EXPECT_TRUE(f.view.IsVisible(kCustomPaperFullIcon));
   EXPECT_FALSE(f.view.IsEnabled(kCustomPaperAdd));
   dialog.Command(BN_CLICKED, kCustomPaperAdd);
-  EXPECT_EQ(CustomPaperEntryCount(), 10);
+  EXPECT_EQ(dialog.EntryCount(), 10);
 }
 
 TEST_F(CustomPaperDialogTest, ANameTheModelOrAnotherPaperHasIsRefused) {
@@ -168,15 +169,15 @@ TEST_F(CustomPaperDialogTest, DeletingSelectsTheNextOrTheLast) {
   dialog.Command(LBN_SELCHANGE, kCustomPaperList);
   f.view.ScriptAnswer(IDYES);
   dialog.Command(BN_CLICKED, kCustomPaperDelete);
-  ASSERT_EQ(CustomPaperEntryCount(), 1);
+  ASSERT_EQ(dialog.EntryCount(), 1);
   EXPECT_EQ(f.view.GetSel(kCustomPaperList), 0);
   EXPECT_EQ(f.view.GetText(kCustomPaperName), L"Card");
   f.view.ScriptAnswer(IDNO);
   dialog.Command(BN_CLICKED, kCustomPaperDelete);
-  EXPECT_EQ(CustomPaperEntryCount(), 1) << "No keeps the paper";
+  EXPECT_EQ(dialog.EntryCount(), 1) << "No keeps the paper";
   f.view.ScriptAnswer(IDYES);
   dialog.Command(BN_CLICKED, kCustomPaperDelete);
-  EXPECT_EQ(CustomPaperEntryCount(), 0);
+  EXPECT_EQ(dialog.EntryCount(), 0);
   EXPECT_EQ(f.view.FocusedControl(), kCustomPaperAdd);
   EXPECT_FALSE(f.view.IsEnabled(kCustomPaperName));
 }
@@ -205,7 +206,7 @@ TEST_F(CustomPaperDialogTest, TypedSizesMoveThePrintableAreaWithThem) {
   Open({Entry(L"Card", 100000, 148000, 512)});
   f.view.SetText(kCustomPaperWidth, L"120.0");
   dialog.Command(EN_CHANGE, kCustomPaperWidth);
-  const CUSTOMPAPERENTRY& e = CustomPaperEntryAt(0);
+  const CUSTOMPAPERENTRY& e = dialog.EntryAt(0);
   EXPECT_EQ(e.nWidth, 120000);
   EXPECT_EQ(e.rcImage[2], 116000) << "the right edge keeps its distance";
   EXPECT_EQ(e.rcImage[0], 4000);
@@ -213,7 +214,7 @@ TEST_F(CustomPaperDialogTest, TypedSizesMoveThePrintableAreaWithThem) {
   f.view.SetCheck(kCustomPaperInch, BST_CHECKED);
   dialog.Command(BN_CLICKED, kCustomPaperInch);
   EXPECT_EQ(f.view.GetText(kCustomPaperWidth), L"4.724");
-  EXPECT_EQ(CustomPaperEntryAt(0).nWidth, 120000);
+  EXPECT_EQ(dialog.EntryAt(0).nWidth, 120000);
 }
 
 }  // namespace

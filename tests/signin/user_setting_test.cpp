@@ -32,7 +32,7 @@ class UserSetting : public ::testing::Test {
       : f({kUserNameLabel, kLogonName, kJobNameGroup, kJobNameAuto, kJobNameCustom, kJobName, kPasswordGroup,
            kSecurePassword, kPasswordDigits, kHidePassword, kUserSettingDefault}) {}
 
-  UserSettingDialog Dialog() { return UserSettingDialog(*f.env); }
+  UserSettingDialog Dialog() { return UserSettingDialog(*f.env, state); }
   void Click(int id) { Dialog().Command(BN_CLICKED, static_cast<WORD>(id)); }
 
   std::string StoredPassword() {
@@ -52,6 +52,7 @@ class UserSetting : public ::testing::Test {
   }
 
   PageFixture f;
+  USERSETTINGSTATE state;
 };
 
 TEST_F(UserSetting, OkStoresTheJobNameAndThePasswordEnciphered) {
@@ -107,7 +108,8 @@ TEST_F(UserSetting, EntriesThatKeepTheDialogOpen) {
     g.oem().nJobNameMode = c.custom ? 1 : 0;
     if (c.secureOpening) g.work().flags |= kWorkUserSettingOpen;
     const OEMDEV before = g.oem();
-    UserSettingDialog(*g.env).Init();
+    USERSETTINGSTATE state;
+    UserSettingDialog(*g.env, state).Init();
     if (c.secureOpening) {
       EXPECT_FALSE(g.view.IsEnabled(kJobNameAuto));
       EXPECT_FALSE(g.view.IsEnabled(kJobName));
@@ -115,7 +117,7 @@ TEST_F(UserSetting, EntriesThatKeepTheDialogOpen) {
     }
     g.view.SetText(kJobName, c.name);
     g.view.SetText(kSecurePassword, c.password);
-    EXPECT_FALSE(UserSettingDialog(*g.env).Ok());
+    EXPECT_FALSE(UserSettingDialog(*g.env, state).Ok());
     EXPECT_FALSE(g.view.Boxes().empty()) << "the user is told why";
     EXPECT_EQ(std::memcmp(&g.oem(), &before, sizeof before), 0);
   }
@@ -187,10 +189,11 @@ TEST(UserSettingJobName, LongNamesAreCutToTheirBytes) {
   EXPECT_EQ(CutToAnsiBytes(L"short", 64), L"short");
   EXPECT_EQ(CutToAnsiBytes(L"", 64), L"");
   PageFixture f({kJobNameAuto, kJobNameCustom, kJobName, kSecurePassword, kHidePassword});
-  UserSettingDialog(*f.env).Init();
+  USERSETTINGSTATE state;
+  UserSettingDialog(*f.env, state).Init();
   f.view.SetText(kJobName, std::wstring(70, L'y'));
   f.view.SetEditSel(kJobName, 70, 70);
-  UserSettingDialog(*f.env).Command(EN_UPDATE, kJobName);
+  UserSettingDialog(*f.env, state).Command(EN_UPDATE, kJobName);
   EXPECT_EQ(f.view.GetText(kJobName), std::wstring(64, L'y'));
   int start = 0;
   int end = 0;

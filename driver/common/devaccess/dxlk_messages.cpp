@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/features/xqf_items.h"
+#include "common/handles/held_handle.h"
 #include "common/xqf/xqf_reader.h"
 #include "common/xqf/xqf_walk.h"
 
@@ -85,10 +86,7 @@ BOOL LoadDXLKErrorMessages(XQFHANDLE* h) {
 }
 
 void FreeDXLKErrorMessages() {
-  for (WCHAR*& text : g_texts) {
-    if (text != nullptr) GlobalFree(text);
-    text = nullptr;
-  }
+  for (WCHAR*& text : g_texts) FreeHeld<GlobalBlock>(text);
 }
 
 const WCHAR* FindDXLKErrorMessage(int32_t code, const char* detail) {

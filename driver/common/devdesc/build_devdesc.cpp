@@ -7,6 +7,7 @@
 #include "common/devdesc/devdesc_records.h"
 #include "common/devdesc/device_lists.h"
 #include "common/features/xqf_items.h"
+#include "common/handles/held_handle.h"
 
 namespace {
 
@@ -79,8 +80,7 @@ void ReadCountry(XQFHANDLE* h, DEVDESC* d) {
 
 template <typename Row>
 void FreeList(Row*& rows) {
-  if (rows != nullptr) GlobalFree(rows);
-  rows = nullptr;
+  FreeHeld<GlobalBlock>(rows);
 }
 
 }  // namespace
@@ -147,6 +147,7 @@ DEVDESC* BuildDevDesc(XQFHANDLE* h, DevDescLibrary library) {
 
 void FreeDevDesc(DEVDESC* d) {
   if (d == nullptr) return;
+  GlobalBlock<DEVDESC> owned(d);
   FreeMachineInfo(d->MachineInfoRows, d->MachineInfoCount);
   FreeList(d->PaperSizeRows);
   FreeList(d->OutPaperSizeRows);
@@ -183,5 +184,4 @@ void FreeDevDesc(DEVDESC* d) {
   FreeList(d->SmoothingRows);
   FreeList(d->ThinningRows);
   FreeList(d->BindingEdgeMFPRows);
-  GlobalFree(d);
 }

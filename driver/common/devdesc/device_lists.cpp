@@ -5,6 +5,7 @@
 #include "common/devdesc/devdesc_records.h"
 #include "common/features/feature_table.h"
 #include "common/features/xqf_items.h"
+#include "common/handles/held_handle.h"
 
 namespace {
 
@@ -256,10 +257,8 @@ MACHINEINFOROW* ReadMachineInfo(XQFHANDLE* h, int32_t* rowCount) {
 
 void FreeMachineInfo(MACHINEINFOROW* rows, int32_t rowCount) {
   if (rows == nullptr) return;
-  for (int32_t i = 0; i < rowCount; ++i) {
-    if (rows[i].entries != nullptr) GlobalFree(rows[i].entries);
-  }
-  GlobalFree(rows);
+  GlobalBlock<MACHINEINFOROW> owned(rows);
+  for (int32_t i = 0; i < rowCount; ++i) FreeHeld<GlobalBlock>(rows[i].entries);
 }
 
 int32_t TrayPurposeValue(const char* section, const char* key) {

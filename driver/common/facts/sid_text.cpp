@@ -59,8 +59,8 @@ DWORD GetTokenUserSidString(HANDLE token, WCHAR* text, DWORD* length) {
   std::wstring sidText;
   WCHAR* systemText = nullptr;
   if (CallConvertSidToStringSid(sid, &systemText)) {
+    LocalBlock<WCHAR> owned(systemText);
     sidText = systemText;
-    LocalFree(systemText);
   } else {
     sidText = FormatSidText(sid);
   }

@@ -1,16 +1,9 @@
 #include "common/facts/user_reg_key.h"
 
 #include "common/facts/sid_text.h"
+#include "common/handles/handles.h"
 
 namespace {
-
-// Closes a token handle when the look-up ends.
-struct TokenHandle {
-  HANDLE handle = nullptr;
-  ~TokenHandle() {
-    if (handle != nullptr) CloseHandle(handle);
-  }
-};
 
 DWORD TokenSidText(HANDLE token, std::wstring* text) {
   DWORD length = 0;
@@ -32,9 +25,9 @@ namespace {
 // never changes its user, so it is asked once per process.
 UserHive LookUpProcessHive() {
   UserHive hive;
-  TokenHandle token;
-  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token.handle)) token.handle = nullptr;
-  if (token.handle == nullptr || TokenSidText(token.handle, &hive.sidText) != ERROR_SUCCESS) {
+  KernelHandle token;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.out())) token.release();
+  if (!token || TokenSidText(token.get(), &hive.sidText) != ERROR_SUCCESS) {
     hive.sidText.clear();
     hive.currentUser = true;
   }
@@ -44,18 +37,18 @@ UserHive LookUpProcessHive() {
 DWORD LookUpUserHive(UserHive* hive) {
   hive->currentUser = false;
   hive->sidText.clear();
-  TokenHandle token;
+  KernelHandle token;
   // Query access is checked against the thread's own (impersonated) identity;
   // the thread's token is asked every time, as impersonation comes and goes.
-  if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, FALSE, &token.handle)) {
+  if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, FALSE, token.out())) {
     const DWORD error = GetLastError();
-    token.handle = nullptr;
+    token.release();
     if (error != ERROR_NO_TOKEN) return error;
     static const UserHive process = LookUpProcessHive();
     *hive = process;
     return ERROR_SUCCESS;
   }
-  return TokenSidText(token.handle, &hive->sidText);
+  return TokenSidText(token.get(), &hive->sidText);
 }
 
 }  // namespace

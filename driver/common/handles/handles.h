@@ -1,10 +1,14 @@
 // Owned Windows handles: each is released once, when its owner goes or is
 // given another handle. One owner type per kind (registry key, printer,
-// module, GDI object, memory DC, kernel object, file, file search).
+// module, GDI object, memory DC, kernel object, file, file search, window,
+// icon, image list, and blocks of global or local memory).
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 #include <winspool.h>
+
+#include <memory>
 
 template <class Traits>
 class UniqueHandle {
@@ -68,3 +72,19 @@ using MemoryDc = UniqueHandle<HandleTraits<HDC, &DeleteDC>>;
 using KernelHandle = UniqueHandle<HandleTraits<HANDLE, &CloseHandle>>;
 using FileHandle = UniqueHandle<HandleTraits<HANDLE, &CloseHandle, true>>;
 using FindHandle = UniqueHandle<HandleTraits<HANDLE, &FindClose, true>>;
+using WindowHandle = UniqueHandle<HandleTraits<HWND, &DestroyWindow>>;
+using IconHandle = UniqueHandle<HandleTraits<HICON, &DestroyIcon>>;
+using ImageListHandle = UniqueHandle<HandleTraits<HIMAGELIST, &ImageList_Destroy>>;
+
+// Typed blocks from GlobalAlloc or LocalAlloc (and the system functions that
+// hand back memory the caller frees with LocalFree), freed with their block.
+struct GlobalFreeDeleter {
+  void operator()(void* block) const { GlobalFree(block); }
+};
+struct LocalFreeDeleter {
+  void operator()(void* block) const { LocalFree(block); }
+};
+template <class T>
+using GlobalBlock = std::unique_ptr<T, GlobalFreeDeleter>;
+template <class T>
+using LocalBlock = std::unique_ptr<T, LocalFreeDeleter>;

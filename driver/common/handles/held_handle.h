@@ -11,3 +11,12 @@ void ReleaseHeld(typename Owner::Handle& held) {
   Owner owner(held);
   held = Owner().get();
 }
+
+// Frees, through its block owner (GlobalBlock or LocalBlock), a block that a
+// plain pointer holds (a plain record's field, or a block not yet handed
+// out), and empties the pointer.
+template <template <class> class Block, class T>
+void FreeHeld(T*& held) {
+  Block<T> owner(held);
+  held = nullptr;
+}

@@ -1,5 +1,6 @@
 #include "common/listview/tray_row_draw.h"
 
+#include "common/handles/handles.h"
 #include "common/listview/row_colours.h"
 
 namespace {
@@ -22,7 +23,8 @@ void DrawTrayListRow(const DRAWITEMSTRUCT* item, int columns, const TRAYROWLOOK&
     return;
   }
   const ROWCOLOURS colours = ListRowColours(list, item->itemState, look.showsSelection);
-  HBRUSH brush = CreateSolidBrush(colours.back);
+  GdiObject owned(CreateSolidBrush(colours.back));
+  auto brush = static_cast<HBRUSH>(owned.get());
   FillRect(item->hDC, &row, brush);
   SetBkMode(item->hDC, TRANSPARENT);
   SetTextColor(item->hDC, colours.fore);
@@ -54,7 +56,7 @@ void DrawTrayListRow(const DRAWITEMSTRUCT* item, int columns, const TRAYROWLOOK&
     cell.top += (cell.bottom - cell.top - metrics.tmHeight) / 2;
     DrawTextW(item->hDC, text, -1, &cell, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   }
-  DeleteObject(brush);
+  owned.reset();
   if ((item->itemState & ODS_FOCUS) != 0 && GetFocus() == list) DrawFocusRect(item->hDC, &row);
   RestoreDC(item->hDC, saved);
 }

@@ -3,6 +3,8 @@
 
 #include <cwchar>
 
+#include "common/handles/handles.h"
+
 namespace {
 
 constexpr int kIconTextIndent = 20;
@@ -26,12 +28,12 @@ BOOL DrawItemText(const DRAWITEMSTRUCT* item, int x, int y, const WCHAR* text) {
 int ItemHeight(const DRAWITEMSTRUCT* item) { return item->rcItem.bottom - item->rcItem.top; }
 int BaseUnitX() { return LOWORD(GetDialogBaseUnits()); }
 
-HBITMAP LoadPicture(HMODULE images, int id) {
-  return images != nullptr && id != 0 ? LoadBitmapW(images, MAKEINTRESOURCEW(id)) : nullptr;
+GdiObject LoadPicture(HMODULE images, int id) {
+  return GdiObject(images != nullptr && id != 0 ? LoadBitmapW(images, MAKEINTRESOURCEW(id)) : nullptr);
 }
 
 // Copies (sx, sy, sw x sh) of `bitmap` to (x, y, w x h) with `rop`.
-void Blit(HDC target, HDC work, HBITMAP bitmap, int x, int y, int w, int h, int sx, int sy, int sw, int sh, DWORD rop) {
+void Blit(HDC target, HDC work, HGDIOBJ bitmap, int x, int y, int w, int h, int sx, int sy, int sw, int sh, DWORD rop) {
   if (bitmap == nullptr) return;
   HGDIOBJ old = SelectObject(work, bitmap);
   StretchBlt(target, x, y, w, h, work, sx, sy, sw, sh, rop);
@@ -55,10 +57,6 @@ struct MonoColours {
   COLORREF back_;
 };
 
-void DeletePicture(HBITMAP bitmap) {
-  if (bitmap != nullptr) DeleteObject(bitmap);
-}
-
 // The text a dialog unit behind a picture of `pictureWidth`, centred vertically.
 BOOL DrawTextBehindPicture(const DRAWITEMSTRUCT* item, int pictureWidth, const WCHAR* text) {
   TEXTMETRICW metrics{};
@@ -73,9 +71,9 @@ BOOL DrawItemIconText(const DRAWITEMSTRUCT* item, int iconId, const WCHAR* text)
   if (item == nullptr) return FALSE;
   const RECT& r = item->rcItem;
   if (iconId != 0) {
+    // The system's shared icon: never destroyed.
     if (HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(iconId))) {
       DrawIconEx(item->hDC, r.left, r.top, icon, ItemHeight(item), ItemHeight(item), 0, nullptr, DI_NORMAL);
-      DestroyIcon(icon);
     }
   }
   bool flush = iconId == 0 && (item->itemState & ODS_COMBOBOXEDIT) != 0;
@@ -95,21 +93,20 @@ BOOL DrawItemBitmapText(const DRAWITEMSTRUCT* item, HMODULE images, int imageId,
                         const WCHAR* text, int frameHeight, int frameWidth) {
   if (item == nullptr) return FALSE;
   const RECT& r = item->rcItem;
-  HBITMAP image = LoadPicture(images, imageId);
-  HBITMAP mask = LoadPicture(images, maskId);
-  if (image != nullptr || mask != nullptr) {
+  GdiObject image = LoadPicture(images, imageId);
+  GdiObject mask = LoadPicture(images, maskId);
+  if (image || mask) {
     MonoColours colours(item->hDC);
-    HDC work = CreateCompatibleDC(item->hDC);
+    MemoryDc work(CreateCompatibleDC(item->hDC));
     int x = r.left + BaseUnitX() / 2;
     int y = r.top + (ItemHeight(item) - frameHeight) / 2;
     int sy = frame * frameHeight;
-    Blit(item->hDC, work, mask, x, y, frameHeight, frameHeight, 0, sy, frameWidth, frameHeight, SRCAND);
-    Blit(item->hDC, work, image, x, y, frameHeight, frameHeight, 0, sy, frameWidth, frameHeight,
-         mask != nullptr ? SRCINVERT : SRCAND);
-    DeleteDC(work);
+    Blit(item->hDC, work.get(), mask.get(), x, y, frameHeight, frameHeight, 0, sy, frameWidth, frameHeight, SRCAND);
+    Blit(item->hDC, work.get(), image.get(), x, y, frameHeight, frameHeight, 0, sy, frameWidth, frameHeight,
+         mask ? SRCINVERT : SRCAND);
   }
-  DeletePicture(image);
-  DeletePicture(mask);
+  image.reset();
+  mask.reset();
   return DrawTextBehindPicture(item, frameWidth, text);
 }
 
@@ -119,25 +116,26 @@ BOOL DrawItemBitmapOverlayText(const DRAWITEMSTRUCT* item, HMODULE images, int i
   const RECT& r = item->rcItem;
   int x = r.left + BaseUnitX() / 2;
   int y = r.top + (ItemHeight(item) - kOverlaySide) / 2;
-  HBITMAP image = LoadPicture(images, imageId);
-  HBITMAP mask = LoadPicture(images, maskId);
-  if (image != nullptr && mask != nullptr) {
-    HDC work = CreateCompatibleDC(item->hDC);
+  GdiObject image = LoadPicture(images, imageId);
+  GdiObject mask = LoadPicture(images, maskId);
+  if (image && mask) {
+    MemoryDc work(CreateCompatibleDC(item->hDC));
     int sy = frame * kOverlaySide;
-    Blit(item->hDC, work, mask, x, y, kOverlaySide, kOverlaySide, 0, sy, kOverlaySide, kOverlaySide, SRCAND);
-    Blit(item->hDC, work, image, x, y, kOverlaySide, kOverlaySide, 0, sy, kOverlaySide, kOverlaySide, SRCINVERT);
-    HBITMAP overlayImage = overlayImageId != 0 && overlayMaskId != 0 ? LoadPicture(images, overlayImageId) : nullptr;
-    HBITMAP overlayMask = overlayImageId != 0 && overlayMaskId != 0 ? LoadPicture(images, overlayMaskId) : nullptr;
-    if (overlayImage != nullptr && overlayMask != nullptr) {
-      Blit(item->hDC, work, overlayMask, x, y, kOverlaySide, kOverlaySide, 0, 0, kOverlaySide, kOverlaySide, SRCAND);
-      Blit(item->hDC, work, overlayImage, x, y, kOverlaySide, kOverlaySide, 0, 0, kOverlaySide, kOverlaySide,
-           SRCINVERT);
+    Blit(item->hDC, work.get(), mask.get(), x, y, kOverlaySide, kOverlaySide, 0, sy, kOverlaySide, kOverlaySide,
+         SRCAND);
+    Blit(item->hDC, work.get(), image.get(), x, y, kOverlaySide, kOverlaySide, 0, sy, kOverlaySide, kOverlaySide,
+         SRCINVERT);
+    const bool overlay = overlayImageId != 0 && overlayMaskId != 0;
+    GdiObject overlayImage = overlay ? LoadPicture(images, overlayImageId) : GdiObject();
+    GdiObject overlayMask = overlay ? LoadPicture(images, overlayMaskId) : GdiObject();
+    if (overlayImage && overlayMask) {
+      Blit(item->hDC, work.get(), overlayMask.get(), x, y, kOverlaySide, kOverlaySide, 0, 0, kOverlaySide, kOverlaySide,
+           SRCAND);
+      Blit(item->hDC, work.get(), overlayImage.get(), x, y, kOverlaySide, kOverlaySide, 0, 0, kOverlaySide,
+           kOverlaySide, SRCINVERT);
     }
-    DeletePicture(overlayImage);
-    DeletePicture(overlayMask);
-    DeleteDC(work);
   }
-  DeletePicture(image);
-  DeletePicture(mask);
+  image.reset();
+  mask.reset();
   return DrawTextBehindPicture(item, kOverlaySide, text);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "common/handles/held_handle.h"
 #include "common/xqf/xqf_handle.h"
 #include "common/xqf/xqf_reader.h"
 
@@ -72,7 +73,7 @@ XQFHANDLE* XqfOpenReadThrough(const WCHAR* path) { return Open(path, false); }
 
 void XqfClose(XQFHANDLE* h) {
   if (!h) return;
-  if (h->file != INVALID_HANDLE_VALUE) CloseHandle(h->file);
+  ReleaseHeld<FileHandle>(h->file);
   Release(h->buffer);
   h->~XQFHANDLE();
   Release(h);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/facts/printer_reg_path.h"
 #include "common/facts/vendor_word.h"
@@ -23,20 +24,6 @@ constexpr DWORD kFormPathChars = 260;
 constexpr size_t kChunkBytes = 64 * 1024;
 // Where the recorded job's own first page begins: the form ends before it.
 constexpr std::string_view kPageMarker = "(%%[Page: 1";
-
-class Handle {
- public:
-  explicit Handle(HANDLE h) : h_(h) {}
-  ~Handle() {
-    if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  HANDLE get() const { return h_; }
-
- private:
-  HANDLE h_;
-};
 
 // The path of form `index` (0-based) of the user's form list for the
 // printer; false when the list has no such entry.
@@ -63,19 +50,18 @@ bool ReadExactly(HANDLE file, void* buffer, DWORD size) {
 }
 
 // Opens the form file and checks its head; the file stands at the body.
-bool OpenFormBody(const WCHAR* path, HANDLE* out) {
-  HANDLE file =
-      CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+bool OpenFormBody(const WCHAR* path, FileHandle* out) {
+  FileHandle file(
+      CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
   FORMFILEHEADER head{};
-  const uint16_t size = ReadExactly(file, &head, kFormFileVersion1HeaderSize) ? FormFileHeaderSize(head) : 0;
+  const uint16_t size = ReadExactly(file.get(), &head, kFormFileVersion1HeaderSize) ? FormFileHeaderSize(head) : 0;
   if (size == 0 || (size > kFormFileVersion1HeaderSize &&
-                    !ReadExactly(file, reinterpret_cast<char*>(&head) + kFormFileVersion1HeaderSize,
+                    !ReadExactly(file.get(), reinterpret_cast<char*>(&head) + kFormFileVersion1HeaderSize,
                                  size - kFormFileVersion1HeaderSize))) {
-    CloseHandle(file);
     return false;
   }
-  *out = file;
+  *out = std::move(file);
   return true;
 }
 
@@ -129,10 +115,9 @@ void WriteSoftOverlayForm(const render::RenderJob& job, IPrintOemDriverPS* drive
   if (oem == nullptr || oem->bOverlay != 1 || oem->nFormListPos < 0 || oem->bCreateForm == 1) return;
   WCHAR path[kFormPathChars + 1];
   if (!FormFilePath(job, oem->nFormListPos, path)) return;
-  HANDLE file = INVALID_HANDLE_VALUE;
+  FileHandle file;
   if (!OpenFormBody(path, &file)) return;
-  Handle owner(file);
-  if (!CopyBody(job, driver, file, WriteFormOpening)) return;
+  if (!CopyBody(job, driver, file.get(), WriteFormOpening)) return;
   SpoolText(job, driver, "\r\ncleardictstack dictstackarray {begin} forall\r\n");
   SpoolText(job, driver, "\r\nsoftoverlay restore\r\n");
   SpoolText(job, driver, "%%End:SoftOverlayForm\r\n");

@@ -4,6 +4,7 @@
 
 #include "common/oemdev/record_facts.h"
 #include "common/trace/barrier.h"
+#include "cps/umode/pdev/form_file.h"
 #include "cps/umode/pdev/hooks.h"
 #include "cps/umode/pdev/held_output.h"
 #include "common/render_pdev/render_pdev.h"
@@ -98,8 +99,7 @@ BOOL APIENTRY EndDocHook(SURFOBJ* pso, FLONG fl) {
     if (!SendHeldOutput(pdev, pdevobj->hPrinter)) result = FALSE;
     // The form file belongs to the document: closed here whether or not the
     // job still says it records a form, so no handle outlives its job.
-    if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr) CloseHandle(pdev->hFormFile);
-    pdev->hFormFile = INVALID_HANDLE_VALUE;
+    CloseFormFile(pdev);
     return result;
   });
 }

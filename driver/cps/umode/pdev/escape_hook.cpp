@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cps/umode/pdev/escapes.h"
+#include "cps/umode/pdev/form_file.h"
 #include "cps/umode/pdev/held_output.h"
 #include "common/trace/barrier.h"
 #include "cps/umode/pdev/hooks.h"
@@ -40,8 +41,7 @@ LONG PrivateEscape(PDEVOBJ pdevobj, RENDER_PDEV* pdev, ULONG iEsc, ULONG cjIn, c
       HANDLE handed = nullptr;
       memcpy(&handed, pvIn, sizeof(HANDLE));
       // A handle already held is this job's own: replacing it would leak it.
-      if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr && pdev->hFormFile != handed)
-        CloseHandle(pdev->hFormFile);
+      if (pdev->hFormFile != handed) CloseFormFile(pdev);
       pdev->hFormFile = handed;
       // The job records a form: what it wrote before is not part of it.
       DropHeldOutput(pdev);

@@ -7,6 +7,7 @@
 
 #include "common/oemdev/record_facts.h"
 #include "cps/umode/pdev/held_output.h"
+#include "cps/umode/pdev/form_file.h"
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "cps/umode/pdev/hook_table.h"
 #include "cps/umode/pdev/hooks.h"
@@ -257,7 +258,7 @@ void DisablePdevWorker(PDEVOBJ pdevobj) {
   if (pdev == nullptr) return;
   const OEMDEV* oem = JobOEMDev(pdevobj);
   if (oem != nullptr && oem->bPassthruOff != 0 && pdev->hPalette != nullptr) DeleteRgbPalette(pdev->hPalette);
-  if (pdev->hFormFile != INVALID_HANDLE_VALUE && pdev->hFormFile != nullptr) CloseHandle(pdev->hFormFile);
+  CloseFormFile(pdev);
   ReleaseJobAuthEntries(pdev);
   render::ForgetRenderJob(pdev);
   ForgetJobWatermarkProcedure(pdev);

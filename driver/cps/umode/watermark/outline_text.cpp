@@ -7,6 +7,7 @@
 
 #include "cps/umode/spool/spool_text.h"
 #include "common/fonts/font_lookup.h"
+#include "common/handles/handles.h"
 #include "common/trace/trace.h"
 #include "common/stamps/angle_table.h"
 #include "cps/umode/watermark/glyph_path.h"
@@ -29,19 +30,18 @@ bool IsBoldStyle(int style) { return style == 3 || style == 4; }
 class SelectedFont {
  public:
   SelectedFont(HDC hdc, const LOGFONTW& lf) : hdc_(hdc), font_(CreateFontIndirectW(&lf)) {
-    if (font_ != nullptr) old_ = SelectObject(hdc_, font_);
+    if (font_) old_ = SelectObject(hdc_, font_.get());
   }
   ~SelectedFont() {
     if (old_ != nullptr && old_ != HGDI_ERROR) SelectObject(hdc_, old_);
-    if (font_ != nullptr) DeleteObject(font_);
   }
   SelectedFont(const SelectedFont&) = delete;
   SelectedFont& operator=(const SelectedFont&) = delete;
-  bool ok() const { return font_ != nullptr && old_ != nullptr && old_ != HGDI_ERROR; }
+  bool ok() const { return font_ && old_ != nullptr && old_ != HGDI_ERROR; }
 
  private:
   HDC hdc_;
-  HFONT font_;
+  GdiObject font_;
   HGDIOBJ old_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "cpsui/normal/attach/kept_ui_library.h"
 #include "cpsui/normal/attach/module.h"
 #include "common/auth/auth_store.h"
+#include "common/handles/handles.h"
 #include "cpsui/normal/docevents/auth_checks.h"
 #include "cpsui/normal/docevents/form_registration.h"
 #include "cpsui/normal/docevents/job_values.h"
@@ -132,12 +133,14 @@ HRESULT StartPage(FormFileJobs* jobs, HDC dc, PINT result) {
   // Only the file this job created takes its recording.
   std::wstring path = jobs->Take(dc);
   if (path.empty()) return Answer(result, kEventSuccess, S_OK);
-  HANDLE file = OpenFormFileForRecording(path);
-  if (file == INVALID_HANDLE_VALUE) return Answer(result, kEventSuccess, S_OK);
+  FileHandle owned(OpenFormFileForRecording(path));
+  if (!owned) return Answer(result, kEventSuccess, S_OK);
+  HANDLE file = owned.get();
   if (ExtEscape(dc, OEMESC_SET_FORMFILE, sizeof file, reinterpret_cast<LPCSTR>(&file), 0, nullptr) <= 0) {
-    CloseHandle(file);
     return Answer(result, 0, E_FAIL);
   }
+  // The renderer keeps the file for the job's recording and closes it.
+  owned.release();
   return Answer(result, kEventSuccess, S_OK);
 }
 

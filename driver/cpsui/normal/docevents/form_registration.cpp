@@ -74,9 +74,9 @@ std::wstring RegisterFormFile(HMODULE uiLibrary, HANDLE printer, const OEMDEV& o
   request->formName[63] = L'\0';
   std::wstring path = request->path;
   if (path.empty()) return L"";
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return L"";
+  FileHandle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return L"";
   bool listed = false;
   if (const RegKey key{OpenPrinterUserKey(printer, true)}) {
     listed = ListFormFile(key.get(), path);
@@ -85,24 +85,24 @@ std::wstring RegisterFormFile(HMODULE uiLibrary, HANDLE printer, const OEMDEV& o
     FORMFILEHEADER header;
     BuildFormFileHeader(oem, request->formName, &header);
     DWORD written = 0;
-    listed = WriteFile(file, &header, sizeof header, &written, nullptr) && written == sizeof header;
+    listed = WriteFile(file.get(), &header, sizeof header, &written, nullptr) && written == sizeof header;
   }
-  CloseHandle(file);
+  file.reset();
   return listed ? path : L"";
 }
 
 HANDLE OpenFormFileForRecording(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return file;
+  FileHandle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return INVALID_HANDLE_VALUE;
   FORMFILEHEADER header{};
   DWORD read = 0;
-  bool ours = ReadFile(file, &header, sizeof header, &read, nullptr) && read == sizeof header &&
+  bool ours = ReadFile(file.get(), &header, sizeof header, &read, nullptr) && read == sizeof header &&
               std::memcmp(header.magic, "VFO2", 4) == 0 && header.headerSize == sizeof header;
-  if (!ours || SetFilePointer(file, sizeof header, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
-      !SetEndOfFile(file)) {
-    CloseHandle(file);
+  if (!ours || SetFilePointer(file.get(), sizeof header, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
+      !SetEndOfFile(file.get())) {
     return INVALID_HANDLE_VALUE;
   }
-  return file;
+  // The caller's now (the renderer's, once the escape hands it over).
+  return file.release();
 }

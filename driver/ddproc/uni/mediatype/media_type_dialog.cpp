@@ -12,6 +12,7 @@
 #include "common/contracts/rule_answers.h"
 #include "common/devoption/intray_columns.h"
 #include "common/devoption/intray_rows.h"
+#include "common/handles/handles.h"
 #include "common/help/dialog_help.h"
 #include "common/listview/full_width_repaint.h"
 #include "common/listview/tray_row_draw.h"
@@ -83,7 +84,7 @@ struct MEDIATYPESTATE {
   PAGECONTEXT* context = nullptr;
   DEVOPTTRAY saved[kDevOptionTrays]{};
   HWND tooltip = nullptr;
-  HIMAGELIST images = nullptr;
+  ImageListHandle images;
   std::vector<int> rows;  // the DEVOPTION tray row of each list row (-1 none)
   std::unique_ptr<UiServices> services;
 };
@@ -289,15 +290,17 @@ void OnInit(HWND dialog, PAGECONTEXT* context) {
   ShowHints(dialog, kRunningDialogId);
   if (services.imageLibrary != nullptr) {
     HMODULE images = services.imageLibrary();
-    g_state.images = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 0);
+    g_state.images.reset(ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 0));
     for (int id : {kUprightIcon, kSidewaysIcon}) {
-      HICON icon = images != nullptr ? static_cast<HICON>(LoadImageW(images, MAKEINTRESOURCEW(id), IMAGE_ICON, 16, 16, 0))
-                                     : nullptr;
-      if (icon == nullptr) icon = static_cast<HICON>(LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, 16, 16, LR_SHARED));
-      if (g_state.images != nullptr) ImageList_AddIcon(g_state.images, icon);
-      if (images != nullptr) DestroyIcon(icon);
+      IconHandle own(images != nullptr
+                         ? static_cast<HICON>(LoadImageW(images, MAKEINTRESOURCEW(id), IMAGE_ICON, 16, 16, 0))
+                         : nullptr);
+      // The system's shared icon stands in for a missing one and is never destroyed.
+      HICON icon =
+          own ? own.get() : static_cast<HICON>(LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, 16, 16, LR_SHARED));
+      if (g_state.images) ImageList_AddIcon(g_state.images.get(), icon);
     }
-    ListView_SetImageList(GetDlgItem(dialog, kTrayList), g_state.images, LVSIL_SMALL);
+    ListView_SetImageList(GetDlgItem(dialog, kTrayList), g_state.images.get(), LVSIL_SMALL);
   }
   if (const DEVOPTION* opt = Option()) std::memcpy(g_state.saved, opt->Tray, sizeof g_state.saved);
   InitColumns(dialog);
@@ -356,7 +359,7 @@ void DrawTrayRow(const DRAWITEMSTRUCT* item) {
   const bool upright = tray != nullptr && tray->nPaperDir == 1;
   HWND header = ListView_GetHeader(item->hwndItem);
   const int columns = header != nullptr ? Header_GetItemCount(header) : 1;
-  DrawTrayListRow(item, columns, {true, g_state.images, -1, false, kDirectionColumn, upright ? 0 : 1});
+  DrawTrayListRow(item, columns, {true, g_state.images.get(), -1, false, kDirectionColumn, upright ? 0 : 1});
 }
 
 // A setting's entry: its text in the state's colours, the focus rectangle.
@@ -378,8 +381,7 @@ void DrawSettingItem(const DRAWITEMSTRUCT* item) {
 
 void OnDestroy(HWND dialog) {
   ListView_SetImageList(GetDlgItem(dialog, kTrayList), nullptr, LVSIL_SMALL);
-  if (g_state.images != nullptr) ImageList_Destroy(g_state.images);
-  g_state.images = nullptr;
+  g_state.images.reset();
   g_state.services.reset();
   g_state.context = nullptr;
 }

@@ -8,15 +8,15 @@
 #include <windows.h>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/handles/handles.h"
 
 class UiServices {
  public:
   UiServices();
-  ~UiServices();
   UiServices(const UiServices&) = delete;
   UiServices& operator=(const UiServices&) = delete;
 
-  bool loaded() const { return library_ != nullptr; }
+  bool loaded() const { return static_cast<bool>(library_); }
 
   PFN_MyDialogBox myDialogBox = nullptr;
   PFN_DoConstraints doConstraints = nullptr;
@@ -30,5 +30,5 @@ class UiServices {
   PFN_IsInstalledDLManager isInstalledDLManager = nullptr;
 
  private:
-  HMODULE library_ = nullptr;
+  ModuleHandle library_;
 };

@@ -2,6 +2,7 @@
 // library's own bitmaps and copied to the target in one transfer.
 #include <windows.h>
 
+#include "common/handles/handles.h"
 #include "common/trace/barrier.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 #include "ddproc/uni/frame/library_state.h"
@@ -13,20 +14,15 @@ namespace {
 class LoadedBitmap {
  public:
   explicit LoadedBitmap(int id) : bitmap_(id > 0 ? LoadBitmapW(DeviceLibrary().self, MAKEINTRESOURCEW(id)) : nullptr) {}
-  ~LoadedBitmap() {
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
-  }
-  LoadedBitmap(const LoadedBitmap&) = delete;
-  LoadedBitmap& operator=(const LoadedBitmap&) = delete;
-  HBITMAP get() const { return bitmap_; }
+  HBITMAP get() const { return static_cast<HBITMAP>(bitmap_.get()); }
   SIZE size() const {
     BITMAP info{};
-    if (bitmap_ == nullptr || GetObjectW(bitmap_, sizeof info, &info) == 0) return {0, 0};
+    if (!bitmap_ || GetObjectW(bitmap_.get(), sizeof info, &info) == 0) return {0, 0};
     return {info.bmWidth, info.bmHeight};
   }
 
  private:
-  HBITMAP bitmap_;
+  GdiObject bitmap_;
 };
 
 // Draws `bitmap` with its centre on (x, y) (halves truncated) with `rop`.
@@ -84,24 +80,21 @@ extern "C" int WINAPI DrawPrinterView(HDC dc, const RECT* area, const PRNVIEWINF
   return Barrier("DrawPrinterView", 0, [&]() -> int {
     if (dc == nullptr || area == nullptr || view == nullptr) return 0;
     const RECT r = *area;
-    HDC scratch = CreateCompatibleDC(dc);
-    if (scratch == nullptr) return 0;
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP canvas = memory != nullptr
-                         ? CreateCompatibleBitmap(dc, std::abs(r.right - r.left), std::abs(r.bottom - r.top))
-                         : nullptr;
-    if (canvas == nullptr) {
-      ComposePrinterView(dc, scratch, r, *view);
+    MemoryDc scratch(CreateCompatibleDC(dc));
+    if (!scratch) return 0;
+    MemoryDc memory(CreateCompatibleDC(dc));
+    GdiObject canvas(memory ? CreateCompatibleBitmap(dc, std::abs(r.right - r.left), std::abs(r.bottom - r.top))
+                            : nullptr);
+    if (!canvas) {
+      ComposePrinterView(dc, scratch.get(), r, *view);
     } else {
-      HGDIOBJ old = SelectObject(memory, canvas);
-      SetWindowOrgEx(memory, r.left, r.top, nullptr);
-      ComposePrinterView(memory, scratch, r, *view);
-      BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, memory, r.left, r.top, SRCCOPY);
-      SelectObject(memory, old);
-      DeleteObject(canvas);
+      HGDIOBJ old = SelectObject(memory.get(), canvas.get());
+      SetWindowOrgEx(memory.get(), r.left, r.top, nullptr);
+      ComposePrinterView(memory.get(), scratch.get(), r, *view);
+      BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, memory.get(), r.left, r.top, SRCCOPY);
+      SelectObject(memory.get(), old);
+      canvas.reset();
     }
-    if (memory != nullptr) DeleteDC(memory);
-    DeleteDC(scratch);
     return 1;
   });
 }
@@ -131,14 +124,13 @@ extern "C" int WINAPI DrawLogoImage(HDC dc, HWND page, const RECT*, int logoKind
     SIZE s = logo.size();
     POINT at{box.right - s.cx, box.top - s.cy - 8};
     ScreenToClient(page, &at);
-    HDC scratch = CreateCompatibleDC(dc);
-    if (scratch == nullptr) return 0;
-    HGDIOBJ old = SelectObject(scratch, mask.get());
-    BitBlt(dc, at.x, at.y, s.cx, s.cy, scratch, 0, 0, SRCPAINT);
-    SelectObject(scratch, logo.get());
-    BitBlt(dc, at.x, at.y, s.cx, s.cy, scratch, 0, 0, SRCAND);
-    SelectObject(scratch, old);
-    DeleteDC(scratch);
+    MemoryDc scratch(CreateCompatibleDC(dc));
+    if (!scratch) return 0;
+    HGDIOBJ old = SelectObject(scratch.get(), mask.get());
+    BitBlt(dc, at.x, at.y, s.cx, s.cy, scratch.get(), 0, 0, SRCPAINT);
+    SelectObject(scratch.get(), logo.get());
+    BitBlt(dc, at.x, at.y, s.cx, s.cy, scratch.get(), 0, 0, SRCAND);
+    SelectObject(scratch.get(), old);
     return 1;
   });
 }
@@ -147,15 +139,14 @@ extern "C" int WINAPI DrawLogoVersionTab(HDC dc, HWND, int x, int y) {
   return Barrier("DrawLogoVersionTab", 0, [&]() -> int {
     LoadedBitmap picture(502), mask(503);
     if (dc == nullptr || picture.get() == nullptr) return 0;
-    HDC scratch = CreateCompatibleDC(dc);
-    if (scratch == nullptr) return 0;
+    MemoryDc scratch(CreateCompatibleDC(dc));
+    if (!scratch) return 0;
     if (mask.get() != nullptr) {
-      DrawCentred(dc, scratch, mask, x, y, SRCPAINT);
-      DrawCentred(dc, scratch, picture, x, y, SRCAND);
+      DrawCentred(dc, scratch.get(), mask, x, y, SRCPAINT);
+      DrawCentred(dc, scratch.get(), picture, x, y, SRCAND);
     } else {
-      DrawCentred(dc, scratch, picture, x, y, SRCCOPY);
+      DrawCentred(dc, scratch.get(), picture, x, y, SRCCOPY);
     }
-    DeleteDC(scratch);
     return 1;
   });
 }

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/handles/handles.h"
 #include "common/trace/barrier.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 #include "ddproc/uni/queries/device_tables.h"
@@ -61,9 +62,7 @@ extern "C" OverlayInfo* WINAPI MIB_OverlayRequest(const char* host, int kind) {
 
 // One release for both result blocks (and the own SNMP client's memory).
 extern "C" void WINAPI MIB_FreeOverlayInfo(OverlayInfo* block) {
-  Barrier("MIB_FreeOverlayInfo", [&] {
-    if (block != nullptr) LocalFree(block);
-  });
+  Barrier("MIB_FreeOverlayInfo", [&] { LocalBlock<OverlayInfo> owned(block); });
 }
 
 extern "C" const void* WINAPI MIB_OvlReqInfo() {

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "common/handles/held_handle.h"
+
 #include "ddproc/uni/snmp/snmp_message.h"
 
 namespace {
@@ -32,7 +34,7 @@ OwnSession* AsOwn(LPSNMP_MGR_SESSION session) { return reinterpret_cast<OwnSessi
 void EndOpen(OwnSession* s, DWORD error) {
   if (s->socket != INVALID_SOCKET) closesocket(s->socket);
   WSACleanup();
-  LocalFree(s);
+  FreeHeld<LocalBlock>(s);
   SetLastError(error);
 }
 
@@ -62,7 +64,7 @@ LPSNMP_MGR_SESSION WINAPI OwnSnmpOpen(LPSTR agent, LPSTR community, INT timeoutM
   WSADATA data{};
   int started = WSAStartup(MAKEWORD(1, 1), &data);
   if (started != 0) {
-    LocalFree(s);
+    FreeHeld<LocalBlock>(s);
     SetLastError(static_cast<DWORD>(started));
     return nullptr;
   }
@@ -107,7 +109,7 @@ WINBOOL WINAPI OwnSnmpClose(LPSNMP_MGR_SESSION session) {
   if (s == nullptr) return TRUE;
   if (s->socket != INVALID_SOCKET) closesocket(s->socket);
   WSACleanup();
-  LocalFree(s);
+  FreeHeld<LocalBlock>(s);
   return TRUE;
 }
 
@@ -171,9 +173,7 @@ SNMPAPI WINAPI OwnSnmpRequest(LPSNMP_MGR_SESSION session, BYTE pduType, SnmpVarB
 
 LPVOID WINAPI OwnSnmpMemAlloc(UINT bytes) { return LocalAlloc(LPTR, bytes); }
 
-VOID WINAPI OwnSnmpMemFree(LPVOID block) {
-  if (block != nullptr) LocalFree(block);
-}
+VOID WINAPI OwnSnmpMemFree(LPVOID block) { LocalBlock<void> owned(block); }
 
 VOID WINAPI OwnSnmpOidFree(AsnObjectIdentifier* oid) {
   if (oid == nullptr) return;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/handles/handles.h"
 #include "common/trace/barrier.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 #include "ddproc/uni/usb/usb_status_table.h"
@@ -36,11 +37,9 @@ bool MakeAnswerPath(std::string* path) {
 
 // The answer is there and no longer being written: it opens while writers are refused.
 bool AnswerComplete(const std::string& path) {
-  HANDLE file =
-      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  CloseHandle(file);
-  return true;
+  const FileHandle file(
+      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return static_cast<bool>(file);
 }
 
 struct SpoolerTarget {

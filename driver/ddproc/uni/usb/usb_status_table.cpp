@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/handles/handles.h"
 #include "common/trace/barrier.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 #include "ddproc/uni/frame/text_fields.h"
@@ -16,13 +17,13 @@ constexpr char kSection[] = "PrinterStatus";
 
 USBSTATUS_TABLE* MakeUsbStatusTable(const std::vector<std::pair<std::string, std::string>>& pairs) {
   SIZE_T bytes = sizeof(USBSTATUS_TABLE) + pairs.size() * sizeof(USBSTATUS_ENTRY);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-  if (memory == nullptr) return nullptr;
-  auto* table = static_cast<USBSTATUS_TABLE*>(GlobalLock(memory));
-  if (table == nullptr) {
-    GlobalFree(memory);
-    return nullptr;
-  }
+  GlobalBlock<void> memory(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes));
+  if (!memory) return nullptr;
+  auto* table = static_cast<USBSTATUS_TABLE*>(GlobalLock(memory.get()));
+  if (table == nullptr) return nullptr;
+  // Kept locked: the caller holds the table and gives it back to
+  // DDProc_DeletePrinterStatus_USB.
+  memory.release();
   table->entries = reinterpret_cast<USBSTATUS_ENTRY*>(table + 1);
   table->count = pairs.size();
   for (size_t i = 0; i < pairs.size(); ++i) {
@@ -80,10 +81,9 @@ const char* FindUsbStatus(const USBSTATUS_TABLE* table, const char* key) {
 extern "C" void WINAPI DDProc_DeletePrinterStatus_USB(USBSTATUS_TABLE* table) {
   Barrier("DDProc_DeletePrinterStatus_USB", [&] {
     if (table == nullptr) return;
-    HGLOBAL memory = GlobalHandle(table);
-    if (memory == nullptr) return;
-    GlobalUnlock(memory);
-    GlobalFree(memory);
+    GlobalBlock<void> memory(GlobalHandle(table));
+    if (!memory) return;
+    GlobalUnlock(memory.get());
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/handles/handles.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/sheet/views/blit_executor.h"
 #include "dproc/uni/sheet/views/gdi_objects.h"
@@ -47,12 +48,11 @@ HPALETTE DrawQualitySample(HDC dc, HMODULE imageModule, const OEMDEV& oem, int c
   int x = cx - image.header->biWidth / 2, y = cy - std::abs(image.header->biHeight) / 2;
   SetStretchBltMode(dc, COLORONCOLOR);
   {
-    HPALETTE maskPalette = CreateResourceDibPalette(mask.header, mask.size);
+    GdiObject maskPalette(CreateResourceDibPalette(mask.header, mask.size));
     {
-      RealizedPalette selected(dc, maskPalette, TRUE);
+      RealizedPalette selected(dc, static_cast<HPALETTE>(maskPalette.get()), TRUE);
       DrawDib(dc, mask, x, y, SRCAND);
     }
-    if (maskPalette != nullptr) DeleteObject(maskPalette);
   }
   HPALETTE palette = CreateResourceDibPalette(image.header, image.size);
   {
@@ -79,7 +79,8 @@ void DrawQualityRecord(HDC dc, const RECT& item, const OEMDEV& oem, HMODULE imag
   HDC mem = canvas.dc();
   FillRect(mem, &item, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   DrawViewFrame(mem, item);
-  HPALETTE palette = DrawQualitySample(mem, imageModule, oem, item.left + width / 2, item.top + height / 2);
+  GdiObject owned(DrawQualitySample(mem, imageModule, oem, item.left + width / 2, item.top + height / 2));
+  auto palette = static_cast<HPALETTE>(owned.get());
   DrawTwoColorMark(mem, imageModule, item, oem);
   DrawViewFrame(mem, item);
   HPALETTE old = palette ? SelectPalette(dc, palette, FALSE) : nullptr;
@@ -89,7 +90,6 @@ void DrawQualityRecord(HDC dc, const RECT& item, const OEMDEV& oem, HMODULE imag
     SelectPalette(dc, old, TRUE);
     RealizePalette(dc);
   }
-  if (palette != nullptr) DeleteObject(palette);
 }
 
 void DrawQualityView(HDC dc, const RECT* item, PAGECONTEXT* context, BOOL useSaved) {

@@ -135,9 +135,8 @@ void SetPreviewPaper(WMKPREVIEW* p, int32_t width, int32_t length, bool portrait
 
 LOGFONTW GetFaceLogFont(const WCHAR* face) {
   std::pair<const WCHAR*, LOGFONTW> found{face, LOGFONTW{}};
-  if (HDC display = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr)) {
-    if (face != nullptr) EnumFontFamiliesW(display, nullptr, &KeepFamily, reinterpret_cast<LPARAM>(&found));
-    DeleteDC(display);
+  if (MemoryDc display{CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr)}) {
+    if (face != nullptr) EnumFontFamiliesW(display.get(), nullptr, &KeepFamily, reinterpret_cast<LPARAM>(&found));
   }
   if (found.first == nullptr) return found.second;
   LOGFONTW gui{};

@@ -7,6 +7,7 @@
 
 #include "common/oemdev/oemdev_records.h"
 #include "common/fonts/font_lookup.h"
+#include "common/handles/handles.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 
@@ -51,11 +52,11 @@ WMKINFO Validated(const WMKINFO& record) {
 
 void ValidateWatermarkFont(WMKINFO* record) {
   if (record == nullptr) return;
-  HDC display = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+  MemoryDc display(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
   LOGFONTW font{};
-  bool installed = display != nullptr && record->szFontName[0] != L'\0' &&
-                   FindFontByFaceName(display, record->szFontName, IsItalicStyle(record->nStyle) ? 1 : 0, &font);
-  if (display != nullptr) DeleteDC(display);
+  bool installed = display && record->szFontName[0] != L'\0' &&
+                   FindFontByFaceName(display.get(), record->szFontName, IsItalicStyle(record->nStyle) ? 1 : 0, &font);
+  display.reset();
   if (installed) return;
   std::memset(record->szFontName, 0, sizeof record->szFontName);
   lstrcpynW(record->szFontName, kFallbackWatermarkFace, std::size(record->szFontName));

@@ -13,10 +13,11 @@ namespace {
 // 0 when the printer cannot be opened with full access; else whether it closed.
 template <typename Open>
 BOOL SeedOpened(Open open) {
-  HANDLE printer = nullptr;
-  if (!open(&printer) || printer == nullptr) return FALSE;
-  WriteDefaultWatermarks(printer);
-  return ClosePrinter(printer);
+  PrinterHandle printer;
+  if (!open(printer.out()) || !printer) return FALSE;
+  WriteDefaultWatermarks(printer.get());
+  // The answer is the close's own.
+  return ClosePrinter(printer.release());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/facts/printer_facts.h"
+#include "common/handles/held_handle.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/trace.h"
 #include "dproc/uni/marks/watermark/watermark_record.h"
@@ -109,12 +110,9 @@ bool SaveSessionWatermarks(PAGECONTEXT* context) {
 
 void FreeSessionWatermarks(SESSIONWORK* work) {
   if (work == nullptr) return;
-  LocalFree(work->sharedWatermarks);
-  LocalFree(work->personalWatermarks);
-  LocalFree(work->watermarkOrder);
-  work->sharedWatermarks = nullptr;
-  work->personalWatermarks = nullptr;
-  work->watermarkOrder = nullptr;
+  FreeHeld<LocalBlock>(work->sharedWatermarks);
+  FreeHeld<LocalBlock>(work->personalWatermarks);
+  FreeHeld<LocalBlock>(work->watermarkOrder);
   work->sharedWatermarkCount = work->personalWatermarkCount = work->watermarkOrderCount = 0;
   work->watermarkListsUnread = 0;
 }

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "common/handles/handles.h"
+
 MSGSTRBLOCK::~MSGSTRBLOCK() {
   for (WCHAR*& text : texts_) {
     delete[] text;
@@ -26,22 +28,19 @@ size_t MSGSTRBLOCK::Count() const {
 }
 
 HGLOBAL AllocMsgStrBlock() {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(MSGSTRBLOCK));
-  void* at = block != nullptr ? GlobalLock(block) : nullptr;
-  if (at == nullptr) {
-    if (block != nullptr) GlobalFree(block);
-    return nullptr;
-  }
+  GlobalBlock<void> block(GlobalAlloc(GMEM_MOVEABLE, sizeof(MSGSTRBLOCK)));
+  void* at = block ? GlobalLock(block.get()) : nullptr;
+  if (at == nullptr) return nullptr;
   new (at) MSGSTRBLOCK;
-  GlobalUnlock(block);
-  return block;
+  GlobalUnlock(block.get());
+  return block.release();
 }
 
 void FreeMsgStrBlock(HGLOBAL block) {
   if (block == nullptr) return;
+  GlobalBlock<void> owned(block);
   if (auto* texts = static_cast<MSGSTRBLOCK*>(GlobalLock(block))) {
     texts->~MSGSTRBLOCK();
     GlobalUnlock(block);
   }
-  GlobalFree(block);
 }

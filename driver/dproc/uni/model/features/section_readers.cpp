@@ -4,6 +4,7 @@
 
 #include "common/features/option_tables.h"
 #include "common/features/xqf_items.h"
+#include "common/handles/handles.h"
 
 namespace {
 // Keys that are only compared are read up to this length.
@@ -50,7 +51,8 @@ BOOL ReadOptionListSection(XQFHANDLE* h, const char* section, void* table, size_
   if (table == nullptr || rowSize < sizeof(OPTIONITEM) || !XqfOpenItems(h, section, &list)) return FALSE;
   const size_t r = CountOptionRows(table, rowSize);
   const size_t n = list.count < r ? list.count : r;
-  auto* scratch = static_cast<uint8_t*>(GlobalAlloc(GPTR, (n + 1) * rowSize));
+  GlobalBlock<uint8_t> block(static_cast<uint8_t*>(GlobalAlloc(GPTR, (n + 1) * rowSize)));
+  uint8_t* scratch = block.get();
   if (scratch == nullptr) return FALSE;  // the table stays as it is
   const size_t capacity = OptionNameCapacity(rowSize);
   // Every item is looked at, so a known option listed after unknown ones is
@@ -67,7 +69,6 @@ BOOL ReadOptionListSection(XQFHANDLE* h, const char* section, void* table, size_
     ++kept;
   }
   std::memcpy(table, scratch, (n + 1) * rowSize);
-  GlobalFree(scratch);
   return TRUE;
 }
 

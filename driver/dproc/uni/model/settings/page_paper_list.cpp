@@ -8,6 +8,7 @@
 
 #include "common/devdesc/count_rows.h"
 #include "common/facts/printer_facts.h"
+#include "common/handles/held_handle.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/paper_geometry.h"
 #include "dproc/uni/model/settings/paper_list.h"
@@ -160,10 +161,8 @@ int BuildSessionPaperLists(const DEVDESC* desc, PAGECONTEXT* context) {
 
 void FreeSessionPaperLists(SESSIONWORK* work) {
   if (work == nullptr) return;
-  if (work->inPapers != nullptr) LocalFree(work->inPapers);
-  if (work->outPapers != nullptr) LocalFree(work->outPapers);
-  work->inPapers = nullptr;
-  work->outPapers = nullptr;
+  FreeHeld<LocalBlock>(work->inPapers);
+  FreeHeld<LocalBlock>(work->outPapers);
   work->inPaperCount = 0;
   work->outPaperCount = 0;
   work->paperListsBuilt = 0;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/handles/handles.h"
 #include "dproc/uni/sheet/controls/message_text.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 #include "dproc/uni/sheet/pagerange/page_range.h"
@@ -110,6 +111,7 @@ bool CheckChapterList(std::wstring* text, BOXTEXTS* message) {
   SetPageRangeLimits(kChapterMaxPage, kChapterMaxPages);
   WCHAR* overlap = nullptr;
   const int result = NormalizePageRange(buffer, &overlap);
+  GlobalBlock<WCHAR> ownedOverlap(overlap);
   // The limits are process-wide: the other page lists keep their own.
   SetPageRangeLimits(kChapterMaxPage, kChapterMaxPage);
   const int row = RefusalRow(result);
@@ -118,7 +120,6 @@ bool CheckChapterList(std::wstring* text, BOXTEXTS* message) {
   } else if (row != 0) {
     *message = {Row(kCaptionRow), Row(row)};
   }
-  if (overlap != nullptr) GlobalFree(overlap);
   if (row != 0) return false;
   *text = buffer;
   return true;

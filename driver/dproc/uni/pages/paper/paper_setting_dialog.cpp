@@ -70,11 +70,6 @@ void CopyDefaultMedia(PAGEENV& env, PTINFO& tray, const PTINFO& defaults) {
 
 }  // namespace
 
-PAPERSETTINGSTATE& LibraryPaperSettingState() {
-  static PAPERSETTINGSTATE state;
-  return state;
-}
-
 PaperSettingDialog::PaperSettingDialog(PAGEENV& env, ReportList& lists, PAPERSETTINGSTATE& state)
     : env_(env), lists_(lists), state_(state) {}
 

@@ -18,7 +18,6 @@ struct PAPERSETTINGSTATE {
   int counter = 0;  // selection changes since a declined one
   bool upArrow = false;
 };
-PAPERSETTINGSTATE& LibraryPaperSettingState();
 
 class PaperSettingDialog {
  public:

@@ -11,6 +11,7 @@
 #include "common/resid/control_ids.h"
 #include "common/resid/dialog_ids.h"
 #include "common/trace/barrier.h"
+#include "common/handles/handles.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/paper/paper_setting_dialog.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
@@ -23,6 +24,7 @@
 #include "common/listview/row_colours.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
 #include "dproc/uni/sheet/controls/owner_draw_items.h"
+#include "dproc/uni/sheet/dialogs/window_state.h"
 #include "dproc/uni/constraints/constraint_marks.h"
 #include "common/session/session_accessors.h"
 
@@ -110,9 +112,9 @@ void DrawTrayRow(PAGEENV& env, const DRAWITEMSTRUCT* item) {
   RECT row = item->rcItem;
   row.left = client.left + 1;
   row.right = client.right - 1;
-  HBRUSH brush = CreateSolidBrush(back);
-  FillRect(item->hDC, &row, brush);
-  DeleteObject(brush);
+  GdiObject brush(CreateSolidBrush(back));
+  FillRect(item->hDC, &row, static_cast<HBRUSH>(brush.get()));
+  brush.reset();
   const int oldMode = SetBkMode(item->hDC, TRANSPARENT);
   const COLORREF oldColour = SetTextColor(item->hDC, fore);
   Win32ReportList lists(GetParent(list));
@@ -149,13 +151,13 @@ void GiveWarningImages(HWND dialog, int id) {
                                                     LR_SHARED))) {
     ImageList_AddIcon(images, warning);
   }
-  if (HIMAGELIST old = ListView_SetImageList(list, images, LVSIL_SMALL)) ImageList_Destroy(old);
+  ImageListHandle old(ListView_SetImageList(list, images, LVSIL_SMALL));
 }
 
 void ForgetImages(HWND dialog, int id) {
   HWND list = GetDlgItem(dialog, id);
   if (list == nullptr) return;
-  if (HIMAGELIST old = ListView_SetImageList(list, nullptr, LVSIL_SMALL)) ImageList_Destroy(old);
+  ImageListHandle old(ListView_SetImageList(list, nullptr, LVSIL_SMALL));
 }
 
 INT_PTR OnDrawItem(PAGEENV& env, const DRAWITEMSTRUCT* item) {
@@ -181,8 +183,12 @@ INT_PTR OnMeasureItem(PAGEENV& env, MEASUREITEMSTRUCT* item) {
   return TRUE;
 }
 
+// What the open dialog keeps between its messages (the values it found on
+// opening, the tray row it works on), one for each open dialog.
+constexpr WindowState<PAPERSETTINGSTATE> kTraysState(L"ZeplorPaperSettingState");
+
 PaperSettingDialog TraysDialog(PAGEENV& env, Win32ReportList& lists) {
-  return PaperSettingDialog(env, lists, LibraryPaperSettingState());
+  return PaperSettingDialog(env, lists, *kTraysState.Of(env.view.Window()));
 }
 
 INT_PTR TraysMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -213,6 +219,7 @@ INT_PTR TraysMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
       ForgetImages(dialog, IDC_PAPERSET_TRAYS);
       InTrayList_FreeImages(dialog);
       TraysDialog(env, lists).Close();
+      kTraysState.Drop(dialog);
       return 0;
     default:
       return AnswerSubDialogHelp(env, message, wParam, lParam, kTraysHelpIds, kTraysHelpTopic) ? TRUE : FALSE;

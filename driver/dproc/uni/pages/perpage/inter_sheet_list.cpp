@@ -32,7 +32,8 @@ bool ReadRows(HKEY key, INTERSHEETLIST* list) {
   if (!ReadExact(key, L"ISPageListNum", &count, sizeof count)) count = 0;
   if (count > kMaxInterSheetRows) count = kMaxInterSheetRows;
   if (count == 0) return true;
-  auto* rows = static_cast<BYTE*>(GlobalAlloc(GPTR, static_cast<SIZE_T>(count) * kInterSheetRowBytes));
+  GlobalBlock<BYTE> owned(static_cast<BYTE*>(GlobalAlloc(GPTR, static_cast<SIZE_T>(count) * kInterSheetRowBytes)));
+  BYTE* rows = owned.get();
   if (rows == nullptr) return false;
   DWORD read = 0;
   for (; read < count; ++read) {
@@ -40,11 +41,8 @@ bool ReadRows(HKEY key, INTERSHEETLIST* list) {
     RowValueName(read + 1, name);
     if (!ReadExact(key, name, rows + static_cast<SIZE_T>(read) * kInterSheetRowBytes, kInterSheetRowBytes)) break;
   }
-  if (read == 0) {
-    GlobalFree(rows);
-    return true;
-  }
-  list->pPageListData = rows;
+  if (read == 0) return true;
+  list->pPageListData = owned.release();
   list->dwPageListNum = read;
   return true;
 }
@@ -62,21 +60,22 @@ HKEY OpenInterSheetListKey(const WCHAR* printerName, const WCHAR* driverName, in
 }
 
 INTERSHEETLIST* LoadInterSheetList(const WCHAR* printerName, const WCHAR* driverName, int n) {
-  auto* list = static_cast<INTERSHEETLIST*>(GlobalAlloc(GPTR, sizeof(INTERSHEETLIST)));
+  GlobalBlock<INTERSHEETLIST> made(static_cast<INTERSHEETLIST*>(GlobalAlloc(GPTR, sizeof(INTERSHEETLIST))));
+  INTERSHEETLIST* list = made.get();
   if (list == nullptr) return nullptr;
   RegKey owned(OpenInterSheetListKey(printerName, driverName, n));
-  if (!owned) return list;
+  if (!owned) return made.release();
   HKEY key = owned.get();
   ReadName(key, list);
   if (!ReadRows(key, list)) {
-    GlobalFree(list);
+    made.reset();
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
   if (!ReadExact(key, L"TabSettingData", list->TabSettingData, kInterSheetTabBytes)) {
     ZeroMemory(list->TabSettingData, kInterSheetTabBytes);
   }
-  return list;
+  return made.release();
 }
 
 BOOL SaveInterSheetList(const WCHAR* printerName, const WCHAR* driverName, int n, const INTERSHEETLIST* list) {
@@ -113,8 +112,8 @@ BOOL SaveInterSheetList(const WCHAR* printerName, const WCHAR* driverName, int n
 
 void FreeInterSheetList(INTERSHEETLIST* list) {
   if (list == nullptr) return;
-  if (list->pPageListData != nullptr) GlobalFree(list->pPageListData);
-  GlobalFree(list);
+  GlobalBlock<INTERSHEETLIST> owned(list);
+  GlobalBlock<BYTE> rows(list->pPageListData);
 }
 
 InterSheetPtr NewInterSheetList() {

@@ -5,6 +5,7 @@
 #include <cwctype>
 
 #include "common/features/option_tables.h"
+#include "common/handles/handles.h"
 #include "common/loader/sibling_path.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
@@ -72,7 +73,8 @@ using TermFn = void (*)();
 std::vector<PRINTERFONT> LoadPrinterFonts() {
   std::vector<PRINTERFONT> fonts;
   // Only by its full path beside this library, never through a search.
-  HMODULE library = LoadSiblingLibrary(UiLibrary().self, kFontDataLibrary);
+  ModuleHandle owned(LoadSiblingLibrary(UiLibrary().self, kFontDataLibrary));
+  HMODULE library = owned.get();
   if (library == nullptr) return fonts;
   auto init = reinterpret_cast<InitFn>(reinterpret_cast<void*>(GetProcAddress(library, "InitXLFontData")));
   auto count = reinterpret_cast<CountFn>(reinterpret_cast<void*>(GetProcAddress(library, "GetXLFontCount")));
@@ -92,7 +94,6 @@ std::vector<PRINTERFONT> LoadPrinterFonts() {
     }
     term();
   }
-  FreeLibrary(library);
   return fonts;
 }
 

@@ -13,6 +13,7 @@
 #include "common/contracts/rule_answers.h"
 #include "common/facts/printer_facts.h"
 #include "common/features/option_tables.h"
+#include "common/handles/handles.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/marks/watermark/font_name_list.h"
@@ -112,6 +113,9 @@ void MoveItem(DlgView& v, int from, int to) {
 void SetSlider(HWND window, int id, int position) {
   if (window != nullptr) SendDlgItemMessageW(window, id, TBM_SETPOS, TRUE, position);
 }
+
+// Frees the watermark a list row's data holds (the dialog's own copy).
+void FreeListItem(LPARAM data) { LocalBlock<WMITEM> item(reinterpret_cast<WMITEM*>(data)); }
 
 }  // namespace
 
@@ -414,16 +418,13 @@ void WatermarkDialog::OnAdd() {
     v.SetSel(IDC_WMD_LIST, kept);
     return;
   }
-  auto* item = static_cast<WMITEM*>(LocalAlloc(LPTR, sizeof(WMITEM)));
+  LocalBlock<WMITEM> item(static_cast<WMITEM*>(LocalAlloc(LPTR, sizeof(WMITEM))));
   if (item == nullptr) return;
   item->info = g_NewWatermarkTemplate;
   item->shared = g_WatermarkSharedEditable(env_.context) && Count(true) < kSessionSharedWatermarks ? 1 : 0;
   // A personal list that is full takes no new watermark.
-  if (item->shared == 0 && Count(false) >= kSessionPersonalWatermarks) {
-    LocalFree(item);
-    return;
-  }
-  const int index = v.AddItem(IDC_WMD_LIST, L"", reinterpret_cast<LPARAM>(item));
+  if (item->shared == 0 && Count(false) >= kSessionPersonalWatermarks) return;
+  const int index = v.AddItem(IDC_WMD_LIST, L"", reinterpret_cast<LPARAM>(item.release()));
   env_.oem->wWmkListPos = static_cast<uint16_t>(index);
   LoadEdited();
   ShowEdited();
@@ -446,7 +447,7 @@ void WatermarkDialog::OnDelete() {
   std::vector<std::pair<std::wstring, LPARAM>> items;
   for (int i = 0; i < v.ItemCount(IDC_WMD_LIST); ++i) {
     if (i == selected)
-      LocalFree(reinterpret_cast<HLOCAL>(v.ItemData(IDC_WMD_LIST, i)));
+      FreeListItem(v.ItemData(IDC_WMD_LIST, i));
     else
       items.emplace_back(v.ItemText(IDC_WMD_LIST, i), v.ItemData(IDC_WMD_LIST, i));
   }
@@ -611,7 +612,7 @@ bool WatermarkDialog::Ok() {
 
 void WatermarkDialog::Destroy() {
   DlgView& v = env_.view;
-  for (int i = 0; i < v.ItemCount(IDC_WMD_LIST); ++i) LocalFree(reinterpret_cast<HLOCAL>(v.ItemData(IDC_WMD_LIST, i)));
+  for (int i = 0; i < v.ItemCount(IDC_WMD_LIST); ++i) FreeListItem(v.ItemData(IDC_WMD_LIST, i));
   v.ClearItems(IDC_WMD_LIST);
 }
 

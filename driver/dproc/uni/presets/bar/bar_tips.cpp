@@ -15,10 +15,7 @@ namespace {
 constexpr UINT kTipPeriodMs = 100;
 constexpr int kTipMaxWidth = 1024;
 
-void DestroyTip(EasySetTipState& state) {
-  if (state.tooltip != nullptr) DestroyWindow(state.tooltip);
-  state.tooltip = nullptr;
-}
+void DestroyTip(EasySetTipState& state) { state.tooltip.reset(); }
 
 TTTOOLINFOW ToolOf(const EasySetTipState& state, const WCHAR* text) {
   TTTOOLINFOW tool{};
@@ -53,26 +50,26 @@ void UpdateEasySetTip(EasySetTipState& state, UINT_PTR timer) {
   const int height = static_cast<int>(SendMessageW(state.combo, CB_GETITEMHEIGHT, 0, 0));
   const EASYSETTIPPLACE place = EasySetTipPlace(list, listFound, combo, top, state.index, height);
   TTTOOLINFOW tool = ToolOf(state, text);
-  if (state.tooltip == nullptr) {
+  if (!state.tooltip) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    state.tooltip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, state.page, nullptr, UiLibrary().self, nullptr);
-    if (state.tooltip == nullptr) return;
-    SendMessageW(state.tooltip, TTM_SETMAXTIPWIDTH, 0, kTipMaxWidth);
-    SendMessageW(state.tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    SendMessageW(state.tooltip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+    state.tooltip.reset(CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, state.page, nullptr, UiLibrary().self, nullptr));
+    if (!state.tooltip) return;
+    SendMessageW(state.tooltip.get(), TTM_SETMAXTIPWIDTH, 0, kTipMaxWidth);
+    SendMessageW(state.tooltip.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(state.tooltip.get(), TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
     changed = false;
   }
   if (changed) {
-    SendMessageW(state.tooltip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
-    SendMessageW(state.tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(state.tooltip.get(), TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(state.tooltip.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
   }
   if (place.visible) {
-    SendMessageW(state.tooltip, TTM_TRACKPOSITION, 0, MAKELPARAM(place.at.x, place.at.y));
-    SendMessageW(state.tooltip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(state.tooltip.get(), TTM_TRACKPOSITION, 0, MAKELPARAM(place.at.x, place.at.y));
+    SendMessageW(state.tooltip.get(), TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
   } else {
-    SendMessageW(state.tooltip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(state.tooltip.get(), TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
   }
 }
 

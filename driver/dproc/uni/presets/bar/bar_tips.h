@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/handles/handles.h"
 #include "dproc/uni/presets/store/preset_list.h"
 
 struct EasySetTipState {
@@ -16,7 +17,7 @@ struct EasySetTipState {
   HWND combo = nullptr;                             // while its list is dropped
   HWND page = nullptr;                              // owns the timer
   UINT_PTR timer = 0;
-  HWND tooltip = nullptr;
+  WindowHandle tooltip;
   int index = -1;  // the item whose tip is shown
 };
 

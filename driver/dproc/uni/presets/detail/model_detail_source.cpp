@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/features/feature_table.h"
+#include "common/handles/handles.h"
 #include "common/jobrecords/form_file.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/pages/layout/layout_tables.h"
@@ -147,12 +148,13 @@ std::wstring ModelDetailSource::PaperName(int32_t paperId) const {
 bool ModelDetailSource::InchThousandths() const { return desc_ != nullptr && desc_->PaperFigureMFP != 0; }
 
 std::wstring ModelDetailSource::FormName(const WCHAR* path) const {
-  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
+  FileHandle file(
+      CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return {};
   FORMFILEHEADER header{};
   DWORD got = 0;
-  const BOOL read = ReadFile(file, &header, sizeof header, &got, nullptr);
-  CloseHandle(file);
+  const BOOL read = ReadFile(file.get(), &header, sizeof header, &got, nullptr);
+  file.reset();
   if (!read || got < kFormFileVersion1HeaderSize || memcmp(header.magic, "VFO", 3) != 0) return {};
   const size_t ansi = strnlen(header.formNameA, sizeof header.formNameA);
   if (ansi > 0) {

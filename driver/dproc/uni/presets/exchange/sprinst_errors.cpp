@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/features/xqf_items.h"
+#include "common/handles/held_handle.h"
 #include "common/xqf/xqf_walk.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
@@ -38,14 +39,11 @@ void LoadSprinstErrorMessages(XQFHANDLE* file) {
     if (!ReadItemKey(file, head.key, key, sizeof key)) return;
     for (SprinstErrorRow& row : g_rows) {
       if (row.text != nullptr || !XqfNameEquals(row.key, key)) continue;
-      HGLOBAL block = GlobalAlloc(GHND, kTextBytes);
-      auto* text = block != nullptr ? static_cast<char*>(GlobalLock(block)) : nullptr;
-      if (text == nullptr) {
-        if (block != nullptr) GlobalFree(block);
-        return;
-      }
+      GlobalBlock<void> block(GlobalAlloc(GHND, kTextBytes));
+      auto* text = block ? static_cast<char*>(GlobalLock(block.get())) : nullptr;
+      if (text == nullptr) return;
       ReadItemKey(file, head.textA, text, kTextBytes);
-      row.block = block;
+      row.block = block.release();
       row.text = text;
     }
   });
@@ -53,11 +51,8 @@ void LoadSprinstErrorMessages(XQFHANDLE* file) {
 
 void FreeSprinstErrorMessages() {
   for (SprinstErrorRow& row : g_rows) {
-    if (row.block != nullptr) {
-      GlobalUnlock(row.block);
-      GlobalFree(row.block);
-    }
-    row.block = nullptr;
+    if (row.block != nullptr) GlobalUnlock(row.block);
+    FreeHeld<GlobalBlock>(row.block);
     row.text = nullptr;
   }
 }

@@ -13,6 +13,7 @@
 #include "common/facts/printer_facts.h"
 #include "common/devdesc/devdesc.h"
 #include "common/facts/vendor_word.h"
+#include "common/handles/handles.h"
 #include "common/trace/trace.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/model/attach/ui_library.h"
@@ -26,12 +27,6 @@
 #include "dproc/uni/presets/store/kept_builtin_preset.h"
 
 namespace {
-
-// A printer handle closed with its scope.
-struct PrinterCloser {
-  void operator()(HANDLE printer) const { ClosePrinter(printer); }
-};
-using PrinterPtr = std::unique_ptr<void, PrinterCloser>;
 
 const WCHAR* CommonText(const char* key, const WCHAR* fallback) {
   for (const DISPSTRTBL& row : g_DispProperty0) {
@@ -150,10 +145,9 @@ BOOL SaveSharedEasySets(const EasySetList* list, HANDLE adminPrinter) {
 BOOL SaveSharedEasySetsByName(const EasySetList* list, const WCHAR* printerName) {
   if (list == nullptr || printerName == nullptr) return FALSE;
   PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_ADMINISTER};
-  HANDLE raw = nullptr;
-  if (!OpenPrinterW(const_cast<WCHAR*>(printerName), &raw, &access)) return FALSE;
-  PrinterPtr printer(raw);
-  return SaveSharedEasySets(list, raw);
+  PrinterHandle printer;
+  if (!OpenPrinterW(const_cast<WCHAR*>(printerName), printer.out(), &access)) return FALSE;
+  return SaveSharedEasySets(list, printer.get());
 }
 
 BOOL SavePersonalEasySets(const EasySetList* list, const WCHAR* vendor, const WCHAR* printerName,
@@ -178,11 +172,9 @@ BOOL MergeStoredEasySets(EasySetList* list, uint32_t kind, const std::vector<std
   if (kind == kPresetPersonal) {
     LoadPersonalEasySets(vendor, printerName, driverName, &stored);
   } else {
-    HANDLE raw = nullptr;
-    if (OpenPrinterW(const_cast<WCHAR*>(printerName), &raw, nullptr)) {
-      PrinterPtr printer(raw);
-      LoadSharedEasySets(raw, &stored);
-    }
+    PrinterHandle printer;
+    if (OpenPrinterW(const_cast<WCHAR*>(printerName), printer.out(), nullptr))
+      LoadSharedEasySets(printer.get(), &stored);
   }
   std::vector<EasySetEntry*> others;
   for (EasySetEntry* e = stored.first; e != nullptr; e = e->next) {

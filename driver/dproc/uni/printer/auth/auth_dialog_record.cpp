@@ -8,7 +8,7 @@
 
 namespace {
 int PassAndKeepGreys(HWND dialog, AUTHDIALOGRECORD& record, int control) {
-  const int answer = DoConstraints(0, dialog, record.tooltip, static_cast<WORD>(control), -1);
+  const int answer = DoConstraints(0, dialog, record.tooltip.get(), static_cast<WORD>(control), -1);
   record.ruleGreyed = ReadRuleGreys(Win32DlgView(dialog), record.ruleWatched);
   return answer;
 }
@@ -28,7 +28,7 @@ void KeepDialogRecord(HWND dialog, AUTHDIALOGRECORD* record) {
 void StartPageModeRules(HWND dialog, AUTHDIALOGRECORD& record) {
   if (!record.PageMode()) return;
   CreateStopIconToolWnds(dialog);
-  record.tooltip = CreateToolTipWnd(dialog);
+  record.tooltip.reset(CreateToolTipWnd(dialog));
   StoreStopIconRect(dialog);
   PassAndKeepGreys(dialog, record, 0);
 }
@@ -46,6 +46,5 @@ void CancelAuthDialog(HWND dialog, AUTHDIALOGRECORD& record) {
 void DropDialogRecord(HWND dialog) {
   auto* record = reinterpret_cast<AUTHDIALOGRECORD*>(GetWindowLongPtrW(dialog, DWLP_USER));
   SetWindowLongPtrW(dialog, DWLP_USER, 0);
-  if (record != nullptr && record->tooltip != nullptr) DestroyWindow(record->tooltip);
   delete record;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/devaccess/dxlk_exports.h"
+#include "common/handles/handles.h"
 #include "common/oemdev/oemdev.h"
 #include "common/session/ui_session.h"
 
@@ -42,7 +43,7 @@ struct AUTHDIALOGRECORD {
   HANDLE printer;
   std::unique_ptr<OEMDEV> backup;
   PAGECONTEXT* context = nullptr;  // page mode only
-  HWND tooltip = nullptr;          // the dialog's tooltip window (page mode)
+  WindowHandle tooltip;            // the dialog's tooltip window (page mode)
   std::vector<int> ruleWatched;    // the controls the rules may grey
   std::vector<int> ruleGreyed;     // those the last pass greyed
   std::unique_ptr<PAGEAUTHARGS> pageArgs;

@@ -29,14 +29,6 @@ const DWORD kHelpIds[] = {kAutoAcquisitionBox, 14010, kDestinationGroup, 14020, 
                           kDestinationNamed, 14060, kDestinationName, 14070, kAcquisitionDefault, 9510,
                           1015, kNoHelpTopic, 1016, kNoHelpTopic, 0, 0};
 
-// The three fields as the dialog found them; the dialog is modal, one at a time.
-struct ACQUISITIONFIELDS {
-  uint16_t autoAcquisition;
-  uint8_t destination;
-  WCHAR name[64];
-};
-ACQUISITIONFIELDS g_atOpen{};
-
 ACQUISITIONFIELDS FieldsOf(const DEVOPTION& opt) {
   ACQUISITIONFIELDS f{opt.AutoAcquisition, opt.CustomAcquisition, {}};
   std::memcpy(f.name, opt.IPAddress, sizeof f.name);
@@ -87,14 +79,14 @@ void AcquisitionSettingDialog::ShowFields() {
 void AcquisitionSettingDialog::Init() {
   const DEVOPTION* opt = GetCurDevOption(env_.context);
   if (opt == nullptr) return;
-  g_atOpen = FieldsOf(*opt);
+  atOpen_ = FieldsOf(*opt);
   ShowFields();
   LimitEditFieldText(env_.view, kDestinationName, kDestinationNameChars);
   env_.services.ShowHints();
 }
 
 void AcquisitionSettingDialog::Cancel() {
-  if (DEVOPTION* opt = GetCurDevOption(env_.context)) PutFields(g_atOpen, opt);
+  if (DEVOPTION* opt = GetCurDevOption(env_.context)) PutFields(atOpen_, opt);
 }
 
 bool AcquisitionSettingDialog::Ok() {

@@ -22,9 +22,16 @@ enum : int {
 
 inline constexpr int kDestinationNameChars = 63;
 
+// The three fields as the dialog found them, kept with the open dialog.
+struct ACQUISITIONFIELDS {
+  uint16_t autoAcquisition = 0;
+  uint8_t destination = 0;
+  WCHAR name[64] = {};
+};
+
 class AcquisitionSettingDialog {
  public:
-  explicit AcquisitionSettingDialog(PAGEENV& env) : env_(env) {}
+  AcquisitionSettingDialog(PAGEENV& env, ACQUISITIONFIELDS& atOpen) : env_(env), atOpen_(atOpen) {}
   void Init();
   // False keeps the dialog open (a named device without a name, a name its
   // rule refuses).
@@ -39,6 +46,7 @@ class AcquisitionSettingDialog {
   void OnDefault();
 
   PAGEENV& env_;
+  ACQUISITIONFIELDS& atOpen_;
 };
 
 // The printer's "DefaultDevOption" when it is exactly one record long, else

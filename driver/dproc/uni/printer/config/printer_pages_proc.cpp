@@ -18,6 +18,7 @@
 #include "dproc/uni/printer/config/printer_option_tables.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/hints/hint_area.h"
+#include "dproc/uni/sheet/dialogs/window_state.h"
 #include "dproc/uni/printer/config/printer_page_texts.h"
 #include "dproc/uni/printer/config/settings_page.h"
 #include "dproc/uni/printer/intray/intray_list_draw.h"
@@ -140,24 +141,32 @@ extern "C" INT_PTR CALLBACK Prc_PrnSettingsProc(HWND page, UINT message, WPARAM 
 
 namespace {
 
+// The fields the Acquisition Setting dialog found on opening, one for each open dialog.
+constexpr WindowState<ACQUISITIONFIELDS> kAcquisitionAtOpen(L"ZeplorAcquisitionAtOpen");
+
+AcquisitionSettingDialog AcquisitionDialog(PAGEENV& env) {
+  return AcquisitionSettingDialog(env, *kAcquisitionAtOpen.Of(env.view.Window()));
+}
+
 INT_PTR AcquisitionSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const SUBDIALOGSTEPS steps = {
-      [](PAGEENV& env) {
-        if (HWND window = env.view.Window()) {
-          ReplaceDlgDispStringCmnItem(window, g_DispProperty0);
-          ReplaceDlgDispString(window, g_DispAcquisitionSetting);
-        }
-        AcquisitionSettingDialog(env).Init();
-      },
-      [](PAGEENV& env) { return AcquisitionSettingDialog(env).Ok(); },
-      [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
-        if (id == IDHELP) return HelpOf(env, WM_COMMAND, MAKEWPARAM(id, code), 0) ? 1 : 0;
-        return AcquisitionSettingDialog(env).Command(code, id);
-      },
-      [](PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
-        return HelpOf(env, message, wParam, lParam) ? 1 : 0;
-      },
-      [](PAGEENV& env) { AcquisitionSettingDialog(env).Cancel(); }};
+  static const SUBDIALOGSTEPS steps = {[](PAGEENV& env) {
+                                         if (HWND window = env.view.Window()) {
+                                           ReplaceDlgDispStringCmnItem(window, g_DispProperty0);
+                                           ReplaceDlgDispString(window, g_DispAcquisitionSetting);
+                                         }
+                                         AcquisitionDialog(env).Init();
+                                       },
+                                       [](PAGEENV& env) { return AcquisitionDialog(env).Ok(); },
+                                       [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
+                                         if (id == IDHELP)
+                                           return HelpOf(env, WM_COMMAND, MAKEWPARAM(id, code), 0) ? 1 : 0;
+                                         return AcquisitionDialog(env).Command(code, id);
+                                       },
+                                       [](PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
+                                         if (message == WM_DESTROY) kAcquisitionAtOpen.Drop(env.view.Window());
+                                         return HelpOf(env, message, wParam, lParam) ? 1 : 0;
+                                       },
+                                       [](PAGEENV& env) { AcquisitionDialog(env).Cancel(); }};
   return RunSubDialogProc(kAcquisitionSettingDialog, steps, dialog, message, wParam, lParam);
 }
 

@@ -55,22 +55,16 @@ const DWORD kHelpIds[] = {kCustomPaperLabel, 8100, kCustomPaperList, 8100, kCust
                           kCustomPaperLengthRange, 8160, kCustomPaperUnitGroup, 8170, kCustomPaperMm, 8170,
                           kCustomPaperInch, 8170, 1015, kNoHelpTopic, 1016, kNoHelpTopic, 1069, kNoHelpTopic, 0, 0};
 
-// The dialog's papers while it is open and the one being edited (-1 none);
-// the dialog is modal, one at a time.
-std::vector<CUSTOMPAPERENTRY> g_entries;
-int g_current = -1;
-CUSTOMPAPERDATA g_atOpen{};
-// Set while the dialog writes its own edits: their change notices are not the user's.
-bool g_showing = false;
-
 constexpr int kSizeControls[] = {kCustomPaperName, kCustomPaperWidth, kCustomPaperWidthSpin, kCustomPaperLength,
                                  kCustomPaperLengthSpin, kCustomPaperMm, kCustomPaperInch};
 
 }  // namespace
 
 const DWORD* CustomPaperHelpIds() { return kHelpIds; }
-int CustomPaperEntryCount() { return static_cast<int>(g_entries.size()); }
-const CUSTOMPAPERENTRY& CustomPaperEntryAt(int index) { return g_entries.at(static_cast<size_t>(index)); }
+int CustomPaperDialog::EntryCount() const { return static_cast<int>(state_.entries.size()); }
+const CUSTOMPAPERENTRY& CustomPaperDialog::EntryAt(int index) const {
+  return state_.entries.at(static_cast<size_t>(index));
+}
 
 int FreeCustomPaperId(const CUSTOMPAPERENTRY* entries, int count) {
   for (int id = kCustomPaperFirst; id <= kCustomPaperLast; ++id) {
@@ -100,8 +94,8 @@ int32_t CustomPaperDialog::MaxTenths(bool width) const {
 }
 
 void CustomPaperDialog::RewriteListText(int index) {
-  if (index < 0 || index >= CustomPaperEntryCount()) return;
-  const CUSTOMPAPERENTRY& e = g_entries[static_cast<size_t>(index)];
+  if (index < 0 || index >= EntryCount()) return;
+  const CUSTOMPAPERENTRY& e = state_.entries[static_cast<size_t>(index)];
   const std::wstring text = CustomPaperListText(CustomPaperName(e), e.nWidth, e.nLength, Kind(e));
   // A list box has no item text to set: the row is replaced in place.
   const int sel = env_.view.GetSel(kCustomPaperList);
@@ -115,28 +109,28 @@ void CustomPaperDialog::RewriteListText(int index) {
 
 void CustomPaperDialog::FillList() {
   env_.view.ClearItems(kCustomPaperList);
-  for (size_t i = 0; i < g_entries.size(); ++i) {
-    const CUSTOMPAPERENTRY& e = g_entries[i];
+  for (size_t i = 0; i < state_.entries.size(); ++i) {
+    const CUSTOMPAPERENTRY& e = state_.entries[i];
     env_.view.AddItem(kCustomPaperList, CustomPaperListText(CustomPaperName(e), e.nWidth, e.nLength, Kind(e)),
                       static_cast<LPARAM>(i));
   }
-  env_.view.SetSel(kCustomPaperList, g_current);
+  env_.view.SetSel(kCustomPaperList, state_.current);
 }
 
 void CustomPaperDialog::ShowCurrent() {
-  g_showing = true;
+  state_.showing = true;
   ShowFields();
-  g_showing = false;
+  state_.showing = false;
 }
 
 void CustomPaperDialog::ShowFields() {
-  if (g_current < 0) {
+  if (state_.current < 0) {
     for (int id : {kCustomPaperName, kCustomPaperWidth, kCustomPaperLength}) env_.view.SetText(id, L"");
     env_.view.SetCheck(kCustomPaperMm, BST_UNCHECKED);
     env_.view.SetCheck(kCustomPaperInch, BST_UNCHECKED);
     return;
   }
-  const CUSTOMPAPERENTRY& e = g_entries[static_cast<size_t>(g_current)];
+  const CUSTOMPAPERENTRY& e = state_.entries[static_cast<size_t>(state_.current)];
   const PaperShown kind = Kind(e);
   const std::wstring unit = IsInchKind(kind) ? L"inch" : L"mm";
   for (bool width : {true, false}) {
@@ -153,12 +147,12 @@ void CustomPaperDialog::ShowFields() {
 }
 
 void CustomPaperDialog::UpdateStates() {
-  const bool current = g_current >= 0;
+  const bool current = state_.current >= 0;
   for (int id : kSizeControls) EnableIfVisible(env_.view, id, current);
-  const int n = CustomPaperEntryCount();
+  const int n = EntryCount();
   env_.view.Show(kCustomPaperFullIcon, n >= kCustomPaperEntries);
   bool add = n < kCustomPaperEntries, ok = true, list = n > 0;
-  if (current && CustomPaperName(g_entries[static_cast<size_t>(g_current)]).empty()) add = ok = list = false;
+  if (current && CustomPaperName(state_.entries[static_cast<size_t>(state_.current)]).empty()) add = ok = list = false;
   env_.view.Enable(kCustomPaperAdd, add);
   env_.view.Enable(kCustomPaperDelete, n > 0);
   env_.view.Enable(IDOK, ok);
@@ -174,10 +168,10 @@ void CustomPaperDialog::Init() {
 
 void CustomPaperDialog::InitWith(const CUSTOMPAPERDATA& data) {
   if (SESSIONWORK* work = GetSessionWork(env_.context)) std::memcpy(work->customPaperData, &data, sizeof data);
-  g_atOpen = data;
-  g_entries.assign(data.Entry, data.Entry + CustomPaperCount(&data));
-  for (CUSTOMPAPERENTRY& e : g_entries) e.szName[19] = L'\0';
-  g_current = g_entries.empty() ? -1 : 0;
+  state_.atOpen = data;
+  state_.entries.assign(data.Entry, data.Entry + CustomPaperCount(&data));
+  for (CUSTOMPAPERENTRY& e : state_.entries) e.szName[19] = L'\0';
+  state_.current = state_.entries.empty() ? -1 : 0;
   env_.view.LimitText(kCustomPaperName, 16);
   FillList();
   ShowCurrent();
@@ -196,8 +190,8 @@ bool CustomPaperDialog::NameTaken(const std::wstring& name, int self) const {
   for (const OUTPAPERROW* p = env_.desc->OutPaperSizeRows; p != nullptr && p->head.keyword[0] != '\0'; ++p) {
     if (same(p->name, 48)) return true;
   }
-  for (int i = 0; i < CustomPaperEntryCount(); ++i) {
-    if (i != self && same(g_entries[static_cast<size_t>(i)].szName, 20)) return true;
+  for (int i = 0; i < EntryCount(); ++i) {
+    if (i != self && same(state_.entries[static_cast<size_t>(i)].szName, 20)) return true;
   }
   if (IsSessionChanged(env_.context)) return false;
   // The printer's other forms, but not the forms of its own custom papers.
@@ -205,8 +199,8 @@ bool CustomPaperDialog::NameTaken(const std::wstring& name, int self) const {
   if (!EnumPrinterForms(GetCurPrinter(env_.context), &forms)) return false;
   for (const PrinterForm& form : forms) {
     bool ours = false;
-    for (int i = 0; i < CustomPaperCount(&g_atOpen); ++i) {
-      ours = ours || _wcsicmp(CustomPaperName(g_atOpen.Entry[i]).c_str(), form.name.c_str()) == 0;
+    for (int i = 0; i < CustomPaperCount(&state_.atOpen); ++i) {
+      ours = ours || _wcsicmp(CustomPaperName(state_.atOpen.Entry[i]).c_str(), form.name.c_str()) == 0;
     }
     if (!ours && _wcsicmp(form.name.c_str(), name.c_str()) == 0) return true;
   }
@@ -214,10 +208,10 @@ bool CustomPaperDialog::NameTaken(const std::wstring& name, int self) const {
 }
 
 bool CustomPaperDialog::ValidateCurrent() {
-  if (g_current < 0) return true;
-  const CUSTOMPAPERENTRY& e = g_entries[static_cast<size_t>(g_current)];
+  if (state_.current < 0) return true;
+  const CUSTOMPAPERENTRY& e = state_.entries[static_cast<size_t>(state_.current)];
   const std::wstring name = CustomPaperName(e);
-  if (name.empty() || NameTaken(name, g_current)) {
+  if (name.empty() || NameTaken(name, state_.current)) {
     env_.view.ShowMessage(Fill(Row(kNameTakenRow), name), Row(kCaptionRow), MB_OK | MB_ICONWARNING);
     env_.view.Focus(kCustomPaperName);
     return false;
@@ -247,7 +241,7 @@ bool CustomPaperDialog::ValidateCurrent() {
 }
 
 bool CustomPaperDialog::RuleCheck() {
-  if (g_current < 0) return true;
+  if (state_.current < 0) return true;
   if (env_.services.RunConstraints(kCustomPaperLength) != kPassDeclined) return true;
   env_.view.Focus(kCustomPaperWidth);
   return false;
@@ -255,27 +249,27 @@ bool CustomPaperDialog::RuleCheck() {
 
 void CustomPaperDialog::OnSelect() {
   const int sel = env_.view.GetSel(kCustomPaperList);
-  if (sel == g_current) return;
+  if (sel == state_.current) return;
   if (!ValidateCurrent() || !RuleCheck()) {
-    env_.view.SetSel(kCustomPaperList, g_current);
+    env_.view.SetSel(kCustomPaperList, state_.current);
     return;
   }
-  RewriteListText(g_current);
-  g_current = sel;
+  RewriteListText(state_.current);
+  state_.current = sel;
   ShowCurrent();
   UpdateStates();
 }
 
 void CustomPaperDialog::OnAdd() {
   if (!ValidateCurrent() || !RuleCheck()) {
-    env_.view.SetSel(kCustomPaperList, g_current);
+    env_.view.SetSel(kCustomPaperList, state_.current);
     return;
   }
-  RewriteListText(g_current);
-  if (CustomPaperEntryCount() >= kCustomPaperEntries) return;
+  RewriteListText(state_.current);
+  if (EntryCount() >= kCustomPaperEntries) return;
   CUSTOMPAPERENTRY added{};
-  if (g_current >= 0) {
-    added = g_entries[static_cast<size_t>(g_current)];
+  if (state_.current >= 0) {
+    added = state_.entries[static_cast<size_t>(state_.current)];
   } else {
     // The printer's default paper with the model's user-paper margins.
     const OEMDEV* d = GetDefaultOEMDev(env_.context);
@@ -293,11 +287,11 @@ void CustomPaperDialog::OnAdd() {
     added.nUnit = measure[0] == L'1' ? 1 : 0;
   }
   std::memset(added.szName, 0, sizeof added.szName);
-  added.nPaperId = static_cast<int16_t>(FreeCustomPaperId(g_entries.data(), CustomPaperEntryCount()));
-  g_entries.push_back(added);
-  g_current = CustomPaperEntryCount() - 1;
+  added.nPaperId = static_cast<int16_t>(FreeCustomPaperId(state_.entries.data(), EntryCount()));
+  state_.entries.push_back(added);
+  state_.current = EntryCount() - 1;
   if (SESSIONWORK* work = GetSessionWork(env_.context)) {
-    reinterpret_cast<CUSTOMPAPERDATA*>(work->customPaperData)->nCount = static_cast<int16_t>(CustomPaperEntryCount());
+    reinterpret_cast<CUSTOMPAPERDATA*>(work->customPaperData)->nCount = static_cast<int16_t>(EntryCount());
   }
   FillList();
   ShowCurrent();
@@ -306,39 +300,39 @@ void CustomPaperDialog::OnAdd() {
 }
 
 void CustomPaperDialog::OnDelete() {
-  if (g_current < 0) return;
+  if (state_.current < 0) return;
   const std::wstring name = env_.view.GetText(kCustomPaperName);
   const std::wstring text = TooltipText((Row(kDeleteRow) + Fill(Row(kDeleteItemRow), name)).c_str());
   if (env_.view.ShowMessage(text, Row(kDeleteCaptionRow), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-  g_entries.erase(g_entries.begin() + g_current);
-  g_current = std::min(g_current, CustomPaperEntryCount() - 1);
+  state_.entries.erase(state_.entries.begin() + state_.current);
+  state_.current = std::min(state_.current, EntryCount() - 1);
   if (SESSIONWORK* work = GetSessionWork(env_.context)) {
     auto* data = reinterpret_cast<CUSTOMPAPERDATA*>(work->customPaperData);
     std::memset(data, 0, sizeof *data);
-    data->nCount = static_cast<int16_t>(CustomPaperEntryCount());
-    std::copy(g_entries.begin(), g_entries.end(), data->Entry);
+    data->nCount = static_cast<int16_t>(EntryCount());
+    std::copy(state_.entries.begin(), state_.entries.end(), data->Entry);
   }
   FillList();
   env_.services.RunConstraints(0);
   ShowCurrent();
   UpdateStates();
-  env_.view.Focus(g_current < 0 ? kCustomPaperAdd : kCustomPaperList);
+  env_.view.Focus(state_.current < 0 ? kCustomPaperAdd : kCustomPaperList);
 }
 
 void CustomPaperDialog::OnName() {
-  if (g_current < 0 || g_showing) return;
-  CUSTOMPAPERENTRY& e = g_entries[static_cast<size_t>(g_current)];
+  if (state_.current < 0 || state_.showing) return;
+  CUSTOMPAPERENTRY& e = state_.entries[static_cast<size_t>(state_.current)];
   const std::wstring name = env_.view.GetText(kCustomPaperName).substr(0, kCustomPaperNameChars);
   std::memset(e.szName, 0, sizeof e.szName);
   std::wmemcpy(e.szName, name.c_str(), name.size());
-  RewriteListText(g_current);
+  RewriteListText(state_.current);
   UpdateStates();
 }
 
 void CustomPaperDialog::OnSize(int id) {
-  if (g_current < 0 || g_showing) return;
+  if (state_.current < 0 || state_.showing) return;
   const bool width = id == kCustomPaperWidth;
-  CUSTOMPAPERENTRY& e = g_entries[static_cast<size_t>(g_current)];
+  CUSTOMPAPERENTRY& e = state_.entries[static_cast<size_t>(state_.current)];
   const int32_t v = ShownToMicrons(ParseShown(env_.view.GetText(id), Kind(e)), Kind(e), MinTenths(width), MaxTenths(width));
   // The printable area keeps its distance from the right and bottom edges.
   if (width) {
@@ -348,19 +342,19 @@ void CustomPaperDialog::OnSize(int id) {
     e.rcImage[3] += v - e.nLength;
     e.nLength = v;
   }
-  RewriteListText(g_current);
+  RewriteListText(state_.current);
   UpdateStates();
 }
 
 void CustomPaperDialog::OnUnit(int id) {
-  if (g_current < 0) return;
-  CUSTOMPAPERENTRY& e = g_entries[static_cast<size_t>(g_current)];
+  if (state_.current < 0) return;
+  CUSTOMPAPERENTRY& e = state_.entries[static_cast<size_t>(state_.current)];
   const int16_t old = e.nUnit;
   e.nUnit = env_.view.GetCheck(kCustomPaperMm) == BST_CHECKED ? 0 : 1;
   const int answer = env_.services.RunConstraints(id);
   if (PassUndoesChange(answer)) e.nUnit = old;
   env_.services.ShowHints();
-  RewriteListText(g_current);
+  RewriteListText(state_.current);
   // Each size as the new kind shows it, held to the range, and stored so.
   const PaperShown kind = Kind(e);
   for (bool width : {true, false}) {
@@ -372,35 +366,35 @@ void CustomPaperDialog::OnUnit(int id) {
     size = stored;
   }
   ShowCurrent();
-  RewriteListText(g_current);
+  RewriteListText(state_.current);
   UpdateStates();
 }
 
 void CustomPaperDialog::Spin(int spinId, int delta) {
-  if (g_current < 0) return;
+  if (state_.current < 0) return;
   const bool width = spinId == kCustomPaperWidthSpin;
   const int edit = width ? kCustomPaperWidth : kCustomPaperLength;
-  const PaperShown kind = Kind(g_entries[static_cast<size_t>(g_current)]);
+  const PaperShown kind = Kind(state_.entries[static_cast<size_t>(state_.current)]);
   const int32_t min = ShownMinimum(kind, MinTenths(width)), max = ShownMaximum(kind, MaxTenths(width));
   const int32_t now = ParseShown(env_.view.GetText(edit), kind);
-  g_showing = true;
+  state_.showing = true;
   env_.view.SetText(edit, ShownText(std::clamp(now + delta, min, max), kind));
-  g_showing = false;
+  state_.showing = false;
   OnSize(edit);
 }
 
 bool CustomPaperDialog::Ok() {
   if (!ValidateCurrent() || !RuleCheck()) return false;
   CUSTOMPAPERDATA data{};
-  data.nCount = static_cast<int16_t>(std::min(CustomPaperEntryCount(), kCustomPaperEntries));
-  std::copy(g_entries.begin(), g_entries.begin() + data.nCount, data.Entry);
-  if (!SaveCustomPapers(port_, g_atOpen, data, IsSessionChanged(env_.context) != FALSE)) {
+  data.nCount = static_cast<int16_t>(std::min(EntryCount(), kCustomPaperEntries));
+  std::copy(state_.entries.begin(), state_.entries.begin() + data.nCount, data.Entry);
+  if (!SaveCustomPapers(port_, state_.atOpen, data, IsSessionChanged(env_.context) != FALSE)) {
     // Nothing was written: the old papers and forms stand; the user is told.
     env_.view.ShowMessage(TooltipText(Row(kWriteFailedRow).c_str()), Row(kCaptionRow), MB_OK | MB_ICONWARNING);
     return false;
   }
   if (SESSIONWORK* work = GetSessionWork(env_.context)) std::memcpy(work->customPaperData, &data, sizeof data);
-  g_current = -1;
+  state_.current = -1;
   return true;
 }
 

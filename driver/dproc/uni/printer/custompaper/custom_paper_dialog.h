@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "common/resid/control_ids.h"
 #include "dproc/uni/model/settings/custom_paper.h"
 #include "dproc/uni/pages/protocol/page_services.h"
@@ -37,9 +39,20 @@ enum : int {
 
 inline constexpr int kCustomPaperNameChars = 19;
 
+// What the open dialog keeps between its messages, one for each open dialog.
+struct CUSTOMPAPERSTATE {
+  // The dialog's papers and the one being edited (-1 none).
+  std::vector<CUSTOMPAPERENTRY> entries;
+  int current = -1;
+  CUSTOMPAPERDATA atOpen{};
+  // Set while the dialog writes its own edits: their change notices are not the user's.
+  bool showing = false;
+};
+
 class CustomPaperDialog {
  public:
-  CustomPaperDialog(PAGEENV& env, CustomPaperPort& port) : env_(env), port_(port) {}
+  CustomPaperDialog(PAGEENV& env, CustomPaperPort& port, CUSTOMPAPERSTATE& state)
+      : env_(env), port_(port), state_(state) {}
   // Opens on the printer's stored papers.
   void Init();
   // Opens on `data` as if it were stored.
@@ -50,6 +63,9 @@ class CustomPaperDialog {
   INT_PTR Command(WORD code, WORD id);
   // An arrow of a spin: the value moves by one unit of the shown kind.
   void Spin(int spinId, int delta);
+  // The dialog's papers as they are now.
+  int EntryCount() const;
+  const CUSTOMPAPERENTRY& EntryAt(int index) const;
 
  private:
   PaperShown Kind(const CUSTOMPAPERENTRY& e) const;
@@ -72,6 +88,7 @@ class CustomPaperDialog {
 
   PAGEENV& env_;
   CustomPaperPort& port_;
+  CUSTOMPAPERSTATE& state_;
 };
 
 // The lowest paper id from 512 to 522 that none of `entries` uses, 523 when all are.
@@ -79,7 +96,3 @@ int FreeCustomPaperId(const CUSTOMPAPERENTRY* entries, int count);
 
 const DWORD* CustomPaperHelpIds();
 inline constexpr DWORD kCustomPaperHelpTopic = 8090;
-
-// The dialog's entries while it is open (one dialog at a time), for tests.
-int CustomPaperEntryCount();
-const CUSTOMPAPERENTRY& CustomPaperEntryAt(int index);

@@ -4,6 +4,7 @@
 
 
 #include "dproc/uni/model/attach/ui_library.h"
+#include "common/handles/handles.h"
 #include "dproc/uni/printer/intray/intray_list.h"
 #include "common/listview/full_width_repaint.h"
 #include "common/listview/tray_row_draw.h"
@@ -27,20 +28,19 @@ void InTrayList_InitImages(HWND dialog) {
   HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 3, 0);
   if (images == nullptr) return;
   for (int id : {kUprightIcon, kSidewaysIcon}) {
-    HICON icon = ImageModule() != nullptr ? LoadSmallIcon(ImageModule(), MAKEINTRESOURCEW(id)) : nullptr;
-    // A missing picture keeps the places of the others.
-    if (icon == nullptr) icon = LoadSmallIcon(nullptr, IDI_APPLICATION);
-    ImageList_AddIcon(images, icon);
-    if (ImageModule() != nullptr) DestroyIcon(icon);
+    IconHandle own(ImageModule() != nullptr ? LoadSmallIcon(ImageModule(), MAKEINTRESOURCEW(id)) : nullptr);
+    // A missing picture keeps the places of the others (with the system's
+    // shared icon, which is never destroyed).
+    ImageList_AddIcon(images, own ? own.get() : LoadSmallIcon(nullptr, IDI_APPLICATION));
   }
   ImageList_AddIcon(images, LoadSmallIcon(nullptr, IDI_WARNING));
-  if (HIMAGELIST old = ListView_SetImageList(list, images, LVSIL_SMALL)) ImageList_Destroy(old);
+  ImageListHandle old(ListView_SetImageList(list, images, LVSIL_SMALL));
 }
 
 void InTrayList_FreeImages(HWND dialog) {
   HWND list = GetDlgItem(dialog, kInTrayList);
   if (list == nullptr) return;
-  if (HIMAGELIST old = ListView_SetImageList(list, nullptr, LVSIL_SMALL)) ImageList_Destroy(old);
+  ImageListHandle old(ListView_SetImageList(list, nullptr, LVSIL_SMALL));
 }
 
 void InTrayList_DrawItem(HWND, const DRAWITEMSTRUCT* item, int columns, const DEVOPTION* opt) {

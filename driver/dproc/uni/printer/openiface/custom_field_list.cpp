@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/cipher/setting_cipher.h"
+#include "common/handles/handles.h"
 #include "common/oemdev/custom_field_places.h"
 #include "common/oemdev/oemdev.h"
 
@@ -76,8 +77,8 @@ bool EntryValue(const uint8_t* entry, char* out, size_t size) {
 
 void WipeGlobal(char* text) {
   if (text == nullptr) return;
+  GlobalBlock<char> owned(text);
   SecureZeroMemory(text, std::strlen(text));
-  GlobalFree(text);
 }
 
 }  // namespace
@@ -164,11 +165,11 @@ DXLKFIELDLIST* BuildCustomFieldList(HANDLE printer, const CUSTOMFIELDBLOCK* bloc
 
 void FreeCustomFieldList(DXLKFIELDLIST* list) {
   if (list == nullptr) return;
+  GlobalBlock<DXLKFIELDLIST> owned(list);
   WipeGlobal(list->trailingText);
   for (DXLKFIELD& field : list->fields) {
     WipeGlobal(field.key);
     for (char* v : field.values) WipeGlobal(v);
   }
   SecureZeroMemory(list, sizeof *list);
-  GlobalFree(list);
 }

@@ -7,6 +7,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/devdesc/devdesc.h"
 #include "common/trace/barrier.h"
+#include "common/handles/handles.h"
 #include "dproc/uni/printer/middleserver/middle_server_cache.h"
 #include "dproc/uni/printer/openiface/dxlk_call.h"
 #include "dproc/uni/sheet/controls/library_texts.h"
@@ -119,10 +120,10 @@ extern "C" DXLKSESSION* WINAPI DXLK_StartupAndGetAuth(HANDLE printer, const char
 extern "C" void WINAPI DXLK_Cleanup(DXLKSESSION* s) {
   Barrier("DXLK_Cleanup", [&] {
     if (s == nullptr) return;
+    LocalBlock<DXLKSESSION> owned(s);
     if (s->loggedIn != 0 && s->access != nullptr) CallDxlk<&DXLKFUNCS::DXLKLogout>(s->access);
     if (s->access != nullptr) CallDxlk<&DXLKFUNCS::DXLKAccessEnd>(s->access);
     SecureZeroMemory(s, sizeof *s);
-    LocalFree(s);
   });
 }
 

@@ -32,10 +32,6 @@ const DWORD kHelpIds[] = {
     kPasswordGroup, 1310, kSecurePassword, 1310, kPasswordDigits, 1310, kHidePassword, 1320, kUserSettingDefault, 9510,
     1015, kNoHelp, 1016, kNoHelp, 1069, kNoHelp, 0, 0};
 
-// Whether the password edit was on when the dialog finished opening (the
-// rules may have switched it off); the dialog is modal, one at a time.
-bool g_passwordOnAtInit = true;
-
 // The logon user's name: at most its first 80 characters, in the ANSI code
 // page, into the session's logon-name text (81 bytes), which the dialog
 // shows. Without a session the text is made in a buffer of its own.
@@ -81,7 +77,7 @@ bool UserSettingDialog::SecureOpening() const {
 void UserSettingDialog::Init() {
   env_.services.RunConstraints(0);
   env_.services.ShowHints();
-  g_passwordOnAtInit = env_.view.IsEnabled(kSecurePassword);
+  state_.passwordOnAtInit = env_.view.IsEnabled(kSecurePassword);
   env_.view.LimitText(kJobName, kJobNameBytes);
   LimitEditFieldText(env_.view, kSecurePassword, 4);
   ShowState();
@@ -122,7 +118,7 @@ void UserSettingDialog::Enables() {
   const bool jobName = !SecureOpening();
   for (int id : kJobNameControls) EnableIfVisible(env_.view, id, jobName);
   // Opened for a secure-print job, the password is what the dialog asks for.
-  if (g_passwordOnAtInit) {
+  if (state_.passwordOnAtInit) {
     for (int id : kPasswordControls) EnableIfVisible(env_.view, id, true);
   }
   if (jobName && env_.view.GetCheck(kJobNameCustom) != BST_CHECKED) env_.view.Enable(kJobName, false);

@@ -33,9 +33,16 @@ enum : int {
 // characters.
 inline constexpr int kJobNameBytes = static_cast<int>(FieldChars(&OEMDEV::szJobName));
 
+// What the open dialog keeps between its messages, one for each open dialog.
+struct USERSETTINGSTATE {
+  // Whether the password edit was on when the dialog finished opening (the
+  // rules may have switched it off).
+  bool passwordOnAtInit = true;
+};
+
 class UserSettingDialog {
  public:
-  explicit UserSettingDialog(PAGEENV& env) : env_(env) {}
+  UserSettingDialog(PAGEENV& env, USERSETTINGSTATE& state) : env_(env), state_(state) {}
   void Init();
   // OK: false keeps the dialog open (an empty custom name, a password its
   // rule refuses or that cannot be stored).
@@ -55,6 +62,7 @@ class UserSettingDialog {
   void Warn(int textRow, int extraRow);
 
   PAGEENV& env_;
+  USERSETTINGSTATE& state_;
 };
 
 // Help: the topic of each control (pairs ended by 0, 0) and the dialog's own.

@@ -1,12 +1,14 @@
 // The User Setting dialog's procedure: the sub-dialog frame of the document
 // pages around UserSettingDialog, with the dialog's display texts, stop
 // icon, tooltip window, hint icon and help.
+#include "common/handles/handles.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/printer/auth/dialog_help.h"
 #include "dproc/uni/printer/usersetting/user_setting_dialog.h"
 #include "dproc/uni/printer/usersetting/user_setting_texts.h"
+#include "dproc/uni/sheet/dialogs/window_state.h"
 #include "dproc/uni/sheet/hints/hint_area.h"
 #include "dproc/uni/sheet/hints/stop_icon_windows.h"
 
@@ -16,12 +18,16 @@ namespace {
 
 constexpr int kHintIcon = 1015;
 
-// The dialog's tooltip window; the dialog is modal, one at a time.
-HWND g_userSettingTip = nullptr;
+// The dialog's tooltip window, kept with the dialog and destroyed with it.
+constexpr WindowState<WindowHandle> kTooltip(L"ZeplorUserSettingTip");
+constexpr WindowState<USERSETTINGSTATE> kState(L"ZeplorUserSettingState");
+
+UserSettingDialog DialogOf(PAGEENV& env) { return UserSettingDialog(env, *kState.Of(env.view.Window())); }
 
 void OpenUserSetting(PAGEENV& env) {
-  g_userSettingTip = DressUserSettingWindow(env.view.Window());
-  UserSettingDialog(env).Init();
+  HWND tip = DressUserSettingWindow(env.view.Window());
+  if (WindowHandle* kept = kTooltip.Of(env.view.Window())) kept->reset(tip);
+  DialogOf(env).Init();
 }
 
 bool AnswerHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -29,9 +35,9 @@ bool AnswerHelp(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 INT_PTR UserSettingMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY && g_userSettingTip != nullptr) {
-    DestroyWindow(g_userSettingTip);
-    g_userSettingTip = nullptr;
+  if (message == WM_DESTROY) {
+    kTooltip.Drop(env.view.Window());
+    kState.Drop(env.view.Window());
     return 0;
   }
   if (message == WM_DRAWITEM && lParam != 0) {
@@ -48,12 +54,11 @@ INT_PTR UserSettingMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lPa
 namespace {
 
 INT_PTR UserSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  static const SUBDIALOGSTEPS steps = {&OpenUserSetting,
-                                       [](PAGEENV& env) { return UserSettingDialog(env).Ok(); },
+  static const SUBDIALOGSTEPS steps = {&OpenUserSetting, [](PAGEENV& env) { return DialogOf(env).Ok(); },
                                        [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
                                          if (id == IDHELP)
                                            return AnswerHelp(env, WM_COMMAND, MAKEWPARAM(id, code), 0) ? 1 : 0;
-                                         return UserSettingDialog(env).Command(code, id);
+                                         return DialogOf(env).Command(code, id);
                                        },
                                        &UserSettingMessage};
   return RunSubDialogProc(kUserSettingTemplate, steps, dialog, message, wParam, lParam);

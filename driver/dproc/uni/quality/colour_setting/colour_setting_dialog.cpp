@@ -8,6 +8,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/quality/colour_setting/profile_management.h"
 #include "dproc/uni/sheet/combotips/combo_tips.h"
+#include "dproc/uni/sheet/dialogs/window_state.h"
 #include "dproc/uni/sheet/downloadtool/download_tool.h"
 #include "common/help/dialog_help.h"
 
@@ -16,9 +17,16 @@ namespace {
 constexpr DWORD kInSessionHelpTopic = 6633;
 constexpr DWORD kWithoutSessionHelpTopic = 6632;
 
-// The dialog is modal and one runs at a time: the template it shows is
-// known from its opening to its end.
-WORD g_shownTemplate = 0;
+// The template of the dialog being opened, until its window keeps its own
+// at WM_INITDIALOG (the first messages come before it).
+WORD g_openingTemplate = 0;
+// The template each open dialog shows, kept with its window.
+constexpr WindowState<WORD> kShownTemplate(L"ZeplorColourSettingTemplate");
+
+WORD ShownTemplate(HWND dialog) {
+  const WORD* kept = kShownTemplate.Find(dialog);
+  return kept != nullptr ? *kept : g_openingTemplate;
+}
 
 int DialogColourType() {
   const DEVDESC* desc = UiLibrary().devDesc;
@@ -51,11 +59,14 @@ INT_PTR Command(HWND dialog, WPARAM wParam, PAGECONTEXT* context) {
 }
 
 INT_PTR Handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+    if (WORD* kept = kShownTemplate.Of(dialog)) *kept = g_openingTemplate;
+  }
   CmnDlgComboTipProc(dialog, message, wParam, lParam);
   if (PFN_DDProc_DlgProc hook = DDProc().DDProc_DlgProc) {
     int32_t handled = 0;
-    const INT_PTR result = hook(g_shownTemplate, dialog, message, wParam, lParam, &handled);
+    const INT_PTR result = hook(ShownTemplate(dialog), dialog, message, wParam, lParam, &handled);
     if (handled != 0) return result;
   }
   PAGECONTEXT* context = DialogContext(dialog);
@@ -110,18 +121,22 @@ WORD ColorSettingTemplateId(int dlgColorSetting, bool emptySession) {
   }
 }
 
-WORD ShownColorSettingTemplate() { return g_shownTemplate; }
+WORD ShownColorSettingTemplate(HWND dialog) { return ShownTemplate(dialog); }
 
 INT_PTR CALLBACK ColorSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Barrier("ColorSettingDlgProc", 0, [&] { return Handle(dialog, message, wParam, lParam); });
+  return Barrier("ColorSettingDlgProc", 0, [&] {
+    const INT_PTR result = Handle(dialog, message, wParam, lParam);
+    if (message == WM_NCDESTROY) kShownTemplate.Drop(dialog);
+    return result;
+  });
 }
 
 INT_PTR PopupColorSettingDlg(HWND owner, PAGECONTEXT* context) {
   const bool empty = context != nullptr && IsEmptySession(context) != FALSE;
-  const WORD previous = g_shownTemplate;
-  g_shownTemplate = ColorSettingTemplateId(DialogColourType(), empty);
-  const INT_PTR result = MyDialogBox(DialogModule(), owner, g_shownTemplate, &ColorSettingDlgProc,
-                                     reinterpret_cast<LPARAM>(context));
-  g_shownTemplate = previous;
+  const WORD previous = g_openingTemplate;
+  g_openingTemplate = ColorSettingTemplateId(DialogColourType(), empty);
+  const INT_PTR result =
+      MyDialogBox(DialogModule(), owner, g_openingTemplate, &ColorSettingDlgProc, reinterpret_cast<LPARAM>(context));
+  g_openingTemplate = previous;
   return result;
 }

@@ -29,8 +29,9 @@ INT_PTR PopupColorSettingDlg(HWND owner, PAGECONTEXT* context);
 // template shown; what the hook leaves is handled here.
 INT_PTR CALLBACK ColorSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The template the open Color Setting dialog shows (one runs at a time).
-WORD ShownColorSettingTemplate();
+// The template the Color Setting dialog `dialog` shows (while it opens, the
+// template being opened).
+WORD ShownColorSettingTemplate(HWND dialog);
 
 // Control and help topic pairs of every Color Setting template, ended by 0, 0.
 extern const DWORD kColorSettingHelpIds[];

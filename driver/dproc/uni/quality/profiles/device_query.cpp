@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/facts/printer_facts.h"
+#include "common/handles/handles.h"
 #include "common/netaddr/device_host_resolve.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/trace.h"
@@ -11,10 +12,6 @@
 #include "dproc/uni/sheet/devicereads/device_reads.h"
 
 namespace {
-
-struct LocalBlock {
-  void operator()(ProfileInfo* p) const { LocalFree(p); }
-};
 
 // The request of kind 8: from the first profile, all of them, at most as
 // many as the answer holds.
@@ -33,7 +30,7 @@ DeviceProfileLists FromOpenInterface(HWND owner, PAGECONTEXT* context, const DEV
   });
   // A refused or failed call may have left anything in the answer: none of it is read.
   if (!answered) return {};
-  std::unique_ptr<ProfileInfo, LocalBlock> info(SplitDeviceProfileAnswer(*answer));
+  LocalBlock<ProfileInfo> info(SplitDeviceProfileAnswer(*answer));
   return BuildDeviceProfileEntries(info.get(), desc);
 }
 

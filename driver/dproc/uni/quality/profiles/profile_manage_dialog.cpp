@@ -8,6 +8,7 @@
 #include "common/cliptest/clip_test_dialog.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/facts/printer_facts.h"
+#include "common/handles/handles.h"
 #include "common/help/dialog_help.h"
 #include "common/ownerdraw/owner_draw.h"
 #include "common/ownerdraw/owner_draw_items.h"
@@ -96,15 +97,13 @@ void PrepareList(HWND dialog, int id) {
     SetWindowLongPtrW(header, GWL_STYLE, GetWindowLongPtrW(header, GWL_STYLE) & ~static_cast<LONG_PTR>(HDS_BUTTONS));
   }
   HIMAGELIST images = ImageList_Create(kListRowHeight, kListRowHeight, ILC_COLOR4, 0, 1);
-  HIMAGELIST old = ListView_SetImageList(list, images, LVSIL_SMALL);
-  if (old != nullptr) ImageList_Destroy(old);
+  ImageListHandle old(ListView_SetImageList(list, images, LVSIL_SMALL));
 }
 
 void ReleaseList(HWND dialog, int id) {
   HWND list = GetDlgItem(dialog, id);
   if (list == nullptr) return;
-  HIMAGELIST images = ListView_SetImageList(list, nullptr, LVSIL_SMALL);
-  if (images != nullptr) ImageList_Destroy(images);
+  ImageListHandle images(ListView_SetImageList(list, nullptr, LVSIL_SMALL));
 }
 
 void Init(HWND dialog, PAGECONTEXT* context, WORD templateId) {

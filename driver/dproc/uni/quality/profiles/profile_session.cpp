@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/facts/printer_facts.h"
+#include "common/handles/held_handle.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/trace.h"
 
@@ -67,8 +68,7 @@ void FreeSessionProfiles(SESSIONWORK* work, uint32_t lists) {
   for (ProfileList list : kLists) {
     if ((lists & Bit(list)) == 0) continue;
     PROFILEENTRYLIST* copy = SessionProfileList(work, list);
-    LocalFree(copy->rows);
-    copy->rows = nullptr;
+    FreeHeld<LocalBlock>(copy->rows);
     copy->count = 0;
     work->profileListsUnread &= ~Bit(list);
   }
@@ -80,7 +80,7 @@ bool ReplaceSessionProfileList(SESSIONWORK* work, ProfileList list, const PROFIL
   n = std::min<size_t>(n, kProfileListCapacity);
   PROFILEENTRY* rows = NewProfileBuffer(entries, n);
   if (rows == nullptr) return false;
-  LocalFree(copy->rows);
+  FreeHeld<LocalBlock>(copy->rows);
   copy->rows = rows;
   copy->count = static_cast<int32_t>(n);
   // The user's own list now: it is written back like any other.

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "common/handles/handles.h"
+
 #include "common/resid/image_ids.h"
 
 namespace {
@@ -33,19 +35,16 @@ HBITMAP Band(const BitmapBits& strip, int band) {
 HIMAGELIST CreateCheckImageList(HMODULE imageModule) {
   HIMAGELIST list = ImageList_Create(kImageSide, kImageSide, ILC_MASK, kBands, 0);
   if (list == nullptr) return nullptr;
-  HBITMAP images = imageModule != nullptr ? LoadBitmapW(imageModule, MAKEINTRESOURCEW(IDB_CHECK_STATES)) : nullptr;
-  HBITMAP masks = imageModule != nullptr ? LoadBitmapW(imageModule, MAKEINTRESOURCEW(IDB_CHECK_STATES_MASK)) : nullptr;
+  GdiObject images(imageModule != nullptr ? LoadBitmapW(imageModule, MAKEINTRESOURCEW(IDB_CHECK_STATES)) : nullptr);
+  GdiObject masks(imageModule != nullptr ? LoadBitmapW(imageModule, MAKEINTRESOURCEW(IDB_CHECK_STATES_MASK)) : nullptr);
   BitmapBits imageBits, maskBits;
-  if (images != nullptr && masks != nullptr && ReadBits(images, &imageBits) && ReadBits(masks, &maskBits)) {
+  if (images && masks && ReadBits(static_cast<HBITMAP>(images.get()), &imageBits) &&
+      ReadBits(static_cast<HBITMAP>(masks.get()), &maskBits)) {
     for (int band = 0; band < kBands; ++band) {
-      HBITMAP image = Band(imageBits, band);
-      HBITMAP mask = Band(maskBits, band);
-      if (image != nullptr && mask != nullptr) ImageList_Add(list, image, mask);
-      if (image != nullptr) DeleteObject(image);
-      if (mask != nullptr) DeleteObject(mask);
+      GdiObject image(Band(imageBits, band));
+      GdiObject mask(Band(maskBits, band));
+      if (image && mask) ImageList_Add(list, static_cast<HBITMAP>(image.get()), static_cast<HBITMAP>(mask.get()));
     }
   }
-  if (images != nullptr) DeleteObject(images);
-  if (masks != nullptr) DeleteObject(masks);
   return list;
 }

@@ -94,6 +94,7 @@ WCHAR* DupString(const WCHAR* text) {
 
 WCHAR* AppendString(WCHAR* a, const WCHAR* b) {
   if (a == nullptr || b == nullptr) return nullptr;
+  LocalBlock<WCHAR> taken(a);
   size_t na = std::wcslen(a);
   size_t nb = std::wcslen(b);
   auto* joined = static_cast<WCHAR*>(LocalAlloc(LPTR, (na + nb + 2) * sizeof(WCHAR)));
@@ -101,7 +102,6 @@ WCHAR* AppendString(WCHAR* a, const WCHAR* b) {
     std::memcpy(joined, a, na * sizeof(WCHAR));
     std::memcpy(joined + na, b, nb * sizeof(WCHAR));
   }
-  LocalFree(a);
   return joined;
 }
 

@@ -57,13 +57,13 @@ LONG GetDLManagerPath(WCHAR* path) {
   path[0] = L'\0';
   const std::wstring name = DLManagerFileName(UiLibrary().consumables.dlFileName);
   if (name.empty()) return ERROR_INVALID_NAME;
-  HKEY opened = nullptr;
+  RegKey opened;
   const std::wstring keyPath = std::wstring(kDLManagerAppPaths) + name;
-  const LONG open = RegOpenKeyExW(HKEY_LOCAL_MACHINE, keyPath.c_str(), 0, KEY_QUERY_VALUE, &opened);
+  const LONG open = RegOpenKeyExW(HKEY_LOCAL_MACHINE, keyPath.c_str(), 0, KEY_QUERY_VALUE, opened.out());
   if (open != ERROR_SUCCESS) return open;
-  const std::wstring full = JoinDLManagerPath(ReadFolderValue(opened), name);
+  const std::wstring full = JoinDLManagerPath(ReadFolderValue(opened.get()), name);
   wcsncpy_s(path, kDLManagerPathChars, full.c_str(), _TRUNCATE);
-  return RegCloseKey(opened);
+  return ERROR_SUCCESS;
 }
 
 extern "C" int WINAPI IsInstalledDLManager() {

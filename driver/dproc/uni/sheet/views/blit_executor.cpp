@@ -31,7 +31,8 @@ void Tile(HDC dc, HDC source, HMODULE module, int id, const RECT& area) {
 }  // namespace
 
 void ExecuteBlits(HDC dc, HMODULE imageModule, const BlitList& blits, const std::function<void(const RECT&)>& watermark) {
-  HDC source = CreateCompatibleDC(dc);
+  MemoryDc owned(CreateCompatibleDC(dc));
+  HDC source = owned.get();
   if (source == nullptr) return;
   for (const BLIT& b : blits) {
     switch (b.op) {
@@ -49,7 +50,6 @@ void ExecuteBlits(HDC dc, HMODULE imageModule, const BlitList& blits, const std:
         break;
     }
   }
-  DeleteDC(source);
 }
 
 void DrawViewFrame(HDC dc, const RECT& r) {

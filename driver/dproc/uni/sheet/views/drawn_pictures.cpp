@@ -4,11 +4,13 @@
 #include <map>
 #include <utility>
 
+#include "common/handles/handles.h"
+
 namespace {
 
 struct KEPTPICTURE {
   std::string key;
-  HBITMAP picture = nullptr;
+  GdiObject picture;
   int width = 0;
   int height = 0;
 };
@@ -16,21 +18,17 @@ struct KEPTPICTURE {
 // Made on the first kept picture and deleted at detach.
 std::map<std::pair<HWND, int>, KEPTPICTURE>* g_kept = nullptr;
 
-void Delete(KEPTPICTURE& kept) {
-  if (kept.picture != nullptr) DeleteObject(kept.picture);
-  kept.picture = nullptr;
-}
+void Delete(KEPTPICTURE& kept) { kept.picture.reset(); }
 
 // Copies `width` x `height` at (0, 0) between `dc` and `bitmap` (selected
 // into a memory context): into the bitmap, or out of it onto `dc`.
-bool Copy(HDC dc, HBITMAP bitmap, int width, int height, bool intoBitmap) {
-  HDC memory = CreateCompatibleDC(dc);
-  if (memory == nullptr) return false;
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  const BOOL copied = intoBitmap ? BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY)
-                                 : BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, old);
-  DeleteDC(memory);
+bool Copy(HDC dc, HGDIOBJ bitmap, int width, int height, bool intoBitmap) {
+  MemoryDc memory(CreateCompatibleDC(dc));
+  if (!memory) return false;
+  HGDIOBJ old = SelectObject(memory.get(), bitmap);
+  const BOOL copied = intoBitmap ? BitBlt(memory.get(), 0, 0, width, height, dc, 0, 0, SRCCOPY)
+                                 : BitBlt(dc, 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
+  SelectObject(memory.get(), old);
   return copied != FALSE;
 }
 
@@ -46,8 +44,8 @@ PictureKey& PictureKey::AddText(const WCHAR* text, size_t capacity) {
 bool CopyDrawnPicture(HWND window, int panel, const PictureKey& key, HDC dc) {
   if (g_kept == nullptr || dc == nullptr) return false;
   const auto found = g_kept->find({window, panel});
-  if (found == g_kept->end() || found->second.picture == nullptr || found->second.key != key.bytes()) return false;
-  return Copy(dc, found->second.picture, found->second.width, found->second.height, false);
+  if (found == g_kept->end() || !found->second.picture || found->second.key != key.bytes()) return false;
+  return Copy(dc, found->second.picture.get(), found->second.width, found->second.height, false);
 }
 
 void KeepDrawnPicture(HWND window, int panel, const PictureKey& key, HDC drawn, int width, int height) {
@@ -66,13 +64,10 @@ void KeepDrawnPicture(HWND window, int panel, const PictureKey& key, HDC drawn, 
   KEPTPICTURE& kept = (*g_kept)[{window, panel}];
   Delete(kept);
   kept.key.clear();
-  HBITMAP picture = CreateCompatibleBitmap(drawn, width, height);
-  if (picture == nullptr) return;
-  if (!Copy(drawn, picture, width, height, true)) {
-    DeleteObject(picture);
-    return;
-  }
-  kept = KEPTPICTURE{key.bytes(), picture, width, height};
+  GdiObject picture(CreateCompatibleBitmap(drawn, width, height));
+  if (!picture) return;
+  if (!Copy(drawn, picture.get(), width, height, true)) return;
+  kept = KEPTPICTURE{key.bytes(), std::move(picture), width, height};
 }
 
 void FreeDrawnPictures() {

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "common/handles/handles.h"
+
 // A memory device context compatible with another, with a bitmap of the
 // given size selected into it.
 class MemoryCanvas {
@@ -11,13 +13,13 @@ class MemoryCanvas {
   ~MemoryCanvas();
   MemoryCanvas(const MemoryCanvas&) = delete;
   MemoryCanvas& operator=(const MemoryCanvas&) = delete;
-  bool ok() const { return dc_ != nullptr && bitmap_ != nullptr; }
-  HDC dc() const { return dc_; }
+  bool ok() const { return dc_ && bitmap_; }
+  HDC dc() const { return dc_.get(); }
 
  private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
+  MemoryDc dc_;
+  GdiObject bitmap_;
+  HGDIOBJ old_ = nullptr;
 };
 
 // A GDI object selected into a device context for a scope, then deleted.
@@ -25,16 +27,14 @@ class SelectedObject {
  public:
   SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), object_(object), old_(object ? SelectObject(dc, object) : nullptr) {}
   ~SelectedObject() {
-    if (object_ == nullptr) return;
-    SelectObject(dc_, old_);
-    DeleteObject(object_);
+    if (object_) SelectObject(dc_, old_);
   }
   SelectedObject(const SelectedObject&) = delete;
   SelectedObject& operator=(const SelectedObject&) = delete;
 
  private:
   HDC dc_;
-  HGDIOBJ object_;
+  GdiObject object_;
   HGDIOBJ old_;
 };
 

@@ -31,7 +31,8 @@ void DrawFittedIconPair(HDC dc, RECT* cell, HBITMAP image, HBITMAP mask) {
   BITMAP info{};
   if (GetObjectW(image, sizeof(info), &info) != sizeof(info) || info.bmWidth <= 0 || info.bmHeight <= 0) return;
   RECT drawn = FitIconInCell(*cell, SIZE{info.bmWidth, info.bmHeight});
-  HDC source = CreateCompatibleDC(dc);
+  MemoryDc owned(CreateCompatibleDC(dc));
+  HDC source = owned.get();
   if (source == nullptr) return;
   int w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
   HGDIOBJ old = SelectObject(source, mask);
@@ -39,7 +40,7 @@ void DrawFittedIconPair(HDC dc, RECT* cell, HBITMAP image, HBITMAP mask) {
   SelectObject(source, image);
   StretchBlt(dc, drawn.left, drawn.top, w, h, source, 0, 0, info.bmWidth, info.bmHeight, SRCINVERT);
   SelectObject(source, old);
-  DeleteDC(source);
+  owned.reset();
   *cell = drawn;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/facts/printer_facts.h"
+#include "common/handles/handles.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
@@ -126,9 +127,7 @@ EasySetEntry* MakePresetEntry(const EASYSETHEADER& header, const WCHAR* text, DW
   return entry;
 }
 
-void FreePresetEntry(EasySetEntry* entry) {
-  if (entry != nullptr) LocalFree(entry);
-}
+void FreePresetEntry(EasySetEntry* entry) { LocalBlock<EasySetEntry> owned(entry); }
 
 std::unique_ptr<SettingsWorkRecord> LoadPresetWork(HANDLE printer, const EasySetEntry& entry, OEMDEV* oem) {
   if (oem == nullptr || entry.text == nullptr) return nullptr;
@@ -237,11 +236,11 @@ EasySetEntry* RewritePresetHeader(EasySetEntry* entry) {
 
 int GetPresetIconCount(HMODULE imageLibrary) {
   if (imageLibrary == nullptr) return 0;
-  HBITMAP strip = LoadBitmapW(imageLibrary, MAKEINTRESOURCEW(kPresetIconBitmap));
-  if (strip == nullptr) return 0;
+  GdiObject strip(LoadBitmapW(imageLibrary, MAKEINTRESOURCEW(kPresetIconBitmap)));
+  if (!strip) return 0;
   BITMAP info{};
-  const int got = GetObjectW(strip, sizeof info, &info);
-  DeleteObject(strip);
+  const int got = GetObjectW(strip.get(), sizeof info, &info);
+  strip.reset();
   if (got == 0) return 0;
   return std::max<int>(info.bmWidth, info.bmHeight) / kPresetIconSide;
 }

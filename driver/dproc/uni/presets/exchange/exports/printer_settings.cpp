@@ -52,7 +52,6 @@ bool TakeSprinstName(const char* text, std::wstring* name) {
 
 PrinterSettings::~PrinterSettings() {
   if (!devmode_.empty()) SecureZeroMemory(devmode_.data(), devmode_.size());
-  if (printer_ != nullptr) ClosePrinter(printer_);
 }
 
 uint32_t PrinterSettings::Begin(const char* printerA, const char* pathA, uint32_t badPathCode, PrinterAccess access) {
@@ -62,7 +61,7 @@ uint32_t PrinterSettings::Begin(const char* printerA, const char* pathA, uint32_
   if (uint32_t code = Open(printerName, access != PrinterAccess::Default, access == PrinterAccess::Administer)) return code;
   // An import that a process left half written is finished first: what is
   // read or written next is all of it.
-  if (uint32_t code = FinishStagedImport(printer_, name_)) return code;
+  if (uint32_t code = FinishStagedImport(printer_.get(), name_)) return code;
   return LoadDevMode();
 }
 
@@ -70,15 +69,15 @@ uint32_t PrinterSettings::Open(const std::wstring& printerName, bool administer,
   name_ = printerName;
   if (administer) {
     PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-    if (OpenPrinterW(const_cast<WCHAR*>(name_.c_str()), &printer_, &all)) {
+    if (OpenPrinterW(const_cast<WCHAR*>(name_.c_str()), printer_.out(), &all)) {
       admin_ = true;
       return kSprinstDone;
     }
-    printer_ = nullptr;
+    printer_.reset();
     if (requireAdminister) return kSprinstPrinterOpen;
   }
-  if (!OpenPrinterW(const_cast<WCHAR*>(name_.c_str()), &printer_, nullptr)) {
-    printer_ = nullptr;
+  if (!OpenPrinterW(const_cast<WCHAR*>(name_.c_str()), printer_.out(), nullptr)) {
+    printer_.reset();
     return kSprinstPrinterOpen;
   }
   return kSprinstDone;
@@ -86,19 +85,19 @@ uint32_t PrinterSettings::Open(const std::wstring& printerName, bool administer,
 
 uint32_t PrinterSettings::LoadDevMode() {
   WCHAR* name = const_cast<WCHAR*>(name_.c_str());
-  const LONG size = DocumentPropertiesW(nullptr, printer_, name, nullptr, nullptr, 0);
+  const LONG size = DocumentPropertiesW(nullptr, printer_.get(), name, nullptr, nullptr, 0);
   if (size > 0) {
     try {
       devmode_.assign(static_cast<size_t>(size), 0);
     } catch (const std::bad_alloc&) {
       return kSprinstMemory;
     }
-    if (DocumentPropertiesW(nullptr, printer_, name, devmode(), nullptr, DM_OUT_BUFFER) != IDOK) devmode_.clear();
+    if (DocumentPropertiesW(nullptr, printer_.get(), name, devmode(), nullptr, DM_OUT_BUFFER) != IDOK) devmode_.clear();
   }
   // Where the spooler's driver does not carry the private part itself, the
   // DEVMODEs stored for the user and for the printer give it.
-  if (devmode_.empty() || FindOEMDevPtr(devmode()) == nullptr) devmode_ = StoredDevMode(printer_, 9);
-  if (devmode_.empty()) devmode_ = StoredDevMode(printer_, 2);
+  if (devmode_.empty() || FindOEMDevPtr(devmode()) == nullptr) devmode_ = StoredDevMode(printer_.get(), 9);
+  if (devmode_.empty()) devmode_ = StoredDevMode(printer_.get(), 2);
   if (devmode_.empty()) return kSprinstDevMode;
   oem_ = FindOEMDevPtr(devmode());
   if (oem_ == nullptr) return kSprinstDevMode;
@@ -107,10 +106,11 @@ uint32_t PrinterSettings::LoadDevMode() {
 }
 
 uint32_t PrinterSettings::StoreDevMode() {
-  const std::vector<BYTE> before9 = StoredDevMode(printer_, 9);
-  if (!SetPrinterDevMode(printer_, 9, devmode())) return kSprinstStore;
-  if (admin_ && !SetPrinterDevMode(printer_, 8, devmode())) {
-    if (!before9.empty()) SetPrinterDevMode(printer_, 9, reinterpret_cast<DEVMODEW*>(const_cast<BYTE*>(before9.data())));
+  const std::vector<BYTE> before9 = StoredDevMode(printer_.get(), 9);
+  if (!SetPrinterDevMode(printer_.get(), 9, devmode())) return kSprinstStore;
+  if (admin_ && !SetPrinterDevMode(printer_.get(), 8, devmode())) {
+    if (!before9.empty())
+      SetPrinterDevMode(printer_.get(), 9, reinterpret_cast<DEVMODEW*>(const_cast<BYTE*>(before9.data())));
     return kSprinstStore;
   }
   return kSprinstDone;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/handles/handles.h"
 #include "common/oemdev/oemdev.h"
 
 // Longest name or path taken, in characters; a longer one is refused rather
@@ -46,14 +47,14 @@ class PrinterSettings {
   // put back. kSprinstDone or kSprinstStore.
   uint32_t StoreDevMode();
 
-  HANDLE handle() const { return printer_; }
+  HANDLE handle() const { return printer_.get(); }
   bool admin() const { return admin_; }
   const std::wstring& name() const { return name_; }
   DEVMODEW* devmode() { return devmode_.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(devmode_.data()); }
   OEMDEV* oem() { return oem_; }
 
  private:
-  HANDLE printer_ = nullptr;
+  PrinterHandle printer_;
   bool admin_ = false;
   std::wstring name_;
   std::wstring path_;

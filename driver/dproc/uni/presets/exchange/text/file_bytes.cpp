@@ -6,17 +6,9 @@
 #include <cwctype>
 #include <string>
 
-namespace {
+#include "common/handles/handles.h"
 
-struct FileHandle {
-  HANDLE h;
-  explicit FileHandle(HANDLE handle) : h(handle) {}
-  ~FileHandle() {
-    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-};
+namespace {
 
 bool TooLong(size_t count) {
   if (count <= INT_MAX) return false;
@@ -29,9 +21,9 @@ bool TooLong(size_t count) {
 bool ReadWholeFile(const WCHAR* path, DWORD limit, std::vector<char>* bytes) {
   bytes->clear();
   FileHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.h == INVALID_HANDLE_VALUE) return false;
+  if (!file) return false;
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.h, &size)) return false;
+  if (!GetFileSizeEx(file.get(), &size)) return false;
   if (size.QuadPart > static_cast<LONGLONG>(limit)) {
     SetLastError(ERROR_FILE_TOO_LARGE);
     return false;
@@ -40,7 +32,8 @@ bool ReadWholeFile(const WCHAR* path, DWORD limit, std::vector<char>* bytes) {
   DWORD done = 0;
   while (done < bytes->size()) {
     DWORD got = 0;
-    if (!ReadFile(file.h, bytes->data() + done, static_cast<DWORD>(bytes->size() - done), &got, nullptr)) return false;
+    if (!ReadFile(file.get(), bytes->data() + done, static_cast<DWORD>(bytes->size() - done), &got, nullptr))
+      return false;
     if (got == 0) break;
     done += got;
   }
@@ -50,13 +43,13 @@ bool ReadWholeFile(const WCHAR* path, DWORD limit, std::vector<char>* bytes) {
 
 bool EndsWithLineFeed(const WCHAR* path) {
   FileHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.h == INVALID_HANDLE_VALUE) return false;
+  if (!file) return false;
   LARGE_INTEGER back{};
   back.QuadPart = -1;
   char last = 0;
   DWORD got = 0;
-  return SetFilePointerEx(file.h, back, nullptr, FILE_END) && ReadFile(file.h, &last, 1, &got, nullptr) && got == 1 &&
-         last == '\n';
+  return SetFilePointerEx(file.get(), back, nullptr, FILE_END) && ReadFile(file.get(), &last, 1, &got, nullptr) &&
+         got == 1 && last == '\n';
 }
 
 bool IsReservedDeviceName(const WCHAR* path) {
@@ -106,13 +99,13 @@ bool WriteWholeFile(const WCHAR* path, const std::string& bytes) {
   {
     FileHandle file(CreateFileW(beside.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                                 nullptr));
-    if (file.h == INVALID_HANDLE_VALUE) return false;
+    if (!file) return false;
     size_t done = 0;
     written = true;
     while (written && done < bytes.size()) {
       DWORD wrote = 0;
       const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
-      if (!WriteFile(file.h, bytes.data() + done, chunk, &wrote, nullptr)) {
+      if (!WriteFile(file.get(), bytes.data() + done, chunk, &wrote, nullptr)) {
         written = false;
       } else if (wrote == 0) {
         SetLastError(ERROR_WRITE_FAULT);
@@ -120,7 +113,7 @@ bool WriteWholeFile(const WCHAR* path, const std::string& bytes) {
       }
       done += wrote;
     }
-    if (written && !FlushFileBuffers(file.h)) written = false;
+    if (written && !FlushFileBuffers(file.get())) written = false;
   }
   if (written && MoveFileExW(beside.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
   const DWORD error = GetLastError();

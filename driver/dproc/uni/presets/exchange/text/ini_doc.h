@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "common/handles/handles.h"
+
 struct IniDoc;
 void IniFree(IniDoc* doc);
 
@@ -24,10 +26,7 @@ struct IniDocFree {
 };
 using IniDocPtr = std::unique_ptr<IniDoc, IniDocFree>;
 // Owns a text handed out by IniToText.
-struct IniTextFree {
-  void operator()(WCHAR* text) const { GlobalFree(text); }
-};
-using IniTextPtr = std::unique_ptr<WCHAR, IniTextFree>;
+using IniTextPtr = GlobalBlock<WCHAR>;
 
 // Longest key kept from a line; longer keys are cut.
 inline constexpr int kIniKeyChars = 1023;
