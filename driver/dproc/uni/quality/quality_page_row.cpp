@@ -36,4 +36,9 @@ constexpr STOPICONRULE kRules[] = {
 
 }  // namespace
 
-const PAGEROW kQualityPageRow = {"quality", kRules, std::size(kRules), nullptr, nullptr, {105, 2531}, &DrawQualityView};
+const PAGEROW kQualityPageRow = {
+    .area = "quality",
+    .stopIcons = &ApplySharedFactRules<kRules>,
+    .viewPages = {105, 2531},
+    .drawView = &DrawQualityView,
+};

@@ -5,7 +5,7 @@ namespace {
 using P = PreviewKind;
 using S = PrologueShape;
 
-constexpr PAGEIDROW kPages[kPageRows] = {
+constexpr PAGEIDROW kPages[kPageIdRows] = {
     {100, 100, "Prc_DocPaper1Proc", 1, 1000, P::Paper, S::DocViewFirst},
     {101, 101, "Prc_DocPaper2Proc", 2, 2000, P::Paper, S::DocPaperListFirst},
     {110, 110, "Prc_DocFinishingProc_T2", 2, 12001, P::Paper, S::DocPaperListFirst},
@@ -22,7 +22,7 @@ constexpr PAGEIDROW kPages[kPageRows] = {
 
 }  // namespace
 
-const PAGEIDROW (&PageIdTable())[kPageRows] { return kPages; }
+const PAGEIDROW (&PageIdTable())[kPageIdRows] { return kPages; }
 
 const PAGEIDROW* FindPageRow(int pageId) {
   for (const PAGEIDROW& row : kPages) {

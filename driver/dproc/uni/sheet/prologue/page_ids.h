@@ -28,8 +28,8 @@ struct PAGEIDROW {
   PrologueShape shape;
 };
 
-inline constexpr int kPageRows = 12;
-const PAGEIDROW (&PageIdTable())[kPageRows];
+inline constexpr int kPageIdRows = 12;
+const PAGEIDROW (&PageIdTable())[kPageIdRows];
 const PAGEIDROW* FindPageRow(int pageId);
 
 // The two dialogs whose id the model decides.
