@@ -14,12 +14,14 @@
 #include "dproc/uni/presets/dialogs/preset_page_row.h"
 #include "dproc/uni/printer/auth/auth_page_row.h"
 #include "dproc/uni/printer/config/printer_page_row.h"
+#include "dproc/uni/printer/openiface/openiface_page_row.h"
 #include "dproc/uni/quality/profiles/profile_page_row.h"
 #include "dproc/uni/quality/quality_page_row.h"
 
 const PAGEROW* const kPageRows[] = {
-    &kPaperPageRow,   &kLayoutPageRow, &kCoverPageRow,   &kWatermarkPageRow, &kStampsPageRow, &kQualityPageRow,
-    &kPrinterPageRow, &kPresetPageRow, &kProfilePageRow, &kPresetBarRow,     &kAuthPageRow,   &kHostPushPageRow,
+    &kPaperPageRow,   &kLayoutPageRow,   &kCoverPageRow,     &kWatermarkPageRow, &kStampsPageRow,
+    &kQualityPageRow, &kPrinterPageRow,  &kPresetPageRow,    &kProfilePageRow,   &kPresetBarRow,
+    &kAuthPageRow,    &kHostPushPageRow, &kOpenIfacePageRow,
 };
 
 const size_t kPageRowCount = std::size(kPageRows);

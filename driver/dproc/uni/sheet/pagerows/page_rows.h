@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "common/session/ui_session.h"
+#include "dproc/uni/sheet/devicereads/device_reads.h"
 #include "dproc/uni/sheet/hints/builtin_hints.h"
 #include "dproc/uni/sheet/stopicons/stop_icon_rules.h"
 
@@ -45,6 +46,9 @@ struct PAGEROW {
   // the preset shown restores paper size and orientation (the preset bar
   // shows the untitled preset).
   void (*settingChangedByHand)(HWND page, PAGECONTEXT* context, bool onlyWhenPresetRestoresPaper) = nullptr;
+  // The device's answers to the pages' questions, from the area that owns
+  // the device session (sheet/devicereads/device_reads.h); null elsewhere.
+  const DEVICEREADS* deviceReads = nullptr;
 };
 
 extern const PAGEROW* const kPageRows[];
