@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "common/resid/dialog_ids.h"
 #include "dproc/uni/quality/quality_view.h"
 
 namespace {
@@ -38,7 +39,13 @@ constexpr STOPICONRULE kRules[] = {
 
 const PAGEROW kQualityPageRow = {
     .area = "quality",
+    .pages = {{IDD_PAGE_QUALITY_MONO, IDD_PAGE_QUALITY_MONO, "Prc_DocQualityPrnMonoProc", 6, 6000, PreviewKind::Quality,
+               PrologueShape::DocPaperListFirst},
+              {IDD_PAGE_QUALITY_COLOR, IDD_PAGE_QUALITY_COLOR, "Prc_DocQualityProc", 6, 6000, PreviewKind::Quality,
+               PrologueShape::DocPaperListFirst}},
     .stopIcons = &ApplySharedFactRules<kRules>,
-    .viewPages = {105, 2531},
+    .viewPages = {IDD_PAGE_QUALITY_COLOR, IDD_PAGE_QUALITY_MONO},
     .drawView = &DrawQualityView,
+    .viewCaptionPages = {IDD_PAGE_QUALITY_COLOR, IDD_PAGE_QUALITY_MONO_T1, IDD_PAGE_QUALITY_MONO},
+    .viewCaptionKey = "ViewQuality",
 };

@@ -7,8 +7,10 @@
 #include "dproc/uni/marks/stamps/stamps_page_row.h"
 #include "dproc/uni/marks/watermark/watermark_page_row.h"
 #include "dproc/uni/pages/finishing/cover_page_row.h"
+#include "dproc/uni/pages/finishing/finish_page_row.h"
 #include "dproc/uni/pages/hostpush/host_push_page_row.h"
 #include "dproc/uni/pages/layout/layout_page_row.h"
+#include "dproc/uni/pages/other/other_page_row.h"
 #include "dproc/uni/pages/paper/paper_page_row.h"
 #include "dproc/uni/presets/bar/bar_page_row.h"
 #include "dproc/uni/presets/dialogs/preset_page_row.h"
@@ -21,7 +23,7 @@
 const PAGEROW* const kPageRows[] = {
     &kPaperPageRow,   &kLayoutPageRow,   &kCoverPageRow,     &kWatermarkPageRow, &kStampsPageRow,
     &kQualityPageRow, &kPrinterPageRow,  &kPresetPageRow,    &kProfilePageRow,   &kPresetBarRow,
-    &kAuthPageRow,    &kHostPushPageRow, &kOpenIfacePageRow,
+    &kAuthPageRow,    &kHostPushPageRow, &kOpenIfacePageRow, &kFinishPageRow,    &kOtherPageRow,
 };
 
 const size_t kPageRowCount = std::size(kPageRows);

@@ -7,6 +7,7 @@
 
 #include <iterator>
 
+#include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/sheet/controls/name_checks.h"
@@ -135,6 +136,8 @@ int HintOnPage(int pageId, HWND page, PAGECONTEXT*, const HINTFACTS& shared, HIN
 
 const PAGEROW kWatermarkPageRow = {
     .area = "marks/watermark",
+    .pages = {{IDD_PAGE_OVERLAY, IDD_PAGE_WATERMARKS_FORMS, "Prc_DocWOProc", 4, 4000, PreviewKind::Paper,
+               PrologueShape::DocPaperListFirst}},
     .stopIcons = &StopIconsOnPage,
     .hintPages = {kFormListPage, kFormNamePage},
     .hintText = &HintOnPage,

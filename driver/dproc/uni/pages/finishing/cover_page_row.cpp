@@ -51,6 +51,8 @@ int HintText(int, HWND, PAGECONTEXT*, const HINTFACTS& f, HINTLINES& lines) {
 
 const PAGEROW kCoverPageRow = {
     .area = "pages/finishing: Cover Page",
+    .pages = {{IDD_PAGE_COVER, IDD_PAGE_COVER, "Prc_DocCoverPageProc", 3, 3000, PreviewKind::Paper,
+               PrologueShape::DocViewFirst}},
     .stopIcons = &ApplySharedFactRules<kRules>,
     .hintPages = {IDD_PAGE_COVER},
     .hintText = &HintText,

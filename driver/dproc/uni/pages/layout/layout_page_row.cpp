@@ -49,6 +49,8 @@ int HintText(int, HWND, PAGECONTEXT*, const HINTFACTS& f, HINTLINES& lines) {
 
 const PAGEROW kLayoutPageRow = {
     .area = "pages/layout",
+    .pages = {{IDD_PAGE_LAYOUT, IDD_PAGE_LAYOUT, "Prc_DocPaper2Proc", 2, 2000, PreviewKind::Paper,
+               PrologueShape::DocPaperListFirst}},
     .stopIcons = &ApplySharedFactRules<kRules>,
     .hintPages = {IDD_PAGE_LAYOUT},
     .hintText = &HintText,

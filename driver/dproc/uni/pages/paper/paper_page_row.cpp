@@ -61,6 +61,8 @@ int HintOnPage(int pageId, HWND page, PAGECONTEXT* context, const HINTFACTS& sha
 
 const PAGEROW kPaperPageRow = {
     .area = "pages/paper",
+    .pages = {{IDD_PAGE_BASIC, IDD_PAGE_BASIC, "Prc_DocPaper1Proc", 1, 1000, PreviewKind::Paper,
+               PrologueShape::DocViewFirst}},
     .stopIcons = &StopIconsOnPage,
     .hintPages = {IDD_CUSTOM_PAPER_SETTING, 2225},
     .hintText = &HintOnPage,

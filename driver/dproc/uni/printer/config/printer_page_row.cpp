@@ -57,6 +57,12 @@ int HintOnPage(int pageId, HWND, PAGECONTEXT* context, const HINTFACTS& shared, 
 
 const PAGEROW kPrinterPageRow = {
     .area = "printer/config",
+    .pages = {{IDD_PAGE_INITIALIZE, IDD_PAGE_INITIALIZE, "Prc_DocInitializeProc", 6, 13000, PreviewKind::Paper,
+               PrologueShape::DocInitialize},
+              {IDD_PAGE_CONFIGURE, IDD_PAGE_CONFIGURE, "Prc_PrnDeviceOptionProc", 0, 7000, PreviewKind::Printer,
+               PrologueShape::PrinterConfigure},
+              {IDD_PAGE_SETTINGS, IDD_PAGE_SETTINGS, "Prc_PrnSettingsProc", 0, 8000, PreviewKind::Printer,
+               PrologueShape::PrinterSettings}},
     .stopIcons = &StopIconsOnPage,
     .hintPages = {IDD_PAGE_CONFIGURE, IDD_PAGE_CONFIGURE_TRAYS, IDD_PAGE_CONFIGURE_ENCRYPTION, IDD_USER_SETTING,
                   IDD_USER_DEFINED_PAPER},

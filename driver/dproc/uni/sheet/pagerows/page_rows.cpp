@@ -30,6 +30,14 @@ const PAGEROW* FindViewPainter(int pageId) {
   return nullptr;
 }
 
+const PAGEROW* FindViewCaptionRow(int pageId) {
+  for (size_t i = 0; i < kPageRowCount; ++i) {
+    const PAGEROW& page = *kPageRows[i];
+    if (page.viewCaptionKey != nullptr && Names(page.viewCaptionPages, pageId)) return &page;
+  }
+  return nullptr;
+}
+
 namespace {
 
 // Calls each row's service `member` that is set.

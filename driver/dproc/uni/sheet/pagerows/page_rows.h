@@ -10,10 +10,14 @@
 #include "common/session/ui_session.h"
 #include "dproc/uni/sheet/devicereads/device_reads.h"
 #include "dproc/uni/sheet/hints/builtin_hints.h"
+#include "dproc/uni/sheet/prologue/page_ids.h"
 #include "dproc/uni/sheet/stopicons/stop_icon_rules.h"
 
 struct PAGEROW {
   const char* area = nullptr;  // the folder that owns the row
+  // Its property pages: ids, templates, procedures, logos, help topics,
+  // previews and prologues (page id 0: no page).
+  PAGEIDROW pages[3] = {};
   // The built-in stop icons of its pages and dialogs: its rules applied to
   // the icons on `page`, over the facts every page gives and what the area
   // reads of its own lists; null when it has none.
@@ -28,6 +32,10 @@ struct PAGEROW {
   // (null when the pages show the sheet's paper view).
   int viewPages[4] = {};
   void (*drawView)(HDC dc, const RECT* item, PAGECONTEXT* context, BOOL useSaved) = nullptr;
+  // The pages (0 ends) whose view toggle names the area's own view by its
+  // display key (null: the paper view's).
+  int viewCaptionPages[4] = {};
+  const char* viewCaptionKey = nullptr;
   // What the area does at fixed points of every document page; null when it
   // does nothing there.
   // Its share of each message of a document page, before the page's view
@@ -58,6 +66,8 @@ extern const size_t kPageRowCount;
 const PAGEROW* FindHintRow(int pageId);
 // The row that paints the preview of page `pageId`, or null.
 const PAGEROW* FindViewPainter(int pageId);
+// The row whose view the toggle of page `pageId` names, or null.
+const PAGEROW* FindViewCaptionRow(int pageId);
 
 // Each row's service of that name, in the rows' order.
 void RunPageMessageServices(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
