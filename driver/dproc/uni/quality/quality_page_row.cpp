@@ -44,6 +44,7 @@ const PAGEROW kQualityPageRow = {
               {IDD_PAGE_QUALITY_COLOR, IDD_PAGE_QUALITY_COLOR, "Prc_DocQualityProc", 6, 6000, PreviewKind::Quality,
                PrologueShape::DocPaperListFirst}},
     .stopIcons = &ApplySharedFactRules<kRules>,
+    .hintAreaPages = {IDD_PAGE_QUALITY_MONO},
     .viewPages = {IDD_PAGE_QUALITY_COLOR, IDD_PAGE_QUALITY_MONO},
     .drawView = &DrawQualityView,
     .viewCaptionPages = {IDD_PAGE_QUALITY_COLOR, IDD_PAGE_QUALITY_MONO_T1, IDD_PAGE_QUALITY_MONO},

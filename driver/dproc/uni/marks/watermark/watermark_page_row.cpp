@@ -122,6 +122,13 @@ void StopIconsOnPage(HWND, PAGECONTEXT* context, const STOPICONFACTS& shared, co
   ApplyWatermarkStopIcons(f, icons, effects);
 }
 
+// The form list and name share the form management dialog's hint area: the
+// driver's own dialog with the printer's overlay manager of type 2.
+int HintHost(int pageId, int printerOverlayMgrType) {
+  if (pageId != kFormListPage && pageId != kFormNamePage) return 0;
+  return printerOverlayMgrType == 2 ? IDD_OVERLAY_FORM_MANAGEMENT_DRIVER : IDD_OVERLAY_FORM_MANAGEMENT;
+}
+
 int HintOnPage(int pageId, HWND page, PAGECONTEXT*, const HINTFACTS& shared, HINTLINES& lines) {
   FORMHINTFACTS f{shared};
   Win32DlgView view(page);
@@ -141,6 +148,8 @@ const PAGEROW kWatermarkPageRow = {
     .stopIcons = &StopIconsOnPage,
     .hintPages = {kFormListPage, kFormNamePage},
     .hintText = &HintOnPage,
+    .hintAreaPages = {IDD_PAGE_OVERLAY, IDD_OVERLAY_FORM_MANAGEMENT},
+    .hintHostPage = &HintHost,
 };
 
 void ApplyWatermarkStopIcons(const WATERMARKSTOPFACTS& facts, const STOPICONPAGE& icons, STOPICONEFFECTS& effects) {

@@ -56,4 +56,5 @@ const PAGEROW kCoverPageRow = {
     .stopIcons = &ApplySharedFactRules<kRules>,
     .hintPages = {IDD_PAGE_COVER},
     .hintText = &HintText,
+    .hintAreaPages = {IDD_PAGE_COVER},
 };

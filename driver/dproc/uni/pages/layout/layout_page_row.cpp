@@ -54,4 +54,5 @@ const PAGEROW kLayoutPageRow = {
     .stopIcons = &ApplySharedFactRules<kRules>,
     .hintPages = {IDD_PAGE_LAYOUT},
     .hintText = &HintText,
+    .hintAreaPages = {IDD_PAGE_LAYOUT, IDD_PRINT_POSITION_SETTING},
 };

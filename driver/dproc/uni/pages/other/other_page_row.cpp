@@ -8,4 +8,5 @@ const PAGEROW kOtherPageRow = {
                PrologueShape::DocViewFirst},
               {IDD_PAGE_VERSION, IDD_PAGE_VERSION, "Prc_DocVersionProc", 0, 9000, PreviewKind::None,
                PrologueShape::Version}},
+    .hintAreaPages = {IDD_PAGE_OTHER},
 };

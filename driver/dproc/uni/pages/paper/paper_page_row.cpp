@@ -48,6 +48,9 @@ void StopIconsOnPage(HWND page, PAGECONTEXT*, const STOPICONFACTS& shared, const
   ApplyPaperStopIcons(f, icons, effects);
 }
 
+// The custom paper list shares the Custom Paper Setting dialog's hint area.
+int HintHost(int pageId, int) { return pageId == 2225 ? IDD_CUSTOM_PAPER_SETTING : 0; }
+
 int HintOnPage(int pageId, HWND page, PAGECONTEXT* context, const HINTFACTS& shared, HINTLINES& lines) {
   PAPERHINTFACTS f{shared};
   if (const SESSIONWORK* work = GetSessionWork(context)) {
@@ -66,6 +69,8 @@ const PAGEROW kPaperPageRow = {
     .stopIcons = &StopIconsOnPage,
     .hintPages = {IDD_CUSTOM_PAPER_SETTING, 2225},
     .hintText = &HintOnPage,
+    .hintAreaPages = {IDD_PAGE_BASIC, IDD_CUSTOM_PAPER_SETTING},
+    .hintHostPage = &HintHost,
 };
 
 void ApplyPaperStopIcons(const PAPERSTOPFACTS& facts, const STOPICONPAGE& icons, STOPICONEFFECTS& effects) {

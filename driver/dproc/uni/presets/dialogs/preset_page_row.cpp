@@ -78,6 +78,7 @@ const PAGEROW kPresetPageRow = {
     .stopIcons = &StopIconsOnPage,
     .hintPages = {IDD_EDIT_EASY_SET},
     .hintText = &HintOnPage,
+    .hintAreaPages = {IDD_EDIT_EASY_SET},
 };
 
 void ApplyPresetStopIcons(const PRESETSTOPFACTS& facts, const STOPICONPAGE& icons, STOPICONEFFECTS& effects) {

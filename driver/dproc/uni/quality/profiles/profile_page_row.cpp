@@ -1,5 +1,6 @@
 #include "dproc/uni/quality/profiles/profile_page_row.h"
 
+#include "common/resid/dialog_ids.h"
 #include "dproc/uni/quality/profiles/profile_manage_dialog.h"
 #include "dproc/uni/sheet/controls/name_checks.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
@@ -9,6 +10,10 @@ namespace {
 // The profile name field's and the device profile lists' windows.
 constexpr int kNamePage = 2286;
 constexpr int kDeviceListsPage = 2287;
+
+// The name field and the device profile lists share the profile management
+// dialog's hint area.
+int HintHost(int pageId, int) { return pageId == kNamePage || pageId == kDeviceListsPage ? IDD_PROFILE_MANAGEMENT : 0; }
 
 int HintOnPage(int pageId, HWND page, PAGECONTEXT*, const HINTFACTS& shared, HINTLINES& lines) {
   PROFILEHINTFACTS f{shared};
@@ -24,6 +29,8 @@ const PAGEROW kProfilePageRow = {
     .area = "quality/profiles",
     .hintPages = {kNamePage, kDeviceListsPage},
     .hintText = &HintOnPage,
+    .hintAreaPages = {IDD_PROFILE_MANAGEMENT, IDD_DRIVER_PROFILE_MANAGEMENT},
+    .hintHostPage = &HintHost,
 };
 
 int ProfileHintText(int pageId, const PROFILEHINTFACTS& f, HINTLINES& lines) {

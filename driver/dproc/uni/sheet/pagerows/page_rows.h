@@ -28,6 +28,11 @@ struct PAGEROW {
   // reads what else it needs of `page` itself.
   int hintPages[6] = {};
   int (*hintText)(int pageId, HWND page, PAGECONTEXT* context, const HINTFACTS& facts, HINTLINES& lines) = nullptr;
+  // The pages and dialogs whose hint area keeps the rows the constraint
+  // pass chose for them (0 ends), and the page whose rows and place a
+  // dialog sharing them uses (0: page `pageId` is not the area's).
+  int hintAreaPages[8] = {};
+  int (*hintHostPage)(int pageId, int printerOverlayMgrType) = nullptr;
   // The pages whose preview the area paints itself (0 ends) and its painter
   // (null when the pages show the sheet's paper view).
   int viewPages[4] = {};
