@@ -19,11 +19,12 @@
 #include "dproc/uni/printer/openiface/openiface_page_row.h"
 #include "dproc/uni/quality/profiles/profile_page_row.h"
 #include "dproc/uni/quality/quality_page_row.h"
+#include "dproc/uni/registry/sub_dialogs.h"
 
 const PAGEROW* const kPageRows[] = {
-    &kPaperPageRow,   &kLayoutPageRow,   &kCoverPageRow,     &kWatermarkPageRow, &kStampsPageRow,
-    &kQualityPageRow, &kPrinterPageRow,  &kPresetPageRow,    &kProfilePageRow,   &kPresetBarRow,
-    &kAuthPageRow,    &kHostPushPageRow, &kOpenIfacePageRow, &kFinishPageRow,    &kOtherPageRow,
+    &kPaperPageRow,     &kLayoutPageRow, &kCoverPageRow,   &kWatermarkPageRow, &kStampsPageRow, &kQualityPageRow,
+    &kPrinterPageRow,   &kPresetPageRow, &kProfilePageRow, &kPresetBarRow,     &kAuthPageRow,   &kHostPushPageRow,
+    &kOpenIfacePageRow, &kFinishPageRow, &kOtherPageRow,   &kSubDialogRow,
 };
 
 const size_t kPageRowCount = std::size(kPageRows);

@@ -13,6 +13,10 @@
 #include "dproc/uni/sheet/prologue/page_ids.h"
 #include "dproc/uni/sheet/stopicons/stop_icon_rules.h"
 
+// A choice a page makes before it opens a dialog (IDOK, IDCANCEL, or a
+// value of the page's own).
+using PAGECHOICE = INT_PTR (*)(HWND page, PAGECONTEXT* context);
+
 struct PAGEROW {
   const char* area = nullptr;  // the folder that owns the row
   // Its property pages: ids, templates, procedures, logos, help topics,
@@ -62,6 +66,11 @@ struct PAGEROW {
   // The device's answers to the pages' questions, from the area that owns
   // the device session (sheet/devicereads/device_reads.h); null elsewhere.
   const DEVICEREADS* deviceReads = nullptr;
+  // The sub-dialogs the document pages open by template id: the dialog
+  // procedure, and the choice some make before their template runs; null
+  // but in the row of the table where the areas register them.
+  DLGPROC (*subDialogProcedure)(int templateId) = nullptr;
+  PAGECHOICE (*subDialogChoice)(int templateId) = nullptr;
 };
 
 extern const PAGEROW* const kPageRows[];
