@@ -1,4 +1,4 @@
-#include "dproc/uni/pages/hostpush/host_settings_push.h"
+#include "dproc/uni/pages/protocol/host_settings_push.h"
 
 #include <compstui.h>
 

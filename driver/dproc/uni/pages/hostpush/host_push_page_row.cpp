@@ -1,8 +1,0 @@
-#include "dproc/uni/pages/hostpush/host_push_page_row.h"
-
-#include "dproc/uni/pages/hostpush/host_settings_push.h"
-
-const PAGEROW kHostPushPageRow = {
-    .area = "pages/hostpush",
-    .settingsReplaced = &PushSettingsToHostItems,
-};
