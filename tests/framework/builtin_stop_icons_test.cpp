@@ -4,7 +4,13 @@
 #include <set>
 #include <string>
 
+#include "dproc/uni/marks/stamps/stamps_page_row.h"
+#include "dproc/uni/marks/watermark/watermark_page_row.h"
+#include "dproc/uni/pages/paper/paper_page_row.h"
+#include "dproc/uni/presets/dialogs/preset_page_row.h"
+#include "dproc/uni/printer/config/printer_page_row.h"
 #include "dproc/uni/sheet/hints/stop_icon_table.h"
+#include "dproc/uni/sheet/stopicons/stop_icon_rules.h"
 #include "dproc/uni/sheet/stopicons/builtin_stop_icons.h"
 #include "message_rows.h"
 
@@ -21,11 +27,26 @@ class BuiltinStopIcons : public ::testing::Test {
   ~BuiltinStopIcons() override { ResetStopIconTable(); }
 
   // The reason of `icon` when only that icon's control is on the page; empty
-  // when the icon stays hidden.
+  // when the icon stays hidden. Through the sheet, over the facts every page
+  // gives (the rows whose rules read nothing else).
   std::wstring Reason(int icon, const STOPICONFACTS& f, STOPICONEFFECTS* effects = nullptr) {
+    return ReasonOf(
+        icon, [&](const STOPICONPAGE& page) { return ApplyBuiltinStopIcons(nullptr, nullptr, f, page); }, effects);
+  }
+  // The same through a row's own rules over its own facts.
+  template <typename Facts>
+  std::wstring Reason(void (*apply)(const Facts&, const STOPICONPAGE&, STOPICONEFFECTS&), int icon, const Facts& f) {
+    return ReasonOf(icon, [&](const STOPICONPAGE& page) {
+      STOPICONEFFECTS e;
+      apply(f, page, e);
+      return e;
+    });
+  }
+  template <typename Apply>
+  std::wstring ReasonOf(int icon, Apply apply, STOPICONEFFECTS* effects = nullptr) {
     ResetStopIconTable();
     page_ = {icon};
-    const STOPICONEFFECTS e = ApplyBuiltinStopIcons(f, &OnPage, this);
+    const STOPICONEFFECTS e = apply(STOPICONPAGE{&OnPage, this});
     if (effects != nullptr) *effects = e;
     for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
       if (row->id == icon) return row->shown != 0 ? row->reason : L"";
@@ -38,9 +59,9 @@ class BuiltinStopIcons : public ::testing::Test {
   std::set<int> page_;
 };
 
-template <typename F>
-STOPICONFACTS With(F set) {
-  STOPICONFACTS f;
+template <typename Facts = STOPICONFACTS, typename F>
+Facts With(F set) {
+  Facts f;
   set(f);
   return f;
 }
@@ -49,94 +70,129 @@ TEST_F(BuiltinStopIcons, ConditionsAndRows) {
   struct Case {
     const char* name;
     int icon;
-    STOPICONFACTS facts;
+    std::wstring got;
     const wchar_t* reason;
   } cases[] = {
-      {"tray setting, manual tray", 1108, With([](auto& f) { f.paperSourceTraySetting = true, f.inTray = 4; }),
-       L"t40"},
-      {"tray setting, automatic tray", 1108, With([](auto& f) { f.paperSourceTraySetting = true, f.inTray = 7; }),
-       L""},
-      {"booklet in a sheet", 1113, With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3; }), L"t154"},
+      {"tray setting, manual tray", 1108,
+       Reason(1108, With([](auto& f) { f.paperSourceTraySetting = true, f.inTray = 4; })), L"t40"},
+      {"tray setting, automatic tray", 1108,
+       Reason(1108, With([](auto& f) { f.paperSourceTraySetting = true, f.inTray = 7; })), L""},
+      {"booklet in a sheet", 1113, Reason(1113, With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3; })),
+       L"t154"},
       {"booklet stand-alone", 1113,
-       With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3, f.standAlone = true; }), L""},
-      {"colour setting 7 in a sheet", 1119, With([](auto& f) { f.colorSetting = 7; }), L""},
-      {"colour setting 7 stand-alone", 1119, With([](auto& f) { f.colorSetting = 7, f.standAlone = true; }), L"t252"},
-      {"colour setting 1", 1119, With([](auto& f) { f.colorSetting = 1; }), L"t251"},
+       Reason(1113, With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3, f.standAlone = true; })), L""},
+      {"colour setting 7 in a sheet", 1119, Reason(1119, With([](auto& f) { f.colorSetting = 7; })), L""},
+      {"colour setting 7 stand-alone", 1119,
+       Reason(1119, With([](auto& f) { f.colorSetting = 7, f.standAlone = true; })), L"t252"},
+      {"colour setting 1", 1119, Reason(1119, With([](auto& f) { f.colorSetting = 1; })), L"t251"},
       {"booklet covers", 1153,
-       With([](auto& f) { f.bcoverPrint = true, f.doubleSides = 3, f.frontCover = f.backCover = true; }), L"t131"},
-      {"booklet covers, booklet unavailable", 1153,
-       With([](auto& f) {
-         f.bcoverPrint = true, f.doubleSides = 3, f.frontCover = f.backCover = true, f.bookletUsable = false;
-       }),
+       Reason(1153, With([](auto& f) { f.bcoverPrint = true, f.doubleSides = 3, f.frontCover = f.backCover = true; })),
+       L"t131"},
+      {"booklet covers, booklet unavailable", 1153, Reason(1153, With([](auto& f) {
+                                                             f.bcoverPrint = true, f.doubleSides = 3,
+                                                             f.frontCover = f.backCover = true, f.bookletUsable = false;
+                                                           })),
        L""},
-      {"one-sided binding shift", 1399, With([](auto& f) { f.doubleSides = 1, f.bindShiftSame = true; }), L"t91"},
-      {"same binding shift", 1399, With([](auto& f) { f.doubleSides = 2, f.bindShiftSame = true; }), L"t90"},
-      {"ten custom papers", 1548, With([](auto& f) { f.customPaperEntries = 10; }), L"t292"},
-      {"nine custom papers", 1548, With([](auto& f) { f.customPaperEntries = 9; }), L""},
-      {"user, personal preset", 1927, With([](auto& f) { f.presetSelected = f.selectedPresetPersonal = true; }),
+      {"one-sided binding shift", 1399, Reason(1399, With([](auto& f) { f.doubleSides = 1, f.bindShiftSame = true; })),
+       L"t91"},
+      {"same binding shift", 1399, Reason(1399, With([](auto& f) { f.doubleSides = 2, f.bindShiftSame = true; })),
+       L"t90"},
+      {"ten custom papers", 1548,
+       Reason(&ApplyPaperStopIcons, 1548, With<PAPERSTOPFACTS>([](auto& f) { f.customPaperEntries = 10; })), L"t292"},
+      {"nine custom papers", 1548,
+       Reason(&ApplyPaperStopIcons, 1548, With<PAPERSTOPFACTS>([](auto& f) { f.customPaperEntries = 9; })), L""},
+      {"user, personal preset", 1927, Reason(&ApplyPresetStopIcons, 1927, With<PRESETSTOPFACTS>([](auto& f) {
+         f.presetSelected = f.selectedPresetPersonal = true;
+       })),
        L"t20"},
       {"admin, personal preset, shared full", 1927,
-       With([](auto& f) { f.presetSelected = f.selectedPresetPersonal = f.adminAccess = true, f.sharedPresets = 30; }),
+       Reason(&ApplyPresetStopIcons, 1927, With<PRESETSTOPFACTS>([](auto& f) {
+         f.presetSelected = f.selectedPresetPersonal = f.adminAccess = true, f.sharedPresets = 30;
+       })),
        L"t22"},
       {"admin, shared preset, personal full", 1927,
-       With([](auto& f) { f.presetSelected = f.adminAccess = true, f.personalPresets = 20; }), L"t21"},
-      {"admin, default preset, personal full", 1927,
-       With([](auto& f) { f.presetSelected = f.adminAccess = f.selectedPresetDefault = true, f.personalPresets = 20; }),
-       L""},
-      {"twenty personal presets", 1929,
-       With([](auto& f) { f.presetSelected = f.presetListHasEntries = true, f.personalPresets = 20; }), L"t4"},
-      {"save: user", 1995, STOPICONFACTS{}, L"t20"},
-      {"save: admin, shared full", 1995, With([](auto& f) { f.adminAccess = true, f.sharedPresets = 30; }), L"t22"},
-      {"save: admin, personal full", 1995, With([](auto& f) { f.adminAccess = true, f.personalPresets = 25; }),
+       Reason(&ApplyPresetStopIcons, 1927,
+              With<PRESETSTOPFACTS>([](auto& f) { f.presetSelected = f.adminAccess = true, f.personalPresets = 20; })),
        L"t21"},
-      {"save: admin, room left", 1995, With([](auto& f) { f.adminAccess = true; }), L""},
-      {"device date stamp", 2195, With([](auto& f) { f.deviceDateTime = true; }), L"t161"},
-      {"device header", 2194, With([](auto& f) { f.deviceHeaderFooter = true; }), L"t66"},
-      {"EMF spool on connection stand-alone", 2214,
-       With([](auto& f) {
-         f.standAlone = f.emfSpoolFeature = f.factsCollected = f.printerConnection = true, f.devEmfSpool = 1;
-       }),
-       L"H\r\nt304"},
-      {"EMF spool on NT 6", 2214,
-       With([](auto& f) {
-         f.standAlone = f.emfSpoolFeature = f.factsCollected = f.printerConnection = f.nt6OrLater = true,
-         f.devEmfSpool = 1;
-       }),
+      {"admin, default preset, personal full", 1927,
+       Reason(&ApplyPresetStopIcons, 1927, With<PRESETSTOPFACTS>([](auto& f) {
+         f.presetSelected = f.adminAccess = f.selectedPresetDefault = true, f.personalPresets = 20;
+       })),
        L""},
-      {"watermarks full, admin", 2217,
-       With([](auto& f) { f.adminAccess = true, f.sharedWatermarks = 30, f.personalWatermarks = 20; }), L"t182"},
-      {"watermarks full, user", 2217, With([](auto& f) { f.personalWatermarks = 20; }), L"t183"},
-      {"two colours", 2220, With([](auto& f) { f.twoColor = true, f.selectColor = 1; }), L"t250"},
-      {"no device address", 2222, STOPICONFACTS{}, L"t282"},
-      {"booklet layout", 2223, With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3; }), L"t73"},
-      {"booklet layout (second)", 2224, With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3; }), L"t74"},
-      {"always", 2262, STOPICONFACTS{}, L"t303"},
-      {"EMF with overlay before NT 6", 2533,
-       With([](auto& f) {
-         f.factsCollected = f.printerConnection = f.standAlone = f.emfSpoolFeature = f.overlayFeature = true,
-         f.devEmfSpool = 1;
-       }),
+      {"twenty personal presets", 1929, Reason(&ApplyPresetStopIcons, 1929, With<PRESETSTOPFACTS>([](auto& f) {
+         f.presetSelected = f.presetListHasEntries = true, f.personalPresets = 20;
+       })),
+       L"t4"},
+      {"save: user", 1995, Reason(&ApplyPresetStopIcons, 1995, PRESETSTOPFACTS{}), L"t20"},
+      {"save: admin, shared full", 1995, Reason(&ApplyPresetStopIcons, 1995, With<PRESETSTOPFACTS>([](auto& f) {
+         f.adminAccess = true, f.sharedPresets = 30;
+       })),
+       L"t22"},
+      {"save: admin, personal full", 1995, Reason(&ApplyPresetStopIcons, 1995, With<PRESETSTOPFACTS>([](auto& f) {
+         f.adminAccess = true, f.personalPresets = 25;
+       })),
+       L"t21"},
+      {"save: admin, room left", 1995,
+       Reason(&ApplyPresetStopIcons, 1995, With<PRESETSTOPFACTS>([](auto& f) { f.adminAccess = true; })), L""},
+      {"device date stamp", 2195,
+       Reason(&ApplyStampStopIcons, 2195, With<STAMPSTOPFACTS>([](auto& f) { f.deviceDateTime = true; })), L"t161"},
+      {"device header", 2194,
+       Reason(&ApplyStampStopIcons, 2194, With<STAMPSTOPFACTS>([](auto& f) { f.deviceHeaderFooter = true; })), L"t66"},
+      {"EMF spool on connection stand-alone", 2214,
+       Reason(2214, With([](auto& f) {
+                f.standAlone = f.emfSpoolFeature = f.factsCollected = f.printerConnection = true, f.devEmfSpool = 1;
+              })),
+       L"H\r\nt304"},
+      {"EMF spool on NT 6", 2214, Reason(2214, With([](auto& f) {
+                                           f.standAlone = f.emfSpoolFeature = f.factsCollected = f.printerConnection =
+                                               f.nt6OrLater = true,
+                                           f.devEmfSpool = 1;
+                                         })),
+       L""},
+      {"watermarks full, admin", 2217, Reason(&ApplyWatermarkStopIcons, 2217, With<WATERMARKSTOPFACTS>([](auto& f) {
+         f.adminAccess = true, f.sharedWatermarks = 30, f.personalWatermarks = 20;
+       })),
+       L"t182"},
+      {"watermarks full, user", 2217,
+       Reason(&ApplyWatermarkStopIcons, 2217, With<WATERMARKSTOPFACTS>([](auto& f) { f.personalWatermarks = 20; })),
+       L"t183"},
+      {"two colours", 2220, Reason(2220, With([](auto& f) { f.twoColor = true, f.selectColor = 1; })), L"t250"},
+      {"no device address", 2222, Reason(&ApplyPrinterStopIcons, 2222, PRINTERSTOPFACTS{}), L"t282"},
+      {"booklet layout", 2223, Reason(2223, With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3; })), L"t73"},
+      {"booklet layout (second)", 2224, Reason(2224, With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3; })),
+       L"t74"},
+      {"always", 2262, Reason(2262, STOPICONFACTS{}), L"t303"},
+      {"EMF with overlay before NT 6", 2533, Reason(2533, With([](auto& f) {
+                                                      f.factsCollected = f.printerConnection = f.standAlone =
+                                                          f.emfSpoolFeature = f.overlayFeature = true,
+                                                      f.devEmfSpool = 1;
+                                                    })),
        L"H\r\nt304"},
       {"EMF without overlay feature", 2533,
-       With([](auto& f) {
-         f.factsCollected = f.printerConnection = f.standAlone = f.emfSpoolFeature = true, f.devEmfSpool = 1;
-       }),
+       Reason(2533, With([](auto& f) {
+                f.factsCollected = f.printerConnection = f.standAlone = f.emfSpoolFeature = true, f.devEmfSpool = 1;
+              })),
        L""},
       {"EMF before NT 6", 2535,
-       With([](auto& f) {
-         f.factsCollected = f.printerConnection = f.standAlone = f.emfSpoolFeature = true, f.devEmfSpool = 1;
-       }),
+       Reason(2535, With([](auto& f) {
+                f.factsCollected = f.printerConnection = f.standAlone = f.emfSpoolFeature = true, f.devEmfSpool = 1;
+              })),
        L"H\r\nt304"},
-      {"overlay: no data", 1219, With([](auto& f) { f.overlayDataMissing = true; }), L"t158"},
-      {"overlay: booklet", 1219, With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3; }), L"t157"},
+      {"overlay: no data", 1219,
+       Reason(&ApplyWatermarkStopIcons, 1219, With<WATERMARKSTOPFACTS>([](auto& f) { f.overlayDataMissing = true; })),
+       L"t158"},
+      {"overlay: booklet", 1219, Reason(&ApplyWatermarkStopIcons, 1219, With<WATERMARKSTOPFACTS>([](auto& f) {
+         f.bookletPrint = true, f.doubleSides = 3;
+       })),
+       L"t157"},
       {"overlay: connection on NT 6 with watermark", 1219,
-       With([](auto& f) {
+       Reason(&ApplyWatermarkStopIcons, 1219, With<WATERMARKSTOPFACTS>([](auto& f) {
          f.factsCollected = f.printerConnection = f.standAlone = f.nt6OrLater = f.watermarkOn = true;
-       }),
+       })),
        L"H\r\nt312\r\nt314\r\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Reason(c.icon, c.facts), c.reason) << c.name;
+    EXPECT_EQ(c.got, c.reason) << c.name << " (icon " << c.icon << ")";
   }
 }
 
@@ -161,13 +217,13 @@ TEST_F(BuiltinStopIcons, TransparenciesWithoutCollationTurnInterleavingOff) {
 TEST_F(BuiltinStopIcons, IconsNotOnThePageAreLeftAlone) {
   ResetStopIconTable();
   page_ = {};
-  ApplyBuiltinStopIcons(STOPICONFACTS{}, &OnPage, this);
+  ApplyBuiltinStopIcons(nullptr, nullptr, STOPICONFACTS{}, STOPICONPAGE{&OnPage, this});
   for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
     EXPECT_EQ(row->shown, 0) << row->id;
   }
   EXPECT_EQ(IsStopIconHidden(2262), 1);
   page_ = {2262};
-  ApplyBuiltinStopIcons(STOPICONFACTS{}, &OnPage, this);
+  ApplyBuiltinStopIcons(nullptr, nullptr, STOPICONFACTS{}, STOPICONPAGE{&OnPage, this});
   EXPECT_EQ(IsStopIconHidden(2262), 0);
   EXPECT_EQ(IsStopIconHidden(4242), 1) << "no such icon";
 }

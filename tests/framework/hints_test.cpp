@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "dproc/uni/marks/watermark/watermark_page_row.h"
+#include "dproc/uni/pages/paper/paper_page_row.h"
+#include "dproc/uni/presets/dialogs/preset_page_row.h"
+#include "dproc/uni/printer/config/printer_page_row.h"
+#include "dproc/uni/quality/profiles/profile_page_row.h"
 #include "dproc/uni/sheet/hints/builtin_hints.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
@@ -104,64 +109,87 @@ class BuiltinHints : public ::testing::Test {
                                {290, L"r290"},
                                {291, L"r291"}});
   }
+  // The built-in hint of `page` through the sheet, from the facts every
+  // page shows (the rows that read nothing else of the page).
   std::pair<int, std::wstring> Run(int page, const HINTFACTS& f) {
     wchar_t buffer[kHintTextChars] = {};
-    const int answer = GetBuiltinHintText(page, f, buffer, kHintTextChars);
+    const int answer = GetBuiltinHintText(page, nullptr, nullptr, f, buffer, kHintTextChars);
+    return {answer, buffer};
+  }
+  // The hint of a row that reads its own facts of the page, from those facts.
+  template <typename Facts>
+  std::pair<int, std::wstring> Run(int (*text)(int, const Facts&, HINTLINES&), int page, const Facts& f) {
+    wchar_t buffer[kHintTextChars] = {};
+    HINTLINES lines(buffer, kHintTextChars);
+    const int answer = text(page, f, lines);
     return {answer, buffer};
   }
   MessageRows rows_;
 };
 
+template <typename Facts = HINTFACTS, typename Set>
+Facts With(Set set) {
+  Facts f;
+  set(f);
+  return f;
+}
+
 TEST_F(BuiltinHints, DecisionsByPage) {
-  auto with = [](auto set) {
-    HINTFACTS f;
-    set(f);
-    return f;
-  };
   struct Case {
     const char* name;
-    int page;
-    HINTFACTS facts;
+    std::pair<int, std::wstring> got;
     int answer;
     const wchar_t* text;
   } cases[] = {
-      {"layout booklet", 101, with([](HINTFACTS& f) { f.doubleSides = 3; }), 1, L"r75"},
-      {"layout two-sided", 101, with([](HINTFACTS& f) { f.doubleSides = 2; }), 0, L""},
-      {"configure row 304 empty", 102, HINTFACTS{}, 0, L""},
-      {"cover with n-up", 112, with([](HINTFACTS& f) { f.nupOn = f.backCover = true; }), 1, L"r130"},
-      {"cover without n-up", 112, with([](HINTFACTS& f) { f.frontCover = true; }), 0, L""},
-      {"custom paper unnamed", 115, with([](HINTFACTS& f) { f.customPaperCount = 2, f.paperNameEmpty = true; }), 1,
-       L"r291"},
-      {"custom paper named", 115, with([](HINTFACTS& f) { f.customPaperCount = 2; }), 0, L""},
-      {"user setting for secured job", 131, with([](HINTFACTS& f) { f.userSettingOpen = true; }), 1, L"r51"},
-      {"user setting", 131, HINTFACTS{}, 1, L"r50"},
-      {"consumables in a sheet", 151, HINTFACTS{}, 1, L"r13"},
-      {"consumables stand-alone", 151, with([](HINTFACTS& f) { f.standAlone = true; }), 0, L""},
-      {"admin default preset unnamed", 168,
-       with([](HINTFACTS& f) {
+      {"layout booklet", Run(101, With([](HINTFACTS& f) { f.doubleSides = 3; })), 1, L"r75"},
+      {"layout two-sided", Run(101, With([](HINTFACTS& f) { f.doubleSides = 2; })), 0, L""},
+      {"configure row 304 empty", Run(102, HINTFACTS{}), 0, L""},
+      {"cover with n-up", Run(112, With([](HINTFACTS& f) { f.nupOn = f.backCover = true; })), 1, L"r130"},
+      {"cover without n-up", Run(112, With([](HINTFACTS& f) { f.frontCover = true; })), 0, L""},
+      {"custom paper unnamed",
+       Run(&PaperHintText, 115, With<PAPERHINTFACTS>([](auto& f) { f.customPaperCount = 2, f.paperNameEmpty = true; })),
+       1, L"r291"},
+      {"custom paper named", Run(&PaperHintText, 115, With<PAPERHINTFACTS>([](auto& f) { f.customPaperCount = 2; })), 0,
+       L""},
+      {"user setting for secured job",
+       Run(&PrinterHintText, 131, With<PRINTERHINTFACTS>([](auto& f) { f.userSettingOpen = true; })), 1, L"r51"},
+      {"user setting", Run(&PrinterHintText, 131, PRINTERHINTFACTS{}), 1, L"r50"},
+      {"consumables in a sheet", Run(151, HINTFACTS{}), 1, L"r13"},
+      {"consumables stand-alone", Run(151, With([](HINTFACTS& f) { f.standAlone = true; })), 0, L""},
+      {"admin default preset unnamed", Run(&PresetHintText, 168, With<PRESETHINTFACTS>([](auto& f) {
          f.presetSelected = f.adminAccess = f.presetIsDefault = f.presetNameEmpty = true;
-       }),
+       })),
        1, L"r33\r\nr35"},
-      {"user shared preset", 168, with([](HINTFACTS& f) { f.presetSelected = f.presetIsShared = true; }), 1, L"r34"},
-      {"admin shared preset", 168,
-       with([](HINTFACTS& f) { f.presetSelected = f.adminAccess = f.presetIsShared = true; }), 0, L""},
-      {"no preset selected", 168, with([](HINTFACTS& f) { f.presetNameEmpty = true; }), 0, L""},
-      {"ten custom papers", 2225, with([](HINTFACTS& f) { f.customPaperCount = 10; }), 0, L""},
-      {"nine custom papers", 2225, with([](HINTFACTS& f) { f.customPaperCount = 9; }), 1, L"r290"},
-      {"profile unnamed", 2286, with([](HINTFACTS& f) { f.profileNameEmpty = true; }), 1, L"r202"},
-      {"profile name new", 2286, with([](HINTFACTS& f) { f.profileNameIsNew = true; }), 0, L""},
-      {"profile name taken", 2286, HINTFACTS{}, 1, L"r204"},
-      {"device profiles", 2287, with([](HINTFACTS& f) { f.anyDeviceProfiles = true; }), 1, L"r262"},
-      {"no device profiles", 2287, HINTFACTS{}, 1, L"r261"},
-      {"forms listed", 2516, with([](HINTFACTS& f) { f.formListHasItems = true; }), 1, L"r201"},
-      {"no forms", 2516, HINTFACTS{}, 1, L"r200"},
-      {"form name taken", 2517, HINTFACTS{}, 1, L"r204"},
-      {"other page", 100, HINTFACTS{}, 0, L""},
+      {"user shared preset",
+       Run(&PresetHintText, 168, With<PRESETHINTFACTS>([](auto& f) { f.presetSelected = f.presetIsShared = true; })), 1,
+       L"r34"},
+      {"admin shared preset", Run(&PresetHintText, 168, With<PRESETHINTFACTS>([](auto& f) {
+         f.presetSelected = f.adminAccess = f.presetIsShared = true;
+       })),
+       0, L""},
+      {"no preset selected",
+       Run(&PresetHintText, 168, With<PRESETHINTFACTS>([](auto& f) { f.presetNameEmpty = true; })), 0, L""},
+      {"ten custom papers", Run(&PaperHintText, 2225, With<PAPERHINTFACTS>([](auto& f) { f.customPaperCount = 10; })),
+       0, L""},
+      {"nine custom papers", Run(&PaperHintText, 2225, With<PAPERHINTFACTS>([](auto& f) { f.customPaperCount = 9; })),
+       1, L"r290"},
+      {"profile unnamed",
+       Run(&ProfileHintText, 2286, With<PROFILEHINTFACTS>([](auto& f) { f.profileNameEmpty = true; })), 1, L"r202"},
+      {"profile name new",
+       Run(&ProfileHintText, 2286, With<PROFILEHINTFACTS>([](auto& f) { f.profileNameIsNew = true; })), 0, L""},
+      {"profile name taken", Run(&ProfileHintText, 2286, PROFILEHINTFACTS{}), 1, L"r204"},
+      {"device profiles",
+       Run(&ProfileHintText, 2287, With<PROFILEHINTFACTS>([](auto& f) { f.anyDeviceProfiles = true; })), 1, L"r262"},
+      {"no device profiles", Run(&ProfileHintText, 2287, PROFILEHINTFACTS{}), 1, L"r261"},
+      {"forms listed", Run(&FormHintText, 2516, With<FORMHINTFACTS>([](auto& f) { f.formListHasItems = true; })), 1,
+       L"r201"},
+      {"no forms", Run(&FormHintText, 2516, FORMHINTFACTS{}), 1, L"r200"},
+      {"form name taken", Run(&FormHintText, 2517, FORMHINTFACTS{}), 1, L"r204"},
+      {"other page", Run(100, HINTFACTS{}), 0, L""},
   };
   for (const Case& c : cases) {
-    auto [answer, text] = Run(c.page, c.facts);
-    EXPECT_EQ(answer, c.answer) << c.name;
-    EXPECT_EQ(text, c.text) << c.name;
+    EXPECT_EQ(c.got.first, c.answer) << c.name;
+    EXPECT_EQ(c.got.second, c.text) << c.name;
   }
   rows_.Set(MsgBlock::Hint, 304, L"r304");
   EXPECT_EQ(Run(177, HINTFACTS{}), (std::pair<int, std::wstring>{1, L"r304"}));

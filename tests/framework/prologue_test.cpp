@@ -13,6 +13,8 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/host/oem_records.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/marks/forms/form_file_texts.h"
+#include "dproc/uni/marks/stamps/stamp_texts.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 #include "dproc/uni/sheet/prologue/imported_settings.h"

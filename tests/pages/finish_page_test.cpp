@@ -9,7 +9,7 @@
 #include "dproc/uni/model/features/staple_punch_positions.h"
 #include "dproc/uni/model/pagetables/page_limits.h"
 #include "dproc/uni/pages/finishing/finish_page.h"
-#include "dproc/uni/pages/finishing/finish_positions.h"
+#include "dproc/uni/pages/protocol/finish_positions.h"
 #include "dproc/uni/constraints/constraint_marks.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "page_fixture.h"

@@ -20,7 +20,7 @@
 #include "dproc/uni/presets/seeding/seed_presets.h"
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/model/stores/named_values.h"
-#include "dproc/uni/sheet/prologue/later_services.h"
+#include "dproc/uni/presets/bar/bar_page_proc.h"
 #include "presets/preset_fixtures.h"
 #include "support/test_printers.h"
 

@@ -23,7 +23,7 @@
 #include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/xqf/xqf_reader.h"
-#include "dproc/uni/sheet/prologue/later_services.h"
+#include "dproc/uni/presets/bar/bar_page_proc.h"
 #include "presets/preset_fixtures.h"
 #include "support/test_printers.h"
 

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "common/resid/dialog_ids.h"
 #include "dproc/uni/quality/quality_view.h"
 
 namespace {
@@ -36,4 +37,16 @@ constexpr STOPICONRULE kRules[] = {
 
 }  // namespace
 
-const PAGEROW kQualityPageRow = {"quality", kRules, std::size(kRules), nullptr, nullptr, {105, 2531}, &DrawQualityView};
+const PAGEROW kQualityPageRow = {
+    .area = "quality",
+    .pages = {{IDD_PAGE_QUALITY_MONO, IDD_PAGE_QUALITY_MONO, "Prc_DocQualityPrnMonoProc", 6, 6000, PreviewKind::Quality,
+               PrologueShape::DocPaperListFirst},
+              {IDD_PAGE_QUALITY_COLOR, IDD_PAGE_QUALITY_COLOR, "Prc_DocQualityProc", 6, 6000, PreviewKind::Quality,
+               PrologueShape::DocPaperListFirst}},
+    .stopIcons = &ApplySharedFactRules<kRules>,
+    .hintAreaPages = {IDD_PAGE_QUALITY_MONO},
+    .viewPages = {IDD_PAGE_QUALITY_COLOR, IDD_PAGE_QUALITY_MONO},
+    .drawView = &DrawQualityView,
+    .viewCaptionPages = {IDD_PAGE_QUALITY_COLOR, IDD_PAGE_QUALITY_MONO_T1, IDD_PAGE_QUALITY_MONO},
+    .viewCaptionKey = "ViewQuality",
+};

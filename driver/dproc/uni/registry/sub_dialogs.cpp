@@ -1,3 +1,5 @@
+#include "dproc/uni/registry/sub_dialogs.h"
+
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 
 #include "dproc/uni/pages/stamps/copyprotect/colour_dialogs.h"
@@ -99,18 +101,24 @@ const SUBDIALOGCHOICEROW kSubDialogChoices[] = {
     {2171, &RunAuthenticationChoice},
 };
 
-}  // namespace
-
-DLGPROC SubDialogProcedure(int templateId) {
+DLGPROC Procedure(int templateId) {
   for (const SUBDIALOGROW& row : kSubDialogs) {
     if (row.templateId == templateId && templateId != 0) return row.procedure;
   }
   return nullptr;
 }
 
-SUBDIALOGCHOICE SubDialogChoice(int templateId) {
+SUBDIALOGCHOICE Choice(int templateId) {
   for (const SUBDIALOGCHOICEROW& row : kSubDialogChoices) {
     if (row.templateId == templateId) return row.choose;
   }
   return nullptr;
 }
+
+}  // namespace
+
+const PAGEROW kSubDialogRow = {
+    .area = "registry: sub-dialogs",
+    .subDialogProcedure = &Procedure,
+    .subDialogChoice = &Choice,
+};

@@ -1,5 +1,6 @@
 #include "dproc/uni/marks/forms/form_file_texts.h"
 
+#include "common/resid/dialog_ids.h"
 #include "common/resid/control_ids.h"
 #include "dproc/uni/model/attach/load_helpers.h"
 
@@ -45,4 +46,8 @@ void LoadFormFileTexts(XQFHANDLE* file) {
   ReadTexts(file, "Dlg_CreateOvlForm", g_DispCreateOvlForm);
   ReadTexts(file, "Dlg_OverlayInfo", g_DispOverlayInfo);
   ReadTexts(file, "Dlg_ManageOvlForm", g_DispManageOvlForm);
+}
+
+int OverlayInfoDialogId(bool overlayDlgTypeOn) {
+  return overlayDlgTypeOn ? IDD_OVERLAY_INFO_SOFT : IDD_OVERLAY_INFO_PRINTER;
 }

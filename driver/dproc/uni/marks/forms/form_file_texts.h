@@ -12,3 +12,7 @@ extern DISPSTRTBL g_DispOverlayInfo[13];
 extern DISPSTRTBL g_DispManageOvlForm[13];
 
 void LoadFormFileTexts(XQFHANDLE* file);
+
+// The Overlay Information dialog the model shows: 119 with its dialog type
+// "SoftOverlay", else 195.
+int OverlayInfoDialogId(bool overlayDlgTypeOn);

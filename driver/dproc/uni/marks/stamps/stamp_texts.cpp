@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/resid/dialog_ids.h"
 #include "common/resid/stamp_dialog_ids.h"
 #include "dproc/uni/model/attach/load_helpers.h"
 
@@ -72,4 +73,8 @@ const WCHAR* StampTextOfKey(const DISPSTRTBL* table, const char* key) {
     if (std::strncmp(row->key, key, sizeof row->key) == 0) return row->text;
   }
   return L"";
+}
+
+int DateTimePageDialogId(int dateTimePageDlgType) {
+  return dateTimePageDlgType == 2 ? IDD_DATE_TIME_PAGE_EDIT : IDD_DATE_TIME_PAGE_EDIT_TYPE1;
 }

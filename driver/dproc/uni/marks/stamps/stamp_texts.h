@@ -15,6 +15,10 @@ extern DISPSTRTBL g_DispDateTimePageEdit[16];
 
 void LoadStampTexts(XQFHANDLE* file);
 
+// The date, time and page dialog the model shows: 191 with its dialog type
+// 2, else 2055.
+int DateTimePageDialogId(int dateTimePageDlgType);
+
 // The text of the row whose key is `key` (whole key, case-sensitive); the
 // empty text when the table has none.
 const WCHAR* StampTextOfKey(const DISPSTRTBL* table, const char* key);

@@ -5,8 +5,11 @@
 
 #include <iterator>
 
+#include "common/devdesc/devdesc.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/marks/stamps/headerfooter/header_footer_load.h"
 #include "dproc/uni/marks/stamps/stamp_device_read.h"
+#include "dproc/uni/model/attach/ui_library.h"
 
 namespace {
 
@@ -14,43 +17,45 @@ namespace {
 constexpr int kRowNoAnswer = 163;
 constexpr int kRowRefused = 164;
 
-bool Unread(const STOPICONFACTS& f, STOPICONROW& r) {
+bool Unread(const STAMPSTOPFACTS& f, STOPICONROW& r) {
   if (f.deviceStampsUnread == 0) return false;
   r.Add(f.deviceStampsUnread == 1 ? kRowNoAnswer : kRowRefused);
   return true;
 }
 
-void CopyProtect(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+void CopyProtect(const STAMPSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (!Unread(f, r) && f.deviceCopyProtect) r.Add(160);
 }
 
-void DateTime(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+void DateTime(const STAMPSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (!Unread(f, r) && f.deviceDateTime) r.Add(161);
 }
 
-void PageNumber(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+void PageNumber(const STAMPSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (!Unread(f, r) && f.devicePageNumber) r.Add(162);
 }
 
-void HeaderFooter(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+void HeaderFooter(const STAMPSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (!Unread(f, r) && f.deviceHeaderFooter) r.Add(66);
 }
 
 // The date/time/page dialog's own icons follow the device's facts only.
-void DialogDateTime(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+void DialogDateTime(const STAMPSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (f.deviceDateTime) r.Add(161);
 }
 
-void DialogPageNumber(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+void DialogPageNumber(const STAMPSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (f.devicePageNumber) r.Add(162);
 }
 
-constexpr STOPICONRULE kRules[] = {
+constexpr STOPICONRULEOF<STAMPSTOPFACTS> kRules[] = {
     {2191, &CopyProtect}, {2192, &DateTime},         {2195, &DialogDateTime},
     {2193, &PageNumber},  {2196, &DialogPageNumber}, {2194, &HeaderFooter},
 };
 
-void StampFacts(HWND, PAGECONTEXT* context, STOPICONFACTS& f) {
+void StopIconsOnPage(HWND, PAGECONTEXT* context, const STOPICONFACTS& shared, const STOPICONPAGE& icons,
+                     STOPICONEFFECTS& effects) {
+  STAMPSTOPFACTS f{shared};
   const SESSIONWORK* work = GetSessionWork(context);
   const uint32_t facts = StampDeviceFacts(work);
   f.deviceCopyProtect = (facts & kStampFactCopyProtect) != 0;
@@ -59,8 +64,26 @@ void StampFacts(HWND, PAGECONTEXT* context, STOPICONFACTS& f) {
   f.devicePageNumber = (facts & kStampFactPageNumber) != 0;
   const StampDeviceState state = StampDeviceStateOf(work);
   f.deviceStampsUnread = state == StampDeviceState::NoAnswer ? 1 : state == StampDeviceState::Refused ? 2 : 0;
+  ApplyStampStopIcons(f, icons, effects);
+}
+
+// The device's header and footer presets, read when a document page opens
+// on a model that has them.
+void LoadHeaderFooterOnOpening(HWND page, PAGECONTEXT* context) {
+  const DEVDESC* desc = UiLibrary().devDesc;
+  if (desc != nullptr && desc->sw(DevSwitch::HeaderFooterNumber_HeaderFooter) != 0) {
+    ConnectAndLoadHeaderFooter(page, context);
+  }
 }
 
 }  // namespace
 
-const PAGEROW kStampsPageRow = {"marks/stamps", kRules, std::size(kRules), &StampFacts, nullptr, {}, nullptr};
+const PAGEROW kStampsPageRow = {
+    .area = "marks/stamps",
+    .stopIcons = &StopIconsOnPage,
+    .pageOpening = &LoadHeaderFooterOnOpening,
+};
+
+void ApplyStampStopIcons(const STAMPSTOPFACTS& facts, const STOPICONPAGE& icons, STOPICONEFFECTS& effects) {
+  ApplyStopIconRules(kRules, facts, icons, effects);
+}

@@ -4,7 +4,6 @@
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/constraints/constraint_marks.h"
-#include "dproc/uni/pages/layout/list_drawing.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 

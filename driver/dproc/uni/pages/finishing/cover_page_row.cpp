@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "common/resid/dialog_ids.h"
+
 namespace {
 
 void BackCoverTray(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
@@ -40,6 +42,19 @@ constexpr STOPICONRULE kRules[] = {
     {2214, &EmfSpool},
 };
 
+// Covers with N-up: how the Cover Page places them.
+int HintText(int, HWND, PAGECONTEXT*, const HINTFACTS& f, HINTLINES& lines) {
+  return f.nupOn && (f.frontCover || f.backCover) ? lines.Add(130) : 0;
+}
+
 }  // namespace
 
-const PAGEROW kCoverPageRow = {"pages/finishing: Cover Page", kRules, std::size(kRules), nullptr, nullptr, {}, nullptr};
+const PAGEROW kCoverPageRow = {
+    .area = "pages/finishing: Cover Page",
+    .pages = {{IDD_PAGE_COVER, IDD_PAGE_COVER, "Prc_DocCoverPageProc", 3, 3000, PreviewKind::Paper,
+               PrologueShape::DocViewFirst}},
+    .stopIcons = &ApplySharedFactRules<kRules>,
+    .hintPages = {IDD_PAGE_COVER},
+    .hintText = &HintText,
+    .hintAreaPages = {IDD_PAGE_COVER},
+};

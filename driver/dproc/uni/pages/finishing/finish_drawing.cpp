@@ -3,7 +3,6 @@
 #include "common/features/option_item.h"
 #include "common/resid/control_ids.h"
 #include "dproc/uni/pages/finishing/fold_pictures.h"
-#include "dproc/uni/pages/layout/list_drawing.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/sheet/combotips/combo_tips.h"
 

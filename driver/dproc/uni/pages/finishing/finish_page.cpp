@@ -7,7 +7,7 @@
 #include "common/session/session_accessors.h"
 #include "common/settings/duplex_rules.h"
 #include "dproc/uni/model/pagetables/page_limits.h"
-#include "dproc/uni/pages/finishing/finish_positions.h"
+#include "dproc/uni/pages/protocol/finish_positions.h"
 #include "dproc/uni/pages/finishing/finish_texts.h"
 #include "dproc/uni/pages/layout/range_message.h"
 #include "dproc/uni/pages/paper/basic_texts.h"

@@ -6,7 +6,6 @@
 #include "dproc/uni/pages/finishing/finish_page.h"
 #include "dproc/uni/pages/finishing/finishing_dialogs.h"
 #include "dproc/uni/pages/layout/dialog_steps.h"
-#include "dproc/uni/pages/layout/list_drawing.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/page_items.h"

@@ -7,6 +7,7 @@
 #include "dproc/uni/pages/layout/image_shift_dialog.h"
 #include "dproc/uni/pages/layout/layout_page.h"
 #include "dproc/uni/pages/layout/list_drawing.h"
+#include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "common/resid/control_ids.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/page_items.h"

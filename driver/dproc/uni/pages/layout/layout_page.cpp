@@ -15,7 +15,7 @@
 #include "common/settings/sheet_rules.h"
 #include "dproc/uni/model/settings/sheet_settings.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
-#include "dproc/uni/pages/finishing/finish_positions.h"
+#include "dproc/uni/pages/protocol/finish_positions.h"
 #include "dproc/uni/pages/layout/chapter_list.h"
 #include "dproc/uni/pages/layout/layout_lists.h"
 #include "dproc/uni/pages/layout/layout_tables.h"

@@ -7,6 +7,7 @@
 #include "common/trace/barrier.h"
 #include "dproc/uni/pages/layout/layout_page.h"
 #include "dproc/uni/pages/layout/list_drawing.h"
+#include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/layout/style_setting_dialog.h"
 #include "common/resid/control_ids.h"
 #include "dproc/uni/pages/protocol/page_help.h"

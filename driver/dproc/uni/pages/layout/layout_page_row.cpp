@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/resid/control_ids.h"
+#include "common/resid/dialog_ids.h"
 
 namespace {
 
@@ -39,6 +40,19 @@ constexpr STOPICONRULE kRules[] = {
     {IDC_LAYOUT_BINDING_EDGE_STOP, &BindingEdge},
 };
 
+// A booklet tells how the Layout page prints it.
+int HintText(int, HWND, PAGECONTEXT*, const HINTFACTS& f, HINTLINES& lines) {
+  return f.doubleSides == 3 ? lines.Add(75) : 0;
+}
+
 }  // namespace
 
-const PAGEROW kLayoutPageRow = {"pages/layout", kRules, std::size(kRules), nullptr, nullptr, {}, nullptr};
+const PAGEROW kLayoutPageRow = {
+    .area = "pages/layout",
+    .pages = {{IDD_PAGE_LAYOUT, IDD_PAGE_LAYOUT, "Prc_DocPaper2Proc", 2, 2000, PreviewKind::Paper,
+               PrologueShape::DocPaperListFirst}},
+    .stopIcons = &ApplySharedFactRules<kRules>,
+    .hintPages = {IDD_PAGE_LAYOUT},
+    .hintText = &HintText,
+    .hintAreaPages = {IDD_PAGE_LAYOUT, IDD_PRINT_POSITION_SETTING},
+};

@@ -235,19 +235,3 @@ bool AnswerListDrawing(HWND window, UINT message, LPARAM lParam, ListDrawFn draw
   if (answered) SetWindowLongPtrW(window, DWLP_MSGRESULT, TRUE);
   return answered;
 }
-
-void FitPictureLists(HWND window, ListMeasureFn measure) {
-  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    if ((GetWindowLongW(child, GWL_STYLE) & CBS_OWNERDRAWFIXED) == 0) continue;
-    WCHAR cls[16] = {};
-    GetClassNameW(child, cls, ARRAYSIZE(cls));
-    if (CompareStringOrdinal(cls, -1, L"ComboBox", -1, TRUE) != CSTR_EQUAL) continue;
-    MEASUREITEMSTRUCT item{};
-    item.CtlType = ODT_COMBOBOX;
-    item.CtlID = static_cast<UINT>(GetDlgCtrlID(child));
-    item.itemID = static_cast<UINT>(-1);
-    if (!measure(&item)) continue;
-    SendMessageW(child, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), item.itemHeight);
-    SendMessageW(child, CB_SETITEMHEIGHT, 0, item.itemHeight);
-  }
-}

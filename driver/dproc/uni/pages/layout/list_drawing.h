@@ -21,9 +21,3 @@ using ListDrawFn = bool (*)(HWND window, const DRAWITEMSTRUCT* item);
 // of a page's or dialog's owner-drawn controls with `draw`; true when the
 // message is answered, with DWLP_MSGRESULT set.
 bool AnswerListDrawing(HWND window, UINT message, LPARAM lParam, ListDrawFn draw);
-
-using ListMeasureFn = bool (*)(MEASUREITEMSTRUCT* item);
-// Gives the owner-drawn combo boxes of `window` that `measure` knows their
-// heights again, selection field and items, after the window is made (a
-// combo asks before the window's procedure may answer).
-void FitPictureLists(HWND window, ListMeasureFn measure);

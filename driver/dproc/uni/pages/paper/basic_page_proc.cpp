@@ -6,7 +6,6 @@
 #include "common/trace/barrier.h"
 #include "dproc/uni/pages/paper/basic_page.h"
 #include "dproc/uni/pages/paper/basic_pictures.h"
-#include "dproc/uni/pages/layout/list_drawing.h"
 #include "dproc/uni/pages/paper/paper_disp_tables.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"

@@ -18,7 +18,6 @@
 #include "dproc/uni/pages/protocol/doc_page.h"
 #include "dproc/uni/pages/layout/nup_table.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
-#include "dproc/uni/sheet/prologue/later_services.h"
 
 namespace {
 

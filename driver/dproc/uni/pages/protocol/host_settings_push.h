@@ -22,3 +22,6 @@ void PushCollate(PAGEENV& env);
 
 // Every host item from the record; nothing for the empty session.
 void PushSettingsToHost(PAGEENV& env);
+// The same on page `page`'s window: after a preset is applied, and when
+// imported settings are committed (the row hands it to the sheet).
+void PushSettingsToHostItems(HWND page, PAGECONTEXT* context);

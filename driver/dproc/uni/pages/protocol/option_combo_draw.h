@@ -34,3 +34,9 @@ using ItemDrawFn = bool (*)(HWND window, const DRAWITEMSTRUCT* item);
 // false for a control it does not draw); true when answered, with
 // DWLP_MSGRESULT set.
 bool AnswerOwnerItems(HWND window, UINT message, LPARAM lParam, ItemMeasureFn measure, ItemDrawFn draw);
+
+using ListMeasureFn = bool (*)(MEASUREITEMSTRUCT* item);
+// Gives the owner-drawn combo boxes of `window` that `measure` knows their
+// heights again, selection field and items, after the window is made (a
+// combo asks before the window's procedure may answer).
+void FitPictureLists(HWND window, ListMeasureFn measure);

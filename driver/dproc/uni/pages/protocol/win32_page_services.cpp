@@ -7,7 +7,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 #include "dproc/uni/sheet/hostitems/host_opt_items.h"
-#include "dproc/uni/sheet/prologue/later_services.h"
+#include "dproc/uni/sheet/pagerows/page_rows.h"
 
 int Win32PageServices::RunConstraints(int controlId) {
   return DoConstraints(0, window_, nullptr, static_cast<WORD>(controlId), -1);
@@ -18,7 +18,7 @@ bool Win32PageServices::LastPassHolds() { return PagePassStillHolds(window_); }
 void Win32PageServices::ShowHints() { DispHintControl(window_, context_, pageId_); }
 
 void Win32PageServices::ResetPresetSelection(PresetReset when) {
-  ResetPresetBar(window_, context_, when == PresetReset::WhenPresetRestoresPaper);
+  RunSettingChangedByHandServices(window_, context_, when == PresetReset::WhenPresetRestoresPaper);
 }
 
 INT_PTR Win32PageServices::RunSubDialog(int templateId) {

@@ -6,12 +6,12 @@
 #include "common/features/option_tables.h"
 #include "common/resid/stamp_dialog_ids.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/marks/stamps/headerfooter/header_footer_load.h"
 #include "dproc/uni/marks/stamps/stamp_option_tables.h"
 #include "dproc/uni/marks/stamps/stamp_texts.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/pages/stamps/stamp_controls.h"
-#include "dproc/uni/sheet/prologue/later_services.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "common/trace/barrier.h"
 #include "dproc/uni/marks/stamps/headerfooter/device_setting_draw.h"
 #include "dproc/uni/marks/stamps/stamp_texts.h"
-#include "dproc/uni/pages/layout/list_drawing.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/page_items.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"

@@ -4,6 +4,8 @@
 // a chosen preset is applied and checked by the constraint pass; the first
 // page that applies the sheet saves the user's order, the session's lists
 // and the user's authentication values.
+#include "dproc/uni/presets/bar/bar_page_proc.h"
+
 #include <windows.h>
 #include <commctrl.h>
 #include <prsht.h>
@@ -13,6 +15,7 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/marks/watermark/watermark_session.h"
+#include "dproc/uni/pages/protocol/host_settings_push.h"
 #include "dproc/uni/pages/perpage/per_page_session.h"
 #include "dproc/uni/presets/bar/bar_logic.h"
 #include "dproc/uni/presets/bar/bar_tips.h"
@@ -28,7 +31,6 @@
 #include "dproc/uni/constraints/rule_eval.h"
 #include "dproc/uni/constraints/win32/win32_platform.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
-#include "dproc/uni/sheet/prologue/later_services.h"
 
 namespace {
 

@@ -4,11 +4,14 @@
 
 #include <iterator>
 
+#include "common/resid/dialog_ids.h"
+
 #include "dproc/uni/presets/dialogs/preset_dialog_facts.h"
+#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 
 namespace {
 
-void SelectedPreset(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+void SelectedPreset(const PRESETSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (!f.presetSelected) return;
   if (f.adminAccess) {
     if (f.selectedPresetPersonal && f.sharedPresets >= kSharedLimit) {
@@ -21,11 +24,11 @@ void SelectedPreset(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   }
 }
 
-void PersonalPresetsFull(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+void PersonalPresetsFull(const PRESETSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (f.presetSelected && f.presetListHasEntries && f.personalPresets > 19) r.Add(4);
 }
 
-void SavePreset(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+void SavePreset(const PRESETSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (!f.adminAccess) {
     r.Add(20);
   } else if (f.sharedPresets >= kSharedLimit) {
@@ -35,13 +38,15 @@ void SavePreset(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   }
 }
 
-constexpr STOPICONRULE kRules[] = {
+constexpr STOPICONRULEOF<PRESETSTOPFACTS> kRules[] = {
     {1927, &SelectedPreset},
     {1929, &PersonalPresetsFull},
     {1995, &SavePreset},
 };
 
-void AddStopIconFacts(HWND page, PAGECONTEXT* context, STOPICONFACTS& f) {
+void StopIconsOnPage(HWND page, PAGECONTEXT* context, const STOPICONFACTS& shared, const STOPICONPAGE& icons,
+                     STOPICONEFFECTS& effects) {
+  PRESETSTOPFACTS f{shared};
   const PRESETDIALOGFACTS presets = CollectPresetDialogFacts(page, context);
   if (presets.presetDialog) {
     f.adminAccess = presets.adminAccess;
@@ -52,17 +57,40 @@ void AddStopIconFacts(HWND page, PAGECONTEXT* context, STOPICONFACTS& f) {
     f.sharedPresets = presets.shared;
     f.personalPresets = presets.personal;
   }
+  ApplyPresetStopIcons(f, icons, effects);
 }
 
-void AddHintFacts(HWND page, PAGECONTEXT* context, HINTFACTS& f) {
+int HintOnPage(int pageId, HWND page, PAGECONTEXT* context, const HINTFACTS& shared, HINTLINES& lines) {
   const PRESETDIALOGFACTS presets = CollectPresetDialogFacts(page, context);
+  PRESETHINTFACTS f{shared};
   f.presetSelected = presets.presetSelected;
   f.presetIsDefault = presets.selectedDefault;
   f.presetIsShared = presets.selectedShared;
   f.adminAccess = presets.adminAccess;
+  f.presetNameEmpty = Win32DlgView(page).GetText(1901).empty();
+  return PresetHintText(pageId, f, lines);
 }
 
 }  // namespace
 
 const PAGEROW kPresetPageRow = {
-    "presets/dialogs", kRules, std::size(kRules), &AddStopIconFacts, &AddHintFacts, {}, nullptr};
+    .area = "presets/dialogs",
+    .stopIcons = &StopIconsOnPage,
+    .hintPages = {IDD_EDIT_EASY_SET},
+    .hintText = &HintOnPage,
+    .hintAreaPages = {IDD_EDIT_EASY_SET},
+};
+
+void ApplyPresetStopIcons(const PRESETSTOPFACTS& facts, const STOPICONPAGE& icons, STOPICONEFFECTS& effects) {
+  ApplyStopIconRules(kRules, facts, icons, effects);
+}
+
+int PresetHintText(int pageId, const PRESETHINTFACTS& f, HINTLINES& lines) {
+  if (pageId != IDD_EDIT_EASY_SET || !f.presetSelected) return 0;
+  int answer = 0;
+  if (f.adminAccess ? f.presetIsDefault : (f.presetIsDefault || f.presetIsShared)) {
+    answer = lines.Add(f.adminAccess ? 33 : 34);
+  }
+  if (f.presetNameEmpty) answer = lines.Add(35);
+  return answer;
+}

@@ -10,7 +10,6 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
-#include "dproc/uni/sheet/prologue/later_services.h"
 
 namespace {
 

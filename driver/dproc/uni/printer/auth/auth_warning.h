@@ -2,6 +2,8 @@
 // printer requires its users to sign in and the document names no user.
 #pragma once
 
+#include <windows.h>
+
 #include "common/session/ui_session.h"
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
 
@@ -18,3 +20,6 @@ bool AuthenticationUserMissing(const DEVOPTION* opt, const DEVOPTITEM* list, con
 // Shows the warning in `view` the first time a page of the session asks;
 // later pages of the same session stay quiet, whatever the answer.
 void WarnAuthenticationUserOnce(DlgView& view, PAGECONTEXT* context);
+// The same on page `page`'s window when a document page has opened, where
+// lParam is the page's context (the row hands it to the sheet).
+void CheckAuthenticationSetting(HWND page, WPARAM wParam, LPARAM lParam);

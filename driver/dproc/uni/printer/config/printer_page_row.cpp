@@ -1,34 +1,91 @@
-// The built-in stop icons of the printer pages (Configure, Settings).
+// The built-in stop icons of the printer pages (Configure, Settings), and the
+// built-in hints of the printer pages and dialogs.
 #include "dproc/uni/printer/config/printer_page_row.h"
 
 #include <iterator>
 
+#include "common/resid/dialog_ids.h"
+#include "common/devoption/devoption.h"
+#include "common/devoption/devoption_list.h"
+#include "common/session/session_accessors.h"
+#include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/sheet/controls/list_selections.h"
+
 namespace {
 
-void Orbisline(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+void Orbisline(const PRINTERSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (f.orbisline == 0 && f.deviceHostEmpty) r.Add(282);
 }
 
-void Row303(const STOPICONFACTS&, STOPICONROW& r, STOPICONEFFECTS&) { r.Add(303); }
+void Row303(const PRINTERSTOPFACTS&, STOPICONROW& r, STOPICONEFFECTS&) { r.Add(303); }
 
-void Row302(const STOPICONFACTS&, STOPICONROW& r, STOPICONEFFECTS&) { r.Add(302); }
+void Row302(const PRINTERSTOPFACTS&, STOPICONROW& r, STOPICONEFFECTS&) { r.Add(302); }
 
-void AuthenticationOption(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+void AuthenticationOption(const PRINTERSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (f.standAlone && f.emfSpoolFeature &&
       !(f.factsCollected && (f.nt6OrLater || !f.printerConnection || f.devEmfSpool == 0)) && f.authDevOptionSelected) {
     r.Add(304, true);
   }
 }
 
-void Attestation(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+void Attestation(const PRINTERSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (EmfSpoolOnOldConnection(f)) r.Add(304, true);
 }
 
-constexpr STOPICONRULE kRules[] = {
+constexpr STOPICONRULEOF<PRINTERSTOPFACTS> kRules[] = {
     {2222, &Orbisline},   {2262, &Row303},      {2264, &Row302}, {2502, &AuthenticationOption},
     {2534, &Attestation}, {2535, &Attestation},
 };
 
+void StopIconsOnPage(HWND page, PAGECONTEXT* context, const STOPICONFACTS& shared, const STOPICONPAGE& icons,
+                     STOPICONEFFECTS& effects) {
+  PRINTERSTOPFACTS f{shared};
+  if (const SESSIONWORK* work = GetSessionWork(context)) f.deviceHostEmpty = work->deviceHost[0] == '\0';
+  if (const DEVOPTION* option = GetCurDevOption(context)) f.orbisline = option->Orbisline;
+  f.authDevOptionSelected =
+      UiLibrary().devDesc != nullptr && IsAuthDevOptionSel(page, GetLibraryDevOptionList()) != FALSE;
+  ApplyPrinterStopIcons(f, icons, effects);
+}
+
+int HintOnPage(int pageId, HWND, PAGECONTEXT* context, const HINTFACTS& shared, HINTLINES& lines) {
+  PRINTERHINTFACTS f{shared};
+  if (const SESSIONWORK* work = GetSessionWork(context)) f.userSettingOpen = (work->flags & kWorkUserSettingOpen) != 0;
+  return PrinterHintText(pageId, f, lines);
+}
+
 }  // namespace
 
-const PAGEROW kPrinterPageRow = {"printer/config", kRules, std::size(kRules), nullptr, nullptr, {}, nullptr};
+const PAGEROW kPrinterPageRow = {
+    .area = "printer/config",
+    .pages = {{IDD_PAGE_INITIALIZE, IDD_PAGE_INITIALIZE, "Prc_DocInitializeProc", 6, 13000, PreviewKind::Paper,
+               PrologueShape::DocInitialize},
+              {IDD_PAGE_CONFIGURE, IDD_PAGE_CONFIGURE, "Prc_PrnDeviceOptionProc", 0, 7000, PreviewKind::Printer,
+               PrologueShape::PrinterConfigure},
+              {IDD_PAGE_SETTINGS, IDD_PAGE_SETTINGS, "Prc_PrnSettingsProc", 0, 8000, PreviewKind::Printer,
+               PrologueShape::PrinterSettings}},
+    .stopIcons = &StopIconsOnPage,
+    .hintPages = {IDD_PAGE_CONFIGURE, IDD_PAGE_CONFIGURE_TRAYS, IDD_PAGE_CONFIGURE_ENCRYPTION, IDD_USER_SETTING,
+                  IDD_USER_DEFINED_PAPER},
+    .hintText = &HintOnPage,
+    .hintAreaPages = {IDD_PAGE_INITIALIZE, IDD_PAGE_CONFIGURE, IDD_PAGE_SETTINGS, IDD_USER_SETTING,
+                      IDD_USER_AUTHENTICATION, IDD_ATTESTATION_SETTING, IDD_DEPARTMENT_SETTING, IDD_EMAIL_SETTING},
+};
+
+void ApplyPrinterStopIcons(const PRINTERSTOPFACTS& facts, const STOPICONPAGE& icons, STOPICONEFFECTS& effects) {
+  ApplyStopIconRules(kRules, facts, icons, effects);
+}
+
+int PrinterHintText(int pageId, const PRINTERHINTFACTS& f, HINTLINES& lines) {
+  switch (pageId) {
+    case IDD_PAGE_CONFIGURE:
+    case IDD_PAGE_CONFIGURE_TRAYS:
+    case IDD_PAGE_CONFIGURE_ENCRYPTION:
+      return HINTLINES::RowHasText(304) ? lines.Add(304) : 0;
+    case IDD_USER_SETTING:
+      return lines.Add(f.userSettingOpen ? 51 : 50);
+    case IDD_USER_DEFINED_PAPER:
+      return !f.standAlone && HINTLINES::RowHasText(13) ? lines.Add(13) : 0;
+    default:
+      return 0;
+  }
+}

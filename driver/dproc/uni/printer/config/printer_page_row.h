@@ -4,3 +4,22 @@
 #include "dproc/uni/sheet/pagerows/page_rows.h"
 
 extern const PAGEROW kPrinterPageRow;
+
+// What the printer pages' stop icons read besides what every page gives.
+struct PRINTERSTOPFACTS : STOPICONFACTS {
+  bool deviceHostEmpty = true;         // the session knows no device address
+  int32_t orbisline = 0;               // the device option record's value
+  bool authDevOptionSelected = false;  // the device option list's selection is the authentication option
+};
+
+void ApplyPrinterStopIcons(const PRINTERSTOPFACTS& facts, const STOPICONPAGE& icons, STOPICONEFFECTS& effects);
+
+// What the built-in hints of the printer pages and dialogs read besides what
+// every page shows.
+struct PRINTERHINTFACTS : HINTFACTS {
+  bool userSettingOpen = false;  // the User Setting dialog opened for a secured job
+};
+
+// The built-in hint of printer page or dialog `pageId` (Configure and its
+// variants, User Setting, User Defined Paper).
+int PrinterHintText(int pageId, const PRINTERHINTFACTS& facts, HINTLINES& lines);

@@ -1,6 +1,9 @@
 // A sheet's questions to the device: the session opened with the sheet's
 // own settings, and the permanent settings and file information asked
-// inside the interface's lock (sheet/devicereads/device_reads.h).
+// inside the interface's lock, handed to the sheet by the open interface's
+// row (sheet/devicereads/device_reads.h).
+#include "dproc/uni/printer/openiface/sheet_device_reads.h"
+
 #include <cstring>
 
 #include "common/contracts/dproc_funcs.h"
@@ -9,7 +12,6 @@
 #include "dproc/uni/printer/config/device_auth_options.h"
 #include "dproc/uni/printer/openiface/dxlk_call.h"
 #include "dproc/uni/printer/openiface/dxlk_session.h"
-#include "dproc/uni/sheet/devicereads/device_reads.h"
 
 namespace {
 
@@ -24,14 +26,12 @@ bool SheetHost(HWND owner, PAGECONTEXT* context, char (&host)[kDeviceHostChars +
   return host[0] != '\0';
 }
 
-}  // namespace
-
-bool HasSheetDeviceHost(HWND owner, PAGECONTEXT* context) {
+bool HasHost(HWND owner, PAGECONTEXT* context) {
   char host[kDeviceHostChars + 1] = {};
   return SheetHost(owner, context, host);
 }
 
-DXLKSESSION* ConnectSheetDevice(HWND owner, PAGECONTEXT* context) {
+DXLKSESSION* Connect(HWND owner, PAGECONTEXT* context) {
   char host[kDeviceHostChars + 1] = {};
   if (!SheetHost(owner, context, host)) return nullptr;
   OEMDEV* oem = GetCurOEMDev(context);
@@ -41,22 +41,18 @@ DXLKSESSION* ConnectSheetDevice(HWND owner, PAGECONTEXT* context) {
                           : DXLK_Hidden_StartupAndConnect(GetCurPrinter(context), oem, host, intervening);
 }
 
-bool WithDeviceSession(HWND owner, PAGECONTEXT* context, const std::function<void(DXLKSESSION*)>& read) {
-  DXLKSESSION* session = ConnectSheetDevice(owner, context);
-  if (session == nullptr) return false;
-  read(session);
-  DXLK_Cleanup(session);
-  return true;
-}
-
-bool ReadPermanentSetting(DXLKSESSION* session, int32_t kind, void* answer, size_t size) {
+bool PermanentSetting(DXLKSESSION* session, int32_t kind, void* answer, size_t size) {
   if (session == nullptr || session->access == nullptr || answer == nullptr || size == 0) return false;
   JudgeDxlkResult(session, CallDxlk<&DXLKFUNCS::DXLKGetDevicePermanentSetting>(session->access, kind, answer));
   return session->lastResult == 0;
 }
 
-bool ReadFileInfo(DXLKSESSION* session, int32_t kind, const int32_t (&request)[4], void* answer, size_t size) {
+bool FileInfo(DXLKSESSION* session, int32_t kind, const int32_t (&request)[4], void* answer, size_t size) {
   if (session == nullptr || session->access == nullptr || answer == nullptr || size == 0) return false;
   JudgeDxlkResult(session, CallDxlk<&DXLKFUNCS::DXLKGetFileInfo>(session->access, kind, request, answer));
   return session->lastResult == 0;
 }
+
+}  // namespace
+
+const DEVICEREADS kSheetDeviceReads = {&HasHost, &Connect, &PermanentSetting, &FileInfo};

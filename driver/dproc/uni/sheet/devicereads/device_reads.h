@@ -3,7 +3,8 @@
 // and the answers of the permanent settings and the file information, each
 // asked inside the interface's lock with its result kept in the session.
 // The device session lives with the printer pages (printer/openiface/),
-// which define these.
+// whose row hands the sheet its answers (DEVICEREADS); without such a row
+// there is no device to ask.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +15,14 @@
 
 #include "common/devaccess/dxlk_exports.h"
 #include "common/session/ui_session.h"
+
+// The questions as the area that owns the device session answers them.
+struct DEVICEREADS {
+  bool (*hasHost)(HWND owner, PAGECONTEXT* context);
+  DXLKSESSION* (*connect)(HWND owner, PAGECONTEXT* context);
+  bool (*readPermanentSetting)(DXLKSESSION* session, int32_t kind, void* answer, size_t size);
+  bool (*readFileInfo)(DXLKSESSION* session, int32_t kind, const int32_t (&request)[4], void* answer, size_t size);
+};
 
 // Refreshes the session's device host; true when the printer has one (a
 // printer on a local port has none, and no device to ask).

@@ -1,35 +1,45 @@
-// The hint lines a page shows by itself, without any rule: the decisions
-// over what the page and its session show, gathered as facts first so the
-// decisions stand apart from the windows.
+// The hint lines a page shows by itself, without any rule. The decisions
+// belong to the pages: each page's row names its pages with such a hint and
+// gives their lines (sheet/pagerows/page_rows.h); the sheet gathers what
+// every page shows first, so the decisions stand apart from the windows.
 #pragma once
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 
+#include "common/session/ui_session.h"
 
+// What every page's hint may read: the settings and the session.
 struct HINTFACTS {
   int32_t doubleSides = 0;  // OEMDEV DoubleSides: 3 booklet
   bool nupOn = false;
   bool frontCover = false;
   bool backCover = false;
-  bool standAlone = false;          // a dialog opened without a property sheet
-  bool userSettingOpen = false;     // SESSIONWORK flag 0x08
-  int32_t customPaperCount = 0;     // entries of the session's custom papers
-  bool paperNameEmpty = false;      // control 1553
-  bool presetSelected = false;      // list 1907 has a selection holding a preset
-  bool presetIsDefault = false;
-  bool presetIsShared = false;
-  bool adminAccess = false;
-  bool presetNameEmpty = false;     // control 1901
-  bool profileNameEmpty = false;    // control 1543
-  bool profileNameIsNew = false;    // no other profile has the name
-  bool anyDeviceProfiles = false;   // the three device profile lists hold entries
-  bool formListHasItems = false;    // list view 1563
-  bool formNameEmpty = false;       // control 1572
-  bool formNameIsNew = false;       // no other form has the name
+  bool standAlone = false;  // a dialog opened without a property sheet
 };
 
-// Appends the page's built-in "HintStr" rows to `buffer` (capacity in
-// characters) and answers 1 when the page has a built-in text, else 0.
-int GetBuiltinHintText(int pageId, const HINTFACTS& facts, WCHAR* buffer, size_t capacity);
+// The text a page's built-in hint appends "HintStr" rows to (capacity in
+// characters).
+class HINTLINES {
+ public:
+  HINTLINES(WCHAR* buffer, size_t capacity) : buffer_(buffer), capacity_(capacity) {}
+  // Appends row `row` and answers 1: the page has a built-in text.
+  int Add(int row);
+  // Whether row `row` has a text.
+  static bool RowHasText(int row);
+  // A name field's hint: the name is empty (row 202) or taken (row 204);
+  // 0, nothing added, for a new name.
+  int NameHint(bool nameEmpty, bool nameIsNew);
+
+ private:
+  WCHAR* buffer_;
+  size_t capacity_;
+};
+
+// Appends the built-in hint rows of page `pageId`, from the row that names
+// the page, to `buffer` and answers 1 when the page has a built-in text,
+// else 0.
+int GetBuiltinHintText(int pageId, HWND page, PAGECONTEXT* context, const HINTFACTS& facts, WCHAR* buffer,
+                       size_t capacity);

@@ -7,13 +7,9 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/devdesc/devdesc.h"
 #include "common/session/session_accessors.h"
-#include "dproc/uni/model/settings/custom_paper.h"
-#include "dproc/uni/sheet/pagerows/page_rows.h"
-#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 #include "dproc/uni/sheet/stopicons/masked_bitmap.h"
-#include "dproc/uni/sheet/controls/name_checks.h"
 #include "dproc/uni/sheet/controls/value_text.h"
 
 namespace {
@@ -65,9 +61,8 @@ void MoveControl(HWND page, int id, const RECT& r) {
 
 }  // namespace
 
-HINTFACTS CollectHintFacts(HWND page, PAGECONTEXT* context) {
+HINTFACTS CollectHintFacts(PAGECONTEXT* context) {
   HINTFACTS f;
-  Win32DlgView view(page);
   if (const OEMDEV* dev = GetCurOEMDev(context)) {
     f.doubleSides = dev->nDuplex;
     f.nupOn = dev->bNup != 0;
@@ -75,24 +70,6 @@ HINTFACTS CollectHintFacts(HWND page, PAGECONTEXT* context) {
     f.backCover = dev->bBackCover != 0;
   }
   f.standAlone = context != nullptr && IsEmptySession(context);
-  if (const SESSIONWORK* work = GetSessionWork(context)) {
-    f.userSettingOpen = (work->flags & kWorkUserSettingOpen) != 0;
-    const auto* custom = reinterpret_cast<const CUSTOMPAPERDATA*>(work->customPaperData);
-    f.customPaperCount = custom->nCount;
-  }
-  f.paperNameEmpty = view.GetText(1553).empty();
-  f.presetNameEmpty = view.GetText(1901).empty();
-  f.profileNameEmpty = view.GetText(1543).empty();
-  f.formNameEmpty = view.GetText(1572).empty();
-  f.profileNameIsNew = !f.profileNameEmpty && IsNewProfileName(page) != FALSE;
-  f.formNameIsNew = !f.formNameEmpty && IsNewOverlayFormName(page) != FALSE;
-  HWND forms = GetDlgItem(page, 1563);
-  f.formListHasItems = forms != nullptr && SendMessageW(forms, 0x1004 /* LVM_GETITEMCOUNT */, 0, 0) > 0;
-  // The pages add what only they read from their own lists (the preset
-  // dialogs their presets).
-  for (size_t i = 0; i < kPageRowCount; ++i) {
-    if (kPageRows[i]->hintFacts != nullptr) kPageRows[i]->hintFacts(page, context, f);
-  }
   return f;
 }
 
@@ -110,8 +87,8 @@ void DispHintControlWork(HWND page, PAGECONTEXT* context, int pageId) {
     return;
   }
   std::vector<WCHAR> buffer(kHintTextChars, L'\0');
-  const HINTFACTS facts = CollectHintFacts(page, context);
-  const bool builtin = GetBuiltinHintText(pageId, facts, buffer.data(), buffer.size()) != 0;
+  const HINTFACTS facts = CollectHintFacts(context);
+  const bool builtin = GetBuiltinHintText(pageId, page, context, facts, buffer.data(), buffer.size()) != 0;
 
   const DEVDESC* desc = UiLibrary().devDesc;
   const int mgrType = desc != nullptr ? desc->sw(DevSwitch::PrinterOverlay_MgrType) : 0;

@@ -8,8 +8,8 @@
 #include "common/session/ui_session.h"
 #include "dproc/uni/sheet/hints/builtin_hints.h"
 
-// What the built-in hints read of a page and its session.
-HINTFACTS CollectHintFacts(HWND page, PAGECONTEXT* context);
+// What every page's built-in hint reads of its settings and session.
+HINTFACTS CollectHintFacts(PAGECONTEXT* context);
 
 // Draws the hint icon (bitmap 410 over mask 411) into control 1015.
 void DrawHintIcon(const DRAWITEMSTRUCT* item);

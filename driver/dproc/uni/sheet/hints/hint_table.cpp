@@ -3,19 +3,25 @@
 #include <cstring>
 
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/sheet/pagerows/page_rows.h"
 
 namespace {
 
-HINTPAGEINFO g_hints[kHintPages + 1] = {
-    {100, 0, nullptr, 0, nullptr},  {101, 0, nullptr, 0, nullptr},  {110, 0, nullptr, 0, nullptr},
-    {112, 0, nullptr, 0, nullptr},  {104, 0, nullptr, 0, nullptr},  {2531, 0, nullptr, 0, nullptr},
-    {161, 0, nullptr, 0, nullptr},  {102, 0, nullptr, 0, nullptr},  {107, 0, nullptr, 0, nullptr},
-    {131, 0, nullptr, 0, nullptr},  {2171, 0, nullptr, 0, nullptr}, {163, 0, nullptr, 0, nullptr},
-    {127, 0, nullptr, 0, nullptr},  {126, 0, nullptr, 0, nullptr},  {2524, 0, nullptr, 0, nullptr},
-    {158, 0, nullptr, 0, nullptr},  {160, 0, nullptr, 0, nullptr},  {159, 0, nullptr, 0, nullptr},
-    {115, 0, nullptr, 0, nullptr},  {168, 0, nullptr, 0, nullptr},  {187, 0, nullptr, 0, nullptr},
-    {0, 0, nullptr, 0, nullptr},
-};
+// The rows' page ids are the pages' rows' own; a zero page id ends them.
+HINTPAGEINFO g_hints[kHintPages + 1] = {};
+
+// Gives the rows the pages the pages' rows name, in the rows' order (the
+// first time; the names are fixed).
+void NameHintPages() {
+  if (g_hints[0].pageId != 0) return;
+  int at = 0;
+  for (size_t i = 0; i < kPageRowCount; ++i) {
+    for (int pageId : kPageRows[i]->hintAreaPages) {
+      if (pageId == 0) break;
+      if (at < kHintPages) g_hints[at++].pageId = pageId;
+    }
+  }
+}
 
 // The blocks of every row are allocated: by the first use in an attach, or
 // by AllocateHintTable() itself; FreeHintTable() clears it.
@@ -24,6 +30,7 @@ bool g_blocksMade = false;
 // The rows with their blocks: the first use in an attach allocates them
 // (a library that shows no page never does).
 HINTPAGEINFO* MadeRows() {
+  NameHintPages();
   MakeOnFirstUse(&g_blocksMade, &AllocateHintTable);
   return g_hints;
 }
@@ -33,18 +40,11 @@ HINTPAGEINFO* MadeRows() {
 HINTPAGEINFO* HintTable() { return MadeRows(); }
 
 int HintTablePageId(int pageId, int printerOverlayMgrType) {
-  switch (pageId) {
-    case 2286:
-    case 2287:
-      return 126;
-    case 2516:
-    case 2517:
-      return printerOverlayMgrType == 2 ? 194 : 127;
-    case 2225:
-      return 115;
-    default:
-      return pageId;
+  for (size_t i = 0; i < kPageRowCount; ++i) {
+    if (kPageRows[i]->hintHostPage == nullptr) continue;
+    if (const int host = kPageRows[i]->hintHostPage(pageId, printerOverlayMgrType)) return host;
   }
+  return pageId;
 }
 
 HINTPAGEINFO* FindHintPage(int tablePageId) {
@@ -57,6 +57,7 @@ HINTPAGEINFO* FindHintPage(int tablePageId) {
 }
 
 void AllocateHintTable() {
+  NameHintPages();
   g_blocksMade = true;
   for (HINTPAGEINFO* row = g_hints; row->pageId != 0; ++row) {
     if (row->rows == nullptr) {

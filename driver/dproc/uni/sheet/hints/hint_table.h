@@ -9,7 +9,7 @@
 inline constexpr int kHintIconControl = 1015;
 inline constexpr int kHintTextControl = 1016;
 inline constexpr int kHintRowsPerPage = 100;
-inline constexpr int kHintPages = 21;
+inline constexpr int kHintPages = 21;  // the pages with a hint area, at most
 inline constexpr size_t kHintTextChars = 2048;
 
 struct HINTAREALAYOUT {
@@ -27,11 +27,12 @@ struct HINTPAGEINFO {
   HGLOBAL layout;  // HINTAREALAYOUT
 };
 
-// The 21 rows and the terminating row. In an attach the first call of this
-// or FindHintPage() allocates every row's blocks.
+// A row for each page the pages' rows name (sheet/pagerows/page_rows.h),
+// then the terminating row. In an attach the first call of this or
+// FindHintPage() allocates every row's blocks.
 HINTPAGEINFO* HintTable();
-// The page id whose rows and layout a page id uses: 2286 and 2287 use 126,
-// 2516 and 2517 use 194 (printer overlay manager of type 2) or 127, 2225 uses 115.
+// The page id whose rows and layout a page id uses: its own, or the page
+// whose hint area a dialog shares, as the dialog's row says.
 int HintTablePageId(int pageId, int printerOverlayMgrType);
 HINTPAGEINFO* FindHintPage(int tablePageId);
 

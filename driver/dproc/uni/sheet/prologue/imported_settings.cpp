@@ -4,7 +4,7 @@
 
 #include "common/session/session_accessors.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
-#include "dproc/uni/sheet/prologue/later_services.h"
+#include "dproc/uni/sheet/pagerows/page_rows.h"
 
 bool IsDocumentSheetContext(PAGECONTEXT* context) {
   if (context == nullptr || context->lParam == 0) return false;
@@ -17,7 +17,7 @@ void CommitImportedSettings(DlgView& view, PAGECONTEXT* context) {
   OEMDEV* dev = GetCurOEMDev(context);
   if (dev == nullptr || dev->bSettingsImported == 0) return;
   dev->bSettingsImported = 0;
-  PushSettingsToHostItems(view.Window(), context);
+  RunSettingsReplacedServices(view.Window(), context);
   view.SheetChanged();
   view.MoveSheet(0, 0, 1, 1);
   view.PressSheetButton(PSBTN_OK);

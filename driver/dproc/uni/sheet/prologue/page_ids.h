@@ -1,6 +1,8 @@
 // The pages and dialogs by PAGEID: the id of their template in ZEPLOR_S
-// (the Watermarks/Forms page, from template 190, carries 104), which keys
-// the device library's hook, the hints, the constraint rows and the preview.
+// (the Watermarks/Forms page, from its own template, carries the overlay
+// page's id), which keys the device library's hook, the hints, the
+// constraint rows and the preview. Each page's row names its pages
+// (sheet/pagerows/page_rows.h).
 #pragma once
 
 #include <windows.h>
@@ -28,10 +30,5 @@ struct PAGEIDROW {
   PrologueShape shape;
 };
 
-inline constexpr int kPageRows = 12;
-const PAGEIDROW (&PageIdTable())[kPageRows];
+// The page `pageId` as its row names it, or null.
 const PAGEIDROW* FindPageRow(int pageId);
-
-// The two dialogs whose id the model decides.
-int OverlayInfoDialogId(bool overlayDlgTypeOn);   // 119, else 195
-int DateTimePageDialogId(int dateTimePageDlgType);  // 191 for 2, else 2055

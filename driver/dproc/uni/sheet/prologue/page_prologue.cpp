@@ -11,9 +11,9 @@
 #include "dproc/uni/sheet/combotips/combo_tips.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 #include "dproc/uni/sheet/controls/page_paper_lists.h"
+#include "dproc/uni/sheet/pagerows/page_rows.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 #include "dproc/uni/sheet/prologue/imported_settings.h"
-#include "dproc/uni/sheet/prologue/later_services.h"
 #include "dproc/uni/sheet/prologue/tab_tips.h"
 #include "dproc/uni/sheet/prologue/view_proc.h"
 
@@ -45,13 +45,13 @@ PROLOGUESTEPS LibraryPrologueSteps() {
   PROLOGUESTEPS s{};
   s.commitImported = &CommitImportedSettings;
   s.createTabTips = &CreatePropSheetTabTips;
-  s.easySetBar = &EasySetBar_PageProc;
+  s.easySetBar = &RunPageMessageServices;
   s.viewProc = &CmnPageViewProc;
   s.initPaperList = &InitPaperListStep;
   s.freePaperList = &FreePagePaperList;
   s.hook = DDProc().DDProc_DlgProc;
   s.comboTips = &CmnDlgComboTipProc;
-  s.checkAuthentication = &CheckAuthenticationSetting;
+  s.checkAuthentication = &RunPageOpenedServices;
   return s;
 }
 

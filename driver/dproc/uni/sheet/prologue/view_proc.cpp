@@ -9,8 +9,8 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/pagerows/page_rows.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
-#include "dproc/uni/sheet/prologue/later_services.h"
 #include "dproc/uni/sheet/views/setting_view.h"
 
 namespace {
@@ -53,10 +53,7 @@ void CmnPageViewProc(int pageId, HWND page, UINT message, WPARAM wParam, LPARAM 
       FillDeviceHostAddr(page, context);
       work->hostResolved = 1;
     }
-    const DEVDESC* desc = UiLibrary().devDesc;
-    if (desc != nullptr && desc->sw(DevSwitch::HeaderFooterNumber_HeaderFooter) != 0) {
-      ConnectAndLoadHeaderFooter(page, context);
-    }
+    RunPageOpeningServices(page, context);
   }
 }
 

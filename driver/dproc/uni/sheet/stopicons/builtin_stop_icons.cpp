@@ -22,16 +22,11 @@ bool EmfSpoolOnOldConnection(const STOPICONFACTS& f) {
          ToolTipRowHasText(304);
 }
 
-STOPICONEFFECTS ApplyBuiltinStopIcons(const STOPICONFACTS& facts, bool (*hasControl)(void* ctx, int id), void* ctx) {
+STOPICONEFFECTS ApplyBuiltinStopIcons(HWND page, PAGECONTEXT* context, const STOPICONFACTS& facts,
+                                      const STOPICONPAGE& icons) {
   STOPICONEFFECTS effects;
-  for (STOPICONINFO* icon = StopIconTable(); icon->id != 0; ++icon) {
-    if (!hasControl(ctx, icon->id)) {
-      continue;
-    }
-    if (const STOPICONRULE* rule = FindStopIconRule(icon->id)) {
-      STOPICONROW row{*icon};
-      rule->apply(facts, row, effects);
-    }
+  for (size_t i = 0; i < kPageRowCount; ++i) {
+    if (kPageRows[i]->stopIcons != nullptr) kPageRows[i]->stopIcons(page, context, facts, icons, effects);
   }
   return effects;
 }

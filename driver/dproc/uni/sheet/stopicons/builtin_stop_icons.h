@@ -1,5 +1,5 @@
 // Stop and information icons with fixed conditions: device features, printer
-// facts, list states and counts kept by other pages. Each icon that a
+// facts, settings, and what each page's area reads of its own lists. Each icon that a
 // condition sets is shown and gets its "ToolChipStr" rows; the rest keep
 // what the rules decided.
 #pragma once
@@ -8,11 +8,15 @@
 
 #include <cstdint>
 
+#include "common/session/ui_session.h"
 #include "dproc/uni/sheet/controls/page_controls.h"
 
 inline constexpr int kSharedLimit = 30;    // shared presets or watermarks
 inline constexpr int kPersonalLimit = 20;  // personal presets or watermarks
 
+// The facts every page gives its stop icons: the session, the printer, the
+// device's features and the settings. What a page reads of its own lists
+// its area adds in its own facts (page_rows.h).
 struct STOPICONFACTS {
   // Session and printer.
   bool standAlone = false;
@@ -22,7 +26,6 @@ struct STOPICONFACTS {
   bool adminAccess = false;
   bool excelHost = false;
   int32_t excelJobCtrl = 0;
-  bool deviceHostEmpty = true;
   bool dlManagerInstalled = true;
   // Device features.
   bool paperSourceTraySetting = false;
@@ -55,35 +58,6 @@ struct STOPICONFACTS {
   bool ohpInterleaveRowDisabled = false;
   // Device option record.
   int32_t devEmfSpool = 0;
-  int32_t orbisline = 0;
-  // Lists of the page.
-  int32_t customPaperEntries = 0;  // list 1547
-  bool presetSelected = false;
-  bool selectedPresetPersonal = false;
-  bool selectedPresetDefault = false;
-  bool presetListHasEntries = false;
-  int32_t sharedPresets = 0;
-  int32_t personalPresets = 0;
-  int32_t sharedWatermarks = 0;
-  int32_t personalWatermarks = 0;
-  bool watermarkSharingOn = false;
-  bool watermarkSelected = false;       // list 1681
-  bool selectedWatermarkKeywordEmpty = false;
-  bool watermarkAtOptionFirstIsOne = false;  // item at the Watermark_op index: its first int32 is 1
-  bool watermarkAtOptionKeywordEmpty = false;
-  bool formListSelected = false;        // list 1280
-  bool formAtSelectionKeywordEmpty = false;  // list 1681 item at that index
-  bool formSharedMark = false;          // list 1280 item's shared mark
-  bool authDevOptionSelected = false;   // list 1078
-  bool overlayDataMissing = false;  // no overlay form list open, or none to choose (the Watermarks/Forms page's facts)
-  // Device stamp facts.
-  bool deviceCopyProtect = false;
-  bool deviceHeaderFooter = false;
-  bool deviceDateTime = false;
-  bool devicePageNumber = false;
-  // Why the device's own stamps are unknown: 0 it answered (or was not
-  // asked), 1 it did not answer, 2 it refused or answered nothing usable.
-  int32_t deviceStampsUnread = 0;
 };
 
 // What the icons' conditions changed besides the icons.
@@ -92,9 +66,13 @@ struct STOPICONEFFECTS {
   bool clearOhpInterleave = false;  // icon 1154 holds: OHP_Interleave becomes 0
 };
 
-// Applies the conditions to the rows of the stop-icon table whose control
-// `hasControl` reports; rows from the "ToolChipStr" block.
-STOPICONEFFECTS ApplyBuiltinStopIcons(const STOPICONFACTS& facts, bool (*hasControl)(void* ctx, int id), void* ctx);
+struct STOPICONPAGE;
+
+// Applies every row's conditions to the rows of the stop-icon table whose
+// control `icons` reports; rows from the "ToolChipStr" block. The rows read
+// their own facts of `page` and `context`.
+STOPICONEFFECTS ApplyBuiltinStopIcons(HWND page, PAGECONTEXT* context, const STOPICONFACTS& facts,
+                                      const STOPICONPAGE& icons);
 
 // The whole step on a page: facts gathered from its context, session and
 // lists, the icons set, OHP_Interleave cleared when icon 1154 holds;

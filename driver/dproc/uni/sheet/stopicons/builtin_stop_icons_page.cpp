@@ -12,6 +12,7 @@
 #include "dproc/uni/sheet/pagerows/page_rows.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 #include "dproc/uni/sheet/stopicons/builtin_stop_icons.h"
+#include "dproc/uni/sheet/stopicons/stop_icon_rules.h"
 #include "dproc/uni/sheet/stopicons/pass_facts.h"
 #include "dproc/uni/sheet/controls/list_selections.h"
 #include "dproc/uni/sheet/controls/page_controls.h"
@@ -19,15 +20,6 @@
 namespace {
 
 bool HasControl(void* ctx, int id) { return static_cast<const PageControls*>(ctx)->Find(id) != nullptr; }
-
-int ListCount(HWND page, int id) {
-  HWND list = GetDlgItem(page, id);
-  if (list == nullptr) {
-    return 0;
-  }
-  const LRESULT n = SendMessageW(list, LB_GETCOUNT, 0, 0);
-  return n > 0 ? static_cast<int>(n) : 0;
-}
 
 }  // namespace
 
@@ -77,29 +69,18 @@ void SetBuiltinStopIcons(HWND page, const PageControls& controls) {
   }
   if (const DEVOPTION* option = GetCurDevOption(context)) {
     f.devEmfSpool = option->EMFSpool;
-    f.orbisline = option->Orbisline;
   }
   if (const SESSIONWORK* work = GetSessionWork(context)) {
     f.excelJobCtrl = work->excelJobCtrl;
-    f.deviceHostEmpty = work->deviceHost[0] == '\0';
-    f.sharedWatermarks = work->sharedWatermarkCount;
-    f.personalWatermarks = work->personalWatermarkCount;
-    f.watermarkSharingOn = (work->flags & (kWorkWatermarkSharingOn | kWorkWatermarkSharingOff)) == kWorkWatermarkSharingOn;
   }
-  f.customPaperEntries = ListCount(page, 1547);
-  f.authDevOptionSelected = desc != nullptr && IsAuthDevOptionSel(page, GetLibraryDevOptionList()) != FALSE;
   f.bookletUsable = pass.bookletUsable;
   f.resolutionRowDisabled = pass.resolutionRowDisabled;
   f.ohpInterleaveRowDisabled = pass.ohpInterleaveRowDisabled;
-  // The pages add what only they read from their own lists (the preset
-  // dialogs count their presets). Watermark list items and the device stamp
-  // facts are not read for the page: they count as none.
-  for (size_t i = 0; i < kPageRowCount; ++i) {
-    if (kPageRows[i]->stopIconFacts != nullptr) kPageRows[i]->stopIconFacts(page, context, f);
-  }
 
-  const STOPICONEFFECTS effects =
-      ApplyBuiltinStopIcons(f, &HasControl, const_cast<void*>(static_cast<const void*>(&controls)));
+  // The pages' rows add what only they read of their own lists (the preset
+  // dialogs count their presets).
+  const STOPICONPAGE icons{&HasControl, const_cast<void*>(static_cast<const void*>(&controls))};
+  const STOPICONEFFECTS effects = ApplyBuiltinStopIcons(page, context, f, icons);
   SetOhpInterleaveAllowed(effects.ohpInterleaveAllowed);
   if (effects.clearOhpInterleave && dev != nullptr) {
     dev->bOHP = 0;

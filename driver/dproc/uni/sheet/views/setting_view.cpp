@@ -11,7 +11,11 @@
 
 namespace {
 
-bool IsPrinterPage(int pageId) { return pageId == 102 || pageId == 107; }
+// The printer pages show the printer's view.
+bool IsPrinterPage(int pageId) {
+  const PAGEIDROW* page = FindPageRow(pageId);
+  return page != nullptr && page->preview == PreviewKind::Printer;
+}
 
 void DrawPrinterView(HDC dc, const RECT& item, PAGECONTEXT* context, bool documentPage) {
   const VIEWSERVICES& services = ViewServices();
@@ -43,7 +47,10 @@ void DrawSettingView(int pageId, HWND window, HDC dc, const RECT* item, PAGECONT
 const WCHAR* FindViewToggleText(const DISPSTRTBL* table, size_t rows, int pageId, BOOL toggle) {
   if (table == nullptr) return nullptr;
   const char* key = "ViewPrinter";
-  if (toggle) key = (pageId == 105 || pageId == 196 || pageId == 2531) ? "ViewQuality" : "ViewPaper";
+  if (toggle) {
+    const PAGEROW* own = FindViewCaptionRow(pageId);
+    key = own != nullptr ? own->viewCaptionKey : "ViewPaper";
+  }
   for (const DISPSTRTBL* row = table; row < table + rows && row->key[0] != '\0'; ++row) {
     if (row->ids[0] == kViewToggleButton && strncmp(row->key, key, sizeof(row->key)) == 0) return row->text;
   }

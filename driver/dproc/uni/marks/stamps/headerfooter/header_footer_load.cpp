@@ -14,7 +14,6 @@
 #include "dproc/uni/marks/stamps/headerfooter/header_footer_presets.h"
 #include "dproc/uni/marks/stamps/stamp_option_tables.h"
 #include "dproc/uni/sheet/devicereads/device_reads.h"
-#include "dproc/uni/sheet/prologue/later_services.h"
 
 BOOL LoadDeviceHeaderFooter(DXLKSESSION* session) {
   HFDEVICE& device = DeviceHeaderFooter();

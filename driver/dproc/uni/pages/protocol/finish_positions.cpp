@@ -1,4 +1,4 @@
-#include "dproc/uni/pages/finishing/finish_positions.h"
+#include "dproc/uni/pages/protocol/finish_positions.h"
 
 #include "common/settings/sheet_rules.h"
 #include "dproc/uni/constraints/constraint_marks.h"

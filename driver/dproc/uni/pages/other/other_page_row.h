@@ -1,0 +1,6 @@
+// The Other and Version pages' row of the sheet (page_rows.h).
+#pragma once
+
+#include "dproc/uni/sheet/pagerows/page_rows.h"
+
+extern const PAGEROW kOtherPageRow;
