@@ -56,8 +56,8 @@ def help_ids(roots):
                 used.setdefault(int(value), set()).add(f"{path} {m.group(1)}")
             elif "-1" not in value:
                 problems.append(f"{path} {m.group(1)}: topic {value} is not a number")
-        # The pages' topics (PSN_HELP), a column of the page table.
-        for m in re.finditer(r'\{\s*\d+,\s*\d+,\s*"(Prc_\w+)",\s*\d+,\s*(\d+),', text):
+        # The pages' topics (PSN_HELP), a column of each page row's table of pages.
+        for m in re.finditer(r'\{\s*\w+,\s*\w+,\s*"(Prc_\w+)",\s*\d+,\s*(\d+),', text):
             used.setdefault(int(m.group(2)), set()).add(f"{path} {m.group(1)}")
     return used, problems
 
