@@ -139,13 +139,7 @@ void WatermarkPage::Refresh() {
   DlgView& v = env_.view;
   SESSIONWORK* work = GetSessionWork(env_.context);
   if (work != nullptr) {
-    auto* preview = static_cast<WMKPREVIEW*>(work->watermarkPreview);
-    OEMSIZE32 paper{};
-    int32_t margins[4] = {};
-    if (preview != nullptr && GetPaperImageableArea(env_.desc, *env_.oem, env_.oem->nPaperSize, false, &paper, margins)) {
-      SetPreviewPaper(preview, paper.cx, paper.cy, env_.oem->nOrientation == 1);
-      SetWatermarkPreview(preview, env_.oem->WmkInfo);
-    }
+    SetPreviewFromSettings(static_cast<WMKPREVIEW*>(work->watermarkPreview), env_.desc, *env_.oem);
   }
   FillWatermarkList();
   v.SetCheck(IDC_WO_WATERMARK, CheckState(env_.oem->bWmk != 0));
