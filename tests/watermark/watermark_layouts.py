@@ -29,7 +29,8 @@ from sheet_user import SheetUser, read_ppm, winpath  # noqa: E402
 PRINTER = "lumero M5X Layouts"
 PICTURES = os.environ.get("ZEPLOR_WATERMARK_PICTURES")
 RESOLUTION = 54           # render dots per inch
-FRAME = 30                # the documents' page frame, points in from the page's edges
+FRAME = 5                 # the documents' page frame, points in from the page's edges: outside
+                          # the printable part, where no watermark reaches
 PREVIEW = (320, 320)      # the preview control, pixels
 user = SheetUser(wine_run, PRINTER)
 host, expect = user.host, user.expect
@@ -127,11 +128,13 @@ def preview_marks(case, record, settings):
 
 
 def components(width, height, pixels):
-    """Connected groups of blue pixels: (bounding box, centre of mass)."""
+    """Groups of blue pixels a page's frame makes (gaps of two pixels
+    bridged), large enough to be one: (bounding box, centre of mass)."""
     mask = bytearray(width * height)
     for i in range(width * height):
         if blue(*pixels[3 * i:3 * i + 3]):
             mask[i] = 1
+    steps = [(dx, dy) for dx in range(-2, 3) for dy in range(-2, 3) if dx or dy]
     found = []
     for start in range(width * height):
         if not mask[start]:
@@ -143,11 +146,11 @@ def components(width, height, pixels):
             x, y = i % width, i // width
             xs.append(x)
             ys.append(y)
-            for j in (i - 1, i + 1, i - width, i + width):
-                if 0 <= j < width * height and mask[j] and abs(j % width - x) <= 1:
-                    mask[j] = 0
-                    stack.append(j)
-        if len(xs) > 40:
+            for dx, dy in steps:
+                if 0 <= x + dx < width and 0 <= y + dy < height and mask[i + dx + dy * width]:
+                    mask[i + dx + dy * width] = 0
+                    stack.append(i + dx + dy * width)
+        if max(xs) - min(xs) > min(width, height) / 8 and max(ys) - min(ys) > min(width, height) / 8:
             found.append(((min(xs), min(ys), max(xs) + 1, max(ys) + 1), (sum(xs) / len(xs), sum(ys) / len(ys))))
     return found
 
