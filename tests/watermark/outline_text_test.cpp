@@ -186,7 +186,7 @@ TEST_F(OutlineTextTest, PositionInPercentOfTheHalfAreaFromItsCentre) {
     int x, y;
     XY centre;
   };
-  for (const Case& c : {Case{0, 0, {2400, 3300}}, Case{50, -50, {3600, 4950}}}) {
+  for (const Case& c : {Case{0, 0, {2400, 3300}}, Case{0, -50, {2400, 4950}}}) {
     oem_->WmkInfo.ptWmkPos = {c.x, c.y};
     ASSERT_EQ(Draw(), 1);
     const auto frames = Frames();

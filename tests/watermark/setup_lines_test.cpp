@@ -193,9 +193,11 @@ class WatermarkPageTest : public WatermarkTest {
   }
   // The outlines alone, made afresh for the page's printable area.
   std::string Drawn() {
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(WatermarkPageArea(Job(), *oem_, &width, &height));
     Clear();
-    WriteOutlineText(Job(), &log_, screen_, *oem_, pdev_->cxPhys - 2 * pdev_->xPhysOffset,
-                     pdev_->cyPhys - 2 * pdev_->yPhysOffset);
+    WriteOutlineText(Job(), &log_, screen_, *oem_, width, height);
     return Text();
   }
 };
@@ -217,9 +219,10 @@ TEST_F(WatermarkPageTest, LaterPagesWriteTheOutlinesOfTheFirstUntilTheWatermarkC
   EXPECT_NE(changed, first);
   EXPECT_NE(changed.find(Drawn()), std::string::npos);
 
-  pdev_->cxPhys += 600;  // a wider page: the centre moves
+  const int16_t paper = oem_->nPaperSize;
+  oem_->nPaperSize = 8;  // A3, a larger page: the centre moves
   EXPECT_NE(Page(), changed);
-  pdev_->cxPhys -= 600;
+  oem_->nPaperSize = paper;
   SetText(L"Draft");  // as the first page: the outline made then is still kept
   EXPECT_EQ(Page(), first);
 }

@@ -208,7 +208,9 @@ TEST(WatermarkGeometry, OneStampFitsThePrintableAreaWhole) {
       EXPECT_LE(std::abs(q.x - p.x), shape.halfWidth) << c.what;
       EXPECT_LE(std::abs(q.y - p.y), shape.halfHeight) << c.what;
     }
-    if (c.x == 0 && c.y == 0) EXPECT_TRUE(p.x == c.area.width / 2 && p.y == c.area.height / 2) << c.what;
+    if (c.x == 0 && c.y == 0) {
+      EXPECT_TRUE(p.x == c.area.width / 2 && p.y == c.area.height / 2) << c.what;
+    }
   }
   // A stamp at the corner that fits stays against both edges.
   const WMKINFO corner = Watermark(0, 2, 100, 100, false);
