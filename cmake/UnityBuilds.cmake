@@ -1,7 +1,8 @@
 # Unity builds of the test programs. The sources of one test program read
 # much the same headers (the driver's, the fixtures'), which the precompiled
 # header does not hold: compiled a batch at a time, as one source that
-# includes them, the program's compile takes about half the processor time.
+# includes them, the program's compile takes a quarter to a half of the
+# processor time.
 #
 # The sources of a batch are included files of one source there, and GCC
 # warns of a class whose base or member is declared in an unnamed namespace of
