@@ -420,7 +420,19 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
         return false;
       }
     }
-    SendMessageW(control, combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    // A user can only choose an item the list holds: an absent one is
+    // refused, with what the list holds, instead of clearing the choice.
+    const auto count = static_cast<int>(SendMessageW(control, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
+    if (index < 0 || index >= count) {
+      *out += L"no item " + std::to_wstring(index) + L" in control " + std::to_wstring(id) + L" (it holds " +
+              std::to_wstring(count < 0 ? 0 : count) + L")\n";
+      return false;
+    }
+    if (SendMessageW(control, combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0) ==
+        (combo ? CB_ERR : LB_ERR)) {
+      *out += L"item " + std::to_wstring(index) + L" of control " + std::to_wstring(id) + L" cannot be chosen\n";
+      return false;
+    }
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, combo ? CBN_SELCHANGE : LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(control));
     // A combo box confirms a choice the user made with CBN_SELENDOK, which

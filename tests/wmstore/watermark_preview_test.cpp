@@ -238,7 +238,7 @@ TEST(FontNameList, NamesOnceInTheOrderFound) {
   EXPECT_TRUE(list.entries().empty());
 }
 
-RESOLUTIONROW Row(const char* keyword, const wchar_t* name, int ydpi) {
+RESOLUTIONROW ResolutionRow(const char* keyword, const wchar_t* name, int ydpi) {
   RESOLUTIONROW r{};
   strncpy(r.head.keyword, keyword, sizeof r.head.keyword - 1);
   wcsncpy(reinterpret_cast<wchar_t*>(r.name), name, 31);
@@ -247,8 +247,8 @@ RESOLUTIONROW Row(const char* keyword, const wchar_t* name, int ydpi) {
 }
 
 TEST(ResolutionFit, EachResolutionTakesTheLargestSizeThatMeasures) {
-  const RESOLUTIONROW rows[] = {Row("Reso300", L"300 dpi", 300), Row("Reso600", L"600 dpi", 600),
-                                Row("Reso1200", L"1200 dpi", 1200), RESOLUTIONROW{}};
+  const RESOLUTIONROW rows[] = {ResolutionRow("Reso300", L"300 dpi", 300), ResolutionRow("Reso600", L"600 dpi", 600),
+                                ResolutionRow("Reso1200", L"1200 dpi", 1200), RESOLUTIONROW{}};
   // A device that measures text up to 8000 device units high.
   const MeasureAt measure = [](int size, int ydpi) { return size * ydpi / 72 <= 8000; };
   const std::vector<RESOLUTIONFIT> fits = FitWatermarkSizes(rows, 600, measure);
@@ -275,7 +275,7 @@ TEST(ResolutionFit, EachResolutionTakesTheLargestSizeThatMeasures) {
 
 TEST(ResolutionFit, OnlyTheFirst32ResolutionsAreExamined) {
   std::vector<RESOLUTIONROW> rows;
-  for (int i = 0; i < 40; ++i) rows.push_back(Row(("Reso" + std::to_string(i)).c_str(), L"r", 300 + i));
+  for (int i = 0; i < 40; ++i) rows.push_back(ResolutionRow(("Reso" + std::to_string(i)).c_str(), L"r", 300 + i));
   rows.push_back(RESOLUTIONROW{});
   EXPECT_EQ(FitWatermarkSizes(rows.data(), 72, [](int, int) { return true; }).size(), 32u);
 }
