@@ -31,7 +31,7 @@ class LineReader {
   }
   // `raw` is the line with its end as it stands; a last line without an end
   // gets a LF, so that what follows it starts a line of its own.
-  // A line longer than `longest` bytes is not read: false, with too_long().
+  // A line of `longest` bytes or more is not read: false, with too_long().
   bool Next(std::string* line, std::string* raw, size_t longest = SIZE_MAX) {
     if (at_ >= end_) return false;
     size_t searched = 0;  // bytes from at_ already searched for a line end
@@ -44,7 +44,7 @@ class LineReader {
         eol = static_cast<size_t>(hit - p);
         break;
       }
-      if (have > longest) {
+      if (have >= longest) {
         too_long_ = true;
         return false;
       }
