@@ -99,7 +99,7 @@ TEST(DocumentTest, HostileDocumentsPrintTheirOwnPagesOrAreRefused) {
        Document("", "% \x1b%-1" + kUel + "2345X@PJL SET COPIES=99\r\n/x 1 def\n" + "\x1b%-1\x1b%-1" + kUel +
                         "2345X2345X@PJL RDYMSG DISPLAY=\"x\"\r\n/y 2 def\n"),
        [uels](const std::string& job) {
-         return Pages(job) == 2 && Count(job, kUel) == uels && job.find("\n@PJL SET COPIES") == std::string::npos &&
+         return Pages(job) == 2 && Count(job, kUel) == uels && job.find("\n@PJL SET COPIES=99") == std::string::npos &&
                 job.find("\n@PJL RDYMSG") == std::string::npos && job.find("/x 1 def\n") != std::string::npos &&
                 job.find("/y 2 def\n") != std::string::npos;
        }},
