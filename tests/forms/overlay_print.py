@@ -128,7 +128,8 @@ hostile_forms = [
     ("too large", recorded[:224] + b"% " + b"x" * (65 << 20) + b"\n", "more than the 64 MiB a form may hold"),
 ]
 for name, content, refusal in hostile_forms:
-    os.remove(form)
+    if os.path.exists(form):
+        os.remove(form)
     if content is not None:
         with open(form, "wb") as out:
             out.write(content)
