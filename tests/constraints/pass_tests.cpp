@@ -147,6 +147,18 @@ TEST_F(ModelPass, HintFillsTheHintLines) {
   EXPECT_TRUE(f.page.hints[101].empty());
 }
 
+// Two holding hint rules that give the same line: the page shows it once.
+TEST(HintPass, ALineTwoRulesReachIsShownOnce) {
+  EngineFixture f;
+  const TestRule hint{1024, "DoubleSides", "Simplex", "", {{"Copies", "1", 1005}}, {0, 1017}, {{1032, 401}}};
+  TestRule other = hint;
+  other.actions = {{1032, 402}, {1032, 401}};
+  f.LoadRules(WriteImage({hint, other}));
+  ASSERT_EQ(f.Pass(0), kPassDone);
+  ASSERT_FALSE(f.page.hints.empty());
+  for (const auto& [page, rows] : f.page.hints) EXPECT_EQ(rows, (std::vector<int>{401, 402})) << page;
+}
+
 // Disable and stop icon while a forced rule holds; the marks clear when it
 // no longer does.
 TEST_F(ModelPass, MarksClearWhenTheRuleNoLongerHolds) {

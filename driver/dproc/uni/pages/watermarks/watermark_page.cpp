@@ -17,6 +17,7 @@
 #include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/pages/watermarks/watermark_dialog.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 
 namespace {
@@ -154,9 +155,17 @@ void WatermarkPage::UpdateStates() {
   auto enable = [&v](int id, bool on) { v.Enable(id, on && v.IsVisible(id)); };
   const bool on = env_.oem->bWmk != 0;
   enable(IDC_WO_WATERMARK_LIST, on);
-  // The dialog keeps to each user's rights itself: shared watermarks are
-  // edited only by those who administer the printer.
-  enable(IDC_WO_WATERMARK_EDIT, on);
+  // A shared watermark of the printer's own (not one of the model's) is
+  // edited only by those who administer the printer (icon 2215 says so).
+  const SESSIONWORK* work = GetSessionWork(env_.context);
+  const int selected = env_.oem->wWmkListPos;
+  const WMORDER* row = work != nullptr && work->watermarkOrder != nullptr && selected >= 0 &&
+                               selected < work->watermarkOrderCount
+                           ? &work->watermarkOrder[selected]
+                           : nullptr;
+  const bool othersShared = row != nullptr && row->bPublic != 0 && row->szKey[0] == '\0';
+  // The spooler is asked only then.
+  enable(IDC_WO_WATERMARK_EDIT, on && (!othersShared || g_WatermarkSharedEditable(env_.context)));
   UpdateOverlayStates(env_);
   if (!IsDocPermitted(env_.context)) {
     for (int id : kPermissionList) v.Enable(id, false);
