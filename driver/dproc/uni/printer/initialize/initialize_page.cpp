@@ -61,6 +61,9 @@ void InitializePage::Init() {
   ShowControl(env_.view, kAttestationBox, attestation);
   ShowControl(env_.view, kAttestationButton, attestation);
   for (int id : kDepartmentControls) ShowControl(env_.view, id, false);
+  // The page's Driver Version button has no action of its own (the Other
+  // page's opens the Version dialog): a button that does nothing is not shown.
+  ShowControl(env_.view, kDriverVersionButton, false);
   const bool email = Enabled(*env_.desc, DevSwitch::EmailNotify);
   ShowControl(env_.view, kEmailNotifyBox, email);
   ShowControl(env_.view, kEmailButton, email);
@@ -118,6 +121,9 @@ INT_PTR InitializePage::OnFlag(int box) {
   ChangeField<uint8_t>(env_, FlagOf(box), env_.view.GetCheck(box) == BST_CHECKED ? 1 : 0, box, [&] {
     env_.view.SetCheck(box, env_.oem->*FlagOf(box) != 0 ? BST_CHECKED : BST_UNCHECKED);
   });
+  // The model's rules may hold a flag (attestation follows the device's own
+  // setting): the box shows what the record keeps.
+  env_.view.SetCheck(box, env_.oem->*FlagOf(box) != 0 ? BST_CHECKED : BST_UNCHECKED);
   UpdateStates();
   env_.view.Invalidate();
   return 0;
