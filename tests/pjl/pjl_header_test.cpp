@@ -150,7 +150,7 @@ TEST_F(HeaderTest, ColourLinesNameWhatThePageSetUpTakes) {
   const std::vector<std::string> screens = {"Img_UltraDetail", "Img_Detail", "Img_Smooth"};
   struct Case {
     const char* entry;
-    const std::vector<std::string>& lines;
+    std::vector<std::string> lines;
     void (*set)(OEMDEV&);
     Lines expected;
   } cases[] = {
