@@ -73,7 +73,11 @@ void InitializePage::Init() {
 void InitializePage::ShowFlags() {
   const OEMDEV& oem = *env_.oem;
   env_.view.SetText(kAccessNumber, AnsiFieldText(oem.szAccessNumber, kAccessNumberChars));
-  for (int box : kFlagBoxes) env_.view.SetCheck(box, oem.*FlagOf(box) != 0 ? BST_CHECKED : BST_UNCHECKED);
+  ShowFlagBoxes();
+}
+
+void InitializePage::ShowFlagBoxes() {
+  for (int box : kFlagBoxes) env_.view.SetCheck(box, env_.oem->*FlagOf(box) != 0 ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void InitializePage::Refresh() {
@@ -123,7 +127,7 @@ INT_PTR InitializePage::OnFlag(int box) {
   });
   // The model's rules may hold a flag (attestation follows the device's own
   // setting): the box shows what the record keeps.
-  env_.view.SetCheck(box, env_.oem->*FlagOf(box) != 0 ? BST_CHECKED : BST_UNCHECKED);
+  ShowFlagBoxes();
   UpdateStates();
   env_.view.Invalidate();
   return 0;
@@ -149,7 +153,13 @@ INT_PTR InitializePage::Command(WORD code, WORD id, bool*) {
     case kEmailNotifyBox:
       return code == BN_CLICKED ? OnFlag(id) : 0;
     case kAttestationButton:
-      if (code == BN_CLICKED) OpenSubDialog(env_, kAttestationDialog);
+      if (code == BN_CLICKED) {
+        OpenSubDialog(env_, kAttestationDialog);
+        // The dialog's rules may have held attestation off (a device that
+        // does not authenticate its users): the page shows it so.
+        ShowFlagBoxes();
+        UpdateStates();
+      }
       return 0;
     case kDepartmentButton:
       if (code == BN_CLICKED) OpenSubDialog(env_, kDepartmentDialog);
