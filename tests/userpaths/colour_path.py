@@ -4,8 +4,8 @@ the user's kept preferences, the Quality page set, OK; then a colour
 document printed on the printer with what the preferences kept. For each
 case the job header and the PostScript must tell the device the same:
 the colour mode (RENDERMODE against the page set-up's ProcessColorModel,
-which Ghostscript's pdfwrite keeps and reports after the set-up, where a
-raster device would quietly render in its own colours), the resolution
+which Ghostscript's pdfwrite keeps and reports once the job has run, where
+a raster device would quietly render in its own colours), the resolution
 and bits per pixel, and for images, text and graphics the RGB source, the
 intent, how grey is made and the screen.
 
@@ -80,16 +80,15 @@ showpage
 
 
 def kept_process_colour_model(job, name):
-    """The process colour model after the job's page set-up, as Ghostscript's
-    pdfwrite (which keeps the one asked for) reports it at the page's end."""
+    """The process colour model once the job has run, as Ghostscript's
+    pdfwrite (which keeps the one the page set-up asks for) reports it."""
     ps = os.path.join(work, name + ".ps")
     start, end = job.find(b"%!PS-Adobe"), job.rfind(b"%%EOF")
     with open(ps, "wb") as out:
-        out.write(b"<< /EndPage { exch pop currentpagedevice /ProcessColorModel get == flush 2 ne } >> "
-                  b"setpagedevice\n")
         out.write(job[start:end + 6])
     result = subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite",
-                             "-sOutputFile=" + os.path.join(work, name + ".pdf"), ps],
+                             "-sOutputFile=" + os.path.join(work, name + ".pdf"), ps,
+                             "-c", "currentpagedevice /ProcessColorModel get =="],
                             capture_output=True, timeout=300)
     models = re.findall(r"/Device\w+", result.stdout.decode("latin-1"))
     return models[-1] if models else None
