@@ -18,6 +18,7 @@
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/prologue/view_proc.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ void WatermarkPage::Refresh() {
 void WatermarkPage::UpdateStates() {
   DlgView& v = env_.view;
   auto enable = [&v](int id, bool on) { v.Enable(id, on && v.IsVisible(id)); };
+  EnableWebPageButton(v.Window(), env_.context);
   const bool on = env_.oem->bWmk != 0;
   enable(IDC_WO_WATERMARK_LIST, on);
   // The dialog keeps to each user's rights itself: shared watermarks are
