@@ -369,9 +369,12 @@ INT_PTR HostSheet::ShowModal(HWND owner) {
   std::vector<HPROPSHEETPAGE> all = AllPages();
   PROPSHEETHEADERW header{};
   header.dwSize = sizeof header;
-  header.dwFlags = PSH_PROPTITLE;
+  // As the system titles them: the printer, then which of its two sheets.
+  const std::wstring caption = std::wstring(uips_.pPrinterName != nullptr ? uips_.pPrinterName : L"") +
+                               (kind_ == Kind::Document ? L" Printing Preferences" : L" Properties");
+  header.dwFlags = 0;
   header.hwndParent = owner;
-  header.pszCaption = uips_.pPrinterName;
+  header.pszCaption = caption.c_str();
   header.nPages = static_cast<UINT>(all.size());
   header.phpage = all.data();
   return PropertySheetW(&header);
