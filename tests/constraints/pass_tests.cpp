@@ -143,7 +143,9 @@ TEST_F(ModelPass, ChoosingTheTrayAsksAboutItsMediaRules) {
     EXPECT_EQ(g.Pass(c.control), c.result) << c.control << " " << c.answer;
     EXPECT_EQ(g.oem.nDuplex, c.duplex) << c.control << " " << c.answer;
     ASSERT_EQ(g.page.boxes.size(), c.boxes) << c.control;
-    if (c.boxes == 1) EXPECT_EQ(g.page.boxes[0].text, Joined(g, MsgBlock::Change, {1, 202}));
+    if (c.boxes == 1) {
+      EXPECT_EQ(g.page.boxes[0].text, Joined(g, MsgBlock::Change, {1, 202}));
+    }
   }
 }
 
