@@ -183,12 +183,13 @@ expect(re.search(r'^icon 1113: hidden, tip ""$', out, re.M) is not None,
        "with the duplex unit installed again the stop icon is out of sight")
 
 # The printer has no device host that makes an address: the button of the
-# printer's web page cannot be used on the Layout and Finish pages either.
-out = host("drive", PRINTER, "--page", str(layout), "1201:select=0", "page=%d" % finish, "1201:select=0", "cancel",
-           check=False)
+# printer's web page cannot be used on the Layout, Finish and Watermarks/Forms
+# pages either.
+out = host("drive", PRINTER, "--page", str(layout), "1201:select=0", "page=%d" % finish, "1201:select=0",
+           "page=%d" % titles["Watermarks/Forms"], "1201:select=0", "cancel", check=False)
 print(out, end="")
-expect(out.count("control 1201 cannot be used") == 2,
-       "without a device address the web page button is disabled on the Layout and Finish pages")
+expect(out.count("control 1201 cannot be used") == 3,
+       "without a device address the web page button is disabled on the Layout, Finish and Watermarks/Forms pages")
 
 # Transparencies in tray 1, then tray 1 chosen as the paper source: the
 # staple and two-sided printing the media rules switch off are asked about
