@@ -139,7 +139,11 @@ TEST_F(ModelPass, ChoosingTheTrayAsksAboutItsMediaRules) {
     g.ShowCombo(g.Row("PaperSize"));
     g.oem.nDuplex = 2;
     g.oem.nDefaultSource = static_cast<int16_t>(g.Option(g.Row("InTray"), "InTray1")->value);
-    SetInt16(g.oem, 160, static_cast<int16_t>(g.Option(g.Row("MediaType"), "Transparency")->value));
+    // Every tray holds transparencies: the media setting reads the chosen tray's record.
+    const auto transparency = static_cast<int16_t>(g.Option(g.Row("MediaType"), "Transparency")->value);
+    for (PTINFO& tray : g.oem.PTInfoEach) tray.nPaperType2 = transparency;
+    g.oem.PTInfoAuto.nPaperType2 = transparency;
+    g.oem.nMediaType = transparency;
     EXPECT_EQ(g.Pass(c.control), c.result) << c.control << " " << c.answer;
     EXPECT_EQ(g.oem.nDuplex, c.duplex) << c.control << " " << c.answer;
     ASSERT_EQ(g.page.boxes.size(), c.boxes) << c.control;
