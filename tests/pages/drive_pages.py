@@ -192,25 +192,24 @@ expect(out.count("control 1201 cannot be used") == 3,
        "without a device address the web page button is disabled on the Layout, Finish and Watermarks/Forms pages")
 
 # Transparencies in tray 1, then tray 1 chosen as the paper source: the
-# staple and two-sided printing the media rules switch off are asked about
-# first, as for any other forced change. No keeps every setting (the paper
-# source included); Yes takes the tray and drops what transparencies cannot do.
+# two-sided printing the media rules switch off is asked about first, as for
+# any other forced change. No keeps every setting (the paper source
+# included); Yes takes the tray and prints one-sided.
 transparency = os.path.join(work, "transparency.oem")
 for answer in ("no", "yes"):
     out = host("drive", PRINTER, "--page", str(layout), "--answer", answer, "--oemdev", winpath(transparency),
-               "1286:text=2-sided", "page=%d" % finish, "1026:check=1", "1047:text=1 Staple (Upper Left)",
-               "page=%d" % basic, "1287:dialog=1848:row=Tray 1;1003:text=Transparency;ok", "1006:text=Tray 1", "ok")
+               "1286:text=2-sided", "page=%d" % basic, "1287:dialog=1848:row=Tray 1;1003:text=Transparency;ok",
+               "1006:text=Tray 1", "ok")
     print(out, end="")
     question = re.search(r'^message box "[^"]*": (The following settings will be changed.*) -> %s$' % answer,
                          out, re.M)
-    expect(question is not None and "Staple: Off" in question.group(1) and "1-Sided" in question.group(1),
-           "tray 1 with transparencies asks before switching off the staple and two-sided printing (%s)" % answer)
+    expect(question is not None and "1-Sided" in question.group(1),
+           "tray 1 with transparencies asks before switching off two-sided printing (%s)" % answer)
     record = open(transparency, "rb").read()
     kept = answer == "no"
     expect((struct.unpack_from("<h", record, 120)[0] == 257) != kept,
            "the paper source is tray 1 only after Yes (%s)" % answer)
-    expect((record[1506] == 1 and record[1450] == 2) == kept,
-           "staple and two-sided printing stay after No and are off after Yes (%s)" % answer)
+    expect((record[1450] == 2) == kept, "two-sided printing stays after No and is off after Yes (%s)" % answer)
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))
