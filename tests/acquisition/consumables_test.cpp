@@ -36,6 +36,18 @@ struct RecordedBars final : SupplyBars {
   void Set(int barId, int percent, COLORREF colour) override { bars[barId] = {percent, colour}; }
 };
 
+// The dialog's controls on the fixture's view, and its texts as the library
+// reads them at attach.
+void SetUpDialog(PageFixture& f) {
+  for (int r = 1; r <= kSupplyRowCount; ++r) {
+    for (int id : {SupplyLabel(r), SupplyStatus(r), SupplyBar(r), SupplyPercentText(r)}) f.view.Add(id);
+  }
+  XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");
+  ASSERT_NE(file, nullptr);
+  LoadPrinterPageTexts(DEVICEDATAREAD{file, f.model.desc()});
+  XqfClose(file);
+}
+
 TEST(ConsumablesDialog, ShowsTheLevelsAndStatesTheDeviceServes) {
   const std::wstring port = AgentPortOf("full");
   ASSERT_FALSE(port.empty()) << "run through tests/device/agent/run_with_agents.sh";
@@ -46,15 +58,8 @@ TEST(ConsumablesDialog, ShowsTheLevelsAndStatesTheDeviceServes) {
   BindDDProcFuncs(module, &dd);
   std::initializer_list<int> controls = {kConsumablesRefresh, kConsumablesShop};
   PageFixture f(controls);
-  for (int r = 1; r <= kSupplyRowCount; ++r) {
-    for (int id : {SupplyLabel(r), SupplyStatus(r), SupplyBar(r), SupplyPercentText(r)}) f.view.Add(id);
-  }
+  SetUpDialog(f);
   std::strcpy(f.work().deviceHost, "127.0.0.1");
-  // The dialog's texts, as the library reads them at attach.
-  XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");
-  ASSERT_NE(file, nullptr);
-  LoadPrinterPageTexts(DEVICEDATAREAD{file, f.model.desc()});
-  XqfClose(file);
   RecordedBars bars;
   ConsumablesDialog dialog(*f.env, dd, bars);
   ASSERT_TRUE(dialog.Refresh());
@@ -107,13 +112,7 @@ TEST(ConsumablesDialog, WithoutAnAddressOnlyTheModelsOwnSuppliesAreShown) {
   BindDDProcFuncs(module, &dd);
   std::initializer_list<int> controls = {kConsumablesRefresh, kConsumablesShop};
   PageFixture f(controls);
-  for (int r = 1; r <= kSupplyRowCount; ++r) {
-    for (int id : {SupplyLabel(r), SupplyStatus(r), SupplyBar(r), SupplyPercentText(r)}) f.view.Add(id);
-  }
-  XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");
-  ASSERT_NE(file, nullptr);
-  LoadPrinterPageTexts(DEVICEDATAREAD{file, f.model.desc()});
-  XqfClose(file);
+  SetUpDialog(f);
   RecordedBars bars;
   ConsumablesDialog dialog(*f.env, dd, bars);
   dialog.Init();
