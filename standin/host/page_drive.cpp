@@ -451,6 +451,14 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
     return true;
   }
+  if (verb == L"f1") {
+    // F1 with the focus in the control: the system's help request goes to
+    // the control, whose window procedure hands it to the dialog.
+    SetFocus(control);
+    HELPINFO info{sizeof info, HELPINFO_WINDOW, id, control, 0, {}};
+    SendMessageW(control, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    return true;
+  }
   if (verb == L"row") {
     // A view that holds its list (the file dialog's folder view): its list.
     if (HWND list = FindWindowExW(control, nullptr, WC_LISTVIEWW, nullptr)) control = list;

@@ -174,6 +174,15 @@ expect("control 1393 cannot be used" in out, "Download Manager is not offered wi
 _, trace = user.host_traced("coladjust", PROFILES, "--session", "document", "help", "cancel", env=HELP_TRACE)
 expect(asked_topics(trace) == [6150], "Help asks for the view's topic 6150 (asked: %s)" % asked_topics(trace))
 
+# The monochrome model hosts the view as well: its lists offer the model's
+# texts, not the options' keywords. (Last: the printers share the driver's
+# files, so the colour printer prints in black and white from here on.)
+MONO = "lumero M5X Mono View"
+host("install", MONO, "--driver-set", winpath(driver_set))
+out, _ = view("1744:text=Vivid", "1741:check=1", "1739:text=Photo", "cancel", printer=MONO)
+expect("no item" not in out and "action failed" not in out,
+       "on the monochrome model the view's lists read \"Vivid\" and \"Photo\"")
+
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))
 shutil.rmtree(work)

@@ -19,6 +19,7 @@
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/pages/watermarks/watermark_dialog.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/prologue/view_proc.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ void WatermarkPage::Refresh() {
 void WatermarkPage::UpdateStates() {
   DlgView& v = env_.view;
   auto enable = [&v](int id, bool on) { v.Enable(id, on && v.IsVisible(id)); };
+  EnableWebPageButton(v.Window(), env_.context);
   const bool on = env_.oem->bWmk != 0;
   enable(IDC_WO_WATERMARK_LIST, on);
   // A shared watermark of the printer's own (not one of the model's) is
