@@ -123,7 +123,10 @@ bool ConsumablesDialog::Refresh() {
   if (dd_.MIB_MrkSupRequest == nullptr || !dd_.MIB_MrkSupRequest(host, kSupplyRowCount, items)) return false;
   for (int r = 1; r <= kSupplyRowCount; ++r) {
     const MRKSUP_ITEM& item = items[r - 1];
-    if (!OffersSupply(r)) continue;
+    if (!OffersSupply(r)) {
+      HideSupplyRow(env_.view, r);
+      continue;
+    }
     switch (item.kind) {
       case 1: {
         const int percent = item.value < 0 ? 0 : item.value > 100 ? 100 : item.value;
