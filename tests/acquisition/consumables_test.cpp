@@ -16,6 +16,7 @@
 #include "dproc/uni/printer/config/consumables_dialog.h"
 #include "dproc/uni/printer/config/printer_page_texts.h"
 #include "pages/page_fixture.h"
+#include "dproc/uni/model/attach/ddproc_binding.h"
 
 namespace {
 

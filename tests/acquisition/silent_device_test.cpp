@@ -21,6 +21,7 @@
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
 #include "acquisition/acquisition_support.h"
 #include "support/test_printers.h"
+#include "dproc/uni/model/attach/ddproc_binding.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "dproc/uni/sheet/stopicons/masked_bitmap.h"
 #include "dproc/uni/sheet/views/view_bitmaps.h"
 #include "common/handles/handles.h"
+#include "dproc/uni/model/attach/ddproc_binding.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "common/contracts/ddproc_funcs.h"
 #include "export_names.h"
+#include "dproc/uni/model/attach/ddproc_binding.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "common/contracts/ddproc_funcs.h"
 #include "common/loader/sibling_path.h"
+#include "dproc/uni/model/attach/ddproc_binding.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "common/auth/auth_keys.h"
 #include "cps/umode/data/render_device.h"
-#include "cps/umode/data/user_job_values.h"
+#include "cps/umode/job/user_job_values.h"
 #include "cps/umode/job/render_job.h"
 #include "common/devoption/devoption_list.h"
 #include "common/facts/user_reg_key.h"

@@ -8,6 +8,7 @@
 #include "common/contracts/dxlk_funcs.h"
 #include "common/devdesc/devdesc.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/model/attach/dxlk_binding.h"
 
 // The interface lock, the stand-in bound and the model's description in the
 // library's state; false when the stand-in does not load or bind.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/controls/window_text.h"
+#include "common/handles/handles.h"
 
 namespace {
 
@@ -29,14 +30,14 @@ std::wstring Format(const WCHAR* format, ...) {
 
 // The extent of `text` in the control's font on the dialog's device context.
 int TextWidth(HWND dialog, HWND control, const std::wstring& text) {
-  HDC dc = GetDC(dialog);
+  const WindowDc dcOwner(dialog);
+  HDC dc = dcOwner.get();
   if (dc == nullptr) return 0;
   HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
   HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
   SIZE extent{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   if (old != nullptr) SelectObject(dc, old);
-  ReleaseDC(dialog, dc);
   return extent.cx;
 }
 
@@ -184,7 +185,8 @@ void ClipTestWrappedText(HWND, HWND control, int mode, int boxRoom) {
   const bool prefix = (GetWindowLongW(control, GWL_STYLE) & SS_NOPREFIX) == 0;
   RECT client{};
   GetClientRect(control, &client);
-  HDC dc = GetDC(control);
+  const WindowDc dcOwner(control);
+  HDC dc = dcOwner.get();
   if (dc == nullptr) return;
   HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
   HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
@@ -193,7 +195,6 @@ void ClipTestWrappedText(HWND, HWND control, int mode, int boxRoom) {
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &wrapped,
             DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | (prefix ? 0 : DT_NOPREFIX));
   if (old != nullptr) SelectObject(dc, old);
-  ReleaseDC(control, dc);
   const std::wstring name = std::to_wstring(GetDlgCtrlID(control));
   if (prefix) text = StripMnemonics(text);
   if (text.size() > kTextChars) text.resize(kTextChars);

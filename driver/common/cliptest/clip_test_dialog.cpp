@@ -6,6 +6,7 @@
 
 #include "common/cliptest/clip_test.h"
 #include "common/controls/window_text.h"
+#include "common/handles/handles.h"
 
 namespace {
 
@@ -31,14 +32,14 @@ bool ClassIs(HWND control, const WCHAR* name) {
 bool IsOneLine(HWND control) {
   RECT r{};
   GetClientRect(control, &r);
-  HDC dc = GetDC(control);
+  const WindowDc dcOwner(control);
+  HDC dc = dcOwner.get();
   if (dc == nullptr) return true;
   HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
   HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   if (old != nullptr) SelectObject(dc, old);
-  ReleaseDC(control, dc);
   return r.bottom - r.top < 2 * metrics.tmHeight;
 }
 

@@ -133,12 +133,3 @@ inline constexpr size_t kDDProcEntryCount = 26;
 static_assert(sizeof(DDPROCFUNCS) == kDDProcEntryCount * sizeof(void*));
 static_assert(offsetof(DDPROCFUNCS, DrawPrinterView) == 0);
 static_assert(offsetof(DDPROCFUNCS, DDProc_InputTrayStatus_USB) == 25 * sizeof(void*));
-
-// Export name of entry i in binding order.
-const char* DDProcEntryName(size_t i);
-
-// Looks up every entry by name in `library` (null for a missing export; all
-// null when `library` is null).
-void BindDDProcFuncs(HMODULE library, DDPROCFUNCS* funcs);
-void ClearDDProcFuncs(DDPROCFUNCS* funcs);
-size_t CountBoundDDProcFuncs(const DDPROCFUNCS* funcs);

@@ -55,7 +55,3 @@ struct DXLKFUNCS {
 
 inline constexpr size_t kDxlkEntryCount = 13;
 static_assert(sizeof(DXLKFUNCS) == kDxlkEntryCount * sizeof(void*));
-
-// Binds every function by name: true with all set, or false with all null
-// when any name is missing.
-bool BindDXLKFuncs(HMODULE library, DXLKFUNCS* funcs);

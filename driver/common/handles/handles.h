@@ -1,7 +1,8 @@
 // Owned Windows handles: each is released once, when its owner goes or is
 // given another handle. One owner type per kind (registry key, printer,
 // module, GDI object, memory DC, kernel object, file, file search, window,
-// icon, image list, and blocks of global or local memory).
+// icon, image list, a window's display context, and blocks of global or local
+// memory).
 #pragma once
 
 #include <windows.h>
@@ -75,6 +76,25 @@ using FindHandle = UniqueHandle<HandleTraits<HANDLE, &FindClose, true>>;
 using WindowHandle = UniqueHandle<HandleTraits<HWND, &DestroyWindow>>;
 using IconHandle = UniqueHandle<HandleTraits<HICON, &DestroyIcon>>;
 using ImageListHandle = UniqueHandle<HandleTraits<HIMAGELIST, &ImageList_Destroy>>;
+
+// A window's display context (the screen's for a null window) from GetDC,
+// given back to that window with ReleaseDC.
+class WindowDc {
+ public:
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  ~WindowDc() {
+    if (dc_ != nullptr) ReleaseDC(window_, dc_);
+  }
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+
+  HDC get() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
 
 // Typed blocks from GlobalAlloc or LocalAlloc (and the system functions that
 // hand back memory the caller frees with LocalFree), freed with their block.

@@ -5,7 +5,7 @@
 #include "cps/umode/features/feature_setup.h"
 #include "cps/umode/spool/spool_text.h"
 #include "cps/umode/jobid/job_identity.h"
-#include "cps/umode/nup/nup_kind.h"
+#include "cps/umode/queries/nup_kind.h"
 #include "cps/umode/nup/nup_writers.h"
 #include "cps/umode/overlay/overlay_writers.h"
 #include "cps/umode/job/render_job.h"

@@ -2,7 +2,7 @@
 
 #include "common/auth/auth_keys.h"
 #include "common/facts/printer_facts.h"
-#include "cps/umode/data/printer_user_key.h"
+#include "cps/umode/job/printer_user_key.h"
 #include "cps/umode/data/render_device.h"
 
 namespace render {

@@ -8,7 +8,7 @@
 #include <new>
 
 #include "common/auth/auth_load.h"
-#include "cps/umode/data/printer_user_key.h"
+#include "cps/umode/job/printer_user_key.h"
 #include "cps/umode/jobid/netbios_binding.h"
 #include "cps/umode/jobid/notify_library.h"
 

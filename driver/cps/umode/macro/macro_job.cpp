@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "cps/umode/data/render_device.h"
-#include "cps/umode/data/user_job_values.h"
+#include "cps/umode/job/user_job_values.h"
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "common/plugin_devmode/printer_values.h"
 

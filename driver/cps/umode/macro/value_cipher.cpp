@@ -1,6 +1,6 @@
 #include "cps/umode/macro/value_cipher.h"
 
-#include "cps/umode/data/user_job_values.h"
+#include "cps/umode/job/user_job_values.h"
 #include "cps/umode/macro/macro_placeholder.h"
 #include "cps/umode/pjlcrypt/pjl_password.h"
 

@@ -7,8 +7,8 @@
 #include "cps/umode/data/macro_tables.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/features/feature_setup.h"
+#include "cps/umode/queries/nup_kind.h"
 #include "cps/umode/spool/spool_text.h"
-#include "cps/umode/pdev/hooks.h"
 #include "common/render_pdev/render_pdev.h"
 
 namespace {
@@ -19,8 +19,6 @@ bool DeviceHasSoftOverlays() {
   const DEVDESC* desc = RenderDevDesc();
   return desc != nullptr && desc->sw(DevSwitch::Overlay_DlgType) != 0;
 }
-
-bool IsNupKind(int kind) { return kind >= 1 && kind <= 5; }
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "cps/umode/pdev/held_output.h"
 #include "common/render_pdev/render_pdev.h"
 #include "cps/umode/job/render_job.h"
-#include "cps/umode/jobid/secure_print_check.h"
+#include "cps/umode/pdev/secure_print_check.h"
 #include "cps/umode/overlay/overlay_writers.h"
 #include "cps/umode/queries/duplex_paper.h"
 

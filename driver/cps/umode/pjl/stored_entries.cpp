@@ -1,6 +1,6 @@
 #include "cps/umode/pjl/stored_entries.h"
 
-#include "cps/umode/data/printer_user_key.h"
+#include "cps/umode/job/printer_user_key.h"
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "common/jobrecords/user_auth.h"
 

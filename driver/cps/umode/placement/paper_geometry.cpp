@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cps/umode/nup/nup_kind.h"
+#include "cps/umode/queries/nup_kind.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/spool/spool_text.h"
-#include "cps/umode/nup/nup_kind.h"
+#include "cps/umode/queries/nup_kind.h"
 #include "cps/umode/placement/decimal_text.h"
 #include "cps/umode/placement/page_placement.h"
 #include "cps/umode/placement/paper_geometry.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "cps/umode/data/render_device.h"
-#include "cps/umode/nup/nup_kind.h"
+#include "cps/umode/queries/nup_kind.h"
 #include "cps/umode/placement/page_placement.h"
 #include "cps/umode/placement/paper_geometry.h"
 #include "cps/umode/queries/feature_flags.h"

@@ -2,7 +2,7 @@
 // coordinates, the N-up cell shift, the zoom, and the fill pattern.
 #include "common/oemdev/record_facts.h"
 #include "cps/umode/spool/spool_text.h"
-#include "cps/umode/nup/nup_kind.h"
+#include "cps/umode/queries/nup_kind.h"
 #include "cps/umode/overlay/overlay_writers.h"
 #include "cps/umode/placement/page_placement.h"
 #include "common/render_pdev/render_pdev.h"

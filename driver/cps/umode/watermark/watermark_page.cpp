@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cps/umode/spool/spool_text.h"
+#include "common/handles/handles.h"
 #include "common/render_pdev/render_pdev.h"
 #include "cps/umode/watermark/watermark_draw.h"
 #include "cps/umode/watermark/outline_cache.h"
@@ -28,11 +29,11 @@ std::shared_ptr<const std::string> WatermarkOutline(const render::RenderJob& job
   if (kept != nullptr) return kept;
   // Glyph outlines come from the screen's fonts; without a screen there is
   // no watermark.
-  HDC screen = GetDC(nullptr);
+  const WindowDc screenOwner(nullptr);
+  HDC screen = screenOwner.get();
   if (screen == nullptr) return nullptr;
   SpoolBatch outline(job.pdevobj, driver, true);
   WriteOutlineText(job, driver, screen, *oem, width, height);
-  ReleaseDC(nullptr, screen);
   std::string made = outline.Take();
   KeepWatermarkOutline(*oem, width, height, made);
   return std::make_shared<const std::string>(std::move(made));

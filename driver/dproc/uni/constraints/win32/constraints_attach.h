@@ -1,11 +1,16 @@
 // The constraint area's steps of the library's attach and detach: the
 // database from ZEPLOR_C.XQF, the feature table and the rules' work table.
 // The attach only clears the binding state; the database and the feature
-// model are made when the engine is first asked for (LibraryConstraintEngine
-// in constraint_engine.h), with ZEPLOR_D bound then.
+// model are made when the engine is first asked for (LibraryConstraintEngine),
+// with ZEPLOR_D bound then.
 #pragma once
 
 #include <windows.h>
+
+#include "dproc/uni/constraints/constraint_engine.h"
+
+// The library's engine.
+CSTENGINE& LibraryConstraintEngine();
 
 // Attach: a clean binding state before anything is read.
 void ClearFeatureBindingState();

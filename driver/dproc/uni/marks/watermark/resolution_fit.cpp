@@ -25,15 +25,13 @@ std::vector<RESOLUTIONFIT> FitWatermarkSizes(const RESOLUTIONROW* rows, int want
 }
 
 std::vector<RESOLUTIONFIT> FitWatermarkSizesOnScreen(const RESOLUTIONROW* rows, const WMKINFO& w) {
-  HDC screen = GetDC(nullptr);
-  if (screen == nullptr) return {};
+  const WindowDc screenDc(nullptr);
+  if (!screenDc) return {};
+  HDC screen = screenDc.get();
   const bool italic = w.nStyle == 2 || w.nStyle == 4;
   const bool bold = w.nStyle == 3 || w.nStyle == 4;
   LOGFONTW base{};
-  if (!FindFontByFaceName(screen, w.szFontName, italic ? 1 : 0, &base)) {
-    ReleaseDC(nullptr, screen);
-    return {};
-  }
+  if (!FindFontByFaceName(screen, w.szFontName, italic ? 1 : 0, &base)) return {};
   WCHAR text[FieldUnits(&WMKINFO::szWmkStr)];
   lstrcpynW(text, w.szWmkStr, FieldUnits(&WMKINFO::szWmkStr));
   const int length = lstrlenW(text);
@@ -57,7 +55,6 @@ std::vector<RESOLUTIONFIT> FitWatermarkSizesOnScreen(const RESOLUTIONROW* rows, 
     return measured;
   };
   std::vector<RESOLUTIONFIT> fits = FitWatermarkSizes(rows, w.wSize, measure);
-  ReleaseDC(nullptr, screen);
   if (failed) return {};
   return fits;
 }

@@ -1,5 +1,5 @@
 // Binding of ZEPLOR_D's entry points by name, driven by the one entry list.
-#include "common/contracts/ddproc_funcs.h"
+#include "dproc/uni/model/attach/ddproc_binding.h"
 
 #include <cstring>
 

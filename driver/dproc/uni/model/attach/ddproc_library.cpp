@@ -4,6 +4,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/handles/held_handle.h"
 #include "common/loader/sibling_path.h"
+#include "dproc/uni/model/attach/ddproc_binding.h"
 
 void LoadDDProcLib(HMODULE self) {
   UILIBRARY& ui = UiLibrary();

@@ -3,6 +3,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/handles/held_handle.h"
 #include "common/loader/sibling_path.h"
+#include "dproc/uni/model/attach/dxlk_binding.h"
 
 void LoadOpenInterfaceLibrary(HMODULE self) {
   UILIBRARY& ui = UiLibrary();

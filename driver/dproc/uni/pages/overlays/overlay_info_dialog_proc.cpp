@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "common/resid/control_ids.h"
+#include "common/handles/handles.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
@@ -38,7 +39,8 @@ bool IsOptionCombo(UINT id) { return id == IDC_OVI_PAGES || id == IDC_OVI_PLACEM
 void SetInformationTabStop(HWND dialog) {
   HWND field = GetDlgItem(dialog, IDC_OVI_INFO);
   if (field == nullptr) return;
-  HDC dc = GetDC(field);
+  const WindowDc dcOwner(field);
+  HDC dc = dcOwner.get();
   if (dc == nullptr) return;
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
   LONG widest = 0;
@@ -48,7 +50,6 @@ void SetInformationTabStop(HWND dialog) {
       widest = size.cx;
   }
   SelectObject(dc, old);
-  ReleaseDC(field, dc);
   RECT unit{0, 0, 4, 8};
   MapDialogRect(dialog, &unit);
   const int base = unit.right > 0 ? unit.right : 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/features/option_item.h"
+#include "common/handles/handles.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
 #include "dproc/uni/sheet/controls/owner_draw_items.h"
@@ -99,7 +100,8 @@ BOOL DrawColourSwatchItem(const DRAWITEMSTRUCT* item, bool unavailableIcon, int 
 void MeasureOptionComboItem(HWND dialog, MEASUREITEMSTRUCT* item) {
   UINT height = kIconHeight;
   HWND combo = GetDlgItem(dialog, static_cast<int>(item->CtlID));
-  HDC dc = GetDC(dialog);
+  const WindowDc dcOwner(dialog);
+  HDC dc = dcOwner.get();
   if (dc != nullptr) {
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(combo != nullptr ? combo : dialog, WM_GETFONT, 0, 0));
     if (font == nullptr) font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
@@ -107,7 +109,6 @@ void MeasureOptionComboItem(HWND dialog, MEASUREITEMSTRUCT* item) {
     TEXTMETRICW metrics{};
     if (GetTextMetricsW(dc, &metrics)) height = std::max(height, static_cast<UINT>(metrics.tmHeight + 2));
     if (old != nullptr) SelectObject(dc, old);
-    ReleaseDC(dialog, dc);
   }
   item->itemHeight = height;
 }

@@ -107,11 +107,11 @@ namespace {
 
 std::vector<std::wstring> SystemTrueTypeFonts(HWND dialog) {
   std::vector<std::wstring> names;
-  HDC dc = GetDC(dialog);
+  const WindowDc dcOwner(dialog);
+  HDC dc = dcOwner.get();
   if (dc == nullptr) return names;
   FontNameList list;
   list.FillFrom(dc);
-  ReleaseDC(dialog, dc);
   for (const FontNameList::Entry& e : list.entries()) names.emplace_back(e.name);
   return names;
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/handles/handles.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/paper_geometry.h"
@@ -87,9 +88,9 @@ void WatermarkPage::Init() {
   if (work != nullptr) {
     if (work->fontNames == nullptr) {
       auto* fonts = new FontNameList;
-      if (HDC dc = v.Window() != nullptr ? GetDC(v.Window()) : nullptr) {
-        fonts->FillFrom(dc);
-        ReleaseDC(v.Window(), dc);
+      if (v.Window() != nullptr) {
+        const WindowDc dc(v.Window());
+        if (dc) fonts->FillFrom(dc.get());
       }
       work->fontNames = fonts;
     }

@@ -8,6 +8,7 @@
 
 #include "common/contracts/dproc_funcs.h"
 #include "common/devoption/devoption_list.h"
+#include "common/handles/handles.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
@@ -43,7 +44,8 @@ void SetOptionTabStop(HWND page) {
   HWND list = GetDlgItem(page, kDeviceOptionList);
   const DEVOPTITEM* options = GetLibraryDevOptionList();
   if (list == nullptr) return;
-  HDC dc = GetDC(list);
+  const WindowDc dcOwner(list);
+  HDC dc = dcOwner.get();
   if (dc == nullptr) return;
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
   int widest = 0;
@@ -54,7 +56,6 @@ void SetOptionTabStop(HWND page) {
     widest = std::max(widest, static_cast<int>(size.cx));
   }
   SelectObject(dc, old);
-  ReleaseDC(list, dc);
   // Tab stops are in dialog units of the page's own font: four of them make
   // its average character width.
   RECT unit{0, 0, 4, 8};

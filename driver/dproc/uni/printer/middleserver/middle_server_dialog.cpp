@@ -5,6 +5,7 @@
 #include <string>
 #include <new>
 
+#include "common/handles/handles.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/oemdev/oemdev.h"
 #include "common/trace/barrier.h"
@@ -53,7 +54,9 @@ int TextLength(HWND dialog, int id) { return GetWindowTextLengthW(GetDlgItem(dia
 // to spare.
 int ItemsWidth(HWND dialog, const MIDDLESERVERFIELDNODE& f) {
   HWND control = GetDlgItem(dialog, f.controlId);
-  HDC dc = control != nullptr ? GetDC(control) : nullptr;
+  if (control == nullptr) return 0;
+  const WindowDc dcOwner(control);
+  HDC dc = dcOwner.get();
   if (dc == nullptr) return 0;
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
   auto width = [dc](const std::string& utf8) {
@@ -70,7 +73,6 @@ int ItemsWidth(HWND dialog, const MIDDLESERVERFIELDNODE& f) {
     room = 12;
   }
   SelectObject(dc, old);
-  ReleaseDC(control, dc);
   return widest == 0 ? 0 : widest * 100 / 95 + room;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/handles/handles.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/devdesc/devdesc.h"
@@ -39,7 +40,8 @@ void MeasureHintLayout(HWND page, HINTAREALAYOUT* layout) {
   if (icon == nullptr || text == nullptr) {
     return;
   }
-  HDC dc = GetDC(page);
+  const WindowDc dcOwner(page);
+  HDC dc = dcOwner.get();
   const int oldMode = dc != nullptr ? SetMapMode(dc, MM_TEXT) : 0;
   layout->text = ClientRectOf(page, text);
   layout->icon = ClientRectOf(page, icon);
@@ -47,7 +49,6 @@ void MeasureHintLayout(HWND page, HINTAREALAYOUT* layout) {
   layout->icon = GrowRectAroundCentre(layout->icon, bitmap.cx, bitmap.cy);
   if (dc != nullptr) {
     SetMapMode(dc, oldMode);
-    ReleaseDC(page, dc);
   }
   layout->measured = 1;
 }

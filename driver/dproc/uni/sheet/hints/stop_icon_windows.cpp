@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/handles/handles.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/actctx/library_activation.h"
@@ -236,14 +237,14 @@ HWND RecreateStopIconToolWnd(HWND page, int iconId) {
 }
 
 void DrawStopInfoIcon(HWND control, int bitmap, int mask) {
-  HDC dc = GetDC(control);
+  const WindowDc dcOwner(control);
+  HDC dc = dcOwner.get();
   if (dc == nullptr) {
     return;
   }
   RECT client{};
   GetClientRect(control, &client);
   DrawMaskedBitmap(dc, client, bitmap, mask);
-  ReleaseDC(control, dc);
 }
 
 void DrawStopIconRow(const STOPICONINFO& row, HWND control, const DRAWITEMSTRUCT* item) {

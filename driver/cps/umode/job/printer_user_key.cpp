@@ -1,4 +1,4 @@
-#include "cps/umode/data/printer_user_key.h"
+#include "cps/umode/job/printer_user_key.h"
 
 #include "common/auth/auth_keys.h"
 #include "common/facts/user_reg_key.h"

@@ -1,4 +1,4 @@
-#include "cps/umode/data/user_job_values.h"
+#include "cps/umode/job/user_job_values.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "cps/umode/jobid/secure_print_check.h"
+#include "cps/umode/pdev/secure_print_check.h"
 
 #include <string>
 

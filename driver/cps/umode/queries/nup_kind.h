@@ -1,7 +1,7 @@
 // Which jobs print several pages on a sheet, and where a page falls on it.
 #pragma once
 
-#include "cps/umode/pdev/hooks.h"
+#include "common/oemdev/record_facts.h"
 #include "common/render_pdev/render_pdev.h"
 
 // N-up kinds 1 to 5 (2, 4, 6, 9 and 16 pages a sheet); the record never

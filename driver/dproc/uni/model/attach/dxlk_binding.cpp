@@ -1,4 +1,4 @@
-#include "common/contracts/dxlk_funcs.h"
+#include "dproc/uni/model/attach/dxlk_binding.h"
 
 bool BindDXLKFuncs(HMODULE library, DXLKFUNCS* funcs) {
   *funcs = DXLKFUNCS{};

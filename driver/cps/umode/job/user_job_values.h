@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include "common/devoption/devoption.h"
-#include "cps/umode/data/printer_user_key.h"
+#include "cps/umode/job/printer_user_key.h"
 #include "common/host/oem_records.h"
 #include "cps/umode/job/render_job.h"
 
