@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/facts/system_facts.h"
 #include "common/handles/handles.h"
 #include "common/loader/system_library.h"
 
@@ -32,16 +33,6 @@ bool BindSetup(HMODULE module, SetupFunctions* f) {
          Bind(module, "SetupDiGetDeviceRegistryPropertyW", &f->getProperty) &&
          Bind(module, "SetupDiOpenDevRegKey", &f->openDevRegKey) &&
          Bind(module, "SetupDiDestroyDeviceInfoList", &f->destroyList);
-}
-
-bool IsNt5OrLater() {
-  OSVERSIONINFOW version{};
-  version.dwOSVersionInfoSize = sizeof version;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  if (!GetVersionExW(&version)) return false;
-#pragma GCC diagnostic pop
-  return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion > 4;
 }
 
 // The device's enumerator name, the buffer grown until it fits.
@@ -85,7 +76,9 @@ bool NamesPort(HKEY key, const WCHAR* port) {
 }  // namespace
 
 BOOL IsUsbPrintPort(const WCHAR* port) {
-  if (port == nullptr || port[0] == L'\0' || !IsNt5OrLater()) return FALSE;
+  // NT 5 or later: NT 4.0 and the systems off the NT platform have no such set-up.
+  const int os = GetOSVersionClass();
+  if (port == nullptr || port[0] == L'\0' || os == kOsNT4 || os == kOsUnknown) return FALSE;
   ModuleHandle library(LoadSystemLibrary(L"setupapi.dll"));
   SetupFunctions f;
   if (!library || !BindSetup(library.get(), &f)) return FALSE;
