@@ -29,7 +29,6 @@ class DeviceInstance {
     if (key == nullptr) return;
     Text(key, L"ClassGUID", kPrinterClass);
     Text(key, L"Class", L"Printer");
-    Text(key, L"EnumeratorName", enumerator.c_str());
     Text(key, L"DeviceDesc", L"USB Printing Support");
     HKEY parameters = nullptr;
     EXPECT_EQ(RegCreateKeyExW(key, L"Device Parameters", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &parameters, nullptr),

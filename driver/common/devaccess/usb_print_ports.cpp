@@ -19,6 +19,7 @@ struct SetupFunctions {
   decltype(&SetupDiGetDeviceRegistryPropertyW) getProperty = nullptr;
   decltype(&SetupDiOpenDevRegKey) openDevRegKey = nullptr;
   decltype(&SetupDiDestroyDeviceInfoList) destroyList = nullptr;
+  decltype(&SetupDiGetDeviceInstanceIdW) instanceId = nullptr;
 };
 
 template <class Fn>
@@ -32,10 +33,23 @@ bool BindSetup(HMODULE module, SetupFunctions* f) {
          Bind(module, "SetupDiEnumDeviceInfo", &f->enumDeviceInfo) &&
          Bind(module, "SetupDiGetDeviceRegistryPropertyW", &f->getProperty) &&
          Bind(module, "SetupDiOpenDevRegKey", &f->openDevRegKey) &&
-         Bind(module, "SetupDiDestroyDeviceInfoList", &f->destroyList);
+         Bind(module, "SetupDiDestroyDeviceInfoList", &f->destroyList) &&
+         Bind(module, "SetupDiGetDeviceInstanceIdW", &f->instanceId);
 }
 
-// The device's enumerator name, the buffer grown until it fits.
+// A device instance id's longest length, its terminator included.
+constexpr DWORD kInstanceIdChars = 200;
+
+// The first part of the device's instance id ("<enumerator>\<device>\<instance>").
+std::wstring EnumeratorOfInstance(const SetupFunctions& f, HDEVINFO devices, SP_DEVINFO_DATA* device) {
+  WCHAR id[kInstanceIdChars] = {};
+  if (!f.instanceId(devices, device, id, ARRAYSIZE(id), nullptr)) return {};
+  const std::wstring text(id, wcsnlen(id, ARRAYSIZE(id)));
+  return text.substr(0, text.find(L'\\'));
+}
+
+// The device's enumerator name, the buffer grown until it fits; a system
+// that does not give the property names it in the device's instance id.
 std::wstring EnumeratorName(const SetupFunctions& f, HDEVINFO devices, SP_DEVINFO_DATA* device) {
   std::vector<BYTE> buffer(64 * sizeof(WCHAR));
   for (int tries = 0; tries < 4; ++tries) {
@@ -46,10 +60,10 @@ std::wstring EnumeratorName(const SetupFunctions& f, HDEVINFO devices, SP_DEVINF
       const auto* text = reinterpret_cast<const WCHAR*>(buffer.data());
       return std::wstring(text, wcsnlen(text, buffer.size() / sizeof(WCHAR)));
     }
-    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed <= buffer.size()) return {};
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed <= buffer.size()) break;
     buffer.resize(needed);
   }
-  return {};
+  return EnumeratorOfInstance(f, devices, device);
 }
 
 // Whether one of the key's REG_SZ values "PortName" names `port`.
