@@ -163,7 +163,9 @@ bool PrintFromApplication(UiPluginHost& ui, RenderPluginHost& render, HANDLE pri
     printed = job.PrintPage(i) != FALSE;
   }
   printed = printed && job.EndDoc() != FALSE && job.Flush() && pages->Healthy();
-  if (!printed) out->failure = L"the document did not print through the plug-in" + job.write_failure();
+  if (!printed)
+    out->failure = job.refusal().empty() ? L"the document did not print through the plug-in" + job.write_failure()
+                                         : L"the plug-in refused the document: " + job.refusal();
   if (!EndDocPrinter(printer) && printed) {
     out->failure = L"the spooler did not finish the job: " + SystemErrorText(GetLastError());
     printed = false;

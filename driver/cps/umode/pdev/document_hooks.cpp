@@ -11,6 +11,7 @@
 #include "common/render_pdev/render_pdev.h"
 #include "cps/umode/job/render_job.h"
 #include "cps/umode/jobid/secure_print_check.h"
+#include "cps/umode/overlay/overlay_writers.h"
 #include "cps/umode/queries/duplex_paper.h"
 
 namespace {
@@ -76,6 +77,13 @@ BOOL APIENTRY StartDocHook(SURFOBJ* pso, LPWSTR pwszDocName, DWORD dwJobId) {
         }
         if (RefuseSecureJobWithoutPassword(*job)) {
           SetLastError(ERROR_INVALID_PASSWORD);
+          return FALSE;
+        }
+      }
+      // Nor one that would print without the overlay form it asks for.
+      if (const render::RenderJob* job = render::FindRenderJob(pdevobj); job != nullptr) {
+        if (const DWORD error = RefuseJobWithoutItsForm(*job); error != ERROR_SUCCESS) {
+          SetLastError(error);
           return FALSE;
         }
       }
