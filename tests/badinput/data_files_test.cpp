@@ -13,6 +13,7 @@
 
 #include "badinput_fixture.h"
 #include "debug_capture.h"
+#include "common/oemdev/oemdev_checksum.h"
 #include "common/xqf/xqf_format.h"
 #include "numbered_pages.h"
 #include "outcome_tally.h"
@@ -255,6 +256,7 @@ TEST_F(DataFilesTest, AMissingOptionalSectionPrintsWithoutItAndRefusesOnlyTheJob
     // named before the password is asked for.
     HostDevMode dm = DefaultDevMode();
     dm.oem()->nOutputMethod = 3;
+    UpdateOEMDevChecksum(dm.oem());
     error.clear();
     EXPECT_FALSE(copy.Print(NumberedPages(1), spool, &error, &dm));
     const std::string reason(error.begin(), error.end());

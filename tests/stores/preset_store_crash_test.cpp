@@ -40,7 +40,7 @@ std::vector<std::wstring> Stored() {
 
 // "kind:name" of every stored preset of `kind` but "Default", in order.
 std::vector<std::wstring> StoredNames(uint32_t kind) {
-  ListPtr list = StoredEasySets(kPrinter);
+  ListPtr list = StoredEasySets(kPresetStoreCrashPrinter);
   std::vector<std::wstring> out;
   for (const EasySetEntry* e = list != nullptr ? list->first : nullptr; e != nullptr; e = e->next)
     if (e->isDefault == 0 && e->kind == kind) out.push_back(std::to_wstring(kind) + L":" + e->header.name);
@@ -73,8 +73,8 @@ std::vector<std::wstring> PlainNames(const NamedValues& values, uint32_t kind) {
 
 std::vector<std::wstring> PlainNames(uint32_t kind) {
   if (kind == kPresetPersonal)
-    return PlainNames(OpenPersonalPresetValues(GetVendorWord(), kPrinter, kModelDriver), kind);
-  PrinterHandle printer(OpenTestPrinter(kPrinter));
+    return PlainNames(OpenPersonalPresetValues(GetVendorWord(), kPresetStoreCrashPrinter, kModelDriver), kind);
+  PrinterHandle printer(OpenTestPrinter(kPresetStoreCrashPrinter));
   return PlainNames(PrinterDataValues(printer.get()), kind);
 }
 
@@ -122,10 +122,10 @@ void MoveToSecondSlot(NamedValues& values) {
 
 void MoveToSecondSlot(uint32_t kind) {
   if (kind == kPresetPersonal) {
-    RegistryValues values = OpenPersonalPresetValues(GetVendorWord(), kPrinter, kModelDriver);
+    RegistryValues values = OpenPersonalPresetValues(GetVendorWord(), kPresetStoreCrashPrinter, kModelDriver);
     return MoveToSecondSlot(values);
   }
-  PrinterHandle printer(OpenTestPrinter(kPrinter));
+  PrinterHandle printer(OpenTestPrinter(kPresetStoreCrashPrinter));
   PrinterDataValues values(printer.get());
   MoveToSecondSlot(values);
 }
