@@ -10,6 +10,7 @@
 #include "dproc/uni/printer/custompaper/custom_paper_dialog.h"
 #include "dproc/uni/printer/custompaper/custom_paper_store.h"
 #include "dproc/uni/printer/custompaper/custom_paper_values.h"
+#include "framework/message_rows.h"
 #include "page_fixture.h"
 
 namespace {
@@ -218,17 +219,6 @@ TEST_F(CustomPaperDialogTest, TypedSizesMoveThePrintableAreaWithThem) {
   EXPECT_EQ(dialog.EntryAt(0).nWidth, 120000);
 }
 
-// Sets a row of the library's "MessageStr" block (an empty text clears it).
-void SetMessageRow(int row, const wchar_t* text) {
-  const HGLOBAL handle = MessageBlocks()[static_cast<size_t>(MsgBlock::Message)];
-  ASSERT_NE(handle, nullptr);
-  auto* block = static_cast<MSGSTRBLOCK*>(GlobalLock(handle));
-  ASSERT_NE(block, nullptr);
-  WCHAR* slot = block->Slot(static_cast<size_t>(row));
-  if (slot != nullptr) wcsncpy(slot, text, kMsgSlotChars - 1);
-  GlobalUnlock(handle);
-}
-
 // A length below the width on a model that asks for a length at least the
 // width: refused with the model's warning, and let pass when the model words
 // no caption or no text for it.
@@ -243,11 +233,12 @@ TEST_F(CustomPaperDialogTest, ALengthBelowTheWidthIsRefusedOnlyWithTheModelsWarn
       {L"Printer", L"", false},
   };
   f.model.desc()->Switch[static_cast<size_t>(DevSwitch::Paper_L_LargerThan_W)] = 1;
+  MessageRows rows;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.refused ? "both texts" : "a text missing");
-    SetMessageRow(1, c.caption);
-    SetMessageRow(220, c.text);
-    Open({Entry(L"Wide", 200000, 100000, 512)});
+    rows.Set(MsgBlock::Message, {{1, c.caption}, {220, c.text}});
+    // Both sizes inside their ranges: only the order of the two is wrong.
+    Open({Entry(L"Wide", 200000, 150000, 512)});
     const size_t boxes = f.view.Boxes().size();
     EXPECT_EQ(dialog.Ok(), !c.refused);
     ASSERT_EQ(f.view.Boxes().size(), boxes + (c.refused ? 1u : 0u));
@@ -256,8 +247,6 @@ TEST_F(CustomPaperDialogTest, ALengthBelowTheWidthIsRefusedOnlyWithTheModelsWarn
       EXPECT_EQ(f.view.FocusedControl(), kCustomPaperWidth);
     }
   }
-  SetMessageRow(1, L"");
-  SetMessageRow(220, L"");
 }
 
 }  // namespace

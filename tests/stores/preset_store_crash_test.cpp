@@ -100,9 +100,10 @@ unsigned CurrentSlot(uint32_t kind) {
   return CurrentPresetSlot(PrinterDataValues(printer.get()));
 }
 
-// The list of `kind` moved to the second slot, the first one left without
-// its count: the store as a save killed while it copied the list back to
-// the first slot leaves it.
+// The list of `kind` moved to the second slot, the first one left with a
+// count that is not the list's: the store as a save killed while it copied
+// the list back to the first slot leaves it. (The count is overwritten, not
+// deleted: Wine's spooler deletes no printer data value.)
 void MoveToSecondSlot(NamedValues& values) {
   DWORD count = 0;
   ASSERT_TRUE(ReadPresetCount(values, L"EasySetDataCnt", &count));
@@ -117,7 +118,8 @@ void MoveToSecondSlot(NamedValues& values) {
   const DWORD second = 1;
   ASSERT_EQ(values.Write(L"EasySetDataBCnt", REG_DWORD, reinterpret_cast<const BYTE*>(&count), 4), 0u);
   ASSERT_EQ(values.Write(L"EasySetDataSlot", REG_DWORD, reinterpret_cast<const BYTE*>(&second), 4), 0u);
-  ASSERT_EQ(values.Remove(L"EasySetDataCnt"), 0u);
+  const DWORD stale = 0;
+  ASSERT_EQ(values.Write(L"EasySetDataCnt", REG_DWORD, reinterpret_cast<const BYTE*>(&stale), 4), 0u);
 }
 
 void MoveToSecondSlot(uint32_t kind) {
