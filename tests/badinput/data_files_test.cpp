@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
 #include <functional>
 #include <set>
 #include <vector>
@@ -238,6 +239,8 @@ TEST_F(DataFilesTest, AMissingOptionalSectionPrintsWithoutItAndRefusesOnlyTheJob
     const std::string bytes = Without(c.file, c.section);
     copy.Put(c.file, &bytes);
     const std::string named = "section \"" + std::string(c.section) + "\"";
+    const std::string refusedFor =
+        "job refused: " + std::string(c.file, c.file + wcslen(c.file)) + ", " + named;
     std::wstring error;
     std::string trace;
     {
@@ -260,7 +263,7 @@ TEST_F(DataFilesTest, AMissingOptionalSectionPrintsWithoutItAndRefusesOnlyTheJob
     error.clear();
     EXPECT_FALSE(copy.Print(NumberedPages(1), spool, &error, &dm));
     const std::string reason(error.begin(), error.end());
-    EXPECT_EQ(reason.find(named) != std::string::npos, c.secureJobRefused) << reason;
+    EXPECT_EQ(reason.find(refusedFor) != std::string::npos, c.secureJobRefused) << reason;
     DeleteFileW(spool.c_str());
   }
 }

@@ -128,7 +128,11 @@ TEST(AuthDialogHook, EveryMessageIsOfferedAfterTheDialogsOwnSetUp) {
       SCOPED_TRACE(testing::Message() << id << " message " << c.message << " taken " << c.takes);
       g_hookCalls.clear();
       g_hookTakes = c.takes;
-      EXPECT_EQ(RunAuthDialogMessage(id, nullptr, c.message, 0, 0, init, own), c.answer);
+      // As the dialog procedures run it: the dialog's own handling only for
+      // a message neither the set-up nor the hook answered.
+      INT_PTR answer = 0;
+      if (!AnswerAuthDialogFirst(id, nullptr, c.message, 0, 0, init, &answer)) answer = own(nullptr, c.message, 0, 0);
+      EXPECT_EQ(answer, c.answer);
       std::vector<std::string> expected;
       for (std::string call : c.calls) {
         if (const size_t at = call.find('%'); at != std::string::npos) call.replace(at, 1, std::to_string(id));

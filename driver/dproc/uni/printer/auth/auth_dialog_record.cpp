@@ -39,17 +39,16 @@ int RunPageModeRules(HWND dialog, AUTHDIALOGRECORD& record, int control) {
   return PassAndKeepGreys(dialog, record, control);
 }
 
-INT_PTR RunAuthDialogMessage(int templateId, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
-                             INT_PTR (*init)(HWND, LPARAM), INT_PTR (*handle)(HWND, UINT, WPARAM, LPARAM)) {
-  INT_PTR answer = 0;
+bool AnswerAuthDialogFirst(int templateId, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                           INT_PTR (*init)(HWND, LPARAM), INT_PTR* answer) {
+  *answer = 0;
   if (message == WM_INITDIALOG) {
-    answer = init(dialog, lParam);
+    *answer = init(dialog, lParam);
     INT_PTR ignored = 0;
     OfferToModelHook(templateId, dialog, message, wParam, lParam, &ignored);
-    return answer;
+    return true;
   }
-  if (OfferToModelHook(templateId, dialog, message, wParam, lParam, &answer)) return answer;
-  return handle(dialog, message, wParam, lParam);
+  return OfferToModelHook(templateId, dialog, message, wParam, lParam, answer);
 }
 
 void CancelAuthDialog(HWND dialog, AUTHDIALOGRECORD& record) {

@@ -63,10 +63,11 @@ void StartDialogMarks(HWND dialog, AUTHDIALOGRECORD& record);
 
 // The dialog procedure's order: the dialog's own set-up on WM_INITDIALOG
 // (its record must stand before anything else runs), then every message is
-// offered to the model's dialog hook under `templateId`, and only a message
-// the hook did not take reaches `handle`.
-INT_PTR RunAuthDialogMessage(int templateId, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
-                             INT_PTR (*init)(HWND, LPARAM), INT_PTR (*handle)(HWND, UINT, WPARAM, LPARAM));
+// offered to the model's dialog hook under `templateId`. True, with the
+// answer, when the message was the set-up or the hook took it; otherwise the
+// dialog handles it itself.
+bool AnswerAuthDialogFirst(int templateId, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                           INT_PTR (*init)(HWND, LPARAM), INT_PTR* answer);
 // The rules after a change of `control`: the pass's answer (100 or 101 when
 // the change is refused); 0 in popup mode, where no rules run.
 int RunPageModeRules(HWND dialog, AUTHDIALOGRECORD& record, int control);

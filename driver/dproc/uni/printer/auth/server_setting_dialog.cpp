@@ -96,9 +96,11 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 INT_PTR InitMessage(HWND dialog, LPARAM lParam) { return Init(dialog, reinterpret_cast<const SERVERDLGOPEN*>(lParam)); }
 
 INT_PTR CALLBACK ServerSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Barrier("ServerSettingDlgProc", INT_PTR{FALSE}, [&] {
-    return RunAuthDialogMessage(IDD_AUTHENTICATION_SERVER, dialog, message, wParam, lParam, &InitMessage,
-                                &HandleMessage);
+  return Barrier("ServerSettingDlgProc", INT_PTR{FALSE}, [&]() -> INT_PTR {
+    INT_PTR answer = 0;
+    if (AnswerAuthDialogFirst(IDD_AUTHENTICATION_SERVER, dialog, message, wParam, lParam, &InitMessage, &answer))
+      return answer;
+    return HandleMessage(dialog, message, wParam, lParam);
   });
 }
 

@@ -265,7 +265,9 @@ INT_PTR PageInit(HWND dialog, LPARAM lParam) {
 
 INT_PTR CALLBACK UserAuthenticDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   return Barrier("UserAuthenticDlgProc", INT_PTR{FALSE}, [&]() -> INT_PTR {
-    return RunAuthDialogMessage(kPageId, dialog, message, wParam, lParam, &PopupInit, &HandleMessage);
+    INT_PTR answer = 0;
+    if (AnswerAuthDialogFirst(kPageId, dialog, message, wParam, lParam, &PopupInit, &answer)) return answer;
+    return HandleMessage(dialog, message, wParam, lParam);
   });
 }
 
@@ -273,7 +275,9 @@ INT_PTR CALLBACK UserAuthenticDlgProc(HWND dialog, UINT message, WPARAM wParam, 
 
 INT_PTR CALLBACK UserAuthenticPageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   return Barrier("UserAuthenticPageDlgProc", INT_PTR{FALSE}, [&]() -> INT_PTR {
-    return RunAuthDialogMessage(kPageId, dialog, message, wParam, lParam, &PageInit, &HandleMessage);
+    INT_PTR answer = 0;
+    if (AnswerAuthDialogFirst(kPageId, dialog, message, wParam, lParam, &PageInit, &answer)) return answer;
+    return HandleMessage(dialog, message, wParam, lParam);
   });
 }
 
