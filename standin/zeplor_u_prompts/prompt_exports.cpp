@@ -88,14 +88,15 @@ STANDIN_EXPORT void WINAPI DXLK_Cleanup(DXLKSESSION* session) {
 }
 STANDIN_CHECK(DXLK_Cleanup, PFN_DXLK_Cleanup)
 
-STANDIN_EXPORT void WINAPI DXLK_GetEncryption(int32_t, HANDLE, const char*, DEVOPTION*, OEMDEV*, int32_t* result,
+STANDIN_EXPORT BOOL WINAPI DXLK_GetEncryption(HWND, HANDLE, const char*, DEVOPTION*, OEMDEV*, int32_t* fetched,
                                               uint8_t* block) {
-  *result = 0;
-  if (!Has(L"ZEPLOR_DEVICE_KEY")) return;
+  if (fetched != nullptr) *fetched = 0;
+  if (!Has(L"ZEPLOR_DEVICE_KEY")) return FALSE;
   std::memcpy(block, "UserDefined", 12);
   std::wstring key = Variable(L"ZEPLOR_DEVICE_KEY");
   for (size_t i = 0; i < key.size() && i < 31; ++i) block[kEncryptionKeyOffset + i] = static_cast<uint8_t>(key[i]);
-  *result = 1;
+  if (fetched != nullptr) *fetched = 1;
+  return TRUE;
 }
 STANDIN_CHECK(DXLK_GetEncryption, PFN_DXLK_GetEncryption)
 

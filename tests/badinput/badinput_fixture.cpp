@@ -84,13 +84,17 @@ bool PluginCopy::Enable(std::wstring* refusal) {
 }
 
 bool PluginCopy::Print(const DscDocument& doc, const std::wstring& spool, std::wstring* error) {
+  HostDevMode dm = DefaultDevMode();
+  return Print(doc, spool, error, &dm);
+}
+
+bool PluginCopy::Print(const DscDocument& doc, const std::wstring& spool, std::wstring* error, HostDevMode* dm) {
   auto module = PluginModule::Load(folder_, L"BADIN_G.DLL", error);
   std::unique_ptr<RenderPluginHost> host;
   if (module == nullptr || FAILED(RenderPluginHost::Open(*module, &host, error))) return false;
   HANDLE printer = OpenStandinPrinter(error);
   if (printer == nullptr) return false;
-  HostDevMode dm = DefaultDevMode();
-  const bool printed = SpoolDocument(host->plugin(), printer, &dm, doc, L"bad input", spool, error);
+  const bool printed = SpoolDocument(host->plugin(), printer, dm, doc, L"bad input", spool, error);
   ClosePrinter(printer);
   return printed;
 }

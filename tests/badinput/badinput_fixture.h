@@ -37,6 +37,8 @@ class PluginCopy {
   // Prints `doc` through the copy into `spool`; false with `error` set when
   // the job was refused.
   bool Print(const DscDocument& doc, const std::wstring& spool, std::wstring* error);
+  // The same with the settings of `dm`.
+  bool Print(const DscDocument& doc, const std::wstring& spool, std::wstring* error, HostDevMode* dm);
   const std::wstring& folder() const { return folder_; }
 
  private:

@@ -1,15 +1,20 @@
 // Damaged data files: every cut, broken section chain, huge count and missing
 // file is refused when the PDEV is enabled, with a reason that names the file
 // (and the section where one is at fault); nothing reaches the spool file.
-// The model's own files print.
+// A section a job cannot do without refuses the job when it is missing; an
+// optional one refuses only the jobs that need it, and the others print
+// without it and say so in the trace. The model's own files print.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
 #include <functional>
 #include <set>
 #include <vector>
 
 #include "badinput_fixture.h"
+#include "debug_capture.h"
+#include "common/oemdev/oemdev_checksum.h"
 #include "common/xqf/xqf_format.h"
 #include "numbered_pages.h"
 #include "outcome_tally.h"
@@ -112,6 +117,19 @@ class DataFilesTest : public ::testing::Test {
     }
   }
 
+  // The file with the section renamed, as if it were not there.
+  static std::string Without(const std::string& bytes, uint32_t header_size, const std::string& section) {
+    std::string out = bytes;
+    for (const SectionAt& s : Sections(bytes, header_size))
+      if (s.name == section) out[s.offset] = 'X';
+    EXPECT_NE(out, bytes) << "no section " << section;
+    return out;
+  }
+  static std::string Without(const wchar_t* file, const std::string& section) {
+    const bool macro = std::wstring(file) == L"ZEPLOR_M.XQF";
+    return macro ? Without(*macros_, 40, section) : Without(*device_, 52, section);
+  }
+
   static std::string* device_;
   static std::string* macros_;
 };
@@ -193,6 +211,61 @@ TEST_F(DataFilesTest, ARefusedJobLeavesNothingInTheSpoolFile) {
   EXPECT_FALSE(printed);
   EXPECT_EQ(left, older);
   EXPECT_NE(error.find(L"ZEPLOR_M.XQF"), std::wstring::npos) << std::string(error.begin(), error.end());
+}
+
+TEST_F(DataFilesTest, AMissingSectionEveryJobNeedsIsRefusedNamingIt) {
+  std::vector<Damage> cases;
+  for (const char* section : {"PaperSize", "Copies", "InTray", "Resolution", "FeatureSetting"})
+    cases.push_back({std::string("no ") + section, L"ZEPLOR_D.XQF", false, Without(L"ZEPLOR_D.XQF", section), section});
+  for (const char* section : {"PJL_StartCommand", "PJL_EndCommand", "BeginPage", "Macro"})
+    cases.push_back({std::string("no ") + section, L"ZEPLOR_M.XQF", false, Without(L"ZEPLOR_M.XQF", section), section});
+  Expect(cases);
+}
+
+TEST_F(DataFilesTest, AMissingOptionalSectionPrintsWithoutItAndRefusesOnlyTheJobsThatNeedIt) {
+  const struct {
+    const wchar_t* file;
+    const char* section;
+    bool secureJobRefused;  // a secure-print job needs it
+  } cases[] = {
+      {L"ZEPLOR_D.XQF", "Country", false},          {L"ZEPLOR_D.XQF", "SeparatorPage", false},
+      {L"ZEPLOR_D.XQF", "ColorSettingCommand", false}, {L"ZEPLOR_D.XQF", "RegistryKeySetting", true},
+      {L"ZEPLOR_D.XQF", "UI_Encryption", true},     {L"ZEPLOR_M.XQF", "PJL_Encryption", true},
+  };
+  const std::wstring spool = TempPath(L"badinput_optional.prn");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    PluginCopy copy;
+    const std::string bytes = Without(c.file, c.section);
+    copy.Put(c.file, &bytes);
+    const std::string named = "section \"" + std::string(c.section) + "\"";
+    const std::string refusedFor =
+        "job refused: " + std::string(c.file, c.file + wcslen(c.file)) + ", " + named;
+    std::wstring error;
+    std::string trace;
+    {
+      DebugCapture capture;
+      EXPECT_TRUE(copy.Print(NumberedPages(2), spool, &error)) << std::string(error.begin(), error.end());
+      trace = capture.text();
+    }
+    const std::string job = ReadAll(spool);
+    DeleteFileW(spool.c_str());
+    EXPECT_EQ(Count(job, "@PJL EOJ"), 1u);
+    EXPECT_EQ(Count(job, "%page-body 2"), 1u);
+    EXPECT_NE(trace.find("printing without ZEPLOR_"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(named), std::string::npos) << trace;
+
+    // A secure-print job without its password: the section it needs is
+    // named before the password is asked for.
+    HostDevMode dm = DefaultDevMode();
+    dm.oem()->nOutputMethod = 3;
+    UpdateOEMDevChecksum(dm.oem());
+    error.clear();
+    EXPECT_FALSE(copy.Print(NumberedPages(1), spool, &error, &dm));
+    const std::string reason(error.begin(), error.end());
+    EXPECT_EQ(reason.find(refusedFor) != std::string::npos, c.secureJobRefused) << reason;
+    DeleteFileW(spool.c_str());
+  }
 }
 
 }  // namespace

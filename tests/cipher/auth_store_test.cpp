@@ -286,6 +286,20 @@ TEST_F(AuthStore, WithoutACipherNoPasswordReachesTheRegistry) {
   DWORD type = 0;
   EXPECT_EQ(RawValue(L"Authentication", L"UserPass", &type).size(), 0u);
   EXPECT_EQ(RawValue(L"SecurePrint", L"Pass", &type).size(), 0u);
+
+  // A password the driver enciphered itself is kept, in the key table's form.
+  std::memset(dm->szJobPassword, 0, sizeof dm->szJobPassword);
+  std::strcpy(dm->szJobPassword, "0815");
+  dm->nJobPasswordLen =
+      static_cast<int16_t>(EncryptSettingString(printer(), dm->szJobPassword, sizeof dm->szJobPassword));
+  ASSERT_EQ(dm->nJobPasswordLen, 16);
+  EXPECT_TRUE(SaveAuthenticationSettings(printer(), dm.get()));
+  const std::vector<BYTE> kept = RawValue(L"SecurePrint", L"Pass", &type);
+  ASSERT_EQ(kept.size(), 16u);
+  char field[73] = {};
+  std::memcpy(field, kept.data(), kept.size());
+  EXPECT_EQ(DecryptSettingString(printer(), field, 16, sizeof field), 4);
+  EXPECT_STREQ(field, "0815");
 }
 
 }  // namespace

@@ -153,6 +153,9 @@ TEST_F(SettingCipher, EveryFrontEndRoundTripsInDesAndAesModes) {
       {"AES table row", ENCRYPT_AES, 2, 55, false, 73, "dept1234", 16},
       {"always-AES in DES mode", ENCRYPT_DES, 3, 45, true, 401, "Field value", 16},
       {"always-AES in AES mode", ENCRYPT_AES, 0, 0, true, 33, "2026", 16},
+      {"no cipher configured: the table's AES form", ENCRYPT_NONE, 1, 0, false, 73, "secret", 16},
+      {"no cipher configured, 64 characters", ENCRYPT_NONE, 1, 0, false, 81, name64, 80},
+      {"always-AES with no cipher configured", ENCRYPT_NONE, 1, 0, true, 73, digits4, 16},
   };
   for (const RoundTrip& c : cases) {
     Mode(c.mode, c.keyId, c.modelId);
@@ -202,8 +205,8 @@ TEST_F(SettingCipher, TextsThatDoNotFitAreRefusedAndWiped) {
       {"AES, 64 characters in 73 bytes", ENCRYPT_AES, false, 73, std::string(64, 'y'), ERROR_INSUFFICIENT_BUFFER},
       {"AES, 80 characters in 81 bytes", ENCRYPT_AES, true, 81, std::string(80, 'y'), ERROR_INSUFFICIENT_BUFFER},
       {"AES, unterminated field", ENCRYPT_AES, false, 16, std::string(16, 'y'), ERROR_INSUFFICIENT_BUFFER},
-      {"mode 0 stores nothing", ENCRYPT_NONE, false, 73, "secret", ERROR_NOT_SUPPORTED},
-      {"mode 0, always-AES front end", ENCRYPT_NONE, true, 73, "secret", ERROR_NOT_SUPPORTED},
+      {"no cipher configured, 64 characters in 73 bytes", ENCRYPT_NONE, false, 73, std::string(64, 'z'),
+       ERROR_INSUFFICIENT_BUFFER},
   };
   for (const Refusal& c : cases) {
     Mode(c.mode, c.mode == ENCRYPT_DES ? 1 : 0, 0);
@@ -225,6 +228,11 @@ TEST_F(SettingCipher, ModeZeroReadsAPlainFieldAsItIs) {
   EXPECT_EQ(field.Text(), "plain");
   EXPECT_EQ(DecryptSettingString(printerA_, field.data(), 3, field.size()), 3);
   EXPECT_EQ(field.Text(), "pla");
+  // Sixteen plain characters are a block's length, but not the table's form.
+  Field block(73, "0123456789abcdef");
+  EXPECT_FALSE(IsTableAesForm(block.data(), 16, block.size()));
+  EXPECT_EQ(DecryptSettingString(printerA_, block.data(), 16, block.size()), 16);
+  EXPECT_EQ(block.Text(), "0123456789abcdef");
 }
 
 std::string ExpectedPassphrase(const std::vector<uint8_t>& data) {

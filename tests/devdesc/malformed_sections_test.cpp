@@ -100,6 +100,20 @@ const Case kCases[] = {
     {"FeatureSetting with a huge row count: only the rows in the file",
      [](Bytes& b) { Put32(b, U32(b, U32(b, ItemListAt(b, "FeatureSetting") + 8)), 0xFFFFFFFFu); },
      [](const DEVDESC& d) { ExpectRestWorks(d); }},
+    {"a keyword given twice: its later row wins",
+     [](Bytes& b) {
+       // The table's last row is renamed to an earlier keyword of it.
+       const uint32_t header = U32(b, U32(b, ItemListAt(b, "FeatureSetting") + 8));
+       const size_t last = U32(b, header + 4) + sizeof(xqf::TableRow) * (U32(b, header) - 1);
+       xqf::TableRow row{};
+       std::strcpy(row.name, "Staple");
+       std::strcpy(row.value, "Disable");
+       std::memcpy(b.data() + last, &row, sizeof row);
+     },
+     [](const DEVDESC& d) {
+       EXPECT_EQ(d.sw(DevSwitch::Staple), 0);
+       EXPECT_EQ(d.sw(DevSwitch::HolePunch), 1);
+     }},
     {"a looping item chain with a huge count: the walk ends",
      [](Bytes& b) {
        const size_t list = ItemListAt(b, "MediaTypeList_Tray");

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "common/features/colour_lists.h"
 #include "common/features/option_tables.h"
 #include "dproc/uni/model/features/section_readers.h"
 
@@ -166,6 +168,29 @@ TEST(ReadDestinationList, TakesTheOneOptionIntoItsOwnRowWhereverTheFileListsIt) 
   EXPECT_FALSE(ReadDestinationList(f.get(), kDestinationGraphics));
   EXPECT_STREQ(g_opt_Graph_Destination[0].head.keyword, "");
   EXPECT_FALSE(ReadDestinationList(f.get(), 3));
+}
+
+TEST(RebuildColourLists, ValuesFollowWholeKeywordsInAnyLetterCase) {
+  File f = OpenFixture();
+  ASSERT_TRUE(f);
+  // The lists are the library's own: each one the rebuild changes is put back.
+  OPTIONITEM144 match[5], graph[17], graphShort[3];
+  std::memcpy(match, g_opt_Img_RGBColorMatch, sizeof match);
+  std::memcpy(graph, g_opt_Graph_RGBProf, sizeof graph);
+  std::memcpy(graphShort, g_opt_Graph_RGBProf_Short, sizeof graphShort);
+  RebuildColourLists(f.get());
+  const struct {
+    const char* keyword;
+    int32_t value;
+  } rows[] = {{"IMG_PROOF", 2}, {"img_photographic", 1}, {"Img_Match2", 0}, {"Img_Viv", 0}, {"", 0}};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].keyword);
+    EXPECT_STREQ(g_opt_Img_RGBColorMatch[i].head.keyword, rows[i].keyword);
+    EXPECT_EQ(g_opt_Img_RGBColorMatch[i].head.value, rows[i].value);
+  }
+  std::memcpy(g_opt_Img_RGBColorMatch, match, sizeof match);
+  std::memcpy(g_opt_Graph_RGBProf, graph, sizeof graph);
+  std::memcpy(g_opt_Graph_RGBProf_Short, graphShort, sizeof graphShort);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/printer/custompaper/custom_paper_dialog.h"
 #include "dproc/uni/printer/custompaper/custom_paper_store.h"
 #include "dproc/uni/printer/custompaper/custom_paper_values.h"
+#include "framework/message_rows.h"
 #include "page_fixture.h"
 
 namespace {
@@ -215,6 +217,36 @@ TEST_F(CustomPaperDialogTest, TypedSizesMoveThePrintableAreaWithThem) {
   dialog.Command(BN_CLICKED, kCustomPaperInch);
   EXPECT_EQ(f.view.GetText(kCustomPaperWidth), L"4.724");
   EXPECT_EQ(dialog.EntryAt(0).nWidth, 120000);
+}
+
+// A length below the width on a model that asks for a length at least the
+// width: refused with the model's warning, and let pass when the model words
+// no caption or no text for it.
+TEST_F(CustomPaperDialogTest, ALengthBelowTheWidthIsRefusedOnlyWithTheModelsWarning) {
+  const struct {
+    const wchar_t* caption;
+    const wchar_t* text;
+    bool refused;
+  } cases[] = {
+      {L"Printer", L"The length must not be shorter than the width.", true},
+      {L"", L"The length must not be shorter than the width.", false},
+      {L"Printer", L"", false},
+  };
+  f.model.desc()->Switch[static_cast<size_t>(DevSwitch::Paper_L_LargerThan_W)] = 1;
+  MessageRows rows;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused ? "both texts" : "a text missing");
+    rows.Set(MsgBlock::Message, {{1, c.caption}, {220, c.text}});
+    // Both sizes inside their ranges: only the order of the two is wrong.
+    Open({Entry(L"Wide", 200000, 150000, 512)});
+    const size_t boxes = f.view.Boxes().size();
+    EXPECT_EQ(dialog.Ok(), !c.refused);
+    ASSERT_EQ(f.view.Boxes().size(), boxes + (c.refused ? 1u : 0u));
+    if (c.refused) {
+      EXPECT_EQ(f.view.Boxes().back().text, c.text);
+      EXPECT_EQ(f.view.FocusedControl(), kCustomPaperWidth);
+    }
+  }
 }
 
 }  // namespace

@@ -93,6 +93,26 @@ TEST_F(ModelTrays, EachTrayButTheAutomaticOneIsARowNamingItsTrayRow) {
   EXPECT_EQ(list.Cell(kInTrayList, 1, 1), L"");
 }
 
+// A refill leaves the view where it was: the row last in view is in view
+// again, whatever the refill did to the list's scrolling.
+TEST_F(ModelTrays, ARefillKeepsTheLastRowInView) {
+  ASSERT_NE(media, nullptr);
+  DEVOPTION opt{};
+  RecordingReportList::List& shown = list.Add(kInTrayList);
+  shown.perPage = 2;
+  InTrayList_Fill(list, desc, media, &opt);
+  const int rows = list.RowCount(kInTrayList);
+  ASSERT_GE(rows, 4);
+  list.ScrollIntoView(kInTrayList, rows - 1);
+  ASSERT_EQ(list.LastRowInView(kInTrayList), rows - 1);
+  InTrayList_Fill(list, desc, media, &opt);
+  EXPECT_EQ(list.LastRowInView(kInTrayList), rows - 1);
+  // A list scrolled to its top stays there.
+  list.ScrollIntoView(kInTrayList, 0);
+  InTrayList_Fill(list, desc, media, &opt);
+  EXPECT_EQ(list.LastRowInView(kInTrayList), 1);
+}
+
 // Which tray row holds a tray's paper: the row that names it wherever it
 // stands, else the row of its place, which is named for it unless it names
 // another of the model's trays (a stranger's paper is never taken).

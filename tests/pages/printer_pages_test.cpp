@@ -10,10 +10,13 @@
 
 #include "common/devoption/devoption_list.h"
 #include "common/facts/system_facts.h"
+#include "common/xqf/xqf_reader.h"
 #include "dproc/uni/printer/config/configure_page.h"
+#include "dproc/uni/printer/config/device_key_page.h"
 #include "dproc/uni/printer/config/old_windows_rules.h"
 #include "dproc/uni/printer/config/settings_page.h"
 #include "dproc/uni/printer/config/tray_cascade.h"
+#include "dproc/uni/sheet/fields/edit_field_defs.h"
 #include "page_fixture.h"
 
 namespace {
@@ -156,6 +159,90 @@ TEST(TrayCascade, OptionNumbersAndNamesThatAreNoTrays) {
   EXPECT_EQ(TrayOptionNumber("OpInTrayUnit"), -1);
   EXPECT_EQ(TrayOptionNumber("OpOutTray1"), -1);
   EXPECT_EQ(TrayOptionNumber(nullptr), -1);
+}
+
+// The larger template with the device's key: its check box and edit, with
+// the model's rules for the key's field.
+class ConfigureKeyTest : public PrinterPageTest {
+ protected:
+  ConfigureKeyTest()
+      : PrinterPageTest({kDeviceOptionList, kOptionChoice, kWebConnection, kAcquireButton, kAcquisitionSettingButton,
+                         kStartUpButton, kDeviceKeyCheck, kDeviceKeyEdit}),
+        page(*f.env) {
+    XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");
+    LoadEditFieldDefs(file);
+    XqfClose(file);
+    page.Init();
+    page.Refresh();
+    f.view.ClearCalls();
+  }
+  ~ConfigureKeyTest() override {
+    ForgetConfigurePage(nullptr);
+    FreeEditFieldDefs();
+  }
+
+  void Click(int id) {
+    bool keep = false;
+    page.Command(BN_CLICKED, static_cast<WORD>(id), &keep);
+  }
+  INT_PTR Type(const wchar_t* text) {
+    f.view.SetText(kDeviceKeyEdit, text);
+    bool keep = false;
+    return page.Command(EN_UPDATE, kDeviceKeyEdit, &keep);
+  }
+
+  ConfigurePage page;
+};
+
+TEST_F(ConfigureKeyTest, TheKeyBoxFollowsTheRulesAndEnablesTheEdit) {
+  f.devOption().nKeyState = 0;
+  page.Refresh();
+  EXPECT_FALSE(f.view.IsEnabled(kDeviceKeyEdit));
+  f.view.SetCheck(kDeviceKeyCheck, BST_CHECKED);
+  Click(kDeviceKeyCheck);
+  EXPECT_EQ(f.devOption().nKeyState, 1);
+  EXPECT_EQ(f.SheetChanges(), 1);
+  EXPECT_TRUE(f.view.IsEnabled(kDeviceKeyEdit));
+  // The rules refuse taking the key off: the box and the state come back.
+  f.view.SetCheck(kDeviceKeyCheck, BST_UNCHECKED);
+  f.services.answers.push_back(101);
+  Click(kDeviceKeyCheck);
+  EXPECT_EQ(f.devOption().nKeyState, 1);
+  EXPECT_EQ(f.view.GetCheck(kDeviceKeyCheck), BST_CHECKED);
+  EXPECT_EQ(f.SheetChanges(), 1);
+}
+
+TEST_F(ConfigureKeyTest, ATypedKeyIsLimitedFilteredAndCheckedWhenThePageIsLeft) {
+  f.devOption().nKeyState = 1;
+  page.Refresh();
+  // The edit is limited by its field's definition.
+  f.view.ClearCalls();
+  page.Init();
+  const std::vector<std::string>& calls = f.view.Calls();
+  EXPECT_NE(std::find_if(calls.begin(), calls.end(),
+                         [](const std::string& call) { return call.rfind("LimitText 2188 ", 0) == 0; }),
+            calls.end());
+  page.Refresh();
+  // The key shown at activation typed again is no change; another one is.
+  const std::wstring shown = f.view.GetText(kDeviceKeyEdit);
+  Type(shown.c_str());
+  EXPECT_EQ(f.SheetChanges(), 0);
+  Type(L"Key7");
+  EXPECT_EQ(f.SheetChanges(), 1);
+  const struct {
+    const wchar_t* key;
+    bool refused;
+  } cases[] = {{L"", true}, {L"Key7", false}, {L"0123456789abcdefghij", false}, {L"0123456789abcdefghijK", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key, c.key + wcslen(c.key)));
+    f.view.SetText(kDeviceKeyEdit, c.key);
+    const size_t boxes = f.view.Boxes().size();
+    const int stay = page.Validate();
+    EXPECT_EQ(f.view.Boxes().size(), boxes + (c.refused ? 1u : 0u));
+    if (c.refused) {
+      EXPECT_EQ(stay, kDeviceKeyEdit);
+    }
+  }
 }
 
 class SettingsPageTest : public PrinterPageTest {

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "common/contracts/dproc_funcs.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/printer/auth/auth_dialog_record.h"
 #include "dproc/uni/printer/auth/server_setting_view.h"
 #include "dproc/uni/printer/auth/user_auth_kinds.h"
@@ -84,6 +88,60 @@ TEST(AuthPageMode, NothingToEnterIsExplained) {
       EXPECT_FALSE(view.IsEnabled(kAuthDepartment));
     }
   }
+}
+
+// The sign-in dialogs offer every message to the model's dialog hook under
+// their template ids: their own set-up runs first, and a message the hook
+// takes goes no further.
+std::vector<std::string> g_hookCalls;
+int32_t g_hookTakes = 0;
+
+TEST(AuthDialogHook, EveryMessageIsOfferedAfterTheDialogsOwnSetUp) {
+  DDPROCFUNCS& dd = UiLibrary().ddproc;
+  const PFN_DDProc_DlgProc saved = dd.DDProc_DlgProc;
+  dd.DDProc_DlgProc = [](int id, HWND, UINT message, WPARAM, LPARAM, int32_t* handled) -> INT_PTR {
+    g_hookCalls.push_back("hook " + std::to_string(id) + " " + std::to_string(message));
+    *handled = g_hookTakes;
+    return 77;
+  };
+  auto init = [](HWND, LPARAM) -> INT_PTR {
+    g_hookCalls.push_back("init");
+    return TRUE;
+  };
+  auto own = [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR {
+    g_hookCalls.push_back("own " + std::to_string(message));
+    return 5;
+  };
+  const struct {
+    UINT message;
+    int32_t takes;
+    INT_PTR answer;
+    std::vector<std::string> calls;  // with the template id in place of %
+  } cases[] = {
+      {WM_INITDIALOG, 0, TRUE, {"init", "hook % 272"}},
+      {WM_INITDIALOG, 1, TRUE, {"init", "hook % 272"}},
+      {WM_COMMAND, 0, 5, {"hook % 273", "own 273"}},
+      {WM_COMMAND, 1, 77, {"hook % 273"}},
+  };
+  for (int id : {2171, 2178}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << id << " message " << c.message << " taken " << c.takes);
+      g_hookCalls.clear();
+      g_hookTakes = c.takes;
+      // As the dialog procedures run it: the dialog's own handling only for
+      // a message neither the set-up nor the hook answered.
+      INT_PTR answer = 0;
+      if (!AnswerAuthDialogFirst(id, nullptr, c.message, 0, 0, init, &answer)) answer = own(nullptr, c.message, 0, 0);
+      EXPECT_EQ(answer, c.answer);
+      std::vector<std::string> expected;
+      for (std::string call : c.calls) {
+        if (const size_t at = call.find('%'); at != std::string::npos) call.replace(at, 1, std::to_string(id));
+        expected.push_back(call);
+      }
+      EXPECT_EQ(g_hookCalls, expected);
+    }
+  }
+  dd.DDProc_DlgProc = saved;
 }
 
 }  // namespace

@@ -487,7 +487,8 @@ TEST_F(DeviceSession, TheDevicesKeyBlockAfterASignIn) {
     uint8_t block[kEncryptionBlockBytes];
     std::memset(block, 0xEE, sizeof block);
     int32_t fetched = -1;
-    DXLK_GetEncryption(0, printer(), kAddress, &opt, oem.get(), &fetched, block);
+    EXPECT_EQ(DXLK_GetEncryption(nullptr, printer(), kAddress, &opt, oem.get(), &fetched, block), c.fetched)
+        << c.name;
     EXPECT_EQ(fetched, c.fetched) << c.name;
     if (c.fetched == 1) {
       EXPECT_STREQ(reinterpret_cast<const char*>(block), "UserDefined");

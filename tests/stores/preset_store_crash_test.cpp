@@ -1,13 +1,17 @@
 // The preset store when the process that saves dies: a child saving a
 // preset is killed at every write its trace names (each chunk, the count,
 // the switch), and the store then reads back whole, as it was before or, once
-// switched, with the new preset. Four children saving at once, ten rounds:
-// every preset is kept.
+// switched, with the new preset. After every save that is done, a reader
+// that knows only the first slot's names ("EasySetDataCnt",
+// "EasySetData%04u") finds the list the store holds. Four children saving at
+// once, ten rounds: every preset is kept.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <winspool.h>
 
 #include <algorithm>
+#include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,46 @@ std::vector<std::wstring> Stored() {
   return out;
 }
 
+// "kind:name" of every stored preset of `kind` but "Default", in order.
+std::vector<std::wstring> StoredNames(uint32_t kind) {
+  ListPtr list = StoredEasySets(kPresetStoreCrashPrinter);
+  std::vector<std::wstring> out;
+  for (const EasySetEntry* e = list != nullptr ? list->first : nullptr; e != nullptr; e = e->next)
+    if (e->isDefault == 0 && e->kind == kind) out.push_back(std::to_wstring(kind) + L":" + e->header.name);
+  return out;
+}
+
+// "kind:name" of the records under the first slot's names, read as a reader
+// of the printer's data that knows only those names does: the count, the
+// chunks joined, the records one behind the other.
+std::vector<std::wstring> PlainNames(const NamedValues& values, uint32_t kind) {
+  std::vector<std::wstring> out;
+  DWORD count = 0, type = 0, got = 0;
+  if (values.Read(L"EasySetDataCnt", &type, reinterpret_cast<BYTE*>(&count), sizeof count, &got) != ERROR_SUCCESS)
+    return {L"no count"};
+  std::vector<BYTE> bytes;
+  for (DWORD n = 1; n <= count; ++n) {
+    WCHAR name[32];
+    swprintf(name, 32, L"EasySetData%04u", static_cast<unsigned>(n));
+    std::vector<BYTE> chunk;
+    if (ReadValueBytes(values, name, &chunk, &type) != ERROR_SUCCESS) return {std::wstring(L"no ") + name};
+    bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+  }
+  EASYSETHEADER header{};
+  for (size_t at = 0; at + sizeof header <= bytes.size(); at += sizeof header + header.textBytes) {
+    std::memcpy(&header, bytes.data() + at, sizeof header);
+    out.push_back(std::to_wstring(kind) + L":" + std::wstring(header.name, wcsnlen(header.name, 32)));
+  }
+  return out;
+}
+
+std::vector<std::wstring> PlainNames(uint32_t kind) {
+  if (kind == kPresetPersonal)
+    return PlainNames(OpenPersonalPresetValues(GetVendorWord(), kPresetStoreCrashPrinter, kModelDriver), kind);
+  PrinterHandle printer(OpenTestPrinter(kPresetStoreCrashPrinter));
+  return PlainNames(PrinterDataValues(printer.get()), kind);
+}
+
 std::vector<std::wstring> Sorted(std::vector<std::wstring> names) {
   std::sort(names.begin(), names.end());
   return names;
@@ -54,6 +98,38 @@ unsigned CurrentSlot(uint32_t kind) {
   if (kind == kPresetPersonal) return CurrentPresetSlot(OpenPersonalPresetValues(GetVendorWord(), kPresetStoreCrashPrinter, kModelDriver));
   PrinterHandle printer(OpenTestPrinter(kPresetStoreCrashPrinter));
   return CurrentPresetSlot(PrinterDataValues(printer.get()));
+}
+
+// The list of `kind` moved to the second slot, the first one left with a
+// count that is not the list's: the store as a save killed while it copied
+// the list back to the first slot leaves it. (The count is overwritten, not
+// deleted: Wine's spooler deletes no printer data value.)
+void MoveToSecondSlot(NamedValues& values) {
+  DWORD count = 0;
+  ASSERT_TRUE(ReadPresetCount(values, L"EasySetDataCnt", &count));
+  for (DWORD n = 1; n <= count; ++n) {
+    std::vector<BYTE> chunk;
+    DWORD type = 0;
+    ASSERT_EQ(ReadValueBytes(values, NumberedValueName(L"EasySetData%04u", n).c_str(), &chunk, &type), 0u);
+    ASSERT_EQ(values.Write(NumberedValueName(L"EasySetDataB%04u", n).c_str(), REG_BINARY, chunk.data(),
+                           static_cast<DWORD>(chunk.size())),
+              0u);
+  }
+  const DWORD second = 1;
+  ASSERT_EQ(values.Write(L"EasySetDataBCnt", REG_DWORD, reinterpret_cast<const BYTE*>(&count), 4), 0u);
+  ASSERT_EQ(values.Write(L"EasySetDataSlot", REG_DWORD, reinterpret_cast<const BYTE*>(&second), 4), 0u);
+  const DWORD stale = 0;
+  ASSERT_EQ(values.Write(L"EasySetDataCnt", REG_DWORD, reinterpret_cast<const BYTE*>(&stale), 4), 0u);
+}
+
+void MoveToSecondSlot(uint32_t kind) {
+  if (kind == kPresetPersonal) {
+    RegistryValues values = OpenPersonalPresetValues(GetVendorWord(), kPresetStoreCrashPrinter, kModelDriver);
+    return MoveToSecondSlot(values);
+  }
+  PrinterHandle printer(OpenTestPrinter(kPresetStoreCrashPrinter));
+  PrinterDataValues values(printer.get());
+  MoveToSecondSlot(values);
 }
 
 std::wstring SaveCommand(uint32_t kind, const std::wstring& name, size_t chars, const std::wstring& gate = L"") {
@@ -78,9 +154,9 @@ class PresetStoreCrash : public ::testing::Test {
   }
 };
 
-// For each kind and for both directions of the slots (a store as today's
-// code left it, in the first slot, and one in the second), the child is
-// killed after each of its writes in turn.
+// For each kind and for both directions of the slots (a store as a save
+// that is done leaves it, in the first slot, and one a killed save left in
+// the second), the child is killed after each of its writes in turn.
 TEST_F(PresetStoreCrash, AKilledSaveLeavesTheWholeOldListOrTheWholeNewOne) {
   constexpr size_t kChars = 9000;  // 18 KB a preset: each record crosses a chunk
   for (uint32_t kind : {kPresetPersonal, kPresetShared}) {
@@ -89,7 +165,9 @@ TEST_F(PresetStoreCrash, AKilledSaveLeavesTheWholeOldListOrTheWholeNewOne) {
       // The list in slot `direction`: the child writes the other one.
       auto reset = [&] {
         StoreBase(3, 3, kChars);
-        if (CurrentSlot(kind) != static_cast<unsigned>(direction)) StoreBase(3, 3, kChars);
+        ASSERT_EQ(CurrentSlot(kind), 0u);
+        EXPECT_EQ(PlainNames(kind), StoredNames(kind));
+        if (direction == 1) MoveToSecondSlot(kind);
         ASSERT_EQ(CurrentSlot(kind), static_cast<unsigned>(direction));
       };
       reset();
@@ -100,18 +178,27 @@ TEST_F(PresetStoreCrash, AKilledSaveLeavesTheWholeOldListOrTheWholeNewOne) {
       ASSERT_TRUE(whole.started);
       ASSERT_EQ(whole.exitCode, 0u);
       const std::vector<std::string> points = StoreLines(whole.lines);
-      ASSERT_GE(points.size(), 5u) << "4 chunks, the count and the switch expected";
-      EXPECT_NE(points.back().find("switched"), std::string::npos);
+      // The chunks, the count and the switch, for each slot written: the
+      // second and then the first, or the first alone.
+      const auto switches = std::count_if(points.begin(), points.end(), [](const std::string& line) {
+        return line.find("switched") != std::string::npos;
+      });
+      ASSERT_EQ(switches, direction == 0 ? 2 : 1);
+      ASSERT_GE(points.size(), 5u * switches);
+      EXPECT_NE(points.back().find("slot 0 switched"), std::string::npos);
       std::vector<std::wstring> after = before;
       after.push_back(std::to_wstring(kind) + L":New:" + std::to_wstring(kChars));
       EXPECT_EQ(Sorted(Stored()), Sorted(after));
+      EXPECT_EQ(CurrentSlot(kind), 0u);
+      EXPECT_EQ(PlainNames(kind), StoredNames(kind));
 
+      bool switched = false;  // the new list is in: every later kill keeps it
       for (const std::string& point : points) {
         SCOPED_TRACE(point);
         reset();
         TraceStopRun run = RunUntilTrace(SaveCommand(kind, L"New", kChars), point);
         ASSERT_TRUE(run.killed);
-        const bool switched = point.find("switched") != std::string::npos;
+        switched = switched || point.find("switched") != std::string::npos;
         EXPECT_EQ(Sorted(Stored()), Sorted(switched ? after : before));
         // The next save after a killed one stores whole.
         TraceStopRun next = RunUntilTrace(SaveCommand(kind, L"Next", 100), "");
@@ -119,6 +206,7 @@ TEST_F(PresetStoreCrash, AKilledSaveLeavesTheWholeOldListOrTheWholeNewOne) {
         std::vector<std::wstring> then = switched ? after : before;
         then.push_back(std::to_wstring(kind) + L":Next:100");
         EXPECT_EQ(Sorted(Stored()), Sorted(then));
+        EXPECT_EQ(PlainNames(kind), StoredNames(kind));
       }
     }
   }
@@ -183,6 +271,7 @@ TEST_F(PresetStoreCrash, FourProcessesSavingAtOnceEachKeepTheirPreset) {
       EXPECT_EQ(code, 0u);
     }
     EXPECT_EQ(Sorted(Stored()), Sorted(expected));
+    for (uint32_t kind : {kPresetPersonal, kPresetShared}) EXPECT_EQ(PlainNames(kind), StoredNames(kind));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/cipher/encrypt_setting.h"
+#include "common/cipher/setting_cipher.h"
 
 namespace {
 
@@ -107,6 +108,10 @@ BOOL WriteDepartmentName(HKEY key, const char* name) {
 
 BOOL WriteStoredPassword(HKEY key, const WCHAR* value, const char* field, size_t fieldSize, int16_t length) {
   if (key == nullptr || field == nullptr || length < 0 || static_cast<size_t>(length) > fieldSize) return FALSE;
-  DWORD bytes = GetEncryptSetting().mode == ENCRYPT_NONE ? 0 : static_cast<DWORD>(length);
+  // With no cipher configured only the key table's form is kept: a field a
+  // caller filled with the text itself never reaches the registry.
+  const bool kept = GetEncryptSetting().mode != ENCRYPT_NONE ||
+                    IsTableAesForm(field, static_cast<uint32_t>(length), static_cast<uint32_t>(fieldSize));
+  DWORD bytes = kept ? static_cast<DWORD>(length) : 0;
   return RegSetValueExW(key, value, 0, REG_BINARY, reinterpret_cast<const BYTE*>(field), bytes) == ERROR_SUCCESS;
 }

@@ -1,5 +1,6 @@
 // Deciphering front ends and workers.
 #include <cstring>
+#include <vector>
 
 #include "common/cipher/encrypt_setting.h"
 #include "common/cipher/setting_cipher.h"
@@ -52,6 +53,10 @@ int32_t DecryptByMode(HANDLE printer, char* buffer, uint32_t storedLength, int32
     case ENCRYPT_AES:
       return DecryptAes(printer, buffer, storedLength, bufferSize, false);
     default:
+      // Mode 0 stores the key table's AES form; a field in another form is
+      // the text itself.
+      if (IsTableAesForm(buffer, storedLength, static_cast<uint32_t>(bufferSize)))
+        return DecryptAes(printer, buffer, storedLength, bufferSize, true);
       return PlainText(buffer, storedLength, bufferSize);
   }
 }
@@ -78,6 +83,18 @@ int32_t AesDecryptSetting(char* buffer, uint32_t storedLength, int32_t bufferSiz
   buffer[out] = '\0';  // out < storedLength <= bufferSize
   SetLastError(ERROR_SUCCESS);
   return out;
+}
+
+bool IsTableAesForm(const char* field, uint32_t storedLength, uint32_t fieldSize) {
+  if (field == nullptr || storedLength == 0 || storedLength > fieldSize || storedLength % 16 != 0) return false;
+  std::vector<char> copy(field, field + fieldSize);
+  const DWORD error = GetLastError();
+  SetLastError(ERROR_SUCCESS);
+  AesDecryptSetting(copy.data(), storedLength, static_cast<int32_t>(copy.size()), nullptr, 1, 0);
+  const bool valid = GetLastError() == ERROR_SUCCESS;
+  SecureZeroMemory(copy.data(), copy.size());
+  SetLastError(error);
+  return valid;
 }
 
 int32_t DecryptSettingString(HANDLE printer, char* buffer, uint32_t storedLength, int32_t bufferSize) {

@@ -35,7 +35,9 @@ int32_t EncryptByMode(HANDLE printer, char* buffer, uint32_t bufferSize, bool ae
       length = EncryptAes(printer, buffer, bufferSize, false);
       break;
     default:
-      return FailSetting(buffer, bufferSize, ERROR_NOT_SUPPORTED);
+      // No cipher configured: the table's form, never the text in the clear.
+      length = EncryptAes(printer, buffer, bufferSize, true);
+      break;
   }
   return Stored(buffer, bufferSize, length);
 }

@@ -45,8 +45,11 @@ using PFN_DXLK_Hidden_StartupAndConnect = DXLKSESSION*(WINAPI*)(HANDLE printer, 
                                                                  int32_t useCustomFields);
 using PFN_DXLK_StartupAndConnect = DXLKSESSION*(WINAPI*)(HWND owner, HANDLE printer, OEMDEV* oem,
                                                           const char* address, int32_t useCustomFields);
-using PFN_DXLK_GetEncryption = void(WINAPI*)(int32_t reserved, HANDLE printer, const char* address,
-                                             DEVOPTION* opt, OEMDEV* oem, int32_t* result, uint8_t* block);
+// The device's key block: with an owner window a failed sign-in is told in
+// a message it owns, without one nothing is shown. TRUE (and *fetched 1,
+// when given) when the device gave its block.
+using PFN_DXLK_GetEncryption = BOOL(WINAPI*)(HWND owner, HANDLE printer, const char* address, DEVOPTION* opt,
+                                             OEMDEV* oem, int32_t* fetched, uint8_t* block);
 using PFN_DXLK_GetAuthDevOption = BOOL(WINAPI*)(HANDLE printer, const char* address, DEVOPTION* opt,
                                                 BOOL* changed);
 

@@ -4,37 +4,11 @@
 
 #include <cstring>
 #include <cwchar>
-#include <cwctype>
 #include <string>
 #include <vector>
 
+#include "common/devaccess/usb_print_ports.h"
 #include "common/netaddr/device_host_resolve.h"
-
-namespace {
-
-// "USB" followed by digits only, the form the system gives its USB printer ports.
-bool HasUsbPortForm(const WCHAR* port) {
-  if (_wcsnicmp(port, L"USB", 3) != 0 || port[3] == L'\0') return false;
-  for (const WCHAR* c = port + 3; *c != L'\0'; ++c) {
-    if (!std::iswdigit(*c)) return false;
-  }
-  return true;
-}
-
-bool IsSystemPort(const WCHAR* port) {
-  DWORD needed = 0, count = 0;
-  EnumPortsW(nullptr, 1, nullptr, 0, &needed, &count);
-  if (needed == 0) return false;
-  std::vector<BYTE> ports(needed);
-  if (!EnumPortsW(nullptr, 1, ports.data(), needed, &needed, &count)) return false;
-  const auto* rows = reinterpret_cast<const PORT_INFO_1W*>(ports.data());
-  for (DWORD i = 0; i < count; ++i) {
-    if (rows[i].pName != nullptr && _wcsicmp(rows[i].pName, port) == 0) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 std::vector<BYTE> ReadPrinterInfo(HANDLE printer, DWORD level) {
   DWORD needed = 0;
@@ -52,7 +26,7 @@ BOOL IsPrinterOnUsbPort(HANDLE printer) {
   // A pooled printer lists its ports separated by commas; the first decides.
   std::wstring first(ports);
   first = first.substr(0, first.find(L','));
-  return HasUsbPortForm(first.c_str()) && IsSystemPort(first.c_str()) ? TRUE : FALSE;
+  return IsUsbPrintPort(first.c_str());
 }
 
 BOOL GetPrinterQueueState(HANDLE printer, DWORD* status, DWORD* attributes, BOOL* jobsQueued) {

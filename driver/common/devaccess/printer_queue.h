@@ -10,7 +10,8 @@
 // cannot be read.
 std::vector<BYTE> ReadPrinterInfo(HANDLE printer, DWORD level);
 
-// 1 when the printer's port is one of the system's USB printer ports.
+// 1 when the printer's port (the first of a pooled printer's) is the port of
+// one of the system's USB printing devices (usb_print_ports.h).
 BOOL IsPrinterOnUsbPort(HANDLE printer);
 
 // The queue's status and attributes and whether a job waits; 0 when the

@@ -247,16 +247,11 @@ const char* DevSwitchKeyword(DevSwitch s) {
 void ReadFeatureSettings(XQFHANDLE* h, int32_t (&sw)[kDevSwitchCount], bool userInterfaceLibrary) {
   for (const SwitchDefault& d : kDefaults) sw[static_cast<size_t>(d.field)] = d.value;
   const bool tabSwitchesOff = IsNT6OrLater() != FALSE;
-  // Each keyword takes the first row that names it: the compiler writes a
-  // key once, so a later row of the same name is bytes behind the table that
-  // a damaged row count reaches, never a setting.
-  bool taken[std::size(kRules)] = {};
+  // Every row applies in file order, so a keyword given twice takes its
+  // later row's value.
   ForEachTableRow(h, "FeatureSetting", [&](const char* name, const char* value) {
-    for (size_t i = 0; i < std::size(kRules); ++i) {
-      if (taken[i] || !XqfNameEquals(kRules[i].keyword, name)) continue;
-      taken[i] = true;
-      ApplyRule(kRules[i], value, sw, userInterfaceLibrary);
-    }
+    for (const SwitchRule& rule : kRules)
+      if (XqfNameEquals(rule.keyword, name)) ApplyRule(rule, value, sw, userInterfaceLibrary);
   });
   // The tab paper features of the per-page settings are not offered from Vista on.
   if (tabSwitchesOff) {

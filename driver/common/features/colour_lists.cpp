@@ -44,14 +44,14 @@ void FillShortList(const ColourList& list) {
 }
 
 // The built-in value of `keyword` among the table's compiled options; 0 when
-// it is not one of them.
+// it is not one of them (keywords compare whole, ignoring case).
 int32_t BuiltInValue(const std::vector<OPTIONITEM144>& compiled, const char* keyword) {
   for (const OPTIONITEM144& row : compiled) {
-    if (row.head.keyword[0] != '\0' && std::strcmp(row.head.keyword, keyword) == 0) {
+    if (row.head.keyword[0] != '\0' && XqfNameEquals(row.head.keyword, keyword)) {
       return row.head.value;
     }
   }
-  return std::strcmp(keyword, "Color_Disable") == 0 ? 9 : 0;
+  return XqfNameEquals(keyword, "Color_Disable") ? 9 : 0;
 }
 
 void Rebuild(XQFHANDLE* file, const ColourList& list, bool clearWhenAbsent) {

@@ -6,6 +6,7 @@
 #include "cps/umode/data/device_sections.h"
 #include "common/facts/registry_key_setting.h"
 #include "cps/umode/data/data_completeness.h"
+#include "cps/umode/data/optional_sections.h"
 #include "cps/umode/data/render_data_status.h"
 
 namespace {
@@ -17,11 +18,11 @@ PAGELIMITS g_pageLimits = kBuiltinPageLimits;
 
 constexpr WCHAR kDeviceFile[] = L"ZEPLOR_D.XQF";
 
-// Sections a job reads besides those the description is built from; the
-// model's file always has them.
-const char* const kJobSections[] = {"PaperSize",     "Copies",  "InTray",           "Resolution",
-                                    "FeatureSetting", "Country", "SeparatorPage",   "RegistryKeySetting",
-                                    "ColorSettingCommand", "UI_Encryption"};
+// Sections no job is made without: the papers, trays, copies and
+// resolutions the job's commands name, and the model's feature switches.
+// The sections a job can do without are the optional ones
+// (optional_sections.h).
+const char* const kJobSections[] = {"PaperSize", "Copies", "InTray", "Resolution", "FeatureSetting"};
 
 }  // namespace
 
@@ -42,6 +43,7 @@ BOOL LoadDeviceDescription(HMODULE module) {
   DataFinding finding;
   if (!CheckDeviceDataWhole(file, kJobSections, ARRAYSIZE(kJobSections), &finding))
     NoteRenderDataFault(kDeviceFile, finding.section.c_str(), finding.what.c_str(), ERROR_FILE_CORRUPT);
+  NoteMissingOptionalSections(kDeviceFile, file, false);
   if (!BuildPluginModel(file, PluginModelUse::Renderer, &g_model)) {
     NoteRenderDataFault(kDeviceFile, nullptr, L"no device description can be built from it", ERROR_FILE_CORRUPT);
     XqfClose(file);

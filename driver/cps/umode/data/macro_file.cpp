@@ -6,6 +6,7 @@
 #include "cps/umode/data/data_path.h"
 #include "common/xqf/xqf_walk.h"
 #include "cps/umode/data/data_completeness.h"
+#include "cps/umode/data/optional_sections.h"
 #include "cps/umode/data/render_data_status.h"
 
 namespace {
@@ -54,7 +55,9 @@ void FreeSection(Entry*& entries) {
 
 constexpr WCHAR kMacroFile[] = L"ZEPLOR_M.XQF";
 
-// Every macro file of the model holds these whole; a job needs them all.
+// Every macro file of the model holds these whole; a job needs them all:
+// the PJL job header and end of job, and the page and feature set-up
+// commands every job's settings write.
 const char* const kJobMacroSections[] = {"PJL_StartCommand", "PJL_EndCommand", "BeginPage", "Macro"};
 
 void CheckMacroFile(XQFHANDLE* file) {
@@ -65,7 +68,10 @@ void CheckMacroFile(XQFHANDLE* file) {
       return;
     }
   }
-  if (!CheckMacroTableWhole(file, "PJL_Encryption", &finding))
+  // The encryption selection may be missing (a job that sends no secret
+  // prints without it), never damaged.
+  NoteMissingOptionalSections(kMacroFile, file, true);
+  if (FindMacroSection(file, "PJL_Encryption") != 0 && !CheckMacroTableWhole(file, "PJL_Encryption", &finding))
     NoteRenderDataFault(kMacroFile, finding.section.c_str(), finding.what.c_str(), ERROR_FILE_CORRUPT);
 }
 

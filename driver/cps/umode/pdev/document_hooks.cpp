@@ -6,6 +6,7 @@
 #include "common/trace/barrier.h"
 #include "cps/umode/pdev/form_file.h"
 #include "cps/umode/pdev/hooks.h"
+#include "cps/umode/pdev/job_data_check.h"
 #include "cps/umode/pdev/held_output.h"
 #include "common/render_pdev/render_pdev.h"
 #include "cps/umode/job/render_job.h"
@@ -67,11 +68,17 @@ BOOL APIENTRY StartDocHook(SURFOBJ* pso, LPWSTR pwszDocName, DWORD dwJobId) {
     RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
     if (pdev == nullptr) return FALSE;
     if (pdev->bDocStarted == 0) {
-      // A job that could never be released from the printer is not begun.
-      if (render::RenderJob* job = render::FindRenderJob(pdevobj);
-          job != nullptr && RefuseSecureJobWithoutPassword(*job)) {
-        SetLastError(ERROR_INVALID_PASSWORD);
-        return FALSE;
+      // A job that needs a part its data files lack, or that could never be
+      // released from the printer, is not begun.
+      if (render::RenderJob* job = render::FindRenderJob(pdevobj); job != nullptr) {
+        if (RefuseJobWithoutItsData(*job)) {
+          SetLastError(ERROR_FILE_CORRUPT);
+          return FALSE;
+        }
+        if (RefuseSecureJobWithoutPassword(*job)) {
+          SetLastError(ERROR_INVALID_PASSWORD);
+          return FALSE;
+        }
       }
       // Nor one that would print without the overlay form it asks for.
       if (const render::RenderJob* job = render::FindRenderJob(pdevobj); job != nullptr) {

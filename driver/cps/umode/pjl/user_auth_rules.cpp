@@ -1,17 +1,15 @@
 #include "cps/umode/pjl/user_auth_rules.h"
 
-#include "common/devoption/devoption_list.h"
+#include "cps/umode/macro/job_secrets.h"
 
 namespace {
 
-bool OptionIs(const HeaderWriter& h, const char* option, const char* choice) {
-  return IsDevOptionValue(&h.job.devoption, h.job.options, option, choice) != 0;
+bool AuthIs(const HeaderWriter& h, const char* choice) {
+  return DeviceOptionIs(h.job, "DevUserAuthentication", choice);
 }
 
-bool AuthIs(const HeaderWriter& h, const char* choice) { return OptionIs(h, "DevUserAuthentication", choice); }
-
 bool NoStorage(const HeaderWriter& h) {
-  return OptionIs(h, "OpHDD", "DisOpHDD") && OptionIs(h, "OpMemoryCard1", "DisOpMemoryCard1");
+  return DeviceOptionIs(h.job, "OpHDD", "DisOpHDD") && DeviceOptionIs(h.job, "OpMemoryCard1", "DisOpMemoryCard1");
 }
 
 // The lines of one custom field, by its kind (and for date and time its form).
@@ -61,20 +59,12 @@ void WriteCustomFields(HeaderWriter& h) {
   h.Write("Interim_ScreenID");
 }
 
-// The device reports one of the kinds of user authentication it knows; a
-// missing or unknown choice counts as none, so it never switches the
-// authentication on.
-bool AuthKnownOn(const HeaderWriter& h) {
-  return AuthIs(h, "DevUserAuthentic_Engin") || AuthIs(h, "DevUserAuthentic_InterSV") ||
-         AuthIs(h, "DevUserAuthentic_GeneralSV");
-}
-
 }  // namespace
 
 void WriteUserAuthentication(HeaderWriter& h) {
   const OEMDEV& oem = *h.job.oem;
   const bool interimAllowed = h.job.desc != nullptr && h.job.desc->sw(DevSwitch::InterimAuthenticSetting) != 0;
-  if (!AuthKnownOn(h) || (AuthIs(h, "DevUserAuthentic_InterSV") && !interimAllowed)) {
+  if (!DeviceAuthenticatesUsers(h.job) || (AuthIs(h, "DevUserAuthentic_InterSV") && !interimAllowed)) {
     if (oem.nOutputMethod != 3 && oem.nOutputMethod != 9 && oem.nOutputMethod != 10) h.Write("UserAuthenticationOFF");
     return;
   }
@@ -100,9 +90,9 @@ void WriteUserAuthentication(HeaderWriter& h) {
 
 void WriteAccountTrack(HeaderWriter& h) {
   // Only a device that reports account track on gets the department lines.
-  if (!OptionIs(h, "DevAccountTrack", "DevAccountTrack_Ena")) return;
+  if (!DeviceTracksAccounts(h.job)) return;
   if (NoStorage(h)) return;
-  if (AuthKnownOn(h) && h.job.oem->nUserAuthType != 1) return;
+  if (DeviceAuthenticatesUsers(h.job) && h.job.oem->nUserAuthType != 1) return;
   h.Write("DepartmentName");
   h.Write("DepartmentPassword");
 }

@@ -13,8 +13,8 @@ int CUI_GetEncryptionInfo(HANDLE printer, DEVOPTION* opt, OEMDEV* oem, char (&ke
   GetDeviceAddress(printer, opt, address, sizeof address);
   if (address[0] == '\0' || getEncryption == nullptr) return 0;
   uint8_t block[kEncryptionBlockBytes] = {};
-  int32_t result = 0;
-  getEncryption(0, printer, address, opt, oem, &result, block);
+  // No owner: a failed sign-in is not told here.
+  const int result = getEncryption(nullptr, printer, address, opt, oem, nullptr, block) ? 1 : 0;
   if (result != 0) {
     const DEVICEKEY answer = DecodeEncryptionBlock(block);
     *origin = answer.origin;

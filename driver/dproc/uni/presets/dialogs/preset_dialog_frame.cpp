@@ -25,14 +25,6 @@ bool IsStopIcon(int id) {
 
 }  // namespace
 
-bool OfferToModelHook(int templateId, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* answer) {
-  PFN_DDProc_DlgProc hook = DDProc().DDProc_DlgProc;
-  if (hook == nullptr) return false;
-  int32_t handled = 0;
-  *answer = hook(templateId, dialog, message, wParam, lParam, &handled);
-  return handled != 0;
-}
-
 void InitPresetDialogFrame(HWND dialog) {
   CreateStopIconToolWnds(dialog);
   SetPropW(dialog, kTooltipProp, CreateToolTipWnd(dialog));

@@ -5,12 +5,11 @@
 
 #include <windows.h>
 
+#include "dproc/uni/sheet/dialogs/model_hook.h"
+
 inline constexpr int kPresetHintIcon = 1015;
 inline constexpr int kPresetIconCombo = 1903;
 
-// Offers the message to the model's own dialog hook first; true (with its
-// answer) when the hook took it.
-bool OfferToModelHook(int templateId, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* answer);
 // The stop icons' tooltips and places and the constraint tooltip, made once
 // when the dialog opens.
 void InitPresetDialogFrame(HWND dialog);

@@ -109,6 +109,37 @@ std::vector<BYTE> JoinPresetRecords(const EasySetList* list, uint32_t kind) {
   return bytes;
 }
 
+namespace {
+
+// Writes the chunks of `bytes` into slot `target`, then its count, then
+// switches "EasySetDataSlot" to it, and deletes the surplus chunks of a
+// longer list once written to that slot. ERROR_SUCCESS, or the error of the
+// write that failed (the slot is then not switched to).
+DWORD WriteSlot(NamedValues* values, const std::vector<BYTE>& bytes, size_t chunks, DWORD target) {
+  const PresetSlotNames& slot = kPresetSlots[target];
+  for (size_t n = 1; n <= chunks; ++n) {
+    const size_t from = (n - 1) * kPresetChunkBytes;
+    const DWORD length = static_cast<DWORD>(std::min<size_t>(kPresetChunkBytes, bytes.size() - from));
+    const DWORD error = values->Write(NumberedValueName(slot.chunkFormat, static_cast<unsigned>(n)).c_str(),
+                                      REG_BINARY, bytes.data() + from, length);
+    if (error != ERROR_SUCCESS) return error;
+    Trace(L"preset store: slot %lu chunk %u of %u written", target, static_cast<unsigned>(n), static_cast<unsigned>(chunks));
+  }
+  const DWORD count = static_cast<DWORD>(chunks);
+  DWORD error = values->Write(slot.count, REG_DWORD, reinterpret_cast<const BYTE*>(&count), sizeof count);
+  if (error != ERROR_SUCCESS) return error;
+  Trace(L"preset store: slot %lu count written", target);
+  error = values->Write(kPresetSlotValue, REG_DWORD, reinterpret_cast<const BYTE*>(&target), sizeof target);
+  if (error != ERROR_SUCCESS) return error;
+  Trace(L"preset store: slot %lu switched", target);
+  for (unsigned n = count + 1; values->Remove(NumberedValueName(slot.chunkFormat, n).c_str()) == ERROR_SUCCESS;
+       ++n) {
+  }
+  return ERROR_SUCCESS;
+}
+
+}  // namespace
+
 BOOL WritePresetChunks(NamedValues* values, const std::vector<BYTE>& bytes) {
   if (values == nullptr) return FALSE;
   const size_t chunks = (bytes.size() + kPresetChunkBytes - 1) / kPresetChunkBytes;
@@ -116,32 +147,21 @@ BOOL WritePresetChunks(NamedValues* values, const std::vector<BYTE>& bytes) {
     SetLastError(ERROR_FILE_TOO_LARGE);
     return FALSE;
   }
-  const DWORD target = 1 - CurrentPresetSlot(*values);
-  const PresetSlotNames& slot = kPresetSlots[target];
-  for (size_t n = 1; n <= chunks; ++n) {
-    const size_t from = (n - 1) * kPresetChunkBytes;
-    const DWORD length = static_cast<DWORD>(std::min<size_t>(kPresetChunkBytes, bytes.size() - from));
-    const DWORD error = values->Write(NumberedValueName(slot.chunkFormat, static_cast<unsigned>(n)).c_str(),
-                                      REG_BINARY, bytes.data() + from, length);
-    if (error != ERROR_SUCCESS) {
-      SetLastError(error);
-      return FALSE;
-    }
-    Trace(L"preset store: slot %lu chunk %u of %u written", target, static_cast<unsigned>(n), static_cast<unsigned>(chunks));
-  }
-  const DWORD count = static_cast<DWORD>(chunks);
-  DWORD error = values->Write(slot.count, REG_DWORD, reinterpret_cast<const BYTE*>(&count), sizeof count);
-  if (error == ERROR_SUCCESS) {
-    Trace(L"preset store: slot %lu count written", target);
-    error = values->Write(kPresetSlotValue, REG_DWORD, reinterpret_cast<const BYTE*>(&target), sizeof target);
-  }
+  // The new list goes into the slot that is not current and is switched in.
+  // When that was the second slot, the list is then written to the first
+  // one as well and switched back: once a save is done, the first slot's
+  // values hold the list, for any reader that knows only their names.
+  const DWORD current = CurrentPresetSlot(*values);
+  const DWORD error = WriteSlot(values, bytes, chunks, 1 - current);
   if (error != ERROR_SUCCESS) {
     SetLastError(error);
     return FALSE;
   }
-  Trace(L"preset store: slot %lu switched", target);
-  for (unsigned n = count + 1; values->Remove(NumberedValueName(slot.chunkFormat, n).c_str()) == ERROR_SUCCESS;
-       ++n) {
+  // The list is kept from here on; a first slot that cannot be written
+  // leaves it in the second, where the store reads it.
+  if (current == 0) {
+    if (const DWORD copy = WriteSlot(values, bytes, chunks, 0); copy != ERROR_SUCCESS)
+      Trace(L"preset store: the list stays in slot 1, the first slot could not be written (error %lu)", copy);
   }
   SetLastError(ERROR_SUCCESS);
   return TRUE;

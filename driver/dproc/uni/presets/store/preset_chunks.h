@@ -5,7 +5,9 @@
 // with "EasySetDataBCnt". "EasySetDataSlot" names the slot that holds the
 // list (the first when the value is missing). A write fills the other slot
 // and switches to it in one last value write, so a process that dies at any
-// point leaves the old list or the new one, never a part of either.
+// point leaves the old list or the new one, never a part of either; a save
+// that is done leaves the list in the first slot, under the names readers of
+// the printer's data know.
 #pragma once
 
 #include <windows.h>
@@ -60,8 +62,10 @@ std::vector<BYTE> JoinPresetRecords(const EasySetList* list, uint32_t kind);
 
 // Writes `bytes` as chunks into the slot that is not current, then its
 // count, then switches "EasySetDataSlot" to it; surplus chunks of a longer
-// list once written to that slot are deleted afterwards. A write that fails
-// or dies before the switch leaves the old list whole. Each step writes a
-// trace line ("preset store: slot 1 chunk 2 of 3 written", "... count
-// written", "... switched"). TRUE when the list was written.
+// list once written to that slot are deleted afterwards. When that slot was
+// the second, the same steps then write the first slot and switch back to
+// it. A write that fails or dies before the first switch leaves the old list
+// whole, after it the new one. Each step writes a trace line ("preset store:
+// slot 1 chunk 2 of 3 written", "... count written", "... switched"). TRUE
+// when the list was written.
 BOOL WritePresetChunks(NamedValues* values, const std::vector<BYTE>& bytes);

@@ -1,5 +1,7 @@
 #include "dproc/uni/printer/auth/auth_dialog_record.h"
 
+#include "dproc/uni/sheet/dialogs/model_hook.h"
+
 #include "common/contracts/dproc_funcs.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/printer/auth/rule_greys.h"
@@ -25,17 +27,28 @@ void KeepDialogRecord(HWND dialog, AUTHDIALOGRECORD* record) {
   SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(record));
 }
 
-void StartPageModeRules(HWND dialog, AUTHDIALOGRECORD& record) {
-  if (!record.PageMode()) return;
+void StartDialogMarks(HWND dialog, AUTHDIALOGRECORD& record) {
   CreateStopIconToolWnds(dialog);
   record.tooltip.reset(CreateToolTipWnd(dialog));
   StoreStopIconRect(dialog);
-  PassAndKeepGreys(dialog, record, 0);
+  if (record.PageMode()) PassAndKeepGreys(dialog, record, 0);
 }
 
 int RunPageModeRules(HWND dialog, AUTHDIALOGRECORD& record, int control) {
   if (!record.PageMode()) return 0;
   return PassAndKeepGreys(dialog, record, control);
+}
+
+bool AnswerAuthDialogFirst(int templateId, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                           INT_PTR (*init)(HWND, LPARAM), INT_PTR* answer) {
+  *answer = 0;
+  if (message == WM_INITDIALOG) {
+    *answer = init(dialog, lParam);
+    INT_PTR ignored = 0;
+    OfferToModelHook(templateId, dialog, message, wParam, lParam, &ignored);
+    return true;
+  }
+  return OfferToModelHook(templateId, dialog, message, wParam, lParam, answer);
 }
 
 void CancelAuthDialog(HWND dialog, AUTHDIALOGRECORD& record) {

@@ -56,10 +56,18 @@ Record* DialogRecord(HWND dialog) {
 }
 void KeepDialogRecord(HWND dialog, AUTHDIALOGRECORD* record);
 
-// Page mode: the stop-icon tool windows, the dialog's tooltip and the
-// stop-icon places, then the rules over the whole dialog. Each pass keeps
-// which of the watched controls it greyed.
-void StartPageModeRules(HWND dialog, AUTHDIALOGRECORD& record);
+// The stop-icon tool windows, the dialog's tooltip and the stop-icon places
+// (in both modes), then, in page mode, the rules over the whole dialog.
+// Each pass keeps which of the watched controls it greyed.
+void StartDialogMarks(HWND dialog, AUTHDIALOGRECORD& record);
+
+// The dialog procedure's order: the dialog's own set-up on WM_INITDIALOG
+// (its record must stand before anything else runs), then every message is
+// offered to the model's dialog hook under `templateId`. True, with the
+// answer, when the message was the set-up or the hook took it; otherwise the
+// dialog handles it itself.
+bool AnswerAuthDialogFirst(int templateId, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                           INT_PTR (*init)(HWND, LPARAM), INT_PTR* answer);
 // The rules after a change of `control`: the pass's answer (100 or 101 when
 // the change is refused); 0 in popup mode, where no rules run.
 int RunPageModeRules(HWND dialog, AUTHDIALOGRECORD& record, int control);

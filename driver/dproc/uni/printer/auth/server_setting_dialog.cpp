@@ -44,7 +44,7 @@ BOOL Init(HWND dialog, const SERVERDLGOPEN* open) {
   ReplaceDlgDispStringCmnItem(dialog, g_DispProperty0);
   ReplaceDlgDispString(dialog, g_DispAuthenticationSVSetting);
   for (int id = kServerLabel; id <= kExpensePassword; ++id) s->ruleWatched.push_back(id);
-  StartPageModeRules(dialog, *s);
+  StartDialogMarks(dialog, *s);
   *s->backup = *args->oem;  // the rules may have changed the record
   Win32DlgView view(dialog);
   InitServerSettingView(view, UiLibrary().devDesc, args->devOption, GetLibraryDevOptionList(), s->printer,
@@ -67,7 +67,6 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
     return TRUE;
   }
-  if (message == WM_INITDIALOG) return Init(dialog, reinterpret_cast<const SERVERDLGOPEN*>(lParam));
   AUTHDIALOGRECORD* s = DialogRecord<AUTHDIALOGRECORD>(dialog);
   if (s == nullptr) return FALSE;
   if (AnswerDialogHelp(dialog, s->printer, message, wParam, lParam, ServerSettingHelpIds(), kServerSettingHelpTopic,
@@ -94,8 +93,15 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+INT_PTR InitMessage(HWND dialog, LPARAM lParam) { return Init(dialog, reinterpret_cast<const SERVERDLGOPEN*>(lParam)); }
+
 INT_PTR CALLBACK ServerSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Barrier("ServerSettingDlgProc", INT_PTR{FALSE}, [&] { return HandleMessage(dialog, message, wParam, lParam); });
+  return Barrier("ServerSettingDlgProc", INT_PTR{FALSE}, [&]() -> INT_PTR {
+    INT_PTR answer = 0;
+    if (AnswerAuthDialogFirst(IDD_AUTHENTICATION_SERVER, dialog, message, wParam, lParam, &InitMessage, &answer))
+      return answer;
+    return HandleMessage(dialog, message, wParam, lParam);
+  });
 }
 
 }  // namespace

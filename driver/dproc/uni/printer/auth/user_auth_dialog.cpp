@@ -115,7 +115,7 @@ BOOL Init(HWND dialog, USERAUTHDLG* s) {
   ReplaceDlgDispString(dialog, g_DispAuthenticationSetting);
   if (!s->PageMode()) CaptionWithDriverName(dialog, s->printer);
   s->ruleWatched = {kAuthServerButton, kAuthVerify};
-  StartPageModeRules(dialog, *s);
+  StartDialogMarks(dialog, *s);
   ShowHints(dialog, *s);
   Win32DlgView view(dialog);
   LimitEditFieldText(view, kAuthUserName, 80);
@@ -250,9 +250,23 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+INT_PTR PopupInit(HWND dialog, LPARAM lParam) {
+  return Init(dialog, new USERAUTHDLG(reinterpret_cast<AUTHPROMPTARGS*>(lParam)));
+}
+
+INT_PTR PageInit(HWND dialog, LPARAM lParam) {
+  auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
+  if (context == nullptr || GetCurOEMDev(context) == nullptr) {
+    EndDialog(dialog, 2);
+    return FALSE;
+  }
+  return Init(dialog, new USERAUTHDLG(std::make_unique<PAGEAUTHARGS>(context)));
+}
+
 INT_PTR CALLBACK UserAuthenticDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   return Barrier("UserAuthenticDlgProc", INT_PTR{FALSE}, [&]() -> INT_PTR {
-    if (message == WM_INITDIALOG) return Init(dialog, new USERAUTHDLG(reinterpret_cast<AUTHPROMPTARGS*>(lParam)));
+    INT_PTR answer = 0;
+    if (AnswerAuthDialogFirst(kPageId, dialog, message, wParam, lParam, &PopupInit, &answer)) return answer;
     return HandleMessage(dialog, message, wParam, lParam);
   });
 }
@@ -261,14 +275,8 @@ INT_PTR CALLBACK UserAuthenticDlgProc(HWND dialog, UINT message, WPARAM wParam, 
 
 INT_PTR CALLBACK UserAuthenticPageDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   return Barrier("UserAuthenticPageDlgProc", INT_PTR{FALSE}, [&]() -> INT_PTR {
-    if (message == WM_INITDIALOG) {
-      auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
-      if (context == nullptr || GetCurOEMDev(context) == nullptr) {
-        EndDialog(dialog, 2);
-        return FALSE;
-      }
-      return Init(dialog, new USERAUTHDLG(std::make_unique<PAGEAUTHARGS>(context)));
-    }
+    INT_PTR answer = 0;
+    if (AnswerAuthDialogFirst(kPageId, dialog, message, wParam, lParam, &PageInit, &answer)) return answer;
     return HandleMessage(dialog, message, wParam, lParam);
   });
 }

@@ -26,6 +26,8 @@
 #include "dproc/uni/printer/middleserver/middle_server_cache.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 #include "dproc/uni/sheet/controls/list_selections.h"
+#include "dproc/uni/sheet/controls/wait_cursor.h"
+#include "dproc/uni/sheet/fields/edit_field_checks.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 #include "dproc/uni/sheet/hostitems/installable_options.h"
 #include "dproc/uni/sheet/prologue/view_proc.h"
@@ -172,6 +174,7 @@ void ConfigurePage::Init() {
   if (env_.view.ItemCount(kDeviceOptionList) > 0) env_.view.SetSel(kDeviceOptionList, 0);
   FillChoices();
   if (env_.view.HasControl(kInTrayInfoList)) InTrayList_InitColumns(*trays_, env_.desc);
+  if (env_.view.HasControl(kDeviceKeyEdit)) LimitEditFieldText(env_.view, kDeviceKeyEdit, kDeviceKeyTextMax);
   if (ShowsNt4Warning(CurrentOldWindowsFacts(env_.context))) {
     env_.view.ShowMessage(TooltipText(Row(kNt4WarningRow).c_str()), Row(kCommonCaptionRow), MB_OK | MB_ICONWARNING);
   }
@@ -205,6 +208,7 @@ void ConfigurePage::Refresh() {
     env_.view.SetCheck(kDeviceKeyCheck, opt->nKeyState == 1 ? BST_CHECKED : BST_UNCHECKED);
   }
   if (opt != nullptr) ShowDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, *opt, state.key);
+  RememberShownKey(env_.view, &state.key);
   FillWebConnection();
   UpdateStates();
   state.rememberedChoice = env_.view.GetSel(kOptionChoice);
@@ -222,6 +226,12 @@ int ConfigurePage::Validate() {
     const int sel = env_.view.GetSel(kWebConnection);
     if (sel == kNoItem) return kWebConnection;
     opt->Orbisline = static_cast<uint8_t>(env_.view.ItemData(kWebConnection, sel));
+  }
+  // A key the device is to use must pass its field's checks (the warning
+  // names what is wrong); the page stays, with the focus in the edit.
+  if (HasDeviceKey(*env_.desc) && opt->nKeyState == 1 && env_.view.HasControl(kDeviceKeyEdit) &&
+      ValidateEditField(env_.view, kDeviceKeyEdit, false, 0, 0, kDeviceKeyTextMax) == 0) {
+    return kDeviceKeyEdit;
   }
   // Stores nothing on a page without the key edit: the printer keeps its key.
   if (!StoreDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, opt, &state.key)) {
@@ -274,6 +284,7 @@ void ConfigurePage::Acquire(bool interactive) {
   CONFIGURESTATE& state = StateOf(env_.view.Window());
   DEVOPTION* opt = GetCurDevOption(env_.context);
   if (opt == nullptr) return;
+  const WaitCursor wait;
   const DDPROCFUNCS& dd = DDProc();
   HANDLE printer = GetCurPrinter(env_.context);
   WCHAR name[256] = {};
@@ -398,8 +409,38 @@ void ConfigurePage::OpenWebPage(bool anyConnection) {
   if (!url.empty()) OpenURL(env_.view.Window(), url.c_str());
 }
 
+INT_PTR ConfigurePage::OnKeyCheck() {
+  DEVOPTION* opt = GetCurDevOption(env_.context);
+  if (opt == nullptr || !HasDeviceKey(*env_.desc)) return 0;
+  const int16_t before = opt->nKeyState;
+  opt->nKeyState = env_.view.GetCheck(kDeviceKeyCheck) == BST_CHECKED ? 1 : 0;
+  if (PassUndoesChange(env_.services.RunConstraints(kDeviceKeyCheck))) {
+    opt->nKeyState = before;
+    env_.view.SetCheck(kDeviceKeyCheck, before == 1 ? BST_CHECKED : BST_UNCHECKED);
+  }
+  env_.services.ShowHints();
+  if (opt->nKeyState != before) env_.view.SheetChanged();
+  UpdateStates();
+  return 0;
+}
+
+INT_PTR ConfigurePage::OnKeyEdit() {
+  CONFIGURESTATE& state = StateOf(env_.view.Window());
+  const DEVOPTION* opt = GetCurDevOption(env_.context);
+  // A key typed by hand is no longer the one the device gave.
+  if (opt == nullptr || opt->AutoAcquisition == 0) state.key.fetched = false;
+  const int filtered = ValidateIntEditField(env_.view, kDeviceKeyEdit, kDeviceKeyTextMax);
+  if (filtered != 1) return filtered;
+  if (KeyEditChanged(env_.view, state.key)) env_.view.SheetChanged();
+  return 0;
+}
+
 INT_PTR ConfigurePage::Command(WORD code, WORD id, bool*) {
   switch (id) {
+    case kDeviceKeyCheck:
+      return code == BN_CLICKED ? OnKeyCheck() : 0;
+    case kDeviceKeyEdit:
+      return code == EN_UPDATE ? OnKeyEdit() : 0;
     case kDeviceOptionList:
       if (code != LBN_SELCHANGE) return 0;
       env_.services.RunConstraints(kDeviceOptionList);

@@ -68,6 +68,9 @@ class ConfigurePage final : public DocPage {
   INT_PTR OnWebConnection();
   INT_PTR OnAcquire();
   INT_PTR OnAcquisitionSetting();
+  // The device key's check box and edit (templates that have them).
+  INT_PTR OnKeyCheck();
+  INT_PTR OnKeyEdit();
   void OpenWebPage(bool anyConnection);
 
   PAGEENV& env_;

@@ -87,12 +87,14 @@ extern "C" BOOL WINAPI DXLK_GetAuthDevOption(HANDLE printer, const char* address
   return Barrier("DXLK_GetAuthDevOption", FALSE, [&] { return GetAuthDevOption(printer, address, opt, changed); });
 }
 
-// The first argument is the owner window of a login message; callers that
-// show none pass 0, and the login is then made without one.
-extern "C" void WINAPI DXLK_GetEncryption(int32_t, HANDLE printer, const char* address, DEVOPTION* opt, OEMDEV* oem,
+// The owner window is that of a login message; callers that show none pass
+// null, and the login is then made without one.
+extern "C" BOOL WINAPI DXLK_GetEncryption(HWND owner, HANDLE printer, const char* address, DEVOPTION* opt, OEMDEV* oem,
                                           int32_t* fetched, uint8_t* block) {
-  Barrier("DXLK_GetEncryption", [&] {
+  return Barrier("DXLK_GetEncryption", FALSE, [&]() -> BOOL {
     if (fetched != nullptr) *fetched = 0;
-    if (FetchDeviceEncryption(nullptr, printer, address, opt, oem, block) && fetched != nullptr) *fetched = 1;
+    if (!FetchDeviceEncryption(owner, printer, address, opt, oem, block)) return FALSE;
+    if (fetched != nullptr) *fetched = 1;
+    return TRUE;
   });
 }

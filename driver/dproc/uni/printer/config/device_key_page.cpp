@@ -1,5 +1,6 @@
 #include "dproc/uni/printer/config/device_key_page.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -103,4 +104,36 @@ bool StoreDevEncryptionKey(DlgView& view, HANDLE printer, const DEVDESC* desc, D
   }
   SecureZeroMemory(key, sizeof key);
   return stored;
+}
+
+namespace {
+
+// The edit's key as ANSI bytes, at most the device key's length (a longer
+// text is cut: it is refused when stored, and differs from any kept key).
+void EditKey(DlgView& view, char (&key)[kDeviceKeyTextMax + 2]) {
+  std::wstring text = view.GetText(kDeviceKeyEdit);
+  std::memset(key, 0, sizeof key);
+  WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(std::min<size_t>(text.size(), kDeviceKeyTextMax + 1)),
+                      key, static_cast<int>(sizeof key) - 1, nullptr, nullptr);
+  Wipe(text);
+}
+
+}  // namespace
+
+void RememberShownKey(DlgView& view, DEVICEKEYWORK* work) {
+  if (work == nullptr || !view.HasControl(kDeviceKeyEdit)) return;
+  char key[kDeviceKeyTextMax + 2];
+  EditKey(view, key);
+  std::memcpy(work->shownKey, key, kDeviceKeyTextMax);
+  work->shownKey[kDeviceKeyTextMax] = '\0';
+  SecureZeroMemory(key, sizeof key);
+}
+
+bool KeyEditChanged(DlgView& view, const DEVICEKEYWORK& work) {
+  if (!view.HasControl(kDeviceKeyEdit)) return false;
+  char key[kDeviceKeyTextMax + 2];
+  EditKey(view, key);
+  const bool changed = std::strcmp(key, work.shownKey) != 0;
+  SecureZeroMemory(key, sizeof key);
+  return changed;
 }

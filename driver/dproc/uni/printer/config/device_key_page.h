@@ -62,3 +62,9 @@ void ShowDevEncryptionKey(DlgView& view, HANDLE printer, const DEVDESC* desc, co
 // the key the printer has is kept. False, `opt` unchanged, when the key is
 // longer than a device key or cannot be enciphered.
 bool StoreDevEncryptionKey(DlgView& view, HANDLE printer, const DEVDESC* desc, DEVOPTION* opt, DEVICEKEYWORK* work);
+
+// Keeps the key the edit shows now as the key shown at activation.
+void RememberShownKey(DlgView& view, DEVICEKEYWORK* work);
+
+// Whether the edit's key differs from the key shown at activation.
+bool KeyEditChanged(DlgView& view, const DEVICEKEYWORK& work);

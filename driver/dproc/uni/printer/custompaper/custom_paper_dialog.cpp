@@ -15,6 +15,7 @@
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/fields/edit_field_defs.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/controls/table_message.h"
 #include "dproc/uni/sheet/dlgview/view_states.h"
 
 namespace {
@@ -34,8 +35,6 @@ constexpr BUILTINTEXT kBuiltinRows[] = {
     {MsgBlock::Message, kDeleteCaptionRow, L"Confirm Delete"},
     {MsgBlock::Message, kDeleteRow, L"Do you want to delete this item?"},
     {MsgBlock::Message, kDeleteItemRow, L"\nCustom paper: %s"},
-    {MsgBlock::Message, kLengthBelowWidthRow,
-     L"The paper length must not be shorter than its width. Turn the paper or change the sizes."},
     {MsgBlock::Message, kNameTakenRow, L"A paper named \"%s\" already exists. Enter another name."},
     {MsgBlock::Message, kWriteFailedRow, L"The settings could not be written."},
 };
@@ -216,8 +215,10 @@ bool CustomPaperDialog::ValidateCurrent() {
     env_.view.Focus(kCustomPaperName);
     return false;
   }
-  if (env_.desc->sw(DevSwitch::Paper_L_LargerThan_W) != 0 && e.nLength < e.nWidth) {
-    env_.view.ShowMessage(TooltipText(Row(kLengthBelowWidthRow).c_str()), Row(kCaptionRow), MB_OK | MB_ICONWARNING);
+  // The model's own warning refuses a length below the width; a model that
+  // words no such warning lets the entry pass.
+  if (env_.desc->sw(DevSwitch::Paper_L_LargerThan_W) != 0 && e.nLength < e.nWidth &&
+      ShowMsgFromTable(env_.view, kCaptionRow, kLengthBelowWidthRow) != 0) {
     env_.view.Focus(kCustomPaperWidth);
     return false;
   }

@@ -28,6 +28,7 @@ void InTrayList_InitColumns(ReportList& list, const DEVDESC* desc) {
 int InTrayList_Fill(ReportList& list, const DEVDESC* desc, const MEDIATYPELISTS* media, DEVOPTION* opt) {
   const std::vector<INTRAYCOLUMN> columns = InTrayColumns(desc);
   const int kept = list.Selected(kInTrayList);
+  const int lastInView = list.LastRowInView(kInTrayList);
   InTrayList_InitColumns(list, desc);
   g_lastFilled = opt != nullptr ? NameInTrayRows(desc, opt) : ListedInTrays(desc);
   if (opt == nullptr) return 0;
@@ -55,6 +56,8 @@ int InTrayList_Fill(ReportList& list, const DEVDESC* desc, const MEDIATYPELISTS*
   }
   list.FitColumns(kInTrayList);
   if (kept != kNoItem && kept < list.RowCount(kInTrayList)) list.Select(kInTrayList, kept);
+  // The view stays where it was: the row that was last in view is in view again.
+  if (lastInView != kNoItem) list.ScrollIntoView(kInTrayList, lastInView);
   return filled;
 }
 

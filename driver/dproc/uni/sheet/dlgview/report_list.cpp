@@ -108,8 +108,10 @@ RecordingReportList::List* RecordingReportList::Get(int id) {
 void RecordingReportList::Reset(int id) {
   if (List* l = Get(id)) {
     const int width = l->width;
+    const int perPage = l->perPage;
     *l = List{};
     l->width = width;
+    l->perPage = perPage;
   }
 }
 
@@ -245,4 +247,28 @@ void RecordingReportList::DeleteRow(int id, int row) {
   if (static_cast<size_t>(row) < l->data.size()) l->data.erase(l->data.begin() + row);
   if (l->selected == row) l->selected = kNoItem;
   else if (l->selected > row) --l->selected;
+}
+
+int Win32ReportList::LastRowInView(int id) const {
+  HWND list = GetDlgItem(dialog_, id);
+  if (list == nullptr || ListView_GetItemCount(list) == 0) return kNoItem;
+  return ListView_GetTopIndex(list) + ListView_GetCountPerPage(list) - 1;
+}
+
+void Win32ReportList::ScrollIntoView(int id, int row) {
+  HWND list = GetDlgItem(dialog_, id);
+  if (list != nullptr && row >= 0) ListView_EnsureVisible(list, row, FALSE);
+}
+
+int RecordingReportList::LastRowInView(int id) const {
+  const List* l = Find(id);
+  if (l == nullptr || l->rows.empty()) return kNoItem;
+  return l->top + l->perPage - 1;
+}
+
+void RecordingReportList::ScrollIntoView(int id, int row) {
+  List* l = Get(id);
+  if (l == nullptr || row < 0 || row >= static_cast<int>(l->rows.size())) return;
+  if (row < l->top) l->top = row;
+  if (row > l->top + l->perPage - 1) l->top = row - l->perPage + 1;
 }

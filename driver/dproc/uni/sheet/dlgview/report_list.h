@@ -37,6 +37,11 @@ class ReportList {
   virtual LPARAM RowData(int id, int row) const = 0;
   // Removes the row; the rows after it move up one.
   virtual void DeleteRow(int id, int row) = 0;
+  // The last row in view (the top row plus the rows a page shows, less
+  // one); kNoItem for a list without rows.
+  virtual int LastRowInView(int id) const = 0;
+  // Scrolls the list so the row is in view.
+  virtual void ScrollIntoView(int id, int row) = 0;
 };
 
 class Win32ReportList final : public ReportList {
@@ -55,6 +60,8 @@ class Win32ReportList final : public ReportList {
   void SetRowData(int id, int row, LPARAM data) override;
   LPARAM RowData(int id, int row) const override;
   void DeleteRow(int id, int row) override;
+  int LastRowInView(int id) const override;
+  void ScrollIntoView(int id, int row) override;
 
  private:
   HWND dialog_;
@@ -69,6 +76,8 @@ class RecordingReportList final : public ReportList {
     std::vector<LPARAM> data;  // one per row
     int selected = kNoItem;
     int width = 400;
+    int top = 0;      // the first row in view
+    int perPage = 4;  // the rows a page shows
   };
   // Adds (or replaces) a list; answers it for further set-up.
   List& Add(int id) { return lists_[id] = List{}; }
@@ -89,6 +98,8 @@ class RecordingReportList final : public ReportList {
   void SetRowData(int id, int row, LPARAM data) override;
   LPARAM RowData(int id, int row) const override;
   void DeleteRow(int id, int row) override;
+  int LastRowInView(int id) const override;
+  void ScrollIntoView(int id, int row) override;
   static constexpr int kRecordedCharWidth = 6;
 
  private:

@@ -1,0 +1,11 @@
+// The system's USB printer ports, as its device set-up knows them: every
+// present device that the USB printing enumerator made names its port in the
+// "PortName" value of its hardware key.
+#pragma once
+
+#include <windows.h>
+
+// Whether `port` (compared ignoring case) is the port of a present USB
+// printing device. False on systems before NT 5 and when the system's
+// device set-up library cannot be used.
+BOOL IsUsbPrintPort(const WCHAR* port);

@@ -1,0 +1,79 @@
+// USB printer ports as the system's device set-up knows them: only a present
+// device of the USB printing enumerator that names the port in its hardware
+// key makes it a USB printer port. The devices are written where the
+// system's device set-up keeps them, as Windows' own set-up makes them.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "common/devaccess/usb_print_ports.h"
+
+namespace {
+
+constexpr WCHAR kEnumKey[] = L"System\\CurrentControlSet\\Enum";
+constexpr WCHAR kPrinterClass[] = L"{4d36e979-e325-11ce-bfc1-08002be10318}";
+
+// One device instance under its enumerator, with the port its hardware key
+// names; removed again with the object.
+class DeviceInstance {
+ public:
+  DeviceInstance(const std::wstring& enumerator, const std::wstring& device, const std::wstring& instance,
+                 const WCHAR* port)
+      : deviceKey_(std::wstring(kEnumKey) + L"\\" + enumerator + L"\\" + device), enumerator_(enumerator) {
+    const std::wstring instanceKey = deviceKey_ + L"\\" + instance;
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, instanceKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr),
+              ERROR_SUCCESS);
+    if (key == nullptr) return;
+    Text(key, L"ClassGUID", kPrinterClass);
+    Text(key, L"Class", L"Printer");
+    Text(key, L"DeviceDesc", L"USB Printing Support");
+    HKEY parameters = nullptr;
+    EXPECT_EQ(RegCreateKeyExW(key, L"Device Parameters", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &parameters, nullptr),
+              ERROR_SUCCESS);
+    if (parameters != nullptr) {
+      Text(parameters, L"PortDescription", L"Virtual printer port for USB");
+      Text(parameters, L"PortName", port);
+      RegCloseKey(parameters);
+    }
+    RegCloseKey(key);
+  }
+  ~DeviceInstance() {
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, deviceKey_.c_str());
+    // The enumerator's key goes when no other device is left below it.
+    RegDeleteKeyW(HKEY_LOCAL_MACHINE, (std::wstring(kEnumKey) + L"\\" + enumerator_).c_str());
+  }
+  DeviceInstance(const DeviceInstance&) = delete;
+  DeviceInstance& operator=(const DeviceInstance&) = delete;
+
+ private:
+  static void Text(HKEY key, const WCHAR* name, const WCHAR* value) {
+    EXPECT_EQ(RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                             static_cast<DWORD>((wcslen(value) + 1) * sizeof(WCHAR))),
+              ERROR_SUCCESS);
+  }
+
+  std::wstring deviceKey_;
+  std::wstring enumerator_;
+};
+
+TEST(UsbPrintPorts, APortIsAUsbPortOnlyWhenAUsbPrintingDeviceNamesIt) {
+  const DeviceInstance printer(L"USBPRINT", L"VELMORAlumero_M5X7A1F", L"7&2d5e1c&0&USB007", L"USB007");
+  // A device of another enumerator that names a port makes no USB port.
+  const DeviceInstance other(L"ZEPLORTEST", L"OtherPrinter", L"0000", L"USB008");
+  const struct {
+    const WCHAR* port;
+    BOOL usb;
+  } cases[] = {
+      {L"USB007", TRUE}, {L"usb007", TRUE}, {L"USB008", FALSE}, {L"USB009", FALSE},
+      {L"LPT1:", FALSE}, {L"", FALSE},      {nullptr, FALSE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.port != nullptr ? std::string(c.port, c.port + wcslen(c.port)) : std::string("null"));
+    EXPECT_EQ(IsUsbPrintPort(c.port), c.usb);
+  }
+}
+
+}  // namespace
