@@ -83,6 +83,9 @@ void LoadLayoutTexts(XQFHANDLE* file) {
     DISPSTRTBL* table;
   } tables[] = {{"Property_2", g_DispProperty2},
                 {"Dlg_SetNupStyle", g_DispSetNupStyle},
+                // The Style dialog shows texts of the Layout page too, which
+                // take the page's wording.
+                {"Property_2", g_DispSetNupStyle},
                 {"Dlg_SetBookletStyle", g_DispSetBookletStyle},
                 {"Dlg_PrintPosition", g_DispPrintPosition},
                 {"Dlg_SetBindShift", g_DispSetBindShift},
