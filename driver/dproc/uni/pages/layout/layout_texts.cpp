@@ -83,12 +83,12 @@ void LoadLayoutTexts(XQFHANDLE* file) {
     DISPSTRTBL* table;
   } tables[] = {{"Property_2", g_DispProperty2},
                 {"Dlg_SetNupStyle", g_DispSetNupStyle},
-                // The Style dialog shows texts of the Layout page too, which
-                // take the page's wording.
-                {"Property_2", g_DispSetNupStyle},
                 {"Dlg_SetBookletStyle", g_DispSetBookletStyle},
                 {"Dlg_PrintPosition", g_DispPrintPosition},
                 {"Dlg_SetBindShift", g_DispSetBindShift},
                 {"Dlg_SetImgShiftPrn", g_DispSetImgShiftPrn}};
   for (const auto& t : tables) ReadTexts(file, t.section, t.table);
+  // The Style dialog's rows that the Layout page's section words too take
+  // the page's words; the dialog's other rows keep their own.
+  ReadTexts(file, "Property_2", g_DispSetNupStyle);
 }
