@@ -161,14 +161,10 @@ TEST_F(CustomPaperDialogTest, TheFieldDefinitionsGiveTheRangesAndFilterTheName) 
   f.view.SetSel(kCustomPaperList, 1);
   dialog.Command(LBN_SELCHANGE, kCustomPaperList);
   EXPECT_EQ(f.view.GetText(kCustomPaperWidthRange), L"inch [3.000...11.692]");
-  struct Typed {
-    std::wstring typed, kept;
-  } names[] = {{L"No\"te\\2", L"Note2"}, {std::wstring(20, L'n'), std::wstring(16, L'n')}};
-  for (const Typed& n : names) {
-    f.view.SetText(kCustomPaperName, n.typed);
-    dialog.Command(EN_UPDATE, kCustomPaperName);
-    EXPECT_EQ(f.view.GetText(kCustomPaperName), n.kept);
-  }
+  ExpectTypedTexts(f.view,
+                   {{kCustomPaperName, L"No\"te\\2", L"Note2"},
+                    {kCustomPaperName, std::wstring(20, L'n'), std::wstring(16, L'n')}},
+                   [&](int id) { dialog.Command(EN_UPDATE, static_cast<WORD>(id)); });
 }
 
 TEST_F(CustomPaperDialogTest, ANameTheModelOrAnotherPaperHasIsRefused) {

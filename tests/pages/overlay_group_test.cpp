@@ -553,20 +553,12 @@ TEST_F(FormManageTest, TypedNamesLoseWhatTheirFieldsDoNotAllow) {
   ModelEditFields fields;
   ASSERT_TRUE(fields.Loaded());
   Command(BN_CLICKED, IDC_OFM_NEW);
-  struct Case {
-    int id;
-    std::wstring typed, kept;
-  } cases[] = {
-      {IDC_OVERLAY_FORM_NAME, L"In voice?.frm", L"Invoice.frm"},
-      {IDC_OVERLAY_FORM_NAME, std::wstring(45, L'f'), std::wstring(40, L'f')},
-      {IDC_OFM_FORM, L"Receipt \"A\"", L"Receipt A"},
-      {IDC_OFM_FORM, std::wstring(35, L'r'), std::wstring(31, L'r')},
-  };
-  for (const Case& c : cases) {
-    f.view.SetText(c.id, c.typed);
-    Command(EN_UPDATE, c.id);
-    EXPECT_EQ(f.view.GetText(c.id), c.kept) << c.id;
-  }
+  ExpectTypedTexts(f.view,
+                   {{IDC_OVERLAY_FORM_NAME, L"In voice?.frm", L"Invoice.frm"},
+                    {IDC_OVERLAY_FORM_NAME, std::wstring(45, L'f'), std::wstring(40, L'f')},
+                    {IDC_OFM_FORM, L"Receipt \"A\"", L"Receipt A"},
+                    {IDC_OFM_FORM, std::wstring(35, L'r'), std::wstring(31, L'r')}},
+                   [&](int id) { Command(EN_UPDATE, id); });
 }
 
 // The location of a form the user names is the user's, unless the rules

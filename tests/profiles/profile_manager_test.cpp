@@ -244,20 +244,12 @@ TEST(ProfileManager, TypedNamesLoseWhatTheirFieldsDoNotAllow) {
   ASSERT_TRUE(fields.Loaded());
   Dialog d(false, ProfileLists{}, DeviceProfileLists{});
   d.manager->New();
-  struct Case {
-    int id;
-    std::wstring typed, kept;
-  } cases[] = {
-      {kFileName, L"office:rgb?.icc", L"officergb.icc"},
-      {kFileName, std::wstring(45, L'f'), std::wstring(40, L'f')},
-      {kProfileName, L"Office \"RGB\"", L"Office RGB"},
-      {kProfileName, std::wstring(35, L'p'), std::wstring(31, L'p')},
-  };
-  for (const Case& c : cases) {
-    d.view.SetText(c.id, c.typed);
-    d.manager->NameTyped(c.id);
-    EXPECT_EQ(d.view.GetText(c.id), c.kept) << c.id;
-  }
+  ExpectTypedTexts(d.view,
+                   {{kFileName, L"office:rgb?.icc", L"officergb.icc"},
+                    {kFileName, std::wstring(45, L'f'), std::wstring(40, L'f')},
+                    {kProfileName, L"Office \"RGB\"", L"Office RGB"},
+                    {kProfileName, std::wstring(35, L'p'), std::wstring(31, L'p')}},
+                   [&](int id) { d.manager->NameTyped(id); });
 }
 
 TEST(ProfileManager, EveryRowKeepsItsOwnLocationThroughRemovesAndAdds) {

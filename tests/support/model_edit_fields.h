@@ -3,6 +3,11 @@
 // object (freed again, so later tests of the program see none).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
 #include "common/xqf/xqf_reader.h"
 #include "dproc/uni/sheet/fields/edit_field_defs.h"
 
@@ -23,3 +28,20 @@ class ModelEditFields {
  private:
   bool loaded_ = false;
 };
+
+// A text typed into an edit and what the edit keeps of it.
+struct TypedText {
+  int id;
+  std::wstring typed, kept;
+};
+
+// Puts each text into its edit of `view`, lets `react(id)` do what the
+// dialog does on EN_UPDATE, and expects what the edit then holds.
+template <typename View, typename React>
+void ExpectTypedTexts(View& view, std::initializer_list<TypedText> cases, React react) {
+  for (const TypedText& c : cases) {
+    view.SetText(c.id, c.typed);
+    react(c.id);
+    EXPECT_EQ(view.GetText(c.id), c.kept) << c.id;
+  }
+}
