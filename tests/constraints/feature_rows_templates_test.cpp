@@ -1,14 +1,13 @@
 // Every constraint row names a control that the template of each page or
-// dialog it lists has (read from the built dialog library), or it is on the
-// list of rows whose page is not built yet; a row on that list still waits.
-// The list is printed, page by page, for the issues that build the pages.
-// The stop icon and the companions of a row are controls of its pages too.
+// dialog it lists has (read from the built dialog library), or it is a row
+// this model shows no control for: no page, control 0 and its reason on the
+// list of such rows. The stop icon and the companions of a row are controls
+// of its pages too.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <cstring>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -16,7 +15,7 @@
 #include <vector>
 
 #include "dproc/uni/constraints/feature_defs.h"
-#include "dproc/uni/constraints/feature_rows_waiting.h"
+#include "dproc/uni/constraints/feature_rows_unshown.h"
 
 namespace {
 
@@ -117,37 +116,30 @@ TEST_F(FeatureRowsInTemplates, ParsesATemplateOfTheLibrary) {
   for (int id : {1131, 1132, 1133, 1134, 1020, 1023, 1011}) EXPECT_TRUE(basic.contains(id)) << id;
 }
 
-TEST_F(FeatureRowsInTemplates, EveryRowNamesAControlOfItsPagesOrWaitsForItsPage) {
-  std::map<int, std::string> waitingByPage;
-  size_t waiting = 0;
+TEST_F(FeatureRowsInTemplates, EveryRowNamesAControlOfItsPagesOrSaysWhyItHasNone) {
+  size_t unshown = 0;
   for (const UIFEATUREDEF* row = g_FeatureDefs; row->keyword[0] != '\0'; ++row) {
-    if (row->pages[0] == 0) continue;  // shown on no page
-    bool allThere = true;
+    const FEATUREROWUNSHOWN* why = UnshownFeatureRow(*row);
+    if (row->controlId == 0) {
+      ++unshown;
+      EXPECT_EQ(row->pages[0], 0) << RowName(*row) << ": a row without a control lists no page";
+      EXPECT_TRUE(why != nullptr && std::strlen(why->reason) > 20) << RowName(*row) << ": no control and no reason";
+      continue;
+    }
     std::string missing;
     for (int page : row->pages) {
       if (page == 0) break;
       std::set<int> controls;
       if (!Controls(page, &controls)) {
-        allThere = false;
         missing.append(" ").append(std::to_string(page)).append(" (no template)");
       } else if (!controls.contains(row->controlId)) {
-        allThere = false;
         missing.append(" ").append(std::to_string(page));
       }
     }
-    if (WaitsForItsPage(*row)) {
-      ++waiting;
-      EXPECT_FALSE(allThere) << RowName(*row) << ": its pages have control " << row->controlId
-                             << " now; take it off the waiting list";
-      waitingByPage[row->pages[0]].append(" ").append(RowName(*row));
-    } else {
-      EXPECT_TRUE(allThere) << RowName(*row) << ": control " << row->controlId << " is not in the template of"
-                            << missing;
-    }
+    EXPECT_TRUE(missing.empty()) << RowName(*row) << ": control " << row->controlId << " is not in the template of"
+                                 << missing;
   }
-  EXPECT_EQ(waiting, kFeatureRowsWaitingCount) << "a row of the waiting list names no row of the table";
-  std::cout << waiting << " constraint rows wait for their page:\n";
-  for (const auto& [page, rows] : waitingByPage) std::cout << "  " << page << ":" << rows << "\n";
+  EXPECT_EQ(unshown, kFeatureRowsUnshownCount) << "an entry of the list names no row without a control";
 }
 
 // A row's stop icon and the controls greyed with it are each in the template
@@ -158,7 +150,7 @@ TEST_F(FeatureRowsInTemplates, EveryStopIconAndCompanionIsAControlOfTheRowsPages
   // The colour balance page's template has no control 1758 yet.
   const std::set<std::pair<std::string, int>> companionsWaiting = {{"ColAdj_Cyan", 1758}};
   for (const UIFEATUREDEF* row = g_FeatureDefs; row->keyword[0] != '\0'; ++row) {
-    if (row->pages[0] == 0 || WaitsForItsPage(*row)) continue;
+    if (row->pages[0] == 0) continue;
     std::set<int> shown;
     for (int page : row->pages) {
       if (page == 0) break;

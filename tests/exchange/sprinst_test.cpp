@@ -516,8 +516,12 @@ TEST_F(SettingsExchange, PersonalInformationIsCheckedAndPasswordsAreStoredEnciph
   EXPECT_EQ(stored.find("Pa55word"), std::string::npos);
   ClosePrinter(printer);
 
+  // The last four break the model's field definitions: a backslash in a user
+  // name, a symbol in a department name, a letter in its password, a user
+  // password longer than 32 characters.
   for (const char* bad : {"QVUserName=line\x01break", "QVSectionName=123456789", "ServerSetting=0",
-                          "ServerSetting=5x", "QVUserKey=\xE9t\xE9"}) {
+                          "ServerSetting=5x", "QVUserKey=\xE9t\xE9", "QVUserName=back\\slash", "QVSectionName=dep-1",
+                          "QVSectionKey=12ab", "QVUserKey=abcdefghijklmnopqrstuvwxyz0123456"}) {
     SCOPED_TRACE(bad);
     ASSERT_TRUE(WriteFileBytes(path, std::string("[PersonalInfo]\r\n") + bad + "\r\n"));
     EXPECT_EQ(personal_(kTargetA, AnsiText(path).c_str()), 14);

@@ -91,4 +91,20 @@ TEST(ComboTips, ItemValuesAreCheckedRowsForTwoSidedPrinting) {
   EXPECT_EQ(ComboItemValue(kDoubleSidesCombo, 0), -1);
 }
 
+// A two-sided item stands for the option whose mapped value is the item's
+// own: the reason is looked up by that option's value.
+TEST(ComboTips, TwoSidedItemsAreMappedThroughTheOptionList) {
+  OPTIONITEM53* rows = g_opt_DoubleSides;
+  struct Restore {
+    OPTIONITEM53* rows;
+    int32_t first = rows[1].valueCopy, second = rows[2].valueCopy;
+    ~Restore() { rows[1].valueCopy = first, rows[2].valueCopy = second; }
+  } restore{rows};
+  rows[1].valueCopy = 7;
+  rows[2].valueCopy = rows[1].head.value;
+  EXPECT_EQ(ComboItemValue(kDoubleSidesCombo, reinterpret_cast<LPARAM>(&rows[1])), rows[2].head.value);
+  rows[2].valueCopy = 9;
+  EXPECT_EQ(ComboItemValue(kDoubleSidesCombo, reinterpret_cast<LPARAM>(&rows[1])), -1) << "no option maps to it";
+}
+
 }  // namespace

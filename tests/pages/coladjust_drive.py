@@ -169,6 +169,12 @@ out, record = profile_view(*photo, "page=1", "2268:select=3", "1032:click=1", "o
 expect("action failed" not in out and struct.unpack_from("<h", record, IMAGE_RGB_VALUE)[0] ==
        struct.unpack_from("<h", untouched, IMAGE_RGB_VALUE)[0],
        "Default gives the photo back its RGB source of the default settings")
+# Typing a new profile's names key by key: what the model's definitions of
+# the two fields do not allow goes at once.
+out, _ = profile_view("1528:dialog=[1540:click=1;1543:keys=Office:RGB?.icc;1543:caption=report;"
+                      "1545:keys=Office \"RGB\";1545:caption=report;cancel]", "cancel")
+expect('text 1543: "OfficeRGB.icc"' in out and 'text 1545: "Office RGB"' in out,
+       "the colon and question mark of a file name and the quotes of a profile name go as they are typed")
 out, _ = profile_view("1393:click=1", "cancel")
 expect("control 1393 cannot be used" in out, "Download Manager is not offered without the tool")
 _, trace = user.host_traced("coladjust", PROFILES, "--session", "document", "help", "cancel", env=HELP_TRACE)

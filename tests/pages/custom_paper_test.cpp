@@ -12,6 +12,7 @@
 #include "dproc/uni/printer/custompaper/custom_paper_values.h"
 #include "framework/message_rows.h"
 #include "page_fixture.h"
+#include "support/model_edit_fields.h"
 
 namespace {
 
@@ -148,6 +149,24 @@ TEST_F(CustomPaperDialogTest, TenPapersFillTheList) {
   EXPECT_FALSE(f.view.IsEnabled(kCustomPaperAdd));
   dialog.Command(BN_CLICKED, kCustomPaperAdd);
   EXPECT_EQ(dialog.EntryCount(), 10);
+}
+
+// With the model's field definitions: the range beside each size is the
+// definition's in the paper's unit, and typing in the name takes out at once
+// what "Paper_Name" does not allow and cuts at 16 characters.
+TEST_F(CustomPaperDialogTest, TheFieldDefinitionsGiveTheRangesAndFilterTheName) {
+  ModelEditFields fields;
+  ASSERT_TRUE(fields.Loaded());
+  Open({Entry(L"Card", 100000, 148000, 512), Entry(L"Note", 100000, 148000, 513, 1)});
+  EXPECT_EQ(f.view.GetText(kCustomPaperWidthRange), L"mm [76.2...297.0]");
+  EXPECT_EQ(f.view.GetText(kCustomPaperLengthRange), L"mm [127.0...431.8]");
+  f.view.SetSel(kCustomPaperList, 1);
+  dialog.Command(LBN_SELCHANGE, kCustomPaperList);
+  EXPECT_EQ(f.view.GetText(kCustomPaperWidthRange), L"inch [3.000...11.692]");
+  ExpectTypedTexts(f.view,
+                   {{kCustomPaperName, L"No\"te\\2", L"Note2"},
+                    {kCustomPaperName, std::wstring(20, L'n'), std::wstring(16, L'n')}},
+                   [&](int id) { dialog.Command(EN_UPDATE, static_cast<WORD>(id)); });
 }
 
 TEST_F(CustomPaperDialogTest, ANameTheModelOrAnotherPaperHasIsRefused) {

@@ -4,6 +4,7 @@ template of ZEPLOR_S with an exported page procedure of ZEPLOR_U into a sheet
 of its own, on the session it builds, sets controls, presses OK and reports
 the session's records, which are read back here at their offsets."""
 import os
+import re
 import struct
 import sys
 import tempfile
@@ -134,6 +135,15 @@ host("settings", "export", PRINTER, winpath(settings))
 text = open(settings, encoding="utf-8-sig", errors="replace").read()
 expect(paper in text, "the printer's settings hold the custom paper")
 outside(107, "Prc_PrnSettingsProc", "1232:dialog=1547:select=0;1550:click=1;ok", "ok", session="outside")
+
+# Typing a custom paper's name key by key takes out at once what the model's
+# definition of the field ("Paper_Name") does not allow; the range beside the
+# width is the definition's, in the paper's millimetres. Cancel keeps nothing.
+out, _, _ = outside(107, "Prc_PrnSettingsProc", "1232:dialog=1549:click=1;1240:check=1;1553:keys=Sl\"ip\\X;"
+                    "1553:caption=report;1557:caption=report;cancel", "ok", session="outside")
+expect(re.search(r'^text 1553: "SlipX"$', out, re.M) is not None, "the quote and the backslash typed go at once")
+expect('text 1557: "mm [76.2...297.0]"' in out,
+       "the width's range is the field definition's")
 
 # The Watermarks/Forms page in full (template 104, whose copy-protect and stamp
 # controls the plug-in's own reduced page leaves out): the watermark switched

@@ -27,6 +27,7 @@
 #include "page_fixture.h"
 #include "support/form_files.h"
 #include "support/memory_values.h"
+#include "support/model_edit_fields.h"
 #include "support/overlay_entries.h"
 #include "support/temp_files.h"
 
@@ -543,6 +544,21 @@ TEST_F(FormManageTest, ANewFormKeepsOkGreyUntilItIsNamedUniquely) {
   EXPECT_STREQ(Session().entries.back().fileName, "Receipt");
   EXPECT_STREQ(Session().entries.back().formName, "Receipt form");
   EXPECT_TRUE(Session().entries.back().listed);
+}
+
+// Typing in the two name edits takes out at once what the model's
+// definitions of the fields do not allow (a blank in a file name, quotes in
+// a form name) and cuts at their limits.
+TEST_F(FormManageTest, TypedNamesLoseWhatTheirFieldsDoNotAllow) {
+  ModelEditFields fields;
+  ASSERT_TRUE(fields.Loaded());
+  Command(BN_CLICKED, IDC_OFM_NEW);
+  ExpectTypedTexts(f.view,
+                   {{IDC_OVERLAY_FORM_NAME, L"In voice?.frm", L"Invoice.frm"},
+                    {IDC_OVERLAY_FORM_NAME, std::wstring(45, L'f'), std::wstring(40, L'f')},
+                    {IDC_OFM_FORM, L"Receipt \"A\"", L"Receipt A"},
+                    {IDC_OFM_FORM, std::wstring(35, L'r'), std::wstring(31, L'r')}},
+                   [&](int id) { Command(EN_UPDATE, id); });
 }
 
 // The location of a form the user names is the user's, unless the rules

@@ -14,6 +14,7 @@
 
 #include "dproc/uni/quality/profiles/profile_manager.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
+#include "support/model_edit_fields.h"
 
 using namespace profile_ids;
 
@@ -233,6 +234,22 @@ TEST(ProfileManager, ANewEntryMustBeNamedAndUniqueBeforeAnythingElse) {
   EXPECT_EQ(std::wstring(kept[1].szDownloadName), std::wstring(40, L'f'));
   EXPECT_EQ(std::wstring(kept[1].szProfileName), std::wstring(40, L'p'));
   EXPECT_EQ(kept[1].dwSrcType, kDisk);
+}
+
+// Typing in the name edits takes out at once what the model's definitions
+// of the two fields do not allow, and cuts to the shorter of their limits
+// and the entry's 40 characters.
+TEST(ProfileManager, TypedNamesLoseWhatTheirFieldsDoNotAllow) {
+  ModelEditFields fields;
+  ASSERT_TRUE(fields.Loaded());
+  Dialog d(false, ProfileLists{}, DeviceProfileLists{});
+  d.manager->New();
+  ExpectTypedTexts(d.view,
+                   {{kFileName, L"office:rgb?.icc", L"officergb.icc"},
+                    {kFileName, std::wstring(45, L'f'), std::wstring(40, L'f')},
+                    {kProfileName, L"Office \"RGB\"", L"Office RGB"},
+                    {kProfileName, std::wstring(35, L'p'), std::wstring(31, L'p')}},
+                   [&](int id) { d.manager->NameTyped(id); });
 }
 
 TEST(ProfileManager, EveryRowKeepsItsOwnLocationThroughRemovesAndAdds) {

@@ -10,6 +10,7 @@
 
 #include "common/devoption/devoption_list.h"
 #include "common/features/option_tables.h"
+#include "dproc/uni/model/settings/custom_paper.h"
 #include "dproc/uni/sheet/controls/check_images.h"
 #include "dproc/uni/sheet/controls/list_selections.h"
 #include "dproc/uni/sheet/controls/name_checks.h"
@@ -141,19 +142,18 @@ TEST(ListSelections, AuthenticationOptionSelected) {
   }
 }
 
-TEST(ListSelections, RememberedCustomPaperRowMustBeInTheList) {
-  int first = 0, second = 0;
-  ListDialog d(IDC_CUSTOM_PAPER_LIST, {reinterpret_cast<LPARAM>(&first), reinterpret_cast<LPARAM>(&second)});
-  SetSelPerPageRow(-1);
+TEST(ListSelections, TheCustomPaperIsTheOneItsDialogNames) {
+  // The list's rows hold row numbers, as the dialog fills it: never taken for a paper.
+  CUSTOMPAPERENTRY paper{};
+  ListDialog d(IDC_CUSTOM_PAPER_LIST, {0, 1, 2});
+  d.Select(1);
   EXPECT_EQ(GetSelPerPageItem(d.dialog()), nullptr);
-  SetSelPerPageRow(1);
-  EXPECT_EQ(GetSelPerPageItem(d.dialog()), &second);
-  SetSelPerPageRow(5);  // left from a dialog that had more rows
+  SetSelPerPageItem(d.dialog(), &paper);
+  EXPECT_EQ(GetSelPerPageItem(d.dialog()), &paper);
+  ListDialog other(IDC_CUSTOM_PAPER_LIST, {0});
+  EXPECT_EQ(GetSelPerPageItem(other.dialog()), nullptr) << "another dialog's paper";
+  SetSelPerPageItem(d.dialog(), nullptr);  // as the dialog closes
   EXPECT_EQ(GetSelPerPageItem(d.dialog()), nullptr);
-  ListDialog other(IDC_DEVICE_OPTION_LIST, {});
-  SetSelPerPageRow(0);
-  EXPECT_EQ(GetSelPerPageItem(other.dialog()), nullptr);  // no paper list
-  SetSelPerPageRow(-1);
 }
 
 }  // namespace

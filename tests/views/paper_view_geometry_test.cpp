@@ -462,12 +462,16 @@ TEST(PaperView, BookletSpineStaplesAndFinishingIcon) {
   EXPECT_EQ(middle->x, q.paper.left - 3 + (q.paper.right - q.paper.left) / 2);
   EXPECT_NE(Find(q, 10006), nullptr);
   EXPECT_NE(Find(q, 11040 + 6), nullptr);
-  // Neither stapled nor folded: no finishing icon (it would be a bare stack
-  // of sheets at the preview's left edge).
+  // Neither stapled nor folded: the icon of the bare booklet, the group's
+  // first picture.
   o.bStaple = 0, o.bFolding = 0;
   PAPERVIEWPLAN bare = Plan(o, f);
   ASSERT_NE(Find(bare, 11014), nullptr) << "the booklet is drawn";
-  for (int base : {11024, 11032, 11040, 11054}) EXPECT_EQ(Find(bare, base), nullptr) << base;
+  const BLIT* plain = Find(bare, 11040);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->x, 5);
+  EXPECT_EQ(plain->y, bare.paper.top);
+  for (int other : {11040 + 2, 11040 + 4, 11040 + 6}) EXPECT_EQ(Find(bare, other), nullptr) << other;
 }
 
 TEST(PaperView, WatermarkGridAndAngle) {

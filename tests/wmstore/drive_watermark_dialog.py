@@ -48,6 +48,24 @@ def red_pixels(path, box):
 host("install", PRINTER, "--driver-set", driver_set)
 page = user.pages()["Watermarks/Forms"]
 
+
+def remove_placed():
+    """Deletes PLACED, which an earlier run in this prefix made, through the
+    dialog as a person does: the run then starts from the list as a new
+    printer of the model has it. True when it was there."""
+    edit = "1255:dialog=1681:text=PLACED;%s"
+    found = host("drive", PRINTER, "--page", str(page), "1208:check=1", edit % "cancel", "cancel", check=False)
+    if 'no item "PLACED"' in found:
+        return False
+    out = host("drive", PRINTER, "--page", str(page), "--answer", "yes", "1208:check=1", edit % "1684:click=1;ok",
+               "ok")
+    expect("failed" not in out, "PLACED of an earlier run is deleted in the dialog")
+    return True
+
+
+if remove_placed():
+    expect(not remove_placed(), "the list holds no PLACED once it is deleted")
+
 steps = [
     # DRAFT, the model's own, is edited when the dialog opens.
     "2218:icon=report", "2219:icon=report", "1439:icon=report", "1440:icon=report",

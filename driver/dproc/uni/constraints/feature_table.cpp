@@ -265,6 +265,8 @@ int FindControlFeatureRow(const FEATURETABLE_RT& table, int32_t pageId, int32_t 
     }
     return kNoFeatureRow;
   }
+  // Control 0 is no control: the rows this model shows nowhere name it.
+  if (controlId == 0) return kNoFeatureRow;
   for (int i = 0; i < table.Count(); ++i) {
     const UIFEATURE& row = table.rows[static_cast<size_t>(i)];
     if (row.controlId != controlId) continue;

@@ -2,6 +2,7 @@
 // into separate tables; the only orders that matter are kept here: the
 // version section first, the defaults before the pages' tables.
 #include "dproc/uni/model/attach/device_data_steps.h"
+#include "common/devdesc/devdesc.h"
 
 #include <iterator>
 
@@ -57,9 +58,17 @@ const DEVICEDATASTEP kDeviceDataSteps[] = {
     {"quality: colour and quality lists", &LoadQualityPageData, nullptr},
     {"quality/profiles: profile management texts",
      [](const DEVICEDATAREAD& data) { LoadProfileManagementTexts(data.file); }, nullptr},
-    {"pages/quality: Quality page texts", [](const DEVICEDATAREAD& data) { LoadQualityPageTexts(data.file); },
+    // The colour adjustment dialog's texts are read only for a model that has
+    // the dialog: another keeps their compiled wording.
+    {"pages/quality: Quality page texts",
+     [](const DEVICEDATAREAD& data) {
+       LoadQualityPageTexts(data.file, data.desc->sw(DevSwitch::Dlg_ColorAdjust) != 0);
+     },
      nullptr},
-    {"pages/coladjust: colour-adjust view texts", [](const DEVICEDATAREAD& data) { LoadColAdjViewTexts(data.file); },
+    {"pages/coladjust: colour-adjust view texts",
+     [](const DEVICEDATAREAD& data) {
+       if (data.desc->sw(DevSwitch::Dlg_ColorAdjust) != 0) LoadColAdjViewTexts(data.file);
+     },
      nullptr},
     {"printer/config: printer pages", &LoadPrinterPagesData, nullptr},
     {"printer/initialize: Initialize page texts", &LoadInitializeTexts, nullptr},

@@ -1,6 +1,8 @@
 // Loading and freeing the constraint area's tables with the library.
 #include "dproc/uni/constraints/win32/constraints_attach.h"
 
+#include <cstring>
+#include <cwchar>
 #include <vector>
 
 #include "dproc/uni/model/attach/ui_library.h"
@@ -45,6 +47,29 @@ int32_t ValueOfRow(OPTIONITEM* options, LPARAM itemData) {
   return -1;
 }
 
+// The DoubleSides items stand for option rows whose mapped value (the int32
+// after the head) is what an item shows: the option value is that of the
+// row whose mapped value is the item's, -1 for none.
+int32_t MappedOptionValue(OPTIONITEM* options, int32_t itemValue) {
+  if (itemValue < 0 || options == nullptr || options->rowSize < static_cast<int32_t>(sizeof(OPTIONITEM) + 4)) {
+    return -1;
+  }
+  const int n = CountRowOptions(options);
+  for (int i = 0; i < n; ++i) {
+    const OPTIONITEM* o = RowOption(options, i);
+    int32_t mapped;
+    std::memcpy(&mapped, reinterpret_cast<const uint8_t*>(o) + sizeof(OPTIONITEM), sizeof mapped);
+    if (mapped == itemValue) return o->value;
+  }
+  return -1;
+}
+
+// The option value of the item `itemData` points at, in the feature's list.
+int32_t ItemOptionValue(bool doubleSides, OPTIONITEM* options, LPARAM itemData) {
+  const int32_t value = ValueOfRow(options, itemData);
+  return doubleSides ? MappedOptionValue(options, value) : value;
+}
+
 }  // namespace
 
 int32_t FeatureItemValue(int32_t controlId, LPARAM itemData, bool* featureControl) {
@@ -53,13 +78,15 @@ int32_t FeatureItemValue(int32_t controlId, LPARAM itemData, bool* featureContro
   for (const UIFEATUREDEF* def = g_FeatureDefs; def->keyword[0] != '\0' && value < 0; ++def) {
     if (def->controlId != controlId) continue;
     known = true;
-    if (itemData != 0) value = ValueOfRow(FindFeatureOptions(def->keyword), itemData);
+    if (itemData != 0) {
+      value = ItemOptionValue(std::strcmp(def->keyword, "DoubleSides") == 0, FindFeatureOptions(def->keyword), itemData);
+    }
   }
   if (g_engineMade) {
     for (const UIFEATURE& row : g_engine.table.rows) {
       if (row.controlId != controlId || value >= 0) continue;
       known = true;
-      if (itemData != 0) value = ValueOfRow(row.options, itemData);
+      if (itemData != 0) value = ItemOptionValue(wcsncmp(row.keyword, L"DoubleSides", 32) == 0, row.options, itemData);
     }
   }
   if (featureControl != nullptr) *featureControl = known;

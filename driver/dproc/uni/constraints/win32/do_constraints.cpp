@@ -13,7 +13,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/controls/list_selections.h"
 #include "common/session/session_accessors.h"
-#include "dproc/uni/model/settings/page_paper_list.h"
+#include "dproc/uni/model/settings/custom_paper.h"
 #include "dproc/uni/constraints/win32/constraints_attach.h"
 
 namespace {
@@ -60,11 +60,10 @@ extern "C" int WINAPI DoConstraints(int bindOnly, HWND page, HWND, WORD changedC
     bind.devOption = opt;
     bind.supplied = &DeviceSettingOf;
     if (work != nullptr && changedControl != 0 && GetDlgItem(page, kCustomPaperList) != nullptr) {
-      // The selected custom paper, checked against the list before use.
-      auto* entry = static_cast<PAPERENTRY*>(GetSelPerPageItem(page));
-      if (entry != nullptr) {
-        bind.customWidth = &entry->width;
-        bind.customLength = &entry->length;
+      // The paper the custom paper dialog works on.
+      if (CUSTOMPAPERENTRY* entry = GetSelPerPageItem(page)) {
+        bind.customWidth = &entry->nWidth;
+        bind.customLength = &entry->nLength;
       }
     }
     // The paper dialogs of the Basic page are modal and mark themselves open.

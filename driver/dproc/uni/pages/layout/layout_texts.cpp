@@ -88,4 +88,7 @@ void LoadLayoutTexts(XQFHANDLE* file) {
                 {"Dlg_SetBindShift", g_DispSetBindShift},
                 {"Dlg_SetImgShiftPrn", g_DispSetImgShiftPrn}};
   for (const auto& t : tables) ReadTexts(file, t.section, t.table);
+  // The Style dialog's rows that the Layout page's section words too take
+  // the page's words; the dialog's other rows keep their own.
+  ReadTexts(file, "Property_2", g_DispSetNupStyle);
 }

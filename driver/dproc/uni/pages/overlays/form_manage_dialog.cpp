@@ -10,6 +10,7 @@
 #include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/marks/watermark/watermark_page_row.h"
 #include "dproc/uni/pages/overlays/form_removal_question.h"
+#include "dproc/uni/sheet/fields/edit_field_checks.h"
 #include "dproc/uni/sheet/fields/edit_text_filter.h"
 #include "dproc/uni/sheet/hints/stop_icon_tips.h"
 
@@ -19,8 +20,8 @@ constexpr int kAvailable = IDC_OVERLAY_FORM_OTHER_LIST;
 constexpr int kDriver = IDC_OVERLAY_FORM_LIST;
 constexpr int kFileEdit = IDC_OVERLAY_FORM_NAME;
 constexpr int kFormEdit = IDC_OFM_FORM;
-constexpr size_t kFileChars = 40;
-constexpr size_t kFormChars = 31;
+constexpr int kFileChars = 40;
+constexpr int kFormChars = 31;
 
 void SetAnsi(char* out, size_t size, const std::wstring& text, size_t maxBytes) {
   const std::string ansi = CutAnsiText(ToAnsi(text), std::min(maxBytes, size - 1));
@@ -76,8 +77,8 @@ void FormManageDialog::Init(const OEMDEV* defaults, const OverlayInfo* deviceAns
   // New forms go to the model's default location.
   if (defaults != nullptr) env_.oem->dwOvlSrcType = defaults->dwOvlSrcType;
   env_.services.RunConstraints(0);
-  v.LimitText(kFileEdit, static_cast<int>(kFileChars));
-  v.LimitText(kFormEdit, static_cast<int>(kFormChars));
+  LimitEditFieldText(v, kFileEdit, kFileChars);
+  LimitEditFieldText(v, kFormEdit, kFormChars);
   if (FormInfoList* list = SessionList()) {
     MarkDeviceForms(*list, deviceAnswer, Locations(), env_.oem->dwOvlSrcType);
     forms_ = PartitionForms(*list);
@@ -274,9 +275,11 @@ INT_PTR FormManageDialog::Command(WORD code, WORD id) {
     case IDC_OFM_NEW:
       return code == BN_CLICKED ? OnNew() : 0;
     case kFileEdit:
-      return code == EN_CHANGE ? OnFileEdited() : 0;
     case kFormEdit:
-      return code == EN_CHANGE ? OnFormEdited() : 0;
+      // What the field's definition does not allow goes as it is typed.
+      if (code == EN_UPDATE) return ValidateIntEditField(env_.view, id, id == kFileEdit ? kFileChars : kFormChars);
+      if (code != EN_CHANGE) return 0;
+      return id == kFileEdit ? OnFileEdited() : OnFormEdited();
     case IDC_OFM_LOCATION:
       return code == CBN_SELENDOK ? OnLocationChosen() : 0;
     default:

@@ -62,10 +62,13 @@ DISPSTRTBL g_DispDlgColorAdjustT1[5] = {
     {{0}, L"", ""},
 };
 
-void LoadQualityPageTexts(XQFHANDLE* file) {
+void LoadQualityPageTexts(XQFHANDLE* file, bool colourAdjust) {
   const DISPTABLESECTION sections[] = {{"Property_6", g_DispProperty6},
                                        {"Dlg_ICM", g_DispDlgIcm},
-                                       {"Dlg_FontSetting", g_DispDlgFontSetting},
-                                       {"Dlg_ColorAdjust_T1", g_DispDlgColorAdjustT1}};
+                                       {"Dlg_FontSetting", g_DispDlgFontSetting}};
   ReadTextSections(file, sections);
+  if (colourAdjust) {
+    const DISPTABLESECTION adjust[] = {{"Dlg_ColorAdjust_T1", g_DispDlgColorAdjustT1}};
+    ReadTextSections(file, adjust);
+  }
 }

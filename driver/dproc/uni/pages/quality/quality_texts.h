@@ -16,4 +16,6 @@ extern DISPSTRTBL g_DispDlgFontSetting[11];
 extern DISPSTRTBL g_DispDlgColorAdjustT1[5];
 inline constexpr int kFontNotUsedRow = 9;
 
-void LoadQualityPageTexts(XQFHANDLE* file);
+// The Color Adjustment dialog's texts only with `colourAdjust` (a model
+// that has the dialog).
+void LoadQualityPageTexts(XQFHANDLE* file, bool colourAdjust);

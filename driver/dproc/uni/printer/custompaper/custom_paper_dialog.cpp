@@ -13,7 +13,10 @@
 #include "common/settings/paper_geometry.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/sheet/controls/list_selections.h"
+#include "dproc/uni/sheet/fields/edit_field_checks.h"
 #include "dproc/uni/sheet/fields/edit_field_defs.h"
+#include "dproc/uni/sheet/fields/unit_values.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 #include "dproc/uni/sheet/controls/table_message.h"
 #include "dproc/uni/sheet/dlgview/view_states.h"
@@ -28,6 +31,7 @@ constexpr int kLengthBelowWidthRow = 220;
 constexpr int kNameTakenRow = 240;
 constexpr int kRangeRow = 2;
 constexpr int kWriteFailedRow = 243;
+constexpr int kCustomPaperNameTyped = 16;  // characters typed into the name
 
 constexpr BUILTINTEXT kBuiltinRows[] = {
     {MsgBlock::Message, kCaptionRow, L"Printer"},
@@ -134,9 +138,17 @@ void CustomPaperDialog::ShowFields() {
   const std::wstring unit = IsInchKind(kind) ? L"inch" : L"mm";
   for (bool width : {true, false}) {
     const int32_t min = MinTenths(width), max = MaxTenths(width);
-    env_.view.SetText(width ? kCustomPaperWidthRange : kCustomPaperLengthRange,
-                      L"(" + ShownText(ShownMinimum(kind, min), kind) + L" - " +
-                          ShownText(ShownMaximum(kind, max), kind) + L" " + unit + L")");
+    const int edit = width ? kCustomPaperWidth : kCustomPaperLength;
+    const int range = width ? kCustomPaperWidthRange : kCustomPaperLengthRange;
+    if (FindEditFieldDef(edit) != nullptr) {
+      // The field's definition (tenths of a millimetre) shows its range in
+      // the entry's unit and sets the spin's.
+      SetRangeText(env_.view, edit, width ? kCustomPaperWidthSpin : kCustomPaperLengthSpin, range, kUnitTenthMm,
+                   static_cast<int>(kind));
+    } else {
+      env_.view.SetText(range, L"(" + ShownText(ShownMinimum(kind, min), kind) + L" - " +
+                                   ShownText(ShownMaximum(kind, max), kind) + L" " + unit + L")");
+    }
     env_.view.SetText(width ? kCustomPaperWidth : kCustomPaperLength,
                       ShownText(MicronsToEditValue(width ? e.nWidth : e.nLength, kind, min, max), kind));
   }
@@ -171,11 +183,11 @@ void CustomPaperDialog::InitWith(const CUSTOMPAPERDATA& data) {
   state_.entries.assign(data.Entry, data.Entry + CustomPaperCount(&data));
   for (CUSTOMPAPERENTRY& e : state_.entries) e.szName[19] = L'\0';
   state_.current = state_.entries.empty() ? -1 : 0;
-  env_.view.LimitText(kCustomPaperName, 16);
+  LimitEditFieldText(env_.view, kCustomPaperName, kCustomPaperNameTyped);
   FillList();
   ShowCurrent();
   UpdateStates();
-  env_.services.RunConstraints(0);
+  RunRules(0);
   env_.services.ShowHints();
 }
 
@@ -241,9 +253,16 @@ bool CustomPaperDialog::ValidateCurrent() {
   return true;
 }
 
+int CustomPaperDialog::RunRules(int changed) {
+  // The pass binds the paper's width and length to the entry edited here.
+  SetSelPerPageItem(env_.view.Window(),
+                    state_.current >= 0 ? &state_.entries[static_cast<size_t>(state_.current)] : nullptr);
+  return env_.services.RunConstraints(changed);
+}
+
 bool CustomPaperDialog::RuleCheck() {
   if (state_.current < 0) return true;
-  if (env_.services.RunConstraints(kCustomPaperLength) != kPassDeclined) return true;
+  if (RunRules(kCustomPaperLength) != kPassDeclined) return true;
   env_.view.Focus(kCustomPaperWidth);
   return false;
 }
@@ -314,7 +333,7 @@ void CustomPaperDialog::OnDelete() {
     std::copy(state_.entries.begin(), state_.entries.end(), data->Entry);
   }
   FillList();
-  env_.services.RunConstraints(0);
+  RunRules(0);
   ShowCurrent();
   UpdateStates();
   env_.view.Focus(state_.current < 0 ? kCustomPaperAdd : kCustomPaperList);
@@ -352,7 +371,7 @@ void CustomPaperDialog::OnUnit(int id) {
   CUSTOMPAPERENTRY& e = state_.entries[static_cast<size_t>(state_.current)];
   const int16_t old = e.nUnit;
   e.nUnit = env_.view.GetCheck(kCustomPaperMm) == BST_CHECKED ? 0 : 1;
-  const int answer = env_.services.RunConstraints(id);
+  const int answer = RunRules(id);
   if (PassUndoesChange(answer)) e.nUnit = old;
   env_.services.ShowHints();
   RewriteListText(state_.current);
@@ -411,10 +430,17 @@ INT_PTR CustomPaperDialog::Command(WORD code, WORD id) {
       if (code == BN_CLICKED) OnDelete();
       return 0;
     case kCustomPaperName:
+      // What the name's definition ("Paper_Name") does not allow goes as
+      // it is typed.
+      if (code == EN_UPDATE) ValidateIntEditField(env_.view, id, kCustomPaperNameTyped);
       if (code == EN_CHANGE) OnName();
       return 0;
     case kCustomPaperWidth:
     case kCustomPaperLength:
+      if (code == EN_UPDATE && state_.current >= 0) {
+        ValidateIntEditFieldRange(env_.view, id, true, kUnitTenthMm,
+                                  static_cast<int>(Kind(state_.entries[static_cast<size_t>(state_.current)])));
+      }
       if (code == EN_CHANGE) OnSize(id);
       return 0;
     case kCustomPaperMm:

@@ -77,6 +77,8 @@ class CustomPaperDialog {
   void UpdateStates();
   void RewriteListText(int index);
   bool ValidateCurrent();
+  // A rules' pass for a change of `changed` (0: the whole dialog).
+  int RunRules(int changed);
   bool RuleCheck();
   void OnSelect();
   void OnAdd();

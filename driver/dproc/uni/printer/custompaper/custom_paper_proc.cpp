@@ -11,6 +11,7 @@
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/printer/custompaper/custom_paper_dialog.h"
 #include "dproc/uni/printer/custompaper/custom_paper_texts.h"
+#include "dproc/uni/sheet/controls/list_selections.h"
 #include "dproc/uni/sheet/dialogs/window_state.h"
 #include "dproc/uni/sheet/hints/hint_area.h"
 #include "dproc/uni/sheet/hints/stop_icon_windows.h"
@@ -33,7 +34,10 @@ INT_PTR Run(PAGEENV& env, const std::function<INT_PTR(CustomPaperDialog&)>& step
 }
 
 INT_PTR CustomPaperMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) kState.Drop(env.view.Window());
+  if (message == WM_DESTROY) {
+    SetSelPerPageItem(env.view.Window(), nullptr);
+    kState.Drop(env.view.Window());
+  }
   if (message == WM_NOTIFY && lParam != 0) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (header->code != static_cast<UINT>(UDN_DELTAPOS)) return 0;

@@ -192,9 +192,11 @@ INT_PTR Command(HWND dialog, DialogState& state, PAGECONTEXT* context, WORD temp
       if (code == BN_CLICKED) m.New();
       return 1;
     case kFileName:
+      if (code == EN_UPDATE) m.NameTyped(id);
       if (code == EN_CHANGE) m.FileNameChanged();
       return code == EN_KILLFOCUS ? 1 : 0;
     case kProfileName:
+      if (code == EN_UPDATE) m.NameTyped(id);
       if (code == EN_CHANGE) m.ProfileNameChanged();
       return 0;
     case kLocation:

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dproc/uni/sheet/controls/message_text.h"
+#include "dproc/uni/sheet/fields/edit_field_checks.h"
 
 using namespace profile_ids;
 
@@ -71,8 +72,8 @@ void ProfileManager::Open() {
     lists_.Reset(id);
     for (const std::wstring& header : setup_.headers) lists_.AddColumn(id, header, kInitialColumnWidth);
   }
-  view_.LimitText(kFileName, kProfileNameChars);
-  view_.LimitText(kProfileName, kProfileNameChars);
+  LimitEditFieldText(view_, kFileName, kProfileNameChars);
+  LimitEditFieldText(view_, kProfileName, kProfileNameChars);
   view_.ClearItems(kLocation);
   for (const ProfileLocationRow& row : setup_.locations) view_.AddItem(kLocation, row.text, row.id);
   SelectLocation(setup_.newLocation);
@@ -239,6 +240,8 @@ void ProfileManager::New() {
   AfterEdit();
   view_.Focus(kFileName);
 }
+
+void ProfileManager::NameTyped(int edit) { ValidateIntEditField(view_, edit, kProfileNameChars); }
 
 void ProfileManager::FileNameChanged() { NameEdited(kFileName, 0, &PROFILEENTRY::szDownloadName); }
 

@@ -97,6 +97,9 @@ class ProfileManager {
   void New();
   void FileNameChanged();
   void ProfileNameChanged();
+  // Typing in a name edit: what its field definition does not allow is
+  // taken out at once.
+  void NameTyped(int edit);
   void LocationChosen();
 
   // Valid when no row of the user's list is selected, or the selected entry

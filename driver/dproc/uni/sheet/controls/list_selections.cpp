@@ -7,7 +7,7 @@
 
 namespace {
 
-int g_perPageRow = -1;
+constexpr WCHAR kCustomPaperEntryProperty[] = L"ZeplorCustomPaperEntry";
 
 }  // namespace
 
@@ -28,13 +28,15 @@ BOOL IsAuthDevOptionSel(HWND dialog, const DEVOPTITEM* list) {
   return FALSE;
 }
 
-void SetSelPerPageRow(int row) { g_perPageRow = row; }
+void SetSelPerPageItem(HWND dialog, CUSTOMPAPERENTRY* entry) {
+  if (dialog == nullptr) return;
+  if (entry == nullptr) {
+    RemovePropW(dialog, kCustomPaperEntryProperty);
+  } else {
+    SetPropW(dialog, kCustomPaperEntryProperty, entry);
+  }
+}
 
-void* GetSelPerPageItem(HWND dialog) {
-  HWND papers = GetDlgItem(dialog, IDC_CUSTOM_PAPER_LIST);
-  if (papers == nullptr || g_perPageRow < 0) return nullptr;
-  LRESULT count = SendMessageW(papers, LB_GETCOUNT, 0, 0);
-  if (count == LB_ERR || g_perPageRow >= count) return nullptr;
-  LRESULT data = SendMessageW(papers, LB_GETITEMDATA, static_cast<WPARAM>(g_perPageRow), 0);
-  return data == LB_ERR ? nullptr : reinterpret_cast<void*>(data);
+CUSTOMPAPERENTRY* GetSelPerPageItem(HWND dialog) {
+  return dialog == nullptr ? nullptr : static_cast<CUSTOMPAPERENTRY*>(GetPropW(dialog, kCustomPaperEntryProperty));
 }

@@ -14,10 +14,13 @@ BOOL IsAuthDevOptionSel(HWND dialog, const DEVOPTITEM* list);
 // The device options of user authentication and account tracking.
 bool IsAuthOptionKeyword(const char* keyword);
 
-// The custom paper dialog keeps the list row it works on (-1 for none), one
-// value for the whole library.
-void SetSelPerPageRow(int row);
-// The item data of that row of the custom paper list; null when the list is
-// missing, no row is kept, or the row is not in the list (a stale row from an
-// earlier dialog).
-void* GetSelPerPageItem(HWND dialog);
+struct CUSTOMPAPERENTRY;
+
+// The custom paper dialog names the paper it works on (null for none): the
+// entry whose width and length a rules' pass started in the dialog binds.
+// It is kept on the dialog's window, so a pass never reads the paper of
+// another dialog, and the list's item data (row numbers) is never taken
+// for an entry.
+void SetSelPerPageItem(HWND dialog, CUSTOMPAPERENTRY* entry);
+// That paper; null when the window names none.
+CUSTOMPAPERENTRY* GetSelPerPageItem(HWND dialog);

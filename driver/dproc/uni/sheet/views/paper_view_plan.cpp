@@ -132,9 +132,6 @@ void PlanFinishingIcon(const VIEWFACTS& facts, const OEMDEV& oem, const PAPERVIE
   if (!IsViewBooklet(oem)) return;
   int L = plan.landscape;
   int k = ((oem.bStaple && oem.bFolding) || oem.bCenterStapleFold) ? 3 : oem.bStaple ? 1 : oem.bFolding ? 2 : 0;
-  // A booklet neither stapled nor folded has no finishing to show: the sheet
-  // itself shows the booklet (its icon would be a bare stack of sheets).
-  if (k == 0) return;
   int a;
   if (IsViewDriverBooklet(facts, oem)) a = L ? (oem.nBookletOrder == 2 ? 1 : 0) : (oem.nBookletOrder == 4 ? 3 : 2);
   else a = L ? (oem.nBinding == 16 ? 1 : 0) : 2;

@@ -19,6 +19,7 @@
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
+#include "dproc/uni/sheet/fields/edit_field_checks.h"
 
 #include "common/contracts/dproc_funcs.h"
 
@@ -46,15 +47,17 @@ Entry ReadEntry(const std::wstring& path, const WCHAR* key) {
   return entry;
 }
 
-// The field's own rules: at most `limit` characters of printable text; a
-// password or code also plain ASCII (it is sent to the device as such).
-bool ValidText(const std::wstring& text, size_t limit, bool ascii) {
+// A value is checked by the edit-field definition the model's data gives
+// the field of that name (length, character classes), within `limit`
+// characters; it is always printable text, and a password or code plain
+// ASCII besides (it is sent to the device as such).
+bool ValidText(const char* field, const std::wstring& text, size_t limit, bool ascii) {
   if (text.empty() || text.size() > limit) return false;
   for (WCHAR c : text) {
     if (c < 0x20 || c == 0x7F) return false;
     if (ascii && c > 0x7E) return false;
   }
-  return true;
+  return ValidateFieldValueByName(field, text.c_str(), static_cast<int>(limit)) != 0;
 }
 
 bool ToAnsi(const std::wstring& text, char* field, size_t bytes) {
@@ -113,7 +116,7 @@ bool ParseServer(const std::wstring& text, int16_t* server) {
 void TakeUser(PersonalImport& in, const Entry& name, const Entry& key) {
   OEMDEV* oem = in.oem();
   in.Take(name, [&](const std::wstring& text) {
-    if (!ValidText(text, FieldChars(&OEMDEV::szRecipientUserName), false)) return false;
+    if (!ValidText("RecipientUserName", text, FieldChars(&OEMDEV::szRecipientUserName), false)) return false;
     if (text == L"Public") {
       oem->nUserAuthType = 0;
       return true;
@@ -124,7 +127,7 @@ void TakeUser(PersonalImport& in, const Entry& name, const Entry& key) {
     return true;
   });
   in.Take(key, [&](const std::wstring& text) {
-    return ValidText(text, 64, true) && StorePassword(in.printer(), text, oem->szRecipientPassword,
+    return ValidText("RecipientPassword", text, 64, true) && StorePassword(in.printer(), text, oem->szRecipientPassword,
                                                       sizeof oem->szRecipientPassword, &oem->nRecipientPasswordLen);
   });
   if (name.present) {
@@ -138,11 +141,11 @@ void TakeUser(PersonalImport& in, const Entry& name, const Entry& key) {
 void TakeDepartment(PersonalImport& in, const Entry& name, const Entry& key) {
   OEMDEV* oem = in.oem();
   in.Take(name, [&](const std::wstring& text) {
-    return ValidText(text, FieldChars(&OEMDEV::szDepartmentName), true) &&
+    return ValidText("DepartmentName", text, FieldChars(&OEMDEV::szDepartmentName), true) &&
            ToAnsi(text, oem->szDepartmentName, sizeof oem->szDepartmentName);
   });
   in.Take(key, [&](const std::wstring& text) {
-    return ValidText(text, 8, true) && StorePassword(in.printer(), text, oem->szDepartmentPassword,
+    return ValidText("DepartmentPassword", text, 8, true) && StorePassword(in.printer(), text, oem->szDepartmentPassword,
                                                      sizeof oem->szDepartmentPassword, &oem->nDepartmentPasswordLen);
   });
   if (name.present && key.present)
@@ -169,19 +172,19 @@ uint32_t ImportPersonalInfo(const char* printerA, const char* pathA) {
   auto feature = [&](DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; };
   if (feature(DevSwitch::TreeDomainName)) {
     in.Take(ReadEntry(path, L"TreeDomainName"), [&](const std::wstring& text) {
-      return ValidText(text, FieldChars(&OEMDEV::szTreeDomainName), false) &&
+      return ValidText("TreeDomainName", text, FieldChars(&OEMDEV::szTreeDomainName), false) &&
              ToAnsi(text, oem->szTreeDomainName, sizeof oem->szTreeDomainName);
     });
   }
   if (feature(DevSwitch::ExpenseCode)) {
     in.Take(ReadEntry(path, L"ExpenseCode"), [&](const std::wstring& text) {
-      return ValidText(text, FieldChars(&OEMDEV::szExpenseCode), true) &&
+      return ValidText("ExpenseCode", text, FieldChars(&OEMDEV::szExpenseCode), true) &&
              ToAnsi(text, oem->szExpenseCode, sizeof oem->szExpenseCode);
     });
   }
   if (feature(DevSwitch::ExpenseCodePassword)) {
     in.Take(ReadEntry(path, L"ExpenseCodePassword"), [&](const std::wstring& text) {
-      return ValidText(text, 8, true) && StorePassword(printer.handle(), text, oem->szExpenseCodePassword,
+      return ValidText("ExpenseCodePassword", text, 8, true) && StorePassword(printer.handle(), text, oem->szExpenseCodePassword,
                                                        sizeof oem->szExpenseCodePassword, &oem->nExpenseCodePasswordLen);
     });
   }
