@@ -57,11 +57,44 @@ std::wstring PrinterDriverFolder() {
   return std::wstring(folder) + L"\\3";
 }
 
+namespace {
+
+// The bytes of a file, or nothing when it cannot be read (a program that
+// has the file loaded still lets it be read).
+bool ReadFileBytes(const std::wstring& path, std::vector<char>* bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size{};
+  bool read = GetFileSizeEx(file, &size) && size.QuadPart < (1LL << 30);
+  if (read) {
+    bytes->resize(static_cast<size_t>(size.QuadPart));
+    DWORD got = 0;
+    read = bytes->empty() || (ReadFile(file, bytes->data(), static_cast<DWORD>(bytes->size()), &got, nullptr) &&
+                              got == bytes->size());
+  }
+  CloseHandle(file);
+  return read;
+}
+
+bool SameFileBytes(const std::wstring& a, const std::wstring& b) {
+  std::vector<char> first;
+  std::vector<char> second;
+  return ReadFileBytes(a, &first) && ReadFileBytes(b, &second) && first == second;
+}
+
+}  // namespace
+
 int CopyDriverSet(const std::wstring& from, const std::wstring& to) {
   CreateDirectoryW(to.c_str(), nullptr);
   int copied = 0;
   for (const wchar_t* name : kDriverSetFiles) {
-    if (!CopyFileW((from + L"\\" + name).c_str(), (to + L"\\" + name).c_str(), FALSE)) return -1;
+    const std::wstring source = from + L"\\" + name;
+    const std::wstring target = to + L"\\" + name;
+    // A file the folder holds already, byte for byte, stays: a program
+    // that shows another printer of the driver keeps its libraries loaded,
+    // and the system's install does not replace what is already there.
+    if (!SameFileBytes(source, target) && !CopyFileW(source.c_str(), target.c_str(), FALSE)) return -1;
     ++copied;
   }
   return copied;

@@ -23,8 +23,9 @@ bool RemovePrinter(const std::wstring& printerName);
 std::wstring PrinterDriverFolder();
 
 // Copies the driver set (the files cmake/DriverSet.cmake names, and only
-// those) from `from` into `to`; answers the number of files copied, -1 when
-// one is missing or failed.
+// those) from `from` into `to`, leaving a file `to` holds already byte for
+// byte; answers the number of files in place, -1 when one is missing or
+// failed.
 int CopyDriverSet(const std::wstring& from, const std::wstring& to);
 
 // The spooler's print-processor folder.

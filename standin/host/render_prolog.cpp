@@ -164,29 +164,53 @@ std::string HostProlog(const HostLayout& layout) {
   return text + "ZHost begin\n";
 }
 
+namespace {
+
+// The start of a sheet of N-up cells: the sheet in points, turned a quarter
+// (its x axis up the paper) when `turned`, and the grid of `across` by `down`
+// cells of pages `page_width` by `page_height` points. The cell order runs
+// down the sheet: the direction matrix flips a page's height, as device
+// units do.
+std::string SheetStart(const HostLayout& layout, bool turned, double page_width, double page_height, int across,
+                       int down) {
+  std::string text = turned ? Format("%g 0 translate 90 rotate\n", Points(layout, layout.width), 0, 0) : "";
+  char values[200];
+  snprintf(values, sizeof values,
+           "/definenup where {pop 1 0 0 -1 0 %g 0 0 0 %d 0 %g %g %d %d definenup 0 0 startnup} if\n", page_height,
+           turned ? -90 : 0, page_width, page_height, across, down);
+  return text + values;
+}
+
+// Whether the document's pages lie across the paper (it turns them itself).
+constexpr char kPagesAcross[] = "userdict /ZHost get /ZDocTurn get ";
+
+}  // namespace
+
 std::string HostPageSetup(const HostLayout& layout, size_t index) {
   std::string text = "\n";
   if (layout.pages_per_sheet <= 1) return text + "mysetup concat\n";
+  const double width = Points(layout, layout.width);
+  const double height = Points(layout, layout.height);
   if (index % static_cast<size_t>(layout.pages_per_sheet) == 0) {
-    // The first page of a sheet sets the sheet up in points (turned for
-    // pages that lie across it), then the grid of cells of pages in points:
-    // each cell is a page before its device units, as the sheet's
-    // watermark and overlays expect at the show-page point.
+    // The first page of a sheet sets the sheet up, then the grid of cells
+    // of pages in points: each cell is a page before its device units, as
+    // the sheet's watermark and overlays expect at the show-page point.
+    // Upright pages lie two and six to a turned sheet. Pages that lie across
+    // the paper lie in cells as wide as they are: two and six to a sheet
+    // upright, one below the other; four, nine and sixteen to a sheet turned
+    // a quarter, as one page of them alone lies on the paper.
     int columns = 1;
     int rows = 1;
     Grid(layout.pages_per_sheet, &columns, &rows);
-    if (TurnedSheet(layout)) text += Format("%g 0 translate 90 rotate\n", Points(layout, layout.width), 0, 0);
-    // The cell order runs down the sheet: the direction matrix flips a
-    // page's height, as device units do.
-    const double page_height = Points(layout, layout.height);
-    char values[200];
-    snprintf(values, sizeof values,
-             "/definenup where {pop 1 0 0 -1 0 %g 0 0 0 %d 0 %g %g %d %d definenup 0 0 startnup} if\n", page_height,
-             TurnedSheet(layout) ? -90 : 0, Points(layout, layout.width), page_height, columns, rows);
-    text += values;
+    const bool turned = TurnedSheet(layout);
+    text += std::string(kPagesAcross) + "{\n" +
+            SheetStart(layout, !turned, height, width, turned ? rows : columns, turned ? columns : rows) + "} {\n" +
+            SheetStart(layout, turned, width, height, columns, rows) + "} ifelse\n";
   }
   // Every page of a sheet is drawn in device units within its cell, until
-  // the show-page point hands the cell back.
+  // the show-page point hands the cell back; a page that lies across the
+  // paper is laid in its cell turned back, so its own turn sets it upright.
+  text += std::string(kPagesAcross) + Format("{0 %g translate -90 rotate} if\n", width, 0, 0);
   return text + "gsave mysetup concat\n";
 }
 

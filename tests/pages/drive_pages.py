@@ -182,6 +182,18 @@ print(out, end="")
 expect(re.search(r'^icon 1113: hidden, tip ""$', out, re.M) is not None,
        "with the duplex unit installed again the stop icon is out of sight")
 
+# A booklet: the icon beside the print type names what the booklet turns
+# off, and with a watermark chosen the Watermarks/Forms page says the booklet
+# prints none (the renderer lays out a booklet's pages without it).
+out = host("drive", PRINTER, "--page", str(layout), "1286:text=Booklet", "1113:icon=report",
+           "page=%d" % titles["Watermarks/Forms"], "1208:check=1", "1016:caption=report", "cancel")
+print(out, end="")
+icon = re.search(r'^icon 1113: (shown|hidden), tip "(.*)"$', out, re.M)
+expect(icon is not None and icon.group(1) == "shown" and "Pages per Sheet" in icon.group(2),
+       "the booklet's stop icon names the settings it turns off")
+expect(re.search(r'^text 1016: ".*without the watermark.*"$', out, re.M) is not None,
+       "with a booklet the Watermarks/Forms page says the watermark is not printed")
+
 # The printer has no device host that makes an address: the button of the
 # printer's web page cannot be used on the Layout, Finish and Watermarks/Forms
 # pages either.

@@ -16,6 +16,8 @@
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/constraints/constraint_marks.h"
 #include "dproc/uni/constraints/paper_dialog_mark.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/hints/item_reasons.h"
 #include "page_fixture.h"
 
 namespace {
@@ -116,6 +118,21 @@ TEST_F(PaperSettingTest, ARefusedCurrentTrayStartsOnTheNextUsableOne) {
   Open();
   EXPECT_EQ(lists.Selected(IDC_PAPERSET_TRAYS), 2);
   EXPECT_EQ(f.oem().nDefaultSource, kTray3);
+}
+
+// A tray with the warning icon tells why in its tip: the rules' reason for
+// the tray, or, where they give none, that the rules refuse it.
+TEST_F(PaperSettingTest, ARefusedTraysRowTellsWhy) {
+  f.oem().nDefaultSource = kTray1;
+  Refuse(kTray2);
+  Refuse(kTray3);
+  if (ITEMREASON* reason = GetItemReason(1006, kTray3)) wcscpy(reason->text, L"This tray is not installed.");
+  PaperSettingDialog dialog = Open();
+  EXPECT_EQ(dialog.RowTip(0), L"") << "a usable tray has no tip";
+  EXPECT_EQ(dialog.RowTip(2), L"This tray is not installed.");
+  EXPECT_EQ(dialog.RowTip(1), TooltipText(MessageRow(MsgBlock::ToolTip, 42).c_str())) << "the rules' general refusal";
+  EXPECT_EQ(dialog.RowTip(9), L"") << "past the list";
+  FreeItemReasons();
 }
 
 TEST_F(PaperSettingTest, CancelPutsTheRecordBackByteForByte) {

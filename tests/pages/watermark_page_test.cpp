@@ -127,6 +127,28 @@ TEST_F(WatermarkPageTest, APositionPastTheListFallsBackToTheFirst) {
   EXPECT_GE(f.SheetChanges(), 1);
 }
 
+// The record's copy of the chosen watermark follows the list on every visit;
+// the sheet is marked changed (Apply offered) only when that copy is printed.
+TEST_F(WatermarkPageTest, AStaleCopyMarksTheSheetChangedOnlyWhenTheWatermarkPrints) {
+  const struct {
+    uint8_t on;
+    uint16_t position;
+    int changes;
+  } cases[] = {{0, 0, 0}, {0, 7, 0}, {1, 0, 1}, {1, 7, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "watermark " << int(c.on) << ", position " << c.position);
+    f.oem().bWmk = c.on;
+    f.oem().wWmkListPos = c.position;
+    std::memset(&f.oem().WmkInfo, 0, sizeof f.oem().WmkInfo);  // a fresh printer's record
+    f.view.ClearCalls();
+    page.Refresh();
+    EXPECT_EQ(Title(f.oem().WmkInfo), L"MEMO") << "the copy follows the list";
+    EXPECT_EQ(f.SheetChanges() > 0 ? 1 : 0, c.changes);
+    page.Refresh();
+    EXPECT_EQ(f.SheetChanges() > 0 ? 1 : 0, c.changes) << "a second visit changes nothing more";
+  }
+}
+
 TEST_F(WatermarkPageTest, DefaultRestoresTheModelsSharedWatermarks) {
   WMKINFO& draft = f.work().sharedWatermarks[0];
   wcscpy(reinterpret_cast<wchar_t*>(draft.szWmkStr), L"Changed");

@@ -47,6 +47,7 @@ class Canvas {
     return item;
   }
   COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+  HDC dc() const { return dc_; }
   bool loaded() const { return images_ != nullptr; }
 
  private:
@@ -122,6 +123,31 @@ TEST(PresetItemDraw, AnItemShowsItsKindAndItsOwnIcon) {
   item = canvas.Item(0, 0, 80);  // past the strip: nothing but the background
   DrawEasySetIconItem(nullptr, &item);
   EXPECT_EQ(canvas.At((kWidth - kPresetIconSide) / 2 + 8, y0 + 8), GetSysColor(COLOR_WINDOW));
+}
+
+// A name too long for the closed combo shows it goes on: its start and an
+// ellipsis within the room; a name that fits stays whole.
+TEST(PresetItemDraw, ANameTooLongForItsRoomEndsWithAnEllipsis) {
+  Canvas canvas;
+  HDC dc = canvas.dc();
+  HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  const std::wstring name = L"A3 duplex confidential";
+  SIZE whole{};
+  GetTextExtentPoint32W(dc, name.c_str(), static_cast<int>(name.size()), &whole);
+  ASSERT_GT(whole.cx, 40);
+  EXPECT_EQ(FittedPresetName(dc, name, whole.cx + 4), name);
+  for (const int room : {static_cast<int>(whole.cx) * 2 / 3, static_cast<int>(whole.cx) / 2}) {
+    SCOPED_TRACE(room);
+    const std::wstring shown = FittedPresetName(dc, name, room);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+    EXPECT_LE(size.cx, room);
+    EXPECT_LT(shown.size(), name.size() + 1);
+    const bool ellipsis = shown.size() >= 3 && (shown.back() == L'\x2026' || shown.ends_with(L"..."));
+    EXPECT_TRUE(ellipsis) << "shown: " << testing::PrintToString(shown);
+    EXPECT_EQ(shown.substr(0, 4), name.substr(0, 4));
+  }
+  SelectObject(dc, old);
 }
 
 }  // namespace

@@ -230,6 +230,12 @@ for control in (1164, 1202, 2113):
 expect("pressed ok: accepted" in out, "the rest of the page works on")
 connects = [e for e in device_log() if e.get("op", "").lower() == "config"]
 expect(len(connects) <= 1, "the silent device was asked once for the whole sheet (%d)" % len(connects))
+# Its header and footer presets were not read: every detail cell says so.
+out, _, _ = outside("1202:check=1", "1162:dialog=2245:cells=report;cancel", "cancel")
+print(out)
+cells = re.findall(r"^list 2245 row \d+: (.*?)\r?$", out, re.M)
+expect(len(cells) > 0 and all(row.split(" | ")[1:] == ["Not read from printer"] * 2 for row in cells),
+       "without the device's answer the header and footer details say they were not read from the printer")
 
 # The short date/time/page dialog (191) on the model's test-only variant
 # whose dialog type is not 1, on a printer with no device address (nothing

@@ -32,6 +32,7 @@ RESOLUTION = 54           # render dots per inch
 FRAME = 5                 # the documents' page frame, points in from the page's edges: outside
                           # the printable part, where no watermark reaches
 PREVIEW = (320, 320)      # the preview control, pixels
+NUMBER = 16               # the side of the squares that number a page, points
 user = SheetUser(wine_run, PRINTER)
 host, expect = user.host, user.expect
 work = tempfile.mkdtemp(prefix="watermark-layouts-", dir=test_dir)
@@ -53,6 +54,19 @@ CASES = [
     ("a4-landscape-2sided", "DO NOT COPY", 2, ["paper=9", "orient=2", "duplex=2"]),
     ("monarch-repeated", "TOP SECRET", 1, ["paper=37", "wmtile=1"]),
 ]
+
+# How the pages of a case lie on their sheets, where it is fixed: the turn
+# of a page's top from the sheet's top (0 upright; 90, 180, 270 counter-
+# clockwise in steps). Landscape pages two and six to a sheet lie upright,
+# one below the other; four to a sheet lie turned a quarter, as one alone
+# does. On every sheet the pages read in order.
+PAGE_TURNS = {
+    "letter-landscape": 90,
+    "a3-landscape-2up-2sided": 0,
+    "a4-portrait-2up": 270,
+    "a4-landscape-4up": 90,
+    "a5-landscape-6up": 0,
+}
 
 
 def write_png(path, width, height, rows):
@@ -126,7 +140,11 @@ def document(path, size, pages):
              "%%EndSetup"]
     for n in range(1, pages + 1):
         lines += ["%%%%Page: %d %d" % (n, n), "0 0 1 setrgbcolor 3 setlinewidth %d %d %d %d rectstroke" % (
-            FRAME, FRAME, w - 2 * FRAME, l - 2 * FRAME), "%d %d 40 -40 rectfill" % (FRAME, l - FRAME), "showpage"]
+            FRAME, FRAME, w - 2 * FRAME, l - 2 * FRAME), "%d %d 40 -40 rectfill" % (FRAME, l - FRAME)]
+        # The page's number: as many green squares along its top edge.
+        lines += ["0 0.6 0 setrgbcolor"] + ["%d %d %d %d rectfill" % (FRAME + 60 + i * 3 * NUMBER, l - FRAME - 10 - NUMBER,
+                                                                      NUMBER, NUMBER) for i in range(n)]
+        lines += ["showpage"]
     lines += ["%%Trailer", "%%EOF"]
     open(path, "w").write("\n".join(lines) + "\n")
 
@@ -137,6 +155,10 @@ def neutral(r, g, b):
 
 def blue(r, g, b):
     return b > 150 and r < 110 and g < 110
+
+
+def green(r, g, b):
+    return g > 100 and r < 90 and b < 90
 
 
 def preview_marks(case, record, settings):
@@ -163,12 +185,14 @@ def preview_marks(case, record, settings):
     return paper, marks, max(sx, sy)
 
 
-def components(width, height, pixels):
-    """Groups of blue pixels a page's frame makes (gaps of two pixels
-    bridged), large enough to be one: (bounding box, centre of mass)."""
+def components(width, height, pixels, colour=blue, least=None):
+    """Groups of pixels of a colour (gaps of two pixels bridged) at least
+    `least` pixels across either way, by default large enough to be a
+    page's blue frame: (bounding box, centre of mass)."""
+    least = min(width, height) / 8 if least is None else least
     mask = bytearray(width * height)
     for i in range(width * height):
-        if blue(*pixels[3 * i:3 * i + 3]):
+        if colour(*pixels[3 * i:3 * i + 3]):
             mask[i] = 1
     steps = [(dx, dy) for dx in range(-2, 3) for dy in range(-2, 3) if dx or dy]
     found = []
@@ -186,7 +210,7 @@ def components(width, height, pixels):
                 if 0 <= x + dx < width and 0 <= y + dy < height and mask[i + dx + dy * width]:
                     mask[i + dx + dy * width] = 0
                     stack.append(i + dx + dy * width)
-        if max(xs) - min(xs) > min(width, height) / 8 and max(ys) - min(ys) > min(width, height) / 8:
+        if max(xs) - min(xs) >= least and max(ys) - min(ys) >= least:
             found.append(((min(xs), min(ys), max(xs) + 1, max(ys) + 1), (sum(xs) / len(xs), sum(ys) / len(ys))))
     return found
 
@@ -215,6 +239,18 @@ def page_mapping(box, mass, paper):
         s, t = {0: (p, q), 180: (1 - p, 1 - q), 90: (1 - q, p), 270: (q, 1 - p)}[turn]
         return FRAME - 1.5 + s * fw, FRAME - 1.5 + t * fl
     return to_page, turn
+
+
+def reading_order(frames, turns, numbers):
+    """Whether the pages of a sheet lie in reading order: turned so that
+    its pages stand upright, a page lies in a row above every later page's,
+    or in the same row left of it."""
+    reader = {0: lambda x, y: (x, y), 180: lambda x, y: (-x, -y), 90: lambda x, y: (-y, x),
+              270: lambda x, y: (y, -x)}
+    placed = sorted((numbers[k], reader[turns[k]](*frames[k][1])) for k in range(len(frames)))
+    row = min(min(f[0][2] - f[0][0], f[0][3] - f[0][1]) for f in frames) / 2
+    return all(b[1] - a[1] > row or (abs(b[1] - a[1]) <= row and b[0] > a[0])
+               for i, (_, a) in enumerate(placed) for _, b in placed[i + 1:])
 
 
 def box(points):
@@ -274,6 +310,12 @@ def check_case(case, watermark, pages, settings, record):
             write_png(os.path.join(PICTURES, "%s-sheet-%d.png" % (case, n)), width, height,
                       [pixels[y * width * 3:(y + 1) * width * 3] for y in range(height)])
         frames = components(width, height, pixels)
+        # Each page's number: the green squares within its frame.
+        numbers = [0] * len(frames)
+        for (sx0, sy0, sx1, sy1), _ in components(width, height, pixels, green, 1):
+            for k, ((x0, y0, x1, y1), _) in enumerate(frames):
+                if x0 <= sx0 and sx1 <= x1 and y0 <= sy0 and sy1 <= y1:
+                    numbers[k] += 1
         marks = [[] for _ in frames]
         mappings = [page_mapping(b, m, paper) for b, m in frames]
         for i in range(width * height):
@@ -293,6 +335,8 @@ def check_case(case, watermark, pages, settings, record):
                 expect(False, where + ": the page's frame and corner are found")
                 continue
             found += 1
+            if case in PAGE_TURNS:
+                expect(turn == PAGE_TURNS[case], "%s lies turned %d on its sheet (%d)" % (where, PAGE_TURNS[case], turn))
             expect(len(printed) > 30, "%s (turned %d) carries %s" % (where, turn, watermark))
             if len(printed) <= 30:
                 continue
@@ -312,6 +356,11 @@ def check_case(case, watermark, pages, settings, record):
             other, best = max(scores.items(), key=lambda item: item[1])
             expect(shown > 0.6 and shown >= best - 0.02,
                    "%s: %s reads as the preview shows it (%.2f; %s %.2f)" % (where, watermark, shown, other, best))
+        turns = [m[1] for m in mappings]
+        if len(frames) > 1 and None not in turns:
+            expect(reading_order(frames, turns, numbers),
+                   "%s: sheet %d holds its pages in reading order (pages %s)" % (
+                       case, n, " ".join(str(v) for v in numbers)))
     expect(found == pages, "%s: all %d pages found on the sheets (%d)" % (case, pages, found))
 
 

@@ -8,6 +8,7 @@
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/constraints/paper_dialog_mark.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/hints/item_reasons.h"
 #include "dproc/uni/constraints/constraint_marks.h"
 
 namespace {
@@ -250,6 +251,16 @@ void PaperSettingDialog::OnDefault() {
   if (row < 0 || row >= kPTInfoTrays || defaults == nullptr) return;
   CopyDefaultMedia(env_, env_.oem->PTInfoEach[row], defaults->PTInfoEach[row]);
   RefreshRow(row);
+}
+
+std::wstring PaperSettingDialog::RowTip(int row) const {
+  const INTRAYROW* tray = row >= 0 && row < kPTInfoTrays ? ListedTray(env_.desc, row) : nullptr;
+  if (!TrayUnavailable(GetSessionWork(env_.context), tray)) return {};
+  // The rules' own reason for the tray, as the Basic page's tray list tells it.
+  const ITEMREASON* reason = FindItemReason(kTrayRowChange, tray->head.value);
+  if (reason != nullptr && reason->text[0] != L'\0') return TooltipText(reason->text);
+  // A refused tray the rules give no reason for.
+  return TooltipText(MessageRow(MsgBlock::ToolTip, 42).c_str());
 }
 
 bool PaperSettingDialog::Ok() {

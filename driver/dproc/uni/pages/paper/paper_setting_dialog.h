@@ -6,6 +6,8 @@
 // tray asks for. Both keep the open-dialog mark for the constraint rules.
 #pragma once
 
+#include <string>
+
 #include "dproc/uni/pages/paper/paper_media.h"
 #include "dproc/uni/pages/protocol/page_services.h"
 
@@ -33,6 +35,10 @@ class PaperSettingDialog {
   void OnMedia(int combo);
   void OnDevStatusCopy();
   void OnDefault();
+  // Why the tray of a row of list 1848 cannot be used (the reason of the
+  // rules that refuse it, the tip beside its warning icon); empty for a
+  // tray that can.
+  std::wstring RowTip(int row) const;
   // false keeps the dialog open (no tray selected).
   bool Ok();
   // The dialog closes (after OK as after Cancel).

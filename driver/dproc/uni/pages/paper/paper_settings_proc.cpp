@@ -204,6 +204,15 @@ INT_PTR TraysMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
         if (header->idFrom == IDC_PAPERSET_DEVICE_TRAYS) InvalidateRect(dialog, nullptr, FALSE);
         return 0;
       }
+      if (header->code == LVN_GETINFOTIPW && header->idFrom == IDC_PAPERSET_TRAYS) {
+        // Hovering a tray with the warning icon tells why it cannot be used.
+        auto* tip = reinterpret_cast<NMLVGETINFOTIPW*>(lParam);
+        const std::wstring text = TraysDialog(env, lists).RowTip(tip->iItem);
+        if (!text.empty() && tip->pszText != nullptr && tip->cchTextMax > 0) {
+          lstrcpynW(tip->pszText, text.c_str(), tip->cchTextMax);
+        }
+        return 0;
+      }
       if (header->code == LVN_KEYDOWN) {
         const auto* key = reinterpret_cast<const NMLVKEYDOWN*>(lParam);
         const bool up = key->wVKey == VK_UP && GetFocus() == GetDlgItem(dialog, IDC_PAPERSET_TRAYS);
@@ -269,7 +278,7 @@ INT_PTR PaperSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM
       [](PAGEENV& env) {
         HWND window = env.view.Window();
         SubclassList(window, IDC_PAPERSET_TRAYS);
-        ListView_SetExtendedListViewStyle(GetDlgItem(window, IDC_PAPERSET_TRAYS), LVS_EX_FULLROWSELECT);
+        ListView_SetExtendedListViewStyle(GetDlgItem(window, IDC_PAPERSET_TRAYS), LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
         GiveWarningImages(window, IDC_PAPERSET_TRAYS);
         InTrayList_InitImages(window);
         ReplaceDlgDispString(window, g_DispMediaType);

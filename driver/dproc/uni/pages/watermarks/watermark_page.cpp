@@ -117,14 +117,18 @@ void WatermarkPage::SelectListPosition() {
   DlgView& v = env_.view;
   OEMDEV* oem = env_.oem;
   const int count = v.ItemCount(IDC_WO_WATERMARK_LIST);
+  // The record follows the list; while the watermark is off that changes
+  // nothing the job prints, so the sheet is not marked changed by it (a
+  // first visit to the page would otherwise offer Apply for nothing).
+  const bool printed = oem->bWmk != 0;
   if (oem->wWmkListPos != 0 && oem->wWmkListPos >= count) {
     oem->wWmkListPos = 0;
-    ReportChanged();
+    if (printed) ReportChanged();
   }
   const WMKINFO* record = WatermarkAtPosition(GetSessionWork(env_.context), oem->wWmkListPos);
   if (record != nullptr && !SameTexts(*record, oem->WmkInfo)) {
     oem->WmkInfo = *record;
-    ReportChanged();
+    if (printed) ReportChanged();
   }
   UpdateStates();
   v.SetSel(IDC_WO_WATERMARK_LIST, count > 0 ? oem->wWmkListPos : kNoItem);

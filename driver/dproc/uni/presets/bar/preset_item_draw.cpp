@@ -68,6 +68,17 @@ const EasySetEntry* EasySetOfItem(ULONG_PTR itemData, int mode) {
   return *reinterpret_cast<EasySetEntry* const*>(itemData);
 }
 
+std::wstring FittedPresetName(HDC dc, const std::wstring& name, int width) {
+  if (dc == nullptr || width <= 0) return name;
+  // Room for the ellipsis the context may put in place of the cut end.
+  std::vector<WCHAR> text(name.begin(), name.end());
+  text.resize(name.size() + 5, L'\0');
+  RECT area{0, 0, width, 1};
+  DrawTextW(dc, text.data(), -1, &area,
+            DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS | DT_MODIFYSTRING | DT_CALCRECT | DT_LEFT);
+  return text.data();
+}
+
 void DrawEasySetItem(HWND, const DRAWITEMSTRUCT* item, int mode) {
   if (item == nullptr) return;
   if (item->itemID == static_cast<UINT>(-1)) {
@@ -99,7 +110,8 @@ void DrawEasySetItem(HWND, const DRAWITEMSTRUCT* item, int mode) {
       entry != nullptr ? std::wstring(entry->header.name, wcsnlen(entry->header.name, 32)) : ItemText(item);
   RECT area = item->rcItem;
   area.left = layout.textLeft;
-  DrawTextW(item->hDC, text.c_str(), static_cast<int>(text.size()), &area,
+  const std::wstring shown = FittedPresetName(item->hDC, text, area.right - area.left);
+  DrawTextW(item->hDC, shown.c_str(), static_cast<int>(shown.size()), &area,
             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_LEFT);
   SetBkMode(item->hDC, oldMode);
   SetTextColor(item->hDC, oldColour);

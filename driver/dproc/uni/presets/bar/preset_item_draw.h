@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "dproc/uni/presets/store/preset_list.h"
 
 // The image library's strips: the icons a user gives a preset (480 over
@@ -33,6 +35,11 @@ PRESETITEMLAYOUT PresetItemLayout(const RECT& rect, int margin, const EasySetEnt
 
 // The entry an item's data names in the mode; null for the untitled item.
 const EasySetEntry* EasySetOfItem(ULONG_PTR itemData, int mode);
+
+// A preset's name as it fits `width` pixels in the context's font: whole, or
+// cut with an ellipsis at its end, so a name too long for the closed combo
+// shows that it goes on (the open list shows it whole).
+std::wstring FittedPresetName(HDC dc, const std::wstring& name, int width);
 
 void DrawEasySetItem(HWND window, const DRAWITEMSTRUCT* item, int mode);
 void DrawEasySetIconItem(HWND window, const DRAWITEMSTRUCT* item);
