@@ -2,7 +2,8 @@
 # much the same headers (the driver's, the fixtures'), which the precompiled
 # header does not hold: compiled a batch at a time, as one source that
 # includes them, the program's compile takes a quarter to a half of the
-# processor time.
+# processor time (the 39 sources of four programs: 381 processor seconds
+# alone, 110 in their 6 batches).
 #
 # The sources of a batch are included files of one source there, and GCC
 # warns of a class whose base or member is declared in an unnamed namespace of
