@@ -214,15 +214,20 @@ TEST_F(AuthStore, OversizedOrMistypedValuesAreNotTaken) {
 }
 
 TEST_F(AuthStore, UnterminatedTextsAreTerminatedInTheirFields) {
-  std::vector<WCHAR> name(81, L'n');  // 162 bytes, no terminator
-  SetRaw(L"Authentication", L"UserName", REG_SZ, name.data(), 162);
-  char dept[9];
-  std::memset(dept, 'D', sizeof dept);  // 9 bytes, no terminator
-  HKEY key = nullptr;
-  std::wstring path = std::wstring(path_) + L"\\AccountTrack";
-  ASSERT_EQ(OpenUserRegKeyEx(path.c_str(), true, KEY_ALL_ACCESS, &key), 0u);
-  ASSERT_EQ(RegSetValueExA(key, "DepartmentName", 0, REG_SZ, reinterpret_cast<BYTE*>(dept), 9), ERROR_SUCCESS);
-  RegCloseKey(key);
+  // The registry's writers read the character after the data they are given
+  // for a text type and, where it is zero, store it as the terminator the
+  // caller left out. So each text is followed by a character that is not
+  // zero and not written: without it, whatever follows the buffer in memory
+  // decides whether the stored text is terminated.
+  std::vector<WCHAR> name(82, L'n');  // 81 written, no terminator
+  name[81] = L'x';
+  SetRaw(L"Authentication", L"UserName", REG_SZ, name.data(), 81 * sizeof(WCHAR));
+  std::vector<WCHAR> dept(10, L'D');  // 9 written, no terminator
+  dept[9] = L'x';
+  SetRaw(L"AccountTrack", L"DepartmentName", REG_SZ, dept.data(), 9 * sizeof(WCHAR));
+  DWORD type = 0;
+  ASSERT_EQ(RawValue(L"Authentication", L"UserName", &type).size(), 81 * sizeof(WCHAR));
+  ASSERT_EQ(RawValue(L"AccountTrack", L"DepartmentName", &type).size(), 9 * sizeof(WCHAR));
   AUTHRECORD record;
   ReadAuthRecord(printer(), &record);
   EXPECT_EQ(std::wstring(record.userName), std::wstring(80, L'n'));
