@@ -22,6 +22,7 @@ import os
 import re
 import shutil
 import sys
+import subprocess
 import tempfile
 
 wine_run, test_dir, driver_set, sample = sys.argv[1:5]
@@ -45,7 +46,12 @@ HARD_DISK, USER_AUTHENTICATION, ACCOUNT_TRACK = "Option3", "Option15", "Option16
 # this test is made afresh at each run, so no password is stored before the
 # first case (and the dialog opens by itself when Secure Print is chosen).
 prefix = os.environ.get("WINEPREFIX", "")
+# A session of an earlier run may still linger (scripts/wine-run.sh): it is
+# ended first, or a prefix made later on the same inode would be served by it
+# and its programs ended with it.
 if os.path.basename(prefix.rstrip("/")).startswith("wineprefix-userpath-"):
+    if os.path.isdir(prefix):
+        subprocess.run(["wineserver", "-k"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
     shutil.rmtree(prefix, ignore_errors=True)
 
 user = SheetUser(wine_run, PRINTER)
