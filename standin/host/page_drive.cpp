@@ -205,7 +205,8 @@ bool ReportDroppedItemTip(HWND combo, const std::wstring& item, std::wstring* ou
 }
 
 // "<id>:cells=report": a report list's column titles and each row's cells,
-// parted by " | ", and whether the list can be used.
+// parted by " | ", whether the list can be used, and whether some of its
+// columns stand past its width.
 void ReportCells(HWND list, int id, std::wstring* out) {
   HWND header = ListView_GetHeader(list);
   const int columns = header != nullptr ? Header_GetItemCount(header) : 0;
@@ -231,6 +232,12 @@ void ReportCells(HWND list, int id, std::wstring* out) {
     }
     *out += line + L"\n";
   }
+  // Said only of a list with columns that must be scrolled to.
+  int width = 0;
+  for (int c = 0; c < columns; ++c) width += ListView_GetColumnWidth(list, c);
+  RECT client{};
+  GetClientRect(list, &client);
+  if (width > client.right - client.left) *out += L"list " + std::to_wstring(id) + L" columns past its width\n";
 }
 
 // A control of the window or, when it has none of that id, of a dialog it

@@ -2,6 +2,7 @@
 // time, then the built-in cases on a table of queue and host facts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -486,6 +487,39 @@ TEST_F(ModelPass, BasicPageStopIconsFollowTheirRules) {
   f.page.iconReasons.clear();
   ASSERT_EQ(f.Pass(0), kPassDone);
   EXPECT_FALSE(f.page.IsStopIconShown(1110));
+}
+
+// The finisher's output tray is part of the finisher: on the Configure page,
+// after an acquisition found the tray, the finisher row says installed and
+// the hint that it is missing goes; without the tray the finisher stays as
+// the user set it.
+TEST_F(ModelPass, TheFinishersOutputTrayBringsTheFinisher) {
+  f.page.pageId = 102;
+  const DEVOPTITEM* list = f.model.model().options;
+  const int finisher = FindDevOption(list, "OpStaplerUnit");
+  ASSERT_GE(finisher, 0);
+  struct Case {
+    const char* tray;
+    const char* finisherSet;
+    const char* finisherAfter;
+    bool hint;
+  };
+  const Case cases[] = {
+      {"EnaOpOutTray1", "DisOpStaplerUnit", "EnaOpStaplerUnit", false},
+      {"DisOpOutTray1", "DisOpStaplerUnit", "DisOpStaplerUnit", true},
+      {"DisOpOutTray1", "EnaOpStaplerUnit", "EnaOpStaplerUnit", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tray) + " " + c.finisherSet);
+    f.SetDevOption("OpOutTray1", c.tray);
+    f.SetDevOption("OpStaplerUnit", c.finisherSet);
+    f.page.hints.clear();
+    ASSERT_EQ(f.Pass(0), kPassDone);
+    const int after = FindDevOptChoice(list[finisher].pChoices, c.finisherAfter);
+    EXPECT_EQ(f.opt.Option[finisher], list[finisher].pChoices[after].head.value);
+    const std::vector<int>& hints = f.page.hints[102];
+    EXPECT_EQ(std::count(hints.begin(), hints.end(), 410) > 0, c.hint);
+  }
 }
 
 // A finishing unit the printer lacks greys its setting on the Finish page and

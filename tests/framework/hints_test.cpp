@@ -193,6 +193,16 @@ TEST_F(BuiltinHints, DecisionsByPage) {
   }
   rows_.Set(MsgBlock::Hint, 304, L"r304");
   EXPECT_EQ(Run(177, HINTFACTS{}), (std::pair<int, std::wstring>{1, L"r304"}));
+  // Media Type Setting... of the larger Configure templates, greyed while the
+  // device tells the trays' paper, with its reason; the plain page lacks it.
+  rows_.Set(MsgBlock::Hint, 61, L"r61");
+  const auto fromDevice = WithHint<PRINTERHINTFACTS>([](auto& f) { f.trayMediaFromDevice = true; });
+  EXPECT_EQ(Run(&PrinterHintText, 156, fromDevice), (std::pair<int, std::wstring>{1, L"r304\r\nr61"}));
+  EXPECT_EQ(Run(&PrinterHintText, 177, fromDevice), (std::pair<int, std::wstring>{1, L"r304\r\nr61"}));
+  EXPECT_EQ(Run(&PrinterHintText, 102, fromDevice), (std::pair<int, std::wstring>{1, L"r304"}));
+  rows_.Set(MsgBlock::Hint, 304, L"");
+  EXPECT_EQ(Run(&PrinterHintText, 156, fromDevice), (std::pair<int, std::wstring>{1, L"r61"}));
+  EXPECT_EQ(Run(&PrinterHintText, 156, PRINTERHINTFACTS{}), (std::pair<int, std::wstring>{0, L""}));
 }
 
 class RuleStopTips : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/sheet/controls/page_controls.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/hints/stop_icon_table.h"
@@ -116,6 +117,31 @@ TEST(ReplaceItems, KeepsAListThatHoldsTheItemsAlready) {
       EXPECT_EQ(view.ItemData(13, static_cast<int>(i)), other[i].data);
     }
     EXPECT_EQ(view.GetSel(13), kNoItem) << "a refilled list has no selection until its page selects";
+  }
+  DestroyWindow(page);
+}
+
+// A list box whose height holds four and a half rows is made as tall as
+// four; one that holds whole rows keeps its height; one lower than a row
+// shows one.
+TEST(FitListToWholeRows, NoRowShowsCut) {
+  HWND page = CountingPage();
+  ASSERT_NE(page, nullptr);
+  struct Case {
+    int height;  // of the client area asked for
+    LONG rows;
+  };
+  for (const Case& c : {Case{72, 4}, Case{64, 4}, Case{10, 1}}) {
+    SCOPED_TRACE(c.height);
+    HWND list = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOINTEGRALHEIGHT, 0, 0, 80,
+                                c.height + 2, page, reinterpret_cast<HMENU>(INT_PTR{20}), nullptr, nullptr);
+    ASSERT_NE(list, nullptr);
+    SendMessageW(list, LB_SETITEMHEIGHT, 0, 16);
+    FitListToWholeRows(list);
+    RECT client{};
+    GetClientRect(list, &client);
+    EXPECT_EQ(client.bottom - client.top, c.rows * 16);
+    DestroyWindow(list);
   }
   DestroyWindow(page);
 }

@@ -280,4 +280,33 @@ TEST(SheetWindows, TheHintAreaShowsItsLineOrMovesAway) {
   FreeHintTable();
 }
 
+// A dialog without a row of the hint table (template 156) shows its bulb
+// only with words beside it.
+TEST(SheetWindows, AHintAreaWithoutWordsIsNotShown) {
+  MessageRows rows;
+  AllocateHintTable();
+  ImportedSession session;
+  Sheet s;
+  HWND sheet = OpenSheet(s, {L"Configure"}, &HintPage, 0);
+  HWND page = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+  HWND icon = GetDlgItem(page, kHintIconControl), text = GetDlgItem(page, kHintTextControl);
+  const RECT place = ClientRect(page, kHintTextControl);
+  struct Step {
+    const wchar_t* hint;
+    bool shown;
+  };
+  for (const Step& step : {Step{L"", false}, Step{L"Acquire reads the device.", true}, Step{L"", false}}) {
+    SCOPED_TRACE(step.shown);
+    rows.Set(MsgBlock::Hint, 304, step.hint);
+    DispHintControl(page, &session.page, 156);
+    EXPECT_EQ(IsWindowVisible(icon) != FALSE, step.shown);
+    EXPECT_EQ(IsWindowVisible(text) != FALSE, step.shown);
+    EXPECT_EQ(WindowText(text), step.hint);
+    const RECT now = ClientRect(page, kHintTextControl);
+    EXPECT_TRUE(EqualRect(&place, &now) != FALSE) << "where the template put it";
+  }
+  DestroyWindow(sheet);
+  FreeHintTable();
+}
+
 }  // namespace

@@ -134,6 +134,8 @@ try:
                    "dialog %s lists the columns of its kind (%s)" % (template, columns))
             expect(row == ["Tray 2"] + [SETTINGS[n][1] for n in held],
                    "dialog %s shows each setting of tray 2 in its own column (%s)" % (template, row))
+            expect("list 1844 columns past its width" not in out,
+                   "dialog %s: with tray 2's settings chosen every column stands within the list" % template)
             for name in held:
                 want = SETTINGS[name][4] if press == "ok" else tray2(before, name)
                 expect(tray2(after, name) == want, "dialog %s, %s: tray 2's %s is %s (stored: %s)" %

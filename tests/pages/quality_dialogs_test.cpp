@@ -311,6 +311,17 @@ TEST_F(ColorAdjustTest, InASheetOnlyBrightnessInStepsOfFive) {
   EXPECT_EQ(f.view.GetText(IDC_CAD_BRIGHTNESS_MAX), L"+15");
   Type(IDC_CAD_BRIGHTNESS_EDIT, L"7");
   EXPECT_EQ(f.oem().nMonoBrightness, 5);
+  // Leaving the box shows the step kept; a value out of range stays as typed.
+  ColorAdjustDialog(*f.env).Command(EN_KILLFOCUS, IDC_CAD_BRIGHTNESS_EDIT);
+  EXPECT_EQ(f.view.GetText(IDC_CAD_BRIGHTNESS_EDIT), L"5");
+  Type(IDC_CAD_BRIGHTNESS_EDIT, L"-13");
+  ColorAdjustDialog(*f.env).Command(EN_KILLFOCUS, IDC_CAD_BRIGHTNESS_EDIT);
+  EXPECT_EQ(f.view.GetText(IDC_CAD_BRIGHTNESS_EDIT), L"-10");
+  EXPECT_EQ(f.oem().nMonoBrightness, -10);
+  Type(IDC_CAD_BRIGHTNESS_EDIT, L"40");
+  ColorAdjustDialog(*f.env).Command(EN_KILLFOCUS, IDC_CAD_BRIGHTNESS_EDIT);
+  EXPECT_EQ(f.view.GetText(IDC_CAD_BRIGHTNESS_EDIT), L"40");
+  Type(IDC_CAD_BRIGHTNESS_EDIT, L"7");
   Type(IDC_CAD_BRIGHTNESS_EDIT, L"-");
   EXPECT_EQ(f.oem().nMonoBrightness, 5) << "no number, nothing stored";
   Type(IDC_CAD_BRIGHTNESS_EDIT, L"40");

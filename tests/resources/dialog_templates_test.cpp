@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <set>
 #include <string>
@@ -375,6 +376,37 @@ TEST_F(DialogTemplates, TheWatermarksPageTemplatesHoldTheirGroups) {
       }
     }
     EXPECT_NE(GetWindowLongW(GetDlgItem(dialog, 1280), GWL_STYLE) & LBS_OWNERDRAWFIXED, 0);
+    DestroyWindow(dialog);
+  }
+}
+
+// The Color Setting templates: a Graphics group that holds only its two
+// choices stands across the width under Images and Text, so no column is
+// left empty below it; every control lies inside the dialog.
+TEST_F(DialogTemplates, TheColorSettingTemplatesLeaveNoEmptyColumn) {
+  auto rectIn = [](HWND dialog, int id) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(dialog, id), &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  for (int templateId : {122, 123, 124, 125, 128, 2505, 2506, 2507, 2508, 2529, 2530}) {
+    SCOPED_TRACE(templateId);
+    HWND dialog = CreateFromTemplate(templateId);
+    ASSERT_NE(dialog, nullptr);
+    RECT client{};
+    GetClientRect(dialog, &client);
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+      const RECT r = rectIn(dialog, GetDlgCtrlID(child));
+      EXPECT_LE(r.right, client.right) << GetDlgCtrlID(child);
+      EXPECT_LE(r.bottom, client.bottom) << GetDlgCtrlID(child);
+    }
+    const RECT images = rectIn(dialog, 1501), text = rectIn(dialog, 1506), graphics = rectIn(dialog, 1473);
+    if (graphics.bottom - graphics.top < text.bottom - text.top) {
+      EXPECT_GE(graphics.top, std::max(images.bottom, text.bottom));
+      EXPECT_EQ(graphics.left, images.left);
+      EXPECT_EQ(graphics.right, text.right);
+    }
     DestroyWindow(dialog);
   }
 }

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
 #include <memory>
 #include <vector>
 
 #include "common/contracts/ddproc_records.h"
+#include "common/features/option_tables.h"
+#include "dproc/uni/quality/quality_view.h"
 #include "dproc/uni/model/settings/page_paper_list.h"
 #include "dproc/uni/sheet/views/caption_text.h"
 #include "dproc/uni/sheet/views/drawn_pictures.h"
@@ -142,6 +145,32 @@ TEST_F(SettingView, QualityPagesShowTheSample) {
   EXPECT_EQ(g_recorded.calls, 0);
   EXPECT_EQ(pixels.At(20, 20), 0xFFFFFFu);          // white round the sample
   EXPECT_NE(pixels.At(kWidth / 2, 60), 0xFFFFFFu);  // the sample's photograph
+}
+
+// The sample carries the name of the colour matching chosen: Auto and
+// Document share one picture, and only the label tells them apart.
+TEST_F(SettingView, TheSampleIsLabelledWithTheChosenColourMatching) {
+  const OPTIONITEM144 kept[2] = {g_opt_ColorSetting[0], g_opt_ColorSetting[1]};
+  wcscpy(g_opt_ColorSetting[0].name, L"Auto");
+  wcscpy(g_opt_ColorSetting[1].name, L"Document");
+  OEMDEV& oem = session_->currentOEMDev;
+  for (uint8_t mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    oem.nColorMode = mode;
+    oem.nColorMatch = 1;
+    EXPECT_EQ(QualityViewLabel(oem), L"Document");
+    Pixels document;
+    DrawSettingView(105, nullptr, document.dc(), &item_, &page_, 0);
+    oem.nColorMatch = 0;
+    EXPECT_EQ(QualityViewLabel(oem), L"Auto");
+    Pixels automatic;
+    DrawSettingView(105, nullptr, automatic.dc(), &item_, &page_, 0);
+    EXPECT_NE(document.Copy(), automatic.Copy());
+  }
+  oem.nColorMatch = 99;
+  EXPECT_EQ(QualityViewLabel(oem), L"") << "a value no row has";
+  g_opt_ColorSetting[0] = kept[0];
+  g_opt_ColorSetting[1] = kept[1];
 }
 
 TEST_F(SettingView, PaperViewDrawsHeldValuesAndPutsTheRecordBack) {

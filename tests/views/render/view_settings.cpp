@@ -70,7 +70,7 @@ void SummaryFinished(OEMDEV& o) {
 
 void QualityColourPhoto(OEMDEV& o) {
   o.nColorMode = 0;
-  o.nColorMatch = 8;  // index 2 of the picture table: photographs
+  o.nColorMatch = 8;  // Custom: index 2 of the picture table
 }
 
 void QualityMonochrome(OEMDEV& o) {

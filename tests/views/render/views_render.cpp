@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/features/colour_lists.h"
+#include "common/xqf/xqf_reader.h"
 #include "dproc/uni/sheet/views/paper_view.h"
 #include "dproc/uni/quality/coladjust/preview/colour_adjust_preview.h"
 #include "dproc/uni/quality/quality_view.h"
@@ -77,6 +79,12 @@ int wmain(int argc, wchar_t** argv) {
     return 1;
   }
   ModelFixture model;
+  // The colour matching rows with the model's own names, which the quality
+  // view writes under its sample.
+  if (XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF")) {
+    RebuildColourLists(file);
+    XqfClose(file);
+  }
   // Draws each setting of a table on a canvas of the view's size and writes it.
   auto drawAll = [&](std::span<const VIEWSETTING> settings, int width, int height, auto draw) {
     int failures = 0;

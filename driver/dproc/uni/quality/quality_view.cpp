@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/features/option_tables.h"
 #include "common/handles/handles.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/sheet/views/blit_executor.h"
@@ -39,7 +40,37 @@ class RealizedPalette {
   HPALETTE old_;
 };
 
+// The band of the sample card that carries its label, relative to the
+// picture's top left corner.
+constexpr RECT kLabelBand{10, 108, 134, 126};
+
+// Writes the label in the band of the sample centred at (cx, cy): navy on a
+// colour sample, black on a grey one, as the card's text lines were drawn.
+void DrawQualityLabel(HDC dc, HMODULE imageModule, const OEMDEV& oem, int cx, int cy) {
+  const std::wstring label = QualityViewLabel(oem);
+  RESOURCEDIB image = FindResourceDib(imageModule, QualityPicture(oem).image);
+  if (label.empty() || image.header == nullptr) return;
+  const int x = cx - image.header->biWidth / 2, y = cy - std::abs(image.header->biHeight) / 2;
+  RECT band{x + kLabelBand.left, y + kLabelBand.top, x + kLabelBand.right, y + kLabelBand.bottom};
+  const bool colour = oem.nColorMode == 0 || oem.nColorMode == 2;
+  HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  const COLORREF oldColour = SetTextColor(dc, colour ? RGB(0, 0, 128) : RGB(0, 0, 0));
+  const int oldMode = SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, label.c_str(), static_cast<int>(label.size()), &band,
+            DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
+  SetBkMode(dc, oldMode);
+  SetTextColor(dc, oldColour);
+  SelectObject(dc, oldFont);
+}
+
 }  // namespace
+
+std::wstring QualityViewLabel(const OEMDEV& oem) {
+  for (const OPTIONITEM144* row = g_opt_ColorSetting; row->head.keyword[0] != '\0'; ++row) {
+    if (row->head.value == oem.nColorMatch) return row->name;
+  }
+  return {};
+}
 
 HPALETTE DrawQualitySample(HDC dc, HMODULE imageModule, const OEMDEV& oem, int cx, int cy) {
   QUALITYPAIR pair = QualityPicture(oem);
@@ -81,6 +112,7 @@ void DrawQualityRecord(HDC dc, const RECT& item, const OEMDEV& oem, HMODULE imag
   DrawViewFrame(mem, item);
   GdiObject owned(DrawQualitySample(mem, imageModule, oem, item.left + width / 2, item.top + height / 2));
   auto palette = static_cast<HPALETTE>(owned.get());
+  DrawQualityLabel(mem, imageModule, oem, item.left + width / 2, item.top + height / 2);
   DrawTwoColorMark(mem, imageModule, item, oem);
   DrawViewFrame(mem, item);
   HPALETTE old = palette ? SelectPalette(dc, palette, FALSE) : nullptr;

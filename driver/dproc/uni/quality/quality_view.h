@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "common/oemdev/oemdev.h"
 #include "common/session/ui_session.h"
 
@@ -12,4 +14,7 @@ void DrawQualityRecord(HDC dc, const RECT& item, const OEMDEV& oem, HMODULE imag
 // Draws the sample centred at (cx, cy); the palette of the picture drawn, or
 // null (the caller deletes it).
 HPALETTE DrawQualitySample(HDC dc, HMODULE imageModule, const OEMDEV& oem, int cx, int cy);
+// The sample's label: the display text of the colour matching row that is
+// chosen (empty when no row has the value).
+std::wstring QualityViewLabel(const OEMDEV& oem);
 void DrawTwoColorMark(HDC dc, HMODULE imageModule, const RECT& item, const OEMDEV& oem);

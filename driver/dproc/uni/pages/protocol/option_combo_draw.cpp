@@ -137,3 +137,16 @@ void FitPictureLists(HWND window, ListMeasureFn measure) {
     SendMessageW(child, CB_SETITEMHEIGHT, 0, item.itemHeight);
   }
 }
+
+void FitListToWholeRows(HWND list) {
+  if (list == nullptr) return;
+  const LRESULT row = SendMessageW(list, LB_GETITEMHEIGHT, 0, 0);
+  RECT client{}, window{};
+  if (row <= 0 || row == LB_ERR || !GetClientRect(list, &client) || !GetWindowRect(list, &window)) return;
+  const LONG height = client.bottom - client.top;
+  const LONG rows = height / row > 0 ? height / row : 1;
+  if (rows * row == height) return;
+  const LONG frame = (window.bottom - window.top) - height;
+  SetWindowPos(list, nullptr, 0, 0, window.right - window.left, static_cast<int>(rows * row + frame),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

@@ -40,3 +40,7 @@ using ListMeasureFn = bool (*)(MEASUREITEMSTRUCT* item);
 // heights again, selection field and items, after the window is made (a
 // combo asks before the window's procedure may answer).
 void FitPictureLists(HWND window, ListMeasureFn measure);
+
+// Makes a list box as tall as a whole number of its rows (at least one), so
+// that no row shows cut at its bottom.
+void FitListToWholeRows(HWND list);

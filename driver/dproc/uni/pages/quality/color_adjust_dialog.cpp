@@ -239,6 +239,19 @@ INT_PTR ColorAdjustDialog::Command(WORD code, WORD id) {
     }
     return 0;
   }
+  if (code == EN_KILLFOCUS) {
+    // Brightness and contrast go in steps of 5: leaving the box shows the
+    // value kept (7 typed reads 5), so the box says what the job gets.
+    for (const ADJUSTGROUP* g : {&kBrightnessGroup, &kContrastGroup}) {
+      int value = 0;
+      const ADJUSTRANGE r = RangeOf(*g);
+      if (g->ids[kEdit] != id || !ReadAdjustText(env_.view.GetText(id), &value) || value < r.min || value > r.max) continue;
+      const std::wstring kept = std::to_wstring(value / 5 * 5);
+      if (env_.view.GetText(id) != kept) env_.view.SetText(id, kept);
+      return 1;
+    }
+    return 0;
+  }
   if (id == 1032 && code == BN_CLICKED) {
     OnDefault();
     return 1;

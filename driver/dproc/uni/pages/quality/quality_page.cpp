@@ -8,6 +8,7 @@
 #include "dproc/uni/model/settings/life_cycle.h"
 #include "dproc/uni/pages/layout/dialog_steps.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/pages/quality/quality_texts.h"
@@ -168,7 +169,12 @@ void QualityPage::ShowControl(int id) {
 void QualityPage::Init() {
   DlgView& v = env_.view;
   HWND page = v.Window();
-  if (page != nullptr) ReplaceDlgDispString(page, g_DispProperty6);
+  if (page != nullptr) {
+    ReplaceDlgDispString(page, g_DispProperty6);
+    // The colour matching rows are 16 pixels high; the list shows no half row.
+    SendDlgItemMessageW(page, IDC_QUA_MATCHING, LB_SETITEMHEIGHT, 0, kColorMatchRowHeight);
+    FitListToWholeRows(GetDlgItem(page, IDC_QUA_MATCHING));
+  }
   if (colour_) {
     // Toner Save takes the place of the 4-point characters box.
     if (page != nullptr) {

@@ -13,6 +13,9 @@
 #include "dproc/uni/marks/watermark/resolution_fit.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
 
+// Height in pixels of a row of the colour matching list.
+inline constexpr int kColorMatchRowHeight = 16;
+
 inline constexpr int kQualityColourPageId = 105;
 inline constexpr int kQualityMonoPageId = 2531;
 inline constexpr int kIcmSettingDialog = 129;

@@ -24,7 +24,7 @@ bool IsOptionCombo(UINT id) {
 
 bool MeasureQualityItem(HWND page, MEASUREITEMSTRUCT* item) {
   if (item->CtlID == static_cast<UINT>(IDC_QUA_MATCHING)) {
-    item->itemHeight = 16;
+    item->itemHeight = kColorMatchRowHeight;
     return true;
   }
   if (item->CtlID != static_cast<UINT>(IDC_QUA_RESOLUTION) && !IsOptionCombo(item->CtlID)) return false;

@@ -41,10 +41,14 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     SetWindowLongPtrW(dialog, DWLP_USER, lParam);
     ApplyPresetDialogTexts(dialog, g_DispEasySetOpt);
     InitEasySetOption(view, param->flags, param->admin, ModelFeatures());
+    LayOutEasySetOption(dialog);
     return TRUE;
   }
   if (message != WM_COMMAND || param == nullptr) return FALSE;
   switch (LOWORD(wParam)) {
+    case kOptionWatermarks:
+      if (HIWORD(wParam) == BN_CLICKED) WatermarksOptionClicked(view, param->admin);
+      return TRUE;
     case kOptionSelectAll:
       SetAllEasySetOptions(view, true, param->admin);
       return TRUE;

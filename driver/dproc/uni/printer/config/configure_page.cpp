@@ -124,6 +124,12 @@ void ForgetConfigurePage(HWND page) {
   States().erase(it);
 }
 
+bool TrayMediaFromDevice(HWND page, const DEVOPTION* opt) {
+  if (opt == nullptr || opt->AutoAcquisition == 0) return false;
+  const auto state = States().find(page);
+  return state != States().end() && state->second->link.connected;
+}
+
 int ConfigurePage::SelectedOption() const {
   const int sel = env_.view.GetSel(kDeviceOptionList);
   return sel == kNoItem ? -1 : static_cast<int>(env_.view.ItemData(kDeviceOptionList, sel));
@@ -258,7 +264,7 @@ void ConfigurePage::UpdateStates() {
   const CONFIGURESTATE& state = StateOf(env_.view.Window());
   const DEVOPTION* opt = GetCurDevOption(env_.context);
   const bool automatic = opt != nullptr && opt->AutoAcquisition != 0;
-  EnableIfVisible(env_.view, kMediaTypeSettingButton, !(automatic && state.link.connected));
+  EnableIfVisible(env_.view, kMediaTypeSettingButton, !TrayMediaFromDevice(env_.view.Window(), opt));
   // A job prompt's option keeps its choice while the prompt could not reach
   // the user (old Windows, see old_windows_rules.h).
   const int selected = SelectedOption();

@@ -83,3 +83,8 @@ const DWORD* ConfigurePageHelpIds();
 // The page's state kept between messages (one set per page window; a null
 // window is the headless page of the tests); dropped when the page goes.
 void ForgetConfigurePage(HWND page);
+
+// The paper of the trays comes from the device: automatic acquisition is on
+// and the device at the page's address answered, so Media Type Setting... is
+// not offered.
+bool TrayMediaFromDevice(HWND page, const DEVOPTION* opt);

@@ -9,11 +9,13 @@
 #include "common/devoption/devoption_list.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/printer/config/configure_page.h"
 #include "dproc/uni/sheet/controls/list_selections.h"
 
 namespace {
 
 constexpr int kConsumablesNoAddressHint = 60;
+constexpr int kTrayMediaFromDeviceHint = 61;
 
 void Orbisline(const PRINTERSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (f.orbisline == 0 && f.deviceHostEmpty) r.Add(282);
@@ -49,12 +51,13 @@ void StopIconsOnPage(HWND page, PAGECONTEXT* context, const STOPICONFACTS& share
   ApplyPrinterStopIcons(f, icons, effects);
 }
 
-int HintOnPage(int pageId, HWND, PAGECONTEXT* context, const HINTFACTS& shared, HINTLINES& lines) {
+int HintOnPage(int pageId, HWND page, PAGECONTEXT* context, const HINTFACTS& shared, HINTLINES& lines) {
   PRINTERHINTFACTS f{shared};
   if (const SESSIONWORK* work = GetSessionWork(context)) {
     f.userSettingOpen = (work->flags & kWorkUserSettingOpen) != 0;
     f.deviceHostEmpty = work->deviceHost[0] == '\0';
   }
+  f.trayMediaFromDevice = TrayMediaFromDevice(page, GetCurDevOption(context));
   return PrinterHintText(pageId, f, lines);
 }
 
@@ -83,9 +86,15 @@ void ApplyPrinterStopIcons(const PRINTERSTOPFACTS& facts, const STOPICONPAGE& ic
 int PrinterHintText(int pageId, const PRINTERHINTFACTS& f, HINTLINES& lines) {
   switch (pageId) {
     case IDD_PAGE_CONFIGURE:
-    case IDD_PAGE_CONFIGURE_TRAYS:
-    case IDD_PAGE_CONFIGURE_ENCRYPTION:
       return HINTLINES::RowHasText(304) ? lines.Add(304) : 0;
+    case IDD_PAGE_CONFIGURE_TRAYS:
+    case IDD_PAGE_CONFIGURE_ENCRYPTION: {
+      // These templates carry Media Type Setting..., greyed while the
+      // device tells the trays' paper: the line says why.
+      int shown = HINTLINES::RowHasText(304) ? lines.Add(304) : 0;
+      if (f.trayMediaFromDevice) shown = lines.Add(kTrayMediaFromDeviceHint);
+      return shown;
+    }
     case IDD_USER_SETTING:
       return lines.Add(f.userSettingOpen ? 51 : 50);
     case IDD_USER_DEFINED_PAPER:

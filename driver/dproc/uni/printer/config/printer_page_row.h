@@ -19,6 +19,7 @@ void ApplyPrinterStopIcons(const PRINTERSTOPFACTS& facts, const STOPICONPAGE& ic
 struct PRINTERHINTFACTS : HINTFACTS {
   bool userSettingOpen = false;  // the User Setting dialog opened for a secured job
   bool deviceHostEmpty = true;   // the session knows no device address to ask
+  bool trayMediaFromDevice = false;  // the trays' paper is read from the device (Configure)
 };
 
 // The built-in hint of printer page or dialog `pageId` (Configure and its

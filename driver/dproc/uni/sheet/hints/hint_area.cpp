@@ -53,6 +53,13 @@ void MeasureHintLayout(HWND page, HINTAREALAYOUT* layout) {
   layout->measured = 1;
 }
 
+void ShowControl(HWND page, int id, bool show) {
+  HWND control = GetDlgItem(page, id);
+  if (control != nullptr) {
+    ShowWindow(control, show ? SW_SHOWNA : SW_HIDE);
+  }
+}
+
 void MoveControl(HWND page, int id, const RECT& r) {
   HWND control = GetDlgItem(page, id);
   if (control != nullptr) {
@@ -105,6 +112,9 @@ void DispHintControlWork(HWND page, PAGECONTEXT* context, int pageId) {
     }
     show = true;
   }
+  // A bulb with no words explains nothing: rows whose texts are all empty
+  // leave the area hidden.
+  show = show && buffer[0] != L'\0';
 
   HINTAREALAYOUT* layout = LockLayout(row);
   if (layout != nullptr) {
@@ -121,6 +131,14 @@ void DispHintControlWork(HWND page, PAGECONTEXT* context, int pageId) {
     MoveControl(page, kHintTextControl, RECT{});
     MoveControl(page, kHintIconControl, RECT{});
     SetDlgItemTextW(page, kHintTextControl, L"");
+  } else {
+    SetDlgItemTextW(page, kHintTextControl, L"");
+  }
+  if (layout == nullptr) {
+    // A page or dialog without a row of the hint table keeps its area where
+    // the template put it, shown only while there is something to read.
+    ShowControl(page, kHintTextControl, show);
+    ShowControl(page, kHintIconControl, show);
   }
   if (layout != nullptr) {
     GlobalUnlock(row->layout);

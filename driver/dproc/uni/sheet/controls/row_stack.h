@@ -1,0 +1,17 @@
+// A column of rows of a dialog (check boxes one under the other) whose
+// hidden rows leave no gap: the shown ones take the places from the top.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+
+// Moves the shown controls of `rows` (top to bottom as the template places
+// them) into the first places of the column, each keeping its left; answers
+// by how many pixels the column got shorter.
+int StackShownRows(HWND dialog, std::initializer_list<int> rows);
+
+// What stands below a column that got `shift` pixels shorter: the frame
+// around the column loses that height, the controls below move up, and the
+// dialog shrinks by as much.
+void CloseColumnGap(HWND dialog, int frame, std::initializer_list<int> below, int shift);
