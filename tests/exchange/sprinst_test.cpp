@@ -430,6 +430,9 @@ TEST_F(SettingsExchange, WatermarkListsAreTakenOnlyWhenSound) {
       {"no text", {{{"szWmkStr", "\"\""}}}, "WMInfo1.szWmkStr", "needs a text"},
       {"a title twice", {{}, {}, {{"szWmkTitle", "\"Draft 1\""}}}, "WMInfo3.szWmkTitle", "this title"},
       {"a switch of 2", {{{"bFstPg", "2"}}}, "WMInfo1.bFstPg", "0 or 1"},
+      {"a style of no list", {{{"nStyle", "9"}}}, "WMInfo1.nStyle", "style"},
+      {"a border of no list", {{}, {{"wFrame", "9"}}}, "WMInfo2.wFrame", "border"},
+      {"a colour with a top byte", {{{"crColor", "-1"}}}, "WMInfo1.crColor", "from 0 to 16777215"},
       {"more than the list holds", many, "WMInfoCnt", "from 0 to 20"},
   };
   const std::wstring path = TempPath(L"zeplor_exchange_marks_bad.vsf");
@@ -491,6 +494,69 @@ TEST_F(SettingsExchange, ImportsSayWhereTheyFailAndExportsNeverGoToADevice) {
     SCOPED_TRACE(device);
     EXPECT_EQ(export_(kSourceA, device), 8);
   }
+}
+
+// A value that fits its field but is none the model takes (outside its
+// range, list or options, a device option's choices, a custom paper the
+// Custom Paper Setting dialog could not have made) is refused, the message
+// naming the section, the key and its line, and nothing is stored.
+TEST_F(SettingsExchange, ValuesTheModelDoesNotTakeAreRefusedWhereTheyStand) {
+  SeedPrinter(kSource, ChangeEverySection);
+  StoreSourceLists();
+  const std::wstring goodPath = TempPath(L"zeplor_exchange_values.vsf");
+  ASSERT_EQ(export_(kSourceA, AnsiText(goodPath).c_str()), 0);
+  const std::string good = ReadFileBytes(goodPath);
+  SeedPrinter(kTarget, nullptr);
+  const std::vector<BYTE> devmode = StoredDevMode(kTarget);
+  // The file with the keys' values replaced; the first key is the one named.
+  auto with = [&](const KeyValues& values) {
+    std::string text = good;
+    for (const auto& [key, value] : values) {
+      const size_t at = text.find("\r\n" + key + "=");
+      EXPECT_NE(at, std::string::npos) << key;
+      if (at == std::string::npos) continue;
+      const size_t from = at + 2 + key.size() + 1;
+      text.replace(from, text.find("\r\n", from) - from, value);
+    }
+    return text;
+  };
+  struct Case {
+    const char* what;
+    const char* section;
+    KeyValues values;
+  } cases[] = {
+      {"an orientation of 9", "OEMDEV", {{"nOrientation", "9"}}},
+      {"a fold the model has not", "OEMDEV", {{"nFoldingMode", "3"}, {"bFolding", "1"}}},
+      {"a page number start past the model's", "OEMDEV", {{"DateTimePageNo.nPN_StartNum", "2147483647"}}},
+      {"a date format of no list", "OEMDEV", {{"DPE_DateTime.wDateFormat", "999"}}},
+      {"a copy guard date format of no list", "OEMDEV", {{"CP_DateTime.wDateFormat", "77"}}},
+      {"a stamp kind of no list", "OEMDEV", {{"nStampType", "99"}}},
+      {"an output method of no list", "OEMDEV", {{"nOutputMethod", "2"}}},
+      {"a watermark border of no list", "OEMDEV", {{"WmkInfo.wFrame", "9"}}},
+      {"a device option's choice it has not", "DeviceOption", {{"OptionCount", "1\r\nOption1=99"}}},
+      {"a paper of no size", "CustomPaper", {{"width1", "0"}}},
+      {"a paper number outside 512 to 522", "CustomPaper", {{"paper1", "523"}}},
+      {"a printable area turned inside out", "CustomPaper", {{"image1.left", "127000"}, {"image1.right", "0"}}},
+      {"a unit of no list", "CustomPaper", {{"unit1", "9"}}},
+  };
+  const std::wstring path = TempPath(L"zeplor_exchange_values_bad.vsf");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bad = with(c.values);
+    ASSERT_TRUE(WriteFileBytes(path, bad));
+    EXPECT_EQ(import_(kTargetA, AnsiText(path).c_str()), 7);
+    EXPECT_EQ(StoredDevMode(kTarget), devmode);
+    std::string key = c.values[0].first;
+    if (key == "OptionCount") key = "Option1";
+    const auto line = static_cast<int>(std::count(bad.begin(), bad.begin() + bad.find("\n" + key + "="), '\n')) + 2;
+    const std::string message = errorText_(7);
+    EXPECT_NE(message.find("[" + std::string(c.section) + "] " + key + ", line " + std::to_string(line) + ":"),
+              std::string::npos)
+        << message;
+  }
+  // The file as exported is taken.
+  ASSERT_TRUE(WriteFileBytes(path, good));
+  EXPECT_EQ(import_(kTargetA, AnsiText(path).c_str()), 0);
 }
 
 TEST_F(SettingsExchange, PersonalInformationIsCheckedAndPasswordsAreStoredEnciphered) {

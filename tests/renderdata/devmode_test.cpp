@@ -13,7 +13,7 @@
 #include "common/auth/auth_keys.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/devmode/render_devmode.h"
-#include "cps/umode/devmode/job_settings_check.h"
+#include "common/plugin_devmode/job_settings_check.h"
 #include "common/facts/user_reg_key.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/plugin_devmode/printer_values.h"

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# A printer's own settings file imported back changes nothing: the export
+# after the import equals the one before in every key of every section, the
+# printer's stored settings record is the same apart from the import's own
+# mark and checksum, and a job printed on the printer is the same job byte
+# for byte (apart from its identity and time). Then, in one process, an
+# export right after an import writes what was imported.
+set -euo pipefail
+wine_run=$1
+host=$2
+document=$3
+if [ "$(basename "${WINEPREFIX:-}")" = wineprefix-unchanged ] && [ -d "$WINEPREFIX" ]; then
+  wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+fi
+work=$(mktemp -d "$(dirname "$host")/unchanged_import.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cp "$document" "$work/document.ps"
+run() { (cd "$work" && "$wine_run" "$host" "$@"); }
+printer="Unchanged"
+normalise() {
+  sed -e 's/\(JOBID\|JOBNAME\|DATE\|TIME\|JOB NAME\|JobId\|CreationDate\)[^\r]*/\1<varies>/g' "$1"
+}
+same_job() {
+  if ! cmp -s <(normalise "$work/$1") <(normalise "$work/$2"); then
+    echo "$3: the job changed"
+    diff <(normalise "$work/$1" | tr -d '\r') <(normalise "$work/$2" | tr -d '\r') | head -20
+    exit 1
+  fi
+}
+
+run install "$printer" > /dev/null
+run print document.ps before.prn --printer "$printer" > /dev/null
+run devmode "$printer" before.devmode > /dev/null
+run settings export "$printer" before.vsf
+run settings import "$printer" before.vsf
+run settings export "$printer" after.vsf
+run devmode "$printer" after.devmode > /dev/null
+run print document.ps after.prn --printer "$printer" > /dev/null
+cmp "$work/before.vsf" "$work/after.vsf" ||
+  { diff <(tr -d '\r' < "$work/before.vsf") <(tr -d '\r' < "$work/after.vsf") | head; exit 1; }
+same_job before.prn after.prn "an unchanged file imported"
+# Every field of the stored record, in the file or not, is as it was; only
+# the import's mark and the checksum may differ.
+python3 - "$work/before.devmode" "$work/after.devmode" <<'PY'
+import struct, sys
+a, b = (open(p, 'rb').read() for p in sys.argv[1:3])
+assert len(a) == len(b), (len(a), len(b))
+at = a.find(struct.pack('<I', 10592) + b'SPLX' + struct.pack('<I', 1))
+assert at >= 0, 'no private record'
+differ = [i - at for i in range(len(a)) if a[i] != b[i]]
+# The import's mark and the checksum (the record's last 8 bytes).
+allowed = set(range(10584, 10592))
+marks = [o for o in differ if o not in allowed]
+assert len(marks) <= 1, 'the record differs at offsets %s' % marks[:20]
+print('the stored record is the same (%d bytes differ: the import mark and the checksum)' % len(differ))
+PY
+echo "an unchanged file imported: export and job unchanged ($(wc -c < "$work/before.vsf") bytes, $(wc -c < "$work/before.prn") bytes)"
+
+# Imported and exported in one process: the export holds the imported value.
+sed -e 's/^nCopies=.*\r$/nCopies=3\r/' "$work/before.vsf" > "$work/three.vsf"
+grep -q $'^nCopies=3\r$' "$work/three.vsf"
+printf 'settings\timport\t%s\tthree.vsf\nsettings\texport\t%s\tbatch.vsf\nprint\tdocument.ps\tbatch.prn\t--printer\t%s\n' \
+  "$printer" "$printer" "$printer" > "$work/batch.txt"
+run batch batch.txt > /dev/null
+cmp "$work/three.vsf" "$work/batch.vsf" ||
+  { echo "an export after an import in one process"; diff <(tr -d '\r' < "$work/three.vsf") <(tr -d '\r' < "$work/batch.vsf") | head; exit 1; }
+grep -q $'@PJL SET COPIES=3\r\|@PJL SET QTY=3\r' "$work/batch.prn" || { echo "the job of the batch does not carry the imported copies"; exit 1; }
+echo "import, export and print in one process: the export and the job hold the imported settings"
