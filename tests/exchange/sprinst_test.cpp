@@ -526,6 +526,7 @@ TEST_F(SettingsExchange, ValuesTheModelDoesNotTakeAreRefusedWhereTheyStand) {
     KeyValues values;
   } cases[] = {
       {"an orientation of 9", "OEMDEV", {{"nOrientation", "9"}}},
+      {"a colour mode of 3", "OEMDEV", {{"nColorMode", "3"}}},
       {"a fold the model has not", "OEMDEV", {{"nFoldingMode", "3"}, {"bFolding", "1"}}},
       {"a page number start past the model's", "OEMDEV", {{"DateTimePageNo.nPN_StartNum", "2147483647"}}},
       {"a date format of no list", "OEMDEV", {{"DPE_DateTime.wDateFormat", "999"}}},

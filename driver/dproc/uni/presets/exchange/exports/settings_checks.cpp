@@ -121,8 +121,13 @@ bool OEMDevFits(const IniDoc* doc, HANDLE printer, const SETTINGSMODEL& model, c
       return false;
     }
   }
-  if (ImportedOEMDevFits(model, oem)) return true;
-  NoteRefusal(L"OEMDEV", nullptr, 0, L"a setting lies outside what the model takes");
+  const WCHAR* key = ImportedOEMDevMisfit(model, oem);
+  if (key == nullptr) return true;
+  if (key[0] == L'\0') {
+    NoteRefusal(L"OEMDEV", nullptr, 0, L"a setting lies outside what the model takes");
+  } else {
+    NoteAt(doc, L"OEMDEV", key, L"the value lies outside the values the setting takes");
+  }
   return false;
 }
 
