@@ -9,14 +9,9 @@ set -euo pipefail
 wine_run=$1
 host=$2
 document=$3
-if [ "$(basename "${WINEPREFIX:-}")" = wineprefix-unchanged ] && [ -d "$WINEPREFIX" ]; then
-  wineserver -k 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
-fi
-work=$(mktemp -d "$(dirname "$host")/unchanged_import.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/host_work.sh"
+host_work wineprefix-unchanged unchanged_import
 cp "$document" "$work/document.ps"
-run() { (cd "$work" && "$wine_run" "$host" "$@"); }
 printer="Unchanged"
 normalise() {
   sed -e 's/\(JOBID\|JOBNAME\|DATE\|TIME\|JOB NAME\|JobId\|CreationDate\)[^\r]*/\1<varies>/g' "$1"

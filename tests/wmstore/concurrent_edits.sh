@@ -6,13 +6,8 @@
 set -euo pipefail
 wine_run=$1
 host=$2
-if [ "$(basename "${WINEPREFIX:-}")" = wineprefix-watermarks-concurrent ] && [ -d "$WINEPREFIX" ]; then
-  wineserver -k 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
-fi
-work=$(mktemp -d "$(dirname "$host")/watermarks_concurrent.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-run() { (cd "$work" && "$wine_run" "$host" "$@"); }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/host_work.sh"
+host_work wineprefix-watermarks-concurrent watermarks_concurrent
 printer="Watermarks At Once"
 run install "$printer" > /dev/null
 make_at_once() {  # <shared 0|1> <title>...
