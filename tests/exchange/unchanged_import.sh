@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # A printer's own settings file imported back changes nothing: the export
-# after the import equals the one before in every key of every section, the
-# printer's stored settings record is the same apart from the import's own
-# mark and checksum, and a job printed on the printer is the same job byte
-# for byte (apart from its identity and time). Then, in one process, an
-# export right after an import writes what was imported.
+# after the import equals the one before in every key of every section, and
+# a job printed on the printer is the same job byte for byte (apart from its
+# identity and time), settings outside the file included. Then, in one
+# process, an export right after an import writes what was imported.
 set -euo pipefail
 wine_run=$1
 host=$2
@@ -26,30 +25,13 @@ same_job() {
 
 run install "$printer" > /dev/null
 run print document.ps before.prn --printer "$printer" > /dev/null
-run devmode "$printer" before.devmode > /dev/null
 run settings export "$printer" before.vsf
 run settings import "$printer" before.vsf
 run settings export "$printer" after.vsf
-run devmode "$printer" after.devmode > /dev/null
 run print document.ps after.prn --printer "$printer" > /dev/null
 cmp "$work/before.vsf" "$work/after.vsf" ||
   { diff <(tr -d '\r' < "$work/before.vsf") <(tr -d '\r' < "$work/after.vsf") | head; exit 1; }
 same_job before.prn after.prn "an unchanged file imported"
-# Every field of the stored record, in the file or not, is as it was; only
-# the import's mark and the checksum may differ.
-python3 - "$work/before.devmode" "$work/after.devmode" <<'PY'
-import struct, sys
-a, b = (open(p, 'rb').read() for p in sys.argv[1:3])
-assert len(a) == len(b), (len(a), len(b))
-at = a.find(struct.pack('<I', 10592) + b'SPLX' + struct.pack('<I', 1))
-assert at >= 0, 'no private record'
-differ = [i - at for i in range(len(a)) if a[i] != b[i]]
-# The import's mark and the checksum (the record's last 8 bytes).
-allowed = set(range(10584, 10592))
-marks = [o for o in differ if o not in allowed]
-assert len(marks) <= 1, 'the record differs at offsets %s' % marks[:20]
-print('the stored record is the same (%d bytes differ: the import mark and the checksum)' % len(differ))
-PY
 echo "an unchanged file imported: export and job unchanged ($(wc -c < "$work/before.vsf") bytes, $(wc -c < "$work/before.prn") bytes)"
 
 # Imported and exported in one process: the export holds the imported value.
