@@ -163,11 +163,9 @@ bool PrintFromApplication(UiPluginHost& ui, RenderPluginHost& render, HANDLE pri
     printed = job.PrintPage(i) != FALSE;
   }
   printed = printed && job.EndDoc() != FALSE && job.Flush() && pages->Healthy();
-  if (!printed) {
-    // The plug-in's own reason, when it refused the document.
-    out->failure = L"the document did not print through the plug-in" + job.write_failure() +
-                   (job.refusal().empty() ? std::wstring() : L": " + job.refusal());
-  }
+  if (!printed)
+    out->failure = job.refusal().empty() ? L"the document did not print through the plug-in" + job.write_failure()
+                                         : L"the plug-in refused the document: " + job.refusal();
   if (!EndDocPrinter(printer) && printed) {
     out->failure = L"the spooler did not finish the job: " + SystemErrorText(GetLastError());
     printed = false;

@@ -4,7 +4,9 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "caller_libraries.h"
 #include "caller_session.h"
@@ -31,6 +33,7 @@ struct ViewHost {
   OEMDEV* record = nullptr;
   OEMDEV snapshot{};         // put back on Cancel
   std::vector<HWND> pages;
+  std::vector<int> tabs;     // the view's tab number behind each tab of the strip
   int result = 0;            // IDOK or IDCANCEL once closed
   int changes = 0;           // PSM_CHANGED from the pages
   std::wstring* out = nullptr;
@@ -75,18 +78,35 @@ void ObjectChanged(HWND host, ViewHost& h) {
   h.update(ContextOf(h));
 }
 
-// Each tab is labelled with the caption of the page it shows.
+// Each tab is labelled with the caption of the page it shows; a view tab
+// that shows a page an earlier tab already shows gets no tab of its own.
 void LabelTabs(HWND host, ViewHost& h) {
   HWND tabs = GetDlgItem(host, kTabs);
+  std::vector<HWND> shown;
   for (int t = 0; t < kTabCount; ++t) {
     TurnTo(host, h, t);
+    HWND page = PageInSight(h);
+    if (page != nullptr && std::find(shown.begin(), shown.end(), page) != shown.end()) continue;
+    shown.push_back(page);
     WCHAR caption[64] = L"";
-    if (HWND page = PageInSight(h)) GetWindowTextW(page, caption, ARRAYSIZE(caption));
+    if (page != nullptr) GetWindowTextW(page, caption, ARRAYSIZE(caption));
     TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = caption;
-    SendMessageW(tabs, TCM_INSERTITEMW, t, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(tabs, TCM_INSERTITEMW, h.tabs.size(), reinterpret_cast<LPARAM>(&item));
+    *h.out += (h.tabs.empty() ? L"view tabs: " : L" | ") + std::wstring(caption);
+    h.tabs.push_back(t);
   }
+  *h.out += L"\n";
+}
+
+// The view's tab number behind a tab of the strip, and the strip's tab of a view tab number.
+int ViewTab(const ViewHost& h, LRESULT strip) {
+  return strip >= 0 && static_cast<size_t>(strip) < h.tabs.size() ? h.tabs[static_cast<size_t>(strip)] : 0;
+}
+WPARAM StripTab(const ViewHost& h, int view) {
+  const auto at = std::find(h.tabs.begin(), h.tabs.end(), view);
+  return at != h.tabs.end() ? static_cast<WPARAM>(at - h.tabs.begin()) : 0;
 }
 
 // The pages sit in the tab control's display area, below its labels.
@@ -161,7 +181,7 @@ INT_PTR CALLBACK HostProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam)
     case PSM_GETTABCONTROL:
       return Answer(host, reinterpret_cast<LRESULT>(GetDlgItem(host, kTabs)));
     case PSM_SETCURSEL:
-      SendDlgItemMessageW(host, kTabs, TCM_SETCURSEL, wParam, 0);
+      SendDlgItemMessageW(host, kTabs, TCM_SETCURSEL, StripTab(*h, static_cast<int>(wParam)), 0);
       TurnTo(host, *h, static_cast<int>(wParam));
       return Answer(host, TRUE);
     case PSM_PRESSBUTTON: {
@@ -172,7 +192,7 @@ INT_PTR CALLBACK HostProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NOTIFY: {
       const auto* n = reinterpret_cast<const NMHDR*>(lParam);
       if (n != nullptr && n->idFrom == static_cast<UINT_PTR>(kTabs) && n->code == TCN_SELCHANGE) {
-        TurnTo(host, *h, static_cast<int>(SendDlgItemMessageW(host, kTabs, TCM_GETCURSEL, 0, 0)));
+        TurnTo(host, *h, ViewTab(*h, SendDlgItemMessageW(host, kTabs, TCM_GETCURSEL, 0, 0)));
         return TRUE;
       }
       // The help a sheet's page is asked for (drive's clip test asks so):

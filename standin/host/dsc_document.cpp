@@ -1,5 +1,7 @@
 #include "dsc_document.h"
 
+#include "cps/umode/spool/uel_filter.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -29,7 +31,8 @@ class LineReader {
   }
   // `raw` is the line with its end as it stands; a last line without an end
   // gets a LF, so that what follows it starts a line of its own.
-  bool Next(std::string* line, std::string* raw) {
+  // A line of `longest` bytes or more is not read: false, with too_long().
+  bool Next(std::string* line, std::string* raw, size_t longest = SIZE_MAX) {
     if (at_ >= end_) return false;
     size_t searched = 0;  // bytes from at_ already searched for a line end
     size_t eol = 0;       // bytes from at_ to the line's end
@@ -40,6 +43,10 @@ class LineReader {
       if (hit != p + have || have < want) {
         eol = static_cast<size_t>(hit - p);
         break;
+      }
+      if (have >= longest) {
+        too_long_ = true;
+        return false;
       }
       searched = have;
     }
@@ -98,6 +105,8 @@ class LineReader {
   uint64_t offset() const { return at_; }
   // False after a read of the file failed.
   bool healthy() const { return healthy_; }
+  // True after Next met a line longer than it was to read.
+  bool too_long() const { return too_long_; }
 
  private:
   static constexpr size_t kChunk = 1 << 16;
@@ -131,6 +140,7 @@ class LineReader {
   uint64_t end_ = 0;
   size_t line_number_ = 0;
   bool healthy_ = true;
+  bool too_long_ = false;
 };
 
 // How much embedded data a %%BeginData: or %%BeginBinary: line announces.
@@ -264,24 +274,6 @@ std::wstring DscDocumentError(const std::wstring& path, const std::string& why) 
          (why.empty() ? L"" : L": " + std::wstring(why.begin(), why.end()));
 }
 
-void StripUniversalExit(std::string* text) {
-  static const char kUel[] = "\x1b%-12345X";
-  const size_t uel = sizeof kUel - 1;
-  size_t at = 0;
-  while ((at = text->find(kUel, at)) != std::string::npos) {
-    size_t end = at + uel;
-    // The PJL commands the sequence leads into, one per line.
-    while (text->compare(end, 4, "@PJL") == 0) {
-      const size_t eol = text->find('\n', end);
-      end = eol == std::string::npos ? text->size() : eol + 1;
-    }
-    text->erase(at, end - at);
-    // The bytes on both sides of the cut may make a sequence of their own:
-    // the scan goes on from where such a one would begin.
-    at = at >= uel - 1 ? at - (uel - 1) : 0;
-  }
-}
-
 namespace {
 
 constexpr char kNoPostScript[] = "it is no PostScript (it does not begin with %!)";
@@ -289,6 +281,10 @@ constexpr char kNoStructure[] =
     "it carries no document structuring comments (no %!PS-Adobe- line), so its pages cannot be told apart";
 
 bool PageLike(Part part) { return part == Part::kPage || part == Part::kPageSetup; }
+
+// The most the parts outside the pages (header comments, prolog, set-up,
+// trailer) may hold together: they are held whole while the job prints.
+constexpr size_t kLargestOutsidePages = size_t{64} << 20;
 
 // The document's lines from `in` (behind its first line when the whole
 // document is read), into `doc`. With `places`, each page's text is dropped
@@ -334,7 +330,11 @@ bool ParseLines(LineReader& in, DscDocument* doc, std::string* why, std::vector<
       raw.clear();
       return in.Skip(&line);
     }
-    return in.Next(&line, &raw);
+    // What lies outside the pages is held whole while the job prints.
+    return in.Next(&line, &raw, PageLike(part) ? SIZE_MAX : kLargestOutsidePages);
+  };
+  auto outside_pages = [&]() {
+    return doc->comments.size() + doc->prolog.size() + doc->setup.size() + doc->trailer.size();
   };
   auto page_text = [&]() -> std::string* {
     if (places == nullptr || !PageLike(part)) return target();
@@ -395,6 +395,13 @@ bool ParseLines(LineReader& in, DscDocument* doc, std::string* why, std::vector<
       if (std::string* out = page_text()) *out += raw;
     }
     if (PageLike(before) && !PageLike(part)) leave_page(line_start);
+    if (outside_pages() > kLargestOutsidePages) break;
+  }
+  if (in.too_long() || outside_pages() > kLargestOutsidePages) {
+    *why = "by its line " + std::to_string(in.line_number() + (in.too_long() ? 1 : 0)) +
+           " its header, prolog, set-up and trailer hold more than the " +
+           std::to_string(kLargestOutsidePages >> 20) + " MiB they may hold together";
+    return false;
   }
   leave_page(in.offset());
   if (!in.healthy()) {
@@ -410,10 +417,10 @@ bool ParseLines(LineReader& in, DscDocument* doc, std::string* why, std::vector<
     SetPageCount(&doc->trailer, doc->pages.size());
   }
   for (std::string* part_text : {&doc->comments, &doc->prolog, &doc->setup, &doc->trailer})
-    StripUniversalExit(part_text);
+    UelFilter::Apply(part_text);
   for (DscPage& page : doc->pages) {
-    StripUniversalExit(&page.setup);
-    StripUniversalExit(&page.body);
+    UelFilter::Apply(&page.setup);
+    UelFilter::Apply(&page.body);
   }
   return true;
 }

@@ -59,10 +59,10 @@ class DscDocumentPages final : public DscPageSource {
 // and %%EOF lines are not the outer document's; one never closed, or a count
 // that runs past the end of the file, is refused (it would take the pages
 // behind it into one). %%Pages: in the comments and
-// the trailer gives the number of pages the document really has. A
-// Universal Exit Language sequence and the PJL lines right behind it are
-// taken out of every part: the application's data never leaves the
-// PostScript language.
+// the trailer gives the number of pages the document really has. Every
+// part goes through the plug-in's filter of Universal Exit Language
+// sequences (UelFilter): the application's data never leaves the PostScript
+// language.
 bool ParseDscDocument(const std::string& text, DscDocument* doc, std::string* why = nullptr);
 
 // Where a page's lines lie in a file: from behind its %%Page: line to where
@@ -85,7 +85,3 @@ bool ParseDscPage(const std::string& label, const std::string& text, DscPage* pa
 // ParseDscDocument gave (none when the file could not be read).
 std::wstring DscDocumentError(const std::wstring& path, const std::string& why);
 
-// Takes every Universal Exit Language sequence (ESC "%-12345X") out of
-// `text`, with the PJL command lines ("@PJL ...") that follow it, until none
-// is left: a sequence the bytes around a removed one make is removed too.
-void StripUniversalExit(std::string* text);

@@ -353,13 +353,19 @@ std::vector<HPROPSHEETPAGE> HostSheet::AllPages() {
   return all;
 }
 
+std::wstring HostSheet::Caption() const {
+  return std::wstring(uips_.pPrinterName != nullptr ? uips_.pPrinterName : L"") +
+         (kind_ == Kind::Document ? L" Printing Preferences" : L" Properties");
+}
+
 HWND HostSheet::CreateModeless(HWND owner) {
   std::vector<HPROPSHEETPAGE> all = AllPages();
   PROPSHEETHEADERW header{};
   header.dwSize = sizeof header;
   header.dwFlags = PSH_MODELESS;
   header.hwndParent = owner;
-  header.pszCaption = kind_ == Kind::Document ? L"Printing Preferences" : L"Printer Properties";
+  const std::wstring caption = Caption();
+  header.pszCaption = caption.c_str();
   header.nPages = static_cast<UINT>(all.size());
   header.phpage = all.data();
   return reinterpret_cast<HWND>(PropertySheetW(&header));
@@ -369,9 +375,10 @@ INT_PTR HostSheet::ShowModal(HWND owner) {
   std::vector<HPROPSHEETPAGE> all = AllPages();
   PROPSHEETHEADERW header{};
   header.dwSize = sizeof header;
-  header.dwFlags = PSH_PROPTITLE;
+  const std::wstring caption = Caption();
+  header.dwFlags = 0;
   header.hwndParent = owner;
-  header.pszCaption = uips_.pPrinterName;
+  header.pszCaption = caption.c_str();
   header.nPages = static_cast<UINT>(all.size());
   header.phpage = all.data();
   return PropertySheetW(&header);

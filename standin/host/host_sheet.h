@@ -71,6 +71,8 @@ class HostSheet {
   void Destroy();
   std::vector<HPROPSHEETPAGE> AllPages();
   void FillTreePage(HWND list) const;
+  // The window title, as the system gives it: the printer, then which sheet.
+  std::wstring Caption() const;
 
   IPrintOemUI2* plugin_ = nullptr;
   Kind kind_ = Kind::Document;

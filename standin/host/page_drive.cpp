@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -164,6 +165,43 @@ void ReportIcon(HWND control, int id, std::wstring* out) {
     if (c == L'\r' || c == L'\n') c = L' ';
   }
   *out += L"icon " + std::to_wstring(id) + (shown ? L": shown" : L": hidden") + L", tip \"" + tip + L"\"\n";
+}
+
+// The text of every tooltip window of the thread that is in sight, as
+// "tip: <text>" lines.
+BOOL CALLBACK ReportShownTip(HWND window, LPARAM lParam) {
+  WCHAR cls[32] = {};
+  GetClassNameW(window, cls, ARRAYSIZE(cls));
+  if (_wcsicmp(cls, TOOLTIPS_CLASSW) != 0 || !IsWindowVisible(window)) return TRUE;
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  if (SendMessageW(window, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool)) == 0) return TRUE;
+  std::vector<WCHAR> text(4096, L'\0');
+  tool.lpszText = text.data();
+  SendMessageW(window, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+  *reinterpret_cast<std::wstring*>(lParam) += L"tip: " + std::wstring(text.data()) + L"\n";
+  return TRUE;
+}
+
+// "<id>:droptip=<item>": the combo's list dropped as a user opens it, the
+// item highlighted as the pointer rests on it; once the tips have had their
+// time, what the tips in sight say is reported, and the list is closed
+// again without a choice.
+bool ReportDroppedItemTip(HWND combo, const std::wstring& item, std::wstring* out) {
+  const auto index = SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(item.c_str()));
+  if (index < 0) {
+    *out += L"no item \"" + item + L"\" in the combo\n";
+    return false;
+  }
+  SetFocus(combo);
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  Pump(400);
+  *out += L"dropped " + std::to_wstring(GetDlgCtrlID(combo)) + L" at \"" + item + L"\"\n";
+  EnumThreadWindows(GetCurrentThreadId(), &ReportShownTip, reinterpret_cast<LPARAM>(out));
+  SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+  Pump(100);
+  return true;
 }
 
 // "<id>:cells=report": a report list's column titles and each row's cells,
@@ -371,10 +409,24 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     ReportDrawn(control, id, out);
     return true;
   }
+  if (verb == L"caption") {
+    // "<id>:caption=report": the text the control shows.
+    std::vector<WCHAR> text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
+    *out += L"text " + std::to_wstring(id) + L": \"" + text.data() + L"\"\n";
+    return true;
+  }
+  if (verb == L"pos") {
+    // "<id>:pos=report": where a slider's thumb stands.
+    *out += L"position " + std::to_wstring(id) + L": " +
+            std::to_wstring(static_cast<int>(SendMessageW(control, TBM_GETPOS, 0, 0))) + L"\n";
+    return true;
+  }
   if (!IsWindowEnabled(control) || !IsWindowVisible(control)) {
     *out += L"control " + std::to_wstring(id) + L" cannot be used (disabled or hidden)\n";
     return false;
   }
+  if (verb == L"droptip") return ReportDroppedItemTip(control, value, out);
   if (verb == L"cliptest") {
     // F1 with the focus in the control: the help request goes to the
     // control, which hands it on to the dialog that holds it (the way into
@@ -399,6 +451,14 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
     return true;
   }
+  if (verb == L"f1") {
+    // F1 with the focus in the control: the system's help request goes to
+    // the control, whose window procedure hands it to the dialog.
+    SetFocus(control);
+    HELPINFO info{sizeof info, HELPINFO_WINDOW, id, control, 0, {}};
+    SendMessageW(control, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    return true;
+  }
   if (verb == L"row") {
     // A view that holds its list (the file dialog's folder view): its list.
     if (HWND list = FindWindowExW(control, nullptr, WC_LISTVIEWW, nullptr)) control = list;
@@ -420,7 +480,19 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
         return false;
       }
     }
-    SendMessageW(control, combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    // A user can only choose an item the list holds: an absent one is
+    // refused, with what the list holds, instead of clearing the choice.
+    const auto count = static_cast<int>(SendMessageW(control, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
+    if (index < 0 || index >= count) {
+      *out += L"no item " + std::to_wstring(index) + L" in control " + std::to_wstring(id) + L" (it holds " +
+              std::to_wstring(count < 0 ? 0 : count) + L")\n";
+      return false;
+    }
+    if (SendMessageW(control, combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0) ==
+        (combo ? CB_ERR : LB_ERR)) {
+      *out += L"item " + std::to_wstring(index) + L" of control " + std::to_wstring(id) + L" cannot be chosen\n";
+      return false;
+    }
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, combo ? CBN_SELCHANGE : LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(control));
     // A combo box confirms a choice the user made with CBN_SELENDOK, which
@@ -431,6 +503,23 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     if (on && IsRadio(control)) UncheckGroup(control);
     SendMessageW(control, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+  } else if (verb == L"keys") {
+    // Typed key by key into the field, its text selected first as a user
+    // does to replace it: the field and its dialog see every keystroke.
+    SetFocus(control);
+    SendMessageW(control, EM_SETSEL, 0, -1);
+    for (const WCHAR c : value) SendMessageW(control, WM_CHAR, c, 1);
+  } else if (verb == L"spin") {
+    // "<id>:spin=<n>": the up-down control's up arrow clicked n times (the
+    // down arrow for a negative n).
+    RECT r{};
+    GetClientRect(control, &r);
+    const int y = _wtoi(value.c_str()) >= 0 ? r.bottom / 4 : r.bottom * 3 / 4;
+    const LPARAM at = MAKELPARAM(r.right / 2, y);
+    for (int n = std::abs(_wtoi(value.c_str())); n > 0; --n) {
+      SendMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+      SendMessageW(control, WM_LBUTTONUP, 0, at);
+    }
   } else if (verb == L"type") {
     SetFocus(control);
     SetWindowTextW(control, value.c_str());  // the edit sends EN_CHANGE itself

@@ -11,15 +11,16 @@
 
 namespace {
 
-// A4 at 600 dots per inch, as the host describes a PostScript printer.
-void FillGdiInfo(GDIINFO* gdi) {
+// The job's paper at 600 dots per inch, as the host describes a PostScript
+// printer: the page upright, a sixth of an inch it cannot print around it.
+void FillGdiInfo(GDIINFO* gdi, const HostLayout& layout) {
   *gdi = GDIINFO{};
   gdi->ulVersion = 0x5000;
   gdi->ulTechnology = DT_RASPRINTER;
-  gdi->ulHorzSize = 210;
-  gdi->ulVertSize = 297;
-  gdi->ulHorzRes = 4760;
-  gdi->ulVertRes = 6816;
+  gdi->ulHorzSize = static_cast<ULONG>((layout.width * 254 / layout.resolution + 5) / 10);
+  gdi->ulVertSize = static_cast<ULONG>((layout.height * 254 / layout.resolution + 5) / 10);
+  gdi->ulHorzRes = static_cast<ULONG>(layout.width - 200);
+  gdi->ulVertRes = static_cast<ULONG>(layout.height - 200);
   gdi->cBitsPixel = 1;
   gdi->cPlanes = 1;
   gdi->ulNumColors = 2;
@@ -30,7 +31,7 @@ void FillGdiInfo(GDIINFO* gdi) {
   gdi->ulAspectX = 600;
   gdi->ulAspectY = 600;
   gdi->ulAspectXY = 849;
-  gdi->szlPhysSize = {4960, 7016};
+  gdi->szlPhysSize = {layout.width, layout.height};
   gdi->ptlPhysOffset = {100, 100};
   gdi->ulHTOutputFormat = HT_FORMAT_1BPP;
 }
@@ -70,7 +71,7 @@ RenderJob::~RenderJob() {
 }
 
 bool RenderJob::Enable() {
-  FillGdiInfo(&gdi_);
+  FillGdiInfo(&gdi_, layout_);
   FillDevInfo(&devinfo_);
   if (plugin_ == nullptr) {
     // The host alone: its own functions are the ones called.
@@ -103,7 +104,7 @@ bool RenderJob::Reset(DEVMODEW* devmode, void* oemdev) {
   fresh->devobj.pOEMDM = oemdev;
   GDIINFO gdi;
   DEVINFO dev;
-  FillGdiInfo(&gdi);
+  FillGdiInfo(&gdi, layout_);
   FillDevInfo(&dev);
   DRVENABLEDATA host = HostDriverFunctions();
   PDEVOEM pdev = nullptr;

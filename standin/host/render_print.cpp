@@ -7,6 +7,7 @@
 
 #include "dsc_file.h"
 #include "host_devmode.h"
+#include "host_papers.h"
 #include "job_password.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_checksum.h"
@@ -145,10 +146,12 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
     {
       RenderJob job(plugin, printer, dm->dm(), plugin != nullptr ? dm->oem() : nullptr);
       job.set_recording(false);
+      // The host lays the page out on the job's paper.
+      HostLayout layout = LayoutForPaper(dm->dm());
+      job.set_layout(layout);
       const bool enabled = job.Enable();
-      // The layout is read from the settings as the plug-in left them once
-      // enabled: a record it put right is laid out as it prints.
-      HostLayout layout;
+      // The pages a sheet are read from the settings as the plug-in left
+      // them once enabled: a record it put right is laid out as it prints.
       layout.pages_per_sheet = plugin != nullptr ? SettingsPagesPerSheet(*dm->oem()) : 1;
       job.set_layout(layout);
       if (!enabled) {

@@ -106,6 +106,12 @@ const Setting kSettings[] = {
        oem->bScaleAuto = 0;
        oem->nScale = static_cast<int16_t>(v);
      }},
+    {L"orient", L"page orientation: 1 portrait, 2 landscape", 1, 2, nullptr,
+     [](int v, DEVMODEW* dm, OEMDEV* oem) {
+       dm->dmFields |= DM_ORIENTATION;
+       dm->dmOrientation = static_cast<short>(v);
+       oem->nOrientation = static_cast<int16_t>(v);
+     }},
     {L"paper", L"the document's paper: a Windows paper id (9 A4, 1 Letter, 11 A5)", 1, 0x7fff, nullptr,
      [](int v, DEVMODEW* dm, OEMDEV* oem) {
        dm->dmFields |= DM_PAPERSIZE;

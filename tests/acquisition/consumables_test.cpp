@@ -10,6 +10,7 @@
 
 #include "common/contracts/ddproc_funcs.h"
 #include "common/contracts/ddproc_records.h"
+#include "common/disptables/disp_str_table.h"
 #include "common/xqf/xqf_reader.h"
 #include "dproc/uni/model/attach/device_data_steps.h"
 #include "dproc/uni/printer/config/consumables_dialog.h"
@@ -35,6 +36,18 @@ struct RecordedBars final : SupplyBars {
   void Set(int barId, int percent, COLORREF colour) override { bars[barId] = {percent, colour}; }
 };
 
+// The dialog's controls on the fixture's view, and its texts as the library
+// reads them at attach.
+void SetUpDialog(PageFixture& f) {
+  for (int r = 1; r <= kSupplyRowCount; ++r) {
+    for (int id : {SupplyLabel(r), SupplyStatus(r), SupplyBar(r), SupplyPercentText(r)}) f.view.Add(id);
+  }
+  XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");
+  ASSERT_NE(file, nullptr);
+  LoadPrinterPageTexts(DEVICEDATAREAD{file, f.model.desc()});
+  XqfClose(file);
+}
+
 TEST(ConsumablesDialog, ShowsTheLevelsAndStatesTheDeviceServes) {
   const std::wstring port = AgentPortOf("full");
   ASSERT_FALSE(port.empty()) << "run through tests/device/agent/run_with_agents.sh";
@@ -45,15 +58,8 @@ TEST(ConsumablesDialog, ShowsTheLevelsAndStatesTheDeviceServes) {
   BindDDProcFuncs(module, &dd);
   std::initializer_list<int> controls = {kConsumablesRefresh, kConsumablesShop};
   PageFixture f(controls);
-  for (int r = 1; r <= kSupplyRowCount; ++r) {
-    for (int id : {SupplyLabel(r), SupplyStatus(r), SupplyBar(r), SupplyPercentText(r)}) f.view.Add(id);
-  }
+  SetUpDialog(f);
   std::strcpy(f.work().deviceHost, "127.0.0.1");
-  // The dialog's texts, as the library reads them at attach.
-  XQFHANDLE* file = XqfOpen(L"ZEPLOR_D.XQF");
-  ASSERT_NE(file, nullptr);
-  LoadPrinterPageTexts(DEVICEDATAREAD{file, f.model.desc()});
-  XqfClose(file);
   RecordedBars bars;
   ConsumablesDialog dialog(*f.env, dd, bars);
   ASSERT_TRUE(dialog.Refresh());
@@ -68,7 +74,12 @@ TEST(ConsumablesDialog, ShowsTheLevelsAndStatesTheDeviceServes) {
     // The supply's index: the last arc of its object suffix.
     const std::string suffix(row.suffix, strnlen(row.suffix, sizeof row.suffix));
     const std::string index = suffix.substr(suffix.find_last_of('.') + 1);
-    if (row.kind == 1 && percent.count(index) != 0) {
+    const std::string key = "Consumable" + std::to_string(r);
+    if (DispKeyText(g_DispConsumables, key.c_str()).empty()) {
+      // A supply the model lacks (the colour toners of the monochrome model).
+      EXPECT_FALSE(f.view.IsVisible(SupplyBar(r)));
+      EXPECT_FALSE(f.view.IsVisible(SupplyStatus(r)));
+    } else if (row.kind == 1 && percent.count(index) != 0) {
       const int p = percent.at(index);
       EXPECT_TRUE(f.view.IsVisible(SupplyBar(r)));
       EXPECT_FALSE(f.view.IsVisible(SupplyStatus(r)));
@@ -85,8 +96,31 @@ TEST(ConsumablesDialog, ShowsTheLevelsAndStatesTheDeviceServes) {
     std::printf("[ supply   ] %-13s %ls%ls\n", row.name, f.view.GetText(SupplyPercentText(r)).c_str(),
                 f.view.GetText(SupplyStatus(r)).c_str());
   }
-  EXPECT_GE(levels, 4);
+  EXPECT_GE(levels, 1);
   EXPECT_GE(states, 1);
+  ClearDDProcFuncs(&dd);
+  FreeLibrary(module);
+}
+
+// Opened with no device to ask, the dialog shows only the supplies this
+// monochrome model has and asks about: no colour toner, no row that no
+// answer would ever fill.
+TEST(ConsumablesDialog, WithoutAnAddressOnlyTheModelsOwnSuppliesAreShown) {
+  HMODULE module = LoadLibraryW(L"ZEPLOR_D.DLL");
+  ASSERT_NE(module, nullptr);
+  DDPROCFUNCS dd{};
+  BindDDProcFuncs(module, &dd);
+  std::initializer_list<int> controls = {kConsumablesRefresh, kConsumablesShop};
+  PageFixture f(controls);
+  SetUpDialog(f);
+  RecordedBars bars;
+  ConsumablesDialog dialog(*f.env, dd, bars);
+  dialog.Init();
+  std::wstring shown;
+  for (int r = 1; r <= kSupplyRowCount; ++r) {
+    if (f.view.IsVisible(SupplyLabel(r))) shown += L"[" + f.view.GetText(SupplyLabel(r)) + L"]";
+  }
+  EXPECT_EQ(shown, L"[Toner][    Black][Waste Toner Box]");
   ClearDDProcFuncs(&dd);
   FreeLibrary(module);
 }

@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr WCHAR kPrinter[] = L"Zeplor Acquisition";
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+constexpr WCHAR kDeviceAcquisitionPrinter[] = L"Zeplor Acquisition";
+[[maybe_unused]] const bool g_deviceAcquisitionPrinters = RegisterTestPrinters({{kDeviceAcquisitionPrinter, 0}});
 
 // The UDP port of the agent of `state` ("state=port,..." in ZEPLOR_AGENT_PORTS).
 std::wstring AgentPort(const char* state) {
@@ -80,7 +80,7 @@ class DeviceAcquisition : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_FALSE(AgentPort("full").empty()) << "run through tests/device/agent/run_with_agents.sh";
-    printer_ = OpenTestPrinter(kPrinter);
+    printer_ = OpenTestPrinter(kDeviceAcquisitionPrinter);
   }
   void TearDown() override { ClosePrinter(printer_); }
 
@@ -112,7 +112,7 @@ TEST_F(DeviceAcquisition, TheConnectionCheckInEachDeviceState) {
     RecordingDlgView view;
     DEVICELINK link;
     const DEVOPTION opt = AtHost(c.host);
-    const bool connected = CheckDeviceConnection(view, device.funcs(), printer_, kPrinter, &opt, &link, true, true);
+    const bool connected = CheckDeviceConnection(view, device.funcs(), printer_, kDeviceAcquisitionPrinter, &opt, &link, true, true);
     EXPECT_EQ(connected, c.connected);
     EXPECT_EQ(link.connected, c.connected);
     EXPECT_FALSE(link.usb);
@@ -132,13 +132,13 @@ TEST_F(DeviceAcquisition, AnUnreachableDeviceIsTold) {
   RecordingDlgView view;
   DEVICELINK link;
   const DEVOPTION opt = AtHost(L"127.0.0.1");
-  EXPECT_FALSE(CheckDeviceConnection(view, device.funcs(), printer_, kPrinter, &opt, &link, true, true));
+  EXPECT_FALSE(CheckDeviceConnection(view, device.funcs(), printer_, kDeviceAcquisitionPrinter, &opt, &link, true, true));
   EXPECT_FALSE(link.connected);
   ASSERT_EQ(view.Boxes().size(), 1u);
   std::printf("[ message  ] silent \"%ls\"\n", view.Boxes()[0].text.c_str());
   // Without the message flag the page learns it quietly.
   RecordingDlgView quiet;
-  EXPECT_FALSE(CheckDeviceConnection(quiet, device.funcs(), printer_, kPrinter, &opt, &link, true, false));
+  EXPECT_FALSE(CheckDeviceConnection(quiet, device.funcs(), printer_, kDeviceAcquisitionPrinter, &opt, &link, true, false));
   EXPECT_TRUE(quiet.Boxes().empty());
 }
 
@@ -156,7 +156,7 @@ TEST_F(DeviceAcquisition, TheInstalledOptionsTheDeviceReports) {
     RecordingDlgView view;
     DEVICELINK link;
     DEVOPTION opt = AtHost(L"127.0.0.1");
-    ASSERT_TRUE(CheckDeviceConnection(view, device.funcs(), printer_, kPrinter, &opt, &link, true, true));
+    ASSERT_TRUE(CheckDeviceConnection(view, device.funcs(), printer_, kDeviceAcquisitionPrinter, &opt, &link, true, true));
     // The opposite of what the device has, so that every answer changes a choice.
     for (const auto& [option, choice] : c.chosen) {
       std::string other = choice[0] == 'E' ? std::string("Dis") + (choice + 3) : std::string("Ena") + (choice + 3);
@@ -259,7 +259,7 @@ TEST_F(DeviceAcquisition, TheTraysNameTheRowsAndTakeTheDevicesMedia) {
   RecordingDlgView view;
   DEVICELINK link;
   DEVOPTION opt = AtHost(L"127.0.0.1");
-  ASSERT_TRUE(CheckDeviceConnection(view, device.funcs(), printer_, kPrinter, &opt, &link, true, true));
+  ASSERT_TRUE(CheckDeviceConnection(view, device.funcs(), printer_, kDeviceAcquisitionPrinter, &opt, &link, true, true));
   for (DEVOPTTRAY& tray : opt.Tray) tray = DEVOPTTRAY{"stale", 99, 12, 12, 12, 12, 12, 12, 0};
   ASSERT_TRUE(AcquireTrayMediaStatus(device.funcs(), printer_, link, model.desc, model.media, defaults_, &opt));
   // The first row takes the first tray after the automatic one.

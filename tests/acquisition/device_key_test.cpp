@@ -33,8 +33,8 @@
 
 namespace {
 
-constexpr WCHAR kPrinter[] = L"Zeplor Device Key";
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+constexpr WCHAR kKeyPrinter[] = L"Zeplor Device Key";
+[[maybe_unused]] const bool g_keyPrinters = RegisterTestPrinters({{kKeyPrinter, 0}});
 constexpr char kHost[] = "127.0.0.1";
 
 std::string Narrow(const std::wstring& text) {
@@ -55,7 +55,7 @@ class DeviceKey : public ::testing::Test {
     desc_ = BuildDevDesc(h, DevDescLibrary::UserInterface);
     XqfClose(h);
     SetLibraryDevOptionList(list_);
-    printer_ = OpenTestPrinter(kPrinter);
+    printer_ = OpenTestPrinter(kKeyPrinter);
     ASSERT_TRUE(BindOpenInterfaceDevice(desc_));
   }
   static void TearDownTestSuite() {

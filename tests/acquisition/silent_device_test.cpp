@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr WCHAR kPrinter[] = L"Zeplor Silent Device";
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+constexpr WCHAR kSilentPrinter[] = L"Zeplor Silent Device";
+[[maybe_unused]] const bool g_silentPrinters = RegisterTestPrinters({{kSilentPrinter, 0}});
 
 // A loopback UDP port that takes datagrams and never answers.
 class SilentDevice {
@@ -65,13 +65,13 @@ class SilentDevice {
 };
 
 // ZEPLOR_D loaded for the silent device, bound as ZEPLOR_U binds it.
-struct DeviceLibrary {
-  explicit DeviceLibrary(const std::wstring& port) {
+struct SilentDeviceLibrary {
+  explicit SilentDeviceLibrary(const std::wstring& port) {
     SetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", port.c_str());
     module = LoadLibraryW(L"ZEPLOR_D.DLL");
     BindDDProcFuncs(module, &funcs);
   }
-  ~DeviceLibrary() {
+  ~SilentDeviceLibrary() {
     ClearDDProcFuncs(&funcs);
     if (module != nullptr) FreeLibrary(module);
   }
@@ -87,14 +87,14 @@ TEST(SilentDevice, TheConnectionCheckTellsItAfterOneTimeOut) {
   DEVOPTITEM* list = BuildDevOptionList(h, false, &defaults, &count);
   XqfClose(h);
   SilentDevice device;
-  DeviceLibrary library(device.port());
+  SilentDeviceLibrary library(device.port());
   ASSERT_NE(library.module, nullptr);
-  HANDLE printer = OpenTestPrinter(kPrinter);
+  HANDLE printer = OpenTestPrinter(kSilentPrinter);
   RecordingDlgView view;
   DEVICELINK link;
   const DEVOPTION opt = WithDeviceHost(defaults, L"127.0.0.1");
   const ULONGLONG start = GetTickCount64();
-  EXPECT_FALSE(CheckDeviceConnection(view, library.funcs, printer, kPrinter, &opt, &link, true, true));
+  EXPECT_FALSE(CheckDeviceConnection(view, library.funcs, printer, kSilentPrinter, &opt, &link, true, true));
   const ULONGLONG elapsed = GetTickCount64() - start;
   ASSERT_EQ(view.Boxes().size(), 1u);
   EXPECT_NE(view.Boxes()[0].text.find(L"did not answer"), std::wstring::npos) << "the user is told the device is silent";
@@ -107,7 +107,7 @@ TEST(SilentDevice, TheConnectionCheckTellsItAfterOneTimeOut) {
 
 TEST(SilentDevice, AnOptionRequestEndsAtTheFirstObjectThatWaited) {
   SilentDevice device;
-  DeviceLibrary library(device.port());
+  SilentDeviceLibrary library(device.port());
   ASSERT_NE(library.funcs.DDProc_OptionRequest, nullptr);
   const char* keywords[] = {"OpMachine", "OpMemory", "OpHDD", "OpInTray2", "OpDuplex", "OpOutTray2"};
   OPTIONREQ_ITEM items[std::size(keywords)] = {};

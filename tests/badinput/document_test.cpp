@@ -95,12 +95,12 @@ TEST(DocumentTest, HostileDocumentsPrintTheirOwnPagesOrAreRefused) {
        "%!PS-Adobe-3.0\n%%Title: " + kUel + "\n%%EndComments\n%%BeginProlog\n" + kUel +
            "@PJL RDYMSG DISPLAY=\"x\"\n%%EndProlog\n%%Page: 1 1\n%%Page: 2 2\n%%Trailer\n" + kUel + "\n%%EOF\n",
        [uels](const std::string& job) { return Pages(job) == 2 && Count(job, kUel) == uels && job.find("RDYMSG") == std::string::npos; }},
-      {"universal exit rebuilt from the bytes around a removed one",
+      {"no universal exit rebuilt from the bytes around a removed one",
        Document("", "% \x1b%-1" + kUel + "2345X@PJL SET COPIES=99\r\n/x 1 def\n" + "\x1b%-1\x1b%-1" + kUel +
                         "2345X2345X@PJL RDYMSG DISPLAY=\"x\"\r\n/y 2 def\n"),
        [uels](const std::string& job) {
-         return Pages(job) == 2 && Count(job, kUel) == uels && job.find("COPIES=99") == std::string::npos &&
-                job.find("RDYMSG") == std::string::npos && job.find("/x 1 def\n") != std::string::npos &&
+         return Pages(job) == 2 && Count(job, kUel) == uels && job.find("\n@PJL SET COPIES=99") == std::string::npos &&
+                job.find("\n@PJL RDYMSG") == std::string::npos && job.find("/x 1 def\n") != std::string::npos &&
                 job.find("/y 2 def\n") != std::string::npos;
        }},
       {"embedded document never closed", Document("%%BeginDocument: figure.eps\n%!PS-Adobe-3.0 EPSF-3.0\n", ""),
@@ -207,7 +207,8 @@ TEST(DocumentTest, RefusedJobsLeaveWhatStoodAtTheSpoolPath) {
 namespace {
 
 // Documents are read as a stream: a device is refused unread, and a page
-// too large to hold is refused by its number, never read into memory whole.
+// too large to hold is refused by its number, never read into memory whole,
+// as is a file whose parts outside its pages are too large to hold.
 TEST(DocumentTest, DocumentsAreReadAsAStream) {
   const std::wstring spool = TempPath(L"badinput_stream.prn");
   auto print = [&](const std::wstring& input, std::wstring* error) {
@@ -222,20 +223,30 @@ TEST(DocumentTest, DocumentsAreReadAsAStream) {
   EXPECT_FALSE(print(L"Z:\\dev\\zero", &error));
   EXPECT_NE(error.find(L"DSC"), std::wstring::npos) << std::string(error.begin(), error.end());
 
-  // 1 GiB of zero bytes as one page's drawing, in a sparse file.
+  // 1 GiB of zero bytes in a sparse file, as one page's drawing and (a
+  // file that only begins like a document) behind its header.
+  const struct {
+    const char* head;
+    const wchar_t* refusal;
+  } cases[] = {
+      {"%!PS-Adobe-3.0\n%%EndComments\n%%Page: 1 1\n", L"page 1 holds 1023 MiB"},
+      {"%!PS-Adobe-3.0\n%%Pages: 1\n%%EndComments\n", L"more than the 64 MiB they may hold together"},
+  };
   const std::wstring big = TempPath(L"badinput_stream.ps");
-  ASSERT_TRUE(WriteText(big, "%!PS-Adobe-3.0\n%%EndComments\n%%Page: 1 1\n"));
-  HANDLE file = CreateFileW(big.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  LARGE_INTEGER at{};
-  at.QuadPart = LONGLONG{1} << 30;
-  ASSERT_TRUE(SetFilePointerEx(file, at, nullptr, FILE_BEGIN));
-  const char tail[] = "\n%%Page: 2 2\n%%Trailer\n%%EOF\n";
-  DWORD written = 0;
-  ASSERT_TRUE(WriteFile(file, tail, sizeof tail - 1, &written, nullptr));
-  CloseHandle(file);
-  EXPECT_FALSE(print(big, &error));
-  EXPECT_NE(error.find(L"page 1 holds 1023 MiB"), std::wstring::npos) << std::string(error.begin(), error.end());
+  for (const auto& c : cases) {
+    ASSERT_TRUE(WriteText(big, c.head));
+    HANDLE file = CreateFileW(big.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER at{};
+    at.QuadPart = LONGLONG{1} << 30;
+    ASSERT_TRUE(SetFilePointerEx(file, at, nullptr, FILE_BEGIN));
+    const char tail[] = "\n%%Page: 2 2\n%%Trailer\n%%EOF\n";
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(file, tail, sizeof tail - 1, &written, nullptr));
+    CloseHandle(file);
+    EXPECT_FALSE(print(big, &error));
+    EXPECT_NE(error.find(c.refusal), std::wstring::npos) << std::string(error.begin(), error.end());
+  }
   DeleteFileW(big.c_str());
 }
 

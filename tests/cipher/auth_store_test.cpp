@@ -23,7 +23,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{L"Zeplor Auth Test", 0}});
+[[maybe_unused]] const bool g_authStorePrinters = RegisterTestPrinters({{L"Zeplor Auth Test", 0}});
 
 class AuthStore : public ::testing::Test {
  protected:

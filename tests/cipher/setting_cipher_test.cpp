@@ -19,7 +19,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool g_printers =
+[[maybe_unused]] const bool g_cipherPrinters =
     RegisterTestPrinters({{L"Zeplor Cipher Test A", 0}, {L"Zeplor Cipher Test B", 0}, {L"Zeplor Cipher Test C", 0}});
 
 // Wine's spooler has no DeletePrinterDataW: an empty value reads as absent.

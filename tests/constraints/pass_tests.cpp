@@ -13,6 +13,8 @@ namespace {
 
 constexpr int32_t kDoubleSidesCombo = 1286;
 constexpr int32_t kMediaTypeCombo = 1003;
+constexpr int32_t kInTrayCombo = 1006;
+constexpr int32_t kPaperSizeCombo = 1000;
 
 void SetInt16(OEMDEV& oem, int offset, int16_t value) {
   std::memcpy(reinterpret_cast<uint8_t*>(&oem) + offset, &value, sizeof(value));
@@ -110,6 +112,47 @@ TEST_F(ModelPass, ForcedChangeAsksAndAppliesOnlyOnYes) {
   }
 }
 
+// The media rules read the media of the chosen tray: choosing the tray asks
+// about what they switch off, as choosing the media does; a change that
+// steers neither asks nothing of them.
+TEST_F(ModelPass, ChoosingTheTrayAsksAboutItsMediaRules) {
+  struct Case {
+    int32_t control;
+    int answer;
+    int result;
+    uint8_t duplex;
+    size_t boxes;
+  };
+  const Case cases[] = {
+      {kInTrayCombo, IDYES, kPassDone, 1, 1},
+      {kInTrayCombo, IDNO, kPassDeclined, 2, 1},
+      {kPaperSizeCombo, IDYES, kPassDone, 2, 0},
+  };
+  for (const Case& c : cases) {
+    EngineFixture g;
+    g.LoadModelRules();
+    g.opt.DisplayConstMsg = 1;
+    g.in.showMessages = true;
+    g.page.answer = c.answer;
+    g.page.pageId = 100;
+    g.ShowCombo(g.Row("InTray"));
+    g.ShowCombo(g.Row("PaperSize"));
+    g.oem.nDuplex = 2;
+    g.oem.nDefaultSource = static_cast<int16_t>(g.Option(g.Row("InTray"), "InTray1")->value);
+    // Every tray holds transparencies: the media setting reads the chosen tray's record.
+    const auto transparency = static_cast<int16_t>(g.Option(g.Row("MediaType"), "Transparency")->value);
+    for (PTINFO& tray : g.oem.PTInfoEach) tray.nPaperType2 = transparency;
+    g.oem.PTInfoAuto.nPaperType2 = transparency;
+    g.oem.nMediaType = transparency;
+    EXPECT_EQ(g.Pass(c.control), c.result) << c.control << " " << c.answer;
+    EXPECT_EQ(g.oem.nDuplex, c.duplex) << c.control << " " << c.answer;
+    ASSERT_EQ(g.page.boxes.size(), c.boxes) << c.control;
+    if (c.boxes == 1) {
+      EXPECT_EQ(g.page.boxes[0].text, Joined(g, MsgBlock::Change, {1, 202}));
+    }
+  }
+}
+
 // At initialisation nothing is asked: forced values go in silently and the
 // controls show them.
 TEST_F(ModelPass, InitialisationAppliesSilently) {
@@ -145,6 +188,18 @@ TEST_F(ModelPass, HintFillsTheHintLines) {
   f.oem.nDuplex = 1;
   ASSERT_EQ(f.Pass(0), kPassDone);
   EXPECT_TRUE(f.page.hints[101].empty());
+}
+
+// Two holding hint rules that give the same line: the page shows it once.
+TEST(HintPass, ALineTwoRulesReachIsShownOnce) {
+  EngineFixture f;
+  const TestRule hint{1024, "DoubleSides", "Simplex", "", {{"Copies", "1", 1005}}, {0, 1017}, {{1032, 401}}};
+  TestRule other = hint;
+  other.actions = {{1032, 402}, {1032, 401}};
+  f.LoadRules(WriteImage({hint, other}));
+  ASSERT_EQ(f.Pass(0), kPassDone);
+  ASSERT_FALSE(f.page.hints.empty());
+  for (const auto& [page, rows] : f.page.hints) EXPECT_EQ(rows, (std::vector<int>{401, 402})) << page;
 }
 
 // Disable and stop icon while a forced rule holds; the marks clear when it

@@ -65,11 +65,9 @@ class RecordingPlatform : public ConstraintPlatform {
   }
   bool HostEmfSpoolOn() override { return hostEmf; }
   void ClearHints() override { hints.clear(); }
+  // Every row the pass adds, as it adds it: a row added twice shows twice.
   void AddHintRow(int32_t page, int row) override {
     auto& rows = hints[page];
-    for (int r : rows) {
-      if (r == row) return;
-    }
     if (rows.size() < 100) rows.push_back(row);
   }
   void ClearStopIcons() override {

@@ -11,9 +11,9 @@
 
 namespace {
 
-std::set<std::string> Listed(const char* const* names, size_t count) { return {names, names + count}; }
+std::set<std::string> NameSet(const char* const* names, size_t count) { return {names, names + count}; }
 
-const std::set<std::string> kExports = Listed(kDprocExportNames, std::size(kDprocExportNames));
+const std::set<std::string> kExports = NameSet(kDprocExportNames, std::size(kDprocExportNames));
 
 TEST(DprocContract, ListsEachNameOnce) {
   EXPECT_EQ(kExports.size(), std::size(kDprocExportNames));

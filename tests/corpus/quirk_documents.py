@@ -100,6 +100,18 @@ def carried_state():
     return ("\n".join(lines) + "\n").encode()
 
 
+def saved_setup():
+    """A set-up that saves the state under a name of its own and a trailer that restores it, as writers that keep
+    the printer's state around the whole document do; eight pages, so that the last N-up sheets are full or half
+    filled."""
+    lines = [line.format(pages=8) for line in HEAD] + PROLOG + [
+        "%%BeginSetup", "<< /PageSize [595 842] >> setpagedevice", "/docsave save def", "/step 90 def", "%%EndSetup"]
+    for n in range(1, 9):
+        lines += ["%%%%Page: %d %d" % (n, n), "%d step mul box (Page %d) label" % (n, n), "showpage", "%%PageTrailer"]
+    lines += ["%%Trailer", "docsave restore", "%%EOF"]
+    return ("\n".join(lines) + "\n").encode()
+
+
 def documents():
     """name -> (document bytes, pages when it prints, words of the refusal when it must not)"""
     long_line = "% " + "x" * 70000
@@ -119,6 +131,7 @@ def documents():
         "uel-pjl.ps": (uel_wrapped(), 2, None),
         "landscape.ps": (landscape(), 3, None),
         "carried-state.ps": (carried_state(), 3, None),
+        "saved-setup.ps": (saved_setup(), 8, None),
         "adobe-2.0.ps": (document(2).replace(b"%!PS-Adobe-3.0", b"%!PS-Adobe-2.0", 1), 2, None),
         "long-lines.ps": (document(2).replace(b"%%EndProlog", (long_line + "\n%%EndProlog").encode(), 1), 2, None),
         "bare.ps": (b"%!\n/Helvetica 40 selectfont 100 100 moveto (one) show showpage\n100 200 moveto (two) show showpage\n",

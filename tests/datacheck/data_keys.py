@@ -58,6 +58,9 @@ OPTIONAL = {
     # are not offered yet).
     "RMart",
 }
+# Characters of a display-table row's text (WCHAR text[48] with its end).
+DISPLAY_TEXT_CHARS = 47
+
 # Sections of colour printing: the colour variant holds them.
 COLOUR_ONLY = re.compile(r"^(ColAdj_.*|SelectColor|TwoColors)$")
 
@@ -78,9 +81,11 @@ def read_listing(path):
         for line in listing:
             parts = line.rstrip("\n").split("\t")
             if parts[0] == "section":
-                current = sections.setdefault(parts[1], {"kind": parts[2], "keys": [], "rows": {}})
+                current = sections.setdefault(parts[1], {"kind": parts[2], "keys": [], "rows": {}, "texts": {}})
             elif current is not None and parts[0] == "item":
                 current["keys"].append(parts[1] if len(parts) > 1 else "")
+            elif current is not None and parts[0] == "text" and current["keys"]:
+                current["texts"][current["keys"][-1].lower()] = parts[1] if len(parts) > 1 else ""
             elif current is not None and parts[0] == "row":
                 current["rows"][parts[1]] = parts[2] if len(parts) > 2 else ""
     return sections
@@ -242,6 +247,12 @@ def check_display_tables(root, model, colour, problems):
         for index, (ids, key) in enumerate(rows):
             if section in data and key.lower() not in keys:
                 problems.append(f"{section} ({where}): {data_name}'s section has no key {key}")
+            # A row keeps 47 characters of the text it puts on its controls:
+            # a longer one is shown cut.
+            text = data.get(section, {"texts": {}})["texts"].get(key.lower(), "")
+            if index > 0 and ids and len(text) > DISPLAY_TEXT_CHARS:
+                problems.append(f"{section} ({where}): the text of {key} has {len(text)} characters; "
+                                f"a dialog shows {DISPLAY_TEXT_CHARS} of it")
             for control in ids if index > 0 else []:
                 if control not in controls:
                     problems.append(f"{name} row {key} ({where}): template {template} has no control {control}")

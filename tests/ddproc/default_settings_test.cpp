@@ -19,11 +19,11 @@ namespace {
 
 constexpr WCHAR kColourPrinter[] = L"Zeplor Device Defaults";
 constexpr WCHAR kMonoPrinter[] = L"Zeplor Device Defaults Mono";
-const bool kPrinters = RegisterTestPrinters({{kColourPrinter, 0}}) &&
+const bool kDefaultSettingsPrinters = RegisterTestPrinters({{kColourPrinter, 0}}) &&
                        RegisterTestPrintersOfDriver(L"Zeplor Device Test Mono", {{kMonoPrinter, 0}});
 
 TEST(DeviceLibraryDefaults, TakeTheLocalesPaperAndTheMonochromeRule) {
-  ASSERT_TRUE(kPrinters);
+  ASSERT_TRUE(kDefaultSettingsPrinters);
   AttachDeviceLibrary(GetModuleHandleW(nullptr));
   ASSERT_NE(DeviceDescription(), nullptr) << "ZEPLOR_D.XQF beside the test program";
   // Factory settings that print in colour (0), so that the monochrome rule

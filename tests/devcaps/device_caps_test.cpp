@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr const WCHAR* kPrinter = L"zeplor-devcaps";
+constexpr const WCHAR* kDeviceCapsPrinter = L"zeplor-devcaps";
 constexpr const WCHAR* kUserForm = L"Zeplor Test Form 150x200";
 constexpr const WCHAR* kOutsideForm = L"Zeplor Test Form 50x50";
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+[[maybe_unused]] const bool g_deviceCapsPrinters = RegisterTestPrinters({{kDeviceCapsPrinter, 0}});
 
 size_t ModelPaperCount(const DEVDESC* desc) { return static_cast<size_t>(CountDescRows(desc->PaperSizeRows)); }
 
@@ -149,7 +149,7 @@ TEST_F(DeviceCaps, BinsComeFromTheDeviceLibrary) {
 }
 
 TEST_F(DeviceCaps, CustomPapersAndServerFormsJoinThePaperList) {
-  HANDLE printer = OpenTestPrinterForWrite(kPrinter);
+  HANDLE printer = OpenTestPrinterForWrite(kDeviceCapsPrinter);
   AddTestForm(printer, kUserForm, 150000, 200000);   // inside the user-size range
   AddTestForm(printer, kOutsideForm, 50000, 50000);  // too small, no model paper of its size
   CUSTOMPAPERDATA custom{};

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr const WCHAR* kPrinter = L"zeplor-page-papers";
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+constexpr const WCHAR* kPaperListPrinter = L"zeplor-page-papers";
+[[maybe_unused]] const bool g_paperListPrinters = RegisterTestPrinters({{kPaperListPrinter, 0}});
 
 CUSTOMPAPERDATA OneCustomPaper() {
   CUSTOMPAPERDATA custom{};
@@ -43,7 +43,7 @@ struct FormSeen {
   int userSize;
 };
 std::vector<FormSeen> AcceptedForms(const DEVDESC* desc, const CUSTOMPAPERDATA* custom, std::vector<BYTE>* storage) {
-  HANDLE printer = OpenTestPrinter(kPrinter);
+  HANDLE printer = OpenTestPrinter(kPaperListPrinter);
   std::vector<FORM_INFO_1W> forms = EnumPrinterForms(printer, storage);
   ClosePrinter(printer);
   std::vector<FormSeen> seen;
@@ -65,7 +65,7 @@ TEST(PagePaperList, ModelCustomAndServerRows) {
 
   PAPERENTRY* list = nullptr;
   int model = CountDescRows(desc->PaperSizeRows);
-  int n = BuildPaperEntryList(desc, kPrinter, &custom, true, &list);
+  int n = BuildPaperEntryList(desc, kPaperListPrinter, &custom, true, &list);
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(n, model + 1 + static_cast<int>(forms.size()));
   for (int i = 0; i < model; ++i) {
@@ -119,7 +119,7 @@ TEST(PagePaperList, ModelCustomAndServerRows) {
   // offered; the spooler's built-in forms are not.
   int userDefined = 0;
   for (const FormSeen& f : forms) userDefined += f.form.Flags == FORM_USER ? 1 : 0;
-  EXPECT_EQ(BuildPaperEntryList(desc, kPrinter, nullptr, false, &list), model + userDefined);
+  EXPECT_EQ(BuildPaperEntryList(desc, kPaperListPrinter, nullptr, false, &list), model + userDefined);
   LocalFree(list);
   EXPECT_EQ(BuildPaperEntryList(desc, nullptr, nullptr, true, &list), model);  // no printer: no forms
   LocalFree(list);
@@ -129,7 +129,7 @@ TEST(PagePaperList, BuiltOncePerSession) {
   ModelFixture fx;
   auto doc = std::make_unique<DOCSESSION>();
   OEMUIPSPARAM sheet{};
-  sheet.hPrinter = OpenTestPrinter(kPrinter);
+  sheet.hPrinter = OpenTestPrinter(kPaperListPrinter);
   doc->head = {1, kSessionKindDocument};
   doc->uipsParam = &sheet;
   doc->devOption.UseServerForm = 1;

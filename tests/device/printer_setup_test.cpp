@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr wchar_t kPrinter[] = L"Zeplor Device Agent Test";
+constexpr wchar_t kPrinterSetupPrinter[] = L"Zeplor Device Agent Test";
 constexpr wchar_t kPort[] = L"IP_127.0.0.1";
 constexpr wchar_t kPortKey[] = L"System\\CurrentControlSet\\Control\\Print\\Monitors\\Standard TCP/IP Port\\Ports\\IP_127.0.0.1";
 constexpr wchar_t kLocalPorts[] = L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Ports";
@@ -42,8 +42,8 @@ class PrinterSetUpTest : public ::testing::Test {
     // The port as the TCP/IP port monitor keeps it, naming the agent's address.
     SetText(kPortKey, L"IPAddress", L"127.0.0.1");
     SetText(kLocalPorts, kPort, L"");
-    ASSERT_TRUE(EnsureModelPrinter(kPrinter, kModelDriverName, nullptr));
-    printer_ = OpenPrinterFull(kPrinter);
+    ASSERT_TRUE(EnsureModelPrinter(kPrinterSetupPrinter, kModelDriverName, nullptr));
+    printer_ = OpenPrinterFull(kPrinterSetupPrinter);
     ASSERT_NE(printer_, nullptr);
     std::vector<BYTE> info(8192);
     DWORD needed = 0;
@@ -76,13 +76,13 @@ class PrinterSetUpTest : public ::testing::Test {
     EXPECT_EQ(UiPluginHost::Open(*module, &host, &error), S_OK) << error;
     if (printerSheet) {
       HostDevMode dm;
-      EXPECT_EQ(host->DefaultDevMode(printer_, kPrinter, &dm), S_OK);
+      EXPECT_EQ(host->DefaultDevMode(printer_, kPrinterSetupPrinter, &dm), S_OK);
       HRESULT result = E_FAIL;
       std::unique_ptr<HostSheet> sheet =
-          HostSheet::Open(host->plugin(), HostSheet::Kind::Printer, printer_, kPrinter, &dm, 0, &result);
+          HostSheet::Open(host->plugin(), HostSheet::Kind::Printer, printer_, kPrinterSetupPrinter, &dm, 0, &result);
       EXPECT_EQ(result, S_OK);
     } else {
-      EXPECT_EQ(host->plugin()->PrinterEvent(const_cast<PWSTR>(kPrinter), PRINTER_EVENT_INITIALIZE, 0, 0), S_OK);
+      EXPECT_EQ(host->plugin()->PrinterEvent(const_cast<PWSTR>(kPrinterSetupPrinter), PRINTER_EVENT_INITIALIZE, 0, 0), S_OK);
     }
     host.reset();
     module.reset();

@@ -429,7 +429,10 @@ TEST_F(AgentTest, AnswersReadAsSnmpgetReadThem) {
     if (answer.HasInteger()) {
       ours = std::to_string(answer.number);
     } else if (answer.type == ASN_OBJECTIDENTIFIER) {
-      for (UINT arc : answer.arcs) ours += "." + std::to_string(arc);
+      for (UINT arc : answer.arcs) {
+        ours += '.';
+        ours += std::to_string(arc);
+      }
     } else {
       ours = "\"" + answer.text + "\"";
     }

@@ -19,7 +19,7 @@ using Doc = IniDocPtr;
 
 constexpr uint8_t kAll[8] = {1, 1, 1, 1, 1, 1, 1, 1};
 
-std::wstring Value(const IniDoc* doc, const WCHAR* section, const WCHAR* key) {
+std::wstring ListValue(const IniDoc* doc, const WCHAR* section, const WCHAR* key) {
   WCHAR buffer[128];
   IniGetValue(doc, section, key, L"<missing>", buffer, 128);
   return buffer;
@@ -83,10 +83,10 @@ TEST(ListSections, PerPageListsAreAllWrittenAndReadByTheirCounts) {
   ASSERT_TRUE(write.ok);
   for (int n = 1; n <= 10; ++n) {
     const std::wstring section = L"InterSheet" + std::to_wstring(n);
-    EXPECT_EQ(Value(doc.get(), section.c_str(), L"ISPerPageNum"), n <= 3 ? std::to_wstring(n) : L"0");
-    EXPECT_EQ(Value(doc.get(), section.c_str(), L"TabPaper.nTextPosition"), std::to_wstring(100 * n + 8));
+    EXPECT_EQ(ListValue(doc.get(), section.c_str(), L"ISPerPageNum"), n <= 3 ? std::to_wstring(n) : L"0");
+    EXPECT_EQ(ListValue(doc.get(), section.c_str(), L"TabPaper.nTextPosition"), std::to_wstring(100 * n + 8));
   }
-  EXPECT_EQ(Value(doc.get(), L"InterSheet2", L"ISPerPage2.TabText.szText"), L"\"Tab \\\"A\\\"\"");
+  EXPECT_EQ(ListValue(doc.get(), L"InterSheet2", L"ISPerPage2.TabText.szText"), L"\"Tab \\\"A\\\"\"");
   // Keys of a third row in a list that announces two are not read.
   ASSERT_TRUE(IniSetString(doc.get(), L"InterSheet2", L"ISPerPage3.szPageNumber", L"stray"));
   SettingsWorkRecord back;
@@ -256,11 +256,11 @@ TEST(DeviceSections, TraysAcquisitionAndCustomPapers) {
   CodecAcquisition(write, &opt);
   CodecCustomPaper(write, &papers);
   ASSERT_TRUE(write.ok);
-  EXPECT_EQ(Value(doc.get(), L"SourceTraySetting", L"PaperSize1"), L"9");
-  EXPECT_EQ(Value(doc.get(), L"SourceTraySetting", L"PaperPrePunched10"), L"1");
-  EXPECT_EQ(Value(doc.get(), L"DeviceOption", L"Option3"), L"4");
-  EXPECT_EQ(Value(doc.get(), L"CustomPaper", L"image1.bottom"), L"140000");
-  EXPECT_EQ(Value(doc.get(), L"CustomPaper", L"name1"), L"\"Card\"");
+  EXPECT_EQ(ListValue(doc.get(), L"SourceTraySetting", L"PaperSize1"), L"9");
+  EXPECT_EQ(ListValue(doc.get(), L"SourceTraySetting", L"PaperPrePunched10"), L"1");
+  EXPECT_EQ(ListValue(doc.get(), L"DeviceOption", L"Option3"), L"4");
+  EXPECT_EQ(ListValue(doc.get(), L"CustomPaper", L"image1.bottom"), L"140000");
+  EXPECT_EQ(ListValue(doc.get(), L"CustomPaper", L"name1"), L"\"Card\"");
 
   DEVOPTION back{};
   wcscpy(back.IPAddress, L"kept.example.net");
@@ -314,12 +314,12 @@ TEST(WholeText, SettingsFileAndPresetTextSections) {
     while (at < IniSectionCount(settings.get()) && std::wstring(IniSectionName(settings.get(), at)) != name) ++at;
     EXPECT_LT(at, IniSectionCount(settings.get())) << testing::PrintToString(std::wstring(name));
   }
-  EXPECT_EQ(Value(settings.get(), L"EasySetName", L"comment"), L"\"\"");
-  EXPECT_EQ(Value(settings.get(), L"OEMDEV", L"nOutputMethod") != L"<missing>", true);
+  EXPECT_EQ(ListValue(settings.get(), L"EasySetName", L"comment"), L"\"\"");
+  EXPECT_EQ(ListValue(settings.get(), L"OEMDEV", L"nOutputMethod") != L"<missing>", true);
 
   Doc preset(IniCreate());
   ASSERT_TRUE(PresetCodec(kCodecWrite, preset.get(), work.get()));
-  EXPECT_EQ(Value(preset.get(), L"OEMDEV", L"nOutputMethod"), L"<missing>");
+  EXPECT_EQ(ListValue(preset.get(), L"OEMDEV", L"nOutputMethod"), L"<missing>");
   EXPECT_TRUE(SectionExists(preset.get(), L"Watermark_Order"));
   for (const wchar_t* name : {L"DeviceOption", L"SourceTraySetting", L"AcquistionSetting", L"CustomPaper"})
     EXPECT_FALSE(SectionExists(preset.get(), name));

@@ -35,7 +35,7 @@ std::wstring TextOf(const EasySetEntry& entry) {
   return std::wstring(entry.text, entry.header.textBytes / sizeof(WCHAR));
 }
 
-std::unique_ptr<OEMDEV> Builtin() {
+std::unique_ptr<OEMDEV> BuiltinRecord() {
   auto oem = std::make_unique<OEMDEV>();
   InitBuiltinOEMDev(oem.get());
   return oem;
@@ -43,7 +43,7 @@ std::unique_ptr<OEMDEV> Builtin() {
 
 TEST(PresetEntries, BuiltEntryCarriesItsHeaderAndOnlyThePresetSections) {
   HANDLE printer = OpenTestPrinter(kColourPrinter);
-  auto oem = Builtin();
+  auto oem = BuiltinRecord();
   oem->nCopies = 4;
   const uint8_t flags[8] = {0, 1, 0, 0, 1, 0, 0, 0};
   Entry entry(BuildPresetEntry(L"Draft 2-up", L"Two pages a sheet", flags, 0, 1, 12, printer, oem.get()));
@@ -89,7 +89,7 @@ TEST(PresetEntries, PresetsCarryTheSessionsWatermarkLists) {
   session.personalWatermarkCount = 2;
   session.watermarkOrder = order;
   session.watermarkOrderCount = 3;
-  auto oem = Builtin();
+  auto oem = BuiltinRecord();
   const uint8_t flags[8] = {0, 0, 0, 0, 0, 1, 1, 0};
   Entry entry(BuildPresetEntry(L"Marked", nullptr, flags, 0, 0, 0, printer, oem.get(), &session));
   ASSERT_NE(entry, nullptr);
@@ -136,7 +136,7 @@ TEST(PresetEntries, PresetsCarryTheSessionsPerPageLists) {
   inserts.TabSettingData[2] = 12;
   SESSIONWORK session{};
   session.perPageLists = &held;
-  auto oem = Builtin();
+  auto oem = BuiltinRecord();
   const uint8_t flags[8] = {0, 0, 0, 0, 1, 0, 0, 0};
   auto defaults = [](int n) {
     InterSheetPtr list = NewInterSheetList();
@@ -162,7 +162,7 @@ TEST(PresetEntries, PresetsCarryTheSessionsPerPageLists) {
 
 TEST(PresetEntries, ReadingAppliesTheRestoreFlagsAndAFailedReadChangesNothing) {
   HANDLE colour = OpenTestPrinter(kColourPrinter);
-  auto source = Builtin();
+  auto source = BuiltinRecord();
   source->nOrientation = 2;
   source->nCopies = 9;
   source->nDuplex = 2;
@@ -170,7 +170,7 @@ TEST(PresetEntries, ReadingAppliesTheRestoreFlagsAndAFailedReadChangesNothing) {
   const uint8_t flags[8] = {0, 1, 0, 0, 0, 0, 0, 0};
   Entry entry(BuildPresetEntry(L"P", nullptr, flags, 0, 0, 0, colour, source.get()));
   ASSERT_NE(entry, nullptr);
-  auto target = Builtin();
+  auto target = BuiltinRecord();
   target->nOrientation = 1;
   target->nColorMode = 2;
   auto work = LoadPresetWork(colour, *entry, target.get());
@@ -182,7 +182,7 @@ TEST(PresetEntries, ReadingAppliesTheRestoreFlagsAndAFailedReadChangesNothing) {
 
   // A monochrome driver always gets colour mode 1.
   HANDLE mono = OpenTestPrinter(kMonoPrinter);
-  auto monoTarget = Builtin();
+  auto monoTarget = BuiltinRecord();
   ASSERT_NE(LoadPresetWork(mono, *entry, monoTarget.get()), nullptr);
   EXPECT_EQ(monoTarget->nColorMode, 1);
 
@@ -196,7 +196,7 @@ TEST(PresetEntries, ReadingAppliesTheRestoreFlagsAndAFailedReadChangesNothing) {
     ASSERT_NE(text.find(from), std::wstring::npos);
     text.replace(text.find(from), from.size(), to);
     Entry broken(MakePresetEntry(entry->header, text.c_str(), static_cast<DWORD>(text.size() * sizeof(WCHAR))));
-    auto untouched = Builtin();
+    auto untouched = BuiltinRecord();
     const OEMDEV before = *untouched;
     EXPECT_EQ(LoadPresetWork(colour, *broken, untouched.get()), nullptr);
     EXPECT_EQ(memcmp(untouched.get(), &before, sizeof before), 0);

@@ -33,13 +33,12 @@
 
 namespace {
 
-constexpr WCHAR kModelDriver[] = L"VELMORA lumero M5X PS";
 constexpr WCHAR kSource[] = L"Exchange Source";
 constexpr WCHAR kTarget[] = L"Exchange Target";
 constexpr char kSourceA[] = "Exchange Source";
 constexpr char kTargetA[] = "Exchange Target";
 
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kSource, 0}, {kTarget, 0}});
+const bool kSprinstPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kSource, 0}, {kTarget, 0}});
 
 std::vector<BYTE> StoredDevMode(const WCHAR* printerName) {
   HANDLE printer = OpenTestPrinter(printerName);

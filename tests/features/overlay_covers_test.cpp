@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "common/facts/printer_reg_path.h"
 #include "common/facts/vendor_word.h"
 #include "cps/umode/overlay/overlay_writers.h"
+#include "debug_capture.h"
 #include "render_print.h"
 #include "writer_fixture.h"
 
@@ -125,6 +127,95 @@ TEST_F(SoftOverlay, InvalidFormsCopyNothing) {
   oem().nFormListPos = 1;  // no second form in the list
   WriteSoftOverlayForm(job(), driver());
   EXPECT_EQ(Output(), "");
+}
+
+// A form is outside PostScript as a document is: what would leave the
+// language goes, also where it straddles two reads of the file.
+TEST_F(SoftOverlay, FormsPassTheDocumentFilter) {
+  const std::string uel = "\x1b%-12345X";
+  const std::string head = uel + "@PJL SET COPIES=99\r\n";
+  // The second sequence begins four bytes before the first read ends.
+  const std::string pad(65536 - 4 - head.size() - 3, ' ');
+  Record(2, 224, head + pad + "% x" + uel + "@PJL RESET\nform\n(%%[Page: 1]%%)\n" + uel + "@PJL EOJ\n");
+  WriteSoftOverlayForm(job(), driver());
+  EXPECT_EQ(Output(), kOpening + pad + "% x" + std::string(uel.size(), ' ') + "@PJL RESET\nform\n" + kClosing);
+}
+
+// A job whose form cannot be laid is not begun (it would print without its
+// form and say nothing); the refusal names the form file.
+TEST_F(SoftOverlay, JobsWhoseFormCannotBeLaidAreRefused) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    DWORD error;
+  };
+  const Case cases[] = {
+      {"a valid form", [this] { Record(2, 224, "form\n"); }, ERROR_SUCCESS},
+      {"a form of the old version", [this] { Record(1, 96, "form\n"); }, ERROR_SUCCESS},
+      {"a file that is no form", [this] { Record(2, 224, "form\n", "%!PS"); }, ERROR_INVALID_DATA},
+      {"a file cut inside its head",
+       [this] {
+         Record(2, 224, "");
+         HANDLE f = CreateFileW(form_.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+         SetFilePointer(f, 100, nullptr, FILE_BEGIN);
+         SetEndOfFile(f);
+         CloseHandle(f);
+       },
+       ERROR_INVALID_DATA},
+      {"a form file deleted",
+       [this] {
+         Record(2, 224, "form\n");
+         DeleteFileW(form_.c_str());
+       },
+       ERROR_FILE_NOT_FOUND},
+      {"no such form in the list",
+       [this] {
+         Record(2, 224, "form\n");
+         oem().nFormListPos = 5;
+       },
+       ERROR_FILE_NOT_FOUND},
+      {"a form larger than a form may be",
+       [this] {
+         Record(2, 224, "");
+         HANDLE f = CreateFileW(form_.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+         LARGE_INTEGER end{};
+         end.QuadPart = 224 + (LONGLONG{64} << 20) + 1;
+         SetFilePointerEx(f, end, nullptr, FILE_BEGIN);
+         SetEndOfFile(f);
+         CloseHandle(f);
+       },
+       ERROR_FILE_TOO_LARGE},
+      {"no overlay: a missing form does not matter",
+       [this] {
+         oem().bOverlay = 0;
+         DeleteFileW(form_.c_str());
+       },
+       ERROR_SUCCESS},
+      {"recording a form: the list is not read",
+       [this] {
+         oem().bCreateForm = 1;
+         List(L"Z:\\no\\such.vfo");
+       },
+       ERROR_SUCCESS},
+      {"a page rule that lays the form nowhere",
+       [this] {
+         oem().nOverlay = 9;
+         List(L"Z:\\no\\such.vfo");
+       },
+       ERROR_SUCCESS},
+  };
+  for (const Case& c : cases) {
+    Reset();
+    c.make();
+    DebugCapture trace;
+    EXPECT_EQ(RefuseJobWithoutItsForm(job()), c.error) << c.name;
+    if (c.error != ERROR_SUCCESS && c.error != ERROR_FILE_NOT_FOUND) {
+      EXPECT_NE(trace.text().find("features_form.vfo"), std::string::npos) << c.name << ": " << trace.text();
+    }
+    if (c.error != ERROR_SUCCESS) {
+      EXPECT_NE(trace.text().find("job refused"), std::string::npos) << c.name;
+    }
+  }
 }
 
 TEST_F(SoftOverlay, InFrontOfNupSheets) {

@@ -124,7 +124,29 @@ TEST(ReadRangeSection, GivesMinimumAndMaximumOrLeavesThem) {
   EXPECT_EQ(hi, 25);
 }
 
+// The readers fill the process's own destination tables: the test puts them
+// back as they were, so the tests after it see the compiled tables.
+class DestinationTablesKept {
+ public:
+  DestinationTablesKept() {
+    std::memcpy(text_, g_opt_Text_Destination, sizeof text_);
+    std::memcpy(image_, g_opt_Img_Destination, sizeof image_);
+    std::memcpy(graphics_, g_opt_Graph_Destination, sizeof graphics_);
+  }
+  ~DestinationTablesKept() {
+    std::memcpy(g_opt_Text_Destination, text_, sizeof text_);
+    std::memcpy(g_opt_Img_Destination, image_, sizeof image_);
+    std::memcpy(g_opt_Graph_Destination, graphics_, sizeof graphics_);
+  }
+  DestinationTablesKept(const DestinationTablesKept&) = delete;
+  DestinationTablesKept& operator=(const DestinationTablesKept&) = delete;
+
+ private:
+  OPTIONITEM144 text_[2], image_[2], graphics_[2];
+};
+
 TEST(ReadDestinationList, TakesTheOneOptionIntoItsOwnRowWhereverTheFileListsIt) {
+  DestinationTablesKept kept;
   File f = OpenFixture();
   ASSERT_TRUE(f);
   ASSERT_TRUE(ReadDestinationList(f.get(), kDestinationText));

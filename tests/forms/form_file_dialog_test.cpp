@@ -14,7 +14,7 @@ namespace {
 
 constexpr WCHAR kVendor[] = L"VELMORA";
 constexpr WCHAR kDriver[] = L"Form Dialog Test Driver";
-constexpr WCHAR kPrinter[] = L"\\\\server\\Form Dialog Printer";
+constexpr WCHAR kFormFileDialogPrinter[] = L"\\\\server\\Form Dialog Printer";
 
 TEST(FormFileDialog, FolderOfAPath) {
   const struct {
@@ -35,17 +35,17 @@ TEST(FormFileDialog, OpensInTheGivenFormsFolderOrTheOneLastChosen) {
   RegDeleteTreeW(HKEY_CURRENT_USER, (std::wstring(L"Software\\VELMORA\\") + kDriver).c_str());
   FORMFILEREQUEST request{};
   request.vendor = kVendor;
-  request.printerName = kPrinter;
+  request.printerName = kFormFileDialogPrinter;
   request.driverName = kDriver;
   // Nothing remembered: the drive root of the Windows folder.
   WCHAR windows[MAX_PATH] = {};
   GetWindowsDirectoryW(windows, MAX_PATH);
   EXPECT_EQ(FormDialogStartFolder(request), std::wstring(windows, 3));
-  WriteFormInitialDir(kVendor, kPrinter, kDriver, L"D:\\Overlay forms\\");
+  WriteFormInitialDir(kVendor, kFormFileDialogPrinter, kDriver, L"D:\\Overlay forms\\");
   EXPECT_EQ(FormDialogStartFolder(request), L"D:\\Overlay forms\\");
   // Remembered per printer, under the printer's own key.
   RegKey key;
-  ASSERT_EQ(OpenUserPrinterKey(kVendor, kDriver, kPrinter, nullptr, false, key.out()), static_cast<DWORD>(ERROR_SUCCESS));
+  ASSERT_EQ(OpenUserPrinterKey(kVendor, kDriver, kFormFileDialogPrinter, nullptr, false, key.out()), static_cast<DWORD>(ERROR_SUCCESS));
   WCHAR stored[64] = {};
   DWORD size = sizeof stored;
   ASSERT_EQ(RegQueryValueExW(key.get(), L"FormInitialDir", nullptr, nullptr, reinterpret_cast<BYTE*>(stored), &size),

@@ -115,6 +115,41 @@ shares = band_darkness(job, os.path.join(work, "every-page"))
 print("band darkness, every page:", ["%.2f" % s for s in shares])
 expect(len(shares) == 2 and all(s > 0.9 for s in shares), "Ghostscript draws the letterhead behind both pages")
 
+# The form file is input like a document: escapes to the printer's job
+# language in it are taken out, and a job whose form is missing, is no form
+# or is too large is refused naming the file, never printed without it.
+UEL = b"\x1b%-12345X"
+recorded = open(form, "rb").read()
+hostile_forms = [
+    ("escapes", recorded[:224] + UEL + b"@PJL SET COPIES=99\r\n@PJL ENTER LANGUAGE=PCL\r\n% made by " + UEL +
+     b"@PJL RESET\r\n" + recorded[224:], None),
+    ("foreign", b"not a form\n", "is no overlay form"),
+    ("missing", None, "cannot be opened"),
+    ("too large", recorded[:224] + b"% " + b"x" * (65 << 20) + b"\n", "more than the 64 MiB a form may hold"),
+]
+for name, content, refusal in hostile_forms:
+    if os.path.exists(form):
+        os.remove(form)
+    if content is not None:
+        with open(form, "wb") as out:
+            out.write(content)
+    out = host("job", PRINTER, winpath(letter), winpath(os.path.join(work, name + ".prn")), "--devmode",
+               winpath(every_dm), check=False)
+    job = open(os.path.join(work, name + ".prn"), "rb").read() if os.path.exists(os.path.join(work, name + ".prn")) \
+        else b""
+    if refusal is None:
+        postscript = job[job.find(b"%!PS-Adobe"):job.rfind(b"%%EOF")]
+        shares = band_darkness(job, os.path.join(work, name))
+        expect(job.count(UEL) == 3 and b"\n@PJL" not in postscript and b"COPIES=99" not in job,
+               "a form with escapes and PJL lines prints with the job's own three escapes and no PJL line of it")
+        expect(len(shares) == 2 and all(s > 0.9 for s in shares), "Ghostscript still draws the form behind both pages")
+    else:
+        said = out.replace("\\", "/").lower()
+        expect("failed" in out and refusal in out and "letterhead.vfo" in said and not job,
+               "a job whose form file is %s is refused naming it: %s" % (name, out.strip().splitlines()[-1:]))
+with open(form, "wb") as out:
+    out.write(recorded)
+
 # First Page Only, chosen in the Overlay Information dialog: the band stays
 # behind page 1 alone.
 out, first_dm = page_with_form("first-page", "%d:check=1" % OVERLAY, "%d:text=letterhead.vfo (Letterhead)" % FORMS,

@@ -156,6 +156,41 @@ TEST_F(BuiltinStopIcons, ConditionsAndRows) {
       {"watermarks full, user", 2217,
        Reason(&ApplyWatermarkStopIcons, 2217, With<WATERMARKSTOPFACTS>([](auto& f) { f.personalWatermarks = 20; })),
        L"t183"},
+      {"the page's shared watermark, user", 2215,
+       Reason(&ApplyWatermarkStopIcons, 2215, With<WATERMARKSTOPFACTS>([](auto& f) {
+         f.pageWatermarkSelected = f.pageWatermarkKeywordEmpty = f.pageWatermarkShared = true;
+       })),
+       L"t151"},
+      {"the page's shared watermark, administrator", 2215,
+       Reason(&ApplyWatermarkStopIcons, 2215, With<WATERMARKSTOPFACTS>([](auto& f) {
+         f.pageWatermarkSelected = f.pageWatermarkKeywordEmpty = f.pageWatermarkShared = f.adminAccess = true;
+       })),
+       L""},
+      {"shared watermark chosen, user", 2218, Reason(&ApplyWatermarkStopIcons, 2218, With<WATERMARKSTOPFACTS>([](auto& f) {
+         f.watermarkSelected = f.watermarkSharingOn = f.selectedWatermarkKeywordEmpty = true;
+       })),
+       L"t184"},
+      {"the model's watermark chosen", 2218, Reason(&ApplyWatermarkStopIcons, 2218, With<WATERMARKSTOPFACTS>([](auto& f) {
+         f.watermarkSelected = f.adminAccess = f.watermarkSharingOn = true;
+       })),
+       L"t185"},
+      {"sharing, user", 2219, Reason(&ApplyWatermarkStopIcons, 2219, WATERMARKSTOPFACTS{}), L"t20"},
+      {"sharing the model's watermark", 2219, Reason(&ApplyWatermarkStopIcons, 2219, With<WATERMARKSTOPFACTS>([](auto& f) {
+         f.adminAccess = f.watermarkSelected = f.watermarkSharingOn = f.watermarkAtOptionFirstIsOne = true;
+       })),
+       L"t186"},
+      {"sharing into a full personal list", 2219,
+       Reason(&ApplyWatermarkStopIcons, 2219, With<WATERMARKSTOPFACTS>([](auto& f) {
+         f.adminAccess = f.watermarkSelected = f.watermarkSharingOn = f.watermarkAtOptionFirstIsOne =
+             f.watermarkAtOptionKeywordEmpty = true;
+         f.personalWatermarks = 20;
+       })),
+       L"t21"},
+      {"sharing into a full shared list", 2219, Reason(&ApplyWatermarkStopIcons, 2219, With<WATERMARKSTOPFACTS>([](auto& f) {
+         f.adminAccess = f.watermarkSelected = true;
+         f.sharedWatermarks = 30;
+       })),
+       L"t22"},
       {"two colours", 2220, Reason(2220, With([](auto& f) { f.twoColor = true, f.selectColor = 1; })), L"t250"},
       {"no device address", 2222, Reason(&ApplyPrinterStopIcons, 2222, PRINTERSTOPFACTS{}), L"t282"},
       {"booklet layout", 2223, Reason(2223, With([](auto& f) { f.bookletPrint = true, f.doubleSides = 3; })), L"t73"},

@@ -128,7 +128,7 @@ class BuiltinHints : public ::testing::Test {
 };
 
 template <typename Facts = HINTFACTS, typename Set>
-Facts With(Set set) {
+Facts WithHint(Set set) {
   Facts f;
   set(f);
   return f;
@@ -141,47 +141,47 @@ TEST_F(BuiltinHints, DecisionsByPage) {
     int answer;
     const wchar_t* text;
   } cases[] = {
-      {"layout booklet", Run(101, With([](HINTFACTS& f) { f.doubleSides = 3; })), 1, L"r75"},
-      {"layout two-sided", Run(101, With([](HINTFACTS& f) { f.doubleSides = 2; })), 0, L""},
+      {"layout booklet", Run(101, WithHint([](HINTFACTS& f) { f.doubleSides = 3; })), 1, L"r75"},
+      {"layout two-sided", Run(101, WithHint([](HINTFACTS& f) { f.doubleSides = 2; })), 0, L""},
       {"configure row 304 empty", Run(102, HINTFACTS{}), 0, L""},
-      {"cover with n-up", Run(112, With([](HINTFACTS& f) { f.nupOn = f.backCover = true; })), 1, L"r130"},
-      {"cover without n-up", Run(112, With([](HINTFACTS& f) { f.frontCover = true; })), 0, L""},
+      {"cover with n-up", Run(112, WithHint([](HINTFACTS& f) { f.nupOn = f.backCover = true; })), 1, L"r130"},
+      {"cover without n-up", Run(112, WithHint([](HINTFACTS& f) { f.frontCover = true; })), 0, L""},
       {"custom paper unnamed",
-       Run(&PaperHintText, 115, With<PAPERHINTFACTS>([](auto& f) { f.customPaperCount = 2, f.paperNameEmpty = true; })),
+       Run(&PaperHintText, 115, WithHint<PAPERHINTFACTS>([](auto& f) { f.customPaperCount = 2, f.paperNameEmpty = true; })),
        1, L"r291"},
-      {"custom paper named", Run(&PaperHintText, 115, With<PAPERHINTFACTS>([](auto& f) { f.customPaperCount = 2; })), 0,
+      {"custom paper named", Run(&PaperHintText, 115, WithHint<PAPERHINTFACTS>([](auto& f) { f.customPaperCount = 2; })), 0,
        L""},
       {"user setting for secured job",
-       Run(&PrinterHintText, 131, With<PRINTERHINTFACTS>([](auto& f) { f.userSettingOpen = true; })), 1, L"r51"},
+       Run(&PrinterHintText, 131, WithHint<PRINTERHINTFACTS>([](auto& f) { f.userSettingOpen = true; })), 1, L"r51"},
       {"user setting", Run(&PrinterHintText, 131, PRINTERHINTFACTS{}), 1, L"r50"},
       {"consumables in a sheet", Run(151, HINTFACTS{}), 1, L"r13"},
-      {"consumables stand-alone", Run(151, With([](HINTFACTS& f) { f.standAlone = true; })), 0, L""},
-      {"admin default preset unnamed", Run(&PresetHintText, 168, With<PRESETHINTFACTS>([](auto& f) {
+      {"consumables stand-alone", Run(151, WithHint([](HINTFACTS& f) { f.standAlone = true; })), 0, L""},
+      {"admin default preset unnamed", Run(&PresetHintText, 168, WithHint<PRESETHINTFACTS>([](auto& f) {
          f.presetSelected = f.adminAccess = f.presetIsDefault = f.presetNameEmpty = true;
        })),
        1, L"r33\r\nr35"},
       {"user shared preset",
-       Run(&PresetHintText, 168, With<PRESETHINTFACTS>([](auto& f) { f.presetSelected = f.presetIsShared = true; })), 1,
+       Run(&PresetHintText, 168, WithHint<PRESETHINTFACTS>([](auto& f) { f.presetSelected = f.presetIsShared = true; })), 1,
        L"r34"},
-      {"admin shared preset", Run(&PresetHintText, 168, With<PRESETHINTFACTS>([](auto& f) {
+      {"admin shared preset", Run(&PresetHintText, 168, WithHint<PRESETHINTFACTS>([](auto& f) {
          f.presetSelected = f.adminAccess = f.presetIsShared = true;
        })),
        0, L""},
       {"no preset selected",
-       Run(&PresetHintText, 168, With<PRESETHINTFACTS>([](auto& f) { f.presetNameEmpty = true; })), 0, L""},
-      {"ten custom papers", Run(&PaperHintText, 2225, With<PAPERHINTFACTS>([](auto& f) { f.customPaperCount = 10; })),
+       Run(&PresetHintText, 168, WithHint<PRESETHINTFACTS>([](auto& f) { f.presetNameEmpty = true; })), 0, L""},
+      {"ten custom papers", Run(&PaperHintText, 2225, WithHint<PAPERHINTFACTS>([](auto& f) { f.customPaperCount = 10; })),
        0, L""},
-      {"nine custom papers", Run(&PaperHintText, 2225, With<PAPERHINTFACTS>([](auto& f) { f.customPaperCount = 9; })),
+      {"nine custom papers", Run(&PaperHintText, 2225, WithHint<PAPERHINTFACTS>([](auto& f) { f.customPaperCount = 9; })),
        1, L"r290"},
       {"profile unnamed",
-       Run(&ProfileHintText, 2286, With<PROFILEHINTFACTS>([](auto& f) { f.profileNameEmpty = true; })), 1, L"r202"},
+       Run(&ProfileHintText, 2286, WithHint<PROFILEHINTFACTS>([](auto& f) { f.profileNameEmpty = true; })), 1, L"r202"},
       {"profile name new",
-       Run(&ProfileHintText, 2286, With<PROFILEHINTFACTS>([](auto& f) { f.profileNameIsNew = true; })), 0, L""},
+       Run(&ProfileHintText, 2286, WithHint<PROFILEHINTFACTS>([](auto& f) { f.profileNameIsNew = true; })), 0, L""},
       {"profile name taken", Run(&ProfileHintText, 2286, PROFILEHINTFACTS{}), 1, L"r204"},
       {"device profiles",
-       Run(&ProfileHintText, 2287, With<PROFILEHINTFACTS>([](auto& f) { f.anyDeviceProfiles = true; })), 1, L"r262"},
+       Run(&ProfileHintText, 2287, WithHint<PROFILEHINTFACTS>([](auto& f) { f.anyDeviceProfiles = true; })), 1, L"r262"},
       {"no device profiles", Run(&ProfileHintText, 2287, PROFILEHINTFACTS{}), 1, L"r261"},
-      {"forms listed", Run(&FormHintText, 2516, With<FORMHINTFACTS>([](auto& f) { f.formListHasItems = true; })), 1,
+      {"forms listed", Run(&FormHintText, 2516, WithHint<FORMHINTFACTS>([](auto& f) { f.formListHasItems = true; })), 1,
        L"r201"},
       {"no forms", Run(&FormHintText, 2516, FORMHINTFACTS{}), 1, L"r200"},
       {"form name taken", Run(&FormHintText, 2517, FORMHINTFACTS{}), 1, L"r204"},

@@ -3,7 +3,8 @@
 help context id the pages and dialogs use (their help-id tables, their Help
 button topics and the pages' PSN_HELP topics, found in the sources of
 ZEPLOR_U and ZEPLOR_D) has a topic in it: an entry of the context table #IVB whose name in
-#STRINGS is a topic file of the help file with a heading."""
+#STRINGS is a topic file of the help file with a heading; and that the contents tree
+and the index the file names list every topic."""
 import argparse
 import os
 import re
@@ -79,6 +80,49 @@ def read_help_file(chm, folder):
     return table
 
 
+def system_entries(folder):
+    """The #SYSTEM entries of the extracted help file: code -> value."""
+    with open(os.path.join(folder, "#SYSTEM"), "rb") as f:
+        data = f.read()
+    entries, at = {}, 4
+    while at + 4 <= len(data):
+        code, length = struct.unpack_from("<HH", data, at)
+        entries[code] = data[at + 4:at + 4 + length]
+        at += 4 + length
+    return entries
+
+
+def sitemap_problems(folder, table):
+    """The contents tree and the index a help viewer shows: the file names
+    both (#SYSTEM entries 0 and 1), both are in it, and each lists every
+    topic of the context table once, by a title, at a topic file of the file."""
+    problems = []
+    entries = system_entries(folder)
+    topics = {"/" + name.lstrip("/") for name in table.values()}
+    for code, what in ((0, "contents"), (1, "index")):
+        name = entries.get(code, b"").split(b"\0")[0].decode("utf-8", "replace")
+        if not name:
+            problems.append(f"the help file names no {what} file")
+            continue
+        path = os.path.join(folder, name.lstrip("/"))
+        if not os.path.isfile(path):
+            problems.append(f"the {what} file {name} is missing from the help file")
+            continue
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        items = re.findall(r'<param name="Name" value="([^"]*)"><param name="Local" value="([^"]*)">', text)
+        locals_ = ["/" + local.lstrip("/") for _, local in items]
+        if any(not title.strip() for title, _ in items):
+            problems.append(f"the {what} has an entry without a title")
+        for local in sorted(set(locals_) - topics):
+            problems.append(f"the {what} names {local}, which is no topic of the help file")
+        for topic in sorted(topics - set(locals_)):
+            problems.append(f"the {what} does not list the topic {topic}")
+        if len(locals_) != len(set(locals_)):
+            problems.append(f"the {what} lists a topic twice")
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--chm", required=True)
@@ -115,6 +159,7 @@ def main():
                 problems.append(f"help id {context}: topic {name} has no heading")
         for context in sorted(set(table) - set(used)):
             problems.append(f"help file topic {context} ({table[context]}) is used by no page or dialog")
+        problems.extend(sitemap_problems(folder, table))
     for problem in problems:
         print(problem)
     print(f"{len(used)} help ids of the pages and dialogs, {len(table)} topics in the help file"

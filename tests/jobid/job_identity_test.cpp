@@ -24,14 +24,14 @@
 
 namespace {
 
-constexpr WCHAR kPrinter[] = L"Zeplor JobId Test";
+constexpr WCHAR kJobIdentityPrinter[] = L"Zeplor JobId Test";
 constexpr char kPrinterA[] = "Zeplor JobId Test";
 constexpr WCHAR kOtherPrinter[] = L"Zeplor JobId Other";
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}, {kOtherPrinter, 0}});
+[[maybe_unused]] const bool g_jobIdentityPrinters = RegisterTestPrinters({{kJobIdentityPrinter, 0}, {kOtherPrinter, 0}});
 
 class Printer {
  public:
-  explicit Printer(const WCHAR* name = kPrinter) : handle_(OpenTestPrinterForWrite(name)) {}
+  explicit Printer(const WCHAR* name = kJobIdentityPrinter) : handle_(OpenTestPrinterForWrite(name)) {}
   ~Printer() {
     if (handle_ != nullptr) ClosePrinter(handle_);
   }
@@ -60,7 +60,7 @@ TEST(JobPrinterNames, KeptNamesAnswerTheirJobUntilTheStreamAsks) {
     const WCHAR *printer, *driver;
   } cases[] = {{L"Kept", L"Kept PS", true, L"Kept", L"Kept PS"},
                {L"Other", L"", false, L"Other", kTestDriver},
-               {L"", L"", false, kPrinter, kTestDriver}};
+               {L"", L"", false, kJobIdentityPrinter, kTestDriver}};
   for (const Case& c : cases) {
     render::RenderJob job(&devobj);
     job.printer.name = c.keptPrinter;
@@ -78,9 +78,9 @@ TEST(JobPrinterNames, KeptNamesAnswerTheirJobUntilTheStreamAsks) {
   // The printer the host names the device after is found as the spooler
   // names it; a device name that names no printer falls back on the
   // spooler's name.
-  for (const WCHAR* device : {kPrinter, L"no such printer"}) {
+  for (const WCHAR* device : {kJobIdentityPrinter, L"no such printer"}) {
     const render::JobPrinter found = FindJobPrinter(printer.get(), device);
-    EXPECT_EQ(found.name, kPrinter);
+    EXPECT_EQ(found.name, kJobIdentityPrinter);
     EXPECT_TRUE(found.local);
     EXPECT_EQ(found.driver, kTestDriver);
   }
@@ -132,13 +132,13 @@ TEST(JobPrinterNames, NestedStartsOfTwoJobsAnswerEachForItsOwnPrinter) {
   const auto expectFirst = [&](const render::RenderJob& job, const char* when) {
     std::wstring name, driver, path;
     ASSERT_TRUE(job.PrinterNames(&name, &driver)) << when;
-    EXPECT_EQ(name, kPrinter) << when;
+    EXPECT_EQ(name, kJobIdentityPrinter) << when;
     ASSERT_TRUE(job.UserKeyPath(&path)) << when;
-    EXPECT_NE(path.find(kPrinter), std::wstring::npos) << when;
+    EXPECT_NE(path.find(kJobIdentityPrinter), std::wstring::npos) << when;
     EXPECT_EQ(host(job), L"host-of-first") << when;
   };
   render::RenderJob a(&first);
-  a.printer = FindJobPrinter(printer.get(), kPrinter);
+  a.printer = FindJobPrinter(printer.get(), kJobIdentityPrinter);
   a.BeginStreamStart();
   const HKEY key = a.userKey();
   expectFirst(a, "before the other job starts");
@@ -170,10 +170,10 @@ TEST(JobTable, AForgottenJobLeavesNothingForTheNextPdev) {
   devobj.hPrinter = printer.get();
   const PAGELIMITS limits = kBuiltinPageLimits;
   const OEMDEV defaults{};
-  render::RenderJob* made = render::MakeRenderJob(&devobj, kPrinter, &pdev, limits, defaults);
+  render::RenderJob* made = render::MakeRenderJob(&devobj, kJobIdentityPrinter, &pdev, limits, defaults);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(render::FindRenderJob(&devobj), made);
-  EXPECT_EQ(made->printer.name, kPrinter);
+  EXPECT_EQ(made->printer.name, kJobIdentityPrinter);
   render::ForgetRenderJob(&pdev);
   EXPECT_EQ(render::FindRenderJob(&devobj), nullptr) << "a forgotten job still answers for its PDEV";
 
@@ -213,7 +213,7 @@ TEST(PrinterDataReader, AnswersAsTheSpoolerDoes) {
     DWORD size;
     bool buffer;
   } cases[] = {{L"Host", 64, true}, {L"Host", 4, true}, {L"Host", 0, false}, {L"NoSuchValue", 64, true}};
-  for (const std::wstring& local : {std::wstring(kPrinter), std::wstring()}) {
+  for (const std::wstring& local : {std::wstring(kJobIdentityPrinter), std::wstring()}) {
     reader.Open(printer.get(), local);
     for (const Case& c : cases) {
       const Answer spooler = ask(false, c.name, c.size, c.buffer);
@@ -303,7 +303,7 @@ TEST(JobId, NotificationLibraryHearsOfTheJobOnce) {
   GetModuleFileNameW(nullptr, own, MAX_PATH);
   *(wcsrchr(own, L'\\') + 1) = L'\0';
   EXPECT_EQ(std::wstring(path), std::wstring(own) + L"ZEPLOR_N.DLL");
-  EXPECT_EQ(NotifyPrintJobWith((std::wstring(own) + L"missing\\ZEPLOR_N.DLL").c_str(), kPrinter, pdev.DriverJobId), 0);
+  EXPECT_EQ(NotifyPrintJobWith((std::wstring(own) + L"missing\\ZEPLOR_N.DLL").c_str(), kJobIdentityPrinter, pdev.DriverJobId), 0);
   EXPECT_EQ(NotifyPrintJobWith(path, nullptr, pdev.DriverJobId), 0) << "no printer name";
   EXPECT_EQ(NotifyPrintJobWith(path, L"", pdev.DriverJobId), 0) << "no printer name";
 }

@@ -34,7 +34,7 @@ struct PortPrinter {
 };
 
 // The addresses are documentation addresses and names: nothing is contacted.
-const PortPrinter kPrinters[] = {
+const PortPrinter kPortAddressPrinters[] = {
     {L"zeplor-netaddr-tcpip", L"IP_198.51.100.123", 0, "198.51.100.123"},
     {L"zeplor-netaddr-lpr", L"LPR_queue1", 0, "lumero-m5x.test"},
     {L"zeplor-netaddr-hp", L"HPIP_1", 0, "2001:db8::9"},
@@ -106,7 +106,7 @@ class PortPrinters : public ::testing::Environment {
     for (const MonitorValue& m : kMonitorValues) {
       SetText(HKEY_LOCAL_MACHINE, std::wstring(kMonitors) + m.key, m.value, m.data);
     }
-    for (const PortPrinter& p : kPrinters) {
+    for (const PortPrinter& p : kPortAddressPrinters) {
       if (p.local && wcscmp(p.port, L"FILE:") != 0) {
         SetText(HKEY_LOCAL_MACHINE, kLocalPorts, p.port, L"");
       }
@@ -114,7 +114,7 @@ class PortPrinters : public ::testing::Environment {
     }
   }
   void TearDown() override {
-    for (const PortPrinter& p : kPrinters) {
+    for (const PortPrinter& p : kPortAddressPrinters) {
       HANDLE printer = OpenTestPrinter(p.printer);
       if (printer != nullptr) {
         DeletePrinter(printer);
@@ -131,7 +131,7 @@ class PortPrinters : public ::testing::Environment {
     for (const WCHAR* monitor : kStandInMonitors) {
       RegDeleteTreeW(HKEY_LOCAL_MACHINE, (std::wstring(kMonitors) + monitor).c_str());
     }
-    for (const PortPrinter& p : kPrinters) {
+    for (const PortPrinter& p : kPortAddressPrinters) {
       if (p.local) {
         RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kLocalPorts, p.port);
       }
@@ -139,22 +139,22 @@ class PortPrinters : public ::testing::Environment {
   }
 };
 
-const auto* const g_printers = ::testing::AddGlobalTestEnvironment(new PortPrinters);
+const auto* const g_portAddressPrinters = ::testing::AddGlobalTestEnvironment(new PortPrinters);
 
-std::string Narrow(const WCHAR* text) { return std::string(text, text + wcslen(text)); }
+std::string NarrowName(const WCHAR* text) { return std::string(text, text + wcslen(text)); }
 
 TEST(PortAddress, FoundForEachKindOfPortAndRefusedForMalformedHosts) {
-  for (const PortPrinter& p : kPrinters) {
+  for (const PortPrinter& p : kPortAddressPrinters) {
     char out[64] = "unchanged";
     DWORD size = 0;
     const BOOL found = GetPortIPAddress(p.printer, out, sizeof out, &size);
     if (p.address == nullptr) {
-      EXPECT_FALSE(found) << Narrow(p.printer) << " gave " << out;
+      EXPECT_FALSE(found) << NarrowName(p.printer) << " gave " << out;
       continue;
     }
-    ASSERT_TRUE(found) << Narrow(p.printer);
-    EXPECT_STREQ(out, p.address) << Narrow(p.printer);
-    EXPECT_EQ(size, strlen(p.address) + 1) << Narrow(p.printer);
+    ASSERT_TRUE(found) << NarrowName(p.printer);
+    EXPECT_STREQ(out, p.address) << NarrowName(p.printer);
+    EXPECT_EQ(size, strlen(p.address) + 1) << NarrowName(p.printer);
   }
 }
 
@@ -276,19 +276,19 @@ TEST(ResolveDeviceHost, BySourceOfTheDevOption) {
 TEST(ResolveDeviceHost, FromTheHandleAnswersAsTheLookUpByName) {
   DEVOPTION devOption{};
   devOption.CustomAcquisition = kHostFromPort;
-  for (const PortPrinter& p : kPrinters) {
+  for (const PortPrinter& p : kPortAddressPrinters) {
     char byName[kResolvedHostBytes] = {};
     DWORD size = 0;
     const BOOL foundByName = GetPortIPAddress(p.printer, byName, sizeof byName, &size);
     HANDLE printer = OpenPrinterNamed(p.printer);
-    ASSERT_NE(printer, nullptr) << Narrow(p.printer);
+    ASSERT_NE(printer, nullptr) << NarrowName(p.printer);
     for (bool scoped : {false, true}) {
       std::optional<PrinterRecordsScope> scope;
       if (scoped) scope.emplace(printer);
       for (int ask = 0; ask < 2; ++ask) {
         char out[kResolvedHostBytes] = "old";
-        EXPECT_EQ(ResolveDeviceHost(nullptr, printer, &devOption, out), foundByName) << Narrow(p.printer);
-        EXPECT_STREQ(out, foundByName ? byName : "") << Narrow(p.printer) << " scoped " << scoped;
+        EXPECT_EQ(ResolveDeviceHost(nullptr, printer, &devOption, out), foundByName) << NarrowName(p.printer);
+        EXPECT_STREQ(out, foundByName ? byName : "") << NarrowName(p.printer) << " scoped " << scoped;
       }
     }
     ClosePrinter(printer);

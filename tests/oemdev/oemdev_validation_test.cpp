@@ -13,7 +13,7 @@
 
 namespace {
 
-OEMDEV Builtin() {
+OEMDEV BuiltinImage() {
   OEMDEV d;
   InitBuiltinOEMDev(&d);
   return d;
@@ -21,22 +21,22 @@ OEMDEV Builtin() {
 
 // A settings record that differs from the default image in a few fields.
 OEMDEV Custom() {
-  OEMDEV d = Builtin();
+  OEMDEV d = BuiltinImage();
   d.nCopies = 12;
   d.nDuplex = 2;
   UpdateOEMDevChecksum(&d);
   return d;
 }
 
-struct DamageCase {
+struct RecordDamage {
   const char* what;
   std::function<void(std::vector<uint8_t>&)> damage;
   bool restamp;  // recompute the checksum after the damage
 };
 
 TEST(AcceptOEMDevRecord, RefusesDamagedRecords) {
-  const OEMDEV fallback = Builtin();
-  const DamageCase cases[] = {
+  const OEMDEV fallback = BuiltinImage();
+  const RecordDamage cases[] = {
       {"one byte short", [](auto& b) { b.pop_back(); }, false},
       {"one byte long", [](auto& b) { b.push_back(0); }, false},
       {"empty", [](auto& b) { b.clear(); }, false},
@@ -51,7 +51,7 @@ TEST(AcceptOEMDevRecord, RefusesDamagedRecords) {
       {"field changed, old checksum", [](auto& b) { b[600] ^= 1; }, false},
       {"reserved byte changed, old checksum", [](auto& b) { b[10478] = 0; }, false},
   };
-  for (const DamageCase& c : cases) {
+  for (const RecordDamage& c : cases) {
     SCOPED_TRACE(c.what);
     OEMDEV good = Custom();
     std::vector<uint8_t> bytes(reinterpret_cast<uint8_t*>(&good), reinterpret_cast<uint8_t*>(&good) + sizeof good);
@@ -78,7 +78,7 @@ TEST(AcceptOEMDevRecord, TakesGoodRecordAndZeroesPrinterSlot) {
   in.nJobPasswordLen = 500;
   UpdateOEMDevChecksum(&in);
   OEMDEV out;
-  ASSERT_TRUE(AcceptOEMDevRecord(&in, sizeof in, Builtin(), &out));
+  ASSERT_TRUE(AcceptOEMDevRecord(&in, sizeof in, BuiltinImage(), &out));
   EXPECT_EQ(out.nCopies, 12);
   EXPECT_EQ(out.nDuplex, 2);
   EXPECT_EQ(out.hPrinterSlot, 0u);

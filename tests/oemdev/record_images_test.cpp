@@ -38,7 +38,7 @@ OEMDEV Filled(const std::function<uint8_t(size_t)>& byteAt) {
   return d;
 }
 
-OEMDEV Builtin() {
+OEMDEV BuiltinDefaults() {
   OEMDEV d;
   InitBuiltinOEMDev(&d);
   return d;
@@ -75,13 +75,13 @@ std::vector<Produced> ProduceAll() {
   // without a terminator and every length and count out of bounds (below
   // zero, far above, and mixed).
   const OEMDEV inputs[] = {
-      Builtin(),
+      BuiltinDefaults(),
       Filled([](size_t) { return uint8_t{0xFF}; }),
       Filled([](size_t) { return uint8_t{'A'}; }),
       Filled([](size_t i) { return static_cast<uint8_t>(i * 37 + 11); }),
   };
   const char* names[] = {"sanitize builtin", "sanitize 0xff", "sanitize 'A'", "sanitize pattern"};
-  std::vector<Produced> all{{"builtin", Runs(Builtin(), zero)}};
+  std::vector<Produced> all{{"builtin", Runs(BuiltinDefaults(), zero)}};
   for (size_t i = 0; i < std::size(inputs); ++i) all.push_back({names[i], Runs(Sanitized(inputs[i]), inputs[i])});
   return all;
 }

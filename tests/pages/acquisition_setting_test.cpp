@@ -104,12 +104,12 @@ TEST_F(AcquisitionSettingTest, OkStoresTheNameAndRefusesANamedDeviceWithoutOne) 
   }
 }
 
-constexpr WCHAR kPrinter[] = L"Zeplor Acquisition Defaults";
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+constexpr WCHAR kAcquisitionSettingPrinter[] = L"Zeplor Acquisition Defaults";
+[[maybe_unused]] const bool g_acquisitionSettingPrinters = RegisterTestPrinters({{kAcquisitionSettingPrinter, 0}});
 
 TEST(AcquisitionSettingDefaults, OnlyAWholeRecordIsThePrintersDefault) {
   const DEVOPTION builtin = LibraryDefaults().devOption;
-  HANDLE printer = OpenTestPrinterForWrite(kPrinter);
+  HANDLE printer = OpenTestPrinterForWrite(kAcquisitionSettingPrinter);
   DEVOPTION stored = builtin;
   stored.AutoAcquisition = builtin.AutoAcquisition != 0 ? 0 : 1;
   std::wcscpy(stored.IPAddress, L"10.1.2.3");

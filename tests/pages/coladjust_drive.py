@@ -1,21 +1,21 @@
-"""The colour-adjust view of the colour model (the data variant
-ZEPLOR_D_COLOR) as an application hosts it under Wine, through the host
-stand-in's view host (template 146 with its pages in the tabs), driven as a
-user would: a brightness typed on the first page shows in its preview and
-reaches the record on OK; Cancel leaves the record as it was, byte for byte;
-a contrast out of range keeps the view open with the range message; per
-object, the photo's own group takes the values; the graphics object has no
-group, so nothing is previewed, and its own page shows alone; the colour
-balance only presents its values; smoothing is stored from its tab, and is
-not offered for the text object; inside a document sheet only the colour
-matching type is offered, and choosing one marks the view changed. On a
-colour model whose view offers the colour profiles (a test-only variant):
-inside a document sheet the second tab is the profile page; a profile kept
-through the view's Manage Profiles... is offered there at once, and chosen
-for the photo it reaches the record with its copy on OK, while Cancel
-leaves the record as it was, and Default gives the photo its profile of
-the default settings back; Download Manager is not offered without the
-tool, and Help asks for the view's topic."""
+"""The colour-adjust view of the colour model (the data variant ZEPLOR_D_COLOR)
+as an application hosts it under Wine, through the host stand-in's view host
+(template 146 with its pages in the tabs), driven as a user would: a
+brightness typed on the first page shows in its preview and reaches the record
+on OK; Cancel leaves the record as it was, byte for byte; a contrast out of
+range keeps the view open with the range message; per object, the photo's own
+group takes the values; the graphics object has no group, so nothing is
+previewed, and its own page shows alone; the colour balance only presents its
+values; smoothing is stored from its tab, and is not offered for the text
+object; inside a document sheet only the colour matching type is offered, each
+page with one tab, and choosing one marks the view changed. On a colour model
+whose view offers the colour profiles (a test-only variant): inside a document
+sheet the second tab is the profile page; a profile kept through the view's
+Manage Profiles... is offered there at once, and chosen for the photo it
+reaches the record with its copy on OK, while Cancel leaves the record as it
+was, and Default gives the photo its profile of the default settings back;
+Download Manager is not offered without the tool, and Help asks for the view's
+topic."""
 import os
 import re
 import shutil
@@ -128,6 +128,9 @@ expect("control 1752 cannot be used" in out, "per object, the text object offers
 # Inside a document sheet only the type is offered; a type marks the view changed.
 out, record = view("1453:type=5", "1744:select=2", "ok", session="document", check=False)
 expect("control 1453 cannot be used" in out, "the brightness is not offered inside a document sheet")
+tabs = re.search(r"view tabs: (.*)", out)
+tabs = [t.strip() for t in tabs.group(1).split("|")] if tabs else []
+expect(len(tabs) >= 2 and len(set(tabs)) == len(tabs), "each page of the view has one tab (%s)" % tabs)
 expect(record and record[ALL_TYPE] == 2, "the photo colour matching type is stored")
 m = re.search(r"marked the view changed (\d+) times", out)
 expect(m is not None and int(m.group(1)) >= 1, "the type change marks the view changed")
@@ -170,6 +173,15 @@ out, _ = profile_view("1393:click=1", "cancel")
 expect("control 1393 cannot be used" in out, "Download Manager is not offered without the tool")
 _, trace = user.host_traced("coladjust", PROFILES, "--session", "document", "help", "cancel", env=HELP_TRACE)
 expect(asked_topics(trace) == [6150], "Help asks for the view's topic 6150 (asked: %s)" % asked_topics(trace))
+
+# The monochrome model hosts the view as well: its lists offer the model's
+# texts, not the options' keywords. (Last: the printers share the driver's
+# files, so the colour printer prints in black and white from here on.)
+MONO = "lumero M5X Mono View"
+host("install", MONO, "--driver-set", winpath(driver_set))
+out, _ = view("1744:text=Vivid", "1741:check=1", "1739:text=Photo", "cancel", printer=MONO)
+expect("no item" not in out and "action failed" not in out,
+       "on the monochrome model the view's lists read \"Vivid\" and \"Photo\"")
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))

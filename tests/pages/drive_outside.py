@@ -57,6 +57,16 @@ for address, good in (("user@example.org", True), ("@example.org", False), ("use
     expect(oem[EMAIL:EMAIL + 129].split(b"\0")[0] == (address.encode() if good else b""),
            "address %r: the session keeps %s" % (address, "it" if good else "no address"))
 
+# On a printer whose device does not authenticate its users the model's
+# rules keep the public user: the Attestation Setting dialog offers neither
+# choice (a click on the registered user is refused), OK closes it with the
+# public user, and the page then shows attestation off.
+out, oem, _ = outside(161, "Prc_DocInitializeProc", "1866:check=1", "1867:dialog=1872:check=1;ok", "ok")
+expect("control 1872 cannot be used" in out, "the registered user is not offered without the device's attestation")
+expect("dialog pressed ok" in out and "pressed ok: accepted" in out, "OK closes the dialog and the page")
+expect(len(oem) > USER_TYPE and oem[USER_TYPE] == 0 and oem[ATTESTATION] == 0,
+       "the public user without attestation is kept")
+
 # The attestation dialog on a printer whose device authenticates its users
 # (the model's rules then keep attestation on): a registered user (the radio
 # button ticked as a user clicks it, the public user's going off) with a

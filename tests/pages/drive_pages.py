@@ -183,12 +183,33 @@ expect(re.search(r'^icon 1113: hidden, tip ""$', out, re.M) is not None,
        "with the duplex unit installed again the stop icon is out of sight")
 
 # The printer has no device host that makes an address: the button of the
-# printer's web page cannot be used on the Layout and Finish pages either.
-out = host("drive", PRINTER, "--page", str(layout), "1201:select=0", "page=%d" % finish, "1201:select=0", "cancel",
-           check=False)
+# printer's web page cannot be used on the Layout, Finish and Watermarks/Forms
+# pages either.
+out = host("drive", PRINTER, "--page", str(layout), "1201:select=0", "page=%d" % finish, "1201:select=0",
+           "page=%d" % titles["Watermarks/Forms"], "1201:select=0", "cancel", check=False)
 print(out, end="")
-expect(out.count("control 1201 cannot be used") == 2,
-       "without a device address the web page button is disabled on the Layout and Finish pages")
+expect(out.count("control 1201 cannot be used") == 3,
+       "without a device address the web page button is disabled on the Layout, Finish and Watermarks/Forms pages")
+
+# Transparencies in tray 1, then tray 1 chosen as the paper source: the
+# two-sided printing the media rules switch off is asked about first, as for
+# any other forced change. No keeps every setting (the paper source
+# included); Yes takes the tray and prints one-sided.
+transparency = os.path.join(work, "transparency.oem")
+for answer in ("no", "yes"):
+    out = host("drive", PRINTER, "--page", str(layout), "--answer", answer, "--oemdev", winpath(transparency),
+               "1286:text=2-sided", "page=%d" % basic, "1287:dialog=1848:row=Tray 1;1003:text=Transparency;ok",
+               "1006:text=Tray 1", "ok")
+    print(out, end="")
+    question = re.search(r'^message box "[^"]*": (The following settings will be changed.*) -> %s$' % answer,
+                         out, re.M)
+    expect(question is not None and "1-Sided" in question.group(1),
+           "tray 1 with transparencies asks before switching off two-sided printing (%s)" % answer)
+    record = open(transparency, "rb").read()
+    kept = answer == "no"
+    expect((struct.unpack_from("<h", record, 120)[0] == 257) != kept,
+           "the paper source is tray 1 only after Yes (%s)" % answer)
+    expect((record[1450] == 2) == kept, "two-sided printing stays after No and is off after Yes (%s)" % answer)
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))

@@ -119,6 +119,22 @@ TEST_F(FinishingDialogTest, PerfectBindingSpineWidthOnlyForPrintedCovers) {
   EXPECT_EQ(f.oem().nPBSpinWidth_Inch, 492);
 }
 
+// The cover boxes mark the sheet changed when they change the record; a
+// click that leaves it as it was does not.
+TEST_F(FinishingDialogTest, TheCoverBoxesMarkTheSheetChanged) {
+  PerfectBindingDialog dialog(*f.env);
+  dialog.Init();
+  for (int id : {IDC_PB_COVER_DUPLEX, IDC_PB_COVER_TRIMMING}) {
+    const int before = f.SheetChanges();
+    const bool on = f.view.GetCheck(id) == BST_CHECKED;
+    dialog.Command(BN_CLICKED, static_cast<WORD>(id));
+    EXPECT_EQ(f.SheetChanges(), before) << id;
+    f.view.SetCheck(id, on ? BST_UNCHECKED : BST_CHECKED);
+    dialog.Command(BN_CLICKED, static_cast<WORD>(id));
+    EXPECT_EQ(f.SheetChanges(), before + 1) << id;
+  }
+}
+
 TEST_F(FinishingDialogTest, CancelRestoresTheRecordByteForByte) {
   const OEMDEV before = f.oem();
   SnapshotForSubDialog(&f.page);

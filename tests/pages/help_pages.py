@@ -43,6 +43,17 @@ for (_, _, _, dialog, topic), (_, out) in zip(helped, done):
     user.expect("dialog pressed cancel" in out and asked_topics(out) == [topic],
                 "Help in %s asks for topic %d (asked: %s)" % (dialog, topic, asked_topics(out)))
 
+# F1 with the focus in a control asks for that control's topic: on the
+# Layout page's two-sided list, and in Font Setting on its download format.
+_, trace = user.host_traced("drive", user.printer, "--page", str(titles["Layout"]), "1286:f1=1", "cancel",
+                            env=HELP_TRACE)
+user.expect(asked_topics(trace) == [2060], "F1 on the two-sided list asks for topic 2060 (asked: %s)" %
+            asked_topics(trace))
+_, trace = user.host_traced("drive", user.printer, "--page", str(titles["Quality"]),
+                            "dialog=1491:f1=1;cancel", "1301:click=1", "cancel", env=HELP_TRACE)
+user.expect(asked_topics(trace) == [6400], "F1 on Font Setting's download format asks for topic 6400 (asked: %s)" %
+            asked_topics(trace))
+
 if user.failures:
     raise SystemExit("%d check(s) failed" % len(user.failures))
 print("Help on every page and in every dialog asks the help viewer for its topic")

@@ -143,6 +143,24 @@ TEST(InitializeDialogs, AttestationKeepsAPublicUsersEntriesAndStoresARegisteredO
   EXPECT_EQ(f.view.GetText(kRecipientPassword), L"s3cret");
 }
 
+// While the model's rules hold the public user (the pass greys its button),
+// the registered user is not offered either, and OK closes the dialog with
+// the public user's entries kept as they were, empty ones included.
+TEST(InitializeDialogs, AHeldPublicUserOffersNeitherChoiceAndClosesWithOk) {
+  PageFixture f({kPublicUser, kRecordUser, kRecipientUserName, kRecipientPassword, kSettingDefault});
+  f.oem().nUserAuthType = 0;
+  f.oem().szRecipientUserName[0] = L'\0';
+  f.view.Enable(kPublicUser, false);
+  AttestationSettingDialog dialog(*f.env);
+  dialog.Init();
+  EXPECT_EQ(f.view.GetCheck(kPublicUser), BST_CHECKED);
+  for (int id : {kPublicUser, kRecordUser, kRecipientUserName, kRecipientPassword}) {
+    EXPECT_FALSE(f.view.IsEnabled(id)) << id;
+  }
+  EXPECT_TRUE(dialog.Ok());
+  EXPECT_EQ(f.oem().nUserAuthType, 0);
+}
+
 // The Department Setting dialog, which no caller can open today (the page
 // hides its opener), still keeps what it is given: the name, and the
 // password stored enciphered and shown deciphered again.

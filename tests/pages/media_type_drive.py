@@ -44,10 +44,10 @@ SETTINGS = {
 # titles its data words otherwise, and texts the dialog shows from its data
 # (the first variant words a label, a column and a button its own way).
 KINDS = [
-    ("155", None, ["size", "direction", "type", "weight", "colour", "hole"], {}, ["Paper Select", "Help"]),
+    ("155", None, ["size", "direction", "type", "weight", "colour", "hole"], {}, ["Media Type", "Help"]),
     ("165", "ZEPLOR_D_MEDIATEXTS.XQF", ["size", "direction", "type", "colour", "hole"], {"colour": "Paper Color"},
      ["Kind of Paper", "Help Topics"]),
-    ("166", "ZEPLOR_D_MEDIATYPE3.XQF", ["size", "direction", "type"], {}, ["Paper Select", "Help"]),
+    ("166", "ZEPLOR_D_MEDIATYPE3.XQF", ["size", "direction", "type"], {}, ["Media Type", "Help"]),
 ]
 HELP_TOPIC = 7300
 failures = []

@@ -17,6 +17,7 @@
 #include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/marks/watermark/font_name_list.h"
 #include "dproc/uni/marks/watermark/watermark_preview.h"
+#include "dproc/uni/marks/watermark/watermark_page_row.h"
 #include "dproc/uni/pages/overlays/form_manage_dialog.h"
 #include "dproc/uni/pages/overlays/overlay_group.h"
 #include "dproc/uni/pages/overlays/overlay_info_dialog.h"
@@ -463,7 +464,7 @@ class FormManageTest : public ::testing::Test {
   FormManageTest()
       : f({IDC_OVERLAY_FORM_OTHER_LIST, IDC_OVERLAY_FORM_LIST, IDC_OFM_ADD, IDC_OFM_ADD_ALL, IDC_OFM_REMOVE,
            IDC_OFM_NEW, IDC_OVERLAY_FORM_NAME, IDC_OFM_FORM, IDC_OFM_LOCATION, IDOK}),
-        dialog(*f.env, lists, forms) {
+        dialog(*f.env, lists, forms, [this](int hintId) { hintIds.push_back(hintId); }) {
     lists.Add(IDC_OVERLAY_FORM_OTHER_LIST);
     lists.Add(IDC_OVERLAY_FORM_LIST);
     auto session = std::make_unique<SessionForms>();
@@ -489,6 +490,7 @@ class FormManageTest : public ::testing::Test {
   PageFixture f;
   RecordingReportList lists;
   FormManageLists forms;
+  std::vector<int> hintIds;  // the hint areas the dialog showed, in order
   FormManageDialog dialog;
 };
 
@@ -517,6 +519,8 @@ TEST_F(FormManageTest, TheDevicesFormsAreOfferedAndMovedByTheUser) {
 }
 
 TEST_F(FormManageTest, ANewFormKeepsOkGreyUntilItIsNamedUniquely) {
+  // The list's hints when the dialog opens, the name's after each edit.
+  EXPECT_EQ(hintIds, std::vector<int>{kFormListHints});
   Command(BN_CLICKED, IDC_OFM_NEW);
   EXPECT_EQ(f.view.FocusedControl(), IDC_OVERLAY_FORM_NAME);
   EXPECT_FALSE(f.view.IsEnabled(IDOK));
@@ -531,6 +535,7 @@ TEST_F(FormManageTest, ANewFormKeepsOkGreyUntilItIsNamedUniquely) {
   Command(EN_CHANGE, IDC_OFM_FORM);
   EXPECT_TRUE(f.view.IsEnabled(IDOK));
   EXPECT_EQ(lists.Cell(IDC_OVERLAY_FORM_LIST, 1, 0), L"Receipt");
+  EXPECT_EQ(hintIds.back(), kFormNameHints);
 
   ASSERT_TRUE(dialog.Ok());
   dialog.Destroy();

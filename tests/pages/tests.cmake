@@ -45,6 +45,14 @@ add_test(NAME test_pages_help
                  ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_pages_help PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pageshelp")
+# What the device data says in the dialogs: the common buttons' texts in
+# every dialog the pages open, and a combo item's reason while its list is
+# dropped, on the model's test variants.
+add_test(NAME test_dialog_data_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/dialog_data_drive.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_dialog_data_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-dialogdata")
 # Pages only an application outside the driver shows, through the host
 # stand-in's outside caller: the records its sessions keep after OK.
 add_test(NAME test_outside_drive

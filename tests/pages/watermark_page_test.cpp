@@ -12,6 +12,7 @@
 #include "dproc/uni/pages/watermarks/watermark_dialog.h"
 #include "dproc/uni/pages/watermarks/watermark_page.h"
 #include "dproc/uni/marks/watermark/font_name_list.h"
+#include "dproc/uni/marks/watermark/watermark_page_row.h"
 #include "dproc/uni/marks/watermark/watermark_preview.h"
 #include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
@@ -150,6 +151,35 @@ TEST_F(WatermarkPageTest, TheDialogsOkRefillsTheList) {
 bool g_admin = true;
 bool TestAdmin(PAGECONTEXT*) { return g_admin; }
 
+// A shared watermark of the printer's own (not one of the model's) opens the
+// dialog only for an administrator; the model's own and personal ones open
+// it for everyone.
+TEST_F(WatermarkPageTest, WhoMayOpenTheDialogOnASharedWatermark) {
+  f.work().sharedWatermarks[1].szKey[0] = '\0';
+  f.work().watermarkOrder[2].szKey[0] = '\0';
+  struct Restore {
+    bool (*kept)(PAGECONTEXT*) = g_WatermarkSharedEditable;
+    ~Restore() { g_WatermarkSharedEditable = kept; }
+  } restore;
+  g_WatermarkSharedEditable = &TestAdmin;
+  struct Case {
+    bool admin;
+    int position;  // 0 MEMO (personal), 1 DRAFT (the model's), 2 CONFIDENTIAL (the printer's own)
+    bool edit;
+  } cases[] = {{false, 0, true}, {false, 1, true}, {false, 2, false}, {true, 2, true}};
+  for (const Case& c : cases) {
+    g_admin = c.admin;
+    f.oem().wWmkListPos = static_cast<uint16_t>(c.position);
+    page.Init();
+    page.Refresh();
+    EXPECT_EQ(f.view.IsEnabled(IDC_WO_WATERMARK_EDIT), c.edit) << c.admin << " " << c.position;
+    WATERMARKSTOPFACTS facts;
+    CollectWatermarkListFacts(f.view, &f.work(), &f.oem(), facts);
+    EXPECT_TRUE(facts.pageWatermarkSelected);
+    EXPECT_EQ(facts.pageWatermarkShared && facts.pageWatermarkKeywordEmpty, c.position == 2) << c.position;
+  }
+}
+
 class WatermarkDialogTest : public ::testing::Test {
  protected:
   WatermarkDialogTest()
@@ -276,6 +306,98 @@ TEST_F(WatermarkDialogTest, OkRefusesValuesOutsideTheirRanges) {
     for (const std::string& call : f.view.Calls()) shown |= call.rfind("MessageBox", 0) == 0;
     EXPECT_TRUE(shown) << c.id;
   }
+}
+
+// X, Y, angle and size take effect as they are typed (or spun, which types
+// into them): a number in range is stored and previewed, anything else waits
+// for OK; what cannot be part of a number is cut off as it comes.
+TEST_F(WatermarkDialogTest, NumbersTakeEffectAsTheyAreTyped) {
+  auto* preview = new WMKPREVIEW{};
+  f.work().watermarkPreview = preview;
+  struct Case {
+    int id;
+    const wchar_t* typed;
+    const wchar_t* shown;  // the field after the keystroke
+    int stored;            // the record's value afterwards
+  } cases[] = {
+      {IDC_WMD_X, L"40", L"40", 40},     {IDC_WMD_X, L"4x0", L"4", 4},      {IDC_WMD_X, L"-", L"-", 4},
+      {IDC_WMD_X, L"101", L"101", 4},    {IDC_WMD_Y, L"-30", L"-30", -30},  {IDC_WMD_Y, L"", L"", -30},
+      {IDC_WMD_ANGLE, L"-45", L"-45", -45}, {IDC_WMD_ANGLE, L"181", L"181", -45},
+      {IDC_WMD_SIZE, L"96", L"96", 96}, {IDC_WMD_SIZE, L"6", L"6", 96},  {IDC_WMD_SIZE, L"-9", L"", 96},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " " + std::string(c.typed, c.typed + wcslen(c.typed)));
+    f.view.SetText(c.id, c.typed);
+    Command(EN_CHANGE, c.id);
+    EXPECT_EQ(f.view.GetText(c.id), c.shown);
+    const WMKINFO& w = f.oem().WmkInfo;
+    const int stored = c.id == IDC_WMD_X ? w.ptWmkPos.x : c.id == IDC_WMD_Y ? w.ptWmkPos.y
+                       : c.id == IDC_WMD_ANGLE ? w.nAngle : w.wSize;
+    EXPECT_EQ(stored, c.stored);
+  }
+  EXPECT_EQ(preview->position.x, 4);
+  EXPECT_EQ(preview->position.y, -30);
+  EXPECT_EQ(preview->font.lfEscapement, -450);
+  EXPECT_EQ(preview->font.lfHeight, 96);
+}
+
+// A font, style or frame that the rules refuse is put back in the record and
+// in its combo; one they take stays.
+TEST_F(WatermarkDialogTest, ARefusedChoiceIsPutBack) {
+  // Two faces to choose from, whatever the machine has.
+  f.view.ClearItems(IDC_WMD_FONT);
+  f.view.AddItem(IDC_WMD_FONT, L"Face A", 0);
+  f.view.AddItem(IDC_WMD_FONT, L"Face B", 0);
+  wcscpy(reinterpret_cast<wchar_t*>(f.oem().WmkInfo.szFontName), L"Face A");
+  f.view.SetSel(IDC_WMD_FONT, 0);
+  const auto field = [this](int id) {
+    const WMKINFO& w = f.oem().WmkInfo;
+    return id == IDC_WMD_FONT ? static_cast<int>(w.szFontName[5]) : id == IDC_WMD_STYLE ? w.nStyle : w.wFrame;
+  };
+  for (int answer : {101, 100, 199}) {
+    for (int id : {IDC_WMD_FONT, IDC_WMD_STYLE, IDC_WMD_FRAME}) {
+      SCOPED_TRACE(std::to_string(id) + " answered " + std::to_string(answer));
+      const int before = field(id);
+      const int selected = f.view.GetSel(id);
+      const int other = selected == 0 ? 1 : 0;
+      f.view.SetSel(id, other);
+      f.services.answers.push_back(answer);
+      Command(CBN_SELENDOK, id);
+      const bool taken = answer == 199;
+      EXPECT_EQ(f.view.GetSel(id), taken ? other : selected);
+      EXPECT_EQ(field(id) != before, taken);
+    }
+  }
+}
+
+// The stop icons beside New, Delete and Sharing read the dialog's own list:
+// its counts, the item chosen and the one edited.
+TEST_F(WatermarkDialogTest, TheStopIconsReadTheDialogsList) {
+  WATERMARKSTOPFACTS facts;
+  CollectWatermarkListFacts(f.view, &f.work(), &f.oem(), facts);
+  EXPECT_EQ(facts.sharedWatermarks, 2);
+  EXPECT_EQ(facts.personalWatermarks, 1);
+  EXPECT_TRUE(facts.watermarkSelected);
+  EXPECT_FALSE(facts.selectedWatermarkKeywordEmpty) << "DRAFT is the model's";
+  EXPECT_TRUE(facts.watermarkAtOptionFirstIsOne);
+  EXPECT_TRUE(facts.watermarkSharingOn);
+  Choose(0);
+  Command(BN_CLICKED, IDC_WMD_ADD);
+  facts = WATERMARKSTOPFACTS{};
+  CollectWatermarkListFacts(f.view, &f.work(), &f.oem(), facts);
+  EXPECT_EQ(facts.sharedWatermarks, 3) << "the new one counts before OK";
+  EXPECT_EQ(f.work().sharedWatermarkCount, 2);
+  EXPECT_TRUE(facts.selectedWatermarkKeywordEmpty);
+  EXPECT_TRUE(facts.watermarkAtOptionKeywordEmpty);
+  // The dialog opens with a pass over the whole dialog and ends its set-up
+  // with one over the list.
+  f.view.ClearCalls();
+  f.services.ruleCalls.clear();
+  dialog.Destroy();
+  dialog.Init();
+  ASSERT_GE(f.services.ruleCalls.size(), 2u);
+  EXPECT_EQ(f.services.ruleCalls.front(), 0);
+  EXPECT_EQ(f.services.ruleCalls.back(), IDC_WMD_LIST);
 }
 
 TEST_F(WatermarkDialogTest, DeletingEveryWatermarkEmptiesTheLists) {

@@ -141,6 +141,42 @@ TEST_F(HeaderTest, ColourRowsOfTheJobsColourSetting) {
   EXPECT_EQ(EntryLines("Graph_RGBGray", {"Graph_4Color", "Graph_BlackOnly"}), Lines{"Graph_BlackOnly"});
 }
 
+// Under own colour settings the header names the choice the page set-up
+// takes (the option's keyword) when the entry has its line; the entry's
+// two-way line otherwise. A preset's own entry gives the rows when it has
+// rows for the header; Photo, Presentation or Auto stand in for one without.
+TEST_F(HeaderTest, ColourLinesNameWhatThePageSetUpTakes) {
+  const std::vector<std::string> sources = {"Img_DeviceRGB", "Img_sRGB", "Img_AdobeRGB1998"};
+  const std::vector<std::string> screens = {"Img_UltraDetail", "Img_Detail", "Img_Smooth"};
+  struct Case {
+    const char* entry;
+    std::vector<std::string> lines;
+    void (*set)(OEMDEV&);
+    Lines expected;
+  } cases[] = {
+      {"Img_RGBProf", sources, [](OEMDEV& o) { o.nImageRGBColor = 128; }, {"Img_AdobeRGB1998"}},
+      {"Img_RGBProf", sources, [](OEMDEV& o) { o.nImageRGBColor = 129; }, {"Img_sRGB"}},  // Apple RGB: no line
+      {"Img_Halftone", screens, [](OEMDEV& o) { o.ColorImage.nScreen = 0; }, {"Img_UltraDetail"}},
+      {"Img_Halftone", {screens[1], screens[2]}, [](OEMDEV& o) { o.ColorImage.nScreen = 0; }, {"Img_Smooth"}},
+      {"Text_RGBColorMatch", {"Text_Vivid", "Text_Photographic", "Text_Match"},
+       [](OEMDEV& o) { o.ColorChar.nColorChg = 3; }, {"Text_Match"}},
+  };
+  for (const Case& c : cases) {
+    InitBuiltinOEMDevForTest();
+    oem_->nColorMatch = 8;
+    c.set(*oem_);
+    EXPECT_EQ(EntryLines(c.entry, c.lines), c.expected) << c.entry << " " << c.expected.front();
+  }
+  InitBuiltinOEMDevForTest();
+  Fixture().color.Set({{"Color_Auto", {{"Img_RGBProf", "Img_sRGB"}}},
+                       {"Color_DTP", {{"Img_RGBProf", "Img_AdobeRGB1998"}}},
+                       {"Color_Web", {{"BP_Img_RGBProf", "Img_AdobeRGB1998"}}}});
+  oem_->nColorMatch = 4;  // DTP, with rows of its own
+  EXPECT_EQ(EntryLines("Img_RGBProf", sources), Lines{"Img_AdobeRGB1998"});
+  oem_->nColorMatch = 5;  // Web: page set-up rows only, so Auto's
+  EXPECT_EQ(EntryLines("Img_RGBProf", sources), Lines{"Img_sRGB"});
+}
+
 TEST_F(HeaderTest, PjlVersionOneSwitchesStampFamilies) {
   const std::vector<std::string> lines = {"DPE_DateTimeON", "DPE_DateTimeOFF"};
   oem_->DateTimePageNo.bDateTime = 1;

@@ -142,7 +142,7 @@ TEST_F(PrintHeaderTest, DefaultJobHasTheTemplatesCommandsInOrderAroundItsPostScr
       "@PJL SET JOBATTR=\"@HEADERFOOTER=OFF\"",
       "@PJL SET JOBATTR=\"@COPYGUARD=OFF\"",
       "@PJL SET JOBATTR=\"@OS=WIN64\"",
-      "@PJL SET JOBATTR=\"@DRIVERVERSION=1.0\"",
+      "@PJL SET JOBATTR=\"@DRIVERVERSION=1.2.6\"",  // the version the Version dialog shows
       "@PJL SET JOBATTR=\"@DRIVERLANG=EN-US\"",
       "@PJL ENTER LANGUAGE=POSTSCRIPT",
   };

@@ -17,7 +17,7 @@ namespace {
 
 constexpr WCHAR kPlainPrinter[] = L"Preset Rights";
 constexpr WCHAR kRawPrinter[] = L"Preset Rights RAW";
-const bool kPrinters =
+const bool kBarRightsPrinters =
     RegisterTestPrintersOfDriver(kModelDriver, {{kPlainPrinter, 0}, {kRawPrinter, PRINTER_ATTRIBUTE_RAW_ONLY}});
 
 // A document sheet's session on an open printer.

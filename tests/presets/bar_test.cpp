@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr WCHAR kPrinter[] = L"Preset Bar";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+constexpr WCHAR kBarPrinter[] = L"Preset Bar";
+const bool kBarPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kBarPrinter, 0}});
 
 RecordingDlgView BarView() {
   RecordingDlgView view;
@@ -158,7 +158,7 @@ class PresetChoice : public ::testing::Test {
     doc_->uipsParam = &sheet_;
     doc_->cuipParam = &cuip_;
     sheet_.pOEMDM = &record_;
-    sheet_.hPrinter = OpenTestPrinter(kPrinter);
+    sheet_.hPrinter = OpenTestPrinter(kBarPrinter);
     context_.lParam = reinterpret_cast<LPARAM>(doc_.get());
     list_.reset(new EasySetList);
     OEMDEV settings = record_;
@@ -392,7 +392,7 @@ TEST_F(PresetChoice, APresetsPerPageListsReachTheUsersStoreAtApply) {
   EXPECT_TRUE(SameInterSheetList(*held->lists[2], chapters));
   ASSERT_TRUE(SaveSessionPerPageLists(&context_));
   EXPECT_FALSE(held->changed);
-  InterSheetPtr stored(LoadInterSheetList(kPrinter, kModelDriver, 3));
+  InterSheetPtr stored(LoadInterSheetList(kBarPrinter, kModelDriver, 3));
   ASSERT_NE(stored, nullptr);
   EXPECT_TRUE(SameInterSheetList(*stored, chapters));
 }

@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr WCHAR kPrinter[] = L"Preset Window";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+constexpr WCHAR kBarWindowPrinter[] = L"Preset Window";
+const bool kBarWindowPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kBarWindowPrinter, 0}});
 
 INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) SetWindowLongPtrW(page, DWLP_USER, lParam);
@@ -52,7 +52,7 @@ int FindItem(HWND combo, const WCHAR* text) {
 }
 
 TEST(PresetBarWindow, AUserChoosesAPresetFromTheBarOfAPage) {
-  HANDLE admin = OpenTestPrinterForWrite(kPrinter);
+  HANDLE admin = OpenTestPrinterForWrite(kBarWindowPrinter);
   ASSERT_TRUE(SeedPrinterPresets(admin, (Folder() + L"ZEPLOR_D.XQF").c_str(), Folder()));
   ClosePrinter(admin);
 
@@ -67,7 +67,7 @@ TEST(PresetBarWindow, AUserChoosesAPresetFromTheBarOfAPage) {
   doc->head = {1, kSessionKindDocument};
   doc->uipsParam = &sheet;
   sheet.pOEMDM = &record;
-  sheet.hPrinter = OpenTestPrinter(kPrinter);
+  sheet.hPrinter = OpenTestPrinter(kBarWindowPrinter);
   PAGECONTEXT context{};
   context.lParam = reinterpret_cast<LPARAM>(doc.get());
 
@@ -120,7 +120,7 @@ TEST(PresetBarWindow, AUserChoosesAPresetFromTheBarOfAPage) {
   // Applying the sheet stores the user's order of the presets.
   NMHDR apply{nullptr, 0, static_cast<UINT>(PSN_APPLY)};
   SendMessageW(page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&apply));
-  RegistryValues personal = OpenPersonalPresetValues(GetVendorWord(), kPrinter, kModelDriver);
+  RegistryValues personal = OpenPersonalPresetValues(GetVendorWord(), kBarWindowPrinter, kModelDriver);
   DWORD rows = 0;
   ASSERT_TRUE(ReadPresetCount(personal, L"EasySetOrderCnt", &rows));
   EXPECT_EQ(rows, 6u);

@@ -3,6 +3,8 @@
 // show the texts a user reads for a table of settings, and the colour rows
 // only where the model has colour.
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <windows.h>
 
 #include <string>
@@ -92,6 +94,7 @@ std::vector<std::wstring> ShownOn(const wchar_t* dataFile, const Settings& s) {
   s.set(oem);
   SettingsWorkRecord work;
   work.oem = &oem;
+  memset(work.header.restoreFlags, 1, sizeof work.header.restoreFlags);  // a preset that applies everything
   const ModelDetailSource source(UiLibrary().devDesc, nullptr);
   return Shown(s.tab, work, source);
 }

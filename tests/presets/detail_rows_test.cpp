@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <set>
 #include <sstream>
 #include <string>
@@ -51,6 +52,7 @@ struct Work {
   Work() {
     InitBuiltinOEMDev(&oem);
     record.oem = &oem;
+    memset(record.header.restoreFlags, 1, sizeof record.header.restoreFlags);  // a preset that applies everything
   }
 };
 
@@ -241,6 +243,45 @@ TEST(PresetDetail, WatermarkAndFormListsWithSeparatorsOnlyWhereColumnsHaveText) 
   for (const DetailRow& r : BuildDetailRows(DetailTab::WatermarksForms, bare.record, FakeSource())) {
     if (r.separator) {
       EXPECT_TRUE(r.value[0].empty() && r.value[1].empty());
+    }
+  }
+}
+
+// A preset that leaves a part aside when it is picked (its restore flag
+// clear) lists none of that part's rows: what the list shows is applied.
+TEST(PresetDetail, RowsOfPartsThePresetDoesNotApplyAreLeftOut) {
+  struct Case {
+    int flag;
+    DetailTab tab;
+    std::vector<std::string> gone;
+  };
+  const Case cases[] = {
+      {kRestorePaper, DetailTab::Basic, {"ES_Orientation", "ES_PaperSize"}},
+      {kRestoreCopies, DetailTab::Basic, {"ES_Copies"}},
+      {kRestorePaperType, DetailTab::Basic, {"ES_MediaWeight", "ES_MediaColor"}},
+      {kRestoreWatermarks, DetailTab::WatermarksForms, {"CONFIDENTIAL"}},
+      {kRestoreOverlays, DetailTab::WatermarksForms, {"form.vfo"}},
+  };
+  FakeSource source;
+  source.all_ = true;
+  for (const Case& c : cases) {
+    Work w;
+    w.oem.nDefaultSource = w.oem.PTInfoEach[0].nValue;
+    strcpy(w.oem.PTInfoEach[0].szKey, "InTray1");
+    WMORDER order{};
+    wcscpy(order.szName, L"CONFIDENTIAL");
+    w.record.watermarkOrder = {order};
+    OVERLAYROW form{};
+    wcscpy(form.szPath, L"C:\\forms\\form.vfo");
+    w.record.overlays = {form};
+    for (int pass = 0; pass < 2; ++pass) {
+      const std::vector<std::string> lines = Lines(BuildDetailRows(c.tab, w.record, source));
+      for (const std::string& name : c.gone) {
+        bool listed = false;
+        for (const std::string& line : lines) listed = listed || line.rfind(name + "/", 0) == 0;
+        EXPECT_EQ(listed, pass == 0) << name << " with flag " << c.flag << (pass == 0 ? " set" : " clear");
+      }
+      w.record.header.restoreFlags[c.flag] = 0;
     }
   }
 }

@@ -192,6 +192,19 @@ boxes = [line for line in out.splitlines() if line.startswith("message box")]
 expect(len(boxes) == 1 and "Enter a name" in boxes[0] and "stayed open" in out,
        "choosing a file that is no preset empties the name, and the import asks for one")
 
+# 5. A bare file name typed in the save dialog lands in the user's documents,
+# where the dialog opens, not in the folder the program happens to work in.
+documents = subprocess.run([wine_run, "cmd", "/c", "echo", "%USERPROFILE%\\Documents"], capture_output=True,
+                           timeout=300).stdout.decode("utf-8", "replace").strip()
+unix_documents = subprocess.run([wine_run, "winepath", "-u", documents], capture_output=True,
+                                timeout=300).stdout.decode("utf-8", "replace").strip()
+bare = "bare-name-%d.vsf" % os.getpid()
+edit_dialog(FROM, ["%d:text=Booklet" % PRESETS, "%d:dialog=[%d:type=%s;ok]" % (EXPORT, FILE_NAME, bare)])
+expect(os.path.isfile(os.path.join(unix_documents, bare)) and not os.path.exists(os.path.join(test_dir, bare)),
+       "a bare name is saved in the documents folder %s" % documents)
+if os.path.isfile(os.path.join(unix_documents, bare)):
+    os.remove(os.path.join(unix_documents, bare))
+
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))
 shutil.rmtree(work)

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr WCHAR kPrinter[] = L"Preset Edit";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+constexpr WCHAR kEditDialogPrinter[] = L"Preset Edit";
+const bool kEditDialogPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kEditDialogPrinter, 0}});
 
 RecordingDlgView EditView(HWND window = nullptr) {
   RecordingDlgView view(window);
@@ -142,7 +142,7 @@ TEST(EditEasySet, ErasingTheNameHoldsTheRowUntilANameIsTyped) {
 TEST(EditEasySet, MovedRenamedAndDeletedRowsAreStoredOnOkOnly) {
   DeleteUserTree(L"Software\\" + std::wstring(GetVendorWord()) + L"\\" + kModelDriver);
   ListPtr list = SampleList();
-  const PresetStoreTarget target{GetVendorWord(), kPrinter, kModelDriver};
+  const PresetStoreTarget target{GetVendorWord(), kEditDialogPrinter, kModelDriver};
   RecordingDlgView view = EditView();
   EditEasySetRows state;
   ASSERT_TRUE(InitEditEasySet(view, state, list.get(), false));
@@ -171,7 +171,7 @@ TEST(EditEasySet, MovedRenamedAndDeletedRowsAreStoredOnOkOnly) {
   ASSERT_NE(list->current, nullptr);
   EXPECT_STREQ(list->current->header.name, L"Mine renamed");
 
-  ListPtr stored = StoredEasySets(kPrinter);
+  ListPtr stored = StoredEasySets(kEditDialogPrinter);
   EXPECT_NE(FindEasySet(stored.get(), L"Mine renamed", kPresetPersonal), nullptr);
   EXPECT_EQ(FindEasySet(stored.get(), L"Draft copy", kPresetPersonal), nullptr);
   EXPECT_EQ(std::wstring(stored->first->next->header.name), L"Mine renamed");  // the stored order
@@ -181,7 +181,7 @@ TEST(EditEasySet, MovedRenamedAndDeletedRowsAreStoredOnOkOnly) {
   RecordingDlgView other = EditView();
   ASSERT_TRUE(InitEditEasySet(other, empty, nullptr, false));
   EXPECT_EQ(OnEditEasySetOk(other, empty, nullptr, target), IDOK);
-  ListPtr still = StoredEasySets(kPrinter);
+  ListPtr still = StoredEasySets(kEditDialogPrinter);
   EXPECT_NE(FindEasySet(still.get(), L"Mine renamed", kPresetPersonal), nullptr);
 }
 
@@ -205,7 +205,7 @@ TEST(EditEasySet, CancelLeavesNoRowCurrentAndTheListAndStoreAsTheyWere) {
     names.push_back(std::to_wstring(e->kind) + L":" + e->header.name);
   EXPECT_EQ(names, (std::vector<std::wstring>{L"0:Default", L"0:Booklet", L"0:Team", L"1:Mine", L"1:Draft copy"}));
   EXPECT_STREQ(list->current->header.name, L"Mine");
-  ListPtr stored = StoredEasySets(kPrinter);
+  ListPtr stored = StoredEasySets(kEditDialogPrinter);
   EXPECT_TRUE(stored == nullptr || FindEasySet(stored.get(), L"Mine renamed", kPresetPersonal) == nullptr);
 }
 
@@ -254,9 +254,9 @@ TEST(EditEasySet, IconNameAndSharingGoIntoTheRowAtOnceAndAreStoredOnOk) {
   EXPECT_EQ(view.GetCheck(kSaveIconCheck), BST_CHECKED);
   EXPECT_EQ(view.GetSel(kSaveIconCombo), 57);
 
-  const PresetStoreTarget target{GetVendorWord(), kPrinter, kModelDriver};
+  const PresetStoreTarget target{GetVendorWord(), kEditDialogPrinter, kModelDriver};
   ASSERT_EQ(OnEditEasySetOk(view, state, list.get(), target), IDOK);
-  ListPtr stored = StoredEasySets(kPrinter);
+  ListPtr stored = StoredEasySets(kEditDialogPrinter);
   const EasySetEntry* back = FindEasySet(stored.get(), L"Mine now", kPresetPersonal);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->header.iconShown, 1);

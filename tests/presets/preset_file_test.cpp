@@ -31,9 +31,9 @@
 
 namespace {
 
-constexpr WCHAR kPrinter[] = L"Preset Files";
+constexpr WCHAR kPresetFilePrinter[] = L"Preset Files";
 constexpr WCHAR kOtherPrinter[] = L"Preset Files Elsewhere";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}, {kOtherPrinter, 0}});
+const bool kPresetFilePrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPresetFilePrinter, 0}, {kOtherPrinter, 0}});
 
 std::unique_ptr<OEMDEV> Decoded(const EasySetEntry& entry) {
   auto oem = std::make_unique<OEMDEV>();
@@ -45,7 +45,7 @@ std::unique_ptr<OEMDEV> Decoded(const EasySetEntry& entry) {
 }
 
 TEST(PresetFiles, AnExportedPresetImportsAsAPersonalPresetWithItsSettings) {
-  HANDLE printer = OpenTestPrinter(kPrinter);
+  HANDLE printer = OpenTestPrinter(kPresetFilePrinter);
   auto oem = std::make_unique<OEMDEV>();
   InitBuiltinOEMDev(oem.get());
   oem->nDuplex = 2;
@@ -219,7 +219,7 @@ bool ImportOnOtherPrinter(const std::wstring& path, const WCHAR* name) {
 
 TEST(PresetFiles, AFileExportedOnOnePrinterImportsOnAnotherAndHostileFilesChangeNothing) {
   DeleteUserTree(L"Software\\" + std::wstring(GetVendorWord()) + L"\\" + kModelDriver);
-  HANDLE printer = OpenTestPrinter(kPrinter);
+  HANDLE printer = OpenTestPrinter(kPresetFilePrinter);
   auto oem = std::make_unique<OEMDEV>();
   InitBuiltinOEMDev(oem.get());
   oem->nNup = 2;

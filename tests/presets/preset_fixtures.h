@@ -11,8 +11,6 @@
 #include "dproc/uni/presets/store/preset_store.h"
 #include "support/test_printers.h"
 
-inline constexpr WCHAR kModelDriver[] = L"VELMORA lumero M5X PS";
-
 struct EntryFree {
   void operator()(EasySetEntry* entry) const { FreePresetEntry(entry); }
 };

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr WCHAR kPrinter[] = L"Preset Save";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+constexpr WCHAR kSaveDialogPrinter[] = L"Preset Save";
+const bool kSaveDialogPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kSaveDialogPrinter, 0}});
 
 RecordingDlgView SaveView() {
   RecordingDlgView view;
@@ -91,7 +91,7 @@ class SaveOnPrinter : public ::testing::Test {
     doc_->head = {1, kSessionKindDocument};
     doc_->uipsParam = &sheet_;
     sheet_.pOEMDM = &record_;
-    sheet_.hPrinter = OpenTestPrinter(kPrinter);
+    sheet_.hPrinter = OpenTestPrinter(kSaveDialogPrinter);
     context_.lParam = reinterpret_cast<LPARAM>(doc_.get());
     list_ = ListWithDefault(0, 1);
     view_.SetText(kSaveName, L"Two-up");
@@ -99,7 +99,7 @@ class SaveOnPrinter : public ::testing::Test {
   }
   void TearDown() override { ClosePrinter(sheet_.hPrinter); }
 
-  PresetStoreTarget Target() const { return {GetVendorWord(), kPrinter, kModelDriver}; }
+  PresetStoreTarget Target() const { return {GetVendorWord(), kSaveDialogPrinter, kModelDriver}; }
 
   std::unique_ptr<DOCSESSION> doc_;
   OEMDEV record_{};
@@ -150,7 +150,7 @@ TEST_F(SaveOnPrinter, OkRefusesWhatCannotBeSaved) {
     InitSaveEasySet(view, list_.get(), false, 80);
     view.SetText(kSaveName, c.name);
     view.SetCheck(kSaveSharing, c.shared ? BST_CHECKED : BST_UNCHECKED);
-    const PresetStoreTarget target = c.storable ? Target() : PresetStoreTarget{nullptr, kPrinter, kModelDriver};
+    const PresetStoreTarget target = c.storable ? Target() : PresetStoreTarget{nullptr, kSaveDialogPrinter, kModelDriver};
     EXPECT_EQ(OnSaveEasySetOk(view, &context_, list_.get(), target), 0);
     ASSERT_EQ(view.Boxes().size(), 1u);
     EXPECT_EQ(view.Boxes()[0].style & MB_ICONWARNING, static_cast<UINT>(MB_ICONWARNING));

@@ -28,7 +28,7 @@ constexpr WCHAR kFresh[] = L"Seed Fresh";
 constexpr WCHAR kAgain[] = L"Seed Again";
 constexpr WCHAR kRefused[] = L"Seed Refused";
 constexpr WCHAR kBare[] = L"Seed Bare";
-const bool kPrinters =
+const bool kSeedingPrinters =
     RegisterTestPrintersOfDriver(kModelDriver, {{kFresh, 0}, {kAgain, 0}, {kRefused, 0}, {kBare, 0}});
 
 std::vector<std::wstring> Names(const EasySetList* list) {

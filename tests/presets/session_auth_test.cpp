@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr WCHAR kPrinter[] = L"Session Auth";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+constexpr WCHAR kSessionAuthPrinter[] = L"Session Auth";
+const bool kSessionAuthPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kSessionAuthPrinter, 0}});
 
 // Whether `text` stands anywhere in the record's bytes.
 bool Holds(const void* record, size_t size, const char* text) {
@@ -95,7 +95,7 @@ class SessionAuth : public ::testing::Test {
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(LoadEncryptionSetting(data));
     XqfClose(data);
-    printer_ = OpenTestPrinter(kPrinter);
+    printer_ = OpenTestPrinter(kSessionAuthPrinter);
     ASSERT_NE(printer_, nullptr);
     // A user who never applied the printer's sheets.
     WCHAR path[kAuthRegPathChars];

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr WCHAR kPrinter[] = L"Preset Store";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+constexpr WCHAR kStorePrinter[] = L"Preset Store";
+const bool kStorePrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kStorePrinter, 0}});
 
 // The value names of the slot that holds the list now.
 const PresetSlotNames& Slot(const NamedValues& values) { return kPresetSlots[CurrentPresetSlot(values)]; }
@@ -39,7 +39,7 @@ class PresetStore : public ::testing::Test {
  protected:
   void SetUp() override {
     DeleteUserTree(L"Software\\" + std::wstring(GetVendorWord()) + L"\\" + kModelDriver);
-    printer_ = OpenTestPrinterForWrite(kPrinter);
+    printer_ = OpenTestPrinterForWrite(kStorePrinter);
     PrinterDataValues values(printer_);
     WritePresetChunks(&values, {});
     values.Remove(kDefaultPresetTextValue);
@@ -48,7 +48,7 @@ class PresetStore : public ::testing::Test {
   void TearDown() override { ClosePrinter(printer_); }
 
   ListPtr Load() { return ListPtr(LoadPrinterEasySets(printer_, defaults_)); }
-  RegistryValues Personal() { return OpenPersonalPresetValues(GetVendorWord(), kPrinter, kModelDriver); }
+  RegistryValues Personal() { return OpenPersonalPresetValues(GetVendorWord(), kStorePrinter, kModelDriver); }
 
   // Stores shared presets of the given text sizes and personal ones.
   void Store(const std::vector<std::pair<std::wstring, size_t>>& shared,
@@ -56,8 +56,8 @@ class PresetStore : public ::testing::Test {
     EasySetList list;
     for (const auto& [name, chars] : shared) ASSERT_TRUE(AppendEasySet(&list, SmallPreset(name, chars), 0));
     for (const auto& [name, chars] : personal) ASSERT_TRUE(AppendEasySet(&list, SmallPreset(name, chars), 1));
-    EXPECT_TRUE(SaveSharedEasySetsByName(&list, kPrinter));
-    EXPECT_TRUE(SavePersonalEasySets(&list, GetVendorWord(), kPrinter, kModelDriver));
+    EXPECT_TRUE(SaveSharedEasySetsByName(&list, kStorePrinter));
+    EXPECT_TRUE(SavePersonalEasySets(&list, GetVendorWord(), kStorePrinter, kModelDriver));
     ClearEasySetList(&list);
   }
 
@@ -73,7 +73,7 @@ TEST_F(PresetStore, APrinterWithoutPresetsOffersOnlyDefault) {
   EXPECT_EQ(list->first->header.isProtected, 1);
   EXPECT_STREQ(list->first->header.model, kModelDriver);
   // The built-in preset is never stored: saving the list writes no chunk.
-  EXPECT_TRUE(SaveSharedEasySetsByName(list.get(), kPrinter));
+  EXPECT_TRUE(SaveSharedEasySetsByName(list.get(), kStorePrinter));
   DWORD count = 99;
   PrinterDataValues values(printer_);
   EXPECT_TRUE(ReadPresetCount(values, Slot(values).count, &count));
@@ -213,7 +213,7 @@ TEST_F(PresetStore, SharedAndPersonalListsRoundTripAcrossChunksInTheUsersOrder) 
     e = next;
   }
   AppendEasySet(&front, builtin, 0);
-  ASSERT_TRUE(SaveEasySetOrderOf(&front, GetVendorWord(), kPrinter, kModelDriver));
+  ASSERT_TRUE(SaveEasySetOrderOf(&front, GetVendorWord(), kStorePrinter, kModelDriver));
   ClearEasySetList(&front);
 
   ListPtr again = Load();

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr WCHAR kPrinter[] = L"Zeplor Device Profiles";
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+constexpr WCHAR kOpenInterfaceProfilesPrinter[] = L"Zeplor Device Profiles";
+[[maybe_unused]] const bool g_openInterfaceProfilesPrinters = RegisterTestPrinters({{kOpenInterfaceProfilesPrinter, 0}});
 constexpr WCHAR kModel[] = L"ZEPLOR_D_COLOROI.XQF";
 
 std::string Narrow(const WCHAR* text) {
@@ -84,7 +84,7 @@ class OpenInterfaceProfiles : public ::testing::Test {
     LoadEncryptionSetting(h);
     LoadDXLKErrorMessages(h);
     XqfClose(h);
-    printer_ = OpenTestPrinter(kPrinter);
+    printer_ = OpenTestPrinter(kOpenInterfaceProfilesPrinter);
   }
   static void TearDownTestSuite() {
     FreeDXLKErrorMessages();

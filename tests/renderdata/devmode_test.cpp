@@ -26,9 +26,9 @@ constexpr uint16_t kHostPrivateSize = 200;  // what the host keeps between the p
 
 // A DEVMODE as the host lays it out: public part, host's private part
 // (which states its own size at offset 114), then OEMDEV.
-class HostDevMode {
+class DevModeBuffer {
  public:
-  HostDevMode() : bytes_(sizeof(DEVMODEW) + kHostPrivateSize + sizeof(OEMDEV)) {
+  DevModeBuffer() : bytes_(sizeof(DEVMODEW) + kHostPrivateSize + sizeof(OEMDEV)) {
     dm()->dmSize = sizeof(DEVMODEW);
     dm()->dmDriverExtra = kHostPrivateSize + sizeof(OEMDEV);
     std::memcpy(bytes_.data() + sizeof(DEVMODEW) + 114, &kHostPrivateSize, sizeof kHostPrivateSize);
@@ -78,7 +78,7 @@ class RenderDevMode : public ::testing::Test {
 
   HANDLE printer_ = nullptr;
   HKEY key_ = nullptr;
-  HostDevMode in_, out_;
+  DevModeBuffer in_, out_;
 };
 
 }  // namespace

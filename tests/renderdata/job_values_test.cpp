@@ -19,7 +19,7 @@
 
 namespace {
 
-const bool g_printers = RegisterTestPrinters({{kRenderDataPrinter, 0}});
+const bool g_jobValuesPrinters = RegisterTestPrinters({{kRenderDataPrinter, 0}});
 
 class JobValues : public ::testing::Test {
  protected:

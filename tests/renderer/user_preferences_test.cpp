@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr wchar_t kPrinter[] = L"Preferences M5X";
+constexpr wchar_t kUserPreferencesPrinter[] = L"Preferences M5X";
 
 const char kDocument[] =
     "%!PS-Adobe-3.0\n%%Pages: 3\n%%EndComments\n%%Page: 1 1\n(one) pop\n%%Page: 2 2\n(two) pop\n"
@@ -42,7 +42,7 @@ std::string PrintOnPrinter(const std::vector<std::wstring>& settings) {
   PrintRequest request;
   request.input = input;
   request.spool_path = spool;
-  request.printer = kPrinter;
+  request.printer = kUserPreferencesPrinter;
   request.settings = settings;
   std::wstring error;
   EXPECT_TRUE(PrintWithSettings(request, &error)) << std::string(error.begin(), error.end());
@@ -56,7 +56,7 @@ class UserPreferencesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::wstring out;
-    ASSERT_EQ(RunHostCommand({L"install", kPrinter}, &out), 0) << std::string(out.begin(), out.end());
+    ASSERT_EQ(RunHostCommand({L"install", kUserPreferencesPrinter}, &out), 0) << std::string(out.begin(), out.end());
     // The printer's defaults kept as the user's preferences: what an earlier
     // run kept is gone.
     std::wstring error;
@@ -64,10 +64,10 @@ class UserPreferencesTest : public ::testing::Test {
     ASSERT_TRUE(module);
     std::unique_ptr<UiPluginHost> ui;
     ASSERT_EQ(UiPluginHost::Open(*module, &ui, &error), S_OK);
-    HANDLE printer = OpenPrinterFull(kPrinter);
+    HANDLE printer = OpenPrinterFull(kUserPreferencesPrinter);
     ASSERT_NE(printer, nullptr);
     HostDevMode dm;
-    ASSERT_EQ(ui->DefaultDevMode(printer, kPrinter, &dm), S_OK);
+    ASSERT_EQ(ui->DefaultDevMode(printer, kUserPreferencesPrinter, &dm), S_OK);
     EXPECT_TRUE(KeepUserPreferences(printer, &dm, &error)) << std::string(error.begin(), error.end());
     ClosePrinter(printer);
   }
@@ -85,21 +85,21 @@ TEST_F(UserPreferencesTest, WhatOkKeptIsWhatTheNextPrintOnThePrinterStartsFrom) 
   ASSERT_TRUE(module);
   std::unique_ptr<UiPluginHost> ui;
   ASSERT_EQ(UiPluginHost::Open(*module, &ui, &error), S_OK);
-  HANDLE printer = OpenPrinterFull(kPrinter);
+  HANDLE printer = OpenPrinterFull(kUserPreferencesPrinter);
   ASSERT_NE(printer, nullptr);
   HostDevMode dm;
-  ASSERT_EQ(UserDevMode(*ui, printer, kPrinter, &dm), S_OK);
+  ASSERT_EQ(UserDevMode(*ui, printer, kUserPreferencesPrinter, &dm), S_OK);
   const std::vector<std::wstring> settings = {L"copies=3", L"nup=2", L"duplex=2"};
   for (const std::wstring& setting : settings) ASSERT_TRUE(ApplyPrintSetting(setting, dm.dm(), dm.oem(), &error));
   UpdateOEMDevChecksum(dm.oem());
   std::wstring report;
-  ASSERT_TRUE(ResolveSettingsAsTheSheet(*ui, printer, kPrinter, settings, {}, &dm, &report))
+  ASSERT_TRUE(ResolveSettingsAsTheSheet(*ui, printer, kUserPreferencesPrinter, settings, {}, &dm, &report))
       << std::string(report.begin(), report.end());
   EXPECT_TRUE(KeepUserPreferences(printer, &dm, &error)) << std::string(error.begin(), error.end());
 
   // A fresh start of the settings reads them back.
   HostDevMode again;
-  ASSERT_EQ(UserDevMode(*ui, printer, kPrinter, &again), S_OK);
+  ASSERT_EQ(UserDevMode(*ui, printer, kUserPreferencesPrinter, &again), S_OK);
   EXPECT_EQ(again.dm()->dmCopies, 3);
   EXPECT_EQ(again.oem()->bNup, 1);
   ClosePrinter(printer);
@@ -113,7 +113,7 @@ TEST_F(UserPreferencesTest, WhatOkKeptIsWhatTheNextPrintOnThePrinterStartsFrom) 
 TEST_F(UserPreferencesTest, WithoutADisplayTheSheetIsNotShownAndTheCommandSaysSo) {
   for (const wchar_t* command : {L"preferences", L"properties"}) {
     std::wstring out;
-    EXPECT_EQ(RunHostCommand({command, kPrinter}, &out), 3);
+    EXPECT_EQ(RunHostCommand({command, kUserPreferencesPrinter}, &out), 3);
     EXPECT_NE(out.find(L"no display"), std::wstring::npos) << std::string(out.begin(), out.end());
   }
 }

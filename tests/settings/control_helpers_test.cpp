@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/help/dialog_help.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 
 namespace {
@@ -65,24 +66,33 @@ TEST(ControlHelpers, PaletteFollowsTheColourTable) {
 }
 
 TEST(ControlHelpers, HelpRequestsByWindowsVersion) {
+  // A dialog's table of control and topic pairs (F1 hands it as the data).
+  static const DWORD kPairs[] = {1040, 2100, 1041, kNoHelp, 0, 0};
+  const ULONG_PTR table = reinterpret_cast<ULONG_PTR>(kPairs);
   const struct {
     UINT command;
+    ULONG_PTR data;
+    int control;
     bool vista;
     HelpViewer viewer;
     UINT sent;
+    ULONG_PTR sentData;
   } cases[] = {
-      {HELP_CONTEXT, true, HelpViewer::kHtmlHelp, 15},  // HH_HELP_CONTEXT with the same topic
-      {HELP_WM_HELP, true, HelpViewer::kNone, 0},       // control help shows nothing from Vista on
-      {HELP_CONTEXTMENU, true, HelpViewer::kNone, 0},
-      {HELP_WM_HELP, false, HelpViewer::kWinHelp, HELP_WM_HELP},
-      {HELP_CONTEXT, false, HelpViewer::kWinHelp, HELP_CONTEXT},
+      {HELP_CONTEXT, 3000, 0, true, HelpViewer::kHtmlHelp, 15, 3000},  // HH_HELP_CONTEXT with the same topic
+      // F1 on a control from Vista on: the control's own topic, opened whole.
+      {HELP_WM_HELP, table, 1040, true, HelpViewer::kHtmlHelp, 15, 2100},
+      {HELP_WM_HELP, table, 1041, true, HelpViewer::kNone, 0, 0},  // a control without help
+      {HELP_WM_HELP, table, 999, true, HelpViewer::kNone, 0, 0},   // one the table does not name
+      {HELP_CONTEXTMENU, table, 1040, true, HelpViewer::kNone, 0, 0},
+      {HELP_WM_HELP, table, 1040, false, HelpViewer::kWinHelp, HELP_WM_HELP, table},
+      {HELP_CONTEXT, 3000, 0, false, HelpViewer::kWinHelp, HELP_CONTEXT, 3000},
   };
   for (const auto& c : cases) {
-    HELPCALL call = HelpCallFor(c.command, 3000, c.vista);
-    EXPECT_EQ(call.viewer, c.viewer) << c.command << " " << c.vista;
+    HELPCALL call = HelpCallFor(c.command, c.data, c.vista, c.control);
+    EXPECT_EQ(call.viewer, c.viewer) << c.command << " " << c.control << " " << c.vista;
     if (c.viewer != HelpViewer::kNone) {
       EXPECT_EQ(call.command, c.sent);
-      EXPECT_EQ(call.data, 3000u);
+      EXPECT_EQ(call.data, c.sentData);
     }
   }
 }

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr const WCHAR* kPrinter = L"zeplor-dialog-helpers";
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+constexpr const WCHAR* kDialogHelpersPrinter = L"zeplor-dialog-helpers";
+[[maybe_unused]] const bool g_dialogHelpersPrinters = RegisterTestPrinters({{kDialogHelpersPrinter, 0}});
 
 // A management dialog stand-in: two report list views (name, size,
 // location) and the name field, as the dialogs' templates lay them out.
@@ -194,7 +194,7 @@ TEST(CheckImages, ThreeImagesFromTheImageLibrary) {
 }
 
 TEST(PrinterDriverName, FromTheSpoolerOrEmpty) {
-  HANDLE printer = OpenTestPrinter(kPrinter);
+  HANDLE printer = OpenTestPrinter(kDialogHelpersPrinter);
   EXPECT_STREQ(GetPrinterDriverName(printer), kTestDriver);
   ClosePrinter(printer);
   EXPECT_STREQ(GetPrinterDriverName(nullptr), L"");

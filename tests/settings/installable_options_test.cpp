@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr const WCHAR* kPrinter = L"zeplor-installable-options";
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+constexpr const WCHAR* kInstallableOptionsPrinter = L"zeplor-installable-options";
+[[maybe_unused]] const bool g_installableOptionsPrinters = RegisterTestPrinters({{kInstallableOptionsPrinter, 0}});
 
 WCHAR kMemory[] = L"InstalledMemory";
 WCHAR kCassette3[] = L"PaperCassette3 (500 sheets)";  // the host's name only has to begin with the text
@@ -128,7 +128,7 @@ TEST_F(InstallableOptions, HostItemsFollowTheDeviceOptions) {
 }
 
 TEST_F(InstallableOptions, FreeMemoryWrittenAsPrinterData) {
-  prn->printer = OpenTestPrinterForWrite(kPrinter);
+  prn->printer = OpenTestPrinterForWrite(kInstallableOptionsPrinter);
   items[5].Sel = 11534;
   SaveFreeMemData(&context);
   DWORD value = 0, type = 0, size = 0;

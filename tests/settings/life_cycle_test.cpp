@@ -15,16 +15,16 @@
 
 namespace {
 
-constexpr const WCHAR* kPrinter = L"zeplor-settings";
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+constexpr const WCHAR* kLifeCyclePrinter = L"zeplor-settings";
+[[maybe_unused]] const bool g_lifeCyclePrinters = RegisterTestPrinters({{kLifeCyclePrinter, 0}});
 
 // The printer's own public DEVMODE, as an application gets it.
 std::vector<BYTE> ApplicationDevMode() {
-  HANDLE printer = OpenTestPrinter(kPrinter);
-  LONG size = DocumentPropertiesW(nullptr, printer, const_cast<WCHAR*>(kPrinter), nullptr, nullptr, 0);
+  HANDLE printer = OpenTestPrinter(kLifeCyclePrinter);
+  LONG size = DocumentPropertiesW(nullptr, printer, const_cast<WCHAR*>(kLifeCyclePrinter), nullptr, nullptr, 0);
   std::vector<BYTE> bytes(size > 0 ? size : sizeof(DEVMODEW));
   if (size > 0) {
-    DocumentPropertiesW(nullptr, printer, const_cast<WCHAR*>(kPrinter), reinterpret_cast<DEVMODEW*>(bytes.data()),
+    DocumentPropertiesW(nullptr, printer, const_cast<WCHAR*>(kLifeCyclePrinter), reinterpret_cast<DEVMODEW*>(bytes.data()),
                         nullptr, DM_OUT_BUFFER);
   }
   ClosePrinter(printer);
@@ -36,7 +36,7 @@ DEVMODEW* Dm(std::vector<BYTE>& bytes) { return reinterpret_cast<DEVMODEW*>(byte
 void SetFirstSettings(const void* data, DWORD size) {
   // Wine's spooler cannot delete printer data: one byte counts as absent.
   static const BYTE kAbsent = 0;
-  HANDLE printer = OpenTestPrinterForWrite(kPrinter);
+  HANDLE printer = OpenTestPrinterForWrite(kLifeCyclePrinter);
   if (data == nullptr) {
     data = &kAbsent;
     size = 1;
@@ -57,19 +57,19 @@ class LifeCycle : public ::testing::Test {
 TEST_F(LifeCycle, ResetGivesTheModelsDefaultsOrThePrintersFirstSettings) {
   OEMDEV oem;
   std::memset(&oem, 0xA5, sizeof oem);
-  ResetToFirstSettings(fx.model(), &oem, kPrinter);
+  ResetToFirstSettings(fx.model(), &oem, kLifeCyclePrinter);
   EXPECT_EQ(std::memcmp(&oem, &fx.builtin(), sizeof oem), 0);
 
   OEMDEV first = fx.builtin();
   first.nCopies = 7;
   first.hPrinterSlot = 0x1234;  // never a handle of this process
   SetFirstSettings(&first, sizeof first);
-  ResetToFirstSettings(fx.model(), &oem, kPrinter);
+  ResetToFirstSettings(fx.model(), &oem, kLifeCyclePrinter);
   EXPECT_EQ(oem.nCopies, 7);
   EXPECT_EQ(oem.hPrinterSlot, 0u);
 
   SetFirstSettings(&first, 100);  // a value of another size counts as absent
-  ResetToFirstSettings(fx.model(), &oem, kPrinter);
+  ResetToFirstSettings(fx.model(), &oem, kLifeCyclePrinter);
   EXPECT_EQ(oem.nCopies, fx.builtin().nCopies);
 }
 
@@ -83,8 +83,8 @@ TEST_F(LifeCycle, PublicFieldsFollowTheRecord) {
   oem.nTTFont = 2;
   dm->dmTTOption = 77;
   dm->dmFields |= DM_FORMNAME;
-  EXPECT_TRUE(UpdateCmnDModeArea(fx.model(), dm, oem, nullptr, kPrinter));
-  EXPECT_STREQ(dm->dmDeviceName, kPrinter);
+  EXPECT_TRUE(UpdateCmnDModeArea(fx.model(), dm, oem, nullptr, kLifeCyclePrinter));
+  EXPECT_STREQ(dm->dmDeviceName, kLifeCyclePrinter);
   EXPECT_EQ(dm->dmOrientation, 2);
   EXPECT_EQ(dm->dmPaperSize, oem.nPaperSize);
   EXPECT_EQ(dm->dmPaperWidth, oem.sizPaper.cx);
@@ -101,7 +101,7 @@ TEST_F(LifeCycle, PublicFieldsFollowTheRecord) {
   EXPECT_NE(dm->dmFields & DM_FORMNAME, 0u);  // kept, never set here
 
   oem.nPaperSize = 12345;  // not in the paper list: the form name goes
-  EXPECT_FALSE(UpdateCmnDModeArea(fx.model(), dm, oem, nullptr, kPrinter));
+  EXPECT_FALSE(UpdateCmnDModeArea(fx.model(), dm, oem, nullptr, kLifeCyclePrinter));
   EXPECT_EQ(dm->dmFields & DM_FORMNAME, 0u);
   EXPECT_EQ(dm->dmFormName[0], L'\0');
 }
@@ -122,7 +122,7 @@ TEST_F(LifeCycle, MergeKeepsWhatTheModelHasAndCorrectsTheRest) {
   OEMDEV oem = fx.builtin();
   oem.nResoH = oem.nResoV = 300;
   int16_t media = oem.nMediaType;
-  EXPECT_TRUE(MergeDMode(fx.model(), Dm(out), &oem, *dm, kPrinter, nullptr));
+  EXPECT_TRUE(MergeDMode(fx.model(), Dm(out), &oem, *dm, kLifeCyclePrinter, nullptr));
   EXPECT_EQ(oem.nOrientation, 2);
   EXPECT_EQ(oem.nPaperSize, 5);
   EXPECT_EQ(oem.sizPaper.cx, 2159);
@@ -144,7 +144,7 @@ TEST_F(LifeCycle, MergeKeepsWhatTheModelHasAndCorrectsTheRest) {
   OEMDEV again = oem;
   Dm(out)->dmFields = dm->dmFields;
   auto out2 = ApplicationDevMode();
-  MergeDMode(fx.model(), Dm(out2), &again, *Dm(out), kPrinter, nullptr);
+  MergeDMode(fx.model(), Dm(out2), &again, *Dm(out), kLifeCyclePrinter, nullptr);
   EXPECT_EQ(std::memcmp(&again, &oem, sizeof oem), 0);
 }
 
@@ -156,7 +156,7 @@ TEST_F(LifeCycle, CopiesAreKeptWithinOneAndTheMaximum) {
        {static_cast<short>(0), static_cast<short>(-5), static_cast<short>(3), static_cast<short>(32000)}) {
     OEMDEV oem = fx.builtin();
     Dm(in)->dmCopies = copies;
-    MergeDMode(fx.model(), Dm(out), &oem, *Dm(in), kPrinter, nullptr);
+    MergeDMode(fx.model(), Dm(out), &oem, *Dm(in), kLifeCyclePrinter, nullptr);
     int expected = copies <= 0 ? 1 : (copies > fx.desc()->CopiesMax ? fx.desc()->CopiesMax : copies);
     EXPECT_EQ(oem.nCopies, expected) << copies;
   }
@@ -172,13 +172,13 @@ TEST_F(LifeCycle, PaperBySizeMatchesWithinThreeTenthsOfAMillimetre) {
   dm->dmPaperLength = 2968;
   OEMDEV oem = fx.builtin();
   oem.nPaperSize = 1;
-  MergeDMode(fx.model(), Dm(out), &oem, *dm, kPrinter, nullptr);
+  MergeDMode(fx.model(), Dm(out), &oem, *dm, kLifeCyclePrinter, nullptr);
   EXPECT_EQ(oem.nPaperSize, 9);
   EXPECT_EQ(oem.sizPaper.cx, 2100);
 
   dm->dmPaperWidth = 2104;  // four away: the user size, limited to the model's range
   dm->dmPaperLength = 9000;
-  MergeDMode(fx.model(), Dm(out), &oem, *dm, kPrinter, nullptr);
+  MergeDMode(fx.model(), Dm(out), &oem, *dm, kLifeCyclePrinter, nullptr);
   EXPECT_EQ(oem.nPaperSize, kPaperUserSize);
   EXPECT_EQ(oem.sizPaper.cx, 2104);
   EXPECT_EQ(oem.sizPaper.cy, fx.desc()->UserPaperLengthMax);
@@ -196,14 +196,14 @@ TEST_F(LifeCycle, BookletSurvivesADuplexRequest) {
   Dm(in)->dmDuplex = DMDUP_HORIZONTAL;
   OEMDEV oem = fx.builtin();
   oem.nDuplex = 3;
-  MergeDMode(fx.model(), Dm(out), &oem, *Dm(in), kPrinter, nullptr);
+  MergeDMode(fx.model(), Dm(out), &oem, *Dm(in), kLifeCyclePrinter, nullptr);
   EXPECT_EQ(oem.nDuplex, 3);
   oem.nDuplex = 1;
-  MergeDMode(fx.model(), Dm(out), &oem, *Dm(in), kPrinter, nullptr);
+  MergeDMode(fx.model(), Dm(out), &oem, *Dm(in), kLifeCyclePrinter, nullptr);
   EXPECT_EQ(oem.nDuplex, 2);
   EXPECT_EQ(Dm(out)->dmDuplex, DMDUP_HORIZONTAL);
   Dm(in)->dmDuplex = 0;  // not a duplex value: one-sided
-  MergeDMode(fx.model(), Dm(out), &oem, *Dm(in), kPrinter, nullptr);
+  MergeDMode(fx.model(), Dm(out), &oem, *Dm(in), kLifeCyclePrinter, nullptr);
   EXPECT_EQ(oem.nDuplex, 1);
   EXPECT_EQ(Dm(out)->dmDuplex, DMDUP_SIMPLEX);
 }
@@ -215,10 +215,10 @@ TEST_F(LifeCycle, DamagedPrivatePartIsReplacedByDefaults) {
   Dm(in)->dmCopies = 4;
   OEMDEV oem;
   std::memset(&oem, 0x5A, sizeof oem);  // nothing of it is this model's
-  MergeDMode(fx.model(), Dm(out), &oem, *Dm(in), kPrinter, nullptr);
+  MergeDMode(fx.model(), Dm(out), &oem, *Dm(in), kLifeCyclePrinter, nullptr);
   OEMDEV expected = fx.builtin();
   auto out2 = ApplicationDevMode();
-  MergeDMode(fx.model(), Dm(out2), &expected, *Dm(in), kPrinter, nullptr);
+  MergeDMode(fx.model(), Dm(out2), &expected, *Dm(in), kLifeCyclePrinter, nullptr);
   EXPECT_EQ(expected.nCopies, 4);
   EXPECT_EQ(std::memcmp(&oem, &expected, sizeof oem), 0);
   EXPECT_EQ(Dm(out)->dmCopies, 4);

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr const WCHAR* kPrinter = L"zeplor-settings-exports";
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}});
+constexpr const WCHAR* kPrcExportsPrinter = L"zeplor-settings-exports";
+[[maybe_unused]] const bool g_prcExportsPrinters = RegisterTestPrinters({{kPrcExportsPrinter, 0}});
 
 class PrcExports : public ::testing::Test {
  protected:
@@ -49,29 +49,29 @@ TEST_F(PrcExports, ResetMergeAndCapabilitiesByName) {
   EXPECT_EQ(devDMode.ColorInfo.Cyan.Y, 65534);
   EXPECT_EQ(devDMode.reserved[143], 0);
 
-  HANDLE printer = OpenTestPrinter(kPrinter);
-  LONG size = DocumentPropertiesW(nullptr, printer, const_cast<WCHAR*>(kPrinter), nullptr, nullptr, 0);
+  HANDLE printer = OpenTestPrinter(kPrcExportsPrinter);
+  LONG size = DocumentPropertiesW(nullptr, printer, const_cast<WCHAR*>(kPrcExportsPrinter), nullptr, nullptr, 0);
   ASSERT_GT(size, 0);
   std::vector<BYTE> bytes(size), other(size);
   auto* dm = reinterpret_cast<DEVMODEW*>(bytes.data());
   auto* in = reinterpret_cast<DEVMODEW*>(other.data());
-  DocumentPropertiesW(nullptr, printer, const_cast<WCHAR*>(kPrinter), dm, nullptr, DM_OUT_BUFFER);
-  DocumentPropertiesW(nullptr, printer, const_cast<WCHAR*>(kPrinter), in, nullptr, DM_OUT_BUFFER);
+  DocumentPropertiesW(nullptr, printer, const_cast<WCHAR*>(kPrcExportsPrinter), dm, nullptr, DM_OUT_BUFFER);
+  DocumentPropertiesW(nullptr, printer, const_cast<WCHAR*>(kPrcExportsPrinter), in, nullptr, DM_OUT_BUFFER);
 
   OEMDEV oem;
   std::memset(&oem, 0x77, sizeof oem);
   using Reset = BOOL(WINAPI*)(DEVMODEW*, OEMDEV*, void*, const WCHAR*);
-  EXPECT_TRUE(Get<Reset>("Prc_ResetDocDMode")(dm, &oem, nullptr, kPrinter));
+  EXPECT_TRUE(Get<Reset>("Prc_ResetDocDMode")(dm, &oem, nullptr, kPrcExportsPrinter));
   EXPECT_EQ(oem.dwSignature, kOEMDevSignature);
   EXPECT_EQ(dm->dmPaperSize, oem.nPaperSize);
   EXPECT_EQ(dm->dmCopies, static_cast<short>(oem.nCopies));
-  EXPECT_STREQ(dm->dmDeviceName, kPrinter);
+  EXPECT_STREQ(dm->dmDeviceName, kPrcExportsPrinter);
 
   in->dmFields = DM_COPIES | DM_PAPERSIZE;
   in->dmCopies = 30000;
   in->dmPaperSize = 5;
   using Merge = BOOL(WINAPI*)(DEVMODEW*, OEMDEV*, void*, const DEVMODEW*, const WCHAR*, const DEVOPTION*);
-  EXPECT_TRUE(Get<Merge>("Prc_MergeDMode")(dm, &oem, nullptr, in, kPrinter, nullptr));
+  EXPECT_TRUE(Get<Merge>("Prc_MergeDMode")(dm, &oem, nullptr, in, kPrcExportsPrinter, nullptr));
   using Caps = DWORD(WINAPI*)(DEVMODEW*, OEMDEV*, DEVDMODE*, void*, DWORD, void*, HANDLE);
   DWORD copiesMax = Get<Caps>("Prc_DeviceCapabilities")(dm, &oem, &devDMode, nullptr, DC_COPIES, nullptr, printer);
   EXPECT_EQ(copiesMax, 9999u);  // the model's data

@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr const WCHAR* kPrinter = L"zeplor-sheet-settings";
+constexpr const WCHAR* kSheetSettingsPrinter = L"zeplor-sheet-settings";
 constexpr const WCHAR* kRawOnly = L"zeplor-sheet-settings-raw";
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{kPrinter, 0}, {kRawOnly, PRINTER_ATTRIBUTE_RAW_ONLY}});
+[[maybe_unused]] const bool g_sheetSettingsPrinters = RegisterTestPrinters({{kSheetSettingsPrinter, 0}, {kRawOnly, PRINTER_ATTRIBUTE_RAW_ONLY}});
 
 constexpr uint8_t kPoster3x3 = 8;
 
@@ -39,7 +39,7 @@ class SpoolSession : public ::testing::Test {
     cuip.pDrvOptItems = &emfItem;
     cuip.cDrvOptItems = 1;
     context.lParam = reinterpret_cast<LPARAM>(doc.get());
-    UsePrinter(kPrinter);
+    UsePrinter(kSheetSettingsPrinter);
   }
   void TearDown() override { ClosePrinter(sheet.hPrinter); }
   void UsePrinter(const WCHAR* name) {
@@ -68,7 +68,7 @@ TEST_F(SpoolSession, PostersAndBookletNeedEmfSpoolingAndMoreThanRaw) {
   } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
   for (const auto& c : cases) {
     SetEmfSpooling(c.emf);
-    UsePrinter(c.rawOnly ? kRawOnly : kPrinter);
+    UsePrinter(c.rawOnly ? kRawOnly : kSheetSettingsPrinter);
     record.nNup = kPoster3x3;
     record.nDuplex = 3;
     EXPECT_EQ(FixLayoutForSpool(fx.model(), doc.get()), c.kept ? 0 : 1);
@@ -79,7 +79,7 @@ TEST_F(SpoolSession, PostersAndBookletNeedEmfSpoolingAndMoreThanRaw) {
 
   // A model without posters never keeps them.
   SetEmfSpooling(true);
-  UsePrinter(kPrinter);
+  UsePrinter(kSheetSettingsPrinter);
   DEVDESC noPosters = *fx.desc();
   noPosters.Switch[static_cast<size_t>(DevSwitch::Poster)] = 0;
   SETTINGSMODEL model = fx.model();

@@ -37,7 +37,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{L"Zeplor Signin Session", 0}});
+[[maybe_unused]] const bool g_deviceSessionPrinters = RegisterTestPrinters({{L"Zeplor Signin Session", 0}});
 
 constexpr char kAddress[] = "127.0.0.1";
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{L"Zeplor Signin Cache", 0}});
+[[maybe_unused]] const bool g_middleServerCachePrinters = RegisterTestPrinters({{L"Zeplor Signin Cache", 0}});
 
 class MiddleServerCache : public ::testing::Test {
  protected:

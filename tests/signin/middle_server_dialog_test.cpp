@@ -27,7 +27,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{L"Zeplor Signin Middle", 0}});
+[[maybe_unused]] const bool g_middleServerDialogPrinters = RegisterTestPrinters({{L"Zeplor Signin Middle", 0}});
 
 // The fixture's first ten fields: every type 1 to 10 once.
 std::unique_ptr<MIDDLESERVERSETTING> EveryType() {

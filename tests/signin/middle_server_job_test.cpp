@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr wchar_t kPrinter[] = L"Zeplor Signin Middle Job";
+constexpr wchar_t kMiddleServerJobPrinter[] = L"Zeplor Signin Middle Job";
 
 // The server's fields as the device describes them (the device's state file).
 constexpr char kServerFields[] = R"([
@@ -57,7 +57,7 @@ class MiddleServerJob : public SigninJobFixture {
  protected:
   // The plug-ins and ZEPLOR_U read the model that offers the intervening server.
   static void SetUpTestSuite() {
-    PrepareDriverFolder(L"middle_job", L"ZEPLOR_D_INTERIM.XQF", kPrinter);
+    PrepareDriverFolder(L"middle_job", L"ZEPLOR_D_INTERIM.XQF", kMiddleServerJobPrinter);
     UseDevOptionsOf(L"ZEPLOR_D_INTERIM.XQF");
   }
   static void TearDownTestSuite() {
@@ -68,7 +68,7 @@ class MiddleServerJob : public SigninJobFixture {
     DEVOPTION opt = optionDefaults_;
     ASSERT_TRUE(SetDevOptionValue(&opt, options_, "DevUserAuthentication", "DevUserAuthentic_InterSV"));
     ASSERT_TRUE(SetDevOptionValue(&opt, options_, "OpHDD", "EnaOpHDD"));
-    OpenJob(kPrinter, opt);
+    OpenJob(kMiddleServerJobPrinter, opt);
   }
 
   static void Device(const std::string& fields, int stamp) {

@@ -25,12 +25,12 @@
 
 namespace {
 
-constexpr wchar_t kPrinter[] = L"Zeplor Signin Middle Page";
+constexpr wchar_t kMiddleServerPagePrinter[] = L"Zeplor Signin Middle Page";
 
 class MiddleServerPage : public SigninJobFixture {
  protected:
   static void SetUpTestSuite() {
-    PrepareDriverFolder(L"middle_page", L"ZEPLOR_D_INTERIM.XQF", kPrinter);
+    PrepareDriverFolder(L"middle_page", L"ZEPLOR_D_INTERIM.XQF", kMiddleServerPagePrinter);
     ASSERT_TRUE(LoadModelCipher());
     UseDevOptionsOf(L"ZEPLOR_D_INTERIM.XQF");
   }
@@ -51,10 +51,10 @@ class MiddleServerPage : public SigninJobFixture {
     } while (FindNextFileW(presets, &found));
     FindClose(presets);
     std::wstring out;
-    ASSERT_EQ(InstallCommand(kPrinter, folder_, &out), 0) << std::string(out.begin(), out.end());
+    ASSERT_EQ(InstallCommand(kMiddleServerPagePrinter, folder_, &out), 0) << std::string(out.begin(), out.end());
     ASSERT_TRUE(CopyFileW((folder_ + L"\\ZEPLOR_O.DLL").c_str(), (PrinterDriverFolder() + L"\\ZEPLOR_O.DLL").c_str(),
                           FALSE));
-    printer_ = OpenPrinterFull(kPrinter);
+    printer_ = OpenPrinterFull(kMiddleServerPagePrinter);
     ASSERT_NE(printer_, nullptr);
     DEVOPTION opt = optionDefaults_;
     ASSERT_TRUE(SetDevOptionValue(&opt, options_, "DevUserAuthentication", "DevUserAuthentic_InterSV"));
@@ -83,7 +83,7 @@ TEST_F(MiddleServerPage, TheAuthenticationButtonOpensTheServersFieldsAndOkKeepsT
   WCHAR temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   DRIVEREQUEST request;
-  request.printer = kPrinter;
+  request.printer = kMiddleServerPagePrinter;
   request.actions = {L"2170:dialog=999:check=0;1500:type=bob;3500:select=1;ok"};
   request.press = L"ok";
   request.oemDevFile = std::wstring(temp) + L"middle-page.oemdev";
@@ -122,7 +122,7 @@ TEST_F(MiddleServerPage, NoTextOfItsFieldsIsCut) {
         {"type": 6, "label": "Project", "key": "project", "rule": 3,
          "options": [["p0", "General"], ["p1", "Catalogue and Price Lists"]]}]}})";
   DRIVEREQUEST request;
-  request.printer = kPrinter;
+  request.printer = kMiddleServerPagePrinter;
   request.actions = {L"dialog=cliptest=3;cancel", L"2170:click=1"};
   request.press = L"cancel";
   std::wstring out;

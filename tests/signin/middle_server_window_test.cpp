@@ -23,7 +23,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{L"Zeplor Signin Middle Window", 0}});
+[[maybe_unused]] const bool g_middleServerWindowPrinters = RegisterTestPrinters({{L"Zeplor Signin Middle Window", 0}});
 
 RECT ClientRectOf(HWND dialog, int id) {
   RECT r{};

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr wchar_t kPrinter[] = L"Zeplor Signin Job";
+constexpr wchar_t kSigninJobPrinter[] = L"Zeplor Signin Job";
 
 // What the user does in the authentication dialog.
 struct UserPlan {
@@ -90,7 +90,7 @@ std::string DecipherPjlSecret(const std::string& hex) {
 class SigninJob : public SigninJobFixture {
  protected:
   static void SetUpTestSuite() {
-    PrepareDriverFolder(L"signin_job", L"ZEPLOR_D.XQF", kPrinter);
+    PrepareDriverFolder(L"signin_job", L"ZEPLOR_D.XQF", kSigninJobPrinter);
     // The key tables the renderer enciphers the PJL secrets with.
     ASSERT_TRUE(LoadModelCipher());
   }
@@ -102,7 +102,7 @@ class SigninJob : public SigninJobFixture {
     ASSERT_TRUE(SetDevOptionValue(&opt, nullptr, "OpHDD", "EnaOpHDD"));  // it keeps the user's jobs
     std::ofstream("signin_out/device_state.json", std::ios::trunc)
         << R"({"auth": "Device", "account": "None", "users": {"alice": "Secret-1"}})";
-    OpenJob(kPrinter, opt);
+    OpenJob(kSigninJobPrinter, opt);
   }
 };
 

@@ -24,7 +24,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool g_printers = RegisterTestPrinters({{L"Zeplor Signin Prompt", 0}});
+[[maybe_unused]] const bool g_userAuthDialogPrinters = RegisterTestPrinters({{L"Zeplor Signin Prompt", 0}});
 
 HWND FindDialog(DWORD thread) {
   for (int i = 0; i < 500; ++i) {

@@ -56,6 +56,9 @@ TEST(DeviceStringAnswer, ReadsRegisteredEntriesWithinTheirFields) {
        {{8, 1, full43}}, {{8, std::wstring(31, L'A')}}},
       {"a short name", 1, {{3, 1, "X"}}, {{3, L"X"}}},
       {"a registered slot without a name", 1, {{6, 1, ""}}, {{6, L""}}},
+      {"a count past the eight entries the answer holds reads the eight", 9,
+       {{1, 1, "A"}, {2, 0, ""}, {3, 0, ""}, {4, 0, ""}, {5, 0, ""}, {6, 0, ""}, {7, 0, ""}, {8, 1, "H"}},
+       {{1, L"A"}, {8, L"H"}}},
       {"slots outside 1 to 8 are passed on, the merge ignores them", 2,
        {{0, 1, "Zero"}, {9, 1, "Nine"}}, {{0, L"Zero"}, {9, L"Nine"}}},
   };
@@ -93,7 +96,6 @@ TEST(DeviceStringAnswer, ShortOrLyingAnswersAreRefusedWhole) {
   const CASE cases[] = {
       {"one byte short", Answer(1, {{1, 1, "A"}}, kDeviceStringAnswerBytes - 1), "387 bytes"},
       {"empty", {}, "0 bytes"},
-      {"more entries than the answer holds", Answer(9, {{1, 1, "A"}}), "counts 9 entries at offset 0"},
       {"a negative count", Answer(-1, {{1, 1, "A"}}), "counts -1 entries"},
   };
   for (const CASE& c : cases) {

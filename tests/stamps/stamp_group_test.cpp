@@ -128,15 +128,18 @@ TEST_F(StampGroupTest, ChoosingAPresetStoresItsValue) {
   EXPECT_EQ(f.view.GetSel(IDC_WO_HEADER_FOOTER_DEVICE), 6);
 }
 
-TEST_F(StampGroupTest, UntilTheDeviceHasAnsweredItsStampsWaitGreyed) {
+// A device that does not answer (or refuses) leaves the driver's stamps
+// usable: a person still sets date stamps and copy protection offline.
+TEST_F(StampGroupTest, WhileTheDeviceHasNotAnsweredItsStampsStayUsable) {
   for (uint32_t read : {kStampReadNoAnswer | kStampReadPresetsAsked, kAnswered | kStampReadRefused}) {
     f.oem().bCopyProtect = 1;
     f.oem().DateTimePageNo.bDateTime = 1;
+    f.oem().bHeadFooter = 1;
     Show(read);
     for (int id : {IDC_WO_COPY_PROTECT, IDC_WO_COPY_PROTECT_SETTING, IDC_WO_DATE_TIME, IDC_WO_PAGE_NUMBER,
                    IDC_WO_DATE_TIME_SETTING, IDC_WO_HEADER_FOOTER, IDC_WO_HEADER_FOOTER_DEVICE,
                    IDC_WO_HEADER_FOOTER_SETTING}) {
-      EXPECT_FALSE(f.view.IsEnabled(id)) << id << " read " << read;
+      EXPECT_TRUE(f.view.IsEnabled(id)) << id << " read " << read;
     }
     // The settings stay as they are; numbering is no device stamp.
     EXPECT_EQ(f.view.GetCheck(IDC_WO_COPY_PROTECT), BST_CHECKED);

@@ -12,8 +12,8 @@ settings: the job header carries those stamp entries with their values and
 Ghostscript renders the job. The date/time/page dialog's Cancel after the
 format dialog's OK takes both back; the format dialog fits at 96 and 120
 dpi. Then the device silent: the page opens within its time-out, the stamp
-switches greyed with their stop icons and reasons, no message box, and the
-device asked once for the whole sheet. Last the short date/time/page dialog
+switches stay usable with their stop icons and reasons, no message box, and
+the device asked once for the whole sheet. Last the short date/time/page dialog
 of the model's test-only variant, set and measured by the clip test at 96
 and 120 dpi."""
 import glob
@@ -219,14 +219,14 @@ finally:
 device({"answer": False})
 os.remove(os.path.join(DEVICE_DIR, "device_log.jsonl"))
 out, oem, elapsed = outside("2191:icon=report", "2192:icon=report", "2194:icon=report", "1164:check=1",
-                            "1202:check=1", "2115:click=1", "1208:check=1", "ok")
+                            "1202:check=1", "2113:check=1", "1208:check=1", "ok")
 print(out)
 timeout = int(os.environ.get("ZEPLOR_TEST_DXLK_TIMEOUT_MS", "20000")) / 1000.0
 expect(elapsed < timeout + 60, "the page opened within the device's time-out (%.1f s)" % elapsed)
 expect("message box" not in out, "no message box while the device is silent")
 expect(out.count("The printer did not answer") >= 3, "the stamp icons say the printer did not answer")
-for control in (1164, 1202, 2115):
-    expect("control %d cannot be used" % control in out, "control %d is greyed" % control)
+for control in (1164, 1202, 2113):
+    expect("control %d cannot be used" % control not in out, "control %d stays usable offline" % control)
 expect("pressed ok: accepted" in out, "the rest of the page works on")
 connects = [e for e in device_log() if e.get("op", "").lower() == "config"]
 expect(len(connects) <= 1, "the silent device was asked once for the whole sheet (%d)" % len(connects))

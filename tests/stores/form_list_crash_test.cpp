@@ -16,9 +16,8 @@
 
 namespace {
 
-constexpr WCHAR kModelDriver[] = L"VELMORA lumero M5X PS";
-constexpr WCHAR kPrinter[] = L"Form List Crash";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+constexpr WCHAR kFormListCrashPrinter[] = L"Form List Crash";
+const bool kFormListCrashPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kFormListCrashPrinter, 0}});
 
 std::wstring FormFile(const std::wstring& name) {
   OEMDEV oem{};
@@ -31,14 +30,14 @@ std::wstring FormFile(const std::wstring& name) {
 
 std::vector<std::wstring> Listed() {
   std::vector<std::wstring> paths;
-  auto list = OpenFormList(kPrinter, kModelDriver);
+  auto list = OpenFormList(kFormListCrashPrinter, kModelDriver);
   if (list != nullptr)
     for (const FormPathEntry& entry : list->entries) paths.push_back(entry.path);
   return paths;
 }
 
 void Store(const std::vector<std::wstring>& paths) {
-  auto list = OpenFormList(kPrinter, kModelDriver);
+  auto list = OpenFormList(kFormListCrashPrinter, kModelDriver);
   ASSERT_NE(list, nullptr);
   list->entries.clear();
   for (const std::wstring& path : paths) ASSERT_NE(AddFormListEntry(path.c_str(), *list), nullptr);
@@ -46,10 +45,10 @@ void Store(const std::vector<std::wstring>& paths) {
 }
 
 TEST(FormListCrash, AKilledSaveLosesNoFormThatStaysListed) {
-  ASSERT_TRUE(kPrinters);
+  ASSERT_TRUE(kFormListCrashPrinters);
   const std::vector<std::wstring> old = {FormFile(L"A"), FormFile(L"B"), FormFile(L"C"), FormFile(L"D")};
   const std::wstring added = FormFile(L"E");
-  const std::wstring command = L"stores_child.exe forms \"" + std::wstring(kPrinter) + L"\" \"" + old[1] + L"\" \"" +
+  const std::wstring command = L"stores_child.exe forms \"" + std::wstring(kFormListCrashPrinter) + L"\" \"" + old[1] + L"\" \"" +
                                added + L"\"";
   Store(old);
   TraceStopRun whole = RunUntilTrace(command, "");

@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr WCHAR kPrinter[] = L"Store Crash";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+constexpr WCHAR kPresetStoreCrashPrinter[] = L"Store Crash";
+const bool kPresetStoreCrashPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPresetStoreCrashPrinter, 0}});
 
 // "kind:name" and the text of every stored preset but "Default", in order.
 std::vector<std::wstring> Stored() {
-  ListPtr list = StoredEasySets(kPrinter);
+  ListPtr list = StoredEasySets(kPresetStoreCrashPrinter);
   std::vector<std::wstring> out;
   if (list == nullptr) return out;
   for (const EasySetEntry* e = list->first; e != nullptr; e = e->next) {
@@ -44,20 +44,20 @@ void StoreBase(int shared, int personal, size_t chars) {
   EasySetList list;
   for (int i = 1; i <= shared; ++i) AppendEasySet(&list, SmallPreset(L"Shared " + std::to_wstring(i), chars), 0);
   for (int i = 1; i <= personal; ++i) AppendEasySet(&list, SmallPreset(L"Mine " + std::to_wstring(i), chars), 1);
-  ASSERT_TRUE(SaveSharedEasySetsByName(&list, kPrinter));
-  ASSERT_TRUE(SavePersonalEasySets(&list, GetVendorWord(), kPrinter, kModelDriver));
+  ASSERT_TRUE(SaveSharedEasySetsByName(&list, kPresetStoreCrashPrinter));
+  ASSERT_TRUE(SavePersonalEasySets(&list, GetVendorWord(), kPresetStoreCrashPrinter, kModelDriver));
   ClearEasySetList(&list);
 }
 
 // The slot that holds the list of `kind` now.
 unsigned CurrentSlot(uint32_t kind) {
-  if (kind == kPresetPersonal) return CurrentPresetSlot(OpenPersonalPresetValues(GetVendorWord(), kPrinter, kModelDriver));
-  PrinterHandle printer(OpenTestPrinter(kPrinter));
+  if (kind == kPresetPersonal) return CurrentPresetSlot(OpenPersonalPresetValues(GetVendorWord(), kPresetStoreCrashPrinter, kModelDriver));
+  PrinterHandle printer(OpenTestPrinter(kPresetStoreCrashPrinter));
   return CurrentPresetSlot(PrinterDataValues(printer.get()));
 }
 
 std::wstring SaveCommand(uint32_t kind, const std::wstring& name, size_t chars, const std::wstring& gate = L"") {
-  return L"stores_child.exe save \"" + std::wstring(kPrinter) + L"\" " + std::to_wstring(kind) + L" \"" + name +
+  return L"stores_child.exe save \"" + std::wstring(kPresetStoreCrashPrinter) + L"\" " + std::to_wstring(kind) + L" \"" + name +
          L"\" " + std::to_wstring(chars) + (gate.empty() ? L"" : L" " + gate);
 }
 
@@ -127,7 +127,7 @@ TEST_F(PresetStoreCrash, AKilledSaveLeavesTheWholeOldListOrTheWholeNewOne) {
 // A store that today's code wrote (the chunks under their first names only,
 // no slot value) reads as before, and the first save keeps it.
 TEST_F(PresetStoreCrash, AStoreOfTheFirstLayoutIsReadAndKept) {
-  RegistryValues values = OpenPersonalPresetValues(GetVendorWord(), kPrinter, kModelDriver);
+  RegistryValues values = OpenPersonalPresetValues(GetVendorWord(), kPresetStoreCrashPrinter, kModelDriver);
   ASSERT_TRUE(values.IsOpen());
   for (const WCHAR* name : {L"EasySetDataSlot", L"EasySetDataBCnt", L"EasySetDataB0001"}) values.Remove(name);
   EasySetList list;

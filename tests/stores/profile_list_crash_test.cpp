@@ -15,35 +15,34 @@
 
 namespace {
 
-constexpr WCHAR kModelDriver[] = L"VELMORA lumero M5X PS";
-constexpr WCHAR kPrinter[] = L"Profile Crash";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+constexpr WCHAR kProfileListCrashPrinter[] = L"Profile Crash";
+const bool kProfileListCrashPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kProfileListCrashPrinter, 0}});
 constexpr ProfileList kLists[] = {ProfileList::RgbSource, ProfileList::Simulation, ProfileList::Destination};
 
 std::vector<std::wstring> Names(ProfileList list) {
   std::vector<PROFILEENTRY> read;
-  EXPECT_NE(LoadUserProfileList(kPrinter, kModelDriver, list, &read), ProfileLoad::Failed);
+  EXPECT_NE(LoadUserProfileList(kProfileListCrashPrinter, kModelDriver, list, &read), ProfileLoad::Failed);
   std::vector<std::wstring> out;
   for (const PROFILEENTRY& e : read) out.push_back(e.szDownloadName);
   return out;
 }
 
-std::vector<std::wstring> Expected(const std::wstring& prefix, int count) {
+std::vector<std::wstring> ExpectedProfiles(const std::wstring& prefix, int count) {
   std::vector<std::wstring> out;
   for (int i = 1; i <= count; ++i) out.push_back(prefix + L" " + std::to_wstring(i));
   return out;
 }
 
-std::wstring Command(const std::wstring& prefix, int count) {
-  return L"stores_child.exe profiles \"" + std::wstring(kPrinter) + L"\" \"" + prefix + L"\" " + std::to_wstring(count);
+std::wstring ProfileChildCommand(const std::wstring& prefix, int count) {
+  return L"stores_child.exe profiles \"" + std::wstring(kProfileListCrashPrinter) + L"\" \"" + prefix + L"\" " + std::to_wstring(count);
 }
 
 TEST(ProfileListCrash, AKilledWriterLeavesEveryListOldOrNewWhole) {
-  ASSERT_TRUE(kPrinters);
-  const std::vector<std::wstring> before = Expected(L"Old", 5);
-  const std::vector<std::wstring> after = Expected(L"New", 3);
-  ASSERT_EQ(RunUntilTrace(Command(L"Old", 5), "").exitCode, 0u);
-  TraceStopRun whole = RunUntilTrace(Command(L"New", 3), "");
+  ASSERT_TRUE(kProfileListCrashPrinters);
+  const std::vector<std::wstring> before = ExpectedProfiles(L"Old", 5);
+  const std::vector<std::wstring> after = ExpectedProfiles(L"New", 3);
+  ASSERT_EQ(RunUntilTrace(ProfileChildCommand(L"Old", 5), "").exitCode, 0u);
+  TraceStopRun whole = RunUntilTrace(ProfileChildCommand(L"New", 3), "");
   ASSERT_TRUE(whole.started);
   ASSERT_EQ(whole.exitCode, 0u);
   std::vector<std::string> points;
@@ -58,9 +57,9 @@ TEST(ProfileListCrash, AKilledWriterLeavesEveryListOldOrNewWhole) {
 
   for (const std::string& point : points) {
     SCOPED_TRACE(point);
-    ASSERT_EQ(RunUntilTrace(Command(L"Old", 5), "").exitCode, 0u);
+    ASSERT_EQ(RunUntilTrace(ProfileChildCommand(L"Old", 5), "").exitCode, 0u);
     for (ProfileList list : kLists) ASSERT_EQ(Names(list), before);
-    ASSERT_TRUE(RunUntilTrace(Command(L"New", 3), point).killed);
+    ASSERT_TRUE(RunUntilTrace(ProfileChildCommand(L"New", 3), point).killed);
     for (ProfileList list : kLists) {
       const std::vector<std::wstring> read = Names(list);
       EXPECT_TRUE(read == before || read == after) << static_cast<int>(list);

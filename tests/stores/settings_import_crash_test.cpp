@@ -28,10 +28,9 @@
 
 namespace {
 
-constexpr WCHAR kModelDriver[] = L"VELMORA lumero M5X PS";
 constexpr WCHAR kSource[] = L"Import Crash Source";
 constexpr WCHAR kTarget[] = L"Import Crash Target";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kSource, 0}, {kTarget, 0}});
+const bool kSettingsImportCrashPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kSource, 0}, {kTarget, 0}});
 
 // The source printer's settings differ from the target's in every store an
 // import writes.

@@ -20,9 +20,8 @@
 
 namespace {
 
-constexpr WCHAR kModelDriver[] = L"VELMORA lumero M5X PS";
-constexpr WCHAR kPrinter[] = L"Watermark Crash";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kPrinter, 0}});
+constexpr WCHAR kWatermarkStoreCrashPrinter[] = L"Watermark Crash";
+const bool kWatermarkStoreCrashPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kWatermarkStoreCrashPrinter, 0}});
 
 std::vector<std::wstring> Titles(const std::vector<WMKINFO>& list) {
   std::vector<std::wstring> out;
@@ -30,7 +29,7 @@ std::vector<std::wstring> Titles(const std::vector<WMKINFO>& list) {
   return out;
 }
 
-std::vector<std::wstring> Expected(const std::wstring& prefix, int count) {
+std::vector<std::wstring> ExpectedWatermarks(const std::wstring& prefix, int count) {
   std::vector<std::wstring> out;
   for (int i = 1; i <= count; ++i) out.push_back(prefix + L" " + std::to_wstring(i));
   return out;
@@ -43,14 +42,14 @@ struct Lists {
 Lists Read() {
   Lists lists;
   std::vector<WMKINFO> shared, personal;
-  PrinterHandle printer(OpenTestPrinter(kPrinter));
+  PrinterHandle printer(OpenTestPrinter(kWatermarkStoreCrashPrinter));
   EXPECT_NE(GetPrinterWatermarks(printer.get(), &shared), ListLoad::Failed);
-  EXPECT_NE(GetUserWatermarks(kPrinter, kModelDriver, &personal), ListLoad::Failed);
+  EXPECT_NE(GetUserWatermarks(kWatermarkStoreCrashPrinter, kModelDriver, &personal), ListLoad::Failed);
   lists.shared = Titles(shared);
   lists.personal = Titles(personal);
   // The stored rows alone, before they are merged with the lists.
   RegKey key;
-  if (OpenUserPrinterKey(GetVendorWord(), kModelDriver, kPrinter, L"WMOrder", false, key.out()) == ERROR_SUCCESS) {
+  if (OpenUserPrinterKey(GetVendorWord(), kModelDriver, kWatermarkStoreCrashPrinter, L"WMOrder", false, key.out()) == ERROR_SUCCESS) {
     RegistryValues values(std::move(key));
     std::vector<WMORDER> rows;
     EXPECT_NE(ReadOrderRows(values, 50, &rows), ListLoad::Failed);
@@ -59,18 +58,18 @@ Lists Read() {
   return lists;
 }
 
-std::wstring Command(const std::wstring& prefix, int count) {
-  return L"stores_child.exe watermarks \"" + std::wstring(kPrinter) + L"\" \"" + prefix + L"\" " +
+std::wstring WatermarkChildCommand(const std::wstring& prefix, int count) {
+  return L"stores_child.exe watermarks \"" + std::wstring(kWatermarkStoreCrashPrinter) + L"\" \"" + prefix + L"\" " +
          std::to_wstring(count);
 }
 
 TEST(WatermarkStoreCrash, AKilledWriterLeavesEveryListOldOrNewWhole) {
-  ASSERT_TRUE(kPrinters);
-  const std::vector<std::wstring> before = Expected(L"Old", 5);
-  const std::vector<std::wstring> after = Expected(L"New", 3);
-  TraceStopRun setUp = RunUntilTrace(Command(L"Old", 5), "");
+  ASSERT_TRUE(kWatermarkStoreCrashPrinters);
+  const std::vector<std::wstring> before = ExpectedWatermarks(L"Old", 5);
+  const std::vector<std::wstring> after = ExpectedWatermarks(L"New", 3);
+  TraceStopRun setUp = RunUntilTrace(WatermarkChildCommand(L"Old", 5), "");
   ASSERT_EQ(setUp.exitCode, 0u);
-  TraceStopRun whole = RunUntilTrace(Command(L"New", 3), "");
+  TraceStopRun whole = RunUntilTrace(WatermarkChildCommand(L"New", 3), "");
   ASSERT_TRUE(whole.started);
   ASSERT_EQ(whole.exitCode, 0u);
   std::vector<std::string> points;
@@ -87,10 +86,10 @@ TEST(WatermarkStoreCrash, AKilledWriterLeavesEveryListOldOrNewWhole) {
 
   for (const std::string& point : points) {
     SCOPED_TRACE(point);
-    ASSERT_EQ(RunUntilTrace(Command(L"Old", 5), "").exitCode, 0u);
+    ASSERT_EQ(RunUntilTrace(WatermarkChildCommand(L"Old", 5), "").exitCode, 0u);
     const Lists old = Read();
     ASSERT_EQ(old.shared, before);
-    TraceStopRun run = RunUntilTrace(Command(L"New", 3), point);
+    TraceStopRun run = RunUntilTrace(WatermarkChildCommand(L"New", 3), point);
     ASSERT_TRUE(run.killed);
     const Lists read = Read();
     EXPECT_TRUE(read.shared == before || read.shared == after);

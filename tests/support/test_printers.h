@@ -11,6 +11,8 @@
 #include <vector>
 
 inline constexpr const WCHAR* kTestDriver = L"Zeplor Facts Test PS";
+// The model's own driver name: a printer of this driver is one of the model.
+inline constexpr WCHAR kModelDriver[] = L"VELMORA lumero M5X PS";
 
 // Registers a test environment that adds the test driver and these printers
 // (name, printer attributes) before the first test and deletes them after

@@ -55,6 +55,12 @@ class OutlineTextTest : public WatermarkTest {
     }
     return frames;
   }
+  // The frames' pen width.
+  int Pen() const {
+    for (const std::string& w : Writes())
+      if (w.size() > 4 && w.compare(w.size() - 4, 4, " Lw\n") == 0) return Numbers(w).x;
+    return 0;
+  }
   // Centre of a rectangle frame (its first and third corner).
   static XY Centre(const std::vector<XY>& frame) {
     return {(frame[0].x + frame[2].x) / 2, (frame[0].y + frame[2].y) / 2};
@@ -180,7 +186,7 @@ TEST_F(OutlineTextTest, PositionInPercentOfTheHalfAreaFromItsCentre) {
     int x, y;
     XY centre;
   };
-  for (const Case& c : {Case{0, 0, {2400, 3300}}, Case{100, 100, {4800, 0}}, Case{-50, -100, {1200, 6600}}}) {
+  for (const Case& c : {Case{0, 0, {2400, 3300}}, Case{0, -50, {2400, 4950}}}) {
     oem_->WmkInfo.ptWmkPos = {c.x, c.y};
     ASSERT_EQ(Draw(), 1);
     const auto frames = Frames();
@@ -189,6 +195,17 @@ TEST_F(OutlineTextTest, PositionInPercentOfTheHalfAreaFromItsCentre) {
     EXPECT_EQ(frames[0].front(), frames[0].back());
     EXPECT_EQ(Centre(frames[0]), c.centre) << c.x << "," << c.y;
   }
+  // At an edge the stamp moves in just as far as it must to print whole:
+  // its frame, pen and all, ends at the area's edges.
+  for (const Case& c : {Case{100, 100, {4800, 0}}, Case{-100, -100, {0, 6600}}}) {
+    oem_->WmkInfo.ptWmkPos = {c.x, c.y};
+    ASSERT_EQ(Draw(), 1);
+    const std::vector<XY> frame = Frames().at(0);
+    const int pen = Pen();
+    const XY outer = c.x > 0 ? XY{frame[1].x + pen / 2, frame[2].y - pen / 2} : XY{frame[0].x - pen / 2, frame[0].y + pen / 2};
+    EXPECT_NEAR(outer.x, c.centre.x, 2) << c.x << "," << c.y;
+    EXPECT_NEAR(outer.y, c.centre.y, 2) << c.x << "," << c.y;
+  }
 }
 
 TEST_F(OutlineTextTest, FramesAndTextTurnedByTheAngle) {
@@ -196,7 +213,12 @@ TEST_F(OutlineTextTest, FramesAndTextTurnedByTheAngle) {
   Draw();
   ASSERT_EQ(Frames().size(), 1u);
   EXPECT_EQ(Frames()[0].size(), 361u) << "the M and 360 I lines";
-  EXPECT_EQ(CountWrites(Writes(), "144 Lw\n"), 1u) << "pen of 1200 x 0.00167 x 72 + 0.5";
+  const std::vector<XY> ellipse = Frames().at(0);
+  const auto [low, high] = std::minmax_element(ellipse.begin(), ellipse.end(), [](XY a, XY b) { return a.y < b.y; });
+  // The frame lies a quarter of the text's height around it, and its pen
+  // is a sixteenth of that height.
+  const int pen = Pen();
+  EXPECT_NEAR(pen, (high->y - low->y) / 24, 2);
 
   oem_->WmkInfo.wFrame = 3;
   Draw();

@@ -31,11 +31,14 @@ class SetupLinesTest : public WatermarkTest {
     WriteWatermarkSetup(Job(), &log_);
     return Text();
   }
-  // The procedure a watermark on every page is defined as: its outline.
+  // The procedure a watermark on every page is defined as: its outline on
+  // the printable part of the settings' paper.
   std::string Procedure() {
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(WatermarkPageArea(Job(), *oem_, &width, &height));
     Clear();
-    WriteOutlineText(Job(), &log_, screen_, *oem_, pdev_->cxPhys - 2 * pdev_->xPhysOffset,
-                     pdev_->cyPhys - 2 * pdev_->yPhysOffset);
+    WriteOutlineText(Job(), &log_, screen_, *oem_, width, height);
     return std::string(kWatermarkProcedureDefinition) + Text() + kWatermarkProcedureEnd;
   }
   std::string Matrix() {
@@ -59,7 +62,17 @@ class SetupLinesTest : public WatermarkTest {
 TEST_F(SetupLinesTest, MatrixMapsDeviceUnitsOntoThePageInEachOrientation) {
   std::string procedure = Procedure();
   EXPECT_EQ(SetupText(), std::string("/wmsetup [ 72 1200 V 0 0 -72 1200 V 12 830 ] def\n") + kRealClips + procedure);
+  // The stamps are laid out on the printable part between the margins: 571
+  // x 818 points upright, lying along the paper's length in landscape.
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(WatermarkPageArea(Job(), *oem_, &width, &height));
+  EXPECT_EQ(width, 571 * 1200 / 72);
+  EXPECT_EQ(height, 818 * 1200 / 72);
   oem_->nOrientation = 2;
+  ASSERT_TRUE(WatermarkPageArea(Job(), *oem_, &width, &height));
+  EXPECT_EQ(width, 818 * 1200 / 72);
+  EXPECT_EQ(height, 571 * 1200 / 72);
   procedure = Procedure();
   EXPECT_EQ(SetupText(), std::string("/wmsetup [ 0 72 1200 V 72 1200 V 0 12 12 ] def\n") + kRealClips + procedure);
   // One clip line per write; the procedure's opening, outline and end.
@@ -180,9 +193,11 @@ class WatermarkPageTest : public WatermarkTest {
   }
   // The outlines alone, made afresh for the page's printable area.
   std::string Drawn() {
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(WatermarkPageArea(Job(), *oem_, &width, &height));
     Clear();
-    WriteOutlineText(Job(), &log_, screen_, *oem_, pdev_->cxPhys - 2 * pdev_->xPhysOffset,
-                     pdev_->cyPhys - 2 * pdev_->yPhysOffset);
+    WriteOutlineText(Job(), &log_, screen_, *oem_, width, height);
     return Text();
   }
 };
@@ -204,9 +219,10 @@ TEST_F(WatermarkPageTest, LaterPagesWriteTheOutlinesOfTheFirstUntilTheWatermarkC
   EXPECT_NE(changed, first);
   EXPECT_NE(changed.find(Drawn()), std::string::npos);
 
-  pdev_->cxPhys += 600;  // a wider page: the centre moves
+  const int16_t paper = oem_->nPaperSize;
+  oem_->nPaperSize = 8;  // A3, a larger page: the centre moves
   EXPECT_NE(Page(), changed);
-  pdev_->cxPhys -= 600;
+  oem_->nPaperSize = paper;
   SetText(L"Draft");  // as the first page: the outline made then is still kept
   EXPECT_EQ(Page(), first);
 }

@@ -18,11 +18,10 @@
 
 namespace {
 
-constexpr WCHAR kModelDriver[] = L"VELMORA lumero M5X PS";
 constexpr WCHAR kFresh[] = L"Watermark Seed Fresh";
 constexpr WCHAR kFour[] = L"Watermark Seed Four";
 constexpr WCHAR kSeven[] = L"Watermark Seed Seven";
-const bool kPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kFresh, 0}, {kFour, 0}, {kSeven, 0}});
+const bool kSeedingPrinters = RegisterTestPrintersOfDriver(kModelDriver, {{kFresh, 0}, {kFour, 0}, {kSeven, 0}});
 
 // The default rows as the model's device data defines them, made here from
 // its table.
@@ -92,7 +91,7 @@ void Store(const WCHAR* printer, int n, const wchar_t* prefix) {
 }
 
 TEST(WatermarkSeeding, ANewPrinterHoldsTheModelsWatermarksByteForByte) {
-  ASSERT_TRUE(kPrinters);
+  ASSERT_TRUE(kSeedingPrinters);
   EXPECT_TRUE(Seed(kFresh));
   const std::vector<WMKINFO> expected = BuiltIn();
   ASSERT_EQ(StoredCount(kFresh), 7u);

@@ -22,3 +22,10 @@ add_test(NAME test_watermarks_concurrent
                  $<TARGET_FILE:zeplorhost>)
 set_tests_properties(test_watermarks_concurrent PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-watermarks-concurrent")
+# The Edit Watermark dialog typed into as a person types: its stop icons and
+# slider icons, the sliders and preview following the fields, OK keeping it.
+add_test(NAME test_watermark_dialog_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/drive_watermark_dialog.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_watermark_dialog_drive PROPERTIES TIMEOUT 600 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-watermark-dialog-drive")

@@ -1,6 +1,7 @@
 // The watermark preview's arithmetic and the resolution fit: where the page
-// lies in the control, the colours the text is drawn in, the turned cell's
-// grid, and the sizes each resolution takes.
+// lies in the control, the colours the text is drawn in, the stamps' places
+// and sizes that the preview and the printed page share, and the sizes each
+// resolution takes.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "common/stamps/angle_table.h"
+#include "common/stamps/watermark_geometry.h"
 #include "dproc/uni/marks/watermark/font_name_list.h"
 #include "dproc/uni/marks/watermark/resolution_fit.h"
 #include "dproc/uni/marks/watermark/watermark_preview.h"
@@ -124,14 +126,26 @@ TEST(WatermarkPreview, TheAngleTableTurnsAsTheRendererDoes) {
   EXPECT_EQ(p.y, -100) << "y grows downwards: counter-clockwise is up";
 }
 
-TEST(WatermarkPreview, RepeatedStampsFormAGridThroughTheCentre) {
-  // A4 in points, a level cell of 100 x 20: pitch 220 across (2 x 100 + 20) and 60 down.
-  const std::vector<POINT> centres = PreviewTileCentres(595, 842, 0, 0, 100, 20, 0);
+WMKINFO Watermark(int angle, int frame, int x, int y, bool tiled) {
+  WMKINFO w{};
+  w.nAngle = static_cast<int16_t>(angle);
+  w.wFrame = static_cast<uint16_t>(frame);
+  w.ptWmkPos = {x, y};
+  w.bMultiStamp = tiled ? 1 : 0;
+  return w;
+}
+
+TEST(WatermarkGeometry, RepeatedStampsFormAGridThroughThePosition) {
+  // A4's printable part in points, a level text of 200 x 40: pitch 224
+  // across (2 x 100 + a third of an inch) and 64 down.
+  const WatermarkArea area{571, 818, 72};
+  const WMKINFO w = Watermark(0, 0, 0, 0, true);
+  const WatermarkShape shape = ShapeWatermark(w, {200, 40});
+  const std::vector<IntPoint> centres = WatermarkCentres(w, shape, area);
   ASSERT_FALSE(centres.empty());
-  const bool centre = std::any_of(centres.begin(), centres.end(), [](POINT p) { return p.x == 297 && p.y == 421; });
-  EXPECT_TRUE(centre);
-  std::vector<LONG> xs, ys;
-  for (POINT p : centres) {
+  EXPECT_TRUE(std::any_of(centres.begin(), centres.end(), [](IntPoint p) { return p.x == 285 && p.y == 409; }));
+  std::vector<int32_t> xs, ys;
+  for (IntPoint p : centres) {
     xs.push_back(p.x);
     ys.push_back(p.y);
   }
@@ -139,11 +153,71 @@ TEST(WatermarkPreview, RepeatedStampsFormAGridThroughTheCentre) {
   xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
   std::sort(ys.begin(), ys.end());
   ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-  for (size_t i = 1; i < xs.size(); ++i) EXPECT_EQ(xs[i] - xs[i - 1], 220);
-  for (size_t i = 1; i < ys.size(); ++i) EXPECT_EQ(ys[i] - ys[i - 1], 60);
+  for (size_t i = 1; i < xs.size(); ++i) EXPECT_EQ(xs[i] - xs[i - 1], 224);
+  for (size_t i = 1; i < ys.size(); ++i) EXPECT_EQ(ys[i] - ys[i - 1], 64);
+  EXPECT_LE(xs.front() - 100, 0) << "the grid covers the left edge";
+  EXPECT_GE(xs.back() + 100, 571) << "and the right one";
   // Shifted by half a column, the centre falls between two stamps.
-  const std::vector<POINT> shifted = PreviewTileCentres(595, 842, 50, 0, 100, 20, 0);
-  EXPECT_TRUE(std::none_of(shifted.begin(), shifted.end(), [](POINT p) { return p.x == 297 && p.y == 421; }));
+  const WMKINFO shifted = Watermark(0, 0, 50, 0, true);
+  const std::vector<IntPoint> moved = WatermarkCentres(shifted, shape, area);
+  EXPECT_TRUE(std::none_of(moved.begin(), moved.end(), [](IntPoint p) { return p.x == 285 && p.y == 409; }));
+}
+
+// One stamp: its turned extent with the frame and pen, the size that makes
+// a stamp larger than the page fit, and the centre kept where the whole
+// stamp prints.
+TEST(WatermarkGeometry, OneStampFitsThePrintableAreaWhole) {
+  struct Case {
+    const char* what;
+    int angle, frame, x, y;
+    WatermarkText text;
+    WatermarkArea area;
+  } cases[] = {
+      {"level text, centred", 0, 0, 0, 0, {200, 40}, {571, 818, 72}},
+      {"ellipse at the top right corner", 0, 2, 100, 100, {200, 40}, {571, 818, 72}},
+      {"rectangle turned a quarter at the bottom left", 90, 3, -100, -100, {200, 40}, {571, 818, 72}},
+      {"a 200-point word on an envelope, turned", -45, 2, 50, -50, {1300, 232}, {255, 516, 72}},
+      {"the same at 1200 dpi, wider than an A3 page", 0, 2, 0, 0, {21700, 3870}, {13640, 19440, 1200}},
+  };
+  for (const Case& c : cases) {
+    const WMKINFO w = Watermark(c.angle, c.frame, c.x, c.y, false);
+    WatermarkShape shape = ShapeWatermark(w, c.text);
+    if (c.frame != 0) {
+      // The frame holds the text's corners.
+      const double u = c.text.width / 2.0 / shape.rx, v = c.text.height / 2.0 / shape.ry;
+      EXPECT_LE(c.frame == 2 ? u * u + v * v : std::max(u, v), 1.0) << c.what;
+    }
+    const int32_t full = c.text.height;
+    const int32_t fitted = FittedFontHeight(shape, c.area, full);
+    if (fitted != full) {
+      const double scale = static_cast<double>(fitted) / full;
+      EXPECT_LT(scale, 1.0) << c.what;
+      shape = ShapeWatermark(w, {static_cast<int32_t>(c.text.width * scale), fitted});
+    }
+    EXPECT_LE(2 * shape.halfWidth, c.area.width) << c.what;
+    EXPECT_LE(2 * shape.halfHeight, c.area.height) << c.what;
+    const std::vector<IntPoint> centres = WatermarkCentres(w, shape, c.area);
+    ASSERT_EQ(centres.size(), 1u) << c.what;
+    const IntPoint p = centres[0];
+    EXPECT_GE(p.x - shape.halfWidth, 0) << c.what;
+    EXPECT_GE(p.y - shape.halfHeight, 0) << c.what;
+    EXPECT_LE(p.x + shape.halfWidth, c.area.width) << c.what;
+    EXPECT_LE(p.y + shape.halfHeight, c.area.height) << c.what;
+    // Every point of the frame lies within the stamp's extent.
+    for (IntPoint q : WatermarkFramePoints(shape, p)) {
+      EXPECT_LE(std::abs(q.x - p.x), shape.halfWidth) << c.what;
+      EXPECT_LE(std::abs(q.y - p.y), shape.halfHeight) << c.what;
+    }
+    if (c.x == 0 && c.y == 0) {
+      EXPECT_TRUE(p.x == c.area.width / 2 && p.y == c.area.height / 2) << c.what;
+    }
+  }
+  // A stamp at the corner that fits stays against both edges.
+  const WMKINFO corner = Watermark(0, 2, 100, 100, false);
+  const WatermarkShape small = ShapeWatermark(corner, {200, 40});
+  const IntPoint p = WatermarkCentres(corner, small, {571, 818, 72}).at(0);
+  EXPECT_EQ(p.x, 571 - small.halfWidth);
+  EXPECT_EQ(p.y, small.halfHeight);
 }
 
 TEST(FontNameList, NamesOnceInTheOrderFound) {
@@ -164,7 +238,7 @@ TEST(FontNameList, NamesOnceInTheOrderFound) {
   EXPECT_TRUE(list.entries().empty());
 }
 
-RESOLUTIONROW Row(const char* keyword, const wchar_t* name, int ydpi) {
+RESOLUTIONROW ResolutionRow(const char* keyword, const wchar_t* name, int ydpi) {
   RESOLUTIONROW r{};
   strncpy(r.head.keyword, keyword, sizeof r.head.keyword - 1);
   wcsncpy(reinterpret_cast<wchar_t*>(r.name), name, 31);
@@ -173,8 +247,8 @@ RESOLUTIONROW Row(const char* keyword, const wchar_t* name, int ydpi) {
 }
 
 TEST(ResolutionFit, EachResolutionTakesTheLargestSizeThatMeasures) {
-  const RESOLUTIONROW rows[] = {Row("Reso300", L"300 dpi", 300), Row("Reso600", L"600 dpi", 600),
-                                Row("Reso1200", L"1200 dpi", 1200), RESOLUTIONROW{}};
+  const RESOLUTIONROW rows[] = {ResolutionRow("Reso300", L"300 dpi", 300), ResolutionRow("Reso600", L"600 dpi", 600),
+                                ResolutionRow("Reso1200", L"1200 dpi", 1200), RESOLUTIONROW{}};
   // A device that measures text up to 8000 device units high.
   const MeasureAt measure = [](int size, int ydpi) { return size * ydpi / 72 <= 8000; };
   const std::vector<RESOLUTIONFIT> fits = FitWatermarkSizes(rows, 600, measure);
@@ -201,7 +275,7 @@ TEST(ResolutionFit, EachResolutionTakesTheLargestSizeThatMeasures) {
 
 TEST(ResolutionFit, OnlyTheFirst32ResolutionsAreExamined) {
   std::vector<RESOLUTIONROW> rows;
-  for (int i = 0; i < 40; ++i) rows.push_back(Row(("Reso" + std::to_string(i)).c_str(), L"r", 300 + i));
+  for (int i = 0; i < 40; ++i) rows.push_back(ResolutionRow(("Reso" + std::to_string(i)).c_str(), L"r", 300 + i));
   rows.push_back(RESOLUTIONROW{});
   EXPECT_EQ(FitWatermarkSizes(rows.data(), 72, [](int, int) { return true; }).size(), 32u);
 }

@@ -199,7 +199,8 @@ class Checker {
         std::vector<char> k(width + 1, '\0'), v(width + 1, '\0');
         XqfReadWhole(h_, rows + 2 * width * i, width, k.data());
         XqfReadWhole(h_, rows + 2 * width * i + width, width, v.data());
-        joined += (i ? ";" : "") + std::string(k.data()) + "=" + v.data();
+        if (i != 0) joined += ';';
+        joined.append(k.data()).append("=").append(v.data());
       }
       Expect(joined == listed, what + " differs: " + joined);
       return;

@@ -19,6 +19,8 @@ esac
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 cp -r "$project"/. "$stage"/
+# The contents tree and the index the project names, made from the topics.
+python3 "$(dirname "${BASH_SOURCE[0]}")/help_contents.py" "$stage"
 mkdir "$stage/usr"
 ln -s usr/lib "$stage/lib"
 ln -s usr/lib64 "$stage/lib64"

@@ -177,7 +177,7 @@ void ClipTestWindow(HWND dialog, HWND control, int kind, int mode) {
                        text.c_str(), mode));
 }
 
-void ClipTestWrappedText(HWND, HWND control, int mode) {
+void ClipTestWrappedText(HWND, HWND control, int mode, int boxRoom) {
   if (control == nullptr || !IsWindowVisible(control)) return;
   std::wstring text = WindowText(control);
   if (text.empty()) return;
@@ -188,7 +188,8 @@ void ClipTestWrappedText(HWND, HWND control, int mode) {
   if (dc == nullptr) return;
   HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
   HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
-  RECT wrapped{0, 0, client.right - client.left, 0};
+  const int width = client.right - client.left > boxRoom ? client.right - client.left - boxRoom : 0;
+  RECT wrapped{0, 0, width, 0};
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &wrapped,
             DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | (prefix ? 0 : DT_NOPREFIX));
   if (old != nullptr) SelectObject(dc, old);
@@ -196,7 +197,7 @@ void ClipTestWrappedText(HWND, HWND control, int mode) {
   const std::wstring name = std::to_wstring(GetDlgCtrlID(control));
   if (prefix) text = StripMnemonics(text);
   if (text.size() > kTextChars) text.resize(kTextChars);
-  Write(ClipTestAreaReport(name.c_str(), SIZE{client.right - client.left, client.bottom - client.top},
+  Write(ClipTestAreaReport(name.c_str(), SIZE{width, client.bottom - client.top},
                            SIZE{wrapped.right - wrapped.left, wrapped.bottom - wrapped.top}, text.c_str(), mode));
 }
 

@@ -41,8 +41,10 @@ void ClipTestControl(HWND dialog, int controlId, int kind, int mode);
 void ClipTestWindow(HWND dialog, HWND control, int kind, int mode);
 void ClipTestComboControl(HWND dialog, int controlId, const WCHAR* name, int extraMargin, int mode);
 void ClipTestListControl(HWND dialog, int controlId, const WCHAR* name, int extraMargin, int mode);
-// A wrapping label or hint area: its whole text wrapped at its width must fit its height.
-void ClipTestWrappedText(HWND dialog, HWND control, int mode);
+// A wrapping label or hint area: its whole text wrapped at its width must fit
+// its height. `boxRoom` is what the control draws before its text (the box
+// of a check box or radio button that wraps its text), which the text lacks.
+void ClipTestWrappedText(HWND dialog, HWND control, int mode, int boxRoom = 0);
 // A list view in report view: each column's heading and each item's text in
 // that column must fit the column's width.
 void ClipTestListViewColumns(HWND dialog, HWND control, int mode);

@@ -57,7 +57,8 @@ int ClipTestKindOf(HWND control) {
       case BS_AUTO3STATE:
       case BS_RADIOBUTTON:
       case BS_AUTORADIOBUTTON:
-        return (style & BS_MULTILINE) != 0 && !IsOneLine(control) ? 0 : kClipCheck;
+        // One that wraps its text is measured as the wrapping text it draws.
+        return (style & BS_MULTILINE) != 0 && !IsOneLine(control) ? kClipWrappedCheck : kClipCheck;
       case BS_GROUPBOX:
         return kClipStatic;
       default:
@@ -104,6 +105,8 @@ void ClipTestControls(HWND dialog, int mode) {
       ClipTestListControl(dialog, id, label.c_str(), 0, mode);
     } else if (kind == kClipWrapped) {
       ClipTestWrappedText(dialog, control, mode);
+    } else if (kind == kClipWrappedCheck) {
+      ClipTestWrappedText(dialog, control, mode, ClipTestMargin(kClipCheck));
     } else if (kind == kClipListView) {
       ClipTestListViewColumns(dialog, control, mode);
     } else if (kind != 0 && !WindowText(control).empty()) {  // an empty text cannot be cut

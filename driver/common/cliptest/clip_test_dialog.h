@@ -9,9 +9,10 @@
 #include <windows.h>
 
 // Kinds of their own to the whole-dialog test: a label that wraps its text,
-// a list view.
+// a list view, a check box or radio button that wraps its text beside its box.
 inline constexpr int kClipWrapped = 8;
 inline constexpr int kClipListView = 9;
+inline constexpr int kClipWrappedCheck = 10;
 
 // The kind a control is measured as, by its class and style; 0 for a
 // control whose text is not measured (edits, pictures, labels that neither

@@ -3,6 +3,7 @@
 #include <htmlhelp.h>
 
 #include "common/facts/system_facts.h"
+#include "common/help/dialog_help.h"
 #include "common/loader/system_library.h"
 
 namespace {
@@ -44,16 +45,20 @@ std::wstring HelpFilePath(HMODULE module, bool htmlHelp) {
   return full.size() <= MAX_PATH - 1 ? full : std::wstring();
 }
 
-HELPCALL HelpCallFor(UINT command, ULONG_PTR data, bool vistaOrLater) {
+HELPCALL HelpCallFor(UINT command, ULONG_PTR data, bool vistaOrLater, int control) {
   if (!vistaOrLater) return {HelpViewer::kWinHelp, command, data};
   if (command == HELP_CONTEXT) return {HelpViewer::kHtmlHelp, HH_HELP_CONTEXT, data};
+  if (command == HELP_WM_HELP && data != 0) {
+    const DWORD topic = HelpTopicOf(reinterpret_cast<const DWORD*>(data), control);
+    if (topic != 0 && topic != kNoHelp) return {HelpViewer::kHtmlHelp, HH_HELP_CONTEXT, topic};
+  }
   return {HelpViewer::kNone, command, data};
 }
 
 LRESULT ShowDriverHelp(HWND window, UINT command, ULONG_PTR data) {
   const bool vista = IsNT6OrLater() != FALSE;
   std::wstring path = HelpFilePath(OwnModule(), vista);
-  HELPCALL call = HelpCallFor(command, data, vista);
+  HELPCALL call = HelpCallFor(command, data, vista, window != nullptr ? GetDlgCtrlID(window) : 0);
   if (path.empty() || call.viewer == HelpViewer::kNone) return 0;
   if (call.viewer == HelpViewer::kWinHelp) return WinHelpW(window, path.c_str(), call.command, call.data);
   HtmlHelpFn htmlHelp = BoundHtmlHelp();

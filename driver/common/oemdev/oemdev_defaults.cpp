@@ -288,6 +288,9 @@ void BuildDefaultOEMDev(XQFHANDLE* f, DEVDESC* desc, const char* paperKeyword, O
   }
   ReadWatermark(f, desc, d);
   SetRangeDefault(f, "NME_StartNumber", &d->nNumberingStartNum);
+  // A model that prints colour names its colour modes, the default first; one
+  // that does not keeps the record's greyscale.
+  SetFeatureValue(f, "SelectColor", &d->nColorMode);
   SetFeatureValue(f, "ColorSetting", &d->nColorMatch);
   SetFeatureValue(f, "Text_RGBColorMatch", &d->ColorChar.nColorChg);
   SetFeatureValue(f, "Text_Halftone", &d->ColorChar.nScreen);

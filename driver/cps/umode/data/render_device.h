@@ -62,6 +62,9 @@ struct COLORSETTINGENTRY {
 // Entries end with an empty name; null when the model has none.
 const COLORSETTINGENTRY* ColorSettingCommandTable();
 
+// The entry named `name` exactly; null when the table has none.
+const COLORSETTINGENTRY* FindColorSettingEntry(const char* name);
+
 // ---- Refusals ----
 
 // What the model says of a secure-print job without a password (the

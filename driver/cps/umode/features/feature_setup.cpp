@@ -48,11 +48,8 @@ void WriteEntryLine(const render::RenderJob& job, IPrintOemDriverPS* driver, con
 // colour-setting table has no entry for it.
 const MACRO_KEY_ROW* ColorMatchOverrides(const OEMDEV& oem) {
   const char* keyword = FeatureOptionKeyword("ColorSetting", oem.nColorMatch);
-  if (keyword == nullptr) keyword = "Color_Auto";
-  for (const COLORSETTINGENTRY* e = ColorSettingCommandTable(); e != nullptr && e->name[0] != '\0'; ++e) {
-    if (strncmp(e->name, keyword, sizeof e->name) == 0) return e->rows;
-  }
-  return nullptr;
+  const COLORSETTINGENTRY* entry = FindColorSettingEntry(keyword != nullptr ? keyword : "Color_Auto");
+  return entry != nullptr ? entry->rows : nullptr;
 }
 
 }  // namespace

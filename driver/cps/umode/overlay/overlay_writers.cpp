@@ -48,6 +48,13 @@ bool OverlayPagePasses(const render::RenderJob& job) {
   }
 }
 
+DWORD RefuseJobWithoutItsForm(const render::RenderJob& job) {
+  const OEMDEV* oem = job.oem;
+  if (oem == nullptr || !DeviceHasSoftOverlays() || oem->nOverlay < kEverySheet || oem->nOverlay > kOddSheets)
+    return ERROR_SUCCESS;
+  return CheckSoftOverlayForm(job);
+}
+
 bool OverlayWritesOnPages(const OEMDEV& oem) { return oem.bOverlay != 0; }
 
 bool IsSoftOverlayInFront(const render::RenderJob& job) {

@@ -27,8 +27,22 @@ bool OverlayWritesOnPages(const OEMDEV& oem);
 bool IsSoftOverlayInFront(const render::RenderJob& job);
 
 // Copies the chosen overlay form into the job, wrapped so that it cannot
-// change the page's state; nothing when the form file is missing or invalid.
+// change the page's state and filtered as a document is; nothing when the
+// form file is missing or invalid.
 void WriteSoftOverlayForm(const render::RenderJob& job, IPrintOemDriverPS* driver);
+
+// Whether the form the job's settings lay (a form of the user's list, not
+// while the job records one) can be laid: ERROR_SUCCESS when it can or none
+// is laid, else the error, with the refusal naming the form file written to
+// the trace (no list entry, a file that cannot be opened, is no form or is
+// larger than a form may be).
+DWORD CheckSoftOverlayForm(const render::RenderJob& job);
+
+// A job that lays a soft overlay on its pages (the device takes soft
+// overlays and the page rule can pass) is not begun when its form cannot be
+// laid: it would print without its form and say nothing. The error, as
+// CheckSoftOverlayForm gives it.
+DWORD RefuseJobWithoutItsForm(const render::RenderJob& job);
 
 // Calls up the printer overlay through the macro file's "BP_Overlay" entry.
 void WritePrinterOverlay(const render::RenderJob& job, IPrintOemDriverPS* driver);

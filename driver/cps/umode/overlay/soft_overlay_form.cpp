@@ -1,8 +1,13 @@
 // Copying the chosen overlay form into the job. Only files of the user's
-// own form list are read, and only when their head is a valid form head.
+// own form list are read, only when their head is a valid form head and
+// their body is of a size one page may hold, and their PostScript passes
+// the same filter as a document's: nothing of a form leaves the PostScript
+// language. A job whose form cannot be laid is refused when it starts.
 #include <windows.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -17,6 +22,8 @@
 #include "common/jobrecords/form_file.h"
 #include "cps/umode/overlay/overlay_writers.h"
 #include "common/render_pdev/render_pdev.h"
+#include "common/trace/trace.h"
+#include "cps/umode/spool/uel_filter.h"
 
 namespace {
 
@@ -24,6 +31,10 @@ constexpr DWORD kFormPathChars = 260;
 constexpr size_t kChunkBytes = 64 * 1024;
 // Where the recorded job's own first page begins: the form ends before it.
 constexpr std::string_view kPageMarker = "(%%[Page: 1";
+
+// The most PostScript a form's body may hold: it is copied into every page
+// it lies under.
+constexpr uint64_t kLargestFormBody = uint64_t{64} << 20;
 
 // The path of form `index` (0-based) of the user's form list for the
 // printer; false when the list has no such entry.
@@ -49,54 +60,77 @@ bool ReadExactly(HANDLE file, void* buffer, DWORD size) {
   return ReadFile(file, buffer, size, &read, nullptr) && read == size;
 }
 
-// Opens the form file and checks its head; the file stands at the body.
-bool OpenFormBody(const WCHAR* path, FileHandle* out) {
+// Why a form file cannot be laid into a job, for the job's refusal.
+enum class FormFault { kNone, kUnopened, kForeign, kTooLarge };
+
+// Opens the form file and checks its head and size; the file stands at the
+// body. `error` is the system's error of an open that failed, `body` the
+// size of the body.
+FormFault OpenFormBody(const WCHAR* path, FileHandle* out, DWORD* error, uint64_t* body) {
   FileHandle file(
       CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return false;
+  *error = file ? ERROR_SUCCESS : GetLastError();
+  if (!file) return FormFault::kUnopened;
   FORMFILEHEADER head{};
   const uint16_t size = ReadExactly(file.get(), &head, kFormFileVersion1HeaderSize) ? FormFileHeaderSize(head) : 0;
   if (size == 0 || (size > kFormFileVersion1HeaderSize &&
                     !ReadExactly(file.get(), reinterpret_cast<char*>(&head) + kFormFileVersion1HeaderSize,
                                  size - kFormFileVersion1HeaderSize))) {
-    return false;
+    return FormFault::kForeign;
   }
+  LARGE_INTEGER total{};
+  if (!GetFileSizeEx(file.get(), &total)) return FormFault::kForeign;
+  *body = static_cast<uint64_t>(total.QuadPart) - size;
+  if (*body > kLargestFormBody) return FormFault::kTooLarge;
   *out = std::move(file);
-  return true;
+  return FormFault::kNone;
 }
 
-// Copies the body up to the page marker, in chunks: a marker split across
-// two reads is still found. False when the first read fails (then nothing
-// was written).
-bool CopyBody(const render::RenderJob& job, IPrintOemDriverPS* driver, HANDLE file,
+// Copies the body up to the page marker, in chunks, through the filter: a
+// marker split across two reads is still found, and no more than `body`
+// bytes are read. False when the first read fails (then nothing was
+// written).
+bool CopyBody(const render::RenderJob& job, IPrintOemDriverPS* driver, HANDLE file, uint64_t body,
               bool (*opened)(const render::RenderJob&, IPrintOemDriverPS*)) {
   static_assert(kChunkBytes > 2 * kPageMarker.size());
   auto buffer = std::make_unique<char[]>(kChunkBytes);
+  UelFilter filter;
+  std::string passed;
+  auto send = [&](std::string_view text, bool last) {
+    passed.clear();
+    filter.Feed(text, &passed);
+    if (last) filter.Finish(&passed);
+    SpoolText(job, driver, passed);
+  };
   size_t held = 0;  // bytes kept from the last read that may start the marker
   bool first = true;
   for (;;) {
     DWORD read = 0;
-    if (!ReadFile(file, buffer.get() + held, static_cast<DWORD>(kChunkBytes - held), &read, nullptr)) {
+    const DWORD ask = static_cast<DWORD>(std::min<uint64_t>(kChunkBytes - held, body));
+    if (ask > 0 && !ReadFile(file, buffer.get() + held, ask, &read, nullptr)) {
       if (first) return false;
       read = 0;
     }
+    body -= read;
     if (first) opened(job, driver);
     first = false;
     const size_t size = held + read;
     const std::string_view text(buffer.get(), size);
     const size_t marker = text.find(kPageMarker);
     if (marker != std::string_view::npos) {
-      SpoolText(job, driver, text.substr(0, marker));
-      return true;
+      send(text.substr(0, marker), true);
+      break;
     }
     if (read == 0) {
-      SpoolText(job, driver, text);
-      return true;
+      send(text, true);
+      break;
     }
     held = std::min(size, kPageMarker.size() - 1);
-    SpoolText(job, driver, text.substr(0, size - held));
+    send(text.substr(0, size - held), false);
     memmove(buffer.get(), buffer.get() + size - held, held);
   }
+  if (filter.removed()) Trace(L"overlay form: its escapes to the printer's job language were taken out");
+  return true;
 }
 
 bool WriteFormOpening(const render::RenderJob& job, IPrintOemDriverPS* driver) {
@@ -110,14 +144,49 @@ bool WriteFormOpening(const render::RenderJob& job, IPrintOemDriverPS* driver) {
 
 }  // namespace
 
+bool SettingsLayForm(const OEMDEV* oem) {
+  return oem != nullptr && oem->bOverlay == 1 && oem->nFormListPos >= 0 && oem->bCreateForm != 1;
+}
+
+DWORD CheckSoftOverlayForm(const render::RenderJob& job) {
+  if (!SettingsLayForm(job.oem)) return ERROR_SUCCESS;
+  const int number = job.oem->nFormListPos + 1;
+  WCHAR path[kFormPathChars + 1];
+  if (!FormFilePath(job, job.oem->nFormListPos, path)) {
+    Trace(L"job refused: the overlay form chosen (number %d of the user's form list) is not in the list", number);
+    return ERROR_FILE_NOT_FOUND;
+  }
+  FileHandle file;
+  DWORD error = ERROR_SUCCESS;
+  uint64_t body = 0;
+  switch (OpenFormBody(path, &file, &error, &body)) {
+    case FormFault::kNone:
+      return ERROR_SUCCESS;
+    case FormFault::kUnopened:
+      Trace(L"job refused: the overlay form file %ls cannot be opened", path);
+      return error != ERROR_SUCCESS ? error : ERROR_OPEN_FAILED;
+    case FormFault::kForeign:
+      Trace(L"job refused: the overlay form file %ls is no overlay form (its head is not a form head)", path);
+      return ERROR_INVALID_DATA;
+    case FormFault::kTooLarge:
+      Trace(L"job refused: the overlay form file %ls holds %u MiB, more than the %u MiB a form may hold", path,
+            static_cast<unsigned>(std::min<uint64_t>(body >> 20, UINT_MAX)),
+            static_cast<unsigned>(kLargestFormBody >> 20));
+      return ERROR_FILE_TOO_LARGE;
+  }
+  return ERROR_SUCCESS;
+}
+
 void WriteSoftOverlayForm(const render::RenderJob& job, IPrintOemDriverPS* driver) {
   const OEMDEV* oem = job.oem;
-  if (oem == nullptr || oem->bOverlay != 1 || oem->nFormListPos < 0 || oem->bCreateForm == 1) return;
+  if (!SettingsLayForm(oem)) return;
   WCHAR path[kFormPathChars + 1];
   if (!FormFilePath(job, oem->nFormListPos, path)) return;
   FileHandle file;
-  if (!OpenFormBody(path, &file)) return;
-  if (!CopyBody(job, driver, file.get(), WriteFormOpening)) return;
+  DWORD error = ERROR_SUCCESS;
+  uint64_t body = 0;
+  if (OpenFormBody(path, &file, &error, &body) != FormFault::kNone) return;
+  if (!CopyBody(job, driver, file.get(), body, WriteFormOpening)) return;
   SpoolText(job, driver, "\r\ncleardictstack dictstackarray {begin} forall\r\n");
   SpoolText(job, driver, "\r\nsoftoverlay restore\r\n");
   SpoolText(job, driver, "%%End:SoftOverlayForm\r\n");

@@ -10,6 +10,7 @@
 #include "common/render_pdev/render_pdev.h"
 #include "cps/umode/job/render_job.h"
 #include "cps/umode/jobid/secure_print_check.h"
+#include "cps/umode/overlay/overlay_writers.h"
 #include "cps/umode/queries/duplex_paper.h"
 
 namespace {
@@ -71,6 +72,13 @@ BOOL APIENTRY StartDocHook(SURFOBJ* pso, LPWSTR pwszDocName, DWORD dwJobId) {
           job != nullptr && RefuseSecureJobWithoutPassword(*job)) {
         SetLastError(ERROR_INVALID_PASSWORD);
         return FALSE;
+      }
+      // Nor one that would print without the overlay form it asks for.
+      if (const render::RenderJob* job = render::FindRenderJob(pdevobj); job != nullptr) {
+        if (const DWORD error = RefuseJobWithoutItsForm(*job); error != ERROR_SUCCESS) {
+          SetLastError(error);
+          return FALSE;
+        }
       }
       pdev->bDocStarted = 1;
       pdev->dwJobId = static_cast<int32_t>(dwJobId);

@@ -5,11 +5,17 @@
 #include <cstring>
 
 #include "common/features/option_keywords.h"
+#include "cps/umode/features/setup_keywords.h"
 #include "cps/umode/macro/macro_line.h"
 
 namespace {
 
 bool OwnColorSettings(H h) { return Oem(h).nColorMatch == 8; }
+
+// Whether the entry being written has a line named `name`.
+bool HasLine(H h, const char* name) {
+  return name != nullptr && h.lines != nullptr && h.lines[FindMacroLine(h.lines, name)].name[0] != '\0';
+}
 
 // The line the job's colour-setting entry names for this header entry.
 void ColorRow(H h, const char* entry) {
@@ -33,8 +39,26 @@ void WriteObjectLine(H h, const ObjectColor& c, const char* suffix) {
   h.Write(name);
 }
 
+// Under the user's own colour settings the header names the same choice as
+// the page set-up: the line of the option keyword its "BP_" entry takes (an
+// RGB source such as Adobe RGB, a screen such as ultra detail, an intent such
+// as Match), when this entry has a line of that name. Otherwise the entry's
+// two-way line stands.
+bool WriteSetupChoice(H h, const char* entry) {
+  char setupEntry[40] = "BP_";
+  std::strncat(setupEntry, entry, sizeof setupEntry - 4);
+  SetupChoice choice;
+  choice.desc = h.job.desc;
+  choice.oem = h.job.oem;
+  const char* keyword = ChooseSetupKeyword(setupEntry, choice);
+  if (!HasLine(h, keyword)) return false;
+  h.Write(keyword);
+  return true;
+}
+
 void ObjectRule(H h, const char* entry, const ObjectColor& c, int which) {
   if (!OwnColorSettings(h)) return ColorRow(h, entry);
+  if (WriteSetupChoice(h, entry)) return;
   const COLOROBJECT& object = Oem(h).*c.object;
   switch (which) {
     case 0:
@@ -76,9 +100,7 @@ void RuleTwoColors(H h, const char*) {
 void RuleResolution(H h, const char*) {
   const char* row =
       h.job.desc != nullptr ? DeviceRowKeyword(h.job.desc->ResolutionRows, Oem(h).byResolution) : nullptr;
-  if (row != nullptr && h.lines != nullptr && h.lines[FindMacroLine(h.lines, row)].name[0] != '\0') {
-    return h.Write(row);
-  }
+  if (HasLine(h, row)) return h.Write(row);
   h.Write(OnOff(Oem(h).byResolution == 0, "600dpi_4bit", "600dpi_1bit"));
 }
 

@@ -13,19 +13,17 @@ namespace {
 struct OutlineKey {
   WMKINFO watermark;
   int32_t resoH, resoV;
-  int32_t area[4];
+  int32_t width, height;
 };
 
-OutlineKey KeyOf(const RENDER_PDEV& pdev, const OEMDEV& oem) {
+OutlineKey KeyOf(const OEMDEV& oem, int width, int height) {
   OutlineKey key;
   std::memset(&key, 0, sizeof key);
   std::memcpy(&key.watermark, &oem.WmkInfo, sizeof key.watermark);
   key.resoH = oem.nResoH;
   key.resoV = oem.nResoV;
-  key.area[0] = pdev.cxPhys;
-  key.area[1] = pdev.cyPhys;
-  key.area[2] = pdev.xPhysOffset;
-  key.area[3] = pdev.yPhysOffset;
+  key.width = width;
+  key.height = height;
   return key;
 }
 
@@ -48,8 +46,8 @@ std::vector<DefinedOutline> g_defined;  // under g_lock
 
 }  // namespace
 
-std::shared_ptr<const std::string> KeptWatermarkOutline(const RENDER_PDEV& pdev, const OEMDEV& oem) {
-  const OutlineKey key = KeyOf(pdev, oem);
+std::shared_ptr<const std::string> KeptWatermarkOutline(const OEMDEV& oem, int width, int height) {
+  const OutlineKey key = KeyOf(oem, width, height);
   std::shared_ptr<const std::string> text;
   AcquireSRWLockShared(&g_lock);
   for (const KeptOutline& kept : g_kept) {
@@ -62,9 +60,9 @@ std::shared_ptr<const std::string> KeptWatermarkOutline(const RENDER_PDEV& pdev,
   return text;
 }
 
-void KeepWatermarkOutline(const RENDER_PDEV& pdev, const OEMDEV& oem, std::string text) {
+void KeepWatermarkOutline(const OEMDEV& oem, int width, int height, std::string text) {
   KeptOutline kept;
-  kept.key = KeyOf(pdev, oem);
+  kept.key = KeyOf(oem, width, height);
   std::vector<KeptOutline> dropped;  // freed outside the lock
   AcquireSRWLockExclusive(&g_lock);
   try {

@@ -11,11 +11,12 @@
 #include "common/render_pdev/render_pdev.h"
 
 // The outline text kept for the watermark settings and resolutions `oem`
-// holds and the page area of `pdev`; null when none is kept.
-std::shared_ptr<const std::string> KeptWatermarkOutline(const RENDER_PDEV& pdev, const OEMDEV& oem);
+// holds on a printable area of `width` x `height` device units; null when
+// none is kept.
+std::shared_ptr<const std::string> KeptWatermarkOutline(const OEMDEV& oem, int width, int height);
 // Keeps `text` as the outline for those settings; the oldest kept one goes
 // when the cache is full.
-void KeepWatermarkOutline(const RENDER_PDEV& pdev, const OEMDEV& oem, std::string text);
+void KeepWatermarkOutline(const OEMDEV& oem, int width, int height, std::string text);
 
 // The outline a job defined once, at the end of its set-up, as the procedure
 // its pages call (per PDEV, null when it defined none); forgotten when the

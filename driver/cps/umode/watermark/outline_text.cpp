@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <optional>
 
 #include "cps/umode/spool/spool_text.h"
 #include "common/fonts/font_lookup.h"
@@ -12,6 +13,7 @@
 #include "common/stamps/angle_table.h"
 #include "cps/umode/watermark/glyph_path.h"
 #include "cps/umode/watermark/stamp_frames.h"
+#include "common/stamps/watermark_geometry.h"
 #include "cps/umode/watermark/watermark_draw.h"
 
 namespace {
@@ -65,19 +67,19 @@ struct Stamp {
   IPrintOemDriverPS* driver;
   HDC hdc;
   const WCHAR* text;
-  int angle;
-  int width, height, ascent, descent;
-  int frame, pen;
+  WatermarkShape shape;
+  int ascent;
   bool synthetic_bold;
 };
 
-// The text once, its start point `start` turned about the stamp centre.
-bool DrawString(const Stamp& s, IntPoint start, IntPoint centre) {
-  const IntPoint turned = RotateAbout(start, centre, s.angle);
+// The text once from its start point (shifted by `dx`, `dy` before the
+// turn), each glyph's origin turned about the turned start.
+bool DrawString(const Stamp& s, IntPoint centre, int dx, int dy) {
+  const IntPoint turned = WatermarkTextPoint(s.shape, centre, dx, s.ascent + dy);
   int pen = turned.x;
   for (const WCHAR* c = s.text; *c != L'\0'; ++c) {
     if (*c > L' ') {
-      const IntPoint origin = RotateAbout({pen, turned.y}, turned, s.angle);
+      const IntPoint origin = RotateAbout({pen, turned.y}, turned, s.shape.angle);
       WriteGlyphOutline(s.job, s.driver, s.hdc, *c, origin.x, origin.y);
     }
     ABC abc;
@@ -89,7 +91,7 @@ bool DrawString(const Stamp& s, IntPoint start, IntPoint centre) {
 
 // Copies of the text around the start point thicken the strokes: along x,
 // along y, and along both diagonals, never at the start point itself.
-bool DrawSyntheticBold(const Stamp& s, IntPoint start, IntPoint centre) {
+bool DrawSyntheticBold(const Stamp& s, IntPoint centre) {
   const int n = s.ascent / 200;
   const int step = n != 0 ? 2 : 1;
   const int count = n != 0 ? n : 1;
@@ -98,42 +100,20 @@ bool DrawSyntheticBold(const Stamp& s, IntPoint start, IntPoint centre) {
   for (const auto& pair : kDirections)
     for (int k = 1; k <= count; ++k)
       for (const auto& d : pair)
-        if (!DrawString(s, {start.x + d[0] * k * step, start.y + d[1] * k * step}, centre)) return false;
+        if (!DrawString(s, centre, d[0] * k * step, d[1] * k * step)) return false;
   return true;
 }
 
 bool DrawStamp(const Stamp& s, IntPoint centre) {
-  const IntPoint start{centre.x - s.width / 2, centre.y + s.height / 2 - s.descent};
-  if (!(s.synthetic_bold ? DrawSyntheticBold(s, start, centre) : DrawString(s, start, centre))) return false;
-  const FrameSize size{s.width, s.height, s.pen};
-  if (s.frame == kEllipseFrame) WriteEllipseFrame(s.job, s.driver, size, centre, s.angle);
-  if (s.frame == kRectangleFrame) WriteRectangleFrame(s.job, s.driver, size, centre, s.angle);
+  if (!(s.synthetic_bold ? DrawSyntheticBold(s, centre) : DrawString(s, centre, 0, 0))) return false;
+  WriteFramePolyline(s.job, s.driver, s.shape.pen, WatermarkFramePoints(s.shape, centre));
   return true;
 }
 
-// Stamps over the whole printable area, in tiles large enough for the
-// turned text (and frame) with a margin of a sixth of an inch around it.
-bool DrawTiles(const Stamp& s, const OEMDEV& oem, int area_width, int area_height) {
-  const bool framed = s.frame == kEllipseFrame || s.frame == kRectangleFrame;
-  const int u = framed ? static_cast<int>((s.width + s.pen / 2) * 0.75) : s.width / 2;
-  const int t = framed ? static_cast<int>((s.height + s.pen / 2) * 0.75) : s.height / 2;
-  const int half = std::max(u, t);
-  const IntPoint origin{0, 0};
-  const IntPoint corners[4] = {RotateAbout({-half, t}, origin, s.angle), RotateAbout({half, t}, origin, s.angle),
-                               RotateAbout({half, -t}, origin, s.angle), RotateAbout({-half, -t}, origin, s.angle)};
-  const int tw = std::max(std::abs(corners[0].x - corners[2].x), std::abs(corners[1].x - corners[3].x)) +
-                 2 * static_cast<int>(oem.nResoH * 0.167 + 0.5);
-  const int th = std::max(std::abs(corners[0].y - corners[2].y), std::abs(corners[1].y - corners[3].y)) +
-                 2 * static_cast<int>(oem.nResoV * 0.167 + 0.5);
-  if (tw <= 0 || th <= 0) return false;
-  int r0 = (area_height / 2 + th - oem.WmkInfo.ptWmkPos.y * th / 100) % th;
-  if (r0 > 0) r0 -= th;
-  int c0 = (tw + oem.WmkInfo.ptWmkPos.x * tw / 100 + area_width / 2) % tw;
-  if (c0 > 0) c0 -= tw;
-  for (int y = r0; y - th / 2 < area_height; y += th)
-    for (int x = c0; x - tw / 2 < area_width; x += tw)
-      if (!DrawStamp(s, {x, y})) return false;
-  return true;
+// The selected font's metrics and the text's extent; false when either
+// cannot be had.
+bool Measure(HDC hdc, const WCHAR* text, TEXTMETRICW* tm, SIZE* extent) {
+  return GetTextMetricsW(hdc, tm) && GetTextExtentPoint32W(hdc, text, static_cast<int>(wcslen(text)), extent);
 }
 
 }  // namespace
@@ -160,10 +140,9 @@ int WriteOutlineText(const render::RenderJob& job, IPrintOemDriverPS* driver, HD
   }
   if (wcsncmp(used, face, LF_FACESIZE) != 0)
     Trace(L"watermark: the face \"%ls\" is not installed; \"%ls\" is drawn with \"%ls\"", face, text, used);
-  const int angle = NormalizeAngle(w.nAngle);
   lf.lfWidth = 0;
   lf.lfHeight = -MulDiv(w.wSize, oem.nResoV, 72);
-  lf.lfEscapement = lf.lfOrientation = angle * 10;
+  lf.lfEscapement = lf.lfOrientation = NormalizeAngle(w.nAngle) * 10;
   lf.lfWeight = 0;
   lf.lfItalic = italic;
 
@@ -179,26 +158,26 @@ int WriteOutlineText(const render::RenderJob& job, IPrintOemDriverPS* driver, HD
       synthetic_bold = true;
     }
   }
-  SelectedFont font(hdc, lf);
-  if (!font.ok()) return 0;
+  const int full_height = -lf.lfHeight;
+  std::optional<SelectedFont> font;
+  font.emplace(hdc, lf);
   TEXTMETRICW tm;
   SIZE extent;
-  const int length = static_cast<int>(wcslen(text));
-  if (!GetTextMetricsW(hdc, &tm) || !GetTextExtentPoint32W(hdc, text, length, &extent)) return 0;
-
-  const Stamp stamp{job,
-                    driver,
-                    hdc,
-                    text,
-                    angle,
-                    extent.cx,
-                    tm.tmHeight,
-                    tm.tmAscent,
-                    tm.tmDescent,
-                    w.wFrame,
-                    static_cast<int>(oem.nResoH * 0.00167 * w.wSize + 0.5),
-                    synthetic_bold};
-  if (w.bMultiStamp != 0) return DrawTiles(stamp, oem, width, height) ? 1 : 0;
-  const IntPoint centre{width / 2 + w.ptWmkPos.x * (width / 2) / 100, height / 2 - (height / 2) * w.ptWmkPos.y / 100};
-  return DrawStamp(stamp, centre) ? 1 : 0;
+  if (!font->ok() || !Measure(hdc, text, &tm, &extent)) return 0;
+  WatermarkShape shape = ShapeWatermark(w, {extent.cx, tm.tmHeight});
+  // A stamp larger than the page is drawn at the size that fits it, as the
+  // preview shows it.
+  const WatermarkArea area{width, height, oem.nResoH};
+  const int fitted = FittedFontHeight(shape, area, full_height);
+  if (fitted != full_height) {
+    font.reset();
+    lf.lfHeight = -fitted;
+    font.emplace(hdc, lf);
+    if (!font->ok() || !Measure(hdc, text, &tm, &extent)) return 0;
+    shape = ShapeWatermark(w, {extent.cx, tm.tmHeight});
+  }
+  const Stamp stamp{job, driver, hdc, text, shape, tm.tmAscent, synthetic_bold};
+  for (const IntPoint& centre : WatermarkCentres(w, shape, area))
+    if (!DrawStamp(stamp, centre)) return 0;
+  return 1;
 }

@@ -15,6 +15,12 @@
 // Resolutions the matrix and the stamp sizes can divide by.
 inline bool HasResolutions(const OEMDEV& oem) { return oem.nResoH > 0 && oem.nResoV > 0; }
 
+// The printable part of the job's page, in device units and in the page's
+// orientation (a landscape page lies along the paper's length): the paper
+// of the settings less the margins the `wmsetup` matrix starts from. False
+// for a paper the device data does not describe.
+bool WatermarkPageArea(const render::RenderJob& job, const OEMDEV& oem, int* width, int* height);
+
 // The outline path text for the job's watermark, kept or made now (null
 // when there is none to draw).
 std::shared_ptr<const std::string> WatermarkOutline(const render::RenderJob& job, IPrintOemDriverPS* driver);

@@ -36,18 +36,33 @@ int PaperLengthPoints(const DEVDESC* desc, const OEMDEV& oem, const PAPERROW& ro
   return row.groupB[1] > 0 ? row.groupB[1] : row.length * 72 / 254;
 }
 
-// Where the printable area's top left corner lies on the page, in points
-// from the bottom left.
-Origin PageOrigin(const render::RenderJob& job, const OEMDEV& oem) {
+int PaperWidthPoints(const DEVDESC* desc, const OEMDEV& oem, const PAPERROW& row) {
+  if (oem.nPaperSize == kPaperUserSize) {
+    int width = oem.sizInUserDefPaperMM.cx;
+    int length = 0;
+    HoldToCustomRange(desc, &width, &length);
+    return (width * 72 + 127) / 254;
+  }
+  return row.width * 72 / 254;
+}
+
+// The job's paper upright, in points, with the margins the matrix starts
+// from; false for a paper the device data does not describe.
+struct JobPaper {
+  int width, length;
+  PointMargins margins;
+};
+
+bool FindJobPaper(const render::RenderJob& job, const OEMDEV& oem, JobPaper* paper) {
   const DEVDESC* desc = job.desc;
-  const bool portrait = oem.nOrientation == kPortrait;
   if (IsServerFormId(oem.nPaperSize)) {
-    const PointMargins d = DeviceDefaultMargins(desc);
-    const int length = job.publicDm() != nullptr ? job.publicDm()->dmPaperLength : 0;
-    return portrait ? Origin{d.left, length * 72 / 254 - d.bottom} : Origin{d.left, d.top};
+    const DEVMODEW* dm = job.publicDm();
+    if (dm == nullptr) return false;
+    *paper = {dm->dmPaperWidth * 72 / 254, dm->dmPaperLength * 72 / 254, DeviceDefaultMargins(desc)};
+    return true;
   }
   const PAPERROW* row = desc != nullptr ? FindPaperSizeRow(desc, oem.nPaperSize) : nullptr;
-  if (row == nullptr) return {0, 0};
+  if (row == nullptr) return false;
   PAPERINFO info{};
   for (int i = 0; i < 4; ++i) {
     info.margins[i] = row->margins[i];
@@ -55,8 +70,17 @@ Origin PageOrigin(const render::RenderJob& job, const OEMDEV& oem) {
   }
   info.marginsFlag = row->marginsFlag;
   info.areaFlag = row->areaFlag;
-  const PointMargins m = PaperMarginsPoints(desc, info);
-  return portrait ? Origin{m.left, PaperLengthPoints(desc, oem, *row) - m.bottom} : Origin{m.left, m.top};
+  *paper = {PaperWidthPoints(desc, oem, *row), PaperLengthPoints(desc, oem, *row), PaperMarginsPoints(desc, info)};
+  return true;
+}
+
+// Where the printable area's top left corner lies on the page, in points
+// from the bottom left.
+Origin PageOrigin(const render::RenderJob& job, const OEMDEV& oem) {
+  JobPaper paper;
+  if (!FindJobPaper(job, oem, &paper)) return {0, 0};
+  const PointMargins& m = paper.margins;
+  return oem.nOrientation == kPortrait ? Origin{m.left, paper.length - m.bottom} : Origin{m.left, m.top};
 }
 
 void WriteMatrixLine(const render::RenderJob& job, IPrintOemDriverPS* driver, const OEMDEV& oem) {
@@ -138,6 +162,19 @@ void WriteWatermarkSetup(const render::RenderJob& job, IPrintOemDriverPS* driver
   for (const auto& pair : kClips) SpoolFormat(job, driver, "userdict begin /%s /%s load def end\n", pair[0], pair[1]);
   DefineWatermarkProcedure(job, driver);
   WriteStartSeparatorWhenDue(job, driver, true);
+}
+
+bool WatermarkPageArea(const render::RenderJob& job, const OEMDEV& oem, int* width, int* height) {
+  JobPaper paper;
+  if (!HasResolutions(oem) || !FindJobPaper(job, oem, &paper)) return false;
+  const PointMargins& m = paper.margins;
+  const int across = paper.width - m.left - m.right;
+  const int along = paper.length - m.top - m.bottom;
+  // A landscape page's width runs along the paper's length.
+  const bool portrait = oem.nOrientation == kPortrait;
+  *width = (portrait ? across : along) * oem.nResoH / 72;
+  *height = (portrait ? along : across) * oem.nResoV / 72;
+  return *width > 0 && *height > 0;
 }
 
 void WriteWatermarkMatrix(const render::RenderJob& job, IPrintOemDriverPS* driver) {

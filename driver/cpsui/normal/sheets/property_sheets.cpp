@@ -40,6 +40,10 @@ constexpr PageRow kDocumentPages[] = {
     {2531, "Prc_DocQualityPrnMonoProc", "Property_6", "Prop_Quality"},
     {187, "Prc_DocOtherProc", "Property_Other", "Prop_Other"},
 };
+// On a model whose description says it prints colour the Quality page is the
+// colour one, where the colour mode is chosen; the row above stands otherwise.
+constexpr PageRow kColourQualityPage[] = {{105, "Prc_DocQualityProc", "Property_6", "Prop_Quality"}};
+constexpr UINT kMonoQualityTemplate = 2531;
 constexpr PageRow kPrinterPages[] = {
     {102, "Prc_PrnDeviceOptionProc", "Property_10", "Prop_Configure"},
     {107, "Prc_PrnSettingsProc", "Property_11", "Prop_Settings"},
@@ -52,7 +56,14 @@ constexpr bool NamesDprocEntries(const PageRow (&rows)[N]) {
     if (!IsDprocEntry(row.procedure)) return false;
   return true;
 }
-static_assert(NamesDprocEntries(kDocumentPages) && NamesDprocEntries(kPrinterPages));
+static_assert(NamesDprocEntries(kDocumentPages) && NamesDprocEntries(kPrinterPages) &&
+              NamesDprocEntries(kColourQualityPage));
+
+// The row of the document page the sheet shows in the place of `row`.
+const PageRow& ShownDocumentPage(const PageRow& row) {
+  const bool colour = CuiModel().desc != nullptr && CuiModel().desc->ColorDevice != 0;
+  return row.templateId == kMonoQualityTemplate && colour ? kColourQualityPage[0] : row;
+}
 
 constexpr DWORD kPsuiVersion = 0x100;
 constexpr size_t kPrinterSessionBytes = 26864;
@@ -250,7 +261,7 @@ HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSES
     MarkDocSession(info, doc);
   }
   for (const PageRow& row : kDocumentPages) {
-    info->Result = AddPage(info, lParam, row, doc, doc);
+    info->Result = AddPage(info, lParam, ShownDocumentPage(row), doc, doc);
   }
   if (reason == PROPSHEETUI_REASON_INIT) {
     info->hComPropSheet = incoming;

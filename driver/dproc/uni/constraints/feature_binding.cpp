@@ -3,6 +3,7 @@
 #include "dproc/uni/constraints/feature_binding.h"
 
 #include <cstring>
+#include <cwchar>
 
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/devoption.h"
@@ -316,4 +317,12 @@ void BindFeatureValues(FEATURETABLE_RT* table, const BINDINPUT& in) {
       row.width = width;
     }
   }
+}
+
+bool FollowsInputTray(const WCHAR* keyword) {
+  static const WCHAR* const kMedia[] = {L"MediaType", L"MediaWeight", L"MediaColor", L"MediaPrePunched"};
+  for (const WCHAR* media : kMedia) {
+    if (wcsncmp(keyword, media, 32) == 0) return true;
+  }
+  return false;
 }

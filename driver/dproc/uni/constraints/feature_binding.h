@@ -41,6 +41,11 @@ int SelectBindingEdgeRow(UIFEATUREDEF* defs, FEATURETABLE_RT* table, const DEVDE
 // the ten records.
 int MediaTrayRecord(const DEVDESC* desc, int16_t inTray);
 
+// The media settings read the record of the input tray (bound to it, or
+// copied from it when the tray is chosen): a change of "InTray" changes
+// what a rule on one of them sees as much as a change of the feature does.
+bool FollowsInputTray(const WCHAR* keyword);
+
 // The first byte of the colour-adjustment set the record's object mode selects.
 int ColourAdjustSetBase(const OEMDEV& oem);
 // The three sets (all objects, text, photo) share one layout, that of an

@@ -2,6 +2,8 @@
 // unavailable options, hint lines and the reasons of the stop icons.
 #include <algorithm>
 #include <cwchar>
+#include <utility>
+#include <vector>
 
 #include "common/settings/paper_geometry.h"
 #include "dproc/uni/constraints/constraint_marks.h"
@@ -163,6 +165,8 @@ bool Pass::MarkedByRules(const OPTIONITEM* option) {
 
 void Pass::FillHints() {
   const CSTGROUP& g = Group(kGroupHint);
+  // A page shows a line once, however many holding rules reach it.
+  std::vector<std::pair<int32_t, int32_t>> added;
   for (int r = g.first; r < g.first + g.count; ++r) {
     int holds = 0, result = 0, first = -1;
     if (RunRuleActions(r, 0, 0, &holds, &result, &first) != 1 || holds == 0 || result == 0 || first < 0) continue;
@@ -170,7 +174,11 @@ void Pass::FillHints() {
     for (int32_t page : Row(first).pages) {
       if (page == 0) break;
       for (int a = 0; a < rule.actionCount; ++a) {
-        if (rule.actions[a].kind == kActionHint) ui.AddHintRow(page, rule.actions[a].argument);
+        if (rule.actions[a].kind != kActionHint) continue;
+        const std::pair<int32_t, int32_t> line{page, rule.actions[a].argument};
+        if (std::find(added.begin(), added.end(), line) != added.end()) continue;
+        added.push_back(line);
+        ui.AddHintRow(page, rule.actions[a].argument);
       }
     }
   }

@@ -8,6 +8,7 @@
 
 #include "common/oemdev/oemdev.h"
 #include "common/settings/paper_geometry.h"
+#include "dproc/uni/constraints/feature_binding.h"
 #include "dproc/uni/model/settings/page_paper_list.h"
 
 namespace {
@@ -215,9 +216,11 @@ int Evaluate(const EVALCONTEXT& ctx, int ruleIndex, int conditions, bool changed
     int changed = FindControlFeatureRow(e.table, ctx.pageId, ctx.changedControl, ctx.devOptionIndex, e.deviceOptions);
     if (changed == kNoFeatureRow) return kRuleNotEvaluable;
     const WCHAR* changedKeyword = e.table.rows[static_cast<size_t>(changed)].keyword;
+    const bool trayChanged = wcsncmp(changedKeyword, L"InTray", 32) == 0;
     bool concerned = false;
     for (int c = 0; c < conditions && !concerned; ++c) {
-      concerned = wcsncmp(CondText(rule.conditions[c].feature), changedKeyword, 32) == 0;
+      const WCHAR* feature = CondText(rule.conditions[c].feature);
+      concerned = wcsncmp(feature, changedKeyword, 32) == 0 || (trayChanged && FollowsInputTray(feature));
     }
     if (!concerned) return kRuleNotConcerned;
   }

@@ -7,9 +7,12 @@
 
 #include <iterator>
 
+#include "common/resid/control_ids.h"
 #include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/marks/forms/form_session.h"
+#include "dproc/uni/marks/watermark/watermark_list_item.h"
+#include "dproc/uni/marks/watermark/wmorder.h"
 #include "dproc/uni/sheet/controls/name_checks.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
@@ -43,8 +46,10 @@ void OverlayForms(const WATERMARKSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&)
   }
 }
 
-void SharedForm(const WATERMARKSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
-  if (f.formListSelected && f.formAtSelectionKeywordEmpty && !f.adminAccess && f.formSharedMark) r.Add(151);
+// A shared watermark of the page's list that is not one of the model's own
+// is changed only by an administrator.
+void SharedOnPage(const WATERMARKSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+  if (f.pageWatermarkSelected && f.pageWatermarkKeywordEmpty && !f.adminAccess && f.pageWatermarkShared) r.Add(151);
 }
 
 void Booklet(const WATERMARKSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
@@ -96,27 +101,24 @@ void CreateOverlay(const WATERMARKSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&
 
 constexpr STOPICONRULEOF<WATERMARKSTOPFACTS> kRules[] = {
     {1192, &OverlayDownload},    {1219, &OverlayForms},
-    {2215, &SharedForm},         {2216, &Booklet},
+    {2215, &SharedOnPage},       {2216, &Booklet},
     {2217, &WatermarkListsFull}, {2218, &SelectedWatermark},
     {2219, &WatermarkSharing},   {2523, &SeparatePageOnConnection},
     {2533, &CreateOverlay},
 };
 
-// The form list's and the form name field's windows.
-constexpr int kFormListPage = 2516;
-constexpr int kFormNamePage = 2517;
-
-// The session's watermark counts and sharing, and its overlay forms:
-// missing until the list is open, and when it holds no form to choose.
-void StopIconsOnPage(HWND, PAGECONTEXT* context, const STOPICONFACTS& shared, const STOPICONPAGE& icons,
+// The session's watermark counts and sharing, the watermark lists, and its
+// overlay forms: missing until the list is open, and when it holds no form
+// to choose.
+void StopIconsOnPage(HWND page, PAGECONTEXT* context, const STOPICONFACTS& shared, const STOPICONPAGE& icons,
                      STOPICONEFFECTS& effects) {
   WATERMARKSTOPFACTS f{shared};
-  if (const SESSIONWORK* work = GetSessionWork(context)) {
-    f.sharedWatermarks = work->sharedWatermarkCount;
-    f.personalWatermarks = work->personalWatermarkCount;
-    f.watermarkSharingOn =
-        (work->flags & (kWorkWatermarkSharingOn | kWorkWatermarkSharingOff)) == kWorkWatermarkSharingOn;
-  }
+  // Only the page and the dialog that hold these icons hold the lists read
+  // for them (another page may give the same control ids to other controls).
+  bool watermarkIcons = false;
+  for (int id : {IDC_WO_SHARED_FORM_STOP, IDC_WMD_LISTS_STOP, IDC_WMD_DELETE_STOP, IDC_WMD_SHARING_STOP})
+    watermarkIcons |= icons.Has(id);
+  if (watermarkIcons) CollectWatermarkListFacts(Win32DlgView(page), GetSessionWork(context), GetCurOEMDev(context), f);
   const SessionForms* forms = GetSessionForms(context);
   f.overlayDataMissing = forms == nullptr || forms->Count() == 0;
   ApplyWatermarkStopIcons(f, icons, effects);
@@ -125,7 +127,7 @@ void StopIconsOnPage(HWND, PAGECONTEXT* context, const STOPICONFACTS& shared, co
 // The form list and name share the form management dialog's hint area: the
 // driver's own dialog with the printer's overlay manager of type 2.
 int HintHost(int pageId, int printerOverlayMgrType) {
-  if (pageId != kFormListPage && pageId != kFormNamePage) return 0;
+  if (pageId != kFormListHints && pageId != kFormNameHints) return 0;
   return printerOverlayMgrType == 2 ? IDD_OVERLAY_FORM_MANAGEMENT_DRIVER : IDD_OVERLAY_FORM_MANAGEMENT;
 }
 
@@ -146,7 +148,7 @@ const PAGEROW kWatermarkPageRow = {
     .pages = {{IDD_PAGE_OVERLAY, IDD_PAGE_WATERMARKS_FORMS, "Prc_DocWOProc", 4, 4000, PreviewKind::Paper,
                PrologueShape::DocPaperListFirst}},
     .stopIcons = &StopIconsOnPage,
-    .hintPages = {kFormListPage, kFormNamePage},
+    .hintPages = {kFormListHints, kFormNameHints},
     .hintText = &HintOnPage,
     .hintAreaPages = {IDD_PAGE_OVERLAY, IDD_OVERLAY_FORM_MANAGEMENT},
     .hintHostPage = &HintHost,
@@ -156,11 +158,50 @@ void ApplyWatermarkStopIcons(const WATERMARKSTOPFACTS& facts, const STOPICONPAGE
   ApplyStopIconRules(kRules, facts, icons, effects);
 }
 
+void CollectWatermarkListFacts(const DlgView& view, const SESSIONWORK* work, const OEMDEV* oem,
+                               WATERMARKSTOPFACTS& f) {
+  if (work != nullptr) {
+    f.sharedWatermarks = work->sharedWatermarkCount;
+    f.personalWatermarks = work->personalWatermarkCount;
+    f.watermarkSharingOn =
+        (work->flags & (kWorkWatermarkSharingOn | kWorkWatermarkSharingOff)) == kWorkWatermarkSharingOn;
+  }
+  if (view.HasControl(IDC_WMD_LIST)) {
+    // The dialog's list holds the watermarks as they are being edited: its
+    // counts, not the session's, say whether a list is full.
+    f.sharedWatermarks = f.personalWatermarks = 0;
+    const int count = view.ItemCount(IDC_WMD_LIST);
+    for (int i = 0; i < count; ++i) {
+      const auto* item = reinterpret_cast<const WMITEM*>(view.ItemData(IDC_WMD_LIST, i));
+      if (item != nullptr) ++(item->shared != 0 ? f.sharedWatermarks : f.personalWatermarks);
+    }
+    const int selected = view.GetSel(IDC_WMD_LIST);
+    const auto* chosen = selected >= 0 ? reinterpret_cast<const WMITEM*>(view.ItemData(IDC_WMD_LIST, selected)) : nullptr;
+    f.watermarkSelected = chosen != nullptr;
+    f.selectedWatermarkKeywordEmpty = chosen != nullptr && chosen->info.szKey[0] == '\0';
+    const auto* edited = oem != nullptr && oem->wWmkListPos < count
+                             ? reinterpret_cast<const WMITEM*>(view.ItemData(IDC_WMD_LIST, oem->wWmkListPos))
+                             : nullptr;
+    f.watermarkAtOptionFirstIsOne = edited != nullptr && edited->shared == 1;
+    f.watermarkAtOptionKeywordEmpty = edited != nullptr && edited->info.szKey[0] == '\0';
+  }
+  if (view.HasControl(IDC_WO_WATERMARK_LIST) && work != nullptr && work->watermarkOrder != nullptr) {
+    // The row is found by its index in the session's order, which the list shows.
+    const int selected = view.GetSel(IDC_WO_WATERMARK_LIST);
+    if (selected >= 0 && selected < work->watermarkOrderCount) {
+      const WMORDER& row = work->watermarkOrder[selected];
+      f.pageWatermarkSelected = true;
+      f.pageWatermarkKeywordEmpty = row.szKey[0] == '\0';
+      f.pageWatermarkShared = row.bPublic != 0;
+    }
+  }
+}
+
 int FormHintText(int pageId, const FORMHINTFACTS& f, HINTLINES& lines) {
   switch (pageId) {
-    case kFormListPage:
+    case kFormListHints:
       return lines.Add(f.formListHasItems ? 201 : 200);
-    case kFormNamePage:
+    case kFormNameHints:
       return lines.NameHint(f.formNameEmpty, f.formNameIsNew);
     default:
       return 0;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "common/handles/handles.h"
+#include "common/settings/paper_geometry.h"
 #include "common/stamps/angle_table.h"
+#include "common/stamps/watermark_geometry.h"
 #include "common/trace/barrier.h"
 
 namespace {
@@ -28,29 +30,16 @@ COLORREF Lightened(COLORREF c) {
   return RGB(GetRValue(c) / 2 + 125, GetGValue(c) / 2 + 125, GetBValue(c) / 2 + 125);
 }
 
-void DrawStamp(HDC dc, const WMKPREVIEW& p, const WMKINFO& w, int x, int y, int cx, int height, COLORREF colour) {
-  const int64_t cosA = CosFactor(w.nAngle);
-  const int64_t sinA = SinFactor(w.nAngle);
-  const int64_t half = cx / 2, hh = height / 2;
-  const int tx = static_cast<int>(x - (hh * sinA + half * cosA) / 10000);
-  const int ty = static_cast<int>(y + (half * sinA - hh * cosA) / 10000);
-  ExtTextOutW(dc, tx, ty, 0, nullptr, p.text, static_cast<UINT>(lstrlenW(p.text)), nullptr);
-  if (w.wFrame != 2 && w.wFrame != 3) return;
-  const int rx = std::max(static_cast<int>(0.65 * cx), static_cast<int>(0.65 * height));
-  const int ry = static_cast<int>(0.65 * height);
+// One stamp centred at `centre`: the text from its turned top left corner
+// (the font's escapement turns it), then its frame.
+void DrawStamp(HDC dc, const WMKPREVIEW& p, const WatermarkShape& shape, IntPoint centre, COLORREF colour) {
+  const IntPoint corner = WatermarkTextPoint(shape, centre, 0, 0);
+  ExtTextOutW(dc, corner.x, corner.y, 0, nullptr, p.text, static_cast<UINT>(lstrlenW(p.text)), nullptr);
+  const std::vector<IntPoint> frame = WatermarkFramePoints(shape, centre);
+  if (frame.empty()) return;
   std::vector<POINT> points;
-  auto turned = [&](int64_t u, int64_t v) {
-    points.push_back({static_cast<LONG>(x + (cosA * u + sinA * v) / 10000),
-                      static_cast<LONG>(y + (cosA * v - sinA * u) / 10000)});
-  };
-  int penWidth = 10;
-  if (w.wFrame == 2) {
-    for (int i = 0; i <= 360; ++i) turned(rx * CosFactor(i) / 10000, ry * SinFactor(i) / 10000);
-  } else {
-    penWidth = std::abs(height) / 16;
-    for (auto [u, v] : {std::pair{-rx, ry}, {rx, ry}, {rx, -ry}, {-rx, -ry}, {-rx, ry}}) turned(u, v);
-  }
-  GdiObject pen(CreatePen(PS_SOLID, penWidth, colour));
+  for (const IntPoint& q : frame) points.push_back({q.x, q.y});
+  GdiObject pen(CreatePen(PS_SOLID, shape.pen, colour));
   HGDIOBJ old = SelectObject(dc, pen.get());
   Polyline(dc, points.data(), static_cast<int>(points.size()));
   SelectObject(dc, old);
@@ -79,32 +68,46 @@ void CopyThroughPalette(HDC target, const RECT& client, const BITMAPINFO& info, 
   RealizePalette(target);
 }
 
+// The text measured with the preview's font at `height` points: false when
+// the font or its metrics cannot be had.
+bool MeasureAt(HDC dc, const WMKPREVIEW& p, LONG height, GdiObject* font, WatermarkText* text) {
+  LOGFONTW lf = p.font;
+  lf.lfHeight = -height;
+  GdiObject made(CreateFontIndirectW(&lf));
+  if (!made) return false;
+  HGDIOBJ old = SelectObject(dc, made.get());
+  SIZE extent{};
+  TEXTMETRICW metrics{};
+  const bool measured = GetTextExtentPoint32W(dc, p.text, lstrlenW(p.text), &extent) && GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  if (!measured) return false;
+  *font = std::move(made);
+  *text = {extent.cx, metrics.tmHeight};
+  return true;
+}
+
+// The stamps on the printable part of the paper, laid out as the printed
+// page lays them out, in points.
 void DrawWatermark(HDC dc, const WMKPREVIEW& p, const OEMDEV& oem) {
   const WMKINFO& w = oem.WmkInfo;
-  LOGFONTW lf = p.font;
-  lf.lfHeight = -std::abs(lf.lfHeight);
-  GdiObject font(CreateFontIndirectW(&lf));
-  if (!font) return;
+  const RECT& printable = p.printablePoints;
+  const WatermarkArea area{printable.right - printable.left, printable.bottom - printable.top, 72};
+  const LONG full = std::abs(p.font.lfHeight);
+  GdiObject font;
+  WatermarkText text{};
+  if (full == 0 || !MeasureAt(dc, p, full, &font, &text)) return;
+  WatermarkShape shape = ShapeWatermark(w, text);
+  const LONG fitted = FittedFontHeight(shape, area, full);
+  if (fitted != full) {
+    if (!MeasureAt(dc, p, fitted, &font, &text)) return;
+    shape = ShapeWatermark(w, text);
+  }
   HGDIOBJ oldFont = SelectObject(dc, font.get());
   const COLORREF colour = PreviewTextColour(p.colour, w.bBkGrnd != 0, oem.nColorMode == 1);
   SetTextColor(dc, colour);
   SetBkMode(dc, TRANSPARENT);
-  SIZE extent{};
-  TEXTMETRICW metrics{};
-  const int length = lstrlenW(p.text);
-  if (GetTextExtentPoint32W(dc, p.text, length, &extent) && GetTextMetricsW(dc, &metrics)) {
-    const int pw = p.paperPoints.right, pl = p.paperPoints.bottom;
-    if (w.bMultiStamp != 0) {
-      const bool framed = w.wFrame == 2 || w.wFrame == 3;
-      const int m = framed ? static_cast<int>((metrics.tmHeight + w.wSize / 2) * 0.65) : metrics.tmHeight / 2;
-      const int l = framed ? static_cast<int>((extent.cx + w.wSize / 2) * 0.65) : extent.cx / 2;
-      for (POINT c : PreviewTileCentres(pw, pl, w.ptWmkPos.x, w.ptWmkPos.y, l, m, w.nAngle))
-        DrawStamp(dc, p, w, c.x, c.y, extent.cx, metrics.tmHeight, colour);
-    } else {
-      DrawStamp(dc, p, w, pw / 2 + (pw / 2) * w.ptWmkPos.x / 100, pl / 2 - (pl / 2) * w.ptWmkPos.y / 100, extent.cx,
-                metrics.tmHeight, colour);
-    }
-  }
+  for (const IntPoint& c : WatermarkCentres(w, shape, area))
+    DrawStamp(dc, p, shape, {printable.left + c.x, printable.top + c.y}, colour);
   SelectObject(dc, oldFont);
 }
 
@@ -124,13 +127,31 @@ void DrawOverlayMarks(HDC dc, const RECT& page, bool grey) {
 
 }  // namespace
 
-void SetPreviewPaper(WMKPREVIEW* p, int32_t width, int32_t length, bool portrait) {
+void SetPreviewPaper(WMKPREVIEW* p, int32_t width, int32_t length, bool portrait, const int32_t* margins) {
   if (p == nullptr) return;
   if (!portrait) std::swap(width, length);
   p->paperTenthMm = {0, 0, width, length};
   const int32_t wIn = (width * 100 + 127) / 254, lIn = (length * 100 + 127) / 254;
   p->paperHundredthInch = {0, 0, wIn, lIn};
   p->paperPoints = {0, 0, wIn * 72 / 100, lIn * 72 / 100};
+  // The margins in points as the printed page takes them, and placed as its
+  // matrix places the printable part: upright from the left and the bottom
+  // margin, landscape (the paper's left edge at the top) from the top and
+  // the left margin.
+  int32_t m[4] = {};
+  for (int i = 0; margins != nullptr && i < 4; ++i) m[i] = ((margins[i] * 100 + 127) / 254 * 72 + 50) / 100;
+  const int32_t left = portrait ? m[0] : m[1], top = portrait ? m[3] : m[0];
+  const int32_t across = portrait ? m[0] + m[2] : m[1] + m[3], down = portrait ? m[1] + m[3] : m[0] + m[2];
+  p->printablePoints = {left, top, left + p->paperPoints.right - across, top + p->paperPoints.bottom - down};
+}
+
+bool SetPreviewFromSettings(WMKPREVIEW* p, const DEVDESC* desc, const OEMDEV& oem) {
+  OEMSIZE32 paper{};
+  int32_t margins[4] = {};
+  if (p == nullptr || !GetPaperImageableArea(desc, oem, oem.nPaperSize, false, &paper, margins)) return false;
+  SetPreviewPaper(p, paper.cx, paper.cy, oem.nOrientation == 1, margins);
+  SetWatermarkPreview(p, oem.WmkInfo);
+  return true;
 }
 
 LOGFONTW GetFaceLogFont(const WCHAR* face) {
@@ -185,26 +206,6 @@ COLORREF PreviewTextColour(COLORREF c, bool transparent, bool monochrome) {
   return colour;
 }
 
-std::vector<POINT> PreviewTileCentres(int paperW, int paperL, int px, int py, int l, int m, int angle) {
-  const int M = std::max(l, m);
-  IntPoint corners[4];
-  const IntPoint raw[4] = {{-M, m}, {M, m}, {M, -m}, {-M, -m}};
-  for (int i = 0; i < 4; ++i) corners[i] = RotateAbout(raw[i], IntPoint{0, 0}, angle);
-  const int H = std::max(std::abs(corners[0].x - corners[2].x), std::abs(corners[1].x - corners[3].x)) + 20;
-  const int E = std::max(std::abs(corners[0].y - corners[2].y), std::abs(corners[1].y - corners[3].y)) + 20;
-  std::vector<POINT> centres;
-  int F = (paperL / 2 + E - py * E / 100) % E;
-  if (F > 0) F -= E;
-  int G = F - E / 2;
-  if (G >= paperL) return centres;
-  const int X0 = (paperW / 2 + px * H / 100 + H) % H;
-  const int rowStart = X0 <= 0 ? X0 : X0 - H;
-  for (; G < paperL; F += E, G += E) {
-    for (int I = rowStart, J = rowStart - H / 2; J < paperW; I += H, J += H) centres.push_back({I, F});
-  }
-  return centres;
-}
-
 std::array<PALETTEENTRY, 256> PreviewPaletteEntries(const PALETTEENTRY (&system)[253], COLORREF colour) {
   std::array<PALETTEENTRY, 256> entries{};
   std::copy(std::begin(system), std::end(system), entries.begin());
@@ -241,7 +242,9 @@ void DrawWatermarkPreview(WMKPREVIEW* p, HDC target, const RECT& client, const O
     SetWindowExtEx(memory.get(), p->paperPoints.right, p->paperPoints.bottom, nullptr);
     SetViewportExtEx(memory.get(), pageW, pageH, nullptr);
     SetViewportOrgEx(memory.get(), p->page.left, p->page.top, nullptr);
-    IntersectClipRect(memory.get(), 10, 10, p->paperPoints.right - 10, p->paperPoints.bottom - 10);
+    // What the printer cannot print the preview does not show either.
+    const RECT& clip = p->printablePoints;
+    IntersectClipRect(memory.get(), clip.left, clip.top, clip.right, clip.bottom);
     DrawWatermark(memory.get(), *p, oem);
   }
   RestoreDC(memory.get(), saved);

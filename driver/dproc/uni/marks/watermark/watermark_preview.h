@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/devdesc/devdesc.h"
 #include "common/oemdev/oemdev.h"
 
 #pragma pack(push, 4)
@@ -25,13 +26,19 @@ struct WMKPREVIEW {
   POINT position;  // percent of half the paper from its centre, y up
   int32_t frame;
   RECT page;  // where the paper was last drawn, in pixels of the control
+  RECT printablePoints;  // the part of the paper printed on, in points
 };
 #pragma pack(pop)
-static_assert(sizeof(WMKPREVIEW) == 300);
+static_assert(sizeof(WMKPREVIEW) == 316);
 
 // The paper of `widthTenthMm` x `lengthTenthMm`, turned unless portrait, in
-// the three units.
-void SetPreviewPaper(WMKPREVIEW* preview, int32_t widthTenthMm, int32_t lengthTenthMm, bool portrait);
+// the three units, and its printable part within the margins (left, top,
+// right, bottom of the upright paper, 0.1 mm; none without them).
+void SetPreviewPaper(WMKPREVIEW* preview, int32_t widthTenthMm, int32_t lengthTenthMm, bool portrait,
+                     const int32_t* marginsTenthMm = nullptr);
+// The paper of the settings (turned with their orientation, with its
+// margins) and their watermark; false when the model has no such paper.
+bool SetPreviewFromSettings(WMKPREVIEW* preview, const DEVDESC* desc, const OEMDEV& oem);
 // Text, font, colour, position and frame from the watermark; nothing without
 // a record.
 void SetWatermarkPreview(WMKPREVIEW* preview, const WMKINFO& watermark);
@@ -48,11 +55,6 @@ RECT LayoutPreviewPage(int cw, int ch, int w0, int h0);
 // The colour the text is drawn in: transparent text lightened, a
 // monochrome printer's in grey.
 COLORREF PreviewTextColour(COLORREF colour, bool transparent, bool monochrome);
-// The centres of the stamps that repeat a watermark over a paper of W x L
-// points: a grid through the centre shifted by the position, its pitch the
-// turned cell (half sizes l across, m high) plus 20 points.
-std::vector<POINT> PreviewTileCentres(int paperW, int paperL, int px, int py, int halfWidth, int halfHeight,
-                                      int angle);
 
 // The 256 colours the preview is shown with on a screen of 256 colours: the
 // first 253 entries of the system palette, then white, the preview's colour
@@ -66,6 +68,7 @@ enum class PreviewCopy { ByScreen, Paletted, Direct };
 
 // Draws the preview into the control's DC and rectangle from the record and
 // the current settings (overlay marks, colour mode, the watermark's
-// switches); nothing without a record.
+// switches): the stamps where the printed page carries them, at the size it
+// prints them, clipped to the printable part; nothing without a record.
 void DrawWatermarkPreview(WMKPREVIEW* preview, HDC target, const RECT& client, const OEMDEV& oem,
                           PreviewCopy copy = PreviewCopy::ByScreen);

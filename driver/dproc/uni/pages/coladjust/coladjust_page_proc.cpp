@@ -5,6 +5,7 @@
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/pages/coladjust/coladjust_view.h"
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 #include "dproc/uni/pages/protocol/win32_page_services.h"
@@ -44,6 +45,9 @@ INT_PTR RunColAdjPageProc(const COLADJPAGESTEPS& steps, HWND page, UINT message,
         if (steps.message != nullptr) steps.message(env, message, wParam, lParam);
         return 0;
       case WM_COLADJ_REFRESH:
+        // The common texts of the device data first; the page's own table,
+        // which the refresh applies, may reword them again.
+        ReplaceDlgDispStringCmnItem(page, g_DispProperty0);
         steps.refresh(env);
         SetWindowLongPtrW(page, DWLP_MSGRESULT, 1);
         return TRUE;

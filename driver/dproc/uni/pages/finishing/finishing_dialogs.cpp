@@ -92,6 +92,8 @@ INT_PTR PerfectBindingDialog::Command(WORD code, WORD id) {
       uint8_t OEMDEV::*field = id == IDC_PB_COVER_DUPLEX ? &OEMDEV::nPBCoverDuplex : &OEMDEV::nPBCoverTrimming;
       const uint8_t old = oem.*field;
       oem.*field = static_cast<uint8_t>(v.GetCheck(id) == BST_CHECKED ? 1 : 0);
+      // A changed box marks the sheet changed at once (the combos leave it to OK).
+      if (oem.*field != old) v.SheetChanged();
       RunChangeRules(env_, id, [&] {
         oem.*field = old;
         v.SetCheck(id, CheckState(old != 0));

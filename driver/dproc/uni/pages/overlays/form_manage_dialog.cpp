@@ -8,6 +8,7 @@
 #include "dproc/uni/marks/forms/form_file_texts.h"
 #include "dproc/uni/marks/forms/form_list_rows.h"
 #include "dproc/uni/marks/forms/form_session.h"
+#include "dproc/uni/marks/watermark/watermark_page_row.h"
 #include "dproc/uni/pages/overlays/form_removal_question.h"
 #include "dproc/uni/sheet/fields/edit_text_filter.h"
 #include "dproc/uni/sheet/hints/stop_icon_tips.h"
@@ -92,7 +93,7 @@ void FormManageDialog::Init(const OEMDEV* defaults, const OverlayInfo* deviceAns
     if (v.ItemData(IDC_OFM_LOCATION, i) == env_.oem->dwOvlSrcType) v.SetSel(IDC_OFM_LOCATION, i);
   }
   UpdateStates();
-  env_.services.ShowHints();
+  ShowHints(kFormListHints);
 }
 
 void FormManageDialog::UpdateStates() {
@@ -120,7 +121,15 @@ void FormManageDialog::AfterEdit() {
   for (int id : {IDC_OFM_ADD, IDC_OFM_ADD_ALL, IDC_OFM_REMOVE, IDC_OFM_NEW, IDOK, kAvailable, kDriver})
     v.Enable(id, valid && v.IsVisible(id));
   if (valid) UpdateStates();
-  env_.services.ShowHints();
+  ShowHints(kFormNameHints);
+}
+
+void FormManageDialog::ShowHints(int hintId) {
+  if (showHints_) {
+    showHints_(hintId);
+  } else {
+    env_.services.ShowHints();
+  }
 }
 
 void FormManageDialog::RowChanged(int listId) {

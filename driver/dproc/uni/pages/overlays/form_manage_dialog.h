@@ -9,6 +9,9 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <utility>
+
 #include "common/contracts/ddproc_records.h"
 #include "dproc/uni/marks/forms/form_manage_lists.h"
 #include "dproc/uni/pages/protocol/page_services.h"
@@ -19,7 +22,12 @@ inline constexpr int kFormManageDriverDialog = 194;
 
 class FormManageDialog {
  public:
-  FormManageDialog(PAGEENV& env, ReportList& lists, FormManageLists& forms) : env_(env), lists_(lists), forms_(forms) {}
+  // `showHints` shows the hint area under a hint id (the list's when the
+  // dialog opens, the name's after an edit); without it the dialog's own
+  // hints are shown.
+  FormManageDialog(PAGEENV& env, ReportList& lists, FormManageLists& forms,
+                   std::function<void(int hintId)> showHints = {})
+      : env_(env), lists_(lists), forms_(forms), showHints_(std::move(showHints)) {}
 
   // `deviceAnswer`: the forms the device reported, null when it was not
   // reached.
@@ -46,8 +54,10 @@ class FormManageDialog {
   INT_PTR OnFileEdited();
   INT_PTR OnFormEdited();
   INT_PTR OnLocationChosen();
+  void ShowHints(int hintId);
 
   PAGEENV& env_;
   ReportList& lists_;
   FormManageLists& forms_;
+  std::function<void(int hintId)> showHints_;
 };

@@ -6,8 +6,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <memory>
 
+#include "common/contracts/dproc_funcs.h"
 #include "common/facts/printer_facts.h"
 #include "common/netaddr/port_address.h"
 #include "common/resid/control_ids.h"
@@ -23,6 +25,13 @@
 #include "dproc/uni/sheet/controls/list_row_draw.h"
 
 namespace {
+
+// The dialog's hint area under the hint id the dialog asks for.
+std::function<void(int)> HintArea(const PAGEENV& env) {
+  return [window = env.view.Window(), context = env.context](int hintId) {
+    DispHintControl(window, context, hintId);
+  };
+}
 
 constexpr DWORD kHelpTopic = 4190;
 const DWORD kHelpIds[] = {IDC_OFM_AVAILABLE_LABEL, 4300, IDC_OVERLAY_FORM_OTHER_LIST, 4300, IDC_OFM_ADD, 4310,
@@ -68,7 +77,7 @@ INT_PTR OnMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
   FormManageLists* state = State(dialog);
   if (state == nullptr) return 0;
   Win32ReportList lists(dialog);
-  FormManageDialog d(env, lists, *state);
+  FormManageDialog d(env, lists, *state, HintArea(env));
   switch (message) {
     case WM_MEASUREITEM: {
       auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
@@ -133,25 +142,26 @@ INT_PTR RunFormManage(int templateId, HWND dialog, UINT message, WPARAM wParam, 
         DeviceAnswer answer;
         AskDevice(env.context, &answer);
         Win32ReportList lists(window);
-        FormManageDialog(env, lists, *state).Init(GetDefaultOEMDev(env.context), answer.info);
+        FormManageDialog(env, lists, *state, HintArea(env)).Init(GetDefaultOEMDev(env.context), answer.info);
       },
       [](PAGEENV& env) {
         FormManageLists* state = State(env.view.Window());
         Win32ReportList lists(env.view.Window());
-        return state != nullptr && FormManageDialog(env, lists, *state).Ok();
+        return state != nullptr && FormManageDialog(env, lists, *state, HintArea(env)).Ok();
       },
       [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {
         FormManageLists* state = State(env.view.Window());
         if (state == nullptr) return 0;
         Win32ReportList lists(env.view.Window());
-        return FormManageDialog(env, lists, *state).Command(code, id);
+        return FormManageDialog(env, lists, *state, HintArea(env)).Command(code, id);
       },
       &OnMessage,
       // Opened from Overlay Information: its Cancel puts back the record as
       // it opened (the location it set for new forms included) and leaves
       // the opener's copy, which the opener's Cancel needs, alone.
       nullptr,
-      true};
+      true,
+      /*comboTips=*/true};
   static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
   return RunSubDialogProc(templateId, steps, dialog, message, wParam, lParam, &help);
 }

@@ -4,10 +4,12 @@
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 #include "dproc/uni/pages/protocol/win32_page_services.h"
 #include "common/cliptest/clip_test_dialog.h"
+#include "dproc/uni/sheet/combotips/combo_tips.h"
 #include "dproc/uni/sheet/dialogs/dialog_template_id.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "common/help/dialog_help.h"
@@ -47,6 +49,7 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
                         &result)) {
       return result;
     }
+    if (steps.comboTips) CmnDlgComboTipProc(dialog, message, wParam, lParam);
     auto* context = message == WM_INITDIALOG ? reinterpret_cast<PAGECONTEXT*>(lParam)
                                              : reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (context == nullptr || GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
@@ -60,6 +63,9 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
       } else {
         SnapshotForSubDialog(context);
       }
+      // The device data may reword the common buttons; the dialog's own
+      // table comes after and may reword them again.
+      ReplaceDlgDispStringCmnItem(dialog, g_DispProperty0);
       steps.init(env);
       return TRUE;
     }

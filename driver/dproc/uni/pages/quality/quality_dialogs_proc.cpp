@@ -119,7 +119,11 @@ INT_PTR CALLBACK FontSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
         [](PAGEENV& env) { return FontSettingDialog(env, ProcessPrinterFonts(), nullptr).Ok(); },
         [](PAGEENV& env, WORD code, WORD id) {
           return FontSettingDialog(env, ProcessPrinterFonts(), SystemFontSources().trueTypeFonts).Command(code, id);
-        }};
+        },
+        nullptr,
+        nullptr,
+        false,
+        /*comboTips=*/true};
     static const SUBDIALOGHELP help = {FontSettingHelpIds(), kFontHelpTopic};
     return RunSubDialogProc(kFontSettingDialog, steps, dialog, message, wParam, lParam, &help);
   });

@@ -106,7 +106,8 @@ struct QUALITYFIELDS {
     o.bEdgeType = edge;
     o.nEdgeType = edgeLevel;
   }
-  bool operator==(const QUALITYFIELDS& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+  // Field by field: the padding between them is never compared.
+  bool operator==(const QUALITYFIELDS& o) const = default;
 };
 
 size_t RowIndex(const DEVDESC* desc, const RESOLUTIONROW* row) {

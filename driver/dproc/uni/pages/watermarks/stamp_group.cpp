@@ -33,12 +33,6 @@ const STAMPSWITCH kSwitches[] = {
     {IDC_WO_NUMBERING, [](OEMDEV& o) { return &o.bNumbering; }, true},
 };
 
-// The controls the device's own stamps decide about: greyed until it has
-// answered.
-constexpr int kDeviceStampControls[] = {IDC_WO_COPY_PROTECT,         IDC_WO_COPY_PROTECT_SETTING, IDC_WO_DATE_TIME,
-                                        IDC_WO_PAGE_NUMBER,          IDC_WO_DATE_TIME_SETTING,    IDC_WO_HEADER_FOOTER,
-                                        IDC_WO_HEADER_FOOTER_DEVICE, IDC_WO_HEADER_FOOTER_SETTING};
-
 constexpr int kPermissionList[] = {IDC_WO_DATE_TIME, IDC_WO_PAGE_NUMBER, IDC_WO_HEADER_FOOTER,
                                    IDC_WO_HEADER_FOOTER_DEVICE, IDC_WO_COPY_PROTECT};
 
@@ -51,11 +45,6 @@ int DateTimePageTemplate(const DEVDESC& desc) {
 int CopyProtectTemplate(const DEVDESC& desc) {
   return desc.sw(DevSwitch::CopyProtect_DlgType) == kCopyProtectStringType ? kCopyProtectStringDialog
                                                                            : kCopyProtectDialog;
-}
-
-bool StampGroup::DeviceUnread() const {
-  const StampDeviceState state = StampDeviceStateOf(GetSessionWork(env_.context));
-  return state == StampDeviceState::NoAnswer || state == StampDeviceState::Refused;
 }
 
 void StampGroup::Init() {
@@ -117,11 +106,9 @@ void StampGroup::UpdateStates() {
   enable(IDC_WO_COPY_PROTECT_SETTING, o.bCopyProtect != 0);
   enable(IDC_WO_DATE_TIME_SETTING, o.DateTimePageNo.bDateTime != 0 || o.DateTimePageNo.bPageNo != 0);
   if (env_.desc->sw(DevSwitch::HeaderFooterNumber_Number) != 0) enable(IDC_WO_NUMBERING_SETTING, o.bNumbering != 0);
-  // While the device has not said which stamps it adds itself, the driver's
-  // own wait: the stop icons tell why.
-  if (DeviceUnread()) {
-    for (int id : kDeviceStampControls) v.Enable(id, false);
-  }
+  // A device that has not said which stamps it adds itself leaves the
+  // driver's own stamps usable (the stop icons say it did not answer): a
+  // job printed while it is offline still gets its date and copy protection.
   if (!IsDocPermitted(env_.context)) {
     for (int id : kPermissionList) v.Enable(id, false);
   }

@@ -45,7 +45,6 @@ class StampGroup {
   INT_PTR OnSwitch(int id);
   INT_PTR OnPreset();
   INT_PTR OnDialog(int id);
-  bool DeviceUnread() const;
 
   PAGEENV& env_;
 };

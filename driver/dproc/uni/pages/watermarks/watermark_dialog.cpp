@@ -83,6 +83,15 @@ int SelectedRowValue(const DlgView& v, int id) {
 
 void SelectRowValue(DlgView& v, int id, int value) { SelectByValue(v, id, value); }
 
+// The font combo's item of the face, none when it has no such item.
+void SelectFontItem(DlgView& v, const std::wstring& face) {
+  int font = kNoItem;
+  for (int i = 0; i < v.ItemCount(IDC_WMD_FONT); ++i) {
+    if (v.ItemText(IDC_WMD_FONT, i) == face) font = i;
+  }
+  v.SetSel(IDC_WMD_FONT, font);
+}
+
 // The grey level a colour is shown with: its luminance.
 int DensityOf(COLORREF c) { return 255 - (30 * GetRValue(c) + 59 * GetGValue(c) + 11 * GetBValue(c)) / 100; }
 
@@ -112,6 +121,31 @@ void MoveItem(DlgView& v, int from, int to) {
 
 void SetSlider(HWND window, int id, int position) {
   if (window != nullptr) SendDlgItemMessageW(window, id, TBM_SETPOS, TRUE, position);
+}
+
+// The number fields that take effect while they are typed in or spun: the
+// value stored, the slider that follows (the vertical one upside down, its
+// top being +100) and what the preview shows.
+struct LIVEFIELD {
+  int id;
+  WatermarkRange range;
+  bool minus;  // a minus sign may be typed
+  int slider;  // 0: none
+  int sliderSign;
+  void (*store)(WMKINFO& w, int value);
+};
+constexpr LIVEFIELD kLiveFields[] = {
+    {IDC_WMD_X, kWatermarkPositionRange, true, IDC_WMD_X_SLIDER, 1, [](WMKINFO& w, int v) { w.ptWmkPos.x = v; }},
+    {IDC_WMD_Y, kWatermarkPositionRange, true, IDC_WMD_Y_SLIDER, -1, [](WMKINFO& w, int v) { w.ptWmkPos.y = v; }},
+    {IDC_WMD_ANGLE, kWatermarkAngleRange, true, 0, 0, [](WMKINFO& w, int v) { w.nAngle = static_cast<int16_t>(v); }},
+    {IDC_WMD_SIZE, kWatermarkSizeRange, false, 0, 0, [](WMKINFO& w, int v) { w.wSize = static_cast<uint16_t>(v); }},
+};
+
+const LIVEFIELD* LiveField(int id) {
+  for (const LIVEFIELD& field : kLiveFields) {
+    if (field.id == id) return &field;
+  }
+  return nullptr;
 }
 
 // Frees the watermark a list row's data holds (the dialog's own copy).
@@ -198,11 +232,7 @@ void WatermarkDialog::ShowEdited() {
   const WMKINFO& w = env_.oem->WmkInfo;
   v.SetText(IDC_WMD_NAME, Text(w.szWmkTitle));
   v.SetText(IDC_WMD_TEXT, Text(w.szWmkStr));
-  int font = kNoItem;
-  for (int i = 0; i < v.ItemCount(IDC_WMD_FONT); ++i) {
-    if (v.ItemText(IDC_WMD_FONT, i) == Text(w.szFontName)) font = i;
-  }
-  v.SetSel(IDC_WMD_FONT, font);
+  SelectFontItem(v, Text(w.szFontName));
   SelectRowValue(v, IDC_WMD_STYLE, w.nStyle);
   SelectRowValue(v, IDC_WMD_FRAME, w.wFrame);
   v.SetText(IDC_WMD_SIZE, std::to_wstring(w.wSize));
@@ -240,6 +270,9 @@ void WatermarkDialog::Init() {
     const MESSAGEARG range[2] = {{false, kWatermarkSizeRange.low, nullptr}, {false, kWatermarkSizeRange.high, nullptr}};
     v.SetText(IDC_WMD_SIZE_RANGE, FormatMessageArgs(row->text, range));
   }
+  // The rules' first word on the dialog, before its lists are filled.
+  env_.services.RunConstraints(0);
+  env_.services.ShowHints();
   v.LimitText(IDC_WMD_NAME, chars);
   v.LimitText(IDC_WMD_TEXT, chars);
   v.LimitText(IDC_WMD_SIZE, 3);
@@ -273,6 +306,8 @@ void WatermarkDialog::Init() {
   LoadEdited();
   ShowEdited();
   Refresh();
+  // Again with the list filled and its watermark chosen: the icons read them.
+  env_.services.RunConstraints(IDC_WMD_LIST);
 }
 
 void WatermarkDialog::Refresh() {
@@ -529,6 +564,54 @@ void WatermarkDialog::OnDefault() {
   Refresh();
 }
 
+void WatermarkDialog::OnChoice(int id) {
+  DlgView& v = env_.view;
+  WMKINFO& w = env_.oem->WmkInfo;
+  const WMKINFO old = w;
+  const int selected = v.GetSel(id);
+  if (id == IDC_WMD_FONT && selected != kNoItem) {
+    std::memset(w.szFontName, 0, sizeof w.szFontName);
+    lstrcpynW(w.szFontName, v.ItemText(id, selected).c_str(), std::size(w.szFontName));
+  }
+  const int value = id == IDC_WMD_FONT ? -1 : SelectedRowValue(v, id);
+  if (id == IDC_WMD_STYLE && value >= 0) w.nStyle = static_cast<int16_t>(value);
+  if (id == IDC_WMD_FRAME && value >= 0) w.wFrame = static_cast<uint16_t>(value);
+  if (PassUndoesChange(env_.services.RunConstraints(id))) {
+    // The rules keep the old choice: the field and the combo show it again.
+    std::memcpy(w.szFontName, old.szFontName, sizeof w.szFontName);
+    w.nStyle = old.nStyle;
+    w.wFrame = old.wFrame;
+    if (id == IDC_WMD_FONT) SelectFontItem(v, Text(w.szFontName));
+    if (id == IDC_WMD_STYLE) SelectRowValue(v, id, w.nStyle);
+    if (id == IDC_WMD_FRAME) SelectRowValue(v, id, w.wFrame);
+  }
+  env_.services.ShowHints();
+  UpdatePreview();
+  Refresh();
+}
+
+void WatermarkDialog::OnNumberTyped(int id) {
+  const LIVEFIELD* field = LiveField(id);
+  if (field == nullptr) return;
+  DlgView& v = env_.view;
+  // What cannot be part of a number goes as it is typed: the field is cut
+  // at it and the caret stays at the cut.
+  std::wstring text = v.GetText(id);
+  const size_t cut = text.find_first_not_of(field->minus ? L"-0123456789" : L"0123456789");
+  if (cut != std::wstring::npos) {
+    text.resize(cut);
+    v.SetText(id, text);
+    v.SetEditSel(id, static_cast<int>(cut), static_cast<int>(cut));
+  }
+  int value = 0;
+  // A number on its way (empty, a lone minus sign, out of range) is left
+  // for OK to judge.
+  if (!NumberIn(text, field->range, &value)) return;
+  field->store(env_.oem->WmkInfo, value);
+  if (field->slider != 0) SetSlider(v.Window(), field->slider, field->sliderSign * value);
+  UpdatePreview();
+}
+
 void WatermarkDialog::DensityMoved(int position) {
   const int level = 255 - std::clamp(position, 0, 255);
   env_.oem->WmkInfo.crColor = static_cast<int32_t>(RGB(level, level, level));
@@ -671,18 +754,13 @@ INT_PTR WatermarkDialog::Command(WORD code, WORD id) {
     case IDC_WMD_FONT:
     case IDC_WMD_STYLE:
     case IDC_WMD_FRAME:
-      if (code == CBN_SELENDOK) {
-        DlgView& v = env_.view;
-        WMKINFO& w = env_.oem->WmkInfo;
-        if (id == IDC_WMD_FONT && v.GetSel(id) != kNoItem)
-          lstrcpynW(w.szFontName, v.ItemText(id, v.GetSel(id)).c_str(), std::size(w.szFontName));
-        if (id == IDC_WMD_STYLE && SelectedRowValue(v, id) >= 0) w.nStyle = static_cast<int16_t>(SelectedRowValue(v, id));
-        if (id == IDC_WMD_FRAME && SelectedRowValue(v, id) >= 0) w.wFrame = static_cast<uint16_t>(SelectedRowValue(v, id));
-        env_.services.RunConstraints(id);
-        env_.services.ShowHints();
-        UpdatePreview();
-        Refresh();
-      }
+      if (code == CBN_SELENDOK) OnChoice(id);
+      return 1;
+    case IDC_WMD_X:
+    case IDC_WMD_Y:
+    case IDC_WMD_ANGLE:
+    case IDC_WMD_SIZE:
+      if (code == EN_CHANGE) OnNumberTyped(id);
       return 1;
     default:
       return 0;

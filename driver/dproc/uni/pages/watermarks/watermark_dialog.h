@@ -12,13 +12,8 @@
 #include <cstdint>
 
 #include "common/oemdev/oemdev_records.h"
+#include "dproc/uni/marks/watermark/watermark_list_item.h"
 #include "dproc/uni/pages/protocol/page_services.h"
-
-// One list item's block: its list and its watermark.
-struct WMITEM {
-  uint32_t shared;
-  WMKINFO info;
-};
 
 // Who may change the shared list from this dialog: those who administer the
 // printer, unless one job's settings are edited on a printer connection.
@@ -58,6 +53,10 @@ class WatermarkDialog {
   void OnSharing();
   void OnSwitch(int id, uint8_t WMKINFO::*field);
   void OnDefault();
+  // A font, style or frame chosen: kept unless the rules refuse it.
+  void OnChoice(int id);
+  // X, Y, angle or size typed or spun: stored while it is a number in range.
+  void OnNumberTyped(int id);
   void UpdatePreview();
   void Warn(int textRow, int extraRow, const std::wstring& argument);
 

@@ -9,6 +9,7 @@
 
 #include "common/handles/handles.h"
 #include "common/resid/control_ids.h"
+#include "common/resid/image_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/pages/watermarks/watermark_dialog.h"
@@ -19,6 +20,8 @@
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
+#include "dproc/uni/sheet/stopicons/masked_bitmap.h"
 
 namespace {
 
@@ -56,6 +59,44 @@ bool AnswerItems(HWND dialog, UINT message, LPARAM lParam) {
   return false;
 }
 
+// The icons beside the position sliders: their pictures and the rows of
+// their tips.
+struct POSITIONICON {
+  int id;
+  int bitmap;
+  int mask;
+  int tipRow;
+};
+constexpr POSITIONICON kPositionIcons[] = {
+    {IDC_WMD_Y_ICON, IDB_POSITION_UP_DOWN, IDB_POSITION_UP_DOWN_MASK, 180},
+    {IDC_WMD_X_ICON, IDB_POSITION_ACROSS, IDB_POSITION_ACROSS_MASK, 181}};
+constexpr int kStopIcons[] = {IDC_WMD_LISTS_STOP, IDC_WMD_DELETE_STOP, IDC_WMD_SHARING_STOP};
+
+// The tips of the dialog: the stop icons' window, and one for the icons
+// beside the sliders; the icons' places kept before the rules first move
+// them. The windows are the dialog's and go with it.
+void CreateTips(HWND dialog) {
+  CreateStopIconToolWnds(dialog);
+  HWND tooltip = CreateToolTipWnd(dialog);
+  for (const POSITIONICON& icon : kPositionIcons) SetControlToolTipRow(GetDlgItem(dialog, icon.id), tooltip, icon.tipRow);
+  StoreStopIconRect(dialog);
+}
+
+bool DrawIcon(HWND dialog, const DRAWITEMSTRUCT* item) {
+  const int id = static_cast<int>(item->CtlID);
+  for (int stop : kStopIcons) {
+    if (stop != id) continue;
+    ReqDrawStopInfoIcon(dialog, id, item);
+    return true;
+  }
+  for (const POSITIONICON& icon : kPositionIcons) {
+    if (icon.id != id) continue;
+    DrawMaskedBitmap(item->hDC, item->rcItem, icon.bitmap, icon.mask);
+    return true;
+  }
+  return false;
+}
+
 void DrawSwatch(const DRAWITEMSTRUCT* item, COLORREF colour) {
   GdiObject brush(CreateSolidBrush(colour & 0x00FFFFFF));
   HGDIOBJ oldBrush = SelectObject(item->hDC, brush.get());
@@ -84,7 +125,7 @@ INT_PTR OnMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
         DrawOptionComboItem(item);
       } else if (item->CtlID == static_cast<UINT>(IDC_WMD_SWATCH)) {
         DrawSwatch(item, static_cast<COLORREF>(env.oem->WmkInfo.crColor));
-      } else {
+      } else if (!DrawIcon(dialog, item)) {
         return 0;
       }
       SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
@@ -122,11 +163,18 @@ INT_PTR CALLBACK WatermarkDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     if (AnswerItems(dialog, message, lParam)) return TRUE;
     static const SUBDIALOGSTEPS steps = {
         [](PAGEENV& env) {
-          if (HWND window = env.view.Window()) ReplaceDlgDispString(window, g_DispWatermark);
+          if (HWND window = env.view.Window()) {
+            ReplaceDlgDispString(window, g_DispWatermark);
+            CreateTips(window);
+          }
           WatermarkDialog(env).Init();
         },
         [](PAGEENV& env) { return WatermarkDialog(env).Ok(); },
-        [](PAGEENV& env, WORD code, WORD id) { return WatermarkDialog(env).Command(code, id); }, &OnMessage};
+        [](PAGEENV& env, WORD code, WORD id) { return WatermarkDialog(env).Command(code, id); },
+        &OnMessage,
+        nullptr,
+        false,
+        /*comboTips=*/true};
     // The Help button, F1 and the context menu.
     static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
     return RunSubDialogProc(kWatermarkDialog, steps, dialog, message, wParam, lParam, &help);

@@ -17,7 +17,9 @@
 #include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/pages/watermarks/watermark_dialog.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/prologue/view_proc.h"
 
 namespace {
 
@@ -139,13 +141,7 @@ void WatermarkPage::Refresh() {
   DlgView& v = env_.view;
   SESSIONWORK* work = GetSessionWork(env_.context);
   if (work != nullptr) {
-    auto* preview = static_cast<WMKPREVIEW*>(work->watermarkPreview);
-    OEMSIZE32 paper{};
-    int32_t margins[4] = {};
-    if (preview != nullptr && GetPaperImageableArea(env_.desc, *env_.oem, env_.oem->nPaperSize, false, &paper, margins)) {
-      SetPreviewPaper(preview, paper.cx, paper.cy, env_.oem->nOrientation == 1);
-      SetWatermarkPreview(preview, env_.oem->WmkInfo);
-    }
+    SetPreviewFromSettings(static_cast<WMKPREVIEW*>(work->watermarkPreview), env_.desc, *env_.oem);
   }
   FillWatermarkList();
   v.SetCheck(IDC_WO_WATERMARK, CheckState(env_.oem->bWmk != 0));
@@ -158,11 +154,20 @@ void WatermarkPage::Refresh() {
 void WatermarkPage::UpdateStates() {
   DlgView& v = env_.view;
   auto enable = [&v](int id, bool on) { v.Enable(id, on && v.IsVisible(id)); };
+  EnableWebPageButton(v.Window(), env_.context);
   const bool on = env_.oem->bWmk != 0;
   enable(IDC_WO_WATERMARK_LIST, on);
-  // The dialog keeps to each user's rights itself: shared watermarks are
-  // edited only by those who administer the printer.
-  enable(IDC_WO_WATERMARK_EDIT, on);
+  // A shared watermark of the printer's own (not one of the model's) is
+  // edited only by those who administer the printer (icon 2215 says so).
+  const SESSIONWORK* work = GetSessionWork(env_.context);
+  const int selected = env_.oem->wWmkListPos;
+  const WMORDER* row = work != nullptr && work->watermarkOrder != nullptr && selected >= 0 &&
+                               selected < work->watermarkOrderCount
+                           ? &work->watermarkOrder[selected]
+                           : nullptr;
+  const bool othersShared = row != nullptr && row->bPublic != 0 && row->szKey[0] == '\0';
+  // The spooler is asked only then.
+  enable(IDC_WO_WATERMARK_EDIT, on && (!othersShared || g_WatermarkSharedEditable(env_.context)));
   UpdateOverlayStates(env_);
   if (!IsDocPermitted(env_.context)) {
     for (int id : kPermissionList) v.Enable(id, false);

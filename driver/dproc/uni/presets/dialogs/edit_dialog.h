@@ -71,6 +71,8 @@ bool InitEditEasySet(DlgView& view, EditEasySetRows& state, const EasySetList* l
 // Reads the row's preset for the detail view; the row keeps no detail when
 // the text cannot be read.
 void BuildEditRowDetail(EditRow& row, HANDLE printer, const OEMDEV& current);
+// Gives the row's detail record the preset's restore flags (after a change in Option...).
+void KeepEditRowFlags(EditRow& row);
 // The current row's detail record, or null.
 const SettingsWorkRecord* CurrentEditRowDetail(const EditEasySetRows& state);
 

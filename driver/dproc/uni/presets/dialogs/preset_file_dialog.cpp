@@ -1,6 +1,7 @@
 #include "dproc/uni/presets/dialogs/preset_file_dialog.h"
 
 #include <commdlg.h>
+#include <shlobj.h>
 
 #include <cwchar>
 #include <string>
@@ -191,6 +192,17 @@ std::wstring OfferedExportName(const WCHAR* presetName) {
   return name + L"." + kExtension;
 }
 
+namespace {
+
+// The folder the dialog opens in when the request names none: the user's
+// documents, not whatever folder the process happens to work in.
+std::wstring DocumentsFolder() {
+  WCHAR folder[MAX_PATH] = {};
+  return SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder)) ? folder : L"";
+}
+
+}  // namespace
+
 bool ShowEasySetFileDialog(EasySetFileRequest* request) {
   const bool import = request->mode == 1;
   if (!import && request->path[0] == L'\0') {
@@ -210,6 +222,8 @@ bool ShowEasySetFileDialog(EasySetFileRequest* request) {
   ofn.nFilterIndex = 1;
   ofn.lpstrFile = request->path;
   ofn.nMaxFile = MAX_PATH;
+  const std::wstring start = wcspbrk(request->path, L"\\/:") == nullptr ? DocumentsFolder() : std::wstring();
+  ofn.lpstrInitialDir = start.empty() ? nullptr : start.c_str();
   ofn.lpstrTitle = title[0] != L'\0' ? title : nullptr;  // none: the system's own title
   ofn.lpstrDefExt = kExtension;
   ofn.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_HIDEREADONLY |

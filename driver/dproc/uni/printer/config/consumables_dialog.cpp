@@ -42,6 +42,17 @@ void Row(DlgView& view, int id, bool show) {
   view.Enable(id, show);
 }
 
+void HideSupplyRow(DlgView& view, int r) {
+  for (int id : {SupplyLabel(r), SupplyStatus(r), SupplyBar(r), SupplyPercentText(r)}) Row(view, id, false);
+}
+
+// The model names each supply it has; an empty label is a supply it lacks
+// (the colour toners of a monochrome model).
+bool OffersSupply(int r) {
+  const std::string key = "Consumable" + std::to_string(r);
+  return !DispKeyText(g_DispConsumables, key.c_str()).empty();
+}
+
 }  // namespace
 
 const DWORD* ConsumablesHelpIds() { return kHelpIds; }
@@ -66,14 +77,23 @@ std::wstring ConsumablesShopUrl(const char* configured) {
 
 void ConsumablesDialog::Init() {
   // Indented supplies (the colours under a heading) start with four blanks.
+  // A supply the model does not have (no label in its texts) or the device
+  // library never asks about is not shown, before or after an answer.
   const auto* rows = dd_.GET_MrkSupItemList != nullptr ? static_cast<const MRKSUP_ROW*>(dd_.GET_MrkSupItemList()) : nullptr;
   for (int r = 1; r <= kSupplyRowCount; ++r) {
     const std::string key = "Consumable" + std::to_string(r);
     std::wstring text = DispKeyText(g_DispConsumables, key.c_str());
+    bool asked = true;
     for (const MRKSUP_ROW* row = rows; row != nullptr && row->kind >= 0 && row->kind <= 3; ++row) {
-      if (strncmp(row->name, key.c_str(), sizeof row->name) == 0 && row->indent != 0) text = L"    " + text;
+      if (strncmp(row->name, key.c_str(), sizeof row->name) != 0) continue;
+      if (row->indent != 0) text = L"    " + text;
+      asked = row->kind != 3;
     }
-    if (!text.empty()) env_.view.SetText(SupplyLabel(r), text);
+    if (!OffersSupply(r) || !asked) {
+      HideSupplyRow(env_.view, r);
+      continue;
+    }
+    env_.view.SetText(SupplyLabel(r), text);
   }
   Refresh();
   env_.services.RunConstraints(0);
@@ -103,6 +123,10 @@ bool ConsumablesDialog::Refresh() {
   if (dd_.MIB_MrkSupRequest == nullptr || !dd_.MIB_MrkSupRequest(host, kSupplyRowCount, items)) return false;
   for (int r = 1; r <= kSupplyRowCount; ++r) {
     const MRKSUP_ITEM& item = items[r - 1];
+    if (!OffersSupply(r)) {
+      HideSupplyRow(env_.view, r);
+      continue;
+    }
     switch (item.kind) {
       case 1: {
         const int percent = item.value < 0 ? 0 : item.value > 100 ? 100 : item.value;
@@ -120,7 +144,7 @@ bool ConsumablesDialog::Refresh() {
         env_.view.SetText(SupplyStatus(r), DispKeyText(g_DispConsumables, SupplyStatusKey(item.value)));
         break;
       case 3:
-        for (int id : {SupplyLabel(r), SupplyStatus(r), SupplyBar(r), SupplyPercentText(r)}) Row(env_.view, id, false);
+        HideSupplyRow(env_.view, r);
         break;
       case 0:
         for (int id : {SupplyStatus(r), SupplyBar(r), SupplyPercentText(r)}) Row(env_.view, id, false);

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kConsumablesNoAddressHint = 60;
+
 void Orbisline(const PRINTERSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (f.orbisline == 0 && f.deviceHostEmpty) r.Add(282);
 }
@@ -49,7 +51,10 @@ void StopIconsOnPage(HWND page, PAGECONTEXT* context, const STOPICONFACTS& share
 
 int HintOnPage(int pageId, HWND, PAGECONTEXT* context, const HINTFACTS& shared, HINTLINES& lines) {
   PRINTERHINTFACTS f{shared};
-  if (const SESSIONWORK* work = GetSessionWork(context)) f.userSettingOpen = (work->flags & kWorkUserSettingOpen) != 0;
+  if (const SESSIONWORK* work = GetSessionWork(context)) {
+    f.userSettingOpen = (work->flags & kWorkUserSettingOpen) != 0;
+    f.deviceHostEmpty = work->deviceHost[0] == '\0';
+  }
   return PrinterHintText(pageId, f, lines);
 }
 
@@ -65,7 +70,7 @@ const PAGEROW kPrinterPageRow = {
                PrologueShape::PrinterSettings}},
     .stopIcons = &StopIconsOnPage,
     .hintPages = {IDD_PAGE_CONFIGURE, IDD_PAGE_CONFIGURE_TRAYS, IDD_PAGE_CONFIGURE_ENCRYPTION, IDD_USER_SETTING,
-                  IDD_USER_DEFINED_PAPER},
+                  IDD_USER_DEFINED_PAPER, IDD_CONSUMABLES},
     .hintText = &HintOnPage,
     .hintAreaPages = {IDD_PAGE_INITIALIZE, IDD_PAGE_CONFIGURE, IDD_PAGE_SETTINGS, IDD_USER_SETTING,
                       IDD_USER_AUTHENTICATION, IDD_ATTESTATION_SETTING, IDD_DEPARTMENT_SETTING, IDD_EMAIL_SETTING},
@@ -85,6 +90,9 @@ int PrinterHintText(int pageId, const PRINTERHINTFACTS& f, HINTLINES& lines) {
       return lines.Add(f.userSettingOpen ? 51 : 50);
     case IDD_USER_DEFINED_PAPER:
       return !f.standAlone && HINTLINES::RowHasText(13) ? lines.Add(13) : 0;
+    case IDD_CONSUMABLES:
+      // Without an address the supplies cannot be asked: the rows show nothing.
+      return f.deviceHostEmpty ? lines.Add(kConsumablesNoAddressHint) : 0;
     default:
       return 0;
   }

@@ -18,8 +18,9 @@ void ApplyPrinterStopIcons(const PRINTERSTOPFACTS& facts, const STOPICONPAGE& ic
 // every page shows.
 struct PRINTERHINTFACTS : HINTFACTS {
   bool userSettingOpen = false;  // the User Setting dialog opened for a secured job
+  bool deviceHostEmpty = true;   // the session knows no device address to ask
 };
 
 // The built-in hint of printer page or dialog `pageId` (Configure and its
-// variants, User Setting, User Defined Paper).
+// variants, User Setting, User Defined Paper, Consumables).
 int PrinterHintText(int pageId, const PRINTERHINTFACTS& facts, HINTLINES& lines);

@@ -71,6 +71,13 @@ void AttestationSettingDialog::ShowType() {
 }
 
 void AttestationSettingDialog::Enables() {
+  // While the model's rules hold the user type (the public user of a job
+  // without attestation), the pass greys the held choice's button: the other
+  // is not offered either, and the hint says why.
+  if (!env_.view.IsEnabled(kPublicUser) || !env_.view.IsEnabled(kRecordUser)) {
+    env_.view.Enable(kPublicUser, false);
+    env_.view.Enable(kRecordUser, false);
+  }
   const bool registered = env_.oem->nUserAuthType == 1;
   for (int id : {kRecipientUserName, kRecipientPassword}) {
     env_.view.Enable(id, registered && env_.view.IsVisible(id));
@@ -93,8 +100,13 @@ void AttestationSettingDialog::Init() {
 }
 
 bool AttestationSettingDialog::Ok() {
-  if (ValidateEditField(env_.view, kRecipientUserName, false, 0, 0, kUserNameChars) == 0) return false;
-  if (ValidateEditField(env_.view, kRecipientPassword, false, 0, 0, kUserPasswordChars) == 0) return false;
+  // The public user's name and password are greyed and kept as they are:
+  // only a registered user's entries must pass their checks.
+  const bool registered = env_.oem->nUserAuthType == 1;
+  if (registered && ValidateEditField(env_.view, kRecipientUserName, false, 0, 0, kUserNameChars) == 0) return false;
+  if (registered && ValidateEditField(env_.view, kRecipientPassword, false, 0, 0, kUserPasswordChars) == 0) {
+    return false;
+  }
   OEMDEV& oem = *env_.oem;
   const std::wstring name = env_.view.GetText(kRecipientUserName).substr(0, kUserNameChars);
   std::memset(oem.szRecipientUserName, 0, sizeof oem.szRecipientUserName);
@@ -109,10 +121,9 @@ INT_PTR AttestationSettingDialog::Command(WORD code, WORD id) {
     const uint8_t old = oem.nUserAuthType;
     oem.nUserAuthType = env_.view.GetCheck(kPublicUser) == BST_CHECKED ? 0 : 1;
     const int answer = env_.services.RunConstraints(id);
-    if (PassUndoesChange(answer)) {
-      oem.nUserAuthType = old;
-      ShowType();
-    }
+    if (PassUndoesChange(answer)) oem.nUserAuthType = old;
+    // The buttons show the type the record keeps, also one the rules held.
+    ShowType();
     Enables();
   } else if ((id == kRecipientUserName || id == kRecipientPassword) && code == EN_UPDATE) {
     ValidateIntEditField(env_.view, id, id == kRecipientUserName ? kUserNameChars : kUserPasswordChars);

@@ -61,6 +61,9 @@ void InitializePage::Init() {
   ShowControl(env_.view, kAttestationBox, attestation);
   ShowControl(env_.view, kAttestationButton, attestation);
   for (int id : kDepartmentControls) ShowControl(env_.view, id, false);
+  // The page's Driver Version button has no action of its own (the Other
+  // page's opens the Version dialog): a button that does nothing is not shown.
+  ShowControl(env_.view, kDriverVersionButton, false);
   const bool email = Enabled(*env_.desc, DevSwitch::EmailNotify);
   ShowControl(env_.view, kEmailNotifyBox, email);
   ShowControl(env_.view, kEmailButton, email);
@@ -70,7 +73,11 @@ void InitializePage::Init() {
 void InitializePage::ShowFlags() {
   const OEMDEV& oem = *env_.oem;
   env_.view.SetText(kAccessNumber, AnsiFieldText(oem.szAccessNumber, kAccessNumberChars));
-  for (int box : kFlagBoxes) env_.view.SetCheck(box, oem.*FlagOf(box) != 0 ? BST_CHECKED : BST_UNCHECKED);
+  ShowFlagBoxes();
+}
+
+void InitializePage::ShowFlagBoxes() {
+  for (int box : kFlagBoxes) env_.view.SetCheck(box, env_.oem->*FlagOf(box) != 0 ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void InitializePage::Refresh() {
@@ -118,6 +125,9 @@ INT_PTR InitializePage::OnFlag(int box) {
   ChangeField<uint8_t>(env_, FlagOf(box), env_.view.GetCheck(box) == BST_CHECKED ? 1 : 0, box, [&] {
     env_.view.SetCheck(box, env_.oem->*FlagOf(box) != 0 ? BST_CHECKED : BST_UNCHECKED);
   });
+  // The model's rules may hold a flag (attestation follows the device's own
+  // setting): the box shows what the record keeps.
+  ShowFlagBoxes();
   UpdateStates();
   env_.view.Invalidate();
   return 0;
@@ -143,7 +153,13 @@ INT_PTR InitializePage::Command(WORD code, WORD id, bool*) {
     case kEmailNotifyBox:
       return code == BN_CLICKED ? OnFlag(id) : 0;
     case kAttestationButton:
-      if (code == BN_CLICKED) OpenSubDialog(env_, kAttestationDialog);
+      if (code == BN_CLICKED) {
+        OpenSubDialog(env_, kAttestationDialog);
+        // The dialog's rules may have held attestation off (a device that
+        // does not authenticate its users): the page shows it so.
+        ShowFlagBoxes();
+        UpdateStates();
+      }
       return 0;
     case kDepartmentButton:
       if (code == BN_CLICKED) OpenSubDialog(env_, kDepartmentDialog);

@@ -50,6 +50,8 @@ class InitializePage final : public DocPage {
 
  private:
   void ShowFlags();
+  // The flag boxes as the record keeps the flags.
+  void ShowFlagBoxes();
   // Reads the edit into the record; with `validating`, a number the rule
   // refuses is told. True when the number may stay.
   bool CheckAccessNumber(bool validating);

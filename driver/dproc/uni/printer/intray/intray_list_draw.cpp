@@ -24,6 +24,8 @@ HICON LoadSmallIcon(HMODULE module, LPCWSTR id) {
 void InTrayList_InitImages(HWND dialog) {
   HWND list = GetDlgItem(dialog, kInTrayList);
   if (list == nullptr) return;
+  // The list starts empty: its rows are filled for the images it gets now.
+  ListView_DeleteAllItems(list);
   InstallFullWidthRepaint(list);
   HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 3, 0);
   if (images == nullptr) return;

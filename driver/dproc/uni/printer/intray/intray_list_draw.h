@@ -9,7 +9,7 @@
 
 #include "common/devoption/devoption.h"
 
-// Gives list 1844 of `dialog` its image list (473, 474 of the image library
+// Empties list 1844 of `dialog` and gives it its image list (473, 474 of the image library
 // and the system's warning icon, 16 x 16) and its full-width repaint.
 void InTrayList_InitImages(HWND dialog);
 // Destroys the image list again.

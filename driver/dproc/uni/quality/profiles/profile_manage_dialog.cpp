@@ -17,9 +17,12 @@
 #include "common/trace/barrier.h"
 #include "common/trace/trace.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/model/features/disp_str_table.h"
+#include "dproc/uni/model/settings/ui_settings_model.h"
 #include "dproc/uni/quality/profiles/device_query.h"
 #include "dproc/uni/quality/profiles/profile_session.h"
 #include "dproc/uni/quality/profiles/profile_texts.h"
+#include "dproc/uni/sheet/combotips/combo_tips.h"
 #include "dproc/uni/sheet/controls/list_row_draw.h"
 #include "dproc/uni/sheet/dialogs/dialog_template_id.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
@@ -107,6 +110,7 @@ void ReleaseList(HWND dialog, int id) {
 }
 
 void Init(HWND dialog, PAGECONTEXT* context, WORD templateId) {
+  ReplaceDlgDispStringCmnItem(dialog, g_DispProperty0);
   ReplaceDlgDispString(dialog, g_DispDlgManageProfile);
   CreateStopIconToolWnds(dialog);
   HWND tooltip = CreateToolTipWnd(dialog);
@@ -267,6 +271,8 @@ INT_PTR RunProfileManageProc(WORD templateId, HWND dialog, UINT message, WPARAM 
                         &result)) {
       return result;
     }
+    // The location combo tells why a location is unavailable while its list is dropped.
+    CmnDlgComboTipProc(dialog, message, wParam, lParam);
     if (message == WM_INITDIALOG) {
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
       if (context == nullptr || UiLibrary().devDesc == nullptr) {
@@ -314,7 +320,12 @@ ProfileManagerSetup ProfileManagerSetupFor(WORD templateId, PAGECONTEXT* context
       setup.locations.push_back({row->head.value, std::wstring(row->name, wcsnlen(row->name, 48))});
     }
   }
-  setup.newLocation = setup.locations.empty() ? 0 : setup.locations.front().id;
+  // New entries take the location the device data names as the default
+  // (the built-in record's), else the first one offered.
+  const OEMDEV* builtin = UiSettingsModel().builtinDefault;
+  setup.newLocation = builtin != nullptr ? static_cast<int>(builtin->dwProfSrcType)
+                      : setup.locations.empty() ? 0
+                                                : setup.locations.front().id;
   setup.permitted = context == nullptr || IsDocPermitted(context) != FALSE;
   setup.headers = {ProfileManagementText("Prof_FileNameList"), ProfileManagementText("Prof_ProfNameList"),
                    ProfileManagementText("Prof_LocationList")};

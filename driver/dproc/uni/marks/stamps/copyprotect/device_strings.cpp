@@ -35,12 +35,14 @@ DEVICESTRINGANSWER ReadDeviceStringAnswer(const uint8_t* answer, size_t size) {
                   std::to_string(kDeviceStringAnswerBytes);
     return out;
   }
-  const int16_t count = ReadAt<int16_t>(answer + kCountOffset);
-  if (count < 0 || count > kDeviceStringSlots) {
+  int16_t count = ReadAt<int16_t>(answer + kCountOffset);
+  if (count < 0) {
     out.refusal = "copy-protect string answer counts " + std::to_string(count) + " entries at offset 0, not 0 to " +
                   std::to_string(kDeviceStringSlots);
     return out;
   }
+  // The answer holds eight entries: a device that counts more gives those.
+  if (count > kDeviceStringSlots) count = kDeviceStringSlots;
   for (int i = 0; i < count; ++i) {
     const uint8_t* entry = answer + kEntriesOffset + kEntryBytes * static_cast<size_t>(i);
     if (entry[kRegisteredOffset] == 0) continue;

@@ -30,8 +30,9 @@ struct DEVICESTRINGANSWER {
 };
 
 // The registered entries of an answer of `size` bytes. An answer shorter
-// than its layout or with a count outside 0 to 8 is refused whole; names are
-// read within their 43 bytes, terminated or not.
+// than its layout or with a negative count is refused whole; a count past 8
+// reads the 8 entries the answer holds; names are read within their 43
+// bytes, terminated or not.
 DEVICESTRINGANSWER ReadDeviceStringAnswer(const uint8_t* answer, size_t size);
 
 // Puts every row of `work` back from `pristine` (text and registered mark),

@@ -82,7 +82,11 @@ INT_PTR CALLBACK CopyProtectStringDlgProc(HWND dialog, UINT message, WPARAM wPar
     static const SUBDIALOGSTEPS steps = {
         [](PAGEENV& env) { CopyProtectStringDialog(env).Init(); },
         [](PAGEENV& env) { return CopyProtectStringDialog(env).Ok(); },
-        [](PAGEENV& env, WORD code, WORD id) { return CopyProtectStringDialog(env).Command(code, id); }};
+        [](PAGEENV& env, WORD code, WORD id) { return CopyProtectStringDialog(env).Command(code, id); },
+        nullptr,
+        nullptr,
+        false,
+        /*comboTips=*/true};
     static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
     return RunSubDialogProc(IDD_COPY_PROTECT_STRING, steps, dialog, message, wParam, lParam, &help);
   });

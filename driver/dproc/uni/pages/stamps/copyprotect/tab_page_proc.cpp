@@ -5,6 +5,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 #include "dproc/uni/pages/protocol/win32_page_services.h"
+#include "dproc/uni/sheet/combotips/combo_tips.h"
 #include "dproc/uni/sheet/dialogs/dialog_template_id.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/prologue/page_prologue.h"
@@ -18,6 +19,8 @@ INT_PTR RunTabPageProc(int pageId, const TABPAGESTEPS& steps, HWND page, UINT me
                         &result)) {
       return result;
     }
+    // The pages' combos tell why an item is unavailable while their list is dropped.
+    CmnDlgComboTipProc(page, message, wParam, lParam);
     auto* context = message == WM_INITDIALOG ? reinterpret_cast<PAGECONTEXT*>(lParam)
                                              : reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(page, DWLP_USER));
     if (context == nullptr || GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;

@@ -214,7 +214,11 @@ INT_PTR CALLBACK NumberingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     if (AnswerOwnerItems(dialog, message, lParam, &MeasureNumberingItem, &DrawNumberingItem)) return TRUE;
     static const SUBDIALOGSTEPS steps = {
         [](PAGEENV& env) { NumberingDialog(env).Init(); }, [](PAGEENV& env) { return NumberingDialog(env).Ok(); },
-        [](PAGEENV& env, WORD code, WORD id) { return NumberingDialog(env).Command(code, id); }};
+        [](PAGEENV& env, WORD code, WORD id) { return NumberingDialog(env).Command(code, id); },
+        nullptr,
+        nullptr,
+        false,
+        /*comboTips=*/true};
     static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
     return RunSubDialogProc(IDD_NUMBERING, steps, dialog, message, wParam, lParam, &help);
   });

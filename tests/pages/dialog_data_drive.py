@@ -1,0 +1,61 @@
+"""Dialogs show what the device data says, under Wine, on a printer of the
+model's test variants: the buttons every dialog shares take their texts from
+the data (the variant rewords Cancel, and each dialog the pages open shows
+the variant's word), and a combo's unavailable item tells its reason while
+the list is dropped (the variant's rule keeps the circle frame from bold
+italic watermark text)."""
+import os
+import re
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from host_batch import host_each  # noqa: E402
+from page_dialogs import DIALOGS  # noqa: E402
+from sheet_user import SheetUser, winpath  # noqa: E402
+
+wine_run, test_dir, driver_set = sys.argv[1:4]
+os.chdir(test_dir)
+WORD = "Go Back"
+user = SheetUser(wine_run, "lumero M5X Dialog Data")
+work = tempfile.mkdtemp(prefix="dialogdata-", dir=test_dir)
+folder = os.path.join(work, "driver")
+shutil.copytree(driver_set, folder)
+shutil.copy(os.path.join(test_dir, "ZEPLOR_D_DIALOGTEXTS.XQF"), os.path.join(folder, "ZEPLOR_D.XQF"))
+shutil.copy(os.path.join(test_dir, "ZEPLOR_C_DIALOGTIPS.XQF"), os.path.join(folder, "ZEPLOR_C.XQF"))
+user.host("install", user.printer, "--driver-set", winpath(folder))
+titles = user.pages()
+
+REPORT = "2:caption=report;cancel"
+# The sheet's dialogs (the Version dialog has only its Close button), and
+# those of the stamps that the full Watermarks/Forms page (104) opens as an
+# application outside the driver shows it.
+STAMPS = "outside", user.printer, "104", "Prc_DocWOProc", "--session", "document"
+runs = [(dialog, ["drive", user.printer, "--page", str(titles[page]), *setup, "dialog=" + REPORT, opener, "cancel"])
+        for page, setup, opener, dialog, topic in DIALOGS if topic is not None]
+runs += [("Header and Footer", [*STAMPS, "1202:check=1", "1162:dialog=" + REPORT, "cancel"]),
+         ("Date/Time/Page", [*STAMPS, "2113:check=1", "2115:dialog=" + REPORT, "cancel"]),
+         ("Date/Time Format", [*STAMPS, "2113:check=1", "2115:dialog=[2060:dialog=[%s];cancel]" % REPORT, "cancel"]),
+         ("Copy Protect", [*STAMPS, "1164:check=1", "1166:dialog=[%s]" % REPORT, "cancel"])]
+# The Edit Watermark dialog's frame list, dropped on the circle: with bold
+# italic text the circle is unavailable and its tip says why; with regular
+# text it has no tip.
+TIP = "A circle does not frame bold italic text on this model."
+watermark = ["drive", user.printer, "--page", str(titles["Watermarks/Forms"]), "1208:check=1"]
+tips = [(True, watermark + ["1255:dialog=1352:text=Bold Italic;1692:droptip=Circle;1692:caption=report;cancel",
+                            "cancel"]),
+        (False, watermark + ["1255:dialog=1352:text=Regular;1692:droptip=Circle;cancel", "cancel"])]
+done = host_each(wine_run, test_dir, [args for _, args in runs] + [args for _, args in tips])
+for (dialog, _), (_, out) in zip(runs, done):
+    shown = re.findall(r'^text 2: "(.*)"$', out, re.M)
+    user.expect(shown[-1:] == [WORD], "%s shows \"%s\" on its Cancel button (%s)" % (dialog, WORD, shown))
+for (unavailable, _), (_, out) in zip(tips, done[len(runs):]):
+    print(out, end="")
+    told = re.findall(r"^tip: (.*)$", out, re.M)
+    user.expect((TIP in told) == unavailable and "dropped 1692" in out,
+                "the circle's tip %s with %s text (%s)" % ("shows" if unavailable else "stays away",
+                                                          "bold italic" if unavailable else "regular", told))
+
+if user.failures:
+    raise SystemExit("%d check(s) failed" % len(user.failures))
