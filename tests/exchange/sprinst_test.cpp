@@ -7,6 +7,7 @@
 #include <winspool.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -557,6 +558,118 @@ TEST_F(SettingsExchange, ValuesTheModelDoesNotTakeAreRefusedWhereTheyStand) {
   // The file as exported is taken.
   ASSERT_TRUE(WriteFileBytes(path, good));
   EXPECT_EQ(import_(kTargetA, AnsiText(path).c_str()), 0);
+}
+
+// A settings file's keys in the order they stand: section, key, and where
+// the value lies in the text.
+struct FileKey {
+  std::string section, key;
+  size_t from, to;
+};
+std::vector<FileKey> FileKeys(const std::string& text) {
+  std::vector<FileKey> keys;
+  std::string section;
+  for (size_t at = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0; at < text.size();) {
+    const size_t end = std::min(text.find("\r\n", at), text.size());
+    const size_t equals = text.find('=', at);
+    if (text[at] == '[')
+      section = text.substr(at + 1, text.find(']', at) - at - 1);
+    else if (equals < end)
+      keys.push_back({section, text.substr(at, equals - at), equals + 1, end});
+    at = end + 2;
+  }
+  return keys;
+}
+
+// Keys whose value an import does not carry into the next export as it
+// stands, and why.
+struct KeyNotCarried {
+  const char* section;  // the sections that begin so
+  const char* key;      // the keys that begin so; null: every key of the section
+  const char* value = nullptr;  // the value tried; null: any
+};
+constexpr KeyNotCarried kNotCarried[] = {
+    // Which model, language and version the file is for: tested above.
+    {"DriverInfo", nullptr},
+    // The label every export writes on the file, no setting.
+    {"EasySetName", nullptr},
+    // Passwords are never written into a file.
+    {"OEMDEV", "szQVUserKey"},
+    {"OEMDEV", "szQVSectionKey"},
+    // The output paper's size is the size of the paper its id names.
+    {"OEMDEV", "sizOutPaper."},
+    // An overlay is chosen from the user's form list, which is empty here.
+    {"OEMDEV", "bOverlay"},
+    {"OEMDEV", "nFormListPos"},
+    // The watermark's place in the list is where the list holds the
+    // watermark the settings carry.
+    {"OEMDEV", "wWmkListPos"},
+    // An unnamed per-page list takes the name its place has by default.
+    {"InterSheet", "InterSheetListName", "\"\""},
+    // The display order names each watermark of the two lists once, in the
+    // order given: it is made whole against the lists the file carries.
+    {"Watermark_Order", nullptr},
+};
+
+// Every key of every section, one at a time: the exported file with that
+// key's value changed to a neighbour (a number one up or one down, a text
+// with one more character or none) is either refused, the printer's
+// settings staying as they were, or taken, and then the next export holds
+// that value at that key. A value the import takes is never lost or made
+// into another.
+TEST_F(SettingsExchange, EveryKeyOfEverySectionComesBackAsImported) {
+  SeedPrinter(kSource, ChangeEverySection);
+  StoreSourceLists();
+  const std::wstring path = TempPath(L"zeplor_exchange_every_key.vsf");
+  const std::wstring outPath = TempPath(L"zeplor_exchange_every_key_out.vsf");
+  ASSERT_EQ(export_(kSourceA, AnsiText(path).c_str()), 0);
+  const std::string good = ReadFileBytes(path);
+  ASSERT_EQ(import_(kTargetA, AnsiText(path).c_str()), 0);
+  const std::vector<BYTE> devmode = StoredDevMode(kTarget);
+  const std::vector<FileKey> keys = FileKeys(good);
+  size_t taken = 0;
+  for (const FileKey& k : keys) {
+    const std::string value = good.substr(k.from, k.to - k.from);
+    std::vector<std::string> tries;
+    if (value.size() >= 2 && value.front() == '"') {
+      tries = {value.substr(0, value.size() - 1) + "x\"", "\"\""};
+    } else {
+      char* end = nullptr;
+      const long long number = std::strtoll(value.c_str(), &end, 10);
+      if (value.empty() || *end != 0) continue;
+      tries = {std::to_string(number + 1), std::to_string(number - 1)};
+    }
+    for (const std::string& changed : tries) {
+      if (changed == value || std::any_of(std::begin(kNotCarried), std::end(kNotCarried), [&](const KeyNotCarried& n) {
+            return k.section.rfind(n.section, 0) == 0 && (n.key == nullptr || k.key.rfind(n.key, 0) == 0) &&
+                   (n.value == nullptr || changed == n.value);
+          }))
+        continue;
+      SCOPED_TRACE("[" + k.section + "] " + k.key + "=" + changed);
+      std::string text = good;
+      text.replace(k.from, k.to - k.from, changed);
+      ASSERT_TRUE(WriteFileBytes(path, text));
+      const LONG result = import_(kTargetA, AnsiText(path).c_str());
+      if (result != 0) {
+        EXPECT_EQ(result, 7);
+        EXPECT_EQ(StoredDevMode(kTarget), devmode);
+        continue;
+      }
+      ASSERT_EQ(export_(kTargetA, AnsiText(outPath).c_str()), 0);
+      const std::string out = ReadFileBytes(outPath);
+      std::string back = "(no such key)";
+      for (const FileKey& o : FileKeys(out))
+        if (o.section == k.section && o.key == k.key) back = out.substr(o.from, o.to - o.from);
+      EXPECT_EQ(back, changed);
+      ++taken;
+      // The next key starts from the file as exported.
+      ASSERT_TRUE(WriteFileBytes(path, good));
+      ASSERT_EQ(import_(kTargetA, AnsiText(path).c_str()), 0);
+      break;
+    }
+  }
+  // Most keys take a neighbouring value.
+  EXPECT_GT(taken, keys.size() / 2);
 }
 
 TEST_F(SettingsExchange, PersonalInformationIsCheckedAndPasswordsAreStoredEnciphered) {
