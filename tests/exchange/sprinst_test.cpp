@@ -101,6 +101,9 @@ class SettingsExchange : public ::testing::Test {
   void SeedPrinter(const WCHAR* printerName, const std::function<void(OEMDEV*)>& change) {
     SeedModelPrinter(printerName, resetDoc_, change);
   }
+  // The source printer with settings of its own in every section, exported
+  // to `path`: the file's text.
+  std::string ExportChangedSource(const std::wstring& path);
 
   static HMODULE library_;
   static PFN_SPRINST_SettingExport export_;
@@ -169,6 +172,13 @@ void StoreSourceLists() {
   SetPrinterValue(kSource, L"CustomPaperData", &papers, sizeof papers);
 }
 
+std::string SettingsExchange::ExportChangedSource(const std::wstring& path) {
+  SeedPrinter(kSource, ChangeEverySection);
+  StoreSourceLists();
+  EXPECT_EQ(export_(kSourceA, AnsiText(path).c_str()), 0);
+  return ReadFileBytes(path);
+}
+
 TEST_F(SettingsExchange, ExportThenImportOnAnotherPrinterGivesTheSameSettings) {
   SeedPrinter(kSource, ChangeEverySection);
   StoreSourceLists();
@@ -233,11 +243,9 @@ std::string PersonalWatermarks(const std::vector<KeyValues>& rows) {
 }
 
 TEST_F(SettingsExchange, HostileFilesAreRefusedAndChangeNothing) {
-  SeedPrinter(kSource, ChangeEverySection);
-  StoreSourceLists();
   const std::wstring goodPath = TempPath(L"zeplor_exchange_good.vsf");
-  ASSERT_EQ(export_(kSourceA, AnsiText(goodPath).c_str()), 0);
-  const std::string good = ReadFileBytes(goodPath);
+  const std::string good = ExportChangedSource(goodPath);
+  ASSERT_FALSE(good.empty());
   const std::string longLine = "[OEMDEV]\r\nszChapterPage=\"" + std::string(10u << 20, '1') + "\"\r\n";
   struct Case {
     const char* what;
@@ -463,11 +471,9 @@ TEST_F(SettingsExchange, WatermarkListsAreTakenOnlyWhenSound) {
 // last line has no line end is taken whole; an export to a device's name is
 // refused, never "processed".
 TEST_F(SettingsExchange, ImportsSayWhereTheyFailAndExportsNeverGoToADevice) {
-  SeedPrinter(kSource, ChangeEverySection);
-  StoreSourceLists();
   const std::wstring goodPath = TempPath(L"zeplor_exchange_where.vsf");
-  ASSERT_EQ(export_(kSourceA, AnsiText(goodPath).c_str()), 0);
-  const std::string good = ReadFileBytes(goodPath);
+  const std::string good = ExportChangedSource(goodPath);
+  ASSERT_FALSE(good.empty());
   ASSERT_GE(good.size(), 2u);
   ASSERT_EQ(good.substr(good.size() - 2), "\r\n");
   SeedPrinter(kTarget, nullptr);
@@ -501,11 +507,9 @@ TEST_F(SettingsExchange, ImportsSayWhereTheyFailAndExportsNeverGoToADevice) {
 // Custom Paper Setting dialog could not have made) is refused, the message
 // naming the section, the key and its line, and nothing is stored.
 TEST_F(SettingsExchange, ValuesTheModelDoesNotTakeAreRefusedWhereTheyStand) {
-  SeedPrinter(kSource, ChangeEverySection);
-  StoreSourceLists();
   const std::wstring goodPath = TempPath(L"zeplor_exchange_values.vsf");
-  ASSERT_EQ(export_(kSourceA, AnsiText(goodPath).c_str()), 0);
-  const std::string good = ReadFileBytes(goodPath);
+  const std::string good = ExportChangedSource(goodPath);
+  ASSERT_FALSE(good.empty());
   SeedPrinter(kTarget, nullptr);
   const std::vector<BYTE> devmode = StoredDevMode(kTarget);
   // The file with the keys' values replaced; the first key is the one named.
@@ -618,12 +622,10 @@ constexpr KeyNotCarried kNotCarried[] = {
 // that value at that key. A value the import takes is never lost or made
 // into another.
 TEST_F(SettingsExchange, EveryKeyOfEverySectionComesBackAsImported) {
-  SeedPrinter(kSource, ChangeEverySection);
-  StoreSourceLists();
   const std::wstring path = TempPath(L"zeplor_exchange_every_key.vsf");
   const std::wstring outPath = TempPath(L"zeplor_exchange_every_key_out.vsf");
-  ASSERT_EQ(export_(kSourceA, AnsiText(path).c_str()), 0);
-  const std::string good = ReadFileBytes(path);
+  const std::string good = ExportChangedSource(path);
+  ASSERT_FALSE(good.empty());
   ASSERT_EQ(import_(kTargetA, AnsiText(path).c_str()), 0);
   const std::vector<BYTE> devmode = StoredDevMode(kTarget);
   const std::vector<FileKey> keys = FileKeys(good);
