@@ -45,6 +45,9 @@ void SetCover(int on, uint8_t* enabled, uint8_t* mode) {
   if (on != 0) *mode = 1;
 }
 
+// The model's tray ids: automatic, trays 1 to 4, the document's own.
+bool IsTrayId(int v) { return v == 7 || (v >= 257 && v <= 260) || v == 0x7fff; }
+
 // A known watermark the other watermark settings then change.
 void SetWatermark(int on, OEMDEV* oem) {
   oem->bWmk = static_cast<uint8_t>(on);
@@ -94,7 +97,8 @@ const Setting kSettings[] = {
     {L"output",
      L"output method, a value of the model's OutputMethod list: 0 normal, 3 secure print (give password=), "
      L"7 save in user box, 9 hold print",
-     0, 11, nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { oem->nOutputMethod = static_cast<uint8_t>(v); }},
+     0, 9, [](int v) { return v == 0 || v == 3 || v == 7 || v == 9; },
+     [](int v, DEVMODEW*, OEMDEV* oem) { oem->nOutputMethod = static_cast<uint8_t>(v); }},
     {L"rotate180", L"1 turns every page by 180 degrees", 0, 1, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { oem->bRotate180 = static_cast<uint8_t>(v); }},
     {L"zoom", L"manual zoom in percent (25-400); leaves automatic scaling", kZoomRange.low, kZoomRange.high, nullptr,
@@ -124,15 +128,15 @@ const Setting kSettings[] = {
        if (v != 0) oem->CoverPrinter.nSeparatorMode = static_cast<uint8_t>(v);
      }},
     {L"septray", L"separator page tray: a tray id (7 automatic, 257-260 trays 1-4, 32767 the document's)", 1, 0x7fff,
-     nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { oem->CoverPrinter.nSeparatorTray = static_cast<int16_t>(v); }},
+     IsTrayId, [](int v, DEVMODEW*, OEMDEV* oem) { oem->CoverPrinter.nSeparatorTray = static_cast<int16_t>(v); }},
     {L"frontcover", L"1 adds a blank front cover sheet", 0, 1, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { SetCover(v, &oem->bFrontCover, &oem->nFrontCoverMode); }},
     {L"fronttray", L"front cover tray: a tray id (7 automatic, 257-260 trays 1-4, 32767 the document's)", 1, 0x7fff,
-     nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { oem->nFrontCoverTray = static_cast<int16_t>(v); }},
+     IsTrayId, [](int v, DEVMODEW*, OEMDEV* oem) { oem->nFrontCoverTray = static_cast<int16_t>(v); }},
     {L"backcover", L"1 adds a blank back cover sheet", 0, 1, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { SetCover(v, &oem->bBackCover, &oem->nBackCoverMode); }},
     {L"backtray", L"back cover tray: a tray id (7 automatic, 257-260 trays 1-4, 32767 the document's)", 1, 0x7fff,
-     nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { oem->nBackCoverTray = static_cast<int16_t>(v); }},
+     IsTrayId, [](int v, DEVMODEW*, OEMDEV* oem) { oem->nBackCoverTray = static_cast<int16_t>(v); }},
     {L"shiftx", L"image shift across, 0.1 mm (both sides)", -500, 500, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { SetShift(v, oem->nFrontImgShiftY, oem); }},
     {L"shifty", L"image shift upwards, 0.1 mm (both sides)", -500, 500, nullptr,
@@ -170,7 +174,7 @@ const Setting kSettings[] = {
        if (v != 0) oem->nPunchNum = static_cast<uint8_t>(v);
      }},
     {L"fold", L"fold, a value of the model's Folding list: 0 half fold, 2 Z-fold, 5 and 6 tri-fold in, out; -1 none",
-     -1, 15, nullptr,
+     -1, 6, [](int v) { return v == -1 || v == 0 || v == 2 || v == 5 || v == 6; },
      [](int v, DEVMODEW*, OEMDEV* oem) {
        oem->bFolding = v >= 0 ? 1 : 0;
        if (v >= 0) oem->nFoldingMode = static_cast<uint8_t>(v);

@@ -273,6 +273,9 @@ void SetBytes(OEMDEV* o, size_t offset, size_t size, long value) {
 TEST_F(DevModeTest, ChoicesTraysAndSwitchesOutOfRangePrintWithTheirDefaults) {
   const std::function<void(OEMDEV*)> none;
   const auto on = [](uint8_t OEMDEV::*flag) { return [flag](OEMDEV* o) { o->*flag = 1; }; };
+  // A switched-on choice that is none of the model's list leaves its
+  // feature off, as the default has it, rather than finishing another way.
+  const auto off = [](uint8_t OEMDEV::*flag) { return [flag](OEMDEV* o) { o->*flag = 0; }; };
   const auto ownColors = [](OEMDEV* o) { o->nColorMatch = 8; };
   const auto copyProtect = [](OEMDEV* o) {
     o->bCopyProtect = 1;
@@ -290,9 +293,9 @@ TEST_F(DevModeTest, ChoicesTraysAndSwitchesOutOfRangePrintWithTheirDefaults) {
       {AT(nFrontCoverTray), {0, 261, -32768}, on(&OEMDEV::bFrontCover)},
       {AT(nBackCoverTray), {0, 261, -32768}, on(&OEMDEV::bBackCover)},
       {AT(nOHPTray), {0, 261, 32766}, on(&OEMDEV::bOHP)},
-      {AT(nStapleMode), {0, 9, 255}, on(&OEMDEV::bStaple)},
+      {AT(nStapleMode), {0, 9, 255}, on(&OEMDEV::bStaple), off(&OEMDEV::bStaple)},
       {AT(nPunchNum), {0, 13, 255}, on(&OEMDEV::bPunch)},
-      {AT(nFoldingMode), {1, 15, 255}, on(&OEMDEV::bFolding)},
+      {AT(nFoldingMode), {1, 15, 255}, on(&OEMDEV::bFolding), off(&OEMDEV::bFolding)},
       {AT(nLayoutMode), {7, 255}, on(&OEMDEV::bLayout)},
       {AT(nBinding), {8, 13, 18, 255}, on(&OEMDEV::bBinding)},
       {AT(nBindingMode), {2, 255}, on(&OEMDEV::bBinding)},
@@ -420,14 +423,14 @@ TEST_F(DevModeTest, ChoicesTraysAndSwitchesOutOfRangePrintWithTheirDefaults) {
 
 // A choice of one of the model's lists that reaches the job (its switch on)
 // must be a value of that list: the built-in record's values for a feature
-// left off (fold 3, staple 1) are none of the model's, and print with the
-// model's default like any other value out of range.
+// left off (fold 3, staple 1) are none of the model's, and the job prints as
+// the default has it, the feature off, never folded or stapled some other
+// way than was chosen.
 TEST_F(DevModeTest, SwitchedOnChoicesOutsideTheModelsListsPrintWithTheirDefaults) {
   const std::vector<Printed> rows = {
       {"nFoldingMode 3 folding", Field([](OEMDEV* o) { o->bFolding = 1, o->nFoldingMode = 3; }),
-       Field([](OEMDEV* o) { o->bFolding = 1; })},
-      {"nStapleMode 1 stapled", Field([](OEMDEV* o) { o->bStaple = 1, o->nStapleMode = 1; }),
-       Field([](OEMDEV* o) { o->bStaple = 1; })},
+       Edit()},
+      {"nStapleMode 1 stapled", Field([](OEMDEV* o) { o->bStaple = 1, o->nStapleMode = 1; }), Edit()},
   };
   ExpectJobs(rows);
   Bytes folded = DefaultBytes();
@@ -435,7 +438,8 @@ TEST_F(DevModeTest, SwitchedOnChoicesOutsideTheModelsListsPrintWithTheirDefaults
   std::wstring error;
   const std::string job = PrintWith(folded, &error);
   EXPECT_EQ(Count(job, "@PJL SET FOLD=SADDLEFOLD"), 0u) << job.substr(0, 2000);
-  EXPECT_EQ(Count(job, "@PJL SET FOLD=HALFFOLD\r\n"), 1u) << job.substr(0, 2000);
+  EXPECT_EQ(Count(job, "@PJL SET FOLD=HALFFOLD"), 0u) << job.substr(0, 2000);
+  EXPECT_EQ(Count(job, "@PJL SET FOLD=OFF\r\n"), 1u) << job.substr(0, 2000);
 }
 
 TEST_F(DevModeTest, ValuesAtTheEdgesOfTheirRangesAreKept) {

@@ -9,18 +9,10 @@ set -euo pipefail
 wine_run=$1
 host=$2
 document=$3
-# The printers start from their defaults: install keeps a printer that is
-# already there with its settings, so the prefix of an earlier run goes (its
-# session, which may linger after its last program, ended first, so that it
-# writes nothing into the new one).
-if [ "$(basename "${WINEPREFIX:-}")" = wineprefix-exchange ] && [ -d "$WINEPREFIX" ]; then
-  wineserver -k 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
-fi
-work=$(mktemp -d "$(dirname "$host")/exchange_round_trip.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# The printers start from their defaults.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/host_work.sh"
+host_work wineprefix-exchange exchange_round_trip
 cp "$document" "$work/document.ps"
-run() { (cd "$work" && "$wine_run" "$host" "$@"); }
 
 run install "Exchange A" > /dev/null
 run install "Exchange B" > /dev/null

@@ -7,6 +7,7 @@
 #include <winspool.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -100,6 +101,9 @@ class SettingsExchange : public ::testing::Test {
   void SeedPrinter(const WCHAR* printerName, const std::function<void(OEMDEV*)>& change) {
     SeedModelPrinter(printerName, resetDoc_, change);
   }
+  // The source printer with settings of its own in every section, exported
+  // to `path`: the file's text.
+  std::string ExportChangedSource(const std::wstring& path);
 
   static HMODULE library_;
   static PFN_SPRINST_SettingExport export_;
@@ -168,6 +172,13 @@ void StoreSourceLists() {
   SetPrinterValue(kSource, L"CustomPaperData", &papers, sizeof papers);
 }
 
+std::string SettingsExchange::ExportChangedSource(const std::wstring& path) {
+  SeedPrinter(kSource, ChangeEverySection);
+  StoreSourceLists();
+  EXPECT_EQ(export_(kSourceA, AnsiText(path).c_str()), 0);
+  return ReadFileBytes(path);
+}
+
 TEST_F(SettingsExchange, ExportThenImportOnAnotherPrinterGivesTheSameSettings) {
   SeedPrinter(kSource, ChangeEverySection);
   StoreSourceLists();
@@ -232,11 +243,9 @@ std::string PersonalWatermarks(const std::vector<KeyValues>& rows) {
 }
 
 TEST_F(SettingsExchange, HostileFilesAreRefusedAndChangeNothing) {
-  SeedPrinter(kSource, ChangeEverySection);
-  StoreSourceLists();
   const std::wstring goodPath = TempPath(L"zeplor_exchange_good.vsf");
-  ASSERT_EQ(export_(kSourceA, AnsiText(goodPath).c_str()), 0);
-  const std::string good = ReadFileBytes(goodPath);
+  const std::string good = ExportChangedSource(goodPath);
+  ASSERT_FALSE(good.empty());
   const std::string longLine = "[OEMDEV]\r\nszChapterPage=\"" + std::string(10u << 20, '1') + "\"\r\n";
   struct Case {
     const char* what;
@@ -429,6 +438,9 @@ TEST_F(SettingsExchange, WatermarkListsAreTakenOnlyWhenSound) {
       {"no text", {{{"szWmkStr", "\"\""}}}, "WMInfo1.szWmkStr", "needs a text"},
       {"a title twice", {{}, {}, {{"szWmkTitle", "\"Draft 1\""}}}, "WMInfo3.szWmkTitle", "this title"},
       {"a switch of 2", {{{"bFstPg", "2"}}}, "WMInfo1.bFstPg", "0 or 1"},
+      {"a style of no list", {{{"nStyle", "9"}}}, "WMInfo1.nStyle", "style"},
+      {"a border of no list", {{}, {{"wFrame", "9"}}}, "WMInfo2.wFrame", "border"},
+      {"a colour with a top byte", {{{"crColor", "-1"}}}, "WMInfo1.crColor", "from 0 to 16777215"},
       {"more than the list holds", many, "WMInfoCnt", "from 0 to 20"},
   };
   const std::wstring path = TempPath(L"zeplor_exchange_marks_bad.vsf");
@@ -459,11 +471,9 @@ TEST_F(SettingsExchange, WatermarkListsAreTakenOnlyWhenSound) {
 // last line has no line end is taken whole; an export to a device's name is
 // refused, never "processed".
 TEST_F(SettingsExchange, ImportsSayWhereTheyFailAndExportsNeverGoToADevice) {
-  SeedPrinter(kSource, ChangeEverySection);
-  StoreSourceLists();
   const std::wstring goodPath = TempPath(L"zeplor_exchange_where.vsf");
-  ASSERT_EQ(export_(kSourceA, AnsiText(goodPath).c_str()), 0);
-  const std::string good = ReadFileBytes(goodPath);
+  const std::string good = ExportChangedSource(goodPath);
+  ASSERT_FALSE(good.empty());
   ASSERT_GE(good.size(), 2u);
   ASSERT_EQ(good.substr(good.size() - 2), "\r\n");
   SeedPrinter(kTarget, nullptr);
@@ -490,6 +500,178 @@ TEST_F(SettingsExchange, ImportsSayWhereTheyFailAndExportsNeverGoToADevice) {
     SCOPED_TRACE(device);
     EXPECT_EQ(export_(kSourceA, device), 8);
   }
+}
+
+// A value that fits its field but is none the model takes (outside its
+// range, list or options, a device option's choices, a custom paper the
+// Custom Paper Setting dialog could not have made) is refused, the message
+// naming the section, the key and its line, and nothing is stored.
+TEST_F(SettingsExchange, ValuesTheModelDoesNotTakeAreRefusedWhereTheyStand) {
+  const std::wstring goodPath = TempPath(L"zeplor_exchange_values.vsf");
+  const std::string good = ExportChangedSource(goodPath);
+  ASSERT_FALSE(good.empty());
+  SeedPrinter(kTarget, nullptr);
+  const std::vector<BYTE> devmode = StoredDevMode(kTarget);
+  // The file with the keys' values replaced; the first key is the one named.
+  auto with = [&](const KeyValues& values) {
+    std::string text = good;
+    for (const auto& [key, value] : values) {
+      const size_t at = text.find("\r\n" + key + "=");
+      EXPECT_NE(at, std::string::npos) << key;
+      if (at == std::string::npos) continue;
+      const size_t from = at + 2 + key.size() + 1;
+      text.replace(from, text.find("\r\n", from) - from, value);
+    }
+    return text;
+  };
+  struct Case {
+    const char* what;
+    const char* section;
+    KeyValues values;
+  } cases[] = {
+      {"an orientation of 9", "OEMDEV", {{"nOrientation", "9"}}},
+      {"a colour mode of 3", "OEMDEV", {{"nColorMode", "3"}}},
+      {"a fold the model has not", "OEMDEV", {{"nFoldingMode", "3"}, {"bFolding", "1"}}},
+      {"a page number start past the model's", "OEMDEV", {{"DateTimePageNo.nPN_StartNum", "2147483647"}}},
+      {"a date format of no list", "OEMDEV", {{"DPE_DateTime.wDateFormat", "999"}}},
+      {"a copy guard date format of no list", "OEMDEV", {{"CP_DateTime.wDateFormat", "77"}}},
+      {"a stamp kind of no list", "OEMDEV", {{"nStampType", "99"}}},
+      {"an output method of no list", "OEMDEV", {{"nOutputMethod", "2"}}},
+      {"a watermark border of no list", "OEMDEV", {{"WmkInfo.wFrame", "9"}}},
+      {"a device option's choice it has not", "DeviceOption", {{"OptionCount", "1\r\nOption1=99"}}},
+      {"a paper of no size", "CustomPaper", {{"width1", "0"}}},
+      {"a paper number outside 512 to 522", "CustomPaper", {{"paper1", "523"}}},
+      {"a printable area turned inside out", "CustomPaper", {{"image1.left", "127000"}, {"image1.right", "0"}}},
+      {"a unit of no list", "CustomPaper", {{"unit1", "9"}}},
+  };
+  const std::wstring path = TempPath(L"zeplor_exchange_values_bad.vsf");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bad = with(c.values);
+    ASSERT_TRUE(WriteFileBytes(path, bad));
+    EXPECT_EQ(import_(kTargetA, AnsiText(path).c_str()), 7);
+    EXPECT_EQ(StoredDevMode(kTarget), devmode);
+    std::string key = c.values[0].first;
+    if (key == "OptionCount") key = "Option1";
+    const auto line = static_cast<int>(std::count(bad.begin(), bad.begin() + bad.find("\n" + key + "="), '\n')) + 2;
+    const std::string message = errorText_(7);
+    EXPECT_NE(message.find("[" + std::string(c.section) + "] " + key + ", line " + std::to_string(line) + ":"),
+              std::string::npos)
+        << message;
+  }
+  // The file as exported is taken.
+  ASSERT_TRUE(WriteFileBytes(path, good));
+  EXPECT_EQ(import_(kTargetA, AnsiText(path).c_str()), 0);
+}
+
+// A settings file's keys in the order they stand: section, key, and where
+// the value lies in the text.
+struct FileKey {
+  std::string section, key;
+  size_t from, to;
+};
+std::vector<FileKey> FileKeys(const std::string& text) {
+  std::vector<FileKey> keys;
+  std::string section;
+  for (size_t at = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0; at < text.size();) {
+    const size_t end = std::min(text.find("\r\n", at), text.size());
+    const size_t equals = text.find('=', at);
+    if (text[at] == '[')
+      section = text.substr(at + 1, text.find(']', at) - at - 1);
+    else if (equals < end)
+      keys.push_back({section, text.substr(at, equals - at), equals + 1, end});
+    at = end + 2;
+  }
+  return keys;
+}
+
+// Keys whose value an import does not carry into the next export as it
+// stands, and why.
+struct KeyNotCarried {
+  const char* section;  // the sections that begin so
+  const char* key;      // the keys that begin so; null: every key of the section
+  const char* value = nullptr;  // the value tried; null: any
+};
+constexpr KeyNotCarried kNotCarried[] = {
+    // Which model, language and version the file is for: tested above.
+    {"DriverInfo", nullptr},
+    // The label every export writes on the file, no setting.
+    {"EasySetName", nullptr},
+    // Passwords are never written into a file.
+    {"OEMDEV", "szQVUserKey"},
+    {"OEMDEV", "szQVSectionKey"},
+    // The output paper's size is the size of the paper its id names.
+    {"OEMDEV", "sizOutPaper."},
+    // An overlay is chosen from the user's form list, which is empty here.
+    {"OEMDEV", "bOverlay"},
+    {"OEMDEV", "nFormListPos"},
+    // The watermark's place in the list is where the list holds the
+    // watermark the settings carry.
+    {"OEMDEV", "wWmkListPos"},
+    // An unnamed per-page list takes the name its place has by default.
+    {"InterSheet", "InterSheetListName", "\"\""},
+    // The display order names each watermark of the two lists once, in the
+    // order given: it is made whole against the lists the file carries.
+    {"Watermark_Order", nullptr},
+};
+
+// Every key of every section, one at a time: the exported file with that
+// key's value changed to a neighbour (a number one up or one down, a text
+// with one more character or none) is either refused, the printer's
+// settings staying as they were, or taken, and then the next export holds
+// that value at that key. A value the import takes is never lost or made
+// into another.
+TEST_F(SettingsExchange, EveryKeyOfEverySectionComesBackAsImported) {
+  const std::wstring path = TempPath(L"zeplor_exchange_every_key.vsf");
+  const std::wstring outPath = TempPath(L"zeplor_exchange_every_key_out.vsf");
+  const std::string good = ExportChangedSource(path);
+  ASSERT_FALSE(good.empty());
+  ASSERT_EQ(import_(kTargetA, AnsiText(path).c_str()), 0);
+  const std::vector<BYTE> devmode = StoredDevMode(kTarget);
+  const std::vector<FileKey> keys = FileKeys(good);
+  size_t taken = 0;
+  for (const FileKey& k : keys) {
+    const std::string value = good.substr(k.from, k.to - k.from);
+    std::vector<std::string> tries;
+    if (value.size() >= 2 && value.front() == '"') {
+      tries = {value.substr(0, value.size() - 1) + "x\"", "\"\""};
+    } else {
+      char* end = nullptr;
+      const long long number = std::strtoll(value.c_str(), &end, 10);
+      if (value.empty() || *end != 0) continue;
+      tries = {std::to_string(number + 1), std::to_string(number - 1)};
+    }
+    for (const std::string& changed : tries) {
+      if (changed == value || std::any_of(std::begin(kNotCarried), std::end(kNotCarried), [&](const KeyNotCarried& n) {
+            return k.section.rfind(n.section, 0) == 0 && (n.key == nullptr || k.key.rfind(n.key, 0) == 0) &&
+                   (n.value == nullptr || changed == n.value);
+          }))
+        continue;
+      SCOPED_TRACE("[" + k.section + "] " + k.key + "=" + changed);
+      std::string text = good;
+      text.replace(k.from, k.to - k.from, changed);
+      ASSERT_TRUE(WriteFileBytes(path, text));
+      const LONG result = import_(kTargetA, AnsiText(path).c_str());
+      if (result != 0) {
+        EXPECT_EQ(result, 7);
+        EXPECT_EQ(StoredDevMode(kTarget), devmode);
+        continue;
+      }
+      ASSERT_EQ(export_(kTargetA, AnsiText(outPath).c_str()), 0);
+      const std::string out = ReadFileBytes(outPath);
+      std::string back = "(no such key)";
+      for (const FileKey& o : FileKeys(out))
+        if (o.section == k.section && o.key == k.key) back = out.substr(o.from, o.to - o.from);
+      EXPECT_EQ(back, changed);
+      ++taken;
+      // The next key starts from the file as exported.
+      ASSERT_TRUE(WriteFileBytes(path, good));
+      ASSERT_EQ(import_(kTargetA, AnsiText(path).c_str()), 0);
+      break;
+    }
+  }
+  // Most keys take a neighbouring value.
+  EXPECT_GT(taken, keys.size() / 2);
 }
 
 TEST_F(SettingsExchange, PersonalInformationIsCheckedAndPasswordsAreStoredEnciphered) {

@@ -16,3 +16,11 @@ add_test(NAME test_exchange_round_trip
                  $<TARGET_FILE:zeplorhost> ${CMAKE_SOURCE_DIR}/examples/sample.ps)
 set_tests_properties(test_exchange_round_trip PROPERTIES TIMEOUT 600 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-exchange")
+
+# A printer's own settings file imported back: the export, the stored record
+# and the next job as before; an export after an import in one process.
+add_test(NAME test_exchange_unchanged
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/unchanged_import.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 $<TARGET_FILE:zeplorhost> ${CMAKE_SOURCE_DIR}/examples/sample.ps)
+set_tests_properties(test_exchange_unchanged PROPERTIES TIMEOUT 600 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-unchanged")

@@ -11,6 +11,7 @@
 
 #include "common/auth/auth_store.h"
 #include "common/cipher/setting_cipher.h"
+#include "common/devdesc/count_rows.h"
 #include "common/features/option_tables.h"
 #include "cpsui/normal/docevents/job_values.h"
 #include "pjl_fixture.h"
@@ -238,11 +239,15 @@ TEST_F(PrintHeaderTest, EveryOutputMethodOfTheModelsDataWritesItsHold) {
   EXPECT_EQ(methods, std::size(expected));
 }
 
-// The Basic page's job retention choices each hold the job once, with the
-// password only for secure print.
-TEST_F(PrintHeaderTest, EveryJobRetentionChoiceWritesOneHold) {
+// This model has an output method list of its own, so the Basic page offers
+// no job retention choices: a job whose settings carry one outside the list
+// (stored, held, proof) holds nothing, as the default does, and never reaches
+// the device as a hold it cannot show; secure print, in both lists, holds the
+// job privately under its password. Each job has one HOLD line.
+TEST_F(PrintHeaderTest, JobRetentionChoicesOutsideTheModelsListHoldNothing) {
+  ASSERT_GT(CountRows(Fixture().desc->OutputMethodRows), 0u);
   const std::pair<const char*, const char*> expected[] = {
-      {"NoStore", "OFF"}, {"StoreJob", "STORE"}, {"PrintHold", "ON"}, {"SecuredJob", "STORE"}, {"ProofPrint", "PROOF"}};
+      {"NoStore", "OFF"}, {"StoreJob", "OFF"}, {"PrintHold", "OFF"}, {"SecuredJob", "STORE"}, {"ProofPrint", "OFF"}};
   for (const auto& [keyword, hold] : expected) {
     const OPTIONITEM144* option = g_opt_JobRetention;
     while (option->head.keyword[0] != 0 && std::strcmp(option->head.keyword, keyword) != 0) ++option;
@@ -257,6 +262,25 @@ TEST_F(PrintHeaderTest, EveryJobRetentionChoiceWritesOneHold) {
         << keyword;
     EXPECT_EQ(Line(job, "@PJL SET HOLD="), std::string("@PJL SET HOLD=") + hold) << keyword;
     EXPECT_EQ(!Line(job, "@PJL SET HOLDKEY=").empty(), std::strcmp(keyword, "SecuredJob") == 0) << keyword;
+  }
+}
+
+// A fold reaches the device only as one of the model's Folding choices: a
+// job whose settings carry another (1, 3, 7: no choice of the list) folds
+// nothing rather than some other way; the list's own choices fold.
+TEST_F(PrintHeaderTest, AFoldOutsideTheModelsListFoldsNothing) {
+  const struct {
+    uint8_t mode;
+    bool folds;
+  } cases[] = {{0, true}, {2, true}, {5, true}, {1, false}, {3, false}, {7, false}};
+  for (const auto& c : cases) {
+    InitBuiltinOEMDev(oem_.get());
+    oem_->bFolding = 1;
+    oem_->nFoldingMode = c.mode;
+    const PrintedJob job = Print();
+    const std::string fold = Line(job, "@PJL SET FOLD=");
+    EXPECT_FALSE(fold.empty()) << int{c.mode};
+    EXPECT_EQ(fold != "@PJL SET FOLD=OFF", c.folds) << int{c.mode} << ": " << fold;
   }
 }
 

@@ -13,7 +13,7 @@
 #include "common/auth/auth_keys.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/devmode/render_devmode.h"
-#include "cps/umode/devmode/job_settings_check.h"
+#include "common/plugin_devmode/job_settings_check.h"
 #include "common/facts/user_reg_key.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/plugin_devmode/printer_values.h"
@@ -213,6 +213,52 @@ TEST_F(RenderDevMode, WhatTheSheetKeptComesThroughTheMergeAndTheJobsCheck) {
     }
     EXPECT_EQ(changed, "") << c.what << ": the bytes at these offsets changed on the way into the job";
   }
+}
+
+// A choice reaches the job only from the model's lists: an output method
+// outside the model's own list, a border or a date format no dialog offers
+// take the default, and a fold the model has not leaves the fold off
+// rather than folding some other way; choices of the lists stay.
+TEST(JobSettingsCheck, ChoicesComeOnlyFromTheModelsLists) {
+  ASSERT_TRUE(LoadDeviceDescription(GetModuleHandleW(nullptr)));
+  const JOBLIMITS limits{RenderDevDesc(), nullptr, &RenderPageLimits(), &RenderModel().defaultOEMDev};
+  const OEMDEV& d = RenderModel().defaultOEMDev;
+  const struct {
+    const char* what;
+    void (*set)(OEMDEV*);
+    bool (*expected)(const OEMDEV&, const OEMDEV& defaults);
+  } cases[] = {
+      {"a fold of the list",
+       [](OEMDEV* o) {
+         o->bFolding = 1;
+         o->nFoldingMode = 5;
+       },
+       [](const OEMDEV& o, const OEMDEV&) { return o.bFolding == 1 && o.nFoldingMode == 5; }},
+      {"a fold the model has not",
+       [](OEMDEV* o) {
+         o->bFolding = 1;
+         o->nFoldingMode = 3;
+       },
+       [](const OEMDEV& o, const OEMDEV&) { return o.bFolding == 0; }},
+      {"secure print", [](OEMDEV* o) { o->nOutputMethod = 3; },
+       [](const OEMDEV& o, const OEMDEV&) { return o.nOutputMethod == 3; }},
+      {"an output method outside the model's list", [](OEMDEV* o) { o->nOutputMethod = 1; },
+       [](const OEMDEV& o, const OEMDEV& df) { return o.nOutputMethod == df.nOutputMethod; }},
+      {"a watermark border of no list", [](OEMDEV* o) { o->WmkInfo.wFrame = 9; },
+       [](const OEMDEV& o, const OEMDEV& df) { return o.WmkInfo.wFrame == df.WmkInfo.wFrame; }},
+      {"a watermark colour with a top byte", [](OEMDEV* o) { o->WmkInfo.crColor = -1; },
+       [](const OEMDEV& o, const OEMDEV& df) { return o.WmkInfo.crColor == df.WmkInfo.crColor; }},
+      {"a date format of no list", [](OEMDEV* o) { o->DPE_DateTime.wDateFormat = 999; },
+       [](const OEMDEV& o, const OEMDEV& df) { return o.DPE_DateTime.wDateFormat == df.DPE_DateTime.wDateFormat; }},
+  };
+  for (const auto& c : cases) {
+    auto oem = std::make_unique<OEMDEV>(d);
+    c.set(oem.get());
+    UpdateOEMDevChecksum(oem.get());
+    CheckJobSettings(oem.get(), limits);
+    EXPECT_TRUE(c.expected(*oem, d)) << c.what;
+  }
+  FreeDeviceDescription();
 }
 
 // The job's check holds image shifts and binding margins to the model's

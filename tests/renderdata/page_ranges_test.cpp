@@ -11,7 +11,7 @@
 #include "common/settings/value_limits.h"
 #include "cps/umode/data/data_path.h"
 #include "cps/umode/data/render_device.h"
-#include "cps/umode/devmode/job_settings_check.h"
+#include "common/plugin_devmode/job_settings_check.h"
 #include "data_fixture.h"
 #include "dproc/uni/model/pagetables/page_limits.h"
 

@@ -1,7 +1,6 @@
 // The user's overlay-form list when the process that saves it dies: a child
 // removing one form and appending another is killed at every write its trace
-// names, and the list then still holds every form that stayed listed, and
-// nothing but the forms it held or gained.
+// names, and the list then reads as the old list or the new one, whole.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -62,18 +61,18 @@ TEST(FormListCrash, AKilledSaveLosesNoFormThatStaysListed) {
     const size_t at = line.find("form list: ");
     if (at != std::string::npos) points.push_back(line.substr(at));
   }
-  // Four values, the count; nothing to delete (the list kept its length).
-  ASSERT_EQ(points.size(), 5u);
+  // The stage, four values, the count, the stage removed; nothing to delete
+  // (the list kept its length).
+  ASSERT_EQ(points.size(), 7u);
   for (const std::string& point : points) {
     SCOPED_TRACE(point);
     Store(old);
     TraceStopRun run = RunUntilTrace(command, point);
     ASSERT_TRUE(run.killed);
     const std::vector<std::wstring> read = Listed();
-    for (const std::wstring& kept : {old[0], old[2], old[3]})
-      EXPECT_NE(std::find(read.begin(), read.end(), kept), read.end());
-    for (const std::wstring& path : read)
-      EXPECT_TRUE(std::find(old.begin(), old.end(), path) != old.end() || path == added);
+    EXPECT_TRUE(read == old || read == after) << read.size() << " forms";
+    // The list was made whole when it was read: the values say the same.
+    EXPECT_EQ(Listed(), read);
   }
 }
 

@@ -16,6 +16,12 @@ add_test(NAME test_watermarks_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
 set_tests_properties(test_watermarks_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-watermarks-drive")
+# Watermarks made by several processes at once: none is lost.
+add_test(NAME test_watermarks_concurrent
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/concurrent_edits.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 $<TARGET_FILE:zeplorhost>)
+set_tests_properties(test_watermarks_concurrent PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-watermarks-concurrent")
 # The Edit Watermark dialog typed into as a person types: its stop icons and
 # slider icons, the sliders and preview following the fields, OK keeping it.
 add_test(NAME test_watermark_dialog_drive

@@ -352,13 +352,13 @@ void HoldWithin(T& value, size_t limit) {
   X(WmkInfo.szFontName, 1918, utf16(32), key(None), nobind, norange, nojob, model(L""), keep) \
   X(WmkInfo.nStyle, 1982, s16, key(None), bind(I16, "WM_Style"), option("WM_Style"), nojob, model(1), keep) \
   X(WmkInfo.wSize, 1984, u16, key(None), bind(U16, "WM_Size"), fixed(7, 600), nojob, model(72), keep) \
-  X(WmkInfo.crColor, 1986, s32, key(None), bind(I32ReadOnly, "WM_Color"), norange, nojob, model(255), keep) \
+  X(WmkInfo.crColor, 1986, s32, key(None), bind(I32ReadOnly, "WM_Color"), fixed(0, 0xFFFFFF), nojob, model(255), keep) \
   X(WmkInfo.nAngle, 1990, s16, key(None), bind(I16, "WM_Angle"), fixed(-180, 180), nojob, model(0), keep) \
   X(WmkInfo.ptWmkPos.x, 1992, s32, key(None), bind(I32, "WM_Pos_X"), fixed(-100, 100), nojob, model(0), keep) \
   X(WmkInfo.ptWmkPos.y, 1996, s32, key(None), bind(I32, "WM_Pos_Y"), fixed(-100, 100), nojob, model(0), keep) \
   X(WmkInfo.ptStrPOS.x, 2000, s32, key(None), nobind, norange, nojob, zero, keep) \
   X(WmkInfo.ptStrPOS.y, 2004, s32, key(None), nobind, norange, nojob, zero, keep) \
-  X(WmkInfo.wFrame, 2008, u16, key(None), bind(U16, "WM_Box"), norange, nojob, model(1), keep) \
+  X(WmkInfo.wFrame, 2008, u16, key(None), bind(U16, "WM_Box"), fixed(0, 3), nojob, model(1), keep) \
   X(WmkInfo.bBkGrnd, 2010, u8, key(None), bind(U8, "WM_Transparent"), norange, nojob, is(1), keep) \
   X(WmkInfo.bFstPg, 2011, u8, key(None), bind(U8, "WM_FirstPage"), norange, nojob, zero, keep) \
   X(WmkInfo.bMultiStamp, 2012, u8, key(None), bind(U8, "WM_Repeat"), norange, nojob, zero, keep) \
@@ -420,12 +420,12 @@ void HoldWithin(T& value, size_t limit) {
   X(DateTimePageNo.nPN_PrintCover, 2091, s16, key(None), nobind, norange, job("DPE_PageNumber"), is(1), keep) \
   X(DateTimePageNo.nPN_PrintNumColor, 2093, s16, key(None), bind(U8, "DPE_PageNumColor"), option("DPE_PageNumColor"), job("DPE_PageNumColor"), is(1), keep) \
   X(DateTimePageNo.nPN_PrintNumPos, 2095, s16, key(None), nobind, norange, job("DPE_PageNumPosition"), is(1), keep) \
-  X(CP_DateTime.wDateFormat, 2097, u16, key(None), nobind, norange, job("CP_Date2"), zero, keep) \
+  X(CP_DateTime.wDateFormat, 2097, u16, key(None), nobind, option("CP_Date"), job("CP_Date2"), zero, keep) \
   X(CP_DateTime.bTimeFormat, 2099, s32, key(None), nobind, norange, job("CP_Pattern", "CP_Pattern2", "CP_Time2"), zero, keep) \
-  X(CP_DateTime.wTimeFormat, 2103, u16, key(None), nobind, norange, job("CP_Time2"), is(1), keep) \
-  X(DPE_DateTime.wDateFormat, 2105, u16, key(None), nobind, norange, job("DPE_DateTimeDate"), zero, keep) \
+  X(CP_DateTime.wTimeFormat, 2103, u16, key(None), nobind, option("CP_Time"), job("CP_Time2"), is(1), keep) \
+  X(DPE_DateTime.wDateFormat, 2105, u16, key(None), nobind, option("CP_Date"), job("DPE_DateTimeDate"), zero, keep) \
   X(DPE_DateTime.bTimeFormat, 2107, s32, key(None), nobind, norange, job("DPE_DateTimeTime"), zero, keep) \
-  X(DPE_DateTime.wTimeFormat, 2111, u16, key(None), nobind, norange, job("DPE_DateTimeTime"), is(1), keep) \
+  X(DPE_DateTime.wTimeFormat, 2111, u16, key(None), nobind, option("CP_Time"), job("DPE_DateTimeTime"), is(1), keep) \
   X(reserved2113, 2113, bytes, nokey, nobind, norange, nojob, zero, keep) \
   X(dwStartNumber, 2116, s32, key(None), nobind, startnumber, job("StartNumber"), is(1), keep) \
   X(bDigit, 2120, s32, key(None), nobind, norange, job("StartNumber"), is(1), keep) \

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "cps/umode/data/render_device.h"
-#include "cps/umode/features/option_keywords.h"
+#include "common/features/option_keywords.h"
 #include "cps/umode/features/setup_keywords.h"
 #include "cps/umode/spool/spool_text.h"
 #include "cps/umode/macro/macro_line.h"

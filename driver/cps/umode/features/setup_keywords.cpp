@@ -4,7 +4,7 @@
 
 #include "common/oemdev/record_facts.h"
 #include "common/plugin_devmode/collate_state.h"
-#include "cps/umode/features/option_keywords.h"
+#include "common/features/option_keywords.h"
 #include "cps/umode/queries/sheet_queries.h"
 #include "common/settings/sheet_rules.h"
 

@@ -19,7 +19,7 @@
 #include "common/host/oem_records.h"
 #include "common/oemdev/oemdev.h"
 #include "common/render_pdev/render_pdev.h"
-#include "cps/umode/devmode/job_settings_check.h"
+#include "common/plugin_devmode/job_settings_check.h"
 
 namespace render {
 

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "common/render_pdev/render_pdev.h"
-#include "cps/umode/devmode/job_settings_check.h"
+#include "common/plugin_devmode/job_settings_check.h"
 
 // Makes the PDEV's job (its settings checked once, here), fills a zeroed
 // record for the host's PDEV and adjusts the host's GDIINFO and DEVINFO for

@@ -5,7 +5,7 @@
 #include "cps/umode/data/macro_tables.h"
 #include "cps/umode/data/render_device.h"
 #include "common/devoption/devoption_list.h"
-#include "cps/umode/features/option_keywords.h"
+#include "common/features/option_keywords.h"
 #include "cps/umode/macro/macro_job.h"
 #include "cps/umode/macro/macro_line.h"
 #include "cps/umode/pjl/header_rules.h"

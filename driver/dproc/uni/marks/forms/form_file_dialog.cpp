@@ -92,6 +92,7 @@ UINT_PTR FormFileNameHookProcWork(HWND part, UINT message, WPARAM wParam, LPARAM
       const int fields[] = {IDC_FORM_NAME};
       AlignPartWithFileType(part, labels, 1, fields, 1);
       SendDlgItemMessageW(part, IDC_FORM_NAME, EM_LIMITTEXT, kFormNameChars, 0);
+      RefuseLongFileDialogPaths(part, g_OverlayTexts.pathTooLong, kExtension);
       if (request != nullptr && request->mode == 1) EnableWindow(GetDlgItem(part, IDC_FORM_NAME), FALSE);
       if (OfnOf(part)->hwndOwner == nullptr) CentreOwnerless(part);
       return TRUE;

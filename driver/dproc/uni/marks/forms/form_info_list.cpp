@@ -74,10 +74,8 @@ std::unique_ptr<FormInfoList> OpenFormInfoList(std::unique_ptr<NamedValues> stor
   if (store == nullptr) return nullptr;
   auto list = std::make_unique<FormInfoList>();
   list->store = std::move(store);
-  const uint32_t count = ReadFormCount(*list->store);
-  for (uint32_t i = 1; i <= count; ++i) {
-    std::wstring value;
-    if (!ReadFormText(*list->store, i, kFormInfoChars, &value)) continue;
+  for (const std::wstring& value : ReadFormTexts(*list->store, kFormInfoChars)) {
+    if (value.empty()) continue;
     const FormInfoFields fields = SplitFormInfoValue(value);
     char file[41];
     CopyAnsi(fields.file, file, sizeof file);

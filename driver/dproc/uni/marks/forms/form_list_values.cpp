@@ -1,10 +1,13 @@
 #include "dproc/uni/marks/forms/form_list_values.h"
 
 #include <algorithm>
+#include <cwchar>
+#include <iterator>
 
 #include "common/jobrecords/form_file.h"
 #include "common/trace/trace.h"
 #include "dproc/uni/marks/forms/form_path_list.h"
+#include "dproc/uni/model/stores/staged_rows.h"
 
 uint32_t ReadFormCount(const NamedValues& store) {
   DWORD count = 0;
@@ -31,9 +34,53 @@ bool ReadFormText(const NamedValues& store, uint32_t number, size_t maxChars, st
   return true;
 }
 
+namespace {
+
+constexpr WCHAR kFormStageValue[] = L"FormStage";
+
+// One path of the stage, with room for its terminator.
+struct FormStageRow {
+  WCHAR path[kFormPathChars + 1];
+};
+
+}  // namespace
+
+std::vector<std::wstring> ReadFormTexts(const NamedValues& store, size_t maxChars) {
+  std::vector<std::wstring> texts;
+  std::vector<FormStageRow> staged;
+  const StageRead stage = ReadStagedRows(store, kFormStageValue, kFormListLimit, &staged);
+  if (stage == StageRead::Whole) {
+    for (const FormStageRow& row : staged) {
+      std::wstring path(row.path, wcsnlen(row.path, std::size(row.path)));
+      texts.push_back(path.size() <= maxChars ? path : std::wstring());
+    }
+    return texts;
+  }
+  if (stage == StageRead::Damaged) Trace(L"form list: a damaged stage is left out");
+  const uint32_t count = ReadFormCount(store);
+  for (uint32_t i = 1; i <= count; ++i) {
+    std::wstring text;
+    if (!ReadFormText(store, i, maxChars, &text)) text.clear();
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+bool HasFormStage(const NamedValues& store) {
+  std::vector<FormStageRow> staged;
+  return ReadStagedRows(store, kFormStageValue, kFormListLimit, &staged) == StageRead::Whole;
+}
+
 bool WriteFormTexts(NamedValues& store, const std::vector<std::wstring>& texts) {
   DWORD old = 0;
   if (!ReadPresetCount(store, kFormCountValue, &old)) old = 0;
+  std::vector<FormStageRow> rows(std::min<size_t>(texts.size(), kFormListLimit), FormStageRow{});
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const size_t n = std::min(texts[i].size(), kFormPathChars);
+    std::wmemcpy(rows[i].path, texts[i].c_str(), n);
+  }
+  if (!WriteStagedRows(store, kFormStageValue, rows.data(), rows.size())) return false;
+  Trace(L"form list: staged");
   for (size_t i = 0; i < texts.size(); ++i) {
     const std::wstring name = NumberedValueName(kFormValueFormat, static_cast<unsigned>(i + 1));
     const std::wstring& text = texts[i];
@@ -52,5 +99,7 @@ bool WriteFormTexts(NamedValues& store, const std::vector<std::wstring>& texts) 
     store.Remove(name.c_str());
     Trace(L"form list: %ls deleted", name.c_str());
   }
+  if (!ClearStoredValue(store, kFormStageValue)) return false;
+  Trace(L"form list: done");
   return true;
 }

@@ -8,18 +8,26 @@
 #include "common/facts/vendor_word.h"
 #include "common/trace/trace.h"
 #include "dproc/uni/marks/forms/form_list_values.h"
+#include "dproc/uni/model/stores/printer_store_lock.h"
 
 std::unique_ptr<FormPathList> OpenFormList(std::unique_ptr<NamedValues> store) {
   if (store == nullptr) return nullptr;
   auto list = std::make_unique<FormPathList>();
   list->store = std::move(store);
-  const uint32_t count = ReadFormCount(*list->store);
-  for (uint32_t i = 1; i <= count; ++i) {
-    std::wstring path;
-    if (!ReadFormText(*list->store, i, kFormPathChars, &path) || path.empty()) continue;
+  // A save that a process left half done is finished first: every reader
+  // of the values sees the whole list from now on.
+  if (HasFormStage(*list->store)) {
+    const bool finished = WriteFormTexts(*list->store, ReadFormTexts(*list->store, kFormPathChars));
+    Trace(finished ? L"form list: a staged save finished" : L"form list: a staged save cannot be finished");
+  }
+  list->asRead = ReadFormTexts(*list->store, kFormPathChars);
+  uint32_t number = 0;
+  for (const std::wstring& path : list->asRead) {
+    ++number;
+    if (path.empty()) continue;
     FormFileCheck why = FormFileCheck::Form;
     if (AddFormListEntry(path.c_str(), *list, &why) == nullptr)
-      Trace(L"form list: Form%u is not a readable form file (%d); left out", i, static_cast<int>(why));
+      Trace(L"form list: Form%u is not a readable form file (%d); left out", number, static_cast<int>(why));
   }
   return list;
 }
@@ -27,14 +35,31 @@ std::unique_ptr<FormPathList> OpenFormList(std::unique_ptr<NamedValues> store) {
 std::unique_ptr<FormPathList> OpenFormList(const WCHAR* printerName, const WCHAR* driverName) {
   auto values = std::make_unique<RegistryValues>(OpenPersonalPresetValues(GetVendorWord(), printerName, driverName));
   if (!values->IsOpen()) return nullptr;
-  return OpenFormList(std::move(values));
+  PrinterStoreLock lock(kFormListLock, printerName);
+  auto list = OpenFormList(std::move(values));
+  if (list != nullptr) list->printerName = printerName;
+  return list;
 }
 
 bool SaveFormList(FormPathList& list) {
   if (list.store == nullptr) return false;
+  std::unique_ptr<PrinterStoreLock> lock;
+  if (!list.printerName.empty()) lock = std::make_unique<PrinterStoreLock>(kFormListLock, list.printerName.c_str());
+  // Forms another process listed since the list was read stay listed.
+  if (lock != nullptr && lock->Held()) {
+    for (const std::wstring& path : ReadFormTexts(*list.store, kFormPathChars)) {
+      const auto known = [&](const std::wstring& other) { return lstrcmpiW(other.c_str(), path.c_str()) == 0; };
+      if (path.empty() || std::any_of(list.asRead.begin(), list.asRead.end(), known) ||
+          std::any_of(list.entries.begin(), list.entries.end(), [&](const FormPathEntry& e) { return known(e.path); }))
+        continue;
+      if (AddFormListEntry(path.c_str(), list) != nullptr) Trace(L"form list: a form another process listed is kept");
+    }
+  }
   std::vector<std::wstring> texts;
   for (const FormPathEntry& entry : list.entries) texts.push_back(entry.path);
-  return WriteFormTexts(*list.store, texts);
+  if (!WriteFormTexts(*list.store, texts)) return false;
+  list.asRead = std::move(texts);
+  return true;
 }
 
 FormPathEntry* AddFormListEntry(const WCHAR* path, FormPathList& list, FormFileCheck* why) {

@@ -3,12 +3,13 @@
 // value "Form1".."Form<n>" each. `nFormListPos` k of the settings chooses
 // entry k (Form<k+1>); the rendering plug-in reads the same values.
 //
-// A save writes the paths first, then the count, then deletes the values
-// past it, each write traced ("form list: Form2 written", "form list: count
-// written", "form list: Form4 deleted"). The list's own edits only append
-// and remove, so a process dying at any write loses no form that stays
-// listed: a removal moves each later path one value down, over a path
-// already written one lower or the one removed.
+// A save stages the whole list in one value, writes the paths, then the
+// count, then deletes the values past it and the stage, each write traced
+// ("form list: staged", "form list: Form2 written", "form list: count
+// written", "form list: Form4 deleted", "form list: done"); the next open
+// finishes a save a process left half done, so the list is the old one or
+// the new one. A save keeps the forms other processes listed since the list
+// was read.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +18,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dproc/uni/marks/forms/form_file_read.h"
 #include "dproc/uni/model/stores/named_values.h"
@@ -36,7 +38,12 @@ struct FormPathEntry {
 struct FormPathList {
   std::unique_ptr<NamedValues> store;
   std::list<FormPathEntry> entries;  // list order: entry i is Form<i+1>
+  std::vector<std::wstring> asRead;  // the stored paths when the list was read or last saved
+  std::wstring printerName;          // whose list: saves of several processes take turns; empty for a store of a test
 };
+
+// The lock of a printer's form list (see printer_store_lock.h).
+inline constexpr WCHAR kFormListLock[] = L"forms";
 
 // Reads the list from `store`. Paths whose file is missing or is not a form
 // file are left out (the next save rewrites the values without them).

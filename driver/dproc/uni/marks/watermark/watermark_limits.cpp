@@ -3,6 +3,8 @@
 #include <cwchar>
 #include <iterator>
 
+#include "common/features/option_keywords.h"
+
 namespace {
 
 std::wstring Between(const WatermarkRange& range) {
@@ -22,6 +24,13 @@ WatermarkFault FindWatermarkFault(const WMKINFO& w) {
     return {L"ptWmkPos.x", L"the position " + Between(kWatermarkPositionRange)};
   if (!In(w.ptWmkPos.y, kWatermarkPositionRange))
     return {L"ptWmkPos.y", L"the position " + Between(kWatermarkPositionRange)};
+  // 0 is drawn as the regular style and as no border, as older records hold it.
+  if (w.nStyle != 0 && FeatureOptionKeyword("WM_Style", w.nStyle) == nullptr)
+    return {L"nStyle", L"the style is none of the dialog's"};
+  if (w.wFrame != 0 && FeatureOptionKeyword("WM_Box", w.wFrame) == nullptr)
+    return {L"wFrame", L"the border is none of the dialog's"};
+  if (w.crColor < 0 || w.crColor > kWatermarkColourMax)
+    return {L"crColor", L"the colour must be a red, green and blue value from 0 to 16777215"};
   if (w.bBkGrnd > 1) return {L"bBkGrnd", L"the value must be 0 or 1"};
   if (w.bFstPg > 1) return {L"bFstPg", L"the value must be 0 or 1"};
   if (w.bMultiStamp > 1) return {L"bMultiStamp", L"the value must be 0 or 1"};

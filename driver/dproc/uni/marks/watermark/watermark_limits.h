@@ -28,10 +28,15 @@ struct WatermarkFault {
   std::wstring what;
 };
 
+// The largest colour: red, green and blue, no top byte.
+inline constexpr int32_t kWatermarkColourMax = 0xFFFFFF;
+
 // The first fault of the record, or none (member null): a title and a text,
-// size, angle and position in their ranges, and switches 0 or 1. Any style,
-// frame and colour is drawn (an unknown style as regular, an unknown frame
-// as none, the colour without its top byte), so none is refused.
+// size, angle and position in their ranges, a style and a border of the
+// dialog's lists (or 0, drawn as the regular style and as no border), a
+// colour without a top byte, and switches 0 or 1. The
+// face is not checked: a face this system lacks is drawn in the fallback
+// face, and a file from another system may name one.
 WatermarkFault FindWatermarkFault(const WMKINFO& record);
 // The first record of the list whose title an earlier one has already (its
 // index), or -1. The order rows find a watermark by its title.

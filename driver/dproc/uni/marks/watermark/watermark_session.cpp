@@ -1,6 +1,8 @@
 #include "dproc/uni/marks/watermark/watermark_session.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "common/facts/printer_facts.h"
@@ -8,7 +10,9 @@
 #include "common/session/session_accessors.h"
 #include "common/trace/trace.h"
 #include "dproc/uni/marks/watermark/watermark_record.h"
+#include "dproc/uni/marks/watermark/watermark_merge.h"
 #include "dproc/uni/marks/watermark/watermark_store.h"
+#include "dproc/uni/model/stores/printer_store_lock.h"
 #include "dproc/uni/sheet/controls/value_text.h"
 
 namespace {
@@ -46,6 +50,49 @@ WMKINFO* TakeList(const std::vector<WMKINFO>& list, int capacity, int32_t* count
   return rows;
 }
 
+// The stored lists as the session read them: a save merges what other
+// processes stored since.
+struct ListsAsRead {
+  std::vector<WMKINFO> shared;
+  std::vector<WMKINFO> personal;
+};
+
+// Each session's lists as read, by its work area (a session's work area
+// lives from its first page to its last).
+std::map<const SESSIONWORK*, ListsAsRead>& SessionsAsRead() {
+  static std::map<const SESSIONWORK*, ListsAsRead> sessions;
+  return sessions;
+}
+std::mutex g_sessionsLock;
+
+ListsAsRead* AsRead(const SESSIONWORK* work) {
+  std::lock_guard<std::mutex> hold(g_sessionsLock);
+  return &SessionsAsRead()[work];
+}
+
+ListsAsRead* FoundAsRead(const SESSIONWORK* work) {
+  std::lock_guard<std::mutex> hold(g_sessionsLock);
+  const auto found = SessionsAsRead().find(work);
+  return found != SessionsAsRead().end() ? &found->second : nullptr;
+}
+
+std::vector<WMKINFO> Rows(const WMKINFO* rows, int32_t count, int capacity) {
+  const int n = std::clamp<int32_t>(count, 0, capacity);
+  return rows != nullptr ? std::vector<WMKINFO>(rows, rows + n) : std::vector<WMKINFO>{};
+}
+
+// The session's list as it merges with the stored one; the session's copy
+// becomes the merged list.
+std::vector<WMKINFO> MergedList(const std::vector<WMKINFO>* asRead, ListLoad now, const std::vector<WMKINFO>& stored,
+                                WMKINFO* rows, int32_t* count, int capacity) {
+  std::vector<WMKINFO> list = Rows(rows, *count, capacity);
+  if (asRead == nullptr || now == ListLoad::Failed) return list;
+  list = MergeWatermarkEdits(*asRead, list, stored, static_cast<size_t>(capacity));
+  std::copy(list.begin(), list.end(), rows);
+  *count = static_cast<int32_t>(list.size());
+  return list;
+}
+
 }  // namespace
 
 void LoadSessionWatermarks(PAGECONTEXT* context) {
@@ -56,12 +103,16 @@ void LoadSessionWatermarks(PAGECONTEXT* context) {
     std::vector<WMKINFO> list;
     if (GetPrinterWatermarks(names.handle, &list) == ListLoad::Failed) work->watermarkListsUnread |= kWatermarkListShared;
     work->sharedWatermarks = TakeList(list, kSessionSharedWatermarks, &work->sharedWatermarkCount);
+    if (ListsAsRead* read = AsRead(work))
+      read->shared = Rows(work->sharedWatermarks, work->sharedWatermarkCount, kSessionSharedWatermarks);
   }
   if (work->personalWatermarks == nullptr) {
     std::vector<WMKINFO> list;
     if (GetUserWatermarks(names.printer, names.driver, &list) == ListLoad::Failed)
       work->watermarkListsUnread |= kWatermarkListPersonal;
     work->personalWatermarks = TakeList(list, kSessionPersonalWatermarks, &work->personalWatermarkCount);
+    if (ListsAsRead* read = AsRead(work))
+      read->personal = Rows(work->personalWatermarks, work->personalWatermarkCount, kSessionPersonalWatermarks);
   }
   if (work->watermarkOrder == nullptr) {
     const std::vector<WMORDER> order =
@@ -81,26 +132,51 @@ bool SaveSessionWatermarks(PAGECONTEXT* context) {
   SESSIONWORK* work = GetSessionWork(context);
   PrinterNames names;
   if (work == nullptr || !NamesOf(context, &names)) return true;
+  // Another process may save the lists at the same time: each merges with
+  // what is stored at the moment it writes, one after the other.
+  PrinterStoreLock lock(L"watermarks", names.printer);
+  ListsAsRead* asRead = lock.Held() ? FoundAsRead(work) : nullptr;
   bool saved = true;
   const bool jobOnConnection = IsJobSettingsMode(context) && IsPrinterKeyMissing(names.handle);
+  std::vector<WMKINFO> shared = Rows(work->sharedWatermarks, work->sharedWatermarkCount, kSessionSharedWatermarks);
   if (work->sharedWatermarks != nullptr && !jobOnConnection && (work->watermarkListsUnread & kWatermarkListShared) == 0 &&
       HasPrinterAdminAccess(names.printer)) {
-    const size_t n = static_cast<size_t>(std::clamp<int32_t>(work->sharedWatermarkCount, 0, kSessionSharedWatermarks));
-    if (!SetPrinterWatermarks(names.printer, work->sharedWatermarks, n)) {
+    std::vector<WMKINFO> stored;
+    const ListLoad now = GetPrinterWatermarks(names.handle, &stored);
+    shared = MergedList(asRead != nullptr ? &asRead->shared : nullptr, now, stored, work->sharedWatermarks,
+                        &work->sharedWatermarkCount, kSessionSharedWatermarks);
+    if (!SetPrinterWatermarks(names.printer, shared.data(), shared.size())) {
       Trace(L"watermark store: the shared watermarks of \"%ls\" were not written", names.printer);
       saved = false;
+    } else if (asRead != nullptr) {
+      asRead->shared = shared;
     }
   }
+  std::vector<WMKINFO> personal =
+      Rows(work->personalWatermarks, work->personalWatermarkCount, kSessionPersonalWatermarks);
   if (work->personalWatermarks != nullptr && (work->watermarkListsUnread & kWatermarkListPersonal) == 0) {
-    const size_t n = static_cast<size_t>(std::clamp<int32_t>(work->personalWatermarkCount, 0, kSessionPersonalWatermarks));
-    if (!SetUserWatermarks(names.printer, names.driver, work->personalWatermarks, n)) {
+    std::vector<WMKINFO> stored;
+    const ListLoad now = GetUserWatermarks(names.printer, names.driver, &stored);
+    personal = MergedList(asRead != nullptr ? &asRead->personal : nullptr, now, stored, work->personalWatermarks,
+                          &work->personalWatermarkCount, kSessionPersonalWatermarks);
+    if (!SetUserWatermarks(names.printer, names.driver, personal.data(), personal.size())) {
       Trace(L"watermark store: the personal watermarks of \"%ls\" were not written", names.printer);
       saved = false;
+    } else if (asRead != nullptr) {
+      asRead->personal = personal;
     }
   }
   if (work->watermarkOrder != nullptr) {
-    const size_t n = static_cast<size_t>(std::clamp<int32_t>(work->watermarkOrderCount, 0, kOrderRows));
-    if (!SetUserWatermarkOrder(names.printer, names.driver, work->watermarkOrder, n)) {
+    // The session's order, less the watermarks no longer listed, then the
+    // ones the merge added.
+    const std::vector<WMORDER> placed(
+        work->watermarkOrder, work->watermarkOrder + std::clamp<int32_t>(work->watermarkOrderCount, 0, kOrderRows));
+    std::vector<WMORDER> order =
+        MergeWatermarkOrder(placed, shared.data(), shared.size(), personal.data(), personal.size());
+    if (order.size() > static_cast<size_t>(kOrderRows)) order.resize(kOrderRows);
+    std::copy(order.begin(), order.end(), work->watermarkOrder);
+    work->watermarkOrderCount = static_cast<int32_t>(order.size());
+    if (!SetUserWatermarkOrder(names.printer, names.driver, order.data(), order.size())) {
       Trace(L"watermark store: the watermark order of \"%ls\" was not written", names.printer);
       saved = false;
     }
@@ -115,4 +191,6 @@ void FreeSessionWatermarks(SESSIONWORK* work) {
   FreeHeld<LocalBlock>(work->watermarkOrder);
   work->sharedWatermarkCount = work->personalWatermarkCount = work->watermarkOrderCount = 0;
   work->watermarkListsUnread = 0;
+  std::lock_guard<std::mutex> hold(g_sessionsLock);
+  SessionsAsRead().erase(work);
 }

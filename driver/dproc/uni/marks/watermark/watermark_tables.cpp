@@ -106,6 +106,8 @@ constexpr OVERLAYTEXTS CompiledOverlayTexts() {
   for (size_t i = 0; i < kOverlayInfoLabels; ++i) SetFieldTextW(texts.infoLabels[i], kInfoLabels[i]);
   SetFieldTextW(texts.createTitle, L"Create New Overlay Form File");
   SetFieldTextW(texts.importTitle, L"Import Overlay Form File");
+  SetFieldTextW(texts.pathTooLong,
+                L"The path of the form file would be longer than 259 characters. Choose a shorter name or folder.");
   return texts;
 }
 
@@ -146,6 +148,7 @@ void LoadOverlayTexts(XQFHANDLE* file) {
   OVERLAYTEXTS& t = g_OverlayTexts;
   TakeItemText(file, "Dlg_CreateOvlForm", "Dlg_CreateOvlForm", t.createTitle, std::size(t.createTitle));
   TakeItemText(file, "Dlg_ImportOvlForm", "Dlg_ImportOvlForm", t.importTitle, std::size(t.importTitle));
+  TakeItemText(file, "Dlg_CreateOvlForm", "OvlForm_PathTooLong", t.pathTooLong, std::size(t.pathTooLong));
   for (size_t i = 0; i < kOverlayInfoLabels; ++i) {
     TakeItemText(file, "Dlg_OverlayInfo", kInfoLabelKeys[i], t.infoLabels[i], std::size(t.infoLabels[i]));
   }

@@ -36,6 +36,7 @@ struct OVERLAYTEXTS {
   WCHAR infoLabels[kOverlayInfoLabels][48];  // form name, file name, folder, paper, orientation, colour, resolution
   WCHAR createTitle[48];                     // title of the dialog that creates an overlay form file
   WCHAR importTitle[48];                     // title of the dialog that imports one
+  WCHAR pathTooLong[160];                    // said when a form file's path would be too long
 };
 extern OVERLAYTEXTS g_OverlayTexts;
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/devdesc/output_methods.h"
 #include "common/features/option_tables.h"
 #include "common/oemdev/record_facts.h"
 #include "common/plugin_devmode/collate_state.h"
@@ -143,7 +144,7 @@ void BasicPage::FillLists() {
   FillFromRows(v, IDC_BASIC_MEDIA_TYPE, env_.desc->MediaTypeRows);
   // The model's own output methods where its data lists them, else the five
   // job retention choices.
-  if (env_.desc->OutputMethodRows != nullptr && env_.desc->OutputMethodRows[0].head.keyword[0] != '\0') {
+  if (HasOwnOutputMethods(*env_.desc)) {
     FillFromRows(v, IDC_BASIC_JOB_RETENTION, env_.desc->OutputMethodRows);
   } else {
     FillFromRows(v, IDC_BASIC_JOB_RETENTION, g_opt_JobRetention);

@@ -9,11 +9,13 @@
 #include "dproc/uni/presets/dialogs/preset_messages.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
+#include "dproc/uni/sheet/fields/edit_text_filter.h"
 
 namespace {
 
 constexpr int kEmptyNameRow = 3, kEmptyNameExtra = 100;
 constexpr int kTakenNameRow = 4, kTakenNameExtra = 160, kNotStoredExtra = 162, kBadNameExtra = 164;
+constexpr int kUnkeptCharExtra = 165;
 
 std::wstring Trimmed(std::wstring text, size_t chars) {
   if (text.size() > chars) text.resize(chars);
@@ -61,6 +63,15 @@ void OnSaveIconChecked(DlgView& view) {
 }
 
 int OnSaveEasySetOk(DlgView& view, PAGECONTEXT* context, EasySetList* list, const PresetStoreTarget& target) {
+  // A name the field's character rules would shorten is refused as typed,
+  // not stored without those characters.
+  const EDITFIELDDEF* nameRules = FindEditFieldDef(kSaveName);
+  const std::wstring typed = view.GetText(kSaveName);
+  if (nameRules != nullptr && nameRules->checkKind == kCheckFilter && WouldFilterRemove(*nameRules, typed)) {
+    ShowPresetMessage(view, kEmptyNameRow, kUnkeptCharExtra, MB_ICONWARNING, typed.c_str());
+    view.Focus(kSaveName);
+    return 0;
+  }
   // A field the model's rules refuse says why itself.
   if (ValidateEditField(view, kSaveName, false, 0, 0, kPresetNameChars) == 0 ||
       ValidateEditField(view, kSaveComment, false, 0, 0, kSaveCommentChars) == 0)

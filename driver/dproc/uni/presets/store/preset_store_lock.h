@@ -5,20 +5,9 @@
 
 #include <windows.h>
 
-#include "common/handles/handles.h"
+#include "dproc/uni/model/stores/printer_store_lock.h"
 
-class PresetStoreLock {
+class PresetStoreLock : public PrinterStoreLock {
  public:
-  // Waits for the printer's lock (a named mutex); a lock left by a process
-  // that died while holding it is taken over, as the store it guarded is
-  // whole at any instant. Not held when the wait timed out.
-  explicit PresetStoreLock(const WCHAR* printerName);
-  ~PresetStoreLock();
-  PresetStoreLock(const PresetStoreLock&) = delete;
-  PresetStoreLock& operator=(const PresetStoreLock&) = delete;
-  bool Held() const { return held_; }
-
- private:
-  KernelHandle mutex_;
-  bool held_ = false;
+  explicit PresetStoreLock(const WCHAR* printerName) : PrinterStoreLock(L"presets", printerName) {}
 };

@@ -1,5 +1,19 @@
 #include "dproc/uni/sheet/filedialog/file_dialog_part.h"
 
+#include <commctrl.h>
+#include <commdlg.h>
+#include <dlgs.h>
+
+#include <cwchar>
+#include <new>
+#include <string>
+
+#include "common/controls/window_text.h"
+#include "common/trace/barrier.h"
+
+LRESULT CALLBACK LongPathGuardProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                   DWORD_PTR data);
+
 namespace {
 
 constexpr int kFileTypeLabel = 1089, kFileTypeCombo = 1136;
@@ -15,7 +29,55 @@ void Shift(HWND part, const int* ids, size_t count, int dx) {
   }
 }
 
+// What the guard of a file dialog shows and adds.
+struct LongPathGuard {
+  std::wstring message;
+  std::wstring extension;
+};
+
+bool TooLongPath(HWND dialog, const LongPathGuard& guard) {
+  const std::wstring name = WindowText(GetDlgItem(dialog, cmb13));
+  if (name.empty()) return false;
+  const bool absolute = (name.size() >= 2 && name[1] == L':') || name[0] == L'\\' || name[0] == L'/';
+  size_t length = name.size();
+  if (!absolute) {
+    WCHAR folder[MAX_PATH * 2] = {};
+    SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH * 2, reinterpret_cast<LPARAM>(folder));
+    length += wcsnlen(folder, MAX_PATH * 2) + 1;
+  }
+  const size_t slash = name.find_last_of(L"\\/");
+  const size_t dot = name.find_last_of(L'.');
+  if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) length += 1 + guard.extension.size();
+  return length >= MAX_PATH;
+}
+
+LRESULT GuardWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data) {
+  auto* guard = reinterpret_cast<LongPathGuard*>(data);
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(dialog, &LongPathGuardProc, id);
+    delete guard;
+    return DefSubclassProc(dialog, message, wParam, lParam);
+  }
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK && guard != nullptr && TooLongPath(dialog, *guard)) {
+    MessageBoxW(dialog, guard->message.c_str(), WindowText(dialog).c_str(), MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  return DefSubclassProc(dialog, message, wParam, lParam);
+}
+
 }  // namespace
+
+LRESULT CALLBACK LongPathGuardProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                   DWORD_PTR data) {
+  return Barrier("LongPathGuardProc", LRESULT{0}, [&] { return GuardWork(dialog, message, wParam, lParam, id, data); });
+}
+
+void RefuseLongFileDialogPaths(HWND part, const WCHAR* message, const WCHAR* extension) {
+  auto* guard =
+      new (std::nothrow) LongPathGuard{message != nullptr ? message : L"", extension != nullptr ? extension : L""};
+  if (guard == nullptr) return;
+  if (!SetWindowSubclass(GetParent(part), &LongPathGuardProc, 1, reinterpret_cast<DWORD_PTR>(guard))) delete guard;
+}
 
 std::wstring FileDialogFilterList(const WCHAR* text, size_t maxChars) {
   std::wstring list(text != nullptr ? text : L"", 0, maxChars);

@@ -25,20 +25,39 @@ bool IsSwitch(const OemKey& key) {
   return name.size() > 1 && name[0] == L'b' && std::iswupper(name[1]);
 }
 
-bool SwitchesAreOnOrOff(const OEMDEV& oem) {
+// The first switch that is neither on nor off.
+const WCHAR* SwitchNeitherOnNorOff(const OEMDEV& oem) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(&oem);
   for (const OemKey& key : OemDevKeys()) {
-    if (IsSwitch(key) && !Flag(bytes[key.spec.offset])) return false;
+    if (IsSwitch(key) && !Flag(bytes[key.spec.offset])) return key.key.c_str();
   }
-  return true;
+  return nullptr;
 }
 
 }  // namespace
 
+const WCHAR* ImportedOEMDevMisfit(const SETTINGSMODEL& model, const OEMDEV& oem) {
+  if (!InKeptRanges(model.desc, oem)) return L"";
+  struct Check {
+    const WCHAR* key;
+    bool fits;
+  } const checks[] = {
+      {L"nNup", Within(oem.nNup, 0, 16)},
+      {L"nFormListPos", Within(oem.nFormListPos, -1, 32767)},
+      {L"SubFontEntryNum", Within(oem.SubFontEntryNum, 0, kFontSubstRows)},
+      {L"nColorMode", Within(oem.nColorMode, 0, 2)},
+      {L"ColorICM.nIntent", Within(oem.ColorICM.nIntent, 0, 4)},
+      {L"WmkInfo.nStyle", Within(oem.WmkInfo.nStyle, 0, 4)},
+      {L"WmkInfo.nAngle", Within(oem.WmkInfo.nAngle, -360, 360)},
+      {L"byUnitInUserDefPaper", Flag(oem.byUnitInUserDefPaper)},
+      {L"byUnitOutUserDefPaper", Flag(oem.byUnitOutUserDefPaper)},
+  };
+  for (const Check& check : checks) {
+    if (!check.fits) return check.key;
+  }
+  return SwitchNeitherOnNorOff(oem);
+}
+
 bool ImportedOEMDevFits(const SETTINGSMODEL& model, const OEMDEV& oem) {
-  return InKeptRanges(model.desc, oem) && Within(oem.nNup, 0, 16) && Within(oem.nFormListPos, -1, 32767) &&
-         Within(oem.SubFontEntryNum, 0, kFontSubstRows) && Within(oem.nColorMode, 0, 2) &&
-         Within(oem.ColorICM.nIntent, 0, 4) && Within(oem.WmkInfo.nStyle, 0, 4) &&
-         Within(oem.WmkInfo.nAngle, -360, 360) && Flag(oem.byUnitInUserDefPaper) && Flag(oem.byUnitOutUserDefPaper) &&
-         SwitchesAreOnOrOff(oem);
+  return ImportedOEMDevMisfit(model, oem) == nullptr;
 }

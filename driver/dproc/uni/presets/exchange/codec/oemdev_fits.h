@@ -3,6 +3,8 @@
 // numbers that fit their fields but not their meaning.
 #pragma once
 
+#include <windows.h>
+
 #include "common/oemdev/oemdev.h"
 #include "common/settings/settings_model.h"
 
@@ -11,3 +13,7 @@
 // substitution count, watermark style and angle, form list position, and
 // every switch of the [OEMDEV] section (an unsigned byte named b<Name>) 0 or 1.
 bool ImportedOEMDevFits(const SETTINGSMODEL& model, const OEMDEV& oem);
+// The key of the first value that lies outside its range (as the check
+// above), or null when all fit; empty when a kept range of the record is
+// not met.
+const WCHAR* ImportedOEMDevMisfit(const SETTINGSMODEL& model, const OEMDEV& oem);

@@ -84,8 +84,14 @@ uint32_t PrinterSettings::Open(const std::wstring& printerName, bool administer,
 }
 
 uint32_t PrinterSettings::LoadDevMode() {
+  // The DEVMODEs stored for the user and for the printer, as the spooler
+  // holds them now: a driver may keep its own copy for the life of the
+  // process, which an import earlier in the same process did not change.
+  devmode_ = StoredDevMode(printer_.get(), 9);
+  if (devmode_.empty()) devmode_ = StoredDevMode(printer_.get(), 2);
+  // Where none is stored with the private part, the driver's.
   WCHAR* name = const_cast<WCHAR*>(name_.c_str());
-  const LONG size = DocumentPropertiesW(nullptr, printer_.get(), name, nullptr, nullptr, 0);
+  const LONG size = devmode_.empty() ? DocumentPropertiesW(nullptr, printer_.get(), name, nullptr, nullptr, 0) : 0;
   if (size > 0) {
     try {
       devmode_.assign(static_cast<size_t>(size), 0);
@@ -94,10 +100,6 @@ uint32_t PrinterSettings::LoadDevMode() {
     }
     if (DocumentPropertiesW(nullptr, printer_.get(), name, devmode(), nullptr, DM_OUT_BUFFER) != IDOK) devmode_.clear();
   }
-  // Where the spooler's driver does not carry the private part itself, the
-  // DEVMODEs stored for the user and for the printer give it.
-  if (devmode_.empty() || FindOEMDevPtr(devmode()) == nullptr) devmode_ = StoredDevMode(printer_.get(), 9);
-  if (devmode_.empty()) devmode_ = StoredDevMode(printer_.get(), 2);
   if (devmode_.empty()) return kSprinstDevMode;
   oem_ = FindOEMDevPtr(devmode());
   if (oem_ == nullptr) return kSprinstDevMode;

@@ -5,6 +5,7 @@
 
 #include "dproc/uni/model/attach/version_texts.h"
 #include "common/devoption/devoption_list.h"
+#include "common/plugin_devmode/job_settings_check.h"
 #include "common/settings/paper_geometry.h"
 #include "dproc/uni/model/settings/devoption_validate.h"
 #include "common/devoption/library_defaults.h"
@@ -75,7 +76,9 @@ void NoteFileError(DWORD error) {
     case ERROR_NO_UNICODE_TRANSLATION: return NoteRefusal(nullptr, nullptr, 0, L"the file is not UTF-8 text");
     case ERROR_INVALID_DATA: return NoteRefusal(nullptr, nullptr, 0, L"the file holds no settings");
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return NoteRefusal(nullptr, nullptr, 0, L"the file does not exist");
+      return NoteRefusal(nullptr, nullptr, 0, L"the file does not exist");
+    case ERROR_PATH_NOT_FOUND:
+      return NoteRefusal(nullptr, nullptr, 0, L"the folder does not exist");
     case ERROR_ACCESS_DENIED: return NoteRefusal(nullptr, nullptr, 0, L"access to the file is denied");
     default: {
       const std::wstring what = L"the file cannot be read or written (error " + std::to_wstring(error) + L")";
@@ -101,21 +104,95 @@ uint32_t DecodeSettingsFile(const std::wstring& path, HANDLE printer, SettingsWo
   return kSprinstDone;
 }
 
-bool ImportedDevOptionFits(const DEVOPTITEM* list, const DEVOPTION& opt) {
-  if (opt.OptionCount < 0 || opt.OptionCount > kMaxDevOptions) return false;
-  if (list != nullptr && opt.OptionCount > CountDevOptionRows(list)) return false;
-  for (int i = 0; list != nullptr && i < opt.OptionCount; ++i) {
-    if (opt.Option[i] < 0 || opt.Option[i] >= CountDevOptChoices(list[i].pChoices)) return false;
-  }
-  return opt.CustomAcquisition == kHostFromPort || opt.CustomAcquisition == kHostStored;
+namespace {
+
+void NoteAt(const IniDoc* doc, const WCHAR* section, const std::wstring& key, const std::wstring& what) {
+  NoteRefusal(section, key.c_str(), IniKeyLine(doc, section, key.c_str()), what.c_str());
 }
 
-bool ImportedCustomPapersFit(const CUSTOMPAPERDATA& papers) {
-  if (papers.nCount < 0 || papers.nCount > kCustomPaperEntries) return false;
-  for (int i = 0; i < papers.nCount; ++i) {
-    const CUSTOMPAPERENTRY& e = papers.Entry[i];
-    if (!IsCustomPaperEntryId(e.nPaperId) || e.nWidth <= 0 || e.nLength <= 0)
+bool OEMDevFits(const IniDoc* doc, HANDLE printer, const SETTINGSMODEL& model, const OEMDEV& oem) {
+  const OEMDEV* defaults = model.builtinDefault;
+  if (defaults != nullptr) {
+    // The ranges, lists and options the job keeps every field to (those of
+    // the pages' own limits aside).
+    const JOBLIMITS limits{model.desc, printer, nullptr, defaults};
+    if (const WCHAR* key = FindFieldOutOfRange(oem, limits)) {
+      NoteAt(doc, L"OEMDEV", key, L"the value is none the model takes for this setting");
       return false;
+    }
+  }
+  const WCHAR* key = ImportedOEMDevMisfit(model, oem);
+  if (key == nullptr) return true;
+  if (key[0] == L'\0') {
+    NoteRefusal(L"OEMDEV", nullptr, 0, L"a setting lies outside what the model takes");
+  } else {
+    NoteAt(doc, L"OEMDEV", key, L"the value lies outside the values the setting takes");
+  }
+  return false;
+}
+
+bool DevOptionFits(const IniDoc* doc, const DEVOPTITEM* list, const DEVOPTION& opt) {
+  if (opt.OptionCount < 0 || opt.OptionCount > kMaxDevOptions ||
+      (list != nullptr && opt.OptionCount > CountDevOptionRows(list))) {
+    NoteAt(doc, L"DeviceOption", L"OptionCount", L"the printer has not this many options");
+    return false;
+  }
+  for (int i = 0; list != nullptr && i < opt.OptionCount; ++i) {
+    if (opt.Option[i] < 0 || opt.Option[i] >= CountDevOptChoices(list[i].pChoices)) {
+      const std::wstring what =
+          L"the option has choices 0 to " + std::to_wstring(CountDevOptChoices(list[i].pChoices) - 1);
+      NoteAt(doc, L"DeviceOption", L"Option" + std::to_wstring(i + 1), what);
+      return false;
+    }
   }
   return true;
+}
+
+// A paper as the Custom Paper Setting dialog makes it: an id of the list's
+// own that no other paper has, a size within the model's user paper sizes,
+// its printable area inside it (or none given), a unit of the dialog's two.
+bool CustomPapersFit(const IniDoc* doc, const DEVDESC* desc, const CUSTOMPAPERDATA& papers) {
+  if (papers.nCount < 0 || papers.nCount > kCustomPaperEntries) {
+    NoteAt(doc, L"CustomPaper", L"PaperCount", L"a list holds at most 10 papers");
+    return false;
+  }
+  const auto fault = [&](int i, const WCHAR* key, const WCHAR* what) {
+    NoteAt(doc, L"CustomPaper", key + std::to_wstring(i + 1), what);
+    return false;
+  };
+  constexpr int32_t kMicronsPerTenth = 100;
+  for (int i = 0; i < papers.nCount; ++i) {
+    const CUSTOMPAPERENTRY& e = papers.Entry[i];
+    if (!IsCustomPaperEntryId(e.nPaperId)) return fault(i, L"paper", L"a custom paper's number is from 512 to 522");
+    for (int k = 0; k < i; ++k) {
+      if (papers.Entry[k].nPaperId == e.nPaperId) return fault(i, L"paper", L"an earlier paper has this number");
+    }
+    const int64_t widthMax = desc != nullptr && desc->UserPaperWidthMax > 0
+                                 ? int64_t{desc->UserPaperWidthMax} * kMicronsPerTenth
+                                 : INT32_MAX;
+    const int64_t lengthMax = desc != nullptr && desc->UserPaperLengthMax > 0
+                                  ? int64_t{desc->UserPaperLengthMax} * kMicronsPerTenth
+                                  : INT32_MAX;
+    if (e.nWidth <= 0 || e.nWidth > widthMax)
+      return fault(i, L"width", L"the width lies outside the model's paper sizes");
+    if (e.nLength <= 0 || e.nLength > lengthMax)
+      return fault(i, L"length", L"the length lies outside the model's paper sizes");
+    const int32_t* r = e.rcImage;
+    const bool none = r[0] == 0 && r[1] == 0 && r[2] == 0 && r[3] == 0;
+    if (!none && !(r[0] >= 0 && r[0] < r[2] && r[2] <= e.nWidth && r[1] >= 0 && r[1] < r[3] && r[3] <= e.nLength)) {
+      NoteAt(doc, L"CustomPaper", L"image" + std::to_wstring(i + 1) + L".left",
+             L"the printable area does not lie inside the paper");
+      return false;
+    }
+    if (e.nUnit != 0 && e.nUnit != 1) return fault(i, L"unit", L"the unit must be 0 (mm) or 1 (inch)");
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ImportedValuesFit(const IniDoc* doc, HANDLE printer, const SETTINGSMODEL& model, const OEMDEV& oem,
+                       const DEVOPTION& opt, const CUSTOMPAPERDATA* papers) {
+  return OEMDevFits(doc, printer, model, oem) && DevOptionFits(doc, model.options, opt) &&
+         (papers == nullptr || CustomPapersFit(doc, model.desc, *papers));
 }

@@ -47,19 +47,10 @@ uint32_t ImportSettings(const char* printerA, const char* pathA) {
   GetCustomPaperData(printer.handle(), &work->customPaper);
   const SETTINGSMODEL model = UiSettingsModel();
   work->softOverlays = model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0;
-  if (uint32_t code = DecodeSettingsFile(printer.path(), printer.handle(), work.get(), nullptr)) return code;
-  if (!ImportedOEMDevFits(model, *oem)) {
-    NoteRefusal(L"OEMDEV", nullptr, 0, L"a setting lies outside what the model takes");
+  IniDocPtr doc;
+  if (uint32_t code = DecodeSettingsFile(printer.path(), printer.handle(), work.get(), &doc)) return code;
+  if (!ImportedValuesFit(doc.get(), printer.handle(), model, *oem, work->devOption, &work->customPaper))
     return kSprinstFileRead;
-  }
-  if (!ImportedDevOptionFits(model.options, work->devOption)) {
-    NoteRefusal(L"DeviceOption", nullptr, 0, L"an option lies outside the printer's choices");
-    return kSprinstFileRead;
-  }
-  if (!ImportedCustomPapersFit(work->customPaper)) {
-    NoteRefusal(L"CustomPaper", nullptr, 0, L"a paper has no size or a number outside 512 to 522");
-    return kSprinstFileRead;
-  }
 
   WCHAR driverName[kDriverNameChars] = {};
   QueryDriverName(printer.handle(), driverName);

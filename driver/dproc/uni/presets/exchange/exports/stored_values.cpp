@@ -35,10 +35,8 @@ bool StoredValues::Snapshot(bool printerData) {
   {
     RegistryValues values = OpenPersonalPresetValues(GetVendorWord(), printerName_.c_str(), driverName_.c_str());
     formsRead_ = values.IsOpen();
-    const uint32_t count = formsRead_ ? ReadFormCount(values) : 0;
-    for (uint32_t i = 1; i <= count; ++i) {
-      std::wstring text;
-      if (ReadFormText(values, i, kFormPathChars, &text)) forms_.push_back(std::move(text));
+    for (std::wstring& text : formsRead_ ? ReadFormTexts(values, kFormPathChars) : std::vector<std::wstring>{}) {
+      if (!text.empty()) forms_.push_back(std::move(text));
     }
   }
   // The shared list is read also when it is not written: the order names

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <cwchar>
 #include <cwctype>
 #include <string>
 
 #include "common/handles/handles.h"
+#include "common/trace/trace.h"
 
 namespace {
 
@@ -75,6 +77,31 @@ bool IsReservedDeviceName(const WCHAR* path) {
   return false;
 }
 
+namespace {
+
+// Removes what writers of `path` that died left beside it: "<path>.<process
+// id>-<thread id>.part" files of processes that no longer run.
+void RemoveLeftParts(const std::wstring& path) {
+  const size_t slash = path.find_last_of(L"\\/");
+  const std::wstring folder = slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+  WIN32_FIND_DATAW found{};
+  FindHandle search(FindFirstFileW((path + L".*-*.part").c_str(), &found));
+  if (!search) return;
+  const size_t nameStart = path.size() - folder.size() + 1;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name.size() <= nameStart) continue;
+    const DWORD pid = wcstoul(name.c_str() + nameStart, nullptr, 10);
+    if (pid == 0 || pid == GetCurrentProcessId()) continue;
+    KernelHandle writer(OpenProcess(SYNCHRONIZE, FALSE, pid));
+    if (writer && WaitForSingleObject(writer.get(), 0) == WAIT_TIMEOUT) continue;  // still writing
+    if (DeleteFileW((folder + name).c_str()))
+      Trace(L"settings file: %ls left by an ended writer removed", name.c_str());
+  } while (FindNextFileW(search.get(), &found));
+}
+
+}  // namespace
+
 bool WriteWholeFile(const WCHAR* path, const std::string& bytes) {
   if (path == nullptr || path[0] == L'\0') {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -93,6 +120,7 @@ bool WriteWholeFile(const WCHAR* path, const std::string& bytes) {
   // Written whole beside the target, then put in its place in one step: a
   // write that fails (a full disk) or a process that dies leaves the old
   // file as it was.
+  RemoveLeftParts(path);
   const std::wstring beside = std::wstring(path) + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
                               std::to_wstring(GetCurrentThreadId()) + L".part";
   bool written = false;

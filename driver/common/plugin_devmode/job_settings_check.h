@@ -1,8 +1,9 @@
 // The job's private settings made safe before anything of the job reads
-// them. The host hands the plug-in whatever DEVMODE the application gave;
-// a record that is not this model's (header, size, model, checksum) is
-// replaced by the model's defaults, and every field the job reads is put
-// back within its range. Each change leaves a trace line.
+// them, and the same ranges asked of settings read from a file. The host
+// hands the plug-in whatever DEVMODE the application gave; a record that is
+// not this model's (header, size, model, checksum) is replaced by the
+// model's defaults, and every field the job reads is put back within its
+// range. Each change leaves a trace line.
 #pragma once
 
 #include <windows.h>
@@ -29,3 +30,8 @@ enum class JobSettingsResult { kKept, kCorrected, kReplaced };
 
 // Checks `oem` in place; its checksum is fresh afterwards whenever it changed.
 JobSettingsResult CheckJobSettings(OEMDEV* oem, const JOBLIMITS& limits);
+
+// The first field (its member path, as the settings file's key spells it)
+// that the check above would change, or null when all are in range. Without
+// `pages` the ranges the pages offer are not checked.
+const WCHAR* FindFieldOutOfRange(const OEMDEV& oem, const JOBLIMITS& limits);

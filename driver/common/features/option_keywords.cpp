@@ -1,4 +1,4 @@
-#include "cps/umode/features/option_keywords.h"
+#include "common/features/option_keywords.h"
 
 #include "common/features/feature_table.h"
 

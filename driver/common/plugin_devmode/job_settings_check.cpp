@@ -1,5 +1,8 @@
-#include "cps/umode/devmode/job_settings_check.h"
+#include "common/plugin_devmode/job_settings_check.h"
 
+#include <memory>
+
+#include "common/devdesc/output_methods.h"
 #include "common/oemdev/kept_ranges.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_checksum.h"
@@ -7,7 +10,7 @@
 #include "common/oemdev/oemdev_validate.h"
 #include "common/plugin_devmode/printer_forms.h"
 #include "common/trace/trace.h"
-#include "cps/umode/features/option_keywords.h"
+#include "common/features/option_keywords.h"
 
 namespace {
 
@@ -35,6 +38,11 @@ struct RangeRule {
   // A choice that reaches the job only while a switch is on: the offset
   // of that switch byte, or -1.
   int whileOn = -1;
+  // The range is one the pages offer (JOBLIMITS::pages).
+  bool ofPages = false;
+  // The values are the choices of one of the model's lists (not a test
+  // such as the known trays).
+  bool choices = false;
 };
 
 int ReadField(const OEMDEV* oem, const RangeRule& rule) {
@@ -106,10 +114,13 @@ bool Listed(const JOBLIMITS& l, int value) {
 bool KnownOutPaper(const JOBLIMITS& l, int id) {
   return (id >= 356 && id <= 358) || KnownPaper(l, id) || Listed<OUTPAPERROW, &DEVDESC::OutPaperSizeRows>(l, id);
 }
-// An output method of the description, or a retention choice (stored,
-// held, proof) the job header names.
+// An output method of the description's own list; only a model without one
+// offers the job retention choices (stored, held, proof) instead, as the
+// Basic page does.
 bool KnownOutputMethod(const JOBLIMITS& l, int method) {
-  return Listed<WIDECMDROW, &DEVDESC::OutputMethodRows>(l, method) || FeatureOptionKeyword("JobRetention", method);
+  if (l.desc != nullptr && HasOwnOutputMethods(*l.desc))
+    return Listed<WIDECMDROW, &DEVDESC::OutputMethodRows>(l, method);
+  return FeatureOptionKeyword("JobRetention", method) != nullptr;
 }
 // A punch position of the description, or a plain hole count (1 two, 2
 // three, 3 four holes) as printer-type settings keep it.
@@ -157,10 +168,10 @@ constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange
 }
 template <int I, bool Inch>
 constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::Shift<I, Inch>) {
-  return {name, offset, width, 0, 0, ShiftRange<I, Inch>, nullptr, nullptr, false};
+  return {name, offset, width, 0, 0, ShiftRange<I, Inch>, nullptr, nullptr, false, -1, true};
 }
 constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::Divide) {
-  return {name, offset, width, 0, 0, DivideRange, nullptr, nullptr, false};
+  return {name, offset, width, 0, 0, DivideRange, nullptr, nullptr, false, -1, true};
 }
 template <auto Min, auto Max, int Low, int High>
 constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::Desc<Min, Max, Low, High>) {
@@ -171,13 +182,13 @@ constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange
 }
 template <class Row, Row* DEVDESC::*Rows>
 constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::List<Row, Rows>) {
-  return {name, offset, width, 0, 0, nullptr, Listed<Row, Rows>, nullptr, false};
+  return {name, offset, width, 0, 0, nullptr, Listed<Row, Rows>, nullptr, false, -1, false, true};
 }
 constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::Known k) {
   return {name, offset, width, 0, 0, nullptr, KnownTest(k.test), nullptr, false};
 }
 constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::Option o) {
-  return {name, offset, width, 0, 0, nullptr, nullptr, o.feature, false};
+  return {name, offset, width, 0, 0, nullptr, nullptr, o.feature, false, -1, false, true};
 }
 template <class Range>
 constexpr RangeRule Rule(const WCHAR* name, size_t offset, Width width, oemrange::Kept<Range> kept) {
@@ -236,6 +247,14 @@ bool CheckField(OEMDEV* oem, const RangeRule& rule, const JOBLIMITS& limits) {
   // list alone then: the built-in value is no value of the model's.
   if (rule.feature != nullptr) inRange = FeatureOptionKeyword(rule.feature, value) != nullptr;
   const bool switchedOn = rule.whileOn >= 0 && reinterpret_cast<const uint8_t*>(oem)[rule.whileOn] != 0;
+  if (switchedOn && !inRange && rule.choices) {
+    // The switch asks for a choice the model's list does not have: the
+    // feature is left off rather than carrying a choice no one made (the
+    // default's own value may lie outside the list).
+    reinterpret_cast<uint8_t*>(oem)[rule.whileOn] = 0;
+    Trace(L"the job's %ls %d is no choice of the model's; the feature is left off", rule.name, value);
+    return true;
+  }
   if (rule.known != nullptr || rule.feature != nullptr)
     inRange = inRange || value == fixed || (!switchedOn && value == ReadField(&BuiltinImage(), rule));
   if (inRange) return false;
@@ -247,13 +266,24 @@ bool CheckField(OEMDEV* oem, const RangeRule& rule, const JOBLIMITS& limits) {
 
 }  // namespace
 
+const WCHAR* FindFieldOutOfRange(const OEMDEV& oem, const JOBLIMITS& limits) {
+  // The job's own check on a copy: the first field it would change.
+  auto copy = std::make_unique<OEMDEV>(oem);
+  for (const RangeRule& rule : kRules) {
+    if (rule.name == nullptr || (rule.ofPages && limits.pages == nullptr)) continue;
+    if (CheckField(copy.get(), rule, limits)) return rule.name;
+  }
+  return nullptr;
+}
+
 JobSettingsResult CheckJobSettings(OEMDEV* oem, const JOBLIMITS& limits) {
   if (!IsValidOEMDev(nullptr, nullptr, oem)) {
     // Not this model's record, or damaged: nothing in it can be trusted.
     *oem = *limits.defaults;
     UpdateOEMDevChecksum(oem);
-    Trace(L"the job's private settings are not valid (header, size, model or checksum); the model's defaults "
-                L"are used");
+    Trace(
+        L"the job's private settings are not valid (header, size, model or checksum); the model's defaults "
+        L"are used");
     return JobSettingsResult::kReplaced;
   }
   bool changed = false;
