@@ -19,7 +19,7 @@ WMKINFO Mark(const WCHAR* title, uint16_t size = 48) {
   return w;
 }
 
-std::wstring Titles(const std::vector<WMKINFO>& list) {
+std::wstring JoinedTitles(const std::vector<WMKINFO>& list) {
   std::wstring out;
   for (const WMKINFO& w : list) out += std::wstring(out.empty() ? L"" : L" ") + w.szWmkTitle;
   return out;
@@ -45,7 +45,7 @@ TEST(WatermarkMerge, EachProcessKeepsItsOwnEdits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Titles(MergeWatermarkEdits(c.loaded, c.edited, c.stored, 20)), c.merged);
+    EXPECT_EQ(JoinedTitles(MergeWatermarkEdits(c.loaded, c.edited, c.stored, 20)), c.merged);
   }
 }
 
@@ -56,7 +56,7 @@ TEST(WatermarkMerge, ChangesTakeTheEditorsVersionAndTheListStaysWithinItsCapacit
   // Changed by the sheet: the sheet's, whatever another stored.
   EXPECT_EQ(MergeWatermarkEdits({a}, {Mark(L"A", 72)}, {Mark(L"A", 96)}, 20)[0].wSize, 72);
   // Others' additions stop at the list's capacity.
-  EXPECT_EQ(Titles(MergeWatermarkEdits({}, {a, Mark(L"B")}, {Mark(L"X"), Mark(L"Y")}, 3)), L"A B X");
+  EXPECT_EQ(JoinedTitles(MergeWatermarkEdits({}, {a, Mark(L"B")}, {Mark(L"X"), Mark(L"Y")}, 3)), L"A B X");
 }
 
 }  // namespace
