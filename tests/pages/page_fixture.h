@@ -21,6 +21,7 @@ class ScriptedServices final : public PageServices {
  public:
   std::deque<int> answers;  // of RunConstraints
   std::vector<int> ruleCalls;
+  std::vector<int> optionValues;  // of each pass: the device option's row value, -1 for none
   int hintCalls = 0;
   int presetResets = 0;
   int conditionalPresetResets = 0;  // those asked only when the preset restores paper
@@ -31,8 +32,10 @@ class ScriptedServices final : public PageServices {
   std::map<int, std::function<INT_PTR()>> dialogs;
   std::vector<std::wstring> hostItems;
 
-  int RunConstraints(int controlId) override {
+  int RunConstraints(int controlId) override { return RunDeviceOptionConstraints(controlId, -1); }
+  int RunDeviceOptionConstraints(int controlId, int optionValue) override {
     ruleCalls.push_back(controlId);
+    optionValues.push_back(optionValue);
     if (answers.empty()) return 199;
     const int a = answers.front();
     answers.pop_front();

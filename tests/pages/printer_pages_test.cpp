@@ -129,6 +129,11 @@ TEST_F(ConfigurePageTest, ATrayChoiceCarriesToTheTraysAboveOrBelow) {
     for (const auto& [o, ch] : c.after) EXPECT_EQ(Chosen(o), ch) << o;
     EXPECT_EQ(f.SheetChanges(), 1);
     EXPECT_EQ(f.services.ruleCalls.back(), kOptionChoice);
+    // The rules judge the option chosen in, not the first of the list that
+    // shares the choice combo.
+    const int row = FindDevOption(list, c.option);
+    EXPECT_EQ(f.services.optionValues.back(), list[row].head.value);
+    EXPECT_EQ(f.services.optionValues.end()[-2], list[row].head.value) << "the pass of the option's selection";
   }
 }
 

@@ -26,6 +26,10 @@ class PageServices {
   // refuse the value, 199 the rules ran and their changes stand, 0 without
   // a session.
   virtual int RunConstraints(int controlId) = 0;
+  // The same pass after a change of one device option's choice: the rules
+  // judge the option whose row value in the model's device option list is
+  // `optionValue`, and write nothing into the page's shared choice list.
+  virtual int RunDeviceOptionConstraints(int controlId, int optionValue) = 0;
   // True when nothing the rules read has changed since their last pass over
   // the whole page: a pass now would decide the same.
   virtual bool LastPassHolds() = 0;

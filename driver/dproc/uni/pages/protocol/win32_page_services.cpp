@@ -13,6 +13,10 @@ int Win32PageServices::RunConstraints(int controlId) {
   return DoConstraints(0, window_, nullptr, static_cast<WORD>(controlId), -1);
 }
 
+int Win32PageServices::RunDeviceOptionConstraints(int controlId, int optionValue) {
+  return DoConstraints(0, window_, nullptr, static_cast<WORD>(controlId), optionValue < 0 ? -1 : optionValue);
+}
+
 bool Win32PageServices::LastPassHolds() { return PagePassStillHolds(window_); }
 
 void Win32PageServices::ShowHints() { DispHintControl(window_, context_, pageId_); }

@@ -10,6 +10,7 @@ class Win32PageServices final : public PageServices {
       : window_(window), context_(context), pageId_(pageId), dialogOf_(dialogOf) {}
 
   int RunConstraints(int controlId) override;
+  int RunDeviceOptionConstraints(int controlId, int optionValue) override;
   bool LastPassHolds() override;
   void ShowHints() override;
   void ResetPresetSelection(PresetReset when) override;

@@ -343,7 +343,7 @@ INT_PTR ConfigurePage::OnChoice() {
   int32_t before[kMaxDevOptions];
   std::copy(std::begin(opt->Option), std::end(opt->Option), before);
   StoreDevOptionChoice(opt, OptionList(), row, static_cast<int>(env_.view.ItemData(kOptionChoice, sel)));
-  const int answer = env_.services.RunConstraints(kOptionChoice);
+  const int answer = env_.services.RunDeviceOptionConstraints(kOptionChoice, OptionList()[row].head.value);
   if (PassUndoesChange(answer)) {
     std::copy(std::begin(before), std::end(before), opt->Option);
     env_.view.SetSel(kOptionChoice, state.rememberedChoice);
@@ -449,7 +449,10 @@ INT_PTR ConfigurePage::Command(WORD code, WORD id, bool*) {
       return code == EN_UPDATE ? OnKeyEdit() : 0;
     case kDeviceOptionList:
       if (code != LBN_SELCHANGE) return 0;
-      env_.services.RunConstraints(kDeviceOptionList);
+      {
+        const int row = SelectedOption();
+        env_.services.RunDeviceOptionConstraints(kDeviceOptionList, row >= 0 ? OptionList()[row].head.value : -1);
+      }
       env_.services.ShowHints();
       FillChoices();
       StateOf(env_.view.Window()).rememberedChoice = env_.view.GetSel(kOptionChoice);
