@@ -16,6 +16,7 @@
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/pages/quality/quality_texts.h"
+#include "dproc/uni/sheet/controls/row_stack.h"
 #include "dproc/uni/sheet/fields/edit_text_filter.h"
 
 namespace {
@@ -212,20 +213,7 @@ void FontSettingDialog::Shorten() {
   RECT lineRect{}, groupRect{};
   GetWindowRect(line, &lineRect);
   GetWindowRect(group, &groupRect);
-  const int shift = lineRect.top - groupRect.top;
-  if (shift <= 0) return;
-  for (int id : {1069, IDOK, IDCANCEL, 1032, IDHELP}) {
-    HWND control = GetDlgItem(dialog, id);
-    if (control == nullptr) continue;
-    RECT r{};
-    GetWindowRect(control, &r);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-    SetWindowPos(control, nullptr, r.left, r.top - shift, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  RECT d{};
-  GetWindowRect(dialog, &d);
-  SetWindowPos(dialog, nullptr, 0, 0, d.right - d.left, d.bottom - d.top - shift,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RaiseAndShrink(dialog, {1069, IDOK, IDCANCEL, 1032, IDHELP}, lineRect.top - groupRect.top);
 }
 
 void FontSettingDialog::Init() {

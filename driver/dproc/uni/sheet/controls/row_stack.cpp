@@ -40,6 +40,11 @@ void CloseColumnGap(HWND dialog, int frame, std::initializer_list<int> below, in
     SetWindowPos(box, nullptr, 0, 0, r.right - r.left, r.bottom - r.top - shift,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  RaiseAndShrink(dialog, below, shift);
+}
+
+void RaiseAndShrink(HWND dialog, std::initializer_list<int> below, int shift) {
+  if (shift <= 0) return;
   for (int id : below) {
     HWND control = GetDlgItem(dialog, id);
     if (control == nullptr) continue;

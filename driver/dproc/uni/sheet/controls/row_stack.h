@@ -15,3 +15,7 @@ int StackShownRows(HWND dialog, std::initializer_list<int> rows);
 // around the column loses that height, the controls below move up, and the
 // dialog shrinks by as much.
 void CloseColumnGap(HWND dialog, int frame, std::initializer_list<int> below, int shift);
+
+// The controls `below` move up by `shift` pixels and the dialog gets as much
+// shorter (nothing for a shift of 0 or less).
+void RaiseAndShrink(HWND dialog, std::initializer_list<int> below, int shift);
