@@ -172,7 +172,8 @@ TEST(AcquisitionSettingDefaults, DefaultRefillsThePrinterSessionsDefaultCopy) {
     EXPECT_EQ(session->devOption.AutoAcquisition, c.copy->AutoAcquisition);
     EXPECT_EQ(session->devOption.CustomAcquisition, c.copy->CustomAcquisition);
     EXPECT_STREQ(session->devOption.IPAddress, c.copy->IPAddress);
-    EXPECT_EQ(f.view.GetCheck(kDestinationNamed), c.copy->CustomAcquisition == kHostStored ? BST_CHECKED : BST_UNCHECKED);
+    EXPECT_EQ(f.view.GetCheck(kDestinationNamed),
+              c.copy->CustomAcquisition == kHostStored ? BST_CHECKED : BST_UNCHECKED);
     EXPECT_EQ(f.view.GetText(kDestinationName), std::wstring(c.copy->IPAddress));
     dialog.Cancel();
     EXPECT_EQ(std::memcmp(&session->devOption, &before, sizeof before), 0);
