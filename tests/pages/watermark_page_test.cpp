@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "common/resid/control_ids.h"
-#include "dproc/uni/constraints/feature_defs.h"
-#include "dproc/uni/constraints/win32/constraints_attach.h"
 #include "dproc/uni/pages/watermarks/watermark_dialog.h"
 #include "dproc/uni/pages/watermarks/watermark_page.h"
 #include "dproc/uni/marks/watermark/font_name_list.h"
@@ -19,6 +17,7 @@
 #include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "page_fixture.h"
+#include "support/held_feature_row.h"
 #include "support/model_edit_fields.h"
 
 namespace {
@@ -429,25 +428,13 @@ TEST_F(WatermarkDialogTest, TheStopIconsReadTheDialogsList) {
 // grey, with its spin and slider, through the dialog's own states when
 // another watermark is chosen; free again once the rule lets it go.
 TEST_F(WatermarkDialogTest, AFieldTheRulesGreyStaysGreyThroughTheDialogsStates) {
-  UIFEATURE row{};
-  row.controlId = IDC_WMD_X;
-  row.related[0] = IDC_WMD_X_SPIN;
-  row.related[1] = IDC_WMD_X_SLIDER;
-  row.pages[0] = 111;
-  row.kind = kEdit;
-  row.disabled = 1;
-  std::vector<UIFEATURE>& rows = LibraryConstraintEngine().table.rows;
-  rows.push_back(row);
-  struct Drop {
-    std::vector<UIFEATURE>& rows;
-    ~Drop() { rows.pop_back(); }
-  } drop{rows};
+  HeldFeatureRow held(111, IDC_WMD_X, kEdit, {IDC_WMD_X_SPIN, IDC_WMD_X_SLIDER});
   for (int chosen : {0, 1}) {
     Choose(chosen);
     for (int id : {IDC_WMD_X, IDC_WMD_X_SPIN, IDC_WMD_X_SLIDER}) EXPECT_FALSE(f.view.IsEnabled(id)) << id;
     for (int id : {IDC_WMD_Y, IDC_WMD_Y_SPIN, IDC_WMD_ANGLE}) EXPECT_TRUE(f.view.IsEnabled(id)) << id;
   }
-  rows.back().disabled = 0;
+  held.Release(true);
   Choose(0);
   for (int id : {IDC_WMD_X, IDC_WMD_X_SPIN, IDC_WMD_X_SLIDER}) EXPECT_TRUE(f.view.IsEnabled(id)) << id;
 }
