@@ -19,9 +19,17 @@
 
 namespace {
 
-// The control ids of a DLGTEMPLATEEX; empty when the bytes are not one.
-std::set<int> TemplateControlIds(const BYTE* data, DWORD size) {
-  std::set<int> ids;
+// A control of a template: its style and its predefined class (0x0080
+// button, 0x0081 edit, 0x0082 static, 0x0083 list box, 0x0085 combo box;
+// 0 for a class given by name).
+struct TemplateControl {
+  DWORD style;
+  WORD predefinedClass;
+};
+
+// The controls of a DLGTEMPLATEEX by id; empty when the bytes are not one.
+std::map<int, TemplateControl> TemplateControls(const BYTE* data, DWORD size) {
+  std::map<int, TemplateControl> ids;
   const BYTE* p = data;
   const BYTE* end = data + size;
   auto word = [&]() -> WORD {
@@ -40,14 +48,13 @@ std::set<int> TemplateControlIds(const BYTE* data, DWORD size) {
     while (p < end && word() != 0) {
     }
   };
-  auto skipTextOrOrdinal = [&] {
+  // The ordinal, or 0 for a text.
+  auto skipTextOrOrdinal = [&]() -> WORD {
     const BYTE* at = p;
-    if (word() == 0xFFFF) {
-      word();
-    } else {
-      p = at;
-      skipText();
-    }
+    if (word() == 0xFFFF) return word();
+    p = at;
+    skipText();
+    return 0;
   };
   if (word() != 1 || word() != 0xFFFF) return ids;
   dword();  // help id
@@ -64,10 +71,12 @@ std::set<int> TemplateControlIds(const BYTE* data, DWORD size) {
   }
   for (WORD i = 0; i < items && p < end; ++i) {
     p = data + ((p - data + 3) & ~3);
-    p += 12;  // help id, extended style, style
-    p += 8;   // position and size
-    ids.insert(static_cast<int>(dword()));
-    skipTextOrOrdinal();  // class
+    p += 8;  // help id, extended style
+    const DWORD controlStyle = dword();
+    p += 8;  // position and size
+    const int id = static_cast<int>(dword());
+    const WORD predefined = skipTextOrOrdinal();
+    ids[id] = {controlStyle, predefined};
     skipTextOrOrdinal();  // title
     p += word();          // creation data
   }
@@ -82,25 +91,32 @@ class FeatureRowsInTemplates : public ::testing::Test {
   }
 
   // The template's controls; false when the library has no such template.
-  bool Controls(int page, std::set<int>* ids) {
+  bool Controls(int page, std::map<int, TemplateControl>* controls) {
     auto found = cache_.find(page);
     if (found == cache_.end()) {
       HRSRC resource =
           FindResourceExW(library_, RT_DIALOG, MAKEINTRESOURCEW(page), MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
-      std::set<int> controls;
+      std::map<int, TemplateControl> read;
       bool present = resource != nullptr;
       if (present) {
         const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(library_, resource)));
-        controls = TemplateControlIds(bytes, SizeofResource(library_, resource));
+        read = TemplateControls(bytes, SizeofResource(library_, resource));
       }
-      found = cache_.emplace(page, std::make_pair(present, controls)).first;
+      found = cache_.emplace(page, std::make_pair(present, read)).first;
     }
-    *ids = found->second.second;
+    *controls = found->second.second;
     return found->second.first;
+  }
+  bool Controls(int page, std::set<int>* ids) {
+    std::map<int, TemplateControl> controls;
+    const bool present = Controls(page, &controls);
+    ids->clear();
+    for (const auto& [id, control] : controls) ids->insert(id);
+    return present;
   }
 
   HMODULE library_ = LoadLibraryW(L"ZEPLOR_S.DLL");
-  std::map<int, std::pair<bool, std::set<int>>> cache_;
+  std::map<int, std::pair<bool, std::map<int, TemplateControl>>> cache_;
 };
 
 std::string RowName(const UIFEATUREDEF& row) {
@@ -167,6 +183,42 @@ TEST_F(FeatureRowsInTemplates, EveryStopIconAndCompanionIsAControlOfTheRowsPages
       } else {
         EXPECT_TRUE(shown.contains(id)) << RowName(*row) << ": control " << id << " is in no template of its pages";
       }
+    }
+  }
+}
+
+// A row's kind is the kind of its control on every page that shows it: a
+// rule's forced value is written as the kind says (a number into an edit, a
+// check into a box), so a row on a label would write into the label.
+TEST_F(FeatureRowsInTemplates, EveryRowsKindIsItsControlsKind) {
+  const auto kindOf = [](const TemplateControl& c) -> int32_t {
+    const DWORD button = c.style & BS_TYPEMASK;
+    switch (c.predefinedClass) {
+      case 0x0085: return kCombo;
+      case 0x0083: return kList;
+      case 0x0081: return kEdit;
+      case 0x0080:
+        if (button == BS_RADIOBUTTON || button == BS_AUTORADIOBUTTON) return kRadio;
+        if (button == BS_CHECKBOX || button == BS_AUTOCHECKBOX || button == BS_3STATE || button == BS_AUTO3STATE) {
+          return kCheck;
+        }
+        if (button == BS_GROUPBOX) return 0;
+        return kButton;
+      default: return 0;  // a label, or a class given by name
+    }
+  };
+  for (const UIFEATUREDEF* row = g_FeatureDefs; row->keyword[0] != '\0'; ++row) {
+    for (int page : row->pages) {
+      if (page == 0) break;
+      std::map<int, TemplateControl> controls;
+      if (!Controls(page, &controls)) continue;
+      const auto control = controls.find(row->controlId);
+      if (control == controls.end()) continue;
+      const bool named = control->second.predefinedClass == 0;
+      // A list view or a track bar stands for a list or a number.
+      if (named && (row->kind == kList || row->kind == kEdit)) continue;
+      EXPECT_EQ(kindOf(control->second), row->kind)
+          << RowName(*row) << ": control " << row->controlId << " on page " << page;
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "common/devoption/devoption_list.h"
@@ -595,6 +596,51 @@ TEST(SignInPass, RulesGreyTheDialogsControlsAndTheirLabels) {
     f.SetDevOption("OpHDD", "EnaOpHDD");
     f.Pass(0);
     for (int id : c.greyed) EXPECT_TRUE(f.page.enabled[id]) << c.keyword << " " << id;
+  }
+}
+
+// The Edit Watermark dialog's rows name its fields, not their labels: a rule
+// greys the field with its spin, label, range and slider, and the other
+// fields stay free; a rule's tip on New, Delete or Sharing shows the stop
+// icon beside it.
+TEST(WatermarkDialogPass, RulesGreyEachFieldWithItsCompanions) {
+  struct Case {
+    const char* keyword;
+    std::vector<int> greyed;
+    int icon;
+  };
+  const Case cases[] = {
+      {"WM_Name", {1677, 1682}, 0},
+      {"WM_String", {1678, 1683}, 0},
+      {"WM_Size", {1689, 1349, 1688, 1690}, 0},
+      {"WM_Pos_X", {1443, 1444, 1442, 1445, 1697, 1700, 1701}, 0},
+      {"WM_Pos_Y", {1447, 1448, 1446, 1449, 1696, 1698, 1699}, 0},
+      {"WM_Angle", {1344, 1346, 1383, 1384}, 0},
+      {"WM_Add", {1602}, 2217},
+      {"WM_Delete", {1684}, 2218},
+      {"WM_Sharing", {1581}, 2219},
+  };
+  std::set<int32_t> dialog = {1602, 1684, 1581, 2217, 2218, 2219};
+  for (const Case& c : cases) dialog.insert(c.greyed.begin(), c.greyed.end());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keyword);
+    EngineFixture f;
+    TestRule rule{1022, c.keyword, "", "", {{"OpHDD", "DisOpHDD", 1005}}, {0, 1017}, {{1028, 0}, {1031, 401}}};
+    f.LoadRules(WriteImage({rule}));
+    f.page.pageId = 111;
+    f.page.controls = dialog;
+    f.SetDevOption("OpHDD", "DisOpHDD");
+    f.Pass(0);
+    for (int id : c.greyed) EXPECT_FALSE(f.page.enabled[id]) << id;
+    for (const auto& [id, on] : f.page.enabled) {
+      const bool greyed = std::find(c.greyed.begin(), c.greyed.end(), id) != c.greyed.end();
+      EXPECT_TRUE(greyed || on) << id << " is free";
+    }
+    for (int icon : {2217, 2218, 2219}) EXPECT_EQ(f.page.IsStopIconShown(icon), icon == c.icon) << icon;
+    f.SetDevOption("OpHDD", "EnaOpHDD");
+    f.Pass(0);
+    for (int id : c.greyed) EXPECT_TRUE(f.page.enabled[id]) << id;
+    EXPECT_FALSE(c.icon != 0 && f.page.IsStopIconShown(c.icon));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/loader/bind_export.h"
 #include "dproc/uni/pages/finishing/finish_drawing.h"
+#include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/sheet/combotips/combo_tips.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
@@ -225,6 +226,33 @@ INT_PTR CALLBACK SubDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     return TRUE;
   }
   return FALSE;
+}
+
+// Every sub-dialog of the pages runs the combo tips: its lists get the
+// extended interface when it opens, and Escape in a dropped list puts the
+// selection back.
+INT_PTR CALLBACK AnySubDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  static const SUBDIALOGSTEPS steps = {[](PAGEENV&) {}, [](PAGEENV&) { return true; }};
+  const INT_PTR result = RunSubDialogProc(130, steps, dialog, message, wParam, lParam);
+  return message == WM_INITDIALOG ? TRUE : result;
+}
+
+TEST(LibraryDialogs, EverySubDialogKeepsItsComboSelectionOnEscape) {
+  DialogTemplate form;
+  HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), form.get(), nullptr, &AnySubDialogProc, 0);
+  ASSERT_NE(dialog, nullptr);
+  HWND combo = GetDlgItem(dialog, kCombo);
+  EXPECT_TRUE(SendMessageW(combo, CB_GETEXTENDEDUI, 0, 0));
+  for (const wchar_t* item : {L"Plain", L"Thick"}) SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+  SendMessageW(combo, CB_SETCURSEL, 0, 0);
+  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kCombo, CBN_DROPDOWN), reinterpret_cast<LPARAM>(combo));
+  SendMessageW(combo, CB_SETCURSEL, 1, 0);
+  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kCombo, CBN_SELENDCANCEL), reinterpret_cast<LPARAM>(combo));
+  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kCombo, CBN_CLOSEUP), reinterpret_cast<LPARAM>(combo));
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 0);
+  DestroyWindow(dialog);
 }
 
 TEST(LibraryDialogs, ASubDialogCancelledLeavesTheSettings) {

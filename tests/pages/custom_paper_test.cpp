@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,114 @@ TEST_F(CustomPaperDialogTest, ANameTheModelOrAnotherPaperHasIsRefused) {
     EXPECT_EQ(f.view.FocusedControl(), kCustomPaperName);
     EXPECT_TRUE(port.calls.empty()) << "nothing is written";
   }
+}
+
+// OK checks the paper by the model's field definitions: the name's
+// characters and length by "Paper_Name" (a stored paper's name never passed
+// the typing filter), each size by its definition's range and characters,
+// with the definition's warning (its line breaks a blank and a line feed)
+// and the focus on the field; in range, it is written. On a model that
+// shows whole millimetres, a size next to a range end that is not whole
+// counts as that end, as it is stored (76 for 76.2).
+TEST_F(CustomPaperDialogTest, OkChecksTheNameAndSizesByTheFieldDefinitions) {
+  ModelEditFields fields;
+  ASSERT_TRUE(fields.Loaded());
+  MessageRows rows;
+  rows.Set(MsgBlock::Message, {{1, L"Printer"},
+                               {244, L"The name \"%s\" cannot be kept."},
+                               {600, L"Range"},
+                               {601, L"Out of range."},
+                               {602, L"\\nEnter %s to %s mm."},
+                               {603, L"\\nEnter %s to %s inches."},
+                               {606, L"Too long."},
+                               {607, L"\\nEnter %d to %d characters."}});
+  const struct Case {
+    const char* what;
+    const wchar_t* name;
+    int16_t unit;
+    const wchar_t* width;
+    const wchar_t* length;
+    int focus;               // 0: written
+    const wchar_t* warning;  // the box's text
+    bool wholeMillimetres = false;
+  } cases[] = {
+      {"a backslash in a stored name", L"Card\\1", 0, L"100.0", L"148.0", kCustomPaperName,
+       L"The name \"Card\\1\" cannot be kept."},
+      {"a quote in a stored name", L"Ca\"rd", 0, L"100.0", L"148.0", kCustomPaperName,
+       L"The name \"Ca\"rd\" cannot be kept."},
+      {"a width past the maximum", L"Card", 0, L"297.1", L"148.0", kCustomPaperWidth,
+       L"Out of range. \nEnter 76.2 to 297.0 mm."},
+      {"a width with a letter", L"Card", 0, L"1O0.0", L"148.0", kCustomPaperWidth,
+       L"Out of range. \nEnter 76.2 to 297.0 mm."},
+      {"an empty length", L"Card", 0, L"100.0", L"", kCustomPaperLength, L"Out of range. \nEnter 127.0 to 431.8 mm."},
+      {"a length below the minimum in inches", L"Card", 1, L"4.000", L"4.999", kCustomPaperLength,
+       L"Out of range. \nEnter 5.000 to 17.000 inches."},
+      {"both ends", L"Card", 0, L"76.2", L"431.8", 0, nullptr},
+      {"inches within", L"Card", 1, L"3.000", L"17.000", 0, nullptr},
+      {"whole millimetres at the ends", L"Card", 0, L"76", L"432", 0, nullptr, true},
+      {"whole millimetres past the end", L"Card", 0, L"75", L"148", kCustomPaperWidth,
+       L"Out of range. \nEnter 77(76.2) to 297 mm.", true},
+  };
+  const int32_t mfp = f.model.desc()->PaperFigureMFP;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    port.calls.clear();
+    f.model.desc()->PaperFigureMFP = c.wholeMillimetres ? 0 : mfp;
+    Open({Entry(c.name, 100000, 148000, 512, c.unit)});
+    f.view.SetText(kCustomPaperWidth, c.width);
+    f.view.SetText(kCustomPaperLength, c.length);
+    const size_t boxes = f.view.Boxes().size();
+    EXPECT_EQ(dialog.Ok(), c.focus == 0);
+    if (c.focus == 0) {
+      EXPECT_EQ(f.view.Boxes().size(), boxes);
+      EXPECT_FALSE(port.calls.empty());
+      continue;
+    }
+    ASSERT_EQ(f.view.Boxes().size(), boxes + 1);
+    EXPECT_EQ(f.view.Boxes().back().text, c.warning);
+    EXPECT_EQ(f.view.FocusedControl(), c.focus);
+    EXPECT_TRUE(port.calls.empty()) << "nothing is written";
+  }
+  f.model.desc()->PaperFigureMFP = mfp;
+}
+
+// Without an entry the ranges are shown in the user's measure; without field
+// definitions they are the model's, written as the definitions' are.
+TEST_F(CustomPaperDialogTest, RangesShowWithoutAnEntryAndWithoutDefinitions) {
+  WCHAR measure[4] = {};
+  GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IMEASURE, measure, 4);
+  const bool inch = measure[0] == L'1';
+  for (bool definitions : {true, false}) {
+    SCOPED_TRACE(definitions ? "the model's definitions" : "no definitions");
+    std::optional<ModelEditFields> fields;
+    if (definitions) fields.emplace();
+    f.view.SetText(kCustomPaperWidthRange, L"");
+    Open({});
+    EXPECT_EQ(f.view.GetText(kCustomPaperWidthRange), inch ? L"inch [3.000...11.692]" : L"mm [76.2...297.0]");
+    EXPECT_EQ(f.view.GetText(kCustomPaperLengthRange), inch ? L"inch [5.000...17.000]" : L"mm [127.0...431.8]");
+  }
+}
+
+// The rules compare the paper's sizes in tenths of a millimetre: every pass
+// of the dialog sees the edited paper so, and the paper is whole again after.
+TEST_F(CustomPaperDialogTest, TheRulesSeeTheSizesInTenthsOfAMillimetre) {
+  Open({Entry(L"Card", 100000, 148000, 512)});
+  std::vector<std::pair<int32_t, int32_t>> seen;
+  f.services.duringPass = [&](int) { seen.emplace_back(dialog.EntryAt(0).nWidth, dialog.EntryAt(0).nLength); };
+  f.view.SetCheck(kCustomPaperMm, BST_UNCHECKED);
+  f.view.SetCheck(kCustomPaperInch, BST_CHECKED);
+  dialog.Command(BN_CLICKED, kCustomPaperInch);
+  EXPECT_TRUE(dialog.Ok());
+  f.services.duringPass = nullptr;
+  ASSERT_EQ(f.services.ruleCalls.back(), kCustomPaperLength) << "OK's rule check";
+  ASSERT_EQ(seen.size(), 2u);
+  // 100 mm switched to inches is 3.937 inch, stored as 100.0 mm.
+  for (const auto& [w, l] : seen) {
+    EXPECT_EQ(w, 1000);
+    EXPECT_EQ(l, 1480);
+  }
+  EXPECT_EQ(port.written.Entry[0].nWidth, 100000);
+  EXPECT_EQ(port.written.Entry[0].nLength, 148000);
 }
 
 TEST_F(CustomPaperDialogTest, DeletingSelectsTheNextOrTheLast) {

@@ -25,6 +25,7 @@
 #include "dproc/uni/pages/watermarks/watermark_page.h"
 #include "dproc/uni/sheet/hints/stop_icon_tips.h"
 #include "page_fixture.h"
+#include "support/held_feature_row.h"
 #include "support/form_files.h"
 #include "support/memory_values.h"
 #include "support/model_edit_fields.h"
@@ -559,6 +560,18 @@ TEST_F(FormManageTest, TypedNamesLoseWhatTheirFieldsDoNotAllow) {
                     {IDC_OFM_FORM, L"Receipt \"A\"", L"Receipt A"},
                     {IDC_OFM_FORM, std::wstring(35, L'r'), std::wstring(31, L'r')}},
                    [&](int id) { Command(EN_UPDATE, id); });
+}
+
+// A field the rules greyed stays grey whatever the chosen form allows, and
+// is the form's again once the rule lets it go.
+TEST_F(FormManageTest, AFieldTheRulesGreyStaysGrey) {
+  HeldFeatureRow held(127, IDC_OFM_FORM, kEdit, {IDC_OFM_FORM_LABEL});
+  Choose(IDC_OVERLAY_FORM_LIST, 0);
+  EXPECT_FALSE(f.view.IsEnabled(IDC_OFM_FORM));
+  EXPECT_TRUE(f.view.IsEnabled(IDC_OVERLAY_FORM_NAME));
+  held.Release(true);
+  Choose(IDC_OVERLAY_FORM_LIST, 0);
+  EXPECT_TRUE(f.view.IsEnabled(IDC_OFM_FORM));
 }
 
 // The location of a form the user names is the user's, unless the rules

@@ -31,9 +31,12 @@ class ScriptedServices final : public PageServices {
   // What a sub-dialog does; IDCANCEL when a template has none.
   std::map<int, std::function<INT_PTR()>> dialogs;
   std::vector<std::wstring> hostItems;
+  // Called inside each pass with its control: what the pass would see.
+  std::function<void(int)> duringPass;
 
   int RunConstraints(int controlId) override { return RunDeviceOptionConstraints(controlId, -1); }
   int RunDeviceOptionConstraints(int controlId, int optionValue) override {
+    if (duringPass) duringPass(controlId);
     ruleCalls.push_back(controlId);
     optionValues.push_back(optionValue);
     if (answers.empty()) return 199;

@@ -17,6 +17,8 @@
 #include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "page_fixture.h"
+#include "support/held_feature_row.h"
+#include "support/model_edit_fields.h"
 
 namespace {
 
@@ -420,6 +422,39 @@ TEST_F(WatermarkDialogTest, TheStopIconsReadTheDialogsList) {
   ASSERT_GE(f.services.ruleCalls.size(), 2u);
   EXPECT_EQ(f.services.ruleCalls.front(), 0);
   EXPECT_EQ(f.services.ruleCalls.back(), IDC_WMD_LIST);
+}
+
+// A field a holding rule greyed (its row marked disabled by the pass) stays
+// grey, with its spin and slider, through the dialog's own states when
+// another watermark is chosen; free again once the rule lets it go.
+TEST_F(WatermarkDialogTest, AFieldTheRulesGreyStaysGreyThroughTheDialogsStates) {
+  HeldFeatureRow held(111, IDC_WMD_X, kEdit, {IDC_WMD_X_SPIN, IDC_WMD_X_SLIDER});
+  for (int chosen : {0, 1}) {
+    Choose(chosen);
+    for (int id : {IDC_WMD_X, IDC_WMD_X_SPIN, IDC_WMD_X_SLIDER}) EXPECT_FALSE(f.view.IsEnabled(id)) << id;
+    for (int id : {IDC_WMD_Y, IDC_WMD_Y_SPIN, IDC_WMD_ANGLE}) EXPECT_TRUE(f.view.IsEnabled(id)) << id;
+  }
+  held.Release(true);
+  Choose(0);
+  for (int id : {IDC_WMD_X, IDC_WMD_X_SPIN, IDC_WMD_X_SLIDER}) EXPECT_TRUE(f.view.IsEnabled(id)) << id;
+}
+
+// The text follows the model's "WM_String" definition: typing past the
+// dialog's length (30 outside a changed session) is cut as it comes, and OK
+// with no text warns with the definition's length warning and stays.
+TEST_F(WatermarkDialogTest, TheTextFollowsItsFieldDefinition) {
+  ModelEditFields fields;
+  ASSERT_TRUE(fields.Loaded());
+  ExpectTypedTexts(f.view, {{IDC_WMD_TEXT, std::wstring(40, L'w'), std::wstring(30, L'w')}, {IDC_WMD_TEXT, L"Copy", L"Copy"}},
+                   [&](int id) { Command(EN_CHANGE, id); });
+  EXPECT_STREQ(reinterpret_cast<const wchar_t*>(f.oem().WmkInfo.szWmkStr), L"Copy");
+  f.view.SetText(IDC_WMD_TEXT, L"");
+  f.view.ClearCalls();
+  EXPECT_FALSE(dialog.Ok());
+  EXPECT_EQ(f.view.FocusedControl(), IDC_WMD_TEXT);
+  bool shown = false;
+  for (const std::string& call : f.view.Calls()) shown |= call.rfind("MessageBox", 0) == 0;
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(WatermarkDialogTest, DeletingEveryWatermarkEmptiesTheLists) {

@@ -14,3 +14,6 @@ int EnableFeatureControl(HWND window, int32_t pageId, int32_t controlId, int fla
 // The feature row of `controlId` on `pageId` (0: any page) is disabled by a
 // holding rule.
 bool IsDisabledByRules(int32_t pageId, int32_t controlId);
+// As IsDisabledByRules, for a control that is the row's own or one of the
+// companions greyed with it.
+bool IsGreyedByRules(int32_t pageId, int32_t controlId);

@@ -5,6 +5,7 @@
 
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/constraints/win32/enable_feature_control.h"
 #include "dproc/uni/marks/forms/form_file_texts.h"
 #include "dproc/uni/marks/forms/form_list_rows.h"
 #include "dproc/uni/marks/forms/form_session.h"
@@ -99,7 +100,9 @@ void FormManageDialog::Init(const OEMDEV* defaults, const OverlayInfo* deviceAns
 
 void FormManageDialog::UpdateStates() {
   DlgView& v = env_.view;
-  auto enable = [&v](int id, bool on) { v.Enable(id, on && v.IsVisible(id)); };
+  // A control the rules greyed stays grey whatever the lists allow.
+  const int page = v.HasControl(kAvailable) ? kFormManageDialog : kFormManageDriverDialog;
+  auto enable = [&v, page](int id, bool on) { v.Enable(id, on && v.IsVisible(id) && !IsGreyedByRules(page, id)); };
   const int driverRow = lists_.Selected(kDriver);
   const FormInfoEntry* selected = Row(kDriver, driverRow);
   enable(IDC_OFM_ADD, v.HasControl(kAvailable) && lists_.Selected(kAvailable) >= 0);

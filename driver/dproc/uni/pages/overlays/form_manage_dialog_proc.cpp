@@ -160,8 +160,7 @@ INT_PTR RunFormManage(int templateId, HWND dialog, UINT message, WPARAM wParam, 
       // it opened (the location it set for new forms included) and leaves
       // the opener's copy, which the opener's Cancel needs, alone.
       nullptr,
-      true,
-      /*comboTips=*/true};
+      true};
   static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
   return RunSubDialogProc(templateId, steps, dialog, message, wParam, lParam, &help);
 }

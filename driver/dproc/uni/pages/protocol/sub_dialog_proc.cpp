@@ -49,7 +49,7 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
                         &result)) {
       return result;
     }
-    if (steps.comboTips) CmnDlgComboTipProc(dialog, message, wParam, lParam);
+    CmnDlgComboTipProc(dialog, message, wParam, lParam);
     auto* context = message == WM_INITDIALOG ? reinterpret_cast<PAGECONTEXT*>(lParam)
                                              : reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (context == nullptr || GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;

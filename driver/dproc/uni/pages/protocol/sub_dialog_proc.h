@@ -1,5 +1,7 @@
 // The procedure shared by the sub-dialogs of the document pages: the device
-// library's hook, the template id kept for the constraint rules, the common
+// library's hook, the combo tips (while a combo's list is dropped, a tip
+// beside an unavailable item says why; Escape puts the selection back), the
+// template id kept for the constraint rules, the common
 // texts of the device data (OK, Cancel, Help, Restore Defaults), the
 // snapshot of the current record when the dialog opens, OK through the
 // dialog's own check and Cancel putting the record back byte for byte.
@@ -23,9 +25,6 @@ struct SUBDIALOGSTEPS {
   // The dialog keeps a copy of the record of its own for Cancel and leaves
   // the session's scratch copy to the dialog it was opened from.
   bool ownCopy = false;
-  // While a combo's list is dropped, a tip beside an unavailable item says
-  // why it is unavailable (after the device library's hook).
-  bool comboTips = false;
 };
 
 // The topics of a sub-dialog's controls (pairs ended by 0, 0) and of its

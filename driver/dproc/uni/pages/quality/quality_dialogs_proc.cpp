@@ -122,8 +122,7 @@ INT_PTR CALLBACK FontSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
         },
         nullptr,
         nullptr,
-        false,
-        /*comboTips=*/true};
+        false};
     static const SUBDIALOGHELP help = {FontSettingHelpIds(), kFontHelpTopic};
     return RunSubDialogProc(kFontSettingDialog, steps, dialog, message, wParam, lParam, &help);
   });

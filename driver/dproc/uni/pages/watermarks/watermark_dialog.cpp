@@ -15,7 +15,9 @@
 #include "common/features/option_tables.h"
 #include "common/handles/handles.h"
 #include "common/resid/control_ids.h"
+#include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/constraints/win32/enable_feature_control.h"
 #include "dproc/uni/marks/watermark/font_name_list.h"
 #include "dproc/uni/marks/watermark/resolution_fit.h"
 #include "dproc/uni/marks/watermark/watermark_limits.h"
@@ -27,6 +29,7 @@
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/sheet/controls/message_text.h"
 #include "dproc/uni/sheet/controls/value_text.h"
+#include "dproc/uni/sheet/fields/edit_field_checks.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 
 namespace {
@@ -263,7 +266,7 @@ void WatermarkDialog::Init() {
   v.Show(IDC_WMD_COLOR_LABEL, false);
   v.Show(IDC_WMD_COLOR, false);
   v.Enable(IDC_WMD_COLOR, false);
-  const int chars = IsSessionChanged(env_.context) ? 60 : 30;
+  const int chars = TextChars();
   // The size range's text takes its two numbers.
   for (const DISPSTRTBL* row = g_DispWatermark; row->ids[0] != 0; ++row) {
     if (row->ids[0] != IDC_WMD_SIZE_RANGE || row->text[0] == L'\0') continue;
@@ -274,7 +277,7 @@ void WatermarkDialog::Init() {
   env_.services.RunConstraints(0);
   env_.services.ShowHints();
   v.LimitText(IDC_WMD_NAME, chars);
-  v.LimitText(IDC_WMD_TEXT, chars);
+  LimitEditFieldText(v, IDC_WMD_TEXT, chars);
   v.LimitText(IDC_WMD_SIZE, 3);
   v.LimitText(IDC_WMD_ANGLE, 4);
   v.LimitText(IDC_WMD_X, 4);
@@ -305,14 +308,21 @@ void WatermarkDialog::Init() {
   }
   LoadEdited();
   ShowEdited();
-  Refresh();
   // Again with the list filled and its watermark chosen: the icons read them.
+  // The dialog's own states follow every pass, so a pass never frees a
+  // control the list or the user's rights keep grey.
   env_.services.RunConstraints(IDC_WMD_LIST);
+  Refresh();
 }
+
+int WatermarkDialog::TextChars() const { return IsSessionChanged(env_.context) ? 60 : 30; }
 
 void WatermarkDialog::Refresh() {
   DlgView& v = env_.view;
-  auto enable = [&v](int id, bool on) { v.Enable(id, on && v.IsVisible(id)); };
+  // A control the rules greyed stays grey whatever the list allows.
+  auto enable = [&v](int id, bool on) {
+    v.Enable(id, on && v.IsVisible(id) && !IsGreyedByRules(IDD_WATERMARK_SETTING, id));
+  };
   const int s = Count(true), p = Count(false);
   const bool any = v.ItemCount(IDC_WMD_LIST) > 0;
   const bool admin = g_WatermarkSharedEditable(env_.context);
@@ -463,9 +473,9 @@ void WatermarkDialog::OnAdd() {
   env_.oem->wWmkListPos = static_cast<uint16_t>(index);
   LoadEdited();
   ShowEdited();
+  env_.services.RunConstraints(IDC_WMD_LIST);
   Refresh();
   v.Focus(IDC_WMD_NAME);
-  env_.services.RunConstraints(IDC_WMD_LIST);
 }
 
 void WatermarkDialog::OnDelete() {
@@ -498,8 +508,8 @@ void WatermarkDialog::OnDelete() {
   ShowEdited();
   env_.services.RunConstraints(0);
   env_.services.ShowHints();
-  Refresh();
   env_.services.RunConstraints(IDC_WMD_LIST);
+  Refresh();
 }
 
 void WatermarkDialog::OnMove(int by) {
@@ -629,6 +639,9 @@ bool WatermarkDialog::Ok() {
                 {IDC_WMD_X, kWatermarkPositionRange, kPositionRange},
                 {IDC_WMD_Y, kWatermarkPositionRange, kPositionRange}};
   const bool any = v.ItemCount(IDC_WMD_LIST) > 0;
+  // The text's length by the model's field definition (an empty list has
+  // no text to judge).
+  if (any && ValidateEditField(v, IDC_WMD_TEXT, false, 0, 0, TextChars()) == 0) return false;
   for (const RANGE& r : ranges) {
     if (!any) break;
     env_.services.RunConstraints(r.id);
@@ -746,6 +759,8 @@ INT_PTR WatermarkDialog::Command(WORD code, WORD id) {
       return 1;
     case IDC_WMD_TEXT:
       if (code == EN_CHANGE) {
+        // The model's field definition ("WM_String") judges the text first.
+        ValidateIntEditField(env_.view, IDC_WMD_TEXT, TextChars());
         lstrcpynW(env_.oem->WmkInfo.szWmkStr, env_.view.GetText(IDC_WMD_TEXT).c_str(),
                   std::size(env_.oem->WmkInfo.szWmkStr));
         UpdatePreview();

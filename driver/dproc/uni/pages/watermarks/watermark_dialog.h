@@ -38,6 +38,8 @@ class WatermarkDialog {
   void DensityMoved(int position);
 
  private:
+  // The length of the name and text fields: 60 in a changed session, else 30.
+  int TextChars() const;
   WMITEM* ItemAt(int index) const;
   int Count(bool shared) const;
   bool Shared() const;

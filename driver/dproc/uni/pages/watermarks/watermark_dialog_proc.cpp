@@ -173,8 +173,7 @@ INT_PTR CALLBACK WatermarkDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         [](PAGEENV& env, WORD code, WORD id) { return WatermarkDialog(env).Command(code, id); },
         &OnMessage,
         nullptr,
-        false,
-        /*comboTips=*/true};
+        false};
     // The Help button, F1 and the context menu.
     static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
     return RunSubDialogProc(kWatermarkDialog, steps, dialog, message, wParam, lParam, &help);

@@ -16,6 +16,7 @@
 #include "dproc/uni/sheet/controls/list_selections.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
 #include "dproc/uni/sheet/fields/edit_field_defs.h"
+#include "dproc/uni/sheet/fields/edit_text_filter.h"
 #include "dproc/uni/sheet/fields/unit_values.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 #include "dproc/uni/sheet/controls/table_message.h"
@@ -29,6 +30,7 @@ constexpr int kDeleteRow = 6;
 constexpr int kDeleteItemRow = 330;
 constexpr int kLengthBelowWidthRow = 220;
 constexpr int kNameTakenRow = 240;
+constexpr int kNameCharactersRow = 244;
 constexpr int kRangeRow = 2;
 constexpr int kWriteFailedRow = 243;
 constexpr int kCustomPaperNameTyped = 16;  // characters typed into the name
@@ -40,6 +42,7 @@ constexpr BUILTINTEXT kBuiltinRows[] = {
     {MsgBlock::Message, kDeleteRow, L"Do you want to delete this item?"},
     {MsgBlock::Message, kDeleteItemRow, L"\nCustom paper: %s"},
     {MsgBlock::Message, kNameTakenRow, L"A paper named \"%s\" already exists. Enter another name."},
+    {MsgBlock::Message, kNameCharactersRow, L"The name \"%s\" holds a character a paper name cannot keep. Enter another name."},
     {MsgBlock::Message, kWriteFailedRow, L"The settings could not be written."},
 };
 
@@ -82,18 +85,47 @@ PaperShown CustomPaperDialog::Kind(const CUSTOMPAPERENTRY& e) const {
   return PaperShownFor(e.nUnit, env_.desc->PaperFigureMFP != 0);
 }
 
-// The range of the width or length in tenths of a millimetre: the edit's
-// field rule where the model's data has one, else the model's user paper.
-int32_t CustomPaperDialog::MinTenths(bool width) const {
-  const EDITFIELDDEF* def = FindEditFieldDef(width ? kCustomPaperWidth : kCustomPaperLength);
-  if (def != nullptr && def->minValue != kNoValue) return def->minValue;
-  return width ? env_.desc->UserPaperWidthMin : env_.desc->UserPaperLengthMin;
+PaperShown CustomPaperDialog::CurrentKind() const {
+  if (state_.current >= 0) return Kind(state_.entries[static_cast<size_t>(state_.current)]);
+  WCHAR measure[4] = {};
+  GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IMEASURE, measure, 4);
+  return PaperShownFor(measure[0] == L'1' ? 1 : 0, env_.desc->PaperFigureMFP != 0);
 }
 
-int32_t CustomPaperDialog::MaxTenths(bool width) const {
-  const EDITFIELDDEF* def = FindEditFieldDef(width ? kCustomPaperWidth : kCustomPaperLength);
+const EDITFIELDDEF* CustomPaperDialog::SizeDef(bool width) const {
+  return FindEditFieldDef(width ? kCustomPaperWidth : kCustomPaperLength);
+}
+
+int32_t CustomPaperDialog::MinTenths(bool width, bool finalCheck) const {
+  const EDITFIELDDEF* def = SizeDef(width);
+  if (def != nullptr && def->minValue != kNoValue) return def->minValue;
+  if (width) return env_.desc->UserPaperWidthMin;
+  return finalCheck ? env_.desc->UserPaperMinLength : env_.desc->UserPaperLengthMin;
+}
+
+int32_t CustomPaperDialog::MaxTenths(bool width, bool finalCheck) const {
+  const EDITFIELDDEF* def = SizeDef(width);
   if (def != nullptr && def->maxValue != kNoValue) return def->maxValue;
-  return width ? env_.desc->UserPaperWidthMax : env_.desc->UserPaperLengthMax;
+  if (width) return env_.desc->UserPaperWidthMax;
+  return finalCheck ? env_.desc->UserPaperMaxLength : env_.desc->UserPaperLengthMax;
+}
+
+// The range beside each size in the kind shown: the field definition's
+// through the fields' own range text, else the model's range written alike.
+void CustomPaperDialog::ShowRanges(PaperShown kind) {
+  for (bool width : {true, false}) {
+    const int edit = width ? kCustomPaperWidth : kCustomPaperLength;
+    const int range = width ? kCustomPaperWidthRange : kCustomPaperLengthRange;
+    if (SizeDef(width) != nullptr) {
+      SetRangeText(env_.view, edit, width ? kCustomPaperWidthSpin : kCustomPaperLengthSpin, range, kUnitTenthMm,
+                   static_cast<int>(kind));
+      continue;
+    }
+    EDITFIELDDEF model{};
+    model.minValue = MinTenths(width);
+    model.maxValue = MaxTenths(width);
+    env_.view.SetText(range, MakeRangeTexts(model, kUnitTenthMm, static_cast<int>(kind)).Shown());
+  }
 }
 
 void CustomPaperDialog::RewriteListText(int index) {
@@ -127,6 +159,7 @@ void CustomPaperDialog::ShowCurrent() {
 }
 
 void CustomPaperDialog::ShowFields() {
+  ShowRanges(CurrentKind());
   if (state_.current < 0) {
     for (int id : {kCustomPaperName, kCustomPaperWidth, kCustomPaperLength}) env_.view.SetText(id, L"");
     env_.view.SetCheck(kCustomPaperMm, BST_UNCHECKED);
@@ -135,22 +168,11 @@ void CustomPaperDialog::ShowFields() {
   }
   const CUSTOMPAPERENTRY& e = state_.entries[static_cast<size_t>(state_.current)];
   const PaperShown kind = Kind(e);
-  const std::wstring unit = IsInchKind(kind) ? L"inch" : L"mm";
   for (bool width : {true, false}) {
-    const int32_t min = MinTenths(width), max = MaxTenths(width);
-    const int edit = width ? kCustomPaperWidth : kCustomPaperLength;
-    const int range = width ? kCustomPaperWidthRange : kCustomPaperLengthRange;
-    if (FindEditFieldDef(edit) != nullptr) {
-      // The field's definition (tenths of a millimetre) shows its range in
-      // the entry's unit and sets the spin's.
-      SetRangeText(env_.view, edit, width ? kCustomPaperWidthSpin : kCustomPaperLengthSpin, range, kUnitTenthMm,
-                   static_cast<int>(kind));
-    } else {
-      env_.view.SetText(range, L"(" + ShownText(ShownMinimum(kind, min), kind) + L" - " +
-                                   ShownText(ShownMaximum(kind, max), kind) + L" " + unit + L")");
-    }
     env_.view.SetText(width ? kCustomPaperWidth : kCustomPaperLength,
-                      ShownText(MicronsToEditValue(width ? e.nWidth : e.nLength, kind, min, max), kind));
+                      ShownText(MicronsToEditValue(width ? e.nWidth : e.nLength, kind, MinTenths(width),
+                                                   MaxTenths(width)),
+                                kind));
   }
   env_.view.SetCheck(kCustomPaperMm, e.nUnit == 0 ? BST_CHECKED : BST_UNCHECKED);
   env_.view.SetCheck(kCustomPaperInch, e.nUnit == 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -218,6 +240,44 @@ bool CustomPaperDialog::NameTaken(const std::wstring& name, int self) const {
   return false;
 }
 
+// A name of characters the "Paper_Name" definition allows (a stored paper
+// may hold others: typing never reaches it).
+bool CustomPaperDialog::NameAllowed(const std::wstring& name) {
+  if (ValidateEditField(env_.view, kCustomPaperName, false, 0, 0, kCustomPaperNameChars) == 0) return false;
+  if (ValidateFieldValueByName("Paper_Name", name.c_str(), kCustomPaperNameChars) != 0) return true;
+  env_.view.ShowMessage(Fill(Row(kNameCharactersRow), name), Row(kCaptionRow), MB_OK | MB_ICONWARNING);
+  env_.view.Focus(kCustomPaperName);
+  return false;
+}
+
+bool CustomPaperDialog::SizeInRange(bool width) {
+  const int id = width ? kCustomPaperWidth : kCustomPaperLength;
+  const PaperShown kind = CurrentKind();
+  const int32_t min = MinTenths(width, true), max = MaxTenths(width, true);
+  const std::wstring text = env_.view.GetText(id);
+  const EDITFIELDDEF* def = SizeDef(width);
+  bool in = !text.empty() && (def == nullptr || !WouldFilterRemove(*def, text));
+  if (in) {
+    const int32_t shown = ParseShown(text, kind);
+    if (IsInchKind(kind)) {
+      in = shown >= ShownMinimum(kind, min) && shown <= ShownMaximum(kind, max);
+    } else {
+      const int64_t microns = ShownToMicrons(shown, kind, min, max);
+      in = microns >= int64_t{100} * min && microns <= int64_t{100} * max;
+    }
+  }
+  if (in) return true;
+  if (def != nullptr) return ShowFieldRangeError(env_.view, id, *def, kUnitTenthMm, static_cast<int>(kind)) != 0;
+  EDITFIELDDEF model{};
+  model.minValue = min;
+  model.maxValue = max;
+  const RANGETEXTS range = MakeRangeTexts(model, kUnitTenthMm, static_cast<int>(kind));
+  env_.view.ShowMessage(TooltipText(Row(kRangeRow).c_str()) + L"\n" + range.Shown(), Row(kCaptionRow),
+                        MB_OK | MB_ICONWARNING);
+  env_.view.Focus(id);
+  return false;
+}
+
 bool CustomPaperDialog::ValidateCurrent() {
   if (state_.current < 0) return true;
   const CUSTOMPAPERENTRY& e = state_.entries[static_cast<size_t>(state_.current)];
@@ -234,30 +294,25 @@ bool CustomPaperDialog::ValidateCurrent() {
     env_.view.Focus(kCustomPaperWidth);
     return false;
   }
-  const PaperShown kind = Kind(e);
-  for (bool width : {true, false}) {
-    const int id = width ? kCustomPaperWidth : kCustomPaperLength;
-    const std::wstring text = env_.view.GetText(id);
-    const int32_t shown = ParseShown(text, kind);
-    const int32_t min = MinTenths(width), max = MaxTenths(width);
-    const bool inRange = !text.empty() && shown >= ShownMinimum(kind, min) && shown <= ShownMaximum(kind, max);
-    if (!inRange) {
-      const std::wstring unit = IsInchKind(kind) ? L" inch" : L" mm";
-      env_.view.ShowMessage(TooltipText(Row(kRangeRow).c_str()) + L"\n(" + ShownText(ShownMinimum(kind, min), kind) +
-                                L" - " + ShownText(ShownMaximum(kind, max), kind) + unit + L")",
-                            Row(kCaptionRow), MB_OK | MB_ICONWARNING);
-      env_.view.Focus(id);
-      return false;
-    }
-  }
-  return true;
+  return NameAllowed(name) && SizeInRange(true) && SizeInRange(false);
 }
 
 int CustomPaperDialog::RunRules(int changed) {
-  // The pass binds the paper's width and length to the entry edited here.
-  SetSelPerPageItem(env_.view.Window(),
-                    state_.current >= 0 ? &state_.entries[static_cast<size_t>(state_.current)] : nullptr);
-  return env_.services.RunConstraints(changed);
+  // The pass binds the paper's width and length to the entry edited here;
+  // the rules compare sizes in tenths of a millimetre, the entry holds
+  // micrometres (whole hundreds), so the pass sees them divided by 100.
+  CUSTOMPAPERENTRY* e = state_.current >= 0 ? &state_.entries[static_cast<size_t>(state_.current)] : nullptr;
+  if (e != nullptr) {
+    e->nWidth /= 100;
+    e->nLength /= 100;
+  }
+  SetSelPerPageItem(env_.view.Window(), e);
+  const int answer = env_.services.RunConstraints(changed);
+  if (e != nullptr) {
+    e->nWidth *= 100;
+    e->nLength *= 100;
+  }
+  return answer;
 }
 
 bool CustomPaperDialog::RuleCheck() {

@@ -14,6 +14,7 @@
 #include "dproc/uni/pages/protocol/page_services.h"
 #include "dproc/uni/printer/custompaper/custom_paper_store.h"
 #include "dproc/uni/printer/custompaper/custom_paper_values.h"
+#include "dproc/uni/sheet/fields/edit_field_defs.h"
 
 enum : int {
   kCustomPaperLabel = IDC_CUSTOM_PAPER_LIST_LABEL,
@@ -69,8 +70,19 @@ class CustomPaperDialog {
 
  private:
   PaperShown Kind(const CUSTOMPAPERENTRY& e) const;
-  int32_t MinTenths(bool width) const;
-  int32_t MaxTenths(bool width) const;
+  // The kind of the current paper, or without one the user's measure's.
+  PaperShown CurrentKind() const;
+  // The range of the width or the length in tenths of a millimetre: the
+  // edit's field definition where the model's data has one, else the
+  // model's user paper (for the final length check its "UserPaper" paper).
+  const EDITFIELDDEF* SizeDef(bool width) const;
+  int32_t MinTenths(bool width, bool finalCheck = false) const;
+  int32_t MaxTenths(bool width, bool finalCheck = false) const;
+  void ShowRanges(PaperShown kind);
+  // The width or length as typed lies in its range (whole millimetres next to
+  // an end that is not whole count as the end); else its range warning.
+  bool SizeInRange(bool width);
+  bool NameAllowed(const std::wstring& name);
   void FillList();
   void ShowCurrent();
   void ShowFields();

@@ -231,8 +231,7 @@ int CompositeMethodTemplate(int dialogType) {
 
 INT_PTR CALLBACK CopyProtectDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   return Barrier("CopyProtectDlgProc", 0, [&]() -> INT_PTR {
-    static const SUBDIALOGSTEPS steps = {&InitHost, &HostOk, &HostCommand, &HostMessage, nullptr, false,
-                                         /*comboTips=*/true};
+    static const SUBDIALOGSTEPS steps = {&InitHost, &HostOk, &HostCommand, &HostMessage, nullptr, false};
     static const SUBDIALOGHELP help = {kHostHelpIds, kHelpTopic};
     return RunSubDialogProc(IDD_COPY_PROTECT, steps, dialog, message, wParam, lParam, &help);
   });

@@ -85,8 +85,7 @@ INT_PTR CALLBACK CopyProtectStringDlgProc(HWND dialog, UINT message, WPARAM wPar
         [](PAGEENV& env, WORD code, WORD id) { return CopyProtectStringDialog(env).Command(code, id); },
         nullptr,
         nullptr,
-        false,
-        /*comboTips=*/true};
+        false};
     static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
     return RunSubDialogProc(IDD_COPY_PROTECT_STRING, steps, dialog, message, wParam, lParam, &help);
   });

@@ -217,8 +217,7 @@ INT_PTR CALLBACK NumberingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         [](PAGEENV& env, WORD code, WORD id) { return NumberingDialog(env).Command(code, id); },
         nullptr,
         nullptr,
-        false,
-        /*comboTips=*/true};
+        false};
     static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
     return RunSubDialogProc(IDD_NUMBERING, steps, dialog, message, wParam, lParam, &help);
   });
