@@ -20,7 +20,7 @@
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "ddproc/uni/frame/library_state.h"
-#include "ddproc/uni/mediatype/media_type_texts.h"
+#include "ddproc/uni/mediatype/texts/media_type_texts.h"
 #include "ddproc/uni/mediatype/ui_services.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/trace/barrier.h"
-#include "dproc/uni/constraints/constraint_engine.h"
+#include "dproc/uni/constraints/constraints_attach.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/actctx/library_activation.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
