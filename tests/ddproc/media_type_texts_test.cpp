@@ -10,7 +10,7 @@
 
 #include "common/disptables/disp_str_table.h"
 #include "common/xqf/xqf_reader.h"
-#include "ddproc/uni/mediatype/media_type_texts.h"
+#include "ddproc/uni/mediatype/texts/media_type_texts.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
+#include "common/controls/window_state.h"
 #include "common/handles/handles.h"
-#include "dproc/uni/sheet/dialogs/window_state.h"
 
 namespace {
 

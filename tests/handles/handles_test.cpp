@@ -2,7 +2,7 @@
 // when another handle replaces them or before an opening function writes a
 // new one; a moved-from owner releases nothing; a released handle is the
 // caller's. Checked with a handle kind that counts its releases, and with
-// real registry keys and files.
+// real registry keys, files, windows and memory blocks.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -83,6 +83,27 @@ TEST(UniqueHandle, FreesBlocksRecordsHold) {
   EXPECT_EQ(record.rows, nullptr);
   EXPECT_EQ(record.text, nullptr);
   FreeHeld<LocalBlock>(record.rows);  // nothing held: nothing freed
+}
+
+// A movable block and a window a plain record holds go through their owner
+// types (the block's handle is what GlobalFree takes): each is released
+// once, the field is left empty, and a second release finds nothing.
+TEST(UniqueHandle, ReleasesHandlesRecordsHold) {
+  struct Record {
+    HGLOBAL rows;
+    HWND tooltip;
+  } record{GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 16),
+           CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr)};
+  ASSERT_NE(record.rows, nullptr);
+  ASSERT_NE(record.tooltip, nullptr);
+  const HWND window = record.tooltip;
+  FreeHeld<GlobalBlock>(record.rows);
+  ReleaseHeld<WindowHandle>(record.tooltip);
+  EXPECT_EQ(record.rows, nullptr);
+  EXPECT_EQ(record.tooltip, nullptr);
+  EXPECT_FALSE(IsWindow(window));
+  FreeHeld<GlobalBlock>(record.rows);  // nothing held: nothing freed
+  ReleaseHeld<WindowHandle>(record.tooltip);
 }
 
 }  // namespace

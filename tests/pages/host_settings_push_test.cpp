@@ -12,7 +12,7 @@
 
 #include "common/features/option_tables.h"
 #include "dproc/uni/model/settings/page_paper_list.h"
-#include "dproc/uni/pages/protocol/host_settings_push.h"
+#include "dproc/uni/pages/hostpush/host_record_push.h"
 #include "page_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/controls/window_state.h"
 #include "common/devdesc/devdesc.h"
 #include "common/help/dialog_help.h"
 #include "common/ownerdraw/owner_draw.h"
@@ -26,6 +27,8 @@ constexpr UINT kRefillMessage = WM_USER + 100;
 constexpr int kFullPass = 0;
 constexpr int kNoDevOption = -1;
 
+// What an open dialog keeps, with its window: made when it opens, gone with
+// it, so dialogs of two sheets open at once keep theirs apart.
 struct COLOURDIALOG {
   const COLOURMEMBER* member = nullptr;
   PAGECONTEXT* context = nullptr;
@@ -34,7 +37,7 @@ struct COLOURDIALOG {
   std::vector<DWORD> helpIds;
 };
 
-COLOURDIALOG g_dialog;
+constexpr WindowState<COLOURDIALOG> kDialogState(L"ZeplorColourSettingState");
 
 std::wstring ProfileName(const PROFILEENTRY& profile) {
   return FormatProfileDisplayName(profile, ProfileLocationText(DeviceDescription(), profile.dwSrcType));
@@ -52,35 +55,38 @@ COLOURSESSION Session(PAGECONTEXT* context) {
 }
 
 // The constraint pass of the dialog's controls, when the service is bound.
-int CheckConstraints(HWND dialog, WORD changed) {
-  const UiServices* s = g_dialog.services.get();
+int CheckConstraints(HWND dialog, const COLOURDIALOG& state, WORD changed) {
+  const UiServices* s = state.services.get();
   if (s == nullptr || s->doConstraints == nullptr) return 0;
-  return s->doConstraints(0, dialog, g_dialog.tooltip, changed, kNoDevOption);
+  return s->doConstraints(0, dialog, state.tooltip, changed, kNoDevOption);
 }
 
-void ShowHints(HWND dialog) {
-  const UiServices* s = g_dialog.services.get();
-  if (s != nullptr && s->dispHintControl != nullptr) s->dispHintControl(dialog, g_dialog.context, g_dialog.member->hintId);
+void ShowHints(HWND dialog, const COLOURDIALOG& state) {
+  const UiServices* s = state.services.get();
+  if (s != nullptr && s->dispHintControl != nullptr) s->dispHintControl(dialog, state.context, state.member->hintId);
 }
 
-void FullPassAndHints(HWND dialog) {
-  CheckConstraints(dialog, kFullPass);
-  ShowHints(dialog);
+void FullPassAndHints(HWND dialog, const COLOURDIALOG& state) {
+  CheckConstraints(dialog, state, kFullPass);
+  ShowHints(dialog, state);
 }
 
 void Init(const COLOURMEMBER& member, HWND dialog, PAGECONTEXT* context) {
   SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(context));
-  g_dialog.member = &member;
-  g_dialog.context = context;
+  COLOURDIALOG* made = kDialogState.Of(dialog);
+  if (made == nullptr) return;
+  COLOURDIALOG& state = *made;
+  state.member = &member;
+  state.context = context;
   const DEVDESC* desc = DeviceDescription();  // also the library's colour tables
-  g_dialog.helpIds = ColourHelpIds(member);
-  g_dialog.services = std::make_unique<UiServices>();
-  const UiServices& s = *g_dialog.services;
+  state.helpIds = ColourHelpIds(member);
+  state.services = std::make_unique<UiServices>();
+  const UiServices& s = *state.services;
   ApplyColourTexts(dialog, DeviceLibrary().self);
   if (s.loaded()) {
-    if (s.createToolWnd != nullptr) g_dialog.tooltip = s.createToolWnd(dialog);
+    if (s.createToolWnd != nullptr) state.tooltip = s.createToolWnd(dialog);
     if (s.storeStopIconRect != nullptr) s.storeStopIconRect(dialog);
-    FullPassAndHints(dialog);
+    FullPassAndHints(dialog, state);
   }
   OEMDEV* current = GetCurOEMDev(context);
   OEMDEV* scratch = GetScratchOEMDev(context);
@@ -101,13 +107,13 @@ void Init(const COLOURMEMBER& member, HWND dialog, PAGECONTEXT* context) {
 
 // The answer to a command; *handled stays 0 for the commands the dialog's
 // own procedure keeps.
-INT_PTR Command(HWND dialog, WPARAM wParam, int32_t* handled) {
+INT_PTR Command(HWND dialog, const COLOURDIALOG& state, WPARAM wParam, int32_t* handled) {
   const int id = LOWORD(wParam);
   const WORD code = HIWORD(wParam);
-  OEMDEV* current = GetCurOEMDev(g_dialog.context);
+  OEMDEV* current = GetCurOEMDev(state.context);
   if (current == nullptr) return 0;
   Win32ColourView view(dialog);
-  ColourForm form(*g_dialog.member, view, Session(g_dialog.context));
+  ColourForm form(*state.member, view, Session(state.context));
   switch (id) {
     case IDOK:
       form.StoreAll();
@@ -115,20 +121,20 @@ INT_PTR Command(HWND dialog, WPARAM wParam, int32_t* handled) {
       *handled = 1;
       return 1;
     case IDCANCEL:
-      if (const OEMDEV* scratch = GetScratchOEMDev(g_dialog.context)) *current = *scratch;
+      if (const OEMDEV* scratch = GetScratchOEMDev(state.context)) *current = *scratch;
       EndDialog(dialog, IDCANCEL);
       *handled = 1;
       return 1;
     case kDefaultButton:
       SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, kDefaultButton)), TRUE);
-      if (const OEMDEV* defaults = GetDefaultOEMDev(g_dialog.context)) form.ApplyDefaults(*defaults);
-      FullPassAndHints(dialog);
+      if (const OEMDEV* defaults = GetDefaultOEMDev(state.context)) form.ApplyDefaults(*defaults);
+      FullPassAndHints(dialog, state);
       form.SelectAll();
       *handled = 1;
       return 0;
     case IDHELP:
-      AnswerDialogHelp(dialog, HelpPrinter(g_dialog.context).get(), WM_COMMAND, wParam, 0, g_dialog.helpIds.data(),
-                       g_dialog.member->helpContext);
+      AnswerDialogHelp(dialog, HelpPrinter(state.context).get(), WM_COMMAND, wParam, 0, state.helpIds.data(),
+                       state.member->helpContext);
       *handled = 1;
       return 0;
     default:
@@ -137,43 +143,43 @@ INT_PTR Command(HWND dialog, WPARAM wParam, int32_t* handled) {
   const bool comboChoice = code == CBN_SELENDOK;
   if (!comboChoice && code != BN_CLICKED) return 0;
   if (!form.HasChangeHandler(id, comboChoice)) return 0;
-  form.Change(id, [&](int control) { return CheckConstraints(dialog, static_cast<WORD>(control)); });
-  ShowHints(dialog);
+  form.Change(id, [&](int control) { return CheckConstraints(dialog, state, static_cast<WORD>(control)); });
+  ShowHints(dialog, state);
   *handled = 1;
   return 0;
 }
 
-bool IsStopIconOfMember(int id) {
+bool IsStopIconOfMember(const COLOURDIALOG& state, int id) {
   if (id == kDownloadManagerIcon || id == kManageProfilesIcon) return true;
-  for (int control : g_dialog.member->controls) {
+  for (int control : state.member->controls) {
     const COLOURCONTROL* c = FindColourControl(control);
     if (c != nullptr && c->stopIcon == id) return true;
   }
   return false;
 }
 
-bool IsOwnerDrawnCombo(int id) {
+bool IsOwnerDrawnCombo(const COLOURDIALOG& state, int id) {
   const COLOURCONTROL* c = FindColourControl(id);
   return c != nullptr && c->kind != ColourKind::Check && c->kind != ColourKind::Radios &&
-         std::find(g_dialog.member->controls.begin(), g_dialog.member->controls.end(), id) !=
-             g_dialog.member->controls.end();
+         std::find(state.member->controls.begin(), state.member->controls.end(), id) !=
+             state.member->controls.end();
 }
 
-bool DrawItem(HWND dialog, const DRAWITEMSTRUCT* item) {
+bool DrawItem(HWND dialog, const COLOURDIALOG& state, const DRAWITEMSTRUCT* item) {
   const int id = static_cast<int>(item->CtlID);
-  if (item->CtlType == ODT_BUTTON && IsStopIconOfMember(id)) {
-    const UiServices* s = g_dialog.services.get();
+  if (item->CtlType == ODT_BUTTON && IsStopIconOfMember(state, id)) {
+    const UiServices* s = state.services.get();
     if (s == nullptr || s->drawStopIcon == nullptr) return false;
     s->drawStopIcon(dialog, id, item);
     return true;
   }
-  if (item->CtlType != ODT_COMBOBOX || !IsOwnerDrawnCombo(id)) return false;
+  if (item->CtlType != ODT_COMBOBOX || !IsOwnerDrawnCombo(state, id)) return false;
   if (item->itemID == static_cast<UINT>(-1)) {
     DrawOwnerFocusRect(item);
     return true;
   }
   Win32ColourView view(dialog);
-  ColourForm form(*g_dialog.member, view, Session(g_dialog.context));
+  ColourForm form(*state.member, view, Session(state.context));
   if ((item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) != 0) {
     FillOwnerItemBackground(item);
     int32_t base = 0;
@@ -196,27 +202,29 @@ INT_PTR Handle(const COLOURMEMBER& member, HWND dialog, UINT message, WPARAM wPa
     *handled = 1;
     return 0;
   }
-  if (g_dialog.member != &member) return 0;  // not the dialog this handler opened
+  COLOURDIALOG* found = kDialogState.Find(dialog);
+  if (found == nullptr || found->member != &member) return 0;  // not a dialog this handler opened
+  COLOURDIALOG& state = *found;
   switch (message) {
     case WM_COMMAND:
-      return Command(dialog, wParam, handled);
+      return Command(dialog, state, wParam, handled);
     case WM_DRAWITEM:
-      if (!DrawItem(dialog, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return 0;
+      if (!DrawItem(dialog, state, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return 0;
       *handled = 1;
       return 1;
     case WM_MEASUREITEM: {
       auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (item->CtlType != ODT_COMBOBOX || !IsOwnerDrawnCombo(static_cast<int>(item->CtlID))) return 0;
+      if (item->CtlType != ODT_COMBOBOX || !IsOwnerDrawnCombo(state, static_cast<int>(item->CtlID))) return 0;
       item->itemHeight = kItemHeight;
       *handled = 1;
       return 1;
     }
     case WM_ACTIVATE: {
-      if (LOWORD(wParam) == WA_INACTIVE || g_dialog.context == nullptr) return 0;
+      if (LOWORD(wParam) == WA_INACTIVE || state.context == nullptr) return 0;
       if (member.activation == ColourActivation::None) return 0;
-      FullPassAndHints(dialog);
+      FullPassAndHints(dialog, state);
       Win32ColourView view(dialog);
-      ColourForm form(member, view, Session(g_dialog.context));
+      ColourForm form(member, view, Session(state.context));
       if (member.activation == ColourActivation::Refill) {
         form.Fill();
       } else {
@@ -229,21 +237,21 @@ INT_PTR Handle(const COLOURMEMBER& member, HWND dialog, UINT message, WPARAM wPa
     case WM_CONTEXTMENU:
       // F1 runs the clip test instead when the user asks for it (without a
       // sheet, on the printer the caller names).
-      AnswerDialogHelp(dialog, HelpPrinter(g_dialog.context).get(), message, wParam, lParam, g_dialog.helpIds.data(),
+      AnswerDialogHelp(dialog, HelpPrinter(state.context).get(), message, wParam, lParam, state.helpIds.data(),
                        member.helpContext);
       *handled = 1;
       return 0;
     case kRefillMessage: {
       if (member.refill == ColourRefill::None) return 0;
       Win32ColourView view(dialog);
-      ColourForm form(member, view, Session(g_dialog.context));
+      ColourForm form(member, view, Session(state.context));
       form.Fill();
       if (member.refill == ColourRefill::RefillThenRadios) form.StoreRadios();
       *handled = 1;
       return 1;
     }
     case WM_DESTROY:
-      g_dialog = COLOURDIALOG{};
+      kDialogState.Drop(dialog);
       *handled = 1;
       return 0;
     default:

@@ -8,7 +8,7 @@
 #include "common/session/session_accessors.h"
 #include "common/handles/held_handle.h"
 #include "common/loader/sibling_path.h"
-#include "ddproc/uni/mediatype/media_type_texts.h"
+#include "ddproc/uni/mediatype/texts/media_type_texts.h"
 #include "ddproc/uni/snmp/snmp_api_table.h"
 #include "common/xqf/xqf_reader.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/contracts/rule_answers.h"
+#include "common/controls/window_state.h"
 #include "common/devoption/intray_columns.h"
 #include "common/devoption/intray_rows.h"
 #include "common/handles/handles.h"
@@ -20,7 +21,7 @@
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "ddproc/uni/frame/library_state.h"
-#include "ddproc/uni/mediatype/media_type_texts.h"
+#include "ddproc/uni/mediatype/texts/media_type_texts.h"
 #include "ddproc/uni/mediatype/ui_services.h"
 
 namespace {
@@ -78,7 +79,8 @@ bool InTemplate(const TRAYSETTING& s, int templateId) {
   return templateId == 155 ? s.in155 : templateId == 165 ? s.in165 : s.in166;
 }
 
-// What the open dialog keeps; the dialogs are modal, one at a time.
+// What an open dialog keeps, with its window: made when it opens, gone with
+// it, so dialogs of two sheets open at once keep theirs apart.
 struct MEDIATYPESTATE {
   int templateId = 0;
   PAGECONTEXT* context = nullptr;
@@ -88,10 +90,15 @@ struct MEDIATYPESTATE {
   std::vector<int> rows;  // the DEVOPTION tray row of each list row (-1 none)
   std::unique_ptr<UiServices> services;
 };
-MEDIATYPESTATE g_state;
-int g_openingTemplate = 0;
+constexpr WindowState<MEDIATYPESTATE> kDialogState(L"ZeplorMediaTypeState");
 
-DEVOPTION* Option() { return GetCurDevOption(g_state.context); }
+// What the opener hands the dialog with its first message.
+struct MEDIATYPEOPENING {
+  PAGECONTEXT* context;
+  int templateId;
+};
+
+DEVOPTION* Option(const MEDIATYPESTATE& state) { return GetCurDevOption(state.context); }
 
 std::wstring Text(const WCHAR* text, size_t capacity) { return std::wstring(text, wcsnlen(text, capacity)); }
 
@@ -102,8 +109,8 @@ const MEDIATYPEITEM* MediaRow(const MEDIATYPEITEM* rows, int value) {
   return nullptr;
 }
 
-bool Shown(const TRAYSETTING& s, const DEVDESC* desc) {
-  if (!InTemplate(s, g_state.templateId)) return false;
+bool Shown(const TRAYSETTING& s, int templateId, const DEVDESC* desc) {
+  if (!InTemplate(s, templateId)) return false;
   return s.shownBy == DevSwitch::Count || (desc != nullptr && desc->sw(s.shownBy) != 0);
 }
 
@@ -147,10 +154,10 @@ void FitColumns(HWND list) {
 }
 
 // The tray row of a row of the list; null when it has none.
-DEVOPTTRAY* TrayAt(int listRow) {
-  DEVOPTION* opt = Option();
-  if (opt == nullptr || listRow < 0 || listRow >= static_cast<int>(g_state.rows.size())) return nullptr;
-  const int row = g_state.rows[static_cast<size_t>(listRow)];
+DEVOPTTRAY* TrayAt(const MEDIATYPESTATE& state, int listRow) {
+  DEVOPTION* opt = Option(state);
+  if (opt == nullptr || listRow < 0 || listRow >= static_cast<int>(state.rows.size())) return nullptr;
+  const int row = state.rows[static_cast<size_t>(listRow)];
   return row >= 0 ? &opt->Tray[row] : nullptr;
 }
 
@@ -163,19 +170,19 @@ const TRAYSETTING* SettingOfColumn(const char* key) {
 
 // One list row per listed tray (the automatic tray left out, the first
 // ten), its tray row named as the InTray list names it, with its cells.
-void FillTrays(HWND dialog) {
+void FillTrays(HWND dialog, MEDIATYPESTATE& state) {
   HWND list = GetDlgItem(dialog, kTrayList);
   const DEVDESC* desc = DeviceDescription();
   const MEDIATYPELISTS* media = DeviceLibrary().mediaTypes;
-  DEVOPTION* opt = Option();
+  DEVOPTION* opt = Option(state);
   if (list == nullptr || desc == nullptr || opt == nullptr) return;
   const int selected = SelectedTray(dialog);
   ListView_DeleteAllItems(list);
   const std::vector<INTRAYCOLUMN> columns = InTrayColumns(desc);
-  g_state.rows.clear();
+  state.rows.clear();
   for (const INTRAYENTRY& tray : NameInTrayRows(desc, opt)) {
-    const int n = static_cast<int>(g_state.rows.size());
-    g_state.rows.push_back(tray.row);
+    const int n = static_cast<int>(state.rows.size());
+    state.rows.push_back(tray.row);
     const std::wstring name = tray.name.substr(0, 27);
     LVITEMW item{};
     item.mask = LVIF_TEXT | LVIF_PARAM;
@@ -183,7 +190,7 @@ void FillTrays(HWND dialog) {
     item.pszText = const_cast<LPWSTR>(name.c_str());
     item.lParam = n;
     const int index = static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-    const DEVOPTTRAY* paper = TrayAt(n);
+    const DEVOPTTRAY* paper = TrayAt(state, n);
     int column = 1;
     for (const INTRAYCOLUMN& c : columns) {
       const TRAYSETTING* setting = SettingOfColumn(c.key);
@@ -198,7 +205,7 @@ void FillTrays(HWND dialog) {
     }
   }
   FitColumns(list);
-  const int n = static_cast<int>(g_state.rows.size());
+  const int n = static_cast<int>(state.rows.size());
   const int keep = selected >= 0 && selected < n ? selected : 0;
   ListView_SetItemState(list, keep, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   ListView_EnsureVisible(list, keep, FALSE);
@@ -233,8 +240,8 @@ void InitColumns(HWND dialog) {
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
 }
 
-void SelectSettings(HWND dialog) {
-  const DEVOPTTRAY* tray = TrayAt(SelectedTray(dialog));
+void SelectSettings(HWND dialog, const MEDIATYPESTATE& state) {
+  const DEVOPTTRAY* tray = TrayAt(state, SelectedTray(dialog));
   for (const TRAYSETTING& s : kSettings) {
     HWND combo = GetDlgItem(dialog, s.combo);
     if (combo == nullptr) continue;
@@ -252,45 +259,49 @@ void SelectSettings(HWND dialog) {
 
 // Without the right to change the document settings the list and the
 // settings are greyed.
-void ApplyPermission(HWND dialog) {
-  if (IsDocPermitted(g_state.context)) return;
+void ApplyPermission(HWND dialog, const MEDIATYPESTATE& state) {
+  if (IsDocPermitted(state.context)) return;
   EnableWindow(GetDlgItem(dialog, kTrayList), FALSE);
   for (const TRAYSETTING& s : kSettings) {
-    if (InTemplate(s, g_state.templateId)) EnableWindow(GetDlgItem(dialog, s.combo), FALSE);
+    if (InTemplate(s, state.templateId)) EnableWindow(GetDlgItem(dialog, s.combo), FALSE);
   }
 }
 
-void RunRules(HWND dialog, WORD control) {
-  UiServices* services = g_state.services.get();
+void RunRules(HWND dialog, const MEDIATYPESTATE& state, WORD control) {
+  UiServices* services = state.services.get();
   if (services != nullptr && services->doConstraints != nullptr) {
-    services->doConstraints(0, dialog, g_state.tooltip, control, -1);
+    services->doConstraints(0, dialog, state.tooltip, control, -1);
   }
 }
 
-void ShowHints(HWND dialog, int id) {
-  UiServices* services = g_state.services.get();
-  if (services != nullptr && services->dispHintControl != nullptr) services->dispHintControl(dialog, g_state.context, id);
+void ShowHints(HWND dialog, const MEDIATYPESTATE& state, int id) {
+  UiServices* services = state.services.get();
+  if (services != nullptr && services->dispHintControl != nullptr) services->dispHintControl(dialog, state.context, id);
 }
 
-void OnInit(HWND dialog, PAGECONTEXT* context) {
+void OnInit(HWND dialog, const MEDIATYPEOPENING* opening) {
+  PAGECONTEXT* context = opening != nullptr ? opening->context : nullptr;
   SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(context));
-  g_state.context = context;
-  g_state.templateId = g_openingTemplate;
-  g_state.services = std::make_unique<UiServices>();
+  MEDIATYPESTATE* made = kDialogState.Of(dialog);
+  if (made == nullptr) return;
+  MEDIATYPESTATE& state = *made;
+  state.context = context;
+  state.templateId = opening != nullptr ? opening->templateId : 0;
+  state.services = std::make_unique<UiServices>();
   InstallFullWidthRepaint(GetDlgItem(dialog, kTrayList));
-  UiServices& services = *g_state.services;
+  UiServices& services = *state.services;
   // The texts of the data file: the common buttons, then the dialogs' own
   // caption, group and labels (the tables are filled with the description).
   DeviceDescription();
   if (services.replaceCommonTexts != nullptr) services.replaceCommonTexts(dialog, g_DispProperty0);
   if (services.replaceTexts != nullptr) services.replaceTexts(dialog, g_DispPaperSourceTraySetting);
-  if (services.createToolWnd != nullptr) g_state.tooltip = services.createToolWnd(dialog);
+  if (services.createToolWnd != nullptr) state.tooltip = services.createToolWnd(dialog);
   if (services.storeStopIconRect != nullptr) services.storeStopIconRect(dialog);
-  RunRules(dialog, 0);
-  ShowHints(dialog, kRunningDialogId);
+  RunRules(dialog, state, 0);
+  ShowHints(dialog, state, kRunningDialogId);
   if (services.imageLibrary != nullptr) {
     HMODULE images = services.imageLibrary();
-    g_state.images.reset(ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 0));
+    state.images.reset(ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 0));
     for (int id : {kUprightIcon, kSidewaysIcon}) {
       IconHandle own(images != nullptr
                          ? static_cast<HICON>(LoadImageW(images, MAKEINTRESOURCEW(id), IMAGE_ICON, 16, 16, 0))
@@ -298,18 +309,18 @@ void OnInit(HWND dialog, PAGECONTEXT* context) {
       // The system's shared icon stands in for a missing one and is never destroyed.
       HICON icon =
           own ? own.get() : static_cast<HICON>(LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, 16, 16, LR_SHARED));
-      if (g_state.images) ImageList_AddIcon(g_state.images.get(), icon);
+      if (state.images) ImageList_AddIcon(state.images.get(), icon);
     }
-    ListView_SetImageList(GetDlgItem(dialog, kTrayList), g_state.images.get(), LVSIL_SMALL);
+    ListView_SetImageList(GetDlgItem(dialog, kTrayList), state.images.get(), LVSIL_SMALL);
   }
-  if (const DEVOPTION* opt = Option()) std::memcpy(g_state.saved, opt->Tray, sizeof g_state.saved);
+  if (const DEVOPTION* opt = Option(state)) std::memcpy(state.saved, opt->Tray, sizeof state.saved);
   InitColumns(dialog);
-  FillTrays(dialog);
+  FillTrays(dialog, state);
   const DEVDESC* desc = DeviceDescription();
   const MEDIATYPELISTS* media = DeviceLibrary().mediaTypes;
   for (const TRAYSETTING& s : kSettings) {
     HWND combo = GetDlgItem(dialog, s.combo);
-    if (combo == nullptr || !InTemplate(s, g_state.templateId)) continue;
+    if (combo == nullptr || !InTemplate(s, state.templateId)) continue;
     SendMessageW(combo, CB_RESETCONTENT, 0, 0);
     for (MEDIATYPEITEM* row = media != nullptr ? media->*s.list : nullptr; row != nullptr && row->head.keyword[0] != '\0';
          ++row) {
@@ -317,19 +328,19 @@ void OnInit(HWND dialog, PAGECONTEXT* context) {
       const auto index = SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
       if (index >= 0) SendMessageW(combo, CB_SETITEMDATA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(row));
     }
-    const bool shown = Shown(s, desc);
+    const bool shown = Shown(s, state.templateId, desc);
     for (int id : {s.label, s.combo}) {
       ShowWindow(GetDlgItem(dialog, id), shown ? SW_SHOWNA : SW_HIDE);
       EnableWindow(GetDlgItem(dialog, id), shown);
     }
   }
-  SelectSettings(dialog);
-  ApplyPermission(dialog);
+  SelectSettings(dialog, state);
+  ApplyPermission(dialog, state);
 }
 
-void OnSettingChosen(HWND dialog, const TRAYSETTING& s) {
+void OnSettingChosen(HWND dialog, MEDIATYPESTATE& state, const TRAYSETTING& s) {
   const int row = SelectedTray(dialog);
-  DEVOPTTRAY* tray = TrayAt(row);
+  DEVOPTTRAY* tray = TrayAt(state, row);
   HWND combo = GetDlgItem(dialog, s.combo);
   const auto sel = SendMessageW(combo, CB_GETCURSEL, 0, 0);
   if (tray == nullptr || sel < 0) return;
@@ -337,29 +348,29 @@ void OnSettingChosen(HWND dialog, const TRAYSETTING& s) {
   if (entry == nullptr || reinterpret_cast<LRESULT>(entry) == CB_ERR) return;
   const int old = s.get(*tray);
   s.set(*tray, entry->head.value);
-  UiServices* services = g_state.services.get();
+  UiServices* services = state.services.get();
   if (services != nullptr && services->doConstraints != nullptr) {
-    const int answer = services->doConstraints(0, dialog, g_state.tooltip, static_cast<WORD>(s.combo), -1);
+    const int answer = services->doConstraints(0, dialog, state.tooltip, static_cast<WORD>(s.combo), -1);
     if (PassUndoesChange(answer)) s.set(*tray, old);
   }
-  ShowHints(dialog, kMediaTypeHookPage);
-  ApplyPermission(dialog);
-  FillTrays(dialog);
+  ShowHints(dialog, state, kMediaTypeHookPage);
+  ApplyPermission(dialog, state);
+  FillTrays(dialog, state);
   HWND list = GetDlgItem(dialog, kTrayList);
   ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
   ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   ListView_EnsureVisible(list, row, FALSE);
-  SelectSettings(dialog);
+  SelectSettings(dialog, state);
 }
 
 // A row of the tray list, its selection shown, the direction icon in the
 // Orientation column.
-void DrawTrayRow(const DRAWITEMSTRUCT* item) {
-  const DEVOPTTRAY* tray = TrayAt(static_cast<int>(item->itemID));
+void DrawTrayRow(const MEDIATYPESTATE& state, const DRAWITEMSTRUCT* item) {
+  const DEVOPTTRAY* tray = TrayAt(state, static_cast<int>(item->itemID));
   const bool upright = tray != nullptr && tray->nPaperDir == 1;
   HWND header = ListView_GetHeader(item->hwndItem);
   const int columns = header != nullptr ? Header_GetItemCount(header) : 1;
-  DrawTrayListRow(item, columns, {true, g_state.images.get(), -1, false, kDirectionColumn, upright ? 0 : 1});
+  DrawTrayListRow(item, columns, {true, state.images.get(), -1, false, kDirectionColumn, upright ? 0 : 1});
 }
 
 // A setting's entry: its text in the state's colours, the focus rectangle.
@@ -379,11 +390,12 @@ void DrawSettingItem(const DRAWITEMSTRUCT* item) {
   if ((item->itemState & ODS_FOCUS) != 0) DrawFocusRect(item->hDC, &item->rcItem);
 }
 
-void OnDestroy(HWND dialog) {
+// The list lets the icons go before they do, the services last.
+void OnDestroy(HWND dialog, MEDIATYPESTATE& state) {
   ListView_SetImageList(GetDlgItem(dialog, kTrayList), nullptr, LVSIL_SMALL);
-  g_state.images.reset();
-  g_state.services.reset();
-  g_state.context = nullptr;
+  state.images.reset();
+  state.services.reset();
+  kDialogState.Drop(dialog);
 }
 
 }  // namespace
@@ -401,26 +413,37 @@ void OpenMediaTypeSetting(HWND page, PAGECONTEXT* context) {
   const int templateId = MediaTypeTemplate(desc->sw(DevSwitch::Dlg_MediaType));
   HMODULE dialogs = DeviceDialogLibrary();
   if (templateId == 0 || dialogs == nullptr) return;
-  g_openingTemplate = templateId;
+  MEDIATYPEOPENING opening{context, templateId};
   const INT_PTR answer = services.myDialogBox(dialogs, page, static_cast<WORD>(templateId), &MediaTypeSettingDlgProc,
-                                              reinterpret_cast<LPARAM>(context));
+                                              reinterpret_cast<LPARAM>(&opening));
   if (answer == IDOK) SendMessageW(GetParent(page), PSM_CHANGED, reinterpret_cast<WPARAM>(page), 0);
 }
 
 namespace {
 
 INT_PTR MediaTypeSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      OnInit(dialog, reinterpret_cast<const MEDIATYPEOPENING*>(lParam));
+      return TRUE;
+    case WM_MEASUREITEM:  // before WM_INITDIALOG too
+      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 16;
+      SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+      return TRUE;
+    default:
+      break;
+  }
+  // Before WM_INITDIALOG and after WM_DESTROY the dialog has no state.
+  MEDIATYPESTATE* state = kDialogState.Find(dialog);
+  if (state == nullptr) return FALSE;
   // Help, F1 and the context menu; the Help button and F1 measure the texts
   // instead when the translator's clip test is asked for.
-  if (g_state.context != nullptr &&
-      AnswerDialogHelp(dialog, HelpPrinter(g_state.context).get(), message, wParam, lParam,
-                       MediaTypeHelpIds(g_state.templateId), kMediaTypeHelpTopic)) {
+  if (state->context != nullptr &&
+      AnswerDialogHelp(dialog, HelpPrinter(state->context).get(), message, wParam, lParam,
+                       MediaTypeHelpIds(state->templateId), kMediaTypeHelpTopic)) {
     return TRUE;
   }
   switch (message) {
-    case WM_INITDIALOG:
-      OnInit(dialog, reinterpret_cast<PAGECONTEXT*>(lParam));
-      return TRUE;
     case WM_COMMAND: {
       const WORD id = LOWORD(wParam);
       if (id == IDOK) {
@@ -428,13 +451,13 @@ INT_PTR MediaTypeSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LP
         return TRUE;
       }
       if (id == IDCANCEL) {
-        if (DEVOPTION* opt = Option()) std::memcpy(opt->Tray, g_state.saved, sizeof g_state.saved);
+        if (DEVOPTION* opt = Option(*state)) std::memcpy(opt->Tray, state->saved, sizeof state->saved);
         EndDialog(dialog, IDCANCEL);
         return TRUE;
       }
       if (HIWORD(wParam) != CBN_SELENDOK) return FALSE;
       for (const TRAYSETTING& s : kSettings) {
-        if (s.combo == id) OnSettingChosen(dialog, s);
+        if (s.combo == id) OnSettingChosen(dialog, *state, s);
       }
       return TRUE;
     }
@@ -442,26 +465,22 @@ INT_PTR MediaTypeSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LP
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (header != nullptr && header->idFrom == kTrayList && header->code == LVN_ITEMCHANGED) {
         const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
-        if ((change->uNewState & LVIS_SELECTED) != 0) SelectSettings(dialog);
+        if ((change->uNewState & LVIS_SELECTED) != 0) SelectSettings(dialog, *state);
       }
       return FALSE;
     }
     case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE && g_state.context != nullptr) {
-        RunRules(dialog, 0);
-        ShowHints(dialog, kRunningDialogId);
-        SelectSettings(dialog);
-        ApplyPermission(dialog);
+      if (LOWORD(wParam) != WA_INACTIVE && state->context != nullptr) {
+        RunRules(dialog, *state, 0);
+        ShowHints(dialog, *state, kRunningDialogId);
+        SelectSettings(dialog, *state);
+        ApplyPermission(dialog, *state);
       }
       return FALSE;
-    case WM_MEASUREITEM:
-      reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 16;
-      SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
-      return TRUE;
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (item->CtlID == kTrayList) {
-        DrawTrayRow(item);
+        DrawTrayRow(*state, item);
       } else {
         DrawSettingItem(item);
       }
@@ -469,7 +488,7 @@ INT_PTR MediaTypeSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LP
       return TRUE;
     }
     case WM_DESTROY:
-      OnDestroy(dialog);
+      OnDestroy(dialog, *state);
       return FALSE;
     default:
       return FALSE;

@@ -41,9 +41,3 @@ bool IsUserPaperCondition(const xqf::CstCondition& c);
 // A condition on one of the four user-paper sizes.
 bool IsUserPaperSizeCondition(const xqf::CstCondition& c);
 
-// The option value of an item of a feature control's list, whose item data
-// points at one of the feature's option rows (the list the engine holds now,
-// or the model's own table of the keyword): -1 when the data is no such row.
-// `featureControl` tells whether any feature is bound to `controlId`. Reads
-// only what is built: never loads the engine.
-int32_t FeatureItemValue(int32_t controlId, LPARAM itemData, bool* featureControl);

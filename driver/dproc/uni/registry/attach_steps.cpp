@@ -7,8 +7,9 @@
 
 #include <iterator>
 
-#include "dproc/uni/constraints/win32/constraints_attach.h"
+#include "dproc/uni/constraints/constraints_attach.h"
 #include "dproc/uni/constraints/win32/return_pass.h"
+#include "dproc/uni/constraints/win32/win32_platform.h"
 #include "dproc/uni/marks/stamps/copy_protect_lists.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/model/attach/version_texts.h"
@@ -37,6 +38,7 @@ const ATTACHSTEP kAttachSteps[] = {
     {"constraints: feature binding, rule tables, feature model", &ClearFeatureBindingState,
      [] {
        FreeConstraintTables();
+       ForgetPassFacts();
        FreeFeatureModel();
      }},
 };

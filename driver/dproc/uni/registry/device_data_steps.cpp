@@ -6,7 +6,7 @@
 
 #include <iterator>
 
-#include "dproc/uni/constraints/win32/constraints_attach.h"
+#include "dproc/uni/constraints/constraints_attach.h"
 #include "dproc/uni/marks/stamps/stamp_number_texts.h"
 #include "dproc/uni/marks/stamps/stamps_load.h"
 #include "dproc/uni/marks/watermark/watermark_load.h"

@@ -8,7 +8,7 @@
 #include "dproc/uni/marks/watermark/watermark_page_row.h"
 #include "dproc/uni/pages/finishing/cover_page_row.h"
 #include "dproc/uni/pages/finishing/finish_page_row.h"
-#include "dproc/uni/pages/protocol/host_push_page_row.h"
+#include "dproc/uni/pages/hostpush/host_push_page_row.h"
 #include "dproc/uni/pages/layout/layout_page_row.h"
 #include "dproc/uni/pages/other/other_page_row.h"
 #include "dproc/uni/pages/paper/paper_page_row.h"

@@ -14,7 +14,7 @@
 #include "dproc/uni/sheet/controls/list_selections.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/settings/custom_paper.h"
-#include "dproc/uni/constraints/win32/constraints_attach.h"
+#include "dproc/uni/constraints/constraints_attach.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "dproc/uni/constraints/constraint_engine.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
-#include "dproc/uni/constraints/win32/constraints_attach.h"
+#include "dproc/uni/constraints/constraints_attach.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "dproc/uni/constraints/win32/win32_platform.h"
 #include "dproc/uni/model/settings/page_paper_list.h"
 #include "dproc/uni/sheet/hints/kept_pass_tables.h"
-#include "dproc/uni/constraints/win32/constraints_attach.h"
+#include "dproc/uni/constraints/constraints_attach.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/resid/control_ids.h"
+#include "common/controls/window_state.h"
 #include "common/resid/dialog_ids.h"
 #include "common/trace/barrier.h"
 #include "common/handles/handles.h"
@@ -24,7 +25,6 @@
 #include "common/listview/row_colours.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
 #include "dproc/uni/sheet/controls/owner_draw_items.h"
-#include "dproc/uni/sheet/dialogs/window_state.h"
 #include "dproc/uni/constraints/constraint_marks.h"
 #include "common/session/session_accessors.h"
 

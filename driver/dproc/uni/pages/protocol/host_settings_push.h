@@ -1,27 +1,9 @@
-// The host driver's own option items and the public DEVMODE take the whole
-// current record at once: after a preset is applied and when imported
-// settings are committed, so the host's items (orientation, copies and
-// collate, paper form, media, source, N-up, duplex, colour matching,
-// TrueType, quality) agree with the private settings.
+// What a page pushes to the host driver's own option items as one of its
+// settings changes (the whole record at once is pages/hostpush).
 #pragma once
 
-#include <windows.h>
-
-#include "common/devdesc/devdesc.h"
-#include "common/oemdev/oemdev.h"
 #include "dproc/uni/pages/protocol/page_services.h"
-
-// The common-UI string naming the host's duplex option for the record: none
-// for one-sided, else long-edge or short-edge binding by the orientation; 0
-// for a value that names no option.
-WORD HostDuplexNameId(const DEVDESC* desc, const OEMDEV& oem);
 
 // The record's collate into the host's copies item and the public DEVMODE
 // at once, so a page shown again before OK reads back the same choice.
 void PushCollate(PAGEENV& env);
-
-// Every host item from the record; nothing for the empty session.
-void PushSettingsToHost(PAGEENV& env);
-// The same on page `page`'s window: after a preset is applied, and when
-// imported settings are committed (the row hands it to the sheet).
-void PushSettingsToHostItems(HWND page, PAGECONTEXT* context);

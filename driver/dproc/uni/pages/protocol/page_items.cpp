@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "common/handles/held_handle.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/sheet/hints/hint_area.h"
@@ -30,7 +31,7 @@ std::map<int, KINDTOOLTIP>& Tooltips() {
 
 HWND SetKindTooltip(int kind, HWND window, bool made) {
   KINDTOOLTIP& tooltip = Tooltips()[kind];
-  if (tooltip.made && tooltip.window != window && IsWindow(tooltip.window)) DestroyWindow(tooltip.window);
+  if (tooltip.made && tooltip.window != window && IsWindow(tooltip.window)) ReleaseHeld<WindowHandle>(tooltip.window);
   tooltip = KINDTOOLTIP{window, made};
   return window;
 }

@@ -15,7 +15,7 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/marks/watermark/watermark_session.h"
-#include "dproc/uni/pages/protocol/host_settings_push.h"
+#include "dproc/uni/pages/hostpush/host_record_push.h"
 #include "dproc/uni/pages/perpage/per_page_session.h"
 #include "dproc/uni/presets/bar/bar_logic.h"
 #include "dproc/uni/presets/bar/bar_tips.h"

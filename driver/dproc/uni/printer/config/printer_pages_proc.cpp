@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/controls/window_state.h"
 #include "common/devoption/devoption_list.h"
 #include "common/handles/handles.h"
 #include "common/trace/barrier.h"
@@ -19,7 +20,6 @@
 #include "dproc/uni/printer/config/printer_option_tables.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/hints/hint_area.h"
-#include "dproc/uni/sheet/dialogs/window_state.h"
 #include "dproc/uni/printer/config/printer_page_texts.h"
 #include "dproc/uni/printer/config/settings_page.h"
 #include "dproc/uni/printer/intray/intray_list_draw.h"

@@ -7,12 +7,12 @@
 #include <functional>
 
 #include "common/session/session_accessors.h"
+#include "common/controls/window_state.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/printer/custompaper/custom_paper_dialog.h"
 #include "dproc/uni/printer/custompaper/custom_paper_texts.h"
 #include "dproc/uni/sheet/controls/list_selections.h"
-#include "dproc/uni/sheet/dialogs/window_state.h"
 #include "dproc/uni/sheet/hints/hint_area.h"
 #include "dproc/uni/sheet/hints/stop_icon_windows.h"
 

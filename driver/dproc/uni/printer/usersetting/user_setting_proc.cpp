@@ -2,13 +2,13 @@
 // pages around UserSettingDialog, with the dialog's display texts, stop
 // icon, tooltip window, hint icon and help.
 #include "common/handles/handles.h"
+#include "common/controls/window_state.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
 #include "dproc/uni/printer/auth/dialog_help.h"
 #include "dproc/uni/printer/usersetting/user_setting_dialog.h"
 #include "dproc/uni/printer/usersetting/user_setting_texts.h"
-#include "dproc/uni/sheet/dialogs/window_state.h"
 #include "dproc/uni/sheet/hints/hint_area.h"
 #include "dproc/uni/sheet/hints/stop_icon_windows.h"
 

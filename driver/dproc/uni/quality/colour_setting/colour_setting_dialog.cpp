@@ -1,6 +1,7 @@
 #include "dproc/uni/quality/colour_setting/colour_setting_dialog.h"
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/controls/window_state.h"
 #include "common/devdesc/devdesc.h"
 #include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
@@ -8,7 +9,6 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/quality/colour_setting/profile_management.h"
 #include "dproc/uni/sheet/combotips/combo_tips.h"
-#include "dproc/uni/sheet/dialogs/window_state.h"
 #include "dproc/uni/sheet/downloadtool/download_tool.h"
 #include "common/help/dialog_help.h"
 

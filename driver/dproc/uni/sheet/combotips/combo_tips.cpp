@@ -5,8 +5,9 @@
 #include <iterator>
 #include <string>
 
+#include "common/handles/held_handle.h"
 #include "common/trace/barrier.h"
-#include "dproc/uni/constraints/constraint_engine.h"
+#include "dproc/uni/constraints/constraints_attach.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/actctx/library_activation.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
@@ -45,10 +46,7 @@ BOOL CALLBACK SetExtendedUi(HWND child, LPARAM) {
   });
 }
 
-void DestroyTip() {
-  if (g_drop.tip != nullptr) DestroyWindow(g_drop.tip);
-  g_drop.tip = nullptr;
-}
+void DestroyTip() { ReleaseHeld<WindowHandle>(g_drop.tip); }
 
 TTTOOLINFOW TrackTool(HWND owner, WCHAR* text) {
   TTTOOLINFOW tool{};
@@ -202,7 +200,7 @@ bool IsComboListTipSubclassed(HWND combo) { return combo != nullptr && ListTipOr
 
 void DestroyComboListTip(HWND combo) {
   if (combo == nullptr) return;
-  if (HWND tip = static_cast<HWND>(RemovePropW(combo, kListTipWindowProp))) DestroyWindow(tip);
+  WindowHandle tip(static_cast<HWND>(RemovePropW(combo, kListTipWindowProp)));
 }
 
 LRESULT CALLBACK ComboListTipWndProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -212,11 +210,9 @@ LRESULT CALLBACK ComboListTipWndProc(HWND combo, UINT message, WPARAM wParam, LP
       static WCHAR empty[] = L"";
       auto tip = static_cast<HWND>(GetPropW(combo, kListTipWindowProp));
       if (tip == nullptr) {
-        tip = CreateTrackTip(combo, empty, TTS_ALWAYSTIP);
-        if (tip != nullptr && !SetPropW(combo, kListTipWindowProp, tip)) {
-          DestroyWindow(tip);
-          tip = nullptr;
-        }
+        // The combo's property owns the tip from here; one it cannot hold goes.
+        WindowHandle made(CreateTrackTip(combo, empty, TTS_ALWAYSTIP));
+        if (made && SetPropW(combo, kListTipWindowProp, made.get())) tip = made.release();
       }
       if (tip != nullptr) ShowComboItemTrackTip(combo, reinterpret_cast<HWND>(lParam), tip);
     } else if (message == WM_NCDESTROY) {

@@ -2,6 +2,7 @@
 #include "dproc/uni/sheet/controls/page_paper_lists.h"
 
 #include "dproc/uni/constraints/constraint_marks.h"
+#include "dproc/uni/constraints/constraints_attach.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/settings/page_paper_list.h"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/handles/held_handle.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/pagerows/page_rows.h"
 
@@ -75,14 +76,8 @@ void FreeHintTable() {
   if (!g_blocksMade) return;  // nothing allocated, every row as compiled
   g_blocksMade = false;
   for (HINTPAGEINFO* row = g_hints; row->pageId != 0; ++row) {
-    if (row->rows != nullptr) {
-      GlobalFree(row->rows);
-    }
-    if (row->layout != nullptr) {
-      GlobalFree(row->layout);
-    }
-    row->rows = nullptr;
-    row->layout = nullptr;
+    FreeHeld<GlobalBlock>(row->rows);  // movable blocks: GlobalFree takes their handles
+    FreeHeld<GlobalBlock>(row->layout);
     row->hasHints = 0;
     row->rowCount = 0;
   }

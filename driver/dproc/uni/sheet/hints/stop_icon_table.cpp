@@ -4,6 +4,8 @@
 #include <iterator>
 #include <cstring>
 
+#include "common/handles/held_handle.h"
+
 namespace {
 
 constexpr int32_t kIconIds[kStopIconRows] = {
@@ -93,9 +95,7 @@ void DestroyStopIconToolWnds() {
   // A page's icons share one window: the first of them destroys it, the
   // others find it gone.
   for (STOPICONINFO* row = g_icons; row->id != 0; ++row) {
-    if (row->tooltip != nullptr && IsWindow(row->tooltip)) {
-      DestroyWindow(row->tooltip);
-    }
+    if (row->tooltip != nullptr && IsWindow(row->tooltip)) ReleaseHeld<WindowHandle>(row->tooltip);
     row->tooltip = nullptr;
   }
 }

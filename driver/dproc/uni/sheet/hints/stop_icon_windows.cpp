@@ -144,7 +144,7 @@ void LeaveIconToolWnd(HWND tooltip, HWND control) {
   }
   if (IsWindow(tooltip)) {
     RemovePropW(tooltip, kIconsOwnWindowProp);
-    DestroyWindow(tooltip);
+    WindowHandle made(tooltip);  // the icons' own window goes here
   }
   ForgetGivenTips(tooltip);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/handles/handles.h"
 #include "common/resid/dialog_ids.h"
 #include "common/resid/stamp_number_ids.h"
 #include "common/session/session_accessors.h"
@@ -136,7 +137,7 @@ INT_PTR HostMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
   }
   if (message == WM_DESTROY) {
     for (int i = TabCtrl_GetItemCount(TabControl(host)) - 1; i >= 0; --i) {
-      if (HWND page = PageAt(host, i)) DestroyWindow(page);
+      WindowHandle page(PageAt(host, i));  // the tab's page goes as its turn ends
     }
   }
   return 0;

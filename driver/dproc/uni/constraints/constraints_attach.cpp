@@ -1,5 +1,5 @@
 // Loading and freeing the constraint area's tables with the library.
-#include "dproc/uni/constraints/win32/constraints_attach.h"
+#include "dproc/uni/constraints/constraints_attach.h"
 
 #include <cstring>
 #include <cwchar>
@@ -10,8 +10,6 @@
 #include "common/features/feature_table.h"
 #include "dproc/uni/constraints/constraint_engine.h"
 #include "dproc/uni/constraints/feature_binding.h"
-#include "dproc/uni/constraints/win32/win32_platform.h"
-#include "dproc/uni/sheet/controls/page_paper_lists.h"
 #include "common/loader/sibling_path.h"
 #include "common/xqf/xqf_reader.h"
 
@@ -138,7 +136,6 @@ void BuildFeatureModel() {
 void FreeConstraintTables() {
   g_engine.work.clear();
   g_engine.db = CONSTRAINTDB{};
-  ForgetPassFacts();
 }
 
 void FreeFeatureModel() {

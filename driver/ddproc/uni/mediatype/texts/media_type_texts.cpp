@@ -1,4 +1,4 @@
-#include "ddproc/uni/mediatype/media_type_texts.h"
+#include "ddproc/uni/mediatype/texts/media_type_texts.h"
 
 #include <cstring>
 #include <cwchar>

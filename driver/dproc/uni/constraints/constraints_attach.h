@@ -2,10 +2,13 @@
 // database from ZEPLOR_C.XQF, the feature table and the rules' work table.
 // The attach only clears the binding state; the database and the feature
 // model are made when the engine is first asked for (LibraryConstraintEngine),
-// with ZEPLOR_D bound then.
+// with ZEPLOR_D bound then. The sheet's paper lists and combo tips reach
+// the engine's feature rows through it.
 #pragma once
 
 #include <windows.h>
+
+#include <cstdint>
 
 #include "dproc/uni/constraints/constraint_engine.h"
 
@@ -28,3 +31,18 @@ void FreeFeatureModel();
 // Header key and version text of the database (loaded on first use); false
 // when there is none.
 bool GetConstraintHeader(const char** key, const char** value);
+
+// The option value of an item of a feature control's list, whose item data
+// points at one of the feature's option rows (the list the engine holds now,
+// or the model's own table of the keyword): -1 when the data is no such row.
+// `featureControl` tells whether any feature is bound to `controlId`. Reads
+// only what is built: never loads the engine.
+int32_t FeatureItemValue(int32_t controlId, LPARAM itemData, bool* featureControl);
+
+// Hangs a paper list on the feature row of `keyword` as its option rows
+// (rows of 180 bytes, ending with a zeroed row). False while no feature
+// table is built: the paper lists are then offered by no feature.
+bool AttachFeatureOptionRows(const char* keyword, void* rows, int count);
+// Points the features that offer `rows` back at the description's lists,
+// before the session's lists are freed.
+void DetachFeatureOptionRows(const void* rows);
