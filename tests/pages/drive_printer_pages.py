@@ -90,6 +90,36 @@ print(out, end="")
 expect(re.search(r'^icon 1113: hidden, tip ""$', out, re.M) is not None and "cannot be used" not in out,
        "with the duplex unit installed again two-sided printing is free")
 
+# A device of another model at the printer's address (the agent's "other"
+# state: no disk, no tray 2), with automatic acquisition on. Opening the
+# printer properties takes nothing of it, Cancel or OK; Acquire asks first
+# whether to read the options, then tells that the device is another model
+# before anything is replaced; only a Yes to both takes its options.
+out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "1858:dialog=1851:check=1;ok", "ok")
+print(out, end="")
+full = device_options()
+at_agent("other")
+for closing in ("cancel", "ok"):
+    out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), closing)
+    print(out, end="")
+    expect("message box" not in out and device_options() == full,
+           "opening the properties with another model's device at the address stores nothing of it (%s)" % closing)
+out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "--answer", "yes", "1062:click=1", "cancel")
+print(out, end="")
+asked = re.findall(r'^message box "[^"]*": (.*) -> ', out, re.M)
+expect(len(asked) == 2 and "replace the settings" in asked[0] and "does not report itself" in asked[1],
+       "Acquire asks before reading, then names the other model before anything is replaced (asked: %s)" % asked)
+expect(device_options() == full, "Cancel after Acquire keeps the stored options")
+out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "--answer", "no", "1062:click=1", "ok")
+expect(device_options() == full, "Acquire answered No keeps the stored options")
+out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "--answer", "yes", "1062:click=1", "ok")
+print(out, end="")
+options = device_options()
+expect(options.get(HDD) == "0" and options.get(TRAY2) == "0",
+       "another model's options are stored once the administrator agreed to both questions")
+at_agent("full")
+host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "1858:dialog=1851:check=0;ok", "ok")
+
 # A device that does not answer: a port that takes the requests and never
 # replies. Acquire tells so after one time-out (the access check's try and
 # its one retry reach the device, nothing more), and the stored options stay.
