@@ -88,6 +88,17 @@ class DeviceAcquisition : public ::testing::Test {
   // The printer's options as stored, with the device at this host.
   static DEVOPTION AtHost(const wchar_t* host) { return WithDeviceHost(defaults_, host); }
   static std::string Chosen(const DEVOPTION& opt, const char* option) { return ChosenChoice(opt, list_, option); }
+  // The printer's options before an acquisition: the device at the loopback
+  // host, automatic acquisition as given, `option` set to `choice`, tray 2
+  // installed and a paper size on the first tray that the defaults lack.
+  static DEVOPTION Stored(uint16_t autoAcquisition, const char* option, const char* choice) {
+    DEVOPTION opt = AtHost(L"127.0.0.1");
+    opt.AutoAcquisition = autoAcquisition;
+    EXPECT_TRUE(SetDevOptionValue(&opt, list_, option, choice)) << choice;
+    EXPECT_TRUE(SetDevOptionValue(&opt, list_, "OpInTray2", "EnaOpInTray2"));
+    opt.Tray[0].nPaperSize = 77;
+    return opt;
+  }
 
   HANDLE printer_ = nullptr;
   static DEVOPTITEM* list_;
@@ -196,11 +207,7 @@ TEST_F(DeviceAcquisition, AnotherModelsDeviceIsAskedAboutFirst) {
   ASSERT_TRUE(device.loaded());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DEVOPTION opt = AtHost(L"127.0.0.1");
-    opt.AutoAcquisition = c.autoAcquisition;
-    ASSERT_TRUE(SetDevOptionValue(&opt, list_, "OpHDD", "EnaOpHDD"));
-    ASSERT_TRUE(SetDevOptionValue(&opt, list_, "OpInTray2", "EnaOpInTray2"));
-    opt.Tray[0].nPaperSize = 77;
+    DEVOPTION opt = Stored(c.autoAcquisition, "OpHDD", "EnaOpHDD");
     const DEVOPTION before = opt;
     RecordingDlgView view;
     if (c.userAnswer != 0) view.ScriptAnswer(c.userAnswer);
@@ -254,11 +261,7 @@ TEST_F(DeviceAcquisition, AnotherMachineResetsTheOptionsOrIsDeclined) {
   funcs.DDProc_OptionRequest = &OtherMachineAnswers;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DEVOPTION opt = AtHost(L"127.0.0.1");
-    opt.AutoAcquisition = c.autoAcquisition;
-    ASSERT_TRUE(SetDevOptionValue(&opt, list_, "OpMachine", "M5X_45"));
-    ASSERT_TRUE(SetDevOptionValue(&opt, list_, "OpInTray2", "EnaOpInTray2"));
-    opt.Tray[0].nPaperSize = 77;
+    DEVOPTION opt = Stored(c.autoAcquisition, "OpMachine", "M5X_45");
     const DEVOPTION before = opt;
     RecordingDlgView view;
     if (c.userAnswer != 0) view.ScriptAnswer(c.userAnswer);
