@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -16,21 +16,10 @@
 #include "dproc/uni/printer/config/consumables_dialog.h"
 #include "dproc/uni/printer/config/printer_page_texts.h"
 #include "pages/page_fixture.h"
+#include "support/agent_hosts.h"
 #include "dproc/uni/model/attach/ddproc_binding.h"
 
 namespace {
-
-// The UDP port of the agent of `state` ("state=port,..." in ZEPLOR_AGENT_PORTS).
-std::wstring AgentPortOf(const char* state) {
-  const char* ports = std::getenv("ZEPLOR_AGENT_PORTS");
-  if (ports == nullptr) return L"";
-  const std::string all = ports, key = std::string(state) + "=";
-  size_t at = all.find(key);
-  if (at == std::string::npos) return L"";
-  at += key.size();
-  const std::string port = all.substr(at, all.find(',', at) - at);
-  return std::wstring(port.begin(), port.end());
-}
 
 struct RecordedBars final : SupplyBars {
   std::map<int, std::pair<int, COLORREF>> bars;
@@ -50,9 +39,8 @@ void SetUpDialog(PageFixture& f) {
 }
 
 TEST(ConsumablesDialog, ShowsTheLevelsAndStatesTheDeviceServes) {
-  const std::wstring port = AgentPortOf("full");
-  ASSERT_FALSE(port.empty()) << "run through tests/device/agent/run_with_agents.sh";
-  SetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", port.c_str());
+  const std::string host = AgentHost("full");
+  ASSERT_FALSE(host.empty()) << "run through tests/device/agent/run_with_agents.sh";
   HMODULE module = LoadLibraryW(L"ZEPLOR_D.DLL");
   ASSERT_NE(module, nullptr);
   DDPROCFUNCS dd{};
@@ -60,7 +48,7 @@ TEST(ConsumablesDialog, ShowsTheLevelsAndStatesTheDeviceServes) {
   std::initializer_list<int> controls = {kConsumablesRefresh, kConsumablesShop};
   PageFixture f(controls);
   SetUpDialog(f);
-  std::strcpy(f.work().deviceHost, "127.0.0.1");
+  std::snprintf(f.work().deviceHost, sizeof f.work().deviceHost, "%s", host.c_str());
   RecordedBars bars;
   ConsumablesDialog dialog(*f.env, dd, bars);
   ASSERT_TRUE(dialog.Refresh());

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "dproc/uni/printer/config/tray_media_status.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
 #include "acquisition/acquisition_support.h"
+#include "support/agent_hosts.h"
 #include "support/test_printers.h"
 #include "dproc/uni/model/attach/ddproc_binding.h"
 
@@ -29,25 +29,10 @@ namespace {
 constexpr WCHAR kDeviceAcquisitionPrinter[] = L"Zeplor Acquisition";
 [[maybe_unused]] const bool g_deviceAcquisitionPrinters = RegisterTestPrinters({{kDeviceAcquisitionPrinter, 0}});
 
-// The UDP port of the agent of `state` ("state=port,..." in ZEPLOR_AGENT_PORTS).
-std::wstring AgentPort(const char* state) {
-  const char* ports = std::getenv("ZEPLOR_AGENT_PORTS");
-  if (ports == nullptr) return L"";
-  const std::string all = ports;
-  const std::string key = std::string(state) + "=";
-  size_t at = all.find(key);
-  if (at == std::string::npos) return L"";
-  at += key.size();
-  const std::string port = all.substr(at, all.find(',', at) - at);
-  return std::wstring(port.begin(), port.end());
-}
-
-// ZEPLOR_D loaded for one device state (the port is read when it loads),
-// bound as ZEPLOR_U binds it.
+// ZEPLOR_D loaded and bound as ZEPLOR_U binds it.
 class DeviceLibrary {
  public:
-  explicit DeviceLibrary(const std::wstring& port) {
-    SetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", port.c_str());
+  DeviceLibrary() {
     module_ = LoadLibraryW(L"ZEPLOR_D.DLL");
     BindDDProcFuncs(module_, &funcs_);
   }
@@ -80,7 +65,7 @@ class DeviceAcquisition : public ::testing::Test {
     FreeDevOptionList(list_);
   }
   void SetUp() override {
-    ASSERT_FALSE(AgentPort("full").empty()) << "run through tests/device/agent/run_with_agents.sh";
+    ASSERT_FALSE(AgentHost("full").empty()) << "run through tests/device/agent/run_with_agents.sh";
     printer_ = OpenTestPrinter(kDeviceAcquisitionPrinter);
   }
   void TearDown() override { ClosePrinter(printer_); }
@@ -88,11 +73,11 @@ class DeviceAcquisition : public ::testing::Test {
   // The printer's options as stored, with the device at this host.
   static DEVOPTION AtHost(const wchar_t* host) { return WithDeviceHost(defaults_, host); }
   static std::string Chosen(const DEVOPTION& opt, const char* option) { return ChosenChoice(opt, list_, option); }
-  // The printer's options before an acquisition: the device at the loopback
-  // host, automatic acquisition as given, `option` set to `choice`, tray 2
+  // The printer's options before an acquisition: the device at `host`,
+  // automatic acquisition as given, `option` set to `choice`, tray 2
   // installed and a paper size on the first tray that the defaults lack.
-  static DEVOPTION Stored(uint16_t autoAcquisition, const char* option, const char* choice) {
-    DEVOPTION opt = AtHost(L"127.0.0.1");
+  static DEVOPTION Stored(const std::wstring& host, uint16_t autoAcquisition, const char* option, const char* choice) {
+    DEVOPTION opt = AtHost(host.c_str());
     opt.AutoAcquisition = autoAcquisition;
     EXPECT_TRUE(SetDevOptionValue(&opt, list_, option, choice)) << choice;
     EXPECT_TRUE(SetDevOptionValue(&opt, list_, "OpInTray2", "EnaOpInTray2"));
@@ -110,27 +95,27 @@ DEVOPTION DeviceAcquisition::defaults_{};
 TEST_F(DeviceAcquisition, TheConnectionCheckInEachDeviceState) {
   struct Case {
     const char* state;
-    const wchar_t* host;
+    std::wstring host;
     bool connected;
     const wchar_t* message;  // the start of the warning, or null
   } cases[] = {
-      {"full", L"127.0.0.1", true, nullptr},
+      {"full", AgentHostW("full"), true, nullptr},
       {"full", L"", false, L"The printer's network address is not known"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.state) + (c.host[0] == L'\0' ? " without a host" : ""));
-    DeviceLibrary device(AgentPort(c.state));
+    SCOPED_TRACE(std::string(c.state) + (c.host.empty() ? " without a host" : ""));
+    DeviceLibrary device;
     ASSERT_TRUE(device.loaded());
     RecordingDlgView view;
     DEVICELINK link;
-    const DEVOPTION opt = AtHost(c.host);
+    const DEVOPTION opt = AtHost(c.host.c_str());
     const bool connected = CheckDeviceConnection(view, device.funcs(), printer_, kDeviceAcquisitionPrinter, &opt, &link, true, true);
     EXPECT_EQ(connected, c.connected);
     EXPECT_EQ(link.connected, c.connected);
     EXPECT_FALSE(link.usb);
     if (c.message == nullptr) {
       EXPECT_TRUE(view.Boxes().empty());
-      EXPECT_STREQ(link.host, "127.0.0.1");
+      EXPECT_EQ(std::string(link.host), AgentHost(c.state));
     } else {
       ASSERT_EQ(view.Boxes().size(), 1u);
       std::printf("[ message  ] %-6s \"%ls\"\n", c.state, view.Boxes()[0].text.c_str());
@@ -140,10 +125,10 @@ TEST_F(DeviceAcquisition, TheConnectionCheckInEachDeviceState) {
 }
 
 TEST_F(DeviceAcquisition, AnUnreachableDeviceIsTold) {
-  DeviceLibrary device(L"9");  // nothing answers on this port
+  DeviceLibrary device;
   RecordingDlgView view;
   DEVICELINK link;
-  const DEVOPTION opt = AtHost(L"127.0.0.1");
+  const DEVOPTION opt = AtHost(kNoDeviceHostW);
   EXPECT_FALSE(CheckDeviceConnection(view, device.funcs(), printer_, kDeviceAcquisitionPrinter, &opt, &link, true, true));
   EXPECT_FALSE(link.connected);
   ASSERT_EQ(view.Boxes().size(), 1u);
@@ -164,10 +149,10 @@ TEST_F(DeviceAcquisition, TheInstalledOptionsTheDeviceReports) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
-    DeviceLibrary device(AgentPort(c.state));
+    DeviceLibrary device;
     RecordingDlgView view;
     DEVICELINK link;
-    DEVOPTION opt = AtHost(L"127.0.0.1");
+    DEVOPTION opt = AtHost(AgentHostW(c.state).c_str());
     ASSERT_TRUE(CheckDeviceConnection(view, device.funcs(), printer_, kDeviceAcquisitionPrinter, &opt, &link, true, true));
     // The opposite of what the device has, so that every answer changes a choice.
     for (const auto& [option, choice] : c.chosen) {
@@ -203,11 +188,11 @@ TEST_F(DeviceAcquisition, AnotherModelsDeviceIsAskedAboutFirst) {
       {"nobody to ask, automatic acquisition on", 1, false, 0, false},
       {"nobody to ask, automatic acquisition off", 0, false, 0, false},
   };
-  DeviceLibrary device(AgentPort("other"));
+  DeviceLibrary device;
   ASSERT_TRUE(device.loaded());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DEVOPTION opt = Stored(c.autoAcquisition, "OpHDD", "EnaOpHDD");
+    DEVOPTION opt = Stored(AgentHostW("other"), c.autoAcquisition, "OpHDD", "EnaOpHDD");
     const DEVOPTION before = opt;
     RecordingDlgView view;
     if (c.userAnswer != 0) view.ScriptAnswer(c.userAnswer);
@@ -261,7 +246,7 @@ TEST_F(DeviceAcquisition, AnotherMachineResetsTheOptionsOrIsDeclined) {
   funcs.DDProc_OptionRequest = &OtherMachineAnswers;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DEVOPTION opt = Stored(c.autoAcquisition, "OpMachine", "M5X_45");
+    DEVOPTION opt = Stored(L"127.0.0.1", c.autoAcquisition, "OpMachine", "M5X_45");
     const DEVOPTION before = opt;
     RecordingDlgView view;
     if (c.userAnswer != 0) view.ScriptAnswer(c.userAnswer);
@@ -306,10 +291,10 @@ TEST_F(DeviceAcquisition, TheTraysNameTheRowsAndTakeTheDevicesMedia) {
   ModelMedia model;
   ASSERT_NE(model.desc, nullptr);
   ASSERT_NE(model.media, nullptr);
-  DeviceLibrary device(AgentPort("full"));
+  DeviceLibrary device;
   RecordingDlgView view;
   DEVICELINK link;
-  DEVOPTION opt = AtHost(L"127.0.0.1");
+  DEVOPTION opt = AtHost(AgentHostW("full").c_str());
   ASSERT_TRUE(CheckDeviceConnection(view, device.funcs(), printer_, kDeviceAcquisitionPrinter, &opt, &link, true, true));
   for (DEVOPTTRAY& tray : opt.Tray) tray = DEVOPTTRAY{"stale", 99, 12, 12, 12, 12, 12, 12, 0};
   ASSERT_TRUE(AcquireTrayMediaStatus(device.funcs(), printer_, link, model.desc, model.media, defaults_, &opt));

@@ -1,10 +1,10 @@
 // A device that takes the requests and never answers: the Configure page's
 // connection check tells so after the access check's one try and its one
 // retry, and an option request stops at the first object that waited,
-// instead of every object waiting its own time-out. The silent device is a
-// UDP socket of this process that counts what reaches it.
-#include <winsock2.h>
-#include <ws2tcpip.h>
+// instead of every object waiting its own time-out. The silent device is the
+// run's hostile responder (tests/device/agent/run_with_agents.sh), which
+// counts what reaches it.
+#include "support/responder_control.h"  // Winsock before windows.h
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -28,47 +28,26 @@ namespace {
 constexpr WCHAR kSilentPrinter[] = L"Zeplor Silent Device";
 [[maybe_unused]] const bool g_silentPrinters = RegisterTestPrinters({{kSilentPrinter, 0}});
 
-// A loopback UDP port that takes datagrams and never answers.
+// The run's hostile responder told to answer nothing: a device at an
+// address of its own that takes the requests and never replies.
 class SilentDevice {
  public:
-  SilentDevice() {
-    WSADATA data;
-    WSAStartup(MAKEWORD(2, 2), &data);
-    socket_ = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    int size = sizeof address;
-    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
-    u_long nonBlocking = 1;
-    ioctlsocket(socket_, FIONBIO, &nonBlocking);
-  }
-  ~SilentDevice() {
-    closesocket(socket_);
-    WSACleanup();
-  }
+  SilentDevice() : host_(SetResponderMode("silent", 0) ? AgentHost("hostile") : "") {}
+  ~SilentDevice() { SetResponderMode("clean", 0); }
   SilentDevice(const SilentDevice&) = delete;
   SilentDevice& operator=(const SilentDevice&) = delete;
-  std::wstring port() const { return std::to_wstring(port_); }
-  // The requests that reached it since the last call.
-  int Requests() {
-    int n = 0;
-    char buffer[2048];
-    while (recv(socket_, buffer, sizeof buffer, 0) > 0) ++n;
-    return n;
-  }
+  // Its address; empty when the responder is not there.
+  const std::string& host() const { return host_; }
+  // The requests that reached it since it fell silent.
+  int Requests() { return ResponderRequests(); }
 
  private:
-  SOCKET socket_ = INVALID_SOCKET;
-  int port_ = 0;
+  std::string host_;
 };
 
-// ZEPLOR_D loaded for the silent device, bound as ZEPLOR_U binds it.
+// ZEPLOR_D loaded and bound as ZEPLOR_U binds it.
 struct SilentDeviceLibrary {
-  explicit SilentDeviceLibrary(const std::wstring& port) {
-    SetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", port.c_str());
+  SilentDeviceLibrary() {
     module = LoadLibraryW(L"ZEPLOR_D.DLL");
     BindDDProcFuncs(module, &funcs);
   }
@@ -88,12 +67,14 @@ TEST(SilentDevice, TheConnectionCheckTellsItAfterOneTimeOut) {
   DEVOPTITEM* list = BuildDevOptionList(h, false, &defaults, &count);
   XqfClose(h);
   SilentDevice device;
-  SilentDeviceLibrary library(device.port());
+  ASSERT_FALSE(device.host().empty()) << "run through tests/device/agent/run_with_agents.sh";
+  SilentDeviceLibrary library;
   ASSERT_NE(library.module, nullptr);
   HANDLE printer = OpenTestPrinter(kSilentPrinter);
   RecordingDlgView view;
   DEVICELINK link;
-  const DEVOPTION opt = WithDeviceHost(defaults, L"127.0.0.1");
+  const std::wstring host(device.host().begin(), device.host().end());
+  const DEVOPTION opt = WithDeviceHost(defaults, host.c_str());
   const ULONGLONG start = GetTickCount64();
   EXPECT_FALSE(CheckDeviceConnection(view, library.funcs, printer, kSilentPrinter, &opt, &link, true, true));
   const ULONGLONG elapsed = GetTickCount64() - start;
@@ -108,13 +89,14 @@ TEST(SilentDevice, TheConnectionCheckTellsItAfterOneTimeOut) {
 
 TEST(SilentDevice, AnOptionRequestEndsAtTheFirstObjectThatWaited) {
   SilentDevice device;
-  SilentDeviceLibrary library(device.port());
+  ASSERT_FALSE(device.host().empty()) << "run through tests/device/agent/run_with_agents.sh";
+  SilentDeviceLibrary library;
   ASSERT_NE(library.funcs.DDProc_OptionRequest, nullptr);
   const char* keywords[] = {"OpMachine", "OpMemory", "OpHDD", "OpInTray2", "OpDuplex", "OpOutTray2"};
   OPTIONREQ_ITEM items[std::size(keywords)] = {};
   for (size_t i = 0; i < std::size(keywords); ++i) std::snprintf(items[i].keyword, 32, "%s", keywords[i]);
   const ULONGLONG start = GetTickCount64();
-  EXPECT_FALSE(library.funcs.DDProc_OptionRequest("127.0.0.1", static_cast<int>(std::size(items)), items));
+  EXPECT_FALSE(library.funcs.DDProc_OptionRequest(device.host().c_str(), static_cast<int>(std::size(items)), items));
   const ULONGLONG elapsed = GetTickCount64() - start;
   // The first object's try and three retries; the later objects ask nothing.
   EXPECT_EQ(device.Requests(), 4);

@@ -1,10 +1,11 @@
 # The Configure page's device acquisition in ZEPLOR_U against the device
 # library ZEPLOR_D as ZEPLOR_U binds it, which speaks SNMP to net-snmp's
 # snmpd agents on loopback (tests/device/agent/run_with_agents.sh starts one
-# per device state); the library is loaded once per state, pointed at that
-# state's agent. The device's authentication and key come through the
-# stand-in ZEPLOR_O from the open-interface device process
-# (tests/signin/device/run_with_device.sh, its state in acquisition_out/).
+# per device state, each on the SNMP port of an address of its own); a test
+# names the address of a state's agent as the device's host. The device's
+# authentication and key come through the stand-in ZEPLOR_O from the
+# open-interface device process (tests/signin/device/run_with_device.sh, its
+# state in acquisition_out/).
 file(GLOB acquisition_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 add_executable(test_acquisition ${acquisition_sources} ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
                ${CMAKE_SOURCE_DIR}/tests/pages/page_fixture.cpp ${CMAKE_SOURCE_DIR}/tests/support/model_fixture.cpp)

@@ -5,14 +5,10 @@
 
 #include "ddproc/uni/snmp/own_client.h"
 #include "ddproc/uni/snmp/snmp_api_table.h"
+#include "support/agent_hosts.h"
 
 uint16_t AgentPort(const char* state) {
-  const char* ports = std::getenv("ZEPLOR_AGENT_PORTS");
-  if (ports == nullptr) return 0;
-  std::string all = std::string(",") + ports, wanted = std::string(",") + state + "=";
-  size_t at = all.find(wanted);
-  if (at == std::string::npos) return 0;
-  return static_cast<uint16_t>(std::atoi(all.c_str() + at + wanted.size()));
+  return static_cast<uint16_t>(std::atoi(AgentListValue("ZEPLOR_AGENT_PORTS", state).c_str()));
 }
 
 void UseAgent(const char* state) {

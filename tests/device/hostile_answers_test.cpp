@@ -24,37 +24,11 @@
 #include "ddproc/uni/queries/option_rules.h"
 #include "ddproc/uni/queries/supply_table.h"
 #include "ddproc/uni/snmp/own_client.h"
+#include "support/responder_control.h"
 
 namespace {
 
 constexpr char kHost[] = "127.0.0.1";
-
-// Tells the responder how to break the answers from now on; true once it acknowledged.
-bool SetMode(const char* mode, int seed) {
-  WSADATA data;
-  if (WSAStartup(MAKEWORD(2, 2), &data) != 0) return false;
-  SOCKET s = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  to.sin_port = htons(AgentPort("hostile"));
-  char command[96];
-  int n = std::snprintf(command, sizeof command, "CTL mode %s %d", mode, seed);
-  bool ok = false;
-  for (int attempt = 0; attempt < 3 && !ok; ++attempt) {
-    sendto(s, command, n, 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
-    fd_set readable;
-    FD_ZERO(&readable);
-    FD_SET(s, &readable);
-    timeval tv{2, 0};
-    char reply[64] = {};
-    ok = select(0, &readable, nullptr, nullptr, &tv) > 0 && recv(s, reply, sizeof reply - 1, 0) >= 2 &&
-         std::strncmp(reply, "OK", 2) == 0;
-  }
-  closesocket(s);
-  WSACleanup();
-  return ok;
-}
 
 const char* const kKeywords[] = {"OpMachine", "OpMemory", "OpMemoryCard1", "OpHDD",      "OpInTray2",
                                  "OpInTray3", "OpInTray4", "OpInTray5",    "OpDuplex",   "OpOutTray1",
@@ -290,10 +264,10 @@ class HostileDevice : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(AgentPort("hostile"), 0) << "run through agent/run_with_agents.sh";
     UseAgent("hostile");
-    ASSERT_TRUE(SetMode("clean", 0));
+    ASSERT_TRUE(SetResponderMode("clean", 0));
   }
   void TearDown() override {
-    SetMode("clean", 0);
+    SetResponderMode("clean", 0);
     SetSnmpAgentPort(161);
   }
 };
@@ -312,7 +286,7 @@ TEST_F(HostileDevice, BrokenAnswersNeverPassForTheDevicesWord) {
                                                             "," + std::string(b.mode) + ",") != std::string::npos;
     if (!chosen) continue;
     for (int seed = 1; seed <= rounds; ++seed) {
-      ASSERT_TRUE(SetMode(b.mode, seed)) << b.mode;
+      ASSERT_TRUE(SetResponderMode(b.mode, seed)) << b.mode;
       std::string where = std::string(b.mode) + " seed " + std::to_string(seed);
       Outcome got = RunAll(where);
       calls += 6;
@@ -335,7 +309,7 @@ TEST_F(HostileDevice, BrokenAnswersNeverPassForTheDevicesWord) {
 // An answer that comes after the wait does not count; one that comes
 // while the client waits after sending again does, as the same request's.
 TEST_F(HostileDevice, LateAnswersCountOnlyWithinTheWait) {
-  ASSERT_TRUE(SetMode("late", 1));  // each answer 2.3 s after the request
+  ASSERT_TRUE(SetResponderMode("late", 1));  // each answer 2.3 s after the request
   EXPECT_FALSE(MIB_IsAccessOK(kHost));  // two waits of 1000 ms
   OPTIONREQ_ITEM item{"OpMachine", ""};
   ASSERT_TRUE(DDProc_OptionRequest(kHost, 1, &item));

@@ -15,6 +15,7 @@
 #include "common/contracts/ddproc_funcs.h"
 #include "common/contracts/ddproc_records.h"
 #include "ddproc/uni/frame/library_state.h"
+#include "support/agent_hosts.h"
 
 namespace {
 
@@ -47,7 +48,6 @@ class LibraryFrameTest : public ::testing::Test {
  protected:
   void TearDown() override {
     if (library_ != nullptr) FreeLibrary(library_);
-    SetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", nullptr);
   }
   HMODULE library_ = nullptr;
 };
@@ -118,19 +118,19 @@ TEST_F(LibraryFrameTest, AttachWithoutSiblingsAnswersEmpty) {
 
 // Wine's SNMP manager is turned off for this run, so the library binds its
 // own client, releases the manager library it did find, and asks the agent
-// on the port of the tests.
+// at its address on the SNMP port.
 TEST_F(LibraryFrameTest, QueriesThroughTheExportsUseTheOwnClient) {
-  ASSERT_NE(AgentPort("full"), 0);
-  SetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", std::to_wstring(AgentPort("full")).c_str());
+  const std::string host = AgentHost("full");
+  ASSERT_FALSE(host.empty()) << "run through agent/run_with_agents.sh";
   library_ = LoadLibraryW(L"ZEPLOR_D.DLL");
   ASSERT_NE(library_, nullptr);
   EXPECT_EQ(GetModuleHandleW(L"mgmtapi.dll"), nullptr);
   EXPECT_EQ(GetModuleHandleW(L"snmpapi.dll"), nullptr);
   int model = 0;
-  ASSERT_TRUE(Bind<PFN_DDProc_IsCommunicateDevice>(library_, "DDProc_IsCommunicateDevice")("127.0.0.1", &model));
+  ASSERT_TRUE(Bind<PFN_DDProc_IsCommunicateDevice>(library_, "DDProc_IsCommunicateDevice")(host.c_str(), &model));
   EXPECT_EQ(model, 1);
   OPTIONREQ_ITEM items[2] = {{"OpHDD", ""}, {"OpMemory", ""}};
-  ASSERT_TRUE(Bind<PFN_MIB_OptionRequest>(library_, "MIB_OptionRequest")("127.0.0.1", 2, items));
+  ASSERT_TRUE(Bind<PFN_MIB_OptionRequest>(library_, "MIB_OptionRequest")(host.c_str(), 2, items));
   EXPECT_STREQ(items[0].value, "EnaOpHDD");
   EXPECT_STREQ(items[1].value, "1024MB");
 }

@@ -1,6 +1,6 @@
 // A printer of the model on a network port whose address is the agent's:
 // the user-interface plug-in's initialise event asks ZEPLOR_D, which asks
-// the agent, and the installed options it reports are stored in the
+// the agent there, and the installed options it reports are stored in the
 // printer's DevOption.
 #include "device_agents.h"  // Winsock before windows.h
 
@@ -18,12 +18,13 @@
 #include "plugin_host.h"
 #include "plugin_module.h"
 #include "printer_install.h"
+#include "support/agent_hosts.h"
 
 namespace {
 
 constexpr wchar_t kPrinterSetupPrinter[] = L"Zeplor Device Agent Test";
-constexpr wchar_t kPort[] = L"IP_127.0.0.1";
-constexpr wchar_t kPortKey[] = L"System\\CurrentControlSet\\Control\\Print\\Monitors\\Standard TCP/IP Port\\Ports\\IP_127.0.0.1";
+constexpr wchar_t kPort[] = L"IP_DeviceAgent";
+constexpr wchar_t kPortKey[] = L"System\\CurrentControlSet\\Control\\Print\\Monitors\\Standard TCP/IP Port\\Ports\\IP_DeviceAgent";
 constexpr wchar_t kLocalPorts[] = L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Ports";
 
 void SetText(const wchar_t* path, const wchar_t* value, const wchar_t* data) {
@@ -38,9 +39,7 @@ void SetText(const wchar_t* path, const wchar_t* value, const wchar_t* data) {
 class PrinterSetUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(AgentPort("full"), 0);
-    // The port as the TCP/IP port monitor keeps it, naming the agent's address.
-    SetText(kPortKey, L"IPAddress", L"127.0.0.1");
+    ASSERT_FALSE(AgentHost("full").empty()) << "run through agent/run_with_agents.sh";
     SetText(kLocalPorts, kPort, L"");
     ASSERT_TRUE(EnsureModelPrinter(kPrinterSetupPrinter, kModelDriverName, nullptr));
     printer_ = OpenPrinterFull(kPrinterSetupPrinter);
@@ -55,7 +54,6 @@ class PrinterSetUpTest : public ::testing::Test {
     LoadPluginModel(GetModuleHandleW(nullptr), &model_);
   }
   void TearDown() override {
-    SetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", nullptr);
     if (printer_ != nullptr) {
       DeletePrinter(printer_);
       ClosePrinter(printer_);
@@ -64,11 +62,12 @@ class PrinterSetUpTest : public ::testing::Test {
     RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kLocalPorts, kPort);
   }
 
-  // With the agent of `state` on the port of the tests: delivers the
-  // initialise event, or opens the printer sheet as the host does; answers
-  // the stored choice keyword of the option afterwards.
+  // With the printer's port naming the address of the agent of `state` (as
+  // the TCP/IP port monitor keeps it): delivers the initialise event, or
+  // opens the printer sheet as the host does; answers the stored choice
+  // keyword of the option afterwards.
   std::string AskDevice(const char* state, const char* option, bool printerSheet) {
-    SetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", std::to_wstring(AgentPort(state)).c_str());
+    SetText(kPortKey, L"IPAddress", AgentHostW(state).c_str());
     std::wstring error;
     std::unique_ptr<PluginModule> module = PluginModule::Load(DriverFolder(), L"ZEPLOR_C.DLL", &error);
     EXPECT_NE(module, nullptr) << error;

@@ -381,6 +381,14 @@ TEST_F(SettingsExchange, WatermarkListsTravelWithTheSettings) {
   const std::wstring second = TempPath(L"zeplor_exchange_marks_again.vsf");
   ASSERT_EQ(export_(kTargetA, AnsiText(second).c_str()), 0);
   EXPECT_EQ(ReadFileBytes(second), text);
+
+  // The order only ranks the lists' watermarks: a row that names none of
+  // them is left out and a watermark no row names follows the named ones,
+  // as every reader of the stored order makes it whole against the lists.
+  ASSERT_TRUE(WriteFileBytes(first, Replaced(text, "WMOrder1.szName=\"MEMO\"", "WMOrder1.szName=\"Nobody\"")));
+  ASSERT_EQ(import_(kTargetA, AnsiText(first).c_str()), 0);
+  EXPECT_EQ(ReadLists(kTarget).order,
+            (std::vector<std::wstring>{L"Void/s", L"\x793E\x5916\x79D8/p", L"Urgent/s", L"MEMO/p"}));
 }
 
 // The user's colour profile lists belong to the user and the printer: no
@@ -441,6 +449,8 @@ TEST_F(SettingsExchange, WatermarkListsAreTakenOnlyWhenSound) {
       {"a style of no list", {{{"nStyle", "9"}}}, "WMInfo1.nStyle", "style"},
       {"a border of no list", {{}, {{"wFrame", "9"}}}, "WMInfo2.wFrame", "border"},
       {"a colour with a top byte", {{{"crColor", "-1"}}}, "WMInfo1.crColor", "from 0 to 16777215"},
+      {"a font this computer has not", {{}, {{"szFontName", "\"No Such Font\""}}}, "WMInfo2.szFontName",
+       "\"No Such Font\" is not installed"},
       {"more than the list holds", many, "WMInfoCnt", "from 0 to 20"},
   };
   const std::wstring path = TempPath(L"zeplor_exchange_marks_bad.vsf");
@@ -458,8 +468,10 @@ TEST_F(SettingsExchange, WatermarkListsAreTakenOnlyWhenSound) {
     EXPECT_NE(message.find(c.says), std::string::npos) << message;
     EXPECT_TRUE(SameRecords(ReadLists(kTarget).personal, {kept[0]}));
   }
-  // The same list, sound, is taken.
-  ASSERT_TRUE(WriteFileBytes(path, Replaced(good, "WMInfoCnt=0", PersonalWatermarks({{}, {}}))));
+  // The same list, sound, is taken: in the face a record is given in place
+  // of a missing one and in a face this computer has.
+  ASSERT_TRUE(WriteFileBytes(
+      path, Replaced(good, "WMInfoCnt=0", PersonalWatermarks({{}, {{"szFontName", "\"DejaVu Sans\""}}}))));
   EXPECT_EQ(import_(kTargetA, AnsiText(path).c_str()), 0);
   const StoredLists taken = ReadLists(kTarget);
   ASSERT_EQ(taken.personal.size(), 2u);
@@ -538,6 +550,7 @@ TEST_F(SettingsExchange, ValuesTheModelDoesNotTakeAreRefusedWhereTheyStand) {
       {"a stamp kind of no list", "OEMDEV", {{"nStampType", "99"}}},
       {"an output method of no list", "OEMDEV", {{"nOutputMethod", "2"}}},
       {"a watermark border of no list", "OEMDEV", {{"WmkInfo.wFrame", "9"}}},
+      {"a watermark font this computer has not", "OEMDEV", {{"WmkInfo.szFontName", "\"No Such Font\""}}},
       {"a device option's choice it has not", "DeviceOption", {{"OptionCount", "1\r\nOption1=99"}}},
       {"a paper of no size", "CustomPaper", {{"width1", "0"}}},
       {"a paper number outside 512 to 522", "CustomPaper", {{"paper1", "523"}}},

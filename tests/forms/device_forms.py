@@ -26,8 +26,7 @@ PRINTER = "lumero M5X Device Forms"
 user = SheetUser(wine_run, PRINTER)
 host, expect = user.host, user.expect
 work = tempfile.mkdtemp(prefix="device-forms-", dir=test_dir)
-ports = dict(entry.split("=", 1) for entry in os.environ["ZEPLOR_AGENT_PORTS"].split(",") if "=" in entry)
-os.environ["ZEPLOR_TEST_SNMP_PORT"] = ports["forms"]
+agents = dict(entry.split("=", 1) for entry in os.environ["ZEPLOR_AGENT_HOSTS"].split(",") if "=" in entry)
 KEY = "HKCU\\Software\\VELMORA\\VELMORA lumero M5X PS\\" + PRINTER
 # The printer's port answers the device's address as a network port's
 # monitor keeps it.
@@ -58,7 +57,7 @@ shutil.copytree(driver_set, folder)
 shutil.copy(os.path.join(test_dir, "ZEPLOR_D_PRINTEROVERLAY.XQF"), os.path.join(folder, "ZEPLOR_D.XQF"))
 reg("delete", KEY, "/f")
 host("install", PRINTER, "--driver-set", winpath(folder))
-reg("add", PORT_KEY, "/v", "IPAddress", "/t", "REG_SZ", "/d", "127.0.0.1", "/f")
+reg("add", PORT_KEY, "/v", "IPAddress", "/t", "REG_SZ", "/d", agents["forms"], "/f")
 forms_page = next(i for t, i in user.pages().items() if "Watermark" in t)
 
 

@@ -71,6 +71,21 @@ record(other, "Never", answer="cancel")
 expect(not os.path.exists(other), "a cancelled dialog records no file")
 expect(user_values().get("FormCount") == "0x1", "a cancelled dialog leaves the form list alone")
 
+# A place where no file can be made (a folder that does not exist, a share
+# no one serves) is refused in the dialog, which says so and stays open for
+# another choice; given up, nothing is recorded and the folder is not kept.
+for nowhere in (os.path.join(work, "no-such-folder", "x.vfo"), "\\\\localhost\\no-such-share\\x.vfo"):
+    typed = winpath(nowhere) if nowhere.startswith("/") else nowhere
+    spool = os.path.join(work, "job.prn")
+    out = host("job", PRINTER, winpath(os.path.abspath(sample)), winpath(spool), "createform=1", "--dialog",
+               str(FILE_NAME), "%d:type=%s" % (FILE_NAME, typed), "%d:type=Nowhere" % FORM_NAME, "ok")
+    said = [line for line in out.splitlines() if line.startswith("message box")]
+    expect(len(said) == 1 and typed.lower() in said[0].lower() and "cannot be made" in said[0] and
+           "the dialog stayed open" in out, "the dialog refuses %s and says why: %s" % (typed, said))
+    values = user_values()
+    expect(values.get("FormCount") == "0x1" and values.get("FormInitialDir", "").lower() == winpath(work).lower() + "\\",
+           "a refused place records nothing and leaves the remembered folder (%s)" % values)
+
 for dpi in (96, 120):
     set_dpi(wine_run, dpi)
     try:

@@ -6,8 +6,11 @@
 
 #include <cstring>
 #include <cwchar>
+#include <memory>
+#include <string>
 
 #include "common/devoption/library_defaults.h"
+#include "common/session/session_default_devoption.h"
 #include "dproc/uni/printer/config/acquisition_setting_dialog.h"
 #include "page_fixture.h"
 #include "support/test_printers.h"
@@ -124,6 +127,58 @@ TEST(AcquisitionSettingDefaults, OnlyAWholeRecordIsThePrintersDefault) {
               static_cast<DWORD>(ERROR_SUCCESS));
     const DEVOPTION got = DefaultDevOptionOf(printer);
     EXPECT_EQ(std::memcmp(&got, c.taken ? &stored : &builtin, sizeof got), 0);
+  }
+  ClosePrinter(printer);
+}
+
+// On a printer sheet, Default refills the session's default copy with the
+// printer's default device options (whole, or the built-in ones) and takes
+// the three fields from it; Cancel puts back only the three fields.
+TEST(AcquisitionSettingDefaults, DefaultRefillsThePrinterSessionsDefaultCopy) {
+  const DEVOPTION builtin = LibraryDefaults().devOption;
+  HANDLE printer = OpenTestPrinterForWrite(kAcquisitionSettingPrinter);
+  DEVOPTION stored = builtin;
+  stored.AutoAcquisition = builtin.AutoAcquisition != 0 ? 0 : 1;
+  stored.CustomAcquisition = kHostStored;
+  std::wcscpy(stored.IPAddress, L"10.4.5.6");
+  stored.Tray[0].nPaperSize = 42;  // beyond the three fields: the copy is whole
+  struct Case {
+    DWORD bytes;
+    const DEVOPTION* copy;
+  } cases[] = {{sizeof stored, &stored}, {sizeof stored - 1, &builtin}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    ASSERT_EQ(SetPrinterDataW(printer, const_cast<LPWSTR>(L"DefaultDevOption"), REG_BINARY,
+                              reinterpret_cast<BYTE*>(&stored), c.bytes),
+              static_cast<DWORD>(ERROR_SUCCESS));
+    PageFixture f({kAutoAcquisitionBox, kDestinationGroup, kDestinationPort, kDestinationNamed, kDestinationName,
+                   kAcquisitionDefault});
+    auto session = std::make_unique<PRNSESSION>();
+    session->head = {1, kSessionKindPrinter};
+    session->printer = printer;
+    session->devOption.AutoAcquisition = 1;
+    session->devOption.CustomAcquisition = kHostFromPort;
+    std::wcscpy(session->devOption.IPAddress, L"printer.example.com");
+    const DEVOPTION before = session->devOption;
+    const LPARAM document = f.page.lParam;
+    f.page.lParam = reinterpret_cast<LPARAM>(session.get());
+    ACQUISITIONFIELDS atOpen;
+    AcquisitionSettingDialog dialog(*f.env, atOpen);
+    dialog.Init();
+    dialog.Command(BN_CLICKED, kAcquisitionDefault);
+    const DEVOPTION* copy = GetSessionDefaultDevOption(&f.page);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(std::memcmp(copy, c.copy, sizeof *copy), 0);
+    EXPECT_EQ(session->devOption.AutoAcquisition, c.copy->AutoAcquisition);
+    EXPECT_EQ(session->devOption.CustomAcquisition, c.copy->CustomAcquisition);
+    EXPECT_STREQ(session->devOption.IPAddress, c.copy->IPAddress);
+    EXPECT_EQ(f.view.GetCheck(kDestinationNamed),
+              c.copy->CustomAcquisition == kHostStored ? BST_CHECKED : BST_UNCHECKED);
+    EXPECT_EQ(f.view.GetText(kDestinationName), std::wstring(c.copy->IPAddress));
+    dialog.Cancel();
+    EXPECT_EQ(std::memcmp(&session->devOption, &before, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(copy, c.copy, sizeof *copy), 0);
+    f.page.lParam = document;
   }
   ClosePrinter(printer);
 }

@@ -1,7 +1,8 @@
 """The printer's own pages as an administrator drives them under Wine against
 the SNMP test agents (tests/device/agent/run_with_agents.sh): install a
 printer of the model, open its printer properties, point the Configure page
-at a device in the Acquisition Setting dialog, Acquire, and OK. The options
+at a device by its address in the Acquisition Setting dialog, Acquire, and
+OK. The options
 the agent reports are stored in the printer's "DevOption", and the document
 pages follow them: without the duplex unit the Layout page's two-sided list
 is refused with its stop icon, with it installed again the list is free.
@@ -10,7 +11,6 @@ time-out and the stored options stay as they were."""
 import os
 import re
 import shutil
-import socket
 import sys
 import tempfile
 import time
@@ -22,11 +22,14 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from sheet_user import SheetUser, page_titles, winpath  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "device", "agent"))
+from loopback_address import bound_address  # noqa: E402
+
 share_wine_session(wine_run)
 
 user = SheetUser(wine_run, PRINTER)
 host, expect, failures = user.host, user.expect, user.failures
-ports = dict(entry.split("=", 1) for entry in os.environ["ZEPLOR_AGENT_PORTS"].split(",") if "=" in entry)
+agents = dict(entry.split("=", 1) for entry in os.environ["ZEPLOR_AGENT_HOSTS"].split(",") if "=" in entry)
 work = tempfile.mkdtemp(prefix="printer-pages-", dir=test_dir)
 
 
@@ -40,9 +43,13 @@ def device_options():
     return dict(re.findall(r"^(Option\d+)=(-?\d+)", section.group(1), re.M)) if section else {}
 
 
-def at_agent(state):
-    """The device library of the next process asks the agent of `state`."""
-    os.environ["ZEPLOR_TEST_SNMP_PORT"] = ports[state] if state in ports else state
+def name_device(address, *then, automatic=False):
+    """The Acquisition Setting dialog names the device at `address`, asked
+    only when told (automatic acquisition off) unless `automatic`; then the
+    steps `then` on the Configure page, and OK."""
+    return host("drive", PRINTER, "--printer-sheet", "--page", str(configure),
+                "1858:dialog=1851:check=%d;1852:check=0;1855:check=1;1857:type=%s;ok" % (automatic, address), *then,
+                "ok")
 
 
 # The model's options in their order (data/ZEPLOR_D/40-device-options.xqs):
@@ -58,12 +65,8 @@ configure = titles.get("Configure", 0)
 layout = user.pages()["Layout"]
 
 # Against the bare device: the acquisition setting names the device by its
-# address and asks it only when told (automatic acquisition off), Acquire
-# (the question answered Yes), OK.
-at_agent("bare")
-out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure),
-           "1858:dialog=1851:check=0;1852:check=0;1855:check=1;1857:type=127.0.0.1;ok",
-           "1062:click=1", "ok")
+# address, Acquire (the question answered Yes), OK.
+out = name_device(agents["bare"], "1062:click=1")
 print(out, end="")
 expect("pressed ok: sheet result 1" in out, "the printer sheet closes with OK")
 options = device_options()
@@ -78,8 +81,7 @@ expect(icon is not None and icon.group(1) == "shown" and "duplex unit is not ins
 expect("control 1286 cannot be used" in out, "without the duplex unit two-sided printing is refused")
 
 # The fully equipped device: everything installed again.
-at_agent("full")
-out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "1062:click=1", "ok")
+out = name_device(agents["full"], "1062:click=1")
 print(out, end="")
 options = device_options()
 print("stored device options:", options)
@@ -91,14 +93,15 @@ expect(re.search(r'^icon 1113: hidden, tip ""$', out, re.M) is not None and "can
        "with the duplex unit installed again two-sided printing is free")
 
 # A device of another model at the printer's address (the agent's "other"
-# state: no disk, no tray 2), with automatic acquisition on. Opening the
-# printer properties takes nothing of it, Cancel or OK; Acquire asks first
-# whether to read the options, then tells that the device is another model
-# before anything is replaced; only a Yes to both takes its options.
-out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "1858:dialog=1851:check=1;ok", "ok")
-print(out, end="")
+# state: no disk, no tray 2), named with automatic acquisition on. Opening
+# the printer properties takes nothing of it, Cancel or OK; Acquire asks
+# first whether to read the options, then tells that the device is another
+# model before anything is replaced; only a Yes to both takes its options.
+name_device(agents["full"], automatic=True)
 full = device_options()
-at_agent("other")
+out = name_device(agents["other"], automatic=True)
+print(out, end="")
+expect(device_options() == full, "naming another model's device with automatic acquisition takes nothing of it")
 for closing in ("cancel", "ok"):
     out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), closing)
     print(out, end="")
@@ -110,24 +113,22 @@ asked = re.findall(r'^message box "[^"]*": (.*) -> ', out, re.M)
 expect(len(asked) == 2 and "replace the settings" in asked[0] and "does not report itself" in asked[1],
        "Acquire asks before reading, then names the other model before anything is replaced (asked: %s)" % asked)
 expect(device_options() == full, "Cancel after Acquire keeps the stored options")
-out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "--answer", "no", "1062:click=1", "ok")
+host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "--answer", "no", "1062:click=1", "ok")
 expect(device_options() == full, "Acquire answered No keeps the stored options")
 out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "--answer", "yes", "1062:click=1", "ok")
 print(out, end="")
 options = device_options()
 expect(options.get(HDD) == "0" and options.get(TRAY2) == "0",
        "another model's options are stored once the administrator agreed to both questions")
-at_agent("full")
-host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "1858:dialog=1851:check=0;ok", "ok")
 
-# A device that does not answer: a port that takes the requests and never
-# replies. Acquire tells so after one time-out (the access check's try and
-# its one retry reach the device, nothing more), and the stored options stay.
-# The drive's time beside the same drive without Acquire is printed.
-silent_agent = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-silent_agent.bind(("127.0.0.1", 0))
+# A device that does not answer: an address whose SNMP port takes the
+# requests and never replies. Acquire tells so after one time-out (the access
+# check's try and its one retry reach the device, nothing more), and the
+# stored options stay. The drive's time beside the same drive without
+# Acquire is printed.
+silent_agent, silent_address = bound_address()
 silent_agent.setblocking(False)
-at_agent(str(silent_agent.getsockname()[1]))
+name_device(silent_address)
 before = device_options()
 started = time.monotonic()
 host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "cancel")

@@ -35,8 +35,7 @@ DRIVER = "VELMORA lumero M5X PS"
 user = SheetUser(wine_run, PRINTER)
 host, expect = user.host, user.expect
 work = tempfile.mkdtemp(prefix="profiles-", dir=test_dir)
-ports = dict(entry.split("=", 1) for entry in os.environ["ZEPLOR_AGENT_PORTS"].split(",") if "=" in entry)
-os.environ["ZEPLOR_TEST_SNMP_PORT"] = ports["full"]
+agents = dict(entry.split("=", 1) for entry in os.environ["ZEPLOR_AGENT_HOSTS"].split(",") if "=" in entry)
 
 MATCH, SETTING, MANAGE, IMAGE_RGB = 1028, 1007, 1528, 1504
 AVAILABLE, ADD_SEL, DRIVER_LIST = 1533, 1534, 1538
@@ -74,9 +73,9 @@ try:
     quality = str(titles["Quality"])
     configure = str(__import__("sheet_user").page_titles(host("pages", PRINTER, "--printer-sheet", "--titles"))
                     ["Configure"])
-    # The device is the agent on loopback: the acquisition setting names it.
+    # The device is the agent on loopback: the acquisition setting names it by its address.
     host("drive", PRINTER, "--printer-sheet", "--page", configure,
-         "1858:dialog=1851:check=0;1852:check=0;1855:check=1;1857:type=127.0.0.1;ok", "ok")
+         "1858:dialog=1851:check=0;1852:check=0;1855:check=1;1857:type=%s;ok" % agents["full"], "ok")
 
     # Manage Profiles...: the device's RGB profiles beside the empty list;
     # the office profile moved over, OK.

@@ -13,6 +13,7 @@
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
+#include "common/session/session_default_devoption.h"
 #include "test_printer.h"
 
 namespace {
@@ -95,6 +96,10 @@ TEST_F(SessionAccessors, AnswerAsTheSessionTableSays) {
       {"GetCurDevOption",
        [](PAGECONTEXT* c) { return U(GetCurDevOption(c)); },
        {U(&doc_->devOption), U(&prn_->devOption), 0, 0, 0}},
+      // Only a printer session keeps a default copy, right behind its own.
+      {"GetSessionDefaultDevOption",
+       [](PAGECONTEXT* c) { return U(GetSessionDefaultDevOption(c)); },
+       {0, U(&prn_->devOption + 1), 0, 0, 0}},
       {"GetPerPageWork",
        [](PAGECONTEXT* c) { return U(GetPerPageWork(c)); },
        {U(&doc_->perPage), U(&doc_->perPage), U(&empty->perPage), 0, 0}},

@@ -1,5 +1,6 @@
 // Session accessors: which record answers for which kind of session.
 #include "common/session/session_accessors.h"
+#include "common/session/session_default_devoption.h"
 
 #include <cstring>
 
@@ -178,6 +179,11 @@ DEVOPTION* GetCurDevOption(PAGECONTEXT* context) {
     return &s.doc->devOption;
   }
   return s.kind == Kind::kPrinter ? &s.prn->devOption : nullptr;
+}
+
+DEVOPTION* GetSessionDefaultDevOption(PAGECONTEXT* context) {
+  const Session s = Resolve(context);
+  return s.kind == Kind::kPrinter ? &s.prn->devOptionAtOpen : nullptr;
 }
 
 PERPAGEWORK* GetPerPageWork(PAGECONTEXT* context) {

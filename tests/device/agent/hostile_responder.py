@@ -4,8 +4,12 @@ answers the driver's real GetRequests with the fully equipped device's values
 (the "full" state of device_agent.py) and then breaks the answer in one way,
 chosen by the test.
 
-  hostile_responder.py PORTFILE     bind 127.0.0.1 on a free port, write the
-                                    port into PORTFILE, serve until killed
+  hostile_responder.py PORTFILE HOSTFILE
+                         bind 127.0.0.1 on a free port and the SNMP port of a
+                         loopback address of its own (loopback_address.py),
+                         write the port into PORTFILE and the address into
+                         HOSTFILE, serve both until killed; control datagrams
+                         come only to the port
 
 Control datagrams (answered with b"OK ..." to the sender):
   CTL mode NAME SEED     break every later answer the way NAME says; SEED
@@ -15,12 +19,14 @@ Everything else must be an SNMPv1 GetRequest; a datagram that is not one is
 counted and dropped. Only loopback addresses are used."""
 
 import random
+import select
 import socket
 import sys
 import threading
 import time
 
 import device_agent
+from loopback_address import bound_address
 
 NO_SUCH_NAME = 2
 
@@ -418,6 +424,10 @@ class Responder:
         self.sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
         self.sock.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, 1 << 20)
         self.sock.bind(("127.0.0.1", 0))
+        # The device at an address a person names: the driver asks it on the
+        # SNMP port and takes answers only from there.
+        self.device, self.address = bound_address()
+        self.device.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, 1 << 20)
         self.other = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
         self.other.bind(("127.0.0.1", 0))
         self.otherhost = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
@@ -426,8 +436,8 @@ class Responder:
         except OSError:
             self.otherhost = self.other
 
-    def send_later(self, datagram, delay, source, to):
-        sock = {"own": self.sock, "other": self.other, "otherhost": self.otherhost}[source]
+    def send_later(self, datagram, delay, source, to, own):
+        sock = {"own": own, "other": self.other, "otherhost": self.otherhost}[source]
 
         def go():
             time.sleep(delay)
@@ -454,7 +464,7 @@ class Responder:
             reply = "ERR"
         self.sock.sendto(reply.encode(), sender)
 
-    def answer(self, data, sender):
+    def answer(self, data, sender, own):
         try:
             community, request_id, arcs = parse_request(data)
         except (ValueError, IndexError):
@@ -473,22 +483,25 @@ class Responder:
                 value = endless_text(arcs, kind, value)
             answer = Answer(community, request_id, arcs, value_element(kind, value))
         for datagram, delay, source in MODES[self.mode](rng, answer, kind, value, data):
-            self.send_later(datagram, delay, source, sender)
+            self.send_later(datagram, delay, source, sender, own)
             self.answered += 1
 
     def serve(self):
         while True:
-            data, sender = self.sock.recvfrom(65535)
-            if sender[0] != "127.0.0.1":
-                continue
-            if data.startswith(b"CTL "):
-                self.control(data.decode("ascii", "replace"), sender)
-            else:
-                self.answer(data, sender)
+            for sock in select.select([self.sock, self.device], [], [])[0]:
+                data, sender = sock.recvfrom(65535)
+                if sender[0] != "127.0.0.1":
+                    continue
+                if data.startswith(b"CTL ") and sock is self.sock:
+                    self.control(data.decode("ascii", "replace"), sender)
+                else:
+                    self.answer(data, sender, sock)
 
 
 def main():
     responder = Responder()
+    with open(sys.argv[2], "w") as out:
+        out.write("%s\n" % responder.address)
     with open(sys.argv[1], "w") as out:
         out.write("%d\n" % responder.sock.getsockname()[1])
     responder.serve()

@@ -1,6 +1,5 @@
 #include "ddproc/uni/frame/library_state.h"
 
-#include <cwchar>
 #include <initializer_list>
 
 #include "common/devoption/media_type_lists.h"
@@ -10,7 +9,6 @@
 #include "common/handles/held_handle.h"
 #include "common/loader/sibling_path.h"
 #include "ddproc/uni/mediatype/media_type_texts.h"
-#include "ddproc/uni/snmp/own_client.h"
 #include "ddproc/uni/snmp/snmp_api_table.h"
 #include "common/xqf/xqf_reader.h"
 
@@ -18,16 +16,6 @@ namespace {
 
 DeviceLibraryState g_state;
 SRWLOCK g_firstUse = SRWLOCK_INIT;  // guards the loads made on first use
-
-// The agent port of the tests, from the process environment: a test runs
-// its own agent on a port of its own; the product always uses 161.
-void ReadTestAgentPort() {
-  wchar_t text[16] = {};
-  DWORD n = GetEnvironmentVariableW(L"ZEPLOR_TEST_SNMP_PORT", text, 16);
-  if (n == 0 || n >= 16) return;
-  long port = wcstol(text, nullptr, 10);
-  if (port > 0 && port <= 65535) SetSnmpAgentPort(static_cast<uint16_t>(port));
-}
 
 }  // namespace
 
@@ -55,7 +43,6 @@ void DDProc_LoadColorTables(HMODULE module) {
 
 void AttachDeviceLibrary(HMODULE self) {
   g_state.self = self;
-  ReadTestAgentPort();
 }
 
 HMODULE DeviceDialogLibrary() {

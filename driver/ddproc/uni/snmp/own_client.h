@@ -15,7 +15,8 @@ inline constexpr DWORD kSnmpSocketFailed = 0xFFFFFFFF; // send or receive failed
 inline constexpr DWORD kSnmpForeignAnswers = 3;        // only answers to other requests came
 inline constexpr int kMaxForeignAnswers = 5;
 
-// The agent's UDP port: 161, unless a test set another one for the process.
+// The agent's UDP port: 161. Only a program that links the client itself
+// (its own tests, against peers on ports of their own) sets another one.
 uint16_t SnmpAgentPort();
 void SetSnmpAgentPort(uint16_t port);
 

@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include <cwchar>
+#include <string>
 
 #include "common/cliptest/clip_test.h"
 #include "common/cliptest/clip_test_dialog.h"
@@ -19,6 +20,7 @@
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/features/disp_str_table.h"
+#include "dproc/uni/sheet/controls/message_text.h"
 #include "dproc/uni/sheet/filedialog/file_dialog_part.h"
 #include "common/help/dialog_help.h"
 
@@ -72,6 +74,26 @@ void ShowSelectedFormName(HWND part) {
     SetDlgItemTextW(part, IDC_FORM_NAME, FormFileDisplayName(header).c_str());
 }
 
+// Whether a new form file can be made at the chosen path: a file there is
+// opened (one that was not there is made and removed again). When it cannot
+// be, the user is told and false returned.
+bool CanMakeFormFile(HWND part, const OPENFILENAMEW* ofn) {
+  if (ofn == nullptr || ofn->lpstrFile == nullptr) return true;
+  const std::wstring path(ofn->lpstrFile, wcsnlen(ofn->lpstrFile, ofn->nMaxFile));
+  FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file) {
+    const bool made = GetLastError() != ERROR_ALREADY_EXISTS;
+    file.reset();
+    if (made) DeleteFileW(path.c_str());
+    return true;
+  }
+  const MESSAGEARG args[2] = {{true, 0, path.c_str()}, {true, 0, L""}};
+  const std::wstring text = FormatMessageArgs(g_OverlayTexts.cannotMake, args);
+  MessageBoxW(GetParent(part), text.c_str(), WindowText(GetParent(part)).c_str(), MB_OK | MB_ICONWARNING);
+  return false;
+}
+
 // The part has no caption of its own: its texts are reported under the
 // file dialog's title.
 bool ClipTestPart(HWND part, HANDLE printer) {
@@ -111,6 +133,12 @@ UINT_PTR FormFileNameHookProcWork(HWND part, UINT message, WPARAM wParam, LPARAM
       FORMFILEREQUEST* request = RequestOf(part);
       if (note == nullptr || request == nullptr) return 0;
       if (note->hdr.code == CDN_FILEOK && request->mode == 0) {
+        // The job makes the file once the dialog has closed: a place where
+        // it cannot be made is refused while the user can still choose.
+        if (!CanMakeFormFile(part, note->lpOFN)) {
+          SetWindowLongPtrW(part, DWLP_MSGRESULT, 1);
+          return TRUE;
+        }
         GetDlgItemTextW(part, IDC_FORM_NAME, request->formName, 64);
         request->formName[63] = L'\0';
       } else if (note->hdr.code == CDN_SELCHANGE && request->mode == 1) {

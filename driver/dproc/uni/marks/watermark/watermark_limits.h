@@ -35,8 +35,8 @@ inline constexpr int32_t kWatermarkColourMax = 0xFFFFFF;
 // size, angle and position in their ranges, a style and a border of the
 // dialog's lists (or 0, drawn as the regular style and as no border), a
 // colour without a top byte, and switches 0 or 1. The
-// face is not checked: a face this system lacks is drawn in the fallback
-// face, and a file from another system may name one.
+// face is not checked here: which faces there are is the computer's, not
+// the record's (a settings import checks them, IsTakenWatermarkFace).
 WatermarkFault FindWatermarkFault(const WMKINFO& record);
 // The first record of the list whose title an earlier one has already (its
 // index), or -1. The order rows find a watermark by its title.

@@ -9,6 +9,7 @@
 #include "common/fonts/font_lookup.h"
 #include "common/handles/handles.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/marks/watermark/watermark_tables.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 
 namespace {
@@ -50,16 +51,23 @@ WMKINFO Validated(const WMKINFO& record) {
 
 }  // namespace
 
-void ValidateWatermarkFont(WMKINFO* record) {
-  if (record == nullptr) return;
+bool IsInstalledWatermarkFace(const WCHAR* face, int16_t style) {
+  if (face == nullptr || face[0] == L'\0') return false;
   MemoryDc display(CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr));
   LOGFONTW font{};
-  bool installed = display && record->szFontName[0] != L'\0' &&
-                   FindFontByFaceName(display.get(), record->szFontName, IsItalicStyle(record->nStyle) ? 1 : 0, &font);
-  display.reset();
-  if (installed) return;
+  return display && FindFontByFaceName(display.get(), face, IsItalicStyle(style) ? 1 : 0, &font);
+}
+
+void ValidateWatermarkFont(WMKINFO* record) {
+  if (record == nullptr || IsInstalledWatermarkFace(record->szFontName, record->nStyle)) return;
   std::memset(record->szFontName, 0, sizeof record->szFontName);
   lstrcpynW(record->szFontName, kFallbackWatermarkFace, std::size(record->szFontName));
+}
+
+bool IsTakenWatermarkFace(const WCHAR* face, int16_t style) {
+  const size_t chars = std::size(WMKINFO{}.szFontName);
+  return face == nullptr || face[0] == L'\0' || wcsncmp(face, kFallbackWatermarkFace, chars) == 0 ||
+         wcsncmp(face, g_WatermarkFonts.defaultFace, chars) == 0 || IsInstalledWatermarkFace(face, style);
 }
 
 void SelectWatermarkRecord(PAGECONTEXT* context, OEMDEV* oem) {

@@ -108,6 +108,9 @@ constexpr OVERLAYTEXTS CompiledOverlayTexts() {
   SetFieldTextW(texts.importTitle, L"Import Overlay Form File");
   SetFieldTextW(texts.pathTooLong,
                 L"The path of the form file would be longer than 259 characters. Choose a shorter name or folder.");
+  SetFieldTextW(texts.cannotMake,
+                L"The form file %s cannot be made: its folder does not exist or cannot be written to. Choose "
+                L"another folder.");
   return texts;
 }
 
@@ -149,6 +152,7 @@ void LoadOverlayTexts(XQFHANDLE* file) {
   TakeItemText(file, "Dlg_CreateOvlForm", "Dlg_CreateOvlForm", t.createTitle, std::size(t.createTitle));
   TakeItemText(file, "Dlg_ImportOvlForm", "Dlg_ImportOvlForm", t.importTitle, std::size(t.importTitle));
   TakeItemText(file, "Dlg_CreateOvlForm", "OvlForm_PathTooLong", t.pathTooLong, std::size(t.pathTooLong));
+  TakeItemText(file, "Dlg_CreateOvlForm", "OvlForm_CannotMake", t.cannotMake, std::size(t.cannotMake));
   for (size_t i = 0; i < kOverlayInfoLabels; ++i) {
     TakeItemText(file, "Dlg_OverlayInfo", kInfoLabelKeys[i], t.infoLabels[i], std::size(t.infoLabels[i]));
   }

@@ -37,6 +37,7 @@ struct OVERLAYTEXTS {
   WCHAR createTitle[48];                     // title of the dialog that creates an overlay form file
   WCHAR importTitle[48];                     // title of the dialog that imports one
   WCHAR pathTooLong[160];                    // said when a form file's path would be too long
+  WCHAR cannotMake[160];                     // said when a new form file cannot be made where it is named
 };
 extern OVERLAYTEXTS g_OverlayTexts;
 

@@ -8,6 +8,7 @@
 
 #include "common/devoption/library_defaults.h"
 #include "common/session/session_accessors.h"
+#include "common/session/session_default_devoption.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
@@ -137,7 +138,9 @@ void AcquisitionSettingDialog::OnDestination(int id) {
 void AcquisitionSettingDialog::OnDefault() {
   DEVOPTION* opt = GetCurDevOption(env_.context);
   env_.view.Focus(kAcquisitionDefault);
-  PutFields(FieldsOf(DefaultDevOptionOf(GetCurPrinter(env_.context))), opt);
+  const DEVOPTION defaults = DefaultDevOptionOf(GetCurPrinter(env_.context));
+  if (DEVOPTION* copy = GetSessionDefaultDevOption(env_.context)) *copy = defaults;
+  PutFields(FieldsOf(defaults), opt);
   ShowFields();
   env_.services.RunConstraints(0);
   env_.services.ShowHints();

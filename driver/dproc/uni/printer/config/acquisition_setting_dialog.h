@@ -2,7 +2,9 @@
 // whether the page asks the device each time it is shown, and whether the
 // device is the one behind the printer's port or one named by its address
 // or host name. It edits three fields of the session's DEVOPTION; Cancel
-// puts back what they held when it opened.
+// puts back what they held when it opened. Default takes them from the
+// printer's default device options, which it also puts into the session's
+// default copy.
 #pragma once
 
 #include <windows.h>

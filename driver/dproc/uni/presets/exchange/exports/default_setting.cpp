@@ -33,7 +33,7 @@ uint32_t StoreDefaults(const char* printerA, const char* pathA) {
 
   IniDocPtr doc;
   if (uint32_t code = DecodeSettingsFile(printer.path(), printer.handle(), work.get(), &doc)) return code;
-  if (!ImportedValuesFit(doc.get(), printer.handle(), model, *oem, work->devOption, nullptr)) return kSprinstFileRead;
+  if (!ImportedValuesFit(doc.get(), printer.handle(), model, *work, nullptr)) return kSprinstFileRead;
 
   oem->nPresetKind = 0;
   SecureZeroMemory(oem->szPresetName, sizeof oem->szPresetName);

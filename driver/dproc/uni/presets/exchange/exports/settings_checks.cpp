@@ -2,7 +2,10 @@
 
 #include <cstring>
 #include <cwchar>
+#include <iterator>
+#include <vector>
 
+#include "dproc/uni/marks/watermark/watermark_record.h"
 #include "dproc/uni/model/attach/version_texts.h"
 #include "common/devoption/devoption_list.h"
 #include "common/plugin_devmode/job_settings_check.h"
@@ -12,6 +15,7 @@
 #include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/sheet/controls/value_text.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
+#include "dproc/uni/presets/exchange/codec/settings_lists.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
@@ -189,10 +193,33 @@ bool CustomPapersFit(const IniDoc* doc, const DEVDESC* desc, const CUSTOMPAPERDA
   return true;
 }
 
+// Every watermark the file names, in its lists and in the settings, in a
+// face the Edit Watermark dialog offers on this computer: a face it lacks
+// is refused as the dialog's other lists' values are, not printed in
+// another face without a word.
+bool WatermarkFacesFit(const IniDoc* doc, const SettingsWorkRecord& work) {
+  const auto fits = [&](const WMKINFO& w, const WCHAR* section, const std::wstring& key) {
+    if (IsTakenWatermarkFace(w.szFontName, w.nStyle)) return true;
+    const std::wstring face(w.szFontName, wcsnlen(w.szFontName, std::size(w.szFontName)));
+    NoteAt(doc, section, key, L"the font \"" + face + L"\" is not installed on this computer");
+    return false;
+  };
+  const auto listFits = [&](const std::vector<WMKINFO>& rows, const WCHAR* section) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (!fits(rows[i], section, RowKey(L"WMInfo", static_cast<uint32_t>(i + 1), L"szFontName"))) return false;
+    }
+    return true;
+  };
+  return listFits(work.personalWatermarks, L"Watermark_Private") &&
+         listFits(work.sharedWatermarks, L"Watermark_Public") &&
+         (work.oem == nullptr || fits(work.oem->WmkInfo, L"OEMDEV", L"WmkInfo.szFontName"));
+}
+
 }  // namespace
 
-bool ImportedValuesFit(const IniDoc* doc, HANDLE printer, const SETTINGSMODEL& model, const OEMDEV& oem,
-                       const DEVOPTION& opt, const CUSTOMPAPERDATA* papers) {
-  return OEMDevFits(doc, printer, model, oem) && DevOptionFits(doc, model.options, opt) &&
-         (papers == nullptr || CustomPapersFit(doc, model.desc, *papers));
+bool ImportedValuesFit(const IniDoc* doc, HANDLE printer, const SETTINGSMODEL& model, const SettingsWorkRecord& work,
+                       const CUSTOMPAPERDATA* papers) {
+  return work.oem != nullptr && OEMDevFits(doc, printer, model, *work.oem) &&
+         DevOptionFits(doc, model.options, work.devOption) &&
+         (papers == nullptr || CustomPapersFit(doc, model.desc, *papers)) && WatermarkFacesFit(doc, work);
 }

@@ -45,10 +45,11 @@ void NoteFileError(DWORD error);
 // kSprinstDone or the result code.
 uint32_t DecodeSettingsFile(const std::wstring& path, HANDLE printer, SettingsWorkRecord* work, IniDocPtr* keep);
 
-// Whether every value of a decoded file is one the model takes: the
-// private settings (each in the range, list or options the job keeps it to),
-// the device options (`opt`) and the custom papers (`papers`, null when the
-// operation does not take them). The first value that is not is noted with
-// its section, key and line in `doc`, and false returned.
-bool ImportedValuesFit(const IniDoc* doc, HANDLE printer, const SETTINGSMODEL& model, const OEMDEV& oem,
-                       const DEVOPTION& opt, const CUSTOMPAPERDATA* papers);
+// Whether every value of a decoded file (`work`) is one the model takes:
+// the private settings (each in the range, list or options the job keeps it
+// to), the device options, the custom papers (`papers`, null when the
+// operation does not take them) and the watermarks' fonts (one this
+// computer has). The first value that is not is noted with its section, key
+// and line in `doc`, and false returned.
+bool ImportedValuesFit(const IniDoc* doc, HANDLE printer, const SETTINGSMODEL& model, const SettingsWorkRecord& work,
+                       const CUSTOMPAPERDATA* papers);

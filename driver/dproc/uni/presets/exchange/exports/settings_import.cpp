@@ -49,7 +49,7 @@ uint32_t ImportSettings(const char* printerA, const char* pathA) {
   work->softOverlays = model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0;
   IniDocPtr doc;
   if (uint32_t code = DecodeSettingsFile(printer.path(), printer.handle(), work.get(), &doc)) return code;
-  if (!ImportedValuesFit(doc.get(), printer.handle(), model, *oem, work->devOption, &work->customPaper))
+  if (!ImportedValuesFit(doc.get(), printer.handle(), model, *work, &work->customPaper))
     return kSprinstFileRead;
 
   WCHAR driverName[kDriverNameChars] = {};
