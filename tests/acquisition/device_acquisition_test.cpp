@@ -73,6 +73,17 @@ class DeviceAcquisition : public ::testing::Test {
   // The printer's options as stored, with the device at this host.
   static DEVOPTION AtHost(const wchar_t* host) { return WithDeviceHost(defaults_, host); }
   static std::string Chosen(const DEVOPTION& opt, const char* option) { return ChosenChoice(opt, list_, option); }
+  // The printer's options before an acquisition: the device at `host`,
+  // automatic acquisition as given, `option` set to `choice`, tray 2
+  // installed and a paper size on the first tray that the defaults lack.
+  static DEVOPTION Stored(const std::wstring& host, uint16_t autoAcquisition, const char* option, const char* choice) {
+    DEVOPTION opt = AtHost(host.c_str());
+    opt.AutoAcquisition = autoAcquisition;
+    EXPECT_TRUE(SetDevOptionValue(&opt, list_, option, choice)) << choice;
+    EXPECT_TRUE(SetDevOptionValue(&opt, list_, "OpInTray2", "EnaOpInTray2"));
+    opt.Tray[0].nPaperSize = 77;
+    return opt;
+  }
 
   HANDLE printer_ = nullptr;
   static DEVOPTITEM* list_;
@@ -159,6 +170,49 @@ TEST_F(DeviceAcquisition, TheInstalledOptionsTheDeviceReports) {
   }
 }
 
+// A device that describes itself as another model (the agent's "other"
+// state: no hard disk, no tray 2) is asked about before anything changes;
+// without a person to ask, nothing of it is taken, with automatic
+// acquisition on or off.
+TEST_F(DeviceAcquisition, AnotherModelsDeviceIsAskedAboutFirst) {
+  struct Case {
+    const char* what;
+    uint16_t autoAcquisition;
+    bool interactive;
+    int userAnswer;  // to the question, when asked
+    bool taken;
+  } cases[] = {
+      {"asked, No", 1, true, IDNO, false},
+      {"asked, Yes", 1, true, IDYES, true},
+      {"asked, Yes, automatic acquisition off", 0, true, IDYES, true},
+      {"nobody to ask, automatic acquisition on", 1, false, 0, false},
+      {"nobody to ask, automatic acquisition off", 0, false, 0, false},
+  };
+  DeviceLibrary device;
+  ASSERT_TRUE(device.loaded());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DEVOPTION opt = Stored(AgentHostW("other"), c.autoAcquisition, "OpHDD", "EnaOpHDD");
+    const DEVOPTION before = opt;
+    RecordingDlgView view;
+    if (c.userAnswer != 0) view.ScriptAnswer(c.userAnswer);
+    DEVICELINK link;
+    ASSERT_TRUE(CheckDeviceConnection(view, device.funcs(), printer_, kDeviceAcquisitionPrinter, &opt, &link, true, true));
+    const OPTIONSANSWER answer = AcquireInstalledOptions(view, device.funcs(), printer_, link, list_, defaults_, &opt, c.interactive);
+    ReleaseDeviceLink(device.funcs(), &link);
+    EXPECT_TRUE(answer.answered);
+    ASSERT_EQ(view.Boxes().size(), c.interactive ? 1u : 0u);
+    EXPECT_EQ(answer.declined, !c.taken);
+    if (!c.taken) {
+      EXPECT_EQ(std::memcmp(&opt, &before, sizeof opt), 0) << "nothing of the other model's device is taken";
+      continue;
+    }
+    EXPECT_EQ(Chosen(opt, "OpHDD"), "DisOpHDD");
+    EXPECT_EQ(Chosen(opt, "OpInTray2"), "DisOpInTray2");
+    EXPECT_NE(opt.Tray[0].nPaperSize, 77) << "taken from the model's defaults";
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -192,11 +246,7 @@ TEST_F(DeviceAcquisition, AnotherMachineResetsTheOptionsOrIsDeclined) {
   funcs.DDProc_OptionRequest = &OtherMachineAnswers;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    DEVOPTION opt = AtHost(L"127.0.0.1");
-    opt.AutoAcquisition = c.autoAcquisition;
-    ASSERT_TRUE(SetDevOptionValue(&opt, list_, "OpMachine", "M5X_45"));
-    ASSERT_TRUE(SetDevOptionValue(&opt, list_, "OpInTray2", "EnaOpInTray2"));
-    opt.Tray[0].nPaperSize = 77;
+    DEVOPTION opt = Stored(L"127.0.0.1", c.autoAcquisition, "OpMachine", "M5X_45");
     const DEVOPTION before = opt;
     RecordingDlgView view;
     if (c.userAnswer != 0) view.ScriptAnswer(c.userAnswer);

@@ -85,6 +85,8 @@ TEST_F(BuiltinStopIcons, ConditionsAndRows) {
       {"colour setting 7 stand-alone", 1119,
        Reason(1119, With([](auto& f) { f.colorSetting = 7, f.standAlone = true; })), L"t252"},
       {"colour setting 1", 1119, Reason(1119, With([](auto& f) { f.colorSetting = 1; })), L"t251"},
+      {"ICM printer methods from Vista on", 1464, Reason(1464, With([](auto& f) { f.nt6OrLater = true; })), L"t254"},
+      {"ICM printer methods before Vista", 1464, Reason(1464, STOPICONFACTS{}), L""},
       {"booklet covers", 1153,
        Reason(1153, With([](auto& f) { f.bcoverPrint = true, f.doubleSides = 3, f.frontCover = f.backCover = true; })),
        L"t131"},

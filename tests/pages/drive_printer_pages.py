@@ -43,12 +43,13 @@ def device_options():
     return dict(re.findall(r"^(Option\d+)=(-?\d+)", section.group(1), re.M)) if section else {}
 
 
-def name_device(address, *then):
+def name_device(address, *then, automatic=False):
     """The Acquisition Setting dialog names the device at `address`, asked
-    only when told (automatic acquisition off); then the steps `then` on the
-    Configure page, and OK."""
+    only when told (automatic acquisition off) unless `automatic`; then the
+    steps `then` on the Configure page, and OK."""
     return host("drive", PRINTER, "--printer-sheet", "--page", str(configure),
-                "1858:dialog=1851:check=0;1852:check=0;1855:check=1;1857:type=%s;ok" % address, *then, "ok")
+                "1858:dialog=1851:check=%d;1852:check=0;1855:check=1;1857:type=%s;ok" % (automatic, address), *then,
+                "ok")
 
 
 # The model's options in their order (data/ZEPLOR_D/40-device-options.xqs):
@@ -90,6 +91,35 @@ out = host("drive", PRINTER, "--page", str(layout), "1113:icon=report", "1286:te
 print(out, end="")
 expect(re.search(r'^icon 1113: hidden, tip ""$', out, re.M) is not None and "cannot be used" not in out,
        "with the duplex unit installed again two-sided printing is free")
+
+# A device of another model at the printer's address (the agent's "other"
+# state: no disk, no tray 2), named with automatic acquisition on. Opening
+# the printer properties takes nothing of it, Cancel or OK; Acquire asks
+# first whether to read the options, then tells that the device is another
+# model before anything is replaced; only a Yes to both takes its options.
+name_device(agents["full"], automatic=True)
+full = device_options()
+out = name_device(agents["other"], automatic=True)
+print(out, end="")
+expect(device_options() == full, "naming another model's device with automatic acquisition takes nothing of it")
+for closing in ("cancel", "ok"):
+    out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), closing)
+    print(out, end="")
+    expect("message box" not in out and device_options() == full,
+           "opening the properties with another model's device at the address stores nothing of it (%s)" % closing)
+out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "--answer", "yes", "1062:click=1", "cancel")
+print(out, end="")
+asked = re.findall(r'^message box "[^"]*": (.*) -> ', out, re.M)
+expect(len(asked) == 2 and "replace the settings" in asked[0] and "does not report itself" in asked[1],
+       "Acquire asks before reading, then names the other model before anything is replaced (asked: %s)" % asked)
+expect(device_options() == full, "Cancel after Acquire keeps the stored options")
+host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "--answer", "no", "1062:click=1", "ok")
+expect(device_options() == full, "Acquire answered No keeps the stored options")
+out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "--answer", "yes", "1062:click=1", "ok")
+print(out, end="")
+options = device_options()
+expect(options.get(HDD) == "0" and options.get(TRAY2) == "0",
+       "another model's options are stored once the administrator agreed to both questions")
 
 # A device that does not answer: an address whose SNMP port takes the
 # requests and never replies. Acquire tells so after one time-out (the access

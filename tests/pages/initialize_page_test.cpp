@@ -64,6 +64,7 @@ TEST_F(InitializePageTest, AHiddenAccessNumberNeverHoldsTheUserOnThePage) {
   page.Refresh();
   EXPECT_FALSE(f.view.IsVisible(kAccessNumber)) << "the department controls are always hidden";
   EXPECT_FALSE(f.view.IsVisible(kDepartmentBox));
+  EXPECT_FALSE(f.view.IsVisible(kDriverVersionButton)) << "the page's Driver Version has no action: not shown";
   EXPECT_EQ(page.Validate(), 0);
   EXPECT_TRUE(f.view.Boxes().empty());
   EXPECT_EQ(f.oem().bAccountTracking, 1) << "the hidden box keeps its flag";

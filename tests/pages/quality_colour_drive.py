@@ -70,6 +70,23 @@ print("stored: colour matching", record[COLOR_MATCH], "brightness", struct.unpac
 expect(record[COLOR_MATCH] == 2, "the photo colour matching is stored")
 expect(struct.unpack_from("b", record, BRIGHTNESS)[0] == 15, "a brightness of +15 is stored")
 
+# A colour matching row changes the colour matching, the ICM method that
+# follows it, the preset bar's "untitled" mark and the checksum, nothing
+# else: the 600 dpi with its fine gray levels chosen before it stays.
+ICM_METHOD, PRESET_KIND, CHECKSUM = 2225, 10479, 10584
+MATCHING_OWN = {COLOR_MATCH, ICM_METHOD, PRESET_KIND} | set(range(CHECKSUM, CHECKSUM + 4))
+FINE = "1013:text=600 dpi (Fine Gray Levels)"
+fine_oem = os.path.join(work, "fine.oem")
+host("drive", PRINTER, "--page", quality, "--oemdev", winpath(fine_oem), FINE, "ok")
+fine_record = open(fine_oem, "rb").read()
+for row in ("Document", "Photo", "Presentation", "ICM", "Custom"):
+    row_oem = os.path.join(work, "matching-%s.oem" % row)
+    host("drive", PRINTER, "--page", quality, "--oemdev", winpath(row_oem), FINE, "1028:text=" + row, "ok")
+    row_record = open(row_oem, "rb").read()
+    changed = [at for at in range(len(fine_record)) if fine_record[at] != row_record[at] and at not in MATCHING_OWN]
+    expect(len(row_record) == len(fine_record) and row_record[COLOR_MATCH] != fine_record[COLOR_MATCH] and not changed,
+           "colour matching %s changes nothing else (other bytes changed: %s)" % (row, changed[:8]))
+
 # Custom colour matching: Setting... opens the model's Color Setting dialog,
 # and OK in it marks the sheet changed.
 out = host("drive", PRINTER, "--page", quality, "1028:text=Custom", "1007:dialog=ok", "ok")

@@ -10,6 +10,8 @@ namespace {
 
 DEVOPTITEM* g_libraryList = nullptr;
 
+constexpr char kMachineOptionKeyword[] = "OpMachine";
+
 bool SameKeyword(const char (&field)[32], const char* keyword) {
   return keyword != nullptr && strncmp(field, keyword, sizeof field) == 0 && std::strlen(keyword) < sizeof field;
 }
@@ -49,6 +51,13 @@ int FindDevOptAnswer(const DEVOPTCHOICE* choices, const char* answer) {
     if (_strnicmp(choices[i].head.keyword, answer, sizeof choices[i].head.keyword) == 0) return i;
   }
   return -1;
+}
+
+bool AnswersFromThisModel(const DEVOPTITEM* list, const OPTIONREQ_ITEM* items, int count) {
+  for (int i = 0; i < count && list != nullptr && list[i].head.keyword[0] != '\0'; ++i) {
+    if (_stricmp(list[i].head.keyword, kMachineOptionKeyword) == 0) return items[i].value[0] != '\0';
+  }
+  return true;
 }
 
 int UsableDevOptionCount(const DEVOPTION* opt, const DEVOPTITEM* list) {

@@ -3,6 +3,7 @@
 // option's choices before use.
 #pragma once
 
+#include "common/contracts/ddproc_records.h"
 #include "common/devoption/devoption.h"
 
 // Fills a row of the device option, choice and media type lists: its size,
@@ -22,6 +23,13 @@ int FindDevOptChoice(const DEVOPTCHOICE* choices, const char* keyword);
 // letter case, or -1; an empty answer matches nothing. The callers leave the
 // option as it was when no choice matches.
 int FindDevOptAnswer(const DEVOPTCHOICE* choices, const char* answer);
+
+// Whether a device's answers (`items`, one per row of `list` in its order)
+// come from a device of this model: the device library answers the machine
+// option ("OpMachine", letter case aside) only when the device's own
+// description is the model's, so an empty answer there is another model's
+// device. A list without that option takes every device as the model's.
+bool AnswersFromThisModel(const DEVOPTITEM* list, const OPTIONREQ_ITEM* items, int count);
 
 // The options of `opt` that may be looked at: min(OptionCount, 64, rows), at least 0.
 int UsableDevOptionCount(const DEVOPTION* opt, const DEVOPTITEM* list);

@@ -121,8 +121,11 @@ int AskOptions(const Entries& e, bool usb, HANDLE printer, USBSTATUS_TABLE* tabl
   for (int i = 0; i < rows; ++i) CopyKeyword(items[i].keyword, model.optionList[i].head.keyword);
   BOOL answered = usb ? e.usbOptions(printer, table, rows, items.data()) : e.options(address, rows, items.data());
   if (!answered) return kRequestOptionsFailed;
+  for (OPTIONREQ_ITEM& item : items) item.value[31] = '\0';
+  // A device that does not answer as one of this model is another printer:
+  // none of its answers is taken.
+  if (!AnswersFromThisModel(model.optionList, items.data(), rows)) return kRequestOtherModel;
   for (int i = 0; i < rows && i < kMaxDevOptions; ++i) {
-    items[i].value[31] = '\0';
     // The answer is the keyword of the matching choice of the model's data
     // ("512MB" for "OpMemory"); an answer that matches no choice leaves the
     // option as it was. "OpMachine" is such a case by design: its choices are

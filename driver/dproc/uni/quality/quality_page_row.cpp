@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "common/resid/control_ids.h"
 #include "common/resid/dialog_ids.h"
 #include "dproc/uni/quality/quality_view.h"
 
@@ -26,13 +27,19 @@ void TwoColors(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (f.twoColor && f.selectColor != 2) r.Add(250);
 }
 
+// The ICM Setting dialog greys the printer's two methods from Windows Vista
+// on (the system matches the colours itself); its stop icon says so.
+void IcmPrinterMethods(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+  if (f.nt6OrLater) r.Add(254);
+}
+
 void ColorAdjustObjects(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (f.colAdjObject == 1 && f.colAdjEachObject == 0) r.Add(270);
 }
 
 constexpr STOPICONRULE kRules[] = {
     {1119, &ColorDetail}, {1297, &Resolution},         {1530, &DownloadManager},
-    {2220, &TwoColors},   {2221, &ColorAdjustObjects},
+    {2220, &TwoColors},   {2221, &ColorAdjustObjects}, {IDC_ICM_STOP, &IcmPrinterMethods},
 };
 
 }  // namespace

@@ -297,6 +297,7 @@ void ConfigurePage::Acquire(bool interactive) {
   QueryPrinterName(printer, name, 256);
   LIBRARYDEFAULTS& defaults = LibraryDefaults();
   if (!CheckDeviceConnection(env_.view, dd, printer, name, opt, &state.link, true, interactive)) return;
+  const DEVOPTION before = *opt;
   // On the way in the trays first, as the device settles its options last.
   if (!interactive) {
     AcquireTrayMediaStatus(dd, printer, state.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt);
@@ -304,7 +305,12 @@ void ConfigurePage::Acquire(bool interactive) {
   }
   const OPTIONSANSWER answer =
       AcquireInstalledOptions(env_.view, dd, printer, state.link, OptionList(), defaults.devOption, opt, interactive);
-  if (answer.declined) return;
+  if (answer.declined) {
+    // Nothing of a device whose answers were not taken stays, its trays' paper neither.
+    *opt = before;
+    FillInTrays();
+    return;
+  }
   if (!answer.answered) {
     // The device answered the connection check, then went silent: nothing
     // of the page changed, and the user who asked is told so.

@@ -14,6 +14,7 @@ namespace {
 constexpr char kMachineOption[] = "OpMachine";
 constexpr int kCaptionRow = 8;
 constexpr int kOtherMachineRow = 438;
+constexpr int kOtherModelRow = 453;
 
 // The tray rows, the device key and every choice, as the model's defaults have them.
 void ResetToDefaults(const DEVOPTION& defaults, DEVOPTION* opt) {
@@ -35,6 +36,12 @@ int FindOptionIgnoringCase(const DEVOPTITEM* list, const char* keyword) {
 // The device library's answer for "a device of the model" without its
 // machine type.
 bool IsModelAnswer(const char* value) { return _strnicmp(value, kMachineOption, sizeof kMachineOption - 1) == 0; }
+
+// The user's Yes to the question of message row `row`.
+bool UserAgrees(DlgView& view, int row, UINT icon) {
+  const std::wstring text = TooltipText(MessageRow(MsgBlock::Message, row).c_str());
+  return view.ShowMessage(text, MessageRow(MsgBlock::Message, kCaptionRow), MB_YESNO | icon) == IDYES;
+}
 
 // A device's answer as shown to the user: its printable ASCII characters.
 std::wstring AnswerText(const char* value) {
@@ -71,15 +78,21 @@ OPTIONSANSWER AcquireInstalledOptions(DlgView& view, const DDPROCFUNCS& dd, HAND
   if (!answered) return result;
   result.answered = true;
   for (OPTIONREQ_ITEM& item : items) item.value[sizeof item.value - 1] = '\0';
-  // Another machine only when the device names a machine type of the model
-  // other than the one set: an answer the model does not list (the device's
-  // own "OpMachine1" for "a device of this model") resets nothing.
-  if (machine != nullptr && FindDevOptAnswer(list[machineRow].pChoices, items[machineRow].value) >= 0 &&
+  if (!AnswersFromThisModel(list, items.data(), rows)) {
+    // Another model's device: nothing is taken without the user's word, and
+    // the question comes before anything changes. Taken, its answers start
+    // from the model's defaults, as another machine's do.
+    if (!interactive || !UserAgrees(view, kOtherModelRow, MB_ICONWARNING)) {
+      result.declined = true;
+      return result;
+    }
+    ResetToDefaults(defaults, opt);
+    result.changed = true;
+  } else if (machine != nullptr && FindDevOptAnswer(list[machineRow].pChoices, items[machineRow].value) >= 0 &&
       _strnicmp(items[machineRow].value, machine->head.keyword, 31) != 0) {
     bool reset = opt->AutoAcquisition != 0;
     if (!reset && interactive) {
-      const std::wstring text = TooltipText(MessageRow(MsgBlock::Message, kOtherMachineRow).c_str());
-      if (view.ShowMessage(text, MessageRow(MsgBlock::Message, kCaptionRow), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+      if (!UserAgrees(view, kOtherMachineRow, MB_ICONQUESTION)) {
         result.declined = true;
         return result;
       }

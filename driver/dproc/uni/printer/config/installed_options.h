@@ -16,14 +16,17 @@
 struct OPTIONSANSWER {
   bool answered = false;  // the device answered the request
   bool changed = false;   // a choice changed
-  bool declined = false;  // the user kept the other machine's settings
+  bool declined = false;  // nothing taken: the user kept the settings, or another model's device
   // Answers that name no choice of their option, as "<option>: <answer>";
   // those options keep their choice. The device's own model answer
   // ("OpMachine<n>": a device of the model, machine type not told) is not one.
   std::vector<std::wstring> unknown;
 };
 
-// With automatic acquisition another machine resets without asking; else,
+// A device that does not answer as one of this model changes nothing unless
+// the user, asked in `view` when `interactive`, takes its answers (from the
+// model's defaults); else declined. With automatic acquisition another
+// machine of the model resets without asking; else,
 // when `interactive`, a Yes/No question in `view` decides (No: nothing
 // changes, declined), and without it nothing is reset. Each answer that
 // names a choice of its option selects it; any other answer leaves it and is
