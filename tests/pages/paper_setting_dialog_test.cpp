@@ -18,6 +18,7 @@
 #include "dproc/uni/constraints/paper_dialog_mark.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 #include "dproc/uni/sheet/hints/item_reasons.h"
+#include "framework/message_rows.h"
 #include "page_fixture.h"
 
 namespace {
@@ -51,7 +52,8 @@ class LibraryMediaLists {
 class PaperSettingTest : public ::testing::Test {
  protected:
   PaperSettingTest()
-      : f({IDC_PAPERSET_DEVICE_GROUP, IDC_PAPERSET_DEVICE_TRAYS, IDC_PAPERSET_DEVSTATUS_COPY, IDC_PAPERSET_MEDIA_GROUP,
+      : f({IDC_PAPERSET_DEVICE_GROUP, IDC_PAPERSET_DEVICE_TRAYS, IDC_PAPERSET_DEVSTATUS_COPY, IDC_PAPERSET_DEVICE_STATUS,
+           IDC_PAPERSET_MEDIA_GROUP,
            IDC_PAPERSET_TYPE_LABEL, IDC_PAPERSET_TYPE, IDC_PAPERSET_WEIGHT_LABEL, IDC_PAPERSET_WEIGHT,
            IDC_PAPERSET_COLOR_LABEL, IDC_PAPERSET_COLOR, IDC_PAPERSET_HOLE_LABEL, IDC_PAPERSET_HOLE,
            IDC_PAPERSET_DEFAULT}) {
@@ -365,6 +367,56 @@ TEST_F(PaperSettingTest, TheDevicesTraysAreTheInTrayList) {
       PaperDialogMark() = PAPERDIALOGMARK{};
     }
   }
+}
+
+// The device's trays in both dialogs say when they are not what the printer
+// reported as the sheet opened: it was not asked, or it did not answer, and
+// the list holds the paper last recorded. When the session holds the
+// printer's answer, the list shows that answer and says nothing more.
+TEST_F(PaperSettingTest, TheDevicesTraysSayWhenThePrinterDidNotReportThem) {
+  MessageRows rows;
+  rows.Set(MsgBlock::Hint, {{442, L"not asked"}, {443, L"no answer"}});
+  struct Case {
+    const char* name;
+    uint16_t autoAcquisition;
+    bool answered;
+    const wchar_t* status;
+  };
+  const Case cases[] = {{"not asked", 0, false, L"not asked"},
+                        {"asked, no answer", 1, false, L"no answer"},
+                        {"answered", 1, true, L""},
+                        {"answered, acquisition off since", 0, true, L""}};
+  for (const Case& c : cases) {
+    for (const bool automatic : {false, true}) {
+      f.devOption() = DEVOPTION{};
+      f.devOption().AutoAcquisition = c.autoAcquisition;
+      f.devOption().Tray[0].nPaperType = kThin;  // what the printer's record last held
+      PERPAGEWORK& answer = *GetPerPageWork(&f.page);
+      answer = PERPAGEWORK{};
+      if (c.answered) {
+        answer.filled = 1;
+        std::strcpy(answer.trayRows[0].szKey, "InTray1");
+        answer.trayRows[0].nPaperType = kThick1;
+      }
+      f.view.SetText(IDC_PAPERSET_DEVICE_STATUS, L"left from before");
+      if (automatic) {
+        SnapshotForSubDialog(&f.page);
+        PaperSettingAutoDialog(*f.env, lists).Init();
+      } else {
+        Open().Close();
+      }
+      const std::string which = std::string(c.name) + (automatic ? ", auto tray dialog" : ", tray dialog");
+      EXPECT_EQ(f.view.GetText(IDC_PAPERSET_DEVICE_STATUS), c.status) << which;
+      EXPECT_EQ(f.view.IsVisible(IDC_PAPERSET_DEVICE_STATUS), c.answered == false) << which;
+      EXPECT_EQ(lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, 0, 3), c.answered ? L"Thick Paper 1" : L"Thin Paper") << which;
+      PaperDialogMark() = PAPERDIALOGMARK{};
+    }
+  }
+  // Without the device's trays the dialog has no such line either.
+  f.model.desc()->Switch[static_cast<size_t>(DevSwitch::Dlg_MediaType_DevStatus)] = 0;
+  *GetPerPageWork(&f.page) = PERPAGEWORK{};
+  Open().Close();
+  EXPECT_FALSE(f.view.IsVisible(IDC_PAPERSET_DEVICE_STATUS));
 }
 
 // Which media details the paper dialogs show, by the model's media dialog

@@ -163,11 +163,16 @@ void WriteDevOption(HANDLE printer, const DEVOPTION& opt) {
 }
 
 // The document sheet asks the device what it has installed when the printer
-// wants that; the session works on the answer.
+// wants that; the session works on the answer and holds the trays' paper
+// the device reported (its paper dialogs tell when it holds none).
 void AskDeviceForDocument(const WCHAR* name, DOCSESSION* doc, OPTIONANSWERS* answers) {
+  doc->perPage = PERPAGEWORK{};
   if (doc->devOption.AutoAcquisition == 0) return;
   BOOL changed = FALSE;
-  RequestSheetOptions(name, doc->uiModule, &doc->devOption, answers, &changed);
+  if (RequestSheetOptions(name, doc->uiModule, &doc->devOption, answers, &changed)) {
+    doc->perPage.filled = 1;
+    std::memcpy(doc->perPage.trayRows, answers->trayRows, sizeof doc->perPage.trayRows);
+  }
   if (const PrinterHandle printer{OpenPrinterForSetup(name)}) WriteCollateState(printer.get(), doc->devOption);
 }
 

@@ -6,8 +6,13 @@
 #include "common/session/session_accessors.h"
 #include "common/settings/sheet_rules.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
 
 namespace {
+
+// The hint rows that say where the listed paper comes from.
+constexpr int kTraysNotAskedRow = 442;
+constexpr int kTraysNoAnswerRow = 443;
 
 int TypeOf(const PTINFO& t) { return t.nPaperType2; }
 int WeightOf(const PTINFO& t) { return t.nPaperWeight; }
@@ -94,4 +99,18 @@ void CopyDeviceTrayRows(PAGECONTEXT* context) {
   if (work == nullptr || option == nullptr || work->filled == 0) return;
   std::memcpy(option->Tray, work->trayRows, sizeof option->Tray);
   for (DEVOPTTRAY& tray : option->Tray) tray.szKey[sizeof tray.szKey - 1] = '\0';
+}
+
+std::wstring DeviceTraysStatus(PAGECONTEXT* context) {
+  const PERPAGEWORK* work = GetPerPageWork(context);
+  if (work != nullptr && work->filled != 0) return {};
+  const DEVOPTION* option = GetCurDevOption(context);
+  const bool asked = option != nullptr && option->AutoAcquisition != 0;
+  return MessageRow(MsgBlock::Hint, asked ? kTraysNoAnswerRow : kTraysNotAskedRow);
+}
+
+void ShowDeviceTraysStatus(DlgView& view, PAGECONTEXT* context) {
+  const std::wstring text = DeviceTraysStatus(context);
+  view.SetText(IDC_PAPERSET_DEVICE_STATUS, text);
+  view.Show(IDC_PAPERSET_DEVICE_STATUS, !text.empty());
 }
