@@ -140,7 +140,7 @@ basic = user.pages()["Basics"]
 trays = "1898:dialog=1849:caption=report;cancel"
 out = host("drive", PRINTER, "--page", str(basic), trays, "cancel")
 print(out, end="")
-expect(re.search(r'^text 1849: "Not asked.*"$', out, re.M) is not None,
+expect(re.search(r'^text 1849: "The printer was not asked.*"$', out, re.M) is not None,
        "with automatic acquisition off the trays' paper is said to be the last recorded")
 host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "1858:dialog=1851:check=1;ok", "ok")
 out = host("drive", PRINTER, "--page", str(basic), trays, "cancel")

@@ -9,6 +9,7 @@
 #include "common/devoption/library_defaults.h"
 #include "common/devoption/media_type_lists.h"
 #include "common/resid/control_ids.h"
+#include "common/session/device_trays.h"
 #include "common/settings/sheet_rules.h"
 #include "common/xqf/xqf_reader.h"
 #include "dproc/uni/pages/paper/paper_setting_dialog.h"
@@ -377,27 +378,21 @@ TEST_F(PaperSettingTest, TheDevicesTraysSayWhenThePrinterDidNotReportThem) {
   MessageRows rows;
   rows.Set(MsgBlock::Hint, {{442, L"not asked"}, {443, L"no answer"}});
   struct Case {
-    const char* name;
-    uint16_t autoAcquisition;
-    bool answered;
+    int32_t read;
     const wchar_t* status;
   };
-  const Case cases[] = {{"not asked", 0, false, L"not asked"},
-                        {"asked, no answer", 1, false, L"no answer"},
-                        {"answered", 1, true, L""},
-                        {"answered, acquisition off since", 0, true, L""}};
+  const Case cases[] = {
+      {kDeviceTraysNotAsked, L"not asked"}, {kDeviceTraysNoAnswer, L"no answer"}, {kDeviceTraysAnswered, L""}};
   for (const Case& c : cases) {
     for (const bool automatic : {false, true}) {
       f.devOption() = DEVOPTION{};
-      f.devOption().AutoAcquisition = c.autoAcquisition;
       f.devOption().Tray[0].nPaperType = kThin;  // what the printer's record last held
       PERPAGEWORK& answer = *GetPerPageWork(&f.page);
       answer = PERPAGEWORK{};
-      if (c.answered) {
-        answer.filled = 1;
-        std::strcpy(answer.trayRows[0].szKey, "InTray1");
-        answer.trayRows[0].nPaperType = kThick1;
-      }
+      answer.filled = c.read;
+      // Rows the printer's answer would hold; only an answer's are shown.
+      std::strcpy(answer.trayRows[0].szKey, "InTray1");
+      answer.trayRows[0].nPaperType = kThick1;
       f.view.SetText(IDC_PAPERSET_DEVICE_STATUS, L"left from before");
       if (automatic) {
         SnapshotForSubDialog(&f.page);
@@ -405,10 +400,11 @@ TEST_F(PaperSettingTest, TheDevicesTraysSayWhenThePrinterDidNotReportThem) {
       } else {
         Open().Close();
       }
-      const std::string which = std::string(c.name) + (automatic ? ", auto tray dialog" : ", tray dialog");
+      const bool answered = c.read == kDeviceTraysAnswered;
+      const std::string which = std::to_string(c.read) + (automatic ? ", auto tray dialog" : ", tray dialog");
       EXPECT_EQ(f.view.GetText(IDC_PAPERSET_DEVICE_STATUS), c.status) << which;
-      EXPECT_EQ(f.view.IsVisible(IDC_PAPERSET_DEVICE_STATUS), c.answered == false) << which;
-      EXPECT_EQ(lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, 0, 3), c.answered ? L"Thick Paper 1" : L"Thin Paper") << which;
+      EXPECT_EQ(f.view.IsVisible(IDC_PAPERSET_DEVICE_STATUS), !answered) << which;
+      EXPECT_EQ(lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, 0, 3), answered ? L"Thick Paper 1" : L"Thin Paper") << which;
       PaperDialogMark() = PAPERDIALOGMARK{};
     }
   }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/resid/control_ids.h"
+#include "common/session/device_trays.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/sheet_rules.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
@@ -96,17 +97,16 @@ const INTRAYROW* ListedTray(const DEVDESC* desc, int n) {
 void CopyDeviceTrayRows(PAGECONTEXT* context) {
   const PERPAGEWORK* work = GetPerPageWork(context);
   DEVOPTION* option = GetCurDevOption(context);
-  if (work == nullptr || option == nullptr || work->filled == 0) return;
+  if (work == nullptr || option == nullptr || work->filled != kDeviceTraysAnswered) return;
   std::memcpy(option->Tray, work->trayRows, sizeof option->Tray);
   for (DEVOPTTRAY& tray : option->Tray) tray.szKey[sizeof tray.szKey - 1] = '\0';
 }
 
 std::wstring DeviceTraysStatus(PAGECONTEXT* context) {
   const PERPAGEWORK* work = GetPerPageWork(context);
-  if (work != nullptr && work->filled != 0) return {};
-  const DEVOPTION* option = GetCurDevOption(context);
-  const bool asked = option != nullptr && option->AutoAcquisition != 0;
-  return MessageRow(MsgBlock::Hint, asked ? kTraysNoAnswerRow : kTraysNotAskedRow);
+  const int32_t read = work != nullptr ? work->filled : kDeviceTraysNotAsked;
+  if (read == kDeviceTraysAnswered) return {};
+  return MessageRow(MsgBlock::Hint, read == kDeviceTraysNoAnswer ? kTraysNoAnswerRow : kTraysNotAskedRow);
 }
 
 void ShowDeviceTraysStatus(DlgView& view, PAGECONTEXT* context) {

@@ -51,9 +51,9 @@ const INTRAYROW* ListedTray(const DEVDESC* desc, int n);
 void CopyDeviceTrayRows(PAGECONTEXT* context);
 
 // Why the device's trays the dialogs list are not what the printer reported
-// when the sheet opened: it was not asked (automatic acquisition off) or it
-// did not answer, so the list shows the paper last recorded for the
-// printer. Empty when the session holds the printer's answer.
+// when the sheet opened: it was not asked or it did not answer, so the list
+// shows the paper last recorded for the printer. Empty when the session
+// holds the printer's answer.
 std::wstring DeviceTraysStatus(PAGECONTEXT* context);
 // Shows that reason under the device's trays (hides the line when there is none).
 void ShowDeviceTraysStatus(DlgView& view, PAGECONTEXT* context);
