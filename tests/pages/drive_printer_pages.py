@@ -135,7 +135,7 @@ silent_agent.close()
 # printer reported when the sheet opened, and say when they cannot: with
 # automatic acquisition off the printer is not asked; with it on, the full
 # device answers and the line is empty and out of sight.
-at_agent("full")
+name_device(agents["full"])
 basic = user.pages()["Basics"]
 trays = "1898:dialog=1849:caption=report;cancel"
 out = host("drive", PRINTER, "--page", str(basic), trays, "cancel")
