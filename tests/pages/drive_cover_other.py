@@ -101,6 +101,12 @@ if len(cover_sheets) == len(plain_sheets) + 3:
 values = pjl(cover_job)
 print("job header:", values)
 
+# The spreadsheet job control box, shown with its value and grey, carries its
+# whole label.
+out = host("drive", PRINTER, "--page", str(other), "2263:caption=report", "cancel")
+print(out, end="")
+expect('text 2263: "Spreadsheet Job Control"' in out, "the spreadsheet job control box carries its whole label")
+
 # E-mail: a malformed address is refused when the page is left (turning to
 # the Basics page), with its message, and the Other page stays; a good one
 # reaches the job header.

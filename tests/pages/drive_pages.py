@@ -183,16 +183,42 @@ expect(re.search(r'^icon 1113: hidden, tip ""$', out, re.M) is not None,
        "with the duplex unit installed again the stop icon is out of sight")
 
 # A booklet: the icon beside the print type names what the booklet turns
-# off, and with a watermark chosen the Watermarks/Forms page says the booklet
-# prints none (the renderer lays out a booklet's pages without it).
+# off, and with a watermark chosen both the Watermarks/Forms page and the
+# Layout page, where the booklet was chosen, say the booklet prints none (the
+# renderer lays out a booklet's pages without it).
 out = host("drive", PRINTER, "--page", str(layout), "1286:text=Booklet", "1113:icon=report",
-           "page=%d" % titles["Watermarks/Forms"], "1208:check=1", "1016:caption=report", "cancel")
+           "1016:caption=report", "page=%d" % titles["Watermarks/Forms"], "1208:check=1", "1016:caption=report",
+           "page=%d" % layout, "1016:caption=report", "cancel")
 print(out, end="")
 icon = re.search(r'^icon 1113: (shown|hidden), tip "(.*)"$', out, re.M)
 expect(icon is not None and icon.group(1) == "shown" and "Pages per Sheet" in icon.group(2),
        "the booklet's stop icon names the settings it turns off")
-expect(re.search(r'^text 1016: ".*without the watermark.*"$', out, re.M) is not None,
-       "with a booklet the Watermarks/Forms page says the watermark is not printed")
+hints = re.findall(r'^text 1016: "(.*?)"$', out, re.M | re.S)
+expect(len(hints) == 3, "the hint area read three times: %r" % hints)
+if len(hints) == 3:
+    expect("watermark" not in hints[0].lower(), "without a watermark the Layout page speaks of none")
+    expect("opening and border in Booklet Settings" in hints[0],
+           "the Layout page's booklet hint names what Booklet Settings offers")
+    expect("without the watermark" in hints[1], "with a booklet the Watermarks/Forms page says the watermark is not printed")
+    expect("prints without the watermark" in hints[2], "the Layout page says the booklet prints no watermark")
+
+# Authentication/Department on a printer that uses neither user
+# authentication nor department management: every entry is grey, and the
+# dialog's hint line says why.
+out = host("drive", PRINTER, "--page", str(basic), "2170:dialog=1016:caption=report;cancel", "cancel")
+print(out, end="")
+expect(re.search(r'^text 1016: ".*neither user authentication nor department management.*"$', out, re.M)
+       is not None, "the grey Authentication/Department dialog says why")
+
+# The printer has no address, so it did not answer when the sheet opened:
+# both paper dialogs say that the trays' paper they list is the paper last
+# recorded, not what the printer reported.
+out = host("drive", PRINTER, "--page", str(basic), "1287:dialog=1849:caption=report;cancel",
+           "1898:dialog=1849:caption=report;cancel", "cancel")
+print(out, end="")
+statuses = re.findall(r'^text 1849: "(.*)"$', out, re.M)
+expect(len(statuses) == 2 and all("did not answer" in text for text in statuses),
+       "both paper dialogs say the printer did not answer: %r" % statuses)
 
 # The printer has no device host that makes an address: the button of the
 # printer's web page cannot be used on the Layout, Finish and Watermarks/Forms

@@ -64,6 +64,16 @@ expect("Configure" in titles and "Settings" in titles, "the printer sheet has it
 configure = titles.get("Configure", 0)
 layout = user.pages()["Layout"]
 
+# Acquire before the printer's address is known: the message sends the
+# administrator to the page's own button where the address is entered.
+out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "--answer", "yes", "1062:click=1",
+           "1858:caption=report", "cancel")
+print(out, end="")
+button = re.search(r'^text 1858: "(.*)"$', out, re.M)
+told = re.search(r'^message box "[^"]*": (.*address is not known.*) -> ok$', out, re.M)
+expect(button is not None and told is not None and button.group(1).replace("&", "") in told.group(1),
+       "the message without an address names the Configure page's Acquisition Setting... button")
+
 # Against the bare device: the acquisition setting names the device by its
 # address, Acquire (the question answered Yes), OK.
 out = name_device(agents["bare"], "1062:click=1")
@@ -150,6 +160,23 @@ expect("did not answer" in out, "the user is told that the device did not answer
 expect(requests == 2, "Acquire waits one time-out: the access check's try and its one retry")
 expect(device_options() == before, "the stored options are unchanged")
 silent_agent.close()
+
+# The paper dialogs of the printing preferences list the trays' paper the
+# printer reported when the sheet opened, and say when they cannot: with
+# automatic acquisition off the printer is not asked; with it on, the full
+# device answers and the line is empty and out of sight.
+name_device(agents["full"])
+basic = user.pages()["Basics"]
+trays = "1898:dialog=1849:caption=report;cancel"
+out = host("drive", PRINTER, "--page", str(basic), trays, "cancel")
+print(out, end="")
+expect(re.search(r'^text 1849: "The printer was not asked.*"$', out, re.M) is not None,
+       "with automatic acquisition off the trays' paper is said to be the last recorded")
+host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "1858:dialog=1851:check=1;ok", "ok")
+out = host("drive", PRINTER, "--page", str(basic), trays, "cancel")
+print(out, end="")
+expect(re.search(r'^text 1849: ""$', out, re.M) is not None,
+       "the printer answered when the preferences opened: nothing to say about the trays' paper")
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))

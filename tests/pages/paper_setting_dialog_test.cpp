@@ -9,6 +9,7 @@
 #include "common/devoption/library_defaults.h"
 #include "common/devoption/media_type_lists.h"
 #include "common/resid/control_ids.h"
+#include "common/session/device_trays.h"
 #include "common/settings/sheet_rules.h"
 #include "common/xqf/xqf_reader.h"
 #include "dproc/uni/pages/paper/paper_setting_dialog.h"
@@ -18,6 +19,7 @@
 #include "dproc/uni/constraints/paper_dialog_mark.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 #include "dproc/uni/sheet/hints/item_reasons.h"
+#include "framework/message_rows.h"
 #include "page_fixture.h"
 
 namespace {
@@ -51,7 +53,8 @@ class LibraryMediaLists {
 class PaperSettingTest : public ::testing::Test {
  protected:
   PaperSettingTest()
-      : f({IDC_PAPERSET_DEVICE_GROUP, IDC_PAPERSET_DEVICE_TRAYS, IDC_PAPERSET_DEVSTATUS_COPY, IDC_PAPERSET_MEDIA_GROUP,
+      : f({IDC_PAPERSET_DEVICE_GROUP, IDC_PAPERSET_DEVICE_TRAYS, IDC_PAPERSET_DEVSTATUS_COPY, IDC_PAPERSET_DEVICE_STATUS,
+           IDC_PAPERSET_MEDIA_GROUP,
            IDC_PAPERSET_TYPE_LABEL, IDC_PAPERSET_TYPE, IDC_PAPERSET_WEIGHT_LABEL, IDC_PAPERSET_WEIGHT,
            IDC_PAPERSET_COLOR_LABEL, IDC_PAPERSET_COLOR, IDC_PAPERSET_HOLE_LABEL, IDC_PAPERSET_HOLE,
            IDC_PAPERSET_DEFAULT}) {
@@ -365,6 +368,51 @@ TEST_F(PaperSettingTest, TheDevicesTraysAreTheInTrayList) {
       PaperDialogMark() = PAPERDIALOGMARK{};
     }
   }
+}
+
+// The device's trays in both dialogs say when they are not what the printer
+// reported as the sheet opened: it was not asked, or it did not answer, and
+// the list holds the paper last recorded. When the session holds the
+// printer's answer, the list shows that answer and says nothing more.
+TEST_F(PaperSettingTest, TheDevicesTraysSayWhenThePrinterDidNotReportThem) {
+  MessageRows rows;
+  rows.Set(MsgBlock::Hint, {{442, L"not asked"}, {443, L"no answer"}});
+  struct Case {
+    int32_t read;
+    const wchar_t* status;
+  };
+  const Case cases[] = {
+      {kDeviceTraysNotAsked, L"not asked"}, {kDeviceTraysNoAnswer, L"no answer"}, {kDeviceTraysAnswered, L""}};
+  for (const Case& c : cases) {
+    for (const bool automatic : {false, true}) {
+      f.devOption() = DEVOPTION{};
+      f.devOption().Tray[0].nPaperType = kThin;  // what the printer's record last held
+      PERPAGEWORK& answer = *GetPerPageWork(&f.page);
+      answer = PERPAGEWORK{};
+      answer.filled = c.read;
+      // Rows the printer's answer would hold; only an answer's are shown.
+      std::strcpy(answer.trayRows[0].szKey, "InTray1");
+      answer.trayRows[0].nPaperType = kThick1;
+      f.view.SetText(IDC_PAPERSET_DEVICE_STATUS, L"left from before");
+      if (automatic) {
+        SnapshotForSubDialog(&f.page);
+        PaperSettingAutoDialog(*f.env, lists).Init();
+      } else {
+        Open().Close();
+      }
+      const bool answered = c.read == kDeviceTraysAnswered;
+      const std::string which = std::to_string(c.read) + (automatic ? ", auto tray dialog" : ", tray dialog");
+      EXPECT_EQ(f.view.GetText(IDC_PAPERSET_DEVICE_STATUS), c.status) << which;
+      EXPECT_EQ(f.view.IsVisible(IDC_PAPERSET_DEVICE_STATUS), !answered) << which;
+      EXPECT_EQ(lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, 0, 3), answered ? L"Thick Paper 1" : L"Thin Paper") << which;
+      PaperDialogMark() = PAPERDIALOGMARK{};
+    }
+  }
+  // Without the device's trays the dialog has no such line either.
+  f.model.desc()->Switch[static_cast<size_t>(DevSwitch::Dlg_MediaType_DevStatus)] = 0;
+  *GetPerPageWork(&f.page) = PERPAGEWORK{};
+  Open().Close();
+  EXPECT_FALSE(f.view.IsVisible(IDC_PAPERSET_DEVICE_STATUS));
 }
 
 // Which media details the paper dialogs show, by the model's media dialog

@@ -508,6 +508,37 @@ TEST(PaperView, WatermarkGridAndAngle) {
   EXPECT_TRUE(std::any_of(p.blits.begin(), p.blits.end(), [](const BLIT& x) { return x.op == BlitOp::WatermarkText; }));
 }
 
+// A booklet the driver lays out prints no watermark, so a sheet's picture
+// of it shows none; a printer booklet, another print type or a picture
+// without a sheet behind it (the empty session) shows the watermark.
+TEST(PaperView, ADriverBookletShowsNoWatermark) {
+  DEVDESC driverBooklets{};
+  driverBooklets.Switch[static_cast<size_t>(DevSwitch::BookletPrint)] = 1;
+  DEVDESC printerBooklets{};
+  struct Case {
+    const char* name;
+    int duplex;
+    const DEVDESC* model;
+    bool realSession, watermark;
+  } cases[] = {{"driver booklet in a sheet", 3, &driverBooklets, true, false},
+               {"driver booklet without a sheet", 3, &driverBooklets, false, true},
+               {"printer booklet", 3, &printerBooklets, true, true},
+               {"two-sided", 2, &driverBooklets, true, true},
+               {"one-sided", 1, &driverBooklets, true, true}};
+  for (const Case& c : cases) {
+    OEMDEV o = Record();
+    o.bWmk = 1;
+    o.nDuplex = static_cast<uint8_t>(c.duplex);
+    VIEWFACTS facts = Facts(o);
+    facts.desc = c.model;
+    facts.realSession = c.realSession;
+    const PAPERVIEWPLAN p = Plan(o, facts);
+    EXPECT_EQ(std::any_of(p.blits.begin(), p.blits.end(), [](const BLIT& x) { return x.op == BlitOp::WatermarkText; }),
+              c.watermark)
+        << c.name;
+  }
+}
+
 TEST(PaperView, HeldValuesAreDrawnAndPutBack) {
   SESSIONWORK work{};
   OEMDEV o = Record();

@@ -346,6 +346,7 @@
 #define IDC_PAPERSET_MEDIA_GROUP 1846
 #define IDC_PAPERSET_TRAYS 1848
 #define IDC_PAPERSET_DEVSTATUS_COPY 1899
+#define IDC_PAPERSET_DEVICE_STATUS 1849  // where the trays' paper shown comes from, when not from the printer
 #define IDC_PAPERSET_HELP 9
 
 // Watermarks/Forms page (templates 190 and 104).

@@ -17,6 +17,7 @@
 #include "common/host/oem_records.h"
 #include "common/loader/sibling_path.h"
 #include "common/oemdev/oemdev_checksum.h"
+#include "common/session/device_trays.h"
 #include "cpsui/normal/events/encryption_key.h"
 #include "common/plugin_devmode/collate_state.h"
 #include "common/plugin_devmode/printer_values.h"
@@ -163,11 +164,17 @@ void WriteDevOption(HANDLE printer, const DEVOPTION& opt) {
 }
 
 // The document sheet asks the device what it has installed when the printer
-// wants that; the session works on the answer.
+// wants that; the session works on the answer and holds the trays' paper
+// the device reported (its paper dialogs tell when it holds none).
 void AskDeviceForDocument(const WCHAR* name, DOCSESSION* doc, OPTIONANSWERS* answers) {
   if (doc->devOption.AutoAcquisition == 0) return;
   BOOL changed = FALSE;
-  RequestSheetOptions(name, doc->uiModule, &doc->devOption, answers, &changed);
+  if (RequestSheetOptions(name, doc->uiModule, &doc->devOption, answers, &changed)) {
+    doc->perPage.filled = kDeviceTraysAnswered;
+    std::memcpy(doc->perPage.trayRows, answers->trayRows, sizeof doc->perPage.trayRows);
+  } else {
+    doc->perPage.filled = kDeviceTraysNoAnswer;
+  }
   if (const PrinterHandle printer{OpenPrinterForSetup(name)}) WriteCollateState(printer.get(), doc->devOption);
 }
 
@@ -256,6 +263,7 @@ HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSES
     HANDLE printer = ps != nullptr ? ps->hPrinter : nullptr;
     if (!GetDevOptionPrinterData(&doc->devOption, printer)) std::memset(&doc->devOption, 0, sizeof doc->devOption);
     WCHAR name[256] = {};
+    doc->perPage = PERPAGEWORK{};  // nothing asked yet in this sheet
     if (QueryPrinterName(printer, name, 256)) AskDeviceForDocument(name, doc, answers);
     ReadExcelJobCtrl(printer, doc);
     MarkDocSession(info, doc);

@@ -3,11 +3,17 @@
 #include <cstring>
 
 #include "common/resid/control_ids.h"
+#include "common/session/device_trays.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/sheet_rules.h"
 #include "dproc/uni/pages/protocol/combo_values.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
 
 namespace {
+
+// The hint rows that say where the listed paper comes from.
+constexpr int kTraysNotAskedRow = 442;
+constexpr int kTraysNoAnswerRow = 443;
 
 int TypeOf(const PTINFO& t) { return t.nPaperType2; }
 int WeightOf(const PTINFO& t) { return t.nPaperWeight; }
@@ -91,7 +97,20 @@ const INTRAYROW* ListedTray(const DEVDESC* desc, int n) {
 void CopyDeviceTrayRows(PAGECONTEXT* context) {
   const PERPAGEWORK* work = GetPerPageWork(context);
   DEVOPTION* option = GetCurDevOption(context);
-  if (work == nullptr || option == nullptr || work->filled == 0) return;
+  if (work == nullptr || option == nullptr || work->filled != kDeviceTraysAnswered) return;
   std::memcpy(option->Tray, work->trayRows, sizeof option->Tray);
   for (DEVOPTTRAY& tray : option->Tray) tray.szKey[sizeof tray.szKey - 1] = '\0';
+}
+
+std::wstring DeviceTraysStatus(PAGECONTEXT* context) {
+  const PERPAGEWORK* work = GetPerPageWork(context);
+  const int32_t read = work != nullptr ? work->filled : kDeviceTraysNotAsked;
+  if (read == kDeviceTraysAnswered) return {};
+  return MessageRow(MsgBlock::Hint, read == kDeviceTraysNoAnswer ? kTraysNoAnswerRow : kTraysNotAskedRow);
+}
+
+void ShowDeviceTraysStatus(DlgView& view, PAGECONTEXT* context) {
+  const std::wstring text = DeviceTraysStatus(context);
+  view.SetText(IDC_PAPERSET_DEVICE_STATUS, text);
+  view.Show(IDC_PAPERSET_DEVICE_STATUS, !text.empty());
 }

@@ -49,3 +49,11 @@ const INTRAYROW* ListedTray(const DEVDESC* desc, int n);
 // When the session holds the device's tray information, its ten tray rows
 // become the device option record's.
 void CopyDeviceTrayRows(PAGECONTEXT* context);
+
+// Why the device's trays the dialogs list are not what the printer reported
+// when the sheet opened: it was not asked or it did not answer, so the list
+// shows the paper last recorded for the printer. Empty when the session
+// holds the printer's answer.
+std::wstring DeviceTraysStatus(PAGECONTEXT* context);
+// Shows that reason under the device's trays (hides the line when there is none).
+void ShowDeviceTraysStatus(DlgView& view, PAGECONTEXT* context);

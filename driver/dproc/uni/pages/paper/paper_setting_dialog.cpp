@@ -148,9 +148,10 @@ void PaperSettingDialog::Init() {
   CopyDeviceTrayRows(env_.context);
   InTrayList_InitColumns(lists_, env_.desc);
   InTrayList_Fill(lists_, env_.desc, LibraryDefaults().mediaTypes, GetCurDevOption(env_.context));
+  ShowDeviceTraysStatus(env_.view, env_.context);
   if (!DeviceTraysShown()) {
     for (const int id : {IDC_PAPERSET_DEVICE_GROUP, IDC_PAPERSET_DEVICE_TRAYS, IDC_PAPERSET_TYPE_LABEL,
-                         IDC_PAPERSET_DEVSTATUS_COPY}) {
+                         IDC_PAPERSET_DEVSTATUS_COPY, IDC_PAPERSET_DEVICE_STATUS}) {
       env_.view.Show(id, false);
     }
   }
@@ -288,6 +289,7 @@ void PaperSettingAutoDialog::Init() {
   CopyDeviceTrayRows(env_.context);
   InTrayList_InitColumns(lists_, env_.desc);
   InTrayList_Fill(lists_, env_.desc, LibraryDefaults().mediaTypes, GetCurDevOption(env_.context));
+  ShowDeviceTraysStatus(env_.view, env_.context);
   ShowMediaControls(env_.view, env_.desc, false);
   DisableWithoutPermission(env_, kAutoTrayPermissions);
 }
