@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dproc/uni/constraints/feature_defs.h"
-#include "dproc/uni/constraints/win32/constraints_attach.h"
+#include "dproc/uni/constraints/constraints_attach.h"
 
 class HeldFeatureRow {
  public:
