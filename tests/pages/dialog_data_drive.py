@@ -2,8 +2,8 @@
 model's test variants: the buttons every dialog shares take their texts from
 the data (the variant rewords Cancel, and each dialog the pages open shows
 the variant's word), and a combo's unavailable item tells its reason while
-the list is dropped (the variant's rule keeps the circle frame from bold
-italic watermark text)."""
+the list is dropped (the variant's rules keep the circle frame from bold
+italic watermark text and bitmap fonts from the download format)."""
 import os
 import re
 import shutil
@@ -38,24 +38,33 @@ runs += [("Header and Footer", [*STAMPS, "1202:check=1", "1162:dialog=" + REPORT
          ("Date/Time/Page", [*STAMPS, "2113:check=1", "2115:dialog=" + REPORT, "cancel"]),
          ("Date/Time Format", [*STAMPS, "2113:check=1", "2115:dialog=[2060:dialog=[%s];cancel]" % REPORT, "cancel"]),
          ("Copy Protect", [*STAMPS, "1164:check=1", "1166:dialog=[%s]" % REPORT, "cancel"])]
-# The Edit Watermark dialog's frame list, dropped on the circle: with bold
-# italic text the circle is unavailable and its tip says why; with regular
-# text it has no tip.
-TIP = "A circle does not frame bold italic text on this model."
-watermark = ["drive", user.printer, "--page", str(titles["Watermarks/Forms"]), "1208:check=1"]
-tips = [(True, watermark + ["1255:dialog=1352:text=Bold Italic;1692:droptip=Circle;1692:caption=report;cancel",
-                            "cancel"]),
-        (False, watermark + ["1255:dialog=1352:text=Regular;1692:droptip=Circle;cancel", "cancel"])]
-done = host_each(wine_run, test_dir, [args for _, args in runs] + [args for _, args in tips])
+# A combo's unavailable item tells its reason while its list is dropped on
+# it: the model's test rules keep the Edit Watermark dialog's circle frame
+# from bold italic text (with regular text it has no tip), and bitmap fonts
+# out of the Font Setting dialog's download list. Each row: the drive that
+# opens the dialog and drops the list (at %s), the list, the item and its
+# reason (None: no tip).
+WATERMARK = ["drive", user.printer, "--page", str(titles["Watermarks/Forms"]), "1208:check=1"]
+TIPS = [
+    ("Edit Watermark", WATERMARK + ["1255:dialog=1352:text=Bold Italic;%s;cancel"], 1692, "Circle",
+     "A circle does not frame bold italic text on this model."),
+    ("Edit Watermark, regular text", WATERMARK + ["1255:dialog=1352:text=Regular;%s;cancel"], 1692, "Circle", None),
+    ("Font Setting", ["drive", user.printer, "--page", str(titles["Quality"]), "1301:dialog=%s;cancel"], 1491,
+     "Bitmap", "Bitmap fonts are not sent to this model."),
+]
+tip_drives = [drive[:-1] + [drive[-1] % ("%d:droptip=%s" % (combo, item)), "cancel"]
+              for _, drive, combo, item, _ in TIPS]
+done = host_each(wine_run, test_dir, [args for _, args in runs] + tip_drives)
 for (dialog, _), (_, out) in zip(runs, done):
     shown = re.findall(r'^text 2: "(.*)"$', out, re.M)
     user.expect(shown[-1:] == [WORD], "%s shows \"%s\" on its Cancel button (%s)" % (dialog, WORD, shown))
-for (unavailable, _), (_, out) in zip(tips, done[len(runs):]):
-    print(out, end="")
+for (dialog, _, combo, item, reason), (_, out) in zip(TIPS, done[len(runs):]):
     told = re.findall(r"^tip: (.*)$", out, re.M)
-    user.expect((TIP in told) == unavailable and "dropped 1692" in out,
-                "the circle's tip %s with %s text (%s)" % ("shows" if unavailable else "stays away",
-                                                          "bold italic" if unavailable else "regular", told))
+    dropped = "dropped %d" % combo in out
+    if not dropped or told != ([reason] if reason else []):
+        print(out, end="")
+    user.expect(dropped and told == ([reason] if reason else []),
+                "%s: the list %d dropped on \"%s\" tells %s (told %s)" % (dialog, combo, item, reason, told))
 
 if user.failures:
     raise SystemExit("%d check(s) failed" % len(user.failures))
