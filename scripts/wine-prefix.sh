@@ -2,9 +2,9 @@
 # Creates the Wine prefix given as $1 once; later calls return at once.
 # Without a display, every prefix starts as a copy of one template prefix
 # beside it, made once: the files are hard links into the template, except
-# the registry files, which each prefix gets as its own copies. Wine never
-# writes its own libraries, so a further prefix costs a few megabytes of disk
-# instead of the 700 a full one takes.
+# the registry files and the server folder's name, which each prefix gets as
+# its own copies. Wine never writes its own libraries, so a further prefix
+# costs a few megabytes of disk instead of the 700 a full one takes.
 set -euo pipefail
 prefix=$1
 [ -f "$prefix/.zeplor-ready" ] && exit 0
@@ -47,6 +47,16 @@ else
   for reg in "$prefix.new"/*.reg; do
     cp --remove-destination "$template/$(basename "$reg")" "$reg"
   done
+  # Wine keeps the name of its server's folder in the prefix's "wineserver"
+  # file. A Wine program that finds that file empty (as while another one
+  # rewrites it) removes it, says "fixed a temporary directory error, please
+  # try running the same command again" and ends with code 1 before its
+  # first line; one that cannot read it writes it anew. Shared as a hard
+  # link, one prefix's repair would empty and rename the file of every
+  # prefix made from the template, so each prefix gets its own copy.
+  if [ -f "$template/wineserver" ]; then
+    cp --remove-destination --preserve=mode "$template/wineserver" "$prefix.new/wineserver"
+  fi
   mv "$prefix.new" "$prefix"
 fi
 touch "$prefix/.zeplor-ready"
