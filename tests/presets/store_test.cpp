@@ -353,6 +353,31 @@ TEST_F(PresetStore, OrderRowsPlaceWhatTheyNameAndNothingElse) {
   EXPECT_NE(personal.Read(L"EasySetOrder06", &type, nullptr, 0, &got), 0u);
 }
 
+// Two sheets open at once: one saves a personal preset from a list read
+// before another sheet's personal save, the other a shared preset from a
+// list that knows only that other save. Each keeps the personal order the
+// store holds, so the list shown is the stored one.
+TEST_F(PresetStore, ASaveKeepsTheOrderOfWhatOtherSheetsStored) {
+  Store({{L"Shared", 100}}, {{L"Mine", 100}});
+  auto save = [](EasySetList* list, uint32_t kind, const WCHAR* name) {
+    const std::vector<std::wstring> known = EasySetNamesOf(list, kind);
+    ASSERT_TRUE(AppendEasySet(list, SmallPreset(name, 100), kind));
+    ASSERT_TRUE(StoreEasySetsMerged(list, kind, known, GetVendorWord(), kStorePrinter, kModelDriver));
+  };
+  ListPtr early = Load();
+  ListPtr first = Load();
+  save(first.get(), 1, L"A");
+  ListPtr late = Load();
+  save(early.get(), 1, L"B");  // stores Mine, B, A
+  save(late.get(), 0, L"S");   // knows Mine, A only
+  std::vector<std::wstring> personal;
+  ListPtr shown = Load();
+  for (const std::wstring& name : Names(shown.get()))
+    if (name[0] == L'1') personal.push_back(name);
+  EXPECT_EQ(personal, (std::vector<std::wstring>{L"1:Mine", L"1:B", L"1:A"}));
+  EXPECT_NE(FindEasySet(shown.get(), L"S", 0), nullptr);
+}
+
 TEST_F(PresetStore, AppendRefusesEntriesThatAreNoPresets) {
   EasySetList list;
   struct Case {

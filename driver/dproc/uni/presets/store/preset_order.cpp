@@ -1,8 +1,11 @@
 #include "dproc/uni/presets/store/preset_order.h"
 
+#include <cstddef>
 #include <cwchar>
 #include <cwctype>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,11 +64,14 @@ void ApplyEasySetOrder(const EasySetOrderTable& table, EasySetList* list) {
   list->current = current;
 }
 
-BOOL SaveEasySetOrder(const EasySetList* list, NamedValues* values) {
-  if (list == nullptr || values == nullptr) return FALSE;
+namespace {
+
+// Writes `rows` as the order: the rows, the surplus rows deleted, the count last.
+BOOL WriteEasySetOrder(const std::vector<EasySetOrderRow>& rows, NamedValues* values) {
   DWORD count = 0;
-  for (const EasySetEntry* e = list->first; e != nullptr && count < kMaxOrderRows; e = e->next) {
-    const std::wstring text = std::to_wstring(e->kind) + L"," + std::wstring(e->header.name, wcsnlen(e->header.name, 31));
+  for (const EasySetOrderRow& row : rows) {
+    if (count == kMaxOrderRows) break;
+    const std::wstring text = std::to_wstring(row.kind) + L"," + std::wstring(row.name, wcsnlen(row.name, 31));
     ++count;
     if (values->Write(NumberedValueName(kOrderRowFormat, count).c_str(), REG_SZ,
                       reinterpret_cast<const BYTE*>(text.c_str()),
@@ -76,4 +82,39 @@ BOOL SaveEasySetOrder(const EasySetList* list, NamedValues* values) {
   }
   return values->Write(kOrderCountValue, REG_DWORD, reinterpret_cast<const BYTE*>(&count), sizeof count) ==
          ERROR_SUCCESS;
+}
+
+EasySetOrderRow RowOf(const EasySetEntry& e) {
+  EasySetOrderRow row{};
+  wcsncpy(row.name, e.header.name, 31);
+  row.kind = static_cast<int32_t>(e.kind);
+  return row;
+}
+
+}  // namespace
+
+BOOL SaveEasySetOrder(const EasySetList* list, NamedValues* values) {
+  if (list == nullptr || values == nullptr) return FALSE;
+  std::vector<EasySetOrderRow> rows;
+  for (const EasySetEntry* e = list->first; e != nullptr; e = e->next) rows.push_back(RowOf(*e));
+  return WriteEasySetOrder(rows, values);
+}
+
+BOOL SaveEasySetOrderOfKind(const EasySetList* list, uint32_t kind, NamedValues* values) {
+  if (list == nullptr || values == nullptr) return FALSE;
+  auto stored = std::make_unique<EasySetOrderTable>();
+  ReadEasySetOrder(*values, stored.get());
+  if (stored->count == 0) return SaveEasySetOrder(list, values);
+  std::vector<EasySetOrderRow> others;
+  for (int r = 0; r < stored->count; ++r) {
+    if (static_cast<uint32_t>(stored->rows[r].kind) != kind) others.push_back(stored->rows[r]);
+  }
+  std::vector<EasySetOrderRow> rows;
+  size_t next = 0;
+  for (const EasySetEntry* e = list->first; e != nullptr; e = e->next) {
+    if (e->kind == kind) rows.push_back(RowOf(*e));
+    else if (next < others.size()) rows.push_back(others[next++]);
+  }
+  rows.insert(rows.end(), others.begin() + static_cast<std::ptrdiff_t>(next), others.end());
+  return WriteEasySetOrder(rows, values);
 }

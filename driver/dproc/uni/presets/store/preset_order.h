@@ -37,3 +37,9 @@ void ApplyEasySetOrder(const EasySetOrderTable& table, EasySetList* list);
 // surplus rows deleted, the count last. A list of more than 50 entries
 // writes its first 50; the rest follow them in list order when read back.
 BOOL SaveEasySetOrder(const EasySetList* list, NamedValues* values);
+// Writes the order after the presets of `kind` were stored: those presets in
+// the list's order, and every row of the other kind as stored now, in the
+// places the list's entries of that kind hold (the rest after them). Another
+// process may have stored presets of the other kind since this list was
+// read; its order is theirs to keep. With no stored order, the list's.
+BOOL SaveEasySetOrderOfKind(const EasySetList* list, uint32_t kind, NamedValues* values);

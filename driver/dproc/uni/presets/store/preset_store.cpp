@@ -202,7 +202,9 @@ BOOL StoreEasySetsMerged(EasySetList* list, uint32_t kind, const std::vector<std
   if (!lock.Held() || !MergeStoredEasySets(list, kind, known, vendor, printerName, driverName)) return FALSE;
   const BOOL stored = kind == kPresetPersonal ? SavePersonalEasySets(list, vendor, printerName, driverName)
                                               : SaveSharedEasySetsByName(list, printerName);
-  return stored && SaveEasySetOrderOf(list, vendor, printerName, driverName);
+  if (!stored) return FALSE;
+  RegistryValues values = OpenPersonalPresetValues(vendor, printerName, driverName);
+  return values.IsOpen() && SaveEasySetOrderOfKind(list, kind, &values);
 }
 
 BOOL SaveEasySetOrderOf(const EasySetList* list, const WCHAR* vendor, const WCHAR* printerName,
