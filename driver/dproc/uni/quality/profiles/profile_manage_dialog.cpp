@@ -18,6 +18,7 @@
 #include "common/trace/trace.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/features/disp_str_table.h"
+#include "dproc/uni/sheet/controls/item_marks.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
 #include "dproc/uni/quality/profiles/device_query.h"
 #include "dproc/uni/quality/profiles/profile_session.h"
@@ -215,7 +216,8 @@ INT_PTR Command(HWND dialog, DialogState& state, PAGECONTEXT* context, WORD temp
   }
 }
 
-// A location: its text in the colours of the item's state, no icon.
+// A location: its text in the colours of the item's state, beside the
+// unavailable icon while the rules mark it.
 void DrawLocationItem(const DRAWITEMSTRUCT* item) {
   const bool focusOnly = item->itemAction == ODA_FOCUS;
   if (item->itemID != static_cast<UINT>(-1) && !focusOnly) {
@@ -223,7 +225,7 @@ void DrawLocationItem(const DRAWITEMSTRUCT* item) {
     const LRESULT length = SendMessageW(item->hwndItem, CB_GETLBTEXTLEN, item->itemID, 0);
     std::wstring text(length > 0 ? static_cast<size_t>(length) : 0, L'\0');
     if (length > 0) SendMessageW(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text.data()));
-    DrawItemIconText(item, 0, text.c_str());
+    DrawItemIconText(item, ItemUnavailable(item) ? ItemMarkRow(item)->iconId : 0, text.c_str());
   }
   const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;
   if (focusOnly || item->itemID == static_cast<UINT>(-1) || focused) DrawOwnerFocusRect(item);
