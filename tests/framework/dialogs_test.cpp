@@ -1,11 +1,19 @@
 // The modal dialogs' template copy, the Color Setting template choice and
-// the combo tips' selection keeping and item values.
+// the combo tips' selection keeping and item values, with the options the
+// items of a dialog's own rows or plain values stand for.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "common/features/option_tables.h"
+#include "common/resid/control_ids.h"
+#include "common/resid/stamp_number_ids.h"
+#include "dproc/uni/constraints/constraints_attach.h"
+#include "dproc/uni/constraints/feature_table.h"
+#include "dproc/uni/constraints/list_item_rows.h"
+#include "dproc/uni/marks/stamps/stamp_option_tables.h"
+#include "dproc/uni/sheet/controls/item_marks.h"
 #include "dproc/uni/sheet/combotips/combo_tips.h"
 #include "dproc/uni/quality/colour_setting/colour_setting_dialog.h"
 #include "dproc/uni/sheet/dialogs/dialog_template.h"
@@ -105,6 +113,67 @@ TEST(ComboTips, TwoSidedItemsAreMappedThroughTheOptionList) {
   EXPECT_EQ(ComboItemValue(kDoubleSidesCombo, reinterpret_cast<LPARAM>(&rows[1])), rows[2].head.value);
   rows[2].valueCopy = 9;
   EXPECT_EQ(ComboItemValue(kDoubleSidesCombo, reinterpret_cast<LPARAM>(&rows[1])), -1) << "no option maps to it";
+}
+
+// A dialog that fills a feature's list from its own table stands each item
+// for the feature's option of the same value: every row of every such table
+// has its option (the tip finds the reason by that value), and the mark is
+// the feature's row, the one a pass marks, never the dialog's own.
+TEST(ComboTips, DialogRowsStandForTheFeatureOptionsOfTheirValues) {
+  int tables = 0;
+  for (const DIALOGLISTROWS* list = kDialogListRows; list->controlId != 0; ++list) {
+    if (list->rows == nullptr) continue;
+    ++tables;
+    auto* rows = const_cast<OPTIONITEM*>(list->rows);
+    for (int i = 0, n = CountRowOptions(rows); i < n; ++i) {
+      const OPTIONITEM* row = RowOption(rows, i);
+      const auto data = reinterpret_cast<LPARAM>(row);
+      EXPECT_EQ(ComboItemValue(list->controlId, data), row->value) << list->controlId << " " << row->keyword;
+      DRAWITEMSTRUCT item{};
+      item.CtlID = static_cast<UINT>(list->controlId);
+      item.itemData = static_cast<ULONG_PTR>(data);
+      const OPTIONITEM* mark = ItemMarkRow(&item);
+      ASSERT_NE(mark, nullptr) << list->controlId << " " << row->keyword;
+      EXPECT_NE(mark, row) << "the dialog's row carries no mark: " << row->keyword;
+      EXPECT_EQ(mark, FeatureItemOption(list->controlId, data));
+      EXPECT_EQ(mark->value, row->value) << row->keyword;
+    }
+  }
+  EXPECT_GE(tables, 7) << "the Numbering and Copy Protect lists";
+  DRAWITEMSTRUCT item{};
+  item.CtlID = IDC_NME_PAGES;
+  item.itemData = reinterpret_cast<ULONG_PTR>(&g_opt_NME_PagetoPrint[1].head);
+  EXPECT_EQ(ItemMarkRow(&item), &g_opt_HF_PagetoPrint[1].head) << "first page only";
+}
+
+// Location lists hold the location codes: an item stands for the option of
+// its code; data that is no code of the list, or a row of another list,
+// stands for none, and a code is never read as a row.
+TEST(ComboTips, LocationItemsStandForTheOptionOfTheirCode) {
+  OPTIONITEM144 locations[3] = {ZEPLOR_O144("OvlForm_HDD", 0), ZEPLOR_O144("OvlForm_MemoryCard1", 3),
+                                ZEPLOR_END144};
+  OPTIONITEM* options = &locations[0].head;
+  constexpr int kNupList = 1025;
+  struct Case {
+    int controlId;
+    LPARAM data;
+    const OPTIONITEM* option;
+  } cases[] = {
+      {IDC_OFM_LOCATION, 3, &locations[1].head},
+      {IDC_PROF_LOCATION, 0, &locations[0].head},
+      {IDC_PROF_LOCATION, 1, nullptr},
+      {IDC_OFM_LOCATION, reinterpret_cast<LPARAM>(&locations[1].head), &locations[1].head},
+      {kNupList, 3, nullptr},
+      {IDC_NME_PAGES, reinterpret_cast<LPARAM>(&g_opt_NME_Type[1].head), nullptr},
+      {IDC_NME_PAGES, 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ListItemOption(options, c.controlId, c.data), c.option) << c.controlId << " " << c.data;
+  }
+  DRAWITEMSTRUCT item{};
+  item.CtlID = IDC_PROF_LOCATION;
+  item.itemData = 3;
+  EXPECT_EQ(ItemMarkRow(&item), nullptr) << "no engine built: no option, and the code is no row";
 }
 
 }  // namespace

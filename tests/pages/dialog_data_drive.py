@@ -3,7 +3,8 @@ model's test variants: the buttons every dialog shares take their texts from
 the data (the variant rewords Cancel, and each dialog the pages open shows
 the variant's word), and a combo's unavailable item tells its reason while
 the list is dropped (the variant's rules keep the circle frame from bold
-italic watermark text and bitmap fonts from the download format)."""
+italic watermark text, bitmap fonts from the download format, and one item
+from each list that holds a dialog's own rows or plain values)."""
 import os
 import re
 import shutil
@@ -25,6 +26,16 @@ shutil.copytree(driver_set, folder)
 shutil.copy(os.path.join(test_dir, "ZEPLOR_D_DIALOGTEXTS.XQF"), os.path.join(folder, "ZEPLOR_D.XQF"))
 shutil.copy(os.path.join(test_dir, "ZEPLOR_C_DIALOGTIPS.XQF"), os.path.join(folder, "ZEPLOR_C.XQF"))
 user.host("install", user.printer, "--driver-set", winpath(folder))
+# The dialogs whose lists hold their own rows or plain values open on a
+# printer of the variant that has them all: numbering, the full copy-protect
+# dialog, forms held in the device and the colour profiles.
+TIPS_PRINTER = "lumero M5X Dialog Tips"
+tips_folder = os.path.join(work, "tipsdriver")
+shutil.copytree(folder, tips_folder)
+shutil.copy(os.path.join(test_dir, "ZEPLOR_D_DIALOGTIPS.XQF"), os.path.join(tips_folder, "ZEPLOR_D.XQF"))
+user.host("install", TIPS_PRINTER, "--driver-set", winpath(tips_folder))
+# With the memory card installed the form location can be chosen.
+user.host("devoption", TIPS_PRINTER, "OpMemoryCard1=EnaOpMemoryCard1COK")
 titles = user.pages()
 
 REPORT = "2:caption=report;cancel"
@@ -41,16 +52,32 @@ runs += [("Header and Footer", [*STAMPS, "1202:check=1", "1162:dialog=" + REPORT
 # A combo's unavailable item tells its reason while its list is dropped on
 # it: the model's test rules keep the Edit Watermark dialog's circle frame
 # from bold italic text (with regular text it has no tip), and bitmap fonts
-# out of the Font Setting dialog's download list. Each row: the drive that
-# opens the dialog and drops the list (at %s), the list, the item and its
-# reason (None: no tip).
+# out of the Font Setting dialog's download list; on the second printer one
+# item of each list that holds the dialog's own rows (Numbering, the Copy
+# Protect dialog's two pages) or plain location codes (the form and profile
+# management dialogs, where a new entry makes the location choosable). Each
+# row: the drive that opens the dialog and drops the list (at %s), the
+# list, the item and its reason (None: no tip).
 WATERMARK = ["drive", user.printer, "--page", str(titles["Watermarks/Forms"]), "1208:check=1"]
+TIPS_STAMPS = ["outside", TIPS_PRINTER, "104", "Prc_DocWOProc", "--session", "document"]
 TIPS = [
     ("Edit Watermark", WATERMARK + ["1255:dialog=1352:text=Bold Italic;%s;cancel"], 1692, "Circle",
      "A circle does not frame bold italic text on this model."),
     ("Edit Watermark, regular text", WATERMARK + ["1255:dialog=1352:text=Regular;%s;cancel"], 1692, "Circle", None),
     ("Font Setting", ["drive", user.printer, "--page", str(titles["Quality"]), "1301:dialog=%s;cancel"], 1491,
      "Bitmap", "Bitmap fonts are not sent to this model."),
+    ("Numbering", TIPS_STAMPS + ["2338:check=1", "2339:dialog=%s;cancel"], 1708, "First Page Only",
+     "Numbering prints on every page on this model."),
+    ("Copy Protect, print items", TIPS_STAMPS + ["1164:check=1", "1166:dialog=%s;cancel"], 2142, "Large",
+     "Large text is not printed by this model's copy protection."),
+    ("Copy Protect, composite method", TIPS_STAMPS + ["1164:check=1", "1166:dialog=2125:select=1;%s;cancel"], 2151,
+     "Raised Background", "A raised background is not printed by this model."),
+    ("Overlay Form Management",
+     TIPS_STAMPS + ["1279:dialog=1143:dialog=[1569:click=1;1572:type=FORM1;%s;cancel];cancel"], 1619,
+     "Memory Card", "Forms are not kept on the memory card of this model."),
+    ("Color Profile Management",
+     ["coladjust", TIPS_PRINTER, "--session", "document", "1528:dialog=[1540:click=1;1543:type=a.icc;%s;cancel]"],
+     1624, "Memory Card", "Profiles are not kept on the memory card of this model."),
 ]
 tip_drives = [drive[:-1] + [drive[-1] % ("%d:droptip=%s" % (combo, item)), "cancel"]
               for _, drive, combo, item, _ in TIPS]

@@ -10,6 +10,7 @@
 #include "dproc/uni/constraints/constraint_marks.h"
 #include "common/devdesc/devdesc.h"
 #include "dproc/uni/constraints/feature_binding.h"
+#include "dproc/uni/constraints/list_item_rows.h"
 #include "dproc/uni/constraints/pass_state.h"
 #include "common/oemdev/oemdev.h"
 #include "common/session/ui_session.h"
@@ -196,16 +197,10 @@ bool Pass::AskForcedChanges() {
 }
 
 const OPTIONITEM* Pass::ItemOption(const UIFEATURE& row, int32_t controlId, bool list, int index) {
-  // Item data of a feature's combo is a pointer to one of the feature's own
-  // option rows; anything else (a plain id, a stale pointer) is not read.
-  LPARAM data = ui.ItemData(controlId, list, index);
-  if (data == 0 || row.options == nullptr) return nullptr;
-  int n = CountRowOptions(row.options);
-  for (int i = 0; i < n; ++i) {
-    const OPTIONITEM* o = RowOption(row.options, i);
-    if (reinterpret_cast<LPARAM>(o) == data) return o;
-  }
-  return nullptr;
+  // Item data of a feature's list stands for one of the feature's options
+  // (one of its rows, or a dialog's row or plain value of its value); a
+  // stale pointer or another list's data stands for none and is not read.
+  return ListItemOption(row.options, controlId, ui.ItemData(controlId, list, index));
 }
 
 void Pass::ShowValue(UIFEATURE& row, int index) {

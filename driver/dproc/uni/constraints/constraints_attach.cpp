@@ -10,6 +10,7 @@
 #include "common/features/feature_table.h"
 #include "dproc/uni/constraints/constraint_engine.h"
 #include "dproc/uni/constraints/feature_binding.h"
+#include "dproc/uni/constraints/list_item_rows.h"
 #include "common/loader/sibling_path.h"
 #include "common/xqf/xqf_reader.h"
 
@@ -35,16 +36,6 @@ CSTENGINE& LibraryConstraintEngine() {
 
 namespace {
 
-// The value of the row of `options` that `itemData` points at, -1 for none.
-int32_t ValueOfRow(OPTIONITEM* options, LPARAM itemData) {
-  const int n = options == nullptr ? 0 : CountRowOptions(options);
-  for (int i = 0; i < n; ++i) {
-    const OPTIONITEM* o = RowOption(options, i);
-    if (reinterpret_cast<LPARAM>(o) == itemData) return o->value;
-  }
-  return -1;
-}
-
 // The DoubleSides items stand for option rows whose mapped value (the int32
 // after the head) is what an item shows: the option value is that of the
 // row whose mapped value is the item's, -1 for none.
@@ -62,33 +53,54 @@ int32_t MappedOptionValue(OPTIONITEM* options, int32_t itemValue) {
   return -1;
 }
 
-// The option value of the item `itemData` points at, in the feature's list.
-int32_t ItemOptionValue(bool doubleSides, OPTIONITEM* options, LPARAM itemData) {
-  const int32_t value = ValueOfRow(options, itemData);
-  return doubleSides ? MappedOptionValue(options, value) : value;
+// An item's option in the list of a feature bound to its control.
+struct ITEMOPTION {
+  OPTIONITEM* options = nullptr;  // the feature's list
+  OPTIONITEM* option = nullptr;   // the item's row in it, null for none
+  bool doubleSides = false;
+  bool featureControl = false;    // some feature is bound to the control
+};
+
+// The engine's rows first: they are the ones a pass marks.
+ITEMOPTION FindItemOption(int32_t controlId, LPARAM itemData) {
+  ITEMOPTION found;
+  if (g_engineMade) {
+    for (const UIFEATURE& row : g_engine.table.rows) {
+      if (row.controlId != controlId) continue;
+      found.featureControl = true;
+      if (OPTIONITEM* o = ListItemOption(row.options, controlId, itemData)) {
+        found.options = row.options;
+        found.option = o;
+        found.doubleSides = wcsncmp(row.keyword, L"DoubleSides", 32) == 0;
+        return found;
+      }
+    }
+  }
+  for (const UIFEATUREDEF* def = g_FeatureDefs; def->keyword[0] != '\0'; ++def) {
+    if (def->controlId != controlId) continue;
+    found.featureControl = true;
+    OPTIONITEM* options = FindFeatureOptions(def->keyword);
+    if (OPTIONITEM* o = ListItemOption(options, controlId, itemData)) {
+      found.options = options;
+      found.option = o;
+      found.doubleSides = std::strcmp(def->keyword, "DoubleSides") == 0;
+      return found;
+    }
+  }
+  return found;
 }
 
 }  // namespace
 
 int32_t FeatureItemValue(int32_t controlId, LPARAM itemData, bool* featureControl) {
-  bool known = false;
-  int32_t value = -1;
-  for (const UIFEATUREDEF* def = g_FeatureDefs; def->keyword[0] != '\0' && value < 0; ++def) {
-    if (def->controlId != controlId) continue;
-    known = true;
-    if (itemData != 0) {
-      value = ItemOptionValue(std::strcmp(def->keyword, "DoubleSides") == 0, FindFeatureOptions(def->keyword), itemData);
-    }
-  }
-  if (g_engineMade) {
-    for (const UIFEATURE& row : g_engine.table.rows) {
-      if (row.controlId != controlId || value >= 0) continue;
-      known = true;
-      if (itemData != 0) value = ItemOptionValue(wcsncmp(row.keyword, L"DoubleSides", 32) == 0, row.options, itemData);
-    }
-  }
-  if (featureControl != nullptr) *featureControl = known;
-  return value;
+  const ITEMOPTION found = FindItemOption(controlId, itemData);
+  if (featureControl != nullptr) *featureControl = found.featureControl;
+  if (found.option == nullptr) return -1;
+  return found.doubleSides ? MappedOptionValue(found.options, found.option->value) : found.option->value;
+}
+
+const OPTIONITEM* FeatureItemOption(int32_t controlId, LPARAM itemData) {
+  return FindItemOption(controlId, itemData).option;
 }
 
 void ClearFeatureBindingState() {

@@ -33,11 +33,15 @@ void FreeFeatureModel();
 bool GetConstraintHeader(const char** key, const char** value);
 
 // The option value of an item of a feature control's list, whose item data
-// points at one of the feature's option rows (the list the engine holds now,
-// or the model's own table of the keyword): -1 when the data is no such row.
-// `featureControl` tells whether any feature is bound to `controlId`. Reads
-// only what is built: never loads the engine.
+// stands for one of the feature's options (list_item_rows.h: one of its
+// rows, in the list the engine holds now or the model's own table of the
+// keyword, or a dialog's row or plain value of the same value): -1 when it
+// stands for none. `featureControl` tells whether any feature is bound to
+// `controlId`. Reads only what is built: never loads the engine.
 int32_t FeatureItemValue(int32_t controlId, LPARAM itemData, bool* featureControl);
+// The feature's option row that the item stands for, whose mark a pass sets
+// (the engine's list when it is built); null when the item stands for none.
+const OPTIONITEM* FeatureItemOption(int32_t controlId, LPARAM itemData);
 
 // Hangs a paper list on the feature row of `keyword` as its option rows
 // (rows of 180 bytes, ending with a zeroed row). False while no feature

@@ -66,6 +66,7 @@ OPTIONITEM* DescriptionOptions(const DEVDESC* d, const char* k) {
       {"PaperArrangement", head(d->PaperArrangementRows)},
       {"NME_Density", head(d->DensityRows)},
       {"OvlForm_Location", head(d->OvlFormLocationRows)},
+      {"Prof_Location", head(d->ProfLocationRows)},
   };
   for (const Entry& e : lists) {
     if (Is(e.keyword, k)) return e.rows;
@@ -83,7 +84,7 @@ bool IsDescriptionFeature(const char* k) {
                                        "Resolution",        "Combination_op",   "Staple_op",       "HolePunch_op",
                                        "Folding_op",        "OutputTray",       "OutputOrder",     "Collate",
                                        "OHP_Interleave_op", "PaperArrangement", "NME_Density",
-                                       "OvlForm_Location"};
+                                       "OvlForm_Location",  "Prof_Location"};
   for (const char* n : kNames) {
     if (Is(n, k)) return true;
   }

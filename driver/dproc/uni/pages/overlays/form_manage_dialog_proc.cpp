@@ -1,8 +1,9 @@
 // The overlay form management dialog's procedure (templates 127 and 194):
 // the device asked for its forms as the dialog opens, the dialog's copies
-// kept with its window, its two report lists drawn with the shared row
-// drawing (the device's icon on every available form and on the driver's
-// forms the device holds), and its steps through the sub-dialog protocol.
+// kept with its window, its two report lists and its location list drawn
+// with the shared row drawing (the device's icon on every available form and
+// on the driver's forms the device holds), and its steps through the
+// sub-dialog protocol.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -19,6 +20,7 @@
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/overlays/form_manage_dialog.h"
 #include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/page_items.h"
 #include "dproc/uni/sheet/dialogs/dialog_template_id.h"
 #include "dproc/uni/pages/protocol/sub_dialog_proc.h"
@@ -42,6 +44,21 @@ const DWORD kHelpIds[] = {IDC_OFM_AVAILABLE_LABEL, 4300, IDC_OVERLAY_FORM_OTHER_
                           IDC_OFM_LOCATION, 4370, IDC_HINT_TEXT, kNoHelpTopic, IDC_HINT_ICON, kNoHelpTopic,
                           1069, kNoHelpTopic, 0, 0};
 constexpr const WCHAR* kStateProperty = L"ZeplorFormManageLists";
+
+// The location list: items as high as the report lists' rows, drawn as the
+// profile management dialogs draw theirs (asked for before the dialog's
+// state exists).
+bool MeasureLocation(HWND, MEASUREITEMSTRUCT* item) {
+  if (item->CtlID != static_cast<UINT>(IDC_OFM_LOCATION)) return false;
+  item->itemHeight = kListRowHeight;
+  return true;
+}
+
+bool DrawLocation(HWND, const DRAWITEMSTRUCT* item) {
+  if (item->CtlID != static_cast<UINT>(IDC_OFM_LOCATION)) return false;
+  DrawLocationItem(item);
+  return true;
+}
 constexpr DWORD kAddressChars = 64;
 
 bool IsFormList(UINT id) { return id == IDC_OVERLAY_FORM_LIST || id == IDC_OVERLAY_FORM_OTHER_LIST; }
@@ -121,6 +138,7 @@ INT_PTR OnMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
 }
 
 INT_PTR RunFormManage(int templateId, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (AnswerOwnerItems(dialog, message, lParam, &MeasureLocation, &DrawLocation)) return TRUE;
   static const SUBDIALOGSTEPS steps = {
       [](PAGEENV& env) {
         HWND window = env.view.Window();

@@ -7,11 +7,9 @@
 #include "common/features/option_item.h"
 #include "common/handles/handles.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/sheet/controls/item_marks.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
 #include "dproc/uni/sheet/controls/owner_draw_items.h"
-#include "dproc/uni/constraints/constraint_marks.h"
-#include "common/session/session_accessors.h"
-#include "dproc/uni/sheet/prologue/dlg_context.h"
 
 namespace {
 
@@ -34,12 +32,8 @@ BOOL DrawOptionComboItem(const DRAWITEMSTRUCT* item, bool marked) {
   const bool focusOnly = item->itemAction == ODA_FOCUS;
   if (item->itemID != static_cast<UINT>(-1) && !focusOnly) {
     FillOwnerItemBackground(item);
-    const auto* row = reinterpret_cast<const OPTIONITEM*>(item->itemData);
-    // The mark of this sheet: the list's dialog holds the sheet's context.
-    const SESSIONWORK* work = GetSessionWork(GetDlgContext(GetParent(item->hwndItem)));
-    const bool hasRow = row != nullptr && item->itemData != static_cast<ULONG_PTR>(CB_ERR);
-    const bool unavailable = hasRow && SheetRowConstrained(work, row) != 0;
-    const int icon = !hasRow ? 0 : unavailable ? row->iconId : marked ? kConstrainedIconId : 0;
+    const OPTIONITEM* row = ItemMarkRow(item);
+    const int icon = row == nullptr ? 0 : ItemUnavailable(item) ? row->iconId : marked ? kConstrainedIconId : 0;
     DrawItemIconText(item, icon, ItemText(item->hwndItem, item->itemID).c_str());
   }
   const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;
@@ -76,10 +70,7 @@ BOOL DrawColourSwatchItem(const DRAWITEMSTRUCT* item, bool unavailableIcon, int 
   if (item == nullptr || item->CtlType != ODT_COMBOBOX) return FALSE;
   const auto* row = reinterpret_cast<const OPTIONITEM*>(item->itemData);
   const bool hasRow = row != nullptr && item->itemData != static_cast<ULONG_PTR>(CB_ERR);
-  if (unavailableIcon && hasRow &&
-      SheetRowConstrained(GetSessionWork(GetDlgContext(GetParent(item->hwndItem))), row) != 0) {
-    return DrawOptionComboItem(item);
-  }
+  if (unavailableIcon && ItemUnavailable(item)) return DrawOptionComboItem(item);
   int swatch = hasRow ? ColourSwatchBitmap(row->value) : 0;
   if (swatch == 0) swatch = otherSwatch;
   const bool focusOnly = item->itemAction == ODA_FOCUS;

@@ -10,8 +10,6 @@
 #include "common/facts/printer_facts.h"
 #include "common/handles/handles.h"
 #include "common/help/dialog_help.h"
-#include "common/ownerdraw/owner_draw.h"
-#include "common/ownerdraw/owner_draw_items.h"
 #include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
@@ -213,20 +211,6 @@ INT_PTR Command(HWND dialog, DialogState& state, PAGECONTEXT* context, WORD temp
     default:
       return 0;
   }
-}
-
-// A location: its text in the colours of the item's state, no icon.
-void DrawLocationItem(const DRAWITEMSTRUCT* item) {
-  const bool focusOnly = item->itemAction == ODA_FOCUS;
-  if (item->itemID != static_cast<UINT>(-1) && !focusOnly) {
-    FillOwnerItemBackground(item);
-    const LRESULT length = SendMessageW(item->hwndItem, CB_GETLBTEXTLEN, item->itemID, 0);
-    std::wstring text(length > 0 ? static_cast<size_t>(length) : 0, L'\0');
-    if (length > 0) SendMessageW(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text.data()));
-    DrawItemIconText(item, 0, text.c_str());
-  }
-  const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;
-  if (focusOnly || item->itemID == static_cast<UINT>(-1) || focused) DrawOwnerFocusRect(item);
 }
 
 bool DrawItem(HWND dialog, const DRAWITEMSTRUCT* item) {

@@ -20,9 +20,11 @@ struct COMBOSELKEEP {
 // with one saved), else -1.
 int ComboSelKeepStep(COMBOSELKEEP& keep, int notification, int currentSelection);
 
-// The option value of a combo item. The lists of feature controls hold rows
-// of the feature's options as item data (each checked to be one before it is
-// read; -1 when the data is no such row); other lists hold the value itself.
+// The option value of a combo item. The items of a feature control's list
+// stand for the feature's options (constraints/list_item_rows.h: its rows,
+// or a dialog's own rows or plain values of the same values; data is read
+// only once known; -1 when it stands for none); other lists hold the value
+// itself.
 int32_t ComboItemValue(int controlId, LPARAM itemData);
 
 void CmnDlgComboTipProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

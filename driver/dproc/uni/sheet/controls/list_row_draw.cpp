@@ -2,6 +2,11 @@
 
 #include <commctrl.h>
 
+#include <string>
+
+#include "common/ownerdraw/owner_draw.h"
+#include "common/ownerdraw/owner_draw_items.h"
+#include "dproc/uni/sheet/controls/item_marks.h"
 #include "dproc/uni/sheet/stopicons/masked_bitmap.h"
 
 namespace {
@@ -75,4 +80,17 @@ void DrawListRow(const DRAWITEMSTRUCT* item, int columns, bool withIcon) {
     for (int column = 0; column < columns; ++column) DrawListColumnText(item, column);
   }
   if ((item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem) DrawFocus(item);
+}
+
+void DrawLocationItem(const DRAWITEMSTRUCT* item) {
+  const bool focusOnly = item->itemAction == ODA_FOCUS;
+  if (item->itemID != static_cast<UINT>(-1) && !focusOnly) {
+    FillOwnerItemBackground(item);
+    const LRESULT length = SendMessageW(item->hwndItem, CB_GETLBTEXTLEN, item->itemID, 0);
+    std::wstring text(length > 0 ? static_cast<size_t>(length) : 0, L'\0');
+    if (length > 0) SendMessageW(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text.data()));
+    DrawItemIconText(item, ItemUnavailable(item) ? ItemMarkRow(item)->iconId : 0, text.c_str());
+  }
+  const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;
+  if (focusOnly || item->itemID == static_cast<UINT>(-1) || focused) DrawOwnerFocusRect(item);
 }

@@ -27,3 +27,8 @@ void DrawListColumnText(const DRAWITEMSTRUCT* item, int column);
 inline void DrawListColumn0Text(const DRAWITEMSTRUCT* item) { DrawListColumnText(item, 0); }
 inline void DrawListColumn1Text(const DRAWITEMSTRUCT* item) { DrawListColumnText(item, 1); }
 inline void DrawListColumn2Text(const DRAWITEMSTRUCT* item) { DrawListColumnText(item, 2); }
+
+// An item of the management dialogs' owner-drawn location lists (items
+// kListRowHeight high): its text in the colours of the item's state, beside
+// the unavailable icon while the rules mark its location.
+void DrawLocationItem(const DRAWITEMSTRUCT* item);

@@ -13,6 +13,7 @@
 #include "dproc/uni/marks/stamps/stamp_number_texts.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
+#include "dproc/uni/sheet/controls/item_marks.h"
 #include "dproc/uni/pages/stamps/copyprotect/composite_method_page.h"
 #include "dproc/uni/pages/stamps/copyprotect/device_strings_load.h"
 #include "dproc/uni/pages/stamps/copyprotect/print_items_page.h"
@@ -210,10 +211,13 @@ bool DrawPageItem(HWND page, const DRAWITEMSTRUCT* item) {
       return true;
     case IDC_CPE_ANGLE:
       return DrawPictureComboItem(item, 11100, 11101, AngleFrame(RowValue(item))) != FALSE;
+    // The composite method's pictures give way to the unavailable icon.
     case IDC_CPE_EFFECT:
+      if (ItemUnavailable(item)) return DrawOptionComboItem(item) != FALSE;
       return DrawPictureComboItem(item, 11106, 11107, MethodListFrame(RowValue(item))) != FALSE;
     case IDC_CPE_CP_PLACE:
     case IDC_CPE_SS_PLACE:
+      if (ItemUnavailable(item)) return DrawOptionComboItem(item) != FALSE;
       return DrawPictureComboItem(item, 11104, 11105, MethodListFrame(RowValue(item))) != FALSE;
     case IDC_CPE_CP_COLOR:
       return DrawColourSwatchItem(item, false) != FALSE;
