@@ -20,12 +20,13 @@ namespace {
 constexpr WCHAR kColourPrinter[] = L"Zeplor Device Defaults";
 constexpr WCHAR kMonoPrinter[] = L"Zeplor Device Defaults Mono";
 const bool kDefaultSettingsPrinters = RegisterTestPrinters({{kColourPrinter, 0}}) &&
-                       RegisterTestPrintersOfDriver(L"Zeplor Device Test Mono", {{kMonoPrinter, 0}});
+                                      RegisterTestPrintersOfDriver(L"Zeplor Device Test Mono", {{kMonoPrinter, 0}});
 
 TEST(DeviceLibraryDefaults, TakeTheLocalesPaperAndTheMonochromeRule) {
   ASSERT_TRUE(kDefaultSettingsPrinters);
   AttachDeviceLibrary(GetModuleHandleW(nullptr));
-  ASSERT_NE(DeviceDescription(), nullptr) << "ZEPLOR_D.XQF beside the test program";
+  DeviceDescription();
+  ASSERT_NE(DeviceLibrary().desc, nullptr) << "ZEPLOR_D.XQF beside the test program";
   // Factory settings that print in colour (0), so that the monochrome rule
   // shows.
   LibraryDefaults().oemDev.nColorMode = 0;

@@ -10,14 +10,14 @@
 
 // The description the plug-in's load built; the tests change a switch or a
 // limit of it for a case and put it back.
-DEVDESC* TestDevDesc() { return const_cast<DEVDESC*>(RenderDevDesc()); }
+DEVDESC* TestDevDesc() { return RenderModel().desc; }
 
 void WriterTest::SetUpTestSuite() {
-  if (RenderDevDesc() != nullptr) return;
+  if (RenderModel().desc != nullptr) return;
   // The plug-in's code runs in this program and its data files lie beside
   // it, as beside the plug-in: the plug-in's own attach reads them.
   AttachRenderPlugin(GetModuleHandleW(nullptr));
-  ASSERT_NE(RenderDevDesc(), nullptr);
+  ASSERT_NE(RenderModel().desc, nullptr);
 }
 
 void WriterTest::SetUp() {

@@ -134,35 +134,35 @@ TEST_F(Queries, OrientationAndAutomaticBinding) {
   using render::GetEffectiveOrientation;
   oem_->bNup = 1;
   oem_->nNup = 1;  // 2-up
-  EXPECT_EQ(GetEffectiveOrientation(&desc_, 1, *oem_), 2);
+  EXPECT_EQ(GetEffectiveOrientation(desc_, 1, *oem_), 2);
   oem_->nNup = 2;  // 4-up
-  EXPECT_EQ(GetEffectiveOrientation(&desc_, 1, *oem_), 1);
-  EXPECT_EQ(GetEffectiveOrientation(&desc_, 2, *oem_), 2);
+  EXPECT_EQ(GetEffectiveOrientation(desc_, 1, *oem_), 1);
+  EXPECT_EQ(GetEffectiveOrientation(desc_, 2, *oem_), 2);
   oem_->nNup = 6;
-  EXPECT_EQ(GetEffectiveOrientation(&desc_, 1, *oem_), 1);
-  EXPECT_EQ(GetEffectiveOrientation(&desc_, 2, *oem_), 2);
+  EXPECT_EQ(GetEffectiveOrientation(desc_, 1, *oem_), 1);
+  EXPECT_EQ(GetEffectiveOrientation(desc_, 2, *oem_), 2);
   oem_->nNup = 8;  // a poster counts as no N-up
   oem_->bLayout = 1;
-  EXPECT_EQ(GetEffectiveOrientation(&desc_, 1, *oem_), 1) << "a combination does not turn the sheet here";
+  EXPECT_EQ(GetEffectiveOrientation(desc_, 1, *oem_), 1) << "a combination does not turn the sheet here";
   oem_->bLayout = 0;
   oem_->bNup = 0;
   oem_->nDuplex = 3;
   Switch(DevSwitch::BookletPrint, 1);
-  EXPECT_EQ(GetEffectiveOrientation(&desc_, 1, *oem_), 2);
+  EXPECT_EQ(GetEffectiveOrientation(desc_, 1, *oem_), 2);
 
   // A4 binds left in portrait; Letter, fed the other way, on top; a
   // combination turns the orientation first.
   oem_->nDuplex = 1;
-  EXPECT_EQ(GetAutoBindingPosition(&desc_, 9, 1, *oem_), 15);
-  EXPECT_EQ(GetAutoBindingPosition(&desc_, 9, 2, *oem_), 17);
-  EXPECT_EQ(GetAutoBindingPosition(&desc_, 1, 1, *oem_), 17);
-  EXPECT_EQ(GetAutoBindingPosition(&desc_, 999, 2, *oem_), 15);
+  EXPECT_EQ(GetAutoBindingPosition(desc_, 9, 1, *oem_), 15);
+  EXPECT_EQ(GetAutoBindingPosition(desc_, 9, 2, *oem_), 17);
+  EXPECT_EQ(GetAutoBindingPosition(desc_, 1, 1, *oem_), 17);
+  EXPECT_EQ(GetAutoBindingPosition(desc_, 999, 2, *oem_), 15);
   oem_->bLayout = 1;
-  EXPECT_EQ(GetAutoBindingPosition(&desc_, 9, 1, *oem_), 17);
+  EXPECT_EQ(GetAutoBindingPosition(desc_, 9, 1, *oem_), 17);
   Switch(DevSwitch::BookletPrint, 0);
   oem_->bLayout = 0;
   oem_->nDuplex = 3;
-  EXPECT_EQ(GetAutoBindingPosition(&desc_, 1, 1, *oem_), 15) << "booklet without the device's booklet";
+  EXPECT_EQ(GetAutoBindingPosition(desc_, 1, 1, *oem_), 15) << "booklet without the device's booklet";
 
   EXPECT_FALSE(IsPrintPositionAllowed(9, 9));
   EXPECT_TRUE(IsPrintPositionAllowed(1, 1));
@@ -191,13 +191,13 @@ TEST_F(Queries, TrayMedia) {
 
   int index = -1;
   oem_->nMediaType = 260;
-  ASSERT_TRUE(GetMediaTypeIndex(&desc_, *oem_, &index));
+  ASSERT_TRUE(GetMediaTypeIndex(desc_, *oem_, &index));
   EXPECT_EQ(index, 0);
   Switch(DevSwitch::MediaTypeDetail, 1);
-  ASSERT_TRUE(GetMediaTypeIndex(&desc_, *oem_, &index));
+  ASSERT_TRUE(GetMediaTypeIndex(desc_, *oem_, &index));
   EXPECT_EQ(index, 1) << "the automatic tray's media";
   oem_->nDefaultSource = 259;
-  EXPECT_FALSE(GetMediaTypeIndex(&desc_, *oem_, &index)) << "no entry for the tray";
+  EXPECT_FALSE(GetMediaTypeIndex(desc_, *oem_, &index)) << "no entry for the tray";
 }
 
 TEST_F(Queries, PaperRowOfTheOutput) {
@@ -205,38 +205,38 @@ TEST_F(Queries, PaperRowOfTheOutput) {
   int id = 0;
   PAPERINFO info{};
   oem_->nOutPaperSize = 1;
-  ASSERT_TRUE(ResolvePaperRow(&desc_, *oem_, keyword, &id, &info, text));
+  ASSERT_TRUE(ResolvePaperRow(desc_, *oem_, keyword, &id, &info, text));
   EXPECT_STREQ(keyword, "Letter");
   EXPECT_EQ(id, 1);
   EXPECT_EQ(info.width, 2159);
   EXPECT_EQ(info.margins[3], 45);
   EXPECT_STREQ(text, "<</PageSize Letter>>");
-  EXPECT_FALSE(IsOutputSizeOriginal(&desc_, *oem_));
+  EXPECT_FALSE(IsOutputSizeOriginal(desc_, *oem_));
 
   // The document's paper: its size and margins come from the record.
   oem_->nOutPaperSize = 356;
   oem_->sizPaper = {2100, 2970};
   oem_->rcMargin = {1, 2, 3, 4};
-  ASSERT_TRUE(ResolvePaperRow(&desc_, *oem_, keyword, &id, &info, nullptr));
+  ASSERT_TRUE(ResolvePaperRow(desc_, *oem_, keyword, &id, &info, nullptr));
   EXPECT_STREQ(keyword, "A4");
   EXPECT_EQ(info.margins[0], 1);
   EXPECT_EQ(info.marginsFlag, 1);
-  EXPECT_TRUE(IsOutputSizeOriginal(&desc_, *oem_));
+  EXPECT_TRUE(IsOutputSizeOriginal(desc_, *oem_));
 
   // A combination prints on the alternative (half) paper of the row.
   oem_->bLayout = 1;
-  ASSERT_TRUE(ResolvePaperRow(&desc_, *oem_, keyword, &id, &info, text));
+  ASSERT_TRUE(ResolvePaperRow(desc_, *oem_, keyword, &id, &info, text));
   EXPECT_STREQ(keyword, "A5");
   EXPECT_EQ(id, 11);
   EXPECT_EQ(info.width, 1480);
   EXPECT_EQ(info.margins[0], 42);
   EXPECT_STREQ(text, "<</PageSize A5>>");
-  EXPECT_FALSE(IsOutputSizeOriginal(&desc_, *oem_));
+  EXPECT_FALSE(IsOutputSizeOriginal(desc_, *oem_));
 
   // ... and on a user-size sheet the layout page is its half, turned.
   oem_->nOutPaperSize = 256;
   oem_->sizOutUserDefPaperMM = {2000, 3000};
-  ASSERT_TRUE(ResolvePaperRow(&desc_, *oem_, keyword, &id, &info, nullptr));
+  ASSERT_TRUE(ResolvePaperRow(desc_, *oem_, keyword, &id, &info, nullptr));
   EXPECT_STREQ(keyword, "UserSize");
   EXPECT_EQ(info.width, 1500);
   EXPECT_EQ(info.length, 2000);
@@ -245,12 +245,12 @@ TEST_F(Queries, PaperRowOfTheOutput) {
   oem_->bLayout = 0;
   oem_->nOutPaperSize = 0x1002;
   oem_->sizOutPaper = {1000, 1200};
-  ASSERT_TRUE(ResolvePaperRow(&desc_, *oem_, keyword, &id, &info, nullptr));
+  ASSERT_TRUE(ResolvePaperRow(desc_, *oem_, keyword, &id, &info, nullptr));
   EXPECT_EQ(id, 256);
   EXPECT_EQ(info.width, 1000);
 
   oem_->nOutPaperSize = 999;
-  EXPECT_FALSE(ResolvePaperRow(&desc_, *oem_, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_FALSE(ResolvePaperRow(desc_, *oem_, nullptr, nullptr, nullptr, nullptr));
 }
 
 }  // namespace

@@ -187,8 +187,8 @@ TEST(ColorSettingCommand, EntriesKeepTheirRowsAndAnEmptyNameEndsTheTable) {
 TEST(DeviceDescription, TheModelsFileFillsEveryTableAndDetachPutsTheBuiltinsBack) {
   DeviceDataReset reset;
   ASSERT_TRUE(LoadDeviceDescription(GetModuleHandleW(nullptr)));
-  ASSERT_NE(RenderDevDesc(), nullptr);
-  EXPECT_EQ(RenderDevDesc()->Country, 1033);  // the language id; the code page comes from the country number
+  ASSERT_NE(RenderModel().desc, nullptr);
+  EXPECT_EQ(RenderDevDesc().Country, 1033);  // the language id; the code page comes from the country number
   EXPECT_EQ(SeparatorCodePage(), 1252u);
   EXPECT_STREQ(SeparatorTexts()[0].caption, "Job Start");
   EXPECT_STREQ(GetVendorWord(), L"VELMORA");
@@ -198,18 +198,19 @@ TEST(DeviceDescription, TheModelsFileFillsEveryTableAndDetachPutsTheBuiltinsBack
   EXPECT_EQ(ColorRow("Color_Photo", "BP_Img_RGBProf"), "");
   EXPECT_EQ(ColorRow("Color_Auto", "Graphics"), "");
   const PluginModel& model = RenderModel();
-  EXPECT_EQ(model.desc, RenderDevDesc());
+  EXPECT_EQ(model.desc, &RenderDevDesc());
   EXPECT_NE(model.optionList, nullptr);
   EXPECT_GT(model.defaultDevOption.OptionCount, 0);
   EXPECT_TRUE(IsValidOEMDev(nullptr, nullptr, &model.defaultOEMDev));
 
   FreeDeviceDescription();
-  EXPECT_EQ(RenderDevDesc(), nullptr);
+  EXPECT_EQ(&RenderDevDesc(), &kEmptyDevDesc);
   EXPECT_EQ(ColorSettingCommandTable(), nullptr);
   EXPECT_EQ(SeparatorCodePage(), 0u);
   EXPECT_STREQ(SeparatorTexts()[0].caption, "SeparatorPage(Start)");
   // Without a module handle the file is looked for under the driver
   // directory, where this prefix has none: nothing is read.
   EXPECT_FALSE(LoadDeviceDescription(nullptr));
-  EXPECT_EQ(RenderDevDesc(), nullptr);
+  EXPECT_EQ(RenderModel().desc, nullptr);
+  EXPECT_EQ(&RenderDevDesc(), &kEmptyDevDesc) << "the empty description stands in";
 }

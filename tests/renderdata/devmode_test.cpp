@@ -202,7 +202,7 @@ TEST_F(RenderDevMode, WhatTheSheetKeptComesThroughTheMergeAndTheJobsCheck) {
     *out_.oem() = RenderModel().defaultOEMDev;
     ASSERT_EQ(Carry(OEMDM_MERGE), S_OK) << c.what;
     OEMDEV job = *out_.oem();
-    const JOBLIMITS limits{RenderDevDesc(), printer_, &RenderPageLimits(), &RenderModel().defaultOEMDev};
+    const JOBLIMITS limits{&RenderDevDesc(), printer_, &RenderPageLimits(), &RenderModel().defaultOEMDev};
     EXPECT_EQ(CheckJobSettings(&job, limits), JobSettingsResult::kKept) << c.what;
     job.dwCheckSum = kept.dwCheckSum;
     const auto* a = reinterpret_cast<const uint8_t*>(&kept);
@@ -221,7 +221,7 @@ TEST_F(RenderDevMode, WhatTheSheetKeptComesThroughTheMergeAndTheJobsCheck) {
 // rather than folding some other way; choices of the lists stay.
 TEST(JobSettingsCheck, ChoicesComeOnlyFromTheModelsLists) {
   ASSERT_TRUE(LoadDeviceDescription(GetModuleHandleW(nullptr)));
-  const JOBLIMITS limits{RenderDevDesc(), nullptr, &RenderPageLimits(), &RenderModel().defaultOEMDev};
+  const JOBLIMITS limits{&RenderDevDesc(), nullptr, &RenderPageLimits(), &RenderModel().defaultOEMDev};
   const OEMDEV& d = RenderModel().defaultOEMDev;
   const struct {
     const char* what;
@@ -266,7 +266,7 @@ TEST(JobSettingsCheck, ChoicesComeOnlyFromTheModelsLists) {
 // binding margins of up to 30 mm in millimetres.
 TEST(JobSettingsCheck, ShiftsAndBindingMarginsStayInTheModelsRangesInTheRecordsUnits) {
   ASSERT_TRUE(LoadDeviceDescription(GetModuleHandleW(nullptr)));
-  const JOBLIMITS limits{RenderDevDesc(), nullptr, &RenderPageLimits(), &RenderModel().defaultOEMDev};
+  const JOBLIMITS limits{&RenderDevDesc(), nullptr, &RenderPageLimits(), &RenderModel().defaultOEMDev};
   const struct {
     const char* what;
     int16_t OEMDEV::*field;

@@ -97,7 +97,7 @@ class PageRanges : public ::testing::Test {
   // Every value the pages accept, set one at a time on the model's default
   // record, passes the job's check unchanged.
   void ExpectEveryOfferedValuePrints(const PAGELIMITS& job) {
-    const JOBLIMITS limits{RenderDevDesc(), nullptr, &job, &defaults_};
+    const JOBLIMITS limits{&RenderDevDesc(), nullptr, &job, &defaults_};
     for (const Field& f : OfferedValues()) {
       for (const Stored& v : f.values) {
         OEMDEV oem = defaults_;

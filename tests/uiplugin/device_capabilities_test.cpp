@@ -5,6 +5,8 @@
 #include <winspool.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "common/devoption/devoption_list.h"
@@ -135,6 +137,41 @@ TEST_F(DeviceCapabilitiesTest, SmallAnswers) {
   EXPECT_EQ(Ask(DC_COLORDEVICE, nullptr, 0, &result), S_OK);
   EXPECT_EQ(result, static_cast<DWORD>(TestModel().desc->ColorDevice));
   EXPECT_EQ(Ask(DC_PRINTRATEPPM, nullptr, 0, &result), S_OK);
+}
+
+// Without its data file (and without ZEPLOR_D beside it) the plug-in knows
+// none of the model's numbers: the host's answers stand, and the paper list
+// holds no paper of the model and no form it could check.
+TEST_F(DeviceCapabilitiesTest, WithoutTheDataFileTheHostsAnswersStand) {
+  const std::wstring folder = DriverFolder() + L"\\uiplugin-nodata";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileW((DriverFolder() + L"\\ZEPLOR_C.DLL").c_str(), (folder + L"\\ZEPLOR_C.DLL").c_str(), FALSE));
+  std::wstring error;
+  std::unique_ptr<PluginModule> bare = PluginModule::Load(folder, L"ZEPLOR_C.DLL", &error);
+  ASSERT_NE(bare, nullptr) << std::string(error.begin(), error.end());
+  std::unique_ptr<UiPluginHost> host;
+  ASSERT_EQ(UiPluginHost::Open(*bare, &host, &error), S_OK);
+  const auto ask = [&](WORD capability, void* output, DWORD old, DWORD* result) {
+    return host->plugin()->DeviceCapabilities(nullptr, printer_, const_cast<PWSTR>(kTestPrinter), capability, output,
+                                              nullptr, nullptr, old, result);
+  };
+  struct Case {
+    WORD capability;
+    HRESULT answer;
+    DWORD result;  // 77 when none is written
+  } cases[] = {{DC_COPIES, S_OK, 5},          {DC_STAPLE, E_NOTIMPL, 77},  {DC_COLORDEVICE, E_NOTIMPL, 77},
+               {DC_PRINTRATE, S_OK, 0},       {DC_PRINTRATEUNIT, S_OK, 0}, {DC_PRINTRATEPPM, S_OK, 0},
+               {DC_ENUMRESOLUTIONS, S_OK, 5}, {DC_PAPERS, S_OK, 5}};
+  for (const Case& c : cases) {
+    DWORD result = 77;
+    EXPECT_EQ(ask(c.capability, nullptr, 5, &result), c.answer) << c.capability;
+    EXPECT_EQ(result, c.result) << c.capability;
+  }
+  DWORD count = 77;
+  EXPECT_EQ(ask(DC_MEDIAREADY, nullptr, 5, &count), S_OK);
+  EXPECT_EQ(count, 0u);
+  host.reset();
+  EXPECT_EQ(bare->CanUnloadNow(), S_OK);
 }
 
 // ZEPLOR_D answers the capabilities that follow the installed options.

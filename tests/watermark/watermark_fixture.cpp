@@ -23,7 +23,11 @@ Neighbours& Answers() {
 
 // ---- The plug-in's neighbours, as this test answers them ----
 
-const DEVDESC* RenderDevDesc() {
+namespace {
+
+// The model's description, built once from its data file; null when the
+// file cannot be read.
+const DEVDESC* WatermarkModelDesc() {
   static const DEVDESC* desc = [] {
     XQFHANDLE* h = XqfOpen(L"ZEPLOR_D.XQF");
     const DEVDESC* d = BuildDevDesc(h, DevDescLibrary::Other);
@@ -32,6 +36,10 @@ const DEVDESC* RenderDevDesc() {
   }();
   return desc;
 }
+
+}  // namespace
+
+const DEVDESC& RenderDevDesc() { return *WatermarkModelDesc(); }
 
 BOOL IsSeparatorPageEnabled(const render::RenderJob&) { return Answers().separator_enabled ? TRUE : FALSE; }
 bool IsSoftOverlayInFront(const render::RenderJob&) { return Answers().soft_overlay_in_front; }
@@ -53,7 +61,7 @@ void WriteBindingReductionScale(const render::RenderJob& job, IPrintOemDriverPS*
 // ---- Fixture ----
 
 void WatermarkTest::SetUp() {
-  ASSERT_NE(RenderDevDesc(), nullptr);
+  ASSERT_NE(WatermarkModelDesc(), nullptr);
   Answers() = Neighbours{};
   InitBuiltinOEMDev(oem_.get());
   oem_->nResoH = oem_->nResoV = 1200;

@@ -65,14 +65,14 @@ void WriteSetupFeatureCommands(const render::RenderJob& job, IPrintOemDriverPS* 
   const MACRO_ENTRY* entries = BeginPageTable();
   if (oem == nullptr || entries == nullptr) return;
   SetupChoice choice;
-  choice.desc = job.desc;
+  choice.desc = &job.desc;
   choice.oem = oem;
   choice.publicDm = job.publicDm();
   choice.overrides = ColorMatchOverrides(*oem);
   char paper[kMacroNameBytes] = {};
-  if (ResolvePaperRow(choice.desc, *oem, paper, nullptr, nullptr, nullptr)) choice.paperKeyword = paper;
+  if (ResolvePaperRow(job.desc, *oem, paper, nullptr, nullptr, nullptr)) choice.paperKeyword = paper;
   int media = -1;
-  if (GetMediaTypeIndex(choice.desc, *oem, &media)) choice.mediaRow = media;
+  if (GetMediaTypeIndex(job.desc, *oem, &media)) choice.mediaRow = media;
   for (const MACRO_ENTRY* entry = entries; entry->name[0] != '\0'; ++entry) {
     const char* keyword = ChooseSetupKeyword(entry->name, choice);
     // With no staple row chosen the entry's last "StapleOFF" line applies.
@@ -83,10 +83,9 @@ void WriteSetupFeatureCommands(const render::RenderJob& job, IPrintOemDriverPS* 
 }
 
 void WriteInputTrayCommand(int tray, const render::RenderJob& job, IPrintOemDriverPS* driver) {
-  const DEVDESC* desc = job.desc;
   const MACRO_ENTRY* entries = BeginPageTable();
-  if (desc == nullptr || entries == nullptr) return;
-  const char* keyword = DeviceRowKeyword(desc->InTrayRows, tray);
+  if (entries == nullptr) return;
+  const char* keyword = DeviceRowKeyword(job.desc.InTrayRows, tray);
   if (keyword == nullptr) return;
   for (const MACRO_ENTRY* entry = entries; entry->name[0] != '\0'; ++entry) {
     if (strncmp(entry->name, "BP_InTray", kMacroNameBytes) == 0) WriteEntryLine(job, driver, *entry, keyword, false);

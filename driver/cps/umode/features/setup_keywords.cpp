@@ -12,7 +12,7 @@ namespace {
 
 using Choose = const char* (*)(const char* entry, const SetupChoice& c);
 
-bool Switch(const SetupChoice& c, DevSwitch s) { return c.desc != nullptr && c.desc->sw(s) != 0; }
+bool Switch(const SetupChoice& c, DevSwitch s) { return c.desc->sw(s) != 0; }
 bool OwnColors(const SetupChoice& c) { return c.oem->nColorMatch == kOwnColorSettings; }
 const char* Override(const char* entry, const SetupChoice& c) { return OverrideKeyword(c.overrides, entry); }
 
@@ -89,18 +89,18 @@ const SwitchRule kSwitchRules[] = {
 };
 
 const char* Resolution(const char*, const SetupChoice& c) {
-  return c.desc == nullptr ? nullptr : DeviceRowKeyword(c.desc->ResolutionRows, c.oem->byResolution);
+  return DeviceRowKeyword(c.desc->ResolutionRows, c.oem->byResolution);
 }
 
 const char* OutPaperSize(const char*, const SetupChoice& c) { return c.paperKeyword; }
 
 const char* MediaType(const char*, const SetupChoice& c) {
-  if (c.desc == nullptr || c.desc->MediaTypeRows == nullptr || c.mediaRow < 0) return nullptr;
+  if (c.desc->MediaTypeRows == nullptr || c.mediaRow < 0) return nullptr;
   return c.desc->MediaTypeRows[c.mediaRow].head.keyword;
 }
 
 const char* InTray(const char*, const SetupChoice& c) {
-  return c.desc == nullptr ? nullptr : DeviceRowKeyword(c.desc->InTrayRows, c.oem->nDefaultSource);
+  return DeviceRowKeyword(c.desc->InTrayRows, c.oem->nDefaultSource);
 }
 
 const char* BindingEdge(const char*, const SetupChoice& c) {
@@ -112,7 +112,7 @@ const char* BindingEdge(const char*, const SetupChoice& c) {
 }
 
 const char* Staple(const char*, const SetupChoice& c) {
-  if (c.oem->bStaple != 0 && c.desc != nullptr) {
+  if (c.oem->bStaple != 0) {
     const char* keyword = DeviceRowKeyword(c.desc->StapleRows, c.oem->nStapleMode);
     if (keyword != nullptr) return keyword;
   }
@@ -120,14 +120,14 @@ const char* Staple(const char*, const SetupChoice& c) {
 }
 
 const char* Collate(const char*, const SetupChoice& c) {
-  if (c.desc == nullptr) return nullptr;
   const bool several = c.publicDm == nullptr || c.publicDm->dmCopies != 1;
   return DeviceRowKeyword(c.desc->CollateRows, CollationAsked(c.publicDm, *c.oem) && several ? 1 : 0);
 }
 
 const char* PclOrientation(const char*, const SetupChoice& c) {
-  return render::GetEffectiveOrientation(c.desc, c.oem->nOrientation, *c.oem) == kOrientPortrait ? "PclOrientationPort"
-                                                                                                 : "PclOrientationLand";
+  return render::GetEffectiveOrientation(*c.desc, c.oem->nOrientation, *c.oem) == kOrientPortrait
+             ? "PclOrientationPort"
+             : "PclOrientationLand";
 }
 
 const char* ColorSetting(const char*, const SetupChoice& c) {
@@ -135,7 +135,7 @@ const char* ColorSetting(const char*, const SetupChoice& c) {
 }
 
 const char* OutBin(const char*, const SetupChoice& c) {
-  if (c.desc == nullptr || c.desc->OutputTrayRows == nullptr) return nullptr;
+  if (c.desc->OutputTrayRows == nullptr) return nullptr;
   // A row of value 0 ends the scan: the printer's own choice is never sent.
   for (const WIDECMDROW* row = c.desc->OutputTrayRows; row->head.keyword[0] != '\0' && row->head.value != 0; ++row) {
     if (row->head.value == c.oem->nOutBin) return row->head.keyword;

@@ -5,12 +5,13 @@
 #include <windows.h>
 
 #include "common/devdesc/devdesc.h"
+#include "cps/umode/data/render_device.h"
 #include "cps/umode/macro/macro_line.h"
 #include "common/oemdev/oemdev.h"
 
 // What the choice of every entry looks at, gathered once per walk.
 struct SetupChoice {
-  const DEVDESC* desc = nullptr;  // may be null: device lists are then empty
+  const DEVDESC* desc = &kEmptyDevDesc;  // never null: the empty description until the job's is given
   const OEMDEV* oem = nullptr;
   const DEVMODEW* publicDm = nullptr;        // may be null
   const MACRO_KEY_ROW* overrides = nullptr;  // rows of the colour match's entry; null when none

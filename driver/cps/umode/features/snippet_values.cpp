@@ -21,15 +21,11 @@ constexpr size_t kDownloadNameBytes = 41;  // 40 bytes of text
 // The output paper's width or length in 0.1 mm, or in points, kept inside
 // the device's range for user sizes converted the same way.
 unsigned long CustomPaperValue(const OEMDEV& oem, bool length, bool points) {
-  const DEVDESC* desc = RenderDevDesc();
+  const DEVDESC& desc = RenderDevDesc();
   PAPERINFO info{};
   long v = GetPaperSizeAndMargins(desc, oem, &info) ? (length ? info.length : info.width) : 0;
-  long lo = 0;
-  long hi = 0;
-  if (desc != nullptr) {
-    lo = length ? desc->UserPaperLengthMin : desc->UserPaperWidthMin;
-    hi = length ? desc->UserPaperLengthMax : desc->UserPaperWidthMax;
-  }
+  long lo = length ? desc.UserPaperLengthMin : desc.UserPaperWidthMin;
+  long hi = length ? desc.UserPaperLengthMax : desc.UserPaperWidthMax;
   if (points) {
     v = (v * 72 + 127) / 254;
     lo = (lo * 72 + 127) / 254;
@@ -92,7 +88,8 @@ bool NamedValue(const OEMDEV& oem, const char* name, size_t maxLength, char* out
       return place != nullptr && plain(place);
     }
     if (strcmp(name, p.downloadName) == 0) {
-      WideCharToMultiByte(CP_ACP, 0, record.szDownloadName, static_cast<int>(wcsnlen(record.szDownloadName, std::size(record.szDownloadName))), text,
+      WideCharToMultiByte(CP_ACP, 0, record.szDownloadName,
+                          static_cast<int>(wcsnlen(record.szDownloadName, std::size(record.szDownloadName))), text,
                           sizeof text - 1, nullptr, nullptr);
       return escaped(text, sizeof text);
     }

@@ -68,10 +68,9 @@ void BeginStream(const Point& at) {
   BuildDriverJobId(at.pdev);
   NotifyPrintJob(at.job);
   if (at.form) return;
-  const DEVDESC* desc = at.job.desc;
   DEVMODEW* dm = at.job.publicDm();
-  if (desc != nullptr && dm != nullptr) {
-    const int most = static_cast<uint16_t>(desc->CopiesMax);
+  if (dm != nullptr) {
+    const int most = static_cast<uint16_t>(at.job.desc.CopiesMax);
     if (dm->dmCopies > most) dm->dmCopies = static_cast<short>(most);
   }
   WritePJLJobStart(at.job, at.driver);
@@ -112,8 +111,7 @@ void EndPageSetup(const Point& at) {
 
 bool WatermarkOnThisPage(const Point& at) {
   if (at.oem->bWmk == 0) return false;
-  const DEVDESC* desc = at.job.desc;
-  if (desc != nullptr && desc->sw(DevSwitch::BookletPrint) != 0 && IsBooklet(*at.oem)) return false;
+  if (at.job.desc.sw(DevSwitch::BookletPrint) != 0 && IsBooklet(*at.oem)) return false;
   return at.oem->WmkInfo.bFstPg == 0 || at.pdev->nDocPages == 1;
 }
 

@@ -12,7 +12,7 @@ RenderJob::RenderJob(PDEVOBJ devobj)
       oem(devobj != nullptr ? static_cast<OEMDEV*>(devobj->pOEMDM) : nullptr),
       pdev(RenderPdevOf(devobj)),
       desc(RenderDevDesc()),
-      limits{RenderDevDesc(), devobj != nullptr ? devobj->hPrinter : nullptr, nullptr, nullptr},
+      limits{&RenderDevDesc(), devobj != nullptr ? devobj->hPrinter : nullptr, nullptr, nullptr},
       data_(devobj != nullptr ? devobj->hPrinter : nullptr) {
   printer.handle = devobj != nullptr ? devobj->hPrinter : nullptr;
 }

@@ -42,8 +42,8 @@ class RenderJob {
   PDEVOBJ pdevobj = nullptr;  // the host's device object: printer handle, public DEVMODE
   OEMDEV* oem = nullptr;      // the job's private settings; null when the host gave none
   RENDER_PDEV* pdev = nullptr;
-  const DEVDESC* desc = nullptr;  // null when the model's data could not be read
-  JOBLIMITS limits{};             // what the settings were checked against
+  const DEVDESC& desc;  // the empty description when the model's data could not be read
+  JOBLIMITS limits{};   // what the settings were checked against
   JobPrinter printer;
 
   // The public DEVMODE the host keeps for the job; null when it gave none.

@@ -17,6 +17,6 @@ bool DeviceTracksAccounts(const MacroJob& job) { return DeviceOptionIs(job, "Dev
 
 bool JobSendsSecrets(const MacroJob& job) {
   if (job.oem != nullptr && IsSecurePrint(*job.oem)) return true;
-  if (job.desc != nullptr && job.desc->sw(DevSwitch::ExpenseCodePassword) != 0) return true;
+  if (job.desc->sw(DevSwitch::ExpenseCodePassword) != 0) return true;
   return DeviceAuthenticatesUsers(job) || DeviceTracksAccounts(job);
 }

@@ -14,7 +14,7 @@ void BeginMacroJob(const render::RenderJob& job, MacroJob* values) {
   values->job = &job;
   values->printer = job.printer.handle;
   values->oem = job.oem;
-  values->desc = job.desc;
+  values->desc = &job.desc;
   values->pdev = job.pdev;
   values->options = RenderModel().optionList;
   // The model's default device options unless the printer keeps its own.

@@ -15,13 +15,14 @@
 #include "common/host/oem_records.h"
 #include "common/oemdev/oemdev.h"
 #include "common/render_pdev/render_pdev.h"
+#include "cps/umode/data/render_device.h"
 #include "cps/umode/job/render_job.h"
 
 struct MacroJob {
   const render::RenderJob* job = nullptr;  // the job whose values these are
   HANDLE printer = nullptr;
-  const OEMDEV* oem = nullptr;    // null: the job has no settings
-  const DEVDESC* desc = nullptr;  // null: the device description was not read
+  const OEMDEV* oem = nullptr;           // null: the job has no settings
+  const DEVDESC* desc = &kEmptyDevDesc;  // never null: the empty description until the job's is given
   const RENDER_PDEV* pdev = nullptr;
   const DEVOPTITEM* options = nullptr;  // the device option list
   DEVOPTION devoption{};                // the printer's, with the user's stored choices

@@ -6,9 +6,8 @@
 
 bool EncipherValue(MacroJob* job, std::string* text, size_t limit, bool* enciphered) {
   *enciphered = false;
-  // Without the device description the device's cipher is unknown: nothing
-  // that asks for one is sent, rather than sent in the clear.
-  if (job->desc == nullptr) return false;
+  // A job always has the model's own description (without its data file no
+  // job is made), so its cipher is known here.
   if (job->desc->MachineEncryption == 0) return true;  // the device takes it as it stands
   // The device key the user confirmed for the job, when the model uses one.
   if (job->desc->sw(DevSwitch::EncryptionKey) && job->job != nullptr)

@@ -34,9 +34,9 @@ const char* HolePunchWord(const OEMDEV& oem) {
   return oem.nPunchNum == 1 ? "2" : oem.nPunchNum == 2 ? "3" : oem.nPunchNum == 3 ? "4" : "OFF";
 }
 
-const char* DuplexWord(const DEVDESC* desc, const OEMDEV& oem) {
+const char* DuplexWord(const DEVDESC& desc, const OEMDEV& oem) {
   if (IsOneSided(oem)) return "OFF";
-  if (IsBooklet(oem)) return desc != nullptr && desc->sw(DevSwitch::BookletPrint) ? "ON" : "OFF";
+  if (IsBooklet(oem)) return desc.sw(DevSwitch::BookletPrint) ? "ON" : "OFF";
   return "ON";
 }
 

@@ -14,7 +14,7 @@ const char* StapleWord(const OEMDEV& oem);
 const char* StapleModeWord(int mode);  // 3 LEFT1POINT, 4 RIGHT1POINT, 5-7 ANY2POINT, else OFF
 const char* BindingWord(int edge);     // 1, 5, 16 RIGHT; 2, 6, 17 TOP; else LEFT
 const char* HolePunchWord(const OEMDEV& oem);
-const char* DuplexWord(const DEVDESC* desc, const OEMDEV& oem);
+const char* DuplexWord(const DEVDESC& desc, const OEMDEV& oem);
 // "%+d" for a positive adjustment step, else "%d"; the step is value / 5.
 std::string AdjustmentStep(int value);
 

@@ -43,7 +43,7 @@ const PTINFO* TrayEntry(const OEMDEV& oem, int tray) {
   return nullptr;
 }
 
-bool MediaDetail(const MacroJob& j) { return j.desc != nullptr && j.desc->sw(DevSwitch::MediaTypeDetail) != 0; }
+bool MediaDetail(const MacroJob& j) { return j.desc->sw(DevSwitch::MediaTypeDetail) != 0; }
 
 // The job tray's paper type, weight or colour (0, 1, 2); false when the tray
 // has no entry.
@@ -79,7 +79,6 @@ int CoverTrayMedia(const MacroJob& j, int tray, int what) {
 }
 
 const CMDROW* MediaRows(const MacroJob& j, int what) {
-  if (j.desc == nullptr) return nullptr;
   return what == 0 ? j.desc->MediaTypeRows : what == 1 ? j.desc->MediaWeightRows : j.desc->MediaColorRows;
 }
 
@@ -116,14 +115,14 @@ bool CoverTray(const MacroJob& j, int16_t tray, bool noneMeansDefault, ProducedV
 }
 
 bool OutputTray(const MacroJob& j, ProducedValue* out) {
-  if (j.desc == nullptr || j.desc->OutputTrayRows == nullptr) return false;
+  if (j.desc->OutputTrayRows == nullptr) return false;
   const WIDECMDROW* row = j.desc->OutputTrayRows;
   while (row->head.keyword[0] != 0 && row->head.value != 0 && row->head.value != j.oem->nOutBin) ++row;
   return Text(out, Field(row->command, sizeof row->command));
 }
 
 bool PaperArrangement(const MacroJob& j, ProducedValue* out) {
-  if (j.desc == nullptr || j.desc->PaperArrangementRows == nullptr) return false;
+  if (j.desc->PaperArrangementRows == nullptr) return false;
   return Text(out, Field(RowCommand(j.desc->PaperArrangementRows, j.oem->bPaperArrangement), 128));
 }
 
@@ -131,7 +130,7 @@ bool PaperArrangement(const MacroJob& j, ProducedValue* out) {
 
 bool OutPaperSize(const MacroJob& j, ProducedValue* out) {
   char keyword[32] = {};
-  if (!ResolvePaperRow(j.desc, *j.oem, keyword, nullptr, nullptr, nullptr)) return Text(out, "");
+  if (!ResolvePaperRow(*j.desc, *j.oem, keyword, nullptr, nullptr, nullptr)) return Text(out, "");
   return Text(out, Field(keyword, sizeof keyword));
 }
 
@@ -141,7 +140,7 @@ long ToThousandthInch(long tenthMm) { return (tenthMm * 1000 + 127) / 254; }
 // Width (0) or length (1) of the output paper, clamped to the user-size limits.
 bool CustomPaper(const MacroJob& j, bool length, bool inch, ProducedValue* out) {
   PAPERINFO info{};
-  if (j.desc == nullptr || !GetPaperSizeAndMargins(j.desc, *j.oem, &info)) return false;
+  if (!GetPaperSizeAndMargins(*j.desc, *j.oem, &info)) return false;
   long size = length ? info.length : info.width;
   long low = length ? j.desc->UserPaperLengthMin : j.desc->UserPaperWidthMin;
   long high = length ? j.desc->UserPaperLengthMax : j.desc->UserPaperWidthMax;
@@ -162,7 +161,7 @@ int OutputPaperId(const MacroJob& j) {
 
 bool Binding(const MacroJob& j, ProducedValue* out) {
   int edge = j.oem->nBinding;
-  if (edge == 14) edge = GetAutoBindingPosition(j.desc, OutputPaperId(j), j.oem->nOrientation, *j.oem);
+  if (edge == 14) edge = GetAutoBindingPosition(*j.desc, OutputPaperId(j), j.oem->nOrientation, *j.oem);
   return Text(out, BindingWord(edge));
 }
 
@@ -231,7 +230,7 @@ bool ValueAccessNumber(const MacroJob& j, P, ProducedValue* out) { return Printe
 
 bool ValueCopies(const MacroJob& j, P, ProducedValue* out) {
   // Never more than the device takes, as the job's own copy count is.
-  const int most = j.desc != nullptr ? j.desc->CopiesMax : 0;
+  const int most = j.desc->CopiesMax;
   return Unsigned(out, most > 0 && j.oem->nCopies > most ? most : j.oem->nCopies);
 }
 
@@ -254,7 +253,7 @@ bool ValueCustomPaperWidthI(const MacroJob& j, P, ProducedValue* out) { return C
 bool ValueCustomPaperHeightI(const MacroJob& j, P, ProducedValue* out) { return CustomPaper(j, true, true, out); }
 
 bool ValueInTray(const MacroJob& j, P, ProducedValue* out) {
-  const char* command = j.desc != nullptr ? RowCommand(j.desc->InTrayRows, j.oem->nDefaultSource) : nullptr;
+  const char* command = RowCommand(j.desc->InTrayRows, j.oem->nDefaultSource);
   return Text(out, command != nullptr ? Field(command, 128) : "");
 }
 
@@ -316,7 +315,7 @@ bool ValueStaple(const MacroJob& j, P, ProducedValue* out) { return Text(out, St
 
 bool ValueBinding(const MacroJob& j, P, ProducedValue* out) { return Binding(j, out); }
 
-bool ValueDuplex(const MacroJob& j, P, ProducedValue* out) { return Text(out, DuplexWord(j.desc, *j.oem)); }
+bool ValueDuplex(const MacroJob& j, P, ProducedValue* out) { return Text(out, DuplexWord(*j.desc, *j.oem)); }
 
 bool ValueChapter(const MacroJob& j, P p, ProducedValue* out) {
   char list[kMacroValueLimit] = {};
@@ -378,8 +377,8 @@ bool ValueTreeDomainName(const MacroJob& j, P, ProducedValue* out) {
 }
 
 bool ValueExpenseCode(const MacroJob& j, P, ProducedValue* out) {
-  return StoredOrOwn(j, j.entries.expenseCode, sizeof j.entries.expenseCode, j.oem->szExpenseCode, sizeof j.oem->szExpenseCode,
-                     out);
+  return StoredOrOwn(j, j.entries.expenseCode, sizeof j.entries.expenseCode, j.oem->szExpenseCode,
+                     sizeof j.oem->szExpenseCode, out);
 }
 
 bool ValueExpenseCodePassword(const MacroJob& j, P, ProducedValue* out) {
@@ -619,7 +618,6 @@ const ValueRule kValueRules[] = {
     {"PPSParam2", false, ValueText::Ansi, ValueOrigin::Fixed, &ValuePPSParam2},
     {"PPSMediaPrePrinted", false, ValueText::Ansi, ValueOrigin::Fixed, &ValuePPSMediaPrePrinted},
 };
-
 
 }  // namespace
 

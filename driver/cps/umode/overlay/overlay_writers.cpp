@@ -15,10 +15,7 @@ namespace {
 
 enum OverlayRule { kEverySheet = 2, kFirstPage = 3, kEvenSheets = 4, kOddSheets = 5 };
 
-bool DeviceHasSoftOverlays() {
-  const DEVDESC* desc = RenderDevDesc();
-  return desc != nullptr && desc->sw(DevSwitch::Overlay_DlgType) != 0;
-}
+bool DeviceHasSoftOverlays() { return RenderDevDesc().sw(DevSwitch::Overlay_DlgType) != 0; }
 
 }  // namespace
 

@@ -11,7 +11,7 @@ bool Needs(const MacroJob& job, SectionNeed need) {
     case SectionNeed::kSecrets:
       return JobSendsSecrets(job);
     case SectionNeed::kColour:
-      return job.desc != nullptr && job.desc->ColorDevice != 0;
+      return job.desc->ColorDevice != 0;
     case SectionNeed::kNever:
       break;
   }

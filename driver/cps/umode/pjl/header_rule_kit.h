@@ -11,7 +11,7 @@
 using H = HeaderWriter&;
 
 inline const OEMDEV& Oem(H h) { return *h.job.oem; }
-inline int Switch(H h, DevSwitch s) { return h.job.desc != nullptr ? h.job.desc->sw(s) : 0; }
+inline int Switch(H h, DevSwitch s) { return h.job.desc->sw(s); }
 inline bool PjlVersion1(H h) { return Switch(h, DevSwitch::QVPJLVer) == 1; }
 
 inline const char* OnOff(bool on, const char* yes, const char* no) { return on ? yes : no; }

@@ -98,8 +98,7 @@ void RuleTwoColors(H h, const char*) {
 // the resolution the page set-up renders at; an entry without a line for
 // that row keeps the two lines of 600 dpi (grey levels for the first row).
 void RuleResolution(H h, const char*) {
-  const char* row =
-      h.job.desc != nullptr ? DeviceRowKeyword(h.job.desc->ResolutionRows, Oem(h).byResolution) : nullptr;
+  const char* row = DeviceRowKeyword(h.job.desc->ResolutionRows, Oem(h).byResolution);
   if (HasLine(h, row)) return h.Write(row);
   h.Write(OnOff(Oem(h).byResolution == 0, "600dpi_4bit", "600dpi_1bit"));
 }

@@ -53,8 +53,8 @@ const char* OutPaperLine(H h) {
 
 const char* MediaTypeLine(H h) {
   int index = 0;
-  if (h.job.desc == nullptr || h.job.desc->MediaTypeRows == nullptr) return nullptr;
-  if (!GetMediaTypeIndex(h.job.desc, Oem(h), &index)) return nullptr;
+  if (h.job.desc->MediaTypeRows == nullptr) return nullptr;
+  if (!GetMediaTypeIndex(*h.job.desc, Oem(h), &index)) return nullptr;
   return h.job.desc->MediaTypeRows[index].head.keyword;
 }
 
@@ -128,7 +128,7 @@ void RuleTrayChain(H h, const char*) {
 void RuleTrayMapping(H h, const char*) { h.Write("TrayMappingOFF"); }
 
 void RuleOrientation(H h, const char*) {
-  const int printed = render::GetEffectiveOrientation(h.job.desc, Oem(h).nOrientation, Oem(h));
+  const int printed = render::GetEffectiveOrientation(*h.job.desc, Oem(h).nOrientation, Oem(h));
   h.Write(OnOff(printed == 2, "Landscape", "Portrait"));
 }
 

@@ -64,7 +64,7 @@ void RuleAccountTrack(H h, const char*) { WriteAccountTrack(h); }
 void RuleNonUI2(H h, const char*) {
   h.Write("OsType64bit");
   h.Write("DrvVersion");
-  h.Write(LanguageLine(h.job.desc != nullptr ? h.job.desc->Country : 0));
+  h.Write(LanguageLine(h.job.desc->Country));
   h.Write("EnterLang");
 }
 

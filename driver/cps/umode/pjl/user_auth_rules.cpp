@@ -63,7 +63,7 @@ void WriteCustomFields(HeaderWriter& h) {
 
 void WriteUserAuthentication(HeaderWriter& h) {
   const OEMDEV& oem = *h.job.oem;
-  const bool interimAllowed = h.job.desc != nullptr && h.job.desc->sw(DevSwitch::InterimAuthenticSetting) != 0;
+  const bool interimAllowed = h.job.desc->sw(DevSwitch::InterimAuthenticSetting) != 0;
   if (!DeviceAuthenticatesUsers(h.job) || (AuthIs(h, "DevUserAuthentic_InterSV") && !interimAllowed)) {
     if (oem.nOutputMethod != 3 && oem.nOutputMethod != 9 && oem.nOutputMethod != 10) h.Write("UserAuthenticationOFF");
     return;

@@ -53,7 +53,7 @@ void SelectKey(const MODELFAMILYROW (&table)[N], const DEVOPTION* options, const
 
 }  // namespace
 
-const char* FindModelFamily(const DEVDESC* desc, const DEVOPTION* options, const DEVOPTITEM* list, size_t* length) {
+const char* FindModelFamily(const DEVDESC& desc, const DEVOPTION* options, const DEVOPTITEM* list, size_t* length) {
   if (options == nullptr || list == nullptr) return nullptr;
   const DEVOPTCHOICE* choice = nullptr;
   for (int row = 0, rows = CountDevOptionRows(list); row < rows && choice == nullptr; ++row)
@@ -62,9 +62,9 @@ const char* FindModelFamily(const DEVDESC* desc, const DEVOPTION* options, const
   if (choice == nullptr) return nullptr;
   const char* keyword = choice->head.keyword;
   const size_t keywordLength = strnlen(keyword, sizeof choice->head.keyword);
-  if (desc != nullptr && desc->MachineInfoRows != nullptr) {
-    for (int r = 0; r < desc->MachineInfoCount; ++r) {
-      const MACHINEINFOROW& info = desc->MachineInfoRows[r];
+  if (desc.MachineInfoRows != nullptr) {
+    for (int r = 0; r < desc.MachineInfoCount; ++r) {
+      const MACHINEINFOROW& info = desc.MachineInfoRows[r];
       if (!EqualsOverShorter(info.name, strnlen(info.name, sizeof info.name), keyword, keywordLength) ||
           info.entries == nullptr)
         continue;

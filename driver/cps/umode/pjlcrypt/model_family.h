@@ -18,7 +18,7 @@ struct MODELFAMILYROW {
 // The family of the chosen "OpMachine" choice; null when the list has no
 // such option or nothing is chosen. Points into the device description or
 // the option list.
-const char* FindModelFamily(const DEVDESC* desc, const DEVOPTION* options, const DEVOPTITEM* list, size_t* length);
+const char* FindModelFamily(const DEVDESC& desc, const DEVOPTION* options, const DEVOPTITEM* list, size_t* length);
 
 // Key selection for the AES and the DES path. Both outputs always written:
 // the family row's ids, else the macro file's PJL key id and model id.

@@ -16,16 +16,12 @@ constexpr uint32_t kDeviceKeyBytes = sizeof(DEVOPTION::szDeviceKey);
 // The largest value a template line takes: 512 bytes with the terminator.
 constexpr size_t kValueBytes = 512;
 
-int32_t MachineEncryption() {
-  const DEVDESC* desc = RenderDevDesc();
-  return desc != nullptr ? desc->MachineEncryption : 0;
-}
+int32_t MachineEncryption() { return RenderDevDesc().MachineEncryption; }
 
 // The user's own device key, deciphered, when the device uses one; the key
 // choice then takes it as its material.
 bool DeviceKeyMaterial(HANDLE printer, const DEVOPTION* options, char key[kDeviceKeyBytes]) {
-  const DEVDESC* desc = RenderDevDesc();
-  if (desc == nullptr || options == nullptr || desc->sw(DevSwitch::EncryptionKey) == 0 || options->nKeyState == 0 ||
+  if (options == nullptr || RenderDevDesc().sw(DevSwitch::EncryptionKey) == 0 || options->nKeyState == 0 ||
       options->nKeyLength <= 0 || static_cast<uint32_t>(options->nKeyLength) > kDeviceKeyBytes)
     return false;
   memset(key, 0, kDeviceKeyBytes);

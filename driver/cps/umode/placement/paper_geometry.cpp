@@ -15,18 +15,16 @@ int TenthMmToPointsRounded(int v) { return (v * 72 + 127) / 254; }
 
 }  // namespace
 
-bool GetOutputPaper(const DEVDESC* desc, const OEMDEV& oem, OutputPaper* paper) {
+bool GetOutputPaper(const DEVDESC& desc, const OEMDEV& oem, OutputPaper* paper) {
   *paper = OutputPaper{};
-  if (desc == nullptr) return false;
   return ResolvePaperRow(desc, oem, nullptr, &paper->id, &paper->info, nullptr) != 0;
 }
 
-PointMargins DeviceDefaultMargins(const DEVDESC* desc) {
-  if (desc == nullptr) return {};
-  return {desc->UserPaperArea[0], desc->UserPaperArea[1], desc->UserPaperArea[2], desc->UserPaperArea[3]};
+PointMargins DeviceDefaultMargins(const DEVDESC& desc) {
+  return {desc.UserPaperArea[0], desc.UserPaperArea[1], desc.UserPaperArea[2], desc.UserPaperArea[3]};
 }
 
-PointMargins PaperMarginsPoints(const DEVDESC* desc, const PAPERINFO& info) {
+PointMargins PaperMarginsPoints(const DEVDESC& desc, const PAPERINFO& info) {
   if (info.areaFlag != 0) return {info.area[0], info.area[1], info.area[2], info.area[3]};
   if (info.marginsFlag == 0) return DeviceDefaultMargins(desc);
   // 0.1 mm to hundredths of an inch, then to points, rounding half up.
@@ -34,13 +32,12 @@ PointMargins PaperMarginsPoints(const DEVDESC* desc, const PAPERINFO& info) {
   return {points(info.margins[0]), points(info.margins[1]), points(info.margins[2]), points(info.margins[3])};
 }
 
-void HoldToCustomRange(const DEVDESC* desc, int* width, int* length) {
-  if (desc == nullptr) return;
-  *width = HoldToRange(*width, desc->UserPaperWidthMin, desc->UserPaperWidthMax);
-  *length = HoldToRange(*length, desc->UserPaperLengthMin, desc->UserPaperLengthMax);
+void HoldToCustomRange(const DEVDESC& desc, int* width, int* length) {
+  *width = HoldToRange(*width, desc.UserPaperWidthMin, desc.UserPaperWidthMax);
+  *length = HoldToRange(*length, desc.UserPaperLengthMin, desc.UserPaperLengthMax);
 }
 
-void PaperSizePoints(const DEVDESC* desc, const OutputPaper& paper, int* width, int* length) {
+void PaperSizePoints(const DEVDESC& desc, const OutputPaper& paper, int* width, int* length) {
   if (paper.id == kPaperUserSize) {
     int w = paper.info.width;
     int l = paper.info.length;

@@ -98,7 +98,7 @@ void WriteFitToPaperScale(const render::RenderJob& job, IPrintOemDriverPS* drive
   if (!IsRateDefined(job)) return;
   const OEMDEV& oem = *job.oem;
   const RENDER_PDEV& pdev = *job.pdev;
-  const DEVDESC* desc = job.desc;
+  const DEVDESC& desc = job.desc;
   const PrintableArea device = DevicePrintableArea(job, pdev);
   OutputPaper paper;
   GetOutputPaper(desc, oem, &paper);

@@ -39,8 +39,8 @@ BindingGroup GroupOf(int position) {
   }
 }
 
-BindingGroup BindingGroupOf(const DEVDESC* desc, const OEMDEV& oem) {
-  return GroupOf(GetBindingEdge(desc, oem.nOrientation, oem));
+BindingGroup BindingGroupOf(const DEVDESC& desc, const OEMDEV& oem) {
+  return GroupOf(GetBindingEdge(&desc, oem.nOrientation, oem));
 }
 
 bool IsFrontSide(const RENDER_PDEV& pdev) { return pdev.bFrontSide != 0; }
@@ -83,7 +83,7 @@ bool FindResolutionRow(const uint8_t (&table)[120], int resolution, int margins[
 // The reduced binding: the picture shrinks by the ratio and is centred in
 // what stays, then moves off the binding edge.
 void GetBindingShiftReduced(const render::RenderJob& job, int* x, int* y, const OEMDEV& oem, const RENDER_PDEV& pdev) {
-  const DEVDESC* desc = job.desc;
+  const DEVDESC& desc = job.desc;
   const int percent = GetBindingReductionRatio(job) / 10000;
   int width = 0;
   int height = 0;
@@ -95,7 +95,7 @@ void GetBindingShiftReduced(const render::RenderJob& job, int* x, int* y, const 
   const int h = MulDiv(height, y_res, 72);
   int cx = (w - w * percent / 100) / 2;
   int cy = (h - h * percent / 100) / 2;
-  if (GetEffectiveOrientation(desc, oem.nOrientation, oem) != PlacementOrientation(oem, pdev)) std::swap(cx, cy);
+  if (GetEffectiveOrientation(&desc, oem.nOrientation, oem) != PlacementOrientation(oem, pdev)) std::swap(cx, cy);
   int dx = 0;
   int dy = 0;
   BindingMarginUnits(oem, pdev, &dx, &dy);
@@ -132,7 +132,7 @@ void GetPrintableSizePoints(const render::RenderJob& job, int* width, int* heigh
   *width = *height = 0;
   const OEMDEV* oem = job.oem;
   const RENDER_PDEV* pdev = job.pdev;
-  const DEVDESC* desc = job.desc;
+  const DEVDESC& desc = job.desc;
   OutputPaper paper;
   if (oem == nullptr || pdev == nullptr || !GetOutputPaper(desc, *oem, &paper)) return;
   int w = 0;
@@ -207,9 +207,9 @@ void GetPaperAreaInDeviceUnits(const render::RenderJob& job, int* width, int* he
   for (int i = 0; i < 4; ++i) margins[i] = 0;
   const OEMDEV* oem = job.oem;
   const RENDER_PDEV* pdev = job.pdev;
-  const DEVDESC* desc = job.desc;
-  if (oem == nullptr || pdev == nullptr || desc == nullptr) return;
-  FindResolutionRow(desc->UserPaperGroupD, oem->nResoH, margins);
+  const DEVDESC& desc = job.desc;
+  if (oem == nullptr || pdev == nullptr) return;
+  FindResolutionRow(desc.UserPaperGroupD, oem->nResoH, margins);
   OutputPaper paper;
   if (!GetOutputPaper(desc, *oem, &paper)) return;
   if (paper.info.groupDFlag != 0) {

@@ -87,8 +87,7 @@ BOOL IsDuplexPaperRule1(const render::RenderJob& job) { return ApplyToJob(1, job
 BOOL IsDuplexPaperRule3(const render::RenderJob& job) { return ApplyToJob(3, job); }
 
 BOOL IsPaperEligibleForKind(const render::RenderJob& job) {
-  const DEVDESC* desc = job.desc;
-  const int type = desc != nullptr ? desc->sw(DevSwitch::Dlg_ColorSetting) : 0;
+  const int type = job.desc.sw(DevSwitch::Dlg_ColorSetting);
   if (type == 1) return IsDuplexPaperRule1(job);
   if (type == 3) return IsDuplexPaperRule3(job);
   return TRUE;

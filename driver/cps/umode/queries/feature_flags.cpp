@@ -17,8 +17,7 @@ constexpr DevSwitch kFlagSwitches[] = {
 
 int GetDevDescFlag(int index) {
   if (index < 0 || index >= static_cast<int>(std::size(kFlagSwitches))) return 1;
-  const DEVDESC* desc = RenderDevDesc();
-  return desc != nullptr ? desc->sw(kFlagSwitches[index]) : 0;
+  return RenderDevDesc().sw(kFlagSwitches[index]);
 }
 
 BOOL IsSeparatorPageEnabled(const render::RenderJob& job) {

@@ -33,15 +33,15 @@ struct LAYOUTPAPER {
 
 // 1 with the layout page when the job prints a combination, a driver-made
 // booklet of a device without "BookletPrint", or two pages on one sheet.
-BOOL GetLayoutPaper(const DEVDESC* desc, const OEMDEV& oem, LAYOUTPAPER* layout);
+BOOL GetLayoutPaper(const DEVDESC& desc, const OEMDEV& oem, LAYOUTPAPER* layout);
 
 // Width, length and margins of the output paper; the rest of `info` is left.
-BOOL GetPaperSizeAndMargins(const DEVDESC* desc, const OEMDEV& oem, PAPERINFO* info);
+BOOL GetPaperSizeAndMargins(const DEVDESC& desc, const OEMDEV& oem, PAPERINFO* info);
 
 // 1 when a paper row describes the output; every out argument may be null.
 // `text` receives the row's paper command (kPaperCommandBytes), or the
 // alternative paper's for a layout page.
-BOOL ResolvePaperRow(const DEVDESC* desc, const OEMDEV& oem, char* keyword, int* id, PAPERINFO* info, char* text);
+BOOL ResolvePaperRow(const DEVDESC& desc, const OEMDEV& oem, char* keyword, int* id, PAPERINFO* info, char* text);
 
 // The output paper is the document's own, or twice it.
-BOOL IsOutputSizeOriginal(const DEVDESC* desc, const OEMDEV& oem);
+BOOL IsOutputSizeOriginal(const DEVDESC& desc, const OEMDEV& oem);

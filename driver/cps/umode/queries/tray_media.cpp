@@ -31,17 +31,17 @@ int GetTrayPaperPrePunched(int tray, const OEMDEV& oem) {
   return entry != nullptr ? entry->nPaperPrePunched : 0;
 }
 
-BOOL GetMediaTypeIndex(const DEVDESC* desc, const OEMDEV& oem, int* index) {
-  if (desc == nullptr || index == nullptr) return FALSE;
+BOOL GetMediaTypeIndex(const DEVDESC& desc, const OEMDEV& oem, int* index) {
+  if (index == nullptr) return FALSE;
   int media = oem.nMediaType;
-  if (desc->sw(DevSwitch::MediaTypeDetail) != 0) {
+  if (desc.sw(DevSwitch::MediaTypeDetail) != 0) {
     const PTINFO* entry = TrayEntry(kTrayDefaultSource, oem);
     if (entry == nullptr) return FALSE;
     media = entry->nPaperType2;
   }
-  if (desc->MediaTypeRows == nullptr) return FALSE;
-  for (int i = 0; desc->MediaTypeRows[i].head.keyword[0] != '\0'; ++i) {
-    if (desc->MediaTypeRows[i].head.value == media) {
+  if (desc.MediaTypeRows == nullptr) return FALSE;
+  for (int i = 0; desc.MediaTypeRows[i].head.keyword[0] != '\0'; ++i) {
+    if (desc.MediaTypeRows[i].head.value == media) {
       *index = i;
       return TRUE;
     }

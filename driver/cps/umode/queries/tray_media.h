@@ -18,4 +18,4 @@ int GetTrayPaperPrePunched(int tray, const OEMDEV& oem);
 // 1 with the position of the device's media-type row whose value is the
 // job's media, else 0. With "MediaTypeDetail" the job's media is that of the
 // default source's tray entry (0 when there is none), else nMediaType.
-BOOL GetMediaTypeIndex(const DEVDESC* desc, const OEMDEV& oem, int* index);
+BOOL GetMediaTypeIndex(const DEVDESC& desc, const OEMDEV& oem, int* index);

@@ -77,14 +77,14 @@ void PushJobTexts(const render::RenderJob& job, IPrintOemDriverPS* driver, const
 }
 
 void WriteProgram(const render::RenderJob& job, IPrintOemDriverPS* driver, bool endPage) {
-  const DEVDESC* desc = job.desc;
+  const DEVDESC& desc = job.desc;
   const int title = endPage ? kEndTitle : kStartTitle;
   char access[kEscapedBytes + 8] = {};
   char host[kEscapedBytes + 8] = {};
-  if (desc != nullptr && desc->sw(DevSwitch::Separator_AccessNum) != 0) {
+  if (desc.sw(DevSwitch::Separator_AccessNum) != 0) {
     snprintf(access, sizeof access, "%s :", Caption(kAccessLabel).text);
   }
-  if (desc != nullptr && desc->sw(DevSwitch::Separator_HostName) != 0) {
+  if (desc.sw(DevSwitch::Separator_HostName) != 0) {
     snprintf(host, sizeof host, "%s       :", Caption(kHostLabel).text);
   }
   for (const char* line : SeparatorProgramLines(endPage)) {
@@ -108,10 +108,9 @@ void WriteSeparatorStartPage(const render::RenderJob& job, IPrintOemDriverPS* dr
   if (!banner.collates) Line(job, driver, "<< /NumCopies 1 >> setpagedevice");
   PushJobTexts(job, driver, banner.info);
   WriteProgram(job, driver, false);
-  const DEVDESC* desc = job.desc;
   const bool twoSided = PrintsTwoSided(job);
-  unsigned copies = job.oem->nCopies;
-  if (desc != nullptr) copies = std::min(copies, static_cast<unsigned>(static_cast<uint16_t>(desc->CopiesMax)));
+  const unsigned copies =
+      std::min<unsigned>(job.oem->nCopies, static_cast<unsigned>(static_cast<uint16_t>(job.desc.CopiesMax)));
   // With two-sided printing the first document page must start a new sheet.
   Line(job, driver, "%s<< /NumCopies %u >> setpagedevice", twoSided ? "showpage\r\n" : "\r\n", copies);
 }

@@ -26,7 +26,7 @@ struct Origin {
 
 // The paper's length in points: the custom paper held to the device's
 // range, else the row's length in points when it gives one.
-int PaperLengthPoints(const DEVDESC* desc, const OEMDEV& oem, const PAPERROW& row) {
+int PaperLengthPoints(const DEVDESC& desc, const OEMDEV& oem, const PAPERROW& row) {
   if (oem.nPaperSize == kPaperUserSize) {
     int width = 0;
     int length = oem.sizInUserDefPaperMM.cy;
@@ -36,7 +36,7 @@ int PaperLengthPoints(const DEVDESC* desc, const OEMDEV& oem, const PAPERROW& ro
   return row.groupB[1] > 0 ? row.groupB[1] : row.length * 72 / 254;
 }
 
-int PaperWidthPoints(const DEVDESC* desc, const OEMDEV& oem, const PAPERROW& row) {
+int PaperWidthPoints(const DEVDESC& desc, const OEMDEV& oem, const PAPERROW& row) {
   if (oem.nPaperSize == kPaperUserSize) {
     int width = oem.sizInUserDefPaperMM.cx;
     int length = 0;
@@ -54,14 +54,14 @@ struct JobPaper {
 };
 
 bool FindJobPaper(const render::RenderJob& job, const OEMDEV& oem, JobPaper* paper) {
-  const DEVDESC* desc = job.desc;
+  const DEVDESC& desc = job.desc;
   if (IsServerFormId(oem.nPaperSize)) {
     const DEVMODEW* dm = job.publicDm();
     if (dm == nullptr) return false;
     *paper = {dm->dmPaperWidth * 72 / 254, dm->dmPaperLength * 72 / 254, DeviceDefaultMargins(desc)};
     return true;
   }
-  const PAPERROW* row = desc != nullptr ? FindPaperSizeRow(desc, oem.nPaperSize) : nullptr;
+  const PAPERROW* row = FindPaperSizeRow(&desc, oem.nPaperSize);
   if (row == nullptr) return false;
   PAPERINFO info{};
   for (int i = 0; i < 4; ++i) {

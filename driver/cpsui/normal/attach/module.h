@@ -18,5 +18,12 @@ HMODULE CuiModule();
 HANDLE CuiActivationContext();
 // The model as read from ZEPLOR_D.XQF at attach; read-only afterwards.
 const PluginModel& CuiModel();
+// The model's description; without the data file an empty one (no rows,
+// every switch off, every range 0), so what reads it never asks whether
+// there is one.
+const DEVDESC& CuiDevDesc();
+// Whether the description was read from the data file: where the plug-in
+// answers differently without its data, the one place that answers asks.
+bool CuiModelRead();
 // The default DEVOPTION that the first-time set-up of a printer completes.
 DEVOPTION* CuiDefaultDevOption();

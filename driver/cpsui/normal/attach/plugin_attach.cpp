@@ -37,6 +37,13 @@ HMODULE CuiModule() { return g_module; }
 
 const PluginModel& CuiModel() { return g_model; }
 
+const DEVDESC& CuiDevDesc() {
+  static constexpr DEVDESC kEmpty{};
+  return CuiModelRead() ? *g_model.desc : kEmpty;
+}
+
+bool CuiModelRead() { return g_model.desc != nullptr; }
+
 DEVOPTION* CuiDefaultDevOption() { return &g_model.defaultDevOption; }
 
 HANDLE CuiActivationContext() { return g_activation_context == INVALID_HANDLE_VALUE ? nullptr : g_activation_context; }

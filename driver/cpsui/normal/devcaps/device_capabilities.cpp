@@ -40,20 +40,20 @@ void CopyName(WCHAR* entry, const WCHAR* name, size_t limit) {
   entry[kPaperNameChars - 1] = L'\0';
 }
 
-HRESULT PaperList(const PluginModel& model, HANDLE printer, const DEVOPTION& opt, WORD capability, void* output,
-                  DWORD old, DWORD* result) {
+HRESULT PaperList(const DEVDESC& desc, HANDLE printer, const DEVOPTION& opt, WORD capability, void* output, DWORD old,
+                  DWORD* result) {
   std::vector<PrinterForm> forms;
   if (!EnumPrinterForms(printer, &forms)) return E_NOTIMPL;  // the host's answer stands
-  int papers = CountModelPapers(model.desc);
+  int papers = CountModelPapers(&desc);
   std::vector<int> offered;  // positions in the enumeration
   for (size_t j = 0; j < forms.size(); ++j) {
-    if (IsFormOffered(model.desc, opt, forms[j])) offered.push_back(static_cast<int>(j));
+    if (IsFormOffered(&desc, opt, forms[j])) offered.push_back(static_cast<int>(j));
   }
   DWORD count = static_cast<DWORD>(papers + offered.size());
   if (capability != DC_MEDIAREADY) count = std::max(count, old);
   *result = count;
   if (output == nullptr) return S_OK;
-  const PAPERROW* rows = model.desc != nullptr ? model.desc->PaperSizeRows : nullptr;
+  const PAPERROW* rows = desc.PaperSizeRows;
   switch (capability) {
     case DC_PAPERS: {
       auto* ids = static_cast<WORD*>(output);
@@ -83,14 +83,14 @@ HRESULT PaperList(const PluginModel& model, HANDLE printer, const DEVOPTION& opt
   return S_OK;
 }
 
-HRESULT Resolutions(const DEVDESC* desc, void* output, DWORD old, DWORD* result) {
+HRESULT Resolutions(const DEVDESC& desc, void* output, DWORD old, DWORD* result) {
   if (output == nullptr) {
     *result = old;
     return S_OK;
   }
   std::vector<std::pair<LONG, LONG>> pairs;
-  if (desc != nullptr && desc->ResolutionRows != nullptr) {
-    for (const RESOLUTIONROW* row = desc->ResolutionRows; row->head.keyword[0] != '\0'; ++row) {
+  if (desc.ResolutionRows != nullptr) {
+    for (const RESOLUTIONROW* row = desc.ResolutionRows; row->head.keyword[0] != '\0'; ++row) {
       std::pair<LONG, LONG> pair{row->xDpi, row->yDpi};
       if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) pairs.push_back(pair);
     }
@@ -107,9 +107,9 @@ HRESULT Resolutions(const DEVDESC* desc, void* output, DWORD old, DWORD* result)
 }
 
 // Print rate overrides of the machine chosen in "OpMachine".
-void MachineRateOverride(const PluginModel& model, const DEVOPTION& opt, WORD capability, DWORD* result) {
-  const DEVDESC* desc = model.desc;
-  if (desc == nullptr || desc->MachineInfoRows == nullptr || model.optionList == nullptr) return;
+void MachineRateOverride(const PluginModel& model, const DEVDESC& desc, const DEVOPTION& opt, WORD capability,
+                         DWORD* result) {
+  if (desc.MachineInfoRows == nullptr || model.optionList == nullptr) return;
   int rows = CountDevOptionRows(model.optionList);
   const DEVOPTCHOICE* machine = nullptr;
   for (int r = 0; r < rows && machine == nullptr; ++r) {
@@ -118,8 +118,8 @@ void MachineRateOverride(const PluginModel& model, const DEVOPTION& opt, WORD ca
     }
   }
   if (machine == nullptr) return;
-  for (int r = 0; r + 1 < desc->MachineInfoCount; ++r) {
-    const MACHINEINFOROW& row = desc->MachineInfoRows[r];
+  for (int r = 0; r + 1 < desc.MachineInfoCount; ++r) {
+    const MACHINEINFOROW& row = desc.MachineInfoRows[r];
     size_t n =
         std::min(strnlen(row.name, sizeof row.name), strnlen(machine->head.keyword, sizeof machine->head.keyword));
     if (_strnicmp(row.name, machine->head.keyword, n) != 0 || row.entries == nullptr) continue;
@@ -146,11 +146,10 @@ void MachineRateOverride(const PluginModel& model, const DEVOPTION& opt, WORD ca
   }
 }
 
-DWORD BaseRate(const DEVDESC* desc, WORD capability) {
-  if (desc == nullptr) return 0;
-  if (capability == DC_PRINTRATE) return static_cast<DWORD>(desc->PrintRate);
-  if (capability == DC_PRINTRATEPPM) return static_cast<DWORD>(desc->PrintRatePPM);
-  switch (desc->PrintRateUnit) {
+DWORD BaseRate(const DEVDESC& desc, WORD capability) {
+  if (capability == DC_PRINTRATE) return static_cast<DWORD>(desc.PrintRate);
+  if (capability == DC_PRINTRATEPPM) return static_cast<DWORD>(desc.PrintRatePPM);
+  switch (desc.PrintRateUnit) {
     case 2:
       return PRINTRATEUNIT_CPS;
     case 3:
@@ -171,7 +170,10 @@ HRESULT CUI_DeviceCapabilities(HANDLE printer, WORD capability, void* output, co
   DEVOPTION opt{};
   GetDevOptionPrinterData(&opt, printer);
   if (AskDeviceLibrary(model, opt, oem, capability, output, result)) return S_OK;
-  const DEVDESC* desc = model.desc;
+  // Without the data file the copies, rates, staple and colour are not
+  // known: the host's answer stands, or none is given.
+  const bool read = CuiModelRead();
+  const DEVDESC& desc = CuiDevDesc();
   bool w2kOrLater = GetOSVersionClass() >= kOs2000;
   switch (capability) {
     case DC_FIELDS:
@@ -181,11 +183,11 @@ HRESULT CUI_DeviceCapabilities(HANDLE printer, WORD capability, void* output, co
     case DC_PAPERSIZE:
     case DC_PAPERNAMES:
     case DC_MEDIAREADY:
-      return PaperList(model, printer, opt, capability, output, old, result);
+      return PaperList(desc, printer, opt, capability, output, old, result);
     case DC_ENUMRESOLUTIONS:
       return Resolutions(desc, output, old, result);
     case DC_COPIES:
-      *result = desc != nullptr ? static_cast<DWORD>(desc->CopiesMax) : old;
+      *result = read ? static_cast<DWORD>(desc.CopiesMax) : old;
       return output == nullptr ? S_OK : E_NOTIMPL;
     case DC_COLLATE:
       *result = ReadPrinterDword(printer, L"LDCol", 0);
@@ -194,16 +196,16 @@ HRESULT CUI_DeviceCapabilities(HANDLE printer, WORD capability, void* output, co
     case DC_PRINTRATEUNIT:
     case DC_PRINTRATEPPM:
       if (!w2kOrLater) return E_NOTIMPL;
-      *result = BaseRate(desc, capability);
-      MachineRateOverride(model, opt, capability, result);
+      *result = read ? BaseRate(desc, capability) : 0;
+      MachineRateOverride(model, desc, opt, capability, result);
       return S_OK;
     case DC_STAPLE:
-      if (!w2kOrLater || desc == nullptr) return E_NOTIMPL;
-      *result = static_cast<DWORD>(desc->DevStaple);
+      if (!w2kOrLater || !read) return E_NOTIMPL;
+      *result = static_cast<DWORD>(desc.DevStaple);
       return S_OK;
     case DC_COLORDEVICE:
-      if (!w2kOrLater || desc == nullptr) return E_NOTIMPL;
-      *result = static_cast<DWORD>(desc->ColorDevice);
+      if (!w2kOrLater || !read) return E_NOTIMPL;
+      *result = static_cast<DWORD>(desc.ColorDevice);
       return S_OK;
     default:
       return E_NOTIMPL;

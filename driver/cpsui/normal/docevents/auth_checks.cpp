@@ -6,7 +6,7 @@
 
 namespace {
 
-bool Switch(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }
+bool Switch(const DEVDESC& desc, DevSwitch s) { return desc.sw(s) != 0; }
 
 bool Chosen(const DEVOPTION* opt, const DEVOPTITEM* list, const char* option, const char* choice) {
   return opt != nullptr && list != nullptr && IsDevOptionValue(opt, list, option, choice) != 0;
@@ -14,7 +14,7 @@ bool Chosen(const DEVOPTION* opt, const DEVOPTITEM* list, const char* option, co
 
 }  // namespace
 
-BOOL CUI_IsUserAuthEnabled(const DEVDESC* desc, const DEVOPTION* opt, const DEVOPTITEM* list) {
+BOOL CUI_IsUserAuthEnabled(const DEVDESC& desc, const DEVOPTION* opt, const DEVOPTITEM* list) {
   if (!Switch(desc, DevSwitch::UserAuthentication)) return FALSE;
   if (Chosen(opt, list, "DevUserAuthentication", "DevUserAuthentic_Dis")) return FALSE;
   if (Chosen(opt, list, "DevUserAuthentication", "DevUserAuthentic_InterSV")) {
@@ -23,7 +23,7 @@ BOOL CUI_IsUserAuthEnabled(const DEVDESC* desc, const DEVOPTION* opt, const DEVO
   return TRUE;
 }
 
-BOOL CUI_IsAccountTrackEnabled(const DEVDESC* desc, const DEVOPTION* opt, const DEVOPTITEM* list) {
+BOOL CUI_IsAccountTrackEnabled(const DEVDESC& desc, const DEVOPTION* opt, const DEVOPTITEM* list) {
   return Switch(desc, DevSwitch::AccountTrackSetting) && !Chosen(opt, list, "DevAccountTrack", "DevAccountTrack_Dis")
              ? TRUE
              : FALSE;
@@ -31,9 +31,9 @@ BOOL CUI_IsAccountTrackEnabled(const DEVDESC* desc, const DEVOPTION* opt, const 
 
 BOOL CUI_IsJobKeyNeeded(const OEMDEV* oem, const DEVOPTION* opt) {
   const PluginModel& model = CuiModel();
-  if (!Switch(model.desc, DevSwitch::EncryptionKey)) return FALSE;
-  if (CUI_IsUserAuthEnabled(model.desc, opt, model.optionList) ||
-      CUI_IsAccountTrackEnabled(model.desc, opt, model.optionList)) {
+  if (!Switch(CuiDevDesc(), DevSwitch::EncryptionKey)) return FALSE;
+  if (CUI_IsUserAuthEnabled(CuiDevDesc(), opt, model.optionList) ||
+      CUI_IsAccountTrackEnabled(CuiDevDesc(), opt, model.optionList)) {
     return TRUE;
   }
   return oem != nullptr && IsSecurePrint(*oem) ? TRUE : FALSE;
@@ -41,12 +41,12 @@ BOOL CUI_IsJobKeyNeeded(const OEMDEV* oem, const DEVOPTION* opt) {
 
 bool IsAuthenticationNeeded(const DEVOPTION* opt) {
   const PluginModel& model = CuiModel();
-  bool enabled = CUI_IsUserAuthEnabled(model.desc, opt, model.optionList) ||
-                 CUI_IsAccountTrackEnabled(model.desc, opt, model.optionList);
+  bool enabled = CUI_IsUserAuthEnabled(CuiDevDesc(), opt, model.optionList) ||
+                 CUI_IsAccountTrackEnabled(CuiDevDesc(), opt, model.optionList);
   return enabled && (opt->AuthVerifyDevice != 0 || opt->AuthPromptOnPrint != 0);
 }
 
-bool IsMiddleServerAuth(const DEVDESC* desc, const DEVOPTION* opt, const DEVOPTITEM* list) {
+bool IsMiddleServerAuth(const DEVDESC& desc, const DEVOPTION* opt, const DEVOPTITEM* list) {
   return Switch(desc, DevSwitch::InterimAuthenticSetting) &&
          Chosen(opt, list, "DevUserAuthentication", "DevUserAuthentic_InterSV");
 }

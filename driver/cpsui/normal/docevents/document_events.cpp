@@ -104,7 +104,7 @@ HRESULT StartDocPost(FormFileJobs* jobs, HANDLE printer, HDC dc, ULONG cbIn, PVO
   int outcome = 0;
   if (IsAuthenticationNeeded(&opt)) {
     LoadAuthenticationSettings(printer, oem);
-    outcome = CUI_UserAuthenticate(model.desc, &opt, model.optionList, ui, printer, oem);
+    outcome = CUI_UserAuthenticate(CuiDevDesc(), &opt, model.optionList, ui, printer, oem);
   }
   if (CUI_IsJobKeyNeeded(oem, &opt)) {
     if (opt.AutoAcquisition != 0) FetchDeviceKey(ui, printer, &opt, oem);

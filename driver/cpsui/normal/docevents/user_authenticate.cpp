@@ -40,7 +40,7 @@ BOOL CUI_GetAuthType(HMODULE uiLibrary, HANDLE printer, const char* address, int
   return told;
 }
 
-int CUI_UserAuthenticate(const DEVDESC* desc, DEVOPTION* opt, const DEVOPTITEM* list, HMODULE uiLibrary, HANDLE printer,
+int CUI_UserAuthenticate(const DEVDESC& desc, DEVOPTION* opt, const DEVOPTITEM* list, HMODULE uiLibrary, HANDLE printer,
                          OEMDEV* oem) {
   char address[260];
   GetDeviceAddress(printer, opt, address, sizeof address);

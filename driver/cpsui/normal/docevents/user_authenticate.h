@@ -20,5 +20,5 @@ BOOL CUI_GetAuthType(HMODULE uiLibrary, HANDLE printer, const char* address, int
 // kAuthPrint or kAuthCancel. Prompts and device checks go through ZEPLOR_U's
 // exports; a prompt that is asked for but missing cancels (the device would
 // refuse the job without the entries).
-int CUI_UserAuthenticate(const DEVDESC* desc, DEVOPTION* opt, const DEVOPTITEM* list, HMODULE uiLibrary, HANDLE printer,
+int CUI_UserAuthenticate(const DEVDESC& desc, DEVOPTION* opt, const DEVOPTITEM* list, HMODULE uiLibrary, HANDLE printer,
                          OEMDEV* oem);

@@ -18,9 +18,7 @@
 #include "common/loader/sibling_path.h"
 #include "common/handles/printer_by_name.h"
 
-
 namespace {
-
 
 // Copies a keyword into a 32-byte field, cut and terminated.
 template <size_t N>
@@ -63,11 +61,16 @@ Entries BindEntries(HMODULE ddproc) {
 // A USB printer that can answer: bidirectional, online, not paused, idle.
 int UsbQueueResult(HANDLE printer) {
   switch (ReadUsbQueue(printer)) {
-    case UsbQueue::NoBidi: return kRequestNoBidi;
-    case UsbQueue::Offline: return kRequestOffline;
-    case UsbQueue::Paused: return kRequestPaused;
-    case UsbQueue::JobsQueued: return kRequestJobsQueued;
-    default: return kRequestDone;
+    case UsbQueue::NoBidi:
+      return kRequestNoBidi;
+    case UsbQueue::Offline:
+      return kRequestOffline;
+    case UsbQueue::Paused:
+      return kRequestPaused;
+    case UsbQueue::JobsQueued:
+      return kRequestJobsQueued;
+    default:
+      return kRequestDone;
   }
 }
 
@@ -146,8 +149,8 @@ int AskTrays(const Entries& e, bool usb, HANDLE printer, USBSTATUS_TABLE* table,
              BOOL* changed) {
   const PluginModel& model = CuiModel();
   std::vector<const INTRAYROW*> trays;
-  if (model.desc->InTrayRows != nullptr) {
-    for (const INTRAYROW* row = model.desc->InTrayRows; row->head.keyword[0] != '\0'; ++row) {
+  if (const INTRAYROW* rows = CuiDevDesc().InTrayRows; rows != nullptr) {
+    for (const INTRAYROW* row = rows; row->head.keyword[0] != '\0'; ++row) {
       if (row->head.value != kTrayAuto) trays.push_back(row);
     }
   }
@@ -189,7 +192,7 @@ int AskTrays(const Entries& e, bool usb, HANDLE printer, USBSTATUS_TABLE* table,
 int CUI_DeviceOptionRequest(bool usbAllowed, HMODULE ddproc, const WCHAR* printerName, HMODULE uiLibrary,
                             DEVOPTION* opt, BOOL* optionsChanged, BOOL* traysChanged) {
   const PluginModel& model = CuiModel();
-  if (ddproc == nullptr || printerName == nullptr || model.desc == nullptr || model.optionList == nullptr ||
+  if (ddproc == nullptr || printerName == nullptr || !CuiModelRead() || model.optionList == nullptr ||
       model.mediaTypes == nullptr || opt == nullptr) {
     return kRequestBadArguments;
   }

@@ -37,7 +37,7 @@ void RunLibrarySetUp(const WCHAR* printerName, HANDLE printer) {
 // The device's encryption key into the default DEVOPTION, when the model uses
 // one and ZEPLOR_U can ask the device for it.
 void StoreDefaultDeviceKey(HANDLE printer, const PluginModel& model, DEVOPTION* defaults) {
-  if (model.desc == nullptr || model.desc->sw(DevSwitch::EncryptionKey) == 0 || defaults->AutoAcquisition == 0) return;
+  if (CuiDevDesc().sw(DevSwitch::EncryptionKey) == 0 || defaults->AutoAcquisition == 0) return;
   const ModuleHandle library(LoadSiblingLibrary(CuiModule(), L"ZEPLOR_U.DLL"));
   if (!library) return;
   auto oem = std::make_unique<OEMDEV>(model.defaultOEMDev);
@@ -67,8 +67,8 @@ BOOL CUI_IsDataInitialized(HANDLE* printer) {
                                  reinterpret_cast<BYTE*>(&value), sizeof value, &needed);
   if (status == ERROR_FILE_NOT_FOUND) {
     if (WritePrinterDword(owned.get(), L"InitializeData", 0)) {
-      status = GetPrinterDataW(owned.get(), const_cast<LPWSTR>(L"InitializeData"), &type, reinterpret_cast<BYTE*>(&value),
-                               sizeof value, &needed);
+      status = GetPrinterDataW(owned.get(), const_cast<LPWSTR>(L"InitializeData"), &type,
+                               reinterpret_cast<BYTE*>(&value), sizeof value, &needed);
     }
   }
   if (status == ERROR_SUCCESS && needed == sizeof value) initialised = value != 0;
@@ -147,7 +147,7 @@ void CUI_InitPrinterData(const WCHAR* printerName) {
   CUI_RefreshDevOption(printerName, defaults);
   StoreDefaultDeviceKey(printer, model, defaults);
   RunLibrarySetUp(printerName, printer);
-  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(model.desc, model.optionList, defaults));
+  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(&CuiDevDesc(), model.optionList, defaults));
   SetPrinterDataW(printer, const_cast<LPWSTR>(L"SPLUserModePrinterDriver"), REG_SZ,
                   reinterpret_cast<BYTE*>(const_cast<WCHAR*>(kUserModeDriver)), sizeof kUserModeDriver);
   SetPrinterDataW(printer, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(defaults),

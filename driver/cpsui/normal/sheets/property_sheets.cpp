@@ -62,7 +62,7 @@ static_assert(NamesDprocEntries(kDocumentPages) && NamesDprocEntries(kPrinterPag
 
 // The row of the document page the sheet shows in the place of `row`.
 const PageRow& ShownDocumentPage(const PageRow& row) {
-  const bool colour = CuiModel().desc != nullptr && CuiModel().desc->ColorDevice != 0;
+  const bool colour = CuiDevDesc().ColorDevice != 0;
   return row.templateId == kMonoQualityTemplate && colour ? kColourQualityPage[0] : row;
 }
 
@@ -147,7 +147,7 @@ void FreeSheetLibraries(DOCSESSION* doc) {
 void ReadExcelJobCtrl(HANDLE printer, DOCSESSION* doc) {
   DWORD value = 0;
   if (!FindExcelJobCtrl(printer, GetVendorWord(), &value)) {
-    value = CuiModel().desc != nullptr ? static_cast<DWORD>(CuiModel().desc->ExcelJobCtrlDefault) : 0;
+    value = static_cast<DWORD>(CuiDevDesc().ExcelJobCtrlDefault);
     StoreExcelJobCtrl(printer, GetVendorWord(), value);
   }
   doc->work.excelJobCtrl = static_cast<int32_t>(value);
@@ -155,7 +155,7 @@ void ReadExcelJobCtrl(HANDLE printer, DOCSESSION* doc) {
 
 void WriteCollateState(HANDLE printer, const DEVOPTION& opt) {
   const PluginModel& model = CuiModel();
-  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(model.desc, model.optionList, &opt));
+  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(&CuiDevDesc(), model.optionList, &opt));
 }
 
 void WriteDevOption(HANDLE printer, const DEVOPTION& opt) {
@@ -187,8 +187,7 @@ void AskDeviceForPrinter(const WCHAR* name, HANDLE printer, HMODULE uiLibrary, O
   BOOL changed = FALSE;
   if (RequestSheetOptions(name, uiLibrary, &opt, answers, &changed) && changed) WriteDevOption(printer, opt);
   WriteCollateState(printer, opt);
-  const DEVDESC* desc = CuiModel().desc;
-  if (desc != nullptr && desc->sw(DevSwitch::EncryptionKey) != 0 && uiLibrary != nullptr &&
+  if (CuiDevDesc().sw(DevSwitch::EncryptionKey) != 0 && uiLibrary != nullptr &&
       FetchDeviceKey(uiLibrary, printer, &opt, current)) {
     WriteDevOption(printer, opt);
   }

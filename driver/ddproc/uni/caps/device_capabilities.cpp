@@ -43,10 +43,10 @@ bool TrayAvailable(const DEVOPTITEM* list, const DEVOPTION* opt, const char* tra
   return chosen != nullptr && _strnicmp(chosen, "EnaOpInTray", 11) == 0;
 }
 
-DWORD CountBins(const DEVDESC* desc, const DEVOPTITEM* list, const DEVOPTION* opt, WORD capability, void* output) {
+DWORD CountBins(const DEVDESC& desc, const DEVOPTITEM* list, const DEVOPTION* opt, WORD capability, void* output) {
   DWORD count = 0;
-  if (desc->InTrayRows == nullptr) return 0;
-  for (const INTRAYROW* row = desc->InTrayRows; row->head.keyword[0] != '\0'; ++row) {
+  if (desc.InTrayRows == nullptr) return 0;
+  for (const INTRAYROW* row = desc.InTrayRows; row->head.keyword[0] != '\0'; ++row) {
     char keyword[sizeof row->head.keyword + 1] = {};
     std::memcpy(keyword, row->head.keyword, sizeof row->head.keyword);
     if (!TrayAvailable(list, opt, keyword)) continue;
@@ -73,7 +73,7 @@ extern "C" BOOL WINAPI DDProc_DeviceCapabilities(const DEVDESC* desc, const DEVO
       case DC_BINS:
       case DC_BINNAMES:
         if (desc == nullptr) return FALSE;
-        *result = CountBins(desc, options, devOption, capability, output);
+        *result = CountBins(*desc, options, devOption, capability, output);
         return TRUE;
       case DC_DUPLEX:
         *result = ChoiceIs(options, devOption, "OpDuplex", "EnaOpDuplex") ? 1 : 0;

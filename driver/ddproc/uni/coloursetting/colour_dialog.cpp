@@ -40,7 +40,7 @@ struct COLOURDIALOG {
 constexpr WindowState<COLOURDIALOG> kDialogState(L"ZeplorColourSettingState");
 
 std::wstring ProfileName(const PROFILEENTRY& profile) {
-  return FormatProfileDisplayName(profile, ProfileLocationText(DeviceDescription(), profile.dwSrcType));
+  return FormatProfileDisplayName(profile, ProfileLocationText(&DeviceDescription(), profile.dwSrcType));
 }
 
 COLOURSESSION Session(PAGECONTEXT* context) {
@@ -78,7 +78,7 @@ void Init(const COLOURMEMBER& member, HWND dialog, PAGECONTEXT* context) {
   COLOURDIALOG& state = *made;
   state.member = &member;
   state.context = context;
-  const DEVDESC* desc = DeviceDescription();  // also the library's colour tables
+  const DEVDESC& desc = DeviceDescription();  // also the library's colour tables
   state.helpIds = ColourHelpIds(member);
   state.services = std::make_unique<UiServices>();
   const UiServices& s = *state.services;
@@ -97,7 +97,7 @@ void Init(const COLOURMEMBER& member, HWND dialog, PAGECONTEXT* context) {
     view.Enable(kDownloadManager, false);
   }
   if (!IsDocPermitted(context)) ColourForm(member, view, Session(context)).DisableForReadOnly();
-  if (member.manageNeedsFlag && (desc == nullptr || desc->sw(DevSwitch::ColorSetting_MngProf) == 0)) {
+  if (member.manageNeedsFlag && desc.sw(DevSwitch::ColorSetting_MngProf) == 0) {
     for (int id : {kManageProfiles, kManageProfilesIcon}) {
       view.Show(id, false);
       view.Enable(id, false);
@@ -161,8 +161,7 @@ bool IsStopIconOfMember(const COLOURDIALOG& state, int id) {
 bool IsOwnerDrawnCombo(const COLOURDIALOG& state, int id) {
   const COLOURCONTROL* c = FindColourControl(id);
   return c != nullptr && c->kind != ColourKind::Check && c->kind != ColourKind::Radios &&
-         std::find(state.member->controls.begin(), state.member->controls.end(), id) !=
-             state.member->controls.end();
+         std::find(state.member->controls.begin(), state.member->controls.end(), id) != state.member->controls.end();
 }
 
 bool DrawItem(HWND dialog, const COLOURDIALOG& state, const DRAWITEMSTRUCT* item) {
@@ -185,8 +184,8 @@ bool DrawItem(HWND dialog, const COLOURDIALOG& state, const DRAWITEMSTRUCT* item
     int32_t base = 0;
     const PROFILESOURCE* profiles = form.Profiles(id, &base);
     const PROFILESOURCE none{};
-    const COLOURITEMFACE face =
-        ColourItemFace(static_cast<LPARAM>(item->itemData), form.Rows(id), profiles != nullptr ? *profiles : none, base);
+    const COLOURITEMFACE face = ColourItemFace(static_cast<LPARAM>(item->itemData), form.Rows(id),
+                                               profiles != nullptr ? *profiles : none, base);
     if (face.found) DrawItemIconText(item, face.iconId, face.text.c_str());
   }
   if ((item->itemAction & ODA_FOCUS) != 0 || ((item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem)) {
@@ -195,8 +194,7 @@ bool DrawItem(HWND dialog, const COLOURDIALOG& state, const DRAWITEMSTRUCT* item
   return true;
 }
 
-INT_PTR Handle(const COLOURMEMBER& member, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
-               int32_t* handled) {
+INT_PTR Handle(const COLOURMEMBER& member, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, int32_t* handled) {
   if (message == WM_INITDIALOG) {
     Init(member, dialog, reinterpret_cast<PAGECONTEXT*>(lParam));
     *handled = 1;

@@ -41,9 +41,7 @@ void DDProc_LoadColorTables(HMODULE module) {
   XqfClose(file);
 }
 
-void AttachDeviceLibrary(HMODULE self) {
-  g_state.self = self;
-}
+void AttachDeviceLibrary(HMODULE self) { g_state.self = self; }
 
 HMODULE DeviceDialogLibrary() {
   AcquireSRWLockExclusive(&g_firstUse);
@@ -56,7 +54,8 @@ HMODULE DeviceDialogLibrary() {
   return dialogs;
 }
 
-const DEVDESC* DeviceDescription() {
+const DEVDESC& DeviceDescription() {
+  static constexpr DEVDESC kEmpty{};
   AcquireSRWLockExclusive(&g_firstUse);
   if (!g_state.dataTried && g_state.desc == nullptr && g_state.self != nullptr) {
     g_state.dataTried = true;
@@ -64,7 +63,7 @@ const DEVDESC* DeviceDescription() {
   }
   const DEVDESC* desc = g_state.desc;
   ReleaseSRWLockExclusive(&g_firstUse);
-  return desc;
+  return desc != nullptr ? *desc : kEmpty;
 }
 
 void DetachDeviceLibrary(bool processEnding) {
@@ -83,10 +82,7 @@ void DetachDeviceLibrary(bool processEnding) {
   g_state.mediaTypes = nullptr;
 }
 
-bool DeviceLinkProfilesEnabled() {
-  const DEVDESC* desc = DeviceDescription();
-  return desc != nullptr && desc->sw(DevSwitch::UseDeviceLinkProfile) != 0;
-}
+bool DeviceLinkProfilesEnabled() { return DeviceDescription().sw(DevSwitch::UseDeviceLinkProfile) != 0; }
 
 void DDProc_GetUiLibPath(WCHAR (&out)[MAX_PATH]) {
   if (!BuildSiblingPath(g_state.self, L"ZEPLOR_U.DLL", out, MAX_PATH)) out[0] = L'\0';

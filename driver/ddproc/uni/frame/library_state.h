@@ -35,9 +35,10 @@ void DDProc_LoadColorTables(HMODULE module);
 
 // ZEPLOR_S beside the library, loaded on the first call; null when missing.
 HMODULE DeviceDialogLibrary();
-// The description and lists of ZEPLOR_D.XQF, read on the first call; null
-// when the file is missing.
-const DEVDESC* DeviceDescription();
+// The description and lists of ZEPLOR_D.XQF, read on the first call; an
+// empty description (no rows, every switch off, every range 0) when the file
+// is missing, so what reads it never asks whether there is one.
+const DEVDESC& DeviceDescription();
 
 // True when the description enables device-link profiles.
 bool DeviceLinkProfilesEnabled();

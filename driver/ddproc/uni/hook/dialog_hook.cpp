@@ -18,8 +18,7 @@ extern "C" INT_PTR WINAPI DDProc_DlgProc(int pageId, HWND window, UINT message, 
                                          int32_t* handled) {
   return Barrier("DDProc_DlgProc", 0, [&]() -> INT_PTR {
     if (window == nullptr) return 0;
-    const DEVDESC* desc = DeviceDescription();
-    const int colourType = desc != nullptr ? desc->sw(DevSwitch::Dlg_ColorSetting) : 0;
+    const int colourType = DeviceDescription().sw(DevSwitch::Dlg_ColorSetting);
     if (const COLOURMEMBER* member = FindColourMember(pageId, colourType)) {
       return ColourSettingHandler(*member, window, message, wParam, lParam, handled);
     }

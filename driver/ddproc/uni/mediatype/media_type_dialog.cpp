@@ -47,19 +47,24 @@ struct TRAYSETTING {
 };
 
 const TRAYSETTING kSettings[] = {
-    {"MediaTypeList_Size", 1860, 1859, &MEDIATYPELISTS::pPaperSize, [](const DEVOPTTRAY& t) -> int { return t.nPaperSize; },
+    {"MediaTypeList_Size", 1860, 1859, &MEDIATYPELISTS::pPaperSize,
+     [](const DEVOPTTRAY& t) -> int { return t.nPaperSize; },
      [](DEVOPTTRAY& t, int v) { t.nPaperSize = static_cast<int16_t>(v); }, DevSwitch::Count, true, true, true},
-    {"MediaTypeList_Orient", 1862, 1861, &MEDIATYPELISTS::pOrientation, [](const DEVOPTTRAY& t) -> int { return t.nPaperDir; },
+    {"MediaTypeList_Orient", 1862, 1861, &MEDIATYPELISTS::pOrientation,
+     [](const DEVOPTTRAY& t) -> int { return t.nPaperDir; },
      [](DEVOPTTRAY& t, int v) { t.nPaperDir = static_cast<int16_t>(v); }, DevSwitch::Count, true, true, true},
-    {"MediaTypeList_Type", 1003, 1005, &MEDIATYPELISTS::pMediaType, [](const DEVOPTTRAY& t) -> int { return t.nPaperType; },
+    {"MediaTypeList_Type", 1003, 1005, &MEDIATYPELISTS::pMediaType,
+     [](const DEVOPTTRAY& t) -> int { return t.nPaperType; },
      [](DEVOPTTRAY& t, int v) { t.nPaperType = static_cast<int16_t>(v); }, DevSwitch::Count, true, true, true},
-    {"MediaTypeList_Weight", 1086, 1084, &MEDIATYPELISTS::pWeight, [](const DEVOPTTRAY& t) -> int { return t.nPaperWeight; },
+    {"MediaTypeList_Weight", 1086, 1084, &MEDIATYPELISTS::pWeight,
+     [](const DEVOPTTRAY& t) -> int { return t.nPaperWeight; },
      [](DEVOPTTRAY& t, int v) { t.nPaperWeight = static_cast<int16_t>(v); }, DevSwitch::MediaWeight, true, false,
      false},
-    {"MediaTypeList_Color", 1091, 1089, &MEDIATYPELISTS::pColor, [](const DEVOPTTRAY& t) -> int { return t.nPaperColor; },
-     [](DEVOPTTRAY& t, int v) { t.nPaperColor = static_cast<int16_t>(v); }, DevSwitch::MediaColor, true, true,
-     false},
-    {"MediaTypeList_Hole", 1094, 1097, &MEDIATYPELISTS::pHole, [](const DEVOPTTRAY& t) -> int { return t.nPaperPrePunched; },
+    {"MediaTypeList_Color", 1091, 1089, &MEDIATYPELISTS::pColor,
+     [](const DEVOPTTRAY& t) -> int { return t.nPaperColor; },
+     [](DEVOPTTRAY& t, int v) { t.nPaperColor = static_cast<int16_t>(v); }, DevSwitch::MediaColor, true, true, false},
+    {"MediaTypeList_Hole", 1094, 1097, &MEDIATYPELISTS::pHole,
+     [](const DEVOPTTRAY& t) -> int { return t.nPaperPrePunched; },
      [](DEVOPTTRAY& t, int v) { t.nPaperPrePunched = static_cast<uint8_t>(v & 0xFF); }, DevSwitch::MediaPrePunched,
      true, true, false},
 };
@@ -67,13 +72,13 @@ const TRAYSETTING kSettings[] = {
 // Help: the dialog's topic for its Help button; for F1 and the context menu
 // each template names the topics of its own controls.
 constexpr DWORD kMediaTypeHelpTopic = 7300;
-constexpr DWORD kHelpIds155[] = {1845, 7310, 1844, 7320, 1859, 7330, 1860, 7330, 1861, 7340, 1862, 7340,
-                                 1005, 7350, 1003, 7350, 1084, 7360, 1086, 7360, 1089, 7370, 1091, 7370,
-                                 1097, 7380, 1094, 7380, 0,    0};
-constexpr DWORD kHelpIds165[] = {1845, 7310, 1844, 7320, 1859, 7330, 1860, 7330, 1861, 7340, 1862, 7340, 1005, 7350,
-                                 1003, 7350, 1089, 7370, 1091, 7370, 1097, 7380, 1094, 7380, 0,    0};
-constexpr DWORD kHelpIds166[] = {1845, 7310, 1844, 7320, 1859, 7330, 1860, 7330, 1861, 7340,
-                                 1862, 7340, 1005, 7350, 1003, 7350, 0,    0};
+constexpr DWORD kHelpIds155[] = {1845, 7310, 1844, 7320, 1859, 7330, 1860, 7330, 1861, 7340,
+                                 1862, 7340, 1005, 7350, 1003, 7350, 1084, 7360, 1086, 7360,
+                                 1089, 7370, 1091, 7370, 1097, 7380, 1094, 7380, 0,    0};
+constexpr DWORD kHelpIds165[] = {1845, 7310, 1844, 7320, 1859, 7330, 1860, 7330, 1861, 7340, 1862, 7340, 1005,
+                                 7350, 1003, 7350, 1089, 7370, 1091, 7370, 1097, 7380, 1094, 7380, 0,    0};
+constexpr DWORD kHelpIds166[] = {1845, 7310, 1844, 7320, 1859, 7330, 1860, 7330, 1861,
+                                 7340, 1862, 7340, 1005, 7350, 1003, 7350, 0,    0};
 
 bool InTemplate(const TRAYSETTING& s, int templateId) {
   return templateId == 155 ? s.in155 : templateId == 165 ? s.in165 : s.in166;
@@ -109,13 +114,14 @@ const MEDIATYPEITEM* MediaRow(const MEDIATYPEITEM* rows, int value) {
   return nullptr;
 }
 
-bool Shown(const TRAYSETTING& s, int templateId, const DEVDESC* desc) {
+bool Shown(const TRAYSETTING& s, int templateId, const DEVDESC& desc) {
   if (!InTemplate(s, templateId)) return false;
-  return s.shownBy == DevSwitch::Count || (desc != nullptr && desc->sw(s.shownBy) != 0);
+  return s.shownBy == DevSwitch::Count || desc.sw(s.shownBy) != 0;
 }
 
 int SelectedTray(HWND dialog) {
-  return static_cast<int>(SendDlgItemMessageW(dialog, kTrayList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  return static_cast<int>(
+      SendDlgItemMessageW(dialog, kTrayList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
 
 // Each column as wide as the widest of its title and its cells (the text,
@@ -172,15 +178,15 @@ const TRAYSETTING* SettingOfColumn(const char* key) {
 // ten), its tray row named as the InTray list names it, with its cells.
 void FillTrays(HWND dialog, MEDIATYPESTATE& state) {
   HWND list = GetDlgItem(dialog, kTrayList);
-  const DEVDESC* desc = DeviceDescription();
+  const DEVDESC& desc = DeviceDescription();
   const MEDIATYPELISTS* media = DeviceLibrary().mediaTypes;
   DEVOPTION* opt = Option(state);
-  if (list == nullptr || desc == nullptr || opt == nullptr) return;
+  if (list == nullptr || opt == nullptr) return;
   const int selected = SelectedTray(dialog);
   ListView_DeleteAllItems(list);
-  const std::vector<INTRAYCOLUMN> columns = InTrayColumns(desc);
+  const std::vector<INTRAYCOLUMN> columns = InTrayColumns(&desc);
   state.rows.clear();
-  for (const INTRAYENTRY& tray : NameInTrayRows(desc, opt)) {
+  for (const INTRAYENTRY& tray : NameInTrayRows(&desc, opt)) {
     const int n = static_cast<int>(state.rows.size());
     state.rows.push_back(tray.row);
     const std::wstring name = tray.name.substr(0, 27);
@@ -217,7 +223,7 @@ void InitColumns(HWND dialog) {
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   HWND header = ListView_GetHeader(list);
   if (header != nullptr) SetWindowLongPtrW(header, GWL_STYLE, GetWindowLongPtrW(header, GWL_STYLE) & ~HDS_BUTTONS);
-  const std::vector<INTRAYCOLUMN> columns = InTrayColumns(DeviceDescription());
+  const std::vector<INTRAYCOLUMN> columns = InTrayColumns(&DeviceDescription());
   RECT client{};
   GetClientRect(list, &client);
   const int margin = header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0)) : 6;
@@ -316,14 +322,14 @@ void OnInit(HWND dialog, const MEDIATYPEOPENING* opening) {
   if (const DEVOPTION* opt = Option(state)) std::memcpy(state.saved, opt->Tray, sizeof state.saved);
   InitColumns(dialog);
   FillTrays(dialog, state);
-  const DEVDESC* desc = DeviceDescription();
+  const DEVDESC& desc = DeviceDescription();
   const MEDIATYPELISTS* media = DeviceLibrary().mediaTypes;
   for (const TRAYSETTING& s : kSettings) {
     HWND combo = GetDlgItem(dialog, s.combo);
     if (combo == nullptr || !InTemplate(s, state.templateId)) continue;
     SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-    for (MEDIATYPEITEM* row = media != nullptr ? media->*s.list : nullptr; row != nullptr && row->head.keyword[0] != '\0';
-         ++row) {
+    for (MEDIATYPEITEM* row = media != nullptr ? media->*s.list : nullptr;
+         row != nullptr && row->head.keyword[0] != '\0'; ++row) {
       const std::wstring name = Text(row->name, 48);
       const auto index = SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
       if (index >= 0) SendMessageW(combo, CB_SETITEMDATA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(row));
@@ -344,7 +350,8 @@ void OnSettingChosen(HWND dialog, MEDIATYPESTATE& state, const TRAYSETTING& s) {
   HWND combo = GetDlgItem(dialog, s.combo);
   const auto sel = SendMessageW(combo, CB_GETCURSEL, 0, 0);
   if (tray == nullptr || sel < 0) return;
-  const auto* entry = reinterpret_cast<const MEDIATYPEITEM*>(SendMessageW(combo, CB_GETITEMDATA, static_cast<WPARAM>(sel), 0));
+  const auto* entry =
+      reinterpret_cast<const MEDIATYPEITEM*>(SendMessageW(combo, CB_GETITEMDATA, static_cast<WPARAM>(sel), 0));
   if (entry == nullptr || reinterpret_cast<LRESULT>(entry) == CB_ERR) return;
   const int old = s.get(*tray);
   s.set(*tray, entry->head.value);
@@ -408,9 +415,9 @@ int MediaTypeTemplate(int kind) { return kind == 1 ? 155 : kind == 2 ? 165 : kin
 
 void OpenMediaTypeSetting(HWND page, PAGECONTEXT* context) {
   UiServices services;
-  const DEVDESC* desc = DeviceDescription();
-  if (services.myDialogBox == nullptr || desc == nullptr) return;
-  const int templateId = MediaTypeTemplate(desc->sw(DevSwitch::Dlg_MediaType));
+  if (services.myDialogBox == nullptr) return;
+  // Without the data file the description names no dialog: none opens.
+  const int templateId = MediaTypeTemplate(DeviceDescription().sw(DevSwitch::Dlg_MediaType));
   HMODULE dialogs = DeviceDialogLibrary();
   if (templateId == 0 || dialogs == nullptr) return;
   MEDIATYPEOPENING opening{context, templateId};
@@ -438,9 +445,8 @@ INT_PTR MediaTypeSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LP
   if (state == nullptr) return FALSE;
   // Help, F1 and the context menu; the Help button and F1 measure the texts
   // instead when the translator's clip test is asked for.
-  if (state->context != nullptr &&
-      AnswerDialogHelp(dialog, HelpPrinter(state->context).get(), message, wParam, lParam,
-                       MediaTypeHelpIds(state->templateId), kMediaTypeHelpTopic)) {
+  if (state->context != nullptr && AnswerDialogHelp(dialog, HelpPrinter(state->context).get(), message, wParam, lParam,
+                                                    MediaTypeHelpIds(state->templateId), kMediaTypeHelpTopic)) {
     return TRUE;
   }
   switch (message) {
