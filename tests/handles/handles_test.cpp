@@ -68,6 +68,25 @@ TEST(UniqueHandle, OwnsRealKeysAndFiles) {
   EXPECT_EQ(GetFileAttributesW(path), INVALID_FILE_ATTRIBUTES);
 }
 
+// close() releases at once and answers the release function's own answer:
+// TRUE for a handle the system closes, FALSE for one it refuses and for an
+// owner holding none; the owner is empty afterwards, so nothing is released
+// twice.
+TEST(UniqueHandle, CloseAnswersTheRelease) {
+  KernelHandle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  ASSERT_TRUE(event);
+  const HANDLE raw = event.get();
+  EXPECT_EQ(event.close(), TRUE);
+  EXPECT_FALSE(event);
+  DWORD flags = 0;
+  EXPECT_FALSE(GetHandleInformation(raw, &flags));  // the system has let it go
+  EXPECT_EQ(event.close(), FALSE);                  // held none
+
+  KernelHandle refused(reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(0x7FFC)));  // never a handle of this process
+  EXPECT_EQ(refused.close(), FALSE);
+  EXPECT_FALSE(refused);
+}
+
 // A block a plain record holds is freed through its owner and the record's
 // field is left empty, so a second free finds nothing.
 TEST(UniqueHandle, FreesBlocksRecordsHold) {

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "common/handles/handles.h"
 #include "common/resid/control_ids.h"
 #include "dproc/uni/model/settings/page_paper_list.h"
 #include "dproc/uni/pages/paper/basic_page.h"
@@ -33,8 +34,7 @@ const std::initializer_list<int> kBasicControls = {
 
 class BasicPageTest : public ::testing::Test {
  protected:
-  BasicPageTest() : f(kBasicControls), basic(*f.env) {
-    ResetEnterGuards();
+  BasicPageTest() : f(kBasicControls), basic(*f.env, &guards) {
     basic.Init();
     basic.Refresh();
     f.view.ClearCalls();
@@ -58,6 +58,7 @@ class BasicPageTest : public ::testing::Test {
   }
 
   PageFixture f;
+  EnterGuards guards;
   BasicPage basic;
 };
 
@@ -248,6 +249,42 @@ TEST_F(BasicPageTest, EnterKeyOpensTheUserSizeDialogOnEveryOtherAttempt) {
   EXPECT_EQ(f.oem().nPaperSize, kUserDefinedPaper);
 }
 
+// The page is made anew for each message: its Enter-key guards live with
+// its window, so they last from one selection to the next, and the Basic
+// pages of two sheets open at once keep theirs apart.
+TEST_F(BasicPageTest, EachPageWindowKeepsItsOwnEnterGuards) {
+  struct Page {
+    WindowHandle window{
+        CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr)};
+    RecordingDlgView view{window.get()};
+  };
+  Page a, b;
+  ASSERT_TRUE(a.window && b.window);
+  auto envOf = [&](Page& p) { return PAGEENV{p.view, f.services, f.env->context, f.env->oem, f.env->desc}; };
+  for (Page* p : {&a, &b}) {
+    for (int id : kBasicControls) p->view.Add(id);
+    PAGEENV env = envOf(*p);
+    std::unique_ptr<DocPage> page = MakeBasicPage(env);
+    page->Init();
+    page->Refresh();
+  }
+  auto chooseUserSize = [&](Page& p) {
+    for (int i = 0; i < p.view.ItemCount(IDC_BASIC_PAPER_SIZE); ++i) {
+      if (ItemValue(p.view, IDC_BASIC_PAPER_SIZE, i) == kUserDefinedPaper) p.view.SetSel(IDC_BASIC_PAPER_SIZE, i);
+    }
+    PAGEENV env = envOf(p);
+    bool keep = false;
+    MakeBasicPage(env)->Command(CBN_SELENDOK, IDC_BASIC_PAPER_SIZE, &keep);
+    return f.services.dialogsRun.size();
+  };
+  f.services.enterDown = true;
+  f.services.dialogsRun.clear();
+  EXPECT_EQ(chooseUserSize(a), 1u);
+  EXPECT_EQ(chooseUserSize(a), 1u) << "the repeat from the same page opens nothing";
+  EXPECT_EQ(chooseUserSize(b), 2u) << "the other page's first attempt opens";
+  EXPECT_EQ(chooseUserSize(a), 3u);
+}
+
 TEST_F(BasicPageTest, SecuredJobWithoutPasswordFallsBackUnlessTheDialogSetsOne) {
   const uint8_t old = f.oem().nOutputMethod;
   f.oem().nJobPasswordLen = 0;
@@ -257,7 +294,7 @@ TEST_F(BasicPageTest, SecuredJobWithoutPasswordFallsBackUnlessTheDialogSetsOne) 
 
   // Held Enter keeps the dialog shut: no password, so no secured job either.
   f.services.enterDown = true;
-  PassEnterGuard(EnterGuard::SecuredJob, true);
+  guards.Pass(EnterGuard::SecuredJob, true);
   Select(IDC_BASIC_JOB_RETENTION, kSecuredJob);
   EXPECT_EQ(f.oem().nOutputMethod, old);
   f.services.enterDown = false;

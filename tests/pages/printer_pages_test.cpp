@@ -53,7 +53,6 @@ class ConfigurePageTest : public PrinterPageTest {
     page.Refresh();
     f.view.ClearCalls();
   }
-  ~ConfigurePageTest() override { ForgetConfigurePage(nullptr); }
 
   // Selects the item whose data is `data` (the pages' item data here are plain numbers).
   void SelectByData(int id, LPARAM data) {
@@ -181,10 +180,7 @@ class ConfigureKeyTest : public PrinterPageTest {
     page.Refresh();
     f.view.ClearCalls();
   }
-  ~ConfigureKeyTest() override {
-    ForgetConfigurePage(nullptr);
-    FreeEditFieldDefs();
-  }
+  ~ConfigureKeyTest() override { FreeEditFieldDefs(); }
 
   void Click(int id) {
     bool keep = false;

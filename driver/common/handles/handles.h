@@ -10,6 +10,7 @@
 #include <winspool.h>
 
 #include <memory>
+#include <type_traits>
 
 template <class Traits>
 class UniqueHandle {
@@ -45,6 +46,15 @@ class UniqueHandle {
     if (handle_ != Traits::Empty()) Traits::Close(handle_);
     handle_ = handle;
   }
+  // Releases the handle now and answers whether its release function
+  // succeeded (FALSE when the owner held none), for a caller that reports
+  // the close itself; empty afterwards either way. For the kinds whose
+  // release function answers a BOOL.
+  BOOL close() {
+    static_assert(std::is_same_v<decltype(Traits::Close(handle_)), BOOL>, "the release answers no BOOL");
+    if (handle_ == Traits::Empty()) return FALSE;
+    return Traits::Close(release());
+  }
 
  private:
   Handle handle_ = Traits::Empty();
@@ -62,7 +72,7 @@ struct HandleTraits {
       return nullptr;
     }
   }
-  static void Close(Handle handle) { CloseFunction(handle); }
+  static auto Close(Handle handle) { return CloseFunction(handle); }
 };
 
 using RegKey = UniqueHandle<HandleTraits<HKEY, &RegCloseKey>>;

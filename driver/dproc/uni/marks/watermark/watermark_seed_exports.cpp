@@ -17,7 +17,7 @@ BOOL SeedOpened(Open open) {
   if (!open(printer.out()) || !printer) return FALSE;
   WriteDefaultWatermarks(printer.get());
   // The answer is the close's own.
-  return ClosePrinter(printer.release());
+  return printer.close();
 }
 
 }  // namespace

@@ -19,8 +19,6 @@
 
 namespace {
 
-bool g_enterGuards[3] = {};
-
 bool IsOhpMedia(const DEVDESC* desc, int16_t media) {
   for (const CMDROW* row = desc->MediaTypeRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
     if (row->head.value == media &&
@@ -64,15 +62,15 @@ bool UserSizeRefused(PAGEENV& env, const PAPERENTRY* list, int count, int contro
 
 }  // namespace
 
-bool PassEnterGuard(EnterGuard guard, bool enterDown) {
+bool EnterGuards::Pass(EnterGuard guard, bool enterDown) {
   if (!enterDown) return true;
-  bool& flag = g_enterGuards[static_cast<int>(guard)];
+  bool& flag = flags_[static_cast<int>(guard)];
   flag = !flag;
   return flag;
 }
 
-void ResetEnterGuards() {
-  for (bool& flag : g_enterGuards) flag = false;
+bool BasicPage::PassEnterGuard(EnterGuard guard) {
+  return guards_ == nullptr || guards_->Pass(guard, env_.services.EnterKeyDown());
 }
 
 bool BasicPage::ConfirmOhpInterleave() {
@@ -207,7 +205,7 @@ INT_PTR BasicPage::OnOrientation() {
 
 DialogOutcome BasicPage::OpenUserPaper(bool output) {
   const EnterGuard guard = output ? EnterGuard::OutPaperSize : EnterGuard::PaperSize;
-  if (!PassEnterGuard(guard, env_.services.EnterKeyDown())) return DialogOutcome::Skipped;
+  if (!PassEnterGuard(guard)) return DialogOutcome::Skipped;
   SESSIONWORK* work = GetSessionWork(env_.context);
   if (work != nullptr) {
     work->flags = output ? (work->flags | kWorkUserPaperOutput) : (work->flags & ~kWorkUserPaperOutput);
@@ -396,7 +394,7 @@ INT_PTR BasicPage::OnJobRetention() {
     // it, and a secured job left without one falls back to the old method.
     SESSIONWORK* work = GetSessionWork(env_.context);
     bool kept = false;
-    if (PassEnterGuard(EnterGuard::SecuredJob, env_.services.EnterKeyDown())) {
+    if (PassEnterGuard(EnterGuard::SecuredJob)) {
       if (work != nullptr) work->flags |= kWorkUserSettingOpen;
       kept = OpenSubDialog(env_, kUserSettingDialog) == IDOK && oem.nJobPasswordLen > 0;
       if (work != nullptr) work->flags &= ~kWorkUserSettingOpen;

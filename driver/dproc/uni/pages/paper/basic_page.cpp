@@ -97,8 +97,6 @@ void EnableIfShown(DlgView& view, int id, bool enable) { view.Enable(id, enable 
 
 }  // namespace
 
-std::unique_ptr<DocPage> MakeBasicPage(PAGEENV& env) { return std::make_unique<BasicPage>(env); }
-
 const DWORD* BasicPageHelpIds() { return kHelpIds; }
 
 bool BasicPage::Has(DevSwitch s) const { return env_.desc->sw(s) != 0; }

@@ -24,9 +24,25 @@ inline constexpr int kAuthenticationDialog = 2171;
 
 enum class DialogOutcome { Skipped, Ok, Cancelled };
 
+// The Enter-key guards of the page: one flag per dialog that a combo
+// selection opens, flipped on every Enter-confirmed attempt, so the repeat
+// of the selection that Enter sends as the dialog closes opens nothing.
+// Kept with the page's window for its life.
+enum class EnterGuard { PaperSize, OutPaperSize, SecuredJob };
+class EnterGuards {
+ public:
+  // True when the dialog guarded by `guard` opens on this attempt.
+  bool Pass(EnterGuard guard, bool enterDown);
+
+ private:
+  bool flags_[3] = {};
+};
+
 class BasicPage final : public DocPage {
  public:
-  explicit BasicPage(PAGEENV& env) : env_(env) {}
+  // `guards`: the Enter-key guards of the page's window; without them every
+  // attempt opens its dialog.
+  explicit BasicPage(PAGEENV& env, EnterGuards* guards = nullptr) : env_(env), guards_(guards) {}
 
   void Init() override;
   void Refresh() override;
@@ -74,21 +90,17 @@ class BasicPage final : public DocPage {
   DialogOutcome OpenUserPaper(bool output);
   void AfterChange();
   int RangeWarning(int textRow, int low, int high);
+  bool PassEnterGuard(EnterGuard guard);
 
   PAGEENV& env_;
+  EnterGuards* guards_;
   bool validating_ = false;
 };
 
+// The page of `env`'s window, with the Enter-key guards that window keeps.
 std::unique_ptr<DocPage> MakeBasicPage(PAGEENV& env);
 // The help topics of the page's controls.
 const DWORD* BasicPageHelpIds();
-
-// The Enter-key guards of the page: one flag per dialog that a combo
-// selection opens, flipped on every Enter-confirmed attempt.
-enum class EnterGuard { PaperSize, OutPaperSize, SecuredJob };
-// True when the dialog guarded by `guard` opens on this attempt.
-bool PassEnterGuard(EnterGuard guard, bool enterDown);
-void ResetEnterGuards();
 
 // Called by the presets after a preset pushed copies and collate to the host.
 void ClearOhpInterleaveForCopies(PAGEENV& env);

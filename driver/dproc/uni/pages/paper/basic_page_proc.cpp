@@ -1,6 +1,7 @@
 // The Basic page's exported procedure: its own pictures and combo items,
 // then the document page protocol.
 #include "common/contracts/dproc_funcs.h"
+#include "common/controls/window_state.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
@@ -35,7 +36,14 @@ bool MeasurePictureList(MEASUREITEMSTRUCT* item) {
   return true;
 }
 
+// The Enter-key guards of each open Basic page.
+constexpr WindowState<EnterGuards> kEnterGuards(L"ZeplorBasicEnterGuards");
+
 }  // namespace
+
+std::unique_ptr<DocPage> MakeBasicPage(PAGEENV& env) {
+  return std::make_unique<BasicPage>(env, kEnterGuards.Of(env.view.Window()));
+}
 
 namespace {
 
@@ -63,6 +71,9 @@ INT_PTR Prc_DocPaper1ProcWork(HWND page, UINT message, WPARAM wParam, LPARAM lPa
     // The field the window made at the font's height grows to the pictures'.
     FitPictureLists(page, &MeasurePictureList);
   }
+  // Gone with the window (again at its last message, should a child's
+  // notification while it is destroyed have made them anew).
+  if (message == WM_DESTROY || message == WM_NCDESTROY) kEnterGuards.Drop(page);
   return result;
 }
 

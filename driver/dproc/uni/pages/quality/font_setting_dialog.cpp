@@ -121,11 +121,6 @@ std::vector<std::wstring> SystemTrueTypeFonts(HWND dialog) {
 
 FONTSETTINGSOURCES SystemFontSources() { return {&LoadPrinterFonts, &SystemTrueTypeFonts}; }
 
-std::vector<PRINTERFONT>& ProcessPrinterFonts() {
-  static std::vector<PRINTERFONT> fonts;
-  return fonts;
-}
-
 const DWORD* FontSettingHelpIds() { return kHelpIds; }
 
 bool FontSettingDialog::InSession() const { return !IsEmptySession(env_.context); }

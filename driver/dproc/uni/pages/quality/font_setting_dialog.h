@@ -42,7 +42,8 @@ FONTSETTINGSOURCES SystemFontSources();
 
 class FontSettingDialog {
  public:
-  // `fonts`: the printer-font table of this opening (the process's table).
+  // `fonts`: the printer-font table of this opening, kept with the dialog's
+  // window while it is open.
   FontSettingDialog(PAGEENV& env, const std::vector<PRINTERFONT>& fonts,
                     std::vector<std::wstring> (*trueTypeFonts)(HWND dialog))
       : env_(env), fonts_(fonts), trueTypeFonts_(trueTypeFonts) {}
@@ -72,5 +73,3 @@ class FontSettingDialog {
 };
 
 const DWORD* FontSettingHelpIds();
-// The process's printer-font table, refilled at each opening of the dialog.
-std::vector<PRINTERFONT>& ProcessPrinterFonts();

@@ -3,6 +3,9 @@
 // dialog's steps, with the owner-drawn lists, stop icon and sliders.
 #include <windows.h>
 
+#include <vector>
+
+#include "common/controls/window_state.h"
 #include "common/facts/system_facts.h"
 #include "common/resid/control_ids.h"
 #include "common/trace/barrier.h"
@@ -23,6 +26,21 @@ constexpr DWORD kIcmHelpTopic = 6520;
 constexpr DWORD kFontHelpTopic = 6350;
 constexpr DWORD kColorAdjustHelpTopic = 6150;
 
+// The printer-font table of an open Font Setting dialog, read from the
+// font-data library when the dialog opens and gone with its window.
+constexpr WindowState<std::vector<PRINTERFONT>> kPrinterFonts(L"ZeplorFontSettingFonts");
+
+// The table of `dialog`; empty for a window that keeps none.
+const std::vector<PRINTERFONT>& PrinterFontsOf(HWND dialog) {
+  static const std::vector<PRINTERFONT> none;
+  const std::vector<PRINTERFONT>* kept = kPrinterFonts.Find(dialog);
+  return kept != nullptr ? *kept : none;
+}
+
+FontSettingDialog FontDialog(PAGEENV& env) {
+  return FontSettingDialog(env, PrinterFontsOf(env.view.Window()), SystemFontSources().trueTypeFonts);
+}
+
 // A row of the substitution list: the TrueType font, and from the left
 // edge of the printer font caption its substitute or the not-used text.
 void DrawSubstitutionRow(HWND dialog, const DRAWITEMSTRUCT* item) {
@@ -37,7 +55,7 @@ void DrawSubstitutionRow(HWND dialog, const DRAWITEMSTRUCT* item) {
   if (length > 0) SendMessageW(item->hwndItem, LB_GETTEXT, item->itemID, reinterpret_cast<LPARAM>(name.data()));
   name.resize(wcslen(name.c_str()));
   const auto data = static_cast<LPARAM>(item->itemData);
-  const std::vector<PRINTERFONT>& fonts = ProcessPrinterFonts();
+  const std::vector<PRINTERFONT>& fonts = PrinterFontsOf(dialog);
   std::wstring substitute = data >= 0 && static_cast<size_t>(data) < fonts.size()
                                 ? fonts[static_cast<size_t>(data)].name
                                 : std::wstring();
@@ -113,18 +131,20 @@ INT_PTR CALLBACK FontSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
     if (AnswerOwnerItems(dialog, message, lParam, &MeasureFontItem, &DrawFontItem)) return TRUE;
     static const SUBDIALOGSTEPS steps = {
         [](PAGEENV& env) {
-          ProcessPrinterFonts() = SystemFontSources().printerFonts();
-          FontSettingDialog(env, ProcessPrinterFonts(), SystemFontSources().trueTypeFonts).Init();
+          if (std::vector<PRINTERFONT>* fonts = kPrinterFonts.Of(env.view.Window())) {
+            *fonts = SystemFontSources().printerFonts();
+          }
+          FontDialog(env).Init();
         },
-        [](PAGEENV& env) { return FontSettingDialog(env, ProcessPrinterFonts(), nullptr).Ok(); },
-        [](PAGEENV& env, WORD code, WORD id) {
-          return FontSettingDialog(env, ProcessPrinterFonts(), SystemFontSources().trueTypeFonts).Command(code, id);
-        },
+        [](PAGEENV& env) { return FontSettingDialog(env, PrinterFontsOf(env.view.Window()), nullptr).Ok(); },
+        [](PAGEENV& env, WORD code, WORD id) { return FontDialog(env).Command(code, id); },
         nullptr,
         nullptr,
         false};
     static const SUBDIALOGHELP help = {FontSettingHelpIds(), kFontHelpTopic};
-    return RunSubDialogProc(kFontSettingDialog, steps, dialog, message, wParam, lParam, &help);
+    const INT_PTR result = RunSubDialogProc(kFontSettingDialog, steps, dialog, message, wParam, lParam, &help);
+    if (message == WM_NCDESTROY) kPrinterFonts.Drop(dialog);
+    return result;
   });
 }
 

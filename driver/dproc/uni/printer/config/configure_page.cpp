@@ -1,10 +1,10 @@
 #include "dproc/uni/printer/config/configure_page.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "common/controls/window_state.h"
 #include "common/devoption/devoption_list.h"
 #include "common/devoption/library_defaults.h"
 #include "common/facts/printer_facts.h"
@@ -69,25 +69,12 @@ const DWORD kHelpIds[] = {kPrinterViewFrame, 11100, kPrinterViewButton, 11100, k
                           kDeviceKeyEdit, 7110, kWebConnectionLabel, 7120, kWebConnection, 7120, kStartUpButton, 7130,
                           1015, kNoHelpTopic, 1016, kNoHelpTopic, 0, 0};
 
-// What the page keeps between messages.
-struct CONFIGURESTATE {
-  int rememberedChoice = kNoItem;
-  bool interveningAtActivation = false;
-  bool applied = false;  // Apply ran: the next activation asks the device nothing
-  DEVICELINK link;
-  DEVICEKEYWORK key;
-  std::vector<std::wstring> unknownTold;  // the unknown answers last told
-};
+constexpr WindowState<CONFIGURESTATE> kPageState(L"ZeplorConfigurePageState");
 
-std::map<HWND, std::unique_ptr<CONFIGURESTATE>>& States() {
-  static std::map<HWND, std::unique_ptr<CONFIGURESTATE>> states;
-  return states;
-}
-
-CONFIGURESTATE& StateOf(HWND page) {
-  std::unique_ptr<CONFIGURESTATE>& state = States()[page];
-  if (!state) state = std::make_unique<CONFIGURESTATE>();
-  return *state;
+// The paper of the trays comes from the device: automatic acquisition is on
+// and the device at the page's address answered.
+bool TrayMediaFromDevice(const CONFIGURESTATE* state, const DEVOPTION* opt) {
+  return opt != nullptr && opt->AutoAcquisition != 0 && state != nullptr && state->link.connected;
 }
 
 const DEVOPTITEM* OptionList() { return GetLibraryDevOptionList(); }
@@ -105,30 +92,27 @@ bool HasDeviceKey(const DEVDESC& desc) { return desc.sw(DevSwitch::EncryptionKey
 
 const DWORD* ConfigurePageHelpIds() { return kHelpIds; }
 
-std::unique_ptr<DocPage> MakeConfigurePage(PAGEENV& env) { return std::make_unique<ConfigurePage>(env); }
+CONFIGURESTATE::~CONFIGURESTATE() { ReleaseDeviceLink(DDProc(), &link); }
 
-ConfigurePage::ConfigurePage(PAGEENV& env)
+std::unique_ptr<DocPage> MakeConfigurePage(PAGEENV& env) {
+  return std::make_unique<ConfigurePage>(env, kPageState.Of(env.view.Window()));
+}
+
+ConfigurePage::ConfigurePage(PAGEENV& env, CONFIGURESTATE* kept)
     : env_(env),
       trays_(env.view.Window() != nullptr ? std::unique_ptr<ReportList>(new Win32ReportList(env.view.Window()))
-                                          : std::unique_ptr<ReportList>(new RecordingReportList())) {}
+                                          : std::unique_ptr<ReportList>(new RecordingReportList())),
+      own_(kept != nullptr ? nullptr : std::make_unique<CONFIGURESTATE>()),
+      state_(kept != nullptr ? *kept : *own_) {}
 
 void ConfigurePage::FillInTrays() {
   if (!env_.view.HasControl(kInTrayInfoList)) return;
   InTrayList_Fill(*trays_, env_.desc, LibraryDefaults().mediaTypes, GetCurDevOption(env_.context));
 }
 
-void ForgetConfigurePage(HWND page) {
-  auto it = States().find(page);
-  if (it == States().end()) return;
-  ReleaseDeviceLink(DDProc(), &it->second->link);
-  States().erase(it);
-}
+void ForgetConfigurePage(HWND page) { kPageState.Drop(page); }
 
-bool TrayMediaFromDevice(HWND page, const DEVOPTION* opt) {
-  if (opt == nullptr || opt->AutoAcquisition == 0) return false;
-  const auto state = States().find(page);
-  return state != States().end() && state->second->link.connected;
-}
+bool TrayMediaFromDevice(HWND page, const DEVOPTION* opt) { return TrayMediaFromDevice(kPageState.Find(page), opt); }
 
 int ConfigurePage::SelectedOption() const {
   const int sel = env_.view.GetSel(kDeviceOptionList);
@@ -175,7 +159,7 @@ void ConfigurePage::FillWebConnection() {
 
 void ConfigurePage::Init() {
   if (HWND window = env_.view.Window()) ReplaceDlgDispString(window, g_DispConfigurePage);
-  StateOf(env_.view.Window()).applied = false;
+  state_.applied = false;
   FillOptionList();
   if (env_.view.ItemCount(kDeviceOptionList) > 0) env_.view.SetSel(kDeviceOptionList, 0);
   FillChoices();
@@ -187,25 +171,23 @@ void ConfigurePage::Init() {
 }
 
 void ConfigurePage::BeforeRules() {
-  CONFIGURESTATE& state = StateOf(env_.view.Window());
   FillDeviceHostAddr(env_.view.Window(), env_.context);
-  if (state.applied) {
-    state.applied = false;
+  if (state_.applied) {
+    state_.applied = false;
     return;
   }
-  state.key.fetched = false;
+  state_.key.fetched = false;
   const DEVOPTION* opt = GetCurDevOption(env_.context);
   if (opt != nullptr && opt->AutoAcquisition != 0) {
     Acquire(false);
   } else {
     WCHAR name[256] = {};
     QueryPrinterName(GetCurPrinter(env_.context), name, 256);
-    CheckDeviceConnection(env_.view, DDProc(), GetCurPrinter(env_.context), name, opt, &state.link, false, false);
+    CheckDeviceConnection(env_.view, DDProc(), GetCurPrinter(env_.context), name, opt, &state_.link, false, false);
   }
 }
 
 void ConfigurePage::Refresh() {
-  CONFIGURESTATE& state = StateOf(env_.view.Window());
   DEVOPTION* opt = GetCurDevOption(env_.context);
   FillOptionList();
   FillChoices();
@@ -213,20 +195,19 @@ void ConfigurePage::Refresh() {
   if (HasDeviceKey(*env_.desc) && opt != nullptr && env_.view.HasControl(kDeviceKeyCheck)) {
     env_.view.SetCheck(kDeviceKeyCheck, opt->nKeyState == 1 ? BST_CHECKED : BST_UNCHECKED);
   }
-  if (opt != nullptr) ShowDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, *opt, state.key);
-  RememberShownKey(env_.view, &state.key);
+  if (opt != nullptr) ShowDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, *opt, state_.key);
+  RememberShownKey(env_.view, &state_.key);
   FillWebConnection();
   UpdateStates();
-  state.rememberedChoice = env_.view.GetSel(kOptionChoice);
-  state.interveningAtActivation = IsInterveningServerAuth(opt);
+  state_.rememberedChoice = env_.view.GetSel(kOptionChoice);
+  state_.interveningAtActivation = IsInterveningServerAuth(opt);
 }
 
 int ConfigurePage::Validate() {
-  CONFIGURESTATE& state = StateOf(env_.view.Window());
   DEVOPTION* opt = GetCurDevOption(env_.context);
   if (!IsSessionChanged(env_.context)) FillDevOptionStatus(env_.context, OptionList(), opt, ImageModule());
   if (SESSIONWORK* work = GetSessionWork(env_.context)) work->deviceHost[0] = '\0';
-  state.applied = false;
+  state_.applied = false;
   if (opt == nullptr) return 0;
   if (env_.view.HasControl(kWebConnection)) {
     const int sel = env_.view.GetSel(kWebConnection);
@@ -240,38 +221,36 @@ int ConfigurePage::Validate() {
     return kDeviceKeyEdit;
   }
   // Stores nothing on a page without the key edit: the printer keeps its key.
-  if (!StoreDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, opt, &state.key)) {
+  if (!StoreDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, opt, &state_.key)) {
     return kDeviceKeyEdit;
   }
   return 0;
 }
 
 void ConfigurePage::Apply() {
-  CONFIGURESTATE& state = StateOf(env_.view.Window());
   DEVOPTION* opt = GetCurDevOption(env_.context);
-  if (opt != nullptr) StoreDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, opt, &state.key);
+  if (opt != nullptr) StoreDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, opt, &state_.key);
   if (!IsSessionChanged(env_.context)) SaveFreeMemData(env_.context);
-  state.applied = true;
+  state_.applied = true;
   const bool intervening = IsInterveningServerAuth(opt);
-  if (env_.desc->sw(DevSwitch::InterimAuthenticSetting) != 0 && intervening != state.interveningAtActivation) {
+  if (env_.desc->sw(DevSwitch::InterimAuthenticSetting) != 0 && intervening != state_.interveningAtActivation) {
     DeleteMiddleServerCache(GetCurPrinter(env_.context));
     SetMiddleServerResetFlag(GetCurPrinter(env_.context), 0);
-    state.interveningAtActivation = intervening;
+    state_.interveningAtActivation = intervening;
   }
 }
 
 void ConfigurePage::UpdateStates() {
-  const CONFIGURESTATE& state = StateOf(env_.view.Window());
   const DEVOPTION* opt = GetCurDevOption(env_.context);
   const bool automatic = opt != nullptr && opt->AutoAcquisition != 0;
-  EnableIfVisible(env_.view, kMediaTypeSettingButton, !TrayMediaFromDevice(env_.view.Window(), opt));
+  EnableIfVisible(env_.view, kMediaTypeSettingButton, !TrayMediaFromDevice(&state_, opt));
   // A job prompt's option keeps its choice while the prompt could not reach
   // the user (old Windows, see old_windows_rules.h).
   const int selected = SelectedOption();
   const bool promptOption = selected >= 0 && IsAuthOptionKeyword(OptionList()[selected].head.keyword);
   EnableIfVisible(env_.view, kOptionChoice,
                   !(promptOption && JobPromptsBlockedBySpooling(CurrentOldWindowsFacts(env_.context), env_.desc, opt)));
-  if (state.key.fetched && automatic) {
+  if (state_.key.fetched && automatic) {
     env_.view.Enable(kDeviceKeyCheck, false);
     env_.view.Enable(kDeviceKeyEdit, false);
   } else {
@@ -287,7 +266,6 @@ void ConfigurePage::UpdateStates() {
 }
 
 void ConfigurePage::Acquire(bool interactive) {
-  CONFIGURESTATE& state = StateOf(env_.view.Window());
   DEVOPTION* opt = GetCurDevOption(env_.context);
   if (opt == nullptr) return;
   const WaitCursor wait;
@@ -296,15 +274,15 @@ void ConfigurePage::Acquire(bool interactive) {
   WCHAR name[256] = {};
   QueryPrinterName(printer, name, 256);
   LIBRARYDEFAULTS& defaults = LibraryDefaults();
-  if (!CheckDeviceConnection(env_.view, dd, printer, name, opt, &state.link, true, interactive)) return;
+  if (!CheckDeviceConnection(env_.view, dd, printer, name, opt, &state_.link, true, interactive)) return;
   const DEVOPTION before = *opt;
   // On the way in the trays first, as the device settles its options last.
   if (!interactive) {
-    AcquireTrayMediaStatus(dd, printer, state.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt);
+    AcquireTrayMediaStatus(dd, printer, state_.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt);
     FillInTrays();
   }
   const OPTIONSANSWER answer =
-      AcquireInstalledOptions(env_.view, dd, printer, state.link, OptionList(), defaults.devOption, opt, interactive);
+      AcquireInstalledOptions(env_.view, dd, printer, state_.link, OptionList(), defaults.devOption, opt, interactive);
   if (answer.declined) {
     // Nothing of a device whose answers were not taken stays, its trays' paper neither.
     *opt = before;
@@ -317,7 +295,7 @@ void ConfigurePage::Acquire(bool interactive) {
     if (interactive) TellDeviceSilent(env_.view);
     return;
   }
-  if (!answer.unknown.empty() && (interactive || answer.unknown != state.unknownTold)) {
+  if (!answer.unknown.empty() && (interactive || answer.unknown != state_.unknownTold)) {
     std::wstring lines;
     for (const std::wstring& line : answer.unknown) lines += L"\n" + line;
     const std::wstring text = TooltipText(Row(kUnknownAnswersRow).c_str());
@@ -325,12 +303,12 @@ void ConfigurePage::Acquire(bool interactive) {
     env_.view.ShowMessage(at == std::wstring::npos ? text + lines : text.substr(0, at) + lines.substr(1) + text.substr(at + 2),
                           Row(kWarningCaptionRow), MB_OK | MB_ICONWARNING);
   }
-  state.unknownTold = answer.unknown;
-  state.key.fetched = false;
+  state_.unknownTold = answer.unknown;
+  state_.key.fetched = false;
   const AUTHKEYANSWER auth =
-      AcquireAuthAndEncryption(env_.view, printer, env_.desc, state.link.host, opt, env_.oem, &state.key);
-  if (state.key.fetched) ShowDevEncryptionKey(env_.view, printer, env_.desc, *opt, state.key);
-  if (interactive) AcquireTrayMediaStatus(dd, printer, state.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt);
+      AcquireAuthAndEncryption(env_.view, printer, env_.desc, state_.link.host, opt, env_.oem, &state_.key);
+  if (state_.key.fetched) ShowDevEncryptionKey(env_.view, printer, env_.desc, *opt, state_.key);
+  if (interactive) AcquireTrayMediaStatus(dd, printer, state_.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt);
   if (answer.changed || auth.selectionChanged || auth.keyChanged) env_.view.SheetChanged();
   FillOptionList();
   FillChoices();
@@ -340,7 +318,6 @@ void ConfigurePage::Acquire(bool interactive) {
 }
 
 INT_PTR ConfigurePage::OnChoice() {
-  CONFIGURESTATE& state = StateOf(env_.view.Window());
   DEVOPTION* opt = GetCurDevOption(env_.context);
   const int row = SelectedOption();
   const int sel = env_.view.GetSel(kOptionChoice);
@@ -352,11 +329,11 @@ INT_PTR ConfigurePage::OnChoice() {
   const int answer = env_.services.RunDeviceOptionConstraints(kOptionChoice, OptionList()[row].head.value);
   if (PassUndoesChange(answer)) {
     std::copy(std::begin(before), std::end(before), opt->Option);
-    env_.view.SetSel(kOptionChoice, state.rememberedChoice);
+    env_.view.SetSel(kOptionChoice, state_.rememberedChoice);
   }
   env_.services.ShowHints();
   FillOptionList();
-  state.rememberedChoice = env_.view.GetSel(kOptionChoice);
+  state_.rememberedChoice = env_.view.GetSel(kOptionChoice);
   if (!std::equal(std::begin(before), std::end(before), opt->Option)) env_.view.SheetChanged();
   env_.view.Invalidate();
   return 0;
@@ -397,14 +374,13 @@ INT_PTR ConfigurePage::OnAcquisitionSetting() {
   env_.view.SheetChanged();
   FillDeviceHostAddr(env_.view.Window(), env_.context);
   const DEVOPTION* opt = GetCurDevOption(env_.context);
-  CONFIGURESTATE& state = StateOf(env_.view.Window());
   if (opt != nullptr && opt->AutoAcquisition != 0) {
     Acquire(false);
   } else {
-    state.key.fetched = false;
+    state_.key.fetched = false;
     WCHAR name[256] = {};
     QueryPrinterName(GetCurPrinter(env_.context), name, 256);
-    CheckDeviceConnection(env_.view, DDProc(), GetCurPrinter(env_.context), name, opt, &state.link, false, false);
+    CheckDeviceConnection(env_.view, DDProc(), GetCurPrinter(env_.context), name, opt, &state_.link, false, false);
   }
   env_.services.RunConstraints(kAcquireButton);
   UpdateStates();
@@ -437,13 +413,12 @@ INT_PTR ConfigurePage::OnKeyCheck() {
 }
 
 INT_PTR ConfigurePage::OnKeyEdit() {
-  CONFIGURESTATE& state = StateOf(env_.view.Window());
   const DEVOPTION* opt = GetCurDevOption(env_.context);
   // A key typed by hand is no longer the one the device gave.
-  if (opt == nullptr || opt->AutoAcquisition == 0) state.key.fetched = false;
+  if (opt == nullptr || opt->AutoAcquisition == 0) state_.key.fetched = false;
   const int filtered = ValidateIntEditField(env_.view, kDeviceKeyEdit, kDeviceKeyTextMax);
   if (filtered != 1) return filtered;
-  if (KeyEditChanged(env_.view, state.key)) env_.view.SheetChanged();
+  if (KeyEditChanged(env_.view, state_.key)) env_.view.SheetChanged();
   return 0;
 }
 
@@ -461,7 +436,7 @@ INT_PTR ConfigurePage::Command(WORD code, WORD id, bool*) {
       }
       env_.services.ShowHints();
       FillChoices();
-      StateOf(env_.view.Window()).rememberedChoice = env_.view.GetSel(kOptionChoice);
+      state_.rememberedChoice = env_.view.GetSel(kOptionChoice);
       UpdateStates();
       return 0;
     case kOptionChoice:

@@ -8,8 +8,13 @@
 
 #include <memory>
 
+#include <string>
+#include <vector>
+
 #include "common/resid/control_ids.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
+#include "dproc/uni/printer/config/device_key_page.h"
+#include "dproc/uni/printer/config/device_link.h"
 #include "dproc/uni/sheet/dlgview/report_list.h"
 
 inline constexpr int kConfigurePageId = 102;
@@ -35,11 +40,29 @@ enum : int {
   kWebPageCommand = 1103,
 };
 
+// What the page keeps between its messages, one for each open page: made
+// with the page, gone with its window (the device link released then).
+struct CONFIGURESTATE {
+  int rememberedChoice = kNoItem;
+  bool interveningAtActivation = false;
+  bool applied = false;  // Apply ran: the next activation asks the device nothing
+  DEVICELINK link;
+  DEVICEKEYWORK key;
+  std::vector<std::wstring> unknownTold;  // the unknown answers last told
+
+  CONFIGURESTATE() = default;
+  CONFIGURESTATE(const CONFIGURESTATE&) = delete;
+  CONFIGURESTATE& operator=(const CONFIGURESTATE&) = delete;
+  ~CONFIGURESTATE();
+};
+
 class ConfigurePage final : public DocPage {
  public:
   // The InTray Information list of the larger templates is the page
   // window's list view, or, for a page without a window, a recording one.
-  explicit ConfigurePage(PAGEENV& env);
+  // `kept`: the state the page's window keeps; without one the page keeps
+  // its own for its life.
+  explicit ConfigurePage(PAGEENV& env, CONFIGURESTATE* kept = nullptr);
 
   void Init() override;
   // PSN_SETACTIVE before the rules: the device host and, with automatic
@@ -75,13 +98,15 @@ class ConfigurePage final : public DocPage {
 
   PAGEENV& env_;
   std::unique_ptr<ReportList> trays_;
+  std::unique_ptr<CONFIGURESTATE> own_;
+  CONFIGURESTATE& state_;
 };
 
+// The page of `env`'s window, with the state that window keeps.
 std::unique_ptr<DocPage> MakeConfigurePage(PAGEENV& env);
 const DWORD* ConfigurePageHelpIds();
 
-// The page's state kept between messages (one set per page window; a null
-// window is the headless page of the tests); dropped when the page goes.
+// Drops the state the page's window keeps (when the page goes).
 void ForgetConfigurePage(HWND page);
 
 // The paper of the trays comes from the device: automatic acquisition is on

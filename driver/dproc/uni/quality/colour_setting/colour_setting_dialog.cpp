@@ -1,7 +1,9 @@
 #include "dproc/uni/quality/colour_setting/colour_setting_dialog.h"
 
+#include <array>
+#include <utility>
+
 #include "common/contracts/dproc_funcs.h"
-#include "common/controls/window_state.h"
 #include "common/devdesc/devdesc.h"
 #include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
@@ -17,15 +19,27 @@ namespace {
 constexpr DWORD kInSessionHelpTopic = 6633;
 constexpr DWORD kWithoutSessionHelpTopic = 6632;
 
-// The template of the dialog being opened, until its window keeps its own
-// at WM_INITDIALOG (the first messages come before it).
-WORD g_openingTemplate = 0;
-// The template each open dialog shows, kept with its window.
-constexpr WindowState<WORD> kShownTemplate(L"ZeplorColourSettingTemplate");
+// The templates by the model's "Dlg_ColorSetting" type: with a session and
+// for the empty session. The last row serves every type not listed.
+struct COLOURTEMPLATES {
+  int type;
+  WORD withSession;
+  WORD emptySession;
+};
+constexpr COLOURTEMPLATES kTemplates[] = {
+    {1, 122, 123}, {3, 128, 123}, {4, 2505, 2506}, {5, 2507, 2508}, {6, 2529, 2530}, {0, 124, 125},
+};
+constexpr size_t kTemplateRows = sizeof kTemplates / sizeof kTemplates[0];
 
-WORD ShownTemplate(HWND dialog) {
-  const WORD* kept = kShownTemplate.Find(dialog);
-  return kept != nullptr ? *kept : g_openingTemplate;
+constexpr size_t TemplateRow(int type) {
+  for (size_t row = 0; row + 1 < kTemplateRows; ++row) {
+    if (kTemplates[row].type == type) return row;
+  }
+  return kTemplateRows - 1;
+}
+
+constexpr WORD TemplateOf(size_t row, bool emptySession) {
+  return emptySession ? kTemplates[row].emptySession : kTemplates[row].withSession;
 }
 
 int DialogColourType() {
@@ -58,15 +72,12 @@ INT_PTR Command(HWND dialog, WPARAM wParam, PAGECONTEXT* context) {
   }
 }
 
-INT_PTR Handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) {
-    SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-    if (WORD* kept = kShownTemplate.Of(dialog)) *kept = g_openingTemplate;
-  }
+INT_PTR Handle(WORD shown, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
   CmnDlgComboTipProc(dialog, message, wParam, lParam);
   if (PFN_DDProc_DlgProc hook = DDProc().DDProc_DlgProc) {
     int32_t handled = 0;
-    const INT_PTR result = hook(ShownTemplate(dialog), dialog, message, wParam, lParam, &handled);
+    const INT_PTR result = hook(shown, dialog, message, wParam, lParam, &handled);
     if (handled != 0) return result;
   }
   PAGECONTEXT* context = DialogContext(dialog);
@@ -90,6 +101,28 @@ INT_PTR Handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+// One procedure for each template, so that a dialog offers the device
+// library's hook the id of the template it shows from its very first
+// message on (some come before WM_INITDIALOG), whatever other Color Setting
+// dialog is open at the same time.
+template <size_t Row, bool EmptySession>
+INT_PTR CALLBACK ColorSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Barrier("ColorSettingDlgProc", 0,
+                 [&] { return Handle(TemplateOf(Row, EmptySession), dialog, message, wParam, lParam); });
+}
+
+struct COLOURPROCEDURES {
+  DLGPROC withSession;
+  DLGPROC emptySession;
+};
+
+template <size_t... Rows>
+constexpr std::array<COLOURPROCEDURES, kTemplateRows> MakeProcedures(std::index_sequence<Rows...>) {
+  return {{{&ColorSettingDlgProc<Rows, false>, &ColorSettingDlgProc<Rows, true>}...}};
+}
+constexpr std::array<COLOURPROCEDURES, kTemplateRows> kProcedures =
+    MakeProcedures(std::make_index_sequence<kTemplateRows>());
+
 }  // namespace
 
 // Grouped by topic; a topic of -1 means no help for that control.
@@ -105,38 +138,13 @@ const DWORD kColorSettingHelpIds[] = {
     2514, 6721, 2511, 6771, 2515, 6771, 1032, 9510, 1069, kNoHelp, 1523, kNoHelp, 1630, kNoHelp, 0, 0};
 
 WORD ColorSettingTemplateId(int dlgColorSetting, bool emptySession) {
-  switch (dlgColorSetting) {
-    case 1:
-      return emptySession ? 123 : 122;
-    case 3:
-      return emptySession ? 123 : 128;
-    case 4:
-      return emptySession ? 2506 : 2505;
-    case 5:
-      return emptySession ? 2508 : 2507;
-    case 6:
-      return emptySession ? 2530 : 2529;
-    default:
-      return emptySession ? 125 : 124;
-  }
-}
-
-WORD ShownColorSettingTemplate(HWND dialog) { return ShownTemplate(dialog); }
-
-INT_PTR CALLBACK ColorSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Barrier("ColorSettingDlgProc", 0, [&] {
-    const INT_PTR result = Handle(dialog, message, wParam, lParam);
-    if (message == WM_NCDESTROY) kShownTemplate.Drop(dialog);
-    return result;
-  });
+  return TemplateOf(TemplateRow(dlgColorSetting), emptySession);
 }
 
 INT_PTR PopupColorSettingDlg(HWND owner, PAGECONTEXT* context) {
   const bool empty = context != nullptr && IsEmptySession(context) != FALSE;
-  const WORD previous = g_openingTemplate;
-  g_openingTemplate = ColorSettingTemplateId(DialogColourType(), empty);
-  const INT_PTR result =
-      MyDialogBox(DialogModule(), owner, g_openingTemplate, &ColorSettingDlgProc, reinterpret_cast<LPARAM>(context));
-  g_openingTemplate = previous;
-  return result;
+  const size_t row = TemplateRow(DialogColourType());
+  const COLOURPROCEDURES& procedures = kProcedures[row];
+  return MyDialogBox(DialogModule(), owner, TemplateOf(row, empty),
+                     empty ? procedures.emptySession : procedures.withSession, reinterpret_cast<LPARAM>(context));
 }

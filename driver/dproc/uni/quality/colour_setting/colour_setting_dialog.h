@@ -21,17 +21,10 @@ WORD ColorSettingTemplateId(int dlgColorSetting, bool emptySession);
 
 // Runs the Color Setting dialog modally over `owner` with `context` as its
 // parameter; answers the dialog's end code (IDOK, IDCANCEL, -1 when it
-// could not be shown).
+// could not be shown). Each message goes to the combo tips, then to the
+// device library's hook under the id of the template shown; what the hook
+// leaves is handled by the dialog itself.
 INT_PTR PopupColorSettingDlg(HWND owner, PAGECONTEXT* context);
-
-// The procedure of every Color Setting template. Each message goes to the
-// combo tips, then to the device library's hook under the id of the
-// template shown; what the hook leaves is handled here.
-INT_PTR CALLBACK ColorSettingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-
-// The template the Color Setting dialog `dialog` shows (while it opens, the
-// template being opened).
-WORD ShownColorSettingTemplate(HWND dialog);
 
 // Control and help topic pairs of every Color Setting template, ended by 0, 0.
 extern const DWORD kColorSettingHelpIds[];
