@@ -40,3 +40,38 @@ function(zeplor_unity_test_programs)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endforeach()
 endfunction()
+
+# The driver libraries compile in unity batches too: their sources read the
+# Windows headers and the driver's own, and a batch reads them once for all
+# its sources. The DLLs' own glue (DllMain, the COM objects) stays source by
+# source, as do the stand-ins' programs and the tools.
+#
+# As for the test programs, names a source of one of these libraries declares
+# for itself (in an unnamed namespace, or static) must differ from those of
+# the library's other sources; what two sources truly share lives in a header
+# of their area. A source that cannot share a batch (one that defines macros
+# the others must not see) is marked SKIP_UNITY_BUILD_INCLUSION beside its
+# library.
+#
+# -DZEPLOR_UNITY_DRIVER=OFF compiles every source of these libraries on its
+# own again.
+option(ZEPLOR_UNITY_DRIVER "Compile the driver libraries in unity batches" ON)
+
+# Sources a driver library's batch holds at most (a cache entry, to measure
+# another size without an edit).
+set(ZEPLOR_UNITY_DRIVER_BATCH 16 CACHE STRING "Sources in one unity batch of a driver library")
+
+# The user-interface and rendering cores and the host stand-in's library
+# compile source by source still: test programs and stand-ins define some of
+# their functions for themselves (page procedures, data accessors, tables)
+# and take the rest from the archive, which links a batch whole.
+set(ZEPLOR_UNITY_DRIVER_LIBRARIES zeplor_common zeplor_c_core zeplor_d_core)
+
+function(zeplor_unity_driver_libraries)
+  if(NOT ZEPLOR_UNITY_DRIVER)
+    return()
+  endif()
+  foreach(target ${ZEPLOR_UNITY_DRIVER_LIBRARIES})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZEPLOR_UNITY_DRIVER_BATCH})
+  endforeach()
+endfunction()

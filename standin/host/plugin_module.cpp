@@ -2,16 +2,7 @@
 #include "system_error.h"
 
 #include "com_ref.h"
-
-namespace {
-
-// An export by name, as the function type the caller knows it by.
-template <class Fn>
-Fn BindExport(HMODULE library, const char* name) {
-  return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-}
-
-}  // namespace
+#include "common/loader/bind_export.h"
 
 std::wstring DriverFolder() {
   WCHAR path[MAX_PATH];

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/handles/handles.h"
 #include "host_devmode.h"
 #include "plugin_host.h"
 #include "plugin_module.h"
@@ -20,13 +21,6 @@ namespace {
 constexpr ULONG kSettingsEscapeBase = 10000;
 constexpr ULONG kErrorTextEscape = 10004;
 constexpr size_t kHalf = 4096;
-
-struct PrinterHandle {
-  HANDLE h = nullptr;
-  ~PrinterHandle() {
-    if (h != nullptr) ClosePrinter(h);
-  }
-};
 
 // The host driver answers DocumentProperties with a DEVMODE that carries the
 // plug-in's part. Wine's own PostScript driver stands in the spooler here, so
@@ -76,12 +70,12 @@ int SettingsCommand(const std::wstring& operation, const std::wstring& printerNa
   }
   PrinterHandle printer;
   PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  if (!OpenPrinterW(const_cast<WCHAR*>(printerName.c_str()), &printer.h, &all)) {
+  if (!OpenPrinterW(const_cast<WCHAR*>(printerName.c_str()), printer.out(), &all)) {
     *out += L"cannot open printer " + printerName + L"\n";
     return 1;
   }
   HostDevMode dm;
-  if (!EnsureStoredDevMode(printerName, printer.h, &dm, out)) return 1;
+  if (!EnsureStoredDevMode(printerName, printer.get(), &dm, out)) return 1;
 
   std::wstring error;
   auto module = PluginModule::Load(PrinterDriverFolder(), L"ZEPLOR_G.DLL", &error);
@@ -100,7 +94,7 @@ int SettingsCommand(const std::wstring& operation, const std::wstring& printerNa
     *out += L"the names do not fit the escape\n";
     return 1;
   }
-  RenderJob job(host->plugin(), printer.h, dm.dm(), dm.oem());
+  RenderJob job(host->plugin(), printer.get(), dm.dm(), dm.oem());
   job.set_device_name(printerName);
   if (!job.Enable()) {
     *out += L"the plug-in did not enable its PDEV\n";
@@ -121,12 +115,12 @@ int SettingsCommand(const std::wstring& operation, const std::wstring& printerNa
 
 int DevModeCommand(const std::wstring& printerName, const std::wstring& file, std::wstring* out) {
   PrinterHandle printer;
-  if (!OpenPrinterW(const_cast<WCHAR*>(printerName.c_str()), &printer.h, nullptr)) {
+  if (!OpenPrinterW(const_cast<WCHAR*>(printerName.c_str()), printer.out(), nullptr)) {
     *out += L"cannot open printer " + printerName + L"\n";
     return 1;
   }
-  std::vector<BYTE> dm = StoredDevMode(printer.h, 9);
-  if (dm.empty()) dm = StoredDevMode(printer.h, 2);
+  std::vector<BYTE> dm = StoredDevMode(printer.get(), 9);
+  if (dm.empty()) dm = StoredDevMode(printer.get(), 2);
   if (dm.empty()) {
     *out += L"the printer has no stored DEVMODE with the model's settings\n";
     return 1;

@@ -37,7 +37,7 @@ constexpr uint8_t kKeyChoice2[48] = {14, 17, 11, 24, 1,  5,  3,  28, 15, 6,  21,
 
 constexpr uint8_t kKeyShifts[16] = {1, 1, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 1};
 
-constexpr uint8_t kSBoxes[8][64] = {
+constexpr uint8_t kDesSBoxes[8][64] = {
     {14, 4,  13, 1, 2,  15, 11, 8, 3, 10, 6, 12, 5,  9,  0,  7,  0,  15, 7,  4,  14, 2,
      13, 1,  10, 6, 12, 11, 9,  5, 3, 8,  4, 1,  14, 8,  13, 6,  2,  11, 15, 12, 9,  7,
      3,  10, 5,  0, 15, 12, 8,  2, 4, 9,  1, 7,  5,  11, 3,  14, 10, 0,  6,  13},
@@ -101,7 +101,7 @@ constexpr SpTables MakeSpTables() {
     for (int v = 0; v < 64; ++v) {
       int row = ((v >> 4) & 2) | (v & 1);
       int column = (v >> 1) & 15;
-      uint64_t s = uint64_t(kSBoxes[i][row * 16 + column]) << (28 - 4 * i);
+      uint64_t s = uint64_t(kDesSBoxes[i][row * 16 + column]) << (28 - 4 * i);
       t.entry[i][v] = static_cast<uint32_t>(Permute(s, kRoundPermutation, 32, 32));
     }
   return t;

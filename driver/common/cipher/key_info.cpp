@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr DWORD kPrinterNameChars = 512;
+constexpr DWORD kKeyInfoPrinterNameChars = 512;
 
 class PassphraseCache {
  public:
@@ -56,8 +56,8 @@ PassphraseCache g_cache;
 
 // The spooler's name of the printer, the cache key; empty when unknown.
 std::wstring PrinterName(HANDLE printer) {
-  WCHAR name[kPrinterNameChars];
-  return QueryPrinterName(printer, name, kPrinterNameChars) ? std::wstring(name) : std::wstring();
+  WCHAR name[kKeyInfoPrinterNameChars];
+  return QueryPrinterName(printer, name, kKeyInfoPrinterNameChars) ? std::wstring(name) : std::wstring();
 }
 
 bool BuildPassphrase(HANDLE printer, INITDATAPASSPHRASE* out) {

@@ -9,14 +9,14 @@
 
 namespace {
 
-SRWLOCK g_lock = SRWLOCK_INIT;
+SRWLOCK g_keyMaterialLock = SRWLOCK_INIT;
 CIPHERKEYMATERIAL g_material;
 bool g_installed = false;
 
 class SharedLock {
  public:
-  SharedLock() { AcquireSRWLockShared(&g_lock); }
-  ~SharedLock() { ReleaseSRWLockShared(&g_lock); }
+  SharedLock() { AcquireSRWLockShared(&g_keyMaterialLock); }
+  ~SharedLock() { ReleaseSRWLockShared(&g_keyMaterialLock); }
   SharedLock(const SharedLock&) = delete;
   SharedLock& operator=(const SharedLock&) = delete;
 };
@@ -50,10 +50,10 @@ bool IsValidCipherKeyMaterial(const CIPHERKEYMATERIAL& m) {
 
 bool InstallCipherKeyMaterial(const CIPHERKEYMATERIAL& material) {
   if (!IsValidCipherKeyMaterial(material)) return false;
-  AcquireSRWLockExclusive(&g_lock);
+  AcquireSRWLockExclusive(&g_keyMaterialLock);
   g_material = material;
   g_installed = true;
-  ReleaseSRWLockExclusive(&g_lock);
+  ReleaseSRWLockExclusive(&g_keyMaterialLock);
   return true;
 }
 

@@ -227,7 +227,7 @@ OEMDEV MakeBuiltinImage() {
   InitBuiltinOEMDev(&image);
   return image;
 }
-const OEMDEV& BuiltinImage() {
+const OEMDEV& BuiltinDevmodeImage() {
   static const OEMDEV image = MakeBuiltinImage();
   return image;
 }
@@ -256,7 +256,7 @@ bool CheckField(OEMDEV* oem, const RangeRule& rule, const JOBLIMITS& limits) {
     return true;
   }
   if (rule.known != nullptr || rule.feature != nullptr)
-    inRange = inRange || value == fixed || (!switchedOn && value == ReadField(&BuiltinImage(), rule));
+    inRange = inRange || value == fixed || (!switchedOn && value == ReadField(&BuiltinDevmodeImage(), rule));
   if (inRange) return false;
   if (rule.clamp) fixed = value < low ? low : high;
   WriteField(oem, rule, fixed);

@@ -7,17 +7,17 @@
 
 namespace {
 
-constexpr WCHAR kDeviceFile[] = L"ZEPLOR_D.XQF";
-constexpr WCHAR kMacroFile[] = L"ZEPLOR_M.XQF";
+constexpr WCHAR kDeviceXqf[] = L"ZEPLOR_D.XQF";
+constexpr WCHAR kMacroXqf[] = L"ZEPLOR_M.XQF";
 
 const OptionalSection kOptional[] = {
-    {kDeviceFile, "Country", SectionNeed::kNever, L"separator pages use the system's code page"},
-    {kDeviceFile, "SeparatorPage", SectionNeed::kNever, L"separator pages show their built-in captions and fonts"},
-    {kDeviceFile, "RegistryKeySetting", SectionNeed::kSecrets,
+    {kDeviceXqf, "Country", SectionNeed::kNever, L"separator pages use the system's code page"},
+    {kDeviceXqf, "SeparatorPage", SectionNeed::kNever, L"separator pages show their built-in captions and fonts"},
+    {kDeviceXqf, "RegistryKeySetting", SectionNeed::kSecrets,
      L"the user's stored sign-in is looked for under the built-in vendor name"},
-    {kDeviceFile, "ColorSettingCommand", SectionNeed::kColour, L"no colour preset lines are written"},
-    {kDeviceFile, "UI_Encryption", SectionNeed::kSecrets, L"stored secrets are read without the model's cipher"},
-    {kMacroFile, "PJL_Encryption", SectionNeed::kSecrets, L"passwords are sent without the model's cipher key"},
+    {kDeviceXqf, "ColorSettingCommand", SectionNeed::kColour, L"no colour preset lines are written"},
+    {kDeviceXqf, "UI_Encryption", SectionNeed::kSecrets, L"stored secrets are read without the model's cipher"},
+    {kMacroXqf, "PJL_Encryption", SectionNeed::kSecrets, L"passwords are sent without the model's cipher key"},
 };
 
 bool g_missing[std::size(kOptional)] = {};

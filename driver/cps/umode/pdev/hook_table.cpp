@@ -11,8 +11,8 @@
 
 namespace {
 
-PDEVOBJ DevobjOf(SURFOBJ* pso) { return pso != nullptr ? reinterpret_cast<PDEVOBJ>(pso->dhpdev) : nullptr; }
-PDEVOBJ DevobjOf(DHPDEV dhpdev) { return reinterpret_cast<PDEVOBJ>(dhpdev); }
+PDEVOBJ HookedDevobjOf(SURFOBJ* pso) { return pso != nullptr ? reinterpret_cast<PDEVOBJ>(pso->dhpdev) : nullptr; }
+PDEVOBJ HookedDevobjOf(DHPDEV dhpdev) { return reinterpret_cast<PDEVOBJ>(dhpdev); }
 
 // The first of the arguments that leads to a PDEV of ours: a copy between a
 // memory bitmap and the device names the device in either surface.
@@ -22,7 +22,7 @@ PDEVOBJ FindDevobj(A... args) {
   auto look = [&found](auto arg) {
     using T = decltype(arg);
     if constexpr (std::is_same_v<T, SURFOBJ*> || std::is_same_v<T, DHPDEV>) {
-      if (found == nullptr && RenderPdevOf(DevobjOf(arg)) != nullptr) found = DevobjOf(arg);
+      if (found == nullptr && RenderPdevOf(HookedDevobjOf(arg)) != nullptr) found = HookedDevobjOf(arg);
     }
   };
   (look(args), ...);

@@ -225,7 +225,7 @@ void RuleDivideFinish(H h, const char*) {
   if (Oem(h).bPageLoop) h.Write("DivideFinish");
 }
 
-const HeaderRule kRules[] = {
+const HeaderRule kFinishingRules[] = {
     {"InTray", &WriteEntryAsIs},
     {"MediaType", &WriteEntryAsIs},
     {"MediaWeight", &WriteEntryAsIs},
@@ -267,4 +267,4 @@ const HeaderRule kRules[] = {
 
 }  // namespace
 
-HeaderRuleList FinishingHeaderRules() { return {kRules, sizeof kRules / sizeof kRules[0]}; }
+HeaderRuleList FinishingHeaderRules() { return {kFinishingRules, sizeof kFinishingRules / sizeof kFinishingRules[0]}; }

@@ -68,7 +68,7 @@ void RuleNonUI2(H h, const char*) {
   h.Write("EnterLang");
 }
 
-const HeaderRule kRules[] = {
+const HeaderRule kIdentityRules[] = {
     {"NonUI1", &RuleNonUI1},
     {"JobName", &RuleJobName},
     {"QvDriver", &RuleQvDriver},
@@ -85,4 +85,4 @@ const HeaderRule kRules[] = {
 
 }  // namespace
 
-HeaderRuleList IdentityHeaderRules() { return {kRules, sizeof kRules / sizeof kRules[0]}; }
+HeaderRuleList IdentityHeaderRules() { return {kIdentityRules, sizeof kIdentityRules / sizeof kIdentityRules[0]}; }

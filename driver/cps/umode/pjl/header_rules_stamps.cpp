@@ -167,7 +167,7 @@ void RuleHFE_TextColor(H h, const char*) {
   if (!PjlVersion1(h) && Oem(h).bHeadFooter) h.Write(HeaderFooterColorLine(Oem(h).nHFE_TextColor));
 }
 
-const HeaderRule kRules[] = {
+const HeaderRule kStampRules[] = {
     {"DateStamp", &RuleDateStamp},
     {"DPE_DateTime", &RuleDPE_DateTime},
     {"DPE_DateTimeDate", &RuleDPE_DateTimeDate},
@@ -200,4 +200,4 @@ const HeaderRule kRules[] = {
 
 }  // namespace
 
-HeaderRuleList StampHeaderRules() { return {kRules, sizeof kRules / sizeof kRules[0]}; }
+HeaderRuleList StampHeaderRules() { return {kStampRules, sizeof kStampRules / sizeof kStampRules[0]}; }

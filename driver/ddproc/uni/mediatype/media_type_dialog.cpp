@@ -95,7 +95,7 @@ struct MEDIATYPESTATE {
   std::vector<int> rows;  // the DEVOPTION tray row of each list row (-1 none)
   std::unique_ptr<UiServices> services;
 };
-constexpr WindowState<MEDIATYPESTATE> kDialogState(L"ZeplorMediaTypeState");
+constexpr WindowState<MEDIATYPESTATE> kMediaTypeDialogState(L"ZeplorMediaTypeState");
 
 // What the opener hands the dialog with its first message.
 struct MEDIATYPEOPENING {
@@ -288,7 +288,7 @@ void ShowHints(HWND dialog, const MEDIATYPESTATE& state, int id) {
 void OnInit(HWND dialog, const MEDIATYPEOPENING* opening) {
   PAGECONTEXT* context = opening != nullptr ? opening->context : nullptr;
   SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(context));
-  MEDIATYPESTATE* made = kDialogState.Of(dialog);
+  MEDIATYPESTATE* made = kMediaTypeDialogState.Of(dialog);
   if (made == nullptr) return;
   MEDIATYPESTATE& state = *made;
   state.context = context;
@@ -402,7 +402,7 @@ void OnDestroy(HWND dialog, MEDIATYPESTATE& state) {
   ListView_SetImageList(GetDlgItem(dialog, kTrayList), nullptr, LVSIL_SMALL);
   state.images.reset();
   state.services.reset();
-  kDialogState.Drop(dialog);
+  kMediaTypeDialogState.Drop(dialog);
 }
 
 }  // namespace
@@ -441,7 +441,7 @@ INT_PTR MediaTypeSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LP
       break;
   }
   // Before WM_INITDIALOG and after WM_DESTROY the dialog has no state.
-  MEDIATYPESTATE* state = kDialogState.Find(dialog);
+  MEDIATYPESTATE* state = kMediaTypeDialogState.Find(dialog);
   if (state == nullptr) return FALSE;
   // Help, F1 and the context menu; the Help button and F1 measure the texts
   // instead when the translator's clip test is asked for.

@@ -30,9 +30,9 @@ const ADJUSTROW kAdjustRows[3] = {
 
 namespace {
 
-constexpr int kTypeLabel = IDC_CAV_MATCHING_LABEL, kTypeList = IDC_CAV_MATCHING, kTypeStop = IDC_CAV_MATCHING_STOP, kDefault = 1032;
+constexpr int kTypeLabel = IDC_CAV_MATCHING_LABEL, kTypeList = IDC_CAV_MATCHING, kTypeStop = IDC_CAV_MATCHING_STOP, kBrightDefault = 1032;
 
-const DWORD kHelpIds[] = {
+const DWORD kBrightnessPageHelpIds[] = {
     1742, 6180, 1744, 6180, 2281, 6180,                                                          //
     1452, 6190, 1733, 6190, 1456, 6190, 1457, 6190, 1453, 6190, 1454, 6190, 1455, 6190, 2024, 6190,  //
     1458, 6310, 1734, 6310, 1462, 6310, 1463, 6310, 1459, 6310, 1460, 6310, 1461, 6310, 2025, 6310,  //
@@ -43,7 +43,7 @@ const DWORD kHelpIds[] = {
 constexpr int kPermissionList[] = {1742, 1744, 1452, 1733, 1456, 1457, 1453, 1454, 1458, 1734, 1462,
                                    1463, 1459, 1460, 1470, 1472, 1474, 1476, 1478, 1479, 1032};
 
-void WithholdWithoutPermission(DlgView& view, PAGECONTEXT* context) {
+void WithholdBrightnessWithoutPermission(DlgView& view, PAGECONTEXT* context) {
   if (IsDocPermitted(context)) return;
   for (int id : kPermissionList) view.Enable(id, false);
 }
@@ -187,7 +187,7 @@ INT_PTR BrightnessPage::Command(WORD code, WORD id) {
     return 0;
   }
   if (id == kTypeList && code == CBN_SELENDOK) return OnType() ? 1 : 0;
-  if (id == kDefault && code == BN_CLICKED) {
+  if (id == kBrightDefault && code == BN_CLICKED) {
     OnDefault();
     return 1;
   }
@@ -224,7 +224,7 @@ bool BrightnessPage::Draw(const DRAWITEMSTRUCT& item) {
 
 void BrightnessPage::Enable(DlgView& view, PAGECONTEXT* context, int show) {
   for (const ADJUSTROW& r : kAdjustRows) view.Show(r.stop, show == SW_SHOW);
-  WithholdWithoutPermission(view, context);
+  WithholdBrightnessWithoutPermission(view, context);
 }
 
 INT_PTR CALLBACK ColAdjBrightnessPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -242,7 +242,7 @@ INT_PTR CALLBACK ColAdjBrightnessPageProc(HWND page, UINT message, WPARAM wParam
           BrightnessPage(env).OnSlider(reinterpret_cast<HWND>(l));
           return 1;
         },
-        kHelpIds};
+        kBrightnessPageHelpIds};
     return RunColAdjPageProc(steps, page, message, wParam, lParam);
   });
 }

@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr int kDefault = 1032;
+constexpr int kColadjustDefault = 1032;
 
 }  // namespace
 
 void RestoreColAdjDefaults(PAGEENV& env, const ColAdjRestore& restore, const std::function<void()>& show) {
-  env.view.Focus(kDefault);
+  env.view.Focus(kColadjustDefault);
   OEMDEV* defaults = GetDefaultOEMDev(env.context);
   int object = -1;
   if (!SelectedColAdjObject(env.context, &object)) object = -1;

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kMatchPaper = IDC_CAV_PAPER_COLOR, kMatchPaperStop = IDC_CAV_PAPER_COLOR_STOP;
 constexpr int kGreyLabel = IDC_CAV_CMYK_GREY_LABEL, kGrey = IDC_CAV_CMYK_GREY, kGreyStop = IDC_CAV_CMYK_GREY_STOP;
-constexpr int kDefault = 1032;
+constexpr int kProfilePageDefault = 1032;
 constexpr int kPageId = 189;
 // A list entry's display name is cut to this many characters.
 constexpr size_t kEntryTextChars = 259;
@@ -272,7 +272,7 @@ void ProfilePage::OnDefault() {
 }
 
 INT_PTR ProfilePage::Command(WORD code, WORD id) {
-  if (id == kDefault && code == BN_CLICKED) {
+  if (id == kProfilePageDefault && code == BN_CLICKED) {
     OnDefault();
     return 1;
   }
@@ -335,7 +335,7 @@ void ProfilePage::Enable(DlgView& view, PAGECONTEXT* context, int show) {
   for (const PROFILECOMBO& c : kProfileCombos) offer(c.combo, c.label);
   offer(kGrey, kGreyLabel);
   offer(kMatchPaper, 0);
-  EnableIfVisible(view, kDefault, perObject);
+  EnableIfVisible(view, kProfilePageDefault, perObject);
   WithholdWithoutPermission(view, context);
 }
 

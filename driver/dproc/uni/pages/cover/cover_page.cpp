@@ -20,14 +20,14 @@
 
 namespace {
 
-constexpr int kPermissionList[] = {
+constexpr int kCoverPermissions[] = {
     IDC_PREVIEW,           IDC_SUMMARY,          IDC_VIEW_TOGGLE,        1131, 1132, 1133, 1134,
     IDC_COVER_FRONT_KIND,  IDC_COVER_FRONT_TRAY_LABEL, IDC_COVER_FRONT_TRAY, IDC_COVER_BACK_KIND,
     IDC_COVER_BACK_TRAY_LABEL, IDC_COVER_BACK_TRAY, IDC_COVER_SEPARATOR_KIND, IDC_COVER_SEPARATOR_TRAY_LABEL,
     IDC_COVER_SEPARATOR_TRAY, IDC_COVER_OHP_KIND, IDC_COVER_OHP_TRAY_LABEL, IDC_COVER_OHP_TRAY,
     IDC_COVER_DEFAULT};
 
-const DWORD kHelpIds[] = {IDC_COVER_FRONT,      3010, IDC_COVER_FRONT_STOP,      3010, IDC_COVER_FRONT_KIND,      3010,
+const DWORD kCoverHelpIds[] = {IDC_COVER_FRONT,      3010, IDC_COVER_FRONT_STOP,      3010, IDC_COVER_FRONT_KIND,      3010,
                           IDC_COVER_FRONT_TRAY_LABEL, 3020, IDC_COVER_FRONT_TRAY_STOP, 3020, IDC_COVER_FRONT_TRAY, 3020,
                           IDC_COVER_BACK,       3030, IDC_COVER_BACK_STOP,       3030, IDC_COVER_BACK_KIND,       3030,
                           IDC_COVER_BACK_TRAY_LABEL, 3040, IDC_COVER_BACK_TRAY_STOP, 3040, IDC_COVER_BACK_TRAY,   3040,
@@ -45,7 +45,6 @@ constexpr int kOhpControls[] = {IDC_COVER_OHP_STOP,       IDC_COVER_OHP,      ID
 
 uint8_t& SeparatorOn(OEMDEV& oem) { return oem.CoverPrinter.bSeparator; }
 
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 bool Checked(const DlgView& v, int id) { return v.GetCheck(id) != BST_UNCHECKED; }
 
 // The rows of a kind table that the list shows.
@@ -73,7 +72,7 @@ LONG InterleaveTrayRise(LONG kindTop, const LONG* trayTops, size_t count) {
 }
 
 std::unique_ptr<DocPage> MakeCoverPage(PAGEENV& env) { return std::make_unique<CoverPage>(env); }
-const DWORD* CoverPageHelpIds() { return kHelpIds; }
+const DWORD* CoverPageHelpIds() { return kCoverHelpIds; }
 
 bool CoverPage::HasOhp() const { return env_.desc->sw(DevSwitch::OHP_Interleave) != 0; }
 
@@ -126,7 +125,7 @@ void CoverPage::Init() {
     v.Show(IDC_COVER_OHP_KIND, false);
   }
   if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
+    for (int id : kCoverPermissions) v.Enable(id, false);
   }
 }
 
@@ -213,7 +212,7 @@ void CoverPage::UpdateStates() {
   }
   EnableWebPageButton(v.Window(), env_.context);
   if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
+    for (int id : kCoverPermissions) v.Enable(id, false);
   }
 }
 

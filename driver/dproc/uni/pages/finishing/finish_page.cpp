@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kPermissionList[] = {
+constexpr int kFinishPagePermissionList[] = {
     IDC_PREVIEW,              IDC_SUMMARY,              IDC_VIEW_TOGGLE,
     IDC_FINISH_STAPLE,          IDC_FINISH_STAPLE_OP,       IDC_FINISH_PUNCH,
     IDC_FINISH_PUNCH_OP,        IDC_FINISH_CENTER_STAPLE,   IDC_FINISH_CENTER_ERASE,
@@ -32,7 +32,7 @@ constexpr int kPermissionList[] = {
     IDC_FINISH_TANDEM,          IDC_FINISH_PERFECT_BINDING, IDC_FINISH_TAB_IMAGE_SHIFT,
     IDC_FINISH_PAPER_ARRANGEMENT_LABEL, IDC_FINISH_PAPER_ARRANGEMENT, IDC_FINISH_DEFAULT};
 
-const DWORD kHelpIds[] = {IDC_FINISH_STAPLE,        12190, IDC_FINISH_STAPLE_OP,     12190,
+const DWORD kFinishPageHelpIds[] = {IDC_FINISH_STAPLE,        12190, IDC_FINISH_STAPLE_OP,     12190,
                           IDC_FINISH_PUNCH,         12200, IDC_FINISH_PUNCH_OP,      12200,
                           IDC_FINISH_CENTER_STAPLE, 12210, IDC_FINISH_CENTER_ERASE,  12215,
                           IDC_FINISH_FOLDING,       12220, IDC_FINISH_FOLDING_OP,    12220,
@@ -126,8 +126,6 @@ void StoreListValue(OEMDEV& oem, int id, LPARAM value) {
   }
 }
 
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
-
 // "MessageStr": the range of the division count.
 constexpr int kDivideRangeRow = 50;
 
@@ -139,7 +137,7 @@ int16_t CountField(long typed) { return static_cast<int16_t>(std::clamp<long>(ty
 }  // namespace
 
 std::unique_ptr<DocPage> MakeFinishPage(PAGEENV& env) { return std::make_unique<FinishPage>(env); }
-const DWORD* FinishPageHelpIds() { return kHelpIds; }
+const DWORD* FinishPageHelpIds() { return kFinishPageHelpIds; }
 
 void FinishPage::Init() {
   DlgView& v = env_.view;
@@ -217,7 +215,7 @@ void FinishPage::UpdateStates() {
   // The device's web page only with a device host that makes an address.
   EnableWebPageButton(v.Window(), env_.context);
   if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
+    for (int id : kFinishPagePermissionList) v.Enable(id, false);
   }
 }
 

@@ -31,8 +31,6 @@ constexpr int kPbBackControls[] = {IDC_PB_BACK_GROUP, IDC_PB_SPINE_LABEL, IDC_PB
 constexpr int kTabPermission[] = {IDC_TABSHIFT_GROUP, IDC_TABSHIFT_WIDTH, IDC_TABSHIFT_SPIN, IDC_WIDTH_UNIT_GROUP,
                                   IDC_WIDTH_MM,       IDC_WIDTH_INCH,     kDefaultButton};
 
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
-
 }  // namespace
 
 bool PerfectBindingDialog::SpineWidthUsed() const { return env_.oem->nPBCoverMode > 2; }

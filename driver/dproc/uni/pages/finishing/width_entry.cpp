@@ -15,8 +15,6 @@ namespace {
 constexpr int kMmRadio = 1240;
 constexpr int kInchRadio = 1241;
 
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
-
 std::wstring Text(int value, bool inch) {
   WCHAR text[32];
   return inch ? FormatFixed3(value, text, 32) : FormatFixed1(value, text, 32);

@@ -42,8 +42,6 @@ constexpr SIDE kSides[2] = {
      &OEMDEV::nBindingDown_Inch, &SHIFTLIMITS::bindShiftBack},
 };
 
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
-
 LIMITPAIR RangeOf(const SIDE& side, bool inch) {
   const LIMITPAIR& mm = g_ShiftLimits.*side.range;
   return inch ? BindInchRange(mm) : mm;

@@ -19,8 +19,6 @@ constexpr int kPositionPermission[] = {IDC_PRNPOS_TOP_EDGE, IDC_PRNPOS_CENTER, I
 // The radios in the order of the positions they stand for.
 constexpr int kPositionRadios[] = {IDC_PRNPOS_TOP_EDGE, IDC_PRNPOS_CENTER, IDC_PRNPOS_BACK_EDGE};
 
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
-
 }  // namespace
 
 void BookletSettingDialog::Select() {

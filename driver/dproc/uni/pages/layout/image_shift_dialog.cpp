@@ -15,10 +15,10 @@
 namespace {
 
 // "MessageStr": the shift range in millimetres and in inches.
-constexpr int kMmRangeRow = 42;
-constexpr int kInchRangeRow = 43;
+constexpr int kShiftMmRangeRow = 42;
+constexpr int kShiftInchRangeRow = 43;
 
-constexpr int kPermissionList[] = {
+constexpr int kShiftPermissions[] = {
     IDC_IMGSHIFT_FRONT_GROUP, IDC_IMGSHIFT_FRONT_H_LABEL, IDC_IMGSHIFT_FRONT_H,      IDC_IMGSHIFT_FRONT_H_SPIN,
     IDC_IMGSHIFT_FRONT_H_UNIT, IDC_IMGSHIFT_FRONT_V_LABEL, IDC_IMGSHIFT_FRONT_V,     IDC_IMGSHIFT_FRONT_V_SPIN,
     IDC_IMGSHIFT_FRONT_V_UNIT, IDC_IMGSHIFT_BACK_GROUP,   IDC_IMGSHIFT_BACK_H_LABEL, IDC_IMGSHIFT_BACK_H,
@@ -51,8 +51,6 @@ constexpr SHIFT kShifts[4] = {
      &OEMDEV::nBackImgShiftY_Inch, 3, true},
 };
 
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
-
 LIMITPAIR RangeOf(const SHIFT& shift, bool inch) {
   const LIMITPAIR& tenths = g_ShiftLimits.imageShift[shift.range];
   return inch ? ShiftInchRange(tenths) : tenths;
@@ -60,7 +58,7 @@ LIMITPAIR RangeOf(const SHIFT& shift, bool inch) {
 
 // The typed number in the unit: tenths of a millimetre (a second decimal
 // dropped) or hundredths of an inch.
-int Parse(const std::wstring& text, bool inch) {
+int ParseShift(const std::wstring& text, bool inch) {
   const int hundredths = ParseFixed2(text.c_str());
   return inch ? hundredths : hundredths / 10;
 }
@@ -99,7 +97,7 @@ bool ImageShiftDialog::TakeOver(int index, bool correct) {
   const std::wstring text = env_.view.GetText(s.edit);
   if (text.empty()) return false;
   const LIMITPAIR range = RangeOf(s, Inch());
-  int value = Parse(text, Inch());
+  int value = ParseShift(text, Inch());
   if (value < range.min || value > range.max) {
     if (!correct) return false;
     value = std::clamp(value, range.min, range.max);
@@ -117,7 +115,7 @@ void ImageShiftDialog::Init() {
   }
   ShowRanges();
   ShowValues();
-  WithholdWithoutPermission(env_, kPermissionList);
+  WithholdWithoutPermission(env_, kShiftPermissions);
 }
 
 void ImageShiftDialog::OnEdit(int index) {
@@ -137,7 +135,7 @@ void ImageShiftDialog::Spin(int spinId, int delta) {
     const SHIFT& s = kShifts[i];
     if (s.spin != spinId) continue;
     const LIMITPAIR range = RangeOf(s, Inch());
-    const int value = std::clamp(Parse(env_.view.GetText(s.edit), Inch()) + delta, range.min, range.max);
+    const int value = std::clamp(ParseShift(env_.view.GetText(s.edit), Inch()) + delta, range.min, range.max);
     env_.view.SetText(s.edit, Fixed(value, Inch() ? 2 : 1));
     OnEdit(i);
   }
@@ -205,9 +203,9 @@ bool ImageShiftDialog::Ok() {
     auto part = [](int v) { return v < 0 ? -(v % 100) : v % 100; };
     const unsigned negative = (range.min < 0 ? 1u : 0u) | (range.max < 0 ? 4u : 0u);
     const BOXTEXTS box =
-        Inch() ? RangeWarning(kInchRangeRow, L"Enter an image shift from %d.%02d to %d.%02d inches.",
+        Inch() ? RangeWarning(kShiftInchRangeRow, L"Enter an image shift from %d.%02d to %d.%02d inches.",
                               {whole(range.min), part(range.min), whole(range.max), part(range.max)}, negative)
-               : RangeWarning(kMmRangeRow, L"Enter an image shift from %d to %d mm.", {range.min / 10, range.max / 10});
+               : RangeWarning(kShiftMmRangeRow, L"Enter an image shift from %d to %d mm.", {range.min / 10, range.max / 10});
     v.ShowMessage(box.text, box.caption, MB_ICONWARNING);
     v.Focus(kShifts[i].edit);
     return false;

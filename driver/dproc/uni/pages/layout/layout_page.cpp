@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int kPermissionList[] = {
+constexpr int kLayoutPagePermissionList[] = {
     IDC_PREVIEW,              IDC_SUMMARY,              IDC_VIEW_TOGGLE,
     IDC_LAYOUT_NUP,           IDC_LAYOUT_NUP_OP,        IDC_LAYOUT_DOUBLE_SIDES_LABEL, IDC_LAYOUT_DOUBLE_SIDES,
     IDC_LAYOUT_ADHESIVE_BIND, IDC_LAYOUT_BINDING_EDGE_LABEL, IDC_LAYOUT_BINDING_EDGE,   IDC_LAYOUT_BINDING_SHIFT,
@@ -81,7 +81,6 @@ constexpr CHECKFIELD kCheckFields[] = {
 // "ChgMessageStr": a poster printed at the manual zoom.
 constexpr int kPosterQuestionRow = 74;
 
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 bool Checked(const DlgView& v, int id) { return v.GetCheck(id) == BST_CHECKED; }
 
 std::wstring DuplexText(int32_t value) {
@@ -113,7 +112,7 @@ std::unique_ptr<DocPage> MakeLayoutPage(PAGEENV& env) { return std::make_unique<
 
 void WithholdLayoutControls(DlgView& view, PAGECONTEXT* context) {
   if (IsDocPermitted(context)) return;
-  for (int id : kPermissionList) view.Enable(id, false);
+  for (int id : kLayoutPagePermissionList) view.Enable(id, false);
 }
 const DWORD* LayoutPageHelpIds() { return kHelpIds; }
 
@@ -152,7 +151,7 @@ void LayoutPage::Init() {
     hide(IDC_LAYOUT_BOOKLET_SETTING);
   }
   if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
+    for (int id : kLayoutPagePermissionList) v.Enable(id, false);
   }
 }
 

@@ -23,7 +23,6 @@ constexpr int kPermissionList[] = {IDC_PREVIEW, IDC_STYLE_NUP_LABEL, IDC_STYLE_N
 constexpr int kSheetControls[] = {IDC_STYLE_PAGE_ORDER_LABEL, IDC_STYLE_PAGE_ORDER, IDC_STYLE_BORDER,
                                   IDC_STYLE_BORDER_KIND};
 
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 bool Checked(const DlgView& v, int id) { return v.GetCheck(id) == BST_CHECKED; }
 
 // Pages per sheet (1-5) rather than a poster or none.

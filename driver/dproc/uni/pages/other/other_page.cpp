@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kPermissionList[] = {IDC_PREVIEW,
+constexpr int kOtherPagePermissionList[] = {IDC_PREVIEW,
                                    IDC_SUMMARY,
                                    IDC_VIEW_TOGGLE,
                                    1131,
@@ -43,8 +43,6 @@ constexpr int kCaptionRow = 1;
 constexpr int kIncompleteRow = 3;
 constexpr int kAddressWantedRow = 110;
 constexpr int kAddressInvalidRow = 221;
-
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
 // The record's address as a string of its bytes (at most 128).
 std::string StoredAddress(const OEMDEV& oem) {
@@ -78,7 +76,7 @@ void OtherPage::Init() {
   DlgView& v = env_.view;
   if (v.Window() != nullptr) ReplaceDlgDispString(v.Window(), g_DispPropertyOther);
   if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
+    for (int id : kOtherPagePermissionList) v.Enable(id, false);
   }
   if (env_.desc->sw(DevSwitch::ExcelJobCtrl) == 0) {
     v.Show(IDC_OTHER_EXCEL_JOB_CTRL, false);
@@ -120,7 +118,7 @@ void OtherPage::UpdateStates() {
              v.GetCheck(IDC_OTHER_EMAIL_NOTIFY) == BST_CHECKED && v.IsVisible(IDC_OTHER_EMAIL_ADDRESS));
   }
   if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
+    for (int id : kOtherPagePermissionList) v.Enable(id, false);
   }
   // Shown with its value; only Default changes it.
   v.Enable(IDC_OTHER_EXCEL_JOB_CTRL, false);

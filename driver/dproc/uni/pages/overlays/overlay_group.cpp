@@ -17,8 +17,6 @@ constexpr size_t kDeviceFileChars = 40;
 
 bool DeviceKind(const PAGEENV& env) { return env.desc->sw(DevSwitch::Overlay_DlgType) == 0; }
 
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
-
 const WIDECMDROW* Locations(const PAGEENV& env) { return env.desc->OvlFormLocationRows; }
 
 void EnableIfVisible(DlgView& v, int id, bool on) { v.Enable(id, on && v.IsVisible(id)); }

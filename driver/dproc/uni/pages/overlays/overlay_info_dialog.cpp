@@ -31,7 +31,7 @@ constexpr int kImportCaption = 5;
 constexpr int kToolCaption = 8;
 constexpr int kToolMissing = 410;
 
-constexpr size_t kDeviceFileChars = 40;
+constexpr size_t kOverlayInfoDialogDeviceFileChars = 40;
 
 }  // namespace
 
@@ -147,7 +147,7 @@ void OverlayInfoDialog::FollowChoiceAfterCancel() {
   if (forms->paths != nullptr) {
     named.path = forms->dialogChosenPath;
   } else {
-    named.fileName.assign(oem.szOvlFname_PS, strnlen(oem.szOvlFname_PS, kDeviceFileChars));
+    named.fileName.assign(oem.szOvlFname_PS, strnlen(oem.szOvlFname_PS, kOverlayInfoDialogDeviceFileChars));
     named.location = oem.dwOvlSrcType;
   }
   const int found = FindFormByIdentity(*forms, named);

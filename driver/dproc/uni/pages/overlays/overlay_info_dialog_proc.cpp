@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr DWORD kHelpTopic = 4010;
-const DWORD kHelpIds[] = {IDC_OVI_SELECT_GROUP, 4052, IDC_WO_FORMS, 4052, IDC_OVI_PRINT_GROUP, 4022,
+constexpr DWORD kInfoHelpTopic = 4010;
+const DWORD kInfoHelpIds[] = {IDC_OVI_SELECT_GROUP, 4052, IDC_WO_FORMS, 4052, IDC_OVI_PRINT_GROUP, 4022,
                           IDC_OVI_INFO_LABEL, 4100, IDC_OVI_INFO, 4100, 1437, 4110, 1438, 4120,
                           IDC_OVI_DELETE, 4070, IDC_OVI_IMPORT, 4060, IDC_OVI_PAGES_LABEL, 4030,
                           IDC_OVI_PAGES, 4030, IDC_OVI_PLACEMENT_LABEL, 4040, IDC_OVI_PLACEMENT, 4040,
@@ -75,7 +75,7 @@ void FollowChoice(HWND dialog) {
   EndDialog(dialog, IDOK);
 }
 
-INT_PTR OnMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
+INT_PTR OnInfoMessage(PAGEENV& env, UINT message, WPARAM, LPARAM lParam) {
   HWND dialog = env.view.Window();
   if (message == WM_MEASUREITEM && lParam != 0) {
     auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
@@ -112,8 +112,8 @@ INT_PTR RunOverlayInfo(int templateId, HWND dialog, UINT message, WPARAM wParam,
       },
       [](PAGEENV& env) { return OverlayInfoDialog(env).Ok(); },
       [](PAGEENV& env, WORD code, WORD id) { return OverlayInfoDialog(env).Command(code, id); },
-      &OnMessage};
-  static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
+      &OnInfoMessage};
+  static const SUBDIALOGHELP help = {kInfoHelpIds, kInfoHelpTopic};
   // Cancel after the list changed ends as OK does, so the page takes the
   // list that is written already (a second EndDialog sets the end code).
   const bool cancel = message == WM_COMMAND && LOWORD(wParam) == IDCANCEL;

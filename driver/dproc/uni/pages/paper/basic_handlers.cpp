@@ -30,7 +30,6 @@ bool IsOhpMedia(const DEVDESC* desc, int16_t media) {
 }
 
 int Checked(const DlgView& v, int id) { return v.GetCheck(id) == BST_CHECKED ? 1 : 0; }
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
 
 // The held size of one side (id, millimetres, inches) while its change is
 // being confirmed: the preview draws these until they are released.

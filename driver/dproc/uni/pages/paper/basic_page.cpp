@@ -36,7 +36,7 @@ constexpr int kPermissionList[] = {
 
 constexpr DWORD kNoHelp = static_cast<DWORD>(-1);
 
-const DWORD kHelpIds[] = {
+const DWORD kBasicPageHelpIds[] = {
     IDC_BASIC_JOB_RETENTION_STOP, 1110, IDC_BASIC_JOB_RETENTION_LABEL, 1110, IDC_BASIC_JOB_RETENTION, 1110,
     IDC_BASIC_USER_SETTING, 1130, IDC_BASIC_ORIENTATION_LABEL, 1010, IDC_BASIC_ORIENTATION_ICON, 1010,
     IDC_BASIC_PORTRAIT, 1020, IDC_BASIC_LANDSCAPE, 1030, IDC_BASIC_PAPER_SIZE_LABEL, 1040, IDC_BASIC_PAPER_SIZE, 1040,
@@ -97,7 +97,7 @@ void EnableIfShown(DlgView& view, int id, bool enable) { view.Enable(id, enable 
 
 }  // namespace
 
-const DWORD* BasicPageHelpIds() { return kHelpIds; }
+const DWORD* BasicPageHelpIds() { return kBasicPageHelpIds; }
 
 bool BasicPage::Has(DevSwitch s) const { return env_.desc->sw(s) != 0; }
 

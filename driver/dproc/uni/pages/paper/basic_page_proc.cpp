@@ -15,7 +15,7 @@ namespace {
 
 // The page's combo boxes drawn by the page: items with the icon of an
 // option the rules mark unavailable.
-bool IsOptionCombo(UINT id) {
+bool IsOptionList(UINT id) {
   switch (id) {
     case IDC_BASIC_PAPER_SIZE:
     case IDC_BASIC_OUT_PAPER_SIZE:
@@ -48,7 +48,7 @@ std::unique_ptr<DocPage> MakeBasicPage(PAGEENV& env) {
 namespace {
 
 INT_PTR Prc_DocPaper1ProcWork(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_MEASUREITEM && lParam != 0 && IsOptionCombo(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID)) {
+  if (message == WM_MEASUREITEM && lParam != 0 && IsOptionList(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->CtlID)) {
     auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
     MeasureOptionComboItem(page, measure);
     MeasurePictureList(measure);
@@ -59,7 +59,7 @@ INT_PTR Prc_DocPaper1ProcWork(HWND page, UINT message, WPARAM wParam, LPARAM lPa
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
     PAGECONTEXT* context = GetDlgContext(page);
     const bool drawn = DrawBasicPageItem(item, GetCurOEMDev(context), GetSessionWork(context)) ||
-                       (IsOptionCombo(item->CtlID) && DrawOptionComboItem(item) != FALSE);
+                       (IsOptionList(item->CtlID) && DrawOptionComboItem(item) != FALSE);
     if (drawn) {
       SetWindowLongPtrW(page, DWLP_MSGRESULT, TRUE);
       return TRUE;

@@ -21,8 +21,6 @@ const DWORD kHelpIds[] = {IDC_USERPAPER_WIDTH_LABEL,  1200, IDC_USERPAPER_WIDTH,
                           IDC_USERPAPER_INCH,         1220, 1069,                       kNoTopic,
                           IDC_USERPAPER_DEFAULT,      9510, 0,                          0};
 
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
-
 std::wstring Shown(PAPERUNIT unit, int32_t tenthsMm, int32_t inchUnits) {
   wchar_t text[32];
   if (unit.inch) {

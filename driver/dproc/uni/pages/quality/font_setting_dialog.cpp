@@ -32,7 +32,7 @@ constexpr int kTableControls[] = {IDC_FNT_TABLE_GROUP, IDC_FNT_TT_CAPTION, IDC_F
 constexpr int kPermissionList[] = {IDC_FNT_DOWNLOAD_LABEL, IDC_FNT_DOWNLOAD,  IDC_FNT_SUBSTITUTE, IDC_FNT_TABLE_GROUP,
                                    IDC_FNT_TT_CAPTION,     IDC_FNT_PRN_CAPTION, IDC_FNT_EDIT_GROUP, IDC_FNT_TT_LABEL,
                                    IDC_FNT_TT_NAME,        IDC_FNT_PRN_LABEL, IDC_FNT_PRN_FONT,   1032};
-const DWORD kHelpIds[] = {IDC_FNT_DOWNLOAD_LABEL, 6400, IDC_FNT_DOWNLOAD,  6400, IDC_FNT_SUBSTITUTE, 6410,
+const DWORD kFontHelpIds[] = {IDC_FNT_DOWNLOAD_LABEL, 6400, IDC_FNT_DOWNLOAD,  6400, IDC_FNT_SUBSTITUTE, 6410,
                           IDC_FNT_TABLE_GROUP,    6420, IDC_FNT_TT_CAPTION, 6430, IDC_FNT_PRN_CAPTION, 6440,
                           IDC_FNT_TABLE,          6450, IDC_FNT_EDIT_GROUP, 6460, IDC_FNT_TT_LABEL,   6460,
                           IDC_FNT_TT_NAME,        6460, IDC_FNT_PRN_LABEL,  6460, IDC_FNT_PRN_FONT,   6460,
@@ -121,7 +121,7 @@ std::vector<std::wstring> SystemTrueTypeFonts(HWND dialog) {
 
 FONTSETTINGSOURCES SystemFontSources() { return {&LoadPrinterFonts, &SystemTrueTypeFonts}; }
 
-const DWORD* FontSettingHelpIds() { return kHelpIds; }
+const DWORD* FontSettingHelpIds() { return kFontHelpIds; }
 
 bool FontSettingDialog::InSession() const { return !IsEmptySession(env_.context); }
 

@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr int kPermissionList[] = {IDC_ICM_METHOD_GROUP, IDC_ICM_HOST,     IDC_ICM_PRINTER, IDC_ICM_PRINTER_CALIB,
+constexpr int kIcmPermissions[] = {IDC_ICM_METHOD_GROUP, IDC_ICM_HOST,     IDC_ICM_PRINTER, IDC_ICM_PRINTER_CALIB,
                                    IDC_ICM_INTENT_GROUP, IDC_ICM_PICTURES, IDC_ICM_GRAPHICS, IDC_ICM_PROOF,
                                    IDC_ICM_MATCH,        1032};
 
-const DWORD kHelpIds[] = {IDC_ICM_STOP,        6525, IDC_ICM_METHOD_GROUP, 6525, IDC_ICM_HOST,  6530,
+const DWORD kIcmHelpIds[] = {IDC_ICM_STOP,        6525, IDC_ICM_METHOD_GROUP, 6525, IDC_ICM_HOST,  6530,
                           IDC_ICM_PRINTER,     6535, IDC_ICM_PRINTER_CALIB, 6540, IDC_ICM_INTENT_GROUP, 6545,
                           IDC_ICM_PICTURES,    6550, IDC_ICM_GRAPHICS,     6555, IDC_ICM_PROOF, 6560,
                           IDC_ICM_MATCH,       6565, 1069,                 kNoHelpTopic, 1032, 9510,
@@ -45,7 +45,7 @@ bool IsIntentRadio(int id) { return id >= IDC_ICM_PICTURES && id <= IDC_ICM_MATC
 
 }  // namespace
 
-const DWORD* IcmSettingHelpIds() { return kHelpIds; }
+const DWORD* IcmSettingHelpIds() { return kIcmHelpIds; }
 
 void IcmSettingDialog::ShowRadios() {
   const COLORICM& icm = env_.oem->ColorICM;
@@ -59,7 +59,7 @@ void IcmSettingDialog::Init() {
   env_.services.RunConstraints(0);
   env_.services.ShowHints();
   ShowRadios();
-  WithholdWithoutPermission(env_, kPermissionList);
+  WithholdWithoutPermission(env_, kIcmPermissions);
   if (!printerMethods_) {
     v.Enable(IDC_ICM_PRINTER, false);
     v.Enable(IDC_ICM_PRINTER_CALIB, false);

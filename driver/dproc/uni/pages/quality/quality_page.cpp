@@ -73,8 +73,6 @@ std::wstring FitText(int row) { return MessageRowOr(MsgBlock::Message, row, kFit
 // as the pages of one sheet share it.
 bool g_monoDriver = false;
 
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
-
 // The settings a handler of the page may change, kept to put them back.
 struct QUALITYFIELDS {
   uint8_t colorMode, twoColors, colorMatch, icmMethod, resolution;

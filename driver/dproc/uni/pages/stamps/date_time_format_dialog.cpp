@@ -14,11 +14,11 @@ namespace {
 constexpr int kPermissionList[] = {IDC_DTF_DATE_LABEL,    IDC_DTF_DATE,    IDC_DTF_TIME_ON, IDC_DTF_TIME,
                                    IDC_DTF_PREVIEW_LABEL, IDC_DTF_PREVIEW, 1032};
 
-const DWORD kHelpIds[] = {IDC_DTF_DATE_LABEL, 5910, IDC_DTF_DATE,    5910, IDC_DTF_TIME_ON,       5920,
+const DWORD kFormatHelpIds[] = {IDC_DTF_DATE_LABEL, 5910, IDC_DTF_DATE,    5910, IDC_DTF_TIME_ON,       5920,
                           IDC_DTF_TIME,       5920, IDC_DTF_PREVIEW_LABEL, 5930, IDC_DTF_PREVIEW, 5930,
                           1032,               9510, 0,               0};
 
-const OPTIONITEM144* SelectedRow(const DlgView& v, int id) {
+const OPTIONITEM144* ChosenRow(const DlgView& v, int id) {
   const int sel = v.GetSel(id);
   const LPARAM data = sel == kNoItem ? 0 : v.ItemData(id, sel);
   return data == 0 || data == CB_ERR ? nullptr : reinterpret_cast<const OPTIONITEM144*>(data);
@@ -26,7 +26,7 @@ const OPTIONITEM144* SelectedRow(const DlgView& v, int id) {
 
 }  // namespace
 
-const DWORD* DateTimeFormatHelpIds() { return kHelpIds; }
+const DWORD* DateTimeFormatHelpIds() { return kFormatHelpIds; }
 
 STAMPDATETIME& DateTimeRecordOf(OEMDEV& oem, const SESSIONWORK* work) {
   return work != nullptr && work->dateTimeCaller == kDateTimeForCopyProtect ? oem.CP_DateTime : oem.DPE_DateTime;
@@ -50,7 +50,7 @@ void DateTimeFormatDialog::ShowControls() {
 void DateTimeFormatDialog::Refresh() {
   DlgView& v = env_.view;
   const bool time = v.GetCheck(IDC_DTF_TIME_ON) == BST_CHECKED;
-  v.SetText(IDC_DTF_PREVIEW, DateTimeText(SelectedRow(v, IDC_DTF_DATE), time ? SelectedRow(v, IDC_DTF_TIME) : nullptr));
+  v.SetText(IDC_DTF_PREVIEW, DateTimeText(ChosenRow(v, IDC_DTF_DATE), time ? ChosenRow(v, IDC_DTF_TIME) : nullptr));
   v.Enable(IDC_DTF_TIME, Record().bTimeFormat != 0 && v.IsVisible(IDC_DTF_TIME));
   if (!IsDocPermitted(env_.context)) {
     for (int id : kPermissionList) v.Enable(id, false);

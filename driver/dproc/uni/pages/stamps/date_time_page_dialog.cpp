@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kNumberChars = 5;
 
-constexpr int kPermissionList[] = {
+constexpr int kDateTimePageDialogPermissionList[] = {
     IDC_DPE_DATE_GROUP,       IDC_DPE_DATE,           IDC_DPE_FORMAT_LABEL,    IDC_DPE_FORMAT,
     IDC_DPE_DATE_PAGES_LABEL, IDC_DPE_DATE_PAGES,     IDC_DPE_DATE_COLOR_LABEL, IDC_DPE_DATE_COLOR,
     IDC_DPE_DATE_POS_LABEL,   IDC_DPE_DATE_POS,       IDC_DPE_PAGE_GROUP,      IDC_DPE_PAGE,
@@ -32,7 +32,7 @@ constexpr int kPermissionList[] = {
     IDC_DPE_NUM_POS_LABEL,    IDC_DPE_NUM_POS,        1032};
 
 // The dialog itself answers under either template's id.
-const DWORD kHelpIds[] = {
+const DWORD kDateTimePageDialogHelpIds[] = {
     2055,                     4400, 191,                      4400, IDC_DPE_DATE,             4410,
     IDC_DPE_DATE_GROUP,       kNoHelpTopic, IDC_DPE_FORMAT_LABEL, 4420, IDC_DPE_FORMAT_EDIT,  4430,
     IDC_DPE_DATE_PAGES_LABEL, 4440, IDC_DPE_DATE_PAGES,       4440, IDC_DPE_DATE_COLOR_LABEL, 4450,
@@ -109,7 +109,7 @@ bool NumberInRange(const std::wstring& text, int32_t low, int32_t high, int32_t*
   return true;
 }
 
-const DWORD* DateTimePageHelpIds() { return kHelpIds; }
+const DWORD* DateTimePageHelpIds() { return kDateTimePageDialogHelpIds; }
 
 void DateTimePageDialog::FillLists() {
   for (const DPELIST& l : kLists) {
@@ -165,7 +165,7 @@ void DateTimePageDialog::Refresh() {
   }
   if (!IsDocPermitted(env_.context)) {
     // The format button stays as the date part left it.
-    for (int id : kPermissionList) v.Enable(id, false);
+    for (int id : kDateTimePageDialogPermissionList) v.Enable(id, false);
   }
 }
 

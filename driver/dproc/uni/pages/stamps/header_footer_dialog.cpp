@@ -17,12 +17,12 @@ namespace {
 
 // Withheld when settings may not be changed; the distribution number's
 // Edit button stays (its dialog withholds its own controls).
-constexpr int kPermissionList[] = {IDC_HFE_GROUP,       IDC_HFE_PRESET,       IDC_HFE_DETAIL,       IDC_HFE_NUMBER_GROUP,
+constexpr int kHfPermissions[] = {IDC_HFE_GROUP,       IDC_HFE_PRESET,       IDC_HFE_DETAIL,       IDC_HFE_NUMBER_GROUP,
                                    IDC_HFE_PRINT_HEADER, IDC_HFE_PRINT_FOOTER, IDC_HFE_START_LABEL,  IDC_HFE_START_NUMBER,
                                    IDC_HFE_PAGES_LABEL,  IDC_HFE_PAGES,        IDC_HFE_COLOR_LABEL,  IDC_HFE_COLOR,
                                    1032};
 
-const DWORD kHelpIds[] = {185,                  4600, IDC_HFE_GROUP,        4690, IDC_HFE_PRESET,       4610,
+const DWORD kHfHelpIds[] = {185,                  4600, IDC_HFE_GROUP,        4690, IDC_HFE_PRESET,       4610,
                           IDC_HFE_DETAIL,       4610, IDC_HFE_NUMBER_GROUP, 4620, IDC_HFE_PRINT_HEADER, 4630,
                           IDC_HFE_PRINT_FOOTER, 4640, IDC_HFE_HEADER_STOP,  4630, IDC_HFE_FOOTER_STOP,  4640,
                           IDC_HFE_START_LABEL,  4650, IDC_HFE_START_NUMBER, 4650, IDC_HFE_NUMBER_EDIT,  4660,
@@ -34,7 +34,7 @@ std::wstring Text(const char* key) { return StampTextOfKey(g_DispHeaderFooterEdi
 
 }  // namespace
 
-const DWORD* HeaderFooterHelpIds() { return kHelpIds; }
+const DWORD* HeaderFooterHelpIds() { return kHfHelpIds; }
 
 HFDETAIL HeaderFooterDialog::Detail() const {
   const int index = HeaderFooterPresetIndex(g_opt_HFE_SelectDevSetting_Work, std::size(g_opt_HFE_SelectDevSetting_Work),
@@ -67,7 +67,7 @@ void HeaderFooterDialog::ShowControls() {
 
 void HeaderFooterDialog::Withhold() {
   if (IsDocPermitted(env_.context)) return;
-  for (int id : kPermissionList) env_.view.Enable(id, false);
+  for (int id : kHfPermissions) env_.view.Enable(id, false);
 }
 
 void HeaderFooterDialog::Init() {

@@ -48,8 +48,6 @@ bool TakeListForOk(DlgView& v, int id, T& field) {
   return true;
 }
 
-inline int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
-
 // A command a dialog acts on: its control, the notification that control
 // sends, and the dialog's step for it.
 template <typename Dialog>

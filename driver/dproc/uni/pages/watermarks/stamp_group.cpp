@@ -16,8 +16,6 @@ namespace {
 constexpr int kPageId = 104;
 constexpr int kCopyProtectStringType = 3;  // the copy protection dialog type of the string dialog
 
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
-
 // A switch of the group and its field.
 struct STAMPSWITCH {
   int id;
@@ -33,7 +31,7 @@ const STAMPSWITCH kSwitches[] = {
     {IDC_WO_NUMBERING, [](OEMDEV& o) { return &o.bNumbering; }, true},
 };
 
-constexpr int kPermissionList[] = {IDC_WO_DATE_TIME, IDC_WO_PAGE_NUMBER, IDC_WO_HEADER_FOOTER,
+constexpr int kStampGroupPermissionList[] = {IDC_WO_DATE_TIME, IDC_WO_PAGE_NUMBER, IDC_WO_HEADER_FOOTER,
                                    IDC_WO_HEADER_FOOTER_DEVICE, IDC_WO_COPY_PROTECT};
 
 }  // namespace
@@ -110,7 +108,7 @@ void StampGroup::UpdateStates() {
   // driver's own stamps usable (the stop icons say it did not answer): a
   // job printed while it is offline still gets its date and copy protection.
   if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
+    for (int id : kStampGroupPermissionList) v.Enable(id, false);
   }
 }
 

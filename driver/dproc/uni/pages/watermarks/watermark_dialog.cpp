@@ -51,7 +51,7 @@ constexpr int kEditingControls[] = {IDC_WMD_NAME,  IDC_WMD_TEXT,   IDC_WMD_FONT,
                                     IDC_WMD_SIZE,  IDC_WMD_SIZE_SPIN, IDC_WMD_ANGLE, IDC_WMD_ANGLE_SPIN, IDC_WMD_FRAME,
                                     IDC_WMD_Y_SLIDER, IDC_WMD_X_SLIDER, IDC_WMD_X,   IDC_WMD_X_SPIN,     IDC_WMD_Y,
                                     IDC_WMD_Y_SPIN, IDC_WMD_CENTER};
-constexpr int kPermissionList[] = {IDC_WMD_LIST,     IDC_WMD_UP,          IDC_WMD_DOWN,      IDC_WMD_NAME,
+constexpr int kEditPermissions[] = {IDC_WMD_LIST,     IDC_WMD_UP,          IDC_WMD_DOWN,      IDC_WMD_NAME,
                                    IDC_WMD_TEXT,     IDC_WMD_ADD,         IDC_WMD_DELETE,    IDC_WMD_FONT,
                                    IDC_WMD_STYLE,    IDC_WMD_DENSITY,     IDC_WMD_SIZE,      IDC_WMD_SIZE_SPIN,
                                    IDC_WMD_ANGLE,    IDC_WMD_ANGLE_SPIN,  IDC_WMD_FRAME,     IDC_WMD_Y_SLIDER,
@@ -338,7 +338,7 @@ void WatermarkDialog::Refresh() {
   enable(IDC_WMD_DOWN, pos + 1 < s + p);
   for (int id : {IDC_WMD_TRANSPARENT, IDC_WMD_FIRST_PAGE, IDC_WMD_REPEAT, IDC_WMD_DEFAULT}) enable(id, any);
   if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
+    for (int id : kEditPermissions) v.Enable(id, false);
   }
 }
 

@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr DWORD kHelpTopic = 5000;
+constexpr DWORD kWatermarkDialogProcHelpTopic = 5000;
 // Each control opens the topic of what it sets.
-const DWORD kHelpIds[] = {
+const DWORD kWatermarkDialogProcHelpIds[] = {
     IDC_WMD_PREVIEW, kNoHelpTopic, IDC_WMD_CURRENT, 5250, IDC_WMD_LIST, 5250, IDC_WMD_UP, 5250, IDC_WMD_DOWN, 5250,
     IDC_WMD_NAME_LABEL, 5110, IDC_WMD_NAME, 5110, IDC_WMD_TEXT_LABEL, 5120, IDC_WMD_TEXT, 5120, IDC_WMD_ADD, 5260,
     IDC_WMD_DELETE, 5270, IDC_WMD_Y_ICON, 5190, IDC_WMD_Y_SLIDER, 5190, IDC_WMD_TOP_LABEL, 5190,
@@ -175,7 +175,7 @@ INT_PTR CALLBACK WatermarkDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         nullptr,
         false};
     // The Help button, F1 and the context menu.
-    static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
+    static const SUBDIALOGHELP help = {kWatermarkDialogProcHelpIds, kWatermarkDialogProcHelpTopic};
     return RunSubDialogProc(kWatermarkDialog, steps, dialog, message, wParam, lParam, &help);
   });
 }

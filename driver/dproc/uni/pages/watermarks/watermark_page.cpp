@@ -24,14 +24,14 @@
 
 namespace {
 
-constexpr int kPermissionList[] = {IDC_PREVIEW,     IDC_SUMMARY,      IDC_VIEW_TOGGLE, 1131, 1132, 1133, 1134,
+constexpr int kWmkPermissions[] = {IDC_PREVIEW,     IDC_SUMMARY,      IDC_VIEW_TOGGLE, 1131, 1132, 1133, 1134,
                                    IDC_WO_FORMS,    IDC_WO_CREATE_FORM, IDC_WO_OVERLAY, IDC_WO_DEFAULT,
                                    IDC_WO_WATERMARK, IDC_WO_WATERMARK_LIST};
 
 // Each control opens its own topic; the overlay rows name the controls of the
 // Overlay Information dialog as well, and 1054, 1056 and 1234 the switches
 // of the Edit Watermark dialog.
-const DWORD kHelpIds[] = {IDC_WO_WATERMARK,       5010, IDC_WO_WATERMARK_LIST,        5010, IDC_WO_WATERMARK_EDIT, 5350,
+const DWORD kWmkHelpIds[] = {IDC_WO_WATERMARK,       5010, IDC_WO_WATERMARK_LIST,        5010, IDC_WO_WATERMARK_EDIT, 5350,
                           1056,                   5030, 1054,                         5040, 1234,                  5050,
                           IDC_WO_HEADER_FOOTER,   5360, IDC_WO_HEADER_FOOTER_SETTING, 5362,
                           IDC_WO_HEADER_FOOTER_DEVICE, 5360, IDC_WO_COPY_PROTECT,     5370,
@@ -45,11 +45,9 @@ const DWORD kHelpIds[] = {IDC_WO_WATERMARK,       5010, IDC_WO_WATERMARK_LIST,  
                           DOC_PAGE_SHARED_HELP_IDS};
 
 // "MessageStr" rows of the resolution fit warning.
-constexpr int kWarningCaption = 7;
-constexpr int kFitFirstLine = 251;
-constexpr int kFitRow = 252;
-
-int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
+constexpr int kWatermarkPageWarningCaption = 7;
+constexpr int kPageFitFirstLine = 251;
+constexpr int kPageFitRow = 252;
 
 const WMORDER* RowAt(const SESSIONWORK* work, int position) {
   if (work == nullptr || work->watermarkOrder == nullptr || position < 0 || position >= work->watermarkOrderCount)
@@ -79,7 +77,7 @@ const WMKINFO* WatermarkAtPosition(const SESSIONWORK* work, int position) {
 }
 
 std::unique_ptr<DocPage> MakeWatermarkPage(PAGEENV& env) { return std::make_unique<WatermarkPage>(env); }
-const DWORD* WatermarkPageHelpIds() { return kHelpIds; }
+const DWORD* WatermarkPageHelpIds() { return kWmkHelpIds; }
 
 void WatermarkPage::Init() {
   DlgView& v = env_.view;
@@ -175,7 +173,7 @@ void WatermarkPage::UpdateStates() {
   enable(IDC_WO_WATERMARK_EDIT, on && (!othersShared || g_WatermarkSharedEditable(env_.context)));
   UpdateOverlayStates(env_);
   if (!IsDocPermitted(env_.context)) {
-    for (int id : kPermissionList) v.Enable(id, false);
+    for (int id : kWmkPermissions) v.Enable(id, false);
   }
   stamps_.UpdateStates();
 }
@@ -184,10 +182,10 @@ bool WatermarkPage::FitCheck() {
   if (IsEmptySession(env_.context)) return false;
   const WMKINFO& w = env_.oem->WmkInfo;
   const std::vector<RESOLUTIONFIT> fits = FitWatermarkSizesOnScreen(env_.desc->ResolutionRows, w);
-  const std::wstring text = FitWarningText(fits, w.wSize, TooltipText(MessageRow(MsgBlock::Message, kFitFirstLine).c_str()).c_str(),
-                                           TooltipText(MessageRow(MsgBlock::Message, kFitRow).c_str()).c_str());
+  const std::wstring text = FitWarningText(fits, w.wSize, TooltipText(MessageRow(MsgBlock::Message, kPageFitFirstLine).c_str()).c_str(),
+                                           TooltipText(MessageRow(MsgBlock::Message, kPageFitRow).c_str()).c_str());
   if (text.empty()) return false;
-  env_.view.ShowMessage(text, MessageRow(MsgBlock::Message, kWarningCaption), MB_ICONWARNING);
+  env_.view.ShowMessage(text, MessageRow(MsgBlock::Message, kWatermarkPageWarningCaption), MB_ICONWARNING);
   return CurrentResolutionLimited(fits, w.wSize, env_.oem->nResoV);
 }
 

@@ -42,7 +42,7 @@ constexpr int kPreviewFrame = 1199;
 constexpr int kImportFailedRow = 242, kExportFailedRow = 243;
 
 EditEasySetRows* RowsOf(HWND dialog) { return static_cast<EditEasySetRows*>(GetPropW(dialog, kRowsProp)); }
-PAGECONTEXT* ContextOf(HWND dialog) { return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
+PAGECONTEXT* EditContext(HWND dialog) { return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
 
 void Repaint(HWND dialog, int id) {
   HWND control = GetDlgItem(dialog, id);
@@ -61,7 +61,7 @@ void RefreshDetail(HWND dialog, const EditEasySetRows& rows) {
 // they were when the dialog opened, with the preset read over them under
 // its restore flags. Without a current row the settings are put back.
 void Preview(HWND dialog, const EditEasySetRows& rows) {
-  PAGECONTEXT* context = ContextOf(dialog);
+  PAGECONTEXT* context = EditContext(dialog);
   OEMDEV* current = GetCurOEMDev(context);
   if (current != nullptr && rows.snapshot != nullptr) {
     *current = *rows.snapshot;
@@ -73,7 +73,7 @@ void Preview(HWND dialog, const EditEasySetRows& rows) {
 void DrawPreview(HWND dialog, const DRAWITEMSTRUCT* item) {
   const EditEasySetRows* rows = RowsOf(dialog);
   if (rows != nullptr && rows->current >= 0) {
-    DrawPaperView(item->hDC, &item->rcItem, ContextOf(dialog), FALSE);
+    DrawPaperView(item->hDC, &item->rcItem, EditContext(dialog), FALSE);
     return;
   }
   FillRect(item->hDC, &item->rcItem, GetSysColorBrush(COLOR_BTNFACE));
@@ -146,13 +146,13 @@ void Warn(HWND dialog, int row) {
 void OnOk(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
   SessionPrinterNames names;
   PresetStoreTarget target{};
-  if (!SessionStoreTarget(ContextOf(dialog), &names, &target)) return;
-  if (OnEditEasySetOk(view, rows, SessionEasySets(ContextOf(dialog)), target) == IDOK) EndDialog(dialog, IDOK);
+  if (!SessionStoreTarget(EditContext(dialog), &names, &target)) return;
+  if (OnEditEasySetOk(view, rows, SessionEasySets(EditContext(dialog)), target) == IDOK) EndDialog(dialog, IDOK);
 }
 
 void OnImport(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
   if (!CommitEditRow(view, rows)) return;
-  PAGECONTEXT* context = ContextOf(dialog);
+  PAGECONTEXT* context = EditContext(dialog);
   SessionPrinterNames names;
   PresetStoreTarget target{};
   if (!SessionStoreTarget(context, &names, &target)) return;
@@ -187,7 +187,7 @@ void OnExport(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
 
 void OnOption(HWND dialog, EditEasySetRows& rows) {
   if (rows.current < 0) return;
-  if (RunEasySetOptionDialog(dialog, ContextOf(dialog), rows.rows[rows.current].entry->header.restoreFlags) == IDOK) {
+  if (RunEasySetOptionDialog(dialog, EditContext(dialog), rows.rows[rows.current].entry->header.restoreFlags) == IDOK) {
     KeepEditRowFlags(rows.rows[rows.current]);
     RefreshDetail(dialog, rows);
     Preview(dialog, rows);
@@ -231,7 +231,7 @@ void OnDestroy(HWND dialog) {
   std::unique_ptr<EditEasySetRows> rows(static_cast<EditEasySetRows*>(RemovePropW(dialog, kRowsProp)));
   SetOpenEditEasySetRows(nullptr);
   if (rows == nullptr) return;
-  OEMDEV* current = GetCurOEMDev(ContextOf(dialog));
+  OEMDEV* current = GetCurOEMDev(EditContext(dialog));
   if (current != nullptr && rows->snapshot != nullptr) *current = *rows->snapshot;
 }
 

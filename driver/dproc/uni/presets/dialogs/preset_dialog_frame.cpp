@@ -14,7 +14,7 @@ namespace {
 
 constexpr const WCHAR* kTooltipProp = L"ZeplorPresetDialogTip";
 
-PAGECONTEXT* ContextOf(HWND dialog) { return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
+PAGECONTEXT* FrameContext(HWND dialog) { return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
 
 bool IsStopIcon(int id) {
   for (const STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
@@ -33,7 +33,7 @@ void InitPresetDialogFrame(HWND dialog) {
 
 void RefreshPresetDialogMarks(HWND dialog, WORD changedControl, int templateId) {
   DoConstraints(0, dialog, static_cast<HWND>(GetPropW(dialog, kTooltipProp)), changedControl, -1);
-  DispHintControl(dialog, ContextOf(dialog), templateId);
+  DispHintControl(dialog, FrameContext(dialog), templateId);
   for (int id : {kPresetHintIcon, 1995, 1927, 1929}) {
     HWND control = GetDlgItem(dialog, id);
     if (control != nullptr) InvalidateRect(control, nullptr, TRUE);
@@ -63,5 +63,5 @@ bool MeasurePresetDialogItem(MEASUREITEMSTRUCT* item) {
 
 bool AnswerPresetDialogHelp(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const DWORD* helpIds,
                             DWORD topic) {
-  return AnswerDialogHelp(dialog, HelpPrinter(ContextOf(dialog)).get(), message, wParam, lParam, helpIds, topic);
+  return AnswerDialogHelp(dialog, HelpPrinter(FrameContext(dialog)).get(), message, wParam, lParam, helpIds, topic);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kUnreadableRow = 89, kEmptyNameRow = 30, kTakenNameRow = 31, kBadNameRow = 164;
+constexpr int kUnreadableRow = 89, kEmptyNameRow = 30, kPresetFileTakenNameRow = 31, kPresetFileBadNameRow = 164;
 constexpr int kOtherModelRow = 256, kOtherSystemRow = 87, kOtherVersionRow = 88;
 
 PresetFileVerdict Refusal(int row, std::wstring a = {}, std::wstring b = {}) {
@@ -30,8 +30,8 @@ PresetFileVerdict Check(const EASYSETHEADER* header, const WCHAR* typedName, con
                         const PresetFileDriver& driver) {
   if (header == nullptr) return Refusal(kUnreadableRow);
   if (typedName == nullptr || typedName[0] == L'\0') return Refusal(kEmptyNameRow);
-  if (!IsAcceptablePresetName(typedName)) return Refusal(kBadNameRow);
-  if (taken()) return Refusal(kTakenNameRow, typedName);
+  if (!IsAcceptablePresetName(typedName)) return Refusal(kPresetFileBadNameRow);
+  if (taken()) return Refusal(kPresetFileTakenNameRow, typedName);
   // A file in the form of the shipped ones names no language: it fits any.
   if (header->versionnum != kSettingsVersionNum ||
       (!IsShippedPresetForm(*header) && _wcsicmp(header->language, driver.language) != 0))

@@ -206,7 +206,7 @@ void OnServerSetting(HWND dialog, USERAUTHDLG& s) {
   Update(dialog, s);
 }
 
-INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR HandleAuthMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   USERAUTHDLG* s = DialogRecord<USERAUTHDLG>(dialog);
   if (s == nullptr) return FALSE;
   if (AnswerDialogHelp(dialog, s->printer, message, wParam, lParam, UserAuthHelpIds(), kUserAuthHelpTopic,
@@ -267,7 +267,7 @@ INT_PTR CALLBACK UserAuthenticDlgProc(HWND dialog, UINT message, WPARAM wParam, 
   return Barrier("UserAuthenticDlgProc", INT_PTR{FALSE}, [&]() -> INT_PTR {
     INT_PTR answer = 0;
     if (AnswerAuthDialogFirst(kPageId, dialog, message, wParam, lParam, &PopupInit, &answer)) return answer;
-    return HandleMessage(dialog, message, wParam, lParam);
+    return HandleAuthMessage(dialog, message, wParam, lParam);
   });
 }
 
@@ -277,7 +277,7 @@ INT_PTR CALLBACK UserAuthenticPageDlgProc(HWND dialog, UINT message, WPARAM wPar
   return Barrier("UserAuthenticPageDlgProc", INT_PTR{FALSE}, [&]() -> INT_PTR {
     INT_PTR answer = 0;
     if (AnswerAuthDialogFirst(kPageId, dialog, message, wParam, lParam, &PageInit, &answer)) return answer;
-    return HandleMessage(dialog, message, wParam, lParam);
+    return HandleAuthMessage(dialog, message, wParam, lParam);
   });
 }
 

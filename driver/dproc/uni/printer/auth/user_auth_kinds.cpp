@@ -6,7 +6,7 @@
 
 namespace {
 
-bool Switch(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }
+bool SwitchOn(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }
 
 bool Chosen(const DEVOPTION* opt, const DEVOPTITEM* list, const char* option, const char* choice) {
   return opt != nullptr && list != nullptr && IsDevOptionValue(opt, list, option, choice) != 0;
@@ -27,7 +27,7 @@ int16_t GetUserAuthKind(const AUTHDEVICEANSWER& device, const DEVDESC* desc, con
   if (Chosen(opt, list, "DevUserAuthentication", "DevUserAuthentic_Engin")) return 1;
   if (Chosen(opt, list, "DevUserAuthentication", "DevUserAuthentic_GeneralSV")) return 2;
   if (Chosen(opt, list, "DevUserAuthentication", "DevUserAuthentic_InterSV"))
-    return Switch(desc, DevSwitch::InterimAuthenticSetting) ? 3 : 0;
+    return SwitchOn(desc, DevSwitch::InterimAuthenticSetting) ? 3 : 0;
   return 0;
 }
 
@@ -50,7 +50,7 @@ void UpdateUserAuthControls(DlgView& view, const AUTHDEVICEANSWER& device, const
   On(view, kAuthPublicUser, user);
   On(view, kAuthRecordUser, user);
   for (int id : {kAuthUserNameLabel, kAuthUserName, kAuthPasswordLabel, kAuthPassword}) On(view, id, user && userType == 1);
-  if (Switch(desc, DevSwitch::AuthenticationServerSetting)) {
+  if (SwitchOn(desc, DevSwitch::AuthenticationServerSetting)) {
     On(view, kAuthServerButton, authKind == 2 || authKind == 3);
   } else {
     view.Show(kAuthServerButton, false);
@@ -65,7 +65,7 @@ void UpdateUserAuthControls(DlgView& view, const AUTHDEVICEANSWER& device, const
   if (!user && !departmentForAnyUser && view.HasControl(kAuthHintText) && view.GetText(kAuthHintText).empty()) {
     view.SetText(kAuthHintText, MessageRow(MsgBlock::Hint, kNothingToSetHint));
   }
-  if (Switch(desc, DevSwitch::AuthenticationVerify)) {
+  if (SwitchOn(desc, DevSwitch::AuthenticationVerify)) {
     On(view, kAuthVerify, device.known && (authKind != 0 || accountKind != 0));
   } else {
     view.Show(kAuthVerify, false);

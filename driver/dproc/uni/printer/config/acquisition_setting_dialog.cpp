@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr int kCaptionRow = 1;
+constexpr int kAcqCaptionRow = 1;
 constexpr int kLeadRow = 3;         // "The entry is not complete."
 constexpr int kNameMissingRow = 150;  // "Enter the name of the destination printer."
 
 constexpr BUILTINTEXT kBuiltinRows[] = {
-    {MsgBlock::Message, kCaptionRow, L"Printer"},
+    {MsgBlock::Message, kAcqCaptionRow, L"Printer"},
     {MsgBlock::Message, kLeadRow, L"The entry is not complete."},
     {MsgBlock::Message, kNameMissingRow, L"\nEnter the name of the destination printer."},
 };
@@ -99,7 +99,7 @@ bool AcquisitionSettingDialog::Ok() {
   if (named && name.empty()) {
     const std::wstring text = TooltipText((MessageRowOr(MsgBlock::Message, kLeadRow, kBuiltinRows) +
                                            MessageRowOr(MsgBlock::Message, kNameMissingRow, kBuiltinRows)).c_str());
-    env_.view.ShowMessage(text, MessageRowOr(MsgBlock::Message, kCaptionRow, kBuiltinRows), MB_OK | MB_ICONWARNING);
+    env_.view.ShowMessage(text, MessageRowOr(MsgBlock::Message, kAcqCaptionRow, kBuiltinRows), MB_OK | MB_ICONWARNING);
     env_.view.Focus(kDestinationName);
     return false;
   }

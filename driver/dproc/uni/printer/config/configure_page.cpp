@@ -44,7 +44,7 @@ constexpr int kUnknownAnswersRow = 451;
 constexpr int kCommonCaptionRow = 1;
 constexpr int kNt4WarningRow = 255;
 
-constexpr BUILTINTEXT kBuiltinRows[] = {
+constexpr BUILTINTEXT kConfigurePageBuiltinRows[] = {
     {MsgBlock::Message, kQuestionCaptionRow, L"Printer"},
     {MsgBlock::Message, kAcquireQuestionRow,
      L"The installed options will be read from the printer and replace the settings on this page. Continue?"},
@@ -56,13 +56,13 @@ constexpr BUILTINTEXT kBuiltinRows[] = {
      L"This version of Windows cannot use every setting of this printer.\nUpdate Windows to use the printer's device settings."},
 };
 
-std::wstring Row(int row) { return MessageRowOr(MsgBlock::Message, row, kBuiltinRows); }
+std::wstring Row(int row) { return MessageRowOr(MsgBlock::Message, row, kConfigurePageBuiltinRows); }
 
 // Disabled when the printer's settings may not be changed.
 constexpr int kNoPermission[] = {kOptionChoice, kAcquireButton, kMediaTypeSettingButton, kAcquisitionSettingButton,
                                  kWebConnection, kStartUpButton, kDeviceKeyCheck, kDeviceKeyEdit};
 
-const DWORD kHelpIds[] = {kPrinterViewFrame, 11100, kPrinterViewButton, 11100, kDeviceOptionGroup, 7020,
+const DWORD kConfigurePageHelpIds[] = {kPrinterViewFrame, 11100, kPrinterViewButton, 11100, kDeviceOptionGroup, 7020,
                           kDeviceOptionList, 7020, kOptionSettingLabel, 7030, kOptionChoice, 7030,
                           1120, 7040, kAcquireButton, 7040, kInTrayInfoGroup, 7070, kInTrayInfoList, 7070,
                           kMediaTypeSettingButton, 7080, kAcquisitionSettingButton, 7100, kDeviceKeyCheck, 7110,
@@ -90,7 +90,7 @@ bool HasDeviceKey(const DEVDESC& desc) { return desc.sw(DevSwitch::EncryptionKey
 
 }  // namespace
 
-const DWORD* ConfigurePageHelpIds() { return kHelpIds; }
+const DWORD* ConfigurePageHelpIds() { return kConfigurePageHelpIds; }
 
 CONFIGURESTATE::~CONFIGURESTATE() { ReleaseDeviceLink(DDProc(), &link); }
 

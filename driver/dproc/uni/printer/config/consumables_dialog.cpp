@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kNoSuppliesRow = 452;
-constexpr BUILTINTEXT kBuiltinRows[] = {
+constexpr BUILTINTEXT kConsumablesDialogBuiltinRows[] = {
     {MsgBlock::Message, kNoSuppliesRow, L"This printer does not report its supplies."},
 };
 
@@ -22,7 +22,7 @@ constexpr BUILTINTEXT kBuiltinRows[] = {
 constexpr wchar_t kDefaultShop[] = L"https://supplies.example.com/lumero";
 
 // Each supply row's four controls (from 1784 on) answer with the row's topic.
-const DWORD kHelpIds[] = {1784, 7150, 1785, 7150, 1786, 7150, 1787, 7150,
+const DWORD kConsumablesDialogHelpIds[] = {1784, 7150, 1785, 7150, 1786, 7150, 1787, 7150,
                           1788, 7160, 1789, 7160, 1790, 7160, 1791, 7160,
                           1792, 7170, 1793, 7170, 1794, 7170, 1795, 7170,
                           1796, 7180, 1797, 7180, 1798, 7180, 1799, 7180,
@@ -55,7 +55,7 @@ bool OffersSupply(int r) {
 
 }  // namespace
 
-const DWORD* ConsumablesHelpIds() { return kHelpIds; }
+const DWORD* ConsumablesHelpIds() { return kConsumablesDialogHelpIds; }
 
 const char* SupplyStatusKey(int32_t value) {
   switch (value) {
@@ -112,7 +112,7 @@ bool ConsumablesDialog::Refresh() {
   if (dd_.MIB_IsModelOK == nullptr || !dd_.MIB_IsModelOK(host)) {
     WCHAR printer[256] = {};
     QueryPrinterName(GetCurPrinter(env_.context), printer, 256);
-    env_.view.ShowMessage(MessageRowOr(MsgBlock::Message, kNoSuppliesRow, kBuiltinRows), printer,
+    env_.view.ShowMessage(MessageRowOr(MsgBlock::Message, kNoSuppliesRow, kConsumablesDialogBuiltinRows), printer,
                           MB_OK | MB_ICONWARNING);
     return false;
   }

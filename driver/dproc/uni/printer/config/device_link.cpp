@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kCaptionRow = 7;
+constexpr int kDeviceLinkCaptionRow = 7;
 constexpr int kNoMonitorRow = 152;   // the device library's communication is off
 constexpr int kOtherModelRow = 153;  // the device is not a device of the model
 constexpr int kNoDeviceRow = 154;    // the device cannot be reached
@@ -39,8 +39,8 @@ int PathRow(int code) {
 }
 
 // What the user is told where the model's data has no text of its own.
-constexpr BUILTINTEXT kBuiltinRows[] = {
-    {MsgBlock::Message, kCaptionRow, L"Warning"},
+constexpr BUILTINTEXT kLinkRows[] = {
+    {MsgBlock::Message, kDeviceLinkCaptionRow, L"Warning"},
     {MsgBlock::Message, kNoMonitorRow, L"The printer cannot be reached: the status monitor is not installed."},
     {MsgBlock::Message, kOtherModelRow, L"The printer at this address is not a printer of this model."},
     {MsgBlock::Message, kNoDeviceRow, L"The printer cannot be reached."},
@@ -51,10 +51,10 @@ constexpr BUILTINTEXT kBuiltinRows[] = {
     {MsgBlock::Message, 293, L"Jobs are waiting in this printer's queue."},
 };
 
-std::wstring Row(int row) { return TooltipText(MessageRowOr(MsgBlock::Message, row, kBuiltinRows).c_str()); }
+std::wstring LinkRow(int row) { return TooltipText(MessageRowOr(MsgBlock::Message, row, kLinkRows).c_str()); }
 
 bool Fail(DlgView& view, bool message, int row) {
-  if (message) view.ShowMessage(Row(row), Row(kCaptionRow), MB_OK | MB_ICONWARNING);
+  if (message) view.ShowMessage(LinkRow(row), LinkRow(kDeviceLinkCaptionRow), MB_OK | MB_ICONWARNING);
   return false;
 }
 

@@ -12,9 +12,9 @@
 namespace {
 
 constexpr char kMachineOption[] = "OpMachine";
-constexpr int kCaptionRow = 8;
+constexpr int kInstalledOptionsCaptionRow = 8;
 constexpr int kOtherMachineRow = 438;
-constexpr int kOtherModelRow = 453;
+constexpr int kInstalledOptionsOtherModelRow = 453;
 
 // The tray rows, the device key and every choice, as the model's defaults have them.
 void ResetToDefaults(const DEVOPTION& defaults, DEVOPTION* opt) {
@@ -40,7 +40,7 @@ bool IsModelAnswer(const char* value) { return _strnicmp(value, kMachineOption, 
 // The user's Yes to the question of message row `row`.
 bool UserAgrees(DlgView& view, int row, UINT icon) {
   const std::wstring text = TooltipText(MessageRow(MsgBlock::Message, row).c_str());
-  return view.ShowMessage(text, MessageRow(MsgBlock::Message, kCaptionRow), MB_YESNO | icon) == IDYES;
+  return view.ShowMessage(text, MessageRow(MsgBlock::Message, kInstalledOptionsCaptionRow), MB_YESNO | icon) == IDYES;
 }
 
 // A device's answer as shown to the user: its printable ASCII characters.
@@ -82,7 +82,7 @@ OPTIONSANSWER AcquireInstalledOptions(DlgView& view, const DDPROCFUNCS& dd, HAND
     // Another model's device: nothing is taken without the user's word, and
     // the question comes before anything changes. Taken, its answers start
     // from the model's defaults, as another machine's do.
-    if (!interactive || !UserAgrees(view, kOtherModelRow, MB_ICONWARNING)) {
+    if (!interactive || !UserAgrees(view, kInstalledOptionsOtherModelRow, MB_ICONWARNING)) {
       result.declined = true;
       return result;
     }

@@ -53,7 +53,7 @@ std::wstring Fill(const std::wstring& format, const std::wstring& value) {
   return at == std::wstring::npos ? format : format.substr(0, at) + value + format.substr(at + 2);
 }
 
-const DWORD kHelpIds[] = {kCustomPaperLabel, 8100, kCustomPaperList, 8100, kCustomPaperFullIcon, 8110,
+const DWORD kCustomPaperDialogHelpIds[] = {kCustomPaperLabel, 8100, kCustomPaperList, 8100, kCustomPaperFullIcon, 8110,
                           kCustomPaperAdd, 8110, kCustomPaperDelete, 8120, kCustomPaperGroup, 8130,
                           kCustomPaperNameLabel, 8140, kCustomPaperName, 8140, kCustomPaperWidthLabel, 8150,
                           kCustomPaperWidth, 8150, kCustomPaperWidthSpin, 8150, kCustomPaperWidthRange, 8150,
@@ -66,7 +66,7 @@ constexpr int kSizeControls[] = {kCustomPaperName, kCustomPaperWidth, kCustomPap
 
 }  // namespace
 
-const DWORD* CustomPaperHelpIds() { return kHelpIds; }
+const DWORD* CustomPaperHelpIds() { return kCustomPaperDialogHelpIds; }
 int CustomPaperDialog::EntryCount() const { return static_cast<int>(state_.entries.size()); }
 const CUSTOMPAPERENTRY& CustomPaperDialog::EntryAt(int index) const {
   return state_.entries.at(static_cast<size_t>(index));

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kCaptionRow = 1;
+constexpr int kInitCaptionRow = 1;
 constexpr int kIncompleteRow = 3;
 constexpr int kNoAddressRow = 110;
 constexpr int kBadAddressRow = 221;
@@ -47,7 +47,7 @@ void Withhold(PAGEENV& env, const int (&ids)[N]) {
 }
 
 void Warn(PAGEENV& env, const std::wstring& text, int focus) {
-  env.view.ShowMessage(TooltipText(text.c_str()), MessageRow(MsgBlock::Message, kCaptionRow), MB_OK | MB_ICONWARNING);
+  env.view.ShowMessage(TooltipText(text.c_str()), MessageRow(MsgBlock::Message, kInitCaptionRow), MB_OK | MB_ICONWARNING);
   env.view.Focus(focus);
 }
 

@@ -13,17 +13,17 @@
 
 namespace {
 
-constexpr int kCaptionRow = 1;
-constexpr int kRangeRow = 2;        // "The value is outside the range this setting accepts."
+constexpr int kInitializePageCaptionRow = 1;
+constexpr int kInitializePageRangeRow = 2;        // "The value is outside the range this setting accepts."
 constexpr int kWholeNumberRow = 246;
 
-constexpr int kNoPermission[] = {1235, 1123, 1130, 1201, 1132, 1133, 1134, kAttestationBox, kAttestationButton,
+constexpr int kInitNoPermission[] = {1235, 1123, 1130, 1201, 1132, 1133, 1134, kAttestationBox, kAttestationButton,
                                  kDepartmentBox, kDepartmentButton, kAccessNumber, kEmailNotifyBox, kEmailButton,
                                  kDriverVersionButton, kInitializeDefault};
 constexpr int kDepartmentControls[] = {kDepartmentBox, kDepartmentButton, kAccessNumberLabel, kAccessNumber,
                                        kAccessNumberRange};
 
-const DWORD kHelpIds[] = {kAttestationBox, 13010, kAttestationButton, 13020, kDepartmentBox, 13030,
+const DWORD kInitializePageHelpIds[] = {kAttestationBox, 13010, kAttestationButton, 13020, kDepartmentBox, 13030,
                           kDepartmentButton, 13040, kAccessNumberLabel, 13050, kAccessNumber, 13050,
                           kAccessNumberRange, 13050, kEmailNotifyBox, 13060, kEmailButton, 13070,
                           kDriverVersionButton, 13080, kInitializeDefault, 9510, DOC_PAGE_SHARED_HELP_IDS};
@@ -43,7 +43,7 @@ constexpr int kFlagBoxes[] = {kAttestationBox, kDepartmentBox, kEmailNotifyBox};
 
 }  // namespace
 
-const DWORD* InitializePageHelpIds() { return kHelpIds; }
+const DWORD* InitializePageHelpIds() { return kInitializePageHelpIds; }
 
 std::unique_ptr<DocPage> MakeInitializePage(PAGEENV& env) { return std::make_unique<InitializePage>(env); }
 
@@ -92,7 +92,7 @@ void InitializePage::UpdateStates() {
   EnableIfVisible(env_.view, kAccessNumber, oem.bAccountTracking != 0);
   EnableIfVisible(env_.view, kEmailButton, oem.bEmailNotify != 0);
   if (!IsDocPermitted(env_.context)) {
-    for (int id : kNoPermission) env_.view.Enable(id, false);
+    for (int id : kInitNoPermission) env_.view.Enable(id, false);
   }
 }
 
@@ -102,9 +102,9 @@ bool InitializePage::CheckAccessNumber(bool validating) {
   const std::string text(env_.oem->szAccessNumber, strnlen(env_.oem->szAccessNumber, kAccessNumberChars));
   if (!validating) return text.empty();
   if (IsValidAccessNumber(text)) return true;
-  const std::wstring message = TooltipText(MessageRow(MsgBlock::Message, kRangeRow).c_str()) +
+  const std::wstring message = TooltipText(MessageRow(MsgBlock::Message, kInitializePageRangeRow).c_str()) +
                                TooltipText(MessageRow(MsgBlock::Message, kWholeNumberRow).c_str());
-  env_.view.ShowMessage(message, MessageRow(MsgBlock::Message, kCaptionRow), MB_OK | MB_ICONWARNING);
+  env_.view.ShowMessage(message, MessageRow(MsgBlock::Message, kInitializePageCaptionRow), MB_OK | MB_ICONWARNING);
   return false;
 }
 

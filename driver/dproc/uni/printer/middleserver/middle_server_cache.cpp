@@ -25,7 +25,7 @@ class MiddleServerKey {
   RegKey key_;
 };
 
-int16_t GetI16(const uint8_t* p) {
+int16_t CacheI16At(const uint8_t* p) {
   int16_t v;
   std::memcpy(&v, p, sizeof v);
   return v;
@@ -58,7 +58,7 @@ bool UnpackCache(HANDLE printer, const uint8_t* cache, MIDDLESERVERSETTING* sett
   std::memset(setting->bytes, 0, sizeof setting->bytes);
   std::memcpy(setting->bytes, cache + kCiNameOffset, strnlen(reinterpret_cast<const char*>(cache + kCiNameOffset),
                                                              kMsServerNameBytes - 1));
-  int16_t count = GetI16(cache + kCiCountOffset);
+  int16_t count = CacheI16At(cache + kCiCountOffset);
   std::memcpy(setting->bytes + kMsCountOffset, &count, sizeof count);
   for (int i = 0; i < FieldsToRead(count); ++i) {
     const auto* stored = reinterpret_cast<const CIFIELD*>(cache + kCiFieldsOffset + static_cast<size_t>(i) * kCiFieldBytes);
@@ -84,7 +84,7 @@ void SaveMiddleServerCache(HANDLE printer, int32_t stamp, const MIDDLESERVERSETT
   std::memcpy(cache.data() + kCiStampOffset, &stamp, sizeof stamp);
   const char* name = reinterpret_cast<const char*>(setting->bytes);
   std::memcpy(cache.data() + kCiNameOffset, name, strnlen(name, kMsServerNameBytes - 1));
-  const int16_t count = GetI16(setting->bytes + kMsCountOffset);
+  const int16_t count = CacheI16At(setting->bytes + kMsCountOffset);
   std::memcpy(cache.data() + kCiCountOffset, &count, sizeof count);
   for (int i = 0; i < FieldsToRead(count); ++i) PackMiddleServerField(printer, MsField(setting, i), StoredField(cache.data(), i));
   const char* trail = reinterpret_cast<const char*>(setting->bytes + kMsTrailOffset);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kTextChars = 260;  // texts read from the lists and the field: at most 259 characters
+constexpr int kNameChecksTextChars = 260;  // texts read from the lists and the field: at most 259 characters
 constexpr int kLocationColumn = 2;
 
 struct ListIds {
@@ -20,7 +20,7 @@ struct ListIds {
 };
 
 struct ItemText {
-  WCHAR text[kTextChars];
+  WCHAR text[kNameChecksTextChars];
 };
 
 ItemText ItemColumn(HWND list, int item, int column) {
@@ -28,9 +28,9 @@ ItemText ItemColumn(HWND list, int item, int column) {
   LVITEMW lv{};
   lv.iSubItem = column;
   lv.pszText = t.text;
-  lv.cchTextMax = kTextChars;
+  lv.cchTextMax = kNameChecksTextChars;
   SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lv));
-  t.text[kTextChars - 1] = L'\0';
+  t.text[kNameChecksTextChars - 1] = L'\0';
   return t;
 }
 
@@ -69,8 +69,8 @@ BOOL IsNewName(HWND dialog, const ListIds& ids) {
   if (list == nullptr) return TRUE;
   int selected = static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
   if (selected < 0) return TRUE;
-  WCHAR name[kTextChars] = {};
-  GetDlgItemTextW(dialog, ids.name, name, kTextChars);
+  WCHAR name[kNameChecksTextChars] = {};
+  GetDlgItemTextW(dialog, ids.name, name, kNameChecksTextChars);
   ItemText location = ItemColumn(list, selected, kLocationColumn);
   if (ListHasName(list, selected, name, location.text, ids.asciiCaseInSameList)) return FALSE;
   if (ListHasName(GetDlgItem(dialog, ids.otherList), -1, name, location.text, false)) return FALSE;

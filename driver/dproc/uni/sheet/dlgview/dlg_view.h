@@ -12,6 +12,9 @@
 
 inline constexpr int kNoItem = -1;
 
+// The check state (BST_CHECKED or BST_UNCHECKED) that shows a switch.
+inline int CheckState(bool on) { return on ? BST_CHECKED : BST_UNCHECKED; }
+
 class DlgView {
  public:
   virtual ~DlgView() = default;

@@ -19,7 +19,7 @@ namespace {
 // The type whose page offers the pattern and the stamp whole.
 constexpr int kFullType = 1;
 
-const DWORD kHelpIds[] = {
+const DWORD kCompositeMethodPageHelpIds[] = {
     IDC_CPE_PREVIEW,        kNoHelpTopic, IDC_CPE_METHOD_PATTERN, 4870, IDC_CPE_METHOD_STAMP,   4880,
     IDC_CPE_PATTERN_GROUP,  4890,         IDC_CPE_EFFECT_LABEL,   4900, IDC_CPE_EFFECT,         4900,
     IDC_CPE_CP_PLACE_LABEL, 4910,         IDC_CPE_CP_PLACE,       4910, IDC_CPE_BACK_LABEL,     4920,
@@ -45,7 +45,7 @@ int MethodListFrame(LPARAM value) { return value == 1 ? 1 : 0; }
 
 int MethodPreviewImage(bool pattern) { return pattern ? 11110 : 11108; }
 
-const DWORD* CompositeMethodHelpIds() { return kHelpIds; }
+const DWORD* CompositeMethodHelpIds() { return kCompositeMethodPageHelpIds; }
 
 bool CompositeMethodPage::Full() const { return type_ == kFullType; }
 

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr DWORD kHelpTopic = 5940;
-const DWORD kHelpIds[] = {IDC_DNE_START_LABEL,   5950, IDC_DNE_START,         5950, IDC_DNE_START_SPIN,    5950,
+constexpr DWORD kNumberHelpTopic = 5940;
+const DWORD kNumberHelpIds[] = {IDC_DNE_START_LABEL,   5950, IDC_DNE_START,         5950, IDC_DNE_START_SPIN,    5950,
                           IDC_DNE_RANGE,         5950, IDC_DNE_EIGHT_DIGITS,  5960, IDC_DNE_DIGITS_NEEDED, 5970,
                           IDC_DNE_PREVIEW_LABEL, 5980, IDC_DNE_PREVIEW,       5980, IDC_STAMP_RULE,        kNoHelpTopic,
                           IDC_STAMP_DEFAULT,     9510, 0,                     0};
@@ -142,7 +142,7 @@ INT_PTR CALLBACK DistributionNumberDlgProc(HWND dialog, UINT message, WPARAM wPa
         nullptr,
         nullptr,
         true};
-    static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
+    static const SUBDIALOGHELP help = {kNumberHelpIds, kNumberHelpTopic};
     return RunSubDialogProc(IDD_SHARE_NUMBER, steps, dialog, message, wParam, lParam, &help);
   });
 }

@@ -26,7 +26,7 @@
 
 namespace {
 
-const DWORD kHelpIds[] = {IDC_NME_TYPE_LABEL,  5440, IDC_NME_TYPE,       5440, IDC_NME_PAGES_LABEL, 5420,
+const DWORD kNumberingDialogHelpIds[] = {IDC_NME_TYPE_LABEL,  5440, IDC_NME_TYPE,       5440, IDC_NME_PAGES_LABEL, 5420,
                           IDC_NME_PAGES,       5420, IDC_NME_COLOR_LABEL, 5450, IDC_NME_COLOR,      5450,
                           IDC_NME_START_LABEL, 5430, IDC_NME_START,      5430, IDC_NME_START_SPIN,  5430,
                           IDC_NME_RANGE,       5430, IDC_STAMP_DEFAULT,  9510, 1015,                kNoHelpTopic,
@@ -41,7 +41,7 @@ struct NUMBERINGLIST {
   const OPTIONITEM144* rows;
   uint8_t OEMDEV::*field;
 };
-const NUMBERINGLIST kLists[] = {
+const NUMBERINGLIST kNumberingLists[] = {
     {IDC_NME_TYPE, g_opt_NME_Type, &OEMDEV::nNumberingType},
     {IDC_NME_COLOR, g_opt_NME_Color, &OEMDEV::nNumberingColor},
     {IDC_NME_PAGES, g_opt_NME_PagetoPrint, &OEMDEV::nNumberingMode},
@@ -63,16 +63,16 @@ bool DrawNumberingItem(HWND, const DRAWITEMSTRUCT* item) {
   return true;
 }
 
-constexpr DWORD kHelpTopic = 5441;
+constexpr DWORD kNumberingDialogHelpTopic = 5441;
 
 bool SwitchOn(const DEVDESC* desc, DevSwitch which) { return desc->sw(which) != 0; }
 
 }  // namespace
 
-const DWORD* NumberingHelpIds() { return kHelpIds; }
+const DWORD* NumberingHelpIds() { return kNumberingDialogHelpIds; }
 
 void NumberingDialog::SelectLists() {
-  for (const NUMBERINGLIST& list : kLists) SelectByValue(env_.view, list.id, env_.oem->*(list.field));
+  for (const NUMBERINGLIST& list : kNumberingLists) SelectByValue(env_.view, list.id, env_.oem->*(list.field));
 }
 
 void NumberingDialog::ShowStartNumber(int value) {
@@ -111,7 +111,7 @@ void NumberingDialog::Init() {
                                      {d.StartNumberMin, d.StartNumberMax});
   if (range.size() > 47) range.resize(47);
   v.SetText(IDC_NME_RANGE, range);
-  for (const NUMBERINGLIST& list : kLists) FillFromRows(v, list.id, list.rows);
+  for (const NUMBERINGLIST& list : kNumberingLists) FillFromRows(v, list.id, list.rows);
   env_.services.RunConstraints(0);
   env_.services.ShowHints();
   SelectLists();
@@ -150,7 +150,7 @@ void NumberingDialog::OnStartNumberLeft() {
 
 INT_PTR NumberingDialog::Command(WORD code, WORD id) {
   if (code == CBN_SELENDOK) {
-    for (const NUMBERINGLIST& list : kLists) {
+    for (const NUMBERINGLIST& list : kNumberingLists) {
       if (list.id != id) continue;
       LPARAM value = 0;
       if (SelectedValue(env_.view, id, &value)) env_.oem->*(list.field) = static_cast<uint8_t>(value);
@@ -185,7 +185,7 @@ INT_PTR NumberingDialog::Command(WORD code, WORD id) {
 
 bool NumberingDialog::Ok() {
   DlgView& v = env_.view;
-  for (const NUMBERINGLIST& list : kLists) {
+  for (const NUMBERINGLIST& list : kNumberingLists) {
     LPARAM value = 0;
     if (SelectedValue(v, list.id, &value)) {
       env_.oem->*(list.field) = static_cast<uint8_t>(value);
@@ -218,7 +218,7 @@ INT_PTR CALLBACK NumberingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         nullptr,
         nullptr,
         false};
-    static const SUBDIALOGHELP help = {kHelpIds, kHelpTopic};
+    static const SUBDIALOGHELP help = {kNumberingDialogHelpIds, kNumberingDialogHelpTopic};
     return RunSubDialogProc(IDD_NUMBERING, steps, dialog, message, wParam, lParam, &help);
   });
 }
