@@ -29,8 +29,8 @@ WORD ShownTemplate(HWND dialog) {
 }
 
 int DialogColourType() {
-  const DEVDESC* desc = UiLibrary().devDesc;
-  return desc != nullptr ? desc->sw(DevSwitch::Dlg_ColorSetting) : 0;
+  const DEVDESC& desc = UiDevDesc();
+  return desc.sw(DevSwitch::Dlg_ColorSetting);
 }
 
 PAGECONTEXT* DialogContext(HWND dialog) {
