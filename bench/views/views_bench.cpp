@@ -43,7 +43,7 @@ int wmain() {
   OEMDEV oem = model.DefaultRecord();
   oem.bNup = 1, oem.nNup = 2, oem.nPageLayout = 4, oem.bNupBorder_ui = 1, oem.bPageBorder = 1;
   oem.nDuplex = 2, oem.bStaple = 1, oem.nStapleMode = 1, oem.bWmk = 1;
-  VIEWFACTS facts = MakeViewFacts(model.desc(), oem, true, false);
+  VIEWFACTS facts = MakeViewFacts(*model.desc(), oem, true, false);
   HDC screen = GetDC(nullptr);
   RECT paper{0, 0, 210, 220}, summary{0, 0, 215, 120};
   auto drawPaper = [&] { DrawPaperViewRecord(screen, paper, facts, oem, PAPERLISTS{}, images); };

@@ -297,7 +297,7 @@ TEST_F(DeviceAcquisition, TheTraysNameTheRowsAndTakeTheDevicesMedia) {
   DEVOPTION opt = AtHost(AgentHostW("full").c_str());
   ASSERT_TRUE(CheckDeviceConnection(view, device.funcs(), printer_, kDeviceAcquisitionPrinter, &opt, &link, true, true));
   for (DEVOPTTRAY& tray : opt.Tray) tray = DEVOPTTRAY{"stale", 99, 12, 12, 12, 12, 12, 12, 0};
-  ASSERT_TRUE(AcquireTrayMediaStatus(device.funcs(), printer_, link, model.desc, model.media, defaults_, &opt));
+  ASSERT_TRUE(AcquireTrayMediaStatus(device.funcs(), printer_, link, *model.desc, model.media, defaults_, &opt));
   // The first row takes the first tray after the automatic one.
   std::vector<const INTRAYROW*> trays;
   for (const INTRAYROW* row = model.desc->InTrayRows; row->head.keyword[0] != '\0'; ++row) {

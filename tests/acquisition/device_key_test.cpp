@@ -143,7 +143,7 @@ TEST_F(DeviceKey, EachDeviceStateGivesTheChoicesAndTheKey) {
     OEMDEV oem{};
     DEVICEKEYWORK work;
     auto page = KeyPage(L"shown before");
-    const AUTHKEYANSWER answer = AcquireAuthAndEncryption(*page, printer_, desc_, kHost, &opt, &oem, &work);
+    const AUTHKEYANSWER answer = AcquireAuthAndEncryption(*page, printer_, *desc_, kHost, &opt, &oem, &work);
     EXPECT_EQ(answer.authFetched, c.authFetched);
     EXPECT_EQ(Chosen(opt, "DevUserAuthentication"), c.auth);
     EXPECT_EQ(Chosen(opt, "DevAccountTrack"), c.account);
@@ -155,7 +155,7 @@ TEST_F(DeviceKey, EachDeviceStateGivesTheChoicesAndTheKey) {
     // The device's key is not taken into the printer's options until stored.
     EXPECT_EQ(std::memcmp(opt.szDeviceKey, before.szDeviceKey, sizeof opt.szDeviceKey), 0);
     EXPECT_EQ(answer.keyChanged, c.keyFetched);
-    ShowDevEncryptionKey(*page, printer_, desc_, opt, work);
+    ShowDevEncryptionKey(*page, printer_, *desc_, opt, work);
     EXPECT_EQ(Narrow(page->GetText(kDeviceKeyEdit)), c.edit);
   }
 }
@@ -168,7 +168,7 @@ TEST_F(DeviceKey, TheSameKeyOnTheDeviceIsNoChange) {
   OEMDEV oem{};
   DEVICEKEYWORK work;
   auto page = KeyPage(L"");
-  const AUTHKEYANSWER answer = AcquireAuthAndEncryption(*page, printer_, desc_, kHost, &opt, &oem, &work);
+  const AUTHKEYANSWER answer = AcquireAuthAndEncryption(*page, printer_, *desc_, kHost, &opt, &oem, &work);
   EXPECT_TRUE(answer.keyFetched);
   EXPECT_FALSE(answer.keyChanged);
 }
@@ -191,7 +191,7 @@ TEST_F(DeviceKey, TheEditsKeyIsStoredEncipheredOrRefused) {
     ASSERT_TRUE(StoreDeviceKey(printer_, "stored-key", 10, &opt));
     auto page = KeyPage(c.edit);
     DEVICEKEYWORK work;
-    EXPECT_EQ(StoreDevEncryptionKey(*page, printer_, desc_, &opt, &work), c.stored);
+    EXPECT_EQ(StoreDevEncryptionKey(*page, printer_, *desc_, &opt, &work), c.stored);
     EXPECT_EQ(StoredKey(opt), c.key);
     if (c.key[0] != '\0') {
       const char* begin = opt.szDeviceKey;
@@ -208,7 +208,7 @@ TEST_F(DeviceKey, TheEditsKeyIsStoredEncipheredOrRefused) {
   const DEVOPTION before = opt;
   RecordingDlgView bare;
   DEVICEKEYWORK work;
-  EXPECT_TRUE(StoreDevEncryptionKey(bare, printer_, desc_, &opt, &work));
+  EXPECT_TRUE(StoreDevEncryptionKey(bare, printer_, *desc_, &opt, &work));
   EXPECT_EQ(std::memcmp(&opt, &before, sizeof opt), 0);
 }
 
@@ -227,11 +227,11 @@ TEST_F(DeviceKey, TheKeyZeplorCStoresIsTheOneThePageShows) {
   // The page, not asking the device, shows the stored key.
   DEVICEKEYWORK work;
   auto page = KeyPage(L"");
-  ShowDevEncryptionKey(*page, printer_, desc_, opt, work);
+  ShowDevEncryptionKey(*page, printer_, *desc_, opt, work);
   EXPECT_EQ(Narrow(page->GetText(kDeviceKeyEdit)), "Shared-Key-99");
   // What the page stores, the renderer deciphers as it does for a job.
   page->SetText(kDeviceKeyEdit, L"Page-Key-5");
-  ASSERT_TRUE(StoreDevEncryptionKey(*page, printer_, desc_, &opt, &work));
+  ASSERT_TRUE(StoreDevEncryptionKey(*page, printer_, *desc_, &opt, &work));
   char back[73] = {};
   std::memcpy(back, opt.szDeviceKey, sizeof back);
   ASSERT_GT(DecryptSettingString(printer_, back, static_cast<uint32_t>(opt.nKeyLength), sizeof back), 0);

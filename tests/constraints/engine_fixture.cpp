@@ -47,8 +47,8 @@ void EngineFixture::Build() {
   engine.desc = model.desc();
   engine.deviceOptions = model.model().options;
   engine.builtinDefault = &model.builtin();
-  BuildFeatureTable(defs.data(), engine.deviceOptions, engine.desc, nullptr, &engine.table);
-  SelectBindingEdgeRow(defs.data(), &engine.table, engine.desc, &oem);
+  BuildFeatureTable(defs.data(), engine.deviceOptions, engine.Desc(), nullptr, &engine.table);
+  SelectBindingEdgeRow(defs.data(), &engine.table, engine.Desc(), &oem);
   BuildConstraintWorkTable(&engine);
 }
 
@@ -92,7 +92,7 @@ int EngineFixture::Row(const char* keyword, const char* second) {
   for (size_t i = 0; i < 31 && keyword[i] != '\0'; ++i) k[i] = static_cast<unsigned char>(keyword[i]);
   for (size_t i = 0; second != nullptr && i < 31 && second[i] != '\0'; ++i)
     s[i] = static_cast<unsigned char>(second[i]);
-  return FindFeatureRow(engine.table, k, second == nullptr ? nullptr : s, engine.desc);
+  return FindFeatureRow(engine.table, k, second == nullptr ? nullptr : s, engine.Desc());
 }
 
 OPTIONITEM* EngineFixture::Option(int row, const char* keyword) {

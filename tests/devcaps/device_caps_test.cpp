@@ -189,7 +189,7 @@ TEST_F(DeviceCaps, CustomPapersAndServerFormsJoinThePaperList) {
     const FORM_INFO_1W& form = forms[pos];
     userFormEnumerated = userFormEnumerated || std::wstring(form.pName) == kUserForm;
     EXPECT_NE(std::wstring(form.pName), kOutsideForm) << "too small and of no model paper's size";
-    if (!FilterServerForm(fx.desc(), &custom, form, nullptr)) continue;
+    if (!FilterServerForm(*fx.desc(), &custom, form, nullptr)) continue;
     ASSERT_LT(next, n);
     EXPECT_STREQ(&names[next * 64], form.pName);
     EXPECT_EQ(ids[next], 0x1000 | (pos + 1));
@@ -233,18 +233,18 @@ TEST(PaperList, ServerFormFilter) {
   int userSize = -1;
   form.pName = const_cast<WCHAR*>(L"Something");
   form.Size = {210000, 297000};  // A4 inside the user range
-  EXPECT_TRUE(FilterServerForm(fx.desc(), nullptr, form, &userSize));
+  EXPECT_TRUE(FilterServerForm(*fx.desc(), nullptr, form, &userSize));
   EXPECT_EQ(userSize, 1);
   form.Size = {2000000, 297000};  // outside, no model paper
-  EXPECT_FALSE(FilterServerForm(fx.desc(), nullptr, form, &userSize));
+  EXPECT_FALSE(FilterServerForm(*fx.desc(), nullptr, form, &userSize));
   form.pName = const_cast<WCHAR*>(L"A4");  // a model paper's name
   form.Size = {210000, 297000};
-  EXPECT_FALSE(FilterServerForm(fx.desc(), nullptr, form, &userSize));
+  EXPECT_FALSE(FilterServerForm(*fx.desc(), nullptr, form, &userSize));
   CUSTOMPAPERDATA custom{};
   custom.nCount = 30;  // damaged count: only ten entries are read
   std::wcscpy(custom.Entry[9].szName, L"Mine");
   form.pName = const_cast<WCHAR*>(L"Mine");
-  EXPECT_FALSE(FilterServerForm(fx.desc(), &custom, form, &userSize));
+  EXPECT_FALSE(FilterServerForm(*fx.desc(), &custom, form, &userSize));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ std::vector<FormSeen> AcceptedForms(const DEVDESC* desc, const CUSTOMPAPERDATA* 
   std::vector<FormSeen> seen;
   for (size_t i = 0; i < forms.size(); ++i) {
     int userSize = 0;
-    if (FilterServerForm(desc, custom, forms[i], &userSize))
+    if (FilterServerForm(*desc, custom, forms[i], &userSize))
       seen.push_back({forms[i], static_cast<int>(i + 1), userSize});
   }
   return seen;
@@ -65,7 +65,7 @@ TEST(PagePaperList, ModelCustomAndServerRows) {
 
   PAPERENTRY* list = nullptr;
   int model = CountDescRows(desc->PaperSizeRows);
-  int n = BuildPaperEntryList(desc, kPaperListPrinter, &custom, true, &list);
+  int n = BuildPaperEntryList(*desc, kPaperListPrinter, &custom, true, &list);
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(n, model + 1 + static_cast<int>(forms.size()));
   for (int i = 0; i < model; ++i) {
@@ -105,7 +105,7 @@ TEST(PagePaperList, ModelCustomAndServerRows) {
   PAPERENTRY* out = nullptr;
   int userForms = 0;
   for (const FormSeen& f : forms) userForms += f.userSize;
-  int outCount = BuildOutPaperEntryList(desc, &custom, list, n, &out);
+  int outCount = BuildOutPaperEntryList(*desc, &custom, list, n, &out);
   ASSERT_NE(out, nullptr);
   int outModel = CountDescRows(desc->OutPaperSizeRows);
   ASSERT_EQ(outCount, outModel + 1 + userForms);
@@ -119,9 +119,9 @@ TEST(PagePaperList, ModelCustomAndServerRows) {
   // offered; the spooler's built-in forms are not.
   int userDefined = 0;
   for (const FormSeen& f : forms) userDefined += f.form.Flags == FORM_USER ? 1 : 0;
-  EXPECT_EQ(BuildPaperEntryList(desc, kPaperListPrinter, nullptr, false, &list), model + userDefined);
+  EXPECT_EQ(BuildPaperEntryList(*desc, kPaperListPrinter, nullptr, false, &list), model + userDefined);
   LocalFree(list);
-  EXPECT_EQ(BuildPaperEntryList(desc, nullptr, nullptr, true, &list), model);  // no printer: no forms
+  EXPECT_EQ(BuildPaperEntryList(*desc, nullptr, nullptr, true, &list), model);  // no printer: no forms
   LocalFree(list);
 }
 
@@ -136,25 +136,25 @@ TEST(PagePaperList, BuiltOncePerSession) {
   PAGECONTEXT context{};
   context.lParam = reinterpret_cast<LPARAM>(doc.get());
 
-  ASSERT_EQ(BuildSessionPaperLists(fx.desc(), &context), 1);
+  ASSERT_EQ(BuildSessionPaperLists(*fx.desc(), &context), 1);
   SESSIONWORK& work = doc->work;
   EXPECT_EQ(work.paperListsBuilt, 1);
   EXPECT_GT(work.inPaperCount,
             CountDescRows(fx.desc()->PaperSizeRows));  // the server forms joined: the session is unchanged
   EXPECT_GE(work.outPaperCount, CountDescRows(fx.desc()->OutPaperSizeRows));
-  EXPECT_EQ(BuildSessionPaperLists(fx.desc(), &context), 0);
+  EXPECT_EQ(BuildSessionPaperLists(*fx.desc(), &context), 0);
   FreeSessionPaperLists(&work);
   EXPECT_EQ(work.inPapers, nullptr);
   EXPECT_EQ(work.paperListsBuilt, 0);
 
   doc->changed = 1;  // a changed session offers only user-defined forms
-  ASSERT_EQ(BuildSessionPaperLists(fx.desc(), &context), 1);
+  ASSERT_EQ(BuildSessionPaperLists(*fx.desc(), &context), 1);
   std::vector<BYTE> storage;
   int userDefined = 0;
   for (const FormSeen& f : AcceptedForms(fx.desc(), nullptr, &storage)) userDefined += f.form.Flags == FORM_USER;
   EXPECT_EQ(work.inPaperCount, CountDescRows(fx.desc()->PaperSizeRows) + userDefined);
   FreeSessionPaperLists(&work);
-  EXPECT_EQ(BuildSessionPaperLists(fx.desc(), nullptr), 0);
+  EXPECT_EQ(BuildSessionPaperLists(*fx.desc(), nullptr), 0);
   ClosePrinter(sheet.hPrinter);
 }
 

@@ -25,7 +25,7 @@ class ModelDescription : public testing::Test {
   static void SetUpTestSuite() {
     desc_ = BuildFrom(L"ZEPLOR_D.XQF").release();
     ASSERT_NE(desc_, nullptr);
-    SortFinishOptionRows(desc_);
+    SortFinishOptionRows(*desc_);
   }
   static void TearDownTestSuite() {
     FreeDevDesc(desc_);

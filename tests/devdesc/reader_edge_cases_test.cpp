@@ -127,7 +127,7 @@ TEST_F(EdgeCases, ResolutionKeywordNumbers) {
 }
 
 TEST_F(EdgeCases, FourBindingLeavesThePositionsUnset) {
-  ASSERT_TRUE(SortFinishOptionRows(desc_.get()));
+  ASSERT_TRUE(SortFinishOptionRows(*desc_));
   EXPECT_EQ(desc_->StapleRows, nullptr);
 }
 

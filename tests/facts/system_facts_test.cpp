@@ -101,18 +101,18 @@ TEST(DefaultPaper, KeywordIsTheLocalesFirstRow) {
       {"Legal", 5, 2159, 3556, 42}, {"A4", 9, 2100, 2970, 40}, {"Letter", 1, 2159, 2794, 50}, {"A4Second", 9, 1, 1, 0}};
   const bool letter = DefaultPaperIdForCountry(GetLocaleCountry()) == kPaperLetter;
   char key[32] = "x";
-  ASSERT_TRUE(GetDefaultPaperKey(papers.desc.get(), key, sizeof key));
+  ASSERT_TRUE(GetDefaultPaperKey(*papers.desc, key, sizeof key));
   EXPECT_STREQ(key, letter ? "Letter" : "A4");
 
   char small[3] = "x";
-  EXPECT_FALSE(GetDefaultPaperKey(papers.desc.get(), small, sizeof small));
+  EXPECT_FALSE(GetDefaultPaperKey(*papers.desc, small, sizeof small));
   EXPECT_EQ(small[0], '\0');
   const PaperList legalOnly{{"Legal", 5, 2159, 3556, 42}};
-  EXPECT_FALSE(GetDefaultPaperKey(legalOnly.desc.get(), key, sizeof key));
+  EXPECT_FALSE(GetDefaultPaperKey(*legalOnly.desc, key, sizeof key));
   EXPECT_EQ(key[0], '\0');
-  EXPECT_FALSE(GetDefaultPaperKey(nullptr, key, sizeof key));
+  EXPECT_FALSE(GetDefaultPaperKey(EmptyDevDesc(), key, sizeof key));
   DEVDESC noList{};
-  EXPECT_FALSE(GetDefaultPaperKey(&noList, key, sizeof key));
+  EXPECT_FALSE(GetDefaultPaperKey(noList, key, sizeof key));
 }
 
 TEST(DefaultPaper, BuiltInDefaultTakesTheLocalesPaperAndUnit) {
@@ -121,7 +121,7 @@ TEST(DefaultPaper, BuiltInDefaultTakesTheLocalesPaperAndUnit) {
   auto oem = std::make_unique<OEMDEV>();
   InitBuiltinOEMDev(oem.get());
   oem->nPaperSize = 5;
-  EXPECT_EQ(SetDefaultPaperGlobals(papers.desc.get(), oem.get()), letter ? kPaperLetter : kPaperA4);
+  EXPECT_EQ(SetDefaultPaperGlobals(*papers.desc, oem.get()), letter ? kPaperLetter : kPaperA4);
   EXPECT_EQ(oem->nPaperSize, letter ? kPaperLetter : kPaperA4);
   EXPECT_EQ(oem->sizPaper.cx, letter ? 2159 : 2100);
   EXPECT_EQ(oem->sizPaper.cy, letter ? 2794 : 2970);
@@ -137,9 +137,9 @@ TEST(DefaultPaper, BuiltInDefaultTakesTheLocalesPaperAndUnit) {
   const PaperList other{{letter ? "A4" : "Letter", letter ? 9 : 1, 1, 1, 0}};
   oem->nPaperSize = 5;
   oem->byPBUnit = 7;
-  EXPECT_EQ(SetDefaultPaperGlobals(other.desc.get(), oem.get()), 5);
+  EXPECT_EQ(SetDefaultPaperGlobals(*other.desc, oem.get()), 5);
   EXPECT_EQ(oem->byPBUnit, unit);
-  EXPECT_EQ(SetDefaultPaperGlobals(nullptr, oem.get()), 5);
+  EXPECT_EQ(SetDefaultPaperGlobals(EmptyDevDesc(), oem.get()), 5);
 }
 
 }  // namespace

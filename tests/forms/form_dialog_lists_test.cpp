@@ -83,15 +83,15 @@ TEST(FormInformation, TheLinesOfARecordedForm) {
   head.colour = 1;
   head.orientation = 2;
   head.resolution = 300;
-  EXPECT_EQ(FormInformationText(L"C:\\Forms\\letter.vfo", &head, &desc, labels),
+  EXPECT_EQ(FormInformationText(L"C:\\Forms\\letter.vfo", &head, desc, labels),
             L"Form Name:\tLetterhead\r\nFile Name:\tletter.vfo\r\nFolder:\tC:\\Forms\r\n\r\n"
             L"Paper Size:\tA4\r\nOrientation:\tLandscape\r\nColor Mode:\tGrayscale\r\nResolution:\t300 dpi\r\n");
   // A head that cannot be read: empty values, resolution 0.
-  EXPECT_EQ(FormInformationText(L"C:\\gone.vfo", nullptr, &desc, labels),
+  EXPECT_EQ(FormInformationText(L"C:\\gone.vfo", nullptr, desc, labels),
             L"Form Name:\t\r\nFile Name:\tgone.vfo\r\nFolder:\tC:\r\n\r\nPaper Size:\t\r\nOrientation:\t\r\n"
             L"Color Mode:\t\r\nResolution:\t0 dpi\r\n");
   head.paperWidth = 1000;
-  EXPECT_EQ(PaperNameOfSize(&desc, 1000, 2970), L"");
+  EXPECT_EQ(PaperNameOfSize(desc, 1000, 2970), L"");
 }
 
 // The device's forms join the list; the marks of an earlier opening go

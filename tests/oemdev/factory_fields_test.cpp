@@ -51,7 +51,7 @@ std::vector<bool> RowsWritten(const wchar_t* file, const char* paper) {
     OEMDEV built = start;
     PERPAGEDEFAULTS perPage{};
     BuildDefaultOEMDev(f, desc, paper, &built, &perPage);
-    SetDefaultPaperGlobals(desc, &built);
+    SetDefaultPaperGlobals(*desc, &built);
     for (size_t i = 0; i < std::size(kFieldRows); ++i) written[i] = written[i] || Differ(built, start, kFieldRows[i]);
   }
   FreeDevDesc(desc);

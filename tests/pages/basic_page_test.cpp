@@ -512,14 +512,14 @@ TEST_F(BasicPageTest, WithoutPermissionNoListedControlIsEverEnabled) {
 // the rules put back leaves them as they were.
 TEST_F(BasicPageTest, IconsPreviewAndSummaryFollowTheRecord) {
   const auto summaryCell = [&](int row, int column) {
-    const VIEWFACTS facts = MakeViewFacts(f.model.desc(), f.oem(), true, false);
+    const VIEWFACTS facts = MakeViewFacts(*f.model.desc(), f.oem(), true, false);
     for (const SUMMARYCELL& cell : PlanSummaryCells(facts, f.oem(), &f.devOption(), nullptr)) {
       if (cell.row == row && cell.column == column) return cell;
     }
     return SUMMARYCELL{row, column, {}, {}};
   };
   const auto landscapeView = [&]() {
-    const VIEWFACTS facts = MakeViewFacts(f.model.desc(), f.oem(), true, false);
+    const VIEWFACTS facts = MakeViewFacts(*f.model.desc(), f.oem(), true, false);
     return PlanPaperView(facts, f.oem(), RECT{0, 0, 210, 220}, [](int) { return SIZE{32, 32}; }).landscape;
   };
   ASSERT_EQ(f.oem().nOrientation, 1);

@@ -126,7 +126,7 @@ std::vector<std::string> Marked(SESSIONWORK* work, const POSITIONROW* rows) {
 
 TEST_F(FinishPageTest, TheBindingSideMarksThePositionsItRulesOut) {
   DEVDESC* d = f.model.desc();
-  SortFinishOptionRows(d);
+  SortFinishOptionRows(*d);
   f.oem().nBinding = 16;
   FreeSessionConstraintMarks(&f.work());
   MaskFinishingPositions(*d, f.oem(), &f.work());
@@ -154,7 +154,7 @@ TEST_F(FinishPageTest, TheBindingSideMarksThePositionsItRulesOut) {
   }
   POSITIONROW* saved = d->StapleRows;
   d->StapleRows = rows;
-  SortFinishOptionRows(d);
+  SortFinishOptionRows(*d);
   f.oem().nBinding = 15;
   FreeSessionConstraintMarks(&f.work());
   MaskFinishingPositions(*d, f.oem(), &f.work());

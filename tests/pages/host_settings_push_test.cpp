@@ -28,7 +28,7 @@ std::wstring Name(const Row& row) {
 
 TEST(HostSettingsPush, EveryHostItemTakesTheRecord) {
   PageFixture f({});
-  const DEVDESC* desc = f.env->desc;
+  const DEVDESC* desc = &f.env->desc;
   ASSERT_NE(desc->MediaTypeRows, nullptr);
   ASSERT_NE(desc->InTrayRows, nullptr);
   ASSERT_GT(f.work().inPaperCount, 2);

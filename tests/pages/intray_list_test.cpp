@@ -61,7 +61,7 @@ TEST_F(ModelTrays, TheColumnsFollowTheMediaDialogsKindAndTheModelsMedia) {
     copy.Switch[static_cast<size_t>(DevSwitch::MediaWeight)] = c.weight;
     copy.Switch[static_cast<size_t>(DevSwitch::MediaColor)] = c.colour;
     copy.Switch[static_cast<size_t>(DevSwitch::MediaPrePunched)] = c.hole;
-    InTrayList_InitColumns(list, &copy);
+    InTrayList_InitColumns(list, copy);
     EXPECT_EQ(Headers(), c.headers) << c.kind << c.weight << c.colour << c.hole;
   }
 }
@@ -75,8 +75,8 @@ TEST_F(ModelTrays, EachTrayButTheAutomaticOneIsARowNamingItsTrayRow) {
   opt.Tray[0].nPaperDir = static_cast<int16_t>(portrait.head.value);
   opt.Tray[1].nPaperSize = 12345;  // no entry: the cell stays empty
   std::strcpy(opt.Tray[2].szKey, "stale");
-  const int columns = InTrayList_Fill(list, desc, media, &opt);
-  const std::vector<INTRAYENTRY> trays = ListedInTrays(desc);
+  const int columns = InTrayList_Fill(list, *desc, media, &opt);
+  const std::vector<INTRAYENTRY> trays = ListedInTrays(*desc);
   ASSERT_FALSE(trays.empty());
   EXPECT_LE(trays.size(), static_cast<size_t>(kDevOptionTrays));
   EXPECT_EQ(columns, static_cast<int>(Headers().size()));
@@ -100,16 +100,16 @@ TEST_F(ModelTrays, ARefillKeepsTheLastRowInView) {
   DEVOPTION opt{};
   RecordingReportList::List& shown = list.Add(kInTrayList);
   shown.perPage = 2;
-  InTrayList_Fill(list, desc, media, &opt);
+  InTrayList_Fill(list, *desc, media, &opt);
   const int rows = list.RowCount(kInTrayList);
   ASSERT_GE(rows, 4);
   list.ScrollIntoView(kInTrayList, rows - 1);
   ASSERT_EQ(list.LastRowInView(kInTrayList), rows - 1);
-  InTrayList_Fill(list, desc, media, &opt);
+  InTrayList_Fill(list, *desc, media, &opt);
   EXPECT_EQ(list.LastRowInView(kInTrayList), rows - 1);
   // A list scrolled to its top stays there.
   list.ScrollIntoView(kInTrayList, 0);
-  InTrayList_Fill(list, desc, media, &opt);
+  InTrayList_Fill(list, *desc, media, &opt);
   EXPECT_EQ(list.LastRowInView(kInTrayList), 1);
 }
 
@@ -118,7 +118,7 @@ TEST_F(ModelTrays, ARefillKeepsTheLastRowInView) {
 // another of the model's trays (a stranger's paper is never taken).
 TEST_F(ModelTrays, EachTrayFindsTheRowThatNamesIt) {
   ASSERT_NE(desc, nullptr);
-  const std::vector<INTRAYENTRY> listed = ListedInTrays(desc);
+  const std::vector<INTRAYENTRY> listed = ListedInTrays(*desc);
   ASSERT_GE(listed.size(), 4u);
   struct Case {
     const char* what;
@@ -134,7 +134,7 @@ TEST_F(ModelTrays, EachTrayFindsTheRowThatNamesIt) {
   for (const Case& c : cases) {
     DEVOPTION opt{};
     for (size_t r = 0; r < c.keys.size(); ++r) std::strcpy(opt.Tray[r].szKey, c.keys[r]);
-    const std::vector<INTRAYENTRY> trays = NameInTrayRows(desc, &opt);
+    const std::vector<INTRAYENTRY> trays = NameInTrayRows(*desc, &opt);
     for (size_t n = 0; n < c.rows.size(); ++n) {
       EXPECT_EQ(trays[n].row, c.rows[n]) << c.what << ", tray " << n + 1;
       if (c.rows[n] >= 0) {

@@ -24,9 +24,9 @@ PageFixture::PageFixture(std::initializer_list<int> controls, const wchar_t* dat
   session_->cuipParam = &cuip_;
   session_->devOption.DisplayConstMsg = 1;
   page.lParam = reinterpret_cast<LPARAM>(session_.get());
-  BuildSessionPaperLists(model.desc(), &page);
+  BuildSessionPaperLists(*model.desc(), &page);
   for (int id : controls) view.Add(id);
-  env = std::make_unique<PAGEENV>(PAGEENV{view, services, &page, oem_.get(), model.desc()});
+  env = std::make_unique<PAGEENV>(PAGEENV{view, services, &page, oem_.get(), *model.desc()});
 }
 
 PageFixture::~PageFixture() {

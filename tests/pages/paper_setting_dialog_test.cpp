@@ -441,10 +441,10 @@ TEST(InTrayMediaDetails, FollowTheKindAndTheModelsMedia) {
     const char* keys[] = {"MediaTypeList_Tray", "MediaTypeList_Size",   "MediaTypeList_Orient", "MediaTypeList_Type",
                           "MediaTypeList_Weight", "MediaTypeList_Color", "MediaTypeList_Hole"};
     for (int k = 0; k < 7; ++k) {
-      EXPECT_EQ(InTrayList_IsMediaDetailColumn(d, keys[k]), want[k]) << "kind " << c.kind << " " << keys[k];
+      EXPECT_EQ(InTrayList_IsMediaDetailColumn(*d, keys[k]), want[k]) << "kind " << c.kind << " " << keys[k];
     }
   }
-  EXPECT_FALSE(InTrayList_IsMediaDetailColumn(nullptr, "MediaTypeList_Type"));
+  EXPECT_FALSE(InTrayList_IsMediaDetailColumn(EmptyDevDesc(), "MediaTypeList_Type"));
 }
 
 TEST_F(PaperSettingTest, TheAutomaticTrayDialogEditsItsOwnRecord) {

@@ -320,7 +320,7 @@ TEST_F(SettingsPageTest, OldWindowsRulesFollowTheSystemTheConnectionAndTheSheet)
         << c.osClass << " " << c.connection << " " << c.kind << " " << c.emfWord;
     EXPECT_EQ(ShowsNt4Warning(facts), c.nt4Warning) << c.osClass << " " << c.kind;
   }
-  EXPECT_FALSE(JobPromptsBlockedBySpooling({kOsXP, true, 0}, nullptr, &f.devOption())) << "a model without data";
+  EXPECT_FALSE(JobPromptsBlockedBySpooling({kOsXP, true, 0}, EmptyDevDesc(), &f.devOption())) << "a model without data";
   // This system is Vista or later: the attestation switches are never greyed by it.
   EXPECT_EQ(GetOSVersionClass(), kOsVistaOrLater);
 }

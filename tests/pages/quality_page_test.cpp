@@ -209,7 +209,7 @@ TEST_F(MonoQualityTest, WatermarkTooLargeForOneResolutionWarnsAndKeepsThePreviou
   for (const RESOLUTIONROW* r = desc->ResolutionRows; r->head.keyword[0] != '\0'; ++r) {
     const size_t i = static_cast<size_t>(r - desc->ResolutionRows);
     EXPECT_EQ(f.work().resolutionFitSizes[i], r->yDpi == 1200 ? 150 : 200) << i;
-    EXPECT_EQ(ResolutionRowMarked(&f.work(), desc, r), r->yDpi == 1200) << i;
+    EXPECT_EQ(ResolutionRowMarked(&f.work(), *desc, r), r->yDpi == 1200) << i;
   }
   EXPECT_TRUE(f.view.Boxes().empty()) << "opening the page warns of nothing";
   // Any change of resolution warns; choosing the marked one goes back.

@@ -95,7 +95,7 @@ std::vector<std::wstring> ShownOn(const wchar_t* dataFile, const Settings& s) {
   SettingsWorkRecord work;
   work.oem = &oem;
   memset(work.header.restoreFlags, 1, sizeof work.header.restoreFlags);  // a preset that applies everything
-  const ModelDetailSource source(UiLibrary().devDesc, nullptr);
+  const ModelDetailSource source(UiDevDesc(), nullptr);
   return Shown(s.tab, work, source);
 }
 

@@ -129,7 +129,7 @@ TEST(DeviceProfileEntries, NamesAreCutAndUnknownLocationsDropped) {
   ProfileInfo info{};
   info.lists[0] = {1, &entries[0]};
   info.lists[1] = {3, &entries[1]};
-  const DeviceProfileLists lists = BuildDeviceProfileEntries(&info, &desc);
+  const DeviceProfileLists lists = BuildDeviceProfileEntries(&info, desc);
   ASSERT_EQ(lists[0].size(), 1u);
   EXPECT_STREQ(lists[0][0].szDownloadName, L"office.icc");
   EXPECT_STREQ(lists[0][0].szProfileName, L"Office RGB");
@@ -141,7 +141,7 @@ TEST(DeviceProfileEntries, NamesAreCutAndUnknownLocationsDropped) {
   EXPECT_EQ(lists[1][0].dwSrcType, 3);
   EXPECT_EQ(DeviceProfileColourSpace(lists[1][0]), 10);
   EXPECT_TRUE(lists[2].empty());
-  EXPECT_TRUE(BuildDeviceProfileEntries(nullptr, &desc)[0].empty());
+  EXPECT_TRUE(BuildDeviceProfileEntries(nullptr, desc)[0].empty());
 }
 
 TEST(ProfileLocations, KeywordsMatchExactly) {
@@ -155,13 +155,13 @@ TEST(ProfileLocations, KeywordsMatchExactly) {
                 {"Prof_HDD ", false, 0}, {"", false, 0},                {"Prof_Flash", false, 0}};
   for (const auto& c : kCases) {
     int32_t id = -7;
-    EXPECT_EQ(FindProfileLocationId(&desc, c.keyword, &id), c.found) << c.keyword;
+    EXPECT_EQ(FindProfileLocationId(desc, c.keyword, &id), c.found) << c.keyword;
     if (c.found) {
       EXPECT_EQ(id, c.id) << c.keyword;
     }
   }
-  EXPECT_EQ(ProfileLocationText(&desc, 3), L"Memory Card");
-  EXPECT_EQ(ProfileLocationText(&desc, 9), L"");
+  EXPECT_EQ(ProfileLocationText(desc, 3), L"Memory Card");
+  EXPECT_EQ(ProfileLocationText(desc, 9), L"");
 }
 
 TEST(ProfileDisplayName, DownloadNameProfileNameAndLocation) {
@@ -183,7 +183,7 @@ TEST(ProfileDisplayName, DownloadNameProfileNameAndLocation) {
     wcscpy(e.szDownloadName, c.file);
     wcscpy(e.szProfileName, c.name);
     e.dwSrcType = c.location;
-    EXPECT_EQ(FormatProfileDisplayName(e, ProfileLocationText(&desc, c.location)), c.shown);
+    EXPECT_EQ(FormatProfileDisplayName(e, ProfileLocationText(desc, c.location)), c.shown);
   }
 }
 

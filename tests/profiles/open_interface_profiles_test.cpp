@@ -109,7 +109,7 @@ class OpenInterfaceProfiles : public ::testing::Test {
     wcscpy(sheet.devOption().IPAddress, L"127.0.0.1");
     EXPECT_TRUE(BindOpenInterfaceDevice(sheet.model.desc()));
     WriteDeviceState(state);
-    DeviceProfileLists lists = AskDeviceProfiles(nullptr, &sheet.page, sheet.model.desc());
+    DeviceProfileLists lists = AskDeviceProfiles(nullptr, &sheet.page, *sheet.model.desc());
     UnbindOpenInterfaceDevice();
     return lists;
   }

@@ -46,7 +46,7 @@ TEST(DuplexRules, MergeFromPublicDuplexPicksTheBindingEdge) {
     OEMDEV oem = A4Record(c.orientation);
     oem.bNup = static_cast<uint8_t>(c.bNup);
     oem.nNup = static_cast<uint8_t>(c.nNup);
-    MergeDuplexMFP(fx.desc(), &oem, Public(c.orientation, c.duplex));
+    MergeDuplexMFP(*fx.desc(), &oem, Public(c.orientation, c.duplex));
     EXPECT_EQ(oem.nDuplex, 2);
     EXPECT_EQ(oem.nBinding, c.expected) << c.orientation << "/" << c.duplex << " nup " << c.nNup;
   }
@@ -70,16 +70,16 @@ TEST(DuplexRules, PublicDuplexFollowsTheRecord) {
   ModelFixture fx;
   DEVMODEW dm = Public(1, 0);
   OEMDEV oem = A4Record(1);
-  UpdatePublicDuplexMFP(fx.desc(), &dm, oem);
+  UpdatePublicDuplexMFP(*fx.desc(), &dm, oem);
   EXPECT_EQ(dm.dmDuplex, DMDUP_SIMPLEX);
   oem.nDuplex = 2;
-  UpdatePublicDuplexMFP(fx.desc(), &dm, oem);  // automatic edge: left, a long edge of a portrait sheet
+  UpdatePublicDuplexMFP(*fx.desc(), &dm, oem);  // automatic edge: left, a long edge of a portrait sheet
   EXPECT_EQ(dm.dmDuplex, DMDUP_VERTICAL);
   oem.nBinding = kBindingTop;
-  UpdatePublicDuplexMFP(fx.desc(), &dm, oem);
+  UpdatePublicDuplexMFP(*fx.desc(), &dm, oem);
   EXPECT_EQ(dm.dmDuplex, DMDUP_HORIZONTAL);
   oem.nDuplex = 3;
-  UpdatePublicDuplexMFP(fx.desc(), &dm, oem);
+  UpdatePublicDuplexMFP(*fx.desc(), &dm, oem);
   EXPECT_EQ(dm.dmDuplex, DMDUP_VERTICAL);
   // The built-in default answers instead of the record when asked.
   OEMDEV builtin = fx.builtin();
@@ -95,10 +95,10 @@ TEST(DuplexRules, BindingEdgeNormalised) {
   OEMDEV oem = A4Record(1);
   for (int b : {14, 15, 16, 17}) {
     oem.nBinding = static_cast<uint8_t>(b);
-    EXPECT_EQ(NormalizeBindingEdge(fx.desc(), &oem), 0);
+    EXPECT_EQ(NormalizeBindingEdge(*fx.desc(), &oem), 0);
   }
   oem.nBinding = 3;
-  EXPECT_EQ(NormalizeBindingEdge(fx.desc(), &oem), 1);
+  EXPECT_EQ(NormalizeBindingEdge(*fx.desc(), &oem), 1);
   EXPECT_EQ(oem.nBinding, kBindingAuto);
 
   DEVDESC fourBind{};
@@ -110,7 +110,7 @@ TEST(DuplexRules, BindingEdgeNormalised) {
   for (const Case& c : cases) {
     OEMDEV r = A4Record(c.orientation);
     r.nBinding = static_cast<uint8_t>(c.binding);
-    NormalizeBindingEdge(&fourBind, &r);
+    NormalizeBindingEdge(fourBind, &r);
     EXPECT_EQ(r.nBinding, c.expected) << c.orientation << "/" << c.binding;
   }
 }
@@ -139,7 +139,7 @@ TEST(DuplexRules, NupStyleBookletAndCombinationNormalised) {
 
   OEMDEV view = A4Record(1);
   view.nLayoutMode = 2;
-  EXPECT_EQ(NormalizeCombinationOp(fx.desc(), &view), 1);
+  EXPECT_EQ(NormalizeCombinationOp(*fx.desc(), &view), 1);
   EXPECT_EQ(view.nLayoutMode, 4);
 }
 
@@ -155,9 +155,9 @@ TEST(DuplexRules, StapleMovesToTheBindingEdge) {
   OEMDEV oem = A4Record(1);
   oem.nStapleMode = static_cast<uint8_t>(leftTop->head.value);
   oem.nBinding = kBindingLeft;
-  EXPECT_EQ(NormalizeStaplePosition(fx.desc(), &oem), 0);  // no equivalent needed on the left
+  EXPECT_EQ(NormalizeStaplePosition(*fx.desc(), &oem), 0);  // no equivalent needed on the left
   oem.nBinding = kBindingRight;
-  EXPECT_EQ(NormalizeStaplePosition(fx.desc(), &oem), 1);
+  EXPECT_EQ(NormalizeStaplePosition(*fx.desc(), &oem), 1);
   EXPECT_EQ(oem.nStapleMode, leftTop->positions[4 + 2]);
 }
 

@@ -95,7 +95,7 @@ TEST_F(LifeCycle, PublicFieldsFollowTheRecord) {
   EXPECT_EQ(dm->dmYResolution, 1200);
   EXPECT_EQ(dm->dmTTOption, 77);  // nTTFont 2 leaves the caller's choice
   EXPECT_EQ(dm->dmColor, fx.desc()->ColorClass == 2 ? DMCOLOR_MONOCHROME : DMCOLOR_COLOR);
-  const PAPERROW* row = FindPaperSizeRow(fx.desc(), oem.nPaperSize);
+  const PAPERROW* row = FindPaperSizeRow(*fx.desc(), oem.nPaperSize);
   ASSERT_NE(row, nullptr);
   EXPECT_STREQ(dm->dmFormName, row->name);
   EXPECT_NE(dm->dmFields & DM_FORMNAME, 0u);  // kept, never set here

@@ -40,7 +40,7 @@ TEST(SheetRules, EffectiveOrientationByNupLayoutAndBooklet) {
   };
   for (const Case& c : cases) {
     OEMDEV oem = Record(c.orientation, c.bNup, c.nNup, c.bLayout, c.duplex);
-    EXPECT_EQ(GetEffectiveOrientation(fx.desc(), c.orientation, oem), c.expected)
+    EXPECT_EQ(GetEffectiveOrientation(*fx.desc(), c.orientation, oem), c.expected)
         << c.orientation << " nup " << c.bNup << "/" << c.nNup << " layout " << c.bLayout << " duplex " << c.duplex;
   }
 }
@@ -49,19 +49,19 @@ TEST(SheetRules, AutomaticBindingIsAlwaysResolved) {
   ModelFixture fx;
   OEMDEV oem = Record(1, 0, 0);
   oem.nBinding = kBindingAuto;
-  EXPECT_EQ(GetBindingEdge(fx.desc(), 1, oem), kBindingLeft);
-  EXPECT_EQ(GetBindingEdge(fx.desc(), 2, oem), kBindingTop);
+  EXPECT_EQ(GetBindingEdge(*fx.desc(), 1, oem), kBindingLeft);
+  EXPECT_EQ(GetBindingEdge(*fx.desc(), 2, oem), kBindingTop);
   oem.nPaperSize = 12345;  // a paper the model lacks binds left
-  EXPECT_EQ(GetAutoBindingEdge(fx.desc(), 12345, 2, oem), kBindingLeft);
+  EXPECT_EQ(GetAutoBindingEdge(*fx.desc(), 12345, 2, oem), kBindingLeft);
   for (int b = 0; b <= 17; ++b) {
     oem.nBinding = static_cast<uint8_t>(b);
-    EXPECT_NE(GetBindingEdge(fx.desc(), 1, oem), kBindingAuto);
+    EXPECT_NE(GetBindingEdge(*fx.desc(), 1, oem), kBindingAuto);
   }
   // Without the driver's booklet a booklet binds on the left in portrait, on top otherwise.
   DEVDESC empty{};
   oem = Record(2, 0, 0, 0, 3);
-  EXPECT_EQ(GetAutoBindingEdge(&empty, 9, 1, oem), kBindingLeft);
-  EXPECT_EQ(GetAutoBindingEdge(&empty, 9, 2, oem), kBindingTop);
+  EXPECT_EQ(GetAutoBindingEdge(empty, 9, 1, oem), kBindingLeft);
+  EXPECT_EQ(GetAutoBindingEdge(empty, 9, 2, oem), kBindingTop);
 }
 
 TEST(SheetRules, LongEdgeBindingByCodeAndOrientation) {
@@ -73,7 +73,7 @@ TEST(SheetRules, LongEdgeBindingByCodeAndOrientation) {
   for (const Case& c : cases) {
     OEMDEV oem = Record(c.orientation, 0, 0);
     oem.nBinding = static_cast<uint8_t>(c.binding);
-    EXPECT_EQ(IsLongEdgeBinding(fx.desc(), c.orientation, oem), c.expected) << c.binding << "/" << c.orientation;
+    EXPECT_EQ(IsLongEdgeBinding(*fx.desc(), c.orientation, oem), c.expected) << c.binding << "/" << c.orientation;
   }
 }
 
@@ -95,13 +95,13 @@ TEST(SheetRules, NupSheetOrientationCountsSquarePaperPortrait) {
 TEST(SheetRules, PortraitViewWithCombination) {
   ModelFixture fx;
   OEMDEV oem = Record(1, 0, 0);
-  EXPECT_EQ(IsPortraitView(fx.desc(), oem, false), 1);
+  EXPECT_EQ(IsPortraitView(*fx.desc(), oem, false), 1);
   oem.bLayout = 1;  // combination turns the sheet: landscape, but modes below 6 show portrait
   oem.nLayoutMode = 2;
-  EXPECT_EQ(IsPortraitView(fx.desc(), oem, false), 1);
+  EXPECT_EQ(IsPortraitView(*fx.desc(), oem, false), 1);
   oem.nLayoutMode = 6;
-  EXPECT_EQ(IsPortraitView(fx.desc(), oem, false), 0);
-  EXPECT_EQ(IsPortraitView(fx.desc(), oem, true), 0);
+  EXPECT_EQ(IsPortraitView(*fx.desc(), oem, false), 0);
+  EXPECT_EQ(IsPortraitView(*fx.desc(), oem, true), 0);
 }
 
 TEST(SheetRules, TrayMediaTypeAndEntry) {
@@ -111,15 +111,15 @@ TEST(SheetRules, TrayMediaTypeAndEntry) {
   oem.PTInfoAuto.nPaperType2 = 259;
   oem.PTInfoEach[3].nValue = 260;
   oem.PTInfoEach[3].nPaperType2 = 262;
-  EXPECT_EQ(GetTrayMediaType(fx.desc(), 260, oem), 262);
+  EXPECT_EQ(GetTrayMediaType(*fx.desc(), 260, oem), 262);
   EXPECT_EQ(GetTrayEntryIndex(260, oem), 3);
-  EXPECT_EQ(GetTrayMediaType(fx.desc(), 999, oem), 0);  // no entry names the tray
+  EXPECT_EQ(GetTrayMediaType(*fx.desc(), 999, oem), 0);  // no entry names the tray
   EXPECT_EQ(GetTrayEntryIndex(999, oem), 10);
   EXPECT_EQ(GetTrayEntryIndex(kTrayAuto, oem), 10);
   oem.nDefaultSource = 260;
-  EXPECT_EQ(GetTrayMediaType(fx.desc(), kTrayDefaultSource, oem), 262);
+  EXPECT_EQ(GetTrayMediaType(*fx.desc(), kTrayDefaultSource, oem), 262);
   bool detail = fx.desc()->sw(DevSwitch::MediaTypeDetail) != 0;
-  EXPECT_EQ(GetTrayMediaType(fx.desc(), kTrayAuto, oem), detail ? 259 : 257);
+  EXPECT_EQ(GetTrayMediaType(*fx.desc(), kTrayAuto, oem), detail ? 259 : 257);
 }
 
 // Three papers without margins, A4 with A5 as its half.
@@ -154,7 +154,7 @@ TEST(PaperGeometry, AutoZoomBetweenPapers) {
   for (const Case& c : cases) {
     oem.nPaperSize = static_cast<int16_t>(c.in);
     oem.nOutPaperSize = static_cast<int16_t>(c.out);
-    EXPECT_EQ(CalcAutoZoom(&d.desc, oem), c.expected) << c.in << " -> " << c.out;
+    EXPECT_EQ(CalcAutoZoom(d.desc, oem), c.expected) << c.in << " -> " << c.out;
   }
 }
 
@@ -164,14 +164,14 @@ TEST(PaperGeometry, AutoZoomOfEmptyExtentsNeverDivides) {
   oem.nPaperSize = kPaperUserSize;  // a user size of zero
   oem.sizInUserDefPaperMM = {0, 0};
   oem.nOutPaperSize = 9;
-  EXPECT_EQ(CalcAutoZoom(&d.desc, oem), 100);
+  EXPECT_EQ(CalcAutoZoom(d.desc, oem), 100);
   d.rows[1].margins[0] = 1500;  // margins wider than the original
   d.rows[1].margins[2] = 1500;
   oem.nPaperSize = 8;
-  EXPECT_EQ(CalcAutoZoom(&d.desc, oem), 100);
+  EXPECT_EQ(CalcAutoZoom(d.desc, oem), 100);
   oem.nPaperSize = 9;  // and wider than the output
   oem.nOutPaperSize = 8;
-  EXPECT_EQ(CalcAutoZoom(&d.desc, oem), 100);
+  EXPECT_EQ(CalcAutoZoom(d.desc, oem), 100);
 }
 
 TEST(PaperGeometry, PaperIdKinds) {
@@ -195,33 +195,33 @@ TEST(PaperGeometry, PaperIdKinds) {
 
 TEST(PaperGeometry, DoubleAndHalfPapers) {
   SmallDesc d;
-  EXPECT_EQ(FindDoublePaperId(&d.desc, 11), 9);
-  EXPECT_EQ(FindDoublePaperId(&d.desc, 8), 0);
-  EXPECT_EQ(FindDoublePaperId(&d.desc, 515), 515);
-  EXPECT_EQ(ResolveOutPaperId(&d.desc, 11, kOutDoubleSize), 9);
-  EXPECT_EQ(ResolveOutPaperId(&d.desc, 8, kOutDoubleSize), 8);
-  EXPECT_EQ(ResolveOutPaperId(&d.desc, 8, kOutSameAsOriginal), 8);
+  EXPECT_EQ(FindDoublePaperId(d.desc, 11), 9);
+  EXPECT_EQ(FindDoublePaperId(d.desc, 8), 0);
+  EXPECT_EQ(FindDoublePaperId(d.desc, 515), 515);
+  EXPECT_EQ(ResolveOutPaperId(d.desc, 11, kOutDoubleSize), 9);
+  EXPECT_EQ(ResolveOutPaperId(d.desc, 8, kOutDoubleSize), 8);
+  EXPECT_EQ(ResolveOutPaperId(d.desc, 8, kOutSameAsOriginal), 8);
 
   OEMDEV oem = Record(1, 0, 0);
   oem.nPaperSize = 11;
   oem.nOutPaperSize = kOutDoubleSize;
   OEMSIZE32 size{};
-  ASSERT_TRUE(GetOutPaperExtent(&d.desc, oem, &size));
+  ASSERT_TRUE(GetOutPaperExtent(d.desc, oem, &size));
   EXPECT_EQ(size.cx, 2100);
   EXPECT_EQ(size.cy, 2970);
 
   PAPEREXTENT half{};
-  EXPECT_TRUE(GetHalfSheetExtent(&d.desc, 9, false, oem, &half));
+  EXPECT_TRUE(GetHalfSheetExtent(d.desc, 9, false, oem, &half));
   EXPECT_EQ(half.width, 1480);
   EXPECT_EQ(half.length, 2100);
-  EXPECT_FALSE(GetHalfSheetExtent(&d.desc, 8, false, oem, &half));               // A3 names no half paper
-  EXPECT_FALSE(GetHalfSheetExtent(&d.desc, kPaperUserSize, false, oem, &half));  // no user-size row
+  EXPECT_FALSE(GetHalfSheetExtent(d.desc, 8, false, oem, &half));               // A3 names no half paper
+  EXPECT_FALSE(GetHalfSheetExtent(d.desc, kPaperUserSize, false, oem, &half));  // no user-size row
 
   // A two-page combination of A4 onto A4: each page is an A5, so A4 pages shrink.
   oem.nPaperSize = 9;
   oem.nOutPaperSize = 9;
   oem.bLayout = 1;
-  EXPECT_EQ(CalcAutoZoom(&d.desc, oem), 70);
+  EXPECT_EQ(CalcAutoZoom(d.desc, oem), 70);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(AuthPageMode, WithoutPermissionEveryEntryIsGreyed) {
   for (int id : kUserAuthControls) user.Add(id);
   user.SetCheck(kAuthRecordUser, BST_CHECKED);
   // Device authentication with account track: every entry would be on.
-  UpdateUserAuthControls(user, {true, 1, 1}, nullptr, 1, 1);
+  UpdateUserAuthControls(user, {true, 1, 1}, EmptyDevDesc(), 1, 1);
   EXPECT_TRUE(user.IsEnabled(kAuthUserName));
   LockUserAuthControls(user);
   for (int id : kUserAuthControls) EXPECT_FALSE(user.IsEnabled(id)) << id;
@@ -79,7 +79,7 @@ TEST(AuthPageMode, NothingToEnterIsExplained) {
     for (int id : kUserAuthControls) view.Add(id);
     view.Add(kAuthHintText);
     view.SetCheck(kAuthPublicUser, BST_CHECKED);
-    UpdateUserAuthControls(view, {true, c.auth, c.account}, nullptr, c.auth, c.account);
+    UpdateUserAuthControls(view, {true, c.auth, c.account}, EmptyDevDesc(), c.auth, c.account);
     const std::wstring hint = view.GetText(kAuthHintText);
     EXPECT_EQ(!hint.empty(), c.explained) << c.auth << " " << c.account;
     if (c.explained) {

@@ -112,7 +112,7 @@ TEST(ServerSettingView, OkStoresTheServerAndTheEnteredTexts) {
       EncryptSettingString(nullptr, oem->szExpenseCodePassword, sizeof oem->szExpenseCodePassword));
   ASSERT_GT(oem->nExpenseCodePasswordLen, 0);
   RecordingDlgView view = ServerView();
-  InitServerSettingView(view, model.desc(), nullptr, nullptr, nullptr, *oem, ModelServerRows());
+  InitServerSettingView(view, *model.desc(), nullptr, nullptr, nullptr, *oem, ModelServerRows());
   EXPECT_EQ(view.GetSel(kServerList), 2);
   EXPECT_EQ(view.GetText(kTreeDomain), L"corp");
   EXPECT_EQ(view.GetText(kExpensePassword), L"1234");
@@ -143,7 +143,7 @@ TEST(ServerSettingView, ADamagedStoredPasswordShowsEmpty) {
     std::memset(oem->szExpenseCodePassword, 'x', sizeof oem->szExpenseCodePassword);
     oem->nExpenseCodePasswordLen = length;
     RecordingDlgView view = ServerView();
-    InitServerSettingView(view, nullptr, nullptr, nullptr, nullptr, *oem, ModelServerRows());
+    InitServerSettingView(view, EmptyDevDesc(), nullptr, nullptr, nullptr, *oem, ModelServerRows());
     EXPECT_EQ(view.GetText(kExpensePassword), L"");
   }
 }
@@ -158,7 +158,7 @@ TEST(ServerSettingView, APasswordTooLongToStoreKeepsTheDialogOpen) {
   ASSERT_TRUE(LoadModelCipher());
   auto oem = std::make_unique<OEMDEV>();
   RecordingDlgView view = ServerView();
-  InitServerSettingView(view, nullptr, nullptr, nullptr, nullptr, *oem, ModelServerRows());
+  InitServerSettingView(view, EmptyDevDesc(), nullptr, nullptr, nullptr, *oem, ModelServerRows());
   view.SetText(kExpensePassword, std::wstring(70, L'7'));  // past what the edit's limit lets a user type
   EXPECT_FALSE(StoreServerSetting(view, nullptr, oem.get()));
   ASSERT_EQ(view.Boxes().size(), 1u);

@@ -152,7 +152,7 @@ TEST(RuleGreys, TheDialogsOwnEnablesKeepWhatARuleGreyed) {
     const std::vector<int> greyed = ReadRuleGreys(view, {kAuthServerButton, kAuthVerify, 9999});
     EXPECT_EQ(greyed, greyedByRule ? std::vector<int>{kAuthVerify} : std::vector<int>{});
     // A device that signs its users in at a server: both buttons would be on.
-    UpdateUserAuthControls(view, {true, 2, 0}, model.desc(), 2, 0);
+    UpdateUserAuthControls(view, {true, 2, 0}, *model.desc(), 2, 0);
     ApplyRuleGreys(view, greyed);
     EXPECT_TRUE(view.IsEnabled(kAuthServerButton));
     EXPECT_EQ(view.IsEnabled(kAuthVerify), !greyedByRule);

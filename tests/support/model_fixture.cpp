@@ -12,12 +12,12 @@
 ModelFixture::ModelFixture(const wchar_t* dataFile) {
   XQFHANDLE* file = XqfOpen(dataFile);
   desc_ = BuildDevDesc(file, DevDescLibrary::UserInterface);
-  SortFinishOptionRows(desc_);
+  SortFinishOptionRows(*desc_);
   char paper[32] = {};
-  GetDefaultPaperKey(desc_, paper, sizeof paper);
+  GetDefaultPaperKey(*desc_, paper, sizeof paper);
   InitBuiltinOEMDev(&builtin_);
   BuildDefaultOEMDev(file, desc_, paper, &builtin_, nullptr);
-  SetDefaultPaperGlobals(desc_, &builtin_);
+  SetDefaultPaperGlobals(*desc_, &builtin_);
   InitBuiltinDevOption(&defaultOption_);
   int count = 0;
   options_ = BuildDevOptionList(file, false, &defaultOption_, &count);

@@ -29,7 +29,7 @@ class DeviceCapabilitiesTest : public UiHostTest {
     std::vector<PrinterForm> forms;
     ASSERT_TRUE(EnumPrinterForms(printer_, &forms));
     for (size_t j = 0; j < forms.size(); ++j) {
-      if (!IsFormOffered(TestModel().desc, opt_, forms[j])) continue;
+      if (!IsFormOffered(*TestModel().desc, opt_, forms[j])) continue;
       if (forms[j].name == kServerForm) {
         formRank_ = offered_;
         formPosition_ = static_cast<int>(j);
@@ -37,7 +37,7 @@ class DeviceCapabilitiesTest : public UiHostTest {
       ++offered_;
     }
     ASSERT_GE(formPosition_, 0);
-    papers_ = CountModelPapers(TestModel().desc);
+    papers_ = CountModelPapers(*TestModel().desc);
     ASSERT_GT(papers_, 0);
   }
   void TearDown() override {

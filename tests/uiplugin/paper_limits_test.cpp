@@ -10,7 +10,7 @@ namespace {
 TEST(PaperLimitsTest, FormsQualifyWithinTheLimitsUnlessNamedLikeAModelPaper) {
   const DEVDESC* desc = TestModel().desc;
   ASSERT_NE(desc, nullptr);
-  const PAPERROW& a4 = *FindModelPaper(desc, DMPAPER_A4);
+  const PAPERROW& a4 = *FindModelPaper(*desc, DMPAPER_A4);
   LONG minW = desc->UserPaperWidthMin * 100L, maxW = desc->UserPaperWidthMax * 100L;
   LONG minL = desc->UserPaperLengthMin * 100L, maxL = desc->UserPaperLengthMax * 100L;
   struct Case {
@@ -26,9 +26,9 @@ TEST(PaperLimitsTest, FormsQualifyWithinTheLimitsUnlessNamedLikeAModelPaper) {
   };
   for (const Case& c : cases) {
     PrinterForm form{c.name, FORM_USER, c.cx, c.cy};
-    EXPECT_EQ(IsFormWithinPaperLimits(desc, form), c.expected) << c.name;
+    EXPECT_EQ(IsFormWithinPaperLimits(*desc, form), c.expected) << c.name;
   }
-  EXPECT_FALSE(IsFormWithinPaperLimits(nullptr, PrinterForm{L"x", 0, minW, minL}));
+  EXPECT_FALSE(IsFormWithinPaperLimits(EmptyDevDesc(), PrinterForm{L"x", 0, minW, minL}));
 }
 
 TEST(PaperLimitsTest, BuiltInFormsNeedServerFormsUserFormsDoNot) {
@@ -36,11 +36,11 @@ TEST(PaperLimitsTest, BuiltInFormsNeedServerFormsUserFormsDoNot) {
   DEVOPTION opt{};
   PrinterForm user{L"mine", FORM_USER, 2000 * 100L, 2500 * 100L};
   PrinterForm builtin{L"theirs", FORM_BUILTIN, 2000 * 100L, 2500 * 100L};
-  ASSERT_TRUE(IsFormWithinPaperLimits(desc, user));
-  EXPECT_TRUE(IsFormOffered(desc, opt, user));
-  EXPECT_FALSE(IsFormOffered(desc, opt, builtin));
+  ASSERT_TRUE(IsFormWithinPaperLimits(*desc, user));
+  EXPECT_TRUE(IsFormOffered(*desc, opt, user));
+  EXPECT_FALSE(IsFormOffered(*desc, opt, builtin));
   opt.UseServerForm = 1;
-  EXPECT_TRUE(IsFormOffered(desc, opt, builtin));
+  EXPECT_TRUE(IsFormOffered(*desc, opt, builtin));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(PrinterEventsTest, InitialiseWritesThePrinterData) {
   EXPECT_EQ(ReadPrinterDword(printer_, L"HF_ImageMode", 9), 0u);
   const PluginModel& model = TestModel();
   EXPECT_EQ(ReadPrinterDword(printer_, L"LDCol", 9),
-            GetDeviceCollateState(model.desc, model.optionList, &model.defaultDevOption));
+            GetDeviceCollateState(*model.desc, model.optionList, &model.defaultDevOption));
   WCHAR driver[32] = {};
   DWORD type = 0, needed = 0;
   ASSERT_EQ(GetPrinterDataW(printer_, const_cast<LPWSTR>(L"SPLUserModePrinterDriver"), &type,

@@ -234,7 +234,7 @@ TEST_F(SettingView, SummaryGivesEachDrawnCellItsTip) {
   Pixels pixels;
   RECT panel{0, 0, 100, 60};  // narrower than five icons: each is scaled into its cell
   DrawSummaryView(pixels.dc(), &panel, page, reinterpret_cast<HWND>(1));
-  VIEWFACTS facts = MakeViewFacts(model_.desc(), oem, true, false);
+  VIEWFACTS facts = MakeViewFacts(*model_.desc(), oem, true, false);
   size_t cells = PlanSummaryCells(facts, oem, &session_->devOption, model_.model().options).size();
   ASSERT_EQ(g_tips.size(), cells);
   bool watermark = false;
@@ -273,7 +273,7 @@ TEST_F(SettingView, AnUnchangedSummaryIsCopiedAndAChangedOneDrawnAgain) {
     return g_tips.size();
   };
   auto cellCount = [&] {
-    return PlanSummaryCells(MakeViewFacts(model_.desc(), oem, true, false), oem, &session_->devOption,
+    return PlanSummaryCells(MakeViewFacts(*model_.desc(), oem, true, false), oem, &session_->devOption,
                             model_.model().options)
         .size();
   };

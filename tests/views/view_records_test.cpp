@@ -62,7 +62,7 @@ TEST(CaptionText, CustomPaperInMillimetresAndInches) {
   DEVDESC desc{};
   desc.UserPaperWidthMin = 2105, desc.UserPaperWidthMax = 4320;
   desc.UserPaperLengthMin = 1480, desc.UserPaperLengthMax = 12000;
-  CAPTIONLINES mm = BuildCaptionLines(&desc, lists, o);
+  CAPTIONLINES mm = BuildCaptionLines(desc, lists, o);
   EXPECT_EQ(mm.original, L"Wide form (210.5x297mm)");
   EXPECT_EQ(mm.output, mm.original);
   EXPECT_EQ(mm.copies, L"x3");
@@ -70,13 +70,13 @@ TEST(CaptionText, CustomPaperInMillimetresAndInches) {
   // 2105 x 1000 / 254 = 8287.4 gives 8.288; the length rounds to nearest.
   custom.unit = 1;
   desc.PaperFigureMFP = 1;
-  CAPTIONLINES inch = BuildCaptionLines(&desc, lists, o);
+  CAPTIONLINES inch = BuildCaptionLines(desc, lists, o);
   EXPECT_EQ(inch.original, L"Wide form (8.288x11.693\")");
   desc.PaperFigureMFP = 0;
-  EXPECT_EQ(BuildCaptionLines(&desc, lists, o).original, L"Wide form (8.29x11.69\")");
+  EXPECT_EQ(BuildCaptionLines(desc, lists, o).original, L"Wide form (8.29x11.69\")");
   // A paper the lists lack leaves its line without a name.
   o.nPaperSize = 515;
-  EXPECT_EQ(BuildCaptionLines(&desc, lists, o).original.rfind(L" (", 0), 0u);
+  EXPECT_EQ(BuildCaptionLines(desc, lists, o).original.rfind(L" (", 0), 0u);
 }
 
 TEST(CaptionText, ModelPapersByName) {
@@ -85,19 +85,19 @@ TEST(CaptionText, ModelPapersByName) {
   PAPERENTRY entry{};
   PAPERLISTS lists{&entry, 1, &entry, 1};
   o.nPaperSize = 9, o.nOutPaperSize = 356;  // A4, same as the original
-  CAPTIONLINES lines = BuildCaptionLines(model.desc(), lists, o);
+  CAPTIONLINES lines = BuildCaptionLines(*model.desc(), lists, o);
   EXPECT_FALSE(lines.original.empty());
   EXPECT_EQ(lines.output, lines.original);
   // The user size shows its millimetre extent from the record.
   o.nPaperSize = 256, o.byUnitInUserDefPaper = 0;
   o.sizInUserDefPaperMM = {1820, 2570};
-  lines = BuildCaptionLines(model.desc(), lists, o);
+  lines = BuildCaptionLines(*model.desc(), lists, o);
   EXPECT_NE(lines.original.find(L"(182x257mm)"), std::wstring::npos) << std::string(lines.original.begin(), lines.original.end());
 
   // A5 printed on A4: the line under the arrow names the output paper, though
   // the output list's first row ("same as the original") has no size text.
   o.nPaperSize = 11, o.nOutPaperSize = 9;
-  lines = BuildCaptionLines(model.desc(), lists, o);
+  lines = BuildCaptionLines(*model.desc(), lists, o);
   EXPECT_EQ(lines.output, L"210 x 297 mm");
   EXPECT_NE(lines.output, lines.original);
 }
@@ -116,7 +116,7 @@ TEST(PrnViewInfo, ByteForByte) {
   work.viewHold.inTray = {1, 260};  // a tray change waits for its answer: the old tray is shown
   PRNVIEWINFO r;
   std::memset(&r, 0, sizeof(r));
-  FillPrnViewInfo(true, &desc, list, &option, &o, &work.viewHold, &r);
+  FillPrnViewInfo(true, desc, list, &option, &o, &work.viewHold, &r);
   uint8_t expected[117] = {};
   expected[0] = 1;
   uint64_t l = 0x1122334455667788, d = reinterpret_cast<uintptr_t>(&option);
@@ -129,19 +129,19 @@ TEST(PrnViewInfo, ByteForByte) {
   EXPECT_EQ(std::memcmp(&r, expected, 117), 0);
   // A printer page passes the pointers only; without device options nothing at all.
   std::memset(&r, 0, sizeof(r));
-  FillPrnViewInfo(false, &desc, list, &option, &o, nullptr, &r);
+  FillPrnViewInfo(false, desc, list, &option, &o, nullptr, &r);
   EXPECT_EQ(r.documentPage, 0);
   EXPECT_EQ(r.inTray[0], 0);
   EXPECT_EQ(r.centreStaple, 0);
   PRNVIEWINFO empty;
   std::memset(&empty, 0, sizeof(empty));
-  FillPrnViewInfo(true, &desc, list, nullptr, &o, nullptr, &empty);
+  FillPrnViewInfo(true, desc, list, nullptr, &o, nullptr, &empty);
   uint8_t zero[117] = {};
   EXPECT_EQ(std::memcmp(&empty, zero, 117), 0);
   // A bin outside the list and a fold mode other than 3 and 5 set nothing.
   o.nOutBin = 999, o.nFoldingMode = 4;
   std::memset(&r, 0, sizeof(r));
-  FillPrnViewInfo(true, &desc, list, &option, &o, nullptr, &r);
+  FillPrnViewInfo(true, desc, list, &option, &o, nullptr, &r);
   for (int32_t slot : r.outTrayFlags) EXPECT_EQ(slot, 0);
   EXPECT_EQ(r.fold3 + r.fold5, 0);
   EXPECT_EQ(std::string(r.inTray), "InTrayAuto");

@@ -178,7 +178,7 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "devdesc_dump: no memory for the description\n");
     return 1;
   }
-  SortFinishOptionRows(d);
+  SortFinishOptionRows(*d);
   std::printf("Device description of %s\n", Utf8(path, MAX_PATH).c_str());
   PrintDescription(*d);
   PrintFeatureTables(h);

@@ -145,6 +145,11 @@ DEVDESC* BuildDevDesc(XQFHANDLE* h, DevDescLibrary library) {
   return d;
 }
 
+const DEVDESC& EmptyDevDesc() {
+  static const DEVDESC empty{};
+  return empty;
+}
+
 void FreeDevDesc(DEVDESC* d) {
   if (d == nullptr) return;
   GlobalBlock<DEVDESC> owned(d);

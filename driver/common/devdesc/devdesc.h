@@ -80,6 +80,23 @@ struct DEVDESC {
 
 static_assert(offsetof(DEVDESC, CopiesMax) == 4 * kDevSwitchCount);
 
+// The description of a model whose data is missing: every switch off, every
+// list and range empty. Each library's boundary (an export, a COM method, a
+// dialog procedure) hands this to the code below when it holds no
+// description, so that code takes a reference and never asks about null.
+const DEVDESC& EmptyDevDesc();
+// True for the description that stands in for missing data (not for one read
+// from a file that happens to be empty).
+inline bool IsEmptyDevDesc(const DEVDESC& desc) { return &desc == &EmptyDevDesc(); }
+// What a boundary hands down: `desc`, or the empty description for null.
+inline const DEVDESC& DevDescOrEmpty(const DEVDESC* desc) { return desc != nullptr ? *desc : EmptyDevDesc(); }
+
+// Forms are the user's own files (the soft overlay dialog), not the device's:
+// the model says so, or it has no data to say otherwise.
+inline bool HasSoftOverlays(const DEVDESC& desc) {
+  return IsEmptyDevDesc(desc) || desc.sw(DevSwitch::Overlay_DlgType) != 0;
+}
+
 // Which library builds the description: a few values differ in the
 // user-interface library, which knows the user's locale and the static
 // binding-edge table.

@@ -2,12 +2,12 @@
 
 namespace {
 
-bool Enabled(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }
+bool Enabled(const DEVDESC& desc, DevSwitch s) { return desc.sw(s) != 0; }
 
 }  // namespace
 
-std::vector<INTRAYCOLUMN> InTrayColumns(const DEVDESC* desc) {
-  const int kind = desc != nullptr ? desc->sw(DevSwitch::Dlg_MediaType) : 0;
+std::vector<INTRAYCOLUMN> InTrayColumns(const DEVDESC& desc) {
+  const int kind = desc.sw(DevSwitch::Dlg_MediaType);
   std::vector<INTRAYCOLUMN> columns = {{L"Tray", "MediaTypeList_Tray"},
                                        {L"Size", "MediaTypeList_Size"},
                                        {L"Orientation", "MediaTypeList_Orient"},

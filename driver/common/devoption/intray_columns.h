@@ -18,4 +18,7 @@ struct INTRAYCOLUMN {
 // kind is neither 2 nor 3 and the model has weights; Color and Hole when the
 // kind is not 3 and the model has colours or pre-punched paper. Hidden
 // columns are not created, so the later ones move left.
-std::vector<INTRAYCOLUMN> InTrayColumns(const DEVDESC* desc);
+std::vector<INTRAYCOLUMN> InTrayColumns(const DEVDESC& desc);
+// The same for a caller that holds the description by pointer: null reads as
+// the empty description.
+inline std::vector<INTRAYCOLUMN> InTrayColumns(const DEVDESC* desc) { return InTrayColumns(DevDescOrEmpty(desc)); }

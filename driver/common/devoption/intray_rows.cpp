@@ -13,13 +13,13 @@ std::wstring Text(const WCHAR* text, size_t capacity) { return std::wstring(text
 
 }  // namespace
 
-std::vector<INTRAYENTRY> ListedInTrays(const DEVDESC* desc) {
+std::vector<INTRAYENTRY> ListedInTrays(const DEVDESC& desc) {
   std::vector<INTRAYENTRY> trays;
-  for (const INTRAYROW* row = desc != nullptr ? desc->InTrayRows : nullptr;
+  for (const INTRAYROW* row = desc.InTrayRows;
        row != nullptr && row->head.keyword[0] != '\0' && trays.size() < static_cast<size_t>(kDevOptionTrays); ++row) {
     if (row->head.value == kTrayAuto) continue;
     INTRAYENTRY entry{row->head, Text(row->name, sizeof row->name / sizeof row->name[0])};
-    for (const MEDIATYPETRAYROW* named = desc->MediaTypeTrayRows; named != nullptr && named->head.rowSize != 0 &&
+    for (const MEDIATYPETRAYROW* named = desc.MediaTypeTrayRows; named != nullptr && named->head.rowSize != 0 &&
                                                                   named->head.keyword[0] != '\0';
          ++named) {
       if (named->head.value != row->head.value) continue;
@@ -34,7 +34,7 @@ std::vector<INTRAYENTRY> ListedInTrays(const DEVDESC* desc) {
   return trays;
 }
 
-int InTrayRowOf(const DEVDESC* desc, DEVOPTION* opt, const OPTIONITEM& tray, int n, bool name) {
+int InTrayRowOf(const DEVDESC& desc, DEVOPTION* opt, const OPTIONITEM& tray, int n, bool name) {
   if (opt == nullptr) return -1;
   auto names = [](const DEVOPTTRAY& row, const char* keyword) {
     return strnlen(row.szKey, sizeof row.szKey) < sizeof row.szKey && _stricmp(row.szKey, keyword) == 0;
@@ -55,7 +55,7 @@ int InTrayRowOf(const DEVDESC* desc, DEVOPTION* opt, const OPTIONITEM& tray, int
   return n;
 }
 
-std::vector<INTRAYENTRY> NameInTrayRows(const DEVDESC* desc, DEVOPTION* opt) {
+std::vector<INTRAYENTRY> NameInTrayRows(const DEVDESC& desc, DEVOPTION* opt) {
   std::vector<INTRAYENTRY> trays = ListedInTrays(desc);
   for (size_t n = 0; n < trays.size(); ++n) trays[n].row = InTrayRowOf(desc, opt, trays[n].head, static_cast<int>(n), true);
   return trays;

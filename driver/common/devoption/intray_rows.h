@@ -20,7 +20,7 @@ struct INTRAYENTRY {
 };
 
 // The model's listed trays in order.
-std::vector<INTRAYENTRY> ListedInTrays(const DEVDESC* desc);
+std::vector<INTRAYENTRY> ListedInTrays(const DEVDESC& desc);
 
 // The DEVOPTION tray row of the n-th listed tray `tray`: the row that names
 // it or, as the device acquisition fills the rows in the order of the
@@ -28,7 +28,12 @@ std::vector<INTRAYENTRY> ListedInTrays(const DEVDESC* desc);
 // `name` writes the tray's keyword and id into it). -1 when row n names
 // another listed tray: its paper is not this tray's, and renaming it would
 // give one tray's paper to another.
-int InTrayRowOf(const DEVDESC* desc, DEVOPTION* opt, const OPTIONITEM& tray, int n, bool name);
+int InTrayRowOf(const DEVDESC& desc, DEVOPTION* opt, const OPTIONITEM& tray, int n, bool name);
 
 // The listed trays with their rows, each row named as InTrayRowOf does.
-std::vector<INTRAYENTRY> NameInTrayRows(const DEVDESC* desc, DEVOPTION* opt);
+std::vector<INTRAYENTRY> NameInTrayRows(const DEVDESC& desc, DEVOPTION* opt);
+// The same for a caller that holds the description by pointer: null reads as
+// the empty description.
+inline std::vector<INTRAYENTRY> NameInTrayRows(const DEVDESC* desc, DEVOPTION* opt) {
+  return NameInTrayRows(DevDescOrEmpty(desc), opt);
+}

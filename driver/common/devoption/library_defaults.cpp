@@ -44,7 +44,7 @@ DEVDESC* const* g_sessionDesc = nullptr;
 // The session copies the record after this refresh; the locale may have
 // changed since the record was built.
 void RefreshSessionDefaultPaper() {
-  if (g_sessionDesc != nullptr && *g_sessionDesc != nullptr) SetDefaultPaperGlobals(*g_sessionDesc, &LibraryDefaults().oemDev);
+  if (g_sessionDesc != nullptr && *g_sessionDesc != nullptr) SetDefaultPaperGlobals(**g_sessionDesc, &LibraryDefaults().oemDev);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void BuildLibraryDefaults(XQFHANDLE* file, DEVDESC* desc, const char* paperKeywo
 
 void BuildLibraryDefaultsForLocale(XQFHANDLE* file, DEVDESC* desc, bool withMediaTypeLists) {
   char paperKey[32];
-  GetDefaultPaperKey(desc, paperKey, sizeof paperKey);
+  GetDefaultPaperKey(DevDescOrEmpty(desc), paperKey, sizeof paperKey);
   BuildLibraryDefaults(file, desc, paperKey, withMediaTypeLists);
 }
 

@@ -7,10 +7,10 @@
 
 namespace {
 
-const PAPERROW* FindLocalePaperRow(const DEVDESC* desc) {
-  if (desc == nullptr || desc->PaperSizeRows == nullptr) return nullptr;
+const PAPERROW* FindLocalePaperRow(const DEVDESC& desc) {
+  if (desc.PaperSizeRows == nullptr) return nullptr;
   const int16_t id = DefaultPaperIdForCountry(GetLocaleCountry());
-  for (const PAPERROW* row = desc->PaperSizeRows; row->head.keyword[0] != '\0'; ++row) {
+  for (const PAPERROW* row = desc.PaperSizeRows; row->head.keyword[0] != '\0'; ++row) {
     if (row->head.value == id) return row;
   }
   return nullptr;
@@ -20,7 +20,7 @@ const PAPERROW* FindLocalePaperRow(const DEVDESC* desc) {
 
 int16_t DefaultPaperIdForCountry(int country) { return country == 1 || country == 2 ? kPaperLetter : kPaperA4; }
 
-BOOL GetDefaultPaperKey(const DEVDESC* desc, char* key, size_t capacity) {
+BOOL GetDefaultPaperKey(const DEVDESC& desc, char* key, size_t capacity) {
   if (key == nullptr || capacity == 0) return FALSE;
   key[0] = '\0';
   const PAPERROW* row = FindLocalePaperRow(desc);
@@ -32,7 +32,7 @@ BOOL GetDefaultPaperKey(const DEVDESC* desc, char* key, size_t capacity) {
   return TRUE;
 }
 
-int16_t SetDefaultPaperGlobals(const DEVDESC* desc, OEMDEV* builtinDefault) {
+int16_t SetDefaultPaperGlobals(const DEVDESC& desc, OEMDEV* builtinDefault) {
   if (const PAPERROW* row = FindLocalePaperRow(desc)) {
     builtinDefault->nPaperSize = static_cast<int16_t>(row->head.value);
     builtinDefault->sizPaper = {static_cast<int16_t>(row->width), static_cast<int16_t>(row->length)};

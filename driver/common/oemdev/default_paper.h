@@ -20,11 +20,11 @@ int16_t DefaultPaperIdForCountry(int country);
 // The keyword of the description's first paper row whose id is the locale's
 // paper id, into `key`; empty (and FALSE) when no row has it, without a
 // description or when it does not fit.
-BOOL GetDefaultPaperKey(const DEVDESC* desc, char* key, size_t capacity);
+BOOL GetDefaultPaperKey(const DEVDESC& desc, char* key, size_t capacity);
 
 // Writes the locale's default paper into the built-in default settings: the
 // paper id, size and margins of the locale's paper row when there is one,
 // and in every case the unit of the user-size, binding, image-shift and
 // booklet fields (1 inch for a U.S. locale, 0 mm). Answers the default's
 // paper id, which the library keeps as its default paper id.
-int16_t SetDefaultPaperGlobals(const DEVDESC* desc, OEMDEV* builtinDefault);
+int16_t SetDefaultPaperGlobals(const DEVDESC& desc, OEMDEV* builtinDefault);

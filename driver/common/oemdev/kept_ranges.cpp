@@ -15,11 +15,11 @@ bool Inside(T value, OEMRANGE r) {
 // Rows without a kept range are not this check's. The fields are packed,
 // so they are read and written by their bytes.
 template <class T, class Range>
-bool Keep(uint8_t*, const uint8_t*, const DEVDESC*, Range) {
+bool Keep(uint8_t*, const uint8_t*, const DEVDESC&, Range) {
   return false;
 }
 template <class T>
-bool Keep(uint8_t* at, const uint8_t* fallback, const DEVDESC*, oemrange::Kept<oemrange::Fixed> kept) {
+bool Keep(uint8_t* at, const uint8_t* fallback, const DEVDESC&, oemrange::Kept<oemrange::Fixed> kept) {
   T value;
   std::memcpy(&value, at, sizeof value);
   if (Inside(value, {kept.range.low, kept.range.high})) return false;
@@ -27,7 +27,7 @@ bool Keep(uint8_t* at, const uint8_t* fallback, const DEVDESC*, oemrange::Kept<o
   return true;
 }
 template <class T>
-bool Keep(uint8_t* at, const uint8_t*, const DEVDESC* desc, oemrange::Kept<oemrange::Copies>) {
+bool Keep(uint8_t* at, const uint8_t*, const DEVDESC& desc, oemrange::Kept<oemrange::Copies>) {
   const OEMRANGE r = CopiesRange(desc);
   T value;
   std::memcpy(&value, at, sizeof value);
@@ -38,28 +38,28 @@ bool Keep(uint8_t* at, const uint8_t*, const DEVDESC* desc, oemrange::Kept<oemra
 }
 
 template <class T, class Range>
-bool In(T, const DEVDESC*, Range) {
+bool In(T, const DEVDESC&, Range) {
   return true;
 }
 template <class T>
-bool In(T value, const DEVDESC*, oemrange::Kept<oemrange::Fixed> kept) {
+bool In(T value, const DEVDESC&, oemrange::Kept<oemrange::Fixed> kept) {
   return Inside(value, {kept.range.low, kept.range.high});
 }
 template <class T>
-bool In(T value, const DEVDESC* desc, oemrange::Kept<oemrange::Copies>) {
+bool In(T value, const DEVDESC& desc, oemrange::Kept<oemrange::Copies>) {
   return Inside(value, CopiesRange(desc));
 }
 
 }  // namespace
 
-OEMRANGE CopiesRange(const DEVDESC* desc) {
+OEMRANGE CopiesRange(const DEVDESC& desc) {
   OEMRANGE r{1, 9999};
-  if (desc != nullptr && desc->CopiesMin > 0) r.low = desc->CopiesMin;
-  if (desc != nullptr && desc->CopiesMax > 0) r.high = desc->CopiesMax;
+  if (desc.CopiesMin > 0) r.low = desc.CopiesMin;
+  if (desc.CopiesMax > 0) r.high = desc.CopiesMax;
   return r;
 }
 
-bool KeepRecordRanges(const DEVDESC* desc, const OEMDEV& defaults, OEMDEV* oem) {
+bool KeepRecordRanges(const DEVDESC& desc, const OEMDEV& defaults, OEMDEV* oem) {
   bool changed = false;
   auto* bytes = reinterpret_cast<uint8_t*>(oem);
   const auto* fallback = reinterpret_cast<const uint8_t*>(&defaults);
@@ -72,7 +72,7 @@ bool KeepRecordRanges(const DEVDESC* desc, const OEMDEV& defaults, OEMDEV* oem) 
   return changed;
 }
 
-bool InKeptRanges(const DEVDESC* desc, const OEMDEV& oem) {
+bool InKeptRanges(const DEVDESC& desc, const OEMDEV& oem) {
   bool inside = true;
 #define IN_ROW(member, offset, form, key, bind, range, job, init, clean) \
   inside = inside && In(oem.member, desc, OEMDEV_RANGE(range));

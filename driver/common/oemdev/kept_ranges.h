@@ -34,12 +34,12 @@ constexpr OEMRANGE KeptFixedRange(size_t offset) {
 inline constexpr OEMRANGE kZoomRange = KeptFixedRange(offsetof(OEMDEV, nScale));
 
 // The copies a job may ask for: the description's range, 1 to 9999 without one.
-OEMRANGE CopiesRange(const DEVDESC* desc);
+OEMRANGE CopiesRange(const DEVDESC& desc);
 
 // Puts every kept field inside its range: copies out of range are held to
 // it, another field out of range takes the value of `defaults`. true when a
 // field changed.
-bool KeepRecordRanges(const DEVDESC* desc, const OEMDEV& defaults, OEMDEV* oem);
+bool KeepRecordRanges(const DEVDESC& desc, const OEMDEV& defaults, OEMDEV* oem);
 
 // Whether every kept field is inside its range.
-bool InKeptRanges(const DEVDESC* desc, const OEMDEV& oem);
+bool InKeptRanges(const DEVDESC& desc, const OEMDEV& oem);

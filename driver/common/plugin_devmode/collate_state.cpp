@@ -20,9 +20,9 @@ bool HasChoice(const DEVOPTITEM* list, const DEVOPTION* opt, const char* option,
 
 }  // namespace
 
-DWORD GetDeviceCollateState(const DEVDESC* desc, const DEVOPTITEM* list, const DEVOPTION* opt) {
-  if (desc == nullptr || desc->CollateRows == nullptr) return 0;
-  for (const COLLATEROW* row = desc->CollateRows; row->head.keyword[0] != '\0'; ++row) {
+DWORD GetDeviceCollateState(const DEVDESC& desc, const DEVOPTITEM* list, const DEVOPTION* opt) {
+  if (desc.CollateRows == nullptr) return 0;
+  for (const COLLATEROW* row = desc.CollateRows; row->head.keyword[0] != '\0'; ++row) {
     if (row->head.value != 1) continue;
     if (row->need == -1) return 1;
     if (row->need == 1 && opt != nullptr && list != nullptr) {

@@ -32,7 +32,7 @@ bool IsAcceptedSource(short source) {
 }
 
 bool ExcelJobCtrlOn(const PluginModel& model, DevModeFacts& facts) {
-  DWORD fallback = model.desc != nullptr ? static_cast<DWORD>(model.desc->ExcelJobCtrlDefault) : 0;
+  DWORD fallback = static_cast<DWORD>(model.Desc().ExcelJobCtrlDefault);
   return ReadExcelJobCtrl(facts.UserPrinterKey(), fallback) != 0;
 }
 
@@ -44,24 +44,25 @@ bool RecordedByExcel(const OEMDEV& oem) {
 
 // The user size in the private part, the width kept inside what the device
 // feeds when the paper is very long.
-void ClampLongUserPaper(const DEVDESC* desc, OEMDEV* out) {
-  if (out->sizInUserDefPaperMM.cy <= 4570 || desc == nullptr) return;
-  int16_t widest = std::max<int16_t>(desc->UserPaperWidthMax, 2970);
-  int16_t narrowest = std::min<int16_t>(desc->UserPaperWidthMin, 900);
+void ClampLongUserPaper(const DEVDESC& desc, OEMDEV* out) {
+  // Without the model's data there is no feed width to keep to.
+  if (out->sizInUserDefPaperMM.cy <= 4570 || IsEmptyDevDesc(desc)) return;
+  int16_t widest = std::max<int16_t>(desc.UserPaperWidthMax, 2970);
+  int16_t narrowest = std::min<int16_t>(desc.UserPaperWidthMin, 900);
   if (out->sizInUserDefPaperMM.cx > widest) out->sizInUserDefPaperMM.cx = widest;
   if (out->sizInUserDefPaperMM.cx < narrowest) out->sizInUserDefPaperMM.cx = narrowest;
 }
 
 void SyncPaper(const PluginModel& model, HANDLE printer, const DEVMODEW* in, DEVMODEW* dmOut, OEMDEV* out) {
-  if (IsKnownPaperId(model.desc, printer, in->dmPaperSize)) dmOut->dmPaperSize = in->dmPaperSize;
+  if (IsKnownPaperId(model.Desc(), printer, in->dmPaperSize)) dmOut->dmPaperSize = in->dmPaperSize;
   int paper = dmOut->dmPaperSize;
   if (paper == DMPAPER_USER) {
     // An application's own size for the user size is the one it prints on.
     constexpr DWORD kSize = DM_PAPERWIDTH | DM_PAPERLENGTH;
     if (in->dmPaperSize == DMPAPER_USER && (in->dmFields & kSize) == kSize) {
-      TakeUserPaperSize(model.desc, out, in->dmPaperWidth, in->dmPaperLength);
+      TakeUserPaperSize(model.Desc(), out, in->dmPaperWidth, in->dmPaperLength);
     }
-    ClampLongUserPaper(model.desc, out);
+    ClampLongUserPaper(model.Desc(), out);
     dmOut->dmPaperLength = out->sizInUserDefPaperMM.cy;
     dmOut->dmPaperWidth = out->sizInUserDefPaperMM.cx;
   } else if ((paper & kFormPaperIdFlag) != 0) {
@@ -71,7 +72,7 @@ void SyncPaper(const PluginModel& model, HANDLE printer, const DEVMODEW* in, DEV
       dmOut->dmPaperWidth = static_cast<short>(forms[position].cx / 100);
       dmOut->dmPaperLength = static_cast<short>(forms[position].cy / 100);
     }
-  } else if (const PAPERROW* row = FindModelPaper(model.desc, paper)) {
+  } else if (const PAPERROW* row = FindModelPaper(model.Desc(), paper)) {
     dmOut->dmPaperWidth = static_cast<short>(row->width);
     dmOut->dmPaperLength = static_cast<short>(row->length);
   }
@@ -79,16 +80,16 @@ void SyncPaper(const PluginModel& model, HANDLE printer, const DEVMODEW* in, DEV
   out->nPaperSize = dmOut->dmPaperSize;
   if (out->nPaperSize == 0) {
     out->nPaperSize = DMPAPER_USER;
-    int n = CountModelPapers(model.desc);
+    int n = CountModelPapers(model.Desc());
     for (int i = 0; i < n; ++i) {
-      const PAPERROW& row = model.desc->PaperSizeRows[i];
+      const PAPERROW& row = model.Desc().PaperSizeRows[i];
       if (std::abs(row.length - in->dmPaperLength) <= 3 && std::abs(row.width - in->dmPaperWidth) <= 3) {
         out->nPaperSize = static_cast<int16_t>(row.head.value);
         break;
       }
     }
     // A size no paper of the model has is the user size, the one asked for.
-    if (out->nPaperSize == DMPAPER_USER) TakeUserPaperSize(model.desc, out, in->dmPaperWidth, in->dmPaperLength);
+    if (out->nPaperSize == DMPAPER_USER) TakeUserPaperSize(model.Desc(), out, in->dmPaperWidth, in->dmPaperLength);
   }
   if (out->nPaperSize == DMPAPER_USER) {
     out->sizPaper = out->sizInUserDefPaperMM;
@@ -108,10 +109,10 @@ void SyncDuplex(const PluginModel& model, const DEVMODEW* in, DEVMODEW* dmOut, O
   int kind = in->dmDuplex == DMDUP_VERTICAL || in->dmDuplex == DMDUP_HORIZONTAL ? in->dmDuplex : DMDUP_SIMPLEX;
   if (!IsBooklet(*out)) {
     out->nDuplex = kind == DMDUP_SIMPLEX ? kDuplexOneSided : kDuplexTwoSided;
-    if (model.desc != nullptr && model.desc->sw(DevSwitch::BindingEdge) != 0) {
+    if (model.Desc().sw(DevSwitch::BindingEdge) != 0) {
       MergeDuplexPRN(out, kind);
     } else if (kind != DMDUP_SIMPLEX) {
-      MergeDuplexMFP(model.desc, out, *in);
+      MergeDuplexMFP(model.Desc(), out, *in);
     }
   }
   UpdatePublicDuplex(SettingsModelOf(model), dmOut, *out, false);
@@ -120,13 +121,13 @@ void SyncDuplex(const PluginModel& model, const DEVMODEW* in, DEVMODEW* dmOut, O
 // The public resolution into the private part. Rows may share their dpi
 // (grey levels or plain): the record's own row stays when it has the dpi
 // asked, else the last row with them is taken.
-void SyncResolution(const DEVDESC* desc, const DEVMODEW* in, OEMDEV* out) {
-  if ((in->dmFields & (DM_PRINTQUALITY | DM_YRESOLUTION)) == 0 || desc == nullptr || desc->ResolutionRows == nullptr) {
+void SyncResolution(const DEVDESC& desc, const DEVMODEW* in, OEMDEV* out) {
+  if ((in->dmFields & (DM_PRINTQUALITY | DM_YRESOLUTION)) == 0 || desc.ResolutionRows == nullptr) {
     return;
   }
   const RESOLUTIONROW* own = nullptr;
   const RESOLUTIONROW* last = nullptr;
-  for (const RESOLUTIONROW* row = desc->ResolutionRows; row->head.keyword[0] != '\0'; ++row) {
+  for (const RESOLUTIONROW* row = desc.ResolutionRows; row->head.keyword[0] != '\0'; ++row) {
     if (row->xDpi != in->dmPrintQuality || row->yDpi != in->dmYResolution) continue;
     last = row;
     if (row->head.value == out->byResolution) own = row;
@@ -144,7 +145,7 @@ void SyncResolution(const DEVDESC* desc, const DEVMODEW* in, OEMDEV* out) {
 // A printer overlay needs a form the user recorded; without one the overlay
 // is off. The user's form count lies in the user's own per-printer key.
 void CheckOverlayForms(const PluginModel& model, DevModeFacts& facts, const OEMDEV* in, OEMDEV* out) {
-  if (model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0 || in->bOverlay == 0) return;
+  if (HasSoftOverlays(model.Desc()) || in->bOverlay == 0) return;
   DWORD forms = 0;
   if (HKEY key = facts.UserPrinterKey(); key != nullptr) {
     DWORD size = sizeof forms;
@@ -205,13 +206,13 @@ void SyncPublicFields(const PluginModel& model, const DEVMODESIDE& side, DevMode
     SyncDuplex(model, in, dmOut, out);
   }
   // j. Resolution.
-  SyncResolution(model.desc, in, out);
+  SyncResolution(model.Desc(), in, out);
   // k. Binding position for four-edge models.
-  if (model.desc != nullptr && model.desc->sw(DevSwitch::BindingEdge) != 0) {
+  if (model.Desc().sw(DevSwitch::BindingEdge) != 0) {
     if (side.adjustBinding != nullptr) {
       side.adjustBinding(out);
     } else {
-      NormalizeBindingEdge(model.desc, out);
+      NormalizeBindingEdge(model.Desc(), out);
     }
   }
   // l. Overlay.
@@ -231,7 +232,7 @@ HRESULT FillDefaults(const PluginModel& model, const DEVMODESIDE& side, OEMDMPAR
     in->dmDefaultSource = out->nDefaultSource;
     in->dmPrintQuality = out->nResoH;
     in->dmYResolution = out->nResoV;
-    in->dmColor = model.desc != nullptr && model.desc->ColorClass == 2 ? DMCOLOR_MONOCHROME : DMCOLOR_COLOR;
+    in->dmColor = model.Desc().ColorClass == 2 ? DMCOLOR_MONOCHROME : DMCOLOR_COLOR;
   }
   if (DEVMODEW* dmOut = p->pPublicDMOut) {
     if (side.renderer || ReadPrinterDword(p->hPrinter, L"LDCol", 0) != 0 || GetOSVersionClass() != kOsNT4) {

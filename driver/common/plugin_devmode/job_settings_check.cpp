@@ -75,7 +75,7 @@ void WriteField(OEMDEV* oem, const RangeRule& rule, int value) {
 }
 
 void CopiesLimits(const JOBLIMITS& l, int* low, int* high) {
-  const OEMRANGE r = CopiesRange(l.desc);
+  const OEMRANGE r = CopiesRange(l.Desc());
   *low = r.low;
   *high = r.high;
 }
@@ -101,7 +101,7 @@ void DivideRange(const JOBLIMITS& l, int* low, int* high) {
   *high = l.pages->finishing.divideFinish.max;
 }
 bool KnownPaper(const JOBLIMITS& l, int id) {
-  return id == kUserPaper || (id > 0 && l.desc != nullptr && IsKnownPaperId(l.desc, l.printer, id));
+  return id == kUserPaper || (id > 0 && IsKnownPaperId(l.Desc(), l.printer, id));
 }
 // The output paper: the same as the original (356, 357), twice its length
 // (358), a paper of the description or one of the output list.
@@ -109,7 +109,7 @@ bool KnownOutPaper(const JOBLIMITS& l, int id);
 // A value that one of the description's option lists has.
 template <class Row, Row* DEVDESC::*List>
 bool Listed(const JOBLIMITS& l, int value) {
-  return l.desc != nullptr && DeviceRowIndex(l.desc->*List, sizeof(Row), value) >= 0;
+  return DeviceRowIndex(l.Desc().*List, sizeof(Row), value) >= 0;
 }
 bool KnownOutPaper(const JOBLIMITS& l, int id) {
   return (id >= 356 && id <= 358) || KnownPaper(l, id) || Listed<OUTPAPERROW, &DEVDESC::OutPaperSizeRows>(l, id);
@@ -118,7 +118,7 @@ bool KnownOutPaper(const JOBLIMITS& l, int id) {
 // offers the job retention choices (stored, held, proof) instead, as the
 // Basic page does.
 bool KnownOutputMethod(const JOBLIMITS& l, int method) {
-  if (l.desc != nullptr && HasOwnOutputMethods(*l.desc))
+  if (HasOwnOutputMethods(l.Desc()))
     return Listed<WIDECMDROW, &DEVDESC::OutputMethodRows>(l, method);
   return FeatureOptionKeyword("JobRetention", method) != nullptr;
 }
@@ -135,9 +135,10 @@ bool KnownTrayOrNone(const JOBLIMITS& l, int bin) {
 // `High` when it has none.
 template <auto Min, auto Max, int Low, int High>
 void DescRange(const JOBLIMITS& l, int* low, int* high) {
-  const bool given = l.desc != nullptr && l.desc->*Max > l.desc->*Min;
-  *low = given ? l.desc->*Min : Low;
-  *high = given ? l.desc->*Max : High;
+  const DEVDESC& desc = l.Desc();
+  const bool given = desc.*Max > desc.*Min;
+  *low = given ? desc.*Min : Low;
+  *high = given ? desc.*Max : High;
 }
 constexpr auto StartNumberRange = DescRange<&DEVDESC::StartNumberMin, &DEVDESC::StartNumberMax, 1, 9999>;
 

@@ -23,6 +23,9 @@ struct JOBLIMITS {
   HANDLE printer;  // for the printer's own forms (paper ids with 0x1000)
   const PAGELIMITS* pages;
   const OEMDEV* defaults;
+
+  // The description checked against: the empty one when there is none.
+  const DEVDESC& Desc() const { return DevDescOrEmpty(desc); }
 };
 
 // What the check did.

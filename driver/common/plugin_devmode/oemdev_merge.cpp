@@ -30,13 +30,13 @@ BOOL MergeOEMDev(const PluginModel& model, OEMDMPARAM* param) {
   // A record from outside (its checksum fresh, so taken as this model's)
   // keeps the fields every page, the job and the public fields read as
   // they are inside their ranges.
-  KeepRecordRanges(model.desc, model.defaultOEMDev, out);
+  KeepRecordRanges(model.Desc(), model.defaultOEMDev, out);
 
   const DEVMODEW* dmIn = param->pPublicDMIn;
   DEVMODEW* dmOut = param->pPublicDMOut;
   if (dmIn != nullptr) {
     if ((dmIn->dmFields & DM_COPIES) != 0) {
-      const OEMRANGE range = CopiesRange(model.desc);
+      const OEMRANGE range = CopiesRange(model.Desc());
       const int copies = std::max(range.low, std::min<int>(dmIn->dmCopies, range.high));
       out->nCopies = static_cast<uint16_t>(copies);
       if (dmOut != nullptr) dmOut->dmCopies = static_cast<short>(copies);

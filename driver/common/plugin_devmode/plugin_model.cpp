@@ -26,13 +26,13 @@ BOOL BuildPluginModel(XQFHANDLE* file, PluginModelUse use, PluginModel* model) {
   if (file == nullptr) return FALSE;
   model->desc = BuildDevDesc(file, DevDescLibrary::Other);
   if (model->desc == nullptr) return FALSE;
-  GetDefaultPaperKey(model->desc, model->defaultPaperKey, sizeof model->defaultPaperKey);
+  GetDefaultPaperKey(*model->desc, model->defaultPaperKey, sizeof model->defaultPaperKey);
   const bool ui = use == PluginModelUse::UserInterface;
   BuildLibraryDefaults(file, model->desc, model->defaultPaperKey, ui);
   if (!ui) BuildDefaultDevOption(file, nullptr, &LibraryDefaults().devOption);
   TakeLibraryDefaults(model);
   // The locale's paper and units (inch or mm) of the default image.
-  SetDefaultPaperGlobals(model->desc, &model->defaultOEMDev);
+  SetDefaultPaperGlobals(*model->desc, &model->defaultOEMDev);
   UpdateOEMDevChecksum(&model->defaultOEMDev);
   return TRUE;
 }

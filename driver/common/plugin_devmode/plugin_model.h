@@ -19,6 +19,10 @@ struct PluginModel {
   DEVOPTION defaultDevOption{};          // built-in record, completed from the file
   MEDIATYPELISTS* mediaTypes = nullptr;  // the tray media texts, null when absent
   char defaultPaperKey[32] = {};         // the locale's paper keyword, empty when none
+
+  // The description the DevMode and capability code reads: the empty one
+  // when the data file could not be read.
+  const DEVDESC& Desc() const { return DevDescOrEmpty(desc); }
 };
 
 // Which plug-in the model is for: the user-interface plug-in keeps the tray

@@ -22,27 +22,28 @@ bool EnumPrinterForms(HANDLE printer, std::vector<PrinterForm>* forms) {
   return true;
 }
 
-int CountModelPapers(const DEVDESC* desc) {
-  if (desc == nullptr || desc->PaperSizeRows == nullptr) return 0;
+int CountModelPapers(const DEVDESC& desc) {
+  if (desc.PaperSizeRows == nullptr) return 0;
   int n = 0;
-  while (desc->PaperSizeRows[n].head.keyword[0] != '\0' && desc->PaperSizeRows[n].head.value != 0) ++n;
+  while (desc.PaperSizeRows[n].head.keyword[0] != '\0' && desc.PaperSizeRows[n].head.value != 0) ++n;
   return n;
 }
 
-const PAPERROW* FindModelPaper(const DEVDESC* desc, int paperId) {
+const PAPERROW* FindModelPaper(const DEVDESC& desc, int paperId) {
   int n = CountModelPapers(desc);
   for (int i = 0; i < n; ++i) {
-    if (desc->PaperSizeRows[i].head.value == paperId) return &desc->PaperSizeRows[i];
+    if (desc.PaperSizeRows[i].head.value == paperId) return &desc.PaperSizeRows[i];
   }
   return nullptr;
 }
 
-BOOL IsFormWithinPaperLimits(const DEVDESC* desc, const PrinterForm& form) {
-  if (desc == nullptr) return FALSE;
+BOOL IsFormWithinPaperLimits(const DEVDESC& desc, const PrinterForm& form) {
+  // Without the model's data no form is within its limits.
+  if (IsEmptyDevDesc(desc)) return FALSE;
   int n = CountModelPapers(desc);
-  const PAPERROW* rows = desc->PaperSizeRows;
-  bool lengthOut = form.cy < desc->UserPaperLengthMin * 100L || form.cy > desc->UserPaperLengthMax * 100L;
-  bool widthOut = form.cx < desc->UserPaperWidthMin * 100L || form.cx > desc->UserPaperWidthMax * 100L;
+  const PAPERROW* rows = desc.PaperSizeRows;
+  bool lengthOut = form.cy < desc.UserPaperLengthMin * 100L || form.cy > desc.UserPaperLengthMax * 100L;
+  bool widthOut = form.cx < desc.UserPaperWidthMin * 100L || form.cx > desc.UserPaperWidthMax * 100L;
   if (lengthOut || widthOut) {
     bool sameAsPaper = false;
     for (int i = 0; i < n && !sameAsPaper; ++i) {
@@ -50,18 +51,18 @@ BOOL IsFormWithinPaperLimits(const DEVDESC* desc, const PrinterForm& form) {
     }
     if (!sameAsPaper) return FALSE;
   }
-  if (desc->sw(DevSwitch::Paper_L_LargerThan_W) != 0 && form.cy < form.cx) return FALSE;
+  if (desc.sw(DevSwitch::Paper_L_LargerThan_W) != 0 && form.cy < form.cx) return FALSE;
   for (int i = 0; i < n; ++i) {
     if (form.name == rows[i].name) return FALSE;
   }
   return TRUE;
 }
 
-bool IsFormOffered(const DEVDESC* desc, const DEVOPTION& opt, const PrinterForm& form) {
+bool IsFormOffered(const DEVDESC& desc, const DEVOPTION& opt, const PrinterForm& form) {
   return IsFormWithinPaperLimits(desc, form) && (opt.UseServerForm != 0 || form.flags == FORM_USER);
 }
 
-BOOL IsKnownPaperId(const DEVDESC* desc, HANDLE printer, int paperId) {
+BOOL IsKnownPaperId(const DEVDESC& desc, HANDLE printer, int paperId) {
   if ((paperId & kFormPaperIdFlag) != 0) {
     DEVOPTION opt{};
     GetDevOptionPrinterData(&opt, printer);

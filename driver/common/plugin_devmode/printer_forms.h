@@ -28,16 +28,20 @@ bool EnumPrinterForms(HANDLE printer, std::vector<PrinterForm>* forms);
 // description's user-paper limits (or exactly the size of one of its papers),
 // not shorter than wide where the model asks for that, and not named like one
 // of its papers.
-BOOL IsFormWithinPaperLimits(const DEVDESC* desc, const PrinterForm& form);
+BOOL IsFormWithinPaperLimits(const DEVDESC& desc, const PrinterForm& form);
 
 // Qualifies and is a user form, or the printer's options let server forms in.
-bool IsFormOffered(const DEVDESC* desc, const DEVOPTION& opt, const PrinterForm& form);
+bool IsFormOffered(const DEVDESC& desc, const DEVOPTION& opt, const PrinterForm& form);
+inline bool IsFormOffered(const DEVDESC* desc, const DEVOPTION& opt, const PrinterForm& form) {
+  return IsFormOffered(DevDescOrEmpty(desc), opt, form);
+}
 
 // The description's paper rows before the first row whose id is 0.
-int CountModelPapers(const DEVDESC* desc);
+int CountModelPapers(const DEVDESC& desc);
+inline int CountModelPapers(const DEVDESC* desc) { return CountModelPapers(DevDescOrEmpty(desc)); }
 // The paper row with this id, or null.
-const PAPERROW* FindModelPaper(const DEVDESC* desc, int paperId);
+const PAPERROW* FindModelPaper(const DEVDESC& desc, int paperId);
 
 // 1 when the id names a paper this printer offers: an offered form for a
 // form id, else (or when no offered form matched) a paper row of the model.
-BOOL IsKnownPaperId(const DEVDESC* desc, HANDLE printer, int paperId);
+BOOL IsKnownPaperId(const DEVDESC& desc, HANDLE printer, int paperId);

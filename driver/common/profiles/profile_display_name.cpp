@@ -16,9 +16,9 @@ std::wstring FormatProfileDisplayName(const PROFILEENTRY& profile, const std::ws
   return name.empty() ? download + L" " + location : download + L" (" + name + L") " + location;
 }
 
-std::wstring ProfileLocationText(const DEVDESC* desc, int32_t location) {
-  if (desc == nullptr || desc->ProfLocationRows == nullptr) return {};
-  for (const WIDECMDROW* row = desc->ProfLocationRows; row->head.keyword[0] != '\0'; ++row) {
+std::wstring ProfileLocationText(const DEVDESC& desc, int32_t location) {
+  if (desc.ProfLocationRows == nullptr) return {};
+  for (const WIDECMDROW* row = desc.ProfLocationRows; row->head.keyword[0] != '\0'; ++row) {
     if (row->head.value == location) return Field(row->name, std::size(row->name));
   }
   return {};

@@ -7,13 +7,17 @@
 
 #include <string>
 
+#include "common/devdesc/devdesc.h"
 #include "common/oemdev/oemdev.h"
-
-struct DEVDESC;
 
 // "download (profile) location", or "download location" without a profile name.
 std::wstring FormatProfileDisplayName(const PROFILEENTRY& profile, const std::wstring& location);
 
 // The display text of the description's "Prof_Location" row whose value is
 // `location`; empty without a description or such a row.
-std::wstring ProfileLocationText(const DEVDESC* desc, int32_t location);
+std::wstring ProfileLocationText(const DEVDESC& desc, int32_t location);
+// The same for a caller that holds the description by pointer: null reads as
+// the empty description.
+inline std::wstring ProfileLocationText(const DEVDESC* desc, int32_t location) {
+  return ProfileLocationText(DevDescOrEmpty(desc), location);
+}

@@ -15,11 +15,11 @@ int Assign(T& field, V value) {
   return 1;
 }
 
-bool Has4Bind(const DEVDESC* desc) { return desc != nullptr && desc->sw(DevSwitch::BindingEdge) != 0; }
+bool Has4Bind(const DEVDESC& desc) { return desc.sw(DevSwitch::BindingEdge) != 0; }
 
 
 // dmDuplex for a record: 1 simplex, 2 long-edge flip, 3 short-edge flip.
-int PublicDuplexOf(const DEVDESC* desc, const OEMDEV& oem, bool adhesiveCounts) {
+int PublicDuplexOf(const DEVDESC& desc, const OEMDEV& oem, bool adhesiveCounts) {
   if (IsTwoSided(oem) && IsLongEdgeBinding(desc, oem.nOrientation, oem)) return DMDUP_VERTICAL;
   if (IsBooklet(oem) || (adhesiveCounts && oem.bMusenToji != 0)) return DMDUP_VERTICAL;
   return !IsTwoSided(oem) ? DMDUP_SIMPLEX : DMDUP_HORIZONTAL;
@@ -47,7 +47,7 @@ int GetNupLayoutClass(const OEMDEV& oem) {
   return -1;
 }
 
-int MergeDuplexMFP(const DEVDESC* desc, OEMDEV* oem, const DEVMODEW& in) {
+int MergeDuplexMFP(const DEVDESC& desc, OEMDEV* oem, const DEVMODEW& in) {
   int changed = Assign(oem->nDuplex, 2);
   if (oem->nBinding != kBindingAuto) return changed;
   int w = GetAutoBindingEdge(desc, ResolveOutPaperId(desc, oem->nPaperSize, oem->nOutPaperSize),
@@ -91,7 +91,7 @@ int MergeDuplexPRN(OEMDEV* oem, int duplexKind) {
   return Assign(oem->nBinding, first);
 }
 
-int UpdatePublicDuplexMFP(const DEVDESC* desc, DEVMODEW* dm, const OEMDEV& oem) {
+int UpdatePublicDuplexMFP(const DEVDESC& desc, DEVMODEW* dm, const OEMDEV& oem) {
   if (IsOneSided(oem)) return Assign(dm->dmDuplex, DMDUP_SIMPLEX);
   if (IsBooklet(oem) || oem.bMusenToji != 0) return Assign(dm->dmDuplex, DMDUP_VERTICAL);
   if (IsTwoSided(oem)) {
@@ -102,13 +102,13 @@ int UpdatePublicDuplexMFP(const DEVDESC* desc, DEVMODEW* dm, const OEMDEV& oem) 
 
 int UpdatePublicDuplex(const SETTINGSMODEL& model, DEVMODEW* dm, const OEMDEV& oem, bool useBuiltin) {
   if (useBuiltin && model.builtinDefault != nullptr) {
-    return Assign(dm->dmDuplex, PublicDuplexOf(model.desc, *model.builtinDefault, true));
+    return Assign(dm->dmDuplex, PublicDuplexOf(model.Desc(), *model.builtinDefault, true));
   }
-  if (!Has4Bind(model.desc)) return UpdatePublicDuplexMFP(model.desc, dm, oem);
-  return Assign(dm->dmDuplex, PublicDuplexOf(model.desc, oem, false));
+  if (!Has4Bind(model.Desc())) return UpdatePublicDuplexMFP(model.Desc(), dm, oem);
+  return Assign(dm->dmDuplex, PublicDuplexOf(model.Desc(), oem, false));
 }
 
-int NormalizeBindingEdge(const DEVDESC* desc, OEMDEV* oem) {
+int NormalizeBindingEdge(const DEVDESC& desc, OEMDEV* oem) {
   int b = oem->nBinding;
   if (!Has4Bind(desc)) return (b >= kBindingAuto && b <= kBindingTop) ? 0 : Assign(oem->nBinding, kBindingAuto);
   switch (GetNupSheetOrientation(*oem)) {
@@ -139,14 +139,12 @@ int NormalizeNupStyle(OEMDEV* oem) {
   }
 }
 
-int NormalizeStaplePosition(const DEVDESC* desc, OEMDEV* oem) {
-  if (desc == nullptr) return 0;
-  return NormalizeFinishPosition(desc->StapleRows, GetBindingEdge(desc, oem->nOrientation, *oem), &oem->nStapleMode);
+int NormalizeStaplePosition(const DEVDESC& desc, OEMDEV* oem) {
+  return NormalizeFinishPosition(desc.StapleRows, GetBindingEdge(desc, oem->nOrientation, *oem), &oem->nStapleMode);
 }
 
-int NormalizePunchPosition(const DEVDESC* desc, OEMDEV* oem) {
-  if (desc == nullptr) return 0;
-  return NormalizeFinishPosition(desc->HolePunchRows, GetBindingEdge(desc, oem->nOrientation, *oem), &oem->nPunchNum);
+int NormalizePunchPosition(const DEVDESC& desc, OEMDEV* oem) {
+  return NormalizeFinishPosition(desc.HolePunchRows, GetBindingEdge(desc, oem->nOrientation, *oem), &oem->nPunchNum);
 }
 
 int NormalizeBookletBinding(OEMDEV* oem) {
@@ -157,7 +155,7 @@ int NormalizeBookletBinding(OEMDEV* oem) {
   return Assign(oem->nBookletOrder, (v == 3 || v == 4) ? v : (v == 1 || v == 2) ? v + 2 : 3);
 }
 
-int NormalizeCombinationOp(const DEVDESC* desc, OEMDEV* oem) {
+int NormalizeCombinationOp(const DEVDESC& desc, OEMDEV* oem) {
   int v = oem->nLayoutMode;
   if (IsPortraitView(desc, *oem, true)) {
     if (v == 2 || v == 3) return Assign(oem->nLayoutMode, v + 2);

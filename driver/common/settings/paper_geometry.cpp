@@ -15,7 +15,7 @@ OEMSIZE32 Size32(const OEMSIZE16& s) { return {s.cx, s.cy}; }
 
 // Extent of one page on a two-page sheet of `size`: the sheet halved along
 // its length and turned, with the look of the model's user-size paper.
-BOOL HalfOfUserSheet(const DEVDESC* desc, const OEMSIZE16& size, PAPEREXTENT* extent) {
+BOOL HalfOfUserSheet(const DEVDESC& desc, const OEMSIZE16& size, PAPEREXTENT* extent) {
   const PAPERROW* user = FindPaperSizeRow(desc, kPaperUserSize);
   if (user == nullptr) return FALSE;
   extent->width = size.cy / 2;
@@ -35,25 +35,25 @@ int64_t Percent(int64_t out, int64_t in) {
 
 }  // namespace
 
-const PAPERROW* FindPaperSizeRow(const DEVDESC* desc, int paperId) {
-  if (desc == nullptr || desc->PaperSizeRows == nullptr) return nullptr;
-  for (const PAPERROW* row = desc->PaperSizeRows; row->head.keyword[0] != '\0'; ++row) {
+const PAPERROW* FindPaperSizeRow(const DEVDESC& desc, int paperId) {
+  if (desc.PaperSizeRows == nullptr) return nullptr;
+  for (const PAPERROW* row = desc.PaperSizeRows; row->head.keyword[0] != '\0'; ++row) {
     if (row->head.value == paperId) return row;
   }
   return nullptr;
 }
 
-int FindDoublePaperId(const DEVDESC* desc, int paperId) {
+int FindDoublePaperId(const DEVDESC& desc, int paperId) {
   if (!IsModelPaperId(paperId)) return paperId;
   const PAPERROW* half = FindPaperSizeRow(desc, paperId);
   if (half == nullptr) return 0;
-  for (const PAPERROW* row = desc->PaperSizeRows; row->head.keyword[0] != '\0'; ++row) {
+  for (const PAPERROW* row = desc.PaperSizeRows; row->head.keyword[0] != '\0'; ++row) {
     if (row->altKeyword[0] != '\0' && XqfNameEquals(row->altKeyword, half->head.keyword)) return row->head.value;
   }
   return 0;
 }
 
-int ResolveOutPaperId(const DEVDESC* desc, int originalId, int outputId) {
+int ResolveOutPaperId(const DEVDESC& desc, int originalId, int outputId) {
   if (outputId == kOutSameAsOriginal || outputId == kOutSameAsOriginal2) return originalId;
   if (outputId == kOutDoubleSize) {
     int id = FindDoublePaperId(desc, originalId);
@@ -62,7 +62,7 @@ int ResolveOutPaperId(const DEVDESC* desc, int originalId, int outputId) {
   return outputId;
 }
 
-BOOL GetOutPaperExtent(const DEVDESC* desc, const OEMDEV& oem, OEMSIZE32* size) {
+BOOL GetOutPaperExtent(const DEVDESC& desc, const OEMDEV& oem, OEMSIZE32* size) {
   int r = ResolveOutPaperId(desc, oem.nPaperSize, oem.nOutPaperSize);
   OEMSIZE32 s;
   if (IsModelPaperId(r)) {
@@ -81,7 +81,7 @@ BOOL GetOutPaperExtent(const DEVDESC* desc, const OEMDEV& oem, OEMSIZE32* size) 
   return TRUE;
 }
 
-BOOL GetHalfSheetExtent(const DEVDESC* desc, int paperId, bool output, const OEMDEV& oem, PAPEREXTENT* extent) {
+BOOL GetHalfSheetExtent(const DEVDESC& desc, int paperId, bool output, const OEMDEV& oem, PAPEREXTENT* extent) {
   if (extent == nullptr) return FALSE;
   if (paperId == kPaperUserSize) {
     return HalfOfUserSheet(desc, output ? oem.sizOutUserDefPaperMM : oem.sizInUserDefPaperMM, extent);
@@ -97,8 +97,8 @@ BOOL GetHalfSheetExtent(const DEVDESC* desc, int paperId, bool output, const OEM
   return TRUE;
 }
 
-BOOL GetBookletOutExtent(const DEVDESC* desc, const OEMDEV& oem, PAPEREXTENT* extent) {
-  bool driverBooklet = desc != nullptr && desc->sw(DevSwitch::BookletPrint) != 0;
+BOOL GetBookletOutExtent(const DEVDESC& desc, const OEMDEV& oem, PAPEREXTENT* extent) {
+  bool driverBooklet = desc.sw(DevSwitch::BookletPrint) != 0;
   bool twoPages = oem.bLayout != 0 || oem.bMusenToji != 0 || (IsBooklet(oem) && !driverBooklet);
   if (!twoPages) return FALSE;
   int out = oem.nOutPaperSize;
@@ -106,10 +106,9 @@ BOOL GetBookletOutExtent(const DEVDESC* desc, const OEMDEV& oem, PAPEREXTENT* ex
   return GetHalfSheetExtent(desc, ResolveOutPaperId(desc, oem.nPaperSize, out), output, oem, extent);
 }
 
-BOOL GetPaperImageableArea(const DEVDESC* desc, const OEMDEV& oem, int paperId, bool output, OEMSIZE32* size,
+BOOL GetPaperImageableArea(const DEVDESC& desc, const OEMDEV& oem, int paperId, bool output, OEMSIZE32* size,
                            int32_t margins[4]) {
-  static const int32_t kNoMargins[4] = {};
-  const int32_t* from = desc != nullptr ? desc->UserPaperMargins : kNoMargins;
+  const int32_t* from = desc.UserPaperMargins;
   OEMSIZE32 s;
   if (paperId == kPaperUserSize) {
     s = Size32(output ? oem.sizOutUserDefPaperMM : oem.sizInUserDefPaperMM);
@@ -126,7 +125,7 @@ BOOL GetPaperImageableArea(const DEVDESC* desc, const OEMDEV& oem, int paperId, 
   return TRUE;
 }
 
-int CalcAutoZoom(const DEVDESC* desc, const OEMDEV& oem) {
+int CalcAutoZoom(const DEVDESC& desc, const OEMDEV& oem) {
   OEMSIZE32 in{};
   int32_t inMargins[4] = {};
   if (!GetPaperImageableArea(desc, oem, oem.nPaperSize, false, &in, inMargins)) return 100;
@@ -159,13 +158,14 @@ int32_t UserSizeInch(int32_t tenthsMm, bool mfpFigure) {
   return (tenthsMm * k + 127) / 254;
 }
 
-void TakeUserPaperSize(const DEVDESC* desc, OEMDEV* oem, int width, int length) {
-  if (desc == nullptr || oem == nullptr || width <= 0 || length <= 0) return;
+void TakeUserPaperSize(const DEVDESC& desc, OEMDEV* oem, int width, int length) {
+  // Without the model's data there are no limits to hold the size to: the record's stays.
+  if (IsEmptyDevDesc(desc) || oem == nullptr || width <= 0 || length <= 0) return;
   auto hold = [](int v, int low, int high) { return static_cast<int16_t>(v < low ? low : (v > high ? high : v)); };
-  const OEMSIZE16 size{hold(width, desc->UserPaperWidthMin, desc->UserPaperWidthMax),
-                     hold(length, desc->UserPaperLengthMin, desc->UserPaperLengthMax)};
+  const OEMSIZE16 size{hold(width, desc.UserPaperWidthMin, desc.UserPaperWidthMax),
+                     hold(length, desc.UserPaperLengthMin, desc.UserPaperLengthMax)};
   if (size.cx == oem->sizInUserDefPaperMM.cx && size.cy == oem->sizInUserDefPaperMM.cy) return;
   oem->sizInUserDefPaperMM = size;
-  const bool mfp = desc->PaperFigureMFP != 0;
+  const bool mfp = desc.PaperFigureMFP != 0;
   oem->sizInUserDefPaperIN = {UserSizeInch(size.cx, mfp), UserSizeInch(size.cy, mfp)};
 }

@@ -34,20 +34,32 @@ struct PAPEREXTENT {
   int32_t area[4];
 };
 
-const PAPERROW* FindPaperSizeRow(const DEVDESC* desc, int paperId);
+const PAPERROW* FindPaperSizeRow(const DEVDESC& desc, int paperId);
 // Id of the paper whose alternative (half-size) paper is the given one; 0 when none.
-int FindDoublePaperId(const DEVDESC* desc, int paperId);
-int ResolveOutPaperId(const DEVDESC* desc, int originalId, int outputId);
+int FindDoublePaperId(const DEVDESC& desc, int paperId);
+int ResolveOutPaperId(const DEVDESC& desc, int originalId, int outputId);
+// The same for a caller that holds the description by pointer: null reads as
+// the empty description.
+inline const PAPERROW* FindPaperSizeRow(const DEVDESC* desc, int paperId) {
+  return FindPaperSizeRow(DevDescOrEmpty(desc), paperId);
+}
+inline int FindDoublePaperId(const DEVDESC* desc, int paperId) { return FindDoublePaperId(DevDescOrEmpty(desc), paperId); }
+inline int ResolveOutPaperId(const DEVDESC* desc, int originalId, int outputId) {
+  return ResolveOutPaperId(DevDescOrEmpty(desc), originalId, outputId);
+}
 // Width and length of the output paper; FALSE for a paper the description lacks.
-BOOL GetOutPaperExtent(const DEVDESC* desc, const OEMDEV& oem, OEMSIZE32* size);
-BOOL GetHalfSheetExtent(const DEVDESC* desc, int paperId, bool output, const OEMDEV& oem, PAPEREXTENT* extent);
-BOOL GetBookletOutExtent(const DEVDESC* desc, const OEMDEV& oem, PAPEREXTENT* extent);
+BOOL GetOutPaperExtent(const DEVDESC& desc, const OEMDEV& oem, OEMSIZE32* size);
+BOOL GetHalfSheetExtent(const DEVDESC& desc, int paperId, bool output, const OEMDEV& oem, PAPEREXTENT* extent);
+BOOL GetBookletOutExtent(const DEVDESC& desc, const OEMDEV& oem, PAPEREXTENT* extent);
+inline BOOL GetBookletOutExtent(const DEVDESC* desc, const OEMDEV& oem, PAPEREXTENT* extent) {
+  return GetBookletOutExtent(DevDescOrEmpty(desc), oem, extent);
+}
 // Size and margins (left, top, right, bottom) of a paper.
-BOOL GetPaperImageableArea(const DEVDESC* desc, const OEMDEV& oem, int paperId, bool output, OEMSIZE32* size,
+BOOL GetPaperImageableArea(const DEVDESC& desc, const OEMDEV& oem, int paperId, bool output, OEMSIZE32* size,
                            int32_t margins[4]);
 // Percent that fits the original's printable part onto the output's, 25..400;
 // 100 otherwise, also when a printable extent is empty or negative.
-int CalcAutoZoom(const DEVDESC* desc, const OEMDEV& oem);
+int CalcAutoZoom(const DEVDESC& desc, const OEMDEV& oem);
 
 // The inch copy of a user size: (mm * k + 127) / 254 with k 1000 for a model
 // whose paper figure type is "MFP" (thousandths) and 100 otherwise.
@@ -57,4 +69,4 @@ int32_t UserSizeInch(int32_t tenthsMm, bool mfpFigure);
 // becomes the record's user size: width and length held to the model's user
 // size limits, the inch copy made from them. Nothing changes when the size
 // is not positive or is the record's already.
-void TakeUserPaperSize(const DEVDESC* desc, OEMDEV* oem, int width, int length);
+void TakeUserPaperSize(const DEVDESC& desc, OEMDEV* oem, int width, int length);

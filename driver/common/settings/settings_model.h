@@ -15,4 +15,7 @@ struct SETTINGSMODEL {
   const OEMDEV* builtinDefault;                      // the library's built-in default OEMDEV
   const DEVOPTION* defaultOption;                    // the library's default DEVOPTION
   PFN_DDProc_DeviceCapabilities deviceCapabilities;  // ZEPLOR_D's answer, null when not bound
+
+  // The description the rules read: the empty one when the model has none.
+  const DEVDESC& Desc() const { return DevDescOrEmpty(desc); }
 };

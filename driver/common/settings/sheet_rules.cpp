@@ -11,11 +11,11 @@ int Flip(int orientation) { return orientation == kOrientPortrait ? kOrientLands
 bool IsRotatingNup(int n) { return n == 1 || n == 3; }
 bool IsPlainNup(int n) { return n == 0 || n == 2 || n == 4 || n == 5; }
 
-bool SwitchOn(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }
+bool SwitchOn(const DEVDESC& desc, DevSwitch s) { return desc.sw(s) != 0; }
 
 }  // namespace
 
-bool IsDriverBooklet(const DEVDESC* desc, const OEMDEV& oem) {
+bool IsDriverBooklet(const DEVDESC& desc, const OEMDEV& oem) {
   return IsBooklet(oem) && SwitchOn(desc, DevSwitch::BookletPrint);
 }
 
@@ -24,7 +24,7 @@ bool IsSquareOriginal(const OEMDEV& oem) {
   return oem.sizPaper.cx == oem.sizPaper.cy;
 }
 
-int GetEffectiveOrientation(const DEVDESC* desc, int orientation, const OEMDEV& oem) {
+int GetEffectiveOrientation(const DEVDESC& desc, int orientation, const OEMDEV& oem) {
   if (IsDriverBooklet(desc, oem)) return Flip(orientation);
   int n = NupValue(oem);
   int result;
@@ -38,7 +38,7 @@ int GetEffectiveOrientation(const DEVDESC* desc, int orientation, const OEMDEV& 
   return oem.bLayout != 0 ? Flip(result) : result;
 }
 
-int GetAutoBindingEdge(const DEVDESC* desc, int paperId, int orientation, const OEMDEV& oem) {
+int GetAutoBindingEdge(const DEVDESC& desc, int paperId, int orientation, const OEMDEV& oem) {
   bool portrait = orientation == kOrientPortrait;
   if (IsBooklet(oem) && !SwitchOn(desc, DevSwitch::BookletPrint)) return portrait ? kBindingLeft : kBindingTop;
   const PAPERROW* row = FindPaperSizeRow(desc, paperId);
@@ -48,13 +48,13 @@ int GetAutoBindingEdge(const DEVDESC* desc, int paperId, int orientation, const 
   return portrait ? kBindingLeft : kBindingTop;
 }
 
-int GetBindingEdge(const DEVDESC* desc, int orientation, const OEMDEV& oem) {
+int GetBindingEdge(const DEVDESC& desc, int orientation, const OEMDEV& oem) {
   if (oem.nBinding != kBindingAuto) return oem.nBinding;
   return GetAutoBindingEdge(desc, ResolveOutPaperId(desc, oem.nPaperSize, oem.nOutPaperSize),
                             GetEffectiveOrientation(desc, orientation, oem), oem);
 }
 
-int IsLongEdgeBinding(const DEVDESC* desc, int orientation, const OEMDEV& oem) {
+int IsLongEdgeBinding(const DEVDESC& desc, int orientation, const OEMDEV& oem) {
   int e = GetBindingEdge(desc, orientation, oem);
   int o = GetEffectiveOrientation(desc, orientation, oem);
   switch (e) {
@@ -83,13 +83,13 @@ int GetNupSheetOrientation(const OEMDEV& oem) {
   return -1;
 }
 
-int IsPortraitView(const DEVDESC* desc, const OEMDEV& oem, bool ignoreCombination) {
+int IsPortraitView(const DEVDESC& desc, const OEMDEV& oem, bool ignoreCombination) {
   bool portrait = GetEffectiveOrientation(desc, oem.nOrientation, oem) == kOrientPortrait;
   if (ignoreCombination || oem.bLayout == 0) return portrait ? 1 : 0;
   return (portrait != (oem.nLayoutMode < 6)) ? 1 : 0;
 }
 
-int16_t GetTrayMediaType(const DEVDESC* desc, int16_t tray, const OEMDEV& oem) {
+int16_t GetTrayMediaType(const DEVDESC& desc, int16_t tray, const OEMDEV& oem) {
   if (tray == kTrayDefaultSource) tray = oem.nDefaultSource;
   if (tray == kTrayAuto) {
     return SwitchOn(desc, DevSwitch::MediaTypeDetail) ? oem.PTInfoAuto.nPaperType2 : oem.nMediaType;

@@ -22,24 +22,36 @@ inline constexpr int kBindingTop = 17;
 inline constexpr int16_t kTrayDefaultSource = 0x7FFF;  // stands for the record's nDefaultSource
 
 // Booklet (nDuplex 3) made by the driver: the description's "BookletPrint" on.
-bool IsDriverBooklet(const DEVDESC* desc, const OEMDEV& oem);
+bool IsDriverBooklet(const DEVDESC& desc, const OEMDEV& oem);
 // The original paper is square: the user size with equal sides, or sizPaper
 // with equal sides.
 bool IsSquareOriginal(const OEMDEV& oem);
 
 // 1 portrait or 2 landscape: the orientation of the sheet's picture.
-int GetEffectiveOrientation(const DEVDESC* desc, int orientation, const OEMDEV& oem);
+int GetEffectiveOrientation(const DEVDESC& desc, int orientation, const OEMDEV& oem);
 // 15 (left) or 17 (top) for the paper and orientation.
-int GetAutoBindingEdge(const DEVDESC* desc, int paperId, int orientation, const OEMDEV& oem);
+int GetAutoBindingEdge(const DEVDESC& desc, int paperId, int orientation, const OEMDEV& oem);
 // nBinding with the automatic binding (14) resolved; never 14.
-int GetBindingEdge(const DEVDESC* desc, int orientation, const OEMDEV& oem);
+int GetBindingEdge(const DEVDESC& desc, int orientation, const OEMDEV& oem);
 // 1 when the binding lies on a long edge of the sheet.
-int IsLongEdgeBinding(const DEVDESC* desc, int orientation, const OEMDEV& oem);
+int IsLongEdgeBinding(const DEVDESC& desc, int orientation, const OEMDEV& oem);
+// The same for a caller that holds the description by pointer: null reads as
+// the empty description.
+inline bool IsDriverBooklet(const DEVDESC* desc, const OEMDEV& oem) { return IsDriverBooklet(DevDescOrEmpty(desc), oem); }
+inline int GetEffectiveOrientation(const DEVDESC* desc, int orientation, const OEMDEV& oem) {
+  return GetEffectiveOrientation(DevDescOrEmpty(desc), orientation, oem);
+}
+inline int GetAutoBindingEdge(const DEVDESC* desc, int paperId, int orientation, const OEMDEV& oem) {
+  return GetAutoBindingEdge(DevDescOrEmpty(desc), paperId, orientation, oem);
+}
+inline int GetBindingEdge(const DEVDESC* desc, int orientation, const OEMDEV& oem) {
+  return GetBindingEdge(DevDescOrEmpty(desc), orientation, oem);
+}
 // 1 landscape sheet, 0 portrait sheet, -1 for N-up values other than 0-5.
 int GetNupSheetOrientation(const OEMDEV& oem);
 // 1 when the view shows the page portrait.
-int IsPortraitView(const DEVDESC* desc, const OEMDEV& oem, bool ignoreCombination);
+int IsPortraitView(const DEVDESC& desc, const OEMDEV& oem, bool ignoreCombination);
 // Media type of an input tray; 0x7FFF stands for nDefaultSource.
-int16_t GetTrayMediaType(const DEVDESC* desc, int16_t tray, const OEMDEV& oem);
+int16_t GetTrayMediaType(const DEVDESC& desc, int16_t tray, const OEMDEV& oem);
 // 0-9: the per-tray entry of the tray; 10 for the automatic tray or none.
 int GetTrayEntryIndex(int16_t tray, const OEMDEV& oem);

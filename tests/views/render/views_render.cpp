@@ -91,7 +91,7 @@ int wmain(int argc, wchar_t** argv) {
     for (const VIEWSETTING& setting : settings) {
       OEMDEV oem = model.DefaultRecord();
       setting.apply(oem);
-      VIEWFACTS facts = MakeViewFacts(model.desc(), oem, true, false);
+      VIEWFACTS facts = MakeViewFacts(*model.desc(), oem, true, false);
       DibCanvas canvas(width, height);
       draw(canvas.dc(), RECT{0, 0, width, height}, facts, oem);
       if (!canvas.Write(folder + L"\\" + setting.name + L".bmp")) ++failures;

@@ -65,7 +65,7 @@ int wmain(int argc, wchar_t** argv) {
   const int width = _wtoi(argv[2]), height = _wtoi(argv[3]);
   ModelFixture model;
   WMKPREVIEW preview{};
-  if (!SetPreviewFromSettings(&preview, model.desc(), *oem)) {
+  if (!SetPreviewFromSettings(&preview, *model.desc(), *oem)) {
     fwprintf(stderr, L"the model has no paper %d\n", oem->nPaperSize);
     return 1;
   }

@@ -68,22 +68,22 @@ OPTIONITEM* FindOptionRow(const FEATURETABLE_RT& table, const char* feature, con
 }  // namespace
 
 int Pass::CheckFinishingPosition() {
-  if (in.oem == nullptr || e.desc == nullptr) return 0;
+  if (in.oem == nullptr) return 0;
   const OEMDEV& oem = *in.oem;
   const POSITIONROW* row = nullptr;
   if (in.changedControl == IDC_FINISH_STAPLE_OP) {
-    row = FindPosition(e.desc->StapleRows, oem.nStapleMode);
+    row = FindPosition(e.Desc().StapleRows, oem.nStapleMode);
   } else if (in.changedControl == IDC_FINISH_PUNCH_OP) {
-    row = FindPosition(e.desc->HolePunchRows, oem.nPunchNum);
+    row = FindPosition(e.Desc().HolePunchRows, oem.nPunchNum);
   }
-  int group = BindingGroup(GetBindingEdge(e.desc, oem.nOrientation, oem));
+  int group = BindingGroup(GetBindingEdge(e.Desc(), oem.nOrientation, oem));
   if (row == nullptr || group < 0 || row->positions[group * 4 + 1] == 0) return 0;
   AddLine(refusal, refusalRows, MsgBlock::Constraint, row->positions[group * 4 + 1], false);
   return 1;
 }
 
 int Pass::CheckSpoolLayoutChoice(bool checking) {
-  bool fourBind = e.desc != nullptr && e.desc->sw(DevSwitch::BindingEdge) != 0;
+  bool fourBind = e.Desc().sw(DevSwitch::BindingEdge) != 0;
   if (((in.changedControl == IDC_FINISH_STAPLE_OP || in.changedControl == IDC_FINISH_PUNCH_OP) && !fourBind) ||
       in.changedControl == kCtlFinishingDetail) {
     return checking ? CheckFinishingPosition() : 0;
@@ -106,8 +106,8 @@ int Pass::CheckSpoolLayoutChoice(bool checking) {
       if (option != nullptr && !MarkedByRules(option)) SetRowConstrained(option, 0);
     }
   }
-  int32_t booklet = e.desc == nullptr ? 0 : e.desc->sw(DevSwitch::BookletPrint);
-  bool posterFeature = e.desc != nullptr && e.desc->sw(DevSwitch::Poster) != 0;
+  int32_t booklet = e.Desc().sw(DevSwitch::BookletPrint);
+  bool posterFeature = e.Desc().sw(DevSwitch::Poster) != 0;
   const OEMDEV* oem = in.oem;
   int added = 0;
 
@@ -173,9 +173,9 @@ int Pass::CollectBuiltinFollowUps() {
   int added = 0;
   int32_t newStaple = 0, newPunch = 0;
   const OEMDEV* oem = in.oem;
-  if (oem != nullptr && e.desc != nullptr &&
+  if (oem != nullptr &&
       (in.changedControl == IDC_LAYOUT_BINDING_EDGE || oem->nBinding == kBindingAuto)) {
-    int code = GetBindingEdge(e.desc, oem->nOrientation, *oem);
+    int code = GetBindingEdge(e.Desc(), oem->nOrientation, *oem);
     // The position of a finisher that is on asks before it moves.
     auto follow = [&](int row, const POSITIONROW* rows, int32_t current, uint8_t on, int32_t* replacement) {
       if (row < 0 || row >= e.table.Count() || Row(row).pending != -1) return;
@@ -188,8 +188,8 @@ int Pass::CollectBuiltinFollowUps() {
         added = 1;
       }
     };
-    follow(e.table.roles.stapleOp, e.desc->StapleRows, oem->nStapleMode, oem->bStaple, &newStaple);
-    follow(e.table.roles.holePunchOp, e.desc->HolePunchRows, oem->nPunchNum, oem->bPunch, &newPunch);
+    follow(e.table.roles.stapleOp, e.Desc().StapleRows, oem->nStapleMode, oem->bStaple, &newStaple);
+    follow(e.table.roles.holePunchOp, e.Desc().HolePunchRows, oem->nPunchNum, oem->bPunch, &newPunch);
   }
 
   enum { kNone, kOverlayA, kOverlayB, kSecurityOff } followUp = kNone;
@@ -248,7 +248,7 @@ int Pass::CollectBuiltinFollowUps() {
 
 void Pass::CollectBuiltinFollowUps2(FOLLOWUPLIST* list) {
   if (facts.collected && (facts.nt6OrLater || !facts.connection)) return;
-  if (in.standalone && e.desc != nullptr && e.desc->sw(DevSwitch::EMFSpool) != 0 && in.devOption != nullptr &&
+  if (in.standalone && e.Desc().sw(DevSwitch::EMFSpool) != 0 && in.devOption != nullptr &&
       in.devOption->EMFSpool != 0) {
     AddFollowUp(list, kCtlUserAuthentication, 0);
     if (facts.collected && !facts.nt6OrLater && facts.connection) {

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/devdesc/devdesc.h"
 #include "dproc/uni/constraints/constraint_db.h"
 #include "dproc/uni/constraints/feature_table.h"
 
-struct DEVDESC;
 struct DEVOPTITEM;
 struct OEMDEV;
 
@@ -30,6 +30,9 @@ struct CSTENGINE {
   const DEVDESC* desc = nullptr;
   const DEVOPTITEM* deviceOptions = nullptr;
   const OEMDEV* builtinDefault = nullptr;  // supplies "DefaultPaper"
+
+  // The description the rules read: the empty one when there is none.
+  const DEVDESC& Desc() const { return DevDescOrEmpty(desc); }
 };
 
 // Links every rule's conditions and target to feature rows. False (and no

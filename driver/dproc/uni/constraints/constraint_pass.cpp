@@ -337,7 +337,7 @@ int RunConstraintPass(CSTENGINE& engine, ConstraintPlatform& platform, const PAS
     // (b) Changes the new setting forces.
     int g = p.CollectForcedChanges();
     int o = 0;
-    bool fourBind = engine.desc != nullptr && engine.desc->sw(DevSwitch::BindingEdge) != 0;
+    bool fourBind = engine.Desc().sw(DevSwitch::BindingEdge) != 0;
     if (StartsFollowUps(input.changedControl, fourBind)) o = p.CollectBuiltinFollowUps();
 
     // (c) The question; No changes nothing.

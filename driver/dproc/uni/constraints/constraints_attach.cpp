@@ -131,17 +131,17 @@ void LoadConstraintDatabase(HMODULE self) {
 }
 
 void PointBindingEdgeFeature() {
-  SelectBindingEdgeRow(g_FeatureDefs, nullptr, UiLibrary().devDesc, &LibraryDefaults().oemDev);
+  SelectBindingEdgeRow(g_FeatureDefs, nullptr, UiDevDesc(), &LibraryDefaults().oemDev);
 }
 
 void BuildFeatureModel() {
   CSTENGINE& e = g_engine;
   e.defs = g_FeatureDefs;
-  e.desc = UiLibrary().devDesc;
+  e.desc = &UiDevDesc();
   e.deviceOptions = LibraryDefaults().optionList;
   e.builtinDefault = &LibraryDefaults().oemDev;
-  BuildFeatureTable(g_FeatureDefs, e.deviceOptions, e.desc, &SuppliedOptions, &e.table);
-  SelectBindingEdgeRow(g_FeatureDefs, &e.table, e.desc, &LibraryDefaults().oemDev);
+  BuildFeatureTable(g_FeatureDefs, e.deviceOptions, e.Desc(), &SuppliedOptions, &e.table);
+  SelectBindingEdgeRow(g_FeatureDefs, &e.table, e.Desc(), &LibraryDefaults().oemDev);
   BuildConstraintWorkTable(&e);
 }
 
@@ -185,6 +185,6 @@ void DetachFeatureOptionRows(const void* rows) {
     // Back to the description's list: the session's list is being freed.
     char keyword[32];
     NarrowKeyword(row.keyword, keyword);
-    row.options = DescriptionOptions(g_engine.desc, keyword);
+    row.options = DescriptionOptions(g_engine.Desc(), keyword);
   }
 }

@@ -93,8 +93,8 @@ struct Binder {
 // A member of the per-tray record of tray n.
 constexpr size_t TrayAt(int n, size_t member) { return AT(PTInfoEach) + n * sizeof(PTINFO) + member; }
 
-void BindConditional(Binder& b, const DEVDESC* desc, const OEMDEV& oem, bool autoTrayDialogOpen) {
-  bool detail = desc != nullptr && desc->sw(DevSwitch::MediaTypeDetail) != 0;
+void BindConditional(Binder& b, const DEVDESC& desc, const OEMDEV& oem, bool autoTrayDialogOpen) {
+  bool detail = desc.sw(DevSwitch::MediaTypeDetail) != 0;
   if (!detail) {
     b.Field("MediaType", AT(nMediaType), kWidthI16);
     // The media type of each tray's own record, found by its tray keyword.
@@ -113,9 +113,9 @@ void BindConditional(Binder& b, const DEVDESC* desc, const OEMDEV& oem, bool aut
     }
   } else {
     int16_t inTray = oem.nDefaultSource;
-    bool weight = desc->sw(DevSwitch::MediaWeight) != 0;
-    bool colour = desc->sw(DevSwitch::MediaColor) != 0;
-    bool punched = desc->sw(DevSwitch::MediaPrePunched) != 0;
+    bool weight = desc.sw(DevSwitch::MediaWeight) != 0;
+    bool colour = desc.sw(DevSwitch::MediaColor) != 0;
+    bool punched = desc.sw(DevSwitch::MediaPrePunched) != 0;
     if (autoTrayDialogOpen || inTray == kTrayAuto) {
       b.Field("MediaType", AT(PTInfoAuto.nPaperType2), kWidthI16);
       if (weight) b.Field("MediaWeight", AT(PTInfoAuto.nPaperWeight), kWidthI16);
@@ -133,11 +133,11 @@ void BindConditional(Binder& b, const DEVDESC* desc, const OEMDEV& oem, bool aut
       }
     }
   }
-  if (desc != nullptr && desc->sw(DevSwitch::TreeDomainName) != 0) b.Field("TreeDomainName", AT(szTreeDomainName), kWidthI8);
-  if (desc != nullptr && desc->sw(DevSwitch::ExpenseCode) != 0) b.Field("ExpenseCode", AT(szExpenseCode), kWidthI8);
+  if (desc.sw(DevSwitch::TreeDomainName) != 0) b.Field("TreeDomainName", AT(szTreeDomainName), kWidthI8);
+  if (desc.sw(DevSwitch::ExpenseCode) != 0) b.Field("ExpenseCode", AT(szExpenseCode), kWidthI8);
 
   // The binding edge under the name the row carries for this record.
-  bool fourBind = desc != nullptr && desc->sw(DevSwitch::BindingEdge) != 0;
+  bool fourBind = desc.sw(DevSwitch::BindingEdge) != 0;
   if (fourBind) {
     int o = GetNupSheetOrientation(oem);
     if (o == 0) b.Field("BindingEdge_PRN_Portrait", AT(nBinding), kWidthU8);
@@ -161,7 +161,7 @@ void BindConditional(Binder& b, const DEVDESC* desc, const OEMDEV& oem, bool aut
     b.Field("TABImageShift_MM", AT(nTabImageShift), kWidthI16);
   }
 
-  if (desc != nullptr && desc->sw(DevSwitch::TwoColor) != 0) {
+  if (desc.sw(DevSwitch::TwoColor) != 0) {
     b.Field("SelectColor", AT(nColorMode), kWidthU8);
     b.Field("TwoColors", AT(nSelectTwoColors), kWidthU8);
   } else {
@@ -192,7 +192,7 @@ void BindConditional(Binder& b, const DEVDESC* desc, const OEMDEV& oem, bool aut
   };
   constexpr PROFILEFIELDS kText{AT(nCharRGBColor), AT(nCharDestColor)},
       kImage{AT(nImageRGBColor), AT(nImageDestColor)}, kGraphics{AT(nGraphicsRGBColor), AT(nGraphDestColor)};
-  if (desc != nullptr && desc->sw(DevSwitch::ColorAdjustIccProf) != 0) {
+  if (desc.sw(DevSwitch::ColorAdjustIccProf) != 0) {
     uint8_t object = oem.ColorAdjustMFP.nMatchSettings, each = oem.ColorAdjustMFP.nMatchType;
     const PROFILEFIELDS& kind = object != 1 || (each != 1 && each != 2) ? kText : each == 1 ? kImage : kGraphics;
     b.Field("ColAdj_RGBProf", kind.rgb, kWidthI16);
@@ -220,11 +220,11 @@ void BindConditional(Binder& b, const DEVDESC* desc, const OEMDEV& oem, bool aut
 
 }  // namespace
 
-int MediaTrayRecord(const DEVDESC* desc, int16_t inTray) {
-  if (desc == nullptr || desc->InTrayRows == nullptr || inTray == kTrayAuto) return -1;
+int MediaTrayRecord(const DEVDESC& desc, int16_t inTray) {
+  if (desc.InTrayRows == nullptr || inTray == kTrayAuto) return -1;
   int automatic = 0;
-  for (int i = 0; desc->InTrayRows[i].head.keyword[0] != '\0'; ++i) {
-    int32_t value = desc->InTrayRows[i].head.value;
+  for (int i = 0; desc.InTrayRows[i].head.keyword[0] != '\0'; ++i) {
+    int32_t value = desc.InTrayRows[i].head.value;
     if (value == inTray) {
       int n = i - automatic;
       return n >= 0 && n < 10 ? n : -1;
@@ -241,10 +241,10 @@ int ColourAdjustSetBase(const OEMDEV& oem) {
   return kColourAdjustSetBases[0];
 }
 
-int SelectBindingEdgeRow(UIFEATUREDEF* defs, FEATURETABLE_RT* table, const DEVDESC* desc, const OEMDEV* oem) {
+int SelectBindingEdgeRow(UIFEATUREDEF* defs, FEATURETABLE_RT* table, const DEVDESC& desc, const OEMDEV* oem) {
   if (oem == nullptr) return 0;
   const char* name = "BindingEdge_MFP";
-  if (desc != nullptr && desc->sw(DevSwitch::BindingEdge) != 0) {
+  if (desc.sw(DevSwitch::BindingEdge) != 0) {
     name = GetNupSheetOrientation(*oem) == 1 ? "BindingEdge_PRN_Landscape" : "BindingEdge_PRN_Portrait";
   }
   SetBindingEdgeRow(defs, table, desc, name);
@@ -256,8 +256,8 @@ void BindFeatureValues(FEATURETABLE_RT* table, const BINDINPUT& in) {
     row.bound = nullptr;
     row.width = 0;
   }
-  if (in.oem != nullptr && in.desc != nullptr && in.desc->sw(DevSwitch::BindingEdge) != 0) {
-    SelectBindingEdgeRow(in.defs, table, in.desc, in.oem);
+  if (in.oem != nullptr && in.Desc().sw(DevSwitch::BindingEdge) != 0) {
+    SelectBindingEdgeRow(in.defs, table, in.Desc(), in.oem);
   }
   if (in.oem != nullptr) {
     Binder b{table, reinterpret_cast<uint8_t*>(in.oem)};
@@ -266,7 +266,7 @@ void BindFeatureValues(FEATURETABLE_RT* table, const BINDINPUT& in) {
         if (keyword != nullptr) b.Field(keyword, e.offset, e.width);
       }
     }
-    BindConditional(b, in.desc, *in.oem, in.autoTrayDialogOpen);
+    BindConditional(b, in.Desc(), *in.oem, in.autoTrayDialogOpen);
   }
   if (in.devOption != nullptr) {
     // A device option binds to its selection only while it has one of the

@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/devdesc/devdesc.h"
 #include "common/oemdev/oemdev.h"
 #include "dproc/uni/constraints/feature_table.h"
 
-struct DEVDESC;
 struct DEVOPTITEM;
 struct DEVOPTION;
 struct OEMDEV;
@@ -28,18 +28,21 @@ struct BINDINPUT {
   int32_t* customLength;
   bool autoTrayDialogOpen;         // the automatic tray's Paper Settings dialog is running
   FeatureValueOfKeyword supplied;  // the device library's settings; may be null
+
+  // The description the rules read: the empty one when there is none.
+  const DEVDESC& Desc() const { return DevDescOrEmpty(desc); }
 };
 
 void BindFeatureValues(FEATURETABLE_RT* table, const BINDINPUT& in);
 
 // Names the binding-edge row for the record's sheet orientation (with the
 // "4Bind" feature) or "BindingEdge_MFP"; 0 without a record.
-int SelectBindingEdgeRow(UIFEATUREDEF* defs, FEATURETABLE_RT* table, const DEVDESC* desc, const OEMDEV* oem);
+int SelectBindingEdgeRow(UIFEATUREDEF* defs, FEATURETABLE_RT* table, const DEVDESC& desc, const OEMDEV* oem);
 
 // Tray record (0-9) that the media settings of the current input tray bind
 // to, or -1 when the tray is automatic, not in the model's list or beyond
 // the ten records.
-int MediaTrayRecord(const DEVDESC* desc, int16_t inTray);
+int MediaTrayRecord(const DEVDESC& desc, int16_t inTray);
 
 // The media settings read the record of the input tray (bound to it, or
 // copied from it when the tray is chosen): a change of "InTray" changes

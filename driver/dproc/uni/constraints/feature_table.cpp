@@ -30,43 +30,42 @@ bool Is(const char* a, const char* b) { return _stricmp(a, b) == 0; }
 }  // namespace
 
 // The description's own list of a feature, or null when it is not one of them.
-OPTIONITEM* DescriptionOptions(const DEVDESC* d, const char* k) {
-  if (d == nullptr) return nullptr;
+OPTIONITEM* DescriptionOptions(const DEVDESC& d, const char* k) {
   struct Entry {
     const char* keyword;
     OPTIONITEM* rows;
   };
   auto head = [](auto* rows) -> OPTIONITEM* { return rows == nullptr ? nullptr : &rows->head; };
   const Entry lists[] = {
-      {"PaperSize", head(d->PaperSizeRows)},
-      {"OutPaperSize", head(d->OutPaperSizeRows)},
-      {"InTray", head(d->InTrayRows)},
-      {"FCoverTray", head(d->FCoverTrayRows)},
-      {"BCoverTray", head(d->BCoverTrayRows)},
-      {"SeparatePageTray", head(d->SeparatePageTrayRows)},
-      {"OHPIntTray", head(d->OHPIntTrayRows)},
-      {"PIFrontCover_op", head(d->PIFrontCoverRows)},
-      {"PIBackCover_op", head(d->PIBackCoverRows)},
-      {"MediaType", head(d->MediaTypeRows)},
-      {"MediaType_Tray1", head(d->MediaTypeRows)},
-      {"MediaType_Tray2", head(d->MediaTypeRows)},
-      {"MediaType_Tray3", head(d->MediaTypeRows)},
-      {"MediaType_Tray4", head(d->MediaTypeRows)},
-      {"MediaType_LCT", head(d->MediaTypeRows)},
-      {"MediaType_Manual", head(d->MediaTypeRows)},
-      {"Resolution", head(d->ResolutionRows)},
-      {"Combination_op", head(d->CombinationRows)},
-      {"Staple_op", head(d->StapleRows)},
-      {"HolePunch_op", head(d->HolePunchRows)},
-      {"Folding_op", head(d->FoldingRows)},
-      {"OutputTray", head(d->OutputTrayRows)},
-      {"OutputOrder", head(d->OutputOrderRows)},
-      {"Collate", head(d->CollateRows)},
-      {"OHP_Interleave_op", head(d->OHPInterleaveRows)},
-      {"PaperArrangement", head(d->PaperArrangementRows)},
-      {"NME_Density", head(d->DensityRows)},
-      {"OvlForm_Location", head(d->OvlFormLocationRows)},
-      {"Prof_Location", head(d->ProfLocationRows)},
+      {"PaperSize", head(d.PaperSizeRows)},
+      {"OutPaperSize", head(d.OutPaperSizeRows)},
+      {"InTray", head(d.InTrayRows)},
+      {"FCoverTray", head(d.FCoverTrayRows)},
+      {"BCoverTray", head(d.BCoverTrayRows)},
+      {"SeparatePageTray", head(d.SeparatePageTrayRows)},
+      {"OHPIntTray", head(d.OHPIntTrayRows)},
+      {"PIFrontCover_op", head(d.PIFrontCoverRows)},
+      {"PIBackCover_op", head(d.PIBackCoverRows)},
+      {"MediaType", head(d.MediaTypeRows)},
+      {"MediaType_Tray1", head(d.MediaTypeRows)},
+      {"MediaType_Tray2", head(d.MediaTypeRows)},
+      {"MediaType_Tray3", head(d.MediaTypeRows)},
+      {"MediaType_Tray4", head(d.MediaTypeRows)},
+      {"MediaType_LCT", head(d.MediaTypeRows)},
+      {"MediaType_Manual", head(d.MediaTypeRows)},
+      {"Resolution", head(d.ResolutionRows)},
+      {"Combination_op", head(d.CombinationRows)},
+      {"Staple_op", head(d.StapleRows)},
+      {"HolePunch_op", head(d.HolePunchRows)},
+      {"Folding_op", head(d.FoldingRows)},
+      {"OutputTray", head(d.OutputTrayRows)},
+      {"OutputOrder", head(d.OutputOrderRows)},
+      {"Collate", head(d.CollateRows)},
+      {"OHP_Interleave_op", head(d.OHPInterleaveRows)},
+      {"PaperArrangement", head(d.PaperArrangementRows)},
+      {"NME_Density", head(d.DensityRows)},
+      {"OvlForm_Location", head(d.OvlFormLocationRows)},
+      {"Prof_Location", head(d.ProfLocationRows)},
   };
   for (const Entry& e : lists) {
     if (Is(e.keyword, k)) return e.rows;
@@ -172,8 +171,9 @@ OPTIONITEM* RowOption(OPTIONITEM* options, int i) {
   return OptionRowAt(options, static_cast<size_t>(options->rowSize), static_cast<size_t>(i));
 }
 
-int32_t GetFeatureStopIconId(const UIFEATUREDEF& def, const DEVDESC* desc) {
-  if (desc == nullptr) return def.stopIconId;
+int32_t GetFeatureStopIconId(const UIFEATUREDEF& def, const DEVDESC& desc) {
+  // Without the model's data no feature is known to be missing.
+  if (IsEmptyDevDesc(desc)) return def.stopIconId;
   struct Need {
     const char* keyword;
     DevSwitch feature;
@@ -185,12 +185,12 @@ int32_t GetFeatureStopIconId(const UIFEATUREDEF& def, const DEVDESC* desc) {
       {"ColorSeparation", DevSwitch::ColorSeparation},
   };
   for (const Need& n : kNeeds) {
-    if (Is(n.keyword, def.keyword) && desc->sw(n.feature) == 0) return 0;
+    if (Is(n.keyword, def.keyword) && desc.sw(n.feature) == 0) return 0;
   }
   return def.stopIconId;
 }
 
-bool BuildFeatureTable(const UIFEATUREDEF* defs, const DEVOPTITEM* deviceOptions, const DEVDESC* desc,
+bool BuildFeatureTable(const UIFEATUREDEF* defs, const DEVOPTITEM* deviceOptions, const DEVDESC& desc,
                        FeatureOptionsOfKeyword supplied, FEATURETABLE_RT* table) {
   table->rows.clear();
   table->roles = FEATUREROLES{};
@@ -236,9 +236,9 @@ bool BuildFeatureTable(const UIFEATUREDEF* defs, const DEVOPTITEM* deviceOptions
   return true;
 }
 
-int FindFeatureRow(const FEATURETABLE_RT& table, const WCHAR* keyword, const WCHAR* second, const DEVDESC* desc) {
+int FindFeatureRow(const FEATURETABLE_RT& table, const WCHAR* keyword, const WCHAR* second, const DEVDESC& desc) {
   if (keyword == nullptr) return -1;
-  bool fourBind = desc != nullptr && desc->sw(DevSwitch::BindingEdge) != 0;
+  bool fourBind = desc.sw(DevSwitch::BindingEdge) != 0;
   bool bindingAlias = fourBind && (wcsncmp(keyword, L"BindingEdge_PRN_Portrait", 32) == 0 ||
                                    wcsncmp(keyword, L"BindingEdge_PRN_Landscape", 32) == 0 ||
                                    wcsncmp(keyword, L"BindingEdge_PS", 32) == 0);
@@ -278,12 +278,12 @@ int FindControlFeatureRow(const FEATURETABLE_RT& table, int32_t pageId, int32_t 
   return kNoFeatureRow;
 }
 
-int SetBindingEdgeRow(UIFEATUREDEF* defs, FEATURETABLE_RT* table, const DEVDESC* desc, const char* name) {
+int SetBindingEdgeRow(UIFEATUREDEF* defs, FEATURETABLE_RT* table, const DEVDESC& desc, const char* name) {
   OPTIONITEM* options = nullptr;
   if (Is(name, "BindingEdge_PRN_Portrait") || Is(name, "BindingEdge_PRN_Landscape")) {
     options = &g_opt_BindingEdge[0].head;
   } else if (Is(name, "BindingEdge_MFP")) {
-    options = desc == nullptr || desc->BindingEdgeMFPRows == nullptr ? nullptr : &desc->BindingEdgeMFPRows->head;
+    options = desc.BindingEdgeMFPRows == nullptr ? nullptr : &desc.BindingEdgeMFPRows->head;
   } else {
     return 0;
   }

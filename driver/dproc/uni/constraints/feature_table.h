@@ -73,16 +73,16 @@ using FeatureOptionsOfKeyword = OPTIONITEM* (*)(const char* keyword);
 // option lists come from the description (`desc`, may be null), the static
 // option tables, or `supplied` for rows the device library supplies (may be
 // null). False when memory fails (the table is then empty).
-bool BuildFeatureTable(const UIFEATUREDEF* defs, const DEVOPTITEM* deviceOptions, const DEVDESC* desc,
+bool BuildFeatureTable(const UIFEATUREDEF* defs, const DEVOPTITEM* deviceOptions, const DEVDESC& desc,
                        FeatureOptionsOfKeyword supplied, FEATURETABLE_RT* table);
 
 // The definition's stop icon, 0 when the model lacks the feature.
-int32_t GetFeatureStopIconId(const UIFEATUREDEF& def, const DEVDESC* desc);
+int32_t GetFeatureStopIconId(const UIFEATUREDEF& def, const DEVDESC& desc);
 
 // First row whose keyword equals `keyword` (case kept, 32 characters) and
 // whose second name fits; with the "4Bind" feature the binding-edge row also
 // answers to its three printer names. -1 when none.
-int FindFeatureRow(const FEATURETABLE_RT& table, const WCHAR* keyword, const WCHAR* second, const DEVDESC* desc);
+int FindFeatureRow(const FEATURETABLE_RT& table, const WCHAR* keyword, const WCHAR* second, const DEVDESC& desc);
 
 // The row of the changed control on the page with id `pageId` (0 for a
 // top-level dialog: any row with a free page slot), or for a pass about a
@@ -93,7 +93,7 @@ int FindControlFeatureRow(const FEATURETABLE_RT& table, int32_t pageId, int32_t 
 // Renames the binding-edge definition and run-time row ("BindingEdge_MFP",
 // "BindingEdge_PRN_Portrait" or "BindingEdge_PRN_Landscape") and points the
 // row at the matching option list. 0 for an unknown name.
-int SetBindingEdgeRow(UIFEATUREDEF* defs, FEATURETABLE_RT* table, const DEVDESC* desc, const char* name);
+int SetBindingEdgeRow(UIFEATUREDEF* defs, FEATURETABLE_RT* table, const DEVDESC& desc, const char* name);
 
 // Keywords are printable ASCII: each byte is its own wide character (31 at most).
 void WidenKeyword(const char* from, WCHAR (&to)[32]);
@@ -109,4 +109,4 @@ OPTIONITEM* RowOption(OPTIONITEM* options, int i);
 
 // The description's own option list of a feature (PaperSize, InTray,
 // Staple_op, ...), or null for other features and without a description.
-OPTIONITEM* DescriptionOptions(const DEVDESC* desc, const char* keyword);
+OPTIONITEM* DescriptionOptions(const DEVDESC& desc, const char* keyword);

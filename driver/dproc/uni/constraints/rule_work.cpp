@@ -35,7 +35,7 @@ bool BuildConstraintWorkTable(CSTENGINE* e) {
         const xqf::CstCondition& cond = rule.conditions[c];
         if (cond.feature[0] != 0) {
           w.conditionRows[static_cast<size_t>(c)] =
-              FindFeatureRow(e->table, CondText(cond.feature), CondText(cond.option), e->desc);
+              FindFeatureRow(e->table, CondText(cond.feature), CondText(cond.option), e->Desc());
         }
         if (IsUserPaperCondition(cond) || IsUserPaperSizeCondition(cond)) w.customPaper = true;
       }
@@ -44,11 +44,11 @@ bool BuildConstraintWorkTable(CSTENGINE* e) {
       }
       w.targetRow = rule.target.feature[0] == 0 ? -1
                                                 : FindFeatureRow(e->table, CondText(rule.target.feature),
-                                                                 CondText(rule.target.option), e->desc);
+                                                                 CondText(rule.target.option), e->Desc());
       w.targetOptionRow =
           rule.targetOption.feature[0] == 0
               ? -1
-              : FindFeatureRow(e->table, CondText(rule.targetOption.feature), CondText(rule.target.option), e->desc);
+              : FindFeatureRow(e->table, CondText(rule.targetOption.feature), CondText(rule.target.option), e->Desc());
     }
   } catch (const std::bad_alloc&) {
     e->work.clear();

@@ -144,8 +144,8 @@ void Win32ConstraintPlatform::ClearHints() {
   for (HINTPAGEINFO* row = HintTable(); row->pageId != 0; ++row) ClearHintRows(row->pageId);
 }
 void Win32ConstraintPlatform::AddHintRow(int32_t pageId, int row) {
-  const DEVDESC* desc = UiLibrary().devDesc;
-  ::AddHintRow(HintTablePageId(pageId, desc != nullptr ? desc->sw(DevSwitch::PrinterOverlay_MgrType) : 0), row);
+  const DEVDESC& desc = UiDevDesc();
+  ::AddHintRow(HintTablePageId(pageId, desc.sw(DevSwitch::PrinterOverlay_MgrType)), row);
 }
 void Win32ConstraintPlatform::ClearStopIcons() { ClearStopIconsForPass(); }
 void Win32ConstraintPlatform::SetStopIconShown(int32_t iconId, bool shown) { ::SetStopIconShown(iconId, shown); }
@@ -164,7 +164,7 @@ void Win32ConstraintPlatform::SetBuiltinStopIcons(int32_t, bool) {
   pass.nt6OrLater = facts.nt6OrLater;
   pass.printerConnection = facts.connection;
   pass.adminAccess = facts.adminAccess;
-  pass.ohpMediaValues = OhpMediaValues(UiLibrary().devDesc);
+  pass.ohpMediaValues = OhpMediaValues(UiDevDesc());
   SetPassFacts(pass);
   ::SetBuiltinStopIcons(page_, controls_);
 }

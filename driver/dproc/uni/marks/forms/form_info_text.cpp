@@ -13,8 +13,8 @@ std::wstring Line(const WCHAR* label, const std::wstring& value) {
 
 }  // namespace
 
-std::wstring PaperNameOfSize(const DEVDESC* desc, int32_t width, int32_t length) {
-  for (const PAPERROW* row = desc != nullptr ? desc->PaperSizeRows : nullptr;
+std::wstring PaperNameOfSize(const DEVDESC& desc, int32_t width, int32_t length) {
+  for (const PAPERROW* row = desc.PaperSizeRows;
        row != nullptr && row->head.keyword[0] != '\0'; ++row) {
     if (row->head.value != kUserPaperId && row->width == width && row->length == length)
       return std::wstring(row->name, wcsnlen(row->name, std::size(row->name)));
@@ -22,7 +22,7 @@ std::wstring PaperNameOfSize(const DEVDESC* desc, int32_t width, int32_t length)
   return L"";
 }
 
-std::wstring FormInformationText(const std::wstring& path, const FORMFILEHEADER* header, const DEVDESC* desc,
+std::wstring FormInformationText(const std::wstring& path, const FORMFILEHEADER* header, const DEVDESC& desc,
                                  const WCHAR (*labels)[48]) {
   FORMFILEHEADER none{};
   const FORMFILEHEADER& h = header != nullptr ? *header : none;

@@ -59,17 +59,17 @@ SessionForms* GetSessionForms(PAGECONTEXT* context) {
 void LoadSessionForms(PAGECONTEXT* context) {
   SESSIONWORK* work = GetSessionWork(context);
   HANDLE printer = GetCurPrinter(context);
-  const DEVDESC* desc = UiLibrary().devDesc;
-  if (work == nullptr || work->overlayRecord != nullptr || printer == nullptr || desc == nullptr) return;
+  const DEVDESC& desc = UiDevDesc();
+  if (work == nullptr || work->overlayRecord != nullptr || printer == nullptr || IsEmptyDevDesc(desc)) return;
   WCHAR printerName[260] = {};
   WCHAR driverName[kDriverNameChars] = {};
   if (!QueryPrinterName(printer, printerName, 260) || !QueryDriverName(printer, driverName)) return;
   auto forms = std::make_unique<SessionForms>();
-  if (desc->sw(DevSwitch::Overlay_DlgType) != 0) {
+  if (desc.sw(DevSwitch::Overlay_DlgType) != 0) {
     forms->paths = OpenFormList(printerName, driverName);
   } else {
     forms->deviceForms = true;
-    forms->infos = OpenFormInfoList(printerName, driverName, desc->OvlFormLocationRows);
+    forms->infos = OpenFormInfoList(printerName, driverName, desc.OvlFormLocationRows);
   }
   if (AdoptSessionForms(work, GetCurOEMDev(context), std::move(forms))) SendApplyNow(context);
 }

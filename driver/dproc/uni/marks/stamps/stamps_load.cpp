@@ -17,7 +17,7 @@ constexpr uint8_t kCopyProtectWithDeviceStrings = 3;  // the dialog type listing
 
 void LoadStampsData(const DEVICEDATAREAD& data) {
   XQFHANDLE* file = data.file;
-  const DEVDESC* desc = data.desc;
+  const DEVDESC& desc = *data.desc;
   ReadOptionNames(file, "HFE_SelectDevSetting", g_opt_HFE_SelectDevSetting);
   std::memcpy(g_opt_HFE_SelectDevSetting_Work, g_opt_HFE_SelectDevSetting, sizeof g_opt_HFE_SelectDevSetting);
   const OPTIONNAMESECTION stampNames[] = {
@@ -31,7 +31,7 @@ void LoadStampsData(const DEVICEDATAREAD& data) {
       {"NME_Type", g_opt_NME_Type, sizeof *g_opt_NME_Type},
       {"NME_PagetoPrint", g_opt_NME_PagetoPrint, sizeof *g_opt_NME_PagetoPrint},
       {"NME_Color", g_opt_NME_Color, sizeof *g_opt_NME_Color},
-      {"NME_Density", desc->DensityRows, sizeof *desc->DensityRows},
+      {"NME_Density", desc.DensityRows, sizeof *desc.DensityRows},
       {"CP_FixedStamp", g_opt_CP_FixedStamp_op, sizeof *g_opt_CP_FixedStamp_op},
       {"CP_RecordStamp", g_opt_CP_RegistStamp_op, sizeof *g_opt_CP_RegistStamp_op},
       {"CP_Date", g_opt_CP_Date, sizeof *g_opt_CP_Date},
@@ -51,6 +51,6 @@ void LoadStampsData(const DEVICEDATAREAD& data) {
       {"DPE_PageNumPosition", g_opt_DPE_PageNumPosition, sizeof *g_opt_DPE_PageNumPosition},
   };
   ReadOptionNameSections(file, stampNames);
-  LoadCopyProtectLists(file, desc->sw(DevSwitch::CopyProtect_DlgType) == kCopyProtectWithDeviceStrings);
+  LoadCopyProtectLists(file, desc.sw(DevSwitch::CopyProtect_DlgType) == kCopyProtectWithDeviceStrings);
   LoadStampTexts(file);
 }

@@ -70,8 +70,8 @@ void StopIconsOnPage(HWND, PAGECONTEXT* context, const STOPICONFACTS& shared, co
 // The device's header and footer presets, read when a document page opens
 // on a model that has them.
 void LoadHeaderFooterOnOpening(HWND page, PAGECONTEXT* context) {
-  const DEVDESC* desc = UiLibrary().devDesc;
-  if (desc != nullptr && desc->sw(DevSwitch::HeaderFooterNumber_HeaderFooter) != 0) {
+  const DEVDESC& desc = UiDevDesc();
+  if (desc.sw(DevSwitch::HeaderFooterNumber_HeaderFooter) != 0) {
     ConnectAndLoadHeaderFooter(page, context);
   }
 }

@@ -145,7 +145,7 @@ void SetPreviewPaper(WMKPREVIEW* p, int32_t width, int32_t length, bool portrait
   p->printablePoints = {left, top, left + p->paperPoints.right - across, top + p->paperPoints.bottom - down};
 }
 
-bool SetPreviewFromSettings(WMKPREVIEW* p, const DEVDESC* desc, const OEMDEV& oem) {
+bool SetPreviewFromSettings(WMKPREVIEW* p, const DEVDESC& desc, const OEMDEV& oem) {
   OEMSIZE32 paper{};
   int32_t margins[4] = {};
   if (p == nullptr || !GetPaperImageableArea(desc, oem, oem.nPaperSize, false, &paper, margins)) return false;

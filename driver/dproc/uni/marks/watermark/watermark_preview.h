@@ -38,7 +38,7 @@ void SetPreviewPaper(WMKPREVIEW* preview, int32_t widthTenthMm, int32_t lengthTe
                      const int32_t* marginsTenthMm = nullptr);
 // The paper of the settings (turned with their orientation, with its
 // margins) and their watermark; false when the model has no such paper.
-bool SetPreviewFromSettings(WMKPREVIEW* preview, const DEVDESC* desc, const OEMDEV& oem);
+bool SetPreviewFromSettings(WMKPREVIEW* preview, const DEVDESC& desc, const OEMDEV& oem);
 // Text, font, colour, position and frame from the watermark; nothing without
 // a record.
 void SetWatermarkPreview(WMKPREVIEW* preview, const WMKINFO& watermark);

@@ -3,6 +3,7 @@
 // no step here needs is left to first use (first_use.cpp).
 #include <atomic>
 
+#include "common/devdesc/devdesc.h"
 #include "common/devoption/library_defaults.h"
 #include "common/loader/sibling_path.h"
 #include "common/oemdev/oemdev_text.h"
@@ -37,6 +38,8 @@ std::atomic<bool> g_deviceDataRead{false};
 
 UILIBRARY& UiLibrary() { return g_ui; }
 
+const DEVDESC& UiDevDesc() { return DevDescOrEmpty(g_ui.devDesc); }
+
 namespace {
 
 void ReadDeviceData() {
@@ -46,7 +49,7 @@ void ReadDeviceData() {
     ServeSessionDefaults(&UiLibrary().devDesc);
     UiLibrary().entered = true;
     LoadDeviceData(UiLibrary().self);
-    Trace(L"device data %ls", UiLibrary().devDesc != nullptr ? L"read" : L"absent");
+    Trace(L"device data %ls", IsEmptyDevDesc(UiDevDesc()) ? L"absent" : L"read");
   });
   // Another thread that got here first has finished when the lock let this
   // one through.

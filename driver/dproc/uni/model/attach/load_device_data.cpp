@@ -60,7 +60,7 @@ void LoadDeviceData(HMODULE self) {
   }
 
   XqfClose(file);
-  const int16_t defaultPaper = SetDefaultPaperGlobals(desc, &LibraryDefaults().oemDev);
+  const int16_t defaultPaper = SetDefaultPaperGlobals(*desc, &LibraryDefaults().oemDev);
   SetTabPaperDefaults(desc, defaultPaper, &ui.tabPaper);
 }
 

@@ -68,6 +68,11 @@ struct UILIBRARY {
 // without handles, locks or loaded data after the detach.
 UILIBRARY& UiLibrary();
 
+// The model's description that the library's entries hand the code below:
+// the one the attach read, or the empty description when the data is
+// missing (IsEmptyDevDesc tells which).
+const DEVDESC& UiDevDesc();
+
 // When the attach reads the device data: at once (the tests that run the
 // attach from the core), or on the first call into one of the library's
 // exports (the library's own entry point: nothing reads a file under the

@@ -50,9 +50,9 @@ void CopyPositions(const FinishPosition (&table)[N], POSITIONROW* rows) {
 
 }  // namespace
 
-BOOL SortFinishOptionRows(DEVDESC* desc) {
-  if (desc == nullptr || desc->sw(DevSwitch::BindingEdge) != 0) return TRUE;
-  CopyPositions(kStaplePositions, desc->StapleRows);
-  CopyPositions(kPunchPositions, desc->HolePunchRows);
+BOOL SortFinishOptionRows(DEVDESC& desc) {
+  if (desc.sw(DevSwitch::BindingEdge) != 0) return TRUE;
+  CopyPositions(kStaplePositions, desc.StapleRows);
+  CopyPositions(kPunchPositions, desc.HolePunchRows);
   return TRUE;
 }

@@ -7,4 +7,4 @@
 #include "common/devdesc/devdesc.h"
 
 // Fills the position values of the staple and hole-punch rows. Gives 1.
-BOOL SortFinishOptionRows(DEVDESC* desc);
+BOOL SortFinishOptionRows(DEVDESC& desc);

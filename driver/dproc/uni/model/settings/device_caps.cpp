@@ -68,9 +68,9 @@ DWORD ExtentAnswer(int32_t width, int32_t length, void* output) {
   return MAKELONG(static_cast<WORD>(width), static_cast<WORD>(length));
 }
 
-DWORD Resolutions(const DEVDESC* desc, void* output) {
+DWORD Resolutions(const DEVDESC& desc, void* output) {
   std::vector<std::pair<LONG, LONG>> seen;
-  for (const RESOLUTIONROW* row = desc != nullptr ? desc->ResolutionRows : nullptr;
+  for (const RESOLUTIONROW* row = desc.ResolutionRows;
        row != nullptr && row->head.keyword[0] != '\0'; ++row) {
     std::pair<LONG, LONG> p{row->xDpi, row->yDpi};
     bool known = false;
@@ -84,9 +84,9 @@ DWORD Resolutions(const DEVDESC* desc, void* output) {
   return static_cast<DWORD>(seen.size());
 }
 
-DWORD MediaTypes(const DEVDESC* desc, WORD cap, void* output) {
+DWORD MediaTypes(const DEVDESC& desc, WORD cap, void* output) {
   DWORD n = 0;
-  for (const CMDROW* row = desc != nullptr ? desc->MediaTypeRows : nullptr;
+  for (const CMDROW* row = desc.MediaTypeRows;
        row != nullptr && row->head.keyword[0] != '\0'; ++row, ++n) {
     if (output == nullptr) continue;
     if (cap == kCapMediaTypes) {
@@ -115,13 +115,14 @@ int UnitOfText(const char* text, int current) {
 
 PRINTRATE GetPrintRate(const SETTINGSMODEL& model, const DEVDMODE* devDMode) {
   PRINTRATE r{};
-  const DEVDESC* desc = model.desc;
-  if (desc != nullptr) {
-    r.rate = desc->PrintRate;
-    r.unit = (desc->PrintRateUnit >= 2 && desc->PrintRateUnit <= 4) ? desc->PrintRateUnit : 1;
-    r.ppm = desc->PrintRatePPM;
+  const DEVDESC& desc = model.Desc();
+  // Without the model's data the rate is unknown: all three stay 0.
+  if (!IsEmptyDevDesc(desc)) {
+    r.rate = desc.PrintRate;
+    r.unit = (desc.PrintRateUnit >= 2 && desc.PrintRateUnit <= 4) ? desc.PrintRateUnit : 1;
+    r.ppm = desc.PrintRatePPM;
   }
-  if (devDMode == nullptr || desc == nullptr || desc->MachineInfoRows == nullptr) return r;
+  if (devDMode == nullptr || desc.MachineInfoRows == nullptr) return r;
   int option = FindDevOption(model.options, "OpMachine");
   const DEVOPTCHOICE* choice = GetChosenDevOptChoice(&devDMode->DevOption, model.options, option);
   if (option < 0 || choice == nullptr) return r;
@@ -129,8 +130,8 @@ PRINTRATE GetPrintRate(const SETTINGSMODEL& model, const DEVDMODE* devDMode) {
   std::memcpy(keyword, choice->head.keyword, 32);
   bool rateDone = false;
   bool ppmDone = false;
-  for (int i = 0; i < desc->MachineInfoCount; ++i) {
-    const MACHINEINFOROW& row = desc->MachineInfoRows[i];
+  for (int i = 0; i < desc.MachineInfoCount; ++i) {
+    const MACHINEINFOROW& row = desc.MachineInfoRows[i];
     char name[17] = {};
     std::memcpy(name, row.name, 16);
     if (name[0] == '\0' || !NamesMatchShorter(name, keyword)) continue;
@@ -167,7 +168,7 @@ DWORD DeviceCapabilities(const SETTINGSMODEL& model, const DEVMODEW* dm, const O
       return result;
     }
   }
-  const DEVDESC* desc = model.desc;
+  const DEVDESC& desc = model.Desc();
   bool modernOs = GetOSVersionClass() >= kOs2000;
   switch (cap) {
     case kCapFields:
@@ -179,11 +180,11 @@ DWORD DeviceCapabilities(const SETTINGSMODEL& model, const DEVMODEW* dm, const O
     case kCapMediaReady:
       return PaperAnswer(BuildCombinedPaperList(model, *oem, devDMode, printer), kCapPaperNames, output);
     case kCapMinExtent:
-      return desc == nullptr ? kCapsNotAnswered
-                             : ExtentAnswer(desc->UserPaperWidthMin, desc->UserPaperLengthMin, output);
+      return IsEmptyDevDesc(desc) ? kCapsNotAnswered
+                                  : ExtentAnswer(desc.UserPaperWidthMin, desc.UserPaperLengthMin, output);
     case kCapMaxExtent:
-      return desc == nullptr ? kCapsNotAnswered
-                             : ExtentAnswer(desc->UserPaperWidthMax, desc->UserPaperLengthMax, output);
+      return IsEmptyDevDesc(desc) ? kCapsNotAnswered
+                                  : ExtentAnswer(desc.UserPaperWidthMax, desc.UserPaperLengthMax, output);
     case kCapDuplex:
       return 1;
     case kCapSize:
@@ -201,7 +202,7 @@ DWORD DeviceCapabilities(const SETTINGSMODEL& model, const DEVMODEW* dm, const O
     case kCapOrientation:
       return oem->bRotate270 != 0 ? 270 : 90;
     case kCapCopies:
-      return desc != nullptr ? static_cast<DWORD>(desc->CopiesMax) : 0;
+      return static_cast<DWORD>(desc.CopiesMax);
     case kCapCollate:
       return 0;
     case kCapPrintRate:
@@ -211,9 +212,9 @@ DWORD DeviceCapabilities(const SETTINGSMODEL& model, const DEVMODEW* dm, const O
     case kCapPrintRatePPM:
       return modernOs ? static_cast<DWORD>(GetPrintRate(model, devDMode).ppm) : kCapsNotAnswered;
     case kCapStaple:
-      return (modernOs && desc != nullptr && desc->DevStaple != 0) ? 1 : 0;
+      return (modernOs && desc.DevStaple != 0) ? 1 : 0;
     case kCapColorDevice:
-      return (modernOs && desc != nullptr) ? static_cast<DWORD>(desc->ColorDevice) : 0;
+      return modernOs ? static_cast<DWORD>(desc.ColorDevice) : 0;
     case kCapMediaTypeNames:
     case kCapMediaTypes:
       return MediaTypes(desc, cap, output);

@@ -34,12 +34,12 @@ bool HasRowValue(const Row* rows, int value) {
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 void MergePaper(const SETTINGSMODEL& model, OEMDEV* oem, const DEVMODEW& in, HANDLE printer, const DEVDMODE* devDMode) {
-  const DEVDESC* desc = model.desc;
+  const DEVDESC& desc = model.Desc();
   int index = -1;
   int matchedId = kPaperUserSize;
   if (in.dmPaperSize == 0) {
     int i = 0;
-    for (const PAPERROW* row = desc != nullptr ? desc->PaperSizeRows : nullptr;
+    for (const PAPERROW* row = desc.PaperSizeRows;
          row != nullptr && row->head.keyword[0] != '\0'; ++row, ++i) {
       if (std::abs(row->width - in.dmPaperWidth) <= 3 && std::abs(row->length - in.dmPaperLength) <= 3) {
         index = i;
@@ -57,19 +57,18 @@ void MergePaper(const SETTINGSMODEL& model, OEMDEV* oem, const DEVMODEW& in, HAN
   oem->nPaperSize = static_cast<int16_t>(in.dmPaperSize != 0 ? in.dmPaperSize : matchedId);
   OEMSIZE32 size{};
   GetPaperListSize(model, *oem, devDMode, index, &size, printer);
-  if (oem->nPaperSize == kPaperUserSize && desc != nullptr) {
+  if (oem->nPaperSize == kPaperUserSize && !IsEmptyDevDesc(desc)) {
     // The caller's size is the record's user size from now on, as the
     // plug-ins' merge takes it: a later apply or merge keeps it.
     TakeUserPaperSize(desc, oem, in.dmPaperWidth, in.dmPaperLength);
-    size.cx = Clamp(in.dmPaperWidth, desc->UserPaperWidthMin, desc->UserPaperWidthMax);
-    size.cy = Clamp(in.dmPaperLength, desc->UserPaperLengthMin, desc->UserPaperLengthMax);
+    size.cx = Clamp(in.dmPaperWidth, desc.UserPaperWidthMin, desc.UserPaperWidthMax);
+    size.cy = Clamp(in.dmPaperLength, desc.UserPaperLengthMin, desc.UserPaperLengthMax);
   }
   const int32_t* margins = nullptr;
-  static const int32_t kNone[4] = {};
-  if (static_cast<size_t>(index) < CountRows(desc != nullptr ? desc->PaperSizeRows : nullptr)) {
-    margins = desc->PaperSizeRows[index].margins;
+  if (static_cast<size_t>(index) < CountRows(desc.PaperSizeRows)) {
+    margins = desc.PaperSizeRows[index].margins;
   } else {
-    margins = desc != nullptr ? desc->UserPaperMargins : kNone;
+    margins = desc.UserPaperMargins;
   }
   oem->sizPaper = {static_cast<int16_t>(size.cx), static_cast<int16_t>(size.cy)};
   oem->rcMargin = {static_cast<int16_t>(margins[0]), static_cast<int16_t>(margins[1]), static_cast<int16_t>(margins[2]),
@@ -80,9 +79,9 @@ void MergePaper(const SETTINGSMODEL& model, OEMDEV* oem, const DEVMODEW& in, HAN
   }
 }
 
-void MergeResolution(const DEVDESC* desc, OEMDEV* oem, const DEVMODEW& in) {
+void MergeResolution(const DEVDESC& desc, OEMDEV* oem, const DEVMODEW& in) {
   const RESOLUTIONROW* last = nullptr;
-  for (const RESOLUTIONROW* row = desc != nullptr ? desc->ResolutionRows : nullptr;
+  for (const RESOLUTIONROW* row = desc.ResolutionRows;
        row != nullptr && row->head.keyword[0] != '\0'; ++row) {
     if (row->xDpi == in.dmPrintQuality && row->yDpi == in.dmYResolution) last = row;
   }
@@ -93,11 +92,11 @@ void MergeResolution(const DEVDESC* desc, OEMDEV* oem, const DEVMODEW& in) {
   oem->byResolution = static_cast<uint8_t>(last->head.value);
 }
 
-void MergeDuplex(const DEVDESC* desc, OEMDEV* oem, const DEVMODEW& in) {
+void MergeDuplex(const DEVDESC& desc, OEMDEV* oem, const DEVMODEW& in) {
   if (IsBooklet(*oem)) return;  // a booklet stays a booklet
   int k = (in.dmDuplex == DMDUP_VERTICAL || in.dmDuplex == DMDUP_HORIZONTAL) ? in.dmDuplex : DMDUP_SIMPLEX;
   oem->nDuplex = k != DMDUP_SIMPLEX ? kDuplexTwoSided : kDuplexOneSided;
-  if (desc != nullptr && desc->sw(DevSwitch::BindingEdge) != 0) {
+  if (desc.sw(DevSwitch::BindingEdge) != 0) {
     MergeDuplexPRN(oem, k);
   } else if (k != DMDUP_SIMPLEX) {
     MergeDuplexMFP(desc, oem, in);
@@ -138,7 +137,7 @@ void ResetToFirstSettings(const SETTINGSMODEL& model, OEMDEV* oem, const WCHAR* 
 BOOL UpdateCmnDModeArea(const SETTINGSMODEL& model, DEVMODEW* dm, const OEMDEV& oem, const DEVDMODE* devDMode,
                         const WCHAR* printerName) {
   if (dm == nullptr) return FALSE;
-  const DEVDESC* desc = model.desc;
+  const DEVDESC& desc = model.Desc();
   if (printerName != nullptr) {
     std::memset(dm->dmDeviceName, 0, sizeof dm->dmDeviceName);
     lstrcpynW(dm->dmDeviceName, printerName, CCHDEVICENAME);
@@ -158,9 +157,9 @@ BOOL UpdateCmnDModeArea(const SETTINGSMODEL& model, DEVMODEW* dm, const OEMDEV& 
   dm->dmCopies = static_cast<short>(oem.nCopies);
   dm->dmDefaultSource = oem.nDefaultSource;
   dm->dmPrintQuality = oem.nResoH;
-  dm->dmColor = (desc != nullptr && desc->ColorClass == 2) ? DMCOLOR_MONOCHROME : DMCOLOR_COLOR;
+  dm->dmColor = desc.ColorClass == 2 ? DMCOLOR_MONOCHROME : DMCOLOR_COLOR;
 
-  DWORD excel = desc != nullptr ? static_cast<DWORD>(desc->ExcelJobCtrlDefault) : 0;
+  DWORD excel = static_cast<DWORD>(desc.ExcelJobCtrlDefault);
   if (printer.get() != nullptr) excel = GetExcelJobCtrl(printer.get(), GetVendorWord(), excel);
   UpdatePublicDuplex(model, dm, oem, excel != 0 && IsExcelProcess());
 
@@ -184,7 +183,7 @@ BOOL UpdateCmnDModeArea(const SETTINGSMODEL& model, DEVMODEW* dm, const OEMDEV& 
 BOOL MergeDMode(const SETTINGSMODEL& model, DEVMODEW* out, OEMDEV* oem, const DEVMODEW& in, const WCHAR* printerName,
                 const DEVOPTION* devOption) {
   if (oem == nullptr) return FALSE;
-  const DEVDESC* desc = model.desc;
+  const DEVDESC& desc = model.Desc();
   // The record comes from the caller: one that is not this model's is
   // replaced by the printer's first settings before anything reads it.
   if (model.builtinDefault != nullptr && !HasOwnOEMDevHeader(*oem, *model.builtinDefault)) {
@@ -208,14 +207,15 @@ BOOL MergeDMode(const SETTINGSMODEL& model, DEVMODEW* out, OEMDEV* oem, const DE
     oem->nOrientation = static_cast<uint8_t>(in.dmOrientation);
   }
   if (f & DM_PAPERSIZE) MergePaper(model, oem, in, printer.get(), &local);
-  if ((f & DM_MEDIATYPE) && desc != nullptr && HasRowValue(desc->MediaTypeRows, static_cast<int>(in.dmMediaType))) {
+  if ((f & DM_MEDIATYPE) && HasRowValue(desc.MediaTypeRows, static_cast<int>(in.dmMediaType))) {
     oem->nMediaType = static_cast<int16_t>(in.dmMediaType);
   }
-  if ((f & DM_COPIES) && desc != nullptr) {
-    int copies = in.dmCopies < desc->CopiesMax ? in.dmCopies : desc->CopiesMax;
+  // Without the model's data there is no copies limit: the record's count stays.
+  if ((f & DM_COPIES) && !IsEmptyDevDesc(desc)) {
+    int copies = in.dmCopies < desc.CopiesMax ? in.dmCopies : desc.CopiesMax;
     oem->nCopies = static_cast<uint16_t>(copies > 0 ? copies : 1);
   }
-  if ((f & DM_DEFAULTSOURCE) && desc != nullptr && HasRowValue(desc->InTrayRows, in.dmDefaultSource)) {
+  if ((f & DM_DEFAULTSOURCE) && HasRowValue(desc.InTrayRows, in.dmDefaultSource)) {
     oem->nDefaultSource = in.dmDefaultSource;
   }
   if (f & (DM_PRINTQUALITY | DM_YRESOLUTION)) MergeResolution(desc, oem, in);

@@ -9,7 +9,7 @@ void LoadModelDefaults(const DEVICEDATAREAD& data) {
   // lists: both lists read only the file and the description, which no
   // later step changes.
   BuildLibraryDefaultsForLocale(data.file, data.desc, true);
-  SortFinishOptionRows(data.desc);
+  SortFinishOptionRows(*data.desc);
 }
 
 void FreeModelDefaults() { FreeLibraryDefaults(); }

@@ -56,11 +56,11 @@ PAPERENTRY* AllocateRows(int rows) {
 
 }  // namespace
 
-int BuildPaperEntryList(const DEVDESC* desc, const WCHAR* printerName, const CUSTOMPAPERDATA* custom, bool allForms,
+int BuildPaperEntryList(const DEVDESC& desc, const WCHAR* printerName, const CUSTOMPAPERDATA* custom, bool allForms,
                         PAPERENTRY** out) {
   if (out == nullptr) return 0;
   *out = nullptr;
-  const PAPERROW* rows = desc != nullptr ? desc->PaperSizeRows : nullptr;
+  const PAPERROW* rows = desc.PaperSizeRows;
   int modelRows = CountRows(rows);
   int customRows = CustomPaperCount(custom);
 
@@ -98,7 +98,7 @@ int BuildPaperEntryList(const DEVDESC* desc, const WCHAR* printerName, const CUS
     SetHead(e, "ServerPaper", f.id, f.form->pName, kOptionNameChars);
     e->width = f.form->Size.cx / 100;
     e->length = f.form->Size.cy / 100;
-    std::memcpy(e->margins, desc->UserPaperMargins, sizeof e->margins);
+    std::memcpy(e->margins, desc.UserPaperMargins, sizeof e->margins);
     e->userSize = f.userSize;
     ++e;
   }
@@ -106,11 +106,11 @@ int BuildPaperEntryList(const DEVDESC* desc, const WCHAR* printerName, const CUS
   return static_cast<int>(e - list);
 }
 
-int BuildOutPaperEntryList(const DEVDESC* desc, const CUSTOMPAPERDATA* custom, const PAPERENTRY* in, int inCount,
+int BuildOutPaperEntryList(const DEVDESC& desc, const CUSTOMPAPERDATA* custom, const PAPERENTRY* in, int inCount,
                            PAPERENTRY** out) {
   if (out == nullptr) return 0;
   *out = nullptr;
-  const OUTPAPERROW* rows = desc != nullptr ? desc->OutPaperSizeRows : nullptr;
+  const OUTPAPERROW* rows = desc.OutPaperSizeRows;
   int outRows = CountRows(rows);
   int customRows = CustomPaperCount(custom);
   int forms = 0;
@@ -135,7 +135,7 @@ int BuildOutPaperEntryList(const DEVDESC* desc, const CUSTOMPAPERDATA* custom, c
   return static_cast<int>(e - list);
 }
 
-int BuildSessionPaperLists(const DEVDESC* desc, PAGECONTEXT* context) {
+int BuildSessionPaperLists(const DEVDESC& desc, PAGECONTEXT* context) {
   SESSIONWORK* work = GetSessionWork(context);
   if (work == nullptr || work->paperListsBuilt != 0) return 0;
   HANDLE printer = GetCurPrinter(context);

@@ -39,15 +39,15 @@ static_assert(offsetof(PAPERENTRY, userSize) == 176);
 // flags 0). Forms are enumerated once and the list is sized by that same
 // answer. `*out` (LocalAlloc, ends with a zeroed row, freed with LocalFree)
 // is null when memory runs out. Answers the number of rows.
-int BuildPaperEntryList(const DEVDESC* desc, const WCHAR* printerName, const CUSTOMPAPERDATA* custom, bool allForms,
+int BuildPaperEntryList(const DEVDESC& desc, const WCHAR* printerName, const CUSTOMPAPERDATA* custom, bool allForms,
                         PAPERENTRY** out);
 // The output list: the model's output papers, the custom papers, and the
 // input list's server forms that lie inside the user-size range.
-int BuildOutPaperEntryList(const DEVDESC* desc, const CUSTOMPAPERDATA* custom, const PAPERENTRY* in, int inCount,
+int BuildOutPaperEntryList(const DEVDESC& desc, const CUSTOMPAPERDATA* custom, const PAPERENTRY* in, int inCount,
                            PAPERENTRY** out);
 
 // Builds the session's lists unless built: 1 when built now, 0 without a
 // work area or when already built.
-int BuildSessionPaperLists(const DEVDESC* desc, PAGECONTEXT* context);
+int BuildSessionPaperLists(const DEVDESC& desc, PAGECONTEXT* context);
 // Frees the work area's lists and clears its built flag.
 void FreeSessionPaperLists(SESSIONWORK* work);

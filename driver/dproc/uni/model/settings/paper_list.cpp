@@ -47,16 +47,17 @@ std::vector<FORM_INFO_1W> EnumPrinterForms(HANDLE printer, std::vector<BYTE>* st
   return forms;
 }
 
-BOOL FilterServerForm(const DEVDESC* desc, const CUSTOMPAPERDATA* custom, const FORM_INFO_1W& form, int* userSize) {
+BOOL FilterServerForm(const DEVDESC& desc, const CUSTOMPAPERDATA* custom, const FORM_INFO_1W& form, int* userSize) {
   if (userSize != nullptr) *userSize = 0;
-  if (desc == nullptr || form.pName == nullptr) return FALSE;
+  // Without the model's data no form is within its limits.
+  if (IsEmptyDevDesc(desc) || form.pName == nullptr) return FALSE;
   int64_t w = form.Size.cx;
   int64_t l = form.Size.cy;
-  bool inUserRange = InRange(w, int64_t{desc->UserPaperWidthMin} * 100, int64_t{desc->UserPaperWidthMax} * 100) &&
-                     InRange(l, int64_t{desc->UserPaperLengthMin} * 100, int64_t{desc->UserPaperLengthMax} * 100);
+  bool inUserRange = InRange(w, int64_t{desc.UserPaperWidthMin} * 100, int64_t{desc.UserPaperWidthMax} * 100) &&
+                     InRange(l, int64_t{desc.UserPaperLengthMin} * 100, int64_t{desc.UserPaperLengthMax} * 100);
   if (!inUserRange) {
     bool modelSize = false;
-    for (const PAPERROW* row = desc->PaperSizeRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
+    for (const PAPERROW* row = desc.PaperSizeRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
       if (int64_t{row->width} * 100 == w && int64_t{row->length} * 100 == l) {
         modelSize = true;
         break;
@@ -64,8 +65,8 @@ BOOL FilterServerForm(const DEVDESC* desc, const CUSTOMPAPERDATA* custom, const 
     }
     if (!modelSize) return FALSE;
   }
-  if (desc->sw(DevSwitch::Paper_L_LargerThan_W) != 0 && l < w) return FALSE;
-  for (const PAPERROW* row = desc->PaperSizeRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
+  if (desc.sw(DevSwitch::Paper_L_LargerThan_W) != 0 && l < w) return FALSE;
+  for (const PAPERROW* row = desc.PaperSizeRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
     if (NameEquals(row->name, 48, form.pName)) return FALSE;
   }
   for (int i = 0; i < CustomPaperCount(custom); ++i) {
@@ -78,9 +79,9 @@ BOOL FilterServerForm(const DEVDESC* desc, const CUSTOMPAPERDATA* custom, const 
 std::vector<PAPERLISTENTRY> BuildCombinedPaperList(const SETTINGSMODEL& model, const OEMDEV& oem,
                                                    const DEVDMODE* devDMode, HANDLE printer) {
   std::vector<PAPERLISTENTRY> list;
-  const DEVDESC* desc = model.desc;
+  const DEVDESC& desc = model.Desc();
   int index = 0;
-  for (const PAPERROW* row = desc != nullptr ? desc->PaperSizeRows : nullptr;
+  for (const PAPERROW* row = desc.PaperSizeRows;
        row != nullptr && row->head.keyword[0] != '\0'; ++row, ++index) {
     PAPERLISTENTRY e{};
     e.source = PaperSource::Model;

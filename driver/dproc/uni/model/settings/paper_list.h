@@ -36,7 +36,7 @@ std::vector<FORM_INFO_1W> EnumPrinterForms(HANDLE printer, std::vector<BYTE>* st
 
 // 1 when the form joins the paper lists; `userSize` gets whether it lies
 // inside the model's user-size range.
-BOOL FilterServerForm(const DEVDESC* desc, const CUSTOMPAPERDATA* custom, const FORM_INFO_1W& form, int* userSize);
+BOOL FilterServerForm(const DEVDESC& desc, const CUSTOMPAPERDATA* custom, const FORM_INFO_1W& form, int* userSize);
 
 // The combined list for `oem`; server forms join when `devDMode`'s
 // DEVOPTION has UseServerForm and a printer handle is given.

@@ -50,7 +50,7 @@ BOOL WINAPI Prc_UpdateCmnDModeArea(DEVMODEW* dm, OEMDEV* oem, const DEVDMODE* de
 BOOL WINAPI Prc_ResetDocDMode(DEVMODEW* dm, OEMDEV* oem, void* reserved, const WCHAR* printerName) {
   return Barrier("Prc_ResetDocDMode", FALSE, [&]() -> BOOL {
     if (oem == nullptr) return TRUE;
-    SetDefaultPaperGlobals(UiLibrary().devDesc, &LibraryDefaults().oemDev);
+    SetDefaultPaperGlobals(UiDevDesc(), &LibraryDefaults().oemDev);
     ResetToFirstSettings(UiSettingsModel(), oem, printerName);
     if (dm != nullptr) Prc_UpdateCmnDModeArea(dm, oem, nullptr, reserved, printerName);
     return TRUE;
@@ -75,7 +75,7 @@ DWORD WINAPI Prc_DeviceCapabilities(DEVMODEW* dm, OEMDEV* oem, DEVDMODE* devDMod
 DWORD WINAPI Prc_GetDefaultInPaperKey(char* dst, DWORD size) {
   return Barrier("Prc_GetDefaultInPaperKey", 0, [&]() -> DWORD {
     char key[32] = {};
-    GetDefaultPaperKey(UiLibrary().devDesc, key, sizeof key);
+    GetDefaultPaperKey(UiDevDesc(), key, sizeof key);
     if (dst != nullptr && size != 0) {
       std::memset(dst, 0, size);
       std::strncpy(dst, key, size - 1);

@@ -34,7 +34,7 @@ SPOOLFACTS SpoolFactsOf(PAGECONTEXT* context) {
 
 int FixPoster(const SETTINGSMODEL& model, const SPOOLFACTS& facts, OEMDEV* oem) {
   if (oem == nullptr || model.builtinDefault == nullptr || !IsPosterNupValue(oem->nNup)) return 0;
-  bool posters = model.desc != nullptr && model.desc->sw(DevSwitch::Poster) != 0;
+  bool posters = model.Desc().sw(DevSwitch::Poster) != 0;
   if (posters && facts.emfOn && !facts.rawOnly) return 0;
   if (oem->nNup == model.builtinDefault->nNup) return 0;
   oem->nNup = model.builtinDefault->nNup;
@@ -50,8 +50,8 @@ int FixBooklet(const SETTINGSMODEL& model, const SPOOLFACTS& facts, OEMDEV* oem)
 }
 
 int NormalizeFourEdgeBinding(const SETTINGSMODEL& model, OEMDEV* oem) {
-  if (oem == nullptr || model.desc == nullptr || model.desc->sw(DevSwitch::BindingEdge) == 0) return 0;
-  return NormalizeBindingEdge(model.desc, oem);
+  if (oem == nullptr || model.Desc().sw(DevSwitch::BindingEdge) == 0) return 0;
+  return NormalizeBindingEdge(model.Desc(), oem);
 }
 
 PAGECONTEXT ContextOf(DOCSESSION* session) {
@@ -97,9 +97,9 @@ int NormalizeSheetSettings(const SETTINGSMODEL& model, PAGECONTEXT* context, OEM
   }
   changed |= NormalizeFourEdgeBinding(model, oem);
   changed |= NormalizeNupStyle(oem);
-  changed |= NormalizeStaplePosition(model.desc, oem);
+  changed |= NormalizeStaplePosition(model.Desc(), oem);
   changed |= NormalizeBookletBinding(oem);
-  changed |= NormalizeCombinationOp(model.desc, oem);
+  changed |= NormalizeCombinationOp(model.Desc(), oem);
   if (facts.printer != nullptr && IsMonoDriverPrinter(facts.printer, nullptr)) oem->nColorMode = 1;
   return changed;
 }

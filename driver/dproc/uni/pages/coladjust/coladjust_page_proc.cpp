@@ -26,10 +26,10 @@ INT_PTR RunColAdjPageProc(const COLADJPAGESTEPS& steps, HWND page, UINT message,
     auto* context = message == WM_INITDIALOG ? reinterpret_cast<PAGECONTEXT*>(lParam)
                                              : reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(page, DWLP_USER));
     // Before WM_INITDIALOG, or without a record, nothing is answered.
-    if (context == nullptr || GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
+    if (context == nullptr || GetCurOEMDev(context) == nullptr || IsEmptyDevDesc(UiDevDesc())) return 0;
     Win32DlgView view(page);
     Win32PageServices services(page, context, steps.pageId, &SubDialogProcedure);
-    PAGEENV env{view, services, context, GetCurOEMDev(context), UiLibrary().devDesc};
+    PAGEENV env{view, services, context, GetCurOEMDev(context), UiDevDesc()};
     switch (message) {
       case WM_INITDIALOG:
         SetWindowLongPtrW(page, DWLP_USER, lParam);

@@ -55,11 +55,11 @@ void RecordColAdjPage(PAGECONTEXT* context, int pageId, HWND page) {
 void UpdateColAdjView(PAGECONTEXT* context) {
   ColAdjViewState* state = ColAdjViewOf(context);
   const OEMDEV* oem = GetCurOEMDev(context);
-  const DEVDESC* desc = UiLibrary().devDesc;
-  if (state == nullptr || oem == nullptr || desc == nullptr || state->host == nullptr) return;
+  const DEVDESC& desc = UiDevDesc();
+  if (state == nullptr || oem == nullptr || IsEmptyDevDesc(desc) || state->host == nullptr) return;
   Win32DlgView host(state->host);
   const COLADJVIEW view{host, *state, IsColAdjFullView(context), IsInstalledDLManager() != 0, &ShowPage, &EnableOf};
-  UpdateColAdjObjectControls(view, *desc, *oem);
+  UpdateColAdjObjectControls(view, desc, *oem);
 }
 
 bool SelectedColAdjObject(PAGECONTEXT* context, int* object) {

@@ -95,7 +95,7 @@ int32_t ProfileItemValue(const PROFILECOMBO& combo, LPARAM data) {
 }
 
 std::vector<std::pair<std::wstring, LPARAM>> ProfileComboItems(const PROFILECOMBO& combo,
-                                                               const PROFILEENTRYLIST* list, const DEVDESC* desc) {
+                                                               const PROFILEENTRYLIST* list, const DEVDESC& desc) {
   std::vector<std::pair<std::wstring, LPARAM>> items;
   const int32_t base = ProfileChoiceBase(combo.choice);
   // The table's download rows stand for the list's entries, which follow

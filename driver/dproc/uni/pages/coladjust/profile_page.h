@@ -34,7 +34,7 @@ int32_t ProfileItemValue(const PROFILECOMBO& combo, LPARAM data);
 // (a row whose value names a list entry is offered as that entry), then,
 // when `list` is given, its entries by their display names.
 std::vector<std::pair<std::wstring, LPARAM>> ProfileComboItems(const PROFILECOMBO& combo,
-                                                               const PROFILEENTRYLIST* list, const DEVDESC* desc);
+                                                               const PROFILEENTRYLIST* list, const DEVDESC& desc);
 
 class ProfilePage {
  public:

@@ -74,14 +74,14 @@ LONG InterleaveTrayRise(LONG kindTop, const LONG* trayTops, size_t count) {
 std::unique_ptr<DocPage> MakeCoverPage(PAGEENV& env) { return std::make_unique<CoverPage>(env); }
 const DWORD* CoverPageHelpIds() { return kCoverHelpIds; }
 
-bool CoverPage::HasOhp() const { return env_.desc->sw(DevSwitch::OHP_Interleave) != 0; }
+bool CoverPage::HasOhp() const { return env_.desc.sw(DevSwitch::OHP_Interleave) != 0; }
 
-bool CoverPage::OhpKindChoosable() const { return HasOhp() && env_.desc->sw(DevSwitch::OHP_Interleave_op) != 0; }
+bool CoverPage::OhpKindChoosable() const { return HasOhp() && env_.desc.sw(DevSwitch::OHP_Interleave_op) != 0; }
 
 bool CoverPage::BookletCovers() const {
-  const DEVDESC* d = env_.desc;
-  return d->sw(DevSwitch::BookletPrint) != 0 && d->sw(DevSwitch::FCoverPrint) != 0 &&
-         d->sw(DevSwitch::BCoverPrint) != 0 && IsBooklet(*env_.oem);
+  const DEVDESC& d = env_.desc;
+  return d.sw(DevSwitch::BookletPrint) != 0 && d.sw(DevSwitch::FCoverPrint) != 0 &&
+         d.sw(DevSwitch::BCoverPrint) != 0 && IsBooklet(*env_.oem);
 }
 
 void CoverPage::Init() {
@@ -131,24 +131,24 @@ void CoverPage::Init() {
 
 void CoverPage::FillLists() {
   DlgView& v = env_.view;
-  const DEVDESC* d = env_.desc;
+  const DEVDESC& d = env_.desc;
   const bool empty = IsEmptySession(env_.context) != FALSE;
-  if (d->sw(DevSwitch::FCoverPrint) != 0) {
+  if (d.sw(DevSwitch::FCoverPrint) != 0) {
     FillKinds(v, IDC_COVER_FRONT_KIND, g_opt_FrontCover_op, empty, &CoverKindListed);
   } else {
     FillKinds(v, IDC_COVER_FRONT_KIND, g_opt_FrontCover_op_PJL, empty, &CoverKindListed);
   }
-  FillFromRows(v, IDC_COVER_FRONT_TRAY, d->FCoverTrayRows);
-  if (d->sw(DevSwitch::BCoverPrint) != 0) {
+  FillFromRows(v, IDC_COVER_FRONT_TRAY, d.FCoverTrayRows);
+  if (d.sw(DevSwitch::BCoverPrint) != 0) {
     FillKinds(v, IDC_COVER_BACK_KIND, g_opt_BackCover_op, empty, &CoverKindListed);
   } else {
     FillKinds(v, IDC_COVER_BACK_KIND, g_opt_BackCover_op_PJL, empty, &CoverKindListed);
   }
-  FillFromRows(v, IDC_COVER_BACK_TRAY, d->BCoverTrayRows);
+  FillFromRows(v, IDC_COVER_BACK_TRAY, d.BCoverTrayRows);
   FillKinds(v, IDC_COVER_SEPARATOR_KIND, g_opt_SeparatePage_op, empty, &SeparatorKindListed);
-  FillFromRows(v, IDC_COVER_SEPARATOR_TRAY, d->SeparatePageTrayRows);
+  FillFromRows(v, IDC_COVER_SEPARATOR_TRAY, d.SeparatePageTrayRows);
   if (!HasOhp()) return;
-  FillFromRows(v, IDC_COVER_OHP_KIND, d->OHPInterleaveRows);
+  FillFromRows(v, IDC_COVER_OHP_KIND, d.OHPInterleaveRows);
   if (!empty) {
     v.Enable(IDC_COVER_OHP_KIND, v.IsVisible(IDC_COVER_OHP_KIND));
     OEMDEV& oem = *env_.oem;
@@ -162,7 +162,7 @@ void CoverPage::FillLists() {
       v.Enable(IDC_COVER_OHP_KIND, false);
     }
   }
-  FillFromRows(v, IDC_COVER_OHP_TRAY, d->OHPIntTrayRows);
+  FillFromRows(v, IDC_COVER_OHP_TRAY, d.OHPIntTrayRows);
 }
 
 void CoverPage::SetControls() {
@@ -205,7 +205,7 @@ void CoverPage::UpdateStates() {
   enable(IDC_COVER_SEPARATOR_KIND, separator);
   enable(IDC_COVER_SEPARATOR_TRAY, separator);
   if (HasOhp()) {
-    if (env_.desc->sw(DevSwitch::OHPPrint) != 0) enable(IDC_COVER_OHP, IsOhpInterleaveAllowed());
+    if (env_.desc.sw(DevSwitch::OHPPrint) != 0) enable(IDC_COVER_OHP, IsOhpInterleaveAllowed());
     const bool ohp = Checked(v, IDC_COVER_OHP);
     if (OhpKindChoosable()) enable(IDC_COVER_OHP_KIND, ohp);
     enable(IDC_COVER_OHP_TRAY, ohp);

@@ -146,7 +146,7 @@ void FinishPage::Init() {
   v.LimitText(IDC_FINISH_DIVIDE_COUNT, GetMaxDigitCount(range.min, range.max));
   env_.services.SetSpinRange(IDC_FINISH_DIVIDE_SPIN, range.min, range.max);
   for (const FEATURECONTROLS& f : kFeatureControls) {
-    if (env_.desc->sw(f.feature) != 0) continue;
+    if (env_.desc.sw(f.feature) != 0) continue;
     for (int id : f.ids) {
       if (id == 0) continue;
       v.Show(id, false);
@@ -157,24 +157,24 @@ void FinishPage::Init() {
 
 void FinishPage::BeforeRules() {
   ActiveConstraintMarks marks(GetSessionWork(env_.context));
-  for (POSITIONROW* rows : {env_.desc->StapleRows, env_.desc->HolePunchRows}) {
+  for (POSITIONROW* rows : {env_.desc.StapleRows, env_.desc.HolePunchRows}) {
     for (POSITIONROW* row = rows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
       SetRowConstrained(&row->head, 0);
     }
   }
 }
 
-void FinishPage::Mask() { MaskFinishingPositions(*env_.desc, *env_.oem, GetSessionWork(env_.context)); }
+void FinishPage::Mask() { MaskFinishingPositions(env_.desc, *env_.oem, GetSessionWork(env_.context)); }
 
 void FinishPage::FillLists() {
   DlgView& v = env_.view;
-  const DEVDESC* d = env_.desc;
-  FillFromRows(v, IDC_FINISH_STAPLE_OP, d->StapleRows);
-  FillFromRows(v, IDC_FINISH_PUNCH_OP, d->HolePunchRows);
-  FillFromRows(v, IDC_FINISH_FOLDING_OP, d->FoldingRows);
-  FillFromRows(v, IDC_FINISH_OUTPUT_TRAY, d->OutputTrayRows);
-  FillFromRows(v, IDC_FINISH_OUTPUT_ORDER, d->OutputOrderRows);
-  if (d->sw(DevSwitch::PaperArrangement) != 0) FillFromRows(v, IDC_FINISH_PAPER_ARRANGEMENT, d->PaperArrangementRows);
+  const DEVDESC& d = env_.desc;
+  FillFromRows(v, IDC_FINISH_STAPLE_OP, d.StapleRows);
+  FillFromRows(v, IDC_FINISH_PUNCH_OP, d.HolePunchRows);
+  FillFromRows(v, IDC_FINISH_FOLDING_OP, d.FoldingRows);
+  FillFromRows(v, IDC_FINISH_OUTPUT_TRAY, d.OutputTrayRows);
+  FillFromRows(v, IDC_FINISH_OUTPUT_ORDER, d.OutputOrderRows);
+  if (d.sw(DevSwitch::PaperArrangement) != 0) FillFromRows(v, IDC_FINISH_PAPER_ARRANGEMENT, d.PaperArrangementRows);
 }
 
 void FinishPage::ShowDivideCount() {

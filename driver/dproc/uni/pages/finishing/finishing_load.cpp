@@ -11,12 +11,12 @@
 
 void LoadFinishingPageData(const DEVICEDATAREAD& data) {
   XQFHANDLE* file = data.file;
-  const DEVDESC* desc = data.desc;
+  const DEVDESC& desc = *data.desc;
   const OPTIONNAMESECTION finishingNames[] = {
-      {"HolePunch", desc->HolePunchRows, sizeof *desc->HolePunchRows},
-      {"Folding", desc->FoldingRows, sizeof *desc->FoldingRows},
-      {"Combination", desc->CombinationRows, sizeof *desc->CombinationRows},
-      {"OutputOrder", desc->OutputOrderRows, sizeof *desc->OutputOrderRows},
+      {"HolePunch", desc.HolePunchRows, sizeof *desc.HolePunchRows},
+      {"Folding", desc.FoldingRows, sizeof *desc.FoldingRows},
+      {"Combination", desc.CombinationRows, sizeof *desc.CombinationRows},
+      {"OutputOrder", desc.OutputOrderRows, sizeof *desc.OutputOrderRows},
   };
   ReadOptionNameSections(file, finishingNames);
   LoadFinishingLimits(file);

@@ -82,13 +82,13 @@ void PushDuplex(PAGEENV& env, const OEMDEV& oem) {
   const SESSIONWORK* work = GetSessionWork(env.context);
   const bool excel = work != nullptr && work->excelJobCtrl != 0 && IsExcelProcess();
   SETTINGSMODEL model = UiSettingsModel();
-  model.desc = env.desc;
+  model.desc = &env.desc;
   UpdatePublicDuplex(model, dm, oem, excel);
 }
 
 }  // namespace
 
-WORD HostDuplexNameId(const DEVDESC* desc, const OEMDEV& oem) {
+WORD HostDuplexNameId(const DEVDESC& desc, const OEMDEV& oem) {
   if (IsOneSided(oem)) return kHostDuplexNone;
   if (!IsTwoSided(oem) && !IsBooklet(oem)) return 0;
   return IsLongEdgeBinding(desc, oem.nOrientation, oem) != 0 ? kHostDuplexLongEdge : kHostDuplexShortEdge;
@@ -101,12 +101,12 @@ void PushSettingsToHost(PAGEENV& env) {
   PushForm(env, oem);
   env.services.SetHostItemByName(DMPUB_ORIENTATION,
                                  MAKEINTRESOURCEW(oem.nOrientation == 1 ? kHostPortrait : kHostLandscape));
-  const std::wstring media = RowName(env.desc->MediaTypeRows, oem.nMediaType);
+  const std::wstring media = RowName(env.desc.MediaTypeRows, oem.nMediaType);
   if (!media.empty()) {
     env.services.SetHostItemByName(DMPUB_MEDIATYPE, media.c_str());
     if (dm != nullptr) dm->dmMediaType = static_cast<DWORD>(oem.nMediaType);
   }
-  const std::wstring tray = RowName(env.desc->InTrayRows, oem.nDefaultSource);
+  const std::wstring tray = RowName(env.desc.InTrayRows, oem.nDefaultSource);
   if (!tray.empty()) env.services.SetHostItemByName(DMPUB_DEFSOURCE, tray.c_str());
   if (dm != nullptr) dm->dmDefaultSource = oem.nDefaultSource;
   ClearOhpInterleaveForCopies(env);
@@ -122,9 +122,9 @@ void PushSettingsToHost(PAGEENV& env) {
 }
 
 void PushSettingsToHostItems(HWND page, PAGECONTEXT* context) {
-  if (page == nullptr || context == nullptr || IsEmptySession(context) || UiLibrary().devDesc == nullptr) return;
+  if (page == nullptr || context == nullptr || IsEmptySession(context) || IsEmptyDevDesc(UiDevDesc())) return;
   Win32DlgView view(page);
   Win32PageServices services(page, context, 0, nullptr);
-  PAGEENV env{view, services, context, GetCurOEMDev(context), UiLibrary().devDesc};
+  PAGEENV env{view, services, context, GetCurOEMDev(context), UiDevDesc()};
   PushSettingsToHost(env);
 }

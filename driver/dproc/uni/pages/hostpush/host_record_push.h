@@ -15,7 +15,7 @@
 // The common-UI string naming the host's duplex option for the record: none
 // for one-sided, else long-edge or short-edge binding by the orientation; 0
 // for a value that names no option.
-WORD HostDuplexNameId(const DEVDESC* desc, const OEMDEV& oem);
+WORD HostDuplexNameId(const DEVDESC& desc, const OEMDEV& oem);
 
 // Every host item from the record; nothing for the empty session.
 void PushSettingsToHost(PAGEENV& env);

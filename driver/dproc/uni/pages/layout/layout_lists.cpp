@@ -43,7 +43,7 @@ void AddRow(DlgView& view, int id, const Row* row) {
 
 void FillCombinationList(DlgView& view, int id, const DEVDESC& desc, const OEMDEV& oem) {
   view.ClearItems(id);
-  const bool portrait = IsPortraitView(&desc, oem, false) != 0;
+  const bool portrait = IsPortraitView(desc, oem, false) != 0;
   for (const CMDROW* row = desc.CombinationRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
     const bool take =
         portrait ? Listed(row->head.keyword, kPortraitCombinations) : Listed(row->head.keyword, kLandscapeCombinations);

@@ -6,7 +6,7 @@
 
 void LoadLayoutPageData(const DEVICEDATAREAD& data) {
   LoadNupTables(data.file);
-  LoadLayoutOptionNames(data.file, data.desc);
+  LoadLayoutOptionNames(data.file, *data.desc);
   LoadShiftLimits(data.file);
   LoadLayoutTexts(data.file);
 }

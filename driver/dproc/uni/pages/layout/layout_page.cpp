@@ -93,7 +93,7 @@ std::wstring DuplexText(int32_t value) {
 // The model of the settings rules with the page's description.
 SETTINGSMODEL ModelOf(const PAGEENV& env) {
   SETTINGSMODEL model = UiSettingsModel();
-  model.desc = env.desc;
+  model.desc = &env.desc;
   return model;
 }
 
@@ -126,13 +126,13 @@ int IsMultiNupAvailable(const SESSIONWORK* work) {
 }
 
 bool LayoutPage::DriverBooklet() const {
-  return IsBooklet(*env_.oem) && env_.desc->sw(DevSwitch::BookletPrint) != 0;
+  return IsBooklet(*env_.oem) && env_.desc.sw(DevSwitch::BookletPrint) != 0;
 }
 
 void LayoutPage::Init() {
   DlgView& v = env_.view;
   if (v.Window() != nullptr) ReplaceDlgDispString(v.Window(), g_DispProperty2);
-  const DEVDESC* d = env_.desc;
+  const DEVDESC& d = env_.desc;
   auto hide = [&v](int id) {
     if (id == 0) return;
     v.Show(id, false);
@@ -144,10 +144,10 @@ void LayoutPage::Init() {
     hide(IDC_LAYOUT_SKIP_BLANK_STOP);
   }
   for (const FEATURECONTROLS& f : kFeatureControls) {
-    if (d->sw(f.feature) != 0) continue;
+    if (d.sw(f.feature) != 0) continue;
     for (int id : f.ids) hide(id);
   }
-  if (d->sw(DevSwitch::BookletPrint) == 0 || (!IsEmptySession(env_.context) && GetOSVersionClass() == kOsNT4)) {
+  if (d.sw(DevSwitch::BookletPrint) == 0 || (!IsEmptySession(env_.context) && GetOSVersionClass() == kOsNT4)) {
     hide(IDC_LAYOUT_BOOKLET_SETTING);
   }
   if (!IsDocPermitted(env_.context)) {
@@ -156,27 +156,27 @@ void LayoutPage::Init() {
 }
 
 void LayoutPage::FillCombination() {
-  FillCombinationList(env_.view, IDC_LAYOUT_COMBINATION_OP, *env_.desc, *env_.oem);
+  FillCombinationList(env_.view, IDC_LAYOUT_COMBINATION_OP, env_.desc, *env_.oem);
   SelectByValue(env_.view, IDC_LAYOUT_COMBINATION_OP, env_.oem->nLayoutMode);
 }
 
 void LayoutPage::FillBindingEdge() {
-  FillBindingEdgeList(env_.view, IDC_LAYOUT_BINDING_EDGE, *env_.desc, *env_.oem);
+  FillBindingEdgeList(env_.view, IDC_LAYOUT_BINDING_EDGE, env_.desc, *env_.oem);
   SelectBindingEdge(env_.view, IDC_LAYOUT_BINDING_EDGE, &env_.oem->nBinding);
 }
 
 void LayoutPage::FillLists() {
   DlgView& v = env_.view;
   FillNupList(env_, IDC_LAYOUT_NUP_OP);
-  FillCombinationList(v, IDC_LAYOUT_COMBINATION_OP, *env_.desc, *env_.oem);
+  FillCombinationList(v, IDC_LAYOUT_COMBINATION_OP, env_.desc, *env_.oem);
   v.ClearItems(IDC_LAYOUT_DOUBLE_SIDES);
-  const bool booklets = env_.desc->sw(DevSwitch::BookletPrint) != 0 &&
+  const bool booklets = env_.desc.sw(DevSwitch::BookletPrint) != 0 &&
                         (IsEmptySession(env_.context) || GetOSVersionClass() != kOsNT4);
   for (OPTIONITEM53* row = g_opt_DoubleSides; row->head.keyword[0] != '\0'; ++row) {
     if (row->head.value == 3 && !booklets) continue;
     v.AddItem(IDC_LAYOUT_DOUBLE_SIDES, DuplexText(row->head.value), reinterpret_cast<LPARAM>(&row->head));
   }
-  FillBindingEdgeList(v, IDC_LAYOUT_BINDING_EDGE, *env_.desc, *env_.oem);
+  FillBindingEdgeList(v, IDC_LAYOUT_BINDING_EDGE, env_.desc, *env_.oem);
   v.LimitText(IDC_LAYOUT_CHAPTER_PAGES, static_cast<int>(kChapterBytes));
 }
 
@@ -204,7 +204,7 @@ void LayoutPage::UpdateStates() {
   const bool booklet = DriverBooklet();
   if (booklet) {
     // A booklet is bound in its fold: it has no binding margin or edge.
-    if (env_.desc->sw(DevSwitch::BindingShift) != 0 && oem.bBinding != 0) {
+    if (env_.desc.sw(DevSwitch::BindingShift) != 0 && oem.bBinding != 0) {
       v.SetCheck(IDC_LAYOUT_BINDING_SHIFT, BST_UNCHECKED);
       oem.bBinding = 0;
       ReportChange(env_, true);
@@ -300,7 +300,7 @@ INT_PTR LayoutPage::OnNupCheck() {
   // A poster with a manual zoom: ask before the poster is printed at that
   // zoom; "No" keeps pages per sheet as they were.
   if (!PassUndoesChange(answer) && oem.bNup != 0 && oem.bScaleAuto == 0 && IsPosterNupValue(oem.nNup) &&
-      env_.desc->sw(DevSwitch::Poster) != 0) {
+      env_.desc.sw(DevSwitch::Poster) != 0) {
     const DEVOPTION* option = GetCurDevOption(env_.context);
     if (option != nullptr && option->DisplayConstMsg != 0) {
       const BOXTEXTS q = ChangeQuestion({kPosterQuestionRow});
@@ -378,9 +378,9 @@ INT_PTR LayoutPage::OnDuplex() {
   if (oem.nDuplex != old) {
     AfterSheetChange(true, true);
     // The booklet's cover sheet is printed from one tray.
-    const DEVDESC* d = env_.desc;
-    if (IsBooklet(oem) && d->sw(DevSwitch::BookletPrint) != 0 && d->sw(DevSwitch::FCoverPrint) != 0 &&
-        d->sw(DevSwitch::BCoverPrint) != 0 && oem.bFrontCover != 0) {
+    const DEVDESC& d = env_.desc;
+    if (IsBooklet(oem) && d.sw(DevSwitch::BookletPrint) != 0 && d.sw(DevSwitch::FCoverPrint) != 0 &&
+        d.sw(DevSwitch::BCoverPrint) != 0 && oem.bFrontCover != 0) {
       oem.nBackCoverTray = oem.nFrontCoverTray;
     }
     ReportChange(env_, true);
@@ -419,7 +419,7 @@ INT_PTR LayoutPage::OnAdhesiveBind() {
     env_.view.SetCheck(IDC_LAYOUT_ADHESIVE_BIND, CheckState(old != 0));
   });
   // Binding with glue rules out staple and punch positions on its side.
-  MaskFinishingPositions(*env_.desc, oem, GetSessionWork(env_.context));
+  MaskFinishingPositions(env_.desc, oem, GetSessionWork(env_.context));
   ReportChange(env_, oem.bMusenToji != old);
   UpdateStates();
   env_.view.Invalidate();

@@ -55,11 +55,11 @@ void LoadNupTables(XQFHANDLE* file) {
   TakeStyleNames(g_opt_NupOrder_Many);
 }
 
-void LoadLayoutOptionNames(XQFHANDLE* file, const DEVDESC* desc) {
+void LoadLayoutOptionNames(XQFHANDLE* file, const DEVDESC& desc) {
   ReadOptionNames(file, "DoubleSides", g_opt_DoubleSides_Display);
   ReadOptionNames(file, "BindingEdge_PRN_Portrait", g_opt_BindingEdge_PRN_Portrait);
   ReadOptionNames(file, "BindingEdge_PRN_Landscape", g_opt_BindingEdge_PRN_Landscape);
-  ReadOptionNames(file, "BindingEdge_MFP", desc->BindingEdgeMFPRows);
+  ReadOptionNames(file, "BindingEdge_MFP", desc.BindingEdgeMFPRows);
   ReadOptionNames(file, "BorderLine", g_opt_BorderLine_op);
   ReadOptionNames(file, "BookletBinding_Port", g_opt_BookletBinding_Port);
   ReadOptionNames(file, "BookletBinding_Land", g_opt_BookletBinding_Land);

@@ -28,4 +28,4 @@ extern OPTIONITEM144 g_opt_BookletBinding_Land[3];
 void LoadNupTables(XQFHANDLE* file);
 // Names of the duplex, binding-edge (the device's own list included), border
 // and booklet tables.
-void LoadLayoutOptionNames(XQFHANDLE* file, const DEVDESC* desc);
+void LoadLayoutOptionNames(XQFHANDLE* file, const DEVDESC& desc);

@@ -33,7 +33,7 @@ struct DRAWFACTS {
 bool FactsOf(HWND window, DRAWFACTS* f) {
   f->context = GetDlgContext(window);
   f->oem = GetCurOEMDev(f->context);
-  f->desc = UiLibrary().devDesc;
+  f->desc = &UiDevDesc();
   return f->oem != nullptr;
 }
 
@@ -65,7 +65,7 @@ BOOL DrawPicture(const DRAWITEMSTRUCT* item, const LISTPICTURE& p) {
 }
 
 bool PortraitView(const DRAWFACTS& f) {
-  return GetEffectiveOrientation(f.desc, f.oem->nOrientation, *f.oem) == kOrientPortrait;
+  return GetEffectiveOrientation(*f.desc, f.oem->nOrientation, *f.oem) == kOrientPortrait;
 }
 
 // The dialogs' pictures of pages per sheet and page order are portrait for
@@ -121,15 +121,16 @@ bool DrawLayoutPageItem(HWND page, const DRAWITEMSTRUCT* item) {
       DrawPicture(item, CombinationPicture(value, PortraitView(f)));
       return true;
     case IDC_LAYOUT_DOUBLE_SIDES: {
-      const bool landscape = DuplexPictureLandscape(PortraitView(f), IsDriverBooklet(f.desc, oem), NupValue(oem));
+      const bool landscape = DuplexPictureLandscape(PortraitView(f), IsDriverBooklet(*f.desc, oem), NupValue(oem));
       DrawPicture(item, DuplexPicture(value, landscape, IsBookletAvailable(GetSessionWork(f.context)) != 0));
       return true;
     }
     case IDC_LAYOUT_BINDING_EDGE: {
       int code = value;
-      if (code == 14 && f.desc != nullptr) {
-        const int paper = ResolveOutPaperId(f.desc, oem.nPaperSize, oem.nOutPaperSize);
-        code = GetAutoBindingEdge(f.desc, paper, oem.nOrientation, oem);
+      // Without the model's data the automatic edge stays unresolved.
+      if (code == 14 && !IsEmptyDevDesc(*f.desc)) {
+        const int paper = ResolveOutPaperId(*f.desc, oem.nPaperSize, oem.nOutPaperSize);
+        code = GetAutoBindingEdge(*f.desc, paper, oem.nOrientation, oem);
       }
       const bool refused = SheetRowConstrained(GetSessionWork(f.context), i.row) != 0;
       DrawPicture(item, BindingEdgePicture(code, PortraitView(f), IsOneSided(oem), refused));
@@ -219,8 +220,8 @@ bool DrawBindingMarginItem(HWND dialog, const DRAWITEMSTRUCT* item) {
   }
   if (item->CtlID == IDC_BINDSHIFT_MODE_PICTURE) {
     const OEMDEV& oem = *f.oem;
-    const LISTPICTURE p = BindingModePicture(oem.nBindingMode, IsPortraitView(f.desc, oem, false) != 0,
-                                             GetBindingEdge(f.desc, oem.nOrientation, oem));
+    const LISTPICTURE p = BindingModePicture(oem.nBindingMode, IsPortraitView(*f.desc, oem, false) != 0,
+                                             GetBindingEdge(*f.desc, oem.nOrientation, oem));
     DrawOwnSize(item, p.image, p.mask);
     return true;
   }

@@ -47,7 +47,7 @@ void TakeNupValue(OEMDEV& oem, int value) {
 void FillNupList(PAGEENV& env, int id) {
   DlgView& v = env.view;
   v.ClearItems(id);
-  const bool posters = env.desc->sw(DevSwitch::Poster) != 0;
+  const bool posters = env.desc.sw(DevSwitch::Poster) != 0;
   for (const OPTIONITEM146* row = GetNupTable(env.context); row != nullptr && row->head.keyword[0] != '\0'; ++row) {
     if (IsPosterNupValue(row->head.value) && !posters) continue;
     v.AddItem(id, RowText(*row), reinterpret_cast<LPARAM>(&row->head));

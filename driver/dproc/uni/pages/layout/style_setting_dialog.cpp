@@ -30,7 +30,7 @@ bool SheetKind(const OEMDEV& oem) { return oem.nNup >= 1 && oem.nNup <= 5; }
 
 void NormalizeForNup(PAGEENV& env) {
   SETTINGSMODEL model = UiSettingsModel();
-  model.desc = env.desc;
+  model.desc = &env.desc;
   NormalizeSheetBindingEdge(model, env.context);
   NormalizeNupStyle(env.oem);
   NormalizeCombinationOp(env.desc, env.oem);

@@ -68,7 +68,7 @@ LRESULT UpdateEmailNotifyCheck(HWND window, PAGECONTEXT* context) {
   return SendDlgItemMessageW(window, IDC_OTHER_EMAIL_NOTIFY, BM_SETCHECK, CheckState(on), 0);
 }
 
-bool OtherPage::HasEmail() const { return env_.desc->sw(DevSwitch::EmailNotify) != 0; }
+bool OtherPage::HasEmail() const { return env_.desc.sw(DevSwitch::EmailNotify) != 0; }
 
 void OtherPage::ShowAddress() { env_.view.SetText(IDC_OTHER_EMAIL_ADDRESS, FromAnsi(StoredAddress(*env_.oem))); }
 
@@ -78,7 +78,7 @@ void OtherPage::Init() {
   if (!IsDocPermitted(env_.context)) {
     for (int id : kOtherPagePermissionList) v.Enable(id, false);
   }
-  if (env_.desc->sw(DevSwitch::ExcelJobCtrl) == 0) {
+  if (env_.desc.sw(DevSwitch::ExcelJobCtrl) == 0) {
     v.Show(IDC_OTHER_EXCEL_JOB_CTRL, false);
     v.Show(IDC_OTHER_EXCEL_JOB_CTRL_STOP, false);
   }
@@ -199,8 +199,8 @@ INT_PTR OtherPage::OnDefault() {
   SESSIONWORK* work = GetSessionWork(env_.context);
   // Only the shell's sheet (the printer's own preferences) resets the
   // spreadsheet job control; an application's sheet leaves it.
-  if (inShell_ && work != nullptr && work->excelJobCtrl != env_.desc->ExcelJobCtrlDefault) {
-    work->excelJobCtrl = env_.desc->ExcelJobCtrlDefault;
+  if (inShell_ && work != nullptr && work->excelJobCtrl != env_.desc.ExcelJobCtrlDefault) {
+    work->excelJobCtrl = env_.desc.ExcelJobCtrlDefault;
     v.SetCheck(IDC_OTHER_EXCEL_JOB_CTRL, CheckState(work->excelJobCtrl != 0));
     changed = true;
   }

@@ -45,7 +45,7 @@ FormInfoList* FormManageDialog::SessionList() const {
   return forms != nullptr ? forms->infos.get() : nullptr;
 }
 
-const WIDECMDROW* FormManageDialog::Locations() const { return env_.desc->OvlFormLocationRows; }
+const WIDECMDROW* FormManageDialog::Locations() const { return env_.desc.OvlFormLocationRows; }
 
 const FormInfoEntry* FormManageDialog::Row(int listId, int row) const {
   const auto& rows = listId == kAvailable ? forms_.available : forms_.driver;

@@ -15,9 +15,9 @@ namespace {
 
 constexpr size_t kDeviceFileChars = 40;
 
-bool DeviceKind(const PAGEENV& env) { return env.desc->sw(DevSwitch::Overlay_DlgType) == 0; }
+bool DeviceKind(const PAGEENV& env) { return env.desc.sw(DevSwitch::Overlay_DlgType) == 0; }
 
-const WIDECMDROW* Locations(const PAGEENV& env) { return env.desc->OvlFormLocationRows; }
+const WIDECMDROW* Locations(const PAGEENV& env) { return env.desc.OvlFormLocationRows; }
 
 void EnableIfVisible(DlgView& v, int id, bool on) { v.Enable(id, on && v.IsVisible(id)); }
 
@@ -27,7 +27,7 @@ OVERLAYFACTS CurrentFacts(const PAGEENV& env) {
   f.nt6OrLater = IsNT6OrLater() != FALSE;
   HANDLE printer = GetCurPrinter(env.context);
   f.connection = printer != nullptr && printer != INVALID_HANDLE_VALUE && IsPrinterKeyMissing(printer) != FALSE;
-  f.emfSpoolFeature = env.desc->sw(DevSwitch::EMFSpool) != 0;
+  f.emfSpoolFeature = env.desc.sw(DevSwitch::EMFSpool) != 0;
   const DEVOPTION* option = GetCurDevOption(env.context);
   f.emfSpoolOn = option != nullptr && option->EMFSpool == 1;
   f.watermarkOn = env.oem->bWmk != 0;
@@ -189,7 +189,7 @@ OVERLAYAVAILABILITY OverlayAvailability(const OVERLAYFACTS& f) {
 
 void InitOverlayGroup(PAGEENV& env) {
   DlgView& v = env.view;
-  const bool overlays = env.desc->sw(DevSwitch::Overlay) != 0;
+  const bool overlays = env.desc.sw(DevSwitch::Overlay) != 0;
   if (overlays && !DeviceKind(env)) {
     if (SessionForms* forms = GetSessionForms(env.context); forms != nullptr && CheckChosenForm(*forms, *env.oem))
       ReportChange(env, true);

@@ -35,7 +35,7 @@ constexpr size_t kOverlayInfoDialogDeviceFileChars = 40;
 
 }  // namespace
 
-bool OverlayInfoDialog::Device() const { return env_.desc->sw(DevSwitch::Overlay_DlgType) == 0; }
+bool OverlayInfoDialog::Device() const { return env_.desc.sw(DevSwitch::Overlay_DlgType) == 0; }
 
 int OverlayInfoDialog::TemplateId() const { return Device() ? 195 : 119; }
 
@@ -56,7 +56,7 @@ void OverlayInfoDialog::FillForms() {
   v.ClearItems(IDC_WO_FORMS);
   const SessionForms* forms = GetSessionForms(env_.context);
   if (forms == nullptr) return;
-  const WIDECMDROW* locations = env_.desc->OvlFormLocationRows;
+  const WIDECMDROW* locations = env_.desc.OvlFormLocationRows;
   for (const FormListRow& row : SessionFormRows(*forms, locations)) v.AddItem(IDC_WO_FORMS, row.text, row.entry);
 }
 
@@ -304,7 +304,7 @@ INT_PTR OverlayInfoDialog::OnDelete() {
 
 INT_PTR OverlayInfoDialog::OnManage() {
   DlgView& v = env_.view;
-  const int type = env_.desc->sw(DevSwitch::PrinterOverlay_MgrType);
+  const int type = env_.desc.sw(DevSwitch::PrinterOverlay_MgrType);
   // OK there rebuilds the session's list whole, freeing every entry: the
   // dialog's form is found again by what names it, not by its old entry.
   SessionForms* forms = GetSessionForms(env_.context);

@@ -66,10 +66,10 @@ bool OverlayListChangedIn(HWND dialog) {
 // its form in the changed list, and the dialog ends as OK does.
 void FollowChoice(HWND dialog) {
   auto* context = reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
-  if (OEMDEV* oem = GetCurOEMDev(context); oem != nullptr && UiLibrary().devDesc != nullptr) {
+  if (OEMDEV* oem = GetCurOEMDev(context); oem != nullptr && !IsEmptyDevDesc(UiDevDesc())) {
     Win32DlgView view(dialog);
     Win32PageServices services(dialog, context, 0, &SubDialogProcedure);
-    PAGEENV env{view, services, context, oem, UiLibrary().devDesc};
+    PAGEENV env{view, services, context, oem, UiDevDesc()};
     OverlayInfoDialog(env).FollowChoiceAfterCancel();
   }
   EndDialog(dialog, IDOK);

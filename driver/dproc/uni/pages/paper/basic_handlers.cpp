@@ -19,8 +19,8 @@
 
 namespace {
 
-bool IsOhpMedia(const DEVDESC* desc, int16_t media) {
-  for (const CMDROW* row = desc->MediaTypeRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
+bool IsOhpMedia(const DEVDESC& desc, int16_t media) {
+  for (const CMDROW* row = desc.MediaTypeRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
     if (row->head.value == media &&
         (_stricmp(row->head.keyword, "OHP") == 0 || _stricmp(row->head.keyword, "OHP2") == 0)) {
       return true;
@@ -256,7 +256,7 @@ INT_PTR BasicPage::OnPaperSize() {
         SelectByValue(env_.view, IDC_BASIC_PAPER_SIZE, oldId);
       }
     } else if (answer == kPassDone && opened) {
-      const bool mfp = env_.desc->PaperFigureMFP != 0;
+      const bool mfp = env_.desc.PaperFigureMFP != 0;
       oem.sizInUserDefPaperIN.cx = UserSizeInch(oem.sizInUserDefPaperMM.cx, mfp);
       oem.sizInUserDefPaperIN.cy = UserSizeInch(oem.sizInUserDefPaperMM.cy, mfp);
     }
@@ -321,7 +321,7 @@ INT_PTR BasicPage::OnOutPaperSize() {
         SelectByValue(env_.view, IDC_BASIC_OUT_PAPER_SIZE, oldId);
       }
     } else if (answer == kPassDone && opened) {
-      const bool mfp = env_.desc->PaperFigureMFP != 0;
+      const bool mfp = env_.desc.PaperFigureMFP != 0;
       oem.sizOutUserDefPaperIN.cx = UserSizeInch(oem.sizOutUserDefPaperMM.cx, mfp);
       oem.sizOutUserDefPaperIN.cy = UserSizeInch(oem.sizOutUserDefPaperMM.cy, mfp);
     }

@@ -99,13 +99,13 @@ void EnableIfShown(DlgView& view, int id, bool enable) { view.Enable(id, enable 
 
 const DWORD* BasicPageHelpIds() { return kBasicPageHelpIds; }
 
-bool BasicPage::Has(DevSwitch s) const { return env_.desc->sw(s) != 0; }
+bool BasicPage::Has(DevSwitch s) const { return env_.desc.sw(s) != 0; }
 
 void BasicPage::Init() {
   DlgView& v = env_.view;
   v.LimitText(IDC_BASIC_ZOOM_VALUE, DigitCount(kZoomMax));
   env_.services.SetSpinRange(IDC_BASIC_ZOOM_SPIN, kZoomMin, kZoomMax);
-  const int low = env_.desc->CopiesMin, high = env_.desc->CopiesMax;
+  const int low = env_.desc.CopiesMin, high = env_.desc.CopiesMax;
   v.LimitText(IDC_BASIC_COPIES, std::max(DigitCount(low), DigitCount(high)));
   env_.services.SetSpinRange(IDC_BASIC_COPIES_SPIN, low, high);
   v.SetText(IDC_BASIC_COPIES_RANGE, CopiesRangeText(low, high));
@@ -138,12 +138,12 @@ void BasicPage::FillLists() {
     FillPaperCombo(v, IDC_BASIC_PAPER_SIZE, work->inPapers, work->inPaperCount);
     FillPaperCombo(v, IDC_BASIC_OUT_PAPER_SIZE, work->outPapers, work->outPaperCount);
   }
-  FillFromRows(v, IDC_BASIC_IN_TRAY, env_.desc->InTrayRows);
-  FillFromRows(v, IDC_BASIC_MEDIA_TYPE, env_.desc->MediaTypeRows);
+  FillFromRows(v, IDC_BASIC_IN_TRAY, env_.desc.InTrayRows);
+  FillFromRows(v, IDC_BASIC_MEDIA_TYPE, env_.desc.MediaTypeRows);
   // The model's own output methods where its data lists them, else the five
   // job retention choices.
-  if (HasOwnOutputMethods(*env_.desc)) {
-    FillFromRows(v, IDC_BASIC_JOB_RETENTION, env_.desc->OutputMethodRows);
+  if (HasOwnOutputMethods(env_.desc)) {
+    FillFromRows(v, IDC_BASIC_JOB_RETENTION, env_.desc.OutputMethodRows);
   } else {
     FillFromRows(v, IDC_BASIC_JOB_RETENTION, g_opt_JobRetention);
   }
@@ -398,7 +398,7 @@ void BasicPage::TakeInTray() {
 
 bool BasicPage::TakeCopies() {
   const long value = ParseSigned(env_.view.GetText(IDC_BASIC_COPIES));
-  const int low = env_.desc->CopiesMin, high = env_.desc->CopiesMax;
+  const int low = env_.desc.CopiesMin, high = env_.desc.CopiesMax;
   if (validating_ && (value < low || value > high)) {
     RangeWarning(kCopiesRangeRow, low, high);
     return false;

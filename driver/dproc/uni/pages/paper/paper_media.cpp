@@ -54,9 +54,9 @@ const MEDIACOLUMN* MediaColumnOfCombo(int combo) {
   return nullptr;
 }
 
-void FillMediaCombos(DlgView& view, const DEVDESC* desc) {
+void FillMediaCombos(DlgView& view, const DEVDESC& desc) {
   for (const MEDIACOLUMN& c : kColumns) {
-    if (c.combo != 0) FillFromRows(view, c.combo, desc->*c.rows);
+    if (c.combo != 0) FillFromRows(view, c.combo, desc.*c.rows);
   }
 }
 
@@ -66,7 +66,7 @@ void SelectMedia(DlgView& view, const PTINFO& tray) {
   }
 }
 
-void ShowMediaControls(DlgView& view, const DEVDESC* desc, bool disable) {
+void ShowMediaControls(DlgView& view, const DEVDESC& desc, bool disable) {
   for (const MEDIACOLUMN& c : kColumns) {
     if (c.combo == 0) continue;
     const bool shown = InTrayList_IsMediaDetailColumn(desc, c.key);
@@ -86,8 +86,8 @@ std::wstring MediaText(const CMDROW* rows, int value) {
   return {};
 }
 
-const INTRAYROW* ListedTray(const DEVDESC* desc, int n) {
-  for (const INTRAYROW* row = desc->InTrayRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
+const INTRAYROW* ListedTray(const DEVDESC& desc, int n) {
+  for (const INTRAYROW* row = desc.InTrayRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
     if (row->head.value == kTrayAuto) continue;
     if (n-- == 0) return row;
   }

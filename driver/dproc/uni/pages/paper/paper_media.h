@@ -31,20 +31,20 @@ const MEDIACOLUMN* MediaColumns(int* count);
 const MEDIACOLUMN* MediaColumnOfCombo(int combo);
 
 // Fills the four combo boxes from the model's media lists.
-void FillMediaCombos(DlgView& view, const DEVDESC* desc);
+void FillMediaCombos(DlgView& view, const DEVDESC& desc);
 // Selects in each combo box the entry of the record's value (none when no
 // entry has it).
 void SelectMedia(DlgView& view, const PTINFO& tray);
 // Shows label and combo of each column the model has (hides the others);
 // `disable` greys those shown.
-void ShowMediaControls(DlgView& view, const DEVDESC* desc, bool disable);
+void ShowMediaControls(DlgView& view, const DEVDESC& desc, bool disable);
 
 // The text of the entry whose value is `value` in a media list, empty when none.
 std::wstring MediaText(const CMDROW* rows, int value);
 
 // The n-th input tray of the model that is not the automatic tray; null
 // past the last.
-const INTRAYROW* ListedTray(const DEVDESC* desc, int n);
+const INTRAYROW* ListedTray(const DEVDESC& desc, int n);
 
 // When the session holds the device's tray information, its ten tray rows
 // become the device option record's.

@@ -79,7 +79,7 @@ PTINFO* PaperSettingDialog::Selected() {
   return row >= 0 && row < kPTInfoTrays ? &env_.oem->PTInfoEach[row] : nullptr;
 }
 
-bool PaperSettingDialog::DeviceTraysShown() const { return env_.desc->sw(DevSwitch::Dlg_MediaType_DevStatus) != 0; }
+bool PaperSettingDialog::DeviceTraysShown() const { return env_.desc.sw(DevSwitch::Dlg_MediaType_DevStatus) != 0; }
 
 void PaperSettingDialog::RefreshRow(int row) {
   if (row < 0 || row >= kPTInfoTrays) return;
@@ -227,7 +227,7 @@ void PaperSettingDialog::OnDevStatusCopy() {
           auto take = [&](int combo, int value, int unknown) {
             const MEDIACOLUMN* column = MediaColumnOfCombo(combo);
             if (column == nullptr || !InTrayList_IsMediaDetailColumn(env_.desc, column->key) || value == unknown ||
-                MediaText(env_.desc->*column->rows, value).empty()) {
+                MediaText(env_.desc.*column->rows, value).empty()) {
               return;
             }
             column->set(record, value);

@@ -70,15 +70,15 @@ void UserPaperDialog::SetSize(bool width, PAPERDIM dim) {
 }
 
 PAPERUNIT UserPaperDialog::Unit() const {
-  return {env_.view.GetCheck(IDC_USERPAPER_INCH) == BST_CHECKED, env_.desc->PaperFigureMFP != 0};
+  return {env_.view.GetCheck(IDC_USERPAPER_INCH) == BST_CHECKED, env_.desc.PaperFigureMFP != 0};
 }
 
 void UserPaperDialog::ShowLimits() {
-  const DEVDESC* d = env_.desc;
-  env_.view.SetText(IDC_USERPAPER_WIDTH_RANGE, RangeLabel(Unit(), d->UserPaperMinWidth, d->UserPaperMaxWidth));
-  env_.view.SetText(IDC_USERPAPER_LENGTH_RANGE, RangeLabel(Unit(), d->UserPaperMinLength, d->UserPaperMaxLength));
-  env_.view.LimitText(IDC_USERPAPER_WIDTH, DimensionTextLimit(Unit(), d->UserPaperMinWidth, d->UserPaperMaxWidth));
-  env_.view.LimitText(IDC_USERPAPER_LENGTH, DimensionTextLimit(Unit(), d->UserPaperMinLength, d->UserPaperMaxLength));
+  const DEVDESC& d = env_.desc;
+  env_.view.SetText(IDC_USERPAPER_WIDTH_RANGE, RangeLabel(Unit(), d.UserPaperMinWidth, d.UserPaperMaxWidth));
+  env_.view.SetText(IDC_USERPAPER_LENGTH_RANGE, RangeLabel(Unit(), d.UserPaperMinLength, d.UserPaperMaxLength));
+  env_.view.LimitText(IDC_USERPAPER_WIDTH, DimensionTextLimit(Unit(), d.UserPaperMinWidth, d.UserPaperMaxWidth));
+  env_.view.LimitText(IDC_USERPAPER_LENGTH, DimensionTextLimit(Unit(), d.UserPaperMinLength, d.UserPaperMaxLength));
 }
 
 void UserPaperDialog::ShowSizes() {
@@ -87,11 +87,11 @@ void UserPaperDialog::ShowSizes() {
 }
 
 bool UserPaperDialog::Store(int edit, bool clamp) {
-  const DEVDESC* d = env_.desc;
+  const DEVDESC& d = env_.desc;
   const bool width = edit == IDC_USERPAPER_WIDTH;
   PAPERDIM dim{};
-  if (!ReadDimension(env_.view.GetText(edit), Unit(), width ? d->UserPaperMinWidth : d->UserPaperMinLength,
-                     width ? d->UserPaperMaxWidth : d->UserPaperMaxLength, clamp, &dim)) {
+  if (!ReadDimension(env_.view.GetText(edit), Unit(), width ? d.UserPaperMinWidth : d.UserPaperMinLength,
+                     width ? d.UserPaperMaxWidth : d.UserPaperMaxLength, clamp, &dim)) {
     return false;
   }
   SetSize(width, dim);
@@ -139,10 +139,10 @@ void UserPaperDialog::OnTyped(int edit) {
 void UserPaperDialog::OnSpin(int spin, int delta) {
   const bool width = spin == IDC_USERPAPER_WIDTH_SPIN;
   const int edit = width ? IDC_USERPAPER_WIDTH : IDC_USERPAPER_LENGTH;
-  const DEVDESC* d = env_.desc;
+  const DEVDESC& d = env_.desc;
   const PAPERDIM now{width ? Mm().cx : Mm().cy, width ? In().cx : In().cy};
-  env_.view.SetText(edit, SteppedDimension(Unit(), now, delta, width ? d->UserPaperMinWidth : d->UserPaperMinLength,
-                                           width ? d->UserPaperMaxWidth : d->UserPaperMaxLength));
+  env_.view.SetText(edit, SteppedDimension(Unit(), now, delta, width ? d.UserPaperMinWidth : d.UserPaperMinLength,
+                                           width ? d.UserPaperMaxWidth : d.UserPaperMaxLength));
   Store(edit, true);
 }
 
@@ -150,7 +150,7 @@ void UserPaperDialog::OnDefault() {
   env_.view.Focus(IDC_USERPAPER_DEFAULT);
   const OEMDEV* d = GetDefaultOEMDev(env_.context);
   if (d == nullptr) return;
-  const bool fine = env_.desc->PaperFigureMFP != 0;
+  const bool fine = env_.desc.PaperFigureMFP != 0;
   const OEMSIZE16 mm = output_ ? d->sizOutUserDefPaperMM : d->sizInUserDefPaperMM;
   UnitByte() = output_ ? d->byUnitOutUserDefPaper : d->byUnitInUserDefPaper;
   SetSize(true, {mm.cx, MmToInchUnits(mm.cx, fine)});
@@ -165,20 +165,20 @@ bool UserPaperDialog::Ok() {
   // dialog opened.
   RestoreSubDialogSnapshot(env_.context);
   UnitByte() = env_.view.GetCheck(IDC_USERPAPER_INCH) == BST_CHECKED ? 1 : 0;
-  const DEVDESC* d = env_.desc;
+  const DEVDESC& d = env_.desc;
   const PAPERUNIT unit = Unit();
   for (const int edit : {IDC_USERPAPER_WIDTH, IDC_USERPAPER_LENGTH}) {
     if (Store(edit, false)) continue;
     const bool width = edit == IDC_USERPAPER_WIDTH;
-    const int32_t low = width ? d->UserPaperMinWidth : d->UserPaperMinLength;
-    const int32_t high = width ? d->UserPaperMaxWidth : d->UserPaperMaxLength;
+    const int32_t low = width ? d.UserPaperMinWidth : d.UserPaperMinLength;
+    const int32_t high = width ? d.UserPaperMaxWidth : d.UserPaperMaxLength;
     const BOXTEXTS box = SizeRangeMessage(width, unit.inch, LimitText(unit, low, true), LimitText(unit, high, false));
     env_.view.ShowMessage(box.text, box.caption, MB_ICONWARNING | MB_OK);
     env_.view.Focus(edit);
     return false;
   }
   const bool wider = unit.inch ? In().cx > In().cy : Mm().cx > Mm().cy;
-  if (env_.desc->sw(DevSwitch::Paper_L_LargerThan_W) != 0 && wider) {
+  if (env_.desc.sw(DevSwitch::Paper_L_LargerThan_W) != 0 && wider) {
     // Refused whatever the model's message says: a built-in text stands in
     // for a missing one.
     std::wstring text = MessageRow(MsgBlock::Message, kLengthNotBelowWidthRow);

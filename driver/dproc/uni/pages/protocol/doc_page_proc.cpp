@@ -27,7 +27,7 @@ struct PageRun {
   PageRun(int pageId, HWND page, PAGECONTEXT* context)
       : view(page),
         services(page, context, pageId, &SubDialogProcedure),
-        env{view, services, context, GetCurOEMDev(context), UiLibrary().devDesc} {}
+        env{view, services, context, GetCurOEMDev(context), UiDevDesc()} {}
   Win32DlgView view;
   Win32PageServices services;
   PAGEENV env;
@@ -45,7 +45,7 @@ INT_PTR Notify(int pageId, DocPageFactory make, HWND page, const NMHDR* header) 
   const UINT code = header->code;
   if (code != static_cast<UINT>(PSN_SETACTIVE) && code != static_cast<UINT>(PSN_KILLACTIVE) &&
       code != static_cast<UINT>(PSN_APPLY)) return 0;
-  if (GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
+  if (GetCurOEMDev(context) == nullptr || IsEmptyDevDesc(UiDevDesc())) return 0;
   PageRun run(pageId, page, context);
   std::unique_ptr<DocPage> p = make(run.env);
   if (code == static_cast<UINT>(PSN_SETACTIVE)) {
@@ -102,7 +102,7 @@ INT_PTR RunDocPage(int pageId, DocPageFactory make, const DWORD* helpIds, HWND p
         ReplaceDlgDispStringCmnItem(page, g_DispProperty0);
         CreatePageTooltips(pageId, page, PropSheetTabTooltip(page));
         DispHintControl(page, context, pageId);
-        if (GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
+        if (GetCurOEMDev(context) == nullptr || IsEmptyDevDesc(UiDevDesc())) return 0;
         PageRun run(pageId, page, context);
         make(run.env)->Init();
         return 0;
@@ -115,7 +115,7 @@ INT_PTR RunDocPage(int pageId, DocPageFactory make, const DWORD* helpIds, HWND p
         return lParam != 0 ? Notify(pageId, make, page, reinterpret_cast<const NMHDR*>(lParam)) : 0;
       case WM_COMMAND: {
         auto* context = reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(page, DWLP_USER));
-        if (context == nullptr || GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
+        if (context == nullptr || GetCurOEMDev(context) == nullptr || IsEmptyDevDesc(UiDevDesc())) return 0;
         PageRun run(pageId, page, context);
         bool keepFocus = false;
         const INT_PTR answer = make(run.env)->Command(HIWORD(wParam), LOWORD(wParam), &keepFocus);

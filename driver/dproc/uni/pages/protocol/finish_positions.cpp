@@ -20,7 +20,7 @@ bool IsPositionRuledOut(const POSITIONROW& row, int bindingCode) {
 
 int MaskFinishingPositions(const DEVDESC& desc, const OEMDEV& oem, SESSIONWORK* work) {
   if (desc.sw(DevSwitch::BindingEdge) != 0) return 1;
-  const int code = GetBindingEdge(&desc, oem.nOrientation, oem);
+  const int code = GetBindingEdge(desc, oem.nOrientation, oem);
   ActiveConstraintMarks marks(work);
   MaskRows(desc.StapleRows, code);
   MaskRows(desc.HolePunchRows, code);

@@ -58,13 +58,13 @@ class PageServices {
 };
 
 // Everything one handler works on: the controls, the services, the session
-// and its current record, and the model's description, which is never null:
-// the procedure that makes a PAGEENV runs the page only when the library
-// has its description, so the code below asks no more.
+// and its current record, and the model's description: the procedure that
+// makes a PAGEENV runs the page only when the library has its description,
+// so the code below asks no more.
 struct PAGEENV {
   DlgView& view;
   PageServices& services;
   PAGECONTEXT* context;
   OEMDEV* oem;
-  const DEVDESC* desc;
+  const DEVDESC& desc;
 };

@@ -21,7 +21,7 @@ void ReportChange(PAGEENV& env, bool changed, PresetReset reset) {
 
 void ReportSpoolFixes(PAGEENV& env) {
   SETTINGSMODEL model = UiSettingsModel();
-  model.desc = env.desc;
+  model.desc = &env.desc;
   for (int changed : {FixSheetLayoutForSpool(model, env.context), FixSheetBookletForSpool(model, env.context)}) {
     ReportChange(env, changed != 0);
   }

@@ -52,10 +52,10 @@ INT_PTR RunSubDialogProc(int templateId, const SUBDIALOGSTEPS& steps, HWND dialo
     CmnDlgComboTipProc(dialog, message, wParam, lParam);
     auto* context = message == WM_INITDIALOG ? reinterpret_cast<PAGECONTEXT*>(lParam)
                                              : reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    if (context == nullptr || GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
+    if (context == nullptr || GetCurOEMDev(context) == nullptr || IsEmptyDevDesc(UiDevDesc())) return 0;
     Win32DlgView view(dialog);
     Win32PageServices services(dialog, context, templateId, &SubDialogProcedure);
-    PAGEENV env{view, services, context, GetCurOEMDev(context), UiLibrary().devDesc};
+    PAGEENV env{view, services, context, GetCurOEMDev(context), UiDevDesc()};
     if (message == WM_INITDIALOG) {
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
       if (steps.ownCopy) {

@@ -89,7 +89,7 @@ const DWORD* ColorAdjustHelpIds() { return kHelpIds; }
 bool ColorAdjustDialog::InSession() const { return !IsEmptySession(env_.context); }
 
 ADJUSTRANGE ColorAdjustDialog::RangeOf(const ADJUSTGROUP& g) const {
-  const DEVDESC& d = *env_.desc;
+  const DEVDESC& d = env_.desc;
   if (IsDensity(g)) return {d.DensityMin, d.DensityMax};
   return &g == &kBrightnessGroup ? RoundedRange(d.BrightnessMin, d.BrightnessMax)
                                  : RoundedRange(d.ContrastMin, d.ContrastMax);

@@ -109,9 +109,9 @@ struct QUALITYFIELDS {
   bool operator==(const QUALITYFIELDS& o) const = default;
 };
 
-size_t RowIndex(const DEVDESC* desc, const RESOLUTIONROW* row) {
-  if (desc == nullptr || desc->ResolutionRows == nullptr || row == nullptr) return kFitResolutions;
-  const ptrdiff_t i = row - desc->ResolutionRows;
+size_t RowIndex(const DEVDESC& desc, const RESOLUTIONROW* row) {
+  if (desc.ResolutionRows == nullptr || row == nullptr) return kFitResolutions;
+  const ptrdiff_t i = row - desc.ResolutionRows;
   return i >= 0 && static_cast<size_t>(i) < kFitResolutions ? static_cast<size_t>(i) : kFitResolutions;
 }
 
@@ -145,12 +145,12 @@ std::unique_ptr<DocPage> MakeColourQualityPage(PAGEENV& env) {
 const DWORD* MonoQualityHelpIds() { return kMonoHelpIds; }
 const DWORD* ColourQualityHelpIds() { return kColourHelpIds; }
 
-bool ResolutionRowMarked(const SESSIONWORK* work, const DEVDESC* desc, const RESOLUTIONROW* row) {
+bool ResolutionRowMarked(const SESSIONWORK* work, const DEVDESC& desc, const RESOLUTIONROW* row) {
   const size_t i = RowIndex(desc, row);
   return work != nullptr && i < kFitResolutions && (work->resolutionFitMarks & (1u << i)) != 0;
 }
 
-bool QualityPage::Has(DevSwitch s) const { return env_.desc->sw(s) != 0; }
+bool QualityPage::Has(DevSwitch s) const { return env_.desc.sw(s) != 0; }
 
 bool QualityPage::DocumentSession() const { return !IsEmptySession(env_.context); }
 
@@ -239,15 +239,15 @@ void QualityPage::FitWatermark() {
   if (work == nullptr) return;
   const WMKINFO& w = env_.oem->WmkInfo;
   size_t rows = 0;
-  while (rows < kFitResolutions && env_.desc->ResolutionRows != nullptr &&
-         env_.desc->ResolutionRows[rows].head.keyword[0] != '\0') {
+  while (rows < kFitResolutions && env_.desc.ResolutionRows != nullptr &&
+         env_.desc.ResolutionRows[rows].head.keyword[0] != '\0') {
     ++rows;
   }
   if (env_.oem->bWmk == 0) {
     for (size_t i = 0; i < rows; ++i) work->resolutionFitSizes[i] = w.wSize;
     return;
   }
-  const std::vector<RESOLUTIONFIT> fits = fit_ ? fit_(env_.desc->ResolutionRows, w) : std::vector<RESOLUTIONFIT>{};
+  const std::vector<RESOLUTIONFIT> fits = fit_ ? fit_(env_.desc.ResolutionRows, w) : std::vector<RESOLUTIONFIT>{};
   if (fits.empty()) {
     // Nothing measured: the sizes of the last fit stand; a session that has
     // none yet takes the watermark's own size.
@@ -264,13 +264,13 @@ void QualityPage::FitWatermark() {
 void QualityPage::FillLists() {
   DlgView& v = env_.view;
   FillFromRows(v, IDC_QUA_MATCHING, g_opt_ColorSetting);
-  FillFromRows(v, IDC_QUA_RESOLUTION, env_.desc->ResolutionRows);
+  FillFromRows(v, IDC_QUA_RESOLUTION, env_.desc.ResolutionRows);
   SESSIONWORK* work = GetSessionWork(env_.context);
   if (work != nullptr) {
     work->resolutionFitMarks = 0;
     if (DocumentSession() && env_.oem->bWmk != 0) {
-      for (size_t i = 0; i < kFitResolutions && env_.desc->ResolutionRows != nullptr &&
-                         env_.desc->ResolutionRows[i].head.keyword[0] != '\0';
+      for (size_t i = 0; i < kFitResolutions && env_.desc.ResolutionRows != nullptr &&
+                         env_.desc.ResolutionRows[i].head.keyword[0] != '\0';
            ++i) {
         if (work->resolutionFitSizes[i] != env_.oem->WmkInfo.wSize) work->resolutionFitMarks |= 1u << i;
       }
@@ -453,8 +453,8 @@ bool QualityPage::WarnWatermarkFit() {
   if (work == nullptr || work->resolutionFitMarks == 0) return false;
   std::vector<RESOLUTIONFIT> fits;
   const int wanted = env_.oem->WmkInfo.wSize;
-  for (size_t i = 0; i < kFitResolutions && env_.desc->ResolutionRows[i].head.keyword[0] != '\0'; ++i) {
-    const RESOLUTIONROW& row = env_.desc->ResolutionRows[i];
+  for (size_t i = 0; i < kFitResolutions && env_.desc.ResolutionRows[i].head.keyword[0] != '\0'; ++i) {
+    const RESOLUTIONROW& row = env_.desc.ResolutionRows[i];
     const bool marked = (work->resolutionFitMarks & (1u << i)) != 0;
     fits.push_back({std::wstring(row.name, wcsnlen(row.name, 32)), row.yDpi,
                     marked ? work->resolutionFitSizes[i] : wanted});

@@ -77,4 +77,4 @@ const DWORD* ColourQualityHelpIds();
 
 // Whether resolution row `row` of the model is marked in the session's
 // watermark fit (its icon beside it in the resolution list).
-bool ResolutionRowMarked(const SESSIONWORK* work, const DEVDESC* desc, const RESOLUTIONROW* row);
+bool ResolutionRowMarked(const SESSIONWORK* work, const DEVDESC& desc, const RESOLUTIONROW* row);

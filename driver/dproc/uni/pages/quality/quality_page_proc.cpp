@@ -63,7 +63,7 @@ bool DrawQualityItem(HWND page, const DRAWITEMSTRUCT* item) {
   if (item->CtlID == static_cast<UINT>(IDC_QUA_RESOLUTION)) {
     const auto* row = reinterpret_cast<const RESOLUTIONROW*>(item->itemData);
     const bool marked = item->itemID != static_cast<UINT>(-1) &&
-                        ResolutionRowMarked(GetSessionWork(GetDlgContext(page)), UiLibrary().devDesc, row);
+                        ResolutionRowMarked(GetSessionWork(GetDlgContext(page)), UiDevDesc(), row);
     DrawOptionComboItem(item, marked);
     return true;
   }

@@ -48,7 +48,7 @@ int CopyProtectTemplate(const DEVDESC& desc) {
 void StampGroup::Init() {
   DlgView& v = env_.view;
   if (!v.HasControl(IDC_WO_COPY_PROTECT)) return;
-  const DEVDESC& desc = *env_.desc;
+  const DEVDESC& desc = env_.desc;
   if (desc.sw(DevSwitch::CopyProtect) == 0) {
     v.Show(IDC_WO_COPY_PROTECT_STOP, false);
     v.Enable(IDC_WO_COPY_PROTECT_STOP, false);
@@ -103,7 +103,7 @@ void StampGroup::UpdateStates() {
   enable(IDC_WO_HEADER_FOOTER_SETTING, !headerFooterHeld && o.bHeadFooter != 0);
   enable(IDC_WO_COPY_PROTECT_SETTING, o.bCopyProtect != 0);
   enable(IDC_WO_DATE_TIME_SETTING, o.DateTimePageNo.bDateTime != 0 || o.DateTimePageNo.bPageNo != 0);
-  if (env_.desc->sw(DevSwitch::HeaderFooterNumber_Number) != 0) enable(IDC_WO_NUMBERING_SETTING, o.bNumbering != 0);
+  if (env_.desc.sw(DevSwitch::HeaderFooterNumber_Number) != 0) enable(IDC_WO_NUMBERING_SETTING, o.bNumbering != 0);
   // A device that has not said which stamps it adds itself leaves the
   // driver's own stamps usable (the stop icons say it did not answer): a
   // job printed while it is offline still gets its date and copy protection.
@@ -170,11 +170,11 @@ INT_PTR StampGroup::OnDialog(int id) {
   int templateId = 0;
   switch (id) {
     case IDC_WO_DATE_TIME_SETTING:
-      templateId = DateTimePageTemplate(*env_.desc);
+      templateId = DateTimePageTemplate(env_.desc);
       break;
     case IDC_WO_HEADER_FOOTER_SETTING: templateId = kHeaderFooterDialog; break;
     case IDC_WO_COPY_PROTECT_SETTING:
-      templateId = CopyProtectTemplate(*env_.desc);
+      templateId = CopyProtectTemplate(env_.desc);
       break;
     case IDC_WO_NUMBERING_SETTING: templateId = kNumberingDialog; break;
     default: return 0;

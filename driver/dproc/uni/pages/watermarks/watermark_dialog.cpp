@@ -660,7 +660,7 @@ bool WatermarkDialog::Ok() {
     int size = 0;
     if (NumberIn(v.GetText(IDC_WMD_SIZE), kWatermarkSizeRange, &size)) measured.wSize = static_cast<uint16_t>(size);
     lstrcpynW(measured.szWmkStr, v.GetText(IDC_WMD_TEXT).c_str(), std::size(measured.szWmkStr));
-    const std::vector<RESOLUTIONFIT> fits = FitWatermarkSizesOnScreen(env_.desc->ResolutionRows, measured);
+    const std::vector<RESOLUTIONFIT> fits = FitWatermarkSizesOnScreen(env_.desc.ResolutionRows, measured);
     const std::wstring text = FitWarningText(fits, measured.wSize,
                                              TooltipText(MessageRow(MsgBlock::Message, kFitFirstLine).c_str()).c_str(),
                                              TooltipText(MessageRow(MsgBlock::Message, kFitRow).c_str()).c_str());

@@ -181,7 +181,7 @@ void WatermarkPage::UpdateStates() {
 bool WatermarkPage::FitCheck() {
   if (IsEmptySession(env_.context)) return false;
   const WMKINFO& w = env_.oem->WmkInfo;
-  const std::vector<RESOLUTIONFIT> fits = FitWatermarkSizesOnScreen(env_.desc->ResolutionRows, w);
+  const std::vector<RESOLUTIONFIT> fits = FitWatermarkSizesOnScreen(env_.desc.ResolutionRows, w);
   const std::wstring text = FitWarningText(fits, w.wSize, TooltipText(MessageRow(MsgBlock::Message, kPageFitFirstLine).c_str()).c_str(),
                                            TooltipText(MessageRow(MsgBlock::Message, kPageFitRow).c_str()).c_str());
   if (text.empty()) return false;

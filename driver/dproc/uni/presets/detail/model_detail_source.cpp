@@ -105,13 +105,13 @@ std::wstring NameOfValue(const void* table, int32_t value) {
 
 }  // namespace
 
-bool ModelDetailSource::Feature(DevSwitch feature) const { return desc_ != nullptr && desc_->sw(feature) != 0; }
+bool ModelDetailSource::Feature(DevSwitch feature) const { return desc_.sw(feature) != 0; }
 
 std::wstring ModelDetailSource::Caption(const std::string& key) const { return GetEasyShowSettingText(key); }
 
 const void* ModelDetailSource::Rows(const char* list) const {
   for (const DeviceList& d : kDeviceLists) {
-    if (XqfNameEquals(d.name, list)) return desc_ != nullptr ? d.rows(*desc_) : nullptr;
+    if (XqfNameEquals(d.name, list)) return d.rows(desc_);
   }
   for (const PageList& p : kPageLists) {
     if (XqfNameEquals(p.name, list)) return p.rows;
@@ -136,16 +136,17 @@ bool ModelDetailSource::HasOption(const char* list, int32_t value) const {
 // The dialog kind "TYPE<n>" of the description is n; the view counts from
 // the kind before it.
 int ModelDetailSource::ColorSettingType() const {
-  return desc_ != nullptr ? desc_->sw(DevSwitch::Dlg_ColorSetting) - 1 : 0;
+  // Without the model's data the view takes the first kind.
+  return IsEmptyDevDesc(desc_) ? 0 : desc_.sw(DevSwitch::Dlg_ColorSetting) - 1;
 }
 
 bool ModelDetailSource::EmptySession() const { return context_ != nullptr && IsEmptySession(context_) != FALSE; }
 
 std::wstring ModelDetailSource::PaperName(int32_t paperId) const {
-  return desc_ != nullptr ? NameOfValue(desc_->PaperSizeRows, paperId) : L"";
+  return NameOfValue(desc_.PaperSizeRows, paperId);
 }
 
-bool ModelDetailSource::InchThousandths() const { return desc_ != nullptr && desc_->PaperFigureMFP != 0; }
+bool ModelDetailSource::InchThousandths() const { return desc_.PaperFigureMFP != 0; }
 
 std::wstring ModelDetailSource::FormName(const WCHAR* path) const {
   FileHandle file(

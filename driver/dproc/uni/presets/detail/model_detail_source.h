@@ -11,7 +11,7 @@ class ModelDetailSource final : public DetailSource {
  public:
   // `context`: the sheet the view is shown from (its N-up choices and
   // session kind); may be null.
-  ModelDetailSource(const DEVDESC* desc, PAGECONTEXT* context) : desc_(desc), context_(context) {}
+  ModelDetailSource(const DEVDESC& desc, PAGECONTEXT* context) : desc_(desc), context_(context) {}
   bool Feature(DevSwitch feature) const override;
   std::wstring Caption(const std::string& key) const override;
   std::wstring OptionText(const char* list, int32_t value) const override;
@@ -24,6 +24,6 @@ class ModelDetailSource final : public DetailSource {
 
  private:
   const void* Rows(const char* list) const;
-  const DEVDESC* desc_;
+  const DEVDESC& desc_;
   PAGECONTEXT* context_;
 };

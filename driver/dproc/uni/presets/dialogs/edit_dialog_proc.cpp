@@ -51,7 +51,7 @@ void Repaint(HWND dialog, int id) {
 
 // The detail view shows the current row's settings on the chosen tab.
 void RefreshDetail(HWND dialog, const EditEasySetRows& rows) {
-  const ModelDetailSource source(UiLibrary().devDesc,
+  const ModelDetailSource source(UiDevDesc(),
                                  reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER)));
   ShowEasySetDetail(GetDlgItem(dialog, kDetailTabControl), GetDlgItem(dialog, kDetailListView),
                     CurrentEditRowDetail(rows), source);

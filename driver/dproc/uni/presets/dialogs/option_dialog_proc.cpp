@@ -27,10 +27,9 @@ struct OptionDialogParam {
 };
 
 PresetOptionFeatures ModelFeatures() {
-  const DEVDESC* desc = UiLibrary().devDesc;
-  if (desc == nullptr) return {false, false, false};
-  return {desc->sw(DevSwitch::PaperSourceTraySetting) != 0, desc->sw(DevSwitch::Overlay_DlgType) != 0,
-          desc->sw(DevSwitch::PerPageSetting) != 0};
+  const DEVDESC& desc = UiDevDesc();
+  return {desc.sw(DevSwitch::PaperSourceTraySetting) != 0, desc.sw(DevSwitch::Overlay_DlgType) != 0,
+          desc.sw(DevSwitch::PerPageSetting) != 0};
 }
 
 INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -84,9 +84,11 @@ std::vector<BYTE> BuiltinPresetSource(HANDLE printer, const OEMDEV& defaults, co
     AppendBytes(&source, g_DefaultWatermarks, kDefaultWatermarkRows);
     AppendBytes(&source, g_opt_PerPageListNames, std::size(g_opt_PerPageListNames));
     AppendBytes(&source, &UiLibrary().tabPaper, 1);
-    const DEVDESC* desc = UiLibrary().devDesc;
-    const BYTE softOverlays = desc == nullptr || desc->sw(DevSwitch::Overlay_DlgType) != 0 ? 1 : 0;
-    AppendBytes(&source, &desc, 1);
+    const DEVDESC& desc = UiDevDesc();
+    const BYTE softOverlays = HasSoftOverlays(desc) ? 1 : 0;
+    // Which description the tables came from (none when the data is missing).
+    const DEVDESC* const from = IsEmptyDevDesc(desc) ? nullptr : &desc;
+    AppendBytes(&source, &from, 1);
     AppendBytes(&source, &softOverlays, 1);
     return source;
   } catch (const std::bad_alloc&) {

@@ -47,7 +47,7 @@ BOOL Init(HWND dialog, const SERVERDLGOPEN* open) {
   StartDialogMarks(dialog, *s);
   *s->backup = *args->oem;  // the rules may have changed the record
   Win32DlgView view(dialog);
-  InitServerSettingView(view, UiLibrary().devDesc, args->devOption, GetLibraryDevOptionList(), s->printer,
+  InitServerSettingView(view, UiDevDesc(), args->devOption, GetLibraryDevOptionList(), s->printer,
                         *args->oem, rows);
   ApplyRuleGreys(view, s->ruleGreyed);
   if (s->Locked()) LockServerSettingControls(view);

@@ -21,17 +21,17 @@ constexpr SERVERENTRY kEntries[] = {
     {DevSwitch::ExpenseCodePassword, kExpensePasswordLabel, kExpensePassword},
 };
 
-bool Switch(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }
+bool Switch(const DEVDESC& desc, DevSwitch s) { return desc.sw(s) != 0; }
 
 // The printer signs its users in through an intervening server.
-bool Intervening(const DEVDESC* desc, const DEVOPTION* opt, const DEVOPTITEM* list) {
+bool Intervening(const DEVDESC& desc, const DEVOPTION* opt, const DEVOPTITEM* list) {
   return opt != nullptr && list != nullptr && Switch(desc, DevSwitch::InterimAuthenticSetting) &&
          IsDevOptionValue(opt, list, "DevUserAuthentication", "DevUserAuthentic_InterSV") != 0;
 }
 
 }  // namespace
 
-void InitServerSettingView(DlgView& view, const DEVDESC* desc, const DEVOPTION* opt, const DEVOPTITEM* list,
+void InitServerSettingView(DlgView& view, const DEVDESC& desc, const DEVOPTION* opt, const DEVOPTITEM* list,
                            HANDLE printer, const OEMDEV& oem, const std::vector<SERVERROW>& rows) {
   LimitEditFieldText(view, kTreeDomain, 80);
   LimitEditFieldText(view, kExpenseCode, 8);

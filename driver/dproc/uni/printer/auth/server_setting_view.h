@@ -29,7 +29,7 @@ enum : int {
 
 // Limits, the server list, the texts (the expense-code password deciphered)
 // and which entries the model and the printer's authentication call for.
-void InitServerSettingView(DlgView& view, const DEVDESC* desc, const DEVOPTION* opt, const DEVOPTITEM* list,
+void InitServerSettingView(DlgView& view, const DEVDESC& desc, const DEVOPTION* opt, const DEVOPTITEM* list,
                            HANDLE printer, const OEMDEV& oem, const std::vector<SERVERROW>& rows);
 
 // Page mode without the right to change the document settings: the labels

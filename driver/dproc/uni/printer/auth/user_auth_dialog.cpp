@@ -57,15 +57,15 @@ constexpr LIVECHECK kLiveChecks[] = {
     {kAuthUserName, 80}, {kAuthPassword, 64}, {kAuthDepartment, 8}, {kAuthDepartmentPassword, 8}};
 
 int16_t AuthKind(const USERAUTHDLG& s) {
-  return GetUserAuthKind(s.device, UiLibrary().devDesc, s.args->devOption, GetLibraryDevOptionList());
+  return GetUserAuthKind(s.device, UiDevDesc(), s.args->devOption, GetLibraryDevOptionList());
 }
 int16_t AccountKind(const USERAUTHDLG& s) {
-  return GetAccountTrackKind(s.device, UiLibrary().devDesc, s.args->devOption, GetLibraryDevOptionList());
+  return GetAccountTrackKind(s.device, UiDevDesc(), s.args->devOption, GetLibraryDevOptionList());
 }
 
 void Update(HWND dialog, const USERAUTHDLG& s) {
   Win32DlgView view(dialog);
-  UpdateUserAuthControls(view, s.device, UiLibrary().devDesc, AuthKind(s), AccountKind(s));
+  UpdateUserAuthControls(view, s.device, UiDevDesc(), AuthKind(s), AccountKind(s));
   ApplyRuleGreys(view, s.ruleGreyed);
   if (s.Locked()) LockUserAuthControls(view);
 }

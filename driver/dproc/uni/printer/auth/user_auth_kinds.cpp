@@ -6,7 +6,7 @@
 
 namespace {
 
-bool SwitchOn(const DEVDESC* desc, DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; }
+bool SwitchOn(const DEVDESC& desc, DevSwitch s) { return desc.sw(s) != 0; }
 
 bool Chosen(const DEVOPTION* opt, const DEVOPTITEM* list, const char* option, const char* choice) {
   return opt != nullptr && list != nullptr && IsDevOptionValue(opt, list, option, choice) != 0;
@@ -21,7 +21,7 @@ void On(DlgView& view, int id, bool on) { view.Enable(id, on && view.IsVisible(i
 
 }  // namespace
 
-int16_t GetUserAuthKind(const AUTHDEVICEANSWER& device, const DEVDESC* desc, const DEVOPTION* opt,
+int16_t GetUserAuthKind(const AUTHDEVICEANSWER& device, const DEVDESC& desc, const DEVOPTION* opt,
                         const DEVOPTITEM* list) {
   if (FromDevice(device, opt)) return device.authType == 2 ? 2 : device.authType == 3 ? 1 : 0;
   if (Chosen(opt, list, "DevUserAuthentication", "DevUserAuthentic_Engin")) return 1;
@@ -31,7 +31,7 @@ int16_t GetUserAuthKind(const AUTHDEVICEANSWER& device, const DEVDESC* desc, con
   return 0;
 }
 
-int16_t GetAccountTrackKind(const AUTHDEVICEANSWER& device, const DEVDESC*, const DEVOPTION* opt,
+int16_t GetAccountTrackKind(const AUTHDEVICEANSWER& device, const DEVDESC&, const DEVOPTION* opt,
                             const DEVOPTITEM* list) {
   if (FromDevice(device, opt)) return device.accountType >= 2 && device.accountType <= 4 ? device.accountType : 0;
   if (opt == nullptr || list == nullptr) return 0;
@@ -43,7 +43,7 @@ bool DepartmentOn(int16_t authKind, int16_t accountKind, int userType) {
   return accountKind == 1 || accountKind == 2 || accountKind == 3;
 }
 
-void UpdateUserAuthControls(DlgView& view, const AUTHDEVICEANSWER& device, const DEVDESC* desc, int16_t authKind,
+void UpdateUserAuthControls(DlgView& view, const AUTHDEVICEANSWER& device, const DEVDESC& desc, int16_t authKind,
                             int16_t accountKind) {
   const bool user = UserAuthOn(authKind);
   const int userType = view.GetCheck(kAuthRecordUser) == BST_CHECKED ? 1 : 0;

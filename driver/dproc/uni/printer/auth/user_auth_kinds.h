@@ -21,11 +21,11 @@ struct AUTHDEVICEANSWER {
 };
 
 // 1 device, 2 server, 3 intervening server, 0 none.
-int16_t GetUserAuthKind(const AUTHDEVICEANSWER& device, const DEVDESC* desc, const DEVOPTION* opt,
+int16_t GetUserAuthKind(const AUTHDEVICEANSWER& device, const DEVDESC& desc, const DEVOPTION* opt,
                         const DEVOPTITEM* list);
 // 2 "AccountPassword", 3 "Password", 4 "OnWithUserAuthentication" from the
 // device; else 1 when the printer's account track is on; 0 off.
-int16_t GetAccountTrackKind(const AUTHDEVICEANSWER& device, const DEVDESC* desc, const DEVOPTION* opt,
+int16_t GetAccountTrackKind(const AUTHDEVICEANSWER& device, const DEVDESC& desc, const DEVOPTION* opt,
                             const DEVOPTITEM* list);
 
 inline bool UserAuthOn(int16_t authKind) { return authKind >= 1 && authKind <= 3; }
@@ -58,7 +58,7 @@ inline constexpr int kNothingToSetHint = 52;
 // Enables the controls for the kinds and the user type chosen in the radios;
 // hides the server button and Verify when the model has no such feature.
 // When the kinds leave nothing to enter, an empty hint area says why.
-void UpdateUserAuthControls(DlgView& view, const AUTHDEVICEANSWER& device, const DEVDESC* desc, int16_t authKind,
+void UpdateUserAuthControls(DlgView& view, const AUTHDEVICEANSWER& device, const DEVDESC& desc, int16_t authKind,
                             int16_t accountKind);
 
 // Page mode without the right to change the document settings: every entry

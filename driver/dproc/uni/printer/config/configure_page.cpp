@@ -192,7 +192,7 @@ void ConfigurePage::Refresh() {
   FillOptionList();
   FillChoices();
   FillInTrays();
-  if (HasDeviceKey(*env_.desc) && opt != nullptr && env_.view.HasControl(kDeviceKeyCheck)) {
+  if (HasDeviceKey(env_.desc) && opt != nullptr && env_.view.HasControl(kDeviceKeyCheck)) {
     env_.view.SetCheck(kDeviceKeyCheck, opt->nKeyState == 1 ? BST_CHECKED : BST_UNCHECKED);
   }
   if (opt != nullptr) ShowDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, *opt, state_.key);
@@ -216,7 +216,7 @@ int ConfigurePage::Validate() {
   }
   // A key the device is to use must pass its field's checks (the warning
   // names what is wrong); the page stays, with the focus in the edit.
-  if (HasDeviceKey(*env_.desc) && opt->nKeyState == 1 && env_.view.HasControl(kDeviceKeyEdit) &&
+  if (HasDeviceKey(env_.desc) && opt->nKeyState == 1 && env_.view.HasControl(kDeviceKeyEdit) &&
       ValidateEditField(env_.view, kDeviceKeyEdit, false, 0, 0, kDeviceKeyTextMax) == 0) {
     return kDeviceKeyEdit;
   }
@@ -233,7 +233,7 @@ void ConfigurePage::Apply() {
   if (!IsSessionChanged(env_.context)) SaveFreeMemData(env_.context);
   state_.applied = true;
   const bool intervening = IsInterveningServerAuth(opt);
-  if (env_.desc->sw(DevSwitch::InterimAuthenticSetting) != 0 && intervening != state_.interveningAtActivation) {
+  if (env_.desc.sw(DevSwitch::InterimAuthenticSetting) != 0 && intervening != state_.interveningAtActivation) {
     DeleteMiddleServerCache(GetCurPrinter(env_.context));
     SetMiddleServerResetFlag(GetCurPrinter(env_.context), 0);
     state_.interveningAtActivation = intervening;
@@ -399,7 +399,7 @@ void ConfigurePage::OpenWebPage(bool anyConnection) {
 
 INT_PTR ConfigurePage::OnKeyCheck() {
   DEVOPTION* opt = GetCurDevOption(env_.context);
-  if (opt == nullptr || !HasDeviceKey(*env_.desc)) return 0;
+  if (opt == nullptr || !HasDeviceKey(env_.desc)) return 0;
   const int16_t before = opt->nKeyState;
   opt->nKeyState = env_.view.GetCheck(kDeviceKeyCheck) == BST_CHECKED ? 1 : 0;
   if (PassUndoesChange(env_.services.RunConstraints(kDeviceKeyCheck))) {

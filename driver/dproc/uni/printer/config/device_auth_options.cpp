@@ -15,8 +15,8 @@
 namespace {
 
 bool InterimOn() {
-  const DEVDESC* desc = UiLibrary().devDesc;
-  return desc != nullptr && desc->sw(DevSwitch::InterimAuthenticSetting) != 0;
+  const DEVDESC& desc = UiDevDesc();
+  return desc.sw(DevSwitch::InterimAuthenticSetting) != 0;
 }
 
 const char* AuthChoice(int16_t type) {

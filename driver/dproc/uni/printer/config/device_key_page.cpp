@@ -11,7 +11,7 @@
 
 namespace {
 
-bool HasDeviceKey(const DEVDESC* desc) { return desc != nullptr && desc->sw(DevSwitch::EncryptionKey) != 0; }
+bool HasDeviceKey(const DEVDESC& desc) { return desc.sw(DevSwitch::EncryptionKey) != 0; }
 
 // The edit's characters are masked wherever the page has a window.
 void MaskKeyEdit(DlgView& view) {
@@ -33,7 +33,7 @@ void Wipe(std::wstring& text) {
 
 }  // namespace
 
-AUTHKEYANSWER AcquireAuthAndEncryption(DlgView& view, HANDLE printer, const DEVDESC* desc, const char* host,
+AUTHKEYANSWER AcquireAuthAndEncryption(DlgView& view, HANDLE printer, const DEVDESC& desc, const char* host,
                                        DEVOPTION* opt, OEMDEV* oem, DEVICEKEYWORK* work) {
   AUTHKEYANSWER answer;
   if (opt == nullptr || work == nullptr) return answer;
@@ -41,7 +41,7 @@ AUTHKEYANSWER AcquireAuthAndEncryption(DlgView& view, HANDLE printer, const DEVD
   answer.authFetched = DXLK_GetAuthDevOption(printer, host, opt, &changed) != FALSE;
   answer.selectionChanged = answer.authFetched && changed != FALSE;
   // The middle-server copy belongs to the authentication the printer had.
-  if (answer.selectionChanged && desc != nullptr && desc->sw(DevSwitch::InterimAuthenticSetting) != 0) {
+  if (answer.selectionChanged && desc.sw(DevSwitch::InterimAuthenticSetting) != 0) {
     DeleteMiddleServerCache(printer);
     SetMiddleServerResetFlag(printer, 0);
   }
@@ -69,7 +69,7 @@ AUTHKEYANSWER AcquireAuthAndEncryption(DlgView& view, HANDLE printer, const DEVD
   return answer;
 }
 
-void ShowDevEncryptionKey(DlgView& view, HANDLE printer, const DEVDESC* desc, const DEVOPTION& opt,
+void ShowDevEncryptionKey(DlgView& view, HANDLE printer, const DEVDESC& desc, const DEVOPTION& opt,
                           const DEVICEKEYWORK& work) {
   if (!HasDeviceKey(desc) || !view.HasControl(kDeviceKeyEdit)) return;
   if (work.fetched) {
@@ -83,7 +83,7 @@ void ShowDevEncryptionKey(DlgView& view, HANDLE printer, const DEVDESC* desc, co
   SecureZeroMemory(stored, sizeof stored);
 }
 
-bool StoreDevEncryptionKey(DlgView& view, HANDLE printer, const DEVDESC* desc, DEVOPTION* opt, DEVICEKEYWORK* work) {
+bool StoreDevEncryptionKey(DlgView& view, HANDLE printer, const DEVDESC& desc, DEVOPTION* opt, DEVICEKEYWORK* work) {
   // Without the edit there is no key to take: the printer's key stays.
   if (!HasDeviceKey(desc) || opt == nullptr || work == nullptr || !view.HasControl(kDeviceKeyEdit)) return true;
   std::wstring text = view.GetText(kDeviceKeyEdit);

@@ -47,21 +47,21 @@ struct AUTHKEYANSWER {
 // `opt` (1 for a key the user defined), the check box follows the state. The
 // key itself is not stored here: the page shows it and stores it with
 // StoreDevEncryptionKey. The caller refills its lists and tells the sheet.
-AUTHKEYANSWER AcquireAuthAndEncryption(DlgView& view, HANDLE printer, const DEVDESC* desc, const char* host,
+AUTHKEYANSWER AcquireAuthAndEncryption(DlgView& view, HANDLE printer, const DEVDESC& desc, const char* host,
                                        DEVOPTION* opt, OEMDEV* oem, DEVICEKEYWORK* work);
 
 // Puts the key into the page's key edit (its characters masked): the
 // device's key when it answered with a factory or user key, else, when the
 // device was not asked, the printer's stored key. Nothing without the edit
 // or a device key on the model.
-void ShowDevEncryptionKey(DlgView& view, HANDLE printer, const DEVDESC* desc, const DEVOPTION& opt,
+void ShowDevEncryptionKey(DlgView& view, HANDLE printer, const DEVDESC& desc, const DEVOPTION& opt,
                           const DEVICEKEYWORK& work);
 
 // Stores the edit's key (at most 20 characters) enciphered into `opt`; an
 // empty edit clears the key. A page without the key edit stores nothing, so
 // the key the printer has is kept. False, `opt` unchanged, when the key is
 // longer than a device key or cannot be enciphered.
-bool StoreDevEncryptionKey(DlgView& view, HANDLE printer, const DEVDESC* desc, DEVOPTION* opt, DEVICEKEYWORK* work);
+bool StoreDevEncryptionKey(DlgView& view, HANDLE printer, const DEVDESC& desc, DEVOPTION* opt, DEVICEKEYWORK* work);
 
 // Keeps the key the edit shows now as the key shown at activation.
 void RememberShownKey(DlgView& view, DEVICEKEYWORK* work);

@@ -13,8 +13,8 @@ OLDWINDOWSFACTS CurrentOldWindowsFacts(PAGECONTEXT* context) {
 
 bool ShowsNt4Warning(const OLDWINDOWSFACTS& facts) { return facts.osClass == kOsNT4 && facts.sessionKind != 0; }
 
-bool JobPromptsBlockedBySpooling(const OLDWINDOWSFACTS& facts, const DEVDESC* desc, const DEVOPTION* opt) {
+bool JobPromptsBlockedBySpooling(const OLDWINDOWSFACTS& facts, const DEVDESC& desc, const DEVOPTION* opt) {
   const bool beforeVista = facts.osClass != kOsVistaOrLater;
-  return beforeVista && facts.connection && facts.sessionKind == 0 && desc != nullptr &&
-         desc->sw(DevSwitch::EMFSpool) != 0 && opt != nullptr && opt->EMFSpool == 1;
+  return beforeVista && facts.connection && facts.sessionKind == 0 &&
+         desc.sw(DevSwitch::EMFSpool) != 0 && opt != nullptr && opt->EMFSpool == 1;
 }

@@ -29,4 +29,4 @@ bool ShowsNt4Warning(const OLDWINDOWSFACTS& facts);
 // Job prompts cannot reach the user: a system before Vista, a printer
 // connection, an outside caller's sheet, a model with EMF spooling and the
 // spooling word of `opt` set.
-bool JobPromptsBlockedBySpooling(const OLDWINDOWSFACTS& facts, const DEVDESC* desc, const DEVOPTION* opt);
+bool JobPromptsBlockedBySpooling(const OLDWINDOWSFACTS& facts, const DEVDESC& desc, const DEVOPTION* opt);

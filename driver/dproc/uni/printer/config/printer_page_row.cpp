@@ -47,7 +47,7 @@ void StopIconsOnPage(HWND page, PAGECONTEXT* context, const STOPICONFACTS& share
   if (const SESSIONWORK* work = GetSessionWork(context)) f.deviceHostEmpty = work->deviceHost[0] == '\0';
   if (const DEVOPTION* option = GetCurDevOption(context)) f.orbisline = option->Orbisline;
   f.authDevOptionSelected =
-      UiLibrary().devDesc != nullptr && IsAuthDevOptionSel(page, GetLibraryDevOptionList()) != FALSE;
+      !IsEmptyDevDesc(UiDevDesc()) && IsAuthDevOptionSel(page, GetLibraryDevOptionList()) != FALSE;
   ApplyPrinterStopIcons(f, icons, effects);
 }
 

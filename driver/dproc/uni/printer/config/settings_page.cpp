@@ -51,9 +51,9 @@ void SettingsPage::Init() {
   if (HWND window = env_.view.Window()) ReplaceDlgDispString(window, g_DispSettingsPage);
   if (IsSessionChanged(env_.context)) ShowControl(env_.view, kServerFormBox, false);
   if (SessionKindByte(env_.context) != 0) ShowControl(env_.view, kCustomPaperButton, false);
-  if (!Has(*env_.desc, DevSwitch::FirstSheetAll)) ShowControl(env_.view, kFirstSheetAllBox, false);
-  if (!Has(*env_.desc, DevSwitch::HardSecurityMode)) ShowControl(env_.view, kHardSecurityBox, false);
-  if (!Has(*env_.desc, DevSwitch::VerifyAuthentic)) ShowControl(env_.view, kVerifyAttestationBox, false);
+  if (!Has(env_.desc, DevSwitch::FirstSheetAll)) ShowControl(env_.view, kFirstSheetAllBox, false);
+  if (!Has(env_.desc, DevSwitch::HardSecurityMode)) ShowControl(env_.view, kHardSecurityBox, false);
+  if (!Has(env_.desc, DevSwitch::VerifyAuthentic)) ShowControl(env_.view, kVerifyAttestationBox, false);
   UpdateStates();
 }
 
@@ -79,7 +79,7 @@ int SettingsPage::Validate() {
 void SettingsPage::UpdateStates() {
   const bool outside = SessionKindByte(env_.context) == 0;
   if (outside) {
-    const bool emf = Has(*env_.desc, DevSwitch::EMFSpool);
+    const bool emf = Has(env_.desc, DevSwitch::EMFSpool);
     ShowControl(env_.view, kEmfSpoolStopIcon, emf);
     ShowControl(env_.view, kEmfSpoolBox, emf);
   } else {

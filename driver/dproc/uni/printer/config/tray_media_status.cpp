@@ -40,11 +40,11 @@ bool TakeAnswer(const MEDIATYPEITEM* list, const char* answer, int32_t unknown, 
 
 }  // namespace
 
-bool AcquireTrayMediaStatus(const DDPROCFUNCS& dd, HANDLE printer, const DEVICELINK& link, const DEVDESC* desc,
+bool AcquireTrayMediaStatus(const DDPROCFUNCS& dd, HANDLE printer, const DEVICELINK& link, const DEVDESC& desc,
                             const MEDIATYPELISTS* media, const DEVOPTION& defaults, DEVOPTION* opt) {
-  if (desc == nullptr || media == nullptr || opt == nullptr || desc->InTrayRows == nullptr) return false;
+  if (media == nullptr || opt == nullptr || desc.InTrayRows == nullptr) return false;
   std::vector<TRAYSTATUS_ITEM> items;
-  for (const INTRAYROW* row = desc->InTrayRows; row->head.keyword[0] != '\0'; ++row) {
+  for (const INTRAYROW* row = desc.InTrayRows; row->head.keyword[0] != '\0'; ++row) {
     if (row->head.value == kTrayAuto) continue;
     if (items.size() == static_cast<size_t>(kDevOptionTrays)) break;  // the rows DEVOPTION has
     DEVOPTTRAY& tray = opt->Tray[items.size()];
@@ -64,7 +64,7 @@ bool AcquireTrayMediaStatus(const DDPROCFUNCS& dd, HANDLE printer, const DEVICEL
     answered = dd.DDProc_InputTrayStatus != nullptr && dd.DDProc_InputTrayStatus(link.host, count, items.data());
   }
   if (!answered) return false;
-  const int32_t kind = desc->sw(DevSwitch::Dlg_MediaType);
+  const int32_t kind = desc.sw(DevSwitch::Dlg_MediaType);
   for (size_t k = 0; k < items.size(); ++k) {
     TRAYSTATUS_ITEM& item = items[k];
     for (char* text : {item.size, item.direction, item.mediaType, item.weight, item.colour, item.punch}) text[31] = '\0';

@@ -15,5 +15,5 @@
 // entry. Weight is taken only on models whose media dialog shows it, colour
 // and punching not on the smallest one. False (the sizes, media and the
 // rest as they were) when the device did not answer.
-bool AcquireTrayMediaStatus(const DDPROCFUNCS& dd, HANDLE printer, const DEVICELINK& link, const DEVDESC* desc,
+bool AcquireTrayMediaStatus(const DDPROCFUNCS& dd, HANDLE printer, const DEVICELINK& link, const DEVDESC& desc,
                             const MEDIATYPELISTS* media, const DEVOPTION& defaults, DEVOPTION* opt);

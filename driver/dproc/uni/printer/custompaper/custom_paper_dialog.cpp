@@ -82,14 +82,14 @@ int FreeCustomPaperId(const CUSTOMPAPERENTRY* entries, int count) {
 }
 
 PaperShown CustomPaperDialog::Kind(const CUSTOMPAPERENTRY& e) const {
-  return PaperShownFor(e.nUnit, env_.desc->PaperFigureMFP != 0);
+  return PaperShownFor(e.nUnit, env_.desc.PaperFigureMFP != 0);
 }
 
 PaperShown CustomPaperDialog::CurrentKind() const {
   if (state_.current >= 0) return Kind(state_.entries[static_cast<size_t>(state_.current)]);
   WCHAR measure[4] = {};
   GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IMEASURE, measure, 4);
-  return PaperShownFor(measure[0] == L'1' ? 1 : 0, env_.desc->PaperFigureMFP != 0);
+  return PaperShownFor(measure[0] == L'1' ? 1 : 0, env_.desc.PaperFigureMFP != 0);
 }
 
 const EDITFIELDDEF* CustomPaperDialog::SizeDef(bool width) const {
@@ -99,15 +99,15 @@ const EDITFIELDDEF* CustomPaperDialog::SizeDef(bool width) const {
 int32_t CustomPaperDialog::MinTenths(bool width, bool finalCheck) const {
   const EDITFIELDDEF* def = SizeDef(width);
   if (def != nullptr && def->minValue != kNoValue) return def->minValue;
-  if (width) return env_.desc->UserPaperWidthMin;
-  return finalCheck ? env_.desc->UserPaperMinLength : env_.desc->UserPaperLengthMin;
+  if (width) return env_.desc.UserPaperWidthMin;
+  return finalCheck ? env_.desc.UserPaperMinLength : env_.desc.UserPaperLengthMin;
 }
 
 int32_t CustomPaperDialog::MaxTenths(bool width, bool finalCheck) const {
   const EDITFIELDDEF* def = SizeDef(width);
   if (def != nullptr && def->maxValue != kNoValue) return def->maxValue;
-  if (width) return env_.desc->UserPaperWidthMax;
-  return finalCheck ? env_.desc->UserPaperMaxLength : env_.desc->UserPaperLengthMax;
+  if (width) return env_.desc.UserPaperWidthMax;
+  return finalCheck ? env_.desc.UserPaperMaxLength : env_.desc.UserPaperLengthMax;
 }
 
 // The range beside each size in the kind shown: the field definition's
@@ -217,10 +217,10 @@ bool CustomPaperDialog::NameTaken(const std::wstring& name, int self) const {
   const auto same = [&](const WCHAR* other, size_t chars) {
     return _wcsicmp(std::wstring(other, wcsnlen(other, chars)).c_str(), name.c_str()) == 0;
   };
-  for (const PAPERROW* p = env_.desc->PaperSizeRows; p != nullptr && p->head.keyword[0] != '\0'; ++p) {
+  for (const PAPERROW* p = env_.desc.PaperSizeRows; p != nullptr && p->head.keyword[0] != '\0'; ++p) {
     if (same(p->name, 48)) return true;
   }
-  for (const OUTPAPERROW* p = env_.desc->OutPaperSizeRows; p != nullptr && p->head.keyword[0] != '\0'; ++p) {
+  for (const OUTPAPERROW* p = env_.desc.OutPaperSizeRows; p != nullptr && p->head.keyword[0] != '\0'; ++p) {
     if (same(p->name, 48)) return true;
   }
   for (int i = 0; i < EntryCount(); ++i) {
@@ -289,7 +289,7 @@ bool CustomPaperDialog::ValidateCurrent() {
   }
   // The model's own warning refuses a length below the width; a model that
   // words no such warning lets the entry pass.
-  if (env_.desc->sw(DevSwitch::Paper_L_LargerThan_W) != 0 && e.nLength < e.nWidth &&
+  if (env_.desc.sw(DevSwitch::Paper_L_LargerThan_W) != 0 && e.nLength < e.nWidth &&
       ShowMsgFromTable(env_.view, kCaptionRow, kLengthBelowWidthRow) != 0) {
     env_.view.Focus(kCustomPaperWidth);
     return false;
@@ -350,7 +350,7 @@ void CustomPaperDialog::OnAdd() {
     const OEMDEV* d = GetDefaultOEMDev(env_.context);
     const PAPERROW* paper = d != nullptr ? FindModelPaper(env_.desc, d->nPaperSize) : nullptr;
     const int32_t w = paper != nullptr ? paper->width : 2100, l = paper != nullptr ? paper->length : 2970;
-    const int32_t* m = env_.desc->UserPaperMargins;
+    const int32_t* m = env_.desc.UserPaperMargins;
     added.nWidth = w * 100;
     added.nLength = l * 100;
     added.rcImage[0] = m[0] * 100;

@@ -57,14 +57,14 @@ bool IsValidAccessNumber(const std::string& text) {
 void InitializePage::Init() {
   if (HWND window = env_.view.Window()) ReplaceDlgDispString(window, g_DispInitializePage);
   env_.view.LimitText(kAccessNumber, kAccessNumberChars);
-  const bool attestation = Enabled(*env_.desc, DevSwitch::UserAuthentication);
+  const bool attestation = Enabled(env_.desc, DevSwitch::UserAuthentication);
   ShowControl(env_.view, kAttestationBox, attestation);
   ShowControl(env_.view, kAttestationButton, attestation);
   for (int id : kDepartmentControls) ShowControl(env_.view, id, false);
   // The page's Driver Version button has no action of its own (the Other
   // page's opens the Version dialog): a button that does nothing is not shown.
   ShowControl(env_.view, kDriverVersionButton, false);
-  const bool email = Enabled(*env_.desc, DevSwitch::EmailNotify);
+  const bool email = Enabled(env_.desc, DevSwitch::EmailNotify);
   ShowControl(env_.view, kEmailNotifyBox, email);
   ShowControl(env_.view, kEmailButton, email);
   UpdateStates();

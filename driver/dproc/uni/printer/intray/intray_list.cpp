@@ -16,7 +16,7 @@ std::wstring MediaName(const MEDIATYPEITEM* rows, int value) {
 
 }  // namespace
 
-void InTrayList_InitColumns(ReportList& list, const DEVDESC* desc) {
+void InTrayList_InitColumns(ReportList& list, const DEVDESC& desc) {
   list.Reset(kInTrayList);
   // Each column as wide as its title and the room of an icon; the fill
   // widens a column its cells do not fit.
@@ -25,7 +25,7 @@ void InTrayList_InitColumns(ReportList& list, const DEVDESC* desc) {
   }
 }
 
-int InTrayList_Fill(ReportList& list, const DEVDESC* desc, const MEDIATYPELISTS* media, DEVOPTION* opt) {
+int InTrayList_Fill(ReportList& list, const DEVDESC& desc, const MEDIATYPELISTS* media, DEVOPTION* opt) {
   const std::vector<INTRAYCOLUMN> columns = InTrayColumns(desc);
   const int kept = list.Selected(kInTrayList);
   const int lastInView = list.LastRowInView(kInTrayList);
@@ -61,10 +61,10 @@ int InTrayList_Fill(ReportList& list, const DEVDESC* desc, const MEDIATYPELISTS*
   return filled;
 }
 
-bool InTrayList_IsMediaDetailColumn(const DEVDESC* desc, const char* key) {
-  if (key == nullptr || desc == nullptr) return false;
+bool InTrayList_IsMediaDetailColumn(const DEVDESC& desc, const char* key) {
+  if (key == nullptr) return false;
   if (_stricmp(key, "MediaTypeList_Size") == 0 || _stricmp(key, "MediaTypeList_Orient") == 0) return false;
-  const int kind = desc->sw(DevSwitch::Dlg_MediaType);
+  const int kind = desc.sw(DevSwitch::Dlg_MediaType);
   if (kind < 1 || kind > 3) return false;
   if (_stricmp(key, "MediaTypeList_Tray") == 0 || _stricmp(key, "MediaTypeList_Type") == 0) return true;
   for (const INTRAYCOLUMN& column : InTrayColumns(desc)) {

@@ -22,19 +22,19 @@
 inline constexpr int kInTrayList = 1844;
 
 // Creates the list's columns (no rows).
-void InTrayList_InitColumns(ReportList& list, const DEVDESC* desc);
+void InTrayList_InitColumns(ReportList& list, const DEVDESC& desc);
 
 // Refills the rows from `opt`'s tray rows, first naming each listed tray's
 // row (NameInTrayRows); a value no media list entry carries, or a tray without
 // a row, leaves its cells empty. Answers the number of columns filled (the
 // next free one).
-int InTrayList_Fill(ReportList& list, const DEVDESC* desc, const MEDIATYPELISTS* media, DEVOPTION* opt);
+int InTrayList_Fill(ReportList& list, const DEVDESC& desc, const MEDIATYPELISTS* media, DEVOPTION* opt);
 
 // Whether the paper dialogs show the media detail of a column key (their
 // combo box and their own tray list's column): none unless the media
 // dialog's kind is 1 to 3; then never Size and Orientation, Tray and Type
 // always, Weight, Color and Hole where the InTray list shows them.
-bool InTrayList_IsMediaDetailColumn(const DEVDESC* desc, const char* key);
+bool InTrayList_IsMediaDetailColumn(const DEVDESC& desc, const char* key);
 
 // The tray table of the last fill (one per process, as the list's owner
 // drawing finds a row's tray by its name).

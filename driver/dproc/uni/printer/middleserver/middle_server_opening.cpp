@@ -19,9 +19,9 @@ bool ChoosesMiddleServerDialog(const MSOPENINGFACTS& f) {
 }
 
 MSOPENINGFACTS GatherMiddleServerFacts(HWND owner, HANDLE printer, const DEVOPTION* opt) {
-  const DEVDESC* desc = UiLibrary().devDesc;
+  const DEVDESC& desc = UiDevDesc();
   MSOPENINGFACTS f{};
-  f.modelOffers = desc != nullptr && desc->sw(DevSwitch::InterimAuthenticSetting) != 0;
+  f.modelOffers = desc.sw(DevSwitch::InterimAuthenticSetting) != 0;
   f.autoAcquisition = opt != nullptr && opt->AutoAcquisition != 0;
   f.interveningChoice = IsInterveningServerAuth(opt);
   if (!MiddleServerDialogAsksDevice(f)) return f;

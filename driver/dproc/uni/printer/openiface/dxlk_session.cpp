@@ -49,8 +49,8 @@ bool StartupAccess(DXLKSESSION* s, const char* address) {
 }
 
 bool InterimAuthenticationOn() {
-  const DEVDESC* desc = UiLibrary().devDesc;
-  return desc != nullptr && desc->sw(DevSwitch::InterimAuthenticSetting) != 0;
+  const DEVDESC& desc = UiDevDesc();
+  return desc.sw(DevSwitch::InterimAuthenticSetting) != 0;
 }
 
 bool LoadMiddleServerSetting(DXLKSESSION* s, MIDDLESERVERSETTING* setting) {

@@ -43,8 +43,8 @@ constexpr WORD TemplateOf(size_t row, bool emptySession) {
 }
 
 int DialogColourType() {
-  const DEVDESC* desc = UiLibrary().devDesc;
-  return desc != nullptr ? desc->sw(DevSwitch::Dlg_ColorSetting) : 0;
+  const DEVDESC& desc = UiDevDesc();
+  return desc.sw(DevSwitch::Dlg_ColorSetting);
 }
 
 PAGECONTEXT* DialogContext(HWND dialog) {

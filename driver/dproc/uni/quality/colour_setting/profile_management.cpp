@@ -20,8 +20,8 @@ WORD ProfileManagementTemplate(int dlgColorSetting) {
 }
 
 INT_PTR OpenProfileManagement(HWND owner, PAGECONTEXT* context) {
-  const DEVDESC* desc = UiLibrary().devDesc;
-  const WORD templateId = ProfileManagementTemplate(desc != nullptr ? desc->sw(DevSwitch::Dlg_ColorSetting) : 0);
+  const DEVDESC& desc = UiDevDesc();
+  const WORD templateId = ProfileManagementTemplate(desc.sw(DevSwitch::Dlg_ColorSetting));
   DLGPROC procedure = ManagementProcedure(templateId);
   if (procedure == nullptr) return IDCANCEL;
   return MyDialogBox(DialogModule(), owner, templateId, procedure, reinterpret_cast<LPARAM>(context));

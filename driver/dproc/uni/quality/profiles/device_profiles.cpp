@@ -82,9 +82,9 @@ ProfileInfo* SplitDeviceProfileAnswer(const DXLKPROFILEANSWER& answer) {
   return block;
 }
 
-bool FindProfileLocationId(const DEVDESC* desc, const char* keyword, int32_t* id) {
-  if (desc == nullptr || desc->ProfLocationRows == nullptr || keyword == nullptr || keyword[0] == '\0') return false;
-  for (const WIDECMDROW* row = desc->ProfLocationRows; row->head.keyword[0] != '\0'; ++row) {
+bool FindProfileLocationId(const DEVDESC& desc, const char* keyword, int32_t* id) {
+  if (desc.ProfLocationRows == nullptr || keyword == nullptr || keyword[0] == '\0') return false;
+  for (const WIDECMDROW* row = desc.ProfLocationRows; row->head.keyword[0] != '\0'; ++row) {
     if (strncmp(row->head.keyword, keyword, sizeof row->head.keyword) == 0) {
       *id = row->head.value;
       return true;
@@ -93,7 +93,7 @@ bool FindProfileLocationId(const DEVDESC* desc, const char* keyword, int32_t* id
   return false;
 }
 
-DeviceProfileLists BuildDeviceProfileEntries(const ProfileInfo* info, const DEVDESC* desc) {
+DeviceProfileLists BuildDeviceProfileEntries(const ProfileInfo* info, const DEVDESC& desc) {
   DeviceProfileLists out;
   if (info == nullptr) return out;
   for (int list = 0; list < kProfileListCount; ++list) {

@@ -40,11 +40,11 @@ using DeviceProfileLists = std::array<std::vector<PROFILEENTRY>, kProfileListCou
 // out), the colour-space code kept in the entry's fourth field. At most
 // `kDeviceProfileLimit` entries of a list are taken.
 inline constexpr uint32_t kDeviceProfileLimit = 256;
-DeviceProfileLists BuildDeviceProfileEntries(const ProfileInfo* info, const DEVDESC* desc);
+DeviceProfileLists BuildDeviceProfileEntries(const ProfileInfo* info, const DEVDESC& desc);
 
 // The id of the first "Prof_Location" row whose keyword is exactly
 // `keyword`; false when none is.
-bool FindProfileLocationId(const DEVDESC* desc, const char* keyword, int32_t* id);
+bool FindProfileLocationId(const DEVDESC& desc, const char* keyword, int32_t* id);
 
 // The colour-space code kept in a device list's entry.
 int32_t DeviceProfileColourSpace(const PROFILEENTRY& entry);

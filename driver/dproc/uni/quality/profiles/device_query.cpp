@@ -17,7 +17,7 @@ namespace {
 // many as the answer holds.
 constexpr int32_t kProfileRequest[4] = {0, 1, kDxlkProfileEntries, 0};
 
-DeviceProfileLists FromOpenInterface(HWND owner, PAGECONTEXT* context, const DEVDESC* desc) {
+DeviceProfileLists FromOpenInterface(HWND owner, PAGECONTEXT* context, const DEVDESC& desc) {
   auto answer = std::make_unique<DXLKPROFILEANSWER>();
   std::memset(answer.get(), 0, sizeof *answer);
   bool answered = false;
@@ -34,7 +34,7 @@ DeviceProfileLists FromOpenInterface(HWND owner, PAGECONTEXT* context, const DEV
   return BuildDeviceProfileEntries(info.get(), desc);
 }
 
-DeviceProfileLists FromSnmp(PAGECONTEXT* context, const DEVDESC* desc) {
+DeviceProfileLists FromSnmp(PAGECONTEXT* context, const DEVDESC& desc) {
   const DDPROCFUNCS& device = DDProc();
   if (device.MIB_IsModelOK == nullptr || device.MIB_ProfileRequest == nullptr || device.MIB_FreeProfileInfo == nullptr) {
     return {};
@@ -59,8 +59,9 @@ DeviceProfileLists FromSnmp(PAGECONTEXT* context, const DEVDESC* desc) {
 
 }  // namespace
 
-DeviceProfileLists AskDeviceProfiles(HWND owner, PAGECONTEXT* context, const DEVDESC* desc) {
-  if (context == nullptr || desc == nullptr) return {};
-  return desc->sw(DevSwitch::ColorProfileSource) != 0 ? FromOpenInterface(owner, context, desc)
+DeviceProfileLists AskDeviceProfiles(HWND owner, PAGECONTEXT* context, const DEVDESC& desc) {
+  // A model without data names no source to ask.
+  if (context == nullptr || IsEmptyDevDesc(desc)) return {};
+  return desc.sw(DevSwitch::ColorProfileSource) != 0 ? FromOpenInterface(owner, context, desc)
                                                       : FromSnmp(context, desc);
 }

@@ -18,4 +18,4 @@
 #include "common/session/ui_session.h"
 #include "dproc/uni/quality/profiles/device_profiles.h"
 
-DeviceProfileLists AskDeviceProfiles(HWND owner, PAGECONTEXT* context, const DEVDESC* desc);
+DeviceProfileLists AskDeviceProfiles(HWND owner, PAGECONTEXT* context, const DEVDESC& desc);

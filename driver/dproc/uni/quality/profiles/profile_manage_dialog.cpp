@@ -122,7 +122,7 @@ void Init(HWND dialog, PAGECONTEXT* context, WORD templateId) {
   DeviceProfileLists device;
   if (setup.withDevice) {
     PrepareList(dialog, kAvailable);
-    device = AskDeviceProfiles(dialog, context, UiLibrary().devDesc);
+    device = AskDeviceProfiles(dialog, context, UiDevDesc());
   }
   auto state = std::make_unique<DialogState>(dialog, std::move(setup), SessionLists(context), std::move(device));
   state->manager.hint = [dialog, context](int id) { DispHintControl(dialog, context, id); };
@@ -261,7 +261,7 @@ INT_PTR RunProfileManageProc(WORD templateId, HWND dialog, UINT message, WPARAM 
     CmnDlgComboTipProc(dialog, message, wParam, lParam);
     if (message == WM_INITDIALOG) {
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      if (context == nullptr || UiLibrary().devDesc == nullptr) {
+      if (context == nullptr || IsEmptyDevDesc(UiDevDesc())) {
         EndDialog(dialog, IDCANCEL);
         return TRUE;
       }
@@ -297,12 +297,13 @@ INT_PTR RunProfileManageProc(WORD templateId, HWND dialog, UINT message, WPARAM 
 
 ProfileManagerSetup ProfileManagerSetupFor(WORD templateId, PAGECONTEXT* context) {
   ProfileManagerSetup setup;
-  const DEVDESC* desc = UiLibrary().devDesc;
+  const DEVDESC& desc = UiDevDesc();
   setup.withDevice = templateId == kProfileManageTemplate;
-  const int type = desc != nullptr ? desc->sw(DevSwitch::Dlg_ColorSetting) : 1;
+  // A model without data takes the first kind of the dialog.
+  const int type = IsEmptyDevDesc(desc) ? 1 : desc.sw(DevSwitch::Dlg_ColorSetting);
   setup.tabs = !setup.withDevice || type == kReducedColourSetting || type == kNoDestinationColourSetting ? 2 : 3;
-  if (desc != nullptr && desc->ProfLocationRows != nullptr) {
-    for (const WIDECMDROW* row = desc->ProfLocationRows; row->head.keyword[0] != '\0'; ++row) {
+  if (desc.ProfLocationRows != nullptr) {
+    for (const WIDECMDROW* row = desc.ProfLocationRows; row->head.keyword[0] != '\0'; ++row) {
       setup.locations.push_back({row->head.value, std::wstring(row->name, wcsnlen(row->name, 48))});
     }
   }

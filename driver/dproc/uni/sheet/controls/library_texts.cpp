@@ -8,8 +8,8 @@
 
 const WCHAR* GetLanguageTag() {
   static WCHAR tag[64];
-  const DEVDESC* desc = UiLibrary().devDesc;
-  LanguageTagOf(desc != nullptr ? desc->Country : 0, tag);
+  const DEVDESC& desc = UiDevDesc();
+  LanguageTagOf(desc.Country, tag);
   return tag;
 }
 

@@ -8,7 +8,7 @@
 #include "dproc/uni/model/settings/page_paper_list.h"
 
 int InitPagePaperList(PAGECONTEXT* context) {
-  if (!BuildSessionPaperLists(UiLibrary().devDesc, context)) return 0;
+  if (!BuildSessionPaperLists(UiDevDesc(), context)) return 0;
   SESSIONWORK* work = GetSessionWork(context);
   AttachFeatureOptionRows("PaperSize", work->inPapers, work->inPaperCount);
   AttachFeatureOptionRows("OutPaperSize", work->outPapers, work->outPaperCount);

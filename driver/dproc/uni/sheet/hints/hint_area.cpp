@@ -98,8 +98,8 @@ void DispHintControlWork(HWND page, PAGECONTEXT* context, int pageId) {
   const HINTFACTS facts = CollectHintFacts(context);
   const bool builtin = GetBuiltinHintText(pageId, page, context, facts, buffer.data(), buffer.size()) != 0;
 
-  const DEVDESC* desc = UiLibrary().devDesc;
-  const int mgrType = desc != nullptr ? desc->sw(DevSwitch::PrinterOverlay_MgrType) : 0;
+  const DEVDESC& desc = UiDevDesc();
+  const int mgrType = desc.sw(DevSwitch::PrinterOverlay_MgrType);
   const int tablePage = HintTablePageId(pageId, mgrType);
   HINTPAGEINFO* row = FindHintPage(tablePage);
 

@@ -34,19 +34,17 @@ void SetBuiltinStopIcons(HWND page, const PageControls& controls) {
   f.adminAccess = pass.adminAccess;
   f.excelHost = IsExcelProcess() != FALSE;
   f.dlManagerInstalled = IsInstalledDLManager() != 0;
-  const DEVDESC* desc = UiLibrary().devDesc;
-  if (desc != nullptr) {
-    f.paperSourceTraySetting = desc->sw(DevSwitch::PaperSourceTraySetting) != 0;
-    f.bookletPrint = desc->sw(DevSwitch::BookletPrint) != 0;
-    f.bcoverPrint = desc->sw(DevSwitch::BCoverPrint) != 0;
-    f.ohpPrint = desc->sw(DevSwitch::OHPPrint) != 0;
-    f.ohpInterleave = desc->sw(DevSwitch::OHP_Interleave) != 0;
-    f.separatePagePrint = desc->sw(DevSwitch::SeparatePagePrint) != 0;
-    f.emfSpoolFeature = desc->sw(DevSwitch::EMFSpool) != 0;
-    f.twoColor = desc->sw(DevSwitch::TwoColor) != 0;
-    f.overlayFeature = desc->sw(DevSwitch::Overlay) != 0;
-    f.softOverlay = desc->sw(DevSwitch::Overlay_DlgType) != 0;
-  }
+  const DEVDESC& desc = UiDevDesc();
+  f.paperSourceTraySetting = desc.sw(DevSwitch::PaperSourceTraySetting) != 0;
+  f.bookletPrint = desc.sw(DevSwitch::BookletPrint) != 0;
+  f.bcoverPrint = desc.sw(DevSwitch::BCoverPrint) != 0;
+  f.ohpPrint = desc.sw(DevSwitch::OHPPrint) != 0;
+  f.ohpInterleave = desc.sw(DevSwitch::OHP_Interleave) != 0;
+  f.separatePagePrint = desc.sw(DevSwitch::SeparatePagePrint) != 0;
+  f.emfSpoolFeature = desc.sw(DevSwitch::EMFSpool) != 0;
+  f.twoColor = desc.sw(DevSwitch::TwoColor) != 0;
+  f.overlayFeature = desc.sw(DevSwitch::Overlay) != 0;
+  f.softOverlay = desc.sw(DevSwitch::Overlay_DlgType) != 0;
   OEMDEV* dev = GetCurOEMDev(context);
   if (dev != nullptr) {
     f.inTray = dev->nDefaultSource;
@@ -62,10 +60,8 @@ void SetBuiltinStopIcons(HWND page, const PageControls& controls) {
     f.colAdjEachObject = dev->ColorAdjustMFP.nMatchType;
     f.watermarkOn = dev->bWmk != 0;
     f.separatePageOn = dev->CoverPrinter.bSeparator != 0;
-    if (desc != nullptr) {
-      const int16_t media = GetTrayMediaType(desc, dev->nDefaultSource, *dev);
-      f.trayMediaIsOhp = (pass.collected ? pass.ohpMediaValues : OhpMediaValues(desc)).contains(media);
-    }
+    const int16_t media = GetTrayMediaType(desc, dev->nDefaultSource, *dev);
+    f.trayMediaIsOhp = (pass.collected ? pass.ohpMediaValues : OhpMediaValues(desc)).contains(media);
   }
   if (const DEVOPTION* option = GetCurDevOption(context)) {
     f.devEmfSpool = option->EMFSpool;

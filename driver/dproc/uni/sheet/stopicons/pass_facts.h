@@ -21,4 +21,4 @@ struct PASSFACTS {
 const PASSFACTS& CurrentPassFacts();
 void SetPassFacts(const PASSFACTS& facts);
 // The values of the media type list's "OHP" and "OHP2" options.
-std::set<int> OhpMediaValues(const DEVDESC* desc);
+std::set<int> OhpMediaValues(const DEVDESC& desc);

@@ -29,21 +29,22 @@ int ToInchUnits(int tenthsMm, int k, bool checkLimits, int minimum, int maximum)
   return static_cast<int>((static_cast<int64_t>(tenthsMm) * k + add) / 254);
 }
 
-std::wstring SizeSuffix(const DEVDESC* desc, int id, int unit, int width, int length, OEMSIZE32 inchUser) {
+std::wstring SizeSuffix(const DEVDESC& desc, int id, int unit, int width, int length, OEMSIZE32 inchUser) {
   if (unit == 0) return L" (" + FormatDecimalText(width, 10) + L"x" + FormatDecimalText(length, 10) + L"mm)";
-  int k = (desc != nullptr && desc->PaperFigureMFP) ? 1000 : 100;
+  int k = desc.PaperFigureMFP ? 1000 : 100;
   int w, l;
   if (id == kPaperUserSize) {
     w = inchUser.cx, l = inchUser.cy;
   } else {
-    bool limits = IsCustomPaperEntryId(id) && desc != nullptr;
-    w = ToInchUnits(width, k, limits, limits ? desc->UserPaperWidthMin : 0, limits ? desc->UserPaperWidthMax : 0);
-    l = ToInchUnits(length, k, limits, limits ? desc->UserPaperLengthMin : 0, limits ? desc->UserPaperLengthMax : 0);
+    // Without the model's data a custom size has no limits to keep to.
+    bool limits = IsCustomPaperEntryId(id) && !IsEmptyDevDesc(desc);
+    w = ToInchUnits(width, k, limits, limits ? desc.UserPaperWidthMin : 0, limits ? desc.UserPaperWidthMax : 0);
+    l = ToInchUnits(length, k, limits, limits ? desc.UserPaperLengthMin : 0, limits ? desc.UserPaperLengthMax : 0);
   }
   return L" (" + FormatDecimalText(w, k) + L"x" + FormatDecimalText(l, k) + L"\")";
 }
 
-std::wstring PaperLine(const DEVDESC* desc, const PAPERLISTS& lists, const OEMDEV& oem, int id, PaperSide side,
+std::wstring PaperLine(const DEVDESC& desc, const PAPERLISTS& lists, const OEMDEV& oem, int id, PaperSide side,
                        int kind) {
   int unit = 0;
   std::wstring name = GetPaperDisplayName(id, desc, lists, oem, kind, &unit);
@@ -91,7 +92,7 @@ std::wstring FitTextWithEllipsis(const std::wstring& text, int widthNow, int all
   return dots;
 }
 
-std::wstring GetPaperDisplayName(int paperId, const DEVDESC* desc, const PAPERLISTS& lists, const OEMDEV& oem,
+std::wstring GetPaperDisplayName(int paperId, const DEVDESC& desc, const PAPERLISTS& lists, const OEMDEV& oem,
                                  int kind, int* unit) {
   *unit = 0;
   if (IsCustomPaperId(paperId)) {
@@ -102,30 +103,29 @@ std::wstring GetPaperDisplayName(int paperId, const DEVDESC* desc, const PAPERLI
     return FieldText(e->row.name, 48);
   }
   *unit = (kind == 2 || kind == 3) ? oem.byUnitOutUserDefPaper : oem.byUnitInUserDefPaper;
-  if (desc == nullptr) return std::wstring();
   if (kind == 2 || kind == 3) {
     // A row without the text asked for (the output's "same as the
     // original" has no size text) is passed over, never the list's end.
-    for (const OUTPAPERROW* r = desc->OutPaperSizeRows; r != nullptr && r->head.keyword[0] != 0; ++r) {
+    for (const OUTPAPERROW* r = desc.OutPaperSizeRows; r != nullptr && r->head.keyword[0] != 0; ++r) {
       const WCHAR* text = kind == 2 ? r->name : r->secondText;
       if (r->head.value == paperId && text[0] != 0) return FieldText(text, 48);
     }
     return std::wstring();
   }
-  for (const PAPERROW* r = desc->PaperSizeRows; r != nullptr && r->head.keyword[0] != 0; ++r) {
+  for (const PAPERROW* r = desc.PaperSizeRows; r != nullptr && r->head.keyword[0] != 0; ++r) {
     const WCHAR* text = kind == 1 ? r->secondText : r->name;
     if (r->head.value == paperId && text[0] != 0) return FieldText(text, 48);
   }
   return std::wstring();
 }
 
-bool GetPaperExtentForView(const DEVDESC* desc, const PAPERLISTS& lists, const OEMDEV& oem, int paperId,
+bool GetPaperExtentForView(const DEVDESC& desc, const PAPERLISTS& lists, const OEMDEV& oem, int paperId,
                            PaperSide side, int* width, int* length, int32_t* margins) {
   bool input = side == PaperSide::Input;
   const PAPERENTRY* list = input ? lists.in : lists.out;
   int count = input ? lists.inCount : lists.outCount;
   if (list == nullptr || count <= 0) return false;
-  if (margins != nullptr && desc != nullptr) std::memcpy(margins, desc->UserPaperMargins, sizeof(desc->UserPaperMargins));
+  if (margins != nullptr && !IsEmptyDevDesc(desc)) std::memcpy(margins, desc.UserPaperMargins, sizeof(desc.UserPaperMargins));
   if (IsCustomPaperId(paperId)) {
     if (const PAPERENTRY* e = FindEntry(list, count, paperId)) *width = e->width, *length = e->length;
     return true;
@@ -152,7 +152,7 @@ void GetPaperDisplayName(int paperId, PAGECONTEXT* context, WCHAR* text, int len
   int flag = 0;
   const OEMDEV* oem = GetCurOEMDev(context);
   std::wstring name;
-  if (oem != nullptr) name = GetPaperDisplayName(paperId, ViewServices().desc, SessionPaperLists(context), *oem, kind, &flag);
+  if (oem != nullptr) name = GetPaperDisplayName(paperId, ViewServices().Desc(), SessionPaperLists(context), *oem, kind, &flag);
   if (unit != nullptr) *unit = flag;
   if (text != nullptr && length > 0) lstrcpynW(text, name.c_str(), length);
 }
@@ -160,11 +160,11 @@ void GetPaperDisplayName(int paperId, PAGECONTEXT* context, WCHAR* text, int len
 BOOL GetPaperExtentForView(PAGECONTEXT* context, const OEMDEV* oem, int paperId, PaperSide side, int* width,
                            int* length, int32_t* margins) {
   if (oem == nullptr || width == nullptr || length == nullptr) return FALSE;
-  return GetPaperExtentForView(ViewServices().desc, SessionPaperLists(context), *oem, paperId, side, width, length,
+  return GetPaperExtentForView(ViewServices().Desc(), SessionPaperLists(context), *oem, paperId, side, width, length,
                                margins) ? TRUE : FALSE;
 }
 
-CAPTIONLINES BuildCaptionLines(const DEVDESC* desc, const PAPERLISTS& lists, const OEMDEV& oem) {
+CAPTIONLINES BuildCaptionLines(const DEVDESC& desc, const PAPERLISTS& lists, const OEMDEV& oem) {
   CAPTIONLINES lines;
   lines.original = PaperLine(desc, lists, oem, oem.nPaperSize, PaperSide::Input, 1);
   int out = oem.nOutPaperSize;

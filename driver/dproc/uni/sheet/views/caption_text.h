@@ -35,13 +35,13 @@ enum class PaperSide { Input, Output };
 // Display name and unit flag (0 mm, 1 inch): kind 1 second text of the paper
 // rows, 2 name of the output rows, 3 second text of the output rows, other
 // the name of the paper rows; a custom id takes its list entry's name.
-std::wstring GetPaperDisplayName(int paperId, const DEVDESC* desc, const PAPERLISTS& lists, const OEMDEV& oem,
+std::wstring GetPaperDisplayName(int paperId, const DEVDESC& desc, const PAPERLISTS& lists, const OEMDEV& oem,
                                  int kind, int* unit);
 // Width and length in 0.1 mm of a paper on one side, and its margins (left,
 // top, right, bottom; the model's user-paper margins unless its paper row has
 // its own; may be null); false when the side's list is empty or the paper is
 // not known.
-bool GetPaperExtentForView(const DEVDESC* desc, const PAPERLISTS& lists, const OEMDEV& oem, int paperId,
+bool GetPaperExtentForView(const DEVDESC& desc, const PAPERLISTS& lists, const OEMDEV& oem, int paperId,
                            PaperSide side, int* width, int* length, int32_t* margins = nullptr);
 
 // The same for a page: the session's paper lists and the library's model.
@@ -56,4 +56,4 @@ struct CAPTIONLINES {
   std::wstring output;  // the original's text again when the output equals it
   std::wstring copies;  // "x<copies>"
 };
-CAPTIONLINES BuildCaptionLines(const DEVDESC* desc, const PAPERLISTS& lists, const OEMDEV& oem);
+CAPTIONLINES BuildCaptionLines(const DEVDESC& desc, const PAPERLISTS& lists, const OEMDEV& oem);

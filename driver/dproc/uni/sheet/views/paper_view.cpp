@@ -105,7 +105,7 @@ void DrawPaperViewRecord(HDC dc, const RECT& item, const VIEWFACTS& facts, const
       facts, oem, item, [imageModule](int id) { return GetViewBitmapSize(imageModule, id); }, CaptionHeight(mem));
   ExecuteBlits(mem, imageModule, plan.blits,
                [&](const RECT& k) { DrawWatermark(mem, oem, k, plan.landscape); });
-  DrawCaption(mem, plan.inner, BuildCaptionLines(facts.desc, lists, oem));
+  DrawCaption(mem, plan.inner, BuildCaptionLines(ViewDesc(facts), lists, oem));
   DrawViewFrame(mem, item);
   BitBlt(dc, 0, 0, width, height, mem, 0, 0, SRCCOPY);
 }
@@ -117,6 +117,6 @@ void DrawPaperView(HDC dc, const RECT* item, PAGECONTEXT* context, BOOL useSaved
   SESSIONWORK* work = GetSessionWork(context);
   ScopedViewHold hold(work, oem);
   const VIEWSERVICES& services = ViewServices();
-  VIEWFACTS facts = MakeViewFacts(services.desc, *oem, !IsEmptySession(context), GetOSVersionClass() == kOsNT4);
+  VIEWFACTS facts = MakeViewFacts(services.Desc(), *oem, !IsEmptySession(context), GetOSVersionClass() == kOsNT4);
   DrawPaperViewRecord(dc, *item, facts, *oem, SessionPaperLists(context), services.imageModule);
 }

@@ -6,7 +6,7 @@
 #include "dproc/uni/sheet/views/view_hold.h"
 #include "dproc/uni/sheet/views/view_services.h"
 
-void FillPrnViewInfo(bool documentPage, const DEVDESC* desc, const DEVOPTITEM* devOptionList,
+void FillPrnViewInfo(bool documentPage, const DEVDESC& desc, const DEVOPTITEM* devOptionList,
                      const DEVOPTION* devOption, const OEMDEV* oem, const VIEWHOLD* hold, PRNVIEWINFO* record) {
   if (record == nullptr || devOption == nullptr) return;
   record->documentPage = documentPage ? 1 : 0;
@@ -14,8 +14,8 @@ void FillPrnViewInfo(bool documentPage, const DEVDESC* desc, const DEVOPTITEM* d
   record->devOption = devOption;
   if (!documentPage || oem == nullptr) return;
   PRINTERVIEWVALUES v = GetPrinterViewValues(hold, *oem);
-  if (desc != nullptr && desc->InTrayRows != nullptr) {
-    for (const INTRAYROW* row = desc->InTrayRows; row->head.keyword[0] != '\0'; ++row) {
+  if (desc.InTrayRows != nullptr) {
+    for (const INTRAYROW* row = desc.InTrayRows; row->head.keyword[0] != '\0'; ++row) {
       if (row->head.value != v.inTray) continue;
       size_t n = strnlen(row->head.keyword, sizeof(row->head.keyword));
       if (n >= sizeof(record->inTray)) n = sizeof(record->inTray) - 1;
@@ -36,6 +36,6 @@ void FillPrnViewInfo(bool documentPage, const DEVDESC* desc, const DEVOPTITEM* d
 void FillPrnViewInfo(BOOL documentPage, PAGECONTEXT* context, PRNVIEWINFO* record) {
   const VIEWSERVICES& services = ViewServices();
   const SESSIONWORK* work = GetSessionWork(context);
-  FillPrnViewInfo(documentPage != FALSE, services.desc, services.devOptionList, GetCurDevOption(context),
+  FillPrnViewInfo(documentPage != FALSE, services.Desc(), services.devOptionList, GetCurDevOption(context),
                   GetCurOEMDev(context), work != nullptr ? &work->viewHold : nullptr, record);
 }

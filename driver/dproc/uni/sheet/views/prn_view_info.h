@@ -21,7 +21,7 @@ static_assert(offsetof(PRNVIEWINFO, reserved101) == 101 && offsetof(PRNVIEWINFO,
 static_assert(offsetof(PRNVIEWINFO, fold3) == 109);
 
 // Fills a record zeroed by the caller; leaves it zero without device options.
-void FillPrnViewInfo(bool documentPage, const DEVDESC* desc, const DEVOPTITEM* devOptionList,
+void FillPrnViewInfo(bool documentPage, const DEVDESC& desc, const DEVOPTITEM* devOptionList,
                      const DEVOPTION* devOption, const OEMDEV* oem, const VIEWHOLD* hold, PRNVIEWINFO* record);
 
 // The record for a page's session: the library's model and device option

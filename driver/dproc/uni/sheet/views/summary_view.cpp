@@ -109,7 +109,7 @@ void DrawSummaryView(HDC dc, const RECT* item, HWND window, HWND tooltip) {
   OEMDEV* oem = GetCurOEMDev(context);
   if (oem == nullptr) return;
   const VIEWSERVICES& services = ViewServices();
-  VIEWFACTS facts = MakeViewFacts(services.desc, *oem, !IsEmptySession(context), false);
+  VIEWFACTS facts = MakeViewFacts(services.Desc(), *oem, !IsEmptySession(context), false);
   const std::vector<SUMMARYCELL> cells =
       PlanSummaryCells(facts, *oem, GetCurDevOption(context), services.devOptionList);
   const bool tips = services.setPictureAreaToolTip != nullptr && tooltip != nullptr;

@@ -3,9 +3,9 @@
 #include "common/settings/paper_geometry.h"
 #include "common/settings/sheet_rules.h"
 
-VIEWFACTS MakeViewFacts(const DEVDESC* desc, const OEMDEV& oem, bool realSession, bool nt4) {
+VIEWFACTS MakeViewFacts(const DEVDESC& desc, const OEMDEV& oem, bool realSession, bool nt4) {
   VIEWFACTS facts{};
-  facts.desc = desc;
+  facts.desc = &desc;
   facts.nt4 = nt4;
   facts.realSession = realSession;
   facts.autoZoom = CalcAutoZoom(desc, oem);

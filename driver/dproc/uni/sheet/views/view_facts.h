@@ -16,6 +16,8 @@ struct VIEWFACTS {
 };
 
 // The facts of a record on a model, for a session or the empty one.
-VIEWFACTS MakeViewFacts(const DEVDESC* desc, const OEMDEV& oem, bool realSession, bool nt4);
+VIEWFACTS MakeViewFacts(const DEVDESC& desc, const OEMDEV& oem, bool realSession, bool nt4);
 
-inline bool ViewSwitch(const VIEWFACTS& facts, DevSwitch s) { return facts.desc != nullptr && facts.desc->sw(s) != 0; }
+// The description the view reads: the empty one (every switch off) for null.
+inline const DEVDESC& ViewDesc(const VIEWFACTS& facts) { return DevDescOrEmpty(facts.desc); }
+inline bool ViewSwitch(const VIEWFACTS& facts, DevSwitch s) { return ViewDesc(facts).sw(s) != 0; }

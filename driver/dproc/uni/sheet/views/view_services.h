@@ -22,13 +22,15 @@ using PFN_ClearPictureAreaToolTips = void (*)(HWND page, HWND tooltip);
 
 struct VIEWSERVICES {
   HMODULE imageModule;  // ZEPLOR_R
-  const DEVDESC* desc;
+  const DEVDESC* desc;  // null: the empty description
   const DEVOPTITEM* devOptionList;
   const DISPSTRTBL* property0;  // the common display-string table of the document pages
   size_t property0Rows;
   PFN_DrawPrinterView drawPrinterView;
   PFN_SetPictureAreaToolTip setPictureAreaToolTip;
   PFN_ClearPictureAreaToolTips clearPictureAreaToolTips;  // before a drawing's cells
+
+  const DEVDESC& Desc() const { return DevDescOrEmpty(desc); }
 };
 
 const VIEWSERVICES& ViewServices();

@@ -30,8 +30,8 @@ constexpr int kReducedType = 2;
 constexpr int kPictureSide = 32;
 
 int DialogType() {
-  const DEVDESC* desc = UiLibrary().devDesc;
-  return desc != nullptr ? desc->sw(DevSwitch::CopyProtect_DlgType) : 0;
+  const DEVDESC& desc = UiDevDesc();
+  return desc.sw(DevSwitch::CopyProtect_DlgType);
 }
 
 HWND TabControl(HWND host) { return GetDlgItem(host, IDC_CPE_TABS); }

@@ -23,10 +23,10 @@ INT_PTR RunTabPageProc(int pageId, const TABPAGESTEPS& steps, HWND page, UINT me
     CmnDlgComboTipProc(page, message, wParam, lParam);
     auto* context = message == WM_INITDIALOG ? reinterpret_cast<PAGECONTEXT*>(lParam)
                                              : reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(page, DWLP_USER));
-    if (context == nullptr || GetCurOEMDev(context) == nullptr || UiLibrary().devDesc == nullptr) return 0;
+    if (context == nullptr || GetCurOEMDev(context) == nullptr || IsEmptyDevDesc(UiDevDesc())) return 0;
     Win32DlgView view(page);
     Win32PageServices services(page, context, pageId, &SubDialogProcedure);
-    PAGEENV env{view, services, context, GetCurOEMDev(context), UiLibrary().devDesc};
+    PAGEENV env{view, services, context, GetCurOEMDev(context), UiDevDesc()};
     switch (message) {
       case WM_INITDIALOG:
         SetWindowLongPtrW(page, DWLP_USER, lParam);

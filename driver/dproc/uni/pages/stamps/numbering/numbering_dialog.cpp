@@ -65,7 +65,7 @@ bool DrawNumberingItem(HWND, const DRAWITEMSTRUCT* item) {
 
 constexpr DWORD kNumberingDialogHelpTopic = 5441;
 
-bool SwitchOn(const DEVDESC* desc, DevSwitch which) { return desc->sw(which) != 0; }
+bool SwitchOn(const DEVDESC& desc, DevSwitch which) { return desc.sw(which) != 0; }
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void NumberingDialog::Refresh() {
 
 void NumberingDialog::Init() {
   DlgView& v = env_.view;
-  const DEVDESC& d = *env_.desc;
+  const DEVDESC& d = env_.desc;
   if (HWND dialog = v.Window()) ReplaceDlgDispString(dialog, g_DispDlgNumbering);
   v.LimitText(IDC_NME_START, GetMaxDigitCount(d.StartNumberMin, d.StartNumberMax));
   env_.services.SetSpinRange(IDC_NME_START_SPIN, d.StartNumberMin, d.StartNumberMax);
@@ -199,7 +199,7 @@ bool NumberingDialog::Ok() {
   }
   const std::wstring text = KeepNumeric(v.GetText(IDC_NME_START), false, false);
   const unsigned long number = text.empty() || text.size() > 9 ? 0xFFFFFFFFul : std::wcstoul(text.c_str(), nullptr, 10);
-  const DEVDESC& d = *env_.desc;
+  const DEVDESC& d = env_.desc;
   if (text.empty() || number < static_cast<unsigned long>(std::max<int>(d.StartNumberMin, 0)) ||
       number > static_cast<unsigned long>(std::max<int>(d.StartNumberMax, 0))) {
     v.Focus(IDC_NME_START);

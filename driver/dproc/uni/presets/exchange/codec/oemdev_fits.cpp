@@ -37,7 +37,7 @@ const WCHAR* SwitchNeitherOnNorOff(const OEMDEV& oem) {
 }  // namespace
 
 const WCHAR* ImportedOEMDevMisfit(const SETTINGSMODEL& model, const OEMDEV& oem) {
-  if (!InKeptRanges(model.desc, oem)) return L"";
+  if (!InKeptRanges(model.Desc(), oem)) return L"";
   struct Check {
     const WCHAR* key;
     bool fits;

@@ -72,7 +72,7 @@ bool TakePerPageLists(const SESSIONWORK* session, SettingsWorkRecord* work) {
 // The model's overlay kind: form file paths unless its forms are the device's.
 bool ModelHasSoftOverlays() {
   const SETTINGSMODEL model = UiSettingsModel();
-  return model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0;
+  return HasSoftOverlays(model.Desc());
 }
 
 // The overlay forms a new preset carries: the session's list.

@@ -29,7 +29,7 @@ uint32_t StoreDefaults(const char* printerA, const char* pathA) {
   work->oem = oem.get();
   work->devOption = LibraryDefaults().devOption;
   const SETTINGSMODEL model = UiSettingsModel();
-  work->softOverlays = model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0;
+  work->softOverlays = HasSoftOverlays(model.Desc());
 
   IniDocPtr doc;
   if (uint32_t code = DecodeSettingsFile(printer.path(), printer.handle(), work.get(), &doc)) return code;

@@ -18,6 +18,7 @@
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
+#include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
 
@@ -168,8 +169,8 @@ uint32_t ImportPersonalInfo(const char* printerA, const char* pathA) {
   TakeDepartment(in, ReadEntry(path, L"QVSectionName"), ReadEntry(path, L"QVSectionKey"));
   in.Take(ReadEntry(path, L"ServerSetting"), [&](const std::wstring& text) { return ParseServer(text, &oem->nServerSetting); });
 
-  const DEVDESC* desc = UiSettingsModel().desc;
-  auto feature = [&](DevSwitch s) { return desc != nullptr && desc->sw(s) != 0; };
+  const DEVDESC& desc = UiDevDesc();
+  auto feature = [&](DevSwitch s) { return desc.sw(s) != 0; };
   if (feature(DevSwitch::TreeDomainName)) {
     in.Take(ReadEntry(path, L"TreeDomainName"), [&](const std::wstring& text) {
       return ValidText("TreeDomainName", text, FieldChars(&OEMDEV::szTreeDomainName), false) &&

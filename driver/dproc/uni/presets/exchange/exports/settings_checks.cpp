@@ -155,7 +155,7 @@ bool DevOptionFits(const IniDoc* doc, const DEVOPTITEM* list, const DEVOPTION& o
 // A paper as the Custom Paper Setting dialog makes it: an id of the list's
 // own that no other paper has, a size within the model's user paper sizes,
 // its printable area inside it (or none given), a unit of the dialog's two.
-bool CustomPapersFit(const IniDoc* doc, const DEVDESC* desc, const CUSTOMPAPERDATA& papers) {
+bool CustomPapersFit(const IniDoc* doc, const DEVDESC& desc, const CUSTOMPAPERDATA& papers) {
   if (papers.nCount < 0 || papers.nCount > kCustomPaperEntries) {
     NoteAt(doc, L"CustomPaper", L"PaperCount", L"a list holds at most 10 papers");
     return false;
@@ -171,11 +171,11 @@ bool CustomPapersFit(const IniDoc* doc, const DEVDESC* desc, const CUSTOMPAPERDA
     for (int k = 0; k < i; ++k) {
       if (papers.Entry[k].nPaperId == e.nPaperId) return fault(i, L"paper", L"an earlier paper has this number");
     }
-    const int64_t widthMax = desc != nullptr && desc->UserPaperWidthMax > 0
-                                 ? int64_t{desc->UserPaperWidthMax} * kMicronsPerTenth
+    const int64_t widthMax = desc.UserPaperWidthMax > 0
+                                 ? int64_t{desc.UserPaperWidthMax} * kMicronsPerTenth
                                  : INT32_MAX;
-    const int64_t lengthMax = desc != nullptr && desc->UserPaperLengthMax > 0
-                                  ? int64_t{desc->UserPaperLengthMax} * kMicronsPerTenth
+    const int64_t lengthMax = desc.UserPaperLengthMax > 0
+                                  ? int64_t{desc.UserPaperLengthMax} * kMicronsPerTenth
                                   : INT32_MAX;
     if (e.nWidth <= 0 || e.nWidth > widthMax)
       return fault(i, L"width", L"the width lies outside the model's paper sizes");
@@ -221,5 +221,5 @@ bool ImportedValuesFit(const IniDoc* doc, HANDLE printer, const SETTINGSMODEL& m
                        const CUSTOMPAPERDATA* papers) {
   return work.oem != nullptr && OEMDevFits(doc, printer, model, *work.oem) &&
          DevOptionFits(doc, model.options, work.devOption) &&
-         (papers == nullptr || CustomPapersFit(doc, model.desc, *papers)) && WatermarkFacesFit(doc, work);
+         (papers == nullptr || CustomPapersFit(doc, model.Desc(), *papers)) && WatermarkFacesFit(doc, work);
 }

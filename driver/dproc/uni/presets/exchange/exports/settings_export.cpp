@@ -42,7 +42,7 @@ uint32_t ReadWatermarkLists(HANDLE printer, const std::wstring& printerName, con
 }
 
 // The user's overlay forms of the model's kind.
-uint32_t ReadOverlayRows(const std::wstring& printerName, const WCHAR* driverName, const DEVDESC* desc,
+uint32_t ReadOverlayRows(const std::wstring& printerName, const WCHAR* driverName, const DEVDESC& desc,
                          SettingsWorkRecord* work) {
   if (work->softOverlays) {
     if (auto list = OpenFormList(printerName.c_str(), driverName)) {
@@ -50,7 +50,7 @@ uint32_t ReadOverlayRows(const std::wstring& printerName, const WCHAR* driverNam
       return kSprinstDone;
     }
   } else if (auto list = OpenFormInfoList(printerName.c_str(), driverName,
-                                          desc != nullptr ? desc->OvlFormLocationRows : nullptr)) {
+                                          desc.OvlFormLocationRows)) {
     work->overlays = OverlayRowsOf(*list);
     return kSprinstDone;
   }
@@ -76,8 +76,8 @@ uint32_t ExportSettings(const char* printerA, const char* pathA) {
   }
   if (uint32_t code = ReadWatermarkLists(printer.handle(), printerName, driverName, work.get())) return code;
   const SETTINGSMODEL model = UiSettingsModel();
-  work->softOverlays = model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0;
-  if (uint32_t code = ReadOverlayRows(printerName, driverName, model.desc, work.get())) return code;
+  work->softOverlays = HasSoftOverlays(model.Desc());
+  if (uint32_t code = ReadOverlayRows(printerName, driverName, model.Desc(), work.get())) return code;
   if (uint32_t code = ReadPrinterDevOption(printer.handle(), &work->devOption)) return code;
   GetCustomPaperData(printer.handle(), &work->customPaper);
 

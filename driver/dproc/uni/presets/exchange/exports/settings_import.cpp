@@ -46,7 +46,7 @@ uint32_t ImportSettings(const char* printerA, const char* pathA) {
   if (uint32_t code = ReadPrinterDevOption(printer.handle(), &work->devOption)) return code;
   GetCustomPaperData(printer.handle(), &work->customPaper);
   const SETTINGSMODEL model = UiSettingsModel();
-  work->softOverlays = model.desc == nullptr || model.desc->sw(DevSwitch::Overlay_DlgType) != 0;
+  work->softOverlays = HasSoftOverlays(model.Desc());
   IniDocPtr doc;
   if (uint32_t code = DecodeSettingsFile(printer.path(), printer.handle(), work.get(), &doc)) return code;
   if (!ImportedValuesFit(doc.get(), printer.handle(), model, *work, &work->customPaper))
@@ -85,7 +85,7 @@ uint32_t ImportSettings(const char* printerA, const char* pathA) {
   stage->printerDevMode = printer.admin();
   stage->devOption = work->devOption;
   stage->customPaper = work->customPaper;
-  stage->collate = GetDeviceCollateState(model.desc, model.options, &work->devOption);
+  stage->collate = GetDeviceCollateState(model.Desc(), model.options, &work->devOption);
   const DEVMODEW* dm = printer.devmode();
   const auto* dmBytes = reinterpret_cast<const BYTE*>(dm);
   stage->devmode.assign(dmBytes, dmBytes + dm->dmSize + dm->dmDriverExtra);
