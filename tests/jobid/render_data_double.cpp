@@ -15,6 +15,6 @@ void SetTestPjlKey(int keyId, int modelId) {
   g_modelId = modelId;
 }
 
-const DEVDESC& RenderDevDesc() { return g_desc != nullptr ? *g_desc : kEmptyDevDesc; }
+const DEVDESC& RenderDevDesc() { return g_desc != nullptr ? *g_desc : EmptyDevDesc(); }
 int PjlKeyId() { return g_keyId; }
 int PjlModelId() { return g_modelId; }

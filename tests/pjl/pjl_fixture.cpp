@@ -41,7 +41,7 @@ const MACRO_ENTRY* PjlEndCommandTable() { return Fixture().end.table(); }
 // The key choice of the model's macro file.
 int PjlKeyId() { return 1; }
 int PjlModelId() { return 35; }
-const DEVDESC& RenderDevDesc() { return Fixture().desc != nullptr ? *Fixture().desc : kEmptyDevDesc; }
+const DEVDESC& RenderDevDesc() { return Fixture().desc != nullptr ? *Fixture().desc : EmptyDevDesc(); }
 const PluginModel& RenderModel() { return Fixture().model; }
 const COLORSETTINGENTRY* ColorSettingCommandTable() { return Fixture().color.table(); }
 

@@ -204,7 +204,7 @@ TEST(DeviceDescription, TheModelsFileFillsEveryTableAndDetachPutsTheBuiltinsBack
   EXPECT_TRUE(IsValidOEMDev(nullptr, nullptr, &model.defaultOEMDev));
 
   FreeDeviceDescription();
-  EXPECT_EQ(&RenderDevDesc(), &kEmptyDevDesc);
+  EXPECT_EQ(&RenderDevDesc(), &EmptyDevDesc());
   EXPECT_EQ(ColorSettingCommandTable(), nullptr);
   EXPECT_EQ(SeparatorCodePage(), 0u);
   EXPECT_STREQ(SeparatorTexts()[0].caption, "SeparatorPage(Start)");
@@ -212,5 +212,5 @@ TEST(DeviceDescription, TheModelsFileFillsEveryTableAndDetachPutsTheBuiltinsBack
   // directory, where this prefix has none: nothing is read.
   EXPECT_FALSE(LoadDeviceDescription(nullptr));
   EXPECT_EQ(RenderModel().desc, nullptr);
-  EXPECT_EQ(&RenderDevDesc(), &kEmptyDevDesc) << "the empty description stands in";
+  EXPECT_EQ(&RenderDevDesc(), &EmptyDevDesc()) << "the empty description stands in";
 }

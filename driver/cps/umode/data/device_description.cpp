@@ -26,7 +26,7 @@ const char* const kJobSections[] = {"PaperSize", "Copies", "InTray", "Resolution
 
 }  // namespace
 
-const DEVDESC& RenderDevDesc() { return g_model.desc != nullptr ? *g_model.desc : kEmptyDevDesc; }
+const DEVDESC& RenderDevDesc() { return DevDescOrEmpty(g_model.desc); }
 
 const PluginModel& RenderModel() { return g_model; }
 

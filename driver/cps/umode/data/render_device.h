@@ -12,14 +12,10 @@
 #include "common/plugin_devmode/plugin_model.h"
 #include "common/settings/value_limits.h"
 
-// The description of a model whose data file could not be read: no rows,
-// every switch off, every range 0. No job is made then (PDEV enabling
-// refuses it), so only the plug-in's queries and a job's values before the
-// description is given see it.
-inline constexpr DEVDESC kEmptyDevDesc{};
-
-// The device description; the empty one when the data file could not be
-// read.
+// The device description; the empty one (EmptyDevDesc) when the data file
+// could not be read. No job is made then (PDEV enabling refuses it), so only
+// the plug-in's queries and a job's values before the description is given
+// see the empty one.
 const DEVDESC& RenderDevDesc();
 
 // The description, device option list, default OEMDEV and default DEVOPTION

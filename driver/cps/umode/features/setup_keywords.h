@@ -11,7 +11,7 @@
 
 // What the choice of every entry looks at, gathered once per walk.
 struct SetupChoice {
-  const DEVDESC* desc = &kEmptyDevDesc;  // never null: the empty description until the job's is given
+  const DEVDESC* desc = &EmptyDevDesc();  // never null: the empty description until the job's is given
   const OEMDEV* oem = nullptr;
   const DEVMODEW* publicDm = nullptr;        // may be null
   const MACRO_KEY_ROW* overrides = nullptr;  // rows of the colour match's entry; null when none

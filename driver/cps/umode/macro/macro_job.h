@@ -22,7 +22,7 @@ struct MacroJob {
   const render::RenderJob* job = nullptr;  // the job whose values these are
   HANDLE printer = nullptr;
   const OEMDEV* oem = nullptr;           // null: the job has no settings
-  const DEVDESC* desc = &kEmptyDevDesc;  // never null: the empty description until the job's is given
+  const DEVDESC* desc = &EmptyDevDesc();  // never null: the empty description until the job's is given
   const RENDER_PDEV* pdev = nullptr;
   const DEVOPTITEM* options = nullptr;  // the device option list
   DEVOPTION devoption{};                // the printer's, with the user's stored choices

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "common/devdesc/devdesc.h"
 #include "cpsui/normal/attach/attach_data.h"
 #include "cpsui/normal/attach/module.h"
 
@@ -38,8 +39,7 @@ HMODULE CuiModule() { return g_module; }
 const PluginModel& CuiModel() { return g_model; }
 
 const DEVDESC& CuiDevDesc() {
-  static constexpr DEVDESC kEmpty{};
-  return CuiModelRead() ? *g_model.desc : kEmpty;
+  return DevDescOrEmpty(g_model.desc);
 }
 
 bool CuiModelRead() { return g_model.desc != nullptr; }

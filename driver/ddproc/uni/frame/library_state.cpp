@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "common/devdesc/devdesc.h"
 #include "common/devoption/media_type_lists.h"
 #include "common/features/colour_lists.h"
 #include "common/devoption/library_defaults.h"
@@ -55,7 +56,6 @@ HMODULE DeviceDialogLibrary() {
 }
 
 const DEVDESC& DeviceDescription() {
-  static constexpr DEVDESC kEmpty{};
   AcquireSRWLockExclusive(&g_firstUse);
   if (!g_state.dataTried && g_state.desc == nullptr && g_state.self != nullptr) {
     g_state.dataTried = true;
@@ -63,7 +63,7 @@ const DEVDESC& DeviceDescription() {
   }
   const DEVDESC* desc = g_state.desc;
   ReleaseSRWLockExclusive(&g_firstUse);
-  return desc != nullptr ? *desc : kEmpty;
+  return DevDescOrEmpty(desc);
 }
 
 void DetachDeviceLibrary(bool processEnding) {
