@@ -362,9 +362,8 @@ TEST_F(PaperSettingTest, TheDevicesTraysAreTheInTrayList) {
       EXPECT_EQ(lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, 2, 3), L"Thick Paper 1") << which << c.kind;
       EXPECT_EQ(lists.Cell(IDC_PAPERSET_DEVICE_TRAYS, 0, 3), L"") << "tray 1 has no row of its own";
       EXPECT_STREQ(f.devOption().Tray[0].szKey, "InTray3") << "tray 3's row keeps its tray";
-      ASSERT_GE(LastFilledInTrays().size(), 3u);
-      EXPECT_EQ(LastFilledInTrays()[2].row, 0);
-      EXPECT_EQ(LastFilledInTrays()[0].row, -1);
+      EXPECT_EQ(InTrayRowOf(lists.RowData(IDC_PAPERSET_DEVICE_TRAYS, 2)), 0);
+      EXPECT_EQ(InTrayRowOf(lists.RowData(IDC_PAPERSET_DEVICE_TRAYS, 0)), -1);
       PaperDialogMark() = PAPERDIALOGMARK{};
     }
   }

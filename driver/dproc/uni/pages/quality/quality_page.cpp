@@ -68,11 +68,6 @@ constexpr BUILTINTEXT kFitTexts[] = {
 
 std::wstring FitText(int row) { return MessageRowOr(MsgBlock::Message, row, kFitTexts); }
 
-// The colour page's printer has a driver whose name ends with "Mono": its
-// colour choices stay disabled. Set when the page opens; one per process,
-// as the pages of one sheet share it.
-bool g_monoDriver = false;
-
 // The settings a handler of the page may change, kept to put them back.
 struct QUALITYFIELDS {
   uint8_t colorMode, twoColors, colorMatch, icmMethod, resolution;
@@ -187,7 +182,6 @@ void QualityPage::Init() {
         SetWindowPos(from, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       }
     }
-    g_monoDriver = IsMonoDriverPrinter(GetCurPrinter(env_.context), nullptr) != FALSE;
     if (!Has(DevSwitch::Dlg_ColorAdjust)) Hide(IDC_QUA_COLOR_ADJUST);
     if (!Has(DevSwitch::ColorSeparation)) {
       Hide(IDC_QUA_SEPARATION);
@@ -365,7 +359,9 @@ void QualityPage::UpdateStates() {
     EnableIfVisible(v, IDC_QUA_EDGE_LEVEL, o.bEdgeType != 0 && v.ItemCount(IDC_QUA_EDGE_LEVEL) != 1);
   }
   EnableWebPageButton(v.Window(), env_.context);
-  if (colour_ && g_monoDriver) {
+  // A printer whose driver's name ends with "Mono" keeps the colour choices
+  // disabled (asked of the page's own printer, as two sheets may be open).
+  if (colour_ && IsMonoDriverPrinter(GetCurPrinter(env_.context), nullptr) != FALSE) {
     for (int id : {IDC_QUA_SELECT_COLOR_LABEL, IDC_QUA_SELECT_COLOR, IDC_QUA_SELECT_COLOR_STOP,
                    IDC_QUA_TWO_COLORS_LABEL, IDC_QUA_TWO_COLORS, IDC_QUA_COLOR, IDC_QUA_GRAYSCALE,
                    IDC_QUA_COLOR_GROUP}) {

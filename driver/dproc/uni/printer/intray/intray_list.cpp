@@ -2,8 +2,6 @@
 
 namespace {
 
-std::vector<INTRAYENTRY> g_lastFilled;
-
 std::wstring Text(const WCHAR* text, size_t capacity) { return std::wstring(text, wcsnlen(text, capacity)); }
 
 // The display name of the entry of `rows` whose value is `value`, empty when none.
@@ -30,12 +28,12 @@ int InTrayList_Fill(ReportList& list, const DEVDESC& desc, const MEDIATYPELISTS*
   const int kept = list.Selected(kInTrayList);
   const int lastInView = list.LastRowInView(kInTrayList);
   InTrayList_InitColumns(list, desc);
-  g_lastFilled = opt != nullptr ? NameInTrayRows(desc, opt) : ListedInTrays(desc);
   if (opt == nullptr) return 0;
   int filled = 0;
-  for (const INTRAYENTRY& entry : g_lastFilled) {
+  for (const INTRAYENTRY& entry : NameInTrayRows(desc, opt)) {
     const int row = list.AddRow(kInTrayList, entry.name);
     if (row == kNoItem) continue;
+    list.SetRowData(kInTrayList, row, InTrayRowData(entry));
     int column = 1;
     for (const INTRAYCOLUMN& c : columns) {
       const std::string key = c.key;
@@ -73,4 +71,10 @@ bool InTrayList_IsMediaDetailColumn(const DEVDESC& desc, const char* key) {
   return false;
 }
 
-const std::vector<INTRAYENTRY>& LastFilledInTrays() { return g_lastFilled; }
+LPARAM InTrayRowData(const INTRAYENTRY& entry) {
+  return static_cast<LPARAM>(MAKELONG(static_cast<WORD>(entry.row + 1), entry.head.constrained != 0 ? 1 : 0));
+}
+
+int InTrayRowOf(LPARAM data) { return static_cast<int>(LOWORD(data)) - 1; }
+
+bool InTrayRowConstrained(LPARAM data) { return HIWORD(data) != 0; }

@@ -36,6 +36,9 @@ int InTrayList_Fill(ReportList& list, const DEVDESC& desc, const MEDIATYPELISTS*
 // always, Weight, Color and Hole where the InTray list shows them.
 bool InTrayList_IsMediaDetailColumn(const DEVDESC& desc, const char* key);
 
-// The tray table of the last fill (one per process, as the list's owner
-// drawing finds a row's tray by its name).
-const std::vector<INTRAYENTRY>& LastFilledInTrays();
+// What the fill keeps in each row's data for the drawing: the tray's row of
+// the device options (-1: none) and whether the model marks the tray
+// unavailable. The list holds it, so each open list draws its own rows.
+LPARAM InTrayRowData(const INTRAYENTRY& entry);
+int InTrayRowOf(LPARAM data);
+bool InTrayRowConstrained(LPARAM data);

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <iterator>
 
 #include "dproc/uni/model/attach/ui_library.h"
 #include "common/handles/handles.h"
@@ -46,22 +47,18 @@ void InTrayList_FreeImages(HWND dialog) {
 }
 
 void InTrayList_DrawItem(HWND, const DRAWITEMSTRUCT* item, int columns, const DEVOPTION* opt) {
+  // The row's data, as the fill kept it: the warning icon before the name of a
+  // tray the model marks unavailable; the direction of the paper in the
+  // tray's row.
   const auto index = static_cast<int>(item->itemID);
-  // A tray the model marks unavailable: the warning icon before its name.
-  int lead = -1;
-  if (index >= 0) {
-    WCHAR name[64] = {};
-    ListView_GetItemText(item->hwndItem, index, 0, name, 64);
-    for (const INTRAYENTRY& tray : LastFilledInTrays()) {
-      if (_wcsicmp(tray.name.c_str(), name) != 0) continue;
-      if (tray.head.constrained != 0) lead = kWarningImage;
-      break;
-    }
-  }
-  // The direction of the paper in the row's tray row, as the fill found it.
-  const std::vector<INTRAYENTRY>& trays = LastFilledInTrays();
-  const int row = index >= 0 && index < static_cast<int>(trays.size()) ? trays[static_cast<size_t>(index)].row : -1;
-  const bool upright = opt != nullptr && row >= 0 && opt->Tray[row].nPaperDir == 1;
+  LVITEMW row{};
+  row.mask = LVIF_PARAM;
+  row.iItem = index;
+  const LPARAM data = index >= 0 && ListView_GetItem(item->hwndItem, &row) ? row.lParam : 0;
+  const int lead = InTrayRowConstrained(data) ? kWarningImage : -1;
+  const int tray = InTrayRowOf(data);
+  const bool upright = opt != nullptr && tray >= 0 && tray < static_cast<int>(std::size(opt->Tray)) &&
+                       opt->Tray[tray].nPaperDir == 1;
   // The list does not show its selection.
   DrawTrayListRow(item, columns, {false, ListView_GetImageList(item->hwndItem, LVSIL_SMALL), lead, true, 2,
                                   opt != nullptr ? (upright ? kUprightImage : kSidewaysImage) : -1});
