@@ -65,8 +65,9 @@ set(ZEPLOR_UNITY_DRIVER_BATCH 16 CACHE STRING "Sources in one unity batch of a d
 # ZEPLOR_UNITY_DRIVER_BATCH at a time.
 set(ZEPLOR_UNITY_DRIVER_LIBRARIES zeplor_common zeplor_c_core zeplor_d_core)
 
-# The user-interface core and the host stand-in's library batch by folder: a batch holds sources of one folder alone (with those of
-# its subfolders that hold fewer than ZEPLOR_UNITY_FOLDER_MIN sources), so a
+# The user-interface core and the host stand-in's library batch by folder:
+# a batch holds sources of one folder alone (with those of its subfolders
+# that hold fewer than ZEPLOR_UNITY_FOLDER_MIN sources), so a
 # source added, removed or left out moves only the batches of its own folder,
 # and the names a source declares for itself need differ only from those of
 # its folder's sources. A folder of more than ZEPLOR_UNITY_DRIVER_BATCH
