@@ -61,11 +61,95 @@ option(ZEPLOR_UNITY_DRIVER "Compile the driver libraries in unity batches" ON)
 # another size without an edit).
 set(ZEPLOR_UNITY_DRIVER_BATCH 16 CACHE STRING "Sources in one unity batch of a driver library")
 
-# The user-interface and rendering cores and the host stand-in's library
-# compile source by source still: test programs and stand-ins define some of
-# their functions for themselves (page procedures, data accessors, tables)
-# and take the rest from the archive, which links a batch whole.
+# These libraries fill their batches in the order of their sources,
+# ZEPLOR_UNITY_DRIVER_BATCH at a time.
 set(ZEPLOR_UNITY_DRIVER_LIBRARIES zeplor_common zeplor_c_core zeplor_d_core)
+
+# The user-interface core and the host stand-in's library batch by folder:
+# a batch holds sources of one folder alone (with those of its subfolders
+# that hold fewer than ZEPLOR_UNITY_FOLDER_MIN sources), so a
+# source added, removed or left out moves only the batches of its own folder,
+# and the names a source declares for itself need differ only from those of
+# its folder's sources. A folder of more than ZEPLOR_UNITY_DRIVER_BATCH
+# sources is split in even parts.
+#
+# Test programs and stand-ins define some functions of these libraries for
+# themselves (page procedures, data accessors, tables) and take the rest from
+# the archive; the archive's object of a batch would bring the library's own
+# definitions along, so a source holding such a function is marked
+# SKIP_UNITY_BUILD_INCLUSION beside its library, saying which program
+# replaces it, and compiles on its own.
+#
+# The rendering core compiles source by source still: its tests answer the
+# device data, the macro tables and some page writers from their own
+# fixtures, and a batch that any of their other calls pull in brings the
+# real ones along (or an object that calls them).
+set(ZEPLOR_UNITY_FOLDER_LIBRARIES zeplor_u_core zeplor_host)
+set(ZEPLOR_UNITY_FOLDER_MIN 4)
+
+# The folder, relative to the target's own, whose batches take a source of
+# folder `folder` (given relative too): the nearest folder, this one or above,
+# of at least ZEPLOR_UNITY_FOLDER_MIN sources of the target.
+function(zeplor_unity_batch_folder folder out)
+  while(NOT folder STREQUAL "" AND NOT folder STREQUAL "."
+        AND NOT folder MATCHES "^\\.\\./")
+    string(MAKE_C_IDENTIFIER "count_${folder}" count)
+    if(DEFINED ${count})
+      if(${${count}} GREATER_EQUAL ${ZEPLOR_UNITY_FOLDER_MIN})
+        break()
+      endif()
+    endif()
+    cmake_path(GET folder PARENT_PATH folder)
+  endwhile()
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+function(zeplor_unity_folder_batches target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(root ${target} SOURCE_DIR)
+  set(batched)
+  set(batches)
+  foreach(source ${sources})
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${root} NORMALIZE OUTPUT_VARIABLE path)
+    if(NOT path MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_source_file_property(skip ${path} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+    if(skip)
+      continue()
+    endif()
+    list(APPEND batched ${path})
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${root} OUTPUT_VARIABLE relative)
+    cmake_path(GET relative PARENT_PATH folder)
+    string(MAKE_C_IDENTIFIER "count_${folder}" count)
+    if(NOT DEFINED ${count})
+      set(${count} 0)
+    endif()
+    math(EXPR ${count} "${${count}} + 1")
+  endforeach()
+  # Sources per batch folder, then each source's place among them.
+  foreach(path ${batched})
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${root} OUTPUT_VARIABLE relative)
+    cmake_path(GET relative PARENT_PATH folder)
+    zeplor_unity_batch_folder("${folder}" key)
+    string(MAKE_C_IDENTIFIER "${target}_${key}" batch)
+    list(APPEND ${batch} ${path})
+    list(APPEND batches ${batch})
+  endforeach()
+  list(REMOVE_DUPLICATES batches)
+  foreach(batch ${batches})
+    list(LENGTH ${batch} size)
+    math(EXPR parts "(${size} + ${ZEPLOR_UNITY_DRIVER_BATCH} - 1) / ${ZEPLOR_UNITY_DRIVER_BATCH}")
+    set(index 0)
+    foreach(path ${${batch}})
+      math(EXPR part "${index} * ${parts} / ${size}")
+      set_source_files_properties(${path} TARGET_DIRECTORY ${target}
+                                  PROPERTIES UNITY_GROUP "${batch}_${part}")
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
 
 function(zeplor_unity_driver_libraries)
   if(NOT ZEPLOR_UNITY_DRIVER)
@@ -73,5 +157,8 @@ function(zeplor_unity_driver_libraries)
   endif()
   foreach(target ${ZEPLOR_UNITY_DRIVER_LIBRARIES})
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZEPLOR_UNITY_DRIVER_BATCH})
+  endforeach()
+  foreach(target ${ZEPLOR_UNITY_FOLDER_LIBRARIES})
+    zeplor_unity_folder_batches(${target})
   endforeach()
 endfunction()

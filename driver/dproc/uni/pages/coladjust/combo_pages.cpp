@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kDefault = 1032;
+constexpr int kComboDefaultButton = 1032;
 constexpr int kSmoothingLabel = IDC_CAV_SMOOTHING_LABEL, kSmoothing = IDC_CAV_SMOOTHING, kSmoothingStop = IDC_CAV_SMOOTHING_STOP;
 
 template <int8_t COLOROTHERS::*Field>
@@ -63,7 +63,7 @@ void WithholdWithoutPermission(DlgView& view, PAGECONTEXT* context, const COMBOP
     view.Enable(spec.rows[i].label, false);
     view.Enable(spec.rows[i].combo, false);
   }
-  view.Enable(kDefault, false);
+  view.Enable(kComboDefaultButton, false);
 }
 
 const DWORD kOthersHelpIds[] = {1776, 6260, 1777, 6260, 2282, 6260, 1746, 6270, 1748, 6270,
@@ -150,7 +150,7 @@ void ComboPage::OnDefault() {
 }
 
 INT_PTR ComboPage::Command(WORD code, WORD id) {
-  if (id == kDefault && code == BN_CLICKED) {
+  if (id == kComboDefaultButton && code == BN_CLICKED) {
     OnDefault();
     return 1;
   }

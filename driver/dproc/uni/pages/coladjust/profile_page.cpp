@@ -42,11 +42,11 @@ constexpr size_t kEntryTextChars = 259;
 // had), freed again when the page goes: a property of the page's window.
 constexpr const WCHAR* kOwnListsProp = L"ZeplorColAdjProfileLists";
 
-const DWORD kHelpIds[] = {2267, 6330, 2268, 6330, 2269, 6331, 2270, 6331, 2272, 6332, 2273, 6332,
+const DWORD kProfileHelpIds[] = {2267, 6330, 2268, 6330, 2269, 6331, 2270, 6331, 2272, 6332, 2273, 6332,
                           2274, 6333, 2275, 6334, 2276, 6334, 1032, 9510, 0,    0};
 
 // Controls disabled without the right to change document settings.
-constexpr int kPermissionList[] = {2267, 2268, 2269, 2270, 2272, 2273, 2274, 2275, 2276, 1032};
+constexpr int kProfilePermissionList[] = {2267, 2268, 2269, 2270, 2272, 2273, 2274, 2275, 2276, 1032};
 
 const OPTIONITEM241* RowOfData(const PROFILECOMBO& combo, LPARAM data) {
   for (const OPTIONITEM241* row = combo.rows; row->head.keyword[0] != '\0'; ++row) {
@@ -76,9 +76,9 @@ const PROFILECOMBO* ComboOf(int id) {
   return nullptr;
 }
 
-void WithholdWithoutPermission(DlgView& view, PAGECONTEXT* context) {
+void WithholdProfileWithoutPermission(DlgView& view, PAGECONTEXT* context) {
   if (IsDocPermitted(context)) return;
-  for (int id : kPermissionList) view.Enable(id, false);
+  for (int id : kProfilePermissionList) view.Enable(id, false);
 }
 
 // A choice as the record holds it: the selection and its partner entry.
@@ -190,7 +190,7 @@ void ProfilePage::Refresh() {
   if (HWND page = env_.view.Window()) ReplaceDlgDispString(page, g_DispColAdjProfile);
   Fill();
   SelectAll(true);
-  WithholdWithoutPermission(env_.view, env_.context);
+  WithholdProfileWithoutPermission(env_.view, env_.context);
 }
 
 bool ProfilePage::Validate() {
@@ -336,7 +336,7 @@ void ProfilePage::Enable(DlgView& view, PAGECONTEXT* context, int show) {
   offer(kGrey, kGreyLabel);
   offer(kMatchPaper, 0);
   EnableIfVisible(view, kProfilePageDefault, perObject);
-  WithholdWithoutPermission(view, context);
+  WithholdProfileWithoutPermission(view, context);
 }
 
 namespace {
@@ -366,7 +366,7 @@ INT_PTR ColAdjProfilePageProcWork(HWND page, UINT message, WPARAM wParam, LPARAM
         }
         return 0;
       },
-      kHelpIds};
+      kProfileHelpIds};
   return RunColAdjPageProc(steps, page, message, wParam, lParam);
 }
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kEmptyNameRow = 3, kEmptyNameExtra = 100;
-constexpr int kTakenNameRow = 4, kTakenNameExtra = 160, kNotStoredExtra = 162, kBadNameExtra = 164;
+constexpr int kSaveEmptyNameRow = 3, kEmptyNameExtra = 100;
+constexpr int kSaveTakenNameRow = 4, kSaveTakenNameExtra = 160, kNotStoredExtra = 162, kSaveBadNameExtra = 164;
 constexpr int kUnkeptCharExtra = 165;
 
 std::wstring Trimmed(std::wstring text, size_t chars) {
@@ -68,7 +68,7 @@ int OnSaveEasySetOk(DlgView& view, PAGECONTEXT* context, EasySetList* list, cons
   const EDITFIELDDEF* nameRules = FindEditFieldDef(kSaveName);
   const std::wstring typed = view.GetText(kSaveName);
   if (nameRules != nullptr && nameRules->checkKind == kCheckFilter && WouldFilterRemove(*nameRules, typed)) {
-    ShowPresetMessage(view, kEmptyNameRow, kUnkeptCharExtra, MB_ICONWARNING, typed.c_str());
+    ShowPresetMessage(view, kSaveEmptyNameRow, kUnkeptCharExtra, MB_ICONWARNING, typed.c_str());
     view.Focus(kSaveName);
     return 0;
   }
@@ -78,18 +78,18 @@ int OnSaveEasySetOk(DlgView& view, PAGECONTEXT* context, EasySetList* list, cons
     return 0;
   const std::wstring name = Trimmed(view.GetText(kSaveName), 31);
   if (name.empty()) {
-    ShowPresetMessage(view, kEmptyNameRow, kEmptyNameExtra, MB_ICONWARNING);
+    ShowPresetMessage(view, kSaveEmptyNameRow, kEmptyNameExtra, MB_ICONWARNING);
     view.Focus(kSaveName);
     return 0;
   }
   if (!IsAcceptablePresetName(name.c_str())) {
-    ShowPresetMessage(view, kEmptyNameRow, kBadNameExtra, MB_ICONWARNING);
+    ShowPresetMessage(view, kSaveEmptyNameRow, kSaveBadNameExtra, MB_ICONWARNING);
     view.Focus(kSaveName);
     return 0;
   }
   const uint32_t kind = view.GetCheck(kSaveSharing) == BST_CHECKED ? kPresetShared : kPresetPersonal;
   if (FindEasySet(list, name.c_str(), kind) != nullptr) {
-    ShowPresetMessage(view, kTakenNameRow, kTakenNameExtra, MB_ICONWARNING, name.c_str());
+    ShowPresetMessage(view, kSaveTakenNameRow, kSaveTakenNameExtra, MB_ICONWARNING, name.c_str());
     view.Focus(kSaveName);
     return 0;
   }
@@ -124,10 +124,10 @@ int OnSaveEasySetOk(DlgView& view, PAGECONTEXT* context, EasySetList* list, cons
     FreePresetEntry(entry);
     list->current = previous;
     if (taken) {
-      ShowPresetMessage(view, kTakenNameRow, kTakenNameExtra, MB_ICONWARNING, name.c_str());
+      ShowPresetMessage(view, kSaveTakenNameRow, kSaveTakenNameExtra, MB_ICONWARNING, name.c_str());
       view.Focus(kSaveName);
     } else {
-      ShowPresetMessage(view, kTakenNameRow, kNotStoredExtra, MB_ICONWARNING, name.c_str());
+      ShowPresetMessage(view, kSaveTakenNameRow, kNotStoredExtra, MB_ICONWARNING, name.c_str());
     }
     return 0;
   }

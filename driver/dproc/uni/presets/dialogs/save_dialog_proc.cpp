@@ -23,7 +23,7 @@ PAGECONTEXT* ContextOf(HWND dialog) {
   return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
 }
 
-void OnInit(HWND dialog, Win32DlgView& view, PAGECONTEXT* context) {
+void OnSaveDialogInit(HWND dialog, Win32DlgView& view, PAGECONTEXT* context) {
   ApplyPresetDialogTexts(dialog, g_DispSaveEasySet);
   InitPresetDialogFrame(dialog);
   RefreshPresetDialogMarks(dialog, 0, IDD_SAVE_EASY_SET);
@@ -38,12 +38,12 @@ void OnOk(HWND dialog, Win32DlgView& view) {
   if (OnSaveEasySetOk(view, context, SessionEasySets(context), target) == IDOK) EndDialog(dialog, IDOK);
 }
 
-INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR HandleSaveDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   Win32DlgView view(dialog);
   switch (message) {
     case WM_INITDIALOG:
       SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      OnInit(dialog, view, reinterpret_cast<PAGECONTEXT*>(lParam));
+      OnSaveDialogInit(dialog, view, reinterpret_cast<PAGECONTEXT*>(lParam));
       return TRUE;
     case WM_MEASUREITEM:
       return MeasurePresetDialogItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
@@ -80,7 +80,7 @@ INT_PTR CALLBACK SaveEasySetDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
     if (OfferToModelHook(IDD_SAVE_EASY_SET, dialog, message, wParam, lParam, &answer)) return answer;
     if (AnswerPresetDialogHelp(dialog, message, wParam, lParam, SaveEasySetHelpIds(), kSaveEasySetHelpTopic))
       return TRUE;
-    return HandleMessage(dialog, message, wParam, lParam);
+    return HandleSaveDialogMessage(dialog, message, wParam, lParam);
   });
 }
 

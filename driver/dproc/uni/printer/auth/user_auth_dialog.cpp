@@ -46,7 +46,7 @@ struct USERAUTHDLG : AUTHDIALOGRECORD {
 };
 
 constexpr int kPageId = 2171;
-constexpr int kHintIcon = 1015;
+constexpr int kAuthHintIcon = 1015;
 
 // The edits checked as they are typed in, with their lengths.
 struct LIVECHECK {
@@ -215,7 +215,7 @@ INT_PTR HandleAuthMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
   }
   switch (message) {
     case WM_DRAWITEM:
-      if (wParam == kHintIcon && lParam != 0) {
+      if (wParam == kAuthHintIcon && lParam != 0) {
         DrawHintIcon(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
       }

@@ -34,7 +34,7 @@ void ShowDeciphered(DlgView& view, int id, HANDLE printer, const char* field, si
 
 namespace {
 
-constexpr int kCaptionRow = 1;
+constexpr int kEntriesCaptionRow = 1;
 constexpr int kUnusableRow = 4;  // "The entry cannot be used."
 
 }  // namespace
@@ -80,6 +80,6 @@ bool StoreUserAuthEntries(DlgView& view, HANDLE printer, OEMDEV* oem) {
 void WarnUnstorablePassword(DlgView& view, int id) {
   std::wstring text = MessageRow(MsgBlock::Message, kUnusableRow);
   if (text.empty()) text = L"The password cannot be stored: it is too long or holds a character that cannot be kept.";
-  view.ShowMessage(TooltipText(text.c_str()), MessageRow(MsgBlock::Message, kCaptionRow), MB_OK | MB_ICONWARNING);
+  view.ShowMessage(TooltipText(text.c_str()), MessageRow(MsgBlock::Message, kEntriesCaptionRow), MB_OK | MB_ICONWARNING);
   view.Focus(id);
 }

@@ -10,11 +10,11 @@
 namespace {
 
 
-constexpr int kNoPermission[] = {kEmfSpoolBox,          kConstraintMessageBox, kServerFormBox,
+constexpr int kSettingsNoPermission[] = {kEmfSpoolBox,          kConstraintMessageBox, kServerFormBox,
                                  kVerifyAttestationBox, kAttestationPromptBox, kCustomPaperButton};
 
 // Every control answers with the page's topic (see the Configure page).
-const DWORD kHelpIds[] = {1083, 8010, kEmfSpoolBox, 8040, kConstraintMessageBox, 8050, kServerFormBox, 8060,
+const DWORD kSettingsHelpIds[] = {1083, 8010, kEmfSpoolBox, 8040, kConstraintMessageBox, 8050, kServerFormBox, 8060,
                           kCustomPaperButton, 8070, 1104, 11100, 1200, 11100, kFirstSheetAllBox, 8075,
                           kHardSecurityBox, 8080, kVerifyAttestationBox, 8082, kAttestationPromptBox, 8084,
                           1015, kNoHelpTopic, 1016, kNoHelpTopic, 0, 0};
@@ -33,7 +33,7 @@ const SETTINGSWITCH kSettingSwitches[7] = {
     {kAttestationPromptBox, &DEVOPTION::AuthPromptOnPrint},
 };
 
-const DWORD* SettingsPageHelpIds() { return kHelpIds; }
+const DWORD* SettingsPageHelpIds() { return kSettingsHelpIds; }
 
 std::unique_ptr<DocPage> MakeSettingsPage(PAGEENV& env) { return std::make_unique<SettingsPage>(env); }
 
@@ -92,7 +92,7 @@ void SettingsPage::UpdateStates() {
   EnableIfVisible(env_.view, kVerifyAttestationBox, prompts);
   EnableIfVisible(env_.view, kAttestationPromptBox, prompts);
   if (!IsPrnPermitted(env_.context)) {
-    for (int id : kNoPermission) env_.view.Enable(id, false);
+    for (int id : kSettingsNoPermission) env_.view.Enable(id, false);
   }
 }
 

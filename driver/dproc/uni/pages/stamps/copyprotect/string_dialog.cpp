@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr DWORD kHelpTopic = 4700;
+constexpr DWORD kStringDialogHelpTopic = 4700;
 const DWORD kStringDialogHelpIds[] = {IDC_CPE_STRING_LABEL, 4731, IDC_CPE_STRING_LIST, 4731, IDC_CPE_BACK_LABEL, 4920,
                           IDC_CPE_BACK,         4920, IDC_STAMP_DEFAULT,   9510, IDC_STAMP_RULE,     kNoHelpTopic,
                           0,                    0};
@@ -86,7 +86,7 @@ INT_PTR CALLBACK CopyProtectStringDlgProc(HWND dialog, UINT message, WPARAM wPar
         nullptr,
         nullptr,
         false};
-    static const SUBDIALOGHELP help = {kStringDialogHelpIds, kHelpTopic};
+    static const SUBDIALOGHELP help = {kStringDialogHelpIds, kStringDialogHelpTopic};
     return RunSubDialogProc(IDD_COPY_PROTECT_STRING, steps, dialog, message, wParam, lParam, &help);
   });
 }
