@@ -86,8 +86,6 @@ int ChoiceCount(int row) {
 
 std::wstring Name(const WCHAR* text) { return std::wstring(text, wcsnlen(text, kOptionNameChars)); }
 
-bool HasDeviceKey(const DEVDESC& desc) { return desc.sw(DevSwitch::EncryptionKey) != 0; }
-
 }  // namespace
 
 const DWORD* ConfigurePageHelpIds() { return kConfigurePageHelpIds; }

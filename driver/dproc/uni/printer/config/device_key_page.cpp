@@ -11,8 +11,6 @@
 
 namespace {
 
-bool HasDeviceKey(const DEVDESC& desc) { return desc.sw(DevSwitch::EncryptionKey) != 0; }
-
 // The edit's characters are masked wherever the page has a window.
 void MaskKeyEdit(DlgView& view) {
   if (HWND page = view.Window(); page != nullptr) SendDlgItemMessageW(page, kDeviceKeyEdit, EM_SETPASSWORDCHAR, L'*', 0);
@@ -137,3 +135,5 @@ bool KeyEditChanged(DlgView& view, const DEVICEKEYWORK& work) {
   SecureZeroMemory(key, sizeof key);
   return changed;
 }
+
+bool HasDeviceKey(const DEVDESC& desc) { return desc.sw(DevSwitch::EncryptionKey) != 0; }

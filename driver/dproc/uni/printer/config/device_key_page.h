@@ -40,6 +40,9 @@ struct AUTHKEYANSWER {
   bool keyChanged = false;      // the key state or the key differs from the printer's
 };
 
+// The model has a device encryption key (its key box and edit are shown).
+bool HasDeviceKey(const DEVDESC& desc);
+
 // Asks the device at `host` for its authentication and account track (the
 // options' choices follow it; on a model with the intervening server a
 // changed choice drops the middle-server copy) and, on a model with a device
