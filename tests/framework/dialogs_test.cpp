@@ -12,6 +12,7 @@
 #include "dproc/uni/constraints/constraints_attach.h"
 #include "dproc/uni/constraints/feature_table.h"
 #include "dproc/uni/constraints/list_item_rows.h"
+#include "dproc/uni/marks/stamps/copy_protect_lists.h"
 #include "dproc/uni/marks/stamps/stamp_option_tables.h"
 #include "dproc/uni/sheet/controls/item_marks.h"
 #include "dproc/uni/sheet/combotips/combo_tips.h"
@@ -144,6 +145,45 @@ TEST(ComboTips, DialogRowsStandForTheFeatureOptionsOfTheirValues) {
   item.CtlID = IDC_NME_PAGES;
   item.itemData = reinterpret_cast<ULONG_PTR>(&g_opt_NME_PagetoPrint[1].head);
   EXPECT_EQ(ItemMarkRow(&item), &g_opt_HF_PagetoPrint[1].head) << "first page only";
+}
+
+// The stamp string list is bound to the fixed and the registered strings,
+// both valued 1 to 8: a fixed row stands for the fixed string of its value
+// and only for it, a device slot of the same value for the registered
+// string; a row of another table (the pristine copy) stands for none.
+TEST(ComboTips, StampStringRowsStandForTheirOwnFeaturesOptions) {
+  OPTIONITEM* fixed = &g_opt_CP_FixedStamp_op[0].head;
+  OPTIONITEM* slots = &g_opt_CP_RegistStamp_op[0].head;
+  const DEVSLOTITEM& fixedRow = g_CopyProtectStringWork[2];
+  const DEVSLOTITEM& slotRow = g_CopyProtectStringWork[10];
+  ASSERT_EQ(fixedRow.deviceSlot, 0);
+  ASSERT_EQ(slotRow.deviceSlot, 1);
+  ASSERT_EQ(fixedRow.option.head.value, 3);
+  ASSERT_EQ(slotRow.option.head.value, 3);
+  const auto data = [](const DEVSLOTITEM& row) { return reinterpret_cast<LPARAM>(&row); };
+  struct Case {
+    OPTIONITEM* options;
+    LPARAM data;
+    const OPTIONITEM* option;
+  } cases[] = {
+      {fixed, data(fixedRow), &g_opt_CP_FixedStamp_op[2].head}, {slots, data(fixedRow), nullptr},
+      {slots, data(slotRow), &g_opt_CP_RegistStamp_op[2].head}, {fixed, data(slotRow), nullptr},
+      {fixed, data(g_CopyProtectStringList[2]), nullptr},       {slots, data(g_CopyProtectStringList[10]), nullptr},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ListItemOption(c.options, IDC_CPE_STRING_LIST, c.data), c.option)
+        << (c.options == fixed ? "fixed " : "registered ")
+        << reinterpret_cast<const DEVSLOTITEM*>(c.data)->option.head.keyword;
+  }
+  for (const DEVSLOTITEM* row : {&fixedRow, &slotRow}) {
+    const OPTIONITEM* want = row == &fixedRow ? &g_opt_CP_FixedStamp_op[2].head : &g_opt_CP_RegistStamp_op[2].head;
+    EXPECT_EQ(FeatureItemOption(IDC_CPE_STRING_LIST, data(*row)), want) << row->option.head.keyword;
+    DRAWITEMSTRUCT item{};
+    item.CtlID = IDC_CPE_STRING_LIST;
+    item.itemData = static_cast<ULONG_PTR>(data(*row));
+    EXPECT_EQ(ItemMarkRow(&item), want) << "the mark is the feature's row: " << row->option.head.keyword;
+    EXPECT_EQ(ComboItemValue(IDC_CPE_STRING_LIST, data(*row)), 3);
+  }
 }
 
 // Location lists hold the location codes: an item stands for the option of

@@ -55,7 +55,9 @@ runs += [("Header and Footer", [*STAMPS, "1202:check=1", "1162:dialog=" + REPORT
 # out of the Font Setting dialog's download list; on the second printer one
 # item of each list that holds the dialog's own rows (Numbering, the Copy
 # Protect dialog's two pages) or plain location codes (the form and profile
-# management dialogs, where a new entry makes the location choosable). Each
+# management dialogs, where a new entry makes the location choosable), and
+# the Copy Protect dialog's stamp string list (fixed and device strings of
+# the same values in one list: the fixed DRAFT string). Each
 # row: the drive that opens the dialog and drops the list (at %s), the
 # list, the item and its reason (None: no tip).
 WATERMARK = ["drive", user.printer, "--page", str(titles["Watermarks/Forms"]), "1208:check=1"]
@@ -70,6 +72,8 @@ TIPS = [
      "Numbering prints on every page on this model."),
     ("Copy Protect, print items", TIPS_STAMPS + ["1164:check=1", "1166:dialog=%s;cancel"], 2142, "Large",
      "Large text is not printed by this model's copy protection."),
+    ("Copy Protect, stamp string", TIPS_STAMPS + ["1164:check=1", "1166:dialog=2128:check=1;%s;cancel"], 2129,
+     "DRAFT", "The DRAFT stamp is not printed by this model."),
     ("Copy Protect, composite method", TIPS_STAMPS + ["1164:check=1", "1166:dialog=2125:select=1;%s;cancel"], 2151,
      "Raised Background", "A raised background is not printed by this model."),
     ("Overlay Form Management",

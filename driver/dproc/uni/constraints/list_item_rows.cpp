@@ -14,18 +14,16 @@ OPTIONITEM* OptionOfValue(OPTIONITEM* options, LPARAM value) {
   return nullptr;
 }
 
-// The value of the row of the dialog's table `rows` that `itemData` points
-// at: false when it points at none of them.
-bool DialogRowValue(const OPTIONITEM* rows, LPARAM itemData, int32_t* value) {
+// The row of the dialog's table `rows` that `itemData` points at; null when
+// it points at none of them.
+const OPTIONITEM* DialogRow(const OPTIONITEM* rows, LPARAM itemData) {
   auto* table = const_cast<OPTIONITEM*>(rows);
   const int n = CountRowOptions(table);
   for (int i = 0; i < n; ++i) {
     const OPTIONITEM* row = RowOption(table, i);
-    if (reinterpret_cast<LPARAM>(row) != itemData) continue;
-    *value = row->value;
-    return true;
+    if (reinterpret_cast<LPARAM>(row) == itemData) return row;
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
@@ -39,9 +37,10 @@ OPTIONITEM* ListItemOption(OPTIONITEM* options, int32_t controlId, LPARAM itemDa
   if (n == 0) return nullptr;
   for (const DIALOGLISTROWS* list = kDialogListRows; list->controlId != 0; ++list) {
     if (list->controlId != controlId) continue;
+    if (list->options != nullptr && list->options != options) continue;
     if (list->rows == nullptr) return OptionOfValue(options, itemData);
-    int32_t value = 0;
-    if (DialogRowValue(list->rows, itemData, &value)) return OptionOfValue(options, value);
+    const OPTIONITEM* row = DialogRow(list->rows, itemData);
+    if (row != nullptr && (list->rowFits == nullptr || list->rowFits(row))) return OptionOfValue(options, row->value);
   }
   return nullptr;
 }

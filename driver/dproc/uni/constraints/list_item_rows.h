@@ -3,7 +3,10 @@
 // own option rows. Some dialogs fill a feature's list from a table of their
 // own (their own keywords and texts for the feature's values) or with the
 // plain option values; kDialogListRows names those lists. An item of such a
-// list stands for the feature's option of the same value. The combo tips,
+// list stands for the feature's option of the same value. A list bound to
+// two features with the same values tells by its row which feature an item
+// stands for: each of its entries serves one feature's option list and the
+// rows that entry accepts. The combo tips,
 // the unavailable mark and the pass (which selects the item of a value a
 // rule sets) all look an item up through ListItemOption.
 #pragma once
@@ -19,6 +22,11 @@ struct DIALOGLISTROWS {
   // The dialog's own table the items point into (rows of rows->rowSize
   // bytes, ended by an empty keyword); null: the items hold the values.
   const OPTIONITEM* rows;
+  // Null: the entry serves every feature bound to the list. Otherwise only
+  // the feature whose option list is `options`, and only for the rows of
+  // `rows` that `rowFits` accepts (given a row of `rows`).
+  const OPTIONITEM* options;
+  bool (*rowFits)(const OPTIONITEM* row);
 };
 
 // The lists of the dialogs whose items are not the feature's own rows, one
