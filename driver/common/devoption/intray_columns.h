@@ -19,6 +19,3 @@ struct INTRAYCOLUMN {
 // kind is not 3 and the model has colours or pre-punched paper. Hidden
 // columns are not created, so the later ones move left.
 std::vector<INTRAYCOLUMN> InTrayColumns(const DEVDESC& desc);
-// The same for a caller that holds the description by pointer: null reads as
-// the empty description.
-inline std::vector<INTRAYCOLUMN> InTrayColumns(const DEVDESC* desc) { return InTrayColumns(DevDescOrEmpty(desc)); }

@@ -32,8 +32,3 @@ int InTrayRowOf(const DEVDESC& desc, DEVOPTION* opt, const OPTIONITEM& tray, int
 
 // The listed trays with their rows, each row named as InTrayRowOf does.
 std::vector<INTRAYENTRY> NameInTrayRows(const DEVDESC& desc, DEVOPTION* opt);
-// The same for a caller that holds the description by pointer: null reads as
-// the empty description.
-inline std::vector<INTRAYENTRY> NameInTrayRows(const DEVDESC* desc, DEVOPTION* opt) {
-  return NameInTrayRows(DevDescOrEmpty(desc), opt);
-}

@@ -13,11 +13,6 @@
 // memory card ("OpMemoryCard1" "EnaOpMemoryCard1COK"); anything else 0. 0
 // without such a row.
 DWORD GetDeviceCollateState(const DEVDESC& desc, const DEVOPTITEM* list, const DEVOPTION* opt);
-// The same for a caller that holds the description by pointer: null reads as
-// the empty description.
-inline DWORD GetDeviceCollateState(const DEVDESC* desc, const DEVOPTITEM* list, const DEVOPTION* opt) {
-  return GetDeviceCollateState(DevDescOrEmpty(desc), list, opt);
-}
 
 // Whether collated copies are asked for: the public DEVMODE asks for them, or
 // leaves collation off while the private settings ask for it. On a device

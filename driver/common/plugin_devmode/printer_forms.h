@@ -32,13 +32,9 @@ BOOL IsFormWithinPaperLimits(const DEVDESC& desc, const PrinterForm& form);
 
 // Qualifies and is a user form, or the printer's options let server forms in.
 bool IsFormOffered(const DEVDESC& desc, const DEVOPTION& opt, const PrinterForm& form);
-inline bool IsFormOffered(const DEVDESC* desc, const DEVOPTION& opt, const PrinterForm& form) {
-  return IsFormOffered(DevDescOrEmpty(desc), opt, form);
-}
 
 // The description's paper rows before the first row whose id is 0.
 int CountModelPapers(const DEVDESC& desc);
-inline int CountModelPapers(const DEVDESC* desc) { return CountModelPapers(DevDescOrEmpty(desc)); }
 // The paper row with this id, or null.
 const PAPERROW* FindModelPaper(const DEVDESC& desc, int paperId);
 

@@ -16,8 +16,3 @@ std::wstring FormatProfileDisplayName(const PROFILEENTRY& profile, const std::ws
 // The display text of the description's "Prof_Location" row whose value is
 // `location`; empty without a description or such a row.
 std::wstring ProfileLocationText(const DEVDESC& desc, int32_t location);
-// The same for a caller that holds the description by pointer: null reads as
-// the empty description.
-inline std::wstring ProfileLocationText(const DEVDESC* desc, int32_t location) {
-  return ProfileLocationText(DevDescOrEmpty(desc), location);
-}

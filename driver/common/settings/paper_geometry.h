@@ -38,22 +38,10 @@ const PAPERROW* FindPaperSizeRow(const DEVDESC& desc, int paperId);
 // Id of the paper whose alternative (half-size) paper is the given one; 0 when none.
 int FindDoublePaperId(const DEVDESC& desc, int paperId);
 int ResolveOutPaperId(const DEVDESC& desc, int originalId, int outputId);
-// The same for a caller that holds the description by pointer: null reads as
-// the empty description.
-inline const PAPERROW* FindPaperSizeRow(const DEVDESC* desc, int paperId) {
-  return FindPaperSizeRow(DevDescOrEmpty(desc), paperId);
-}
-inline int FindDoublePaperId(const DEVDESC* desc, int paperId) { return FindDoublePaperId(DevDescOrEmpty(desc), paperId); }
-inline int ResolveOutPaperId(const DEVDESC* desc, int originalId, int outputId) {
-  return ResolveOutPaperId(DevDescOrEmpty(desc), originalId, outputId);
-}
 // Width and length of the output paper; FALSE for a paper the description lacks.
 BOOL GetOutPaperExtent(const DEVDESC& desc, const OEMDEV& oem, OEMSIZE32* size);
 BOOL GetHalfSheetExtent(const DEVDESC& desc, int paperId, bool output, const OEMDEV& oem, PAPEREXTENT* extent);
 BOOL GetBookletOutExtent(const DEVDESC& desc, const OEMDEV& oem, PAPEREXTENT* extent);
-inline BOOL GetBookletOutExtent(const DEVDESC* desc, const OEMDEV& oem, PAPEREXTENT* extent) {
-  return GetBookletOutExtent(DevDescOrEmpty(desc), oem, extent);
-}
 // Size and margins (left, top, right, bottom) of a paper.
 BOOL GetPaperImageableArea(const DEVDESC& desc, const OEMDEV& oem, int paperId, bool output, OEMSIZE32* size,
                            int32_t margins[4]);

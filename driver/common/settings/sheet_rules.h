@@ -35,18 +35,6 @@ int GetAutoBindingEdge(const DEVDESC& desc, int paperId, int orientation, const 
 int GetBindingEdge(const DEVDESC& desc, int orientation, const OEMDEV& oem);
 // 1 when the binding lies on a long edge of the sheet.
 int IsLongEdgeBinding(const DEVDESC& desc, int orientation, const OEMDEV& oem);
-// The same for a caller that holds the description by pointer: null reads as
-// the empty description.
-inline bool IsDriverBooklet(const DEVDESC* desc, const OEMDEV& oem) { return IsDriverBooklet(DevDescOrEmpty(desc), oem); }
-inline int GetEffectiveOrientation(const DEVDESC* desc, int orientation, const OEMDEV& oem) {
-  return GetEffectiveOrientation(DevDescOrEmpty(desc), orientation, oem);
-}
-inline int GetAutoBindingEdge(const DEVDESC* desc, int paperId, int orientation, const OEMDEV& oem) {
-  return GetAutoBindingEdge(DevDescOrEmpty(desc), paperId, orientation, oem);
-}
-inline int GetBindingEdge(const DEVDESC* desc, int orientation, const OEMDEV& oem) {
-  return GetBindingEdge(DevDescOrEmpty(desc), orientation, oem);
-}
 // 1 landscape sheet, 0 portrait sheet, -1 for N-up values other than 0-5.
 int GetNupSheetOrientation(const OEMDEV& oem);
 // 1 when the view shows the page portrait.

@@ -155,7 +155,7 @@ bool CustomPaper(const MacroJob& j, bool length, bool inch, ProducedValue* out) 
 int OutputPaperId(const MacroJob& j) {
   const OEMDEV& oem = *j.oem;
   if (oem.nOutPaperSize == kOutSameAsOriginal || oem.nOutPaperSize == kOutSameAsOriginal2) return oem.nPaperSize;
-  if (oem.nOutPaperSize == kOutDoubleSize) return FindDoublePaperId(j.desc, oem.nPaperSize);
+  if (oem.nOutPaperSize == kOutDoubleSize) return FindDoublePaperId(*j.desc, oem.nPaperSize);
   return oem.nOutPaperSize;
 }
 

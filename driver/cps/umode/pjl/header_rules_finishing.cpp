@@ -43,7 +43,7 @@ const char* CoverLine(bool on, int deviceMakes, int mode, const char* blank, con
 
 const char* OutPaperLine(H h) {
   const OEMDEV& o = Oem(h);
-  const int id = ResolveOutPaperId(h.job.desc, o.nPaperSize, o.nOutPaperSize);
+  const int id = ResolveOutPaperId(*h.job.desc, o.nPaperSize, o.nOutPaperSize);
   if (id == kPaperUserSize || IsCustomPaperId(id)) {
     if (Switch(h, DevSwitch::Dlg_ColorSetting) == 2) return "OutPaperCustomXYI";
     return o.byUnitInUserDefPaper == 0 ? "OutPaperCustomM" : "OutPaperCustomI";
@@ -153,7 +153,7 @@ void RuleNup(H h, const char*) {
 }
 
 void RuleBindingEdge(H h, const char*) {
-  const int edge = GetBindingEdge(h.job.desc, Oem(h).nOrientation, Oem(h));
+  const int edge = GetBindingEdge(*h.job.desc, Oem(h).nOrientation, Oem(h));
   h.Write(edge == 1 || edge == 5 || edge == 16   ? "RightBinding"
           : edge == 2 || edge == 6 || edge == 17 ? "TopBinding"
                                                  : "LeftBinding");

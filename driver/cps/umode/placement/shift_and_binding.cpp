@@ -40,7 +40,7 @@ BindingGroup GroupOf(int position) {
 }
 
 BindingGroup BindingGroupOf(const DEVDESC& desc, const OEMDEV& oem) {
-  return GroupOf(GetBindingEdge(&desc, oem.nOrientation, oem));
+  return GroupOf(GetBindingEdge(desc, oem.nOrientation, oem));
 }
 
 bool IsFrontSide(const RENDER_PDEV& pdev) { return pdev.bFrontSide != 0; }
@@ -95,7 +95,7 @@ void GetBindingShiftReduced(const render::RenderJob& job, int* x, int* y, const 
   const int h = MulDiv(height, y_res, 72);
   int cx = (w - w * percent / 100) / 2;
   int cy = (h - h * percent / 100) / 2;
-  if (GetEffectiveOrientation(&desc, oem.nOrientation, oem) != PlacementOrientation(oem, pdev)) std::swap(cx, cy);
+  if (GetEffectiveOrientation(desc, oem.nOrientation, oem) != PlacementOrientation(oem, pdev)) std::swap(cx, cy);
   int dx = 0;
   int dy = 0;
   BindingMarginUnits(oem, pdev, &dx, &dy);

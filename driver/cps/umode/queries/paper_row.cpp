@@ -36,13 +36,13 @@ void TakeRowPaper(const PAPERROW& row, PAPERINFO* info) {
 
 BOOL GetLayoutPaper(const DEVDESC& desc, const OEMDEV& oem, LAYOUTPAPER* layout) {
   PAPEREXTENT half;
-  if (layout == nullptr || !GetBookletOutExtent(&desc, oem, &half)) return FALSE;
+  if (layout == nullptr || !GetBookletOutExtent(desc, oem, &half)) return FALSE;
   // The half sheet's size and look come from the settings model; its name,
   // id and command from the same row: the user-size row for papers the
   // model's rows do not describe, else the row's alternative paper.
-  const int id = ResolveOutPaperId(&desc, oem.nPaperSize, oem.nOutPaperSize);
+  const int id = ResolveOutPaperId(desc, oem.nPaperSize, oem.nOutPaperSize);
   const bool user = IsUserPaper(id);
-  const PAPERROW* row = FindPaperSizeRow(&desc, user ? kPaperUserSize : id);
+  const PAPERROW* row = FindPaperSizeRow(desc, user ? kPaperUserSize : id);
   if (row == nullptr) return FALSE;
   *layout = {};
   if (user) {
@@ -87,7 +87,7 @@ BOOL GetPaperSizeAndMargins(const DEVDESC& desc, const OEMDEV& oem, PAPERINFO* i
   }
   if (IsSameAsOriginal(out)) return fromRecord();
   if (IsUserPaper(out)) {
-    const PAPERROW* user = FindPaperSizeRow(&desc, kPaperUserSize);
+    const PAPERROW* user = FindPaperSizeRow(desc, kPaperUserSize);
     if (user == nullptr) return FALSE;
     const OEMSIZE16& size = out == kPaperUserSize ? oem.sizOutUserDefPaperMM : oem.sizOutPaper;
     info->width = size.cx;
@@ -95,7 +95,7 @@ BOOL GetPaperSizeAndMargins(const DEVDESC& desc, const OEMDEV& oem, PAPERINFO* i
     memcpy(info->margins, user->margins, sizeof info->margins);
     return TRUE;
   }
-  const PAPERROW* row = FindPaperSizeRow(&desc, out);
+  const PAPERROW* row = FindPaperSizeRow(desc, out);
   if (row == nullptr) return FALSE;
   TakeRowPaper(*row, info);
   return TRUE;
@@ -113,7 +113,7 @@ BOOL ResolvePaperRow(const DEVDESC& desc, const OEMDEV& oem, char* keyword, int*
   }
   int paper = IsSameAsOriginal(out) || out == kOutDoubleSize ? oem.nPaperSize : out;
   if (IsUserPaper(paper)) paper = kPaperUserSize;
-  const PAPERROW* row = FindPaperSizeRow(&desc, paper);
+  const PAPERROW* row = FindPaperSizeRow(desc, paper);
   if (row == nullptr) return FALSE;
   if (keyword != nullptr) CopyText(keyword, 32, row->head.keyword, sizeof row->head.keyword);
   if (id != nullptr) *id = row->head.value;

@@ -11,7 +11,7 @@ int Flip(int orientation) { return orientation == kOrientPortrait ? kOrientLands
 }  // namespace
 
 int render::GetEffectiveOrientation(const DEVDESC& desc, int orientation, const OEMDEV& oem) {
-  if (IsDriverBooklet(&desc, oem)) return Flip(orientation);
+  if (IsDriverBooklet(desc, oem)) return Flip(orientation);
   switch (NupValue(oem)) {
     case 1:
     case 3:
@@ -27,11 +27,11 @@ int render::GetEffectiveOrientation(const DEVDESC& desc, int orientation, const 
 }
 
 int GetAutoBindingPosition(const DEVDESC& desc, int paperId, int orientation, const OEMDEV& oem) {
-  return GetAutoBindingEdge(&desc, paperId, oem.bLayout != 0 ? Flip(orientation) : orientation, oem);
+  return GetAutoBindingEdge(desc, paperId, oem.bLayout != 0 ? Flip(orientation) : orientation, oem);
 }
 
 BOOL IsPrintPositionAllowed(int paperId, int outputId) {
-  const DEVDESC* desc = &RenderDevDesc();
+  const DEVDESC& desc = RenderDevDesc();
   const int id = ResolveOutPaperId(desc, paperId, outputId);
   if (id == kPaperUserSize || IsCustomPaperId(id)) return TRUE;
   const PAPERROW* row = FindPaperSizeRow(desc, id);

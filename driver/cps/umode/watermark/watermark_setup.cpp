@@ -61,7 +61,7 @@ bool FindJobPaper(const render::RenderJob& job, const OEMDEV& oem, JobPaper* pap
     *paper = {dm->dmPaperWidth * 72 / 254, dm->dmPaperLength * 72 / 254, DeviceDefaultMargins(desc)};
     return true;
   }
-  const PAPERROW* row = FindPaperSizeRow(&desc, oem.nPaperSize);
+  const PAPERROW* row = FindPaperSizeRow(desc, oem.nPaperSize);
   if (row == nullptr) return false;
   PAPERINFO info{};
   for (int i = 0; i < 4; ++i) {

@@ -44,10 +44,10 @@ HRESULT PaperList(const DEVDESC& desc, HANDLE printer, const DEVOPTION& opt, WOR
                   DWORD* result) {
   std::vector<PrinterForm> forms;
   if (!EnumPrinterForms(printer, &forms)) return E_NOTIMPL;  // the host's answer stands
-  int papers = CountModelPapers(&desc);
+  int papers = CountModelPapers(desc);
   std::vector<int> offered;  // positions in the enumeration
   for (size_t j = 0; j < forms.size(); ++j) {
-    if (IsFormOffered(&desc, opt, forms[j])) offered.push_back(static_cast<int>(j));
+    if (IsFormOffered(desc, opt, forms[j])) offered.push_back(static_cast<int>(j));
   }
   DWORD count = static_cast<DWORD>(papers + offered.size());
   if (capability != DC_MEDIAREADY) count = std::max(count, old);

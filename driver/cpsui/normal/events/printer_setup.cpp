@@ -147,7 +147,7 @@ void CUI_InitPrinterData(const WCHAR* printerName) {
   CUI_RefreshDevOption(printerName, defaults);
   StoreDefaultDeviceKey(printer, model, defaults);
   RunLibrarySetUp(printerName, printer);
-  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(&CuiDevDesc(), model.optionList, defaults));
+  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(CuiDevDesc(), model.optionList, defaults));
   SetPrinterDataW(printer, const_cast<LPWSTR>(L"SPLUserModePrinterDriver"), REG_SZ,
                   reinterpret_cast<BYTE*>(const_cast<WCHAR*>(kUserModeDriver)), sizeof kUserModeDriver);
   SetPrinterDataW(printer, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(defaults),

@@ -245,7 +245,7 @@ LONG CUI_PrnPropCallbackWork(PCPSUICBPARAM callback, POEMCUIPPARAM param) {
   const ACCOUNTRECORD* account = session != nullptr ? &session->account : nullptr;
   HANDLE printer = param->hPrinter;
   const PluginModel& model = CuiModel();
-  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(&CuiDevDesc(), model.optionList, opt));
+  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(CuiDevDesc(), model.optionList, opt));
   SetResultOk(data->session);
   if (account != nullptr) {
     WriteChargeNumber(printer, *account);

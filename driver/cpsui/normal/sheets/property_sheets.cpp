@@ -155,7 +155,7 @@ void ReadExcelJobCtrl(HANDLE printer, DOCSESSION* doc) {
 
 void WriteCollateState(HANDLE printer, const DEVOPTION& opt) {
   const PluginModel& model = CuiModel();
-  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(&CuiDevDesc(), model.optionList, &opt));
+  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(CuiDevDesc(), model.optionList, &opt));
 }
 
 void WriteDevOption(HANDLE printer, const DEVOPTION& opt) {

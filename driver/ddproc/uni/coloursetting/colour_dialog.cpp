@@ -40,7 +40,7 @@ struct COLOURDIALOG {
 constexpr WindowState<COLOURDIALOG> kDialogState(L"ZeplorColourSettingState");
 
 std::wstring ProfileName(const PROFILEENTRY& profile) {
-  return FormatProfileDisplayName(profile, ProfileLocationText(&DeviceDescription(), profile.dwSrcType));
+  return FormatProfileDisplayName(profile, ProfileLocationText(DeviceDescription(), profile.dwSrcType));
 }
 
 COLOURSESSION Session(PAGECONTEXT* context) {

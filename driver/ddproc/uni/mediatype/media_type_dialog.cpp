@@ -184,9 +184,9 @@ void FillTrays(HWND dialog, MEDIATYPESTATE& state) {
   if (list == nullptr || opt == nullptr) return;
   const int selected = SelectedTray(dialog);
   ListView_DeleteAllItems(list);
-  const std::vector<INTRAYCOLUMN> columns = InTrayColumns(&desc);
+  const std::vector<INTRAYCOLUMN> columns = InTrayColumns(desc);
   state.rows.clear();
-  for (const INTRAYENTRY& tray : NameInTrayRows(&desc, opt)) {
+  for (const INTRAYENTRY& tray : NameInTrayRows(desc, opt)) {
     const int n = static_cast<int>(state.rows.size());
     state.rows.push_back(tray.row);
     const std::wstring name = tray.name.substr(0, 27);
@@ -223,7 +223,7 @@ void InitColumns(HWND dialog) {
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   HWND header = ListView_GetHeader(list);
   if (header != nullptr) SetWindowLongPtrW(header, GWL_STYLE, GetWindowLongPtrW(header, GWL_STYLE) & ~HDS_BUTTONS);
-  const std::vector<INTRAYCOLUMN> columns = InTrayColumns(&DeviceDescription());
+  const std::vector<INTRAYCOLUMN> columns = InTrayColumns(DeviceDescription());
   RECT client{};
   GetClientRect(list, &client);
   const int margin = header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETBITMAPMARGIN, 0, 0)) : 6;
