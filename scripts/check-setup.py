@@ -20,7 +20,7 @@ import sys
 # compiler's emulator), the tests' scripts and the main job, as the scripts
 # call it.
 PROGRAMS = [
-    "bash", "flock", "sed", "realpath", "mktemp", "cmp",
+    "bash", "flock", "setarch", "sed", "realpath", "mktemp", "cmp",
     "wine", "wineserver",
     "x86_64-w64-mingw32-gcc-posix", "x86_64-w64-mingw32-g++-posix", "x86_64-w64-mingw32-windres",
     "x86_64-w64-mingw32-objdump",

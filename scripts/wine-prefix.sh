@@ -8,15 +8,15 @@
 set -euo pipefail
 prefix=$1
 [ -f "$prefix/.zeplor-ready" ] && exit 0
-wine=$(command -v wine64 || command -v wine)
+source "$(dirname "${BASH_SOURCE[0]}")/wine-loader.sh"
 
 # make_prefix DIR: a fresh prefix in DIR, with the null graphics driver
 # unless ZEPLOR_WINE_DISPLAY is set.
 make_prefix() {
   mkdir -p "$1"
-  WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= "$wine" wineboot -i >/dev/null 2>&1 || true
+  WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= "${wine[@]}" wineboot -i >/dev/null 2>&1 || true
   if [ -z "${ZEPLOR_WINE_DISPLAY:-}" ]; then
-    WINEPREFIX=$1 WINEDEBUG=-all "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    WINEPREFIX=$1 WINEDEBUG=-all "${wine[@]}" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
   fi
   WINEPREFIX=$1 wineserver -w || true
 }

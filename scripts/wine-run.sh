@@ -14,14 +14,16 @@ if [ -z "${WINEPREFIX:-}" ]; then
     export WINEPREFIX="$root/build/wineprefix"
   fi
 fi
-export WINEDEBUG=${WINEDEBUG:--all}
+# Wine's own messages stay off, but for the errors of its virtual memory
+# code: those are what a program that cannot start says before it ends.
+export WINEDEBUG=${WINEDEBUG:--all,err+virtual}
 # A crashing program ends at once instead of waiting in the debugger. Wine's
 # SNMP manager library loads, but its operations abort the process when
 # called; turned off, it makes ZEPLOR_D take its own SNMP client, as on a
 # system without the manager.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,mgmtapi=;winedbg.exe=d}
 "$here/wine-prefix.sh" "$WINEPREFIX"
-wine=$(command -v wine64 || command -v wine)
+source "$here/wine-loader.sh"
 
 # One Wine session per prefix for as long as its programs keep coming.
 # Debian's wineserver command starts the server with -p0: it ends the
@@ -39,7 +41,7 @@ SESSION_LINGERS=30
 exec 8>"$WINEPREFIX.session.lock"
 flock 8
 if wineserver -p"$SESSION_LINGERS" </dev/null >/dev/null 2>&1 8>&-; then
-  "$wine" cmd.exe /c exit 0 </dev/null >/dev/null 2>&1 8>&- || true
+  "${wine[@]}" cmd.exe /c exit 0 </dev/null >/dev/null 2>&1 8>&- || true
 fi
 exec 8>&-
-exec "$wine" "$@"
+exec "${wine[@]}" "$@"
