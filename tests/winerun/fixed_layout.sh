@@ -11,11 +11,19 @@ if ! setarch "$(uname -m)" -R true 2>/dev/null; then
   exit 77
 fi
 usd=$((0x7ffe0000))
+# The first program makes the prefix and starts its session, so the two
+# looked at start at once.
+"$wine_run" cmd /c exit 0
 starts=()
 for run in 1 2; do
-  "$wine_run" cmd /c "ping -n 4 127.0.0.1 >nul" &
+  "$wine_run" cmd /c "ping -n 6 127.0.0.1 >nul" &
   pid=$!
-  sleep 1.5
+  # The runner's shell becomes the Wine loader, which Wine then names after
+  # the program it runs.
+  for _ in $(seq 100); do
+    [[ "$(readlink "/proc/$pid/exe")" == */wine64 && "$(cat "/proc/$pid/comm")" != wine64 ]] && break
+    sleep 0.1
+  done
   personality=$((0x$(cat "/proc/$pid/personality")))
   start_brk=$(awk '{print $47}' "/proc/$pid/stat")
   wait "$pid"
