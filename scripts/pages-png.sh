@@ -22,12 +22,14 @@ cleanup() {
 trap cleanup EXIT
 sleep 1
 export DISPLAY=$display ZEPLOR_WINE_DISPLAY=1
+# A fresh prefix: forms, presets and file-dialog folders an earlier run left
+# in it would show in the pictures, which then depend on that run and not
+# on the tree alone.
+WINEPREFIX="$root/build/wineprefix-display" wineserver -k 2>/dev/null || true
+rm -rf "$root/build/wineprefix-display"
 host=("$root/scripts/wine-run.sh" "$root/build/test/zeplorhost.exe")
-# The file dialogs open in the current folder: a folder of a user's settings
-# files, not this repository.
-mkdir -p "$work/Settings files"
-for name in "Team report" "Booklet A5" "Draft 2-up"; do printf '[OEMDEV]\n' > "$work/Settings files/$name.vsf"; done
-cd "$work/Settings files"
+# Programs run in the work folder, not in this repository.
+cd "$work"
 printer="lumero M5X Pages"
 "${host[@]}" install "$printer" --driver-set "$root/build/bin" >/dev/null
 
@@ -60,6 +62,7 @@ for sheet in preferences properties; do
     to_png page.bmp "$sheet-$i-$(echo "$title" | slug)"
     [ "$sheet-$title" = preferences-Layout ] && layout_page=$i
     [ "$sheet-$title" = preferences-Other ] && other_page=$i
+    [ "$sheet-$title" = "preferences-Cover Page" ] && cover_page=$i
     [ "$sheet-$title" = preferences-Watermarks/Forms ] && watermark_page=$i
     [ "$sheet-$title" = preferences-Quality ] && quality_page=$i
   done
@@ -77,13 +80,16 @@ layout_dialog binding-margin "1288:check=1" "1052:dialog=capture=$(winfile bindi
 layout_dialog image-shift "1291:check=1" "1212:dialog=capture=$(winfile image-shift.bmp);cancel"
 layout_dialog booklet "1286:text=Booklet" "1128:dialog=capture=$(winfile booklet.bmp);cancel"
 layout_dialog print-position "1204:dialog=capture=$(winfile print-position.bmp);cancel"
+# The Cover Page with a front cover, a back cover and separator pages chosen.
+"${host[@]}" drive "$printer" --page "$cover_page" --capture "$(winfile page.bmp)" 1148:check=1 1150:check=1 \
+  1149:check=1 cancel >/dev/null && to_png page.bmp cover-page-chosen
 # Save Easy Set with a name, an icon and a comment typed, then that preset
 # saved and Edit Easy Set on it with the detail view, opened from the preset
 # bar of the Basics page.
 report="1901:type=Team report;1903:select=57;1906:type=Two pages a sheet on both sides, stapled at the upper left."
 "${host[@]}" drive "$printer" --page 0 "1133:dialog=$report;capture=$(winfile preset-save.bmp);cancel" cancel >/dev/null &&
   to_png preset-save.bmp preset-save
-"${host[@]}" drive "$printer" --page 0 "1133:dialog=$report;1904:check=0;ok" ok >/dev/null || true  # kept from an earlier run
+"${host[@]}" drive "$printer" --page 0 "1133:dialog=$report;1904:check=0;ok" ok >/dev/null || missed "preset Team report saved"
 "${host[@]}" drive "$printer" --page 0 "1134:dialog=1907:text=Team report;1914:click=1;capture=$(winfile preset-edit.bmp);cancel" \
   cancel >/dev/null && to_png preset-edit.bmp preset-edit-detail
 for id in $("${host[@]}" dialog list | tr -d '\r'); do
