@@ -11,10 +11,13 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 display=${1:-:13}
 out="$root/docs/pages"
 work=$(mktemp -d)
+# The display prefix scripts/wine-run.sh gives programs under ZEPLOR_WINE_DISPLAY.
+prefix="$root/build/wineprefix-display"
+end_session() { WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; }
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
-  WINEPREFIX="$root/build/wineprefix-display" wineserver -k 2>/dev/null || true
+  end_session
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
   rm -rf "$work"
@@ -25,8 +28,8 @@ export DISPLAY=$display ZEPLOR_WINE_DISPLAY=1
 # A fresh prefix: forms, presets and file-dialog folders an earlier run left
 # in it would show in the pictures, which then depend on that run and not
 # on the tree alone.
-WINEPREFIX="$root/build/wineprefix-display" wineserver -k 2>/dev/null || true
-rm -rf "$root/build/wineprefix-display"
+end_session
+rm -rf "$prefix"
 host=("$root/scripts/wine-run.sh" "$root/build/test/zeplorhost.exe")
 # Programs run in the work folder, not in this repository.
 cd "$work"
