@@ -13,12 +13,12 @@ Information for that dialog's OK, and Cancel of Overlay Information after
 the management dialog's OK takes back the settings both changed."""
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, registry_values, winpath  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
@@ -38,7 +38,7 @@ OVERLAY_PAGES = 2176  # where the record keeps them
 
 
 def reg(*args):
-    return subprocess.run([wine_run, "reg", *args], capture_output=True, timeout=300)
+    return run_wine([wine_run, "reg", *args], capture_output=True, timeout=300)
 
 
 def user_values():

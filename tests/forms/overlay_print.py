@@ -10,13 +10,13 @@ Overlay Information dialog sets "First Page Only". In that dialog a copy of
 the form file is imported and the first form deleted."""
 import os
 import shutil
-import subprocess
 import struct
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, registry_values, render_sheets, winpath  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
@@ -86,7 +86,7 @@ def print_letter(name, devmode):
     return out, job
 
 
-subprocess.run([wine_run, "reg", "delete", KEY, "/f"], capture_output=True, timeout=300)
+run_wine([wine_run, "reg", "delete", KEY, "/f"], capture_output=True, timeout=300)
 host("install", PRINTER, "--driver-set", driver_set)
 titles = user.pages()
 forms_page = next(i for t, i in titles.items() if "Watermark" in t)

@@ -10,13 +10,13 @@ label and field) fits at 96 and 120 dpi: a translator presses F1 in the
 form name field with the clip test asked for."""
 import os
 import struct
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 from sheet_user import SheetUser, registry_values, winpath  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 wine_run, test_dir, driver_set, sample = sys.argv[1:5]
 os.chdir(test_dir)
@@ -38,7 +38,7 @@ def record(path, name, answer="ok"):
                 str(FILE_NAME), "%d:type=%s" % (FILE_NAME, winpath(path)), "%d:type=%s" % (FORM_NAME, name), answer)
 
 
-subprocess.run([wine_run, "reg", "delete", KEY, "/f"], capture_output=True, timeout=300)
+run_wine([wine_run, "reg", "delete", KEY, "/f"], capture_output=True, timeout=300)
 host("install", PRINTER, "--driver-set", driver_set)
 
 form = os.path.join(work, "letterhead.vfo")

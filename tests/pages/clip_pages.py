@@ -5,7 +5,6 @@ text of its controls in their fonts and writes a line per text to the
 debugger. Every page and dialog is measured, and no text may be cut."""
 import os
 import re
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -14,6 +13,7 @@ from sheet_user import page_titles  # noqa: E402
 from page_dialogs import DIALOGS  # noqa: E402
 from host_batch import host_each  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 share_wine_session(wine_run)
@@ -34,7 +34,7 @@ NESTED = [
 
 
 def run(*args):
-    result = subprocess.run([wine_run, *args], cwd=test_dir, capture_output=True, timeout=300)
+    result = run_wine([wine_run, *args], cwd=test_dir, capture_output=True, timeout=300)
     return result.returncode, result.stdout.decode("utf-8", "replace").replace("\r", "")
 
 

@@ -15,7 +15,6 @@ view with each of its pages in sight, on the colour model's test-only
 variant whose view offers the profiles. No text may be cut."""
 import os
 import shutil
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -23,6 +22,7 @@ from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 from host_batch import host_each  # noqa: E402
 from sheet_user import SheetUser, page_titles, winpath  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
@@ -134,7 +134,7 @@ try:
                     print(out)
                 check(next(iter(runs.values())) if len(runs) == 1 else None, dialog, dpi)
         host("install", COLADJUST_PRINTER, "--driver-set", VARIANT_SETS["COLORPROF"])
-        subprocess.run([wine_run, "reg", "delete", COLADJUST_LISTS, "/f"], capture_output=True, timeout=120)
+        run_wine([wine_run, "reg", "delete", COLADJUST_LISTS, "/f"], capture_output=True, timeout=120)
         for session, steps, name, shown in COLADJUST:
             out = host("coladjust", COLADJUST_PRINTER, "--session", session, *steps, "cliptest=" + MODE, "cancel",
                        check=False)

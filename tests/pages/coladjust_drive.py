@@ -20,7 +20,6 @@ import os
 import re
 import shutil
 import struct
-import subprocess
 import sys
 import tempfile
 
@@ -30,6 +29,7 @@ PRINTER = "lumero M5X Colour"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from help_topics import HELP_TRACE, asked_topics  # noqa: E402
 from sheet_user import SheetUser, winpath  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 user = SheetUser(wine_run, PRINTER)
 host, expect, failures = user.host, user.expect, user.failures
@@ -144,7 +144,7 @@ LISTS_KEY = r"HKCU\Software\VELMORA\%s\%s\Printer Resident" % (DRIVER, PROFILES)
 shutil.copy(os.path.join(test_dir, "ZEPLOR_D_COLORPROF.XQF"), os.path.join(folder, "ZEPLOR_D.XQF"))
 host("install", PROFILES, "--driver-set", winpath(folder))
 # The user's lists of an earlier run of the prefix are gone.
-subprocess.run([wine_run, "reg", "delete", LISTS_KEY, "/f"], capture_output=True, timeout=120)
+run_wine([wine_run, "reg", "delete", LISTS_KEY, "/f"], capture_output=True, timeout=120)
 
 
 def profile_view(*args):

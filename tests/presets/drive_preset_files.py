@@ -12,7 +12,6 @@ preset keeps the file's comment and icon."""
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -23,6 +22,7 @@ MODEL = "VELMORA lumero M5X PS"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, winpath  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 share_wine_session(wine_run)
 
@@ -96,7 +96,7 @@ def chosen(printer, preset):
 
 
 work = tempfile.mkdtemp(prefix="preset-files-", dir=test_dir)
-subprocess.run([wine_run, "reg", "delete", "HKCU\\Software\\VELMORA", "/f"], capture_output=True, timeout=300)
+run_wine([wine_run, "reg", "delete", "HKCU\\Software\\VELMORA", "/f"], capture_output=True, timeout=300)
 for printer in (FROM, TO):
     host("install", printer, "--driver-set", driver_set)
 
@@ -194,10 +194,10 @@ expect(len(boxes) == 1 and "Enter a name" in boxes[0] and "stayed open" in out,
 
 # 5. A bare file name typed in the save dialog lands in the user's documents,
 # where the dialog opens, not in the folder the program happens to work in.
-documents = subprocess.run([wine_run, "cmd", "/c", "echo", "%USERPROFILE%\\Documents"], capture_output=True,
-                           timeout=300).stdout.decode("utf-8", "replace").strip()
-unix_documents = subprocess.run([wine_run, "winepath", "-u", documents], capture_output=True,
-                                timeout=300).stdout.decode("utf-8", "replace").strip()
+documents = run_wine([wine_run, "cmd", "/c", "echo", "%USERPROFILE%\\Documents"], capture_output=True,
+                     timeout=300).stdout.decode("utf-8", "replace").strip()
+unix_documents = run_wine([wine_run, "winepath", "-u", documents], capture_output=True,
+                          timeout=300).stdout.decode("utf-8", "replace").strip()
 bare = "bare-name-%d.vsf" % os.getpid()
 edit_dialog(FROM, ["%d:text=Booklet" % PRESETS, "%d:dialog=[%d:type=%s;ok]" % (EXPORT, FILE_NAME, bare)])
 expect(os.path.isfile(os.path.join(unix_documents, bare)) and not os.path.exists(os.path.join(test_dir, bare)),

@@ -9,7 +9,6 @@ booklet without the duplex unit) is applied with the rule's question, and
 both answers are checked."""
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -20,6 +19,7 @@ PRESET = "Report 2-up stapled"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, pjl, points, region_colour, render_sheets  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 share_wine_session(wine_run)
 
@@ -42,8 +42,8 @@ def render(job, folder):
 def stored_presets():
     """The personal presets stored for this user, per name: the header's
     icon shown flag and icon index, read from the registry's chunks."""
-    out = subprocess.run([wine_run, "reg", "query", "HKCU\\Software\\VELMORA", "/s"], capture_output=True,
-                         timeout=300).stdout.decode("utf-8", "replace")
+    out = run_wine([wine_run, "reg", "query", "HKCU\\Software\\VELMORA", "/s"], capture_output=True,
+                   timeout=300).stdout.decode("utf-8", "replace")
     chunks = {}
     for line in out.replace("\r", "").splitlines():
         parts = line.split()
@@ -72,7 +72,7 @@ def job_of():
 
 work = tempfile.mkdtemp(prefix="presets-", dir=test_dir)
 # The presets of an earlier run go: this user starts without any of their own.
-subprocess.run([wine_run, "reg", "delete", "HKCU\\Software\\VELMORA", "/f"], capture_output=True, timeout=300)
+run_wine([wine_run, "reg", "delete", "HKCU\\Software\\VELMORA", "/f"], capture_output=True, timeout=300)
 host("install", PRINTER, "--driver-set", driver_set)
 # The printer has its finisher with the stapler (device options 11 and 12:
 # installed) and its duplex unit (5: installed), and spools pages as the

@@ -5,7 +5,6 @@ job header (parsed PJL) and the sheet sides Ghostscript renders show what
 the preset's name says."""
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -14,6 +13,7 @@ os.chdir(test_dir)
 PRINTER = "lumero M5X Shipped"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, pjl, render_sheets, winpath  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 user = SheetUser(wine_run, PRINTER)
 host, expect, failures = user.host, user.expect, user.failures
@@ -31,7 +31,7 @@ SHIPPED = [
 ]
 
 work = tempfile.mkdtemp(prefix="shipped-", dir=test_dir)
-subprocess.run([wine_run, "reg", "delete", "HKCU\\Software\\VELMORA", "/f"], capture_output=True, timeout=300)
+run_wine([wine_run, "reg", "delete", "HKCU\\Software\\VELMORA", "/f"], capture_output=True, timeout=300)
 host("install", PRINTER, "--driver-set", driver_set)
 # The printer has its duplex unit (device option 5: installed) and the
 # finisher with the stapler (11 and 12).

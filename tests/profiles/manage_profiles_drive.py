@@ -16,7 +16,6 @@ import json
 import os
 import shutil
 import struct
-import subprocess
 import sys
 import tempfile
 
@@ -27,6 +26,7 @@ from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 from help_topics import HELP_TRACE, asked_topics  # noqa: E402
 from sheet_user import SheetUser, winpath  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 share_wine_session(wine_run)
 
@@ -45,7 +45,7 @@ LIST_KEY = r"HKCU\Software\VELMORA\%s\%s\Printer Resident\RGB Source Profiles" %
 
 def stored_list():
     """The user's stored RGB source list as `reg query` shows it: {value: data}."""
-    result = subprocess.run([wine_run, "reg", "query", LIST_KEY], capture_output=True, timeout=120)
+    result = run_wine([wine_run, "reg", "query", LIST_KEY], capture_output=True, timeout=120)
     values = {}
     for line in result.stdout.decode("utf-8", "replace").replace("\r", "").splitlines():
         parts = line.split()
@@ -68,7 +68,7 @@ def driver_with(data, name):
 try:
     host("install", PRINTER, "--driver-set", driver_with("ZEPLOR_D_COLOR.XQF", "colour"))
     # The user's lists of an earlier run of the prefix are gone.
-    subprocess.run([wine_run, "reg", "delete", LIST_KEY.rsplit("\\", 1)[0], "/f"], capture_output=True, timeout=120)
+    run_wine([wine_run, "reg", "delete", LIST_KEY.rsplit("\\", 1)[0], "/f"], capture_output=True, timeout=120)
     titles = user.pages()
     quality = str(titles["Quality"])
     configure = str(__import__("sheet_user").page_titles(host("pages", PRINTER, "--printer-sheet", "--titles"))

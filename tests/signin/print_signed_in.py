@@ -12,12 +12,12 @@ import json
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from pjl_secrets import aes_keys, openssl_decipher  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 wine_run, test_dir, driver_set, sample, secret_cases = sys.argv[1:6]
 # The device's files (signin_out/) lie in the current folder, one of this
@@ -27,8 +27,8 @@ failures = []
 
 
 def host(*args, codes=(0,)):
-    result = subprocess.run([wine_run, os.path.join(test_dir, "zeplorhost.exe"), *args], capture_output=True,
-                            timeout=300)
+    result = run_wine([wine_run, os.path.join(test_dir, "zeplorhost.exe"), *args], capture_output=True,
+                      timeout=300)
     out = result.stdout.decode("utf-8", "replace").replace("\r", "")
     if result.returncode not in codes:
         raise SystemExit("zeplorhost %s failed (%d):\n%s%s" % (" ".join(args), result.returncode, out,

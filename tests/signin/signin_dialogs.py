@@ -17,6 +17,7 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 from help_topics import HELP_TRACE, asked_topics  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 wine_run, test_dir, driver_set, signin_tests, with_device = sys.argv[1:6]
 PRINTER = "lumero M5X Signin Dialogs"
@@ -26,7 +27,7 @@ failures = []
 
 
 def run(*args, env=None):
-    result = subprocess.run([wine_run, *args], cwd=test_dir, capture_output=True, timeout=300, env=env)
+    result = run_wine([wine_run, *args], cwd=test_dir, capture_output=True, timeout=300, env=env)
     return (result.returncode, result.stdout.decode("utf-8", "replace").replace("\r", ""),
             result.stderr.decode("utf-8", "replace").replace("\r", ""))
 

@@ -5,6 +5,7 @@ import os
 import re
 import subprocess
 import tempfile
+from wine_program import run_wine
 
 
 def set_dpi(wine_run, dpi):
@@ -18,8 +19,8 @@ def set_dpi(wine_run, dpi):
         for key in (r"HKEY_CURRENT_USER\Control Panel\Desktop", r"HKEY_CURRENT_CONFIG\Software\Fonts"):
             reg.write('\r\n[%s]\r\n"LogPixels"=dword:%08x\r\n' % (key, dpi))
     try:
-        subprocess.run([wine_run, "reg", "import", "Z:" + reg.name.replace("/", "\\")], capture_output=True,
-                       timeout=300, check=True)
+        run_wine([wine_run, "reg", "import", "Z:" + reg.name.replace("/", "\\")], capture_output=True,
+                 timeout=300, check=True)
     finally:
         os.remove(reg.name)
     if os.environ.get("ZEPLOR_WINE_DISPLAY"):

@@ -6,6 +6,7 @@ import os
 import re
 import subprocess
 import tempfile
+from wine_program import run_wine
 
 _END = re.compile(r"^batch: command (\d+) ended (-?\d+)$", re.M)
 
@@ -26,11 +27,11 @@ def host_each(wine_run, folder, commands, seconds_each=120, env=None):
     with tempfile.NamedTemporaryFile("w", suffix=".txt", prefix="batch-", dir=folder, delete=False) as batch:
         batch.write("\r\n".join(lines) + "\r\n")
     try:
-        result = subprocess.run([wine_run, "zeplorhost.exe", "batch", os.path.basename(batch.name), "--each"],
-                                cwd=folder, stdout=subprocess.PIPE,
-                                stderr=subprocess.STDOUT if env else subprocess.PIPE,
-                                env=dict(os.environ, **env) if env else None,
-                                timeout=60 + seconds_each * len(commands))
+        result = run_wine([wine_run, "zeplorhost.exe", "batch", os.path.basename(batch.name), "--each"],
+                          cwd=folder, stdout=subprocess.PIPE,
+                          stderr=subprocess.STDOUT if env else subprocess.PIPE,
+                          env=dict(os.environ, **env) if env else None,
+                          timeout=60 + seconds_each * len(commands))
     finally:
         os.remove(batch.name)
     out = result.stdout.decode("utf-8", "replace").replace("\r", "")

@@ -3,11 +3,12 @@ AES key materials of the model's machines come from the renderer's
 cross-check program (pjl_secret_cases), each tried in turn."""
 import os
 import subprocess
+from wine_program import run_wine
 
 
 def aes_keys(wine_run, secret_cases, cwd):
     """The AES key materials of the model's machines (hex), as the cross-check prints them."""
-    out = subprocess.run([wine_run, secret_cases], capture_output=True, timeout=300, cwd=cwd).stdout.decode()
+    out = run_wine([wine_run, secret_cases], capture_output=True, timeout=300, cwd=cwd).stdout.decode()
     return sorted({line.split()[1] for line in out.replace("\r", "").splitlines() if line.startswith("aes ")})
 
 

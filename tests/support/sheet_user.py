@@ -5,6 +5,7 @@ header and sheets of a printed job (parsed PJL, Ghostscript)."""
 import os
 import re
 import subprocess
+from wine_program import run_wine
 
 
 class SheetUser:
@@ -18,8 +19,8 @@ class SheetUser:
     def host_traced(self, *args, check=True, env=None):
         """The host's output and its standard error, where Wine writes the
         trace channels `env` asks for (WINEDEBUG)."""
-        result = subprocess.run([self.wine_run, "zeplorhost.exe", *args], capture_output=True, timeout=300,
-                                env=dict(os.environ, **env) if env else None)
+        result = run_wine([self.wine_run, "zeplorhost.exe", *args], capture_output=True, timeout=300,
+                          env=dict(os.environ, **env) if env else None)
         out = result.stdout.decode("utf-8", "replace").replace("\r", "")
         err = result.stderr.decode("utf-8", "replace").replace("\r", "")
         if check and result.returncode != 0:
@@ -100,7 +101,7 @@ def page_titles(out):
 
 def registry_values(wine_run, key):
     """The values of a registry key as `reg query` lists them ({name: text})."""
-    out = subprocess.run([wine_run, "reg", "query", key], capture_output=True, timeout=300).stdout.decode(
+    out = run_wine([wine_run, "reg", "query", key], capture_output=True, timeout=300).stdout.decode(
         "utf-8", "replace")
     values = {}
     for line in out.replace("\r", "").splitlines():

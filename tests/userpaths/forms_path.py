@@ -11,12 +11,12 @@ picked form from the device's disk and no other, and its PJL header names
 the document and prints it at once."""
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, pjl, registry_values, winpath  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 wine_run, test_dir, driver_set, sample = sys.argv[1:5]
 sample = os.path.abspath(sample)
@@ -37,7 +37,7 @@ shutil.copytree(driver_set, folder)
 shutil.copy(os.path.join(test_dir, "ZEPLOR_D_PRINTEROVERLAY.XQF"), os.path.join(folder, "ZEPLOR_D.XQF"))
 # A user who has named no form yet, also when the test runs again in its
 # Wine prefix.
-subprocess.run([wine_run, "reg", "delete", KEY, "/f"], capture_output=True, timeout=300)
+run_wine([wine_run, "reg", "delete", KEY, "/f"], capture_output=True, timeout=300)
 host("install", PRINTER, "--driver-set", winpath(folder))
 forms_page = next(i for t, i in user.pages().items() if "Watermark" in t)
 

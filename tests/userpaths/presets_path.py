@@ -8,7 +8,6 @@ and the next sheet's Watermarks page still lists the person's watermarks,
 not the preset's: OURS chosen there prints as before."""
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -19,6 +18,7 @@ PRESET = "Their booklet"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, pjl, render_sheets  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 share_wine_session(wine_run)
 user = SheetUser(wine_run, PRINTER)
@@ -58,8 +58,8 @@ def printed(name):
 def stored_restore_flags(name):
     """The restore flags of the person's stored preset of that name: the
     records of the slot the store names, read from the registry."""
-    out = subprocess.run([wine_run, "reg", "query", "HKCU\\Software\\VELMORA", "/s"], capture_output=True,
-                         timeout=300).stdout.decode("utf-8", "replace")
+    out = run_wine([wine_run, "reg", "query", "HKCU\\Software\\VELMORA", "/s"], capture_output=True,
+                   timeout=300).stdout.decode("utf-8", "replace")
     values = {}
     for line in out.replace("\r", "").splitlines():
         parts = line.split()
@@ -83,7 +83,7 @@ def new_watermark(name, angle):
     return "1255:dialog=" + ";".join(steps)
 
 
-subprocess.run([wine_run, "reg", "delete", "HKCU\\Software\\VELMORA", "/f"], capture_output=True, timeout=300)
+run_wine([wine_run, "reg", "delete", "HKCU\\Software\\VELMORA", "/f"], capture_output=True, timeout=300)
 host("install", PRINTER, "--driver-set", driver_set)
 # The duplex unit installed (device option 5), pages spooled as the driver's
 # booklets need.

@@ -25,6 +25,7 @@ wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, winpath  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 PRINTER = "lumero M5X Layouts"
 PICTURES = os.environ.get("ZEPLOR_WATERMARK_PICTURES")
@@ -165,9 +166,9 @@ def preview_marks(case, record, settings):
     """The preview of the case: the paper in points and the watermark's
     pixels as points of the page (x right, y down)."""
     bmp = os.path.join(work, case + "-preview.bmp")
-    out = subprocess.run([wine_run, "watermark_preview_picture.exe", winpath(record), str(PREVIEW[0]),
-                          str(PREVIEW[1]), winpath(bmp)] + [s for s in settings if s.split("=")[0] in (
-                              "orient", "paper", "wmtile")], capture_output=True, timeout=300).stdout.decode().replace("\r", "")
+    out = run_wine([wine_run, "watermark_preview_picture.exe", winpath(record), str(PREVIEW[0]),
+                    str(PREVIEW[1]), winpath(bmp)] + [s for s in settings if s.split("=")[0] in (
+                        "orient", "paper", "wmtile")], capture_output=True, timeout=300).stdout.decode().replace("\r", "")
     values = {line.split()[0]: [int(v) for v in line.split()[1:]] for line in out.splitlines() if line.strip()}
     left, top, right, bottom = values["page"]
     paper = values["paper"]

@@ -9,7 +9,6 @@ printer's settings exported and imported on a second printer bring MEMO
 with them: chosen there, it prints the same way."""
 import math
 import os
-import subprocess
 import sys
 import tempfile
 
@@ -18,6 +17,7 @@ os.chdir(test_dir)
 PRINTER = "lumero M5X Watermarks"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, render_sheets, winpath  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 
 user = SheetUser(wine_run, PRINTER)
 host, expect, failures = user.host, user.expect, user.failures
@@ -51,7 +51,7 @@ def model_watermarks():
 def printer_data():
     """The printer's data values as `reg query` shows them."""
     key = "HKLM\\System\\CurrentControlSet\\Control\\Print\\Printers\\%s\\PrinterDriverData" % PRINTER
-    out = subprocess.run([wine_run, "reg", "query", key], capture_output=True, timeout=300).stdout.decode(
+    out = run_wine([wine_run, "reg", "query", key], capture_output=True, timeout=300).stdout.decode(
         "utf-8", "replace")
     values = {}
     for line in out.replace("\r", "").splitlines():
@@ -125,7 +125,7 @@ def shows(sheets, name, angle, framed_too=False, where=""):
                 expect(framed(pixels, turn), "%ssheet %d: %s lies inside its frame" % (where, n, name))
 
 
-subprocess.run([wine_run, "reg", "delete", "HKCU\\Software\\VELMORA", "/f"], capture_output=True, timeout=300)
+run_wine([wine_run, "reg", "delete", "HKCU\\Software\\VELMORA", "/f"], capture_output=True, timeout=300)
 host("install", PRINTER, "--driver-set", driver_set)
 
 # 1. The new printer's shared watermarks.
@@ -158,8 +158,8 @@ memo = printed("memo")
 shows(memo, "MEMO", 30, framed_too=True)
 
 # 4. MEMO is the user's: in the personal list under the user's printer key.
-out = subprocess.run([wine_run, "reg", "query", "HKCU\\Software\\VELMORA", "/s"], capture_output=True,
-                     timeout=300).stdout.decode("utf-8", "replace")
+out = run_wine([wine_run, "reg", "query", "HKCU\\Software\\VELMORA", "/s"], capture_output=True,
+               timeout=300).stdout.decode("utf-8", "replace")
 expect("WMInfoCnt" in out and "MEMO".encode("utf-16-le").hex().upper() in out.upper(),
        "MEMO is stored in the user's personal watermarks")
 
