@@ -13,23 +13,23 @@ import re
 import subprocess
 import sys
 
+from wine_session import prefix_processes
+
 # How long the debugger may take to walk every thread of the prefix.
 BACKTRACE_WAIT = 120
 # Processes of the Wine session itself, whose backtraces come first.
 _SESSION = ("services.exe", "winedevice.exe", "plugplay.exe", "svchost.exe", "rpcss.exe", "explorer.exe")
 
 
-def run_wine(args, *, timeout, check=False, capture_output=False, input=None, **popen):
+def run_wine(args, *, timeout, check=False, capture_output=False, **popen):
     """subprocess.run(args, ...) for a program started through
     scripts/wine-run.sh (args[0]); on a time-out the prefix is reported,
     then the program is ended and subprocess.TimeoutExpired raised."""
     if capture_output:
         popen["stdout"] = popen["stderr"] = subprocess.PIPE
-    if input is not None:
-        popen["stdin"] = subprocess.PIPE
     with subprocess.Popen(args, **popen) as process:
         try:
-            out, err = process.communicate(input, timeout=timeout)
+            out, err = process.communicate(timeout=timeout)
         except subprocess.TimeoutExpired:
             # The program's file name, from a Windows path as from a Linux one.
             program = re.split(r"[\\/]", str(args[1]))[-1] if len(args) > 1 else ""
@@ -53,11 +53,9 @@ def _read(path):
 
 def _linux_processes(prefix, hung_pid):
     """One line per process of the prefix (and per thread), the hung one marked."""
-    mark = ("WINEPREFIX=" + prefix).encode()
     lines = []
-    for pid in sorted((p for p in os.listdir("/proc") if p.isdigit()), key=int):
-        if int(pid) != hung_pid and mark not in _read("/proc/%s/environ" % pid).split(b"\0"):
-            continue
+    pids = set(prefix_processes(prefix)) | ({hung_pid} if hung_pid else set())
+    for pid in sorted(pids):
         handles = []
         for fd in (0, 1, 2):
             try:
@@ -65,7 +63,7 @@ def _linux_processes(prefix, hung_pid):
             except OSError:
                 handles.append("-")
         comm = _read("/proc/%s/comm" % pid).decode(errors="replace").strip()
-        lines.append("%s %s %s, standard handles %s" % ("=>" if int(pid) == hung_pid else "  ", pid, comm,
+        lines.append("%s %s %s, standard handles %s" % ("=>" if pid == hung_pid else "  ", pid, comm,
                                                         " ".join(handles)))
         try:
             tids = sorted(os.listdir("/proc/%s/task" % pid), key=int)

@@ -26,10 +26,10 @@ SERVER_LINGERS = 30
 DESKTOP_WAIT = 60
 
 
-def _prefix_programs(prefix):
-    """The names of the processes running in the Wine prefix."""
+def prefix_processes(prefix):
+    """The Linux processes running in the Wine prefix: {pid: process name}."""
     mark = ("WINEPREFIX=" + prefix).encode()
-    names = set()
+    found = {}
     for pid in os.listdir("/proc"):
         if not pid.isdigit():
             continue
@@ -38,10 +38,10 @@ def _prefix_programs(prefix):
                 if mark not in environ.read().split(b"\0"):
                     continue
             with open("/proc/%s/comm" % pid) as comm:
-                names.add(comm.read().strip())
+                found[int(pid)] = comm.read().strip()
         except OSError:
             continue
-    return names
+    return found
 
 
 def _end_session():
@@ -68,7 +68,7 @@ def share_wine_session(wine_run):
 
     atexit.register(end)
     waited = time.monotonic() + DESKTOP_WAIT
-    while not {"explorer.exe", "notepad.exe"} <= _prefix_programs(prefix):
+    while not {"explorer.exe", "notepad.exe"} <= set(prefix_processes(prefix).values()):
         if time.monotonic() > waited or holder.poll() is not None:
             # The test runs as without the session, each program in one of its own.
             print("the shared Wine session did not start; every program runs in a session of its own")

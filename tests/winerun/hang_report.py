@@ -12,7 +12,7 @@ from io import StringIO
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from wine_program import run_wine  # noqa: E402
-from wine_session import _prefix_programs, share_wine_session  # noqa: E402
+from wine_session import prefix_processes, share_wine_session  # noqa: E402
 
 wine_run = sys.argv[1]
 share_wine_session(wine_run)
@@ -44,7 +44,7 @@ expect(bool(traces) and traces[-1].endswith("ping.exe):"), "the program's own th
 expect(any(line.startswith("=> ") and "standard handles" in line for line in report.splitlines()),
        "the program's Linux process is marked with its standard handles")
 time.sleep(1)
-expect("ping.exe" not in _prefix_programs(os.environ["WINEPREFIX"]), "the program is ended after the report")
+expect("ping.exe" not in prefix_processes(os.environ["WINEPREFIX"]).values(), "the program is ended after the report")
 if failures:
     print(report)
 sys.exit(1 if failures else 0)
