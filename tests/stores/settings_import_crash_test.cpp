@@ -55,6 +55,8 @@ void FillSource(PFN_Prc_ResetDocDMode resetDoc) {
     wcscpy(marks[i].szWmkStr, i == 0 ? L"Memo for the team" : L"URGENT");
     marks[i].wSize = 48;
     marks[i].nAngle = 30;
+    marks[i].nStyle = 1;
+    marks[i].wFrame = 1;
   }
   ASSERT_TRUE(SetPrinterWatermarks(kSource, marks, 2));
   ASSERT_TRUE(SetUserWatermarks(kSource, kModelDriver, marks, 1));
