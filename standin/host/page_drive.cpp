@@ -764,7 +764,7 @@ bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r,
     } else if (a == L"ok" || a == L"apply" || a == L"cancel") {
       r->press = a;
     } else if (a.find(L':') != std::wstring::npos || a.rfind(L"page=", 0) == 0 || a.rfind(L"cliptest=", 0) == 0 ||
-               a.rfind(L"dialog=", 0) == 0 || a == L"help") {
+               a.rfind(L"dialog=", 0) == 0 || a == L"help" || a == L"tabs-f1") {
       r->actions.push_back(a);
     } else {
       *error = L"drive: cannot read " + a;
@@ -804,6 +804,16 @@ int DriveSheet(HWND window, const DRIVEREQUEST& request, std::wstring* out) {
     if (action == L"help") {
       // The sheet's Help button, which asks the page shown for its help.
       SendMessageW(window, PSM_PRESSBUTTON, PSBTN_HELP, 0);
+      Pump(100);
+      continue;
+    }
+    if (action == L"tabs-f1") {
+      // F1 right after a tab was clicked: the focus on the sheet's tab
+      // strip, whose window procedure hands the help request to the sheet.
+      auto* tabs = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETTABCONTROL, 0, 0));
+      SetFocus(tabs);
+      HELPINFO info{sizeof info, HELPINFO_WINDOW, GetDlgCtrlID(tabs), tabs, 0, {}};
+      SendMessageW(tabs, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
       Pump(100);
       continue;
     }
