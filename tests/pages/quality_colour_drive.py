@@ -121,6 +121,12 @@ record = open(colour_oem, "rb").read() if os.path.exists(colour_oem) else b""
 expect(len(record) > TWO_COLORS and record[COLOR_MODE] == 2 and record[TWO_COLORS] == 2,
        "two colours, black and blue, are stored")
 
+# Grayscale greys Color Separation, and its icon says why.
+out = host("drive", PRINTER, "--page", quality, "1833:text=Grayscale", "1168:icon=report", "cancel")
+print(out, end="")
+expect(re.search(r'^icon 1168: shown, tip ".*color plates.*"$', out, re.M) is not None,
+       "in Grayscale the icon beside Color Separation is shown with its reason")
+
 # Help in the Color Adjustment dialog.
 _, trace = user.host_traced("drive", PRINTER, "--page", quality, "1295:dialog=9:click=1;cancel", "cancel",
                             env=HELP_TRACE)
