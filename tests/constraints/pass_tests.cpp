@@ -8,6 +8,8 @@
 #include <string>
 
 #include "common/devoption/devoption_list.h"
+#include "common/devoption/tray_fitted.h"
+#include "common/oemdev/record_facts.h"
 #include "engine_fixture.h"
 #include "rule_image.h"
 
@@ -743,4 +745,32 @@ TEST_F(ModelPass, TheOverlayLocationIsGreyWhileTheCardCannotHoldForms) {
     }
   }
   EXPECT_NE(Row(f, MsgBlock::ToolTip, 446)[0], L'\0');
+}
+
+// A kept tray the printer's installed options say is not fitted: the rules
+// show Auto Select for it, and the rendering plug-in's answer
+// (IsTrayNotInstalled) must be the same for every tray of the model, so a
+// job prints from the tray the page shows.
+TEST_F(ModelPass, TheRulesAndTheJobAgreeOnTraysThatAreNotInstalled) {
+  int checked = 0;
+  for (const INTRAYROW* tray = f.model.desc()->InTrayRows; tray->head.keyword[0] != '\0'; ++tray) {
+    const char* option = TrayOptionKeyword(tray->head.keyword);
+    if (option == nullptr) continue;
+    for (const char* state : {"Ena", "Dis"}) {
+      SCOPED_TRACE(testing::Message() << tray->head.keyword << " " << state);
+      EngineFixture g;
+      g.LoadModelRules();
+      const std::string choice = std::string(state) + option;
+      const int at = FindDevOption(g.model.model().options, option);
+      if (at < 0 || FindDevOptChoice(g.model.model().options[at].pChoices, choice.c_str()) < 0) continue;
+      g.SetDevOption(option, choice.c_str());
+      g.oem.nDefaultSource = static_cast<int16_t>(tray->head.value);
+      const bool absent = IsTrayNotInstalled(*g.model.desc(), &g.opt, g.model.model().options, g.oem.nDefaultSource);
+      EXPECT_EQ(absent, std::string(state) == "Dis");
+      g.Pass(0);
+      EXPECT_EQ(g.oem.nDefaultSource == kTrayAuto, absent);
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 7) << "trays 2 to 4 and the bypass tray installed and not, tray 1 installed";
 }
