@@ -1,7 +1,8 @@
 // Whether an input tray a record names is fitted to the printer, as the
-// printer's installed options say: the one answer the Basic page and the
-// rendering plug-in give for a tray chosen and kept while the printer had
-// it, which the device later reports absent.
+// printer's installed options say: the rendering plug-in's answer for a tray
+// chosen and kept while the printer had it, which the device later reports
+// absent. The model's rules give the same answer on the Basic page (they
+// show Auto Select for such a tray); a test holds the two to each other.
 #pragma once
 
 #include <cstdint>
