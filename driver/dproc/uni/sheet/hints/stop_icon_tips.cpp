@@ -42,6 +42,16 @@ void SetStopIconShown(int iconId, bool shown) {
 
 bool IsStopIconShown(int iconId) { return IsStopIconHidden(iconId) == 0; }
 
+void ShowOwnStopIcon(int iconId, bool shown, int tipRow) {
+  for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+    if (row->id != iconId) continue;
+    row->shown = shown ? 1 : 0;
+    row->flags = 0;
+    row->reason[0] = L'\0';
+    if (shown) AppendIconReason(*row, tipRow, false);
+  }
+}
+
 void AppendIconReason(STOPICONINFO& icon, int tipRow, bool heading) {
   if (heading && (icon.flags & kStopIconHeadingAdded) == 0) {
     AppendRowText(icon.reason, kStopReasonChars, 1);

@@ -22,6 +22,9 @@ void ClearStopIconsForPass(const PageControls& controls);
 void ClearStopIconsForPass();
 void SetStopIconShown(int iconId, bool shown);
 bool IsStopIconShown(int iconId);
+// An icon a page shows by itself, outside a pass: shown with the
+// "ToolChipStr" row `tipRow` as its whole reason, or hidden without one.
+void ShowOwnStopIcon(int iconId, bool shown, int tipRow);
 // A rule's "ToolChipStr" row for every shown row of the icon, unless the
 // icon lists it already or holds 20 rows.
 void AppendRuleStopIconReason(int iconId, int tipRow);
