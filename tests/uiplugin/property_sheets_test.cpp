@@ -352,4 +352,26 @@ TEST_F(PropertySheetsTest, PrinterApplyKeepsDeviceOptionsAnImportStoredWhileItWa
   DeleteFileW(file.c_str());
 }
 
+// A "DevOption" of another size counts as absent: the sheets start from the
+// model's built-in record, and the printer sheet's OK stores that record, not
+// zeros (automatic acquisition off, no rule messages, no paper in any tray).
+TEST_F(PropertySheetsTest, AStoredRecordOfAnotherSizeGivesWayToTheBuiltInOne) {
+  const DEVOPTION& builtIn = TestModel().defaultDevOption;
+  ASSERT_NE(builtIn.AutoAcquisition, 0);
+  const BYTE cut[16] = {1, 2, 3, 4};
+  for (const DWORD bytes : {static_cast<DWORD>(sizeof cut), static_cast<DWORD>(0)}) {
+    SCOPED_TRACE(bytes);
+    ASSERT_EQ(SetPrinterDataW(printer_, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, const_cast<BYTE*>(cut), bytes),
+              ERROR_SUCCESS);
+    auto sheet = Open(HostSheet::Kind::Printer);
+    ASSERT_NE(sheet, nullptr);
+    sheet->Apply();
+    DEVOPTION stored{};
+    ASSERT_TRUE(GetDevOptionPrinterData(&stored, printer_));
+    EXPECT_EQ(stored.AutoAcquisition, builtIn.AutoAcquisition);
+    EXPECT_EQ(stored.DisplayConstMsg, builtIn.DisplayConstMsg);
+    EXPECT_EQ(std::memcmp(&stored, &builtIn, sizeof stored), 0);
+  }
+}
+
 }  // namespace
