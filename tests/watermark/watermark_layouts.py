@@ -443,10 +443,15 @@ if PICTURES:
     # An index of the pictures: each case's preview beside its sheets.
     lines = ["# Watermarks: the preview and the printed sheets", "",
              "Written by `tests/watermark/watermark_layouts.py` (ZEPLOR_WATERMARK_PICTURES=docs/watermarks): the Edit",
-             "Watermark preview of each case and the sheets Ghostscript renders from its job.", "",
+             "Watermark preview of each case and the sheets Ghostscript renders from its job. A case whose document's",
+             "pages stand the other way from the paper shows its sheets, then those of the same settings' document",
+             "whose pages stand as the paper.", "",
              "| case | watermark | settings | preview | sheets |", "|---|---|---|---|---|"]
     for case, watermark, pages, settings in CASES + CROSSED:
-        sheets = sorted(n for n in os.listdir(PICTURES) if n.startswith(case + "-sheet-"))
+        # A document whose pages stand the other way from the paper, then the
+        # one whose pages stand as it.
+        sheets = sorted(n for n in os.listdir(PICTURES) if n.startswith(case + "-sheet-")) + sorted(
+            n for n in os.listdir(PICTURES) if n.startswith(case + "-as-paper-sheet-"))
         lines.append("| %s | %s | %s | ![](%s-preview.png) | %s |" % (
             case, watermark, " ".join(settings), case, " ".join("![](%s)" % n for n in sheets)))
     open(os.path.join(PICTURES, "README.md"), "w").write("\n".join(lines) + "\n")
