@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/devoption/devoption_list.h"
+#include "common/resid/control_ids.h"
 #include "engine_fixture.h"
 #include "rule_image.h"
 
@@ -366,6 +367,42 @@ TEST(BuiltinCases, SecurityIsTurnedOffOnlyOnYes) {
       EXPECT_NE(f.page.boxes[0].text.find(Joined(f, MsgBlock::Change, {155})), std::wstring::npos);
       EXPECT_NE(f.page.boxes[0].text.find(Joined(f, MsgBlock::Change, {156})), std::wstring::npos);
     }
+  }
+}
+
+// The overlay question of a printer connection on NT 6 starts with its
+// heading, also where the model's data give the case no line of its own:
+// the question is never asked empty.
+TEST(BuiltinCases, OverlayQuestionStartsWithItsHeading) {
+  struct Case {
+    int32_t changed;
+    int32_t pageId;
+    int ownRow;
+    bool ownLine;
+  };
+  const Case cases[] = {
+      {2266, 107, 153, true}, {2266, 107, 153, false}, {IDC_WO_WATERMARK, 104, 160, true},
+      {IDC_WO_WATERMARK, 104, 160, false}};
+  for (const Case& c : cases) {
+    EngineFixture f;
+    f.LoadRules(WriteImage({}));
+    MSGSTRBLOCK texts;
+    wcscpy(texts.Slot(0), L"Caption");
+    wcscpy(texts.Slot(1), L"These change:\\n");
+    if (c.ownLine) wcscpy(texts.Slot(static_cast<size_t>(c.ownRow)), L"Overlay");
+    f.page.blocks[static_cast<size_t>(MsgBlock::Change)] = &texts;
+    f.page.pageId = c.pageId;
+    f.page.facts = {true, false, false, true, true};  // NT 6, a printer connection
+    f.in.standalone = true;
+    f.opt.EMFSpool = 1;
+    f.opt.DisplayConstMsg = 1;
+    f.oem.bOverlay = 1;
+    f.oem.bWmk = 1;
+    EXPECT_EQ(f.Pass(c.changed), kPassDone);
+    ASSERT_EQ(f.page.boxes.size(), 1u) << c.changed << " " << c.ownLine;
+    EXPECT_EQ(f.page.boxes[0].text, c.ownLine ? L"These change:\r\nOverlay" : L"These change:")
+        << c.changed << " " << c.ownLine;
+    EXPECT_EQ(f.page.boxes[0].caption, L"Caption");
   }
 }
 

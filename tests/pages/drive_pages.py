@@ -176,6 +176,14 @@ icon = re.search(r'^icon 1113: (shown|hidden), tip "(.*)"$', out, re.M)
 expect(icon is not None and icon.group(1) == "shown" and "duplex unit is not installed" in icon.group(2),
        "without the duplex unit the stop icon beside the two-sided list is in sight with its reason")
 expect("control 1286 cannot be used" in out, "without the duplex unit the two-sided list cannot be used")
+# A dialog the page opens runs the rules for its own controls: closed with
+# Cancel or OK, it leaves the page's icon in sight with its reason.
+out = host("drive", PRINTER, "--page", str(layout), "1204:dialog=cancel", "1113:icon=report", "1204:dialog=ok",
+           "1113:icon=report", "cancel", check=False)
+print(out, end="")
+icons = re.findall(r'^icon 1113: (shown|hidden), tip "(.*)"$', out, re.M)
+expect(len(icons) == 2 and all(shown == "shown" and "duplex unit is not installed" in tip for shown, tip in icons),
+       "the stop icon stays in sight with its reason after the Print Position dialog closes: %r" % icons)
 user.change_settings(work, {("DeviceOption", "Option5"): 0})
 out = host("drive", PRINTER, "--page", str(layout), "1113:icon=report", "cancel")
 print(out, end="")

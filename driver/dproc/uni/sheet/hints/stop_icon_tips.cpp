@@ -20,6 +20,15 @@ void AppendRowText(WCHAR* buffer, size_t capacity, int row) {
 
 }  // namespace
 
+void ClearStopIconsForPass(const PageControls& controls) {
+  STOPICONINFO* table = StopIconTable();
+  for (int i = 0; table[i].id != 0; ++i) {
+    if (controls.Find(table[i].id) == nullptr) continue;
+    ResetStopIconReason(table[i]);
+    g_listed[i].clear();
+  }
+}
+
 void ClearStopIconsForPass() {
   ResetStopIconReasons();
   for (auto& rows : g_listed) rows.clear();
