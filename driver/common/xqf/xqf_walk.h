@@ -6,6 +6,10 @@
 
 #include "common/xqf/xqf_reader.h"
 
+// The most steps a walk over records of `unit` bytes can take in the file:
+// one more means it revisits a record (a damaged chain that loops).
+DWORD XqfStepBound(XQFHANDLE* h, DWORD unit);
+
 // ---- Sections (both header forms) ----
 
 struct XqfSectionWalk {
