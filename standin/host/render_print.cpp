@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr wchar_t kPrinterName[] = L"ZEPLOR stand-in";
+constexpr const wchar_t* kPrinterName = kStandinPrinterName;
 constexpr wchar_t kDriverName[] = L"ZEPLOR stand-in driver";
 
 bool ReadWholeFile(const std::wstring& path, std::string* text) {
@@ -48,55 +48,80 @@ HANDLE OpenStandinPrinter(std::wstring* error) {
   return nullptr;
 }
 
-bool EnterStandinJobPassword(const std::wstring& setting, HostDevMode* dm, std::wstring* error) {
+namespace {
+
+// "password=NNNN" typed in the User Setting dialog of `printerName`'s
+// printing preferences (the plug-ins of `folder`), then OK.
+bool EnterJobPassword(const std::wstring& folder, const std::wstring& printerName, const std::wstring& setting,
+                      HostDevMode* dm, std::wstring* error) {
   std::wstring report;
-  if (ResolveThroughPrinterSheet(DriverFolder(), kPrinterName, {}, JobPasswordActions(setting), dm, &report))
-    return true;
+  if (ResolveThroughPrinterSheet(folder, printerName, {}, JobPasswordActions(setting), dm, &report)) return true;
   *error = report;
   return false;
 }
 
+}  // namespace
+
+bool EnterStandinJobPassword(const std::wstring& setting, HostDevMode* dm, std::wstring* error) {
+  return EnterJobPassword(DriverFolder(), kPrinterName, setting, dm, error);
+}
+
 namespace {
 
-// The job's DEVMODE with the plug-in's part: from a file, from the printer's
-// user-interface plug-in, or the built-in default.
+// The job's DEVMODE with the plug-in's part: the printer's user-interface
+// plug-in gives the user's settings of the printer, with an application's
+// DEVMODE from a file merged in as the host merges it; the host alone takes
+// the file as it is, or the built-in default.
 bool JobDevMode(const PrintRequest& request, HostDevMode* dm, std::wstring* error) {
+  HostDevMode app;
   if (!request.devmode_file.empty()) {
     std::string bytes;
     if (!ReadWholeFile(request.devmode_file, &bytes)) {
       *error = L"cannot read the DEVMODE file " + request.devmode_file;
       return false;
     }
-    *dm = HostDevMode::FromBytes(bytes.data(), bytes.size());
-    if (const wchar_t* problem = dm->ShapeProblem()) {
+    app = HostDevMode::FromBytes(bytes.data(), bytes.size());
+    if (const wchar_t* problem = app.ShapeProblem()) {
       *error = L"the DEVMODE file is refused: " + std::wstring(problem);
       return false;
     }
+    if (!request.plugins) {
+      *dm = app;
+      return true;
+    }
+  } else if (request.printer.empty()) {
+    *dm = HostDevMode(sizeof(OEMDEV));
+    DEVMODEW* public_dm = dm->dm();
+    public_dm->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
+    public_dm->dmOrientation = DMORIENT_PORTRAIT;
+    public_dm->dmPaperSize = DMPAPER_A4;
+    public_dm->dmCopies = 1;
+    InitBuiltinOEMDev(dm->oem());
     return true;
   }
-  if (!request.printer.empty()) {
-    std::wstring module_error;
-    auto module = PluginModule::Load(PrinterDriverFolder(), L"ZEPLOR_C.DLL", &module_error);
-    std::unique_ptr<UiPluginHost> ui;
-    // The settings are asked for on a handle of their own, as the printing
-    // preferences open the printer apart from the job.
-    HANDLE settings_printer = nullptr;
-    OpenPrinterW(const_cast<WCHAR*>(request.printer.c_str()), &settings_printer, nullptr);
-    const bool had = module != nullptr && settings_printer != nullptr &&
-                     SUCCEEDED(UiPluginHost::Open(*module, &ui, &module_error)) &&
-                     SUCCEEDED(UserDevMode(*ui, settings_printer, request.printer, dm)) && dm->oem() != nullptr;
-    ui.reset();
-    if (settings_printer != nullptr) ClosePrinter(settings_printer);
-    if (!had) *error = L"the printer's default settings cannot be had " + module_error;
-    return had;
+  const std::wstring name = request.printer.empty() ? kPrinterName : request.printer;
+  std::wstring module_error;
+  auto module = PluginModule::Load(request.printer.empty() ? DriverFolder() : PrinterDriverFolder(), L"ZEPLOR_C.DLL",
+                                   &module_error);
+  std::unique_ptr<UiPluginHost> ui;
+  // The settings are asked for on a handle of their own, as the printing
+  // preferences open the printer apart from the job.
+  HANDLE settings_printer = nullptr;
+  OpenPrinterW(const_cast<WCHAR*>(name.c_str()), &settings_printer, nullptr);
+  bool had = module != nullptr && settings_printer != nullptr &&
+             SUCCEEDED(UiPluginHost::Open(*module, &ui, &module_error));
+  if (had)
+    had = SUCCEEDED(request.devmode_file.empty() ? UserDevMode(*ui, settings_printer, name, dm)
+                                                 : ApplicationDevMode(*ui, settings_printer, name, app, dm)) &&
+          dm->oem() != nullptr;
+  ui.reset();
+  if (settings_printer != nullptr) ClosePrinter(settings_printer);
+  if (!had) {
+    *error = L"the printer's default settings cannot be had " + module_error;
+    return false;
   }
-  *dm = HostDevMode(sizeof(OEMDEV));
-  DEVMODEW* public_dm = dm->dm();
-  public_dm->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
-  public_dm->dmOrientation = DMORIENT_PORTRAIT;
-  public_dm->dmPaperSize = DMPAPER_A4;
-  public_dm->dmCopies = 1;
-  InitBuiltinOEMDev(dm->oem());
+  if (!request.devmode_file.empty() && request.report != nullptr)
+    *request.report += ApplicationDevModeNotes(*app.dm(), *dm->dm());
   return true;
 }
 
@@ -121,14 +146,15 @@ bool ResolveOnPrinter(const PrintRequest& request, HostDevMode* dm, std::wstring
 }  // namespace
 
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const DscDocument& doc,
-                   const std::wstring& name, const std::wstring& spool_path, std::wstring* error) {
+                   const std::wstring& name, const std::wstring& spool_path, std::wstring* error,
+                   const std::wstring& device) {
   DscDocumentPages pages(&doc);
-  return SpoolDocument(plugin, printer, dm, doc, &pages, name, spool_path, error);
+  return SpoolDocument(plugin, printer, dm, doc, &pages, name, spool_path, error, device);
 }
 
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const DscDocument& head,
                    DscPageSource* pages, const std::wstring& name, const std::wstring& spool_path,
-                   std::wstring* error) {
+                   std::wstring* error, const std::wstring& device) {
   SpoolTarget target;
   if (!target.Create(spool_path, error)) return false;
   bool printed = false;
@@ -145,6 +171,7 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
     }
     {
       RenderJob job(plugin, printer, dm->dm(), plugin != nullptr ? dm->oem() : nullptr);
+      job.set_device_name(device);
       job.set_recording(false);
       // The host lays the page out on the job's paper.
       HostLayout layout = LayoutForPaper(dm->dm());
@@ -196,16 +223,29 @@ std::wstring DocumentName(const std::wstring& path) {
 }  // namespace
 
 bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
+  if (!RefuseRepeatedSettings(request.settings, error)) return false;
   DscFile doc;
   std::string why;
   if (!doc.Open(request.input, &why)) {
     *error = DscDocumentError(request.input, why);
     return false;
   }
-  // The job itself is spooled on the stand-in's printer, which writes the
-  // file for Wine's spooler; a printer of the model gives its settings.
-  HANDLE printer = OpenStandinPrinter(error);
+  // The job is spooled on the printer named, as an application's job on it
+  // is, so it reads that printer's data and the user's stored values of it;
+  // without one on the stand-in's printer. The job's owner opens the printer
+  // for use only.
+  HANDLE printer = nullptr;
+  if (request.printer.empty()) {
+    printer = OpenStandinPrinter(error);
+  } else {
+    PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_USE};
+    if (!OpenPrinterW(const_cast<WCHAR*>(request.printer.c_str()), &printer, &access)) {
+      *error = L"the printer " + request.printer + L" cannot be opened: " + SystemErrorText(GetLastError());
+      printer = nullptr;
+    }
+  }
   if (printer == nullptr) return false;
+  const std::wstring printer_name = request.printer.empty() ? std::wstring(kPrinterName) : request.printer;
   HostDevMode dm;
   bool printed = JobDevMode(request, &dm, error);
   const std::wstring folder = request.printer.empty() ? DriverFolder() : PrinterDriverFolder();
@@ -225,12 +265,12 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
   // the printing preferences' choices do.
   if (printed && !request.printer.empty() && !request.settings.empty())
     printed = ResolveOnPrinter(request, &dm, error);
-  // The job is the stand-in printer's: its password is typed in that
-  // printer's printing preferences, which keep it for the user's jobs there
-  // (the job reads it from what they keep, whatever its own record holds).
+  // The password is typed in the job's printer's printing preferences,
+  // which keep it for the user's jobs there (the job reads it from what they
+  // keep, whatever its own record holds); another printer never sees it.
   for (const std::wstring& password : passwords) {
     HostDevMode shown = dm;
-    if (printed) printed = EnterStandinJobPassword(password, &shown, error);
+    if (printed) printed = EnterJobPassword(folder, printer_name, password, &shown, error);
   }
   if (printed) {
     std::unique_ptr<PluginModule> module;
@@ -240,9 +280,8 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
       printed = module != nullptr && SUCCEEDED(RenderPluginHost::Open(*module, &host, error));
     }
     if (printed)
-      printed =
-          SpoolDocument(host ? host->plugin() : nullptr, printer, &dm, doc.head(), &doc, DocumentName(request.input),
-                        request.spool_path, error);
+      printed = SpoolDocument(host ? host->plugin() : nullptr, printer, &dm, doc.head(), &doc,
+                              DocumentName(request.input), request.spool_path, error, printer_name);
   }
   ClosePrinter(printer);
   return printed;

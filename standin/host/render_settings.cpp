@@ -217,6 +217,19 @@ bool ApplyPrintSetting(const std::wstring& setting, DEVMODEW* dm, OEMDEV* oem, s
   return false;
 }
 
+bool RefuseRepeatedSettings(const std::vector<std::wstring>& settings, std::wstring* error) {
+  for (size_t i = 0; i < settings.size(); ++i) {
+    const std::wstring name = settings[i].substr(0, settings[i].find(L'='));
+    for (size_t j = 0; j < i; ++j) {
+      if (settings[j].substr(0, settings[j].find(L'=')) != name) continue;
+      *error = settings[i] + L": the setting " + name + L" is given a second time (first as " + settings[j] +
+               L"); give each setting once";
+      return false;
+    }
+  }
+  return true;
+}
+
 int SettingsPagesPerSheet(const OEMDEV& oem) { return PagesPerSheet(NupValue(oem)); }
 
 std::wstring PrintSettingsHelp() {
