@@ -4,6 +4,8 @@ a print is a job of.
   settings       a setting given twice (copies=1 copies=2) is refused, by
                  print and by an application's job, and nothing is written;
                  copies typed as 1e3, 3x or 3.5 are refused as abc is;
+                 wmdraft=1 prints the printer's DRAFT watermark, and a
+                 watermark the sheet replaces is noted with that cause;
   spool paths    a device's name (NUL, CON, COM1, nul.prn, a folder's
                  NUL.prn) and a path longer than 259 characters are refused
                  with that cause, by print and by job;
@@ -23,10 +25,11 @@ os.chdir(test_dir)
 PRINTER = "lumero M5X Command Line"
 OTHER = "lumero M5X Command Line Other"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sheet_user import SheetUser, pjl, winpath  # noqa: E402
+from sheet_user import SheetUser, pjl, render_sheets, winpath  # noqa: E402
 
 # The Basic page's output method and User Setting button, the dialog's password.
 OUTPUT_METHOD, USER_SETTING, PASSWORD = "1138", "1285", "2027"
+WATERMARKS_PAGE, WATERMARK, WATERMARK_LIST = 4, "1208", "1280"  # the Watermarks page, its box and list
 DEVICE = "the name is a device's, not a file's"
 TOO_LONG = "the path is longer than 259 characters"
 
@@ -34,6 +37,12 @@ user = SheetUser(wine_run, PRINTER)
 host, expect, failures = user.host, user.expect, user.failures
 work = tempfile.mkdtemp(prefix="commandline-", dir=test_dir)
 document = winpath(os.path.abspath(sample))
+
+
+def sheets(spool, name):
+    folder = os.path.join(work, "gs-" + name)
+    os.makedirs(folder)
+    return render_sheets(open(spool, "rb").read(), folder)
 
 
 def refused(args, cause, what):
@@ -45,6 +54,8 @@ def refused(args, cause, what):
 try:
     for name in (PRINTER, OTHER):
         host("install", name, "--driver-set", driver_set)
+    # Normal print, as a run before may have left secure print kept.
+    host("drive", PRINTER, "--kept", "--page", "0", "%s:text=Normal Print" % OUTPUT_METHOD, "ok")
 
     # Settings.
     spool = os.path.join(work, "twice.prn")
@@ -59,6 +70,26 @@ try:
                    "1011:type=" + typed, "ok", check=False)
         expect("Enter a number of copies" in out and "pressed ok: sheet result 1" not in out,
                "copies typed as %s in the Basic page: refused with the range" % typed)
+
+    # wmdraft=1 on a printer is the DRAFT of its watermark list, as a person
+    # chooses it on the Watermarks page: no note, and the sheets are those of
+    # that choice kept in the printing preferences.
+    spool = os.path.join(work, "wmdraft.prn")
+    out = host("print", document, winpath(spool), "--printer", PRINTER, "wmdraft=1")
+    print(out, end="")
+    expect("wmdraft=1:" not in out, "wmdraft=1 prints without a note")
+    drafted = sheets(spool, "wmdraft")
+    out = host("print", document, winpath(spool), "--printer", PRINTER, "wmdraft=1", "wmsize=100")
+    expect("wmsize=100: the watermark asked for is none of this printer's watermark list" in out,
+           "a watermark changed from the list's is noted with that cause")
+    for title, same in (("CONFIDENTIAL", False), ("DRAFT", True)):
+        host("drive", PRINTER, "--kept", "--page", str(WATERMARKS_PAGE), WATERMARK + ":check=1",
+             "%s:text=%s" % (WATERMARK_LIST, title), "ok")
+        host("print", document, winpath(spool), "--printer", PRINTER)
+        chosen = sheets(spool, title)
+        expect((chosen[:1] == drafted[:1]) == same,
+               "wmdraft=1 prints %s the watermark %s chosen in the sheet" % ("as" if same else "not as", title))
+    host("drive", PRINTER, "--kept", "--page", str(WATERMARKS_PAGE), WATERMARK + ":check=0", "ok")
 
     # Spool paths.
     long_path = os.path.join(work, "P" * 250 + ".prn")
