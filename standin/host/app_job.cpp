@@ -88,6 +88,22 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
     *out += L"the rendering plug-in cannot be loaded " + error + L"\n";
     return 1;
   }
+  if (!RefuseRepeatedSettings(request.settings, &error)) {
+    *out += error + L"\n";
+    return 1;
+  }
+  // The settings given are made as the printing preferences make them: the
+  // record carries a fresh checksum.
+  auto applySettings = [&](HostDevMode* onto) {
+    for (const std::wstring& setting : request.settings) {
+      if (!ApplyPrintSetting(setting, onto->dm(), onto->oem(), &error)) {
+        *out += error + L"\n";
+        return false;
+      }
+    }
+    if (!request.settings.empty()) UpdateOEMDevChecksum(onto->oem());
+    return true;
+  };
   HostDevMode dm;
   HostDevMode app;
   if (!request.devmodeFile.empty()) {
@@ -103,6 +119,9 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
               std::wstring(problem != nullptr ? problem : L"no settings of the model") + L"\n";
       return 1;
     }
+    // The application's DEVMODE is the printing preferences' output with
+    // the settings given.
+    if (!applySettings(&app)) return 1;
   }
   {
     // The application's own DEVMODE is merged into the printer's as the host
@@ -118,18 +137,8 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
     }
     if (!request.devmodeFile.empty()) *out += ApplicationDevModeNotes(*app.dm(), *dm.dm());
   }
-  if (!RefuseRepeatedSettings(request.settings, &error)) {
-    *out += error + L"\n";
-    return 1;
-  }
-  for (const std::wstring& setting : request.settings) {
-    if (!ApplyPrintSetting(setting, dm.dm(), dm.oem(), &error)) {
-      *out += error + L"\n";
-      return 1;
-    }
-  }
+  if (request.devmodeFile.empty() && !applySettings(&dm)) return 1;
   if (!request.settings.empty()) {
-    UpdateOEMDevChecksum(dm.oem());
     // The settings go through the model's rules as the printing
     // preferences' choices do.
     OpenedPrinter rules(request.printer, PRINTER_ACCESS_USE);

@@ -68,28 +68,54 @@ bool EnterStandinJobPassword(const std::wstring& setting, HostDevMode* dm, std::
 
 namespace {
 
-// The job's DEVMODE with the plug-in's part: the printer's user-interface
-// plug-in gives the user's settings of the printer, with an application's
-// DEVMODE from a file merged in as the host merges it; the host alone takes
-// the file as it is, or the built-in default.
-bool JobDevMode(const PrintRequest& request, HostDevMode* dm, std::wstring* error) {
-  HostDevMode app;
+// The user's DEVMODE of the printer named from its user-interface plug-in,
+// with the application's DEVMODE `app` merged in when one is given, as the
+// host merges it at the application's CreateDC; what the model's rules
+// changed of the application's request goes to the report.
+bool PrinterDevMode(const PrintRequest& request, HostDevMode* app, HostDevMode* dm, std::wstring* error) {
+  const std::wstring& name = request.printer;
+  std::wstring module_error;
+  auto module = PluginModule::Load(PrinterDriverFolder(), L"ZEPLOR_C.DLL", &module_error);
+  std::unique_ptr<UiPluginHost> ui;
+  // The settings are asked for on a handle of their own, as the printing
+  // preferences open the printer apart from the job.
+  HANDLE settings_printer = nullptr;
+  OpenPrinterW(const_cast<WCHAR*>(name.c_str()), &settings_printer, nullptr);
+  bool had = module != nullptr && settings_printer != nullptr &&
+             SUCCEEDED(UiPluginHost::Open(*module, &ui, &module_error));
+  if (had)
+    had = SUCCEEDED(app == nullptr ? UserDevMode(*ui, settings_printer, name, dm)
+                                   : ApplicationDevMode(*ui, settings_printer, name, *app, dm)) &&
+          dm->oem() != nullptr;
+  ui.reset();
+  if (settings_printer != nullptr) ClosePrinter(settings_printer);
+  if (!had) {
+    *error = L"the printer's default settings cannot be had " + module_error;
+    return false;
+  }
+  if (app != nullptr && request.report != nullptr) *request.report += ApplicationDevModeNotes(*app->dm(), *dm->dm());
+  return true;
+}
+
+// The DEVMODE the print starts from: the whole DEVMODE of a file (the
+// printing preferences' output an application holds), the user's settings
+// of the printer named from its user-interface plug-in, or the built-in
+// default.
+bool StartingDevMode(const PrintRequest& request, HostDevMode* dm, std::wstring* error) {
   if (!request.devmode_file.empty()) {
     std::string bytes;
     if (!ReadWholeFile(request.devmode_file, &bytes)) {
       *error = L"cannot read the DEVMODE file " + request.devmode_file;
       return false;
     }
-    app = HostDevMode::FromBytes(bytes.data(), bytes.size());
-    if (const wchar_t* problem = app.ShapeProblem()) {
+    *dm = HostDevMode::FromBytes(bytes.data(), bytes.size());
+    if (const wchar_t* problem = dm->ShapeProblem()) {
       *error = L"the DEVMODE file is refused: " + std::wstring(problem);
       return false;
     }
-    if (!request.plugins) {
-      *dm = app;
-      return true;
-    }
-  } else if (request.printer.empty()) {
+    return true;
+  }
+  if (request.printer.empty()) {
     *dm = HostDevMode(sizeof(OEMDEV));
     DEVMODEW* public_dm = dm->dm();
     public_dm->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
@@ -99,30 +125,7 @@ bool JobDevMode(const PrintRequest& request, HostDevMode* dm, std::wstring* erro
     InitBuiltinOEMDev(dm->oem());
     return true;
   }
-  const std::wstring name = request.printer.empty() ? kPrinterName : request.printer;
-  std::wstring module_error;
-  auto module = PluginModule::Load(request.printer.empty() ? DriverFolder() : PrinterDriverFolder(), L"ZEPLOR_C.DLL",
-                                   &module_error);
-  std::unique_ptr<UiPluginHost> ui;
-  // The settings are asked for on a handle of their own, as the printing
-  // preferences open the printer apart from the job.
-  HANDLE settings_printer = nullptr;
-  OpenPrinterW(const_cast<WCHAR*>(name.c_str()), &settings_printer, nullptr);
-  bool had = module != nullptr && settings_printer != nullptr &&
-             SUCCEEDED(UiPluginHost::Open(*module, &ui, &module_error));
-  if (had)
-    had = SUCCEEDED(request.devmode_file.empty() ? UserDevMode(*ui, settings_printer, name, dm)
-                                                 : ApplicationDevMode(*ui, settings_printer, name, app, dm)) &&
-          dm->oem() != nullptr;
-  ui.reset();
-  if (settings_printer != nullptr) ClosePrinter(settings_printer);
-  if (!had) {
-    *error = L"the printer's default settings cannot be had " + module_error;
-    return false;
-  }
-  if (!request.devmode_file.empty() && request.report != nullptr)
-    *request.report += ApplicationDevModeNotes(*app.dm(), *dm->dm());
-  return true;
+  return PrinterDevMode(request, nullptr, dm, error);
 }
 
 // The settings of the request, but the job password, which is no setting
@@ -246,9 +249,9 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
   }
   if (printer == nullptr) return false;
   const std::wstring printer_name = request.printer.empty() ? std::wstring(kPrinterName) : request.printer;
-  HostDevMode dm;
-  bool printed = JobDevMode(request, &dm, error);
   const std::wstring folder = request.printer.empty() ? DriverFolder() : PrinterDriverFolder();
+  HostDevMode dm;
+  bool printed = StartingDevMode(request, &dm, error);
   std::vector<std::wstring> passwords;
   for (size_t i = 0; printed && i < request.settings.size(); ++i) {
     const std::wstring& setting = request.settings[i];
@@ -258,9 +261,17 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
       printed = ApplyPrintSetting(setting, dm.dm(), dm.oem(), error);
   }
   // The settings given are the user's, made as the printing preferences make
-  // them: the record handed to the renderer carries a fresh checksum. A
-  // DEVMODE file with no settings on top is handed on as it is.
+  // them: the record carries a fresh checksum. A DEVMODE file with no
+  // settings on top is the application's as it is.
   if (printed && !request.settings.empty()) UpdateOEMDevChecksum(dm.oem());
+  // A DEVMODE from a file is an application's: on a printer of the model
+  // the host merges it into the printer's through the plug-in. The
+  // stand-in's printer hands it to the renderer as it is, whose own checks
+  // of a DEVMODE from outside it then meets.
+  if (printed && !request.devmode_file.empty() && !request.printer.empty() && request.plugins) {
+    HostDevMode app = dm;
+    printed = PrinterDevMode(request, &app, &dm, error);
+  }
   // On a printer of the model the settings given go through its rules as
   // the printing preferences' choices do.
   if (printed && !request.printer.empty() && !request.settings.empty())
