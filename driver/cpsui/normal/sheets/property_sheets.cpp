@@ -324,6 +324,7 @@ HRESULT CUI_DevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSI
     session->printer = ps->hPrinter;
     if (!GetDevOptionPrinterData(&session->devOption, ps->hPrinter)) session->devOption = DEVOPTION{};
     session->devOptionAtOpen = session->devOption;
+    session->devOptionAsRead = session->devOption;
     session->parent = doc;
     ReadChargeNumberHost(&session->account, ps->hPrinter);
     if (haveCurrent) session->currentOEMDev = *current;
