@@ -132,6 +132,14 @@ std::wstring ClipTestBannerLine(const WCHAR* pageName, bool start) {
                 pageName != nullptr ? pageName : L"");
 }
 
+int ClipTestFitWidth(HWND dialog, HWND control, int kind) {
+  const int text = TextWidth(dialog, control, StripMnemonics(WindowText(control)));
+  const int margin = ClipTestMargin(kind);
+  int width = text + margin;
+  while (ClipTestLimit(width, margin, 0) < text) ++width;
+  return width;
+}
+
 std::wstring StripMnemonics(const std::wstring& text) {
   std::wstring out;
   for (size_t i = 0; i < text.size(); ++i) {
