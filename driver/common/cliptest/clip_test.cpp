@@ -78,9 +78,9 @@ int ClipTestMargin(int kind) {
   switch (kind) {
     case kClipButton:
       return 10;
-    case 3:
+    case kClipCheck:
     case 4:
-    case 5:
+    case kClipGroupBox:
       return 18;
     case kClipComboItem:
     case kClipListItem:

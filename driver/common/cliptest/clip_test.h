@@ -12,6 +12,8 @@
 inline constexpr int kClipButton = 1;
 inline constexpr int kClipStatic = 2;
 inline constexpr int kClipCheck = 3;
+// A group box's title, drawn in from its frame on both sides.
+inline constexpr int kClipGroupBox = 5;
 inline constexpr int kClipComboItem = 6;
 inline constexpr int kClipListItem = 7;
 

@@ -70,7 +70,7 @@ int ClipTestKindOf(HWND control) {
         // One that wraps its text is measured as the wrapping text it draws.
         return (style & BS_MULTILINE) != 0 && !IsOneLine(control) ? kClipWrappedCheck : kClipCheck;
       case BS_GROUPBOX:
-        return kClipStatic;
+        return kClipGroupBox;
       default:
         return 0;
     }
