@@ -73,8 +73,9 @@ runs += [("Color Adjustment", TIPS_QUALITY + ["1295:dialog=" + REPORT, "cancel"]
                                                       "2164:dialog=[%s];cancel]" % REPORT, "cancel"]),
          ("Distribution Number of the copy protection",
           TIPS_STAMPS + ["1164:check=1", "1166:dialog=[2135:check=1;2138:dialog=[%s];cancel]" % REPORT, "cancel"])]
-# The Copy Protect dialog's two pages have no Cancel of their own: their
-# Default button takes the common word, which the variant leaves to them.
+# The Copy Protect dialog's two pages and the colour-adjust view's pages have
+# no Cancel of their own: their Default button takes the common word (which
+# the variant leaves to the Copy Protect pages).
 PAGE_REPORT = "1032:caption=report"
 page_runs = [("Copy Protect, print items page", [*STAMPS, "1164:check=1", "1166:dialog=[%s;cancel]" % PAGE_REPORT,
                                                  "cancel"]),
@@ -82,6 +83,11 @@ page_runs = [("Copy Protect, print items page", [*STAMPS, "1164:check=1", "1166:
               [*STAMPS, "1164:check=1", "1166:dialog=[2125:select=1;%s;cancel]" % PAGE_REPORT, "cancel"]),
              ("Copy Protect, composite method page",
               TIPS_STAMPS + ["1164:check=1", "1166:dialog=[2125:select=1;%s;cancel]" % PAGE_REPORT, "cancel"])]
+# The colour-adjust view's pages, each tab in turn (the view's frame and its
+# Cancel are the application's own).
+page_runs += [("Colour-adjust view, tab %d" % tab,
+               ["coladjust", TIPS_PRINTER, "--session", "document", "page=%d" % tab, PAGE_REPORT, "cancel"])
+              for tab in range(3)]
 # A combo's unavailable item tells its reason while its list is dropped on
 # it: the model's test rules keep the Edit Watermark dialog's circle frame
 # from bold italic text (with regular text it has no tip), and bitmap fonts
