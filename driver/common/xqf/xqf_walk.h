@@ -6,6 +6,10 @@
 
 #include "common/xqf/xqf_reader.h"
 
+// The most steps a walk over records of `unit` bytes may take: a longer walk
+// than the file has room for such records must revisit one.
+DWORD XqfStepBound(XQFHANDLE* h, DWORD unit);
+
 // ---- Sections (both header forms) ----
 
 struct XqfSectionWalk {
