@@ -23,7 +23,7 @@
 #include "common/oemdev/oemdev.h"
 #include "common/oemdev/oemdev_text.h"
 #include "common/session/ui_session.h"
-#include "dproc/uni/model/stores/named_values.h"
+#include "common/stores/named_values.h"
 
 enum class ProfileList : int { RgbSource = 0, Simulation = 1, Destination = 2 };
 inline constexpr int kProfileListCount = 3;
