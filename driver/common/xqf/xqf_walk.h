@@ -7,7 +7,7 @@
 #include "common/xqf/xqf_reader.h"
 
 // The most steps a walk over records of `unit` bytes may take: a longer walk
-// than the file has room for such records must revisit one.
+// than the file has room for such records must revisit one (at most 2^20).
 DWORD XqfStepBound(XQFHANDLE* h, DWORD unit);
 
 // ---- Sections (both header forms) ----
