@@ -11,7 +11,7 @@
 // that is missing or of another size is left out, and each name is ended
 // within its field. Writing replaces a list so that a process dying at any
 // write leaves the old list or the new one whole (a stage value beside the
-// entries, see model/stores/staged_rows.h); entries past the new count stay
+// entries, see common/stores/staged_rows.h); entries past the new count stay
 // in the key, and readers never look past the count.
 #pragma once
 
