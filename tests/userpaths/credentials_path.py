@@ -16,16 +16,13 @@ import tempfile
 wine_run, test_dir, driver_set, sample = sys.argv[1:5]
 os.chdir(test_dir)
 PRINTER = "lumero M5X Credentials Path"
-DRIVER = "VELMORA lumero M5X PS"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from pjl_secrets import aes_keys, openssl_decipher  # noqa: E402
-from sheet_user import SheetUser, job_attributes, pjl, winpath  # noqa: E402
-from wine_program import run_wine  # noqa: E402
+from sheet_user import SheetUser, job_attributes, pjl, stored_passwords, winpath  # noqa: E402
 
 # The Basic page's output method list and the User Setting dialog's password.
 OUTPUT_METHOD, JOB_PASSWORD = "1138", "2027"
 HARD_DISK, USER_AUTHENTICATION, ACCOUNT_TRACK = "Option3", "Option15", "Option16"
-USER_STORE = "HKCU\\Software\\VELMORA\\%s\\%s" % (DRIVER, PRINTER)
 
 prefix = os.environ.get("WINEPREFIX", "")
 if os.path.basename(prefix.rstrip("/")).startswith("wineprefix-userpath-"):
@@ -38,21 +35,6 @@ host, expect, failures = user.host, user.expect, user.failures
 work = tempfile.mkdtemp(prefix="credpath-", dir=test_dir)
 keys = aes_keys(wine_run, os.path.join(test_dir, "pjl_secret_cases.exe"), test_dir)
 expect(bool(keys), "the model's key materials are had for OpenSSL")
-
-
-def stored_passwords():
-    """The user's stored enciphered passwords ({value name: bytes}), from
-    the per-user store's three keys."""
-    out = run_wine([wine_run, "reg", "query", USER_STORE, "/s"], capture_output=True, timeout=300).stdout.decode(
-        "utf-8", "replace")
-    found = {}
-    for line in out.replace("\r", "").splitlines():
-        parts = line.split(None, 2)
-        if len(parts) == 3 and parts[1] == "REG_BINARY" and parts[0].endswith("Pass"):
-            data = bytes.fromhex(parts[2].strip()).rstrip(b"\0")
-            if data:
-                found[parts[0]] = data
-    return found
 
 
 def holds_none(what, data, secrets):
@@ -87,7 +69,7 @@ try:
                "dialog=%s:type=7359;ok" % JOB_PASSWORD, OUTPUT_METHOD + ":text=Secure Print", "ok")
     print(out, end="")
     expect("pressed ok: sheet result 1" in out, "the sheet closes with OK")
-    secrets = stored_passwords()
+    secrets = stored_passwords(wine_run, PRINTER)
     expect("Pass" in secrets, "the sheet stores the secure-print password (%s)" % ", ".join(sorted(secrets)))
     holds_none("the DEVMODE the sheet's OK gives the host", open(sheet_devmode, "rb").read(), secrets)
 
@@ -101,7 +83,7 @@ try:
                 "QVSectionKey=2468\r\n")
     out = host("settings", "personal", PRINTER, winpath(personal))
     print(out, end="")
-    secrets = stored_passwords()
+    secrets = stored_passwords(wine_run, PRINTER)
     expect(set(secrets) >= {"Pass", "UserPass", "DepartmentPass"}, "the import stores the user's passwords (%s)"
            % ", ".join(sorted(secrets)))
     shared_state("after the import", secrets)
