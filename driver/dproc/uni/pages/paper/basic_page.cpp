@@ -406,9 +406,12 @@ void BasicPage::TakeInTray() {
 }
 
 bool BasicPage::TakeCopies() {
-  const long value = ParseSigned(env_.view.GetText(IDC_BASIC_COPIES));
+  const std::wstring text = env_.view.GetText(IDC_BASIC_COPIES);
+  const long value = ParseSigned(text);
   const int low = env_.desc.CopiesMin, high = env_.desc.CopiesMax;
-  if (validating_ && (value < low || value > high)) {
+  // A text that is not a whole number ("1e3", "3.5") is no count of copies,
+  // whatever digits it begins with.
+  if (validating_ && (!IsWholeNumberText(text) || value < low || value > high)) {
     RangeWarning(kCopiesRangeRow, low, high);
     return false;
   }

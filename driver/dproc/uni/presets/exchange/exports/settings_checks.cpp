@@ -9,6 +9,7 @@
 #include "dproc/uni/marks/watermark/watermark_record.h"
 #include "dproc/uni/model/attach/version_texts.h"
 #include "common/devoption/devoption_list.h"
+#include "common/files/file_name_check.h"
 #include "common/plugin_devmode/job_settings_check.h"
 #include "common/settings/paper_geometry.h"
 #include "dproc/uni/model/settings/devoption_validate.h"
@@ -57,7 +58,7 @@ IniDoc* ReadSettingsText(const std::wstring& path) {
   BeginRefusalNote(path.c_str());
   IniDocPtr doc(IniReadFile(path.c_str()));
   if (doc == nullptr) {
-    NoteFileError(GetLastError());
+    NoteFileError(GetLastError(), path.c_str());
     return nullptr;
   }
   IniRepeat repeat;
@@ -72,9 +73,12 @@ IniDoc* ReadSettingsText(const std::wstring& path) {
   return doc.release();
 }
 
-void NoteFileError(DWORD error) {
+void NoteFileError(DWORD error, const WCHAR* path) {
+  if (const wchar_t* cause = FileNameFaultText(CheckFileName(path))) return NoteRefusal(nullptr, nullptr, 0, cause);
   switch (error) {
-    case ERROR_INVALID_NAME: return NoteRefusal(nullptr, nullptr, 0, L"the name is a device's, not a file's");
+    case ERROR_INVALID_NAME: return NoteRefusal(nullptr, nullptr, 0, L"the name is not a valid file name");
+    case ERROR_FILENAME_EXCED_RANGE:
+      return NoteRefusal(nullptr, nullptr, 0, FileNameFaultText(FileNameFault::TooLong));
     case ERROR_DIRECTORY: return NoteRefusal(nullptr, nullptr, 0, L"the name is a folder's");
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL: return NoteRefusal(nullptr, nullptr, 0, L"the disk is full");
