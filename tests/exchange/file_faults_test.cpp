@@ -77,6 +77,21 @@ TEST(FileFaults, ARefusedFileNamesSectionKeyLineAndWhat) {
   }
 }
 
+// The message handed out for one refused file still reads as it did after
+// another file was refused: each caller's text is its own.
+TEST(FileFaults, AMessageHandedOutKeepsItsNoteWhenAnotherFileIsRefused) {
+  ReadHeaderOf("[DriverInfo]\r\nversionnum=one\r\n");
+  const char* first = GetSprinstErrorText(kSprinstFileRead);
+  const std::string firstText = first;
+  ReadHeaderOf(std::string("[DriverInfo]\r\nmodel=\"\xff\"\r\n"));
+  const std::string secondText = GetSprinstErrorText(kSprinstFileRead);
+  EXPECT_NE(firstText, secondText);
+  EXPECT_EQ(std::string(first), firstText);
+  // Asking again for a text already handed out gives the same kept text.
+  ReadHeaderOf("[DriverInfo]\r\nversionnum=one\r\n");
+  EXPECT_EQ(GetSprinstErrorText(kSprinstFileRead), first);
+}
+
 TEST(FileFaults, TheLastLineReadsWithOrWithoutItsLineEnd) {
   for (const char* end : {"\r\n", "", "\r", "\n"}) {
     SCOPED_TRACE(testing::Message() << "end of " << strlen(end) << " bytes");

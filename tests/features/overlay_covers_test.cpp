@@ -81,9 +81,12 @@ class SoftOverlay : public WriterTest {
     ASSERT_TRUE(QueryPrinterName(printer_, printer, 260));
     HKEY key = nullptr;
     ASSERT_EQ(OpenUserPrinterKey(GetVendorWord(), driver, printer, nullptr, true, &key), 0u);
-    // The list writes its paths without their terminator.
+    // A list of one form, its path written without its terminator (readers
+    // take a value with or without it).
     RegSetValueExW(key, L"Form1", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
                    static_cast<DWORD>(path.size() * sizeof(WCHAR)));
+    const DWORD count = 1;
+    RegSetValueExW(key, L"FormCount", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&count), sizeof count);
     RegCloseKey(key);
   }
   HANDLE printer_ = nullptr;
@@ -153,6 +156,8 @@ TEST_F(SoftOverlay, JobsWhoseFormCannotBeLaidAreRefused) {
       {"a valid form", [this] { Record(2, 224, "form\n"); }, ERROR_SUCCESS},
       {"a form of the old version", [this] { Record(1, 96, "form\n"); }, ERROR_SUCCESS},
       {"a file that is no form", [this] { Record(2, 224, "form\n", "%!PS"); }, ERROR_INVALID_DATA},
+      // What a recording that did not end leaves: the head, no form.
+      {"a form file that holds only its head", [this] { Record(2, 224, ""); }, ERROR_INVALID_DATA},
       {"a file cut inside its head",
        [this] {
          Record(2, 224, "");

@@ -117,14 +117,17 @@ print("band darkness, every page:", ["%.2f" % s for s in shares])
 expect(len(shares) == 2 and all(s > 0.9 for s in shares), "Ghostscript draws the letterhead behind both pages")
 
 # The form file is input like a document: escapes to the printer's job
-# language in it are taken out, and a job whose form is missing, is no form
-# or is too large is refused naming the file, never printed without it.
+# language in it are taken out, and a job whose form is missing, is no form,
+# holds only its head or is too large is refused naming the file, never
+# printed without it.
 UEL = b"\x1b%-12345X"
 recorded = open(form, "rb").read()
 hostile_forms = [
     ("escapes", recorded[:224] + UEL + b"@PJL SET COPIES=99\r\n@PJL ENTER LANGUAGE=PCL\r\n% made by " + UEL +
      b"@PJL RESET\r\n" + recorded[224:], None),
     ("foreign", b"not a form\n", "is no overlay form"),
+    # What a recording that died before the job's pages were written leaves.
+    ("only its head", recorded[:224], "holds no recorded form"),
     ("missing", None, "cannot be opened"),
     ("too large", recorded[:224] + b"% " + b"x" * (65 << 20) + b"\n", "more than the 64 MiB a form may hold"),
 ]

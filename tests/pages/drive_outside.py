@@ -11,7 +11,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sheet_user import SheetUser, winpath  # noqa: E402
+from sheet_user import SheetUser, stored_passwords, winpath  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
@@ -80,7 +80,12 @@ expect("pressed ok: accepted" in out and "failed" not in out, "the attestation d
 expect(len(oem) > USER_NAME and oem[ATTESTATION] == 1 and oem[USER_TYPE] == 1,
        "user attestation is on for a registered user")
 expect(oem[USER_NAME:USER_NAME + 162].decode("utf-16-le").split("\0")[0] == "alice", "the user name is kept")
-expect(struct.unpack_from("<h", oem, PASSWORD_LEN)[0] > 0, "a password is kept")
+# The password is kept in the user's store, enciphered; the settings the
+# page hands back carry none.
+stored = stored_passwords(wine_run, PRINTER)
+expect("UserPass" in stored and b"secret" not in stored["UserPass"], "a password is kept in the user's store")
+expect(struct.unpack_from("<h", oem, PASSWORD_LEN)[0] == 0 and
+       not any(v[:8] in oem for v in stored.values()), "the settings the page hands back hold no password")
 
 # The Settings page on the caller's own printer sheet (kind 0) offers the
 # Custom Paper Setting button, which the plug-in's printer sheet (kind 2)

@@ -19,7 +19,7 @@
 #include "dproc/uni/presets/bar/bar_logic.h"
 #include "dproc/uni/presets/seeding/seed_presets.h"
 #include "dproc/uni/presets/store/preset_session.h"
-#include "dproc/uni/model/stores/named_values.h"
+#include "common/stores/named_values.h"
 #include "dproc/uni/presets/bar/bar_page_proc.h"
 #include "presets/preset_fixtures.h"
 #include "support/test_printers.h"

@@ -141,6 +141,7 @@ TEST_F(SessionAuth, WhatTheUserEntersIsStoredOnApplyAndTheNextSheetStartsFromIt)
   first.nServerSetting = 7;
   first.nJobPasswordLen = Encipher("1234", first.szJobPassword);
   ASSERT_GT(first.nJobPasswordLen, 0);
+  OEMDEV entered{};
   {
     Sheet sheet(printer_, &first);
     ASSERT_NE(sheet.OpenPage(dialogs_), nullptr);
@@ -156,11 +157,18 @@ TEST_F(SessionAuth, WhatTheUserEntersIsStoredOnApplyAndTheNextSheetStartsFromIt)
     first.nDepartmentPasswordLen = Encipher("8642", first.szDepartmentPassword);
     first.nServerSetting = 3;
     first.nJobPasswordLen = Encipher("4711", first.szJobPassword);
-    const OEMDEV entered = first;
+    entered = first;
     ASSERT_NE(sheet.OpenPage(dialogs_), nullptr);
     EXPECT_EQ(std::memcmp(&first, &entered, sizeof first), 0);
     sheet.Apply();
   }
+  // The settings the sheet hands to the host keep the user and department
+  // names, never a password.
+  EXPECT_STREQ(first.szRecipientUserName, L"carol");
+  EXPECT_EQ(first.nRecipientPasswordLen, 0);
+  EXPECT_EQ(first.nDepartmentPasswordLen, 0);
+  EXPECT_EQ(first.nJobPasswordLen, 0);
+  EXPECT_EQ(std::memcmp(first.szJobPassword, OEMDEV{}.szJobPassword, sizeof first.szJobPassword), 0);
 
   // What the store holds now, every password only in its enciphered form.
   AUTHRECORD stored;
@@ -169,8 +177,8 @@ TEST_F(SessionAuth, WhatTheUserEntersIsStoredOnApplyAndTheNextSheetStartsFromIt)
   EXPECT_STREQ(stored.userName, L"carol");
   EXPECT_STREQ(stored.departmentName, "200");
   EXPECT_EQ(stored.serverSetting, 3);
-  EXPECT_EQ(stored.securePrintPasswordLength, first.nJobPasswordLen);
-  EXPECT_EQ(std::memcmp(stored.securePrintPassword, first.szJobPassword, first.nJobPasswordLen), 0);
+  EXPECT_EQ(stored.securePrintPasswordLength, entered.nJobPasswordLen);
+  EXPECT_EQ(std::memcmp(stored.securePrintPassword, entered.szJobPassword, entered.nJobPasswordLen), 0);
   EXPECT_FALSE(Holds(&stored, sizeof stored, "4711"));
   EXPECT_FALSE(Holds(&stored, sizeof stored, "Pass-9"));
 
@@ -186,11 +194,11 @@ TEST_F(SessionAuth, WhatTheUserEntersIsStoredOnApplyAndTheNextSheetStartsFromIt)
     int16_t length, expectedLength;
   };
   const Password passwords[] = {
-      {"user", second.szRecipientPassword, first.szRecipientPassword, second.nRecipientPasswordLen,
-       first.nRecipientPasswordLen},
-      {"department", second.szDepartmentPassword, first.szDepartmentPassword, second.nDepartmentPasswordLen,
-       first.nDepartmentPasswordLen},
-      {"secure print", second.szJobPassword, first.szJobPassword, second.nJobPasswordLen, first.nJobPasswordLen},
+      {"user", second.szRecipientPassword, entered.szRecipientPassword, second.nRecipientPasswordLen,
+       entered.nRecipientPasswordLen},
+      {"department", second.szDepartmentPassword, entered.szDepartmentPassword, second.nDepartmentPasswordLen,
+       entered.nDepartmentPasswordLen},
+      {"secure print", second.szJobPassword, entered.szJobPassword, second.nJobPasswordLen, entered.nJobPasswordLen},
   };
   for (const Password& p : passwords) {
     EXPECT_GT(p.length, 0) << p.name;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dproc/uni/model/stores/staged_rows.h"
+#include "common/stores/staged_rows.h"
 #include "dproc/uni/quality/profiles/profile_lists.h"
 #include "support/memory_values.h"
 

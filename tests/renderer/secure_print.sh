@@ -33,6 +33,19 @@ grep -q "secure print without a password" <<<"$said" || { echo "the refusal does
 grep -q "The password must consist of digits. Enter from 4 to 8 characters." <<<"$said" ||
   { echo "the refusal does not give the model's message"; exit 1; }
 
+# A password the dialog's field would cut (a ninth digit, a line feed) is
+# refused with the field's rule, never held under what is left of it.
+for typed in 123456789 $'12\n34'; do
+  set +e
+  said=$(cd "$work" && "$wine_run" "$host" print input.ps cut.prn output=3 "password=$typed" 2>&1)
+  status=$?
+  set -e
+  echo "password ${typed@Q}: exit $status: $said"
+  [ "$status" -ne 0 ] || { echo "a password the field cuts was taken"; exit 1; }
+  [ ! -e "$work/cut.prn" ] || { echo "the refused job left a spool file"; exit 1; }
+  grep -q "Enter from 4 to 8 characters." <<<"$said" || { echo "the refusal does not give the field's rule"; exit 1; }
+done
+
 (cd "$work" && "$wine_run" "$host" print input.ps key.prn output=3 password=4711)
 test -s "$work/key.prn" || { echo "no spool file for the job with a password"; exit 1; }
 grep -aq '^@PJL SET HOLDTYPE=PRIVATE' "$work/key.prn" || { echo "the job with a password is not held"; exit 1; }

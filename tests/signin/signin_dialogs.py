@@ -17,6 +17,7 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from clip_lines import cut_lines, measured, set_dpi  # noqa: E402
 from help_topics import HELP_TRACE, asked_topics  # noqa: E402
+from sheet_user import stored_passwords  # noqa: E402
 from wine_program import run_wine  # noqa: E402
 
 wine_run, test_dir, driver_set, signin_tests, with_device = sys.argv[1:6]
@@ -103,9 +104,18 @@ try:
         name = data[5682:5682 + 162].decode("utf-16-le").split("\0")[0]
         expect(data[5681] == 1 and name == "carol", "the registered user and its name are kept (%r)" % name)
         expect(data[5928:5937].split(b"\0")[0] == b"200", "the department name is kept")
+        # The passwords are kept in the user's store, enciphered; the settings
+        # the sheet hands back carry none (a host may keep them where other
+        # users read them).
+        stored = stored_passwords(wine_run, PRINTER)
         lengths = struct.unpack_from("<h", data, 5926)[0], struct.unpack_from("<h", data, 6010)[0]
-        expect(lengths[0] > 0 and lengths[1] > 0 and b"Pass-9" not in data and b"8642" not in data,
-               "both passwords are kept enciphered, never in the clear (lengths %d, %d)" % lengths)
+        expect({"UserPass", "DepartmentPass"} <= set(stored) and
+               not any(b"Pass-9" in v or b"8642" in v for v in stored.values()),
+               "both passwords are kept enciphered in the user's store, never in the clear (%s)"
+               % ", ".join(sorted(stored)))
+        expect(lengths == (0, 0) and b"Pass-9" not in data and b"8642" not in data and
+               not any(v[:8] in data for v in stored.values()),
+               "the settings the sheet hands back hold no password (lengths %d, %d)" % lengths)
 finally:
     shutil.rmtree(work, ignore_errors=True)
 

@@ -130,6 +130,43 @@ TEST_F(UserSetting, ThePasswordTakesDigitsOnlyAsTyped) {
   EXPECT_EQ(f.view.GetText(kSecurePassword), L"123");
 }
 
+// A password the field cannot keep whole is not held under what is left of
+// it: the user is told as it is typed, and OK refuses it until it is typed
+// again.
+TEST_F(UserSetting, APasswordTheFieldCutsIsToldAndRefused) {
+  struct Case {
+    const char* what;
+    const wchar_t* typed;
+    const wchar_t* kept;
+  };
+  const Case cases[] = {
+      {"nine digits", L"123456789", L"12345678"},
+      {"a line feed inside", L"12\n34", L"1234"},
+      {"a letter inside", L"12a34", L"1234"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PageFixture g({kLogonName, kJobNameGroup, kJobNameAuto, kJobNameCustom, kJobName, kPasswordGroup,
+                   kSecurePassword, kPasswordDigits, kHidePassword, kUserSettingDefault});
+    g.oem().nOutputMethod = 3;
+    g.work().flags |= kWorkUserSettingOpen;
+    const OEMDEV before = g.oem();
+    USERSETTINGSTATE state;
+    UserSettingDialog(*g.env, state).Init();
+    g.view.SetText(kSecurePassword, c.typed);
+    UserSettingDialog(*g.env, state).Command(EN_UPDATE, kSecurePassword);
+    EXPECT_EQ(g.view.GetText(kSecurePassword), c.kept);
+    ASSERT_EQ(g.view.Boxes().size(), 1u) << "the user is told as it is typed";
+    EXPECT_FALSE(UserSettingDialog(*g.env, state).Ok());
+    EXPECT_EQ(g.view.Boxes().size(), 2u) << "and again at OK";
+    EXPECT_EQ(std::memcmp(&g.oem(), &before, sizeof before), 0);
+    // Typed again as the field keeps it, it is taken.
+    g.view.SetText(kSecurePassword, L"4711");
+    UserSettingDialog(*g.env, state).Command(EN_UPDATE, kSecurePassword);
+    EXPECT_TRUE(UserSettingDialog(*g.env, state).Ok());
+  }
+}
+
 TEST_F(UserSetting, NoPasswordTypedAndAnotherOutputStoresAnEmptyPassword) {
   StorePassword("9999");
   f.oem().nOutputMethod = 0;
@@ -139,6 +176,8 @@ TEST_F(UserSetting, NoPasswordTypedAndAnotherOutputStoresAnEmptyPassword) {
   ASSERT_TRUE(Dialog().Ok());
   EXPECT_TRUE(f.view.Boxes().empty());
   EXPECT_EQ(StoredPassword(), "");
+  // No password at all, so choosing secure print later asks for one.
+  EXPECT_EQ(f.oem().nJobPasswordLen, 0);
 }
 
 TEST_F(UserSetting, UnhidingEmptiesThePasswordAndARefusedChangeKeepsTheFlag) {

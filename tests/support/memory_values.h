@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dproc/uni/model/stores/named_values.h"
+#include "common/stores/named_values.h"
 
 class MemoryValues : public NamedValues {
  public:

@@ -111,6 +111,22 @@ def registry_values(wine_run, key):
     return values
 
 
+def stored_passwords(wine_run, printer, driver="VELMORA lumero M5X PS"):
+    """The user's stored enciphered passwords for the printer ({value name:
+    bytes}, trailing zeros cut), from the three keys of the per-user store."""
+    key = "HKCU\\Software\\VELMORA\\%s\\%s" % (driver, printer)
+    out = run_wine([wine_run, "reg", "query", key, "/s"], capture_output=True, timeout=300).stdout.decode(
+        "utf-8", "replace")
+    found = {}
+    for line in out.replace("\r", "").splitlines():
+        parts = line.split(None, 2)
+        if len(parts) == 3 and parts[1] == "REG_BINARY" and parts[0].endswith("Pass"):
+            data = bytes.fromhex(parts[2].strip()).rstrip(b"\0")
+            if data:
+                found[parts[0]] = data
+    return found
+
+
 def winpath(path):
     return "Z:" + path.replace("/", "\\")
 

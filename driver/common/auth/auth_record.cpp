@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "common/oemdev/oemdev.h"
+#include "common/oemdev/oemdev_checksum.h"
+#include "common/oemdev/oemdev_locate.h"
 
 static_assert(sizeof(OEMDEV::szRecipientUserName) == sizeof(AUTHRECORD::userName));
 static_assert(sizeof(OEMDEV::szRecipientPassword) == sizeof(AUTHRECORD::userPassword));
@@ -29,21 +31,22 @@ struct FieldPair {
   size_t devmode;
   size_t record;
   size_t size;
+  bool credential;  // a password or its length
 };
 
-#define AUTH_FIELD(dev, rec) \
-  { offsetof(OEMDEV, dev), offsetof(AUTHRECORD, rec), sizeof(AUTHRECORD::rec) }
+#define AUTH_FIELD(dev, rec, credential) \
+  { offsetof(OEMDEV, dev), offsetof(AUTHRECORD, rec), sizeof(AUTHRECORD::rec), credential }
 constexpr FieldPair kFields[] = {
-    AUTH_FIELD(nUserAuthType, userType),
-    AUTH_FIELD(szRecipientUserName, userName),
-    AUTH_FIELD(szRecipientPassword, userPassword),
-    AUTH_FIELD(nRecipientPasswordLen, userPasswordLength),
-    AUTH_FIELD(szDepartmentName, departmentName),
-    AUTH_FIELD(szDepartmentPassword, departmentPassword),
-    AUTH_FIELD(nDepartmentPasswordLen, departmentPasswordLength),
-    AUTH_FIELD(nServerSetting, serverSetting),
-    AUTH_FIELD(szJobPassword, securePrintPassword),
-    AUTH_FIELD(nJobPasswordLen, securePrintPasswordLength),
+    AUTH_FIELD(nUserAuthType, userType, false),
+    AUTH_FIELD(szRecipientUserName, userName, false),
+    AUTH_FIELD(szRecipientPassword, userPassword, true),
+    AUTH_FIELD(nRecipientPasswordLen, userPasswordLength, true),
+    AUTH_FIELD(szDepartmentName, departmentName, false),
+    AUTH_FIELD(szDepartmentPassword, departmentPassword, true),
+    AUTH_FIELD(nDepartmentPasswordLen, departmentPasswordLength, true),
+    AUTH_FIELD(nServerSetting, serverSetting, false),
+    AUTH_FIELD(szJobPassword, securePrintPassword, true),
+    AUTH_FIELD(nJobPasswordLen, securePrintPasswordLength, true),
 };
 #undef AUTH_FIELD
 
@@ -59,4 +62,22 @@ void ApplyAuthRecord(OEMDEV* devmode, const AUTHRECORD* record) {
   if (record == nullptr || devmode == nullptr) return;
   for (const FieldPair& f : kFields)
     std::memcpy(reinterpret_cast<char*>(devmode) + f.devmode, reinterpret_cast<const char*>(record) + f.record, f.size);
+}
+
+void ClearStoredCredentials(OEMDEV* devmode) {
+  if (devmode == nullptr) return;
+  for (const FieldPair& f : kFields) {
+    if (f.credential) SecureZeroMemory(reinterpret_cast<char*>(devmode) + f.devmode, f.size);
+  }
+  // The record's older password texts, which no store keeps.
+  SecureZeroMemory(devmode->szQVUserKey, sizeof devmode->szQVUserKey);
+  SecureZeroMemory(devmode->szQVSectionKey, sizeof devmode->szQVSectionKey);
+  UpdateOEMDevChecksum(devmode);
+}
+
+bool ClearDevModeCredentials(DEVMODEW* devmode) {
+  OEMDEV* oem = devmode != nullptr ? FindOEMDevPtr(devmode) : nullptr;
+  if (oem == nullptr) return false;
+  ClearStoredCredentials(oem);
+  return true;
 }

@@ -46,3 +46,13 @@ void InitAuthRecord(AUTHRECORD* record);
 void BuildAuthRecord(AUTHRECORD* record, const OEMDEV* devmode);
 // The reverse copy, into the fields BuildAuthRecord takes them from.
 void ApplyAuthRecord(OEMDEV* devmode, const AUTHRECORD* record);
+
+// Clears the stored credentials from a settings record that leaves the
+// user (a DEVMODE a host or an export may keep where other users read it, a
+// printer's default, a shared preset): the user, department and secure-print
+// passwords with their lengths, and the record's other password texts; the
+// checksum is counted again. The user's own store keeps them, and every
+// job and sheet reads them from there. Nothing for a null record.
+void ClearStoredCredentials(OEMDEV* devmode);
+// The same for the settings record inside a DEVMODE; false when it holds none.
+bool ClearDevModeCredentials(DEVMODEW* devmode);

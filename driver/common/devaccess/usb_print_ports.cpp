@@ -69,13 +69,15 @@ std::wstring EnumeratorName(const SetupFunctions& f, HDEVINFO devices, SP_DEVINF
 // Whether one of the key's REG_SZ values "PortName" names `port`.
 bool NamesPort(HKEY key, const WCHAR* port) {
   for (DWORD i = 0;; ++i) {
-    WCHAR name[64];
+    WCHAR name[64] = {};
     DWORD nameChars = ARRAYSIZE(name);
     DWORD type = 0;
     DWORD bytes = 0;
     LONG error = RegEnumValueW(key, i, name, &nameChars, nullptr, &type, nullptr, &bytes);
     if (error == ERROR_NO_MORE_ITEMS) return false;
-    if (error != ERROR_SUCCESS && error != ERROR_MORE_DATA) continue;
+    // A name too long for the buffer (ERROR_MORE_DATA) is not "PortName", and
+    // the buffer then holds nothing that may be read.
+    if (error != ERROR_SUCCESS) continue;
     if (type != REG_SZ || _wcsicmp(name, L"PortName") != 0) continue;
     std::vector<WCHAR> value(bytes / sizeof(WCHAR) + 1, L'\0');
     DWORD size = bytes;

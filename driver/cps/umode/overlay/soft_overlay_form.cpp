@@ -8,18 +8,20 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/facts/printer_reg_path.h"
 #include "common/facts/vendor_word.h"
 #include "common/handles/handles.h"
 #include "cps/umode/spool/spool_text.h"
 #include "common/jobrecords/form_file.h"
+#include "common/jobrecords/form_list_values.h"
+#include "common/stores/named_values.h"
 #include "cps/umode/overlay/overlay_writers.h"
 #include "common/render_pdev/render_pdev.h"
 #include "common/trace/trace.h"
@@ -27,7 +29,6 @@
 
 namespace {
 
-constexpr DWORD kFormPathChars = 260;
 constexpr size_t kChunkBytes = 64 * 1024;
 // Where the recorded job's own first page begins: the form ends before it.
 constexpr std::string_view kPageMarker = "(%%[Page: 1";
@@ -37,22 +38,17 @@ constexpr std::string_view kPageMarker = "(%%[Page: 1";
 constexpr uint64_t kLargestFormBody = uint64_t{64} << 20;
 
 // The path of form `index` (0-based) of the user's form list for the
-// printer; false when the list has no such entry.
-bool FormFilePath(const render::RenderJob& job, int index, WCHAR (&path)[kFormPathChars + 1]) {
+// printer, read as every reader of the list reads it (a save another process
+// left half done counts as whole); empty when the list has no such entry.
+std::wstring FormFilePath(const render::RenderJob& job, int index) {
   std::wstring driver, printer;
-  if (!job.PrinterNames(&printer, &driver)) return false;
+  if (index < 0 || !job.PrinterNames(&printer, &driver)) return L"";
   RegKey key;
   if (OpenUserPrinterKey(GetVendorWord(), driver.c_str(), printer.c_str(), nullptr, false, key.out()) != ERROR_SUCCESS)
-    return false;
-  WCHAR name[24];
-  swprintf(name, 24, kFormValueFormat, index + 1);
-  DWORD type = 0;
-  DWORD size = kFormPathChars * sizeof(WCHAR);
-  memset(path, 0, sizeof path);
-  const LONG result = RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(path), &size);
-  // The list writes its values without their terminator: the buffer's last
-  // character stays zero whatever was read.
-  return result == ERROR_SUCCESS && type == REG_SZ && path[0] != L'\0';
+    return L"";
+  const RegistryValues list(std::move(key));
+  std::vector<std::wstring> paths = ReadFormTexts(list, kFormPathChars);
+  return static_cast<size_t>(index) < paths.size() ? paths[static_cast<size_t>(index)] : L"";
 }
 
 bool ReadExactly(HANDLE file, void* buffer, DWORD size) {
@@ -61,7 +57,7 @@ bool ReadExactly(HANDLE file, void* buffer, DWORD size) {
 }
 
 // Why a form file cannot be laid into a job, for the job's refusal.
-enum class FormFault { kNone, kUnopened, kForeign, kTooLarge };
+enum class FormFault { kNone, kUnopened, kForeign, kHeadOnly, kTooLarge };
 
 // Opens the form file and checks its head and size; the file stands at the
 // body. `error` is the system's error of an open that failed, `body` the
@@ -81,6 +77,8 @@ FormFault OpenFormBody(const WCHAR* path, FileHandle* out, DWORD* error, uint64_
   LARGE_INTEGER total{};
   if (!GetFileSizeEx(file.get(), &total)) return FormFault::kForeign;
   *body = static_cast<uint64_t>(total.QuadPart) - size;
+  // A recording that did not end leaves the head alone: no form to lay.
+  if (*body == 0) return FormFault::kHeadOnly;
   if (*body > kLargestFormBody) return FormFault::kTooLarge;
   *out = std::move(file);
   return FormFault::kNone;
@@ -151,8 +149,9 @@ bool SettingsLayForm(const OEMDEV* oem) {
 DWORD CheckSoftOverlayForm(const render::RenderJob& job) {
   if (!SettingsLayForm(job.oem)) return ERROR_SUCCESS;
   const int number = job.oem->nFormListPos + 1;
-  WCHAR path[kFormPathChars + 1];
-  if (!FormFilePath(job, job.oem->nFormListPos, path)) {
+  const std::wstring name = FormFilePath(job, job.oem->nFormListPos);
+  const WCHAR* path = name.c_str();
+  if (name.empty()) {
     Trace(L"job refused: the overlay form chosen (number %d of the user's form list) is not in the list", number);
     return ERROR_FILE_NOT_FOUND;
   }
@@ -168,6 +167,10 @@ DWORD CheckSoftOverlayForm(const render::RenderJob& job) {
     case FormFault::kForeign:
       Trace(L"job refused: the overlay form file %ls is no overlay form (its head is not a form head)", path);
       return ERROR_INVALID_DATA;
+    case FormFault::kHeadOnly:
+      Trace(L"job refused: the overlay form file %ls holds no recorded form, only its head (its recording did "
+            L"not end)", path);
+      return ERROR_INVALID_DATA;
     case FormFault::kTooLarge:
       Trace(L"job refused: the overlay form file %ls holds %u MiB, more than the %u MiB a form may hold", path,
             static_cast<unsigned>(std::min<uint64_t>(body >> 20, UINT_MAX)),
@@ -180,12 +183,12 @@ DWORD CheckSoftOverlayForm(const render::RenderJob& job) {
 void WriteSoftOverlayForm(const render::RenderJob& job, IPrintOemDriverPS* driver) {
   const OEMDEV* oem = job.oem;
   if (!SettingsLayForm(oem)) return;
-  WCHAR path[kFormPathChars + 1];
-  if (!FormFilePath(job, oem->nFormListPos, path)) return;
+  const std::wstring path = FormFilePath(job, oem->nFormListPos);
+  if (path.empty()) return;
   FileHandle file;
   DWORD error = ERROR_SUCCESS;
   uint64_t body = 0;
-  if (OpenFormBody(path, &file, &error, &body) != FormFault::kNone) return;
+  if (OpenFormBody(path.c_str(), &file, &error, &body) != FormFault::kNone) return;
   if (!CopyBody(job, driver, file.get(), body, WriteFormOpening)) return;
   SpoolText(job, driver, "\r\ncleardictstack dictstackarray {begin} forall\r\n");
   SpoolText(job, driver, "\r\nsoftoverlay restore\r\n");

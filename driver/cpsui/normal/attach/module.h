@@ -26,4 +26,4 @@ const DEVDESC& CuiDevDesc();
 // answers differently without its data, the one place that answers asks.
 bool CuiModelRead();
 // The default DEVOPTION that the first-time set-up of a printer completes.
-DEVOPTION* CuiDefaultDevOption();
+const DEVOPTION* CuiDefaultDevOption();

@@ -44,7 +44,7 @@ const DEVDESC& CuiDevDesc() {
 
 bool CuiModelRead() { return g_model.desc != nullptr; }
 
-DEVOPTION* CuiDefaultDevOption() { return &g_model.defaultDevOption; }
+const DEVOPTION* CuiDefaultDevOption() { return &g_model.defaultDevOption; }
 
 HANDLE CuiActivationContext() { return g_activation_context == INVALID_HANDLE_VALUE ? nullptr : g_activation_context; }
 

@@ -1,6 +1,5 @@
 #include "cpsui/normal/docevents/form_registration.h"
 
-#include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <memory>
@@ -12,46 +11,12 @@
 #include "common/facts/printer_facts.h"
 #include "common/facts/vendor_word.h"
 #include "common/jobrecords/form_file.h"
+#include "common/jobrecords/form_list_values.h"
+#include "common/stores/named_values.h"
 
 namespace {
 
 constexpr DWORD kPathChars = 260;
-
-std::wstring ReadFormPath(HKEY key, DWORD index) {
-  WCHAR name[32];
-  std::swprintf(name, 32, kFormValueFormat, static_cast<int>(index));
-  WCHAR path[kPathChars + 1] = {};
-  DWORD size = kPathChars * sizeof(WCHAR);  // one character kept for the terminator
-  DWORD type = 0;
-  if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(path), &size) != ERROR_SUCCESS ||
-      type != REG_SZ) {
-    return L"";
-  }
-  return path;
-}
-
-// Appends the path to the list unless it is listed; false when a value could
-// not be written.
-bool ListFormFile(HKEY key, const std::wstring& path) {
-  DWORD count = 0, size = sizeof count, type = 0;
-  if (RegQueryValueExW(key, kFormCountValue, nullptr, &type, reinterpret_cast<BYTE*>(&count), &size) != ERROR_SUCCESS ||
-      type != REG_DWORD) {
-    count = 0;
-  }
-  for (DWORD i = 1; i <= count; ++i) {
-    if (_wcsicmp(ReadFormPath(key, i).c_str(), path.c_str()) == 0) return true;
-  }
-  WCHAR name[32];
-  std::swprintf(name, 32, kFormValueFormat, static_cast<int>(count + 1));
-  // Written with its terminator; readers take values with or without it.
-  if (RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                     static_cast<DWORD>((path.size() + 1) * sizeof(WCHAR))) != ERROR_SUCCESS) {
-    return false;
-  }
-  DWORD next = count + 1;
-  return RegSetValueExW(key, kFormCountValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&next), sizeof next) ==
-         ERROR_SUCCESS;
-}
 
 }  // namespace
 
@@ -77,18 +42,15 @@ std::wstring RegisterFormFile(HMODULE uiLibrary, HANDLE printer, const OEMDEV& o
   FileHandle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return L"";
-  bool listed = false;
-  if (const RegKey key{OpenPrinterUserKey(printer, true)}) {
-    listed = ListFormFile(key.get(), path);
-  }
-  if (listed) {
-    FORMFILEHEADER header;
-    BuildFormFileHeader(oem, request->formName, &header);
-    DWORD written = 0;
-    listed = WriteFile(file.get(), &header, sizeof header, &written, nullptr) && written == sizeof header;
-  }
+  // The head first: a sheet that reads the list meanwhile finds a form file
+  // where the new entry points.
+  FORMFILEHEADER header;
+  BuildFormFileHeader(oem, request->formName, &header);
+  DWORD written = 0;
+  if (!WriteFile(file.get(), &header, sizeof header, &written, nullptr) || written != sizeof header) return L"";
   file.reset();
-  return listed ? path : L"";
+  RegistryValues list(RegKey(OpenPrinterUserKey(printer, true)));
+  return list.IsOpen() && AppendFormPath(list, printerName, path) ? path : L"";
 }
 
 HANDLE OpenFormFileForRecording(const std::wstring& path) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/auth/auth_record.h"
 #include "common/handles/handles.h"
 #include "common/contracts/dproc_funcs.h"
 #include "cpsui/normal/attach/module.h"
@@ -95,6 +96,8 @@ BOOL CUI_EnsureDefaultDevMode(HANDLE printer) {
                           DM_OUT_BUFFER) != IDOK) {
     return FALSE;
   }
+  // Every user's default.
+  ClearDevModeCredentials(reinterpret_cast<DEVMODEW*>(devmode.data()));
   PRINTER_INFO_8W update{reinterpret_cast<DEVMODEW*>(devmode.data())};
   return SetPrinterW(printer, 8, reinterpret_cast<BYTE*>(&update), 0);
 }
@@ -143,14 +146,19 @@ void CUI_InitPrinterData(const WCHAR* printerName) {
   if (!owned) return;
   HANDLE printer = owned.get();
   const PluginModel& model = CuiModel();
-  DEVOPTION* defaults = CuiDefaultDevOption();
-  CUI_RefreshDevOption(printerName, defaults);
-  StoreDefaultDeviceKey(printer, model, defaults);
+  // This printer's own copy of the built-in options: the device's answers
+  // and key are this printer's and must not reach the next printer set up
+  // in this process.
+  auto defaults = std::make_unique<DEVOPTION>(*CuiDefaultDevOption());
+  CUI_RefreshDevOption(printerName, defaults.get());
+  // The printer's key material is made first, so the device key is
+  // enciphered with what will decipher it later.
   RunLibrarySetUp(printerName, printer);
-  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(CuiDevDesc(), model.optionList, defaults));
+  StoreDefaultDeviceKey(printer, model, defaults.get());
+  WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(CuiDevDesc(), model.optionList, defaults.get()));
   SetPrinterDataW(printer, const_cast<LPWSTR>(L"SPLUserModePrinterDriver"), REG_SZ,
                   reinterpret_cast<BYTE*>(const_cast<WCHAR*>(kUserModeDriver)), sizeof kUserModeDriver);
-  SetPrinterDataW(printer, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(defaults),
+  SetPrinterDataW(printer, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(defaults.get()),
                   sizeof *defaults);
   if (GetOSVersionClass() >= kOs2000) SetDriverPrintProcessor(printer);
 }

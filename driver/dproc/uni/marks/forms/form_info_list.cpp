@@ -8,7 +8,7 @@
 
 #include "common/facts/vendor_word.h"
 #include "common/trace/trace.h"
-#include "dproc/uni/marks/forms/form_list_values.h"
+#include "common/jobrecords/form_list_values.h"
 #include "dproc/uni/marks/forms/form_path_list.h"
 #include "dproc/uni/sheet/fields/edit_text_filter.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "common/devdesc/devdesc_rows.h"
-#include "dproc/uni/model/stores/named_values.h"
+#include "common/stores/named_values.h"
 
 struct FormInfoEntry {
   char fileName[41];   // ANSI

@@ -7,8 +7,8 @@
 
 #include "common/facts/vendor_word.h"
 #include "common/trace/trace.h"
-#include "dproc/uni/marks/forms/form_list_values.h"
-#include "dproc/uni/model/stores/printer_store_lock.h"
+#include "common/jobrecords/form_list_values.h"
+#include "common/stores/printer_store_lock.h"
 
 std::unique_ptr<FormPathList> OpenFormList(std::unique_ptr<NamedValues> store) {
   if (store == nullptr) return nullptr;
@@ -16,10 +16,7 @@ std::unique_ptr<FormPathList> OpenFormList(std::unique_ptr<NamedValues> store) {
   list->store = std::move(store);
   // A save that a process left half done is finished first: every reader
   // of the values sees the whole list from now on.
-  if (HasFormStage(*list->store)) {
-    const bool finished = WriteFormTexts(*list->store, ReadFormTexts(*list->store, kFormPathChars));
-    Trace(finished ? L"form list: a staged save finished" : L"form list: a staged save cannot be finished");
-  }
+  FinishFormStage(*list->store);
   list->asRead = ReadFormTexts(*list->store, kFormPathChars);
   uint32_t number = 0;
   for (const std::wstring& path : list->asRead) {

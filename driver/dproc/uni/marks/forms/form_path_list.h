@@ -5,8 +5,9 @@
 //
 // A save stages the whole list in one value, writes the paths, then the
 // count, then deletes the values past it and the stage, each write traced
-// ("form list: staged", "form list: Form2 written", "form list: count
-// written", "form list: Form4 deleted", "form list: done"); the next open
+// ("form list: staged (3 forms)", "form list: Form2 written", "form list:
+// count 3 written", "form list: Form4 deleted", "form list: done (3
+// forms)"); the next open
 // finishes a save a process left half done, so the list is the old one or
 // the new one. A save keeps the forms other processes listed since the list
 // was read.
@@ -20,15 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "common/jobrecords/form_list_values.h"
 #include "dproc/uni/marks/forms/form_file_read.h"
-#include "dproc/uni/model/stores/named_values.h"
+#include "common/stores/named_values.h"
 
-// The most forms a list holds: a stored count above it is cut to it (a
-// damaged count must not turn into billions of reads), and neither a dialog
-// nor a settings file adds past it.
-inline constexpr uint32_t kFormListLimit = 100;
-// The longest path value read (1,040 bytes).
-inline constexpr size_t kFormPathChars = 520;
 
 struct FormPathEntry {
   std::wstring path;
@@ -42,8 +38,6 @@ struct FormPathList {
   std::wstring printerName;          // whose list: saves of several processes take turns; empty for a store of a test
 };
 
-// The lock of a printer's form list (see printer_store_lock.h).
-inline constexpr WCHAR kFormListLock[] = L"forms";
 
 // Reads the list from `store`. Paths whose file is missing or is not a form
 // file are left out (the next save rewrites the values without them).

@@ -8,7 +8,7 @@
 #include "common/oemdev/oemdev.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/trace.h"
-#include "dproc/uni/marks/forms/form_list_values.h"
+#include "common/jobrecords/form_list_values.h"
 #include "dproc/uni/model/attach/ui_library.h"
 
 int SessionForms::Count() const {

@@ -12,7 +12,7 @@
 #include "dproc/uni/marks/watermark/watermark_record.h"
 #include "dproc/uni/marks/watermark/watermark_merge.h"
 #include "dproc/uni/marks/watermark/watermark_store.h"
-#include "dproc/uni/model/stores/printer_store_lock.h"
+#include "common/stores/printer_store_lock.h"
 #include "dproc/uni/sheet/controls/value_text.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "common/facts/vendor_word.h"
 #include "common/handles/handles.h"
 #include "common/trace/trace.h"
-#include "dproc/uni/model/stores/staged_rows.h"
+#include "common/stores/staged_rows.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
 
 namespace {

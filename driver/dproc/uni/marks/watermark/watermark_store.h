@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "common/oemdev/oemdev_records.h"
-#include "dproc/uni/model/stores/named_values.h"
+#include "common/stores/named_values.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
 #include "dproc/uni/sheet/stopicons/builtin_stop_icons.h"
 

@@ -175,6 +175,15 @@ void EasySetBar_PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) 
   }
   PAGECONTEXT* context = message == WM_INITDIALOG ? reinterpret_cast<PAGECONTEXT*>(lParam) : ContextOf(page);
   if (context == nullptr) return;
+  // After an apply the record the host keeps holds no credentials; what the
+  // user does next (a page turned to, a button pressed, a choice made) reads
+  // them from the store again. The focus messages of a closing sheet never
+  // bring them back.
+  const WORD code = HIWORD(wParam);
+  if ((message == WM_COMMAND && (code == BN_CLICKED || code == CBN_SELCHANGE || code == CBN_SELENDOK)) ||
+      (message == WM_NOTIFY && lParam != 0 &&
+       reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(PSN_SETACTIVE)))
+    LoadSessionAuthentication(context);
   Win32DlgView view(page);
   switch (message) {
     case WM_INITDIALOG:

@@ -92,9 +92,15 @@ EasySetEntry* ImportPresetFromFile(const WCHAR* path, const WCHAR* name, const W
     }
     if (name != nullptr) SetHeaderText(entry->header.name, name);
     if (comment != nullptr && comment[0] != L'\0') SetHeaderText(entry->header.comment, comment);
-    entry = RewritePresetHeader(entry);
+    // The rewrite frees the entry only when it gives the new one.
+    EasySetEntry* rewritten = RewritePresetHeader(entry);
+    if (rewritten == nullptr) {
+      FreePresetEntry(entry);
+      return nullptr;
+    }
+    entry = rewritten;
     // The full text it became passes the checks of any other file.
-    IniDocPtr text(entry != nullptr ? IniParseText(entry->text, entry->header.textBytes / sizeof(WCHAR)) : nullptr);
+    IniDocPtr text(IniParseText(entry->text, entry->header.textBytes / sizeof(WCHAR)));
     if (text == nullptr || !IsWholePresetText(text.get(), entry->header)) {
       FreePresetEntry(entry);
       return nullptr;

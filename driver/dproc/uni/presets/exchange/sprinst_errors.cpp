@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <iterator>
+#include <list>
 #include <string>
 
 #include "common/features/xqf_items.h"
@@ -28,6 +28,23 @@ SprinstErrorRow g_rows[] = {{"ERMSG_00"}, {"ERMSG_01"}, {"ERMSG_02"}, {"ERMSG_03
                             {"ERMSG_06"}, {"ERMSG_07"}, {"ERMSG_08"}, {"ERMSG_09"}, {"ERMSG_10"}, {"ERMSG_11"},
                             {"ERMSG_12"}, {"ERMSG_13"}, {"ERMSG_14"}, {"ERMSG_XX"}};
 static_assert(std::size(g_rows) == kCodedRows + 1);
+
+// Texts joined with a refusal note. Each distinct text is kept once, under a
+// lock, until the messages are freed: a pointer handed out stays valid while
+// another thread asks for a text with another note.
+std::list<std::string> g_joined;
+SRWLOCK g_joinedLock = SRWLOCK_INIT;
+
+const char* KeptJoinedText(std::string text) {
+  AcquireSRWLockExclusive(&g_joinedLock);
+  const char* kept = nullptr;
+  for (const std::string& known : g_joined) {
+    if (known == text) kept = known.c_str();
+  }
+  if (kept == nullptr) kept = g_joined.emplace_back(std::move(text)).c_str();
+  ReleaseSRWLockExclusive(&g_joinedLock);
+  return kept;
+}
 
 }  // namespace
 
@@ -55,22 +72,21 @@ void FreeSprinstErrorMessages() {
     FreeHeld<GlobalBlock>(row.block);
     row.text = nullptr;
   }
+  AcquireSRWLockExclusive(&g_joinedLock);
+  g_joined.clear();
+  ReleaseSRWLockExclusive(&g_joinedLock);
 }
 
 const char* GetSprinstErrorText(uint32_t code) {
   const char* text = code < kCodedRows ? g_rows[code].text : nullptr;
   if (text == nullptr) text = g_rows[kCodedRows].text;
   if (text == nullptr) text = "";
-  // A refused file: where and why follow the message (in a buffer of the
-  // library's, as the rows are).
+  // A refused file: where and why follow the message (kept by the library,
+  // as the rows are).
   const std::wstring note = RefusalNote();
   if ((code == kSprinstFileRead || code == kSprinstFileWrite) && !note.empty()) {
-    static char joined[kTextBytes + 512];
     std::string ansi;
-    if (EncodeAnsi(note, &ansi)) {
-      snprintf(joined, sizeof joined, "%s\r\n%s", text, ansi.c_str());
-      return joined;
-    }
+    if (EncodeAnsi(note, &ansi)) return KeptJoinedText(std::string(text) + "\r\n" + ansi);
   }
   return text;
 }

@@ -7,9 +7,9 @@
 #include <cwchar>
 #include <memory>
 
+#include "common/auth/auth_record.h"
 #include "common/devoption/library_defaults.h"
 #include "common/facts/printer_facts.h"
-#include "common/oemdev/oemdev_checksum.h"
 #include "common/oemdev/oemdev_records.h"
 #include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/marks/watermark/watermark_tables.h"
@@ -18,7 +18,7 @@
 #include "dproc/uni/presets/store/preset_list.h"
 #include "dproc/uni/presets/store/preset_model_fit.h"
 #include "dproc/uni/presets/store/preset_store.h"
-#include "dproc/uni/model/stores/named_values.h"
+#include "common/stores/named_values.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/settings/life_cycle.h"
 
@@ -169,7 +169,8 @@ BOOL WriteFirstPresetOEMDev(HANDLE printer, const EasySetEntry& entry, const OEM
   if (!CodecOEMDev(kCodecRead, doc.get(), FALSE, oem.get(), entry.header.restoreFlags)) return FALSE;
   oem->nPresetKind = 1;
   SetHeaderText(oem->szPresetName, entry.header.name);
-  UpdateOEMDevChecksum(oem.get());
+  // Shared by every user of the printer.
+  ClearStoredCredentials(oem.get());
   PrinterDataValues values(printer);
   return values.Write(kEasySetFirstValue, REG_BINARY, reinterpret_cast<const BYTE*>(oem.get()), sizeof(OEMDEV)) ==
          ERROR_SUCCESS;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "dproc/uni/presets/store/preset_list.h"
-#include "dproc/uni/model/stores/named_values.h"
+#include "common/stores/named_values.h"
 
 inline constexpr DWORD kPresetChunkBytes = 16384;
 inline constexpr const WCHAR* kPresetSlotValue = L"EasySetDataSlot";

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "dproc/uni/presets/store/preset_list.h"
-#include "dproc/uni/model/stores/named_values.h"
+#include "common/stores/named_values.h"
 
 inline constexpr int kMaxOrderRows = 50;
 inline constexpr DWORD kOrderRowChars = 96;

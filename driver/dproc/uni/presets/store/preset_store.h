@@ -11,7 +11,7 @@
 
 #include "common/oemdev/oemdev.h"
 #include "dproc/uni/presets/store/preset_list.h"
-#include "dproc/uni/model/stores/named_values.h"
+#include "common/stores/named_values.h"
 
 // The printer's default-settings text that a settings import leaves.
 inline constexpr const WCHAR* kDefaultPresetTextValue = L"DefaultEasySet";

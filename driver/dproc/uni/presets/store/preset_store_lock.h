@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "dproc/uni/model/stores/printer_store_lock.h"
+#include "common/stores/printer_store_lock.h"
 
 class PresetStoreLock : public PrinterStoreLock {
  public:

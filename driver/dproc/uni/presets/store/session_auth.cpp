@@ -1,5 +1,6 @@
 #include "dproc/uni/presets/store/session_auth.h"
 
+#include "common/auth/auth_record.h"
 #include "common/auth/auth_store.h"
 #include "common/session/session_accessors.h"
 #include "common/session/ui_session.h"
@@ -30,8 +31,18 @@ void LoadSessionAuthentication(PAGECONTEXT* context) {
 bool SaveSessionAuthentication(PAGECONTEXT* context) {
   HANDLE printer = nullptr;
   OEMDEV* oem = nullptr;
-  if (GetSessionWork(context) == nullptr || !SessionTarget(context, &printer, &oem)) return true;
-  if (SaveAuthenticationSettings(printer, oem)) return true;
-  Trace(L"authentication store: the user's authentication values were not all written");
-  return false;
+  SESSIONWORK* work = GetSessionWork(context);
+  if (work == nullptr || !SessionTarget(context, &printer, &oem)) return true;
+  // A record an earlier apply handed out without the credentials, and that
+  // nothing has read them into since, holds none to store: the store keeps
+  // what the user entered.
+  if ((work->flags & kWorkAuthenticationRead) == 0) return true;
+  const bool saved = SaveAuthenticationSettings(printer, oem) != FALSE;
+  if (!saved) Trace(L"authentication store: the user's authentication values were not all written");
+  // The record goes to the host, which keeps it where it chooses (the
+  // printer's default for every user among them): the credentials leave it,
+  // and what the user does next reads them from the store again.
+  ClearStoredCredentials(oem);
+  work->flags &= ~kWorkAuthenticationRead;
+  return saved;
 }

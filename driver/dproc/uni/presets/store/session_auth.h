@@ -4,14 +4,17 @@
 // document sheet's session. The job starts from the store, so the sheet
 // reads it into the session's settings when its first page opens, and
 // writes the session's values back when the sheet is applied: what the user
-// typed in the sheet's dialogs is what the next job carries.
+// typed in the sheet's dialogs is what the next job carries. The settings
+// the sheet hands to the host carry no password: the apply takes them out,
+// and the next use of the open sheet reads them from the store again.
 #pragma once
 
 #include "common/session/ui_session.h"
 
-// Reads the store into the session's settings, once per session: a page
-// opened later keeps what the user entered since.
+// Reads the store into the session's settings, once until the next apply: a
+// page opened later keeps what the user entered since.
 void LoadSessionAuthentication(PAGECONTEXT* context);
-// Writes the session's values into the store; false when a key could not be
-// written whole (traced, without any value).
+// Writes the session's values into the store, when they were read since
+// the last apply, and clears the passwords from the session's settings;
+// false when a key could not be written whole (traced, without any value).
 bool SaveSessionAuthentication(PAGECONTEXT* context);

@@ -55,7 +55,9 @@ bool StoreEnciphered(DlgView& view, int id, HANDLE printer, char* field, size_t 
   std::vector<char> plain(size, 0);
   ReadAnsiText(view, id, plain.data(), size);
   const bool typed = plain[0] != '\0';
-  int32_t stored = EncryptSettingString(printer, plain.data(), static_cast<uint32_t>(size));
+  // Nothing typed is no password: an empty field with length 0, which every
+  // reader takes as none (enciphered, even an empty text has a length).
+  int32_t stored = typed ? EncryptSettingString(printer, plain.data(), static_cast<uint32_t>(size)) : 0;
   std::memset(field, 0, size);
   if (stored > 0) std::memcpy(field, plain.data(), size);
   *length = static_cast<int16_t>(std::max<int32_t>(stored, 0));

@@ -23,7 +23,8 @@ bool CheckUserAuthEntries(DlgView& view, int16_t authKind, int16_t accountKind, 
 bool StoreUserAuthEntries(DlgView& view, HANDLE printer, OEMDEV* oem);
 
 // A password edit's text as ANSI into `field` (size bytes) enciphered; the
-// stored length into `length` (0 when the text could not be enciphered).
+// stored length into `length` (0 when nothing was typed or the text could not
+// be enciphered).
 // False when a typed text could not be enciphered (too long for the field,
 // a character the stored form cannot carry, no key).
 bool StoreEnciphered(DlgView& view, int id, HANDLE printer, char* field, size_t size, int16_t* length);

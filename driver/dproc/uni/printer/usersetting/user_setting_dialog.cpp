@@ -11,6 +11,7 @@
 #include "dproc/uni/printer/auth/dialog_help.h"
 #include "dproc/uni/printer/auth/user_auth_entries.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
+#include "dproc/uni/sheet/fields/edit_field_defs.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 #include "dproc/uni/sheet/dlgview/view_states.h"
 
@@ -146,7 +147,10 @@ void UserSettingDialog::OnHidePassword() {
   OEMDEV& oem = *env_.oem;
   const uint8_t old = oem.bHidePassword;
   oem.bHidePassword = env_.view.GetCheck(kHidePassword) == BST_CHECKED ? 1 : 0;
-  if (old == 1 && oem.bHidePassword == 0) env_.view.SetText(kSecurePassword, L"");
+  if (old == 1 && oem.bHidePassword == 0) {
+    env_.view.SetText(kSecurePassword, L"");
+    state_.passwordCut = false;
+  }
   const int answer = env_.services.RunConstraints(kHidePassword);
   if (PassUndoesChange(answer)) oem.bHidePassword = old;
   env_.services.ShowHints();
@@ -164,6 +168,7 @@ void UserSettingDialog::OnDefault() {
   std::memcpy(oem.szJobPassword, defaults->szJobPassword, sizeof oem.szJobPassword);
   oem.nJobPasswordLen = defaults->nJobPasswordLen;
   oem.bHidePassword = defaults->bHidePassword;
+  state_.passwordCut = false;
   env_.services.RunConstraints(0);
   env_.services.ShowHints();
   ShowState();
@@ -204,11 +209,29 @@ INT_PTR UserSettingDialog::Command(WORD code, WORD id) {
       if (code == EN_UPDATE) CutJobName();
       return 0;
     case kSecurePassword:
-      if (code == EN_UPDATE) ValidateIntEditField(env_.view, kSecurePassword, 0);
+      if (code == EN_UPDATE) CheckTypedPassword();
       return 0;
     default:
       return 0;
   }
+}
+
+// The field keeps the digits it takes; a password typed with more, or with
+// other characters, would otherwise be held under another password without a
+// word, and the job could not be released with the one typed.
+void UserSettingDialog::CheckTypedPassword() {
+  if (state_.cuttingPassword) return;
+  const std::wstring typed = env_.view.GetText(kSecurePassword);
+  state_.cuttingPassword = true;
+  ValidateIntEditField(env_.view, kSecurePassword, 0);
+  state_.cuttingPassword = false;
+  state_.passwordCut = env_.view.GetText(kSecurePassword) != typed;
+  if (state_.passwordCut) WarnPasswordRule();
+}
+
+void UserSettingDialog::WarnPasswordRule() {
+  if (const EDITFIELDDEF* def = FindEditFieldDef(kSecurePassword))
+    ShowFieldLengthError(env_.view, kSecurePassword, *def, def->minLength, def->maxLength);
 }
 
 bool UserSettingDialog::Ok() {
@@ -221,6 +244,10 @@ bool UserSettingDialog::Ok() {
     return false;
   }
   const bool typed = !env_.view.GetText(kSecurePassword).empty();
+  if (state_.passwordCut) {
+    WarnPasswordRule();
+    return false;
+  }
   if ((IsSecurePrint(oem) || typed) && !ValidateEditField(env_.view, kSecurePassword, false, 0, 0, 0)) {
     return false;
   }

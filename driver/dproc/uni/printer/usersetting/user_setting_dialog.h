@@ -38,6 +38,11 @@ struct USERSETTINGSTATE {
   // Whether the password edit was on when the dialog finished opening (the
   // rules may have switched it off).
   bool passwordOnAtInit = true;
+  // Whether the password as typed last held what the field cannot keep
+  // (more digits than it takes, other characters): it was cut, the user was
+  // told, and OK refuses it until it is typed again.
+  bool passwordCut = false;
+  bool cuttingPassword = false;  // the cut's own change of the edit is under way
 };
 
 class UserSettingDialog {
@@ -58,6 +63,8 @@ class UserSettingDialog {
   void OnHidePassword();
   void OnDefault();
   void CutJobName();
+  void CheckTypedPassword();
+  void WarnPasswordRule();
   bool SecureOpening() const;
   void Warn(int textRow, int extraRow);
 

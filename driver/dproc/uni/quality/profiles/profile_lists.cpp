@@ -10,7 +10,7 @@
 #include "common/facts/vendor_word.h"
 #include "common/handles/handles.h"
 #include "common/trace/trace.h"
-#include "dproc/uni/model/stores/staged_rows.h"
+#include "common/stores/staged_rows.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 // that is missing or of another size is left out, and each name is ended
 // within its field. Writing replaces a list so that a process dying at any
 // write leaves the old list or the new one whole (a stage value beside the
-// entries, see model/stores/staged_rows.h); entries past the new count stay
+// entries, see common/stores/staged_rows.h); entries past the new count stay
 // in the key, and readers never look past the count.
 #pragma once
 
@@ -23,7 +23,7 @@
 #include "common/oemdev/oemdev.h"
 #include "common/oemdev/oemdev_text.h"
 #include "common/session/ui_session.h"
-#include "dproc/uni/model/stores/named_values.h"
+#include "common/stores/named_values.h"
 
 enum class ProfileList : int { RgbSource = 0, Simulation = 1, Destination = 2 };
 inline constexpr int kProfileListCount = 3;

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "common/auth/auth_record.h"
 #include "common/trace/barrier.h"
 #include "common/devoption/library_defaults.h"
-#include "common/oemdev/oemdev_checksum.h"
 #include "dproc/uni/presets/exchange/codec/oemdev_codec.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
@@ -37,7 +37,8 @@ uint32_t StoreDefaults(const char* printerA, const char* pathA) {
 
   oem->nPresetKind = 0;
   SecureZeroMemory(oem->szPresetName, sizeof oem->szPresetName);
-  UpdateOEMDevChecksum(oem.get());
+  // Every user's default: the caller's credentials stay in the caller's store.
+  ClearStoredCredentials(oem.get());
   if (!BlankSecretKeys(doc.get())) return kSprinstMemory;
   DWORD textBytes = 0;
   IniTextPtr text(IniToText(doc.get(), &textBytes));

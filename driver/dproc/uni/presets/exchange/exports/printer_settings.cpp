@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "common/auth/auth_record.h"
 #include "common/devaccess/printer_queue.h"
 #include "common/files/file_name_check.h"
 #include "common/oemdev/oemdev_locate.h"
@@ -33,6 +34,10 @@ std::vector<BYTE> StoredDevMode(HANDLE printer, DWORD level) {
 }  // namespace
 
 bool SetPrinterDevMode(HANDLE printer, DWORD level, DEVMODEW* dm) {
+  // No DEVMODE stored here carries credentials: the printer's (level 8) is
+  // every user's, and the user's own needs none, as every job and sheet
+  // reads them from the user's store.
+  ClearDevModeCredentials(dm);
   if (level == 9) {
     PRINTER_INFO_9W info{dm};
     return SetPrinterW(printer, 9, reinterpret_cast<BYTE*>(&info), 0) != FALSE;

@@ -63,7 +63,8 @@ class PrinterSettings {
   OEMDEV* oem_ = nullptr;
 };
 
-// Stores a DEVMODE as the user's (level 9) or the printer's (level 8).
+// Stores a DEVMODE as the user's (level 9) or the printer's (level 8), its
+// credentials cleared first.
 bool SetPrinterDevMode(HANDLE printer, DWORD level, DEVMODEW* dm);
 // A printer-data value: exactly `size` bytes, or false.
 bool ReadPrinterBytes(HANDLE printer, const WCHAR* value, void* data, DWORD size);

@@ -3,7 +3,7 @@
 #include <winspool.h>
 
 #include "common/facts/vendor_word.h"
-#include "dproc/uni/marks/forms/form_list_values.h"
+#include "common/jobrecords/form_list_values.h"
 #include "dproc/uni/marks/forms/form_path_list.h"
 #include "dproc/uni/marks/watermark/watermark_store.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"

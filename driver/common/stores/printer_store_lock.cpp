@@ -1,4 +1,4 @@
-#include "dproc/uni/model/stores/printer_store_lock.h"
+#include "common/stores/printer_store_lock.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "dproc/uni/model/stores/named_values.h"
+#include "common/stores/named_values.h"
 
 #include <winspool.h>
 

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-#include "dproc/uni/model/stores/named_values.h"
+#include "common/stores/named_values.h"
 
 inline constexpr uint32_t kStageMagic = 0x54534D57;  // "WMST"
 

@@ -1,4 +1,4 @@
-#include "dproc/uni/marks/forms/form_list_values.h"
+#include "common/jobrecords/form_list_values.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -6,8 +6,8 @@
 
 #include "common/jobrecords/form_file.h"
 #include "common/trace/trace.h"
-#include "dproc/uni/marks/forms/form_path_list.h"
-#include "dproc/uni/model/stores/staged_rows.h"
+#include "common/stores/printer_store_lock.h"
+#include "common/stores/staged_rows.h"
 
 uint32_t ReadFormCount(const NamedValues& store) {
   DWORD count = 0;
@@ -80,7 +80,7 @@ bool WriteFormTexts(NamedValues& store, const std::vector<std::wstring>& texts) 
     std::wmemcpy(rows[i].path, texts[i].c_str(), n);
   }
   if (!WriteStagedRows(store, kFormStageValue, rows.data(), rows.size())) return false;
-  Trace(L"form list: staged");
+  Trace(L"form list: staged (%u forms)", static_cast<unsigned>(texts.size()));
   for (size_t i = 0; i < texts.size(); ++i) {
     const std::wstring name = NumberedValueName(kFormValueFormat, static_cast<unsigned>(i + 1));
     const std::wstring& text = texts[i];
@@ -92,7 +92,7 @@ bool WriteFormTexts(NamedValues& store, const std::vector<std::wstring>& texts) 
   const DWORD count = static_cast<DWORD>(texts.size());
   if (store.Write(kFormCountValue, REG_DWORD, reinterpret_cast<const BYTE*>(&count), sizeof count) != ERROR_SUCCESS)
     return false;
-  Trace(L"form list: count written");
+  Trace(L"form list: count %lu written", count);
   const DWORD last = std::min<DWORD>(old, kFormListLimit);
   for (DWORD i = count + 1; i <= last; ++i) {
     const std::wstring name = NumberedValueName(kFormValueFormat, i);
@@ -100,6 +100,29 @@ bool WriteFormTexts(NamedValues& store, const std::vector<std::wstring>& texts) 
     Trace(L"form list: %ls deleted", name.c_str());
   }
   if (!ClearStoredValue(store, kFormStageValue)) return false;
-  Trace(L"form list: done");
+  Trace(L"form list: done (%lu forms)", count);
   return true;
+}
+
+bool FinishFormStage(NamedValues& store) {
+  if (!HasFormStage(store)) return true;
+  const bool finished = WriteFormTexts(store, ReadFormTexts(store, kFormPathChars));
+  Trace(finished ? L"form list: a staged save finished" : L"form list: a staged save cannot be finished");
+  return finished;
+}
+
+bool AppendFormPath(NamedValues& store, const WCHAR* printerName, const std::wstring& path) {
+  if (path.empty() || path.size() > kFormPathChars) return false;
+  PrinterStoreLock lock(kFormListLock, printerName);
+  if (!lock.Held() || !FinishFormStage(store)) return false;
+  std::vector<std::wstring> texts = ReadFormTexts(store, kFormPathChars);
+  for (const std::wstring& text : texts) {
+    if (lstrcmpiW(text.c_str(), path.c_str()) == 0) return true;
+  }
+  if (texts.size() >= kFormListLimit) {
+    Trace(L"form list: full (%u forms); %ls is not listed", kFormListLimit, path.c_str());
+    return false;
+  }
+  texts.push_back(path);
+  return WriteFormTexts(store, texts);
 }

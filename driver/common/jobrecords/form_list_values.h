@@ -1,5 +1,7 @@
 // The stored form of both form lists: "FormCount" (REG_DWORD) and the text
-// values "Form1".."Form<n>" under the printer's per-user key.
+// values "Form1".."Form<n>" under the printer's per-user key. The user-interface
+// library's lists, the user-interface plug-in's recording of a new form and
+// the renderer's reading of the chosen form all keep to it.
 #pragma once
 
 #include <windows.h>
@@ -8,7 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "dproc/uni/model/stores/named_values.h"
+#include "common/stores/named_values.h"
+
+// The most forms a list holds: a stored count above it is cut to it (a
+// damaged count must not turn into billions of reads), and nothing adds
+// past it.
+inline constexpr uint32_t kFormListLimit = 100;
+// The longest path value read (1,040 bytes).
+inline constexpr size_t kFormPathChars = 520;
+// The lock of a printer's form list (see printer_store_lock.h), held by
+// every process that saves it.
+inline constexpr WCHAR kFormListLock[] = L"forms";
 
 // The stored count, cut to kFormListLimit; 0 when it cannot be read.
 uint32_t ReadFormCount(const NamedValues& store);
@@ -28,3 +40,14 @@ bool HasFormStage(const NamedValues& store);
 // count; the old values past the new count are deleted and the stage
 // removed. False at the first write that fails. Each write is traced.
 bool WriteFormTexts(NamedValues& store, const std::vector<std::wstring>& texts);
+
+// Finishes a save of the list that a process left half done (a stage is
+// there): the list's own values are written from it. True when there was
+// none or it was finished. The caller holds the list's lock.
+bool FinishFormStage(NamedValues& store);
+// Appends `path` to the list of `printerName` in `store` under the list's
+// lock, through the same staged save as every other save of it, after
+// finishing a pending one. True when the path is listed afterwards (it may
+// have been already); false when the list is full, the lock is not had or a
+// write failed.
+bool AppendFormPath(NamedValues& store, const WCHAR* printerName, const std::wstring& path);
