@@ -6,11 +6,6 @@
 
 namespace {
 
-DWORD StepBound(XQFHANDLE* h, DWORD unit) {
-  DWORD bound = XqfFileSize(h) / unit + 1;
-  return bound > (1u << 20) ? (1u << 20) : bound;
-}
-
 // Entries of a table of 4-byte offsets at `table` that lie in the file.
 DWORD FittingEntries(XQFHANDLE* h, DWORD table, DWORD count, DWORD entrySize) {
   DWORD size = XqfFileSize(h);
@@ -63,7 +58,7 @@ BOOL XqfReadItemHead(XQFHANDLE* h, DWORD offset, xqf::ItemHead* head) {
 }
 
 XqfChain XqfChainStart(XQFHANDLE* h, const XqfItems& items) {
-  return XqfChain{items.firstItem, StepBound(h, sizeof(xqf::ItemHead))};
+  return XqfChain{items.firstItem, XqfStepBound(h, sizeof(xqf::ItemHead))};
 }
 
 BOOL XqfChainNext(XQFHANDLE* h, XqfChain* chain, DWORD* offset, xqf::ItemHead* head) {
@@ -158,7 +153,7 @@ BOOL XqfReadMacroEntry(XQFHANDLE* h, DWORD offset, xqf::MacroEntry* entry) {
 }
 
 XqfLineWalk XqfMacroLines(XQFHANDLE* h, const xqf::MacroEntry& entry) {
-  DWORD bound = StepBound(h, sizeof(xqf::MacroLine));
+  DWORD bound = XqfStepBound(h, sizeof(xqf::MacroLine));
   return XqfLineWalk{entry.firstLine, entry.lineCount < bound ? entry.lineCount : bound};
 }
 

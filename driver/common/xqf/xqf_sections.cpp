@@ -7,15 +7,11 @@
 #include "common/xqf/xqf_handle.h"
 #include "common/xqf/xqf_walk.h"
 
-namespace {
-
 // A longer walk than the file has room for headers must revisit one.
-DWORD StepBound(XQFHANDLE* h, DWORD unit) {
+DWORD XqfStepBound(XQFHANDLE* h, DWORD unit) {
   DWORD bound = XqfFileSize(h) / unit + 1;
   return bound > (1u << 20) ? (1u << 20) : bound;
 }
-
-}  // namespace
 
 XqfSectionWalk XqfSections(XQFHANDLE* h, DWORD headerSize) {
   XqfSectionWalk walk;
@@ -25,7 +21,7 @@ XqfSectionWalk XqfSections(XQFHANDLE* h, DWORD headerSize) {
   }
   walk.next = xqf::kFirstSection;
   walk.headerSize = headerSize;
-  walk.left = StepBound(h, headerSize);
+  walk.left = XqfStepBound(h, headerSize);
   return walk;
 }
 
