@@ -178,10 +178,7 @@ void ConfigurePage::BeforeRules() {
   }
   state_.key.fetched = false;
   const DEVOPTION* opt = GetCurDevOption(env_.context);
-  // The page's settings are replaced by what the device reports only when
-  // the user agrees, as Acquire asks; No keeps them, and the new address
-  // is still checked.
-  if (opt != nullptr && opt->AutoAcquisition != 0 && AgreesToAcquire()) {
+  if (opt != nullptr && opt->AutoAcquisition != 0) {
     Acquire(false);
   } else {
     WCHAR name[256] = {};
