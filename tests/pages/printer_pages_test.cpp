@@ -117,6 +117,15 @@ TEST_F(ConfigurePageTest, AcquisitionSettingAsksBeforeTheDeviceReplacesThePage) 
   }
 }
 
+// The page's whole-page passes judge it by the option selected in its list.
+TEST_F(ConfigurePageTest, TheWholePagePassIsTheSelectedOptions) {
+  const int duplex = FindDevOption(list, "OpDuplex");
+  SelectByData(kDeviceOptionList, duplex);
+  EXPECT_EQ(page.WholePageOption(), list[duplex].head.value);
+  f.view.SetSel(kDeviceOptionList, kNoItem);
+  EXPECT_EQ(page.WholePageOption(), -1);
+}
+
 TEST_F(ConfigurePageTest, ATrayChoiceCarriesToTheTraysAboveOrBelow) {
   struct Case {
     const char* what;

@@ -119,6 +119,11 @@ int ConfigurePage::SelectedOption() const {
   return sel == kNoItem ? -1 : static_cast<int>(env_.view.ItemData(kDeviceOptionList, sel));
 }
 
+int ConfigurePage::WholePageOption() const {
+  const int row = SelectedOption();
+  return row >= 0 && row < CountDevOptionRows(OptionList()) ? OptionList()[row].head.value : -1;
+}
+
 void ConfigurePage::FillOptionList() {
   const DEVOPTITEM* list = OptionList();
   const DEVOPTION* opt = GetCurDevOption(env_.context);
@@ -316,10 +321,7 @@ void ConfigurePage::Acquire(bool interactive) {
   if (answer.changed || auth.selectionChanged || auth.keyChanged) env_.view.SheetChanged();
   FillOptionList();
   FillChoices();
-  // The whole page's pass, as after any change the page did not make: a
-  // pass naming the selected option would take it for the user's change
-  // and ask its rules' questions as the page opens.
-  env_.services.RunConstraints(0);
+  env_.services.RunDeviceOptionConstraints(0, WholePageOption());
   env_.services.ShowHints();
   UpdateStates();
 }

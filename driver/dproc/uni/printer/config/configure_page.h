@@ -69,6 +69,9 @@ class ConfigurePage final : public DocPage {
   // PSN_SETACTIVE before the rules: the device host and, with automatic
   // acquisition (not right after Apply), what the device reports.
   void BeforeRules() override;
+  // The value of the option selected in the list: the whole-page passes
+  // judge the page by it.
+  int WholePageOption() const override;
   void Refresh() override;
   int Validate() override;
   void Apply() override;
