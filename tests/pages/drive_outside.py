@@ -112,6 +112,7 @@ expect(trays == [(b"InTray1", 257), (b"InTray2", 258)], "the tray rows are named
 # under the template's id): a media type chosen for tray 2 is in the tray row
 # the caller stores after OK; Cancel puts it back.
 TYPE = 48 + 40  # DEVOPTION tray row 1's media type, int16
+host("devoption", PRINTER, "OpInTray2=EnaOpInTray2")  # the dialog offers the trays the printer has
 _, _, before = outside(156, "Prc_PrnDeviceOptionProc", "ok", session="printer")
 runs = {}
 for press in ("cancel", "ok"):
