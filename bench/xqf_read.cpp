@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "bench_timing.h"
 #include "common/xqf/xqf_walk.h"
 
 namespace {
@@ -58,18 +59,19 @@ double Seconds(const LARGE_INTEGER& from) {
   return static_cast<double>(now.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// Runs `round` for about a second; prints items per second and time per round.
+// Runs `round` for about a second (once in the short run); prints items per second and time per round.
 template <typename Round>
 void Measure(const char* what, Round round) {
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
   size_t items = 0, rounds = 0;
+  const double least = BenchCount(1.0, 0.0);
   double seconds = 0;
   do {
     items += round();
     ++rounds;
     seconds = Seconds(start);
-  } while (seconds < 1.0);
+  } while (seconds < least);
   std::printf("xqf_read: %-34s %12.0f items per second, %9.1f us per round (%zu rounds)\n", what,
               static_cast<double>(items) / seconds, seconds * 1e6 / static_cast<double>(rounds), rounds);
 }

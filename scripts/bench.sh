@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything with the benchmarks (which the test suite's build leaves
-# out) and runs every benchmark program (bench_*.exe) through the Wine runner
+# Builds everything (the benchmarks with it) and runs every benchmark
+# program (bench_*.exe) whole through the Wine runner
 # from the output folder, where the data files lie, each after the machine's
 # load. bench_sheet runs on $DISPLAY, or on an Xvfb display of its
 # own when none is set.
@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/debian-path.sh"
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" all benchmarks
+"$root/scripts/build.sh"
 cd "$root/build/test"
 # The sheet's figures include painting: they run on a display, $DISPLAY or
 # an Xvfb of their own on a free display number.

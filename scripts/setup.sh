@@ -41,6 +41,7 @@ packages=(
   fig2dev
   html2ps
   netpbm
+  graphviz
   # chmcmd, the compiler of the help file, and libchm's extract_chmLib, which
   # its test reads the compiled file back with.
   fp-utils

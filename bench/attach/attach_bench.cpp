@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench_child.h"
+#include "bench_timing.h"
 #include "common/contracts/dproc_funcs.h"
 #include "process_memory.h"
 
@@ -117,7 +118,7 @@ int FirstLoad(const wchar_t* name) {
 
 // The first attach and detach of each library in fresh processes, in turn.
 bool ReportFirstLoads() {
-  constexpr int kProcesses = 7;
+  const int kProcesses = BenchCount(7, 1);
   const wchar_t* names[] = {L"ZEPLOR_U.DLL", L"ATTACH_FLOOR.DLL"};
   Samples samples[2];
   for (int i = 0; i < kProcesses; ++i) {
@@ -146,7 +147,7 @@ bool ReportFirstLoads() {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc == 3 && std::wcscmp(argv[1], L"--first") == 0) return FirstLoad(argv[2]);
-  constexpr int kCycles = 60;
+  const int kCycles = BenchCount(60, 2);
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
   for (const wchar_t* name : {L"ZEPLOR_U.DLL", L"ATTACH_FLOOR.DLL"}) {

@@ -14,7 +14,7 @@
 #include "common/cipher/setting_cipher.h"
 #include "common/cipher/table_cipher.h"
 #include "common/xqf/xqf_reader.h"
-#include "../bench_timing.h"
+#include "bench_timing.h"
 
 namespace {
 

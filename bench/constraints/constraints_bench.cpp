@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_timing.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -72,7 +73,8 @@ int wmain() {
     f.page.answer = IDYES;
     f.oem.nDuplex = 2;
     std::vector<double> binds;
-    for (int i = 0; i < 400; ++i) {
+    const int runs = BenchCount(400, 3);
+    for (int i = 0; i < runs; ++i) {
       LARGE_INTEGER a, b;
       QueryPerformanceCounter(&a);
       f.Bind();
@@ -80,8 +82,8 @@ int wmain() {
       binds.push_back(Microseconds(a, b));
     }
     std::sort(binds.begin(), binds.end());
-    double init = TimePass(f, 0, 400);
-    double change = TimePass(f, 1286, 400);
+    double init = TimePass(f, 0, runs);
+    double change = TimePass(f, 1286, runs);
     std::printf("x%-7d %6d %14.1f %14.1f %14.1f\n", copies, f.engine.db.RuleCount(), binds[binds.size() / 2], init,
                 change);
   }

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "../bench_timing.h"
+#include "bench_timing.h"
 
 #include "ddproc/uni/snmp/ber_codec.h"
 #include "ddproc/uni/snmp/oid_text.h"

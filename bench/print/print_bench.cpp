@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "dsc_document.h"
@@ -33,8 +34,9 @@
 
 namespace {
 
-constexpr int kPages = 1000;
-constexpr int kRounds = 31;
+// The long job of the cases and the rounds (fewer of both in the short run).
+const int kPages = BenchCount(1000, 20);
+const int kRounds = BenchCount(31, 1);
 
 const char kHead[] =
     "%!PS-Adobe-3.0\n%%EndComments\n%%BeginProlog\n"
@@ -305,8 +307,8 @@ int wmain(int argc, wchar_t** argv) {
   }
   std::printf("print: host alone against both plug-ins and against the floor (a plug-in that adds nothing),\n"
               "       medians of %d rounds, the cases' jobs alternated\n", kRounds);
-  std::printf("  %-16s %9s %9s %7s %7s %9s | %9s %9s %7s %7s | %9s %9s\n", "settings", "1p alone", "1p both", "ratio",
-              "floor", "per job", "1000p alone", "1000p both", "ratio", "floor", "page alone", "page added");
+  std::printf("  %-16s %9s %9s %7s %7s %9s | %6dp alone %5dp both %7s %7s | %9s %9s\n", "settings", "1p alone", "1p both",
+              "ratio", "floor", "per job", kPages, kPages, "ratio", "floor", "page alone", "page added");
   for (size_t i = 0; i < figures.size(); ++i) {
     const CaseFigures& f = figures[i];
     const double alone_page = (f.alone_many - f.alone_one) / (kPages - 1);
@@ -319,7 +321,7 @@ int wmain(int argc, wchar_t** argv) {
 
   std::printf("print: long jobs with both plug-ins, default settings, each in a process of its own\n");
   double base_peak = 0, base_seconds = 0;
-  for (size_t pages : {size_t{10}, size_t{10000}, size_t{100000}}) {
+  for (size_t pages : {size_t{10}, BenchCount(size_t{10000}, size_t{20}), BenchCount(size_t{100000}, size_t{40})}) {
     double seconds = 0, peak = 0;
     if (!RunLongJob(pages, &seconds, &peak)) {
       std::printf("print: the %zu-page job did not print\n", pages);

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "bench_child.h"
+#include "bench_timing.h"
 #include "host_devmode.h"
 #include "host_sheet.h"
 #include "plugin_host.h"
@@ -38,8 +39,8 @@ namespace {
 
 constexpr wchar_t kPrinter[] = L"Zeplor Sheet Bench";
 // Fresh processes vary by tens of milliseconds: fifteen of each kind make a
-// median that holds from run to run.
-constexpr int kRounds = 15;
+// median that holds from run to run (one in the short run).
+const int kRounds = BenchCount(15, 1);
 constexpr int kBarePages = 8;
 
 double Ticks() {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "bench_timing.h"
 #include "dproc/uni/sheet/views/paper_view.h"
 #include "dproc/uni/sheet/views/summary_view.h"
 #include "dproc/uni/sheet/views/view_bitmaps.h"
@@ -51,13 +52,15 @@ int wmain() {
     DrawSummaryRecord(screen, summary, facts, oem, model.model().defaultOption, model.model().options, images, nullptr);
   };
   double first = Time(1, true, drawPaper);
-  double kept = Time(200, false, drawPaper);
-  double reloaded = Time(50, true, drawPaper);
+  const int repaints = BenchCount(200, 2);
+  const int reloads = BenchCount(50, 2);
+  double kept = Time(repaints, false, drawPaper);
+  double reloaded = Time(reloads, true, drawPaper);
   std::printf("paper view   first %8.1f us   repaint %8.1f us   repaint loading its bitmaps %8.1f us\n", first, kept,
               reloaded);
   first = Time(1, true, drawSummary);
-  kept = Time(200, false, drawSummary);
-  reloaded = Time(50, true, drawSummary);
+  kept = Time(repaints, false, drawSummary);
+  reloaded = Time(reloads, true, drawSummary);
   std::printf("summary      first %8.1f us   repaint %8.1f us   repaint loading its bitmaps %8.1f us\n", first, kept,
               reloaded);
   ReleaseDC(nullptr, screen);

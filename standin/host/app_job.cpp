@@ -88,35 +88,57 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
     *out += L"the rendering plug-in cannot be loaded " + error + L"\n";
     return 1;
   }
+  if (!RefuseRepeatedSettings(request.settings, &error)) {
+    *out += error + L"\n";
+    return 1;
+  }
+  // The settings given are made as the printing preferences make them: the
+  // record carries a fresh checksum.
+  auto applySettings = [&](HostDevMode* onto) {
+    for (const std::wstring& setting : request.settings) {
+      if (!ApplyPrintSetting(setting, onto->dm(), onto->oem(), &error)) {
+        *out += error + L"\n";
+        return false;
+      }
+    }
+    if (!request.settings.empty()) UpdateOEMDevChecksum(onto->oem());
+    return true;
+  };
   HostDevMode dm;
+  HostDevMode app;
   if (!request.devmodeFile.empty()) {
     std::ifstream in(request.devmodeFile.c_str(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    dm = HostDevMode::FromBytes(bytes.data(), bytes.size());
+    app = HostDevMode::FromBytes(bytes.data(), bytes.size());
     if (!in.good() && !in.eof()) {
       *out += L"cannot read the DEVMODE file " + request.devmodeFile + L"\n";
       return 1;
     }
-    if (const wchar_t* problem = dm.ShapeProblem(); problem != nullptr || dm.oem() == nullptr) {
+    if (const wchar_t* problem = app.ShapeProblem(); problem != nullptr || app.oem() == nullptr) {
       *out += L"the DEVMODE file " + request.devmodeFile + L" is refused: " +
               std::wstring(problem != nullptr ? problem : L"no settings of the model") + L"\n";
       return 1;
     }
-  } else {
+    // The application's DEVMODE is the printing preferences' output with
+    // the settings given.
+    if (!applySettings(&app)) return 1;
+  }
+  {
+    // The application's own DEVMODE is merged into the printer's as the host
+    // does at its CreateDC; without one the job has the user's.
     OpenedPrinter settings(request.printer, PRINTER_ACCESS_USE);
-    if (settings.h == nullptr || FAILED(UserDevMode(*ui, settings.h, request.printer, &dm)) || dm.oem() == nullptr) {
+    const HRESULT had = settings.h == nullptr ? E_FAIL
+                        : request.devmodeFile.empty()
+                            ? UserDevMode(*ui, settings.h, request.printer, &dm)
+                            : ApplicationDevMode(*ui, settings.h, request.printer, app, &dm);
+    if (FAILED(had) || dm.oem() == nullptr) {
       *out += L"the printer's default settings cannot be had\n";
       return 1;
     }
+    if (!request.devmodeFile.empty()) *out += ApplicationDevModeNotes(*app.dm(), *dm.dm());
   }
-  for (const std::wstring& setting : request.settings) {
-    if (!ApplyPrintSetting(setting, dm.dm(), dm.oem(), &error)) {
-      *out += error + L"\n";
-      return 1;
-    }
-  }
+  if (request.devmodeFile.empty() && !applySettings(&dm)) return 1;
   if (!request.settings.empty()) {
-    UpdateOEMDevChecksum(dm.oem());
     // The settings go through the model's rules as the printing
     // preferences' choices do.
     OpenedPrinter rules(request.printer, PRINTER_ACCESS_USE);

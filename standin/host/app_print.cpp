@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "host_papers.h"
 #include "import_patch.h"
 #include "render_job.h"
 #include "spool_target.h"
@@ -130,6 +131,9 @@ bool PrintFromApplication(UiPluginHost& ui, RenderPluginHost& render, HANDLE pri
   }
   RenderJob job(render.plugin(), printer, dm.dm(), dm.oem());
   job.set_device_name(printerName);
+  // The host lays the page out on the paper of the job's DEVMODE.
+  HostLayout layout = LayoutForPaper(dm.dm());
+  job.set_layout(layout);
   if (!job.Enable()) return false;
   AppDc dc(&job);
   {

@@ -183,6 +183,30 @@ BOOL CALLBACK ReportShownTip(HWND window, LPARAM lParam) {
   return TRUE;
 }
 
+// "<id>:pick=<item>": a combo's item picked as a user picks it with the
+// mouse: the list dropped, the pointer on the item's row, the button pressed
+// and let go there; the combo closes its list and confirms the choice
+// itself (a question the choice raises comes while it does).
+bool PickWithMouse(HWND combo, int id, const std::wstring& item, std::wstring* out) {
+  const auto index = SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(item.c_str()));
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  if (index < 0 || !GetComboBoxInfo(combo, &info) || info.hwndList == nullptr) {
+    *out += L"no item \"" + item + L"\" in control " + std::to_wstring(id) + L"\n";
+    return false;
+  }
+  SetFocus(combo);
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  RECT row{};
+  SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&row));
+  const LPARAM at = MAKELPARAM((row.left + row.right) / 2, (row.top + row.bottom) / 2);
+  SendMessageW(info.hwndList, WM_MOUSEMOVE, 0, at);
+  SendMessageW(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(info.hwndList, WM_LBUTTONUP, 0, at);
+  Pump(100);
+  return true;
+}
+
 // "<id>:droptip=<item>": the combo's list dropped as a user opens it, the
 // item highlighted as the pointer rests on it; once the tips have had their
 // time, what the tips in sight say is reported, and the list is closed
@@ -471,6 +495,7 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     if (HWND list = FindWindowExW(control, nullptr, WC_LISTVIEWW, nullptr)) control = list;
     return SelectRow(control, value, out);
   }
+  if (verb == L"pick") return PickWithMouse(control, id, value, out);
   if (verb == L"select" && IsTabControl(control)) return ChooseTab(page, control, id, _wtoi(value.c_str()), out);
   if (verb == L"select" || verb == L"text") {
     WCHAR cls[32] = {};
@@ -764,7 +789,7 @@ bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r,
     } else if (a == L"ok" || a == L"apply" || a == L"cancel") {
       r->press = a;
     } else if (a.find(L':') != std::wstring::npos || a.rfind(L"page=", 0) == 0 || a.rfind(L"cliptest=", 0) == 0 ||
-               a.rfind(L"dialog=", 0) == 0 || a == L"help") {
+               a.rfind(L"dialog=", 0) == 0 || a == L"help" || a == L"tabs-f1") {
       r->actions.push_back(a);
     } else {
       *error = L"drive: cannot read " + a;
@@ -804,6 +829,16 @@ int DriveSheet(HWND window, const DRIVEREQUEST& request, std::wstring* out) {
     if (action == L"help") {
       // The sheet's Help button, which asks the page shown for its help.
       SendMessageW(window, PSM_PRESSBUTTON, PSBTN_HELP, 0);
+      Pump(100);
+      continue;
+    }
+    if (action == L"tabs-f1") {
+      // F1 right after a tab was clicked: the focus on the sheet's tab
+      // strip, whose window procedure hands the help request to the sheet.
+      auto* tabs = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETTABCONTROL, 0, 0));
+      SetFocus(tabs);
+      HELPINFO info{sizeof info, HELPINFO_WINDOW, GetDlgCtrlID(tabs), tabs, 0, {}};
+      SendMessageW(tabs, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
       Pump(100);
       continue;
     }

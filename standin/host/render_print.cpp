@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr wchar_t kPrinterName[] = L"ZEPLOR stand-in";
+constexpr const wchar_t* kPrinterName = kStandinPrinterName;
 constexpr wchar_t kDriverName[] = L"ZEPLOR stand-in driver";
 
 bool ReadWholeFile(const std::wstring& path, std::string* text) {
@@ -48,19 +48,60 @@ HANDLE OpenStandinPrinter(std::wstring* error) {
   return nullptr;
 }
 
-bool EnterStandinJobPassword(const std::wstring& setting, HostDevMode* dm, std::wstring* error) {
+namespace {
+
+// "password=NNNN" typed in the User Setting dialog of `printerName`'s
+// printing preferences (the plug-ins of `folder`), then OK.
+bool EnterJobPassword(const std::wstring& folder, const std::wstring& printerName, const std::wstring& setting,
+                      HostDevMode* dm, std::wstring* error) {
   std::wstring report;
-  if (ResolveThroughPrinterSheet(DriverFolder(), kPrinterName, {}, JobPasswordActions(setting), dm, &report))
-    return true;
+  if (ResolveThroughPrinterSheet(folder, printerName, {}, JobPasswordActions(setting), dm, &report)) return true;
   *error = report;
   return false;
 }
 
+}  // namespace
+
+bool EnterStandinJobPassword(const std::wstring& setting, HostDevMode* dm, std::wstring* error) {
+  return EnterJobPassword(DriverFolder(), kPrinterName, setting, dm, error);
+}
+
 namespace {
 
-// The job's DEVMODE with the plug-in's part: from a file, from the printer's
-// user-interface plug-in, or the built-in default.
-bool JobDevMode(const PrintRequest& request, HostDevMode* dm, std::wstring* error) {
+// The user's DEVMODE of the printer named from its user-interface plug-in,
+// with the application's DEVMODE `app` merged in when one is given, as the
+// host merges it at the application's CreateDC; what the model's rules
+// changed of the application's request goes to the report.
+bool PrinterDevMode(const PrintRequest& request, HostDevMode* app, HostDevMode* dm, std::wstring* error) {
+  const std::wstring& name = request.printer;
+  std::wstring module_error;
+  auto module = PluginModule::Load(PrinterDriverFolder(), L"ZEPLOR_C.DLL", &module_error);
+  std::unique_ptr<UiPluginHost> ui;
+  // The settings are asked for on a handle of their own, as the printing
+  // preferences open the printer apart from the job.
+  HANDLE settings_printer = nullptr;
+  OpenPrinterW(const_cast<WCHAR*>(name.c_str()), &settings_printer, nullptr);
+  bool had = module != nullptr && settings_printer != nullptr &&
+             SUCCEEDED(UiPluginHost::Open(*module, &ui, &module_error));
+  if (had)
+    had = SUCCEEDED(app == nullptr ? UserDevMode(*ui, settings_printer, name, dm)
+                                   : ApplicationDevMode(*ui, settings_printer, name, *app, dm)) &&
+          dm->oem() != nullptr;
+  ui.reset();
+  if (settings_printer != nullptr) ClosePrinter(settings_printer);
+  if (!had) {
+    *error = L"the printer's default settings cannot be had " + module_error;
+    return false;
+  }
+  if (app != nullptr && request.report != nullptr) *request.report += ApplicationDevModeNotes(*app->dm(), *dm->dm());
+  return true;
+}
+
+// The DEVMODE the print starts from: the whole DEVMODE of a file (the
+// printing preferences' output an application holds), the user's settings
+// of the printer named from its user-interface plug-in, or the built-in
+// default.
+bool StartingDevMode(const PrintRequest& request, HostDevMode* dm, std::wstring* error) {
   if (!request.devmode_file.empty()) {
     std::string bytes;
     if (!ReadWholeFile(request.devmode_file, &bytes)) {
@@ -74,30 +115,17 @@ bool JobDevMode(const PrintRequest& request, HostDevMode* dm, std::wstring* erro
     }
     return true;
   }
-  if (!request.printer.empty()) {
-    std::wstring module_error;
-    auto module = PluginModule::Load(PrinterDriverFolder(), L"ZEPLOR_C.DLL", &module_error);
-    std::unique_ptr<UiPluginHost> ui;
-    // The settings are asked for on a handle of their own, as the printing
-    // preferences open the printer apart from the job.
-    HANDLE settings_printer = nullptr;
-    OpenPrinterW(const_cast<WCHAR*>(request.printer.c_str()), &settings_printer, nullptr);
-    const bool had = module != nullptr && settings_printer != nullptr &&
-                     SUCCEEDED(UiPluginHost::Open(*module, &ui, &module_error)) &&
-                     SUCCEEDED(UserDevMode(*ui, settings_printer, request.printer, dm)) && dm->oem() != nullptr;
-    ui.reset();
-    if (settings_printer != nullptr) ClosePrinter(settings_printer);
-    if (!had) *error = L"the printer's default settings cannot be had " + module_error;
-    return had;
+  if (request.printer.empty()) {
+    *dm = HostDevMode(sizeof(OEMDEV));
+    DEVMODEW* public_dm = dm->dm();
+    public_dm->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
+    public_dm->dmOrientation = DMORIENT_PORTRAIT;
+    public_dm->dmPaperSize = DMPAPER_A4;
+    public_dm->dmCopies = 1;
+    InitBuiltinOEMDev(dm->oem());
+    return true;
   }
-  *dm = HostDevMode(sizeof(OEMDEV));
-  DEVMODEW* public_dm = dm->dm();
-  public_dm->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
-  public_dm->dmOrientation = DMORIENT_PORTRAIT;
-  public_dm->dmPaperSize = DMPAPER_A4;
-  public_dm->dmCopies = 1;
-  InitBuiltinOEMDev(dm->oem());
-  return true;
+  return PrinterDevMode(request, nullptr, dm, error);
 }
 
 // The settings of the request, but the job password, which is no setting
@@ -121,14 +149,15 @@ bool ResolveOnPrinter(const PrintRequest& request, HostDevMode* dm, std::wstring
 }  // namespace
 
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const DscDocument& doc,
-                   const std::wstring& name, const std::wstring& spool_path, std::wstring* error) {
+                   const std::wstring& name, const std::wstring& spool_path, std::wstring* error,
+                   const std::wstring& device) {
   DscDocumentPages pages(&doc);
-  return SpoolDocument(plugin, printer, dm, doc, &pages, name, spool_path, error);
+  return SpoolDocument(plugin, printer, dm, doc, &pages, name, spool_path, error, device);
 }
 
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const DscDocument& head,
                    DscPageSource* pages, const std::wstring& name, const std::wstring& spool_path,
-                   std::wstring* error) {
+                   std::wstring* error, const std::wstring& device) {
   SpoolTarget target;
   if (!target.Create(spool_path, error)) return false;
   bool printed = false;
@@ -145,6 +174,7 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
     }
     {
       RenderJob job(plugin, printer, dm->dm(), plugin != nullptr ? dm->oem() : nullptr);
+      job.set_device_name(device);
       job.set_recording(false);
       // The host lays the page out on the job's paper.
       HostLayout layout = LayoutForPaper(dm->dm());
@@ -196,19 +226,32 @@ std::wstring DocumentName(const std::wstring& path) {
 }  // namespace
 
 bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
+  if (!RefuseRepeatedSettings(request.settings, error)) return false;
   DscFile doc;
   std::string why;
   if (!doc.Open(request.input, &why)) {
     *error = DscDocumentError(request.input, why);
     return false;
   }
-  // The job itself is spooled on the stand-in's printer, which writes the
-  // file for Wine's spooler; a printer of the model gives its settings.
-  HANDLE printer = OpenStandinPrinter(error);
+  // The job is spooled on the printer named, as an application's job on it
+  // is, so it reads that printer's data and the user's stored values of it;
+  // without one on the stand-in's printer. The job's owner opens the printer
+  // for use only.
+  HANDLE printer = nullptr;
+  if (request.printer.empty()) {
+    printer = OpenStandinPrinter(error);
+  } else {
+    PRINTER_DEFAULTSW access{nullptr, nullptr, PRINTER_ACCESS_USE};
+    if (!OpenPrinterW(const_cast<WCHAR*>(request.printer.c_str()), &printer, &access)) {
+      *error = L"the printer " + request.printer + L" cannot be opened: " + SystemErrorText(GetLastError());
+      printer = nullptr;
+    }
+  }
   if (printer == nullptr) return false;
-  HostDevMode dm;
-  bool printed = JobDevMode(request, &dm, error);
+  const std::wstring printer_name = request.printer.empty() ? std::wstring(kPrinterName) : request.printer;
   const std::wstring folder = request.printer.empty() ? DriverFolder() : PrinterDriverFolder();
+  HostDevMode dm;
+  bool printed = StartingDevMode(request, &dm, error);
   std::vector<std::wstring> passwords;
   for (size_t i = 0; printed && i < request.settings.size(); ++i) {
     const std::wstring& setting = request.settings[i];
@@ -218,19 +261,27 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
       printed = ApplyPrintSetting(setting, dm.dm(), dm.oem(), error);
   }
   // The settings given are the user's, made as the printing preferences make
-  // them: the record handed to the renderer carries a fresh checksum. A
-  // DEVMODE file with no settings on top is handed on as it is.
+  // them: the record carries a fresh checksum. A DEVMODE file with no
+  // settings on top is the application's as it is.
   if (printed && !request.settings.empty()) UpdateOEMDevChecksum(dm.oem());
+  // A DEVMODE from a file is an application's: on a printer of the model
+  // the host merges it into the printer's through the plug-in. The
+  // stand-in's printer hands it to the renderer as it is, whose own checks
+  // of a DEVMODE from outside it then meets.
+  if (printed && !request.devmode_file.empty() && !request.printer.empty() && request.plugins) {
+    HostDevMode app = dm;
+    printed = PrinterDevMode(request, &app, &dm, error);
+  }
   // On a printer of the model the settings given go through its rules as
   // the printing preferences' choices do.
   if (printed && !request.printer.empty() && !request.settings.empty())
     printed = ResolveOnPrinter(request, &dm, error);
-  // The job is the stand-in printer's: its password is typed in that
-  // printer's printing preferences, which keep it for the user's jobs there
-  // (the job reads it from what they keep, whatever its own record holds).
+  // The password is typed in the job's printer's printing preferences,
+  // which keep it for the user's jobs there (the job reads it from what they
+  // keep, whatever its own record holds); another printer never sees it.
   for (const std::wstring& password : passwords) {
     HostDevMode shown = dm;
-    if (printed) printed = EnterStandinJobPassword(password, &shown, error);
+    if (printed) printed = EnterJobPassword(folder, printer_name, password, &shown, error);
   }
   if (printed) {
     std::unique_ptr<PluginModule> module;
@@ -240,9 +291,8 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
       printed = module != nullptr && SUCCEEDED(RenderPluginHost::Open(*module, &host, error));
     }
     if (printed)
-      printed =
-          SpoolDocument(host ? host->plugin() : nullptr, printer, &dm, doc.head(), &doc, DocumentName(request.input),
-                        request.spool_path, error);
+      printed = SpoolDocument(host ? host->plugin() : nullptr, printer, &dm, doc.head(), &doc,
+                              DocumentName(request.input), request.spool_path, error, printer_name);
   }
   ClosePrinter(printer);
   return printed;

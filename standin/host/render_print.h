@@ -10,6 +10,9 @@
 
 #include "common/host/oem_interfaces.h"
 
+// The name of the stand-in's printer.
+inline constexpr wchar_t kStandinPrinterName[] = L"ZEPLOR stand-in";
+
 // The stand-in's printer (added with Wine's PostScript driver on first use);
 // null with *error set when the spooler refuses.
 HANDLE OpenStandinPrinter(std::wstring* error);
@@ -27,9 +30,9 @@ struct PrintRequest {
   // The installed printer of the model whose DEVMODE the job starts from:
   // its defaults from the user-interface plug-in with the user's kept
   // printing preferences merged in (user_preferences.h), with the plug-ins from the
-  // printer-driver folder; empty: the built-in default settings. The job is
-  // spooled on the stand-in's printer either way: a job of that printer,
-  // which reads that printer's data and the user's stored values of it.
+  // printer-driver folder; the job is spooled on it, as an application's job
+  // on it is, and reads its data and the user's stored values of it. Empty:
+  // the built-in default settings, spooled on the stand-in's printer.
   std::wstring printer;
   std::wstring devmode_file;           // a whole DEVMODE to start from instead (may be empty)
   std::vector<std::wstring> settings;  // "name=value" applied on top (render_settings.h)
@@ -46,10 +49,12 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error);
 // One spooler job on `printer` whose output goes to `spool_path`: `doc`
 // rendered through `plugin` (null: the host alone) with the DEVMODE `dm`.
 // The job keeps nothing per page: its memory stays flat however long it is.
+// `device` is the printer's name the PDEV is enabled for.
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, class HostDevMode* dm, const struct DscDocument& doc,
-                   const std::wstring& name, const std::wstring& spool_path, std::wstring* error);
+                   const std::wstring& name, const std::wstring& spool_path, std::wstring* error,
+                   const std::wstring& device = kStandinPrinterName);
 // The same with the pages taken one at a time from `pages`, the rest of the
 // document from `head`.
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, class HostDevMode* dm, const struct DscDocument& head,
                    class DscPageSource* pages, const std::wstring& name, const std::wstring& spool_path,
-                   std::wstring* error);
+                   std::wstring* error, const std::wstring& device = kStandinPrinterName);

@@ -25,9 +25,13 @@ constexpr char kShortNames[] =
 // The frame the document runs in, as one PostScript program is included in
 // another: the document's prolog and set-up define into a dictionary of its
 // own (ZDoc), and the dictionaries it leaves open there come back on top for
-// each of its later parts; each part leaves the operand and dictionary
-// stacks as it found them, so the host's and the plug-in's code after it
-// sees its own names; each page runs between save and restore. Inside the
+// each of its later parts; each part runs on a dictionary stack of the
+// system's permanent dictionaries and the document's own only, as the
+// document alone runs (so a save it takes before its pages, which its trailer
+// restores, finds no dictionary that the host or the plug-in began after it,
+// such as the N-up dictionary), and leaves the operand and dictionary stacks
+// as it found them, so the host's and the plug-in's code after it sees its
+// own names; each page runs between save and restore. Inside the
 // document showpage, copypage and erasepage do nothing (the host ends the
 // page and owns the device), setpagedevice only turns the page when the page
 // size it asks for lies across the page (a landscape page then lies across
@@ -44,7 +48,7 @@ constexpr char kShortNames[] =
 constexpr char kDocumentFrame[] =
     "/ZInDoc false def /ZDocOps 0 def /ZDocBase [] def /ZDocKeep false def /ZDocSave null def /ZDocCarried [] def\n"
     "/ZInPage false def /ZDocTurn false def /ZPageTurned false def /ZDocUpright matrix def /ZDocClip ZDocPage def\n"
-    "/ZDocMatrix matrix def /ZDoc 256 dict def /ZDocStack [ZDoc] def /ZPrologMatrix matrix currentmatrix def\n"
+    "/ZDocFloor 0 def /ZDocMatrix matrix def /ZDoc 256 dict def /ZDocStack [ZDoc] def /ZPrologMatrix matrix currentmatrix def\n"
     "/ZSameMatrix {true 0 1 5 {3 index 1 index get 3 index 3 -1 roll get ne {pop false} if} for 3 1 roll pop pop} bind def\n"
     "/ZDocOwnNames [/initmatrix /defaultmatrix /initclip /initgraphics /setpagedevice] def /ZDocOwnBefore 5 array def\n"
     "<< /EndPage {exch pop 2 ne //ZHost /ZInDoc get not and} bind >> setpagedevice\n"
@@ -64,28 +68,32 @@ constexpr char kDocumentFrame[] =
     " systemdict /setmatrix get exec} bind def\n"
     "end\n"
     // Before a part of the document: the stacks' depths and the page's
-    // matrix recorded, the document's dictionaries on top and the operands
-    // its earlier parts left for later ones pushed back.
+    // matrix recorded, the dictionary stack cut to the permanent dictionaries
+    // with the document's own on top, and the operands its earlier parts
+    // left for later ones pushed back.
     "/ZDocEnter {count //ZHost exch /ZDocOps exch put\n"
     " countdictstack array dictstack //ZHost exch /ZDocBase exch put\n"
     " matrix currentmatrix //ZHost exch /ZDocMatrix exch put //ZHost /ZInDoc true put\n"
     " //ZHost /ZDocUpright //ZHost /ZDocMatrix get matrix copy put //ZHost /ZDocClip //ZHost /ZDocPage get put\n"
     " 0 //ZHost /ZDocOwnNames get {userdict 1 index known {userdict exch get} {pop null} ifelse\n"
     "  //ZHost /ZDocOwnBefore get 2 index 3 -1 roll put 1 add} forall pop\n"
+    " cleardictstack //ZHost /ZDocFloor countdictstack put\n"
     " //ZHost /ZDocStack get {begin} forall //ZHost /ZDocCarried get aload pop} bind def\n"
     // After it (keep: whether what the part left, open dictionaries and
     // operands, such as a save object its trailer restores, serves the
     // document's later parts): its operands go (kept aside with keep), its
-    // dictionaries come off, and any host dictionary it ended comes back.
+    // dictionaries come off and the host's come back. A trailer that
+    // restored a save of an earlier part has put the host's records back as
+    // they stood then: the dictionaries that were open then come back.
     "/ZDocLeave {//ZHost exch /ZDocKeep exch put\n"
     " 0 //ZHost /ZDocOwnNames get {userdict 1 index known {userdict 1 index get //ZHost /ZDocOwnBefore get 3 index get ne\n"
     "  {//ZDoc exch userdict 1 index get put} {pop} ifelse} {pop} ifelse 1 add} forall pop\n"
     " //ZHost /ZDocKeep get {count //ZHost /ZDocOps get sub dup 0 lt {pop 0} if array astore\n"
     "  //ZHost exch /ZDocCarried exch put} {{count //ZHost /ZDocOps get le {exit} if pop} loop} ifelse\n"
-    " //ZHost /ZDocKeep get countdictstack //ZHost /ZDocBase get length gt and {\n"
-    "  countdictstack array dictstack dup //ZHost /ZDocBase get length dup 2 index length exch sub getinterval\n"
-    "  dup length array copy //ZHost exch /ZDocStack exch put pop} if\n"
-    " {countdictstack //ZHost /ZDocBase get length le {exit} if end} loop\n"
+    " //ZHost /ZDocKeep get countdictstack //ZHost /ZDocFloor get gt and {\n"
+    "  countdictstack array dictstack dup length //ZHost /ZDocFloor get sub //ZHost /ZDocFloor get exch getinterval\n"
+    "  dup length array copy //ZHost exch /ZDocStack exch put} if\n"
+    " cleardictstack\n"
     " //ZHost /ZDocBase get dup length countdictstack sub countdictstack exch getinterval {begin} forall\n"
     " //ZHost /ZInDoc false put} bind def\n"
     // The prolog, set-up and trailer all run in the coordinates the prolog

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "common/oemdev/kept_ranges.h"
+#include "common/resid/control_ids.h"
 #include "common/oemdev/record_facts.h"
 
 namespace {
@@ -141,7 +142,10 @@ const Setting kSettings[] = {
      [](int v, DEVMODEW*, OEMDEV* oem) { SetShift(v, oem->nFrontImgShiftY, oem); }},
     {L"shifty", L"image shift upwards, 0.1 mm (both sides)", -500, 500, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { SetShift(oem->nFrontImgShiftX, v, oem); }},
-    {L"wmdraft", L"1 prints the watermark DRAFT (black, 96 points, DejaVu Sans) on every page; set before wm*", 0, 1,
+    {L"wmdraft",
+     L"1 prints the watermark DRAFT on every page: on an installed printer the DRAFT of its watermark list, "
+     L"chosen on the Watermarks page; else black, 96 points, DejaVu Sans; set before wm*",
+     0, 1,
      nullptr, [](int v, DEVMODEW*, OEMDEV* oem) { SetWatermark(v, oem); }},
     {L"wmangle", L"watermark angle, degrees counter-clockwise", -360, 360, nullptr,
      [](int v, DEVMODEW*, OEMDEV* oem) { oem->WmkInfo.nAngle = static_cast<int16_t>(v); }},
@@ -215,6 +219,27 @@ bool ApplyPrintSetting(const std::wstring& setting, DEVMODEW* dm, OEMDEV* oem, s
   }
   *error = L"unknown setting " + setting;
   return false;
+}
+
+std::vector<std::wstring> SheetChoicesOf(const std::wstring& setting) {
+  if (setting != L"wmdraft=1") return {};
+  // The Watermarks/Forms page is the fifth of the document sheet.
+  constexpr int kWatermarksPage = 4;
+  return {L"page=" + std::to_wstring(kWatermarksPage), std::to_wstring(IDC_WO_WATERMARK) + L":check=1",
+          std::to_wstring(IDC_WO_WATERMARK_LIST) + L":text=DRAFT"};
+}
+
+bool RefuseRepeatedSettings(const std::vector<std::wstring>& settings, std::wstring* error) {
+  for (size_t i = 0; i < settings.size(); ++i) {
+    const std::wstring name = settings[i].substr(0, settings[i].find(L'='));
+    for (size_t j = 0; j < i; ++j) {
+      if (settings[j].substr(0, settings[j].find(L'=')) != name) continue;
+      *error = settings[i] + L": the setting " + name + L" is given a second time (first as " + settings[j] +
+               L"); give each setting once";
+      return false;
+    }
+  }
+  return true;
 }
 
 int SettingsPagesPerSheet(const OEMDEV& oem) { return PagesPerSheet(NupValue(oem)); }

@@ -84,13 +84,15 @@ int SettingsCommand(const std::wstring& operation, const std::wstring& printerNa
     *out += error + L"\n";
     return 1;
   }
-  WCHAR full[MAX_PATH];
-  if (GetFullPathNameW(file.c_str(), MAX_PATH, full, nullptr) == 0) {
+  // The path handed over whole, however long: the driver judges it.
+  const DWORD needed = GetFullPathNameW(file.c_str(), 0, nullptr, nullptr);
+  std::vector<WCHAR> full(needed + 1, L'\0');
+  if (needed == 0 || GetFullPathNameW(file.c_str(), needed, full.data(), nullptr) >= needed) {
     *out += L"bad file path " + file + L"\n";
     return 1;
   }
   std::vector<char> in(2 * kHalf, '\0');
-  if (!ToAnsiHalf(full, in.data()) || !ToAnsiHalf(printerName, in.data() + kHalf)) {
+  if (!ToAnsiHalf(full.data(), in.data()) || !ToAnsiHalf(printerName, in.data() + kHalf)) {
     *out += L"the names do not fit the escape\n";
     return 1;
   }

@@ -24,11 +24,28 @@ bool Holds(const std::wstring& setting, const HostDevMode& dm) {
   return std::memcmp(again.dm(), dm.dm(), dm.size()) == 0;
 }
 
+// Why the printing preferences changed a setting: the watermark settings
+// ask for a watermark the printer's list may not hold, and the sheet prints
+// only one of its list; every other setting meets the model's rules.
+std::wstring WhyNotHeld(const std::wstring& setting) {
+  if (setting.rfind(L"wm", 0) == 0)
+    return L"the watermark asked for is none of this printer's watermark list, and the printing preferences "
+           L"print a watermark of the list only (the Edit Watermark dialog adds one)";
+  return L"the model's rules do not allow it with this printer's options and the other settings";
+}
+
 }  // namespace
 
 bool ResolveSettingsAsTheSheet(UiPluginHost& ui, HANDLE printer, const std::wstring& printerName,
                                const std::vector<std::wstring>& settings,
                                const std::vector<std::wstring>& basicActions, HostDevMode* dm, std::wstring* report) {
+  // The person's entries: those asked for, then the choices of the settings
+  // that name an entry of the printer's lists.
+  std::vector<std::wstring> entries_made = basicActions;
+  for (const std::wstring& setting : settings) {
+    const std::vector<std::wstring> choices = SheetChoicesOf(setting);
+    entries_made.insert(entries_made.end(), choices.begin(), choices.end());
+  }
   HRESULT result = S_OK;
   auto sheet = HostSheet::Open(ui.plugin(), HostSheet::Kind::Document, printer, printerName, dm, 0, &result);
   if (sheet == nullptr) {
@@ -54,19 +71,20 @@ bool ResolveSettingsAsTheSheet(UiPluginHost& ui, HANDLE printer, const std::wstr
       SendMessageW(window, PSM_SETCURSEL, static_cast<WPARAM>(i), 0);
       Pump(50);
     }
-    if (basicActions.empty()) {
+    if (entries_made.empty()) {
       SendMessageW(window, PSM_PRESSBUTTON, PSBTN_OK, 0);
       Pump(100);
     }
   }
   bool done = true;
-  if (!basicActions.empty()) {
-    // The person's entries on the Basic page and in the dialogs it opens,
-    // then OK; questions are answered No, as above.
+  if (!entries_made.empty()) {
+    // The person's entries on the Basic page (and the pages they turn to)
+    // and in the dialogs they open, then OK; questions are answered No, as
+    // above.
     DRIVEREQUEST entries;
     entries.printer = printerName;
     entries.pageIndex = 0;
-    entries.actions = basicActions;
+    entries.actions = entries_made;
     entries.answerYes = false;
     std::wstring drove;
     done = DriveSheet(window, entries, &drove) == 0;
@@ -86,9 +104,9 @@ bool ResolveSettingsAsTheSheet(UiPluginHost& ui, HANDLE printer, const std::wstr
   *report += said;
   if (!done) return false;
   for (const std::wstring& setting : settings) {
-    if (!Holds(setting, *dm))
-      *report += setting + L": the model's rules do not allow it with this printer's options and the other "
-                           L"settings; the job prints as the printing preferences resolve it\n";
+    // A setting chosen from the printer's list holds as the list has it.
+    if (!SheetChoicesOf(setting).empty() || Holds(setting, *dm)) continue;
+    *report += setting + L": " + WhyNotHeld(setting) + L"; the job prints as the printing preferences resolve it\n";
   }
   UpdateOEMDevChecksum(dm->oem());
   return true;

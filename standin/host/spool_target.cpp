@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "common/files/file_name_check.h"
 #include "import_patch.h"
 #include "system_error.h"
 
@@ -40,6 +41,11 @@ SpoolTarget::~SpoolTarget() {
 }
 
 bool SpoolTarget::Create(const std::wstring& path, std::wstring* error) {
+  // A device (NUL, COM1, nul.prn) or a path too long is no file to write.
+  if (const wchar_t* cause = FileNameFaultText(CheckFileName(path.c_str()))) {
+    *error = L"the spool file " + path + L" cannot be written: " + cause;
+    return false;
+  }
   target_ = FullPath(path);
   if (target_.empty()) {
     *error = L"the spool file " + path + L" has no valid path";

@@ -42,20 +42,68 @@ bool KeepUserPreferences(HANDLE printer, HostDevMode* dm, std::wstring* error) {
   return false;
 }
 
+namespace {
+
+// `in` merged over `dm`: the host's public fields as `in` has them (the
+// sizes and the device name stay the printer's), the plug-in's part merged
+// by the plug-in.
+HRESULT MergeOver(UiPluginHost& ui, HANDLE printer, HostDevMode& in, HostDevMode* dm) {
+  DEVMODEW* current = dm->dm();
+  const DEVMODEW* given = in.dm();
+  const size_t from = offsetof(DEVMODEW, dmFields);
+  std::memcpy(reinterpret_cast<BYTE*>(current) + from, reinterpret_cast<const BYTE*>(given) + from,
+              sizeof(DEVMODEW) - from);
+  return ui.CarryDevMode(OEMDM_MERGE, printer, in, dm);
+}
+
+void NoteChange(const wchar_t* field, long asked, long printed, const wchar_t* why, std::wstring* notes) {
+  if (asked == printed) return;
+  *notes += std::wstring(L"the application's ") + field + L" " + std::to_wstring(asked) + L" is printed as " +
+            std::to_wstring(printed) + L": " + why + L"\n";
+}
+
+}  // namespace
+
 HRESULT UserDevMode(UiPluginHost& ui, HANDLE printer, const std::wstring& printerName, HostDevMode* dm) {
   const HRESULT defaults = ui.DefaultDevMode(printer, printerName, dm);
   if (FAILED(defaults)) return defaults;
   HostDevMode kept;
   if (!StoredUserDevMode(printer, &kept)) return defaults;
-  // The host's public fields as the user left them (the sizes and the
-  // device name stay the printer's), the plug-in's part merged by the plug-in.
-  DEVMODEW* current = dm->dm();
-  const DEVMODEW* user = kept.dm();
-  const size_t from = offsetof(DEVMODEW, dmFields);
-  std::memcpy(reinterpret_cast<BYTE*>(current) + from, reinterpret_cast<const BYTE*>(user) + from,
-              sizeof(DEVMODEW) - from);
-  const HRESULT merged = ui.CarryDevMode(OEMDM_MERGE, printer, kept, dm);
+  const HRESULT merged = MergeOver(ui, printer, kept, dm);
   return SUCCEEDED(merged) ? merged : defaults;
+}
+
+HRESULT ApplicationDevMode(UiPluginHost& ui, HANDLE printer, const std::wstring& printerName, HostDevMode& app,
+                           HostDevMode* dm) {
+  const HRESULT user = UserDevMode(ui, printer, printerName, dm);
+  if (FAILED(user)) return user;
+  return MergeOver(ui, printer, app, dm);
+}
+
+std::wstring ApplicationDevModeNotes(const DEVMODEW& asked, const DEVMODEW& printed) {
+  std::wstring notes;
+  if ((asked.dmFields & DM_ORIENTATION) != 0)
+    NoteChange(L"dmOrientation", asked.dmOrientation, printed.dmOrientation,
+               L"an orientation is 1 (portrait) or 2 (landscape)", &notes);
+  if ((asked.dmFields & DM_PAPERSIZE) != 0) {
+    NoteChange(L"dmPaperSize", asked.dmPaperSize, printed.dmPaperSize, L"the printer offers no such paper", &notes);
+    constexpr DWORD kSize = DM_PAPERWIDTH | DM_PAPERLENGTH;
+    if (asked.dmPaperSize == DMPAPER_USER && printed.dmPaperSize == DMPAPER_USER) {
+      if ((asked.dmFields & kSize) != kSize) {
+        notes += L"the application's user size (dmPaperSize 256) comes without DM_PAPERWIDTH and DM_PAPERLENGTH: "
+                 L"the user size of the settings, " +
+                 std::to_wstring(printed.dmPaperWidth) + L" x " + std::to_wstring(printed.dmPaperLength) +
+                 L" (0.1 mm), is printed\n";
+      } else {
+        const wchar_t* why = L"the model's user size lies within its limits (0.1 mm)";
+        NoteChange(L"dmPaperWidth", asked.dmPaperWidth, printed.dmPaperWidth, why, &notes);
+        NoteChange(L"dmPaperLength", asked.dmPaperLength, printed.dmPaperLength, why, &notes);
+      }
+    }
+  }
+  if ((asked.dmFields & DM_COPIES) != 0)
+    NoteChange(L"dmCopies", asked.dmCopies, printed.dmCopies, L"the model's copies lie within its range", &notes);
+  return notes;
 }
 
 bool DisplayAvailable(std::wstring* why) {

@@ -24,6 +24,19 @@ bool KeepUserPreferences(HANDLE printer, HostDevMode* dm, std::wstring* error);
 // (OEMDM_MERGE), as the host checks a stored DEVMODE before it is used.
 HRESULT UserDevMode(UiPluginHost& ui, HANDLE printer, const std::wstring& printerName, HostDevMode* dm);
 
+// The DEVMODE a job of an application that brings its own DEVMODE `app`
+// starts from, as the host makes it at the application's CreateDC: the
+// user's DEVMODE of the printer (UserDevMode), the application's public
+// fields over it and its whole DEVMODE merged in through the plug-in
+// (OEMDM_MERGE), which holds them to the model's rules.
+HRESULT ApplicationDevMode(UiPluginHost& ui, HANDLE printer, const std::wstring& printerName, HostDevMode& app,
+                           HostDevMode* dm);
+
+// What the model's rules changed of what the application's public fields
+// ask for (paper, user size, orientation, copies), one line each naming the
+// field, the value asked and the value printed; empty when nothing changed.
+std::wstring ApplicationDevModeNotes(const DEVMODEW& asked, const DEVMODEW& printed);
+
 // Whether a window can be shown to a person: false with *why when Wine draws
 // on no display (the null graphics driver, or no X display named).
 bool DisplayAvailable(std::wstring* why);

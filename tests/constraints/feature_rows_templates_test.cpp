@@ -163,8 +163,6 @@ TEST_F(FeatureRowsInTemplates, EveryRowNamesAControlOfItsPagesOrSaysWhyItHasNone
 // Basic page's media type has an information icon the Paper Setting
 // dialogs lack).
 TEST_F(FeatureRowsInTemplates, EveryStopIconAndCompanionIsAControlOfTheRowsPages) {
-  // The colour balance page's template has no control 1758 yet.
-  const std::set<std::pair<std::string, int>> companionsWaiting = {{"ColAdj_Cyan", 1758}};
   for (const UIFEATUREDEF* row = g_FeatureDefs; row->keyword[0] != '\0'; ++row) {
     if (row->pages[0] == 0) continue;
     std::set<int> shown;
@@ -178,11 +176,7 @@ TEST_F(FeatureRowsInTemplates, EveryStopIconAndCompanionIsAControlOfTheRowsPages
     ids.erase(std::find(ids.begin(), ids.end(), 0), ids.end());
     if (row->stopIconId != 0) ids.push_back(row->stopIconId);
     for (int id : ids) {
-      if (companionsWaiting.contains({row->keyword, id})) {
-        EXPECT_FALSE(shown.contains(id)) << RowName(*row) << ": control " << id << " is there now";
-      } else {
-        EXPECT_TRUE(shown.contains(id)) << RowName(*row) << ": control " << id << " is in no template of its pages";
-      }
+      EXPECT_TRUE(shown.contains(id)) << RowName(*row) << ": control " << id << " is in no template of its pages";
     }
   }
 }

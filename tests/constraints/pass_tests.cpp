@@ -8,6 +8,9 @@
 #include <string>
 
 #include "common/devoption/devoption_list.h"
+#include "common/devoption/tray_fitted.h"
+#include "common/oemdev/record_facts.h"
+#include "common/resid/control_ids.h"
 #include "engine_fixture.h"
 #include "rule_image.h"
 
@@ -369,6 +372,42 @@ TEST(BuiltinCases, SecurityIsTurnedOffOnlyOnYes) {
   }
 }
 
+// The overlay question of a printer connection on NT 6 starts with its
+// heading, also where the model's data give the case no line of its own:
+// the question is never asked empty.
+TEST(BuiltinCases, OverlayQuestionStartsWithItsHeading) {
+  struct Case {
+    int32_t changed;
+    int32_t pageId;
+    int ownRow;
+    bool ownLine;
+  };
+  const Case cases[] = {
+      {2266, 107, 153, true}, {2266, 107, 153, false}, {IDC_WO_WATERMARK, 104, 160, true},
+      {IDC_WO_WATERMARK, 104, 160, false}};
+  for (const Case& c : cases) {
+    EngineFixture f;
+    f.LoadRules(WriteImage({}));
+    MSGSTRBLOCK texts;
+    wcscpy(texts.Slot(0), L"Caption");
+    wcscpy(texts.Slot(1), L"These change:\\n");
+    if (c.ownLine) wcscpy(texts.Slot(static_cast<size_t>(c.ownRow)), L"Overlay");
+    f.page.blocks[static_cast<size_t>(MsgBlock::Change)] = &texts;
+    f.page.pageId = c.pageId;
+    f.page.facts = {true, false, false, true, true};  // NT 6, a printer connection
+    f.in.standalone = true;
+    f.opt.EMFSpool = 1;
+    f.opt.DisplayConstMsg = 1;
+    f.oem.bOverlay = 1;
+    f.oem.bWmk = 1;
+    EXPECT_EQ(f.Pass(c.changed), kPassDone);
+    ASSERT_EQ(f.page.boxes.size(), 1u) << c.changed << " " << c.ownLine;
+    EXPECT_EQ(f.page.boxes[0].text, c.ownLine ? L"These change:\r\nOverlay" : L"These change:")
+        << c.changed << " " << c.ownLine;
+    EXPECT_EQ(f.page.boxes[0].caption, L"Caption");
+  }
+}
+
 // Each pass asks the page's facts once.
 TEST_F(ModelPass, FactsAreAskedOncePerPass) {
   OnLayoutPage();
@@ -644,37 +683,63 @@ TEST(WatermarkDialogPass, RulesGreyEachFieldWithItsCompanions) {
   }
 }
 
-// Toner save and the fine gray levels of 600 dpi: with toner save on, the
-// gray levels give way to plain 600 dpi without a question (a preset stored
-// with both keeps its toner save); other resolutions, and the gray levels
-// without toner save, stay.
+// Toner save and the fine gray levels of 600 dpi. A record that holds both
+// (a preset stored with both, the sheet opening) takes plain 600 dpi without
+// a question and keeps its toner save; other resolutions, and the gray
+// levels without toner save, stay. Ticking toner save over the gray levels
+// asks first (No keeps both as they were); choosing the gray levels with
+// toner save on is refused with the reason.
 TEST_F(ModelPass, TonerSaveTakesPlain600DpiForTheGrayLevels) {
+  enum Change { kNone, kResolution, kTonerSave };
   struct Case {
     uint8_t tonerSave;
-    const char* resolution;
-    const char* after;
+    const char* resolution;  // the record's, or the one the user picks
+    Change change;
+    int answer;          // to a question
+    const char* after;   // the resolution after the pass
+    int pass;            // what the pass answers
+    const wchar_t* box;  // words of the message shown, or null for none
   };
   const Case cases[] = {
-      {1, "600dpi_4bit", "600dpi_1bit"},
-      {1, "600dpi_1bit", "600dpi_1bit"},
-      {1, "1200dpi_1bit", "1200dpi_1bit"},
-      {0, "600dpi_4bit", "600dpi_4bit"},
+      {1, "600dpi_4bit", kNone, IDYES, "600dpi_1bit", kPassDone, nullptr},
+      {1, "600dpi_1bit", kNone, IDYES, "600dpi_1bit", kPassDone, nullptr},
+      {1, "1200dpi_1bit", kNone, IDYES, "1200dpi_1bit", kPassDone, nullptr},
+      {0, "600dpi_4bit", kNone, IDYES, "600dpi_4bit", kPassDone, nullptr},
+      {1, "600dpi_1bit", kResolution, IDYES, "600dpi_1bit", kPassDone, nullptr},
+      {1, "1200dpi_1bit", kResolution, IDYES, "1200dpi_1bit", kPassDone, nullptr},
+      {0, "600dpi_4bit", kResolution, IDYES, "600dpi_4bit", kPassDone, nullptr},
+      {1, "600dpi_4bit", kResolution, IDYES, "600dpi_4bit", kPassRefused, L"Toner Save"},
+      {1, "600dpi_4bit", kTonerSave, IDYES, "600dpi_1bit", kPassDone, L"Resolution: 600 dpi"},
+      {1, "600dpi_4bit", kTonerSave, IDNO, "600dpi_4bit", kPassDeclined, L"Resolution: 600 dpi"},
+      {1, "1200dpi_1bit", kTonerSave, IDYES, "1200dpi_1bit", kPassDone, nullptr},
   };
   for (const Case& c : cases) {
-    for (bool userChange : {false, true}) {
-      EngineFixture g;
-      g.LoadModelRules();
-      g.opt.DisplayConstMsg = 1;
-      g.in.showMessages = true;
-      g.page.pageId = 2531;
-      const int row = g.Row("Resolution");
-      g.ShowCombo(row);
-      g.oem.bTonerSave = c.tonerSave;
-      g.oem.byResolution = static_cast<uint8_t>(g.Option(row, c.resolution)->value);
-      g.Pass(userChange ? g.At(row).controlId : 0);
-      EXPECT_EQ(g.oem.byResolution, g.Option(row, c.after)->value) << c.resolution << " " << userChange;
-      EXPECT_EQ(g.oem.bTonerSave, c.tonerSave);
-      EXPECT_TRUE(g.page.boxes.empty()) << c.resolution << " " << userChange;
+    SCOPED_TRACE(testing::Message() << c.resolution << " change " << c.change << " answer " << c.answer);
+    EngineFixture g;
+    g.LoadModelRules();
+    g.opt.DisplayConstMsg = 1;
+    g.in.showMessages = true;
+    g.page.pageId = 2531;
+    g.page.answer = c.answer;
+    const int row = g.Row("Resolution"), toner = g.Row("TonerSave");
+    g.ShowCombo(row);
+    g.page.controls.insert(g.At(toner).controlId);
+    g.oem.bTonerSave = c.tonerSave;
+    if (c.change == kResolution) {
+      // The page's pass marks the list's rows before the user picks one.
+      g.oem.byResolution = static_cast<uint8_t>(g.Option(row, "1200dpi_1bit")->value);
+      EXPECT_EQ(g.Pass(0), kPassDone);
+    }
+    g.oem.byResolution = static_cast<uint8_t>(g.Option(row, c.resolution)->value);
+    const int changed = c.change == kResolution ? g.At(row).controlId : c.change == kTonerSave ? g.At(toner).controlId : 0;
+    EXPECT_EQ(g.Pass(changed), c.pass);
+    EXPECT_EQ(g.oem.byResolution, g.Option(row, c.after)->value);
+    EXPECT_EQ(g.oem.bTonerSave, c.tonerSave);
+    if (c.box == nullptr) {
+      EXPECT_TRUE(g.page.boxes.empty());
+    } else {
+      ASSERT_EQ(g.page.boxes.size(), 1u);
+      EXPECT_NE(g.page.boxes[0].text.find(c.box), std::wstring::npos);
     }
   }
 }
@@ -717,4 +782,32 @@ TEST_F(ModelPass, TheOverlayLocationIsGreyWhileTheCardCannotHoldForms) {
     }
   }
   EXPECT_NE(Row(f, MsgBlock::ToolTip, 446)[0], L'\0');
+}
+
+// A kept tray the printer's installed options say is not fitted: the rules
+// show Auto Select for it, and the rendering plug-in's answer
+// (IsTrayNotInstalled) must be the same for every tray of the model, so a
+// job prints from the tray the page shows.
+TEST_F(ModelPass, TheRulesAndTheJobAgreeOnTraysThatAreNotInstalled) {
+  int checked = 0;
+  for (const INTRAYROW* tray = f.model.desc()->InTrayRows; tray->head.keyword[0] != '\0'; ++tray) {
+    const char* option = TrayOptionKeyword(tray->head.keyword);
+    if (option == nullptr) continue;
+    for (const char* state : {"Ena", "Dis"}) {
+      SCOPED_TRACE(testing::Message() << tray->head.keyword << " " << state);
+      EngineFixture g;
+      g.LoadModelRules();
+      const std::string choice = std::string(state) + option;
+      const int at = FindDevOption(g.model.model().options, option);
+      if (at < 0 || FindDevOptChoice(g.model.model().options[at].pChoices, choice.c_str()) < 0) continue;
+      g.SetDevOption(option, choice.c_str());
+      g.oem.nDefaultSource = static_cast<int16_t>(tray->head.value);
+      const bool absent = IsTrayNotInstalled(*g.model.desc(), &g.opt, g.model.model().options, g.oem.nDefaultSource);
+      EXPECT_EQ(absent, std::string(state) == "Dis");
+      g.Pass(0);
+      EXPECT_EQ(g.oem.nDefaultSource == kTrayAuto, absent);
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 7) << "trays 2 to 4 and the bypass tray installed and not, tray 1 installed";
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/resid/control_ids.h"
+#include "common/resid/dialog_ids.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/devoption/devoption_list.h"
 #include "common/devoption/library_defaults.h"
@@ -25,6 +26,7 @@
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/hints/item_reasons.h"
 #include "dproc/uni/sheet/hints/kept_pass_tables.h"
+#include "dproc/uni/sheet/hints/stop_icon_table.h"
 #include "dproc/uni/sheet/stopicons/builtin_stop_icons.h"
 #include "common/features/option_tables.h"
 #include "dproc/uni/pages/layout/layout_page.h"
@@ -351,6 +353,70 @@ TEST(Win32Pass, APassThatOnlyMarkedRowsHolds) {
     EXPECT_FALSE(PagePassStillHolds(sheet.page));
     EXPECT_TRUE(RunPageConstraintsOnReturn(sheet.page));
     EXPECT_EQ(SessionConstraintMarks(&sheet.doc->work), marks);
+  }
+  DetachUiLibrary(false);
+  FreeLibrary(image);
+}
+
+// A dialog's pass decides the icons of the dialog alone: the page it was
+// opened from keeps its shown icons and their reasons, and draws them again
+// as they were when the dialog closes.
+TEST(Win32Pass, ADialogsPassLeavesThePagesStopIcons) {
+  HMODULE image = LoadLibraryExW(L"ZEPLOR_U.DLL", nullptr, DONT_RESOLVE_DLL_REFERENCES);
+  ASSERT_NE(image, nullptr);
+  AttachUiLibrary(image);
+  {
+    auto doc = std::make_unique<DOCSESSION>();
+    auto oem = std::make_unique<OEMDEV>();
+    OEMUIPSPARAM sheet{};
+    sheet.pOEMDM = oem.get();
+    doc->head = {1, kSessionKindDocument};
+    doc->uipsParam = &sheet;
+    ASSERT_EQ(SetDevOptionValue(&doc->devOption, GetLibraryDevOptionList(), "OpStaplerUnit", "DisOpStaplerUnit"), 1);
+    PROPSHEETPAGEW context{};
+    context.lParam = reinterpret_cast<LPARAM>(doc.get());
+    auto open = [&](int id, std::vector<WORD>& dialog) {
+      HWND window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+                                               reinterpret_cast<DLGTEMPLATE*>(dialog.data()), nullptr, &Quiet, 0);
+      SetWindowLongPtrW(window, GWLP_ID, id);
+      SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(&context));
+      return window;
+    };
+    // The Finish page with its staple box and the box's stop icon; a dialog
+    // of the Layout page (Print Position) with a control of its own.
+    std::vector<WORD> finishTemplate = CheckBoxDialog(kStapleCheck);
+    std::vector<WORD> dialogTemplate = CheckBoxDialog(IDC_LAYOUT_DOUBLE_SIDES);
+    HWND finish = open(110, finishTemplate);
+    ASSERT_NE(finish, nullptr);
+    ASSERT_NE(CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, 120, 10, 16, 16, finish,
+                              reinterpret_cast<HMENU>(IDC_FINISH_STAPLE_STOP), nullptr, nullptr),
+              nullptr);
+    ASSERT_EQ(DoConstraints(0, finish, nullptr, 0, -1), 199);
+    ASSERT_EQ(IsStopIconHidden(IDC_FINISH_STAPLE_STOP), 0) << "without the stapler unit the rules mark stapling";
+    const std::wstring reason = [] {
+      for (const STOPICONINFO* row = StopIconTable(); row->id != 0; ++row)
+        if (row->id == IDC_FINISH_STAPLE_STOP) return std::wstring(row->reason);
+      return std::wstring();
+    }();
+    EXPECT_FALSE(reason.empty());
+
+    HWND dialog = open(IDD_PRINT_POSITION_SETTING, dialogTemplate);
+    ASSERT_NE(dialog, nullptr);
+    for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(DoConstraints(0, dialog, nullptr, 0, -1), 199);
+    DestroyWindow(dialog);
+    EXPECT_EQ(IsStopIconHidden(IDC_FINISH_STAPLE_STOP), 0) << "the page's icon stays shown under the dialog";
+    for (const STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+      if (row->id == IDC_FINISH_STAPLE_STOP) {
+        EXPECT_EQ(std::wstring(row->reason), reason);
+      }
+    }
+
+    // The page's own next pass decides its icon afresh.
+    ASSERT_EQ(SetDevOptionValue(&doc->devOption, GetLibraryDevOptionList(), "OpStaplerUnit", "EnaOpStaplerUnit"), 1);
+    EXPECT_EQ(DoConstraints(0, finish, nullptr, 0, -1), 199);
+    EXPECT_EQ(IsStopIconHidden(IDC_FINISH_STAPLE_STOP), 1);
+    DestroyWindow(finish);
+    FreeSessionConstraintMarks(&doc->work);
   }
   DetachUiLibrary(false);
   FreeLibrary(image);

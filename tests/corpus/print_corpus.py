@@ -5,8 +5,8 @@ landscape; Ghostscript's ps2write from a PDF and from PostScript; poppler's
 pdftops at levels 2 and 3, also of a PDF that Ghostscript made; cairo through
 pdftocairo and paps; enscript; a2ps; psutils' psnup and psselect, which
 rearrange a document that was already made; plots from gnuplot and
-plotutils, a chart from fig2dev, a report from html2ps and scanned pages
-from pnmtops) and takes the hand-written
+plotutils, a chart from fig2dev, a graph laid out by graphviz's dot, a
+report from html2ps and scanned pages from pnmtops) and takes the hand-written
 documents of quirk_documents.py, whose structuring comments are the odd kind
 real files carry (and pages that ask for a page size lying across the sheet,
 which the host turns onto the upright sheet). Prints each through the host stand-in and both plug-ins in
@@ -87,7 +87,7 @@ LAYOUTS = [
 
 # The hand-written sources the generators read: {name} in a command.
 SOURCES = {"report": "report.ms", "plots": "plots.gp", "revenue": "revenue.dat", "chart": "chart.fig",
-           "office": "office-report.html"}
+           "office": "office-report.html", "graph": "graph.dot"}
 
 # The generated documents in the order they are made: the file, and the
 # command that makes it ("> file" takes its output; {name} is the path of a
@@ -120,6 +120,10 @@ GENERATED = [
     # The chart twice its size, cut into four landscape pages.
     ("fig2dev.ps", "fig2dev -L ps -z A4 -M -m 2 {chart} {out}"),
     ("html2ps.ps", "html2ps -D -o {out} {office}"),
+    # A graph laid out over four pages: the writer saves the state right
+    # after its header comments, begins its dictionary in the prolog and ends
+    # both in the trailer.
+    ("dot.ps", "dot -Tps -o {out} {graph}"),
     # Two scanned-looking pages: pnmtops writes one whole document for each
     # picture, one after the other in the same file, each reading its picture
     # from the file itself.

@@ -112,6 +112,23 @@ def saved_setup():
     return ("\n".join(lines) + "\n").encode()
 
 
+def kept_state(save_at, trailer, dictionary=False, pages=5):
+    """State kept across the whole document as writers of charts and graph layouts keep it: a `save` whose object
+    stays on the operand stack, right after the header comments ("header", before %%BeginProlog), in the prolog
+    ("prolog") or in the set-up ("setup"), or none (None); with `dictionary`, a dictionary the prolog begins and
+    leaves open for the pages; the trailer's own code (`trailer`: "end restore", "restore", "end") ends them."""
+    head = [line.format(pages=pages) for line in HEAD]
+    prolog = ["%%BeginProlog"] + (["save"] if save_at == "prolog" else []) + PROLOG[1:3] + (
+        ["/DocDict 8 dict def DocDict begin", "/step 90 def"] if dictionary else []) + ["%%EndProlog"]
+    setup = SETUP[:2] + (["save"] if save_at == "setup" else []) + SETUP[2:]
+    lines = head + (["save"] if save_at == "header" else []) + prolog + setup
+    step = "step" if dictionary else "90"
+    for n in range(1, pages + 1):
+        lines += ["%%%%Page: %d %d" % (n, n), "%d %s mul box (Page %d) label" % (n, step, n), "showpage", "%%PageTrailer"]
+    lines += ["%%Trailer", trailer, "%%EOF"]
+    return ("\n".join(lines) + "\n").encode()
+
+
 def documents():
     """name -> (document bytes, pages when it prints, words of the refusal when it must not)"""
     long_line = "% " + "x" * 70000
@@ -132,6 +149,14 @@ def documents():
         "landscape.ps": (landscape(), 3, None),
         "carried-state.ps": (carried_state(), 3, None),
         "saved-setup.ps": (saved_setup(), 8, None),
+        # A save before the first page that the trailer restores, wherever it stands, with or without the
+        # dictionary the prolog began ended before it; and the dictionary alone.
+        "kept-header-dict.ps": (kept_state("header", "end restore", dictionary=True), 5, None),
+        "kept-header.ps": (kept_state("header", "restore"), 5, None),
+        "kept-prolog-dict.ps": (kept_state("prolog", "end restore", dictionary=True), 5, None),
+        "kept-prolog.ps": (kept_state("prolog", "restore"), 5, None),
+        "kept-setup-dict.ps": (kept_state("setup", "end restore", dictionary=True), 5, None),
+        "kept-dict.ps": (kept_state(None, "end", dictionary=True), 5, None),
         "adobe-2.0.ps": (document(2).replace(b"%!PS-Adobe-3.0", b"%!PS-Adobe-2.0", 1), 2, None),
         "long-lines.ps": (document(2).replace(b"%%EndProlog", (long_line + "\n%%EndProlog").encode(), 1), 2, None),
         "bare.ps": (b"%!\n/Helvetica 40 selectfont 100 100 moveto (one) show showpage\n100 200 moveto (two) show showpage\n",

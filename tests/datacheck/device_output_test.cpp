@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "../support/model_fixture.h"
+#include "common/devoption/devoption_list.h"
+#include "common/devoption/tray_fitted.h"
 #include "common/oemdev/record_facts.h"
 #include "host_devmode.h"
 #include "render_print.h"
@@ -335,6 +337,51 @@ const Feature kColourFeatures[] = {
      [](OEMDEV& o, DEVMODEW&, int v) { o.nColorGraphics = static_cast<uint8_t>(v); }, CustomColour},
 };
 
+// The stand-in printer with every tray of the model fitted while it lives
+// (a job asks for no tray its printer lacks), its own device options put
+// back afterwards.
+class FittedTrays {
+ public:
+  explicit FittedTrays(const SETTINGSMODEL& model) {
+    std::wstring error;
+    printer_ = OpenStandinPrinter(&error);
+    if (printer_ == nullptr) return;
+    DWORD type = 0, size = 0;
+    kept_.resize(4096);
+    if (GetPrinterDataW(printer_, const_cast<WCHAR*>(L"DevOption"), &type, kept_.data(),
+                        static_cast<DWORD>(kept_.size()), &size) == ERROR_SUCCESS) {
+      kept_.resize(size);
+      had_ = true;
+    }
+    DEVOPTION fitted = *model.defaultOption;
+    for (const INTRAYROW* tray = model.Desc().InTrayRows; tray != nullptr && tray->head.keyword[0] != '\0'; ++tray) {
+      const char* option = TrayOptionKeyword(tray->head.keyword);
+      const int row = option != nullptr ? FindDevOption(model.options, option) : -1;
+      const int index = row >= 0 ? FindDevOptChoice(model.options[row].pChoices, (std::string("Ena") + option).c_str()) : -1;
+      if (index >= 0) fitted.Option[row] = index;
+    }
+    SetPrinterDataW(printer_, const_cast<WCHAR*>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(&fitted),
+                    sizeof fitted);
+  }
+  ~FittedTrays() {
+    if (printer_ == nullptr) return;
+    if (had_) {
+      SetPrinterDataW(printer_, const_cast<WCHAR*>(L"DevOption"), REG_BINARY, kept_.data(),
+                      static_cast<DWORD>(kept_.size()));
+    } else {
+      DeletePrinterDataW(printer_, const_cast<WCHAR*>(L"DevOption"));
+    }
+    ClosePrinter(printer_);
+  }
+  FittedTrays(const FittedTrays&) = delete;
+  FittedTrays& operator=(const FittedTrays&) = delete;
+
+ private:
+  HANDLE printer_ = nullptr;
+  std::vector<BYTE> kept_;
+  bool had_ = false;
+};
+
 class DeviceOutput : public RenderTest {
  protected:
   // The device lines of a job printed with the fixture's settings.
@@ -371,6 +418,7 @@ class DeviceOutput : public RenderTest {
   template <size_t N>
   void CheckEveryOption(ModelFixture& model, const Feature (&features)[N], const wchar_t* tableFile) {
     const DEVDESC& desc = *model.desc();
+    const FittedTrays trays(model.model());
     std::ostringstream table, rows;
     table << std::left << std::setw(24) << "feature" << std::setw(22) << "option" << "reaches the device by\n";
     for (const Feature& f : features) {

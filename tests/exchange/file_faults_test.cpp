@@ -8,7 +8,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "common/files/file_name_check.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
@@ -124,6 +126,18 @@ TEST(FileFaults, AWriteGoesBesideAndReplacesOnlyWhenWhole) {
   }
   for (const WCHAR* file : {L"NULL.vsf", L"COM10.vsf", L"my AUX.vsf", L"CONSOLE", L"C:\\NUL\\a.vsf"})
     EXPECT_FALSE(IsReservedDeviceName(file)) << Narrow(file);
+  // Read as written: a device is no settings file, and a path longer than
+  // 259 characters is refused as such before anything is opened.
+  std::vector<char> bytes;
+  EXPECT_FALSE(ReadWholeFile(L"NUL", 1000, &bytes));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_NAME));
+  const std::wstring longPath = TempPath((std::wstring(250, L'L') + L".vsf").c_str());
+  EXPECT_EQ(CheckFileName(longPath.c_str()), FileNameFault::TooLong);
+  EXPECT_FALSE(WriteWholeFile(longPath.c_str(), "x"));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE));
+  EXPECT_FALSE(ReadWholeFile(longPath.c_str(), 1000, &bytes));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE));
+  EXPECT_EQ(CheckFileName(TempPath((std::wstring(200, L'S') + L".vsf").c_str()).c_str()), FileNameFault::None);
   const std::wstring folder = TempPath(L"");
   EXPECT_FALSE(WriteWholeFile(folder.c_str(), "x"));
 }

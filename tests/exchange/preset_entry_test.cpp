@@ -77,6 +77,8 @@ TEST(PresetEntries, PresetsCarryTheSessionsWatermarkLists) {
   for (WMKINFO* w : {&shared[0], &personal[0], &personal[1]}) {
     wcscpy(w->szWmkStr, w->szWmkTitle);
     w->wSize = 40;
+    w->nStyle = 1;
+    w->wFrame = 1;
   }
   WMORDER order[3] = {};
   CopyWatermarkName(&order[0], personal[1], 0);

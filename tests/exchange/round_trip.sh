@@ -42,8 +42,8 @@ added = {
                     'ISPerPage1.TabText.nPositionH=0', 'ISPerPage1.TabText.szFontName="Arial"',
                     'ISPerPage1.TabText.nStyle=1', 'ISPerPage1.TabText.dwSize=12', 'ISPerPage1.TabText.nRealTabPos=1',
                     'ISPerPage1.nIndex=0'],
-    'CustomPaper': ['name1="Index card"', 'width1=127000', 'length1=76200', 'image1.left=0', 'image1.top=0',
-                    'image1.right=127000', 'image1.bottom=76200', 'paper1=512', 'unit1=0'],
+    'CustomPaper': ['name1="Index card"', 'width1=76200', 'length1=127000', 'image1.left=0', 'image1.top=0',
+                    'image1.right=76200', 'image1.bottom=127000', 'paper1=512', 'unit1=0'],
 }
 out, section, seen = [], None, set()
 for line in text.split('\r\n'):

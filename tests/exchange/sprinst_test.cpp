@@ -164,10 +164,10 @@ void StoreSourceLists() {
   CUSTOMPAPERDATA papers{};
   papers.nCount = 1;
   wcscpy(papers.Entry[0].szName, L"Index card");
-  papers.Entry[0].nWidth = 127000;
-  papers.Entry[0].nLength = 76200;
-  papers.Entry[0].rcImage[2] = 127000;
-  papers.Entry[0].rcImage[3] = 76200;
+  papers.Entry[0].nWidth = 76200;
+  papers.Entry[0].nLength = 127000;
+  papers.Entry[0].rcImage[2] = 76200;
+  papers.Entry[0].rcImage[3] = 127000;
   papers.Entry[0].nPaperId = 512;
   SetPrinterValue(kSource, L"CustomPaperData", &papers, sizeof papers);
 }
@@ -226,11 +226,11 @@ std::string PersonalWatermarks(const std::vector<KeyValues>& rows) {
   for (size_t i = 0; i < rows.size(); ++i) {
     KeyValues keys = {{"szKey", "\"\""},       {"szWmkTitle", "\"Draft " + std::to_string(i + 1) + "\""},
                       {"szWmkStr", "\"Draft\""}, {"szFontName", "\"Arial\""},
-                      {"nStyle", "0"},           {"wSize", "48"},
+                      {"nStyle", "1"},           {"wSize", "48"},
                       {"crColor", "0"},          {"nAngle", "45"},
                       {"ptWmkPos.x", "0"},       {"ptWmkPos.y", "0"},
                       {"ptStrPOS.x", "0"},       {"ptStrPOS.y", "0"},
-                      {"wFrame", "0"},           {"bBkGrnd", "0"},
+                      {"wFrame", "1"},           {"bBkGrnd", "0"},
                       {"bFstPg", "0"},           {"bMultiStamp", "0"}};
     for (auto& [key, value] : keys) {
       for (const auto& [own, ownValue] : rows[i]) {
@@ -447,6 +447,8 @@ TEST_F(SettingsExchange, WatermarkListsAreTakenOnlyWhenSound) {
       {"a title twice", {{}, {}, {{"szWmkTitle", "\"Draft 1\""}}}, "WMInfo3.szWmkTitle", "this title"},
       {"a switch of 2", {{{"bFstPg", "2"}}}, "WMInfo1.bFstPg", "0 or 1"},
       {"a style of no list", {{{"nStyle", "9"}}}, "WMInfo1.nStyle", "style"},
+      {"no style", {{}, {{"nStyle", "0"}}}, "WMInfo2.nStyle", "style"},
+      {"no border", {{{"wFrame", "0"}}}, "WMInfo1.wFrame", "border"},
       {"a border of no list", {{}, {{"wFrame", "9"}}}, "WMInfo2.wFrame", "border"},
       {"a colour with a top byte", {{{"crColor", "-1"}}}, "WMInfo1.crColor", "from 0 to 16777215"},
       {"a font this computer has not", {{}, {{"szFontName", "\"No Such Font\""}}}, "WMInfo2.szFontName",
@@ -553,6 +555,9 @@ TEST_F(SettingsExchange, ValuesTheModelDoesNotTakeAreRefusedWhereTheyStand) {
       {"a watermark font this computer has not", "OEMDEV", {{"WmkInfo.szFontName", "\"No Such Font\""}}},
       {"a device option's choice it has not", "DeviceOption", {{"OptionCount", "1\r\nOption1=99"}}},
       {"a paper of no size", "CustomPaper", {{"width1", "0"}}},
+      {"a paper narrower than the model's smallest", "CustomPaper", {{"width1", "1"}}},
+      {"a paper shorter than the model's smallest", "CustomPaper", {{"length1", "126900"}}},
+      {"a paper longer than the model's largest", "CustomPaper", {{"length1", "431900"}}},
       {"a paper number outside 512 to 522", "CustomPaper", {{"paper1", "523"}}},
       {"a printable area turned inside out", "CustomPaper", {{"image1.left", "127000"}, {"image1.right", "0"}}},
       {"a unit of no list", "CustomPaper", {{"unit1", "9"}}},

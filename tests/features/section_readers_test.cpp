@@ -193,4 +193,27 @@ TEST(RebuildColourLists, ValuesFollowWholeKeywordsInAnyLetterCase) {
   std::memcpy(g_opt_Graph_RGBProf_Short, graphShort, sizeof graphShort);
 }
 
+// A model whose data have no graphics source list offers none: the list and
+// its short form are emptied, while the other lists the data lack keep their
+// compiled rows.
+TEST(RebuildColourLists, AnAbsentGraphicsSourceListEmptiesItAndItsShortForm) {
+  File f = OpenFixture();
+  ASSERT_TRUE(f);
+  OPTIONITEM144 match[5], graph[17], graphShort[3], text[std::size(g_opt_Text_RGBProf)];
+  std::memcpy(match, g_opt_Img_RGBColorMatch, sizeof match);
+  std::memcpy(graph, g_opt_Graph_RGBProf, sizeof graph);
+  std::memcpy(graphShort, g_opt_Graph_RGBProf_Short, sizeof graphShort);
+  std::memcpy(text, g_opt_Text_RGBProf, sizeof text);
+  ASSERT_NE(graph[0].head.keyword[0], '\0');
+  ASSERT_NE(graphShort[0].head.keyword[0], '\0');
+  RebuildColourLists(f.get());
+  EXPECT_STREQ(g_opt_Graph_RGBProf[0].head.keyword, "");
+  EXPECT_STREQ(g_opt_Graph_RGBProf_Short[0].head.keyword, "");
+  EXPECT_EQ(g_opt_Graph_RGBProf[0].head.rowSize, sizeof(OPTIONITEM144)) << "an end row, as every list has";
+  EXPECT_EQ(std::memcmp(g_opt_Text_RGBProf, text, sizeof text), 0) << "a list that is not cleared when absent";
+  std::memcpy(g_opt_Img_RGBColorMatch, match, sizeof match);
+  std::memcpy(g_opt_Graph_RGBProf, graph, sizeof graph);
+  std::memcpy(g_opt_Graph_RGBProf_Short, graphShort, sizeof graphShort);
+}
+
 }  // namespace

@@ -6,8 +6,9 @@ the form's name. Back on the page the user switches the overlay on, picks the
 form and presses OK; a two-page letter printed then carries the form as the
 renderer writes it, and Ghostscript draws the letterhead's band behind the
 letter's pages: behind every page by default, behind page 1 only once the
-Overlay Information dialog sets "First Page Only". In that dialog a copy of
-the form file is imported and the first form deleted."""
+Overlay Information dialog sets "First Page Only". In that dialog a file
+that is no form is refused, a copy of the form file is imported and the
+first form deleted."""
 import os
 import shutil
 import struct
@@ -161,6 +162,18 @@ shares = band_darkness(job, os.path.join(work, "first-page"))
 print("band darkness, first page only:", ["%.2f" % s for s in shares])
 expect(len(shares) == 2 and shares[0] > 0.9 and shares[1] < 0.05,
        "Ghostscript draws the letterhead behind page 1 and leaves page 2 without it")
+
+# A file that is no form file, imported: nothing is added, and the dialog
+# names the file and says why in the words of the model's data.
+not_form = os.path.join(work, "notes.vfo")
+with open(not_form, "w") as out_file:
+    out_file.write("These are notes, not an overlay form.\n" * 10)
+out, _ = page_with_form("import-refused", "%d:dialog=%d:dialog=[%d:type=%s;ok];cancel"
+                        % (INFO, IMPORT, FILE_NAME, winpath(not_form)))
+said = out.count("message box")
+expect(said == 1 and winpath(not_form).lower() in out.lower() and "The file is not an overlay form file." in out,
+       "the import of a file that is no form says what and why, in the model's words (%d boxes)" % said)
+expect(user_values().get("FormCount") == "0x1", "the refused file is not added to the stored list")
 
 # Import and Delete in the Overlay Information dialog: a copy of the form
 # file imported through the form file dialog (import mode), then the first

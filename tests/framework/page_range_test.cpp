@@ -63,6 +63,27 @@ TEST_F(PageRange, FaultsAnswerTheirCodeAndLeaveTheText) {
   }
 }
 
+// Of several faults the first in the text decides, inside one item too:
+// the first number is checked and read against the highest page before the
+// last number is looked at.
+TEST_F(PageRange, TheFirstFaultInTheTextDecides) {
+  struct Case {
+    const wchar_t* in;
+    int code;
+  } cases[] = {
+      {L"10000-05", kPageRangeTooHigh},      {L"05-10000", kPageRangeZero},
+      {L"10000-", kPageRangeTooHigh},        {L"-10000", kPageRangeNumberMissing},
+      {L"10000-1-2", kPageRangeTooHigh},     {L"3-1-10000", kPageRangeTwoHyphens},
+      {L"10000,,1", kPageRangeTooHigh},      {L"1,,10000", kPageRangeEmptyItem},
+      {L"2-10000,0", kPageRangeTooHigh},     {L"0,2-10000", kPageRangeZero},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = Normalize(c.in);
+    EXPECT_EQ(o.code, c.code) << c.in;
+    EXPECT_EQ(o.text, c.in) << c.in;
+  }
+}
+
 TEST_F(PageRange, OverlapsNameThePagesGivenTwice) {
   struct Case {
     const wchar_t* in;

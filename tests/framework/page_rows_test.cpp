@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "common/resid/dialog_ids.h"
 #include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/pagerows/page_rows.h"
 
@@ -38,6 +39,15 @@ TEST(PageRows, EachPageIsNamedOnceAndEveryHintAreaHasItsRow) {
     EXPECT_EQ(row->pageId, id);
   }
   for (const auto& [id, area] : pages) EXPECT_EQ(FindPageRow(id)->pageId, id) << area;
+}
+
+// Every document page the sheets show, the colour Quality page among them,
+// keeps the rows the constraint pass chose for its hint area.
+TEST(PageRows, EveryDocumentPageKeepsItsHintRows) {
+  for (int id : {IDD_PAGE_BASIC, IDD_PAGE_LAYOUT, IDD_PAGE_FINISH, IDD_PAGE_COVER, IDD_PAGE_OVERLAY,
+                 IDD_PAGE_QUALITY_MONO, IDD_PAGE_QUALITY_COLOR, IDD_PAGE_OTHER}) {
+    EXPECT_NE(FindHintPage(id), nullptr) << "page " << id;
+  }
 }
 
 }  // namespace

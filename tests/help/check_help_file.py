@@ -3,8 +3,10 @@
 help context id the pages and dialogs use (their help-id tables, their Help
 button topics and the pages' PSN_HELP topics, found in the sources of
 ZEPLOR_U and ZEPLOR_D) has a topic in it: an entry of the context table #IVB whose name in
-#STRINGS is a topic file of the help file with a heading; and that the contents tree
-and the index the file names list every topic."""
+#STRINGS is a topic file of the help file with a heading; that the index lists
+every topic and the contents tree every topic its outline does not leave out,
+none twice, with the pages' books first in the order the sheets show the pages;
+and that the help file's title serves both sheets."""
 import argparse
 import os
 import re
@@ -34,7 +36,7 @@ def help_ids(roots):
         m = re.search(r"#define DOC_PAGE_SHARED_HELP_IDS(.*?)\b0, 0\s", text, re.S)
         if m:
             shared = m.group(1)
-    used, problems = {}, []
+    used, problems, page_topics = {}, [], {}
     if shared is None:
         problems.append("the shared rows of the document pages (DOC_PAGE_SHARED_HELP_IDS) were not found")
         shared = ""
@@ -60,7 +62,32 @@ def help_ids(roots):
         # The pages' topics (PSN_HELP), a column of each page row's table of pages.
         for m in re.finditer(r'\{\s*\w+,\s*\w+,\s*"(Prc_\w+)",\s*\d+,\s*(\d+),', text):
             used.setdefault(int(m.group(2)), set()).add(f"{path} {m.group(1)}")
-    return used, problems
+            page_topics[m.group(1)] = int(m.group(2))
+    return used, problems, page_topics
+
+
+def sheet_page_order(path, page_topics):
+    """The topics of the pages in the order the user-interface plug-in adds
+    them to its sheets: the printing preferences', then the printer
+    properties'."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    order = []
+    for table in ("kDocumentPages", "kPrinterPages"):
+        m = re.search(r"\b" + table + r"\[\]\s*=\s*\{(.*?)\};", text, re.S)
+        if m is None:
+            return None
+        for procedure in re.findall(r'\{\s*\d+,\s*"(Prc_\w+)"', m.group(1)):
+            if procedure not in page_topics:
+                return None
+            order.append(page_topics[procedure])
+    return order
+
+
+def left_out(path):
+    """The topics the outline leaves out of the contents tree."""
+    with open(path, encoding="utf-8") as f:
+        return {int(m.group(1)) for m in re.finditer(r"^- (\d+)", f.read(), re.M)}
 
 
 def read_help_file(chm, folder):
@@ -92,13 +119,29 @@ def system_entries(folder):
     return entries
 
 
-def sitemap_problems(folder, table):
+def tree_rows(text):
+    """(depth, topic) of each entry of a contents tree, in order."""
+    rows, depth = [], -1
+    for m in re.finditer(r'(<UL>)|(</UL>)|<param name="Local" value="([^"]*)">', text):
+        if m.group(1):
+            depth += 1
+        elif m.group(2):
+            depth -= 1
+        else:
+            rows.append((depth, "/" + m.group(3).lstrip("/")))
+    return rows
+
+
+def sitemap_problems(folder, table, page_order, outside_tree):
     """The contents tree and the index a help viewer shows: the file names
-    both (#SYSTEM entries 0 and 1), both are in it, and each lists every
-    topic of the context table once, by a title, at a topic file of the file."""
+    both (#SYSTEM entries 0 and 1), both are in it, each names topics of the
+    file by a title and none twice, with plain apostrophes; the index lists
+    every topic, the tree every topic but those the outline leaves out, its
+    pages' books first, in the order the sheets show the pages."""
     problems = []
     entries = system_entries(folder)
     topics = {"/" + name.lstrip("/") for name in table.values()}
+    by_name = {"/" + name.lstrip("/"): context for context, name in table.items()}
     for code, what in ((0, "contents"), (1, "index")):
         name = entries.get(code, b"").split(b"\0")[0].decode("utf-8", "replace")
         if not name:
@@ -114,12 +157,27 @@ def sitemap_problems(folder, table):
         locals_ = ["/" + local.lstrip("/") for _, local in items]
         if any(not title.strip() for title, _ in items):
             problems.append(f"the {what} has an entry without a title")
+        if re.search(r"&#(x27|39);", text):
+            problems.append(f"the {what} writes an apostrophe as a character reference, which viewers show as it stands")
         for local in sorted(set(locals_) - topics):
             problems.append(f"the {what} names {local}, which is no topic of the help file")
-        for topic in sorted(topics - set(locals_)):
+        expected = topics if code == 1 else {t for t in topics if by_name[t] not in outside_tree}
+        for topic in sorted(expected - set(locals_)):
             problems.append(f"the {what} does not list the topic {topic}")
-        if len(locals_) != len(set(locals_)):
-            problems.append(f"the {what} lists a topic twice")
+        for topic in sorted(set(locals_) & {t for t in topics if by_name[t] in outside_tree}):
+            if code == 0:
+                problems.append(f"the contents list {topic}, which the outline leaves out")
+        twice = sorted({local for local in locals_ if locals_.count(local) > 1})
+        for local in twice:
+            problems.append(f"the {what} lists the topic {local} twice")
+        if code == 0:
+            books = [by_name.get(local) for depth, local in tree_rows(text) if depth == 0]
+            if books[:len(page_order)] != page_order:
+                problems.append(f"the contents' first books are {books[:len(page_order)]}, not the pages' topics "
+                                f"in the order the sheets show the pages {page_order}")
+    title = entries.get(3, b"").split(b"\0")[0].decode("utf-8", "replace")
+    if "Preferences" in title or "Properties" in title:
+        problems.append(f"the help file's title {title!r} names one of the two sheets that open it")
     return problems
 
 
@@ -128,9 +186,16 @@ def main():
     parser.add_argument("--chm", required=True)
     parser.add_argument("--sources", required=True, nargs="+",
                         help="the folders of the libraries whose dialogs open help (driver/dproc/uni, driver/ddproc/uni)")
+    parser.add_argument("--sheets", required=True,
+                        help="the user-interface plug-in's source that adds the pages to the sheets, in their order")
+    parser.add_argument("--outline", required=True, help="the outline of the contents tree (ZEPLOR__.toc)")
     args = parser.parse_args()
 
-    used, problems = help_ids(args.sources)
+    used, problems, page_topics = help_ids(args.sources)
+    page_order = sheet_page_order(args.sheets, page_topics)
+    if page_order is None:
+        problems.append(f"the pages of the sheets were not found in {args.sheets}: its reading is broken")
+        page_order = []
     # The pages' own topics, the tables of the three built document pages and
     # the Media Type Setting dialogs of ZEPLOR_D must be among what was found,
     # or the reading of the sources broke.
@@ -159,7 +224,7 @@ def main():
                 problems.append(f"help id {context}: topic {name} has no heading")
         for context in sorted(set(table) - set(used)):
             problems.append(f"help file topic {context} ({table[context]}) is used by no page or dialog")
-        problems.extend(sitemap_problems(folder, table))
+        problems.extend(sitemap_problems(folder, table, page_order, left_out(args.outline)))
     for problem in problems:
         print(problem)
     print(f"{len(used)} help ids of the pages and dialogs, {len(table)} topics in the help file"

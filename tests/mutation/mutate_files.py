@@ -82,11 +82,11 @@ def rich_settings(defaults):
     wm = ['WMInfo1.szKey=""', 'WMInfo1.szWmkTitle="Vertraulich"', 'WMInfo1.szWmkStr="Nur f\u00fcr \\"uns\\""',
           'WMInfo1.szFontName="Arial"', 'WMInfo1.nStyle=1', 'WMInfo1.wSize=48', 'WMInfo1.crColor=8421504',
           'WMInfo1.nAngle=45', 'WMInfo1.ptWmkPos.x=0', 'WMInfo1.ptWmkPos.y=0', 'WMInfo1.ptStrPOS.x=0',
-          'WMInfo1.ptStrPOS.y=0', 'WMInfo1.wFrame=0', 'WMInfo1.bBkGrnd=0', 'WMInfo1.bFstPg=0',
+          'WMInfo1.ptStrPOS.y=0', 'WMInfo1.wFrame=1', 'WMInfo1.bBkGrnd=0', 'WMInfo1.bFstPg=0',
           'WMInfo1.bMultiStamp=0']
     added = {
         ('InterSheet3', 'ISPerPageNum'): row(1, '1,3', 'Appendix') + row(2, '5-9', 'Anhang \u00e4'),
-        ('CustomPaper', 'PaperCount'): paper(1, 'Index card', 127000, 76200, 512) +
+        ('CustomPaper', 'PaperCount'): paper(1, 'Index card', 76200, 127000, 512) +
                                        paper(2, 'Postkarte', 100000, 148000, 513),
         ('Watermark_Private', 'WMInfoCnt'): wm,
         ('Watermark_Order', 'WMOrderCnt'): ['WMOrder1.bPublic=0', 'WMOrder1.szName="Vertraulich"'],

@@ -413,7 +413,9 @@ TEST_F(BasicPageTest, LeavingThePageChecksZoomAndCopiesRanges) {
       {L"25", L"1", 0},   {L"400", L"9999", 0}, {L"24", L"1", IDC_BASIC_ZOOM_VALUE},
       {L"401", L"1", IDC_BASIC_ZOOM_VALUE},     {L"", L"1", IDC_BASIC_ZOOM_VALUE},
       {L"100", L"0", IDC_BASIC_COPIES},         {L"100", L"10000", IDC_BASIC_COPIES},
-      {L"100", L"-3", IDC_BASIC_COPIES},
+      {L"100", L"-3", IDC_BASIC_COPIES},        {L"100", L"abc", IDC_BASIC_COPIES},
+      {L"100", L"1e3", IDC_BASIC_COPIES},       {L"100", L"3x", IDC_BASIC_COPIES},
+      {L"100", L"3.5", IDC_BASIC_COPIES},       {L"100", L" 3 ", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " copies " << c.copies);

@@ -20,6 +20,7 @@
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/quality/coladjust/colour_adjust_sets.h"
 #include "dproc/uni/quality/profiles/profile_session.h"
+#include "dproc/uni/sheet/hints/stop_icon_tips.h"
 #include "page_fixture.h"
 
 namespace {
@@ -236,9 +237,12 @@ TEST_F(BalancePageTest, InsideDocumentSheetsNothingIsFilledOrChecked) {
   EXPECT_TRUE(f.view.Boxes().empty());
 }
 
+// The page runs no constraint pass: its icon is drawn from the table only
+// when the page marks it shown itself.
 TEST_F(BalancePageTest, ShownAsTheCurrentTabItOnlyPresentsTheBalance) {
   BalancePage::Enable(f.view, &f.page, SW_SHOW);
   EXPECT_TRUE(f.view.IsVisible(2226));
+  EXPECT_TRUE(IsStopIconShown(2226));
   for (const BALANCEROW& r : kBalanceRows) {
     EXPECT_FALSE(f.view.IsVisible(r.swatch));
     EXPECT_FALSE(f.view.IsEnabled(r.edit));
@@ -246,6 +250,7 @@ TEST_F(BalancePageTest, ShownAsTheCurrentTabItOnlyPresentsTheBalance) {
   }
   BalancePage::Enable(f.view, &f.page, SW_HIDE);
   EXPECT_FALSE(f.view.IsVisible(2226));
+  EXPECT_FALSE(IsStopIconShown(2226));
 }
 
 class ComboPagesTest : public ::testing::Test {

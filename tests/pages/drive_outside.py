@@ -163,6 +163,28 @@ expect(oem[1564 + 32:1564 + 42].decode("utf-16-le", "replace") == "DRAFT", "the 
 out, _, _ = outside(104, "Prc_DocWOProc", "1208:check=1", "1280:text=FINAL", "cancel")
 expect("pressed cancel: not accepted" in out, "Cancel on the full Watermarks/Forms page keeps nothing")
 
+# The caller's own printer sheet (kind 0, no document session behind it)
+# has no default record. The Basics page shown with a paper its lists lack
+# takes the list's first size; its Default button, and each other document
+# page's, changes nothing and the host goes on.
+PAPER_SIZE = 66  # OEMDEV nPaperSize, int16
+_, kept, _ = outside(100, "Prc_DocPaper1Proc", "ok", session="outside", check=True)
+expect(len(kept) > PAPER_SIZE + 2, "the Basics page on the caller's own sheet keeps a record")
+if len(kept) > PAPER_SIZE + 2:
+    unknown = os.path.join(work, "unknown-paper.bin")
+    with open(unknown, "wb") as f:
+        f.write(kept[:PAPER_SIZE] + struct.pack("<h", 4321) + kept[PAPER_SIZE + 2:])
+    out, oem, _ = outside(100, "Prc_DocPaper1Proc", "--record", winpath(unknown), "1032:click=1", "ok",
+                          session="outside", check=True)
+    expect("pressed ok: accepted" in out, "the Basics page with an unknown paper accepts OK")
+    paper = struct.unpack_from("<h", oem, PAPER_SIZE)[0] if len(oem) > PAPER_SIZE + 2 else None
+    expect(paper not in (None, 4321), "the unknown paper gives way to one of the list (%r)" % paper)
+for template, procedure in ((100, "Prc_DocPaper1Proc"), (101, "Prc_DocPaper2Proc"), (110, "Prc_DocFinishingProc_T2"),
+                            (112, "Prc_DocCoverPageProc"), (104, "Prc_DocWOProc"), (105, "Prc_DocQualityProc"),
+                            (187, "Prc_DocOtherProc")):
+    out, _, _ = outside(template, procedure, "1032:click=1", "ok", session="outside", check=True)
+    expect("pressed ok: accepted" in out, "Default on %s of the caller's own sheet, then OK" % procedure)
+
 # The empty session gives the page nothing to edit: it opens, and OK stores nothing.
 out, _, _ = outside(107, "Prc_PrnSettingsProc", "ok", session="empty", check=False)
 expect("session empty" in out, "a page opens on the empty session")

@@ -176,6 +176,14 @@ icon = re.search(r'^icon 1113: (shown|hidden), tip "(.*)"$', out, re.M)
 expect(icon is not None and icon.group(1) == "shown" and "duplex unit is not installed" in icon.group(2),
        "without the duplex unit the stop icon beside the two-sided list is in sight with its reason")
 expect("control 1286 cannot be used" in out, "without the duplex unit the two-sided list cannot be used")
+# A dialog the page opens runs the rules for its own controls: closed with
+# Cancel or OK, it leaves the page's icon in sight with its reason.
+out = host("drive", PRINTER, "--page", str(layout), "1204:dialog=cancel", "1113:icon=report", "1204:dialog=ok",
+           "1113:icon=report", "cancel", check=False)
+print(out, end="")
+icons = re.findall(r'^icon 1113: (shown|hidden), tip "(.*)"$', out, re.M)
+expect(len(icons) == 2 and all(shown == "shown" and "duplex unit is not installed" in tip for shown, tip in icons),
+       "the stop icon stays in sight with its reason after the Print Position dialog closes: %r" % icons)
 user.change_settings(work, {("DeviceOption", "Option5"): 0})
 out = host("drive", PRINTER, "--page", str(layout), "1113:icon=report", "cancel")
 print(out, end="")
@@ -248,6 +256,20 @@ for answer in ("no", "yes"):
     expect((struct.unpack_from("<h", record, 120)[0] == 257) != kept,
            "the paper source is tray 1 only after Yes (%s)" % answer)
     expect((record[1450] == 2) == kept, "two-sided printing stays after No and is off after Yes (%s)" % answer)
+
+# A choice picked with the mouse and refused by No at the rules' question is
+# put back on screen too: the tray of transparencies on the Basics page, the
+# booklet over two pages per sheet, two-sided, on the Layout page.
+out = host("drive", PRINTER, "--page", str(layout), "--answer", "no", "1286:text=2-sided", "page=%d" % basic,
+           "1287:dialog=1848:row=Tray 1;1003:text=Transparency;ok", "1006:pick=Tray 1", "1006:caption=report",
+           "page=%d" % layout, "1779:check=1", "1025:text=2 Pages per Sheet", "1286:pick=Booklet",
+           "1286:caption=report", "1025:caption=report", "cancel")
+print(out, end="")
+expect(out.count("-> no") == 2, "both picks ask first")
+expect(re.search(r'^text 1006: "Auto Select"$', out, re.M) is not None, "after No the paper source shows Auto Select again")
+expect(re.search(r'^text 1286: "2-sided"$', out, re.M) is not None and
+       re.search(r'^text 1025: "2 Pages per Sheet"$', out, re.M) is not None,
+       "after No the Layout page shows 2-sided and two pages per sheet again")
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))

@@ -54,6 +54,22 @@ _, trace = user.host_traced("drive", user.printer, "--page", str(titles["Quality
 user.expect(asked_topics(trace) == [6400], "F1 on Font Setting's download format asks for topic 6400 (asked: %s)" %
             asked_topics(trace))
 
+# F1 right after a tab was clicked (the focus on the tab strip) asks for the
+# page's topic, in the printing preferences and in the printer properties.
+_, trace = user.host_traced("drive", user.printer, "page=%d" % titles["Layout"], "tabs-f1", "cancel", env=HELP_TRACE)
+user.expect(asked_topics(trace) == [2000], "F1 on the tab strip on the Layout page asks for topic 2000 (asked: %s)" %
+            asked_topics(trace))
+_, trace = user.host_traced("drive", user.printer, "--printer-sheet", "tabs-f1", "cancel", env=HELP_TRACE)
+user.expect(asked_topics(trace) == [7000], "F1 on the tab strip of the printer properties asks for topic 7000 "
+            "(asked: %s)" % asked_topics(trace))
+
+# F1 in Version Information, which has no Help button, asks for the topic of
+# the Version button that opens it.
+_, trace = user.host_traced("drive", user.printer, "--page", str(titles["Other"]),
+                            "1865:dialog=1225:f1=1;cancel", "cancel", env=HELP_TRACE)
+user.expect(asked_topics(trace) == [9230], "F1 in Version Information asks for topic 9230 (asked: %s)" %
+            asked_topics(trace))
+
 if user.failures:
     raise SystemExit("%d check(s) failed" % len(user.failures))
 print("Help on every page and in every dialog asks the help viewer for its topic")

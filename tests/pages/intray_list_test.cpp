@@ -2,6 +2,8 @@
 // a recording list: its columns by the model's media, the rows the tray rows
 // of DEVOPTION give, and the tray rows it names.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
 
 #include <cstring>
 #include <string>
@@ -11,6 +13,7 @@
 #include "common/devoption/media_type_lists.h"
 #include "common/xqf/xqf_reader.h"
 #include "dproc/uni/printer/intray/intray_list.h"
+#include "dproc/uni/printer/intray/intray_list_draw.h"
 
 namespace {
 
@@ -150,6 +153,42 @@ TEST_F(ModelTrays, EachTrayFindsTheRowThatNamesIt) {
       }
     }
   }
+}
+
+
+// The list's images made again on a real list, as every opening of the page
+// or dialog does: the rows drawn for the images it had are gone, and it gets
+// its three pictures (upright, sideways, warning), which the free takes back.
+TEST(InTrayListImages, StartAnEmptyListWithItsThreePictures) {
+  INITCOMMONCONTROLSEX init{sizeof init, ICC_LISTVIEW_CLASSES};
+  ASSERT_TRUE(InitCommonControlsEx(&init));
+  HWND dialog = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(dialog, nullptr);
+  HWND list = CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | LVS_REPORT, 0, 0, 280, 180, dialog,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kInTrayList)), nullptr, nullptr);
+  ASSERT_NE(list, nullptr);
+  LVCOLUMNW column{};
+  column.mask = LVCF_WIDTH;
+  column.cx = 80;
+  SendMessageW(list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    for (int i = 0; i < 3; ++i) {
+      LVITEMW item{};
+      item.mask = LVIF_TEXT;
+      item.iItem = i;
+      item.pszText = const_cast<WCHAR*>(L"Tray");
+      SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    InTrayList_InitImages(dialog);
+    EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 0);
+    HIMAGELIST images = reinterpret_cast<HIMAGELIST>(SendMessageW(list, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(ImageList_GetImageCount(images), 3);
+    InTrayList_FreeImages(dialog);
+    EXPECT_EQ(SendMessageW(list, LVM_GETIMAGELIST, LVSIL_SMALL, 0), 0);
+  }
+  DestroyWindow(dialog);
 }
 
 }  // namespace

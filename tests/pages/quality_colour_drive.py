@@ -121,6 +121,19 @@ record = open(colour_oem, "rb").read() if os.path.exists(colour_oem) else b""
 expect(len(record) > TWO_COLORS and record[COLOR_MODE] == 2 and record[TWO_COLORS] == 2,
        "two colours, black and blue, are stored")
 
+# Grayscale greys Color Separation, and its icon says why; the icons of Two
+# Colors and Setting... stay after a dialog was visited.
+out = host("drive", PRINTER, "--page", quality, "1833:text=Grayscale", "1168:icon=report", "2220:icon=report",
+           "1119:icon=report", "1295:dialog=cancel", "2220:icon=report", "1119:icon=report", "1168:icon=report",
+           "cancel")
+print(out, end="")
+expect(re.search(r'^icon 1168: shown, tip ".*color plates.*"$', out, re.M) is not None,
+       "in Grayscale the icon beside Color Separation is shown with its reason")
+icons = re.findall(r'^icon (2220|1119|1168): (shown|hidden)', out, re.M)
+expect(len(icons) == 6 and sorted(icons[:3]) == sorted(icons[3:]) and ("2220", "shown") in icons,
+       "the icons beside Two Colors, Setting... and Color Separation are as they were after the Color "
+       "Adjustment dialog: %s" % icons)
+
 # Help in the Color Adjustment dialog.
 _, trace = user.host_traced("drive", PRINTER, "--page", quality, "1295:dialog=9:click=1;cancel", "cancel",
                             env=HELP_TRACE)

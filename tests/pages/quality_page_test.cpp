@@ -308,6 +308,23 @@ TEST_F(MonoQualityTest, DefaultMarksTheSheetOnlyForTheSettingsItShows) {
   EXPECT_TRUE(f.services.ruleCalls.empty());
 }
 
+// The Color Adjustment dialog's values are the page's too: Default takes
+// them back with the rest, as a change the sheet is told of.
+TEST_F(MonoQualityTest, DefaultPutsTheColorAdjustmentBack) {
+  Open();
+  const OEMDEV& d = f.model.DefaultRecord();
+  for (int8_t OEMDEV::*field : {&OEMDEV::nMonoBrightness, &OEMDEV::nMonoContrast, &OEMDEV::nMonoDensity}) {
+    f.view.ClearCalls();
+    f.services.ruleCalls.clear();
+    f.oem().*field = static_cast<int8_t>(d.*field + 10);
+    Click(IDC_QUA_DEFAULT);
+    EXPECT_EQ(f.oem().*field, d.*field);
+    EXPECT_EQ(f.SheetChanges(), 1);
+    ASSERT_FALSE(f.services.ruleCalls.empty());
+    EXPECT_EQ(f.services.ruleCalls.back(), 0);
+  }
+}
+
 TEST_F(MonoQualityTest, WithoutPermissionTheDialogButtonsStayUsable) {
   f.RevokePermission();
   f.oem().nColorMatch = kColorMatchCustom;

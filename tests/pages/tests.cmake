@@ -12,6 +12,12 @@ add_test(NAME test_pages_drive
                  ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
 set_tests_properties(test_pages_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pages")
+# A kept tray the printer later reports absent: the job and the page agree.
+add_test(NAME test_kept_tray_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/kept_tray_drive.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${ZEPLOR_OUT}
+                 ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
+set_tests_properties(test_kept_tray_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-kepttray")
 # The clip test of the pages and their dialogs at 96 and 120 dpi.
 add_test(NAME test_pages_clip
          COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/clip_pages.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${ZEPLOR_OUT}

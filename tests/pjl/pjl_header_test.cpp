@@ -128,6 +128,30 @@ TEST_F(HeaderTest, CollateWithSeparatorPages) {
   EXPECT_EQ(EntryLines("Collate", {"CollateON", "CollateOFF"}), Lines{"CollateON"});
 }
 
+// The header's copy count and the job's PostScript read collation alike:
+// the application's DEVMODE asks for it as the private settings do.
+TEST_F(HeaderTest, CollateFollowsThePublicRequestToo) {
+  DEVMODEW publicDm{};
+  devobj_.pPublicDM = &publicDm;
+  struct Case {
+    short dmCollate;
+    uint8_t bCollate;
+    const char* expected;
+  } cases[] = {
+      {DMCOLLATE_TRUE, 0, "CollateON"},
+      {DMCOLLATE_FALSE, 1, "CollateON"},
+      {DMCOLLATE_FALSE, 0, "CollateOFF"},
+      {DMCOLLATE_TRUE, 1, "CollateON"},
+  };
+  for (const Case& c : cases) {
+    publicDm.dmCollate = c.dmCollate;
+    oem_->bCollate = c.bCollate;
+    EXPECT_EQ(EntryLines("Collate", {"CollateON", "CollateOFF"}), Lines{c.expected})
+        << c.dmCollate << " " << int(c.bCollate);
+  }
+  devobj_.pPublicDM = nullptr;
+}
+
 TEST_F(HeaderTest, ColourRowsOfTheJobsColourSetting) {
   Fixture().color.Set({{"Color_Photo", {{"Img_RGBProf", "Img_sRGB"}}}});
   oem_->nColorMatch = 2;

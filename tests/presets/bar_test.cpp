@@ -289,6 +289,8 @@ struct SessionLists {
     wcscpy(w->szWmkStr, title);
     wcscpy(w->szFontName, L"Arial");
     w->wSize = 40;
+    w->nStyle = 1;
+    w->wFrame = 1;
   }
 };
 

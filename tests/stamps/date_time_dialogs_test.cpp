@@ -134,6 +134,15 @@ TEST_P(DateTimePageTest, TypedNumbersAreCutAtTheirFirstOtherCharacterAndKeptInRa
   EXPECT_EQ(f.oem().DateTimePageNo.nPN_StartNum, 77);
   EXPECT_EQ(f.services.ruleCalls.size(), passes);
   EXPECT_EQ(f.work().flags & kWorkConstraintEditWrite, 0u);
+  // A number the rules wrote that the edit cannot take spends the mark as
+  // well: the user's next entry runs its pass.
+  f.work().flags |= kWorkConstraintEditWrite;
+  Type(IDC_DPE_START_NUM, L"0");
+  EXPECT_EQ(f.oem().DateTimePageNo.nPN_StartNum, 77);
+  EXPECT_EQ(f.work().flags & kWorkConstraintEditWrite, 0u);
+  Type(IDC_DPE_START_NUM, L"78");
+  EXPECT_EQ(f.oem().DateTimePageNo.nPN_StartNum, 78);
+  EXPECT_EQ(f.services.ruleCalls.size(), passes + 1);
 }
 
 TEST_P(DateTimePageTest, OkChecksEveryListAndNumberWhetherOrNotItsStampIsOn) {

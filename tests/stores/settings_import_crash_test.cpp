@@ -55,6 +55,8 @@ void FillSource(PFN_Prc_ResetDocDMode resetDoc) {
     wcscpy(marks[i].szWmkStr, i == 0 ? L"Memo for the team" : L"URGENT");
     marks[i].wSize = 48;
     marks[i].nAngle = 30;
+    marks[i].nStyle = 1;
+    marks[i].wFrame = 1;
   }
   ASSERT_TRUE(SetPrinterWatermarks(kSource, marks, 2));
   ASSERT_TRUE(SetUserWatermarks(kSource, kModelDriver, marks, 1));
@@ -84,8 +86,8 @@ void FillSource(PFN_Prc_ResetDocDMode resetDoc) {
   CUSTOMPAPERDATA papers{};
   papers.nCount = 1;
   wcscpy(papers.Entry[0].szName, L"Card");
-  papers.Entry[0].nWidth = papers.Entry[0].rcImage[2] = 127000;
-  papers.Entry[0].nLength = papers.Entry[0].rcImage[3] = 76200;
+  papers.Entry[0].nWidth = papers.Entry[0].rcImage[2] = 76200;
+  papers.Entry[0].nLength = papers.Entry[0].rcImage[3] = 127000;
   papers.Entry[0].nPaperId = 512;
   ASSERT_EQ(SetPrinterDataW(printer.get(), const_cast<WCHAR*>(L"CustomPaperData"), REG_BINARY,
                             reinterpret_cast<BYTE*>(&papers), sizeof papers),

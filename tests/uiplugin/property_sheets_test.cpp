@@ -9,6 +9,10 @@
 #include <string>
 
 #include "host_devmode.h"
+#include "common/contracts/dproc_funcs.h"
+#include "common/handles/handles.h"
+#include "plugin_module.h"
+#include "support/ansi_text.h"
 #include "common/facts/excel_job_ctrl.h"
 #include "common/facts/host_emf_spool.h"
 #include "common/facts/printer_facts.h"
@@ -273,6 +277,101 @@ TEST_F(PropertySheetsTest, PrinterApplyStoresTheAccountWithAValidHostOnly) {
   EXPECT_EQ(PrinterText(printer_, L"ChargeNumber"), L"1234");
   EXPECT_EQ(PrinterText(printer_, L"Host"), L"desk-12.local");
   DestroyWindow(window);
+}
+
+// A settings import by another process while the printer sheet is open: the
+// sheet's apply writes only what its user changed, and the device options
+// the import stored stay.
+TEST_F(PropertySheetsTest, PrinterApplyKeepsDeviceOptionsAnImportStoredWhileItWasOpen) {
+  // The user's settings as the host keeps them for the printer, which the
+  // settings exchange reads and writes.
+  PRINTER_INFO_9W kept{dm_.dm()};
+  ASSERT_TRUE(SetPrinterW(printer_, 9, reinterpret_cast<BYTE*>(&kept), 0));
+  auto sheet = Open(HostSheet::Kind::Printer);
+  ASSERT_NE(sheet, nullptr);
+  HWND window = sheet->CreateModeless(nullptr);
+  ASSERT_NE(window, nullptr);
+  PAGECONTEXT* settings = PageContext(window, kSettingsPage);
+  ASSERT_NE(settings, nullptr);
+  DEVOPTION& mine = reinterpret_cast<PRNSESSION*>(settings->lParam)->devOption;
+  const DEVOPTION atOpen = mine;
+  ASSERT_GE(atOpen.OptionCount, 3);
+
+  // The printer's settings as a file, with the third device option turned.
+  ModuleHandle library(LoadLibraryW((DriverFolder() + L"\\ZEPLOR_U.DLL").c_str()));
+  ASSERT_TRUE(library);
+  auto exportSettings = ZEPLOR_BIND_DPROC(library.get(), SPRINST_SettingExport);
+  ASSERT_NE(exportSettings, nullptr);
+  WCHAR folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring file = std::wstring(folder) + L"zeplor_sheet_import.vsf";
+  ASSERT_EQ(exportSettings(AnsiText(kTestPrinter).c_str(), AnsiText(file).c_str()), 0u);
+  std::string text;
+  {
+    HANDLE in = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(in, INVALID_HANDLE_VALUE);
+    KernelHandle held(in);
+    text.resize(GetFileSize(in, nullptr));
+    DWORD got = 0;
+    ASSERT_TRUE(ReadFile(in, text.data(), static_cast<DWORD>(text.size()), &got, nullptr));
+  }
+  const int turned = atOpen.Option[2] == 0 ? 1 : 0;
+  const std::string key = "\r\nOption3=" + std::to_string(atOpen.Option[2]) + "\r\n";
+  const size_t at = text.find(key);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, key.size(), "\r\nOption3=" + std::to_string(turned) + "\r\n");
+  {
+    HANDLE out = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(out, INVALID_HANDLE_VALUE);
+    KernelHandle held(out);
+    DWORD put = 0;
+    ASSERT_TRUE(WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &put, nullptr));
+  }
+
+  // The user switches EMF spooling on the Settings page; meanwhile another
+  // process imports the file.
+  mine.EMFSpool = atOpen.EMFSpool == 0 ? 1 : 0;
+  std::wstring command = L"stores_child.exe import \"" + std::wstring(kTestPrinter) + L"\" \"" + file + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION child{};
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child));
+  KernelHandle process(child.hProcess);
+  KernelHandle thread(child.hThread);
+  ASSERT_EQ(WaitForSingleObject(process.get(), 120000), WAIT_OBJECT_0);
+  DWORD code = 99;
+  GetExitCodeProcess(process.get(), &code);
+  ASSERT_EQ(code, 0u) << "the import";
+
+  SendApplyNow(settings);
+  DEVOPTION stored{};
+  ASSERT_TRUE(GetDevOptionPrinterData(&stored, printer_));
+  EXPECT_EQ(stored.Option[2], turned) << "the import's device option";
+  EXPECT_EQ(stored.EMFSpool, mine.EMFSpool) << "the user's change";
+  DestroyWindow(window);
+  DeleteFileW(file.c_str());
+}
+
+// A "DevOption" of another size counts as absent: the sheets start from the
+// model's built-in record, and the printer sheet's OK stores that record, not
+// zeros (automatic acquisition off, no rule messages, no paper in any tray).
+TEST_F(PropertySheetsTest, AStoredRecordOfAnotherSizeGivesWayToTheBuiltInOne) {
+  const DEVOPTION& builtIn = TestModel().defaultDevOption;
+  ASSERT_NE(builtIn.AutoAcquisition, 0);
+  const BYTE cut[16] = {1, 2, 3, 4};
+  for (const DWORD bytes : {static_cast<DWORD>(sizeof cut), static_cast<DWORD>(0)}) {
+    SCOPED_TRACE(bytes);
+    ASSERT_EQ(SetPrinterDataW(printer_, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, const_cast<BYTE*>(cut), bytes),
+              ERROR_SUCCESS);
+    auto sheet = Open(HostSheet::Kind::Printer);
+    ASSERT_NE(sheet, nullptr);
+    sheet->Apply();
+    DEVOPTION stored{};
+    ASSERT_TRUE(GetDevOptionPrinterData(&stored, printer_));
+    EXPECT_EQ(stored.AutoAcquisition, builtIn.AutoAcquisition);
+    EXPECT_EQ(stored.DisplayConstMsg, builtIn.DisplayConstMsg);
+    EXPECT_EQ(std::memcmp(&stored, &builtIn, sizeof stored), 0);
+  }
 }
 
 }  // namespace

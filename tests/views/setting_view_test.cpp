@@ -313,3 +313,41 @@ TEST_F(SettingView, PaperNamesAndExtentsForAPage) {
   EXPECT_EQ(margins[0], first.margins[0]);
   session_->work.inPapers = nullptr, session_->work.inPaperCount = 0;
 }
+
+// The two-colour badge of the sample is drawn in the colour chosen besides
+// black: the pixels the badge adds to the plain colour sample are of that
+// colour, in the badge's left strip.
+TEST_F(SettingView, TheTwoColourBadgeShowsTheChosenColour) {
+  struct Case {
+    uint8_t selection;
+    uint32_t colour;  // 0xRRGGBB
+    const char* name;
+  } const cases[] = {
+      {0, 0xFF0000, "red"},  {1, 0x008000, "green"},   {2, 0x0000FF, "blue"},
+      {3, 0x00FFFF, "cyan"}, {4, 0xFF00FF, "magenta"}, {5, 0xFFFF00, "yellow"},
+  };
+  OEMDEV& oem = session_->currentOEMDev;
+  oem.nColorMatch = 0;
+  oem.nColorMode = 0;
+  Pixels plain;
+  DrawSettingView(105, nullptr, plain.dc(), &item_, &page_, 0);
+  const std::vector<uint32_t> without = plain.Copy();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    oem.nColorMode = 2;
+    oem.nSelectTwoColors = c.selection;
+    Pixels badge;
+    DrawSettingView(105, nullptr, badge.dc(), &item_, &page_, 0);
+    const std::vector<uint32_t> with = badge.Copy();
+    int chosen = 0, other = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 15; x < 15 + 21; ++x) {
+        const uint32_t now = with[y * kWidth + x] & 0xFFFFFF, before = without[y * kWidth + x] & 0xFFFFFF;
+        if (now == before || now == 0 || now == 0xFFFFFF) continue;  // the badge's black and white
+        (now == c.colour ? chosen : other)++;
+      }
+    }
+    EXPECT_GE(chosen, 9 * 9) << "the badge's square and bar";
+    EXPECT_EQ(other, 0);
+  }
+}

@@ -56,6 +56,23 @@ CASES = [
     ("monarch-repeated", "TOP SECRET", 1, ["paper=37", "wmtile=1"]),
 ]
 
+# Documents whose pages stand the other way from the job's paper: portrait
+# pages printed landscape and landscape pages printed portrait. The host
+# turns each page to fit the job's; the watermark belongs to the job's page,
+# not to the document's drawing, so on every sheet it lies where and how the
+# same settings print it for a document whose pages stand as the job's paper
+# (which the cases above hold to the preview).
+CROSSED = [
+    ("a4-portrait-doc-landscape", "DRAFT", 1, ["paper=9", "orient=2"]),
+    ("a3-portrait-doc-landscape-2up-2sided", "CONFIDENTIAL", 4, ["paper=8", "orient=2", "nup=2", "duplex=2"]),
+    ("a4-portrait-doc-landscape-4up", "DRAFT", 4, ["paper=9", "orient=2", "nup=4"]),
+    ("a4-landscape-doc-portrait", "DRAFT", 1, ["paper=9"]),
+    ("a4-landscape-doc-portrait-2up", "DO NOT COPY", 2, ["paper=9", "nup=2"]),
+    ("a4-landscape-doc-portrait-4up", "DRAFT", 4, ["paper=9", "nup=4"]),
+    ("a4-landscape-doc-portrait-2up-turned", "DRAFT", 2, ["paper=9", "nup=2", "rotate180=1"]),
+    ("a4-portrait-doc-landscape-4up-turned", "DRAFT", 4, ["paper=9", "orient=2", "nup=4", "rotate180=1"]),
+]
+
 # How the pages of a case lie on their sheets, where it is fixed: the turn
 # of a page's top from the sheet's top (0 upright; 90, 180, 270 counter-
 # clockwise in steps). Landscape pages two and six to a sheet lie upright,
@@ -282,6 +299,33 @@ def reading(printed, previewed, paper):
     return {name: len(target & cells(points, cell, 1)) / max(1, len(target)) for name, points in variants.items()}
 
 
+def print_sheets(name, size, pages, settings, record):
+    """Prints the numbered document of pages `size` points with the settings
+    and renders its sheets: (width, height, RGB pixels) of each."""
+    doc = os.path.join(work, name + ".ps")
+    document(doc, size, pages)
+    spool = os.path.join(work, name + ".prn")
+    host("print", winpath(doc), winpath(spool), "--devmode", winpath(record + ".dm"), *settings)
+    job = open(spool, "rb").read()
+    ps = spool + ".ps"
+    open(ps, "wb").write(job[job.find(b"%!PS-Adobe"):job.rfind(b"%%EOF") + 6])
+    folder = os.path.join(work, name)
+    os.makedirs(folder)
+    # Drawn finer and scaled down: a fill pattern finer than a pixel still
+    # shows, as on the device.
+    subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r%d" % (8 * RESOLUTION),
+                    "-dDownScaleFactor=8", "-sOutputFile=" + os.path.join(folder, "%02d.png"), ps], check=True,
+                   timeout=300)
+    sheets = []
+    for n, png in enumerate(sorted(os.listdir(folder)), 1):
+        width, height, pixels = read_png(os.path.join(folder, png))
+        if PICTURES:
+            write_png(os.path.join(PICTURES, "%s-sheet-%d.png" % (name, n)), width, height,
+                      [pixels[y * width * 3:(y + 1) * width * 3] for y in range(height)])
+        sheets.append((width, height, pixels))
+    return sheets
+
+
 def check_case(case, watermark, pages, settings, record):
     paper, previewed, pixel = preview_marks(case, record, settings)
     expect(len(previewed) > 30, "%s: the preview shows %s" % (case, watermark))
@@ -290,26 +334,8 @@ def check_case(case, watermark, pages, settings, record):
     pb = box(previewed)
     expect(pb[0] >= 0 and pb[1] >= 0 and pb[2] <= paper[0] and pb[3] <= paper[1],
            "%s: the preview shows %s whole on the page" % (case, watermark))
-    doc = os.path.join(work, case + ".ps")
-    document(doc, paper, pages)
-    spool = os.path.join(work, case + ".prn")
-    host("print", winpath(doc), winpath(spool), "--devmode", winpath(record + ".dm"), *settings)
-    job = open(spool, "rb").read()
-    ps = spool + ".ps"
-    open(ps, "wb").write(job[job.find(b"%!PS-Adobe"):job.rfind(b"%%EOF") + 6])
-    folder = os.path.join(work, case)
-    os.makedirs(folder)
-    # Drawn finer and scaled down: a fill pattern finer than a pixel still
-    # shows, as on the device.
-    subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r%d" % (8 * RESOLUTION),
-                    "-dDownScaleFactor=8", "-sOutputFile=" + os.path.join(folder, "%02d.png"), ps], check=True,
-                   timeout=300)
     found = 0
-    for n, name in enumerate(sorted(os.listdir(folder)), 1):
-        width, height, pixels = read_png(os.path.join(folder, name))
-        if PICTURES:
-            write_png(os.path.join(PICTURES, "%s-sheet-%d.png" % (case, n)), width, height,
-                      [pixels[y * width * 3:(y + 1) * width * 3] for y in range(height)])
+    for n, (width, height, pixels) in enumerate(print_sheets(case, paper, pages, settings, record), 1):
         frames = components(width, height, pixels)
         # Each page's number: the green squares within its frame.
         numbers = [0] * len(frames)
@@ -365,10 +391,44 @@ def check_case(case, watermark, pages, settings, record):
     expect(found == pages, "%s: all %d pages found on the sheets (%d)" % (case, pages, found))
 
 
+def watermark_marks(width, height, pixels):
+    """The sheet's watermark: its neutral pixels (the documents draw in blue
+    and green only), as points of the sheet in pixels."""
+    return [(i % width + 0.5, i // width + 0.5) for i in range(width * height) if neutral(*pixels[3 * i:3 * i + 3])]
+
+
+def check_crossed(case, watermark, pages, settings, record):
+    """The document whose pages stand the other way from the job's paper
+    against the one whose pages stand as it: as many sheets, and on each the
+    watermark in the same box, read the same way round."""
+    paper = preview_marks(case, record, settings)[0]
+    upright = print_sheets(case + "-as-paper", paper, pages, settings, record)
+    crossed = print_sheets(case, (paper[1], paper[0]), pages, settings, record)
+    expect(len(crossed) == len(upright), "%s: %d sheets, as the document that stands as the paper (%d)" % (
+        case, len(crossed), len(upright)))
+    for n, ((width, height, pixels), (w, h, p)) in enumerate(zip(crossed, upright), 1):
+        where = "%s: sheet %d" % (case, n)
+        mine, theirs = watermark_marks(width, height, pixels), watermark_marks(w, h, p)
+        expect(len(mine) > 30 and len(theirs) > 30, "%s carries %s as the other document's does" % (where, watermark))
+        if len(mine) <= 30 or len(theirs) <= 30:
+            continue
+        bm, bt = box(mine), box(theirs)
+        slack = 2 + 0.02 * max(width, height)
+        expect(all(abs(bm[i] - bt[i]) <= slack for i in range(4)),
+               "%s: %s lies where the document that stands as the paper carries it (pixels %s, there %s)" % (
+                   where, watermark, " ".join("%.0f" % v for v in bm), " ".join("%.0f" % v for v in bt)))
+        scores = reading(mine, theirs, (width, height))
+        shown = scores.pop("as shown")
+        other, best = max(scores.items(), key=lambda item: item[1])
+        expect(shown > 0.6 and shown >= best - 0.02,
+               "%s: %s reads as on the document that stands as the paper (%.2f; %s %.2f)" % (
+                   where, watermark, shown, other, best))
+
+
 host("install", PRINTER, "--driver-set", driver_set)
 page = user.pages()["Watermarks/Forms"]
 records = {}
-for watermark in sorted({c[1] for c in CASES}):
+for watermark in sorted({c[1] for c in CASES + CROSSED}):
     record = os.path.join(work, watermark.replace(" ", "-") + ".oem")
     host("drive", PRINTER, "--page", str(page), "--oemdev", winpath(record), "--devmode", winpath(record + ".dm"),
          "1208:check=1", "1280:text=" + watermark, "ok")
@@ -377,14 +437,21 @@ if PICTURES:
     os.makedirs(PICTURES, exist_ok=True)
 for case, watermark, pages, settings in CASES:
     check_case(case, watermark, pages, settings, records[watermark])
+for case, watermark, pages, settings in CROSSED:
+    check_crossed(case, watermark, pages, settings, records[watermark])
 if PICTURES:
     # An index of the pictures: each case's preview beside its sheets.
     lines = ["# Watermarks: the preview and the printed sheets", "",
              "Written by `tests/watermark/watermark_layouts.py` (ZEPLOR_WATERMARK_PICTURES=docs/watermarks): the Edit",
-             "Watermark preview of each case and the sheets Ghostscript renders from its job.", "",
+             "Watermark preview of each case and the sheets Ghostscript renders from its job. A case whose document's",
+             "pages stand the other way from the paper shows its sheets, then those of the same settings' document",
+             "whose pages stand as the paper.", "",
              "| case | watermark | settings | preview | sheets |", "|---|---|---|---|---|"]
-    for case, watermark, pages, settings in CASES:
-        sheets = sorted(n for n in os.listdir(PICTURES) if n.startswith(case + "-sheet-"))
+    for case, watermark, pages, settings in CASES + CROSSED:
+        # A document whose pages stand the other way from the paper, then the
+        # one whose pages stand as it.
+        sheets = sorted(n for n in os.listdir(PICTURES) if n.startswith(case + "-sheet-")) + sorted(
+            n for n in os.listdir(PICTURES) if n.startswith(case + "-as-paper-sheet-"))
         lines.append("| %s | %s | %s | ![](%s-preview.png) | %s |" % (
             case, watermark, " ".join(settings), case, " ".join("![](%s)" % n for n in sheets)))
     open(os.path.join(PICTURES, "README.md"), "w").write("\n".join(lines) + "\n")

@@ -59,4 +59,25 @@ TEST(WatermarkMerge, ChangesTakeTheEditorsVersionAndTheListStaysWithinItsCapacit
   EXPECT_EQ(JoinedTitles(MergeWatermarkEdits({}, {a, Mark(L"B")}, {Mark(L"X"), Mark(L"Y")}, 3)), L"A B X");
 }
 
+// A title the sheet gave a new watermark of its own that another process
+// stored meanwhile with another watermark is told; what is not a clash is not.
+TEST(WatermarkMerge, ATitleTakenMeanwhileIsTold) {
+  const WMKINFO a = Mark(L"A"), mine = Mark(L"Dup", 48), theirs = Mark(L"Dup", 72);
+  struct Case {
+    const char* what;
+    std::vector<WMKINFO> loaded, edited, stored;
+    const WCHAR* taken;
+  } cases[] = {
+      {"both add the same title", {a}, {a, mine}, {a, theirs}, L"Dup"},
+      {"the other process's removed", {a}, {a, mine}, {}, L""},
+      {"the same watermark added by both", {a}, {a, mine}, {a, mine}, L""},
+      {"a title the sheet read and changed", {a, theirs}, {a, mine}, {a, Mark(L"Dup", 96)}, L""},
+      {"another title added meanwhile", {a}, {a, mine}, {a, Mark(L"Other")}, L""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(TitleTakenSince(c.loaded, c.edited, c.stored), c.taken);
+  }
+}
+
 }  // namespace

@@ -3,10 +3,11 @@
 and the index (ZEPLOR__.hhk) of the help project beside its .hhp, from the
 topics the project lists. Each topic's title (its <title>) is its entry.
 
-Contents: one book per thousand of the help context ids (a page or a dialog
-family and its controls), named after the book's first topic, which it
-opens; the book's other topics follow in the order of their ids. Index:
-every topic under its title, in alphabetical order."""
+Contents: the tree of the outline ZEPLOR__.toc (the pages in the order the
+sheets show them, each page's controls and dialogs under it), every topic at
+most once; topics the outline leaves out (features the model does not offer)
+stay in the file and the index only. Index: every topic under its title, in
+alphabetical order."""
 import html
 import os
 import re
@@ -35,10 +36,16 @@ def topics(project):
     return sorted(found)
 
 
+def attribute(text):
+    """The text as an attribute value: only &, <, > and the quote escaped, so
+    an apostrophe stays one (a help viewer shows &#x27; as it stands)."""
+    return html.escape(text, quote=False).replace('"', "&quot;")
+
+
 def entry(indent, title, local):
     return (f'{indent}<LI><OBJECT type="text/sitemap">'
-            f'<param name="Name" value="{html.escape(title)}">'
-            f'<param name="Local" value="{html.escape(local)}"></OBJECT>\n')
+            f'<param name="Name" value="{attribute(title)}">'
+            f'<param name="Local" value="{attribute(local)}"></OBJECT>\n')
 
 
 HEAD = ('<!DOCTYPE HTML PUBLIC "-//IETF//DTD HTML//EN">\n<HTML>\n<HEAD>\n</HEAD>\n<BODY>\n'
@@ -46,19 +53,54 @@ HEAD = ('<!DOCTYPE HTML PUBLIC "-//IETF//DTD HTML//EN">\n<HTML>\n<HEAD>\n</HEAD>
 TAIL = "</BODY>\n</HTML>\n"
 
 
-def contents(found):
-    books = {}
-    for topic in found:
-        books.setdefault(topic[0] // 1000, []).append(topic)
-    out = [HEAD, "<UL>\n"]
-    for _, members in sorted(books.items()):
-        _, local, title = members[0]
-        out.append(entry("  ", title, local))
-        if len(members) > 1:
-            out.append("  <UL>\n")
-            out.extend(entry("    ", t, loc) for _, loc, t in members[1:])
-            out.append("  </UL>\n")
-    out.append("</UL>\n")
+def outline(project, found):
+    """The outline's tree as (depth, id) rows in order, checked against the
+    topics: each topic once, in the tree or left out, and nothing else."""
+    known = {topic_id for topic_id, _, _ in found}
+    rows, left_out, seen = [], set(), {}
+    with open(os.path.join(project, "ZEPLOR__.toc"), encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            text = line.split("#", 1)[0].rstrip()
+            if not text.strip():
+                continue
+            where = f"ZEPLOR__.toc line {number}"
+            m = re.fullmatch(r"(?:- (\d+))|( *)(\d+)", text)
+            if m is None:
+                sys.exit(f"help_contents.py: {where}: neither a topic id nor \"- <id>\"")
+            topic_id = int(m.group(1) or m.group(3))
+            if topic_id not in known:
+                sys.exit(f"help_contents.py: {where}: {topic_id} is no topic of the project")
+            if topic_id in seen:
+                sys.exit(f"help_contents.py: {where}: {topic_id} is named a second time (first on line {seen[topic_id]})")
+            seen[topic_id] = number
+            if m.group(1):
+                left_out.add(topic_id)
+                continue
+            depth, rest = divmod(len(m.group(2)), 2)
+            if rest or depth > (rows[-1][0] + 1 if rows else 0):
+                sys.exit(f"help_contents.py: {where}: the indent is not one level below the line before")
+            rows.append((depth, topic_id))
+    for topic_id in sorted(known - set(seen)):
+        sys.exit(f"help_contents.py: topic {topic_id} is neither in the tree of ZEPLOR__.toc nor left out")
+    return rows
+
+
+def contents(found, rows):
+    by_id = {topic_id: (local, title) for topic_id, local, title in found}
+    out = [HEAD]
+    depth = -1
+    for level, topic_id in rows:
+        while depth < level:
+            out.append("  " * (depth + 1) + "<UL>\n")
+            depth += 1
+        while depth > level:
+            out.append("  " * depth + "</UL>\n")
+            depth -= 1
+        local, title = by_id[topic_id]
+        out.append(entry("  " * (level + 1), title, local))
+    while depth >= 0:
+        out.append("  " * depth + "</UL>\n")
+        depth -= 1
     out.append(TAIL)
     return "".join(out)
 
@@ -73,7 +115,7 @@ def main():
     found = topics(project)
     if not found:
         sys.exit("help_contents.py: the project lists no topics")
-    for name, text in (("ZEPLOR__.hhc", contents(found)), ("ZEPLOR__.hhk", index(found))):
+    for name, text in (("ZEPLOR__.hhc", contents(found, outline(project, found))), ("ZEPLOR__.hhk", index(found))):
         with open(os.path.join(project, name), "w", encoding="utf-8") as f:
             f.write(text)
 

@@ -597,6 +597,7 @@
 #define IDC_CAV_CYAN_MAX 1775
 #define IDC_CAV_CYAN_EDIT 1756
 #define IDC_CAV_CYAN_SPIN 1757
+#define IDC_CAV_CYAN_NOTE 1758  // a text beside the cyan spin, greyed with the row; empty in this model
 #define IDC_CAV_MAGENTA_LABEL 1759
 #define IDC_CAV_MAGENTA_SLIDER 1760
 #define IDC_CAV_MAGENTA_MIN 1764

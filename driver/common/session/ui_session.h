@@ -231,6 +231,9 @@ struct PRNSESSION {
   OEMDEV currentOEMDev;
   OEMDEV savedOEMDev;
   int32_t applyFlag;
+  // "DevOption" as the sheet read it at opening and as it last stored it:
+  // an apply writes only what the sheet changed since.
+  DEVOPTION devOptionAsRead;
 };
 
 // What SendApplyNow hands to the option callbacks as the callback's user data.

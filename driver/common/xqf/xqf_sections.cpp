@@ -7,7 +7,6 @@
 #include "common/xqf/xqf_handle.h"
 #include "common/xqf/xqf_walk.h"
 
-// A longer walk than the file has room for headers must revisit one.
 DWORD XqfStepBound(XQFHANDLE* h, DWORD unit) {
   DWORD bound = XqfFileSize(h) / unit + 1;
   return bound > (1u << 20) ? (1u << 20) : bound;

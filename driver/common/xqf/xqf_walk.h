@@ -6,6 +6,10 @@
 
 #include "common/xqf/xqf_reader.h"
 
+// The most steps a walk over records of `unit` bytes may take: a longer walk
+// than the file has room for such records must revisit one (at most 2^20).
+DWORD XqfStepBound(XQFHANDLE* h, DWORD unit);
+
 // ---- Sections (both header forms) ----
 
 struct XqfSectionWalk {
@@ -19,10 +23,6 @@ struct XqfSectionWalk {
 // Walks the headers from offset 8 by their next offsets; the first one is
 // always read, later ones only below the end offset.
 XqfSectionWalk XqfSections(XQFHANDLE* h, DWORD headerSize = sizeof(xqf::Section));
-// The most steps a walk over records of `unit` bytes can take in the file
-// (at most 2^20): a longer walk revisits one, so a damaged chain that loops
-// ends.
-DWORD XqfStepBound(XQFHANDLE* h, DWORD unit);
 // Gives the next header's offset and its name (NUL-terminated, 32 bytes + 1).
 BOOL XqfNextSection(XQFHANDLE* h, XqfSectionWalk* walk, DWORD* offset, char name[33]);
 

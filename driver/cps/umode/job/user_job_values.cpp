@@ -4,6 +4,13 @@
 
 #include "cps/umode/data/render_device.h"
 #include "common/jobvalues/option_id_list.h"
+#include "common/plugin_devmode/printer_values.h"
+
+void ReadJobDevOption(const render::RenderJob& job, DEVOPTION* opt) {
+  *opt = RenderModel().defaultDevOption;
+  GetDevOptionPrinterData(opt, job.data());
+  ReadOptionIdList(job, opt);
+}
 
 BOOL ReadOptionIdList(const render::RenderJob& job, DEVOPTION* opt) {
   if (job.pdevobj == nullptr || opt == nullptr) return FALSE;

@@ -13,6 +13,11 @@
 
 inline constexpr DWORD kDeviceKeyBytes = 73;
 
+// The printer's device options as the job reads them: the model's default
+// unless the printer keeps its own "DevOption", with the user's stored
+// choices laid over them.
+void ReadJobDevOption(const render::RenderJob& job, DEVOPTION* opt);
+
 // Lays the user's "OptionIdList" over `opt` against the model's device
 // options; 1 when the value was read, else 0 with `opt` unchanged.
 BOOL ReadOptionIdList(const render::RenderJob& job, DEVOPTION* opt);

@@ -5,7 +5,6 @@
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/job/user_job_values.h"
 #include "cps/umode/jobid/job_auth_entries.h"
-#include "common/plugin_devmode/printer_values.h"
 
 static_assert(sizeof(USERAUTHENTRIES) == kUserAuthBytes);
 
@@ -17,10 +16,7 @@ void BeginMacroJob(const render::RenderJob& job, MacroJob* values) {
   values->desc = &job.desc;
   values->pdev = job.pdev;
   values->options = RenderModel().optionList;
-  // The model's default device options unless the printer keeps its own.
-  values->devoption = RenderModel().defaultDevOption;
-  GetDevOptionPrinterData(&values->devoption, job.data());
-  ReadOptionIdList(job, &values->devoption);
+  ReadJobDevOption(job, &values->devoption);
   if (values->pdev != nullptr) {
     if (const JOBAUTHENTRIES* stored = JobAuthEntries(values->pdev); stored != nullptr && stored->bEntriesRead) {
       values->entriesRead = true;

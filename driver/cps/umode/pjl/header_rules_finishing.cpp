@@ -6,6 +6,7 @@
 #include "cps/umode/queries/sheet_queries.h"
 #include "cps/umode/queries/tray_media.h"
 #include "common/oemdev/record_facts.h"
+#include "common/plugin_devmode/collate_state.h"
 #include "common/settings/paper_geometry.h"
 #include "common/settings/sheet_rules.h"
 #include "common/devoption/devoption_list.h"
@@ -106,8 +107,12 @@ const char* HolePunchLine(const OEMDEV& o) {
   }
 }
 
+// Collated copies as the job's PostScript asks for them: the public
+// DEVMODE's request counts as the private one does, so the header's copy
+// count (QTY collated, COPIES not) and the page device never disagree.
 void RuleCollate(H h, const char*) {
-  if (!Oem(h).bCollate) return h.Write("CollateOFF");
+  const DEVMODEW* publicDm = h.owner != nullptr ? h.owner->publicDm() : nullptr;
+  if (!CollationAsked(publicDm, Oem(h))) return h.Write("CollateOFF");
   if (Oem(h).CoverPrinter.nSeparatorMode == 1 && !SeparatorsByDevice(h)) return;
   h.Write("CollateON");
 }

@@ -88,7 +88,7 @@ void WritePageRotation(const render::RenderJob& job, IPrintOemDriverPS* driver) 
   }
   // Two and six pages a sheet of portrait pages lie across the sheet the
   // other way round; a turn the user asked for cancels that.
-  const bool turned = (pdev->nNupKind == 1 || pdev->nNupKind == 3) && pdev->nOrientation == 1;
+  const bool turned = IsNupAcrossKind(pdev->nNupKind) && pdev->nOrientation == 1;
   if (turned != (oem->bRotate180 != 0))
     SpoolFormat(job, driver,
                 "/definenup where {pop currentpagedevice /PageSize get aload pop translate %d rotate} if\n", 180);

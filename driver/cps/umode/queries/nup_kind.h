@@ -9,6 +9,10 @@
 inline bool IsNupKind(int kind) { return kind >= 1 && kind <= 5; }
 inline bool IsNupJob(const RENDER_PDEV& pdev) { return IsNupKind(pdev.nNupKind); }
 
+// Two and six pages a sheet (kinds 1 and 3): the job's pages lie across the
+// sheet, a quarter turned from how one page alone lies on it.
+inline bool IsNupAcrossKind(int kind) { return kind == 1 || kind == 3; }
+
 // The page the counters stand at begins its sheet (every page without N-up).
 inline bool IsFirstPageOfSheet(const RENDER_PDEV& pdev) {
   return (pdev.nNupPages - 1) % PagesPerSheet(pdev.nNupKind) == 0;

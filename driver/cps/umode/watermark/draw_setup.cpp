@@ -54,6 +54,30 @@ void WriteColourLine(const render::RenderJob& job, IPrintOemDriverPS* driver, co
               oem.WmkInfo.bBkGrnd != 0 ? "true" : "false", size, size);
 }
 
+// The watermark belongs to the job's page, not to the document's drawing: at
+// the show-page point of an N-up cell the coordinates are the job's page as
+// the layout lays it on the sheet, its x axis across the sheet (downwards)
+// for two and six pages a sheet and along it (rightwards) for the others,
+// both the other way with the page turned by the user. A drawing that left
+// the cell turned over (the host turns a page that stands the other way from
+// the job's paper to fit it) would print the watermark upside down and out
+// of its cell: such a cell is turned back about the page's centre. The test
+// reads the cell's x axis on the sheet's default coordinates and turns only
+// when it runs against the layout's (more than a third of a turn off it), so
+// a host whose cells stand as the layout's never sees a turn.
+void WriteCellTurnBack(const render::RenderJob& job, IPrintOemDriverPS* driver, const OEMDEV& oem,
+                       const RENDER_PDEV& pdev) {
+  const bool across = IsNupAcrossKind(pdev.nNupKind);
+  const bool user_turned = oem.bRotate180 != 0;
+  // From the x axis (m0 m1) on the stack, how far it runs the layout's way.
+  const char* along = across ? (user_turned ? "exch pop" : "exch pop neg") : (user_turned ? "pop neg" : "pop");
+  SpoolFormat(job, driver,
+              "/definenup where {pop dosoftoverlay not {matrix currentmatrix matrix defaultmatrix matrix invertmatrix\n"
+              "matrix concatmatrix dup 0 get exch 1 get 2 copy dup mul exch dup mul add sqrt -2 div 3 1 roll %s\n"
+              "gt {currentpagedevice /PageSize get aload pop translate 180 rotate} if} if} if\n",
+              along);
+}
+
 }  // namespace
 
 void WriteWatermarkDrawSetup(const render::RenderJob& job, IPrintOemDriverPS* driver, const OEMDEV& oem) {
@@ -61,6 +85,7 @@ void WriteWatermarkDrawSetup(const render::RenderJob& job, IPrintOemDriverPS* dr
   if (pdev == nullptr) return;
   SpoolFormat(job, driver, "/dosoftoverlay %s d\r\n", IsSoftOverlayInFront(job) ? "true" : "false");
   SpoolText(job, driver, "\r\n\r\n:\r\n/definenup where {pop}{mysetup matrix invertmatrix concat}ifelse\r\n");
+  if (IsNupJob(*pdev)) WriteCellTurnBack(job, driver, oem, *pdev);
   SpoolText(job, driver, "/definenup where {pop dosoftoverlay not {wmsetup concat}if}{wmsetup concat}ifelse\r\n");
   if (IsNupJob(*pdev)) {
     SpoolText(job, driver, "/definenup where {begin nupimageshift end} if\n");

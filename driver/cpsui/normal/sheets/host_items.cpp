@@ -9,7 +9,9 @@
 #include "common/handles/handles.h"
 #include "common/oemdev/record_facts.h"
 #include "common/trace/barrier.h"
+#include "common/trace/trace.h"
 #include "cpsui/normal/attach/module.h"
+#include "cpsui/normal/sheets/devoption_merge.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/devaccess/dxlk_exports.h"
 #include "common/facts/host_emf_spool.h"
@@ -244,6 +246,16 @@ LONG CUI_PrnPropCallbackWork(PCPSUICBPARAM callback, POEMCUIPPARAM param) {
   const DEVOPTION* opt = session != nullptr ? &session->devOption : &data->session->devOption;
   const ACCOUNTRECORD* account = session != nullptr ? &session->account : nullptr;
   HANDLE printer = param->hPrinter;
+  DEVOPTION stored{};
+  if (session != nullptr && GetDevOptionPrinterData(&stored, printer)) {
+    // Only what this sheet changed: a settings import or another sheet that
+    // stored its device options while this one was open keeps the rest.
+    if (std::memcmp(&stored, &session->devOptionAsRead, sizeof stored) != 0)
+      Trace(L"printer sheet: the device options were stored by another process since the sheet read them; "
+            L"only the sheet's own changes are written over them");
+    session->devOption = MergeDevOptionEdits(session->devOptionAsRead, session->devOption, stored);
+  }
+  if (session != nullptr) session->devOptionAsRead = session->devOption;
   const PluginModel& model = CuiModel();
   WritePrinterDword(printer, L"LDCol", GetDeviceCollateState(CuiDevDesc(), model.optionList, opt));
   SetResultOk(data->session);

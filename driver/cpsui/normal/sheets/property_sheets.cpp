@@ -260,7 +260,7 @@ HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSES
     if (group != nullptr) info->hComPropSheet = group;
     LoadSheetLibraries(doc);
     HANDLE printer = ps != nullptr ? ps->hPrinter : nullptr;
-    if (!GetDevOptionPrinterData(&doc->devOption, printer)) std::memset(&doc->devOption, 0, sizeof doc->devOption);
+    if (!GetDevOptionPrinterData(&doc->devOption, printer)) doc->devOption = *CuiDefaultDevOption();
     WCHAR name[256] = {};
     doc->perPage = PERPAGEWORK{};  // nothing asked yet in this sheet
     if (QueryPrinterName(printer, name, 256)) AskDeviceForDocument(name, doc, answers);
@@ -322,8 +322,13 @@ HRESULT CUI_DevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSI
     session->head.valid = 1;
     session->head.kind = kSessionKindPrinter;
     session->printer = ps->hPrinter;
-    if (!GetDevOptionPrinterData(&session->devOption, ps->hPrinter)) session->devOption = DEVOPTION{};
+    // A printer whose stored record is missing or of another size gets the
+    // model's built-in one, as the document sheet and the jobs' events do: OK
+    // would otherwise store zeros (no automatic acquisition, no rule
+    // messages, no tray paper).
+    if (!GetDevOptionPrinterData(&session->devOption, ps->hPrinter)) session->devOption = *CuiDefaultDevOption();
     session->devOptionAtOpen = session->devOption;
+    session->devOptionAsRead = session->devOption;
     session->parent = doc;
     ReadChargeNumberHost(&session->account, ps->hPrinter);
     if (haveCurrent) session->currentOEMDev = *current;

@@ -16,8 +16,8 @@
 
 namespace {
 
-// Controls of pages whose templates are not built yet; the others by their
-// names in control_ids.h.
+// Controls the built-in cases name; 1159, 2189, 2190 and 1610 are in no
+// template of this model, so their follow-ups find no bound row.
 constexpr int32_t kCtlEmfSpool = IDC_SETTINGS_EMF_SPOOL;
 constexpr int32_t kCtlOverlay = IDC_WO_OVERLAY;
 constexpr int32_t kCtlOvlCreate = IDC_WO_CREATE_FORM;
@@ -199,14 +199,20 @@ int Pass::CollectBuiltinFollowUps() {
       if (ui.MessageRow(MsgBlock::Change, row)[0] != L'\0')
         AddLine(question, questionRows, MsgBlock::Change, row, true);
     };
+    // The overlay question always has its heading, so it is never asked
+    // empty when the model's data leave its own line out.
+    auto headed = [&](int row) {
+      AddHeading(question, MsgBlock::Change, true);
+      optional(row);
+    };
     if (facts.nt6OrLater) {
       if (in.changedControl == kCtlEmfSpool && opt->EMFSpool != 0 && oem->bOverlay != 0) {
-        optional(153);
+        headed(153);
         added = 1;
         followUp = kOverlayA;
       } else if ((in.changedControl == 1149 || in.changedControl == IDC_WO_WATERMARK || in.changedControl == kCtlFinishingDetail) &&
                  oem->bOverlay != 0 && (oem->bWmk != 0 || oem->CoverPrinter.bSeparator != 0)) {
-        optional(160);
+        headed(160);
         added = 1;
         followUp = kOverlayB;
       }

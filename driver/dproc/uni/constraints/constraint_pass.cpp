@@ -67,18 +67,21 @@ int32_t Pass::TargetOptionIndex(int rule, int row) const {
   return GetOptionIndex(CondText(Rule(rule).targetOption.option), e.table.rows[static_cast<size_t>(row)]);
 }
 
+void Pass::AddHeading(WCHAR* text, MsgBlock block, bool cutHeading) {
+  if (text[0] != L'\0') return;
+  WCHAR heading[kMsgSlotChars];
+  wcsncpy(heading, ui.MessageRow(block, 1), kMsgSlotChars - 1);
+  heading[kMsgSlotChars - 1] = L'\0';
+  // The heading's own trailing line break is dropped where the lines
+  // that follow are joined on their own: only a written "\n" is cut.
+  size_t n = wcslen(heading);
+  if (cutHeading && n >= 2 && heading[n - 2] == L'\\' && heading[n - 1] == L'n') heading[n - 2] = L'\0';
+  ConvertNewlineEscapes(heading);
+  AppendHintLine(text, kPassTextChars, heading);
+}
+
 void Pass::AddLine(WCHAR* text, std::vector<int>& added, MsgBlock block, int row, bool cutHeading) {
-  if (text[0] == L'\0') {
-    WCHAR heading[kMsgSlotChars];
-    wcsncpy(heading, ui.MessageRow(block, 1), kMsgSlotChars - 1);
-    heading[kMsgSlotChars - 1] = L'\0';
-    // The heading's own trailing line break is dropped where the lines
-    // that follow are joined on their own: only a written "\n" is cut.
-    size_t n = wcslen(heading);
-    if (cutHeading && n >= 2 && heading[n - 2] == L'\\' && heading[n - 1] == L'n') heading[n - 2] = L'\0';
-    ConvertNewlineEscapes(heading);
-    AppendHintLine(text, kPassTextChars, heading);
-  }
+  AddHeading(text, block, cutHeading);
   AppendHintLine(text, kPassTextChars, ui.MessageRow(block, row));
   added.push_back(row);
 }

@@ -66,6 +66,8 @@ struct Pass {
 
   // Texts.
   void AddLine(WCHAR* text, std::vector<int>& added, MsgBlock block, int row, bool cutHeading);
+  // The block's heading (row 1) as the first line of an empty text.
+  void AddHeading(WCHAR* text, MsgBlock block, bool cutHeading);
   void ShowRefusal();
 
   // Built-in cases.

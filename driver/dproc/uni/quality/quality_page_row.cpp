@@ -27,6 +27,12 @@ void TwoColors(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (f.twoColor && f.selectColor != 2) r.Add(250);
 }
 
+// Colour separation prints the colour plates: the colour page greys it
+// unless the job prints in colour or two colours, and its icon says why.
+void ColorSeparation(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+  if (f.selectColor != 0 && f.selectColor != 2) r.Add(255);
+}
+
 // The ICM Setting dialog greys the printer's two methods from Windows Vista
 // on (the system matches the colours itself); its stop icon says so.
 void IcmPrinterMethods(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
@@ -40,6 +46,7 @@ void ColorAdjustObjects(const STOPICONFACTS& f, STOPICONROW& r, STOPICONEFFECTS&
 constexpr STOPICONRULE kRules[] = {
     {1119, &ColorDetail}, {1297, &Resolution},         {1530, &DownloadManager},
     {2220, &TwoColors},   {2221, &ColorAdjustObjects}, {IDC_ICM_STOP, &IcmPrinterMethods},
+    {IDC_QUA_SEPARATION_STOP, &ColorSeparation},
 };
 
 }  // namespace
@@ -51,7 +58,7 @@ const PAGEROW kQualityPageRow = {
               {IDD_PAGE_QUALITY_COLOR, IDD_PAGE_QUALITY_COLOR, "Prc_DocQualityProc", 6, 6000, PreviewKind::Quality,
                PrologueShape::DocPaperListFirst}},
     .stopIcons = &ApplySharedFactRules<kRules>,
-    .hintAreaPages = {IDD_PAGE_QUALITY_MONO},
+    .hintAreaPages = {IDD_PAGE_QUALITY_COLOR, IDD_PAGE_QUALITY_MONO},
     .viewPages = {IDD_PAGE_QUALITY_COLOR, IDD_PAGE_QUALITY_MONO},
     .drawView = &DrawQualityView,
     .viewCaptionPages = {IDD_PAGE_QUALITY_COLOR, IDD_PAGE_QUALITY_MONO_T1, IDD_PAGE_QUALITY_MONO},

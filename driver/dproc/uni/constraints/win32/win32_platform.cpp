@@ -147,7 +147,7 @@ void Win32ConstraintPlatform::AddHintRow(int32_t pageId, int row) {
   const DEVDESC& desc = UiDevDesc();
   ::AddHintRow(HintTablePageId(pageId, desc.sw(DevSwitch::PrinterOverlay_MgrType)), row);
 }
-void Win32ConstraintPlatform::ClearStopIcons() { ClearStopIconsForPass(); }
+void Win32ConstraintPlatform::ClearStopIcons() { ClearStopIconsForPass(controls_); }
 void Win32ConstraintPlatform::SetStopIconShown(int32_t iconId, bool shown) { ::SetStopIconShown(iconId, shown); }
 bool Win32ConstraintPlatform::IsStopIconShown(int32_t iconId) { return ::IsStopIconShown(iconId); }
 void Win32ConstraintPlatform::AppendStopIconReason(int32_t iconId, int tipRow) {

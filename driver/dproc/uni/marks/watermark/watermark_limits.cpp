@@ -24,11 +24,11 @@ WatermarkFault FindWatermarkFault(const WMKINFO& w) {
     return {L"ptWmkPos.x", L"the position " + Between(kWatermarkPositionRange)};
   if (!In(w.ptWmkPos.y, kWatermarkPositionRange))
     return {L"ptWmkPos.y", L"the position " + Between(kWatermarkPositionRange)};
-  // 0 is drawn as the regular style and as no border, as older records hold it.
-  if (w.nStyle != 0 && FeatureOptionKeyword("WM_Style", w.nStyle) == nullptr)
-    return {L"nStyle", L"the style is none of the dialog's"};
-  if (w.wFrame != 0 && FeatureOptionKeyword("WM_Box", w.wFrame) == nullptr)
-    return {L"wFrame", L"the border is none of the dialog's"};
+  // A style or border of none of the dialog's rows (0 among them) would
+  // leave the Edit Watermark dialog's list without a choice, and its OK
+  // could not close on the watermark.
+  if (FeatureOptionKeyword("WM_Style", w.nStyle) == nullptr) return {L"nStyle", L"the style is none of the dialog's"};
+  if (FeatureOptionKeyword("WM_Box", w.wFrame) == nullptr) return {L"wFrame", L"the border is none of the dialog's"};
   if (w.crColor < 0 || w.crColor > kWatermarkColourMax)
     return {L"crColor", L"the colour must be a red, green and blue value from 0 to 16777215"};
   if (w.bBkGrnd > 1) return {L"bBkGrnd", L"the value must be 0 or 1"};

@@ -33,8 +33,7 @@ inline constexpr int32_t kWatermarkColourMax = 0xFFFFFF;
 
 // The first fault of the record, or none (member null): a title and a text,
 // size, angle and position in their ranges, a style and a border of the
-// dialog's lists (or 0, drawn as the regular style and as no border), a
-// colour without a top byte, and switches 0 or 1. The
+// dialog's lists, a colour without a top byte, and switches 0 or 1. The
 // face is not checked here: which faces there are is the computer's, not
 // the record's (a settings import checks them, IsTakenWatermarkFace).
 WatermarkFault FindWatermarkFault(const WMKINFO& record);

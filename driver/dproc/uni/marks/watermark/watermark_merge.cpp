@@ -38,3 +38,14 @@ std::vector<WMKINFO> MergeWatermarkEdits(const std::vector<WMKINFO>& loaded, con
   if (merged.size() > capacity) merged.resize(capacity);
   return merged;
 }
+
+std::wstring TitleTakenSince(const std::vector<WMKINFO>& loaded, const std::vector<WMKINFO>& edited,
+                             const std::vector<WMKINFO>& stored) {
+  for (const WMKINFO& mine : edited) {
+    if (Titled(loaded, mine) != nullptr) continue;
+    const WMKINFO* theirs = Titled(stored, mine);
+    if (theirs != nullptr && !SameRecord(*theirs, mine))
+      return std::wstring(mine.szWmkTitle, wcsnlen(mine.szWmkTitle, std::size(mine.szWmkTitle)));
+  }
+  return {};
+}

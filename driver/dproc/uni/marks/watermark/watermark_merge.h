@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "common/oemdev/oemdev_records.h"
@@ -16,3 +17,9 @@
 // up to `capacity`.
 std::vector<WMKINFO> MergeWatermarkEdits(const std::vector<WMKINFO>& loaded, const std::vector<WMKINFO>& edited,
                                          const std::vector<WMKINFO>& stored, size_t capacity);
+// A title the sheet gave a watermark of its own (`edited`, not `loaded`)
+// that another process stored with another watermark since the sheet read
+// the lists (`stored`, not `loaded`): one title cannot name both, and as
+// one after the other the second is refused. Empty when there is none.
+std::wstring TitleTakenSince(const std::vector<WMKINFO>& loaded, const std::vector<WMKINFO>& edited,
+                             const std::vector<WMKINFO>& stored);

@@ -93,6 +93,13 @@ std::vector<WMKINFO> MergedList(const std::vector<WMKINFO>* asRead, ListLoad now
   return list;
 }
 
+// Two lists as one, for what a title names in either.
+std::vector<WMKINFO> Joined(const std::vector<WMKINFO>& a, const std::vector<WMKINFO>& b) {
+  std::vector<WMKINFO> both(a);
+  both.insert(both.end(), b.begin(), b.end());
+  return both;
+}
+
 }  // namespace
 
 void LoadSessionWatermarks(PAGECONTEXT* context) {
@@ -128,23 +135,36 @@ void LoadSessionWatermarks(PAGECONTEXT* context) {
   }
 }
 
-bool SaveSessionWatermarks(PAGECONTEXT* context) {
+WatermarkSave SaveSessionWatermarks(PAGECONTEXT* context) {
   SESSIONWORK* work = GetSessionWork(context);
   PrinterNames names;
-  if (work == nullptr || !NamesOf(context, &names)) return true;
+  if (work == nullptr || !NamesOf(context, &names)) return {};
   // Another process may save the lists at the same time: each merges with
-  // what is stored at the moment it writes, one after the other.
+  // what is stored at the moment it writes, one after the other. The check
+  // of the titles and the writes stand under one lock, so a title two
+  // sheets give a new watermark at once is kept for the first only.
   PrinterStoreLock lock(L"watermarks", names.printer);
   ListsAsRead* asRead = lock.Held() ? FoundAsRead(work) : nullptr;
+  std::vector<WMKINFO> storedShared, storedPersonal;
+  const ListLoad sharedNow = GetPrinterWatermarks(names.handle, &storedShared);
+  const ListLoad personalNow = GetUserWatermarks(names.printer, names.driver, &storedPersonal);
+  std::vector<WMKINFO> shared = Rows(work->sharedWatermarks, work->sharedWatermarkCount, kSessionSharedWatermarks);
+  std::vector<WMKINFO> personal =
+      Rows(work->personalWatermarks, work->personalWatermarkCount, kSessionPersonalWatermarks);
+  if (asRead != nullptr) {
+    const std::wstring taken = TitleTakenSince(Joined(asRead->shared, asRead->personal), Joined(shared, personal),
+                                               Joined(storedShared, storedPersonal));
+    if (!taken.empty()) {
+      Trace(L"watermark store: \"%ls\" was stored by another process since the sheet read the lists", taken.c_str());
+      return {false, taken};
+    }
+  }
   bool saved = true;
   const bool jobOnConnection = IsJobSettingsMode(context) && IsPrinterKeyMissing(names.handle);
-  std::vector<WMKINFO> shared = Rows(work->sharedWatermarks, work->sharedWatermarkCount, kSessionSharedWatermarks);
   if (work->sharedWatermarks != nullptr && !jobOnConnection && (work->watermarkListsUnread & kWatermarkListShared) == 0 &&
       HasPrinterAdminAccess(names.printer)) {
-    std::vector<WMKINFO> stored;
-    const ListLoad now = GetPrinterWatermarks(names.handle, &stored);
-    shared = MergedList(asRead != nullptr ? &asRead->shared : nullptr, now, stored, work->sharedWatermarks,
-                        &work->sharedWatermarkCount, kSessionSharedWatermarks);
+    shared = MergedList(asRead != nullptr ? &asRead->shared : nullptr, sharedNow, storedShared,
+                        work->sharedWatermarks, &work->sharedWatermarkCount, kSessionSharedWatermarks);
     if (!SetPrinterWatermarks(names.printer, shared.data(), shared.size())) {
       Trace(L"watermark store: the shared watermarks of \"%ls\" were not written", names.printer);
       saved = false;
@@ -152,13 +172,9 @@ bool SaveSessionWatermarks(PAGECONTEXT* context) {
       asRead->shared = shared;
     }
   }
-  std::vector<WMKINFO> personal =
-      Rows(work->personalWatermarks, work->personalWatermarkCount, kSessionPersonalWatermarks);
   if (work->personalWatermarks != nullptr && (work->watermarkListsUnread & kWatermarkListPersonal) == 0) {
-    std::vector<WMKINFO> stored;
-    const ListLoad now = GetUserWatermarks(names.printer, names.driver, &stored);
-    personal = MergedList(asRead != nullptr ? &asRead->personal : nullptr, now, stored, work->personalWatermarks,
-                          &work->personalWatermarkCount, kSessionPersonalWatermarks);
+    personal = MergedList(asRead != nullptr ? &asRead->personal : nullptr, personalNow, storedPersonal,
+                          work->personalWatermarks, &work->personalWatermarkCount, kSessionPersonalWatermarks);
     if (!SetUserWatermarks(names.printer, names.driver, personal.data(), personal.size())) {
       Trace(L"watermark store: the personal watermarks of \"%ls\" were not written", names.printer);
       saved = false;
@@ -181,7 +197,7 @@ bool SaveSessionWatermarks(PAGECONTEXT* context) {
       saved = false;
     }
   }
-  return saved;
+  return {saved, {}};
 }
 
 void FreeSessionWatermarks(SESSIONWORK* work) {

@@ -13,6 +13,7 @@
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/quality/coladjust/colour_adjust_sets.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+#include "dproc/uni/sheet/hints/stop_icon_tips.h"
 #include "dproc/uni/sheet/hints/stop_icon_windows.h"
 
 const BALANCEROW kBalanceRows[4] = {
@@ -26,6 +27,7 @@ const BALANCEROW kBalanceRows[4] = {
 namespace {
 
 constexpr int kStop = IDC_CAV_BALANCE_STOP, kDefault = 1032;
+constexpr int kPresentedOnlyTipRow = 256;  // why the balance cannot be changed on this tab
 constexpr int kValidationOrder[] = {2, 1, 0, 3};  // cyan, magenta, yellow, black
 
 const DWORD kHelpIds[] = {
@@ -156,6 +158,12 @@ bool BalancePage::Draw(const DRAWITEMSTRUCT& item) {
 
 void BalancePage::Enable(DlgView& view, PAGECONTEXT* context, int show) {
   view.Show(kStop, show == SW_SHOW);
+  // No constraint pass runs on this page: the icon and its reason are its own.
+  ShowOwnStopIcon(kStop, show == SW_SHOW, kPresentedOnlyTipRow);
+  if (HWND page = view.Window()) {
+    SetStopIconToolTips(page);
+    ReqDrawStopInfoIcon(page, kStop, nullptr);
+  }
   if (show == SW_SHOW) {
     for (const BALANCEROW& r : kBalanceRows) {
       view.Show(r.swatch, false);

@@ -32,5 +32,5 @@ bool SelectedColAdjObject(PAGECONTEXT* context, int* object);
 // The host's radio pair and object list set from the record.
 void ShowColAdjObjectChoice(PAGECONTEXT* context);
 
-// The view's pages (COLADJPAGEROW of the library's contract) in the order 147, 189, 148, 149, 162; a page not built has no procedure.
+// The view's pages (COLADJPAGEROW of the library's contract) in the order 147, 189, 148, 149, 162.
 const COLADJPAGEROW* ColAdjViewPages(int32_t* count);

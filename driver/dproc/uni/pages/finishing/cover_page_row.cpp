@@ -1,5 +1,5 @@
-// The built-in stop icons of the Cover Page (its controls wait for the page's
-// template; the icons are those of the stop-icon table).
+// The built-in stop icons of the Cover Page (the icons are those of the
+// stop-icon table).
 #include "dproc/uni/pages/finishing/cover_page_row.h"
 
 #include <iterator>

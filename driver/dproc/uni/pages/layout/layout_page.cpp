@@ -492,21 +492,32 @@ INT_PTR LayoutPage::OnDefault() {
   OEMDEV& oem = *env_.oem;
   const OEMDEV* d = GetDefaultOEMDev(env_.context);
   if (d == nullptr) return 1;
-  bool changed = CopyDefaultFields(
-      oem, *d,
-      {{offsetof(OEMDEV, bNup), 1}, {offsetof(OEMDEV, nNup), 1}, {offsetof(OEMDEV, bLayout), 1},
-       {offsetof(OEMDEV, nLayoutMode), 1}, {offsetof(OEMDEV, nDuplex), 1}, {offsetof(OEMDEV, bMusenToji), 1},
-       {offsetof(OEMDEV, bBinding), 1}, {offsetof(OEMDEV, nBinding), 1}, {offsetof(OEMDEV, bRotate180), 1},
-       {offsetof(OEMDEV, bStopBlankPaper), 1}, {offsetof(OEMDEV, bImgShift), 1}, {offsetof(OEMDEV, byBindingUnit), 1},
-       {offsetof(OEMDEV, byImageShiftUnit), 1}, {offsetof(OEMDEV, byPBUnit), 1},
-       {offsetof(OEMDEV, byTabImageShiftUnit), 1}, {offsetof(OEMDEV, bChapterMode), 1},
-       {offsetof(OEMDEV, szChapterPage), sizeof oem.szChapterPage}, {offsetof(OEMDEV, byNupPages), 1},
-       {offsetof(OEMDEV, bPosterBorder), 1}});
+  // Systems after NT 4.0 keep the derived N-up details: there the N-up pages
+  // and the poster border come back from the defaults in any case, elsewhere
+  // the N-up pages only with a changed N-up choice.
+  const bool derivedDetails = GetOSVersionClass() > kOsNT4;
+  bool changed = false;
+  if (derivedDetails || oem.bNup != d->bNup || oem.nNup != d->nNup) {
+    changed = CopyDefaultFields(oem, *d, {{offsetof(OEMDEV, byNupPages), 1}});
+  }
+  if (CopyDefaultFields(
+          oem, *d,
+          {{offsetof(OEMDEV, bNup), 1}, {offsetof(OEMDEV, nNup), 1}, {offsetof(OEMDEV, bLayout), 1},
+           {offsetof(OEMDEV, nLayoutMode), 1}, {offsetof(OEMDEV, nDuplex), 1}, {offsetof(OEMDEV, bMusenToji), 1},
+           {offsetof(OEMDEV, bBinding), 1}, {offsetof(OEMDEV, nBinding), 1}, {offsetof(OEMDEV, bRotate180), 1},
+           {offsetof(OEMDEV, bStopBlankPaper), 1}, {offsetof(OEMDEV, bImgShift), 1},
+           {offsetof(OEMDEV, byBindingUnit), 1}, {offsetof(OEMDEV, byImageShiftUnit), 1},
+           {offsetof(OEMDEV, byPBUnit), 1}, {offsetof(OEMDEV, byTabImageShiftUnit), 1},
+           {offsetof(OEMDEV, bChapterMode), 1}, {offsetof(OEMDEV, szChapterPage), sizeof oem.szChapterPage}}))
+    changed = true;
   // A stored text always ends within its field.
   oem.szChapterPage[sizeof oem.szChapterPage - 1] = '\0';
   if (NormalizeCombinationOp(env_.desc, &oem) != 0) changed = true;
-  if (NormalizeSheetBindingEdge(ModelOf(env_), env_.context) != 0) changed = true;
-  if (GetOSVersionClass() > kOsNT4) {
+  // The default edge is put right for every model, not only those with four
+  // binding edges: a default record from the printer is outside input.
+  if (NormalizeBindingEdge(env_.desc, &oem) != 0) changed = true;
+  if (derivedDetails) {
+    if (CopyDefaultFields(oem, *d, {{offsetof(OEMDEV, bPosterBorder), 1}})) changed = true;
     oem.byBookletOrder = 1;
     oem.bNupBorder = 0;
   }

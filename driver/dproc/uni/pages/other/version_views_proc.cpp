@@ -13,6 +13,7 @@
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "common/cliptest/clip_test_dialog.h"
 #include "common/help/dialog_help.h"
+#include "common/help/driver_help.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 #include "dproc/uni/sheet/prologue/page_ids.h"
 #include "dproc/uni/sheet/prologue/page_prologue.h"
@@ -20,6 +21,9 @@
 namespace {
 
 // No control of either view has a topic of its own.
+// The topic of the Other page's Version button, which opens the dialog.
+constexpr DWORD kVersionInfoHelpTopic = 9230;
+
 const DWORD kVersionHelpIds[] = {IDC_VERSION_LOGO,  kNoHelpTopic, IDC_VERSION_DRIVER_NAME, kNoHelpTopic,
                                  IDC_VERSION_BLANK, kNoHelpTopic, IDC_VERSION_LINE,        kNoHelpTopic,
                                  IDC_VERSION_TEXT1, kNoHelpTopic, IDC_VERSION_TEXT2,       kNoHelpTopic,
@@ -81,7 +85,10 @@ INT_PTR CALLBACK VersionInfoDlgProc(HWND dialog, UINT message, WPARAM wParam, LP
       case WM_HELP:
         // With the clip test asked for, the dialog measures its texts.
         if (RunClipTestIfAsked(dialog, GetCurPrinter(GetDlgContext(dialog)))) return 1;
-        [[fallthrough]];
+        // No control has a topic of its own and the dialog has no Help
+        // button: F1 opens the dialog's topic.
+        ShowDriverHelp(dialog, HELP_CONTEXT, kVersionInfoHelpTopic);
+        return 1;
       case WM_CONTEXTMENU:
         return AnswerDialogHelp(dialog, HelpPrinter(GetDlgContext(dialog)).get(), message, wParam, lParam,
                                 kVersionHelpIds, kNoHelpTopic)

@@ -31,6 +31,19 @@ constexpr int kImportCaption = 5;
 constexpr int kToolCaption = 8;
 constexpr int kToolMissing = 410;
 
+// Why an imported file adds nothing, in the model's words; the English texts
+// where its data have none.
+constexpr int kImportUnreadable = 901;
+constexpr int kImportCut = 902;
+constexpr int kImportNotAForm = 903;
+constexpr int kImportListFull = 904;
+constexpr BUILTINTEXT kImportRefusals[] = {
+    {MsgBlock::Message, kImportUnreadable, L"The file cannot be read."},
+    {MsgBlock::Message, kImportCut, L"The file is cut short."},
+    {MsgBlock::Message, kImportNotAForm, L"The file is not an overlay form file."},
+    {MsgBlock::Message, kImportListFull, L"The file cannot be added: the list of forms is full."},
+};
+
 constexpr size_t kOverlayInfoDialogDeviceFileChars = 40;
 
 }  // namespace
@@ -250,11 +263,12 @@ INT_PTR OverlayInfoDialog::OnImport() {
       ShowInformation();
     } else {
       // Said where and what: the file the user chose is not a form file.
-      std::wstring what = why == FormFileCheck::Unreadable ? L"cannot be read"
-                          : why == FormFileCheck::Cut      ? L"is cut short"
-                          : why == FormFileCheck::NotAForm ? L"is not an overlay form file"
-                                                           : L"cannot be added: the list is full";
-      v.ShowMessage(std::wstring(request.path) + L"\r\n" + what + L".", MessageRow(MsgBlock::Message, kImportCaption),
+      const int row = why == FormFileCheck::Unreadable ? kImportUnreadable
+                      : why == FormFileCheck::Cut        ? kImportCut
+                      : why == FormFileCheck::NotAForm   ? kImportNotAForm
+                                                         : kImportListFull;
+      const std::wstring why = TooltipText(MessageRowOr(MsgBlock::Message, row, kImportRefusals).c_str());
+      v.ShowMessage(std::wstring(request.path) + L"\r\n" + why, MessageRow(MsgBlock::Message, kImportCaption),
                     MB_ICONWARNING);
     }
     SaveList();

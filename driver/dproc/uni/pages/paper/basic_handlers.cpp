@@ -511,7 +511,11 @@ INT_PTR BasicPage::OnDefault() {
   DlgView& v = env_.view;
   v.Focus(IDC_BASIC_DEFAULT);
   OEMDEV& oem = *env_.oem;
-  const OEMDEV d = *GetDefaultOEMDev(env_.context);
+  // A sheet without a default record (an outside caller's own) has nothing
+  // to go back to.
+  const OEMDEV* defaults = GetDefaultOEMDev(env_.context);
+  if (defaults == nullptr) return 1;
+  const OEMDEV d = *defaults;
   bool any = false;
   auto set = [&](auto OEMDEV::*field, auto value) {
     if (oem.*field == value) return false;

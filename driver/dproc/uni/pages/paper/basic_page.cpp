@@ -165,22 +165,31 @@ void BasicPage::ShowMedia() {
 
 void BasicPage::ShowCopies(int copies) { env_.view.SetText(IDC_BASIC_COPIES, std::to_wstring(copies)); }
 
+void BasicPage::SelectStoredSize(int list, int16_t OEMDEV::*field) {
+  DlgView& v = env_.view;
+  OEMDEV& oem = *env_.oem;
+  if (SelectByValue(v, list, oem.*field) != kNoItem || v.ItemCount(list) == 0) return;
+  // A stored size the list lacks gives way to the default record's, and to
+  // the list's first size where the sheet has no default record (an outside
+  // caller's own sheet) or the list lacks that one too.
+  const OEMDEV* defaults = GetDefaultOEMDev(env_.context);
+  for (const LPARAM size : {defaults != nullptr ? static_cast<LPARAM>(defaults->*field) : ItemValue(v, list, 0),
+                            ItemValue(v, list, 0)}) {
+    if (SelectByValue(v, list, size) != kNoItem) {
+      oem.*field = static_cast<int16_t>(size);
+      return;
+    }
+  }
+}
+
 void BasicPage::SetControls() {
   DlgView& v = env_.view;
   OEMDEV& oem = *env_.oem;
-  // A stored size the lists lack gives way to the default record's.
-  if (SelectByValue(v, IDC_BASIC_PAPER_SIZE, oem.nPaperSize) == kNoItem && v.ItemCount(IDC_BASIC_PAPER_SIZE) > 0) {
-    oem.nPaperSize = GetDefaultOEMDev(env_.context)->nPaperSize;
-    SelectByValue(v, IDC_BASIC_PAPER_SIZE, oem.nPaperSize);
-  }
+  SelectStoredSize(IDC_BASIC_PAPER_SIZE, &OEMDEV::nPaperSize);
   if (v.GetSel(IDC_BASIC_PAPER_SIZE) != kNoItem && IsCustomPaperId(oem.nPaperSize)) {
     TakePaperSize();
   }
-  if (SelectByValue(v, IDC_BASIC_OUT_PAPER_SIZE, oem.nOutPaperSize) == kNoItem &&
-      v.ItemCount(IDC_BASIC_OUT_PAPER_SIZE) > 0) {
-    oem.nOutPaperSize = GetDefaultOEMDev(env_.context)->nOutPaperSize;
-    SelectByValue(v, IDC_BASIC_OUT_PAPER_SIZE, oem.nOutPaperSize);
-  }
+  SelectStoredSize(IDC_BASIC_OUT_PAPER_SIZE, &OEMDEV::nOutPaperSize);
   v.SetCheck(IDC_BASIC_ZOOM_AUTO, oem.bScaleAuto != 0 ? BST_CHECKED : BST_UNCHECKED);
   v.SetCheck(IDC_BASIC_ZOOM_MANUAL, oem.bScaleAuto != 0 ? BST_UNCHECKED : BST_CHECKED);
   v.SetText(IDC_BASIC_ZOOM_VALUE, std::to_wstring(oem.nScale));
@@ -397,9 +406,12 @@ void BasicPage::TakeInTray() {
 }
 
 bool BasicPage::TakeCopies() {
-  const long value = ParseSigned(env_.view.GetText(IDC_BASIC_COPIES));
+  const std::wstring text = env_.view.GetText(IDC_BASIC_COPIES);
+  const long value = ParseSigned(text);
   const int low = env_.desc.CopiesMin, high = env_.desc.CopiesMax;
-  if (validating_ && (value < low || value > high)) {
+  // A text that is not a whole number ("1e3", "3.5") is no count of copies,
+  // whatever digits it begins with.
+  if (validating_ && (!IsWholeNumberText(text) || value < low || value > high)) {
     RangeWarning(kCopiesRangeRow, low, high);
     return false;
   }

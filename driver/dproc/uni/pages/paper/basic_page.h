@@ -71,6 +71,8 @@ class BasicPage final : public DocPage {
  private:
   void FillLists();
   void SetControls();
+  // Selects the size `field` holds in `list`, putting a size the list lacks right.
+  void SelectStoredSize(int list, int16_t OEMDEV::*field);
   void ShowMedia();
   void ShowCopies(int copies);
   bool Has(DevSwitch s) const;

@@ -119,3 +119,14 @@ BOXTEXTS ChangeQuestion(std::initializer_list<int> rows) {
 
 long ParseUnsigned(const std::wstring& text) { return Parse(text, false, -1); }
 long ParseSigned(const std::wstring& text) { return Parse(text, true, 0); }
+
+bool IsWholeNumberText(const std::wstring& text) {
+  size_t i = 0;
+  while (i < text.size() && std::iswspace(text[i])) ++i;
+  if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) ++i;
+  const size_t digits = i;
+  while (i < text.size() && std::iswdigit(text[i])) ++i;
+  if (i == digits) return false;
+  while (i < text.size() && std::iswspace(text[i])) ++i;
+  return i == text.size();
+}

@@ -41,3 +41,7 @@ BOXTEXTS ChangeQuestion(std::initializer_list<int> rows);
 // the range of a long saturate.
 long ParseUnsigned(const std::wstring& text);
 long ParseSigned(const std::wstring& text);
+// Whether the whole edit text is one whole number: blanks around it, a sign
+// and digits only. "1e3", "3x" and "3.5" are not; a field that must hold a
+// count refuses them as it refuses letters.
+bool IsWholeNumberText(const std::wstring& text);

@@ -11,6 +11,7 @@
 #include "dproc/uni/constraints/win32/return_pass.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/features/disp_str_table.h"
+#include "dproc/uni/pages/protocol/apply_refusal.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
 #include "dproc/uni/pages/protocol/page_items.h"
 #include "dproc/uni/pages/protocol/win32_page_services.h"
@@ -73,6 +74,10 @@ INT_PTR Notify(int pageId, DocPageFactory make, HWND page, const NMHDR* header) 
     }
     SetWindowLongPtrW(page, DWLP_MSGRESULT, 1);
     return 1;
+  }
+  if (TakeApplyRefused(page)) {
+    SetWindowLongPtrW(page, DWLP_MSGRESULT, PSNRET_INVALID_NOCHANGEPAGE);
+    return TRUE;
   }
   p->Apply();
   SendApplyNow(context);

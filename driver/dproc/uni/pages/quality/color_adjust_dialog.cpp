@@ -26,6 +26,15 @@ const ADJUSTGROUP kContrastGroup = {{IDC_CAD_CONTRAST_LABEL, IDC_CAD_CONTRAST_SL
                                      IDC_CAD_CONTRAST_SPIN, IDC_CAD_CONTRAST_UNIT},
                                     &OEMDEV::nMonoContrast, 81, L"\\nEnter a contrast from %d to %d."};
 
+bool TakeDefaultColorAdjustment(OEMDEV& oem, const OEMDEV& defaults) {
+  bool changed = false;
+  for (const ADJUSTGROUP* g : {&kDensityGroup, &kBrightnessGroup, &kContrastGroup}) {
+    changed = changed || oem.*(g->field) != defaults.*(g->field);
+    oem.*(g->field) = defaults.*(g->field);
+  }
+  return changed;
+}
+
 namespace {
 
 constexpr int kLabel = 0, kSlider = 1, kMin = 2, kMax = 3, kZero = 4, kEdit = 5, kSpin = 6;
@@ -216,11 +225,7 @@ void ColorAdjustDialog::OnDefault() {
   if (d == nullptr) return;
   OEMDEV& o = *env_.oem;
   env_.view.Focus(1032);
-  const bool changed = o.nMonoDensity != d->nMonoDensity || o.nMonoBrightness != d->nMonoBrightness ||
-                       o.nMonoContrast != d->nMonoContrast;
-  o.nMonoDensity = d->nMonoDensity;
-  o.nMonoBrightness = d->nMonoBrightness;
-  o.nMonoContrast = d->nMonoContrast;
+  const bool changed = TakeDefaultColorAdjustment(o, *d);
   ShowValues();
   if (changed) {
     env_.services.RunConstraints(0);

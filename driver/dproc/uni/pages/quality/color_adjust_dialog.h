@@ -34,6 +34,11 @@ extern const ADJUSTGROUP kDensityGroup;
 extern const ADJUSTGROUP kBrightnessGroup;
 extern const ADJUSTGROUP kContrastGroup;
 
+// Puts the settings the dialog adjusts (density, brightness, contrast) back
+// to `defaults`, as the dialog's Default and the Quality page's Default do;
+// true when one of them changed.
+bool TakeDefaultColorAdjustment(OEMDEV& oem, const OEMDEV& defaults);
+
 class ColorAdjustDialog {
  public:
   explicit ColorAdjustDialog(PAGEENV& env) : env_(env) {}

@@ -11,6 +11,7 @@
 #include "dproc/uni/pages/protocol/option_combo_draw.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
+#include "dproc/uni/pages/quality/color_adjust_dialog.h"
 #include "dproc/uni/pages/quality/quality_texts.h"
 #include "dproc/uni/quality/colour_setting/colour_setting_dialog.h"
 #include "dproc/uni/sheet/dlgview/view_states.h"
@@ -539,6 +540,10 @@ INT_PTR QualityPage::OnDefault() {
     o.nJpegSamplingRate = d->nJpegSamplingRate;
   }
   take(o.nColorPattern, d->nColorPattern);
+  // The Color Adjustment dialog's values belong to this page's settings: the
+  // page's Default puts them back too, so no adjustment the page no longer
+  // shows stays in the job.
+  if (TakeDefaultColorAdjustment(o, *d)) marked = true;
   if (colour_) {
     take(o.nColorMode, d->nColorMode);
     o.nColorGraphics = d->nColorGraphics;

@@ -207,16 +207,18 @@ void DateTimePageDialog::OnNumber(int id) {
     v.SetText(id, digits);
     v.SetEditSel(id, static_cast<int>(digits.size()), static_cast<int>(digits.size()));
   }
+  // The rules wrote the edit themselves: no pass over their own writing.
+  // The mark is spent by this change whatever number the rules wrote, so
+  // the user's next entry runs its pass.
   SESSIONWORK* work = GetSessionWork(env_.context);
+  const bool rulesWrote = work != nullptr && (work->flags & kWorkConstraintEditWrite) != 0;
+  if (rulesWrote) work->flags &= ~kWorkConstraintEditWrite;
   int32_t value = 0;
   int32_t& field = env_.oem->DateTimePageNo.*n.field;
   if (NumberInRange(digits, kPageNumberLow, kPageNumberHigh, &value)) {
     const int32_t old = field;
     field = value;
-    // The rules wrote the edit themselves: no pass over their own writing.
-    if (work != nullptr && (work->flags & kWorkConstraintEditWrite) != 0) {
-      work->flags &= ~kWorkConstraintEditWrite;
-    } else if (old != value) {
+    if (!rulesWrote && old != value) {
       RunChangeRules(env_, id, [&] {
         field = old;
         v.SetText(id, std::to_wstring(old));

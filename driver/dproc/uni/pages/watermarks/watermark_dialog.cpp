@@ -183,13 +183,25 @@ void WatermarkDialog::SetShared(bool shared) {
   work->flags |= shared ? kWorkWatermarkSharingOn : kWorkWatermarkSharingOff;
 }
 
-void WatermarkDialog::Warn(int textRow, int extraRow, const std::wstring& argument) {
+namespace {
+
+void ShowWatermarkWarning(DlgView& view, int textRow, int extraRow, const std::wstring& argument) {
   std::wstring text = MessageRow(MsgBlock::Message, textRow);
   if (extraRow != 0) {
     const MESSAGEARG args[2] = {{true, 0, argument.c_str()}, {false, 0, nullptr}};
     text += FormatMessageArgs(MessageRow(MsgBlock::Message, extraRow).c_str(), args);
   }
-  env_.view.ShowMessage(TooltipText(text.c_str()), MessageRow(MsgBlock::Message, kCaption), MB_ICONWARNING);
+  view.ShowMessage(TooltipText(text.c_str()), MessageRow(MsgBlock::Message, kCaption), MB_ICONWARNING);
+}
+
+}  // namespace
+
+void WatermarkDialog::Warn(int textRow, int extraRow, const std::wstring& argument) {
+  ShowWatermarkWarning(env_.view, textRow, extraRow, argument);
+}
+
+void ShowWatermarkTitleTaken(DlgView& view, const std::wstring& title) {
+  ShowWatermarkWarning(view, kUnusable, kSameName, title);
 }
 
 void WatermarkDialog::FillList() {

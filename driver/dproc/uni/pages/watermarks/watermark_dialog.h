@@ -64,3 +64,7 @@ class WatermarkDialog {
 
   PAGEENV& env_;
 };
+
+// The warning the dialog gives a title another watermark has: "A watermark
+// named ... already exists", also when another process stored it first.
+void ShowWatermarkTitleTaken(DlgView& view, const std::wstring& title);

@@ -16,6 +16,8 @@
 #include "dproc/uni/marks/forms/form_session.h"
 #include "dproc/uni/marks/watermark/watermark_session.h"
 #include "dproc/uni/pages/hostpush/host_record_push.h"
+#include "dproc/uni/pages/protocol/apply_refusal.h"
+#include "dproc/uni/pages/watermarks/watermark_dialog.h"
 #include "dproc/uni/pages/perpage/per_page_session.h"
 #include "dproc/uni/presets/bar/bar_logic.h"
 #include "dproc/uni/presets/bar/bar_tips.h"
@@ -87,6 +89,15 @@ void OnApply(HWND page, PAGECONTEXT* context) {
   HANDLE first = GetPropW(sheet, kApplyPageProp);
   if (first == nullptr) SetPropW(sheet, kApplyPageProp, page);
   else if (first != page) return;
+  // The watermarks first: a title another process took meanwhile refuses
+  // the whole Apply before anything is written, and the sheet stays open.
+  const WatermarkSave marks = SaveSessionWatermarks(context);
+  if (!marks.takenTitle.empty()) {
+    Win32DlgView view(page);
+    ShowWatermarkTitleTaken(view, marks.takenTitle);
+    MarkApplyRefused(page);
+    return;
+  }
   SessionPrinterNames names;
   PresetStoreTarget target{};
   EasySetList* list = SessionEasySets(context);
@@ -95,7 +106,6 @@ void OnApply(HWND page, PAGECONTEXT* context) {
     if (lock.Held()) SaveEasySetOrderOf(list, target.vendor, target.printerName, target.driverName);
   }
   SaveSessionForms(context);
-  SaveSessionWatermarks(context);
   SaveSessionProfiles(context);
   // Only lists a preset changed since the last apply are written.
   SaveSessionPerPageLists(context);

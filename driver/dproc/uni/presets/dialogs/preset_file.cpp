@@ -73,7 +73,7 @@ BOOL ExportPresetToFile(const EasySetEntry& entry, const WCHAR* path) {
   if (doc == nullptr) return FALSE;
   WriteFileIcon(doc.get(), entry.header);
   if (IniWriteFile(doc.get(), path)) return TRUE;
-  NoteFileError(GetLastError());
+  NoteFileError(GetLastError(), path);
   return FALSE;
 }
 

@@ -60,4 +60,4 @@ std::wstring ConsumablesShopUrl(const char* configured);
 
 const DWORD* ConsumablesHelpIds();
 // F1 away from a supply row: the dialog belongs to the Configure page.
-inline constexpr DWORD kConsumablesHelpTopic = 7000;
+inline constexpr DWORD kConsumablesHelpTopic = 7140;

@@ -11,6 +11,11 @@
 #include "common/plugin_devmode/printer_forms.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/paper_geometry.h"
+#include "common/devoption/library_defaults.h"
+#include "common/facts/printer_facts.h"
+#include "common/oemdev/default_paper.h"
+#include "dproc/uni/model/settings/life_cycle.h"
+#include "dproc/uni/model/settings/ui_settings_model.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/controls/list_selections.h"
@@ -97,17 +102,11 @@ const EDITFIELDDEF* CustomPaperDialog::SizeDef(bool width) const {
 }
 
 int32_t CustomPaperDialog::MinTenths(bool width, bool finalCheck) const {
-  const EDITFIELDDEF* def = SizeDef(width);
-  if (def != nullptr && def->minValue != kNoValue) return def->minValue;
-  if (width) return env_.desc.UserPaperWidthMin;
-  return finalCheck ? env_.desc.UserPaperMinLength : env_.desc.UserPaperLengthMin;
+  return CustomPaperSizeRange(env_.desc, width, finalCheck).minTenths;
 }
 
 int32_t CustomPaperDialog::MaxTenths(bool width, bool finalCheck) const {
-  const EDITFIELDDEF* def = SizeDef(width);
-  if (def != nullptr && def->maxValue != kNoValue) return def->maxValue;
-  if (width) return env_.desc.UserPaperWidthMax;
-  return finalCheck ? env_.desc.UserPaperMaxLength : env_.desc.UserPaperLengthMax;
+  return CustomPaperSizeRange(env_.desc, width, finalCheck).maxTenths;
 }
 
 // The range beside each size in the kind shown: the field definition's
@@ -306,8 +305,11 @@ int CustomPaperDialog::RunRules(int changed) {
     e->nWidth /= 100;
     e->nLength /= 100;
   }
+  // The entry is bound for this pass only: Add may move the entries, so no
+  // pointer into them outlives it.
   SetSelPerPageItem(env_.view.Window(), e);
   const int answer = env_.services.RunConstraints(changed);
+  SetSelPerPageItem(env_.view.Window(), nullptr);
   if (e != nullptr) {
     e->nWidth *= 100;
     e->nLength *= 100;
@@ -335,6 +337,17 @@ void CustomPaperDialog::OnSelect() {
   UpdateStates();
 }
 
+OEMSIZE16 CustomPaperDialog::ResetPaperSize() const {
+  WCHAR printerName[260] = {};
+  const HANDLE printer = GetCurPrinter(env_.context);
+  if (printer == nullptr || !QueryPrinterName(printer, printerName, 260)) printerName[0] = L'\0';
+  OEMDEV reset{};
+  SetDefaultPaperGlobals(env_.desc, &LibraryDefaults().oemDev);
+  ResetToFirstSettings(UiSettingsModel(), &reset, printerName);
+  if (reset.sizPaper.cx > 0 && reset.sizPaper.cy > 0) return reset.sizPaper;
+  return {2100, 2970};
+}
+
 void CustomPaperDialog::OnAdd() {
   if (!ValidateCurrent() || !RuleCheck()) {
     env_.view.SetSel(kCustomPaperList, state_.current);
@@ -346,10 +359,10 @@ void CustomPaperDialog::OnAdd() {
   if (state_.current >= 0) {
     added = state_.entries[static_cast<size_t>(state_.current)];
   } else {
-    // The printer's default paper with the model's user-paper margins.
-    const OEMDEV* d = GetDefaultOEMDev(env_.context);
-    const PAPERROW* paper = d != nullptr ? FindModelPaper(env_.desc, d->nPaperSize) : nullptr;
-    const int32_t w = paper != nullptr ? paper->width : 2100, l = paper != nullptr ? paper->length : 2970;
+    // The paper a reset gives the printer's settings, with the model's
+    // user-paper margins.
+    const OEMSIZE16 size = ResetPaperSize();
+    const int32_t w = size.cx, l = size.cy;
     const int32_t* m = env_.desc.UserPaperMargins;
     added.nWidth = w * 100;
     added.nLength = l * 100;

@@ -13,6 +13,7 @@
 #include "dproc/uni/model/settings/custom_paper.h"
 #include "dproc/uni/pages/protocol/page_services.h"
 #include "dproc/uni/printer/custompaper/custom_paper_store.h"
+#include "dproc/uni/printer/custompaper/custom_paper_range.h"
 #include "dproc/uni/printer/custompaper/custom_paper_values.h"
 #include "dproc/uni/sheet/fields/edit_field_defs.h"
 
@@ -72,10 +73,9 @@ class CustomPaperDialog {
   PaperShown Kind(const CUSTOMPAPERENTRY& e) const;
   // The kind of the current paper, or without one the user's measure's.
   PaperShown CurrentKind() const;
-  // The range of the width or the length in tenths of a millimetre: the
-  // edit's field definition where the model's data has one, else the
-  // model's user paper (for the final length check its "UserPaper" paper).
+  // The edit's field definition, where the model's data has one.
   const EDITFIELDDEF* SizeDef(bool width) const;
+  // The range of the width or the length (CustomPaperSizeRange).
   int32_t MinTenths(bool width, bool finalCheck = false) const;
   int32_t MaxTenths(bool width, bool finalCheck = false) const;
   void ShowRanges(PaperShown kind);
@@ -93,6 +93,9 @@ class CustomPaperDialog {
   int RunRules(int changed);
   bool RuleCheck();
   void OnSelect();
+  // The paper size (tenths of a millimetre) of the printer's settings as a
+  // reset leaves them: a paper added without one to copy starts from it.
+  OEMSIZE16 ResetPaperSize() const;
   void OnAdd();
   void OnDelete();
   void OnName();

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int kCustomPaperTemplate = 115;
+// Dialog units from the list's left edge to its size column.
+constexpr int kCustomPaperListTabStop = 80;
 
 bool Help(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
   return AnswerSubDialogHelp(env, message, wParam, lParam, CustomPaperHelpIds(), kCustomPaperHelpTopic);
@@ -71,6 +73,9 @@ INT_PTR CustomPaperDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM 
           ReplaceDlgDispString(window, g_DispCustomPaper);
           CreateStopIconToolWnds(window);
           StoreStopIconRect(window);
+          // The sizes stand in a column of their own behind the names.
+          int stop = kCustomPaperListTabStop;
+          SendDlgItemMessageW(window, kCustomPaperList, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
         }
         Run(env, [](CustomPaperDialog& d) -> INT_PTR {
           d.Init();

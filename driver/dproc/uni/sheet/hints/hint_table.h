@@ -9,7 +9,7 @@
 inline constexpr int kHintIconControl = 1015;
 inline constexpr int kHintTextControl = 1016;
 inline constexpr int kHintRowsPerPage = 100;
-inline constexpr int kHintPages = 21;  // the pages with a hint area, at most
+inline constexpr int kHintPages = 22;  // the pages with a hint area, at most
 inline constexpr size_t kHintTextChars = 2048;
 
 struct HINTAREALAYOUT {

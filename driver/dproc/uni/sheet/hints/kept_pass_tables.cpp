@@ -65,9 +65,8 @@ bool PutBackPassTables(const KEPTPASSTABLES& kept) {
     if (hint.rows.size() != static_cast<size_t>(kHintRowsPerPage)) continue;
     WithRows(*row, [&](int32_t* rows) { std::copy(hint.rows.begin(), hint.rows.end(), rows); });
   }
-  // Only what a pass writes: the icons' places and tooltip windows are the
-  // page's own.
-  ResetStopIconReasons();
+  // Only what a pass writes, and only for the page's own icons as its pass
+  // does: the icons' places and tooltip windows are the page's own.
   STOPICONINFO* icons = StopIconTable();
   for (const KEPTPASSTABLES::ICONROW& was : kept.icons) {
     STOPICONINFO& icon = icons[was.index];

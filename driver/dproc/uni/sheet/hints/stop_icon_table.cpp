@@ -79,13 +79,15 @@ void ResetStopIconTable() {
   g_built = true;
 }
 
+void ResetStopIconReason(STOPICONINFO& row) {
+  row.shown = 0;
+  row.flags = 0;
+  row.reason[0] = L'\0';
+}
+
 void ResetStopIconReasons() {
   EnsureBuilt();
-  for (STOPICONINFO* row = g_icons; row->id != 0; ++row) {
-    row->shown = 0;
-    row->flags = 0;
-    row->reason[0] = L'\0';
-  }
+  for (STOPICONINFO* row = g_icons; row->id != 0; ++row) ResetStopIconReason(*row);
 }
 
 void DestroyStopIconToolWnds() {

@@ -24,7 +24,9 @@ struct STOPICONINFO {
 
 // The 145 rows and the terminating row (id 0); control 1120 has two rows.
 STOPICONINFO* StopIconTable();
-// Clears every row's shown flag, flags and reason text (the pass's start).
+// Clears a row's shown flag, flags and reason text.
+void ResetStopIconReason(STOPICONINFO& row);
+// Clears every row so.
 void ResetStopIconReasons();
 // Destroys every row's tooltip window (detach).
 void DestroyStopIconToolWnds();

@@ -20,6 +20,15 @@ void AppendRowText(WCHAR* buffer, size_t capacity, int row) {
 
 }  // namespace
 
+void ClearStopIconsForPass(const PageControls& controls) {
+  STOPICONINFO* table = StopIconTable();
+  for (int i = 0; table[i].id != 0; ++i) {
+    if (controls.Find(table[i].id) == nullptr) continue;
+    ResetStopIconReason(table[i]);
+    g_listed[i].clear();
+  }
+}
+
 void ClearStopIconsForPass() {
   ResetStopIconReasons();
   for (auto& rows : g_listed) rows.clear();
@@ -32,6 +41,16 @@ void SetStopIconShown(int iconId, bool shown) {
 }
 
 bool IsStopIconShown(int iconId) { return IsStopIconHidden(iconId) == 0; }
+
+void ShowOwnStopIcon(int iconId, bool shown, int tipRow) {
+  for (STOPICONINFO* row = StopIconTable(); row->id != 0; ++row) {
+    if (row->id != iconId) continue;
+    row->shown = shown ? 1 : 0;
+    row->flags = 0;
+    row->reason[0] = L'\0';
+    if (shown) AppendIconReason(*row, tipRow, false);
+  }
+}
 
 void AppendIconReason(STOPICONINFO& icon, int tipRow, bool heading) {
   if (heading && (icon.flags & kStopIconHeadingAdded) == 0) {

@@ -13,10 +13,18 @@
 
 inline constexpr int kStopIconMaxRows = 20;
 
-// The pass's start: every icon hidden, no reason, no row listed.
+// The pass's start in the window of `controls`: each icon whose control it
+// has is hidden, without reason or listed row. The icons of other windows
+// keep theirs: a dialog's pass leaves those of the page it was opened from,
+// which are drawn again as they were when the dialog closes.
+void ClearStopIconsForPass(const PageControls& controls);
+// Every icon of the table so, whichever window holds it.
 void ClearStopIconsForPass();
 void SetStopIconShown(int iconId, bool shown);
 bool IsStopIconShown(int iconId);
+// An icon a page shows by itself, outside a pass: shown with the
+// "ToolChipStr" row `tipRow` as its whole reason, or hidden without one.
+void ShowOwnStopIcon(int iconId, bool shown, int tipRow);
 // A rule's "ToolChipStr" row for every shown row of the icon, unless the
 // icon lists it already or holds 20 rows.
 void AppendRuleStopIconReason(int iconId, int tipRow);

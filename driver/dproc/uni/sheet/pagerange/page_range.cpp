@@ -25,22 +25,34 @@ uint64_t ReadNumber(const WCHAR* text, size_t length) {
   return value;
 }
 
+// Checks and reads one number of an item: its syntax, then its limit.
+int ParseNumber(const WCHAR* text, size_t length, uint32_t* value) {
+  if (const int code = CheckPageNumber(text, length); code != 0) {
+    return code;
+  }
+  const uint64_t read = ReadNumber(text, length);
+  if (read > g_maxPage) {
+    return kPageRangeTooHigh;
+  }
+  *value = static_cast<uint32_t>(read);
+  return 0;
+}
+
+// The first fault in text order decides: the first number is checked and
+// read in full before the last one is looked at.
 int ParseItem(const WCHAR* item, size_t length, PAGERANGE* range) {
   const WCHAR* hyphen = static_cast<const WCHAR*>(wmemchr(item, L'-', length));
   const size_t firstLength = hyphen != nullptr ? static_cast<size_t>(hyphen - item) : length;
   const WCHAR* lastText = hyphen != nullptr ? hyphen + 1 : item;
   const size_t lastLength = hyphen != nullptr ? length - firstLength - 1 : length;
-  for (auto [text, n] : {std::pair{item, firstLength}, std::pair{lastText, lastLength}}) {
-    if (const int code = CheckPageNumber(text, n); code != 0) {
-      return code;
-    }
+  uint32_t a = 0, b = 0;
+  if (const int code = ParseNumber(item, firstLength, &a); code != 0) {
+    return code;
   }
-  const uint64_t a = ReadNumber(item, firstLength);
-  const uint64_t b = ReadNumber(lastText, lastLength);
-  if (a > g_maxPage || b > g_maxPage) {
-    return kPageRangeTooHigh;
+  if (const int code = ParseNumber(lastText, lastLength, &b); code != 0) {
+    return code;
   }
-  *range = {static_cast<uint32_t>(std::min(a, b)), static_cast<uint32_t>(std::max(a, b))};
+  *range = {std::min(a, b), std::max(a, b)};
   return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "dproc/uni/sheet/prologue/page_prologue.h"
+#include "dproc/uni/sheet/prologue/sheet_help.h"
 
 #include <commctrl.h>
 #include <prsht.h>
@@ -59,6 +60,7 @@ bool RunPagePrologue(const PROLOGUESTEPS& s, PrologueShape shape, int pageId, HW
                      LPARAM lParam, INT_PTR* result) {
   const bool init = message == WM_INITDIALOG;
   auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
+  if (shape != PrologueShape::SubDialog) FollowSheetHelp(page, message, lParam);
   switch (shape) {
     case PrologueShape::DocViewFirst:
     case PrologueShape::DocPaperListFirst:

@@ -5,11 +5,13 @@
 #include <cstring>
 
 #include "common/devaccess/printer_queue.h"
+#include "common/files/file_name_check.h"
 #include "common/oemdev/oemdev_locate.h"
 #include "common/oemdev/oemdev_validate.h"
 #include "dproc/uni/presets/exchange/exports/import_stage.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
+#include "dproc/uni/presets/exchange/text/refusal_note.h"
 
 namespace {
 
@@ -39,13 +41,13 @@ bool SetPrinterDevMode(HANDLE printer, DWORD level, DEVMODEW* dm) {
   return SetPrinterW(printer, 8, reinterpret_cast<BYTE*>(&info), 0) != FALSE;
 }
 
-bool TakeSprinstName(const char* text, std::wstring* name) {
+bool TakeSprinstName(const char* text, std::wstring* name, size_t longest) {
   name->clear();
   if (text == nullptr) return false;
   const size_t length = strnlen(text, kEscapeHalf);
   if (length == 0 || length == kEscapeHalf) return false;
   std::wstring wide;
-  if (!DecodeAnsi(text, &wide) || wide.empty() || wide.size() > kSprinstNameChars) return false;
+  if (!DecodeAnsi(text, &wide) || wide.empty() || wide.size() > longest) return false;
   *name = wide;
   return true;
 }
@@ -57,7 +59,12 @@ PrinterSettings::~PrinterSettings() {
 uint32_t PrinterSettings::Begin(const char* printerA, const char* pathA, uint32_t badPathCode, PrinterAccess access) {
   std::wstring printerName;
   if (!TakeSprinstName(printerA, &printerName)) return kSprinstPrinterOpen;
-  if (!TakeSprinstName(pathA, &path_)) return badPathCode;
+  // The path is taken whole, however long, so that a refusal says why.
+  if (!TakeSprinstName(pathA, &path_, kEscapeHalf)) return badPathCode;
+  if (const wchar_t* cause = FileNameFaultText(CheckFileName(path_.c_str()))) {
+    NoteRefusal(nullptr, nullptr, 0, cause);
+    return badPathCode;
+  }
   if (uint32_t code = Open(printerName, access != PrinterAccess::Default, access == PrinterAccess::Administer)) return code;
   // An import that a process left half written is finished first: what is
   // read or written next is all of it.

@@ -17,15 +17,16 @@ inline constexpr size_t kSprinstNameChars = 259;
 
 // The caller's ANSI text (system code page, at most 4095 bytes read) as
 // UTF-16; false when it is empty, unterminated within 4096 bytes or longer
-// than kSprinstNameChars.
-bool TakeSprinstName(const char* text, std::wstring* name);
+// than `longest` characters.
+bool TakeSprinstName(const char* text, std::wstring* name, size_t longest = kSprinstNameChars);
 
 enum class PrinterAccess { Default, AdministerWhenAllowed, Administer };
 
 class PrinterSettings {
  public:
   // What every file operation begins with: both names taken (a bad printer
-  // name gives 1, a bad path `badPathCode`), the printer opened and its
+  // name gives 1, a bad path `badPathCode`; a device's name or a path too
+  // long is noted with its cause), the printer opened and its
   // DEVMODE with the private settings fetched. kSprinstDone or the code.
   uint32_t Begin(const char* printerA, const char* pathA, uint32_t badPathCode, PrinterAccess access);
   const std::wstring& path() const { return path_; }

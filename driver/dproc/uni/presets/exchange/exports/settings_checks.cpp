@@ -1,5 +1,6 @@
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <iterator>
@@ -8,12 +9,14 @@
 #include "dproc/uni/marks/watermark/watermark_record.h"
 #include "dproc/uni/model/attach/version_texts.h"
 #include "common/devoption/devoption_list.h"
+#include "common/files/file_name_check.h"
 #include "common/plugin_devmode/job_settings_check.h"
 #include "common/settings/paper_geometry.h"
 #include "dproc/uni/model/settings/devoption_validate.h"
 #include "common/devoption/library_defaults.h"
 #include "dproc/uni/sheet/controls/library_texts.h"
 #include "dproc/uni/sheet/controls/value_text.h"
+#include "dproc/uni/printer/custompaper/custom_paper_range.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/codec/settings_lists.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
@@ -55,7 +58,7 @@ IniDoc* ReadSettingsText(const std::wstring& path) {
   BeginRefusalNote(path.c_str());
   IniDocPtr doc(IniReadFile(path.c_str()));
   if (doc == nullptr) {
-    NoteFileError(GetLastError());
+    NoteFileError(GetLastError(), path.c_str());
     return nullptr;
   }
   IniRepeat repeat;
@@ -70,9 +73,12 @@ IniDoc* ReadSettingsText(const std::wstring& path) {
   return doc.release();
 }
 
-void NoteFileError(DWORD error) {
+void NoteFileError(DWORD error, const WCHAR* path) {
+  if (const wchar_t* cause = FileNameFaultText(CheckFileName(path))) return NoteRefusal(nullptr, nullptr, 0, cause);
   switch (error) {
-    case ERROR_INVALID_NAME: return NoteRefusal(nullptr, nullptr, 0, L"the name is a device's, not a file's");
+    case ERROR_INVALID_NAME: return NoteRefusal(nullptr, nullptr, 0, L"the name is not a valid file name");
+    case ERROR_FILENAME_EXCED_RANGE:
+      return NoteRefusal(nullptr, nullptr, 0, FileNameFaultText(FileNameFault::TooLong));
     case ERROR_DIRECTORY: return NoteRefusal(nullptr, nullptr, 0, L"the name is a folder's");
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL: return NoteRefusal(nullptr, nullptr, 0, L"the disk is full");
@@ -152,6 +158,16 @@ bool DevOptionFits(const IniDoc* doc, const DEVOPTITEM* list, const DEVOPTION& o
   return true;
 }
 
+// A width or length in micrometres within the sizes the Custom Paper Setting
+// dialog takes on OK (no upper end where the model gives none).
+bool SizeFits(const DEVDESC& desc, bool width, int32_t microns) {
+  constexpr int64_t kMicronsPerTenth = 100;
+  const CustomPaperRange range = CustomPaperSizeRange(desc, width, true);
+  const int64_t low = std::max<int64_t>(int64_t{range.minTenths} * kMicronsPerTenth, 1);
+  const int64_t high = range.maxTenths > 0 ? int64_t{range.maxTenths} * kMicronsPerTenth : INT32_MAX;
+  return microns >= low && microns <= high;
+}
+
 // A paper as the Custom Paper Setting dialog makes it: an id of the list's
 // own that no other paper has, a size within the model's user paper sizes,
 // its printable area inside it (or none given), a unit of the dialog's two.
@@ -164,22 +180,14 @@ bool CustomPapersFit(const IniDoc* doc, const DEVDESC& desc, const CUSTOMPAPERDA
     NoteAt(doc, L"CustomPaper", key + std::to_wstring(i + 1), what);
     return false;
   };
-  constexpr int32_t kMicronsPerTenth = 100;
   for (int i = 0; i < papers.nCount; ++i) {
     const CUSTOMPAPERENTRY& e = papers.Entry[i];
     if (!IsCustomPaperEntryId(e.nPaperId)) return fault(i, L"paper", L"a custom paper's number is from 512 to 522");
     for (int k = 0; k < i; ++k) {
       if (papers.Entry[k].nPaperId == e.nPaperId) return fault(i, L"paper", L"an earlier paper has this number");
     }
-    const int64_t widthMax = desc.UserPaperWidthMax > 0
-                                 ? int64_t{desc.UserPaperWidthMax} * kMicronsPerTenth
-                                 : INT32_MAX;
-    const int64_t lengthMax = desc.UserPaperLengthMax > 0
-                                  ? int64_t{desc.UserPaperLengthMax} * kMicronsPerTenth
-                                  : INT32_MAX;
-    if (e.nWidth <= 0 || e.nWidth > widthMax)
-      return fault(i, L"width", L"the width lies outside the model's paper sizes");
-    if (e.nLength <= 0 || e.nLength > lengthMax)
+    if (!SizeFits(desc, true, e.nWidth)) return fault(i, L"width", L"the width lies outside the model's paper sizes");
+    if (!SizeFits(desc, false, e.nLength))
       return fault(i, L"length", L"the length lies outside the model's paper sizes");
     const int32_t* r = e.rcImage;
     const bool none = r[0] == 0 && r[1] == 0 && r[2] == 0 && r[3] == 0;

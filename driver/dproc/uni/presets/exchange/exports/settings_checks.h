@@ -34,9 +34,10 @@ uint32_t ReadPrinterDevOption(HANDLE printer, DEVOPTION* opt);
 // and a file that cannot be read or gives a section or a key twice refused
 // (null) with its note.
 IniDoc* ReadSettingsText(const std::wstring& path);
-// Notes why a file could not be read or written (the error IniReadFile or
-// IniWriteFile set).
-void NoteFileError(DWORD error);
+// Notes why the file at `path` could not be read or written (the error
+// IniReadFile or IniWriteFile set); a device's name or a path too long is
+// named as such whatever the error.
+void NoteFileError(DWORD error, const WCHAR* path);
 
 // Reads a settings file into the work record as an import takes it: whole
 // (every key there, none twice), its header first (a file of

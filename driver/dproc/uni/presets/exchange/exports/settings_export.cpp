@@ -86,7 +86,7 @@ uint32_t ExportSettings(const char* printerA, const char* pathA) {
   if (!SettingsCodec(kCodecWrite, doc.get(), work.get())) return kSprinstFileWrite;
   BeginRefusalNote(printer.path().c_str());
   if (IniWriteFile(doc.get(), printer.path().c_str())) return kSprinstDone;
-  NoteFileError(GetLastError());
+  NoteFileError(GetLastError(), printer.path().c_str());
   return kSprinstFileWrite;
 }
 

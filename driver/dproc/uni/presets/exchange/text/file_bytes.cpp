@@ -7,6 +7,7 @@
 #include <cwctype>
 #include <string>
 
+#include "common/files/file_name_check.h"
 #include "common/handles/handles.h"
 #include "common/trace/trace.h"
 
@@ -18,10 +19,20 @@ bool TooLong(size_t count) {
   return true;
 }
 
+// A device's name or a path too long is no file to read or write: refused
+// with the last error that names the cause.
+bool RefusedName(const WCHAR* path) {
+  const FileNameFault fault = CheckFileName(path);
+  if (fault == FileNameFault::None) return false;
+  SetLastError(FileNameFaultError(fault));
+  return true;
+}
+
 }  // namespace
 
 bool ReadWholeFile(const WCHAR* path, DWORD limit, std::vector<char>* bytes) {
   bytes->clear();
+  if (RefusedName(path)) return false;
   FileHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return false;
   LARGE_INTEGER size{};
@@ -54,29 +65,6 @@ bool EndsWithLineFeed(const WCHAR* path) {
          got == 1 && last == '\n';
 }
 
-bool IsReservedDeviceName(const WCHAR* path) {
-  if (path == nullptr) return false;
-  // The last part of the path, up to its first point or colon, with
-  // trailing blanks and points dropped as the system drops them.
-  const WCHAR* name = path;
-  for (const WCHAR* p = path; *p != L'\0'; ++p) {
-    if (*p == L'\\' || *p == L'/' || (*p == L':' && p == path + 1)) name = p + 1;
-  }
-  std::wstring base;
-  for (const WCHAR* p = name; *p != L'\0' && *p != L'.' && *p != L':'; ++p) base += static_cast<WCHAR>(towupper(*p));
-  while (!base.empty() && (base.back() == L' ' || base.back() == L'.')) base.pop_back();
-  static const WCHAR* const kPlain[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$", L"CLOCK$"};
-  for (const WCHAR* reserved : kPlain) {
-    if (base == reserved) return true;
-  }
-  // COM1 to COM9 and LPT1 to LPT9, with the superscript digits too.
-  if (base.size() == 4 && (base.compare(0, 3, L"COM") == 0 || base.compare(0, 3, L"LPT") == 0)) {
-    const WCHAR d = base[3];
-    return (d >= L'1' && d <= L'9') || d == 0x00B9 || d == 0x00B2 || d == 0x00B3;
-  }
-  return false;
-}
-
 namespace {
 
 // Removes what writers of `path` that died left beside it: "<path>.<process
@@ -107,10 +95,7 @@ bool WriteWholeFile(const WCHAR* path, const std::string& bytes) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;
   }
-  if (IsReservedDeviceName(path)) {
-    SetLastError(ERROR_INVALID_NAME);
-    return false;
-  }
+  if (RefusedName(path)) return false;
   // A target that exists must be a file: a folder or a device is left alone.
   const DWORD attributes = GetFileAttributesW(path);
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {

@@ -8,15 +8,15 @@
 #include <vector>
 
 // Reads the whole file (others may read it meanwhile); a file larger than
-// `limit` bytes fails with ERROR_FILE_TOO_LARGE.
+// `limit` bytes fails with ERROR_FILE_TOO_LARGE, a device's name or a path
+// too long as CheckFileName says (common/files/file_name_check.h).
 bool ReadWholeFile(const WCHAR* path, DWORD limit, std::vector<char>* bytes);
 // Writes every byte into a new file beside `path` and then puts it in the
 // place of `path` in one step, so a failed write leaves the old file whole.
 // A reserved device name (NUL, COM1, AUX, NUL.vsf, ...) is refused with
-// ERROR_INVALID_NAME, a folder with ERROR_DIRECTORY.
+// ERROR_INVALID_NAME, a path longer than 259 characters with
+// ERROR_FILENAME_EXCED_RANGE, a folder with ERROR_DIRECTORY.
 bool WriteWholeFile(const WCHAR* path, const std::string& bytes);
-// Whether the last part of the path names a device rather than a file.
-bool IsReservedDeviceName(const WCHAR* path);
 
 // Whether the file's last byte is a line feed: a settings file written
 // whole ends with CR LF, one cut short does not.
