@@ -453,6 +453,22 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
             std::to_wstring(static_cast<int>(SendMessageW(control, TBM_GETPOS, 0, 0))) + L"\n";
     return true;
   }
+  if (verb == L"place") {
+    // "<id>:place=report": where the control lies in its dialog's client area.
+    RECT r{};
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&r), 2);
+    *out += L"place " + std::to_wstring(id) + L": " + std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " +
+            std::to_wstring(r.right) + L" " + std::to_wstring(r.bottom) + L"\n";
+    return true;
+  }
+  if (verb == L"focus" && value == L"report") {
+    // "<id>:focus=report": which control of the dialog has the keyboard focus.
+    HWND focus = GetFocus();
+    while (focus != nullptr && focus != page && GetParent(focus) != page) focus = GetParent(focus);
+    *out += L"focus: " + std::to_wstring(focus != nullptr && focus != page ? GetDlgCtrlID(focus) : 0) + L"\n";
+    return true;
+  }
   if (!IsWindowEnabled(control) || !IsWindowVisible(control)) {
     *out += L"control " + std::to_wstring(id) + L" cannot be used (disabled or hidden)\n";
     return false;
@@ -480,6 +496,12 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
   }
   if (verb == L"click") {
     SendMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    return true;
+  }
+  if (verb == L"focus") {
+    // "<id>:focus=1": the keyboard focus moved to the control, as Tab or a
+    // press of the mouse on it moves it.
+    SendMessageW(page, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
     return true;
   }
   if (verb == L"f1") {
@@ -763,6 +785,9 @@ bool CaptureWindow(HWND window, const std::wstring& path) {
   return ok;
 }
 
+// The Apply button of the system's property sheet.
+constexpr int kSheetApplyButton = 0x3021;
+
 bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r, std::wstring* error) {
   if (args.empty()) {
     *error = L"drive: no printer";
@@ -789,7 +814,7 @@ bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r,
     } else if (a == L"ok" || a == L"apply" || a == L"cancel") {
       r->press = a;
     } else if (a.find(L':') != std::wstring::npos || a.rfind(L"page=", 0) == 0 || a.rfind(L"cliptest=", 0) == 0 ||
-               a.rfind(L"dialog=", 0) == 0 || a == L"help" || a == L"tabs-f1") {
+               a.rfind(L"dialog=", 0) == 0 || a == L"help" || a == L"tabs-f1" || a == L"apply=report") {
       r->actions.push_back(a);
     } else {
       *error = L"drive: cannot read " + a;
@@ -824,6 +849,13 @@ int DriveSheet(HWND window, const DRIVEREQUEST& request, std::wstring* out) {
     }
     if (action.rfind(L"cliptest=", 0) == 0) {
       if (!RunClipTest(page, true, static_cast<DWORD>(_wtoi(action.c_str() + 9)), out)) ++failed;
+      continue;
+    }
+    if (action == L"apply=report") {
+      // Whether the sheet offers Apply: a page told it of a change.
+      HWND applyButton = GetDlgItem(window, kSheetApplyButton);
+      *out += std::wstring(L"apply: ") + (applyButton != nullptr && IsWindowEnabled(applyButton) ? L"offered" : L"grey") +
+              L"\n";
       continue;
     }
     if (action == L"help") {

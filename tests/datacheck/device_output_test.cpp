@@ -369,7 +369,8 @@ class FittedTrays {
       SetPrinterDataW(printer_, const_cast<WCHAR*>(L"DevOption"), REG_BINARY, kept_.data(),
                       static_cast<DWORD>(kept_.size()));
     } else {
-      DeletePrinterDataW(printer_, const_cast<WCHAR*>(L"DevOption"));
+      // Wine's spooler has only the Ex form of the delete.
+      DeletePrinterDataExW(printer_, L"PrinterDriverData", L"DevOption");
     }
     ClosePrinter(printer_);
   }

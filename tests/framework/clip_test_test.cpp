@@ -1,7 +1,11 @@
 // The text-clipping diagnostic's fit rule and report lines.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/cliptest/clip_test.h"
+#include "common/cliptest/clip_test_dialog.h"
+#include "common/handles/handles.h"
 
 namespace {
 
@@ -56,11 +60,32 @@ TEST(ClipTest, LinesByModeAndKind) {
 TEST(ClipTest, MarginsAndMnemonics) {
   EXPECT_EQ(ClipTestMargin(kClipButton), 10);
   EXPECT_EQ(ClipTestMargin(kClipStatic), 0);
-  EXPECT_EQ(ClipTestMargin(5), 18);
+  EXPECT_EQ(ClipTestMargin(kClipGroupBox), 18);
   EXPECT_EQ(ClipTestMargin(0), 0);
   EXPECT_EQ(StripMnemonics(L"&Print"), L"Print");
   EXPECT_EQ(StripMnemonics(L"Save && &Close"), L"Save & Close");
   EXPECT_EQ(StripMnemonics(L"End&"), L"End");
+}
+
+// A group box's title is measured in from its frame; a check box can be
+// made exactly as wide as its text needs by the fit rule.
+TEST(ClipTest, GroupBoxesAndTheWidthATextNeeds) {
+  WindowHandle dialog(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 200, nullptr, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(dialog);
+  HWND group = CreateWindowExW(0, L"BUTTON", L"Position", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 0, 200, 60,
+                               dialog.get(), reinterpret_cast<HMENU>(1441), nullptr, nullptr);
+  const std::wstring text = L"Share with every user of this printer";
+  HWND box = CreateWindowExW(0, L"BUTTON", (L"&" + text).c_str(), WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 0, 80,
+                             380, 20, dialog.get(), reinterpret_cast<HMENU>(1581), nullptr, nullptr);
+  ASSERT_NE(group, nullptr);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(ClipTestKindOf(group), kClipGroupBox);
+  const WindowDc dc(dialog.get());
+  SIZE extent{};
+  GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+  const int width = ClipTestFitWidth(dialog.get(), box, kClipCheck);
+  EXPECT_GE(ClipTestLimit(width, ClipTestMargin(kClipCheck), 0), extent.cx);
+  EXPECT_LT(ClipTestLimit(width - 1, ClipTestMargin(kClipCheck), 0), extent.cx);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 """Dialogs show what the device data says, under Wine, on a printer of the
 model's test variants: the buttons every dialog shares take their texts from
-the data (the variant rewords Cancel, and each dialog the pages open shows
-the variant's word), and a combo's unavailable item tells its reason while
+the data (the variant rewords Cancel and Restore Defaults, and each dialog
+the pages open shows the variant's word on its Cancel button, each page of
+the Copy Protect dialog on its Default button), and a combo's unavailable item tells its reason while
 the list is dropped (the variant's rules keep the circle frame from bold
 italic watermark text, bitmap fonts from the download format, and one item
 from each list that holds a dialog's own rows or plain values)."""
@@ -14,11 +15,12 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from host_batch import host_each  # noqa: E402
 from page_dialogs import DIALOGS  # noqa: E402
-from sheet_user import SheetUser, winpath  # noqa: E402
+from sheet_user import SheetUser, page_titles, winpath  # noqa: E402
 
 wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
 WORD = "Go Back"
+DEFAULT_WORD = "Start Over"
 user = SheetUser(wine_run, "lumero M5X Dialog Data")
 work = tempfile.mkdtemp(prefix="dialogdata-", dir=test_dir)
 folder = os.path.join(work, "driver")
@@ -43,12 +45,49 @@ REPORT = "2:caption=report;cancel"
 # those of the stamps that the full Watermarks/Forms page (104) opens as an
 # application outside the driver shows it.
 STAMPS = "outside", user.printer, "104", "Prc_DocWOProc", "--session", "document"
+TIPS_STAMPS = ["outside", TIPS_PRINTER, "104", "Prc_DocWOProc", "--session", "document"]
 runs = [(dialog, ["drive", user.printer, "--page", str(titles[page]), *setup, "dialog=" + REPORT, opener, "cancel"])
         for page, setup, opener, dialog, topic in DIALOGS if topic is not None]
 runs += [("Header and Footer", [*STAMPS, "1202:check=1", "1162:dialog=" + REPORT, "cancel"]),
          ("Date/Time/Page", [*STAMPS, "2113:check=1", "2115:dialog=" + REPORT, "cancel"]),
          ("Date/Time Format", [*STAMPS, "2113:check=1", "2115:dialog=[2060:dialog=[%s];cancel]" % REPORT, "cancel"]),
-         ("Copy Protect", [*STAMPS, "1164:check=1", "1166:dialog=[%s]" % REPORT, "cancel"])]
+         ("Copy Protect", [*STAMPS, "1164:check=1", "1166:dialog=[%s]" % REPORT, "cancel"]),
+         ("Distribution Number of the header and footer",
+          [*STAMPS, "1202:check=1", "1162:dialog=[2251:dialog=[%s];cancel]" % REPORT, "cancel"]),
+         ("Overlay Information", ["drive", user.printer, "--page", str(titles["Watermarks/Forms"]),
+                                  "1279:dialog=" + REPORT, "cancel"])]
+# The other dialogs of the quality, watermark, overlay and stamp pages open on
+# the second printer, the variant that has them all (with the same words).
+tips_titles = page_titles(user.host("pages", TIPS_PRINTER, "--titles"))
+TIPS_QUALITY = ["drive", TIPS_PRINTER, "--page", str(tips_titles["Quality"])]
+runs += [("Color Adjustment", TIPS_QUALITY + ["1295:dialog=" + REPORT, "cancel"]),
+         ("Color Setting", TIPS_QUALITY + ["1028:text=Custom", "1007:dialog=" + REPORT, "cancel"]),
+         ("Color Profile Management", ["coladjust", TIPS_PRINTER, "--session", "document", "1528:dialog=[%s]" % REPORT,
+                                       "cancel"]),
+         ("Numbering", TIPS_STAMPS + ["2338:check=1", "2339:dialog=" + REPORT, "cancel"]),
+         ("Overlay Information of forms in the device", TIPS_STAMPS + ["1279:dialog=" + REPORT, "cancel"]),
+         ("Overlay Form Management", TIPS_STAMPS + ["1279:dialog=1143:dialog=[%s];cancel]" % REPORT, "cancel"]),
+         ("Copy Protect pattern colour",
+          TIPS_STAMPS + ["1164:check=1", "1166:dialog=[2125:select=1;2158:dialog=[%s];cancel]" % REPORT, "cancel"]),
+         ("Copy Protect stamp colour", TIPS_STAMPS + ["1164:check=1", "1166:dialog=[2125:select=1;2148:click=1;"
+                                                      "2164:dialog=[%s];cancel]" % REPORT, "cancel"]),
+         ("Distribution Number of the copy protection",
+          TIPS_STAMPS + ["1164:check=1", "1166:dialog=[2135:check=1;2138:dialog=[%s];cancel]" % REPORT, "cancel"])]
+# The Copy Protect dialog's two pages and the colour-adjust view's pages have
+# no Cancel of their own: their Default button takes the common word (which
+# the variant leaves to the Copy Protect pages).
+PAGE_REPORT = "1032:caption=report"
+page_runs = [("Copy Protect, print items page", [*STAMPS, "1164:check=1", "1166:dialog=[%s;cancel]" % PAGE_REPORT,
+                                                 "cancel"]),
+             ("Copy Protect, composite method page (reduced)",
+              [*STAMPS, "1164:check=1", "1166:dialog=[2125:select=1;%s;cancel]" % PAGE_REPORT, "cancel"]),
+             ("Copy Protect, composite method page",
+              TIPS_STAMPS + ["1164:check=1", "1166:dialog=[2125:select=1;%s;cancel]" % PAGE_REPORT, "cancel"])]
+# The colour-adjust view's pages, each tab in turn (the view's frame and its
+# Cancel are the application's own).
+page_runs += [("Colour-adjust view, tab %d" % tab,
+               ["coladjust", TIPS_PRINTER, "--session", "document", "page=%d" % tab, PAGE_REPORT, "cancel"])
+              for tab in range(3)]
 # A combo's unavailable item tells its reason while its list is dropped on
 # it: the model's test rules keep the Edit Watermark dialog's circle frame
 # from bold italic text (with regular text it has no tip), and bitmap fonts
@@ -61,7 +100,6 @@ runs += [("Header and Footer", [*STAMPS, "1202:check=1", "1162:dialog=" + REPORT
 # row: the drive that opens the dialog and drops the list (at %s), the
 # list, the item and its reason (None: no tip).
 WATERMARK = ["drive", user.printer, "--page", str(titles["Watermarks/Forms"]), "1208:check=1"]
-TIPS_STAMPS = ["outside", TIPS_PRINTER, "104", "Prc_DocWOProc", "--session", "document"]
 TIPS = [
     ("Edit Watermark", WATERMARK + ["1255:dialog=1352:text=Bold Italic;%s;cancel"], 1692, "Circle",
      "A circle does not frame bold italic text on this model."),
@@ -85,11 +123,18 @@ TIPS = [
 ]
 tip_drives = [drive[:-1] + [drive[-1] % ("%d:droptip=%s" % (combo, item)), "cancel"]
               for _, drive, combo, item, _ in TIPS]
-done = host_each(wine_run, test_dir, [args for _, args in runs] + tip_drives)
+done = host_each(wine_run, test_dir, [args for _, args in runs] + [args for _, args in page_runs] + tip_drives)
 for (dialog, _), (_, out) in zip(runs, done):
     shown = re.findall(r'^text 2: "(.*)"$', out, re.M)
+    if shown[-1:] != [WORD]:
+        print(out, end="")
     user.expect(shown[-1:] == [WORD], "%s shows \"%s\" on its Cancel button (%s)" % (dialog, WORD, shown))
-for (dialog, _, combo, item, reason), (_, out) in zip(TIPS, done[len(runs):]):
+for (dialog, _), (_, out) in zip(page_runs, done[len(runs):]):
+    shown = re.findall(r'^text 1032: "(.*)"$', out, re.M)
+    if shown != [DEFAULT_WORD]:
+        print(out, end="")
+    user.expect(shown == [DEFAULT_WORD], "%s shows \"%s\" on its Default button (%s)" % (dialog, DEFAULT_WORD, shown))
+for (dialog, _, combo, item, reason), (_, out) in zip(TIPS, done[len(runs) + len(page_runs):]):
     told = re.findall(r"^tip: (.*)$", out, re.M)
     dropped = "dropped %d" % combo in out
     if not dropped or told != ([reason] if reason else []):

@@ -338,6 +338,38 @@ TEST_F(ColorAdjustTest, InASheetOnlyBrightnessInStepsOfFive) {
   EXPECT_EQ(f.oem().nMonoBrightness, -15);
 }
 
+// What cannot be part of a number goes as it is typed: the box shows what
+// the value is read from, and the caret stays at the cut.
+TEST_F(ColorAdjustTest, TypedTextIsCutAsItIsTyped) {
+  f.MakeEmptySession();
+  ColorAdjustDialog(*f.env).Init();
+  struct Case {
+    int edit;
+    const wchar_t* typed;
+    const wchar_t* shown;
+    int8_t OEMDEV::*field;
+    int stored;
+  } cases[] = {
+      {IDC_CAD_BRIGHTNESS_EDIT, L"1a", L"1", &OEMDEV::nMonoBrightness, 0},
+      {IDC_CAD_BRIGHTNESS_EDIT, L"10x5", L"10", &OEMDEV::nMonoBrightness, 10},
+      {IDC_CAD_BRIGHTNESS_EDIT, L"-", L"-", &OEMDEV::nMonoBrightness, 10},
+      {IDC_CAD_CONTRAST_EDIT, L"-5.5", L"-5", &OEMDEV::nMonoContrast, -5},
+      {IDC_CAD_CONTRAST_EDIT, L"x", L"", &OEMDEV::nMonoContrast, -5},
+  };
+  f.oem().nMonoBrightness = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed, c.typed + wcslen(c.typed)));
+    Type(c.edit, c.typed);
+    EXPECT_EQ(f.view.GetText(c.edit), c.shown);
+    int start = -1, end = -1;
+    f.view.GetEditSel(c.edit, &start, &end);
+    if (wcscmp(c.typed, c.shown) != 0) {
+      EXPECT_EQ(start, static_cast<int>(wcslen(c.shown)));
+    }
+    EXPECT_EQ(f.oem().*c.field, c.stored);
+  }
+}
+
 TEST_F(ColorAdjustTest, OutsideASheetContrastTooAndDefault) {
   f.MakeEmptySession();
   ColorAdjustDialog(*f.env).Init();

@@ -4,7 +4,9 @@
 // its checks, the commit on switching, and the lists OK writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -455,6 +457,71 @@ TEST_F(WatermarkDialogTest, TheTextFollowsItsFieldDefinition) {
   bool shown = false;
   for (const std::string& call : f.view.Calls()) shown |= call.rfind("MessageBox", 0) == 0;
   EXPECT_TRUE(shown);
+}
+
+// New judges the watermark it leaves with the rules before it makes the new
+// one: the pass over the list sees the list as it was.
+TEST_F(WatermarkDialogTest, NewRunsTheRulesBeforeItMakesItsWatermark) {
+  std::vector<int> countsAtListPasses;
+  f.services.duringPass = [&](int id) {
+    if (id == IDC_WMD_LIST) countsAtListPasses.push_back(f.view.ItemCount(IDC_WMD_LIST));
+  };
+  Command(BN_CLICKED, IDC_WMD_ADD);
+  EXPECT_EQ(countsAtListPasses, (std::vector<int>{3, 4}));
+  EXPECT_EQ(f.oem().wWmkListPos, 3);
+}
+
+// OK runs the rules on each number field; when the user declines what they
+// would change with the value (or they refuse it), the dialog stays on that
+// field and writes nothing.
+TEST_F(WatermarkDialogTest, OkStaysOnAFieldWhoseValueTheRulesDoNotKeep) {
+  const int fields[] = {IDC_WMD_SIZE, IDC_WMD_ANGLE, IDC_WMD_X, IDC_WMD_Y};
+  for (int answer : {100, 101, 199}) {
+    for (size_t k = 0; k < std::size(fields); ++k) {
+      SCOPED_TRACE(std::to_string(fields[k]) + " answered " + std::to_string(answer));
+      f.work().watermarkOrderCount = 3;
+      dialog.Destroy();
+      dialog.Init();
+      f.view.SetText(IDC_WMD_NAME, L"RENAMED");
+      f.view.Focus(IDC_WMD_LIST);
+      f.services.answers.assign(k, 199);
+      f.services.answers.push_back(answer);
+      const bool kept = answer == 199;
+      EXPECT_EQ(dialog.Ok(), kept);
+      EXPECT_EQ(f.view.FocusedControl(), kept ? IDC_WMD_LIST : fields[k]);
+      EXPECT_EQ(Title(f.work().sharedWatermarks[0]) == L"RENAMED", kept) << "the lists are written only at OK";
+      f.services.answers.clear();
+      f.work().sharedWatermarks[0] = Mark("WM_005", L"DRAFT");
+      CopyWatermarkName(&f.work().watermarkOrder[1], f.work().sharedWatermarks[0], 1);
+    }
+  }
+}
+
+// A button that goes grey while it has the focus passes it on: Down at the
+// list's end back to the control before it, the others on to the next one.
+TEST_F(WatermarkDialogTest, TheFocusLeavesAButtonThatGoesGrey) {
+  struct Case {
+    int start;   // the edited watermark
+    int button;  // pressed with the focus on it
+    const char* handedOver;
+  } cases[] = {{1, IDC_WMD_DOWN, "FocusNext 1680 back"}, {1, IDC_WMD_UP, "FocusNext 1679 on"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Choose(c.start);
+    f.view.Focus(c.button);
+    f.view.ClearCalls();
+    Command(BN_CLICKED, c.button);
+    ASSERT_FALSE(f.view.IsEnabled(c.button));
+    EXPECT_NE(std::find(f.view.Calls().begin(), f.view.Calls().end(), c.handedOver), f.view.Calls().end());
+    EXPECT_NE(f.view.FocusedControl(), c.button);
+    EXPECT_TRUE(f.view.IsEnabled(f.view.FocusedControl()));
+  }
+  // A button that stays enabled keeps the focus.
+  Choose(1);
+  f.view.Focus(IDC_WMD_DOWN);
+  f.view.ClearCalls();
+  Command(BN_CLICKED, IDC_WMD_UP);
+  EXPECT_EQ(f.view.FocusedControl(), IDC_WMD_DOWN);
 }
 
 TEST_F(WatermarkDialogTest, DeletingEveryWatermarkEmptiesTheLists) {

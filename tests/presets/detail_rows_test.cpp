@@ -247,42 +247,54 @@ TEST(PresetDetail, WatermarkAndFormListsWithSeparatorsOnlyWhereColumnsHaveText) 
   }
 }
 
-// A preset that leaves a part aside when it is picked (its restore flag
-// clear) lists none of that part's rows: what the list shows is applied.
-TEST(PresetDetail, RowsOfPartsThePresetDoesNotApplyAreLeftOut) {
+// The view shows what the preset's text holds: a part its restore flags
+// leave aside when it is picked is listed all the same, with the same values
+// as when the preset restores it.
+TEST(PresetDetail, RowsOfEveryPartAreListedWhateverThePresetRestores) {
   struct Case {
     int flag;
     DetailTab tab;
-    std::vector<std::string> gone;
+    std::vector<std::string> rows;
   };
   const Case cases[] = {
-      {kRestorePaper, DetailTab::Basic, {"ES_Orientation", "ES_PaperSize"}},
-      {kRestoreCopies, DetailTab::Basic, {"ES_Copies"}},
-      {kRestorePaperType, DetailTab::Basic, {"ES_MediaWeight", "ES_MediaColor"}},
-      {kRestoreWatermarks, DetailTab::WatermarksForms, {"CONFIDENTIAL"}},
-      {kRestoreOverlays, DetailTab::WatermarksForms, {"form.vfo"}},
+      {kRestorePaper, DetailTab::Basic, {"ES_Orientation/0/0 ES_Landscape", "ES_PaperSize/0/0 Paper 5"}},
+      {kRestoreCopies, DetailTab::Basic, {"ES_Copies/0/0 3"}},
+      {kRestorePaperType, DetailTab::Basic,
+       {"ES_MediaWeight/0/0 MediaWeight:4", "ES_MediaColor/0/0 MediaColor:2",
+        "ES_MediaPrePunched/0/0 MediaPrePunched:1"}},
+      {kRestoreWatermarks, DetailTab::WatermarksForms, {"CONFIDENTIAL/1/0 Confidential"}},
+      {kRestoreOverlays, DetailTab::WatermarksForms, {"form.vfo/1/0 Letterhead"}},
   };
   FakeSource source;
   source.all_ = true;
   for (const Case& c : cases) {
     Work w;
+    w.oem.nOrientation = 2;
+    w.oem.nPaperSize = 5;
+    w.oem.nCopies = 3;
     w.oem.nDefaultSource = w.oem.PTInfoEach[0].nValue;
     strcpy(w.oem.PTInfoEach[0].szKey, "InTray1");
+    w.oem.PTInfoEach[0].nPaperWeight = 4;
+    w.oem.PTInfoEach[0].nPaperColor = 2;
+    w.oem.PTInfoEach[0].nPaperPrePunched = 1;
     WMORDER order{};
     wcscpy(order.szName, L"CONFIDENTIAL");
+    WMKINFO mark{};
+    wcscpy(mark.szWmkTitle, L"CONFIDENTIAL");
+    wcscpy(mark.szWmkStr, L"Confidential");
     w.record.watermarkOrder = {order};
+    w.record.personalWatermarks = {mark};
     OVERLAYROW form{};
     wcscpy(form.szPath, L"C:\\forms\\form.vfo");
     w.record.overlays = {form};
-    for (int pass = 0; pass < 2; ++pass) {
-      const std::vector<std::string> lines = Lines(BuildDetailRows(c.tab, w.record, source));
-      for (const std::string& name : c.gone) {
-        bool listed = false;
-        for (const std::string& line : lines) listed = listed || line.rfind(name + "/", 0) == 0;
-        EXPECT_EQ(listed, pass == 0) << name << " with flag " << c.flag << (pass == 0 ? " set" : " clear");
-      }
-      w.record.header.restoreFlags[c.flag] = 0;
-    }
+    w.record.softOverlays = true;
+    const std::vector<std::string> restored = Lines(BuildDetailRows(c.tab, w.record, source));
+    for (const std::string& row : c.rows) EXPECT_TRUE(HasLine(restored, row)) << row;
+    // The flag alone clear, then every flag clear (a preset as Save Easy Set makes it).
+    w.record.header.restoreFlags[c.flag] = 0;
+    EXPECT_EQ(Lines(BuildDetailRows(c.tab, w.record, source)), restored) << "flag " << c.flag << " clear";
+    memset(w.record.header.restoreFlags, 0, sizeof w.record.header.restoreFlags);
+    EXPECT_EQ(Lines(BuildDetailRows(c.tab, w.record, source)), restored) << "every flag clear";
   }
 }
 

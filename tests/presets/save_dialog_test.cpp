@@ -1,16 +1,21 @@
 // Save Easy Set through the dialog-view layer: Sharing by the rights and the
-// limits, the icon list, and OK's checks and store on a printer of the model.
+// limits, the icon list, OK's checks and store on a printer of the model, and
+// what Edit Easy Set's detail view then lists for the saved preset.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <winspool.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/facts/vendor_word.h"
 #include "common/host/oem_records.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/presets/detail/detail_rows.h"
+#include "dproc/uni/presets/dialogs/edit_dialog.h"
 #include "dproc/uni/presets/dialogs/save_dialog.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
@@ -166,6 +171,49 @@ TEST_F(SaveOnPrinter, OkRefusesWhatCannotBeSaved) {
   view.SetText(kSaveName, L"Mine 1");
   EXPECT_EQ(OnSaveEasySetOk(view, &context_, list_.get(), Target()), IDOK);
   EXPECT_EQ(list_->current->kind, kPresetShared);
+}
+
+// Captions are their keys and papers "Paper <id>"; the model offers nothing more.
+class KeyTextSource final : public DetailSource {
+ public:
+  bool Feature(DevSwitch) const override { return false; }
+  std::wstring Caption(const std::string& key) const override { return std::wstring(key.begin(), key.end()); }
+  std::wstring OptionText(const char*, int32_t) const override { return {}; }
+  std::wstring PaperName(int32_t id) const override { return L"Paper " + std::to_wstring(id); }
+  std::wstring FormName(const WCHAR*) const override { return {}; }
+  bool InchThousandths() const override { return false; }
+  bool HasOption(const char*, int32_t) const override { return false; }
+  int ColorSettingType() const override { return 0; }
+  bool EmptySession() const override { return false; }
+};
+
+// Save Easy Set makes a preset that restores no part when picked; its
+// detail view, opened later over other settings, still lists the paper,
+// orientation and copies the preset was saved with.
+TEST_F(SaveOnPrinter, TheDetailOfASavedPresetListsItsPaperOrientationAndCopies) {
+  record_.nPaperSize = 5;
+  record_.nOrientation = 2;
+  record_.nCopies = 3;
+  InitSaveEasySet(view_, list_.get(), false, 80);
+  ASSERT_EQ(OnSaveEasySetOk(view_, &context_, list_.get(), Target()), IDOK);
+  ASSERT_NE(list_->current, nullptr);
+  for (uint8_t flag : list_->current->header.restoreFlags) EXPECT_EQ(flag, 0);
+
+  OEMDEV later = record_;
+  later.nPaperSize = 1;
+  later.nOrientation = 1;
+  later.nCopies = 7;
+  EditRow row;
+  row.entry = list_->current;
+  BuildEditRowDetail(row, sheet_.hPrinter, later);
+  ASSERT_NE(row.detail, nullptr);
+  const KeyTextSource source;
+  std::vector<std::wstring> shown;
+  for (const DetailRow& r : BuildDetailRows(DetailTab::Basic, *row.detail, source))
+    shown.push_back(DetailCaption(r, source) + L" " + r.value[0]);
+  for (const WCHAR* line : {L"ES_Orientation ES_Landscape", L"ES_PaperSize Paper 5", L"ES_Copies 3"}) {
+    EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << line;
+  }
 }
 
 }  // namespace

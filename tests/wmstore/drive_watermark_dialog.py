@@ -4,7 +4,9 @@ icons beside the position sliders drawn with their tips; the person adds a
 watermark and types its position, angle and size key by key, clicking the
 spin arrows too: the sliders follow the fields at once, a key that cannot be
 part of a number goes as it is typed, and the preview changes with the
-values; OK keeps what was typed. With a display (ZEPLOR_WINE_DISPLAY=1 under
+values; OK keeps what was typed. The Sharing box's stop icon sits behind
+its text, a button that goes grey with the focus passes it on, and a new
+watermark chosen by OK is a change the sheet offers to apply. With a display (ZEPLOR_WINE_DISPLAY=1 under
 Xvfb) the dialog's picture is taken and its stop icons are looked for in it."""
 import os
 import re
@@ -66,6 +68,21 @@ def remove_placed():
 if remove_placed():
     expect(not remove_placed(), "the list holds no PLACED once it is deleted")
 
+# The stop icon of Sharing sits right behind the box's text, clear of the
+# Density slider (the box is no wider than its text needs); a button that
+# goes grey while it has the focus passes it on: Down, pressed on the last
+# but one watermark of the model's list, back to Up.
+out = host("drive", PRINTER, "--page", str(page), "1208:check=1",
+           "1255:dialog=1581:place=report;2219:place=report;1675:place=report;1681:text=FINAL;1680:focus=1;"
+           "1680:click=1;1680:focus=report;cancel", "cancel")
+places = {int(i): tuple(map(int, r)) for i, *r in re.findall(r"^place (\d+): (-?\d+) (-?\d+) (-?\d+) (-?\d+)$", out, re.M)}
+box, icon, slider = places.get(1581), places.get(2219), places.get(1675)
+expect(box is not None and icon is not None and icon[0] == box[2] and box[1] <= icon[1] < box[3],
+       "the Sharing icon sits right behind its box (%s, %s)" % (box, icon))
+expect(icon is not None and slider is not None and slider[0] - icon[2] >= 40,
+       "the Sharing icon is clear of the Density slider (%s, %s)" % (icon, slider))
+expect(reported(out, r"^focus: (\d+)$") == ("1679",), "Down, grey at the list's end, hands the focus back to Up")
+
 steps = [
     # DRAFT, the model's own, is edited when the dialog opens.
     "2218:icon=report", "2219:icon=report", "1439:icon=report", "1440:icon=report",
@@ -118,6 +135,14 @@ angle, x, y = struct.unpack_from("<hii", info, 426)
 size, = struct.unpack_from("<H", info, 420)
 expect(info[32:44].decode("utf-16-le") == "PLACED", "the stored record carries PLACED")
 expect((x, y, angle, size) == (40, -25, 28, 151), "OK keeps X 40, Y -25, angle 28 and size 151 (%s)" % ((x, y, angle, size),))
+
+# A watermark added and chosen in the dialog is a change the sheet offers to
+# apply, as choosing one on the page is (the kept settings open with Apply grey).
+host("drive", PRINTER, "--kept", "--page", str(page), "1208:check=1", "ok")
+out = host("drive", PRINTER, "--kept", "--page", str(page), "apply=report",
+           "1255:dialog=1602:click=1;1677:keys=ADDED;1678:keys=Added;ok", "apply=report", "cancel")
+expect(re.findall(r"^apply: (\w+)$", out, re.M) == ["grey", "offered"],
+       "OK after a new watermark offers Apply (%s)" % re.findall(r"^apply: (\w+)$", out, re.M))
 
 if os.environ.get("ZEPLOR_WINE_DISPLAY"):
     # The stop icons sit below Add and Delete and beside Sharing: red there.

@@ -273,6 +273,24 @@ TEST(ResolutionFit, EachResolutionTakesTheLargestSizeThatMeasures) {
   EXPECT_EQ(FitWarningText(many, 600, L"", L"%s: up to %d points\n").size(), 289u);
 }
 
+// A bold watermark is measured at weight 700 only when the face has a bold
+// design of its own, told by its font box; else at 400.
+TEST(ResolutionFit, BoldIsMeasuredBoldOnlyWithABoldDesign) {
+  const RECT regular{-100, -200, 900, 800}, heavier{-120, -200, 1000, 810};
+  struct Case {
+    const RECT* asFound;
+    const RECT* atBold;
+    int weight;
+  } cases[] = {{&regular, &heavier, FW_BOLD},
+               {&regular, &regular, FW_NORMAL},
+               {nullptr, &heavier, FW_NORMAL},
+               {&regular, nullptr, FW_NORMAL},
+               {nullptr, nullptr, FW_NORMAL}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(BoldFitWeight(c.asFound, c.atBold), c.weight) << (c.asFound != nullptr) << (c.atBold != nullptr);
+  }
+}
+
 TEST(ResolutionFit, OnlyTheFirst32ResolutionsAreExamined) {
   std::vector<RESOLUTIONROW> rows;
   for (int i = 0; i < 40; ++i) rows.push_back(ResolutionRow(("Reso" + std::to_string(i)).c_str(), L"r", 300 + i));

@@ -78,9 +78,9 @@ int ClipTestMargin(int kind) {
   switch (kind) {
     case kClipButton:
       return 10;
-    case 3:
+    case kClipCheck:
     case 4:
-    case 5:
+    case kClipGroupBox:
       return 18;
     case kClipComboItem:
     case kClipListItem:
@@ -130,6 +130,14 @@ std::wstring ClipTestAreaReport(const WCHAR* name, SIZE area, SIZE needed, const
 std::wstring ClipTestBannerLine(const WCHAR* pageName, bool start) {
   return Format(start ? L"********** %ls Start  ********************\n" : L"********** %ls Finish ********************\n",
                 pageName != nullptr ? pageName : L"");
+}
+
+int ClipTestFitWidth(HWND dialog, HWND control, int kind) {
+  const int text = TextWidth(dialog, control, StripMnemonics(WindowText(control)));
+  const int margin = ClipTestMargin(kind);
+  int width = text + margin;
+  while (ClipTestLimit(width, margin, 0) < text) ++width;
+  return width;
 }
 
 std::wstring StripMnemonics(const std::wstring& text) {

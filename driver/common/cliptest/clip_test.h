@@ -12,6 +12,8 @@
 inline constexpr int kClipButton = 1;
 inline constexpr int kClipStatic = 2;
 inline constexpr int kClipCheck = 3;
+// A group box's title, drawn in from its frame on both sides.
+inline constexpr int kClipGroupBox = 5;
 inline constexpr int kClipComboItem = 6;
 inline constexpr int kClipListItem = 7;
 
@@ -29,6 +31,9 @@ std::wstring ClipTestReport(int kind, const WCHAR* name, int controlWidth, int t
 // against the area's; empty when it fits and only misfits are asked.
 std::wstring ClipTestAreaReport(const WCHAR* name, SIZE area, SIZE needed, const WCHAR* text, int mode);
 std::wstring ClipTestBannerLine(const WCHAR* pageName, bool start);
+// The narrowest width of the control in which its own text (mnemonic markers
+// taken out) fits by the rule above, measured as a control of `kind`.
+int ClipTestFitWidth(HWND dialog, HWND control, int kind);
 // A control's text with its mnemonic markers taken out ("&&" is one '&').
 std::wstring StripMnemonics(const std::wstring& text);
 

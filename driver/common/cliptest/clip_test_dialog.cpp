@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/cliptest/clip_test.h"
@@ -12,10 +13,18 @@ namespace {
 
 constexpr int kOwnerItemIconRoom = 20;
 constexpr int kPictureItemHeight = 32;
+constexpr WCHAR kItemRoomProperty[] = L"ZeplorClipItemRoom";
 
-// An owner-drawn list writes its items behind the room of an icon, or of a
+// The room a list or combo box told (SetClipTestItemRoom); -1 when it told none.
+int ToldItemRoom(HWND control) {
+  HANDLE told = GetPropW(control, kItemRoomProperty);
+  return told != nullptr ? static_cast<int>(reinterpret_cast<INT_PTR>(told)) : -1;
+}
+
+// An owner-drawn combo writes its items behind the room of an icon, or of a
 // 32 x 32 picture half a base unit in when its items are that tall.
 int OwnerItemRoom(HWND control) {
+  if (const int told = ToldItemRoom(control); told >= 0) return told;
   if ((GetWindowLongW(control, GWL_STYLE) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) == 0) return 0;
   const LRESULT height = SendMessageW(control, CB_GETITEMHEIGHT, 0, 0);
   if (height >= kPictureItemHeight) return LOWORD(GetDialogBaseUnits()) + kPictureItemHeight;
@@ -61,7 +70,7 @@ int ClipTestKindOf(HWND control) {
         // One that wraps its text is measured as the wrapping text it draws.
         return (style & BS_MULTILINE) != 0 && !IsOneLine(control) ? kClipWrappedCheck : kClipCheck;
       case BS_GROUPBOX:
-        return kClipStatic;
+        return kClipGroupBox;
       default:
         return 0;
     }
@@ -103,7 +112,7 @@ void ClipTestControls(HWND dialog, int mode) {
     if (kind == kClipComboItem) {
       ClipTestComboControl(dialog, id, label.c_str(), OwnerItemRoom(control), mode);
     } else if (kind == kClipListItem) {
-      ClipTestListControl(dialog, id, label.c_str(), 0, mode);
+      ClipTestListControl(dialog, id, label.c_str(), std::max(ToldItemRoom(control), 0), mode);
     } else if (kind == kClipWrapped) {
       ClipTestWrappedText(dialog, control, mode);
     } else if (kind == kClipWrappedCheck) {
@@ -117,6 +126,11 @@ void ClipTestControls(HWND dialog, int mode) {
 }
 
 }  // namespace
+
+void SetClipTestItemRoom(HWND control, int room) {
+  // A room of 0 is the list box's own guess and needs no telling.
+  if (control != nullptr && room > 0) SetPropW(control, kItemRoomProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(room)));
+}
 
 void ClipTestDialog(HWND dialog, const WCHAR* name, int mode) {
   ClipTestBanner(name, true);

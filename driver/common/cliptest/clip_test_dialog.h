@@ -20,6 +20,11 @@ inline constexpr int kClipWrappedCheck = 10;
 // their item kinds.
 int ClipTestKindOf(HWND control);
 void ClipTestDialog(HWND dialog, const WCHAR* name, int mode);
+// An owner-drawn list or combo box whose items draw a picture before their
+// text tells the test where that text starts (pixels from the item's left
+// edge): only its drawing knows it. Without it a combo's owner-drawn items
+// are taken to start behind an icon, a list box's at its edge.
+void SetClipTestItemRoom(HWND control, int room);
 // When the user asks for the clip test (the keys held and the printer's
 // "ClipTest" set), runs it over the dialog and answers true.
 bool RunClipTestIfAsked(HWND dialog, HANDLE printer);

@@ -1,5 +1,7 @@
 #include "dproc/uni/marks/watermark/resolution_fit.h"
 
+#include <vector>
+
 #include "common/fonts/font_lookup.h"
 #include "common/handles/handles.h"
 #include "common/oemdev/oemdev_text.h"
@@ -9,7 +11,27 @@ namespace {
 
 constexpr size_t kMessageChars = 289;
 
+// The font box (otmrcFontBox) of the font `lf` makes on the context; false
+// when the font cannot be made or has no outline metrics.
+bool ReadFontBox(HDC dc, const LOGFONTW& lf, RECT* box) {
+  GdiObject font(CreateFontIndirectW(&lf));
+  if (!font) return false;
+  HGDIOBJ old = SelectObject(dc, font.get());
+  const UINT size = GetOutlineTextMetricsW(dc, 0, nullptr);
+  std::vector<BYTE> buffer(size >= sizeof(OUTLINETEXTMETRICW) ? size : 0);
+  auto* metrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
+  const bool read = !buffer.empty() && GetOutlineTextMetricsW(dc, size, metrics) != 0;
+  if (read) *box = metrics->otmrcFontBox;
+  SelectObject(dc, old);
+  return read;
+}
+
 }  // namespace
+
+int BoldFitWeight(const RECT* asFound, const RECT* atBold) {
+  if (asFound == nullptr || atBold == nullptr) return FW_NORMAL;
+  return EqualRect(asFound, atBold) ? FW_NORMAL : FW_BOLD;
+}
 
 std::vector<RESOLUTIONFIT> FitWatermarkSizes(const RESOLUTIONROW* rows, int wantedSize, const MeasureAt& measure) {
   std::vector<RESOLUTIONFIT> fits;
@@ -40,17 +62,30 @@ std::vector<RESOLUTIONFIT> FitWatermarkSizesOnScreen(const RESOLUTIONROW* rows, 
     LOGFONTW lf = base;
     lf.lfHeight = -MulDiv(size, ydpi, 72);
     lf.lfEscapement = lf.lfOrientation = w.nAngle * 10;
-    lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    if (bold) {
+      // Bold only where the face has a bold design: the box of the font as
+      // found against the box at weight 700.
+      RECT found{}, heavy{};
+      const bool foundRead = ReadFontBox(screen, lf, &found);
+      LOGFONTW weighted = lf;
+      weighted.lfWeight = FW_BOLD;
+      const bool heavyRead = ReadFontBox(screen, weighted, &heavy);
+      lf.lfWeight = BoldFitWeight(foundRead ? &found : nullptr, heavyRead ? &heavy : nullptr);
+    }
     GdiObject font(CreateFontIndirectW(&lf));
     if (!font) {
       failed = true;
       return true;  // ends the search at this size; the caller sees the failure
     }
     HGDIOBJ old = SelectObject(screen, font.get());
+    // Measured on the baseline, as the text is printed.
+    const UINT align = GetTextAlign(screen);
+    SetTextAlign(screen, (align & ~static_cast<UINT>(TA_CENTER)) | TA_BASELINE);
     TEXTMETRICW metrics{};
     SIZE extent{};
     const bool measured = GetTextMetricsW(screen, &metrics) == FALSE ||
                           GetTextExtentPoint32W(screen, text, length, &extent) != FALSE;
+    SetTextAlign(screen, align);
     SelectObject(screen, old);
     return measured;
   };

@@ -29,6 +29,12 @@ struct RESOLUTIONFIT {
 // The first 32 resolution rows of the model, each with its fitting size.
 std::vector<RESOLUTIONFIT> FitWatermarkSizes(const RESOLUTIONROW* rows, int wantedSize, const MeasureAt& measure);
 
+// The weight a bold watermark is measured with: 700 when the face's font
+// made at that weight has a font box other than the font as found (a bold
+// design of its own), else 400 (GDI would only thicken the regular design).
+// A box that could not be read is null.
+int BoldFitWeight(const RECT* asFound, const RECT* atBold);
+
 // Measures with the screen's GDI fonts of the watermark's face; empty
 // (nothing measured) when there is no screen context or no such face.
 std::vector<RESOLUTIONFIT> FitWatermarkSizesOnScreen(const RESOLUTIONROW* rows, const WMKINFO& watermark);

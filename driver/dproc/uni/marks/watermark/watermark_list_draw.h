@@ -7,5 +7,9 @@
 
 inline constexpr int kWatermarkItemHeight = 18;
 
+// Where an item's name starts, from the item's left edge: behind the 16
+// pixels of its mark, half a dialog base unit in, and as much again after it.
+int WatermarkItemTextLeft();
+
 // `shared` picks the frame; the item's text is the list's.
 void DrawWatermarkListItem(HWND window, const DRAWITEMSTRUCT* item, bool shared);

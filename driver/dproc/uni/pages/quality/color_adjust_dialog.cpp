@@ -12,6 +12,7 @@
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/pages/quality/quality_texts.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
+#include "dproc/uni/sheet/fields/typed_number.h"
 
 const ADJUSTGROUP kDensityGroup = {{IDC_CAD_DENSITY_LABEL, IDC_CAD_DENSITY_SLIDER, IDC_CAD_DENSITY_MIN,
                                     IDC_CAD_DENSITY_MAX, IDC_CAD_DENSITY_ZERO, IDC_CAD_DENSITY_EDIT,
@@ -198,7 +199,9 @@ void ColorAdjustDialog::Init() {
 void ColorAdjustDialog::OnEdit(const ADJUSTGROUP& g) {
   int value = 0;
   const ADJUSTRANGE r = RangeOf(g);
-  if (!ReadAdjustText(env_.view.GetText(g.ids[kEdit]), &value) || value < r.min || value > r.max) return;
+  // What cannot be part of the number goes as it is typed ("1a" reads "1").
+  const std::wstring typed = CutTypedNumber(env_.view, g.ids[kEdit], true);
+  if (!ReadAdjustText(typed, &value) || value < r.min || value > r.max) return;
   const int stored = IsDensity(g) ? value : value / 5 * 5;
   env_.oem->*(g.field) = static_cast<int8_t>(stored);
   if (HWND dialog = env_.view.Window()) {

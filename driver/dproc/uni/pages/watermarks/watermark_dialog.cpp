@@ -30,6 +30,7 @@
 #include "dproc/uni/sheet/controls/message_text.h"
 #include "dproc/uni/sheet/controls/value_text.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
+#include "dproc/uni/sheet/fields/typed_number.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 
 namespace {
@@ -331,6 +332,10 @@ int WatermarkDialog::TextChars() const { return IsSessionChanged(env_.context) ?
 
 void WatermarkDialog::Refresh() {
   DlgView& v = env_.view;
+  // A control that goes grey while it has the focus passes it on, so the
+  // keyboard still reaches the dialog (Down back to Up at the list's end).
+  const int focused = v.FocusedControl();
+  const bool focusedEnabled = focused != 0 && v.IsEnabled(focused);
   // A control the rules greyed stays grey whatever the list allows.
   auto enable = [&v](int id, bool on) {
     v.Enable(id, on && v.IsVisible(id) && !IsGreyedByRules(IDD_WATERMARK_SETTING, id));
@@ -352,6 +357,7 @@ void WatermarkDialog::Refresh() {
   if (!IsDocPermitted(env_.context)) {
     for (int id : kEditPermissions) v.Enable(id, false);
   }
+  if (focusedEnabled && !v.IsEnabled(focused)) v.FocusNextAfter(focused, focused == IDC_WMD_DOWN);
 }
 
 bool WatermarkDialog::Validate() {
@@ -457,15 +463,18 @@ void WatermarkDialog::Switch() {
     v.SetSel(IDC_WMD_LIST, kept);
     return;
   }
-  const int answer = env_.services.RunConstraints(IDC_WMD_LIST);
-  if (PassUndoesChange(answer)) {
+  PassOverList(kept);
+  ShowEdited();
+  Refresh();
+}
+
+void WatermarkDialog::PassOverList(uint16_t kept) {
+  if (PassUndoesChange(env_.services.RunConstraints(IDC_WMD_LIST))) {
     env_.oem->wWmkListPos = kept;
-    v.SetSel(IDC_WMD_LIST, kept);
+    env_.view.SetSel(IDC_WMD_LIST, kept);
     LoadEdited();
   }
   env_.services.ShowHints();
-  ShowEdited();
-  Refresh();
 }
 
 void WatermarkDialog::OnAdd() {
@@ -475,6 +484,8 @@ void WatermarkDialog::OnAdd() {
     v.SetSel(IDC_WMD_LIST, kept);
     return;
   }
+  // The rules judge the committed watermark before the new one is made.
+  PassOverList(kept);
   LocalBlock<WMITEM> item(static_cast<WMITEM*>(LocalAlloc(LPTR, sizeof(WMITEM))));
   if (item == nullptr) return;
   item->info = g_NewWatermarkTemplate;
@@ -616,15 +627,7 @@ void WatermarkDialog::OnNumberTyped(int id) {
   const LIVEFIELD* field = LiveField(id);
   if (field == nullptr) return;
   DlgView& v = env_.view;
-  // What cannot be part of a number goes as it is typed: the field is cut
-  // at it and the caret stays at the cut.
-  std::wstring text = v.GetText(id);
-  const size_t cut = text.find_first_not_of(field->minus ? L"-0123456789" : L"0123456789");
-  if (cut != std::wstring::npos) {
-    text.resize(cut);
-    v.SetText(id, text);
-    v.SetEditSel(id, static_cast<int>(cut), static_cast<int>(cut));
-  }
+  const std::wstring text = CutTypedNumber(v, id, field->minus);
   int value = 0;
   // A number on its way (empty, a lone minus sign, out of range) is left
   // for OK to judge.
@@ -656,13 +659,19 @@ bool WatermarkDialog::Ok() {
   if (any && ValidateEditField(v, IDC_WMD_TEXT, false, 0, 0, TextChars()) == 0) return false;
   for (const RANGE& r : ranges) {
     if (!any) break;
-    env_.services.RunConstraints(r.id);
+    const int answer = env_.services.RunConstraints(r.id);
     int value = 0;
     if (!NumberIn(v.GetText(r.id), r.range, &value)) {
       std::wstring text = TooltipText(MessageRow(MsgBlock::Message, kRangeText).c_str());
       const MESSAGEARG args[2] = {{false, r.range.low, nullptr}, {false, r.range.high, nullptr}};
       text += TooltipText(FormatMessageArgs(MessageRow(MsgBlock::Message, r.row).c_str(), args).c_str());
       v.ShowMessage(text, MessageRow(MsgBlock::Message, kCaption), MB_ICONWARNING);
+      v.Focus(r.id);
+      return false;
+    }
+    // The user declined what the rules would change with this value, or the
+    // rules refuse it: the value is not kept, so the dialog stays on it.
+    if (PassUndoesChange(answer)) {
       v.Focus(r.id);
       return false;
     }

@@ -49,6 +49,9 @@ class WatermarkDialog {
   void ShowEdited();
   bool Validate();
   bool Commit();
+  // The rules' pass over the list after a commit; when they undo it, the
+  // watermark at `kept` is edited again.
+  void PassOverList(uint16_t kept);
   void OnAdd();
   void OnDelete();
   void OnMove(int by);

@@ -5,8 +5,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
+#include "common/cliptest/clip_test.h"
+#include "common/cliptest/clip_test_dialog.h"
 #include "common/handles/handles.h"
 #include "common/resid/control_ids.h"
 #include "common/resid/image_ids.h"
@@ -71,6 +74,20 @@ constexpr POSITIONICON kPositionIcons[] = {
     {IDC_WMD_Y_ICON, IDB_POSITION_UP_DOWN, IDB_POSITION_UP_DOWN_MASK, 180},
     {IDC_WMD_X_ICON, IDB_POSITION_ACROSS, IDB_POSITION_ACROSS_MASK, 181}};
 constexpr int kStopIcons[] = {IDC_WMD_LISTS_STOP, IDC_WMD_DELETE_STOP, IDC_WMD_SHARING_STOP};
+
+// The Sharing box made as wide as its text (in the words the device data
+// gives it) needs, and its stop icon put right behind it: the template's box
+// runs on to the Density slider, where the icon would seem to speak of it.
+void PlaceSharingIcon(HWND dialog) {
+  HWND box = GetDlgItem(dialog, IDC_WMD_SHARING);
+  HWND icon = GetDlgItem(dialog, IDC_WMD_SHARING_STOP);
+  if (box == nullptr || icon == nullptr) return;
+  const RECT b = GetDlgItemClientRect(dialog, IDC_WMD_SHARING);
+  const RECT i = GetDlgItemClientRect(dialog, IDC_WMD_SHARING_STOP);
+  const int width = std::min<int>(b.right - b.left, ClipTestFitWidth(dialog, box, kClipCheck));
+  MoveWindow(box, b.left, b.top, width, b.bottom - b.top, FALSE);
+  MoveWindow(icon, b.left + width, i.top, i.right - i.left, i.bottom - i.top, FALSE);
+}
 
 // The tips of the dialog: the stop icons' window, and one for the icons
 // beside the sliders; the icons' places kept before the rules first move
@@ -165,6 +182,9 @@ INT_PTR CALLBACK WatermarkDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         [](PAGEENV& env) {
           if (HWND window = env.view.Window()) {
             ReplaceDlgDispString(window, g_DispWatermark);
+            PlaceSharingIcon(window);
+            // The clip test measures the watermarks' names where they are drawn.
+            SetClipTestItemRoom(GetDlgItem(window, IDC_WMD_LIST), WatermarkItemTextLeft());
             CreateTips(window);
           }
           WatermarkDialog(env).Init();

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <prsht.h>
 
+#include "common/cliptest/clip_test_dialog.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/resid/control_ids.h"
 #include "common/session/session_accessors.h"
@@ -64,6 +65,8 @@ extern "C" INT_PTR CALLBACK Prc_DocWOProc(HWND page, UINT message, WPARAM wParam
   return Barrier("Prc_DocWOProc", 0, [&]() -> INT_PTR {
     if (AnswerWatermarkItems(page, message, lParam)) return TRUE;
     if (message == WM_DESTROY) ReleasePageRecords(page);
+    // The clip test measures the watermarks' names where they are drawn.
+    if (message == WM_INITDIALOG) SetClipTestItemRoom(GetDlgItem(page, IDC_WO_WATERMARK_LIST), WatermarkItemTextLeft());
     return RunDocPage(kWatermarkPageId, &MakeWatermarkPage, WatermarkPageHelpIds(), page, message, wParam, lParam);
   });
 }

@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include "common/cliptest/clip_test_dialog.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/facts/printer_facts.h"
 #include "common/session/session_accessors.h"
@@ -57,6 +58,8 @@ int RunConstraints(HWND page) { return DoConstraints(0, page, nullptr, kPresetCh
 
 void OnInit(HWND page, PAGECONTEXT* context) {
   if (ContextOf(page) == nullptr) SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(context));
+  // The clip test measures the presets' names where they are drawn.
+  SetClipTestItemRoom(GetDlgItem(page, kBarCombo), PresetItemTextLeft());
   LoadSessionForms(context);
   LoadSessionWatermarks(context);
   LoadSessionProfiles(context);

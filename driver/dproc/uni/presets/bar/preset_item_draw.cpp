@@ -62,6 +62,8 @@ PRESETITEMLAYOUT PresetItemLayout(const RECT& rect, int margin, const EasySetEnt
   return layout;
 }
 
+int PresetItemTextLeft() { return PresetItemLayout(RECT{}, HalfBaseUnit(), nullptr, false).textLeft; }
+
 const EasySetEntry* EasySetOfItem(ULONG_PTR itemData, int mode) {
   if (itemData == 0 || itemData == static_cast<ULONG_PTR>(CB_ERR)) return nullptr;
   if (mode == kItemDataIsEntry) return reinterpret_cast<const EasySetEntry*>(itemData);

@@ -32,6 +32,9 @@ struct PRESETITEMLAYOUT {
 // the kind icon first, the preset's icon 18 pixels on, the text 34 pixels
 // on; in a combo's edit field the text follows what is drawn.
 PRESETITEMLAYOUT PresetItemLayout(const RECT& rect, int margin, const EasySetEntry* entry, bool comboEdit);
+// Where the text of an item of the bar's dropped list starts, from the
+// item's left edge (the clip test measures the names there).
+int PresetItemTextLeft();
 
 // The entry an item's data names in the mode; null for the untitled item.
 const EasySetEntry* EasySetOfItem(ULONG_PTR itemData, int mode);

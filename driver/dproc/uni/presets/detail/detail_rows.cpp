@@ -133,16 +133,12 @@ const PTINFO* TrayRecord(const OEMDEV& oem, const DetailSource& source) {
   return nullptr;
 }
 
-// A preset applies only the parts its restore flags name: the rows of a
-// part it leaves aside are not listed, as picking it does not set them.
-bool Restores(const SettingsWorkRecord& work, int flag) { return work.header.restoreFlags[flag] != 0; }
-
-void BasicRows(Rows& r, const SettingsWorkRecord& work, const DetailSource& source) {
-  const OEMDEV& oem = *work.oem;
-  if (Restores(work, kRestorePaper)) {
-    r.Add("ES_Orientation", 0, r.Word(oem.nOrientation == 1 ? "ES_Portrait" : "ES_Landscape"));
-    r.Add("ES_PaperSize", 0, InPaperText(source, oem));
-  }
+// Every tab lists what the preset's text holds, whichever parts its restore
+// flags let a pick apply: the flags are the preset's options, not its
+// settings, and the view shows the settings.
+void BasicRows(Rows& r, const OEMDEV& oem, const DetailSource& source) {
+  r.Add("ES_Orientation", 0, r.Word(oem.nOrientation == 1 ? "ES_Portrait" : "ES_Landscape"));
+  r.Add("ES_PaperSize", 0, InPaperText(source, oem));
   std::wstring out;
   if (oem.nOutPaperSize == kOutSameAsPaper || oem.nOutPaperSize == kOutSameAsPaper2) {
     out = r.Option("OutPaperSize", oem.nOutPaperSize);
@@ -157,14 +153,13 @@ void BasicRows(Rows& r, const SettingsWorkRecord& work, const DetailSource& sour
   r.Add("ES_Zoom", 0, r.Word(oem.bScaleAuto != 0 ? "ES_ZoomAuto" : "ES_ZoomManual"), Number(oem.nScale) + L"%");
   r.Add("ES_InTray", 0, r.Option("InTray", oem.nDefaultSource));
   r.Add("ES_MediaType", 0, r.Option("MediaType", oem.nMediaType));
-  const PTINFO* tray = Restores(work, kRestorePaperType) ? TrayRecord(oem, source) : nullptr;
-  if (tray != nullptr) {
+  if (const PTINFO* tray = TrayRecord(oem, source)) {
     if (r.Has(DevSwitch::MediaWeight)) r.Add("ES_MediaWeight", 0, r.Option("MediaWeight", tray->nPaperWeight));
     if (r.Has(DevSwitch::MediaColor)) r.Add("ES_MediaColor", 0, r.Option("MediaColor", tray->nPaperColor));
     if (r.Has(DevSwitch::MediaPrePunched))
       r.Add("ES_MediaPrePunched", 0, r.Option("MediaPrePunched", tray->nPaperPrePunched));
   }
-  if (Restores(work, kRestoreCopies)) r.Add("ES_Copies", 0, Number(oem.nCopies));
+  r.Add("ES_Copies", 0, Number(oem.nCopies));
   r.Switch("ES_Collate", 0, oem.bCollate != 0);
   if (r.Has(DevSwitch::JobOffset)) r.Switch("ES_JobOffset", 0, oem.bJobOffset != 0);
   if (r.Has(DevSwitch::PaperOption1)) r.Switch("ES_PaperOption1", 0, oem.bPaperOption1 != 0);
@@ -365,7 +360,7 @@ void WatermarkRows(Rows& r, const SettingsWorkRecord& work, const DetailSource& 
   }
   r.Separator();
   r.Add("ES_WMList", 0);
-  for (const WMORDER& order : Restores(work, kRestoreWatermarks) ? work.watermarkOrder : std::vector<WMORDER>{}) {
+  for (const WMORDER& order : work.watermarkOrder) {
     const std::vector<WMKINFO>& list = order.bPublic != 0 ? work.sharedWatermarks : work.personalWatermarks;
     std::wstring text;
     for (const WMKINFO& record : list) {
@@ -378,7 +373,7 @@ void WatermarkRows(Rows& r, const SettingsWorkRecord& work, const DetailSource& 
   }
   r.Separator();
   r.Add("ES_OvlList", 0);
-  for (const OVERLAYROW& row : Restores(work, kRestoreOverlays) ? work.overlays : std::vector<OVERLAYROW>{}) {
+  for (const OVERLAYROW& row : work.overlays) {
     std::wstring file, form, location;
     OverlayTexts(row, work.softOverlays, r, source, &file, &form, &location);
     r.Listed(file, form, location);
@@ -552,7 +547,7 @@ std::vector<DetailRow> BuildDetailRows(DetailTab tab, const SettingsWorkRecord& 
   const OEMDEV& oem = *work.oem;
   switch (tab) {
     case DetailTab::Basic:
-      BasicRows(rows, work, source);
+      BasicRows(rows, oem, source);
       break;
     case DetailTab::Layout:
       LayoutRows(rows, oem);

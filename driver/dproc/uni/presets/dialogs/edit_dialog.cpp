@@ -96,14 +96,6 @@ void BuildEditRowDetail(EditRow& row, HANDLE printer, const OEMDEV& current) {
   EasySetEntry every = *row.entry;  // the same text, read with every restore flag
   memset(every.header.restoreFlags, 1, sizeof every.header.restoreFlags);
   row.detail = LoadPresetWork(printer, every, row.oem.get());
-  KeepEditRowFlags(row);
-}
-
-void KeepEditRowFlags(EditRow& row) {
-  // The record holds every setting of the text; its header keeps the
-  // preset's own flags, which say what of it a pick applies.
-  if (row.detail != nullptr)
-    memcpy(row.detail->header.restoreFlags, row.entry->header.restoreFlags, sizeof row.detail->header.restoreFlags);
 }
 
 const SettingsWorkRecord* CurrentEditRowDetail(const EditEasySetRows& state) {

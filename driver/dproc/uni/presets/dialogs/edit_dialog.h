@@ -68,11 +68,10 @@ void SetOpenEditEasySetRows(const EditEasySetRows* rows);
 // The icon list holds `iconCount` items "000", "001", ...; without icons
 // Icon and the list are disabled.
 bool InitEditEasySet(DlgView& view, EditEasySetRows& state, const EasySetList* list, bool admin, int iconCount = 0);
-// Reads the row's preset for the detail view; the row keeps no detail when
-// the text cannot be read.
+// Reads the row's preset for the detail view, every part of its text
+// whatever its restore flags; the row keeps no detail when the text cannot
+// be read. The record is not read again when the row's flags change.
 void BuildEditRowDetail(EditRow& row, HANDLE printer, const OEMDEV& current);
-// Gives the row's detail record the preset's restore flags (after a change in Option...).
-void KeepEditRowFlags(EditRow& row);
 // The current row's detail record, or null.
 const SettingsWorkRecord* CurrentEditRowDetail(const EditEasySetRows& state);
 

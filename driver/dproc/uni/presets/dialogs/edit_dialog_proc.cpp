@@ -187,11 +187,8 @@ void OnExport(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
 
 void OnOption(HWND dialog, EditEasySetRows& rows) {
   if (rows.current < 0) return;
-  if (RunEasySetOptionDialog(dialog, EditContext(dialog), rows.rows[rows.current].entry->header.restoreFlags) == IDOK) {
-    KeepEditRowFlags(rows.rows[rows.current]);
-    RefreshDetail(dialog, rows);
+  if (RunEasySetOptionDialog(dialog, EditContext(dialog), rows.rows[rows.current].entry->header.restoreFlags) == IDOK)
     Preview(dialog, rows);
-  }
 }
 
 BOOL OnInit(HWND dialog, Win32DlgView& view, PAGECONTEXT* context) {

@@ -51,6 +51,13 @@ class DlgView {
   virtual bool IsVisible(int id) const = 0;
   // Moves the keyboard focus to the control as the dialog manager does.
   virtual void Focus(int id) = 0;
+  // The control that has the keyboard focus; 0 when none of the window's has it.
+  virtual int FocusedControl() const = 0;
+  // Passes the focus on from the control `id` (one just disabled) to the
+  // next enabled control in tab order as the states stand now, the one
+  // before it when `backwards`; the focus moves once the message being
+  // handled is done.
+  virtual void FocusNextAfter(int id, bool backwards) = 0;
 
   // A message box owned by the window; the button pressed (IDOK, IDYES...).
   virtual int ShowMessage(const std::wstring& text, const std::wstring& caption, UINT style) = 0;

@@ -1,5 +1,7 @@
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -161,6 +163,19 @@ bool RecordingDlgView::IsVisible(int id) const {
 void RecordingDlgView::Focus(int id) {
   calls_.push_back(Line("Focus", id));
   focused_ = id;
+}
+
+void RecordingDlgView::FocusNextAfter(int id, bool backwards) {
+  calls_.push_back(Line("FocusNext", id, backwards ? "back" : "on"));
+  auto usable = [](const auto& entry) { return entry.second.enabled && entry.second.visible; };
+  if (backwards) {
+    auto it = controls_.lower_bound(id);
+    auto before = std::find_if(std::make_reverse_iterator(it), controls_.rend(), usable);
+    focused_ = before != controls_.rend() ? before->first : 0;
+  } else {
+    auto after = std::find_if(controls_.upper_bound(id), controls_.end(), usable);
+    focused_ = after != controls_.end() ? after->first : 0;
+  }
 }
 
 int RecordingDlgView::ShowMessage(const std::wstring& text, const std::wstring& caption, UINT style) {

@@ -44,7 +44,6 @@ class RecordingDlgView final : public DlgView {
   const std::vector<std::string>& Calls() const { return calls_; }
   const std::vector<Box>& Boxes() const { return boxes_; }
   void ClearCalls() { calls_.clear(); }
-  int FocusedControl() const { return focused_; }
 
   HWND Window() const override { return window_; }
   bool HasControl(int id) const override { return Find(id) != nullptr; }
@@ -67,6 +66,9 @@ class RecordingDlgView final : public DlgView {
   void Show(int id, bool show) override;
   bool IsVisible(int id) const override;
   void Focus(int id) override;
+  int FocusedControl() const override { return focused_; }
+  // Tab order here is the order of the controls' ids.
+  void FocusNextAfter(int id, bool backwards) override;
   int ShowMessage(const std::wstring& text, const std::wstring& caption, UINT style) override;
   void SheetChanged() override;
   void PressSheetButton(int button) override;

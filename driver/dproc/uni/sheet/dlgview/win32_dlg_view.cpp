@@ -159,6 +159,22 @@ void Win32DlgView::Focus(int id) {
   }
 }
 
+int Win32DlgView::FocusedControl() const {
+  HWND focus = GetFocus();
+  // A combo box's edit holds the focus for its combo.
+  while (focus != nullptr && focus != dialog_ && GetParent(focus) != dialog_) focus = GetParent(focus);
+  return focus != nullptr && focus != dialog_ ? GetDlgCtrlID(focus) : 0;
+}
+
+void Win32DlgView::FocusNextAfter(int id, bool backwards) {
+  HWND control = Control(id);
+  if (control == nullptr) return;
+  // The dialog manager walks the tab order from the control, skipping those
+  // disabled or hidden; the move waits for the message being handled.
+  HWND next = GetNextDlgTabItem(dialog_, control, backwards ? TRUE : FALSE);
+  if (next != nullptr && next != control) PostMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+}
+
 int Win32DlgView::ShowMessage(const std::wstring& text, const std::wstring& caption, UINT style) {
   return MessageBoxW(dialog_, text.c_str(), caption.c_str(), style);
 }

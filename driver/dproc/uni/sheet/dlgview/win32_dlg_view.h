@@ -32,6 +32,8 @@ class Win32DlgView final : public DlgView {
   void Show(int id, bool show) override;
   bool IsVisible(int id) const override;
   void Focus(int id) override;
+  int FocusedControl() const override;
+  void FocusNextAfter(int id, bool backwards) override;
   int ShowMessage(const std::wstring& text, const std::wstring& caption, UINT style) override;
   void SheetChanged() override;
   void PressSheetButton(int button) override;

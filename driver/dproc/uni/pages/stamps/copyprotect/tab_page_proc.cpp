@@ -3,6 +3,7 @@
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "dproc/uni/model/features/disp_str_table.h"
 #include "dproc/uni/pages/protocol/sub_dialogs.h"
 #include "dproc/uni/pages/protocol/win32_page_services.h"
 #include "dproc/uni/sheet/combotips/combo_tips.h"
@@ -30,6 +31,9 @@ INT_PTR RunTabPageProc(int pageId, const TABPAGESTEPS& steps, HWND page, UINT me
     switch (message) {
       case WM_INITDIALOG:
         SetWindowLongPtrW(page, DWLP_USER, lParam);
+        // The device data's common texts first (Restore Defaults); the
+        // page's own table comes after and may reword them again.
+        ReplaceDlgDispStringCmnItem(page, g_DispProperty0);
         steps.init(env);
         return TRUE;
       case WM_DESTROY:
