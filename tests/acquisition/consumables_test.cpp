@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/contracts/ddproc_funcs.h"
 #include "common/contracts/ddproc_records.h"
 #include "common/disptables/disp_str_table.h"
 #include "common/xqf/xqf_reader.h"
 #include "dproc/uni/model/attach/device_data_steps.h"
+#include "dproc/uni/printer/config/configure_page.h"
 #include "dproc/uni/printer/config/consumables_dialog.h"
 #include "dproc/uni/printer/config/printer_page_texts.h"
 #include "pages/page_fixture.h"
@@ -91,6 +95,58 @@ TEST(ConsumablesDialog, ShowsTheLevelsAndStatesTheDeviceServes) {
   FreeLibrary(module);
 }
 
+// Supplies the device tells without a percent to show: the black toner of
+// the "low" device reports only that some is left (-3), the waste toner box
+// is nearly full; on the "empty" device the black toner at 0 % says it is
+// empty in words. Found in any letter case, the status words are the
+// model's own.
+TEST(ConsumablesDialog, SuppliesWithoutAPercentAreSaidInWords) {
+  HMODULE module = LoadLibraryW(L"ZEPLOR_D.DLL");
+  ASSERT_NE(module, nullptr);
+  DDPROCFUNCS dd{};
+  BindDDProcFuncs(module, &dd);
+  constexpr int kBlack = 5, kWasteBox = 11;
+  struct Case {
+    const char* state;
+    int row;
+    std::wstring words;
+  } cases[] = {
+      {"low", kBlack, L"Some left"},
+      {"low", kWasteBox, L"Nearly full"},
+      {"empty", kBlack, L"Empty: replace it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " row " + std::to_string(c.row));
+    const std::string host = AgentHost(c.state);
+    ASSERT_FALSE(host.empty()) << "run through tests/device/agent/run_with_agents.sh";
+    std::initializer_list<int> controls = {kConsumablesRefresh, kConsumablesShop};
+    PageFixture f(controls);
+    SetUpDialog(f);
+    // The model's status keys in another letter case (put back below).
+    std::vector<std::string> keys;
+    for (DISPSTRTBL* row = g_DispConsumables; row->ids[0] != 0; ++row) {
+      keys.emplace_back(row->key, strnlen(row->key, sizeof row->key));
+      if (std::strncmp(row->key, "Consum", 6) == 0 && std::strncmp(row->key, "Consumable", 10) != 0) {
+        for (char* k = row->key; *k != '\0'; ++k) *k = static_cast<char>(std::toupper(static_cast<unsigned char>(*k)));
+      }
+    }
+    std::snprintf(f.work().deviceHost, sizeof f.work().deviceHost, "%s", host.c_str());
+    RecordedBars bars;
+    ConsumablesDialog dialog(*f.env, dd, bars);
+    ASSERT_TRUE(dialog.Refresh());
+    EXPECT_TRUE(f.view.IsVisible(SupplyStatus(c.row)));
+    EXPECT_FALSE(f.view.IsVisible(SupplyBar(c.row)));
+    EXPECT_FALSE(f.view.IsVisible(SupplyPercentText(c.row)));
+    EXPECT_EQ(f.view.GetText(SupplyStatus(c.row)), c.words);
+    size_t k = 0;
+    for (DISPSTRTBL* row = g_DispConsumables; row->ids[0] != 0; ++row, ++k) {
+      std::snprintf(row->key, sizeof row->key, "%s", keys[k].c_str());
+    }
+  }
+  ClearDDProcFuncs(&dd);
+  FreeLibrary(module);
+}
+
 // Opened with no device to ask, the dialog shows only the supplies this
 // monochrome model has and asks about: no colour toner, no row that no
 // answer would ever fill.
@@ -112,6 +168,54 @@ TEST(ConsumablesDialog, WithoutAnAddressOnlyTheModelsOwnSuppliesAreShown) {
   EXPECT_EQ(shown, L"[Toner][    Black][Waste Toner Box]");
   ClearDDProcFuncs(&dd);
   FreeLibrary(module);
+}
+
+INT_PTR CALLBACK QuietProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG ? TRUE : FALSE; }
+
+RECT RectIn(HWND dialog, int id) {
+  RECT r{};
+  GetWindowRect(GetDlgItem(dialog, id), &r);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// The rows of supplies the model lacks leave no band: on the real template,
+// with the rows this model hides (its colour toners and the units it does
+// not ask about), the shown rows take the first places, each row's controls
+// with it, and the buttons and the dialog's bottom come up by as much.
+TEST(ConsumablesDialog, HiddenRowsLeaveNoBandOnTheRealTemplate) {
+  HMODULE dialogs = LoadLibraryW(L"ZEPLOR_S.DLL");
+  ASSERT_NE(dialogs, nullptr);
+  HWND dialog = CreateDialogParamW(dialogs, MAKEINTRESOURCEW(kConsumablesDialog), nullptr, &QuietProc, 0);
+  ASSERT_NE(dialog, nullptr);
+  std::vector<LONG> places;
+  for (int r = 1; r <= kSupplyRowCount; ++r) places.push_back(RectIn(dialog, SupplyLabel(r)).top);
+  const LONG barBelowLabel = RectIn(dialog, SupplyBar(5)).top - places[4];
+  const LONG cancelTop = RectIn(dialog, IDCANCEL).top;
+  RECT window{};
+  GetWindowRect(dialog, &window);
+  const std::vector<int> shown = {1, 5, 11};
+  for (int r = 1; r <= kSupplyRowCount; ++r) {
+    if (std::find(shown.begin(), shown.end(), r) != shown.end()) continue;
+    for (int id : {SupplyLabel(r), SupplyStatus(r), SupplyBar(r), SupplyPercentText(r)}) {
+      ShowWindow(GetDlgItem(dialog, id), SW_HIDE);
+    }
+  }
+  LayOutConsumables(dialog);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(shown[i]);
+    EXPECT_EQ(RectIn(dialog, SupplyLabel(shown[i])).top, places[i]);
+  }
+  EXPECT_EQ(RectIn(dialog, SupplyBar(5)).top - RectIn(dialog, SupplyLabel(5)).top, barBelowLabel)
+      << "a row's controls move with its label";
+  const LONG shift = places.back() - places[shown.size() - 1];
+  EXPECT_GT(shift, 0);
+  EXPECT_EQ(RectIn(dialog, IDCANCEL).top, cancelTop - shift);
+  RECT after{};
+  GetWindowRect(dialog, &after);
+  EXPECT_EQ(after.bottom - after.top, window.bottom - window.top - shift);
+  DestroyWindow(dialog);
+  FreeLibrary(dialogs);
 }
 
 }  // namespace

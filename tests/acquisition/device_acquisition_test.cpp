@@ -143,9 +143,18 @@ TEST_F(DeviceAcquisition, TheInstalledOptionsTheDeviceReports) {
   struct Case {
     const char* state;
     std::vector<std::pair<const char*, const char*>> chosen;
+    std::vector<std::wstring> unknown;  // what the device reports and no choice names
   } cases[] = {
-      {"full", {{"OpHDD", "EnaOpHDD"}, {"OpInTray2", "EnaOpInTray2"}, {"OpDuplex", "EnaOpDuplex"}}},
-      {"bare", {{"OpHDD", "DisOpHDD"}, {"OpInTray2", "DisOpInTray2"}, {"OpDuplex", "DisOpDuplex"}}},
+      {"full", {{"OpHDD", "EnaOpHDD"}, {"OpInTray2", "EnaOpInTray2"}, {"OpDuplex", "EnaOpDuplex"}}, {}},
+      // Without the finisher's output tray, the finisher the device no
+      // longer reports is not installed either.
+      {"bare",
+       {{"OpHDD", "DisOpHDD"}, {"OpInTray2", "DisOpInTray2"}, {"OpDuplex", "DisOpDuplex"},
+        {"OpStaplerUnit", "DisOpStaplerUnit"}},
+       {}},
+      // 500 MB of memory, which no choice of the model offers: told, the
+      // memory choice left as it was.
+      {"low", {{"OpHDD", "DisOpHDD"}, {"OpInTray2", "DisOpInTray2"}}, {L"Memory: 500MB"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
@@ -160,7 +169,12 @@ TEST_F(DeviceAcquisition, TheInstalledOptionsTheDeviceReports) {
       ASSERT_TRUE(SetDevOptionValue(&opt, list_, option, other.c_str())) << other;
     }
     const std::string machine = Chosen(opt, "OpMachine");
+    const std::string memory = Chosen(opt, "OpMemory");
     const OPTIONSANSWER answer = AcquireInstalledOptions(view, device.funcs(), printer_, link, list_, defaults_, &opt, true);
+    EXPECT_EQ(answer.unknown, c.unknown);
+    if (!c.unknown.empty()) {
+      EXPECT_EQ(Chosen(opt, "OpMemory"), memory);
+    }
     EXPECT_TRUE(answer.answered);
     EXPECT_TRUE(answer.changed);
     EXPECT_FALSE(answer.declined);
@@ -296,7 +310,23 @@ TEST_F(DeviceAcquisition, TheTraysNameTheRowsAndTakeTheDevicesMedia) {
   DEVICELINK link;
   DEVOPTION opt = AtHost(AgentHostW("full").c_str());
   ASSERT_TRUE(CheckDeviceConnection(view, device.funcs(), printer_, kDeviceAcquisitionPrinter, &opt, &link, true, true));
-  for (DEVOPTTRAY& tray : opt.Tray) tray = DEVOPTTRAY{"stale", 99, 12, 12, 12, 12, 12, 12, 0};
+  for (DEVOPTTRAY& tray : opt.Tray) tray = DEVOPTTRAY{"stale", 99, 9999, 9999, 9999, 9999, 9999, 99, 0};
+  // The paper a person recorded for the second tray: the first real entry
+  // of each list.
+  auto recorded = [](const MEDIATYPEITEM* list) {
+    for (const MEDIATYPEITEM* row = list; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
+      if (row->head.value != -1) return static_cast<int16_t>(row->head.value);
+    }
+    return static_cast<int16_t>(-1);
+  };
+  const int16_t size = recorded(model.media->pPaperSize);
+  const int16_t direction = recorded(model.media->pOrientation);
+  const int16_t media = recorded(model.media->pMediaType);
+  ASSERT_NE(size, -1);
+  ASSERT_NE(media, -1);
+  opt.Tray[1].nPaperSize = size;
+  opt.Tray[1].nPaperDir = direction;
+  opt.Tray[1].nPaperType = media;
   ASSERT_TRUE(AcquireTrayMediaStatus(device.funcs(), printer_, link, *model.desc, model.media, defaults_, &opt));
   // The first row takes the first tray after the automatic one.
   std::vector<const INTRAYROW*> trays;
@@ -308,11 +338,12 @@ TEST_F(DeviceAcquisition, TheTraysNameTheRowsAndTakeTheDevicesMedia) {
     SCOPED_TRACE(trays[k]->head.keyword);
     EXPECT_STREQ(opt.Tray[k].szKey, trays[k]->head.keyword);
     EXPECT_EQ(opt.Tray[k].nBin, trays[k]->head.value);
-    // Over the network the device library reports no tray media: every
-    // empty answer selects the lists' "Unknown" entry.
-    EXPECT_EQ(opt.Tray[k].nPaperSize, -1);
-    EXPECT_EQ(opt.Tray[k].nPaperDir, -1);
-    EXPECT_EQ(opt.Tray[k].nPaperType, -1);
+    // Over the network the device library reports no tray media: an empty
+    // answer keeps the paper recorded for the tray, and selects the lists'
+    // "Unknown" entry where nothing the lists know was recorded.
+    EXPECT_EQ(opt.Tray[k].nPaperSize, k == 1 ? size : -1);
+    EXPECT_EQ(opt.Tray[k].nPaperDir, k == 1 ? direction : -1);
+    EXPECT_EQ(opt.Tray[k].nPaperType, k == 1 ? media : -1);
     std::printf("[ tray     ] %-12s size %d direction %d media %d\n", opt.Tray[k].szKey, opt.Tray[k].nPaperSize,
                 opt.Tray[k].nPaperDir, opt.Tray[k].nPaperType);
   }

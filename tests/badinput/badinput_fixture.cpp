@@ -67,7 +67,8 @@ void PluginCopy::Put(const wchar_t* name, const std::string* bytes) {
     WriteText(path, *bytes);
 }
 
-bool PluginCopy::Enable(std::wstring* refusal) {
+bool PluginCopy::StartJob(std::wstring* refusal, bool* contextMade) {
+  *contextMade = false;
   std::wstring error;
   // Loaded for this job alone: attach reads the folder's data files afresh.
   auto module = PluginModule::Load(folder_, L"BADIN_G.DLL", &error);
@@ -78,9 +79,11 @@ bool PluginCopy::Enable(std::wstring* refusal) {
   }
   HostDevMode dm = DefaultDevMode();
   RenderJob job(host->plugin(), nullptr, dm.dm(), dm.oem());
-  const bool enabled = job.Enable();
+  *contextMade = job.Enable();
+  const bool started = *contextMade && job.StartDoc(L"bad input", 1) != FALSE;
   *refusal = job.refusal();
-  return enabled;
+  if (started) job.EndDoc();
+  return started;
 }
 
 bool PluginCopy::Print(const DscDocument& doc, const std::wstring& spool, std::wstring* error) {

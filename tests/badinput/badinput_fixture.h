@@ -30,10 +30,12 @@ class PluginCopy {
   ~PluginCopy();
   // Replaces (or, with null, removes) the data file `name` of the folder.
   void Put(const wchar_t* name, const std::string* bytes);
-  // Loads the copy, as the host does for a job, and enables a PDEV for a job
-  // of the built-in settings. True when enabled; otherwise `refusal` holds
-  // what the host reports.
-  bool Enable(std::wstring* refusal);
+  // Loads the copy, as the host does for a job, enables a PDEV for a job of
+  // the built-in settings and starts a document on it. True when started;
+  // otherwise `refusal` holds what the host reports. `*contextMade` tells
+  // whether the PDEV was made (a device context an application asks about
+  // the printer needs no more).
+  bool StartJob(std::wstring* refusal, bool* contextMade);
   // Prints `doc` through the copy into `spool`; false with `error` set when
   // the job was refused.
   bool Print(const DscDocument& doc, const std::wstring& spool, std::wstring* error);

@@ -107,13 +107,17 @@ class DataFilesTest : public ::testing::Test {
       PluginCopy copy;
       copy.Put(d.file, d.missing ? nullptr : &d.bytes);
       std::wstring refusal;
-      const bool enabled = copy.Enable(&refusal);
+      bool context = false;
+      const bool started = copy.StartJob(&refusal, &context);
       const std::string reason(refusal.begin(), refusal.end());
       const bool names_file = refusal.find(d.file) != std::wstring::npos;
       const bool names_section = d.section.empty() || reason.find("\"" + d.section + "\"") != std::string::npos;
-      Tally(!enabled && names_file && names_section ? Outcome::kCleanError : Outcome::kOther, d.name);
-      EXPECT_FALSE(enabled) << d.name;
+      Tally(!started && names_file && names_section ? Outcome::kCleanError : Outcome::kOther, d.name);
+      EXPECT_FALSE(started) << d.name;
       EXPECT_TRUE(names_file && names_section) << d.name << ": " << reason;
+      // The job is refused, not the device context an application makes to
+      // ask about the printer.
+      EXPECT_TRUE(context) << d.name;
     }
   }
 

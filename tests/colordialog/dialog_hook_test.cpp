@@ -120,6 +120,13 @@ TEST(DialogHook, Template123GoesToTheHandlerOfTheColourType) {
   EXPECT_EQ(FindColourMember(126, 1), nullptr);
 }
 
+// The system measures the owner-drawn combos as it makes them, before
+// WM_INITDIALOG: the real combo's list gets the 16-pixel items.
+TEST_F(ColourDialogTest, TheCombosAreMeasuredAsTheDialogIsMade) {
+  ASSERT_NE(Open(122), nullptr);
+  EXPECT_EQ(SendDlgItemMessageW(dialog_, 1354, CB_GETITEMHEIGHT, 0, 0), 16);
+}
+
 TEST_F(ColourDialogTest, FillsStoresAndCancelsOnTheRealTemplate) {
   oem_.ColorImage.nColorChg = 1;
   oem_.nColorGraphics = 1;

@@ -2,6 +2,9 @@
 // the renderer and the device library rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <cstring>
 #include <string>
 
@@ -141,6 +144,31 @@ TEST_F(ModelDescription, TrayListEndsAfterTheLastTray) {
   EXPECT_EQ(covers[2].head.value, 258);
   EXPECT_EQ(FindRow(desc_->PerPageListPaperSrcRows, "PPSMANUAL")->head.value, 4);
   EXPECT_EQ(desc_->OHPIntTrayRows, nullptr) << "this model has no transparency interleaving";
+}
+
+// The positions' groups are for the three binding positions; a model that
+// binds on four edges ("BindingEdge") has no such groups and keeps its rows'
+// positions as they were, while a model of three gets them.
+TEST(FinishingPositions, OnlyAModelOfThreeBindingPositionsGetsThem) {
+  for (const int32_t fourBind : {0, 1}) {
+    SCOPED_TRACE(fourBind != 0 ? "four binding edges" : "three binding positions");
+    DevDescPtr desc = BuildFrom(L"ZEPLOR_D.XQF");
+    ASSERT_NE(desc, nullptr);
+    ASSERT_NE(FindRow(desc->StapleRows, "OneStapleLeftTop"), nullptr);
+    desc->Switch[static_cast<size_t>(DevSwitch::BindingEdge)] = fourBind;
+    for (POSITIONROW* rows : {desc->StapleRows, desc->HolePunchRows}) {
+      for (size_t i = 0; rows[i].head.keyword[0] != '\0'; ++i) std::fill(std::begin(rows[i].positions), std::end(rows[i].positions), -7);
+    }
+    ASSERT_TRUE(SortFinishOptionRows(*desc));
+    const POSITIONROW* staple = FindRow(desc->StapleRows, "OneStapleLeftTop");
+    const POSITIONROW* punch = FindRow(desc->HolePunchRows, "TwoHolesLeft");
+    ASSERT_NE(punch, nullptr);
+    const int32_t untouched[4] = {-7, -7, -7, -7};
+    const int32_t stapleRight[4] = {1, 110, 4, 110};
+    const int32_t punchRight[4] = {1, 112, 5, 121};
+    EXPECT_EQ(std::memcmp(staple->positions + 4, fourBind != 0 ? untouched : stapleRight, sizeof untouched), 0);
+    EXPECT_EQ(std::memcmp(punch->positions + 4, fourBind != 0 ? untouched : punchRight, sizeof untouched), 0);
+  }
 }
 
 TEST_F(ModelDescription, FinishingPositionsAndOtherLists) {

@@ -45,14 +45,24 @@ struct Outcome {
 
 std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
-// The option values a keyword may get: its rule row's values or nothing.
+// The option values a keyword may get: its rule row's values, a number in
+// the form of its number variants ("500MB" beside "512MB" expecting 512), or
+// nothing.
 bool AllowedOption(const char* keyword, const char* value) {
   if (value[0] == '\0') return true;
   const OPTIONREQ_INFO& info = OptionReqInfo();
   for (uint64_t r = 0; r < info.ruleCount; ++r) {
     if (_stricmp(info.rules[r].keyword, keyword) != 0) continue;
     for (int32_t v = 0; v < info.rules[r].variantCount; ++v) {
-      if (std::strcmp(info.rules[r].variants[v].value, value) == 0) return true;
+      const OPTIONREQ_VARIANT& variant = info.rules[r].variants[v];
+      if (std::strcmp(variant.value, value) == 0) return true;
+      const size_t digits = std::strlen(variant.expected);
+      if (variant.kind != kCompareInteger || digits == 0 || std::strncmp(variant.value, variant.expected, digits) != 0) {
+        continue;
+      }
+      char* unit = nullptr;
+      std::strtol(value, &unit, 10);
+      if (unit != value && std::strcmp(unit, variant.value + digits) == 0) return true;
     }
   }
   return false;
@@ -63,7 +73,8 @@ void CheckSupply(const MRKSUP_ROW& row, const MRKSUP_ITEM& item, const std::stri
   switch (row.kind) {
     case kSupplyPercent:
       EXPECT_TRUE(zero || (item.kind == kSupplyPercent && item.value >= 0 && item.value <= 100 &&
-                           item.colour == row.colour))
+                           item.colour == row.colour) ||
+                  (item.kind == kSupplyStatus && item.value == kSupplySomeLeft && item.colour == 0))
           << where << " kind " << item.kind << " value " << item.value;
       break;
     case kSupplyStatus:

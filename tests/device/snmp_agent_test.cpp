@@ -64,8 +64,9 @@ TEST_F(AgentTest, OptionRequestAnswersWhatEachDeviceHas) {
       {"card",
        {"OpMachine1", "512MB", "EnaOpMemoryCard1CNG", "DisOpHDD", "DisOpInTray2", "EnaOpInTray3", "DisOpInTray4",
         "DisOpInTray5", "DisOpDuplex", "DisOpOutTray1", "DisOpOutTray2", "DisOpDuplex", ""}},
-      // 500 MB is no size of the model; another model's name is not this model.
-      {"low", {"OpMachine1", "", "DisOpMemoryCard1"}},
+      // 500 MB is no size of the model: told in the sizes' own form, which
+      // no choice names; another model's name is not this model.
+      {"low", {"OpMachine1", "500MB", "DisOpMemoryCard1"}},
       {"other", {"", "1024MB"}},
   };
   for (const Case& c : cases) {
@@ -97,9 +98,11 @@ TEST_F(AgentTest, SuppliesInPercentAndStatus) {
     std::vector<std::pair<int, int>> answers;
   } cases[] = {
       {"full", {{0, 0}, {1, 75}, {1, 50}, {1, 25}, {1, 100}, {3, 0}, {3, 0}, {3, 0}, {3, 0}, {3, 0}, {2, 5}, {3, 0}}},
-      // 100 of 400; 0 of 0; 7 of a maximum of 0; a level of -3 below a
-      // positive maximum is no percent; status level 1 on the variant row.
-      {"low", {{0, 0}, {1, 25}, {1, 0}, {1, 100}, {0, 0}, {3, 0}, {3, 0}, {3, 0}, {3, 0}, {3, 0}, {2, 3}, {3, 0}}},
+      // 100 of 400; 0 of 0 is empty; 7 of no known maximum and the level -3
+      // ("some remaining") have no percent but tell that some is left;
+      // status level 1 on the variant row.
+      {"low", {{0, 0}, {1, 25}, {1, 0}, {2, kSupplySomeLeft}, {2, kSupplySomeLeft}, {3, 0}, {3, 0}, {3, 0}, {3, 0},
+               {3, 0}, {2, 3}, {3, 0}}},
       {"empty", {{0, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {3, 0}, {3, 0}, {3, 0}, {3, 0}, {3, 0}, {2, 4}, {3, 0}}},
   };
   const COLORREF colours[] = {0, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x000000};

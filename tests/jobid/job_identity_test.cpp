@@ -294,6 +294,9 @@ TEST(JobId, NotificationLibraryHearsOfTheJobOnce) {
   SetEnvironmentVariableW(L"ZEPLOR_N_RECORD", nullptr);
   EXPECT_EQ(ReadText(record), std::string("001A2B3C4D5E03030E050900FA\t") + kPrinterA + "\n");
   DeleteFileW(record.c_str());
+  // The library is held for the call only: none is left for the plug-in's
+  // detach to free under the loader lock.
+  EXPECT_EQ(GetModuleHandleW(L"ZEPLOR_N.DLL"), nullptr);
 
   // The library is looked for beside the plug-in only; without it nothing
   // is called and nothing fails.

@@ -44,7 +44,9 @@ def outside(template, procedure, *steps, session="document", check=False):
 
 # The Initialize page on a document session of the caller: e-mail
 # notification on with an address its dialog accepts; an address it refuses
-# keeps the dialog open (the harness then cancels it) and nothing is stored.
+# keeps the dialog open (the harness then cancels it) and nothing is stored,
+# and the page, as the Other page does, refuses OK while notification is on
+# without an address.
 for address, good in (("user@example.org", True), ("@example.org", False), ("user@", False),
                       ("a@b@example.org", False), ("", False)):
     out, oem, _ = outside(161, "Prc_DocInitializeProc", "1218:check=1",
@@ -54,6 +56,8 @@ for address, good in (("user@example.org", True), ("@example.org", False), ("use
     expect(("stayed open" in out) == (not good), "address %r: the e-mail dialog %s it" %
            (address, "takes" if good else "refuses"))
     expect(("message box" in out) == (not good), "address %r: a message only when refused" % address)
+    expect(("pressed ok: accepted" in out) == good and (good or "not complete" in out),
+           "address %r: the page %s" % (address, "is left with OK" if good else "says the entry is not complete"))
     expect(len(oem) > EMAIL and oem[NOTIFY] == 1, "address %r: notification is on in the settings" % address)
     expect(oem[EMAIL:EMAIL + 129].split(b"\0")[0] == (address.encode() if good else b""),
            "address %r: the session keeps %s" % (address, "it" if good else "no address"))
@@ -113,6 +117,7 @@ expect(trays == [(b"InTray1", 257), (b"InTray2", 258)], "the tray rows are named
 # under the template's id): a media type chosen for tray 2 is in the tray row
 # the caller stores after OK; Cancel puts it back.
 TYPE = 48 + 40  # DEVOPTION tray row 1's media type, int16
+host("devoption", PRINTER, "OpInTray2=EnaOpInTray2")  # the dialog offers the trays the printer has
 _, _, before = outside(156, "Prc_PrnDeviceOptionProc", "ok", session="printer")
 runs = {}
 for press in ("cancel", "ok"):

@@ -102,6 +102,18 @@ print(out, end="")
 expect(re.search(r'^icon 1113: hidden, tip ""$', out, re.M) is not None and "cannot be used" not in out,
        "with the duplex unit installed again two-sided printing is free")
 
+# Naming a device with automatic acquisition on asks before what it reports
+# replaces the page's settings: answered No, the bare device's options are
+# not taken (the full device's stay).
+full = device_options()
+out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "--answer", "no",
+           "1858:dialog=1851:check=1;1852:check=0;1855:check=1;1857:type=%s;ok" % agents["bare"], "ok")
+print(out, end="")
+asked = re.findall(r'^message box "[^"]*": (.*) -> ', out, re.M)
+expect(len(asked) == 1 and "replace the settings" in asked[0],
+       "the acquisition setting's automatic read asks first (asked: %s)" % asked)
+expect(device_options() == full, "answered No, nothing the device reports replaces the stored options")
+
 # A device of another model at the printer's address (the agent's "other"
 # state: no disk, no tray 2), named with automatic acquisition on. Opening
 # the printer properties takes nothing of it, Cancel or OK; Acquire asks

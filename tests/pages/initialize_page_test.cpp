@@ -95,6 +95,36 @@ TEST_F(InitializePageTest, DefaultResetsTheFlagsAndTheNumberOnly) {
   EXPECT_STREQ(f.oem().szEmailAddress, "alice@example.com");
 }
 
+// E-mail Notification ticked needs the address its dialog takes: without
+// one the page warns, as the Other page does, and stays with the focus on
+// the dialog's button; with one, or unticked, it may be left.
+TEST_F(InitializePageTest, NotificationWithoutAnAddressIsRefused) {
+  page.Init();
+  page.Refresh();
+  ASSERT_TRUE(f.view.IsVisible(kEmailNotifyBox)) << "the model notifies by e-mail";
+  struct Case {
+    int box;
+    const char* address;
+    int stays;
+  } cases[] = {
+      {BST_CHECKED, "", kEmailButton},
+      {BST_CHECKED, "alice@example.com", 0},
+      {BST_UNCHECKED, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box == BST_CHECKED ? "ticked, " : "not ticked, ") + '"' + c.address + '"');
+    f.view.ClearCalls();
+    std::strcpy(f.oem().szEmailAddress, c.address);
+    f.view.SetCheck(kEmailNotifyBox, c.box);
+    const size_t boxes = f.view.Boxes().size();
+    EXPECT_EQ(page.Validate(), c.stays);
+    EXPECT_EQ(f.view.Boxes().size(), boxes + (c.stays != 0 ? 1 : 0));
+    if (c.stays != 0) {
+      EXPECT_NE(f.view.Boxes().back().text.find(L"not complete"), std::wstring::npos);
+    }
+  }
+}
+
 TEST_F(InitializePageTest, ARefusedFlagComesBackAndAChangeIsTold) {
   page.Init();
   page.Refresh();

@@ -53,6 +53,12 @@ HELP_TOPIC = 7300
 failures = []
 
 
+def listed_trays(out):
+    """The trays the tray list's report names, in its order."""
+    return [line.split(": ", 1)[1].split("|")[0].strip() for line in out.splitlines()
+            if line.startswith("list 1844 row ") and ": " in line]
+
+
 def cells(out):
     """The tray list's report lines: the columns, and the cells of tray 2."""
     columns, tray2 = None, None
@@ -77,6 +83,9 @@ try:
             shutil.copy(os.path.join(test_dir, data_file), os.path.join(folder, "ZEPLOR_D.XQF"))
             folder = winpath(folder)
         user.host("install", user.printer, "--driver-set", folder)
+        # Tray 2 installed, trays 3 and 4 not (as delivered): the dialog
+        # offers the trays the printer has.
+        user.host("devoption", user.printer, "OpInTray2=EnaOpInTray2")
         stored = os.path.join(work, "devoption-%s.bin" % template)
 
         def page(*steps, record=stored):
@@ -129,6 +138,9 @@ try:
             expect("dialog opened by 1847:click=1 closed" in out and "failed" not in out and "no control" not in out,
                    "dialog %s opens from the Configure page, takes every setting and closes with %s" %
                    (template, press))
+            trays = listed_trays(out)
+            expect("Tray 2" in trays and "Tray 3" not in trays and "Tray 4" not in trays,
+                   "dialog %s offers the installed trays only (%s)" % (template, trays))
             columns, row = cells(out)
             expect(columns == ["Tray"] + [titles.get(n, SETTINGS[n][5]) for n in held],
                    "dialog %s lists the columns of its kind (%s)" % (template, columns))

@@ -98,6 +98,34 @@ TEST_F(ConfigurePageTest, TheListShowsEveryOptionWithAChoiceAndItsChoice) {
   EXPECT_EQ(f.view.ItemCount(kWebConnection), 1);
 }
 
+// With automatic acquisition on, the Acquisition Setting dialog's OK asks
+// before what the device reports replaces the page's settings, as Acquire
+// does; with it off the device is only looked for, and nothing is asked.
+TEST_F(ConfigurePageTest, AcquisitionSettingAsksBeforeTheDeviceReplacesThePage) {
+  for (const uint16_t automatic : {1, 0}) {
+    SCOPED_TRACE(automatic != 0 ? "automatic acquisition" : "no automatic acquisition");
+    f.devOption().AutoAcquisition = automatic;
+    f.services.dialogs[kAcquisitionSettingDialog] = [] { return static_cast<INT_PTR>(IDOK); };
+    f.view.ScriptAnswer(IDNO);
+    const size_t boxes = f.view.Boxes().size();
+    bool keep = false;
+    page.Command(BN_CLICKED, kAcquisitionSettingButton, &keep);
+    ASSERT_EQ(f.view.Boxes().size(), boxes + (automatic != 0 ? 1 : 0));
+    if (automatic != 0) {
+      EXPECT_NE(f.view.Boxes().back().text.find(L"replace the settings"), std::wstring::npos);
+    }
+  }
+}
+
+// The page's whole-page passes judge it by the option selected in its list.
+TEST_F(ConfigurePageTest, TheWholePagePassIsTheSelectedOptions) {
+  const int duplex = FindDevOption(list, "OpDuplex");
+  SelectByData(kDeviceOptionList, duplex);
+  EXPECT_EQ(page.WholePageOption(), list[duplex].head.value);
+  f.view.SetSel(kDeviceOptionList, kNoItem);
+  EXPECT_EQ(page.WholePageOption(), -1);
+}
+
 TEST_F(ConfigurePageTest, ATrayChoiceCarriesToTheTraysAboveOrBelow) {
   struct Case {
     const char* what;

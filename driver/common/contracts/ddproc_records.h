@@ -36,8 +36,11 @@ struct TRAYSTATUS_ITEM {
 // Kinds of a supply answer.
 inline constexpr int32_t kSupplyNone = 0;     // not available
 inline constexpr int32_t kSupplyPercent = 1;  // level in percent, with a display colour
-inline constexpr int32_t kSupplyStatus = 2;   // status code 0 to 5
+inline constexpr int32_t kSupplyStatus = 2;   // status code 0 to 5, or kSupplySomeLeft
 inline constexpr int32_t kSupplyNotAsked = 3;
+// The status of a supply whose level the device tells only as "some left"
+// (a level of -3, or a level above 0 of no known maximum).
+inline constexpr int32_t kSupplySomeLeft = 7;
 
 // One marker-supply question: supply name in; kind, value and colour out.
 // A row of the supply list GET_MrkSupItemList answers: the supply and how

@@ -77,6 +77,18 @@ int IsDevOptionValue(const DEVOPTION* opt, const DEVOPTITEM* list, const char* o
   return chosen != nullptr && SameKeyword(chosen->head.keyword, choice) ? 1 : 0;
 }
 
+bool IsTrayInstalled(const DEVOPTITEM* list, const DEVOPTION* opt, const char* tray) {
+  if (tray == nullptr) return true;
+  char option[64] = "Op";
+  strncat(option, tray, sizeof option - 3);
+  for (int row = 0; row < CountDevOptionRows(list); ++row) {
+    if (_stricmp(list[row].head.keyword, option) != 0) continue;
+    const DEVOPTCHOICE* chosen = opt != nullptr ? GetChosenDevOptChoice(opt, list, row) : nullptr;
+    return chosen != nullptr && _strnicmp(chosen->head.keyword, "EnaOpInTray", 11) == 0;
+  }
+  return true;
+}
+
 int SetDevOptionValue(DEVOPTION* opt, const DEVOPTITEM* /*list*/, const char* option, const char* choice) {
   const DEVOPTITEM* own = g_libraryList;
   const int row = FindDevOption(own, option);

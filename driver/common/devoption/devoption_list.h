@@ -45,6 +45,11 @@ int IsDevOptionValue(const DEVOPTION* opt, const DEVOPTITEM* list, const char* o
 // list (`list` is not consulted); 1 when stored, 0 when a keyword is unknown.
 int SetDevOptionValue(DEVOPTION* opt, const DEVOPTITEM* list, const char* option, const char* choice);
 
+// Whether the tray of keyword `tray` ("InTray2") is installed: the list
+// has no "Op" + tray option (any case), or its choice begins with
+// "EnaOpInTray".
+bool IsTrayInstalled(const DEVOPTITEM* list, const DEVOPTION* opt, const char* tray);
+
 // The library's own device option list (null until built; a null list is empty).
 const DEVOPTITEM* GetLibraryDevOptionList();
 void SetLibraryDevOptionList(DEVOPTITEM* list);

@@ -36,3 +36,5 @@ inline constexpr const char kDispProperty0Section[] = "Property_0";
 // The text of the row whose key is `key` (compared exactly, case and all),
 // read within its field; empty when no row of the table has that key.
 std::wstring DispKeyText(const DISPSTRTBL* table, const char* key);
+// The same, the key compared without regard to case.
+std::wstring DispKeyTextAnyCase(const DISPSTRTBL* table, const char* key);

@@ -12,6 +12,10 @@ int GetMaxDigitCount(int a, int b);
 // the bitmap's description cannot be had.
 ULONGLONG GetBitmapSize(HBITMAP bitmap);
 
+// The height of an item of the owner-drawn option combos (room for the
+// 16-pixel warning icon beside a choice).
+inline constexpr int kOptionComboItemHeight = 16;
+
 // The focus rectangle of an owner-drawn item.
 void DrawOwnerFocusRect(const DRAWITEMSTRUCT* item);
 

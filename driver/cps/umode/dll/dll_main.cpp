@@ -4,7 +4,6 @@
 #include "common/host/runtime_release.h"
 #include "common/trace/barrier.h"
 #include "cps/umode/attach/module.h"
-#include "cps/umode/jobid/notify_library.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   return Barrier("DllMain", FALSE, [&]() -> BOOL {
@@ -14,8 +13,6 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
         AttachRenderPlugin(instance);
         break;
       case DLL_PROCESS_DETACH:
-        // At process end the process unloads every library itself.
-        if (reserved == nullptr) ReleaseNotifyLibrary();
         DetachRenderPlugin();
         ReleaseRuntimeReserve(reserved != nullptr);
         break;

@@ -1,6 +1,7 @@
 #include "cps/umode/inject/ps_inject.h"
 
 #include "common/oemdev/record_facts.h"
+#include "cps/umode/data/render_data_status.h"
 #include "cps/umode/data/render_device.h"
 #include "cps/umode/features/feature_setup.h"
 #include "cps/umode/spool/spool_text.h"
@@ -185,7 +186,9 @@ void EndOfFile(const Point& at) {
 }  // namespace
 
 int PSInjectCommand(PDEVOBJ pdevobj, DWORD point, PVOID /*data*/, DWORD /*size*/, IPrintOemDriverPS* driver) {
-  if (!HasSteps(point)) return 1;
+  // Without its data whole the plug-in adds nothing (its documents are
+  // refused as they start).
+  if (!HasSteps(point) || RenderDataFault() != nullptr) return 1;
   // The job made when the PDEV was enabled; a PDEV this plug-in did not
   // enable gets one for this point, its settings as the host gave them.
   render::RenderJob* kept = render::FindRenderJob(pdevobj);

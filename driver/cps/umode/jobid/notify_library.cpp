@@ -1,13 +1,10 @@
 #include "cps/umode/jobid/notify_library.h"
 
 #include <cwchar>
-#include <memory>
-#include <new>
-
 #include <string>
 
 #include "common/contracts/notify_funcs.h"
-#include "common/handles/held_handle.h"
+#include "common/handles/handles.h"
 #include "common/loader/bind_export.h"
 
 namespace {
@@ -26,49 +23,7 @@ bool AnsiPrinterName(const WCHAR* wide, std::string* name) {
   return true;
 }
 
-// The notification library stays loaded for the process once a job found
-// it: a job costs a call, not a load and an unload. One library is kept, the
-// one of the path asked for last.
-struct KEPTLIBRARY {
-  SRWLOCK lock = SRWLOCK_INIT;
-  WCHAR path[MAX_PATH] = {};
-  HMODULE module = nullptr;
-  PFN_BdcSetNotifyPrint notify = nullptr;
-};
-KEPTLIBRARY g_kept;
-
-// The entry point of the library at `path`, loaded when not kept yet; null
-// when the library or its entry point is missing.
-PFN_BdcSetNotifyPrint KeptNotifyEntry(const WCHAR* path) {
-  AcquireSRWLockExclusive(&g_kept.lock);
-  if (g_kept.module == nullptr || wcscmp(g_kept.path, path) != 0) {
-    // Only the file named by the full path, never one found along the search path.
-    HMODULE library = wcslen(path) < MAX_PATH ? LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH) : nullptr;
-    if (library != nullptr) {
-      ReleaseHeld<ModuleHandle>(g_kept.module);
-      g_kept.module = library;
-      wcscpy(g_kept.path, path);
-      g_kept.notify = BindExport<PFN_BdcSetNotifyPrint>(library, "BdcSetNotifyPrint");
-    }
-    if (library == nullptr) {
-      ReleaseSRWLockExclusive(&g_kept.lock);
-      return nullptr;
-    }
-  }
-  PFN_BdcSetNotifyPrint notify = g_kept.notify;
-  ReleaseSRWLockExclusive(&g_kept.lock);
-  return notify;
-}
-
 }  // namespace
-
-void ReleaseNotifyLibrary() {
-  AcquireSRWLockExclusive(&g_kept.lock);
-  ReleaseHeld<ModuleHandle>(g_kept.module);
-  g_kept.notify = nullptr;
-  g_kept.path[0] = L'\0';
-  ReleaseSRWLockExclusive(&g_kept.lock);
-}
 
 BOOL NotifyLibraryPath(WCHAR* path, DWORD capacity) {
   if (path == nullptr || capacity == 0) return FALSE;
@@ -94,6 +49,12 @@ int NotifyPrintJobWith(const WCHAR* path, const WCHAR* printerName, const char* 
   if (path == nullptr || jobId == nullptr) return 0;
   std::string name;
   if (!AnsiPrinterName(printerName, &name)) return 0;
-  PFN_BdcSetNotifyPrint notify = KeptNotifyEntry(path);
+  // Held for this call only, on the job's thread: no library is left for
+  // the plug-in's detach to free under the loader lock. Only the file named
+  // by the full path, never one found along the search path.
+  if (wcslen(path) >= MAX_PATH) return 0;
+  const ModuleHandle library(LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+  if (!library) return 0;
+  const auto notify = BindExport<PFN_BdcSetNotifyPrint>(library.get(), "BdcSetNotifyPrint");
   return notify != nullptr ? notify(jobId, name.c_str()) : 0;
 }

@@ -11,7 +11,5 @@ BOOL NotifyLibraryPath(WCHAR* path, DWORD capacity);
 // Calls BdcSetNotifyPrint of the library at `path` with the job identifier
 // and the printer's name (`printerName`, as the spooler names the printer);
 // its result, or 0 when the printer name, the library or its entry point is
-// missing. The library stays loaded for later jobs.
+// missing. The library is loaded for the call and freed after it.
 int NotifyPrintJobWith(const WCHAR* path, const WCHAR* printerName, const char* jobId);
-// Frees the notification library kept since the first job (at detach).
-void ReleaseNotifyLibrary();

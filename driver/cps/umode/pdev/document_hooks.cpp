@@ -4,8 +4,10 @@
 
 #include "common/oemdev/record_facts.h"
 #include "common/trace/barrier.h"
+#include "common/trace/trace.h"
 #include "cps/umode/pdev/form_file.h"
 #include "cps/umode/pdev/hooks.h"
+#include "cps/umode/data/render_data_status.h"
 #include "cps/umode/pdev/job_data_check.h"
 #include "cps/umode/pdev/held_output.h"
 #include "common/render_pdev/render_pdev.h"
@@ -68,6 +70,13 @@ BOOL APIENTRY StartDocHook(SURFOBJ* pso, LPWSTR pwszDocName, DWORD dwJobId) {
     RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
     if (pdev == nullptr) return FALSE;
     if (pdev->bDocStarted == 0) {
+      // Without its data files whole the plug-in cannot make the job right:
+      // it makes none, and says why.
+      if (const WCHAR* fault = RenderDataFault()) {
+        Trace(L"job refused: %ls", fault);
+        SetLastError(RenderDataFaultError());
+        return FALSE;
+      }
       // A job that needs a part its data files lack, or that could never be
       // released from the printer, is not begun.
       if (render::RenderJob* job = render::FindRenderJob(pdevobj); job != nullptr) {

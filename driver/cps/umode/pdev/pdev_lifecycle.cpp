@@ -216,6 +216,13 @@ bool EnablePdevWorker(PDEVOBJ pdevobj, const WCHAR* device, GDIINFO* gdi, DEVINF
   return true;
 }
 
+void EnableHostOnlyPdev(const DRVENABLEDATA* host, RENDER_PDEV* pdev) {
+  memset(pdev, 0, sizeof(*pdev));
+  ForgetJobWatermarkProcedure(pdev);
+  BindHostFunctions(host, pdev);
+  pdev->hFormFile = INVALID_HANDLE_VALUE;
+}
+
 void ResetPdevWorker(PDEVOBJ old_obj, PDEVOBJ new_obj) {
   const RENDER_PDEV* from = RenderPdevOf(old_obj);
   RENDER_PDEV* to = RenderPdevOf(new_obj);

@@ -14,6 +14,12 @@
 bool EnablePdevWorker(PDEVOBJ pdevobj, const WCHAR* device, GDIINFO* gdi, DEVINFO* dev, const DRVENABLEDATA* host,
                       RENDER_PDEV* pdev, const PAGELIMITS& limits, const OEMDEV& defaults);
 
+// The record of a PDEV whose plug-in lacks its data whole: the host's
+// functions only, no job. The device context serves what an application
+// asks of the printer (its capabilities); a document on it is refused as it
+// starts.
+void EnableHostOnlyPdev(const DRVENABLEDATA* host, RENDER_PDEV* pdev);
+
 // Carries a document in progress from the old record to the new one and
 // marks whether the page set-up changed.
 void ResetPdevWorker(PDEVOBJ old_obj, PDEVOBJ new_obj);

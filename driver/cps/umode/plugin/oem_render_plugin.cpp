@@ -68,15 +68,16 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::EnablePDEV(PDEVOBJ pdevobj, PWSTR pPr
   return Barrier("OemRenderPlugin::EnablePDEV", E_FAIL, [&]() -> HRESULT {
     if (pDevOem == nullptr || pdevobj == nullptr) return E_FAIL;
     *pDevOem = nullptr;
-    if (const WCHAR* fault = RenderDataFault()) {
-      // Without its data whole the plug-in cannot make the job right: it makes
-      // none, and says why.
-      Trace(L"job refused: %ls", fault);
-      SetLastError(RenderDataFaultError());
-      return E_FAIL;
-    }
     auto* pdev = new (std::nothrow) RENDER_PDEV;
     if (pdev == nullptr) return E_FAIL;
+    if (RenderDataFault() != nullptr) {
+      // Without its data whole the plug-in cannot make a job right: the
+      // context is the host's own, for an application's questions about the
+      // printer, and a document on it is refused as it starts, saying why.
+      EnableHostOnlyPdev(pded, pdev);
+      *pDevOem = pdev;
+      return S_OK;
+    }
     // The job's settings are checked once, as its context is made.
     if (!EnablePdevWorker(pdevobj, pPrinterName, pGdiInfo, pDevInfo, pded, pdev, RenderPageLimits(),
                           RenderModel().defaultOEMDev)) {

@@ -32,24 +32,13 @@ bool ChoiceIs(const DEVOPTITEM* list, const DEVOPTION* opt, const char* option, 
   return chosen != nullptr && _stricmp(chosen, choice) == 0;
 }
 
-// A tray counts when the list has no "Op" + tray option, or its choice
-// begins with "EnaOpInTray".
-bool TrayAvailable(const DEVOPTITEM* list, const DEVOPTION* opt, const char* tray) {
-  char option[64] = "Op";
-  strncat(option, tray, sizeof option - 3);
-  bool present = false;
-  const char* chosen = ChosenKeyword(list, opt, option, &present);
-  if (!present) return true;
-  return chosen != nullptr && _strnicmp(chosen, "EnaOpInTray", 11) == 0;
-}
-
 DWORD CountBins(const DEVDESC& desc, const DEVOPTITEM* list, const DEVOPTION* opt, WORD capability, void* output) {
   DWORD count = 0;
   if (desc.InTrayRows == nullptr) return 0;
   for (const INTRAYROW* row = desc.InTrayRows; row->head.keyword[0] != '\0'; ++row) {
     char keyword[sizeof row->head.keyword + 1] = {};
     std::memcpy(keyword, row->head.keyword, sizeof row->head.keyword);
-    if (!TrayAvailable(list, opt, keyword)) continue;
+    if (!IsTrayInstalled(list, opt, keyword)) continue;
     if (output != nullptr && capability == DC_BINS) {
       static_cast<WORD*>(output)[count] = static_cast<WORD>(row->head.value & 0xFFFF);
     } else if (output != nullptr) {

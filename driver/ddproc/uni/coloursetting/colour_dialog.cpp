@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/controls/dialog_focus.h"
 #include "common/controls/window_state.h"
 #include "common/devdesc/devdesc.h"
 #include "common/help/dialog_help.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kItemHeight = 16;
 constexpr UINT kRefillMessage = WM_USER + 100;
 constexpr int kFullPass = 0;
 constexpr int kNoDevOption = -1;
@@ -126,7 +126,7 @@ INT_PTR Command(HWND dialog, const COLOURDIALOG& state, WPARAM wParam, int32_t* 
       *handled = 1;
       return 1;
     case kDefaultButton:
-      SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, kDefaultButton)), TRUE);
+      FocusDlgControl(dialog, kDefaultButton);
       if (const OEMDEV* defaults = GetDefaultOEMDev(state.context)) form.ApplyDefaults(*defaults);
       FullPassAndHints(dialog, state);
       form.SelectAll();
@@ -158,10 +158,10 @@ bool IsStopIconOfMember(const COLOURDIALOG& state, int id) {
   return false;
 }
 
-bool IsOwnerDrawnCombo(const COLOURDIALOG& state, int id) {
+bool IsOwnerDrawnCombo(const COLOURMEMBER& member, int id) {
   const COLOURCONTROL* c = FindColourControl(id);
   return c != nullptr && c->kind != ColourKind::Check && c->kind != ColourKind::Radios &&
-         std::find(state.member->controls.begin(), state.member->controls.end(), id) != state.member->controls.end();
+         std::find(member.controls.begin(), member.controls.end(), id) != member.controls.end();
 }
 
 bool DrawItem(HWND dialog, const COLOURDIALOG& state, const DRAWITEMSTRUCT* item) {
@@ -172,7 +172,7 @@ bool DrawItem(HWND dialog, const COLOURDIALOG& state, const DRAWITEMSTRUCT* item
     s->drawStopIcon(dialog, id, item);
     return true;
   }
-  if (item->CtlType != ODT_COMBOBOX || !IsOwnerDrawnCombo(state, id)) return false;
+  if (item->CtlType != ODT_COMBOBOX || !IsOwnerDrawnCombo(*state.member, id)) return false;
   if (item->itemID == static_cast<UINT>(-1)) {
     DrawOwnerFocusRect(item);
     return true;
@@ -200,6 +200,18 @@ INT_PTR Handle(const COLOURMEMBER& member, HWND dialog, UINT message, WPARAM wPa
     *handled = 1;
     return 0;
   }
+  // The system measures the owner-drawn combos while it makes them, before
+  // WM_INITDIALOG: their height is the member's, state or not.
+  if (message == WM_MEASUREITEM) {
+    auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (item == nullptr || item->CtlType != ODT_COMBOBOX || !IsOwnerDrawnCombo(member, static_cast<int>(item->CtlID))) {
+      return 0;
+    }
+    item->itemHeight = kOptionComboItemHeight;
+    SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+    *handled = 1;
+    return 1;
+  }
   COLOURDIALOG* found = kDialogState.Find(dialog);
   if (found == nullptr || found->member != &member) return 0;  // not a dialog this handler opened
   COLOURDIALOG& state = *found;
@@ -210,13 +222,6 @@ INT_PTR Handle(const COLOURMEMBER& member, HWND dialog, UINT message, WPARAM wPa
       if (!DrawItem(dialog, state, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return 0;
       *handled = 1;
       return 1;
-    case WM_MEASUREITEM: {
-      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (item->CtlType != ODT_COMBOBOX || !IsOwnerDrawnCombo(state, static_cast<int>(item->CtlID))) return 0;
-      item->itemHeight = kItemHeight;
-      *handled = 1;
-      return 1;
-    }
     case WM_ACTIVATE: {
       if (LOWORD(wParam) == WA_INACTIVE || state.context == nullptr) return 0;
       if (member.activation == ColourActivation::None) return 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/devoption/devoption_list.h"
 #include "common/contracts/rule_answers.h"
 #include "common/controls/window_state.h"
 #include "common/devoption/intray_columns.h"
@@ -187,6 +188,8 @@ void FillTrays(HWND dialog, MEDIATYPESTATE& state) {
   const std::vector<INTRAYCOLUMN> columns = InTrayColumns(desc);
   state.rows.clear();
   for (const INTRAYENTRY& tray : NameInTrayRows(desc, opt)) {
+    // A tray the printer does not have is not offered; its row keeps what it held.
+    if (!IsTrayInstalled(GetLibraryDevOptionList(), opt, tray.head.keyword)) continue;
     const int n = static_cast<int>(state.rows.size());
     state.rows.push_back(tray.row);
     const std::wstring name = tray.name.substr(0, 27);

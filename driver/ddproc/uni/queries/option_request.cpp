@@ -1,5 +1,6 @@
 #include "ddproc/uni/queries/option_request.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -36,19 +37,49 @@ bool VariantApplies(const OPTIONREQ_VARIANT& variant, const SnmpAnswer& answer) 
   }
 }
 
-const char* AnswerOptionRule(SnmpQuerySession& session, const OPTIONREQ_RULE& rule, bool* unanswered) {
+namespace {
+
+// The unit a number variant's value carries behind the number it expects
+// ("MB" of "512MB" expecting "512"); null when its value is not so made.
+const char* NumberUnit(const OPTIONREQ_VARIANT& variant) {
+  if (variant.kind != kCompareInteger) return nullptr;
+  const size_t digits = strnlen(variant.expected, sizeof variant.expected);
+  if (digits == 0 || std::strncmp(variant.value, variant.expected, digits) != 0) return nullptr;
+  return variant.value + digits;
+}
+
+}  // namespace
+
+bool AnswerOptionRule(SnmpQuerySession& session, const OPTIONREQ_RULE& rule, char (&value)[32], bool* unanswered) {
+  std::memset(value, 0, sizeof value);
+  const char* unit = nullptr;
+  bool numberAnswered = false;
+  long number = 0;
   for (int32_t i = 0; i < rule.variantCount; ++i) {
     const OPTIONREQ_VARIANT& variant = rule.variants[i];
-    if (variant.baseOid[0] == '\0') return variant.value;
-    if (variant.suffix[0] == '\0') return nullptr;
+    if (variant.baseOid[0] == '\0') {
+      CopyTextField(value, variant.value);
+      return true;
+    }
+    if (variant.suffix[0] == '\0') break;
     SnmpAnswer answer = session.Get(variant.baseOid, variant.suffix);
     if (!answer.requestOk) {
       if (unanswered != nullptr) *unanswered = answer.unanswered;
-      return nullptr;
+      return false;
     }
-    if (VariantApplies(variant, answer)) return variant.value;
+    if (VariantApplies(variant, answer)) {
+      CopyTextField(value, variant.value);
+      return true;
+    }
+    if (const char* own = NumberUnit(variant); own != nullptr && answer.HasInteger()) {
+      unit = own;
+      numberAnswered = true;
+      number = answer.number;
+    }
   }
-  return nullptr;
+  if (!numberAnswered) return false;
+  std::snprintf(value, sizeof value, "%ld%s", number, unit);
+  return true;
 }
 
 namespace {
@@ -89,7 +120,8 @@ extern "C" BOOL WINAPI DDProc_OptionRequest(const char* host, int count, OPTIONR
       const OPTIONREQ_RULE* rule = FindRule(keyword);
       if (rule == nullptr) continue;
       bool unanswered = false;
-      const char* value = AnswerOptionRule(session, *rule, &unanswered);
+      char value[sizeof item.value];
+      const bool given = AnswerOptionRule(session, *rule, value, &unanswered);
       // A device that stops answering would make every later object wait
       // its own time-out: the first request that waited unanswered ends the
       // round (the answers that need no request are still given), and the
@@ -99,7 +131,7 @@ extern "C" BOOL WINAPI DDProc_OptionRequest(const char* host, int count, OPTIONR
         SetLastError(kSnmpNoAnswer);
         return FALSE;
       }
-      if (value != nullptr) CopyTextField(item.value, value);
+      if (given) CopyTextField(item.value, value);
     }
     return TRUE;
   });

@@ -32,7 +32,14 @@ void AnswerSupply(SnmpQuerySession& session, const MRKSUP_ROW& row, MRKSUP_ITEM*
   if (!MIB_RequestInteger(session, objects.level, row.suffix, &level, &ok) || !ok) return;
   if (row.kind == kSupplyPercent) {
     int32_t percent = SupplyPercent(maximum, level);
-    if (percent < 0) return;
+    if (percent < 0) {
+      // No percent to show, yet the device says the supply is not used up.
+      if (SupplySomeLeft(maximum, level)) {
+        item->kind = kSupplyStatus;
+        item->value = kSupplySomeLeft;
+      }
+      return;
+    }
     item->kind = kSupplyPercent;
     item->value = percent;
     item->colour = row.colour;

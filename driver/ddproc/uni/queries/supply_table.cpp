@@ -26,9 +26,15 @@ const MRKSUP_ROW* SupplyTable() { return kRows; }
 const MRKSUP_OBJECTS& SupplyObjects() { return kObjects; }
 
 int32_t SupplyPercent(int32_t maximum, int32_t level) {
-  if (maximum <= 0) return level < 1 ? 0 : 100;
+  // Without a maximum only an empty supply has a percent.
+  if (maximum <= 0) return level == 0 ? 0 : -1;
   int32_t percent = MulDiv(level, 100, maximum);
   return percent < 0 || percent > 100 ? -1 : percent;
+}
+
+bool SupplySomeLeft(int32_t maximum, int32_t level) {
+  constexpr int32_t kSomeRemaining = -3;
+  return level == kSomeRemaining || (maximum <= 0 && level > 0);
 }
 
 int32_t SupplyStatusCode(int32_t level, bool statusVariant) {

@@ -20,7 +20,11 @@ const MRKSUP_ROW* SupplyTable();
 const MRKSUP_OBJECTS& SupplyObjects();
 
 // The percent of a level: rounded level * 100 / maximum; for a maximum of 0
-// or below, 0 for a level below 1 and 100 otherwise. -1 when outside 0..100.
+// or below (none known), 0 for an empty supply. -1 when there is none to
+// give (outside 0..100, or a level of no known maximum).
 int32_t SupplyPercent(int32_t maximum, int32_t level);
+// Whether a level the percent cannot show still tells that some is left:
+// the device's "some remaining" (-3), or a level above 0 of no maximum.
+bool SupplySomeLeft(int32_t maximum, int32_t level);
 // The status code of a status row's level.
 int32_t SupplyStatusCode(int32_t level, bool statusVariant);

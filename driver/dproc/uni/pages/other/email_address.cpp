@@ -1,6 +1,15 @@
 #include "dproc/uni/pages/other/email_address.h"
 
+#include "dproc/uni/pages/layout/range_message.h"
+#include "dproc/uni/pages/paper/basic_texts.h"
+#include "dproc/uni/sheet/dlgview/dlg_view.h"
+
 namespace {
+
+// "MessageStr" rows of the warning.
+constexpr int kNotifyCaptionRow = 1;
+constexpr int kNotifyIncompleteRow = 3;
+constexpr int kNotifyAddressWantedRow = 110;
 
 bool SystemLeadByte(BYTE b) { return IsDBCSLeadByte(b) != FALSE; }
 
@@ -23,3 +32,11 @@ EmailCheck CheckEmailAddress(const std::string& address, bool (*isLeadByte)(BYTE
 }
 
 EmailCheck CheckEmailAddress(const std::string& address) { return CheckEmailAddress(address, &SystemLeadByte); }
+
+bool RefuseNotifyWithoutAddress(DlgView& view, bool notify, const std::string& address) {
+  if (!notify || !address.empty()) return false;
+  view.ShowMessage(MessageLineBreaks(MessageOr(kNotifyIncompleteRow, L"The entry is not complete.") +
+                                     MessageOr(kNotifyAddressWantedRow, L"\\nEnter the e-mail address to notify.")),
+                   MessageOr(kNotifyCaptionRow, L"Warning"), MB_ICONWARNING);
+  return true;
+}

@@ -20,3 +20,9 @@ enum class EmailCheck { Valid, Malformed };
 EmailCheck CheckEmailAddress(const std::string& address, bool (*isLeadByte)(BYTE));
 // The same with the system's ANSI code page.
 EmailCheck CheckEmailAddress(const std::string& address);
+
+class DlgView;
+
+// Notification asked for with no address to send it to: warns in `view`
+// that the entry is not complete and answers true (the page stays).
+bool RefuseNotifyWithoutAddress(DlgView& view, bool notify, const std::string& address);

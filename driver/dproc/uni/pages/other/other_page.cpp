@@ -40,8 +40,6 @@ const DWORD kHelpIds[] = {IDC_OTHER_VERSION,           9230,  IDC_OTHER_EXCEL_JO
 
 // "MessageStr" rows of the address check.
 constexpr int kCaptionRow = 1;
-constexpr int kIncompleteRow = 3;
-constexpr int kAddressWantedRow = 110;
 constexpr int kAddressInvalidRow = 221;
 
 // The record's address as a string of its bytes (at most 128).
@@ -134,12 +132,7 @@ int OtherPage::Validate() {
   StoreAddress(oem, typed);
   const std::string address = StoredAddress(oem);
   const std::wstring caption = MessageOr(kCaptionRow, L"Warning");
-  if (oem.bEmailNotify != 0 && address.empty()) {
-    v.ShowMessage(MessageLineBreaks(MessageOr(kIncompleteRow, L"The entry is not complete.") +
-                                    MessageOr(kAddressWantedRow, L"\\nEnter the e-mail address to notify.")),
-                  caption, MB_ICONWARNING);
-    return IDC_OTHER_EMAIL_ADDRESS;
-  }
+  if (RefuseNotifyWithoutAddress(v, oem.bEmailNotify != 0, address)) return IDC_OTHER_EMAIL_ADDRESS;
   if (CheckEmailAddress(address) == EmailCheck::Valid) return 0;
   v.ShowMessage(MessageLineBreaks(MessageOr(kAddressInvalidRow,
                                             L"The e-mail address is not valid. Enter an address such as name@example.com.")),

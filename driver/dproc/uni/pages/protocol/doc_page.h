@@ -18,6 +18,9 @@ class DocPage {
   // PSN_SETACTIVE, before the page-wide rules pass: marks the page set on
   // option rows itself, outside the rules, are taken back here.
   virtual void BeforeRules() {}
+  // The device option row whose value the page-wide rules pass of
+  // PSN_SETACTIVE judges the page by; -1 for a page of no device option.
+  virtual int WholePageOption() const { return -1; }
   // PSN_SETACTIVE, after the page-wide rules pass and the hints.
   virtual void Refresh() = 0;
   // PSN_KILLACTIVE: 0 when the page may be left, else the control to focus

@@ -52,7 +52,12 @@ INT_PTR Notify(int pageId, DocPageFactory make, HWND page, const NMHDR* header) 
   if (code == static_cast<UINT>(PSN_SETACTIVE)) {
     FocusTabControl(page);
     p->BeforeRules();
-    RunPageConstraintsOnReturn(page);
+    const int option = p->WholePageOption();
+    if (option >= 0) {
+      run.services.RunDeviceOptionConstraints(0, option);
+    } else {
+      RunPageConstraintsOnReturn(page);
+    }
     DispHintControl(page, context, pageId);
     p->Refresh();
     return 0;

@@ -50,7 +50,7 @@ constexpr BUILTINTEXT kConfigurePageBuiltinRows[] = {
      L"The installed options will be read from the printer and replace the settings on this page. Continue?"},
     {MsgBlock::Message, kWarningCaptionRow, L"Warning"},
     {MsgBlock::Message, kUnknownAnswersRow,
-     L"The printer reports options this driver does not know. They are left as they were:\n%s"},
+     L"The printer reports what this driver does not offer. These settings are left as they were:\n%s"},
     {MsgBlock::Message, kCommonCaptionRow, L"lumero M5X"},
     {MsgBlock::Message, kNt4WarningRow,
      L"This version of Windows cannot use every setting of this printer.\nUpdate Windows to use the printer's device settings."},
@@ -72,9 +72,11 @@ const DWORD kConfigurePageHelpIds[] = {kPrinterViewFrame, 11100, kPrinterViewBut
 constexpr WindowState<CONFIGURESTATE> kPageState(L"ZeplorConfigurePageState");
 
 // The paper of the trays comes from the device: automatic acquisition is on
-// and the device at the page's address answered.
+// and the device at the page's address answered naming the trays' paper (a
+// device that names none leaves the paper to the person).
 bool TrayMediaFromDevice(const CONFIGURESTATE* state, const DEVOPTION* opt) {
-  return opt != nullptr && opt->AutoAcquisition != 0 && state != nullptr && state->link.connected;
+  return opt != nullptr && opt->AutoAcquisition != 0 && state != nullptr && state->link.connected &&
+         state->trayMediaReported;
 }
 
 const DEVOPTITEM* OptionList() { return GetLibraryDevOptionList(); }
@@ -115,6 +117,11 @@ bool TrayMediaFromDevice(HWND page, const DEVOPTION* opt) { return TrayMediaFrom
 int ConfigurePage::SelectedOption() const {
   const int sel = env_.view.GetSel(kDeviceOptionList);
   return sel == kNoItem ? -1 : static_cast<int>(env_.view.ItemData(kDeviceOptionList, sel));
+}
+
+int ConfigurePage::WholePageOption() const {
+  const int row = SelectedOption();
+  return row >= 0 && row < CountDevOptionRows(OptionList()) ? OptionList()[row].head.value : -1;
 }
 
 void ConfigurePage::FillOptionList() {
@@ -276,7 +283,8 @@ void ConfigurePage::Acquire(bool interactive) {
   const DEVOPTION before = *opt;
   // On the way in the trays first, as the device settles its options last.
   if (!interactive) {
-    AcquireTrayMediaStatus(dd, printer, state_.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt);
+    AcquireTrayMediaStatus(dd, printer, state_.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt,
+                           &state_.trayMediaReported);
     FillInTrays();
   }
   const OPTIONSANSWER answer =
@@ -306,11 +314,14 @@ void ConfigurePage::Acquire(bool interactive) {
   const AUTHKEYANSWER auth =
       AcquireAuthAndEncryption(env_.view, printer, env_.desc, state_.link.host, opt, env_.oem, &state_.key);
   if (state_.key.fetched) ShowDevEncryptionKey(env_.view, printer, env_.desc, *opt, state_.key);
-  if (interactive) AcquireTrayMediaStatus(dd, printer, state_.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt);
+  if (interactive) {
+    AcquireTrayMediaStatus(dd, printer, state_.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt,
+                           &state_.trayMediaReported);
+  }
   if (answer.changed || auth.selectionChanged || auth.keyChanged) env_.view.SheetChanged();
   FillOptionList();
   FillChoices();
-  env_.services.RunConstraints(0);
+  env_.services.RunDeviceOptionConstraints(0, WholePageOption());
   env_.services.ShowHints();
   UpdateStates();
 }
@@ -354,11 +365,13 @@ INT_PTR ConfigurePage::OnWebConnection() {
   return 0;
 }
 
+bool ConfigurePage::AgreesToAcquire() {
+  return env_.view.ShowMessage(TooltipText(Row(kAcquireQuestionRow).c_str()), Row(kQuestionCaptionRow),
+                               MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 INT_PTR ConfigurePage::OnAcquire() {
-  if (env_.view.ShowMessage(TooltipText(Row(kAcquireQuestionRow).c_str()), Row(kQuestionCaptionRow),
-                            MB_YESNO | MB_ICONQUESTION) != IDYES) {
-    return 0;
-  }
+  if (!AgreesToAcquire()) return 0;
   FillDeviceHostAddr(env_.view.Window(), env_.context);
   Acquire(true);
   // Answered or not, the list shows the tray rows as they are now.
@@ -372,7 +385,10 @@ INT_PTR ConfigurePage::OnAcquisitionSetting() {
   env_.view.SheetChanged();
   FillDeviceHostAddr(env_.view.Window(), env_.context);
   const DEVOPTION* opt = GetCurDevOption(env_.context);
-  if (opt != nullptr && opt->AutoAcquisition != 0) {
+  // The page's settings are replaced by what the device reports only when
+  // the user agrees, as Acquire asks; No keeps them, and the new address
+  // is still checked.
+  if (opt != nullptr && opt->AutoAcquisition != 0 && AgreesToAcquire()) {
     Acquire(false);
   } else {
     state_.key.fetched = false;

@@ -46,6 +46,7 @@ struct CONFIGURESTATE {
   int rememberedChoice = kNoItem;
   bool interveningAtActivation = false;
   bool applied = false;  // Apply ran: the next activation asks the device nothing
+  bool trayMediaReported = false;  // the device named the paper of a tray
   DEVICELINK link;
   DEVICEKEYWORK key;
   std::vector<std::wstring> unknownTold;  // the unknown answers last told
@@ -68,6 +69,9 @@ class ConfigurePage final : public DocPage {
   // PSN_SETACTIVE before the rules: the device host and, with automatic
   // acquisition (not right after Apply), what the device reports.
   void BeforeRules() override;
+  // The value of the option selected in the list: the whole-page passes
+  // judge the page by it.
+  int WholePageOption() const override;
   void Refresh() override;
   int Validate() override;
   void Apply() override;
@@ -87,6 +91,9 @@ class ConfigurePage final : public DocPage {
   // Asks the device; `interactive` for the Acquire button (its messages and
   // the question before another machine type is taken).
   void Acquire(bool interactive);
+  // The user's Yes to the question before the page's settings are replaced
+  // by what the device reports.
+  bool AgreesToAcquire();
   INT_PTR OnChoice();
   INT_PTR OnWebConnection();
   INT_PTR OnAcquire();
@@ -110,6 +117,6 @@ const DWORD* ConfigurePageHelpIds();
 void ForgetConfigurePage(HWND page);
 
 // The paper of the trays comes from the device: automatic acquisition is on
-// and the device at the page's address answered, so Media Type Setting... is
-// not offered.
+// and the device at the page's address answered with the trays' paper, so
+// Media Type Setting... is not offered.
 bool TrayMediaFromDevice(HWND page, const DEVOPTION* opt);

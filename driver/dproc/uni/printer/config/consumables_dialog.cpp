@@ -9,6 +9,7 @@
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/printer/config/printer_page_texts.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/controls/row_stack.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 
 namespace {
@@ -17,6 +18,11 @@ constexpr int kNoSuppliesRow = 452;
 constexpr BUILTINTEXT kConsumablesDialogBuiltinRows[] = {
     {MsgBlock::Message, kNoSuppliesRow, L"This printer does not report its supplies."},
 };
+
+// The words of a supply the device tells only as "some left", when the
+// model's texts have none.
+constexpr wchar_t kSomeLeftText[] = L"Some left";
+constexpr int32_t kEmptyStatus = 1;
 
 // The shop the dialog opens when the model's data names none.
 constexpr wchar_t kDefaultShop[] = L"https://supplies.example.com/lumero";
@@ -64,8 +70,22 @@ const char* SupplyStatusKey(int32_t value) {
     case 3: return "ConsumNearFull";
     case 4: return "ConsumFull";
     case 5: return "ConsumReady";
+    case kSupplySomeLeft: return "ConsumSomeLeft";
     default: return "";
   }
+}
+
+std::wstring SupplyStatusText(int32_t value) {
+  std::wstring text = DispKeyTextAnyCase(g_DispConsumables, SupplyStatusKey(value));
+  if (text.empty() && value == kSupplySomeLeft) text = kSomeLeftText;
+  return text;
+}
+
+void LayOutConsumables(HWND dialog) {
+  int labels[kSupplyRowCount];
+  for (int r = 1; r <= kSupplyRowCount; ++r) labels[r - 1] = SupplyLabel(r);
+  StackShownControlRows(dialog, labels, kSupplyRowCount, SupplyPercentText(1) - SupplyLabel(1) + 1,
+                        {1015, 1016, 1069, kConsumablesShop, kConsumablesRefresh, IDCANCEL});
 }
 
 std::wstring ConsumablesShopUrl(const char* configured) {
@@ -127,9 +147,13 @@ bool ConsumablesDialog::Refresh() {
       HideSupplyRow(env_.view, r);
       continue;
     }
-    switch (item.kind) {
+    // A supply at 0 % is empty: its words say so, as a status row's do.
+    const bool empty = item.kind == kSupplyPercent && item.value <= 0;
+    const int32_t kind = empty ? kSupplyStatus : item.kind;
+    const int32_t value = empty ? kEmptyStatus : item.value;
+    switch (kind) {
       case 1: {
-        const int percent = item.value < 0 ? 0 : item.value > 100 ? 100 : item.value;
+        const int percent = value > 100 ? 100 : value;
         Row(env_.view, SupplyStatus(r), false);
         Row(env_.view, SupplyBar(r), true);
         Row(env_.view, SupplyPercentText(r), true);
@@ -141,7 +165,7 @@ bool ConsumablesDialog::Refresh() {
         Row(env_.view, SupplyStatus(r), true);
         Row(env_.view, SupplyBar(r), false);
         Row(env_.view, SupplyPercentText(r), false);
-        env_.view.SetText(SupplyStatus(r), DispKeyText(g_DispConsumables, SupplyStatusKey(item.value)));
+        env_.view.SetText(SupplyStatus(r), SupplyStatusText(value));
         break;
       case 3:
         HideSupplyRow(env_.view, r);

@@ -43,8 +43,17 @@ class ConsumablesDialog {
   SupplyBars& bars_;
 };
 
-// The status word's key of a status value (1 to 5), empty for any other.
+// The status word's key of a status value (1 to 5, or the device's "some
+// left"), empty for any other.
 const char* SupplyStatusKey(int32_t value);
+// The words the dialog shows for a status value: the model's text of its
+// key (found in any letter case); empty for a value without a key.
+std::wstring SupplyStatusText(int32_t value);
+
+// The supply rows the dialog hides leave no gap: the shown rows close up
+// and the hint, the buttons and the dialog's bottom follow (on the real
+// window, after Init).
+void LayOutConsumables(HWND dialog);
 
 // The web shop: the model's address, or ours when it names none.
 std::wstring ConsumablesShopUrl(const char* configured);

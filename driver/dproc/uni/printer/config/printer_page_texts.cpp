@@ -75,6 +75,7 @@ DISPSTRTBL g_DispConsumables[] = {
     CODE_ONLY("ConsumFull"),
     CODE_ONLY("ConsumNearEmpty"),
     CODE_ONLY("ConsumEmpty"),
+    CODE_ONLY("ConsumSomeLeft"),
     {{1783}, L"", "RMart"},
     {{1782}, L"", "RefreshConsum"},
     {{2}, L"", "CloseConsumDlg"},

@@ -212,6 +212,7 @@ INT_PTR ConsumablesDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM 
         }
         WindowSupplyBars bars(env.view.Window());
         ConsumablesDialog(env, DDProc(), bars).Init();
+        if (HWND window = env.view.Window()) LayOutConsumables(window);
       },
       [](PAGEENV&) { return true; },
       [](PAGEENV& env, WORD code, WORD id) -> INT_PTR {

@@ -10,16 +10,14 @@ namespace {
 constexpr char kTrayPrefix[] = "OpInTray";
 constexpr size_t kTrayPrefixChars = sizeof kTrayPrefix - 1;
 
-// The first choice of `choices` whose keyword begins with `prefix` (three
-// characters, any case), or -1.
+}  // namespace
+
 int FirstChoiceWith(const DEVOPTCHOICE* choices, const char* prefix) {
   for (int i = 0; i < CountDevOptChoices(choices); ++i) {
     if (_strnicmp(choices[i].head.keyword, prefix, 3) == 0) return i;
   }
   return -1;
 }
-
-}  // namespace
 
 int TrayOptionNumber(const char* keyword) {
   if (keyword == nullptr || _strnicmp(keyword, kTrayPrefix, kTrayPrefixChars) != 0) return -1;

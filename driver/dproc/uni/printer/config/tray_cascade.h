@@ -14,5 +14,9 @@
 // choice that does not exist.
 void StoreDevOptionChoice(DEVOPTION* opt, const DEVOPTITEM* list, int row, int choice);
 
+// The first choice of `choices` whose keyword begins with `prefix` (three
+// characters, "Ena" or "Dis", any case), or -1.
+int FirstChoiceWith(const DEVOPTCHOICE* choices, const char* prefix);
+
 // The number after "OpInTray" of a tray option's keyword, or -1 for any other option.
 int TrayOptionNumber(const char* keyword);

@@ -15,12 +15,24 @@ void CopyKeyword(char (&dst)[N], const char* src) {
   std::memcpy(dst, src, strnlen(src, N - 1));
 }
 
-// The value of the list entry `answer` names (any case); an empty answer
-// names the list's "Unknown" entry (`unknown`), or else the entry of the
-// tray's default. False when nothing matches: the value stays.
+// Whether the list has an entry of `value` other than its "Unknown" one:
+// a paper recorded for the tray (by a person, or an earlier answer).
+bool RecordedEntry(const MEDIATYPEITEM* list, int32_t value, int32_t unknown) {
+  if (value == unknown) return false;
+  for (const MEDIATYPEITEM* row = list; row->head.keyword[0] != '\0'; ++row) {
+    if (row->head.value == value) return true;
+  }
+  return false;
+}
+
+// The value of the list entry `answer` names (any case). An empty answer
+// tells nothing of the tray: the paper recorded for it stays; a row with
+// nothing recorded takes the list's "Unknown" entry (`unknown`), or else the
+// entry of the tray's default. False when nothing matches: the value stays.
 template <typename T>
 bool TakeAnswer(const MEDIATYPEITEM* list, const char* answer, int32_t unknown, int32_t fallback, T* value) {
   if (list == nullptr) return false;
+  if (answer[0] == '\0' && RecordedEntry(list, static_cast<int32_t>(*value), unknown)) return true;
   for (const MEDIATYPEITEM* row = list; row->head.keyword[0] != '\0'; ++row) {
     const bool match = answer[0] != '\0' ? _stricmp(row->head.keyword, answer) == 0 : row->head.value == unknown;
     if (match) {
@@ -41,7 +53,8 @@ bool TakeAnswer(const MEDIATYPEITEM* list, const char* answer, int32_t unknown, 
 }  // namespace
 
 bool AcquireTrayMediaStatus(const DDPROCFUNCS& dd, HANDLE printer, const DEVICELINK& link, const DEVDESC& desc,
-                            const MEDIATYPELISTS* media, const DEVOPTION& defaults, DEVOPTION* opt) {
+                            const MEDIATYPELISTS* media, const DEVOPTION& defaults, DEVOPTION* opt, bool* reported) {
+  if (reported != nullptr) *reported = false;
   if (media == nullptr || opt == nullptr || desc.InTrayRows == nullptr) return false;
   std::vector<TRAYSTATUS_ITEM> items;
   for (const INTRAYROW* row = desc.InTrayRows; row->head.keyword[0] != '\0'; ++row) {
@@ -67,7 +80,10 @@ bool AcquireTrayMediaStatus(const DDPROCFUNCS& dd, HANDLE printer, const DEVICEL
   const int32_t kind = desc.sw(DevSwitch::Dlg_MediaType);
   for (size_t k = 0; k < items.size(); ++k) {
     TRAYSTATUS_ITEM& item = items[k];
-    for (char* text : {item.size, item.direction, item.mediaType, item.weight, item.colour, item.punch}) text[31] = '\0';
+    for (char* text : {item.size, item.direction, item.mediaType, item.weight, item.colour, item.punch}) {
+      text[31] = '\0';
+      if (reported != nullptr && text[0] != '\0') *reported = true;
+    }
     DEVOPTTRAY& tray = opt->Tray[k];
     const DEVOPTTRAY& fallback = defaults.Tray[k];
     TakeAnswer(media->pPaperSize, item.size, -1, fallback.nPaperSize, &tray.nPaperSize);

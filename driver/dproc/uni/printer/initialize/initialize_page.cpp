@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/session/session_accessors.h"
+#include "dproc/uni/pages/other/email_address.h"
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/printer/auth/user_auth_entries.h"
@@ -117,6 +118,14 @@ int InitializePage::Validate() {
     if (env_.view.HasControl(box) && env_.view.IsVisible(box)) {
       env_.oem->*FlagOf(box) = env_.view.GetCheck(box) == BST_CHECKED ? 1 : 0;
     }
+  }
+  // Notification needs the address its dialog (the button beside the box)
+  // takes, as on the Other page.
+  if (env_.view.HasControl(kEmailNotifyBox) && env_.view.IsVisible(kEmailNotifyBox) &&
+      RefuseNotifyWithoutAddress(env_.view, env_.oem->bEmailNotify != 0,
+                                 std::string(env_.oem->szEmailAddress,
+                                             strnlen(env_.oem->szEmailAddress, kEmailAddressBytes)))) {
+    return kEmailButton;
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "common/ownerdraw/owner_draw.h"
 #include "common/contracts/dproc_funcs.h"
 #include "common/devdesc/devdesc.h"
 #include "common/session/help_printer.h"
@@ -84,6 +85,15 @@ INT_PTR Handle(WORD shown, HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
   switch (message) {
     case WM_INITDIALOG:
       return TRUE;
+    case WM_MEASUREITEM:
+      // Without the device library's hook the owner-drawn combos still get
+      // their item height (asked before WM_INITDIALOG too).
+      if (auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam); item != nullptr && item->CtlType == ODT_COMBOBOX) {
+        item->itemHeight = kOptionComboItemHeight;
+        SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+      }
+      return 0;
     case WM_HELP:
     case WM_CONTEXTMENU:
       AnswerDialogHelp(dialog, HelpPrinter(context).get(), message, wParam, lParam, kColorSettingHelpIds, 0);

@@ -47,12 +47,6 @@ void EnableIfVisible(HWND window, BOOL enable) {
   }
 }
 
-void FocusDlgControl(HWND dialog, int controlId) {
-  HWND control = GetDlgItem(dialog, controlId);
-  if (control == nullptr || GetFocus() == control) return;
-  SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
-}
-
 BOOL AnsiToUtf8(int count, char* out, int outSize, const char* text) {
   if (out == nullptr || outSize <= 0) return FALSE;
   if (count < 0 || text == nullptr) return FALSE;

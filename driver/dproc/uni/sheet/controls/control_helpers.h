@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/controls/dialog_focus.h"  // FocusDlgControl, for the pages
 #include "common/help/driver_help.h"  // the help call the pages and dialogs use
 
 // Shown and enabled, or hidden and disabled; FALSE when the control is missing.
@@ -14,7 +15,6 @@ BOOL ShowDlgItem(HWND dialog, int controlId, BOOL show);
 void ShowEnableWindow(HWND window, BOOL show);
 // Enables a window only while it is visible; a hidden one stays hidden and disabled.
 void EnableIfVisible(HWND window, BOOL enable);
-void FocusDlgControl(HWND dialog, int controlId);
 
 // The device's web page: "http://<host>/", an IPv6 address in brackets.
 // Empty when the host is not a valid host name or address.

@@ -56,3 +56,30 @@ void RaiseAndShrink(HWND dialog, std::initializer_list<int> below, int shift) {
   SetWindowPos(dialog, nullptr, 0, 0, window.right - window.left, window.bottom - window.top - shift,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+void StackShownControlRows(HWND dialog, const int* rowFirst, int rowCount, int perRow,
+                           std::initializer_list<int> below) {
+  std::vector<LONG> places;
+  std::vector<int> shown;
+  for (int r = 0; r < rowCount; ++r) {
+    HWND first = GetDlgItem(dialog, rowFirst[r]);
+    if (first == nullptr) continue;
+    places.push_back(GetDlgItemClientRect(dialog, rowFirst[r]).top);
+    if ((GetWindowLongW(first, GWL_STYLE) & WS_VISIBLE) != 0) shown.push_back(rowFirst[r]);
+  }
+  if (places.empty() || shown.size() == places.size()) return;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const LONG by = places[i] - GetDlgItemClientRect(dialog, shown[i]).top;
+    if (by == 0) continue;
+    for (int id = shown[i]; id < shown[i] + perRow; ++id) {
+      HWND control = GetDlgItem(dialog, id);
+      if (control == nullptr) continue;
+      const RECT r = GetDlgItemClientRect(dialog, id);
+      MoveTo(control, r.left, r.top + by);
+    }
+  }
+  const LONG pitch = places.size() > 1 ? places[1] - places[0] : 0;
+  const LONG end = places.back() + pitch;
+  const LONG usedEnd = shown.empty() ? places.front() : places[shown.size() - 1] + pitch;
+  RaiseAndShrink(dialog, below, static_cast<int>(end - usedEnd));
+}

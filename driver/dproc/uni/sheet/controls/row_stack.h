@@ -19,3 +19,10 @@ void CloseColumnGap(HWND dialog, int frame, std::initializer_list<int> below, in
 // The controls `below` move up by `shift` pixels and the dialog gets as much
 // shorter (nothing for a shift of 0 or less).
 void RaiseAndShrink(HWND dialog, std::initializer_list<int> below, int shift);
+
+// Rows of several controls side by side, each row named by its first
+// control: the rows whose first control is hidden leave no gap, the shown
+// rows (every control of theirs) take the places from the top, and the
+// controls `below` move up by as much while the dialog gets shorter.
+void StackShownControlRows(HWND dialog, const int* rowFirst, int rowCount, int perRow,
+                           std::initializer_list<int> below);
