@@ -19,6 +19,7 @@
 #include "plugin_module.h"
 #include "printer_install.h"
 #include "support/agent_hosts.h"
+#include "support/machine_text.h"
 
 namespace {
 
@@ -27,20 +28,11 @@ constexpr wchar_t kPort[] = L"IP_DeviceAgent";
 constexpr wchar_t kPortKey[] = L"System\\CurrentControlSet\\Control\\Print\\Monitors\\Standard TCP/IP Port\\Ports\\IP_DeviceAgent";
 constexpr wchar_t kLocalPorts[] = L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Ports";
 
-void SetText(const wchar_t* path, const wchar_t* value, const wchar_t* data) {
-  HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExW(key, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(data),
-                 static_cast<DWORD>((wcslen(data) + 1) * sizeof(wchar_t)));
-  RegCloseKey(key);
-}
-
 class PrinterSetUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(AgentHost("full").empty()) << "run through agent/run_with_agents.sh";
-    SetText(kLocalPorts, kPort, L"");
+    SetMachineText(kLocalPorts, kPort, L"");
     ASSERT_TRUE(EnsureModelPrinter(kPrinterSetupPrinter, kModelDriverName, nullptr));
     printer_ = OpenPrinterFull(kPrinterSetupPrinter);
     ASSERT_NE(printer_, nullptr);
@@ -67,7 +59,7 @@ class PrinterSetUpTest : public ::testing::Test {
   // opens the printer sheet as the host does; answers the stored choice
   // keyword of the option afterwards.
   std::string AskDevice(const char* state, const char* option, bool printerSheet) {
-    SetText(kPortKey, L"IPAddress", AgentHostW(state).c_str());
+    SetMachineText(kPortKey, L"IPAddress", AgentHostW(state).c_str());
     std::wstring error;
     std::unique_ptr<PluginModule> module = PluginModule::Load(DriverFolder(), L"ZEPLOR_C.DLL", &error);
     EXPECT_NE(module, nullptr) << error;

@@ -17,6 +17,7 @@
 #include "signin_job_fixture.h"
 #include "signin_support.h"
 #include "support/device_state.h"
+#include "support/machine_text.h"
 
 namespace {
 
@@ -26,15 +27,6 @@ constexpr wchar_t kSetupKeyPort[] = L"IP_SetupKey";
 constexpr wchar_t kSetupKeyPortKey[] =
     L"System\\CurrentControlSet\\Control\\Print\\Monitors\\Standard TCP/IP Port\\Ports\\IP_SetupKey";
 constexpr wchar_t kSetupKeyLocalPorts[] = L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Ports";
-
-void SetSetupKeyText(const wchar_t* path, const wchar_t* value, const wchar_t* data) {
-  HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExW(key, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(data),
-                 static_cast<DWORD>((wcslen(data) + 1) * sizeof(wchar_t)));
-  RegCloseKey(key);
-}
 
 // A printer of the model made afresh (no options, key material or key of an
 // earlier run), on the network port whose device is the test's (127.0.0.1).
@@ -62,8 +54,8 @@ class PrinterSetUpKey : public SigninJobFixture {
     ASSERT_GT(GetEnvironmentVariableW(L"ZEPLOR_TEST_DXLK_PORT", nullptr, 0), 0u)
         << "run through tests/signin/device/run_with_device.sh";
     ASSERT_TRUE(LoadModelCipher());
-    SetSetupKeyText(kSetupKeyLocalPorts, kSetupKeyPort, L"");
-    SetSetupKeyText(kSetupKeyPortKey, L"IPAddress", L"127.0.0.1");
+    SetMachineText(kSetupKeyLocalPorts, kSetupKeyPort, L"");
+    SetMachineText(kSetupKeyPortKey, L"IPAddress", L"127.0.0.1");
   }
   void TearDown() override {
     RegDeleteTreeW(HKEY_LOCAL_MACHINE, kSetupKeyPortKey);

@@ -16,6 +16,7 @@ default prefix), or when the desktop's process does not come, nothing is
 shared."""
 import atexit
 import os
+import shutil
 import subprocess
 import time
 
@@ -46,6 +47,20 @@ def prefix_processes(prefix):
 
 def _end_session():
     subprocess.run(["wineserver", "-k"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+
+
+def fresh_prefix(mark):
+    """Starts the test on a prefix made afresh (no value stored by an earlier
+    run) when its WINEPREFIX is one of the test's own, named starting with
+    `mark`. A session of an earlier run may still linger
+    (scripts/wine-run.sh): it is ended first, or a prefix made later on the
+    same inode would be served by it and its programs ended with it."""
+    prefix = os.environ.get("WINEPREFIX", "")
+    if not os.path.basename(prefix.rstrip("/")).startswith(mark):
+        return
+    if os.path.isdir(prefix):
+        _end_session()
+    shutil.rmtree(prefix, ignore_errors=True)
 
 
 def share_wine_session(wine_run):

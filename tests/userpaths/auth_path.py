@@ -22,7 +22,6 @@ import os
 import re
 import shutil
 import sys
-import subprocess
 import tempfile
 
 wine_run, test_dir, driver_set, sample = sys.argv[1:5]
@@ -30,6 +29,7 @@ os.chdir(test_dir)
 PRINTER = "lumero M5X Auth Path"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from pjl_secrets import aes_keys, openssl_decipher  # noqa: E402
+from wine_session import fresh_prefix  # noqa: E402
 from sheet_user import SheetUser, job_attributes, pjl, winpath  # noqa: E402
 
 # The Basic page's output method list and its two buttons; the User Setting
@@ -45,14 +45,7 @@ HARD_DISK, USER_AUTHENTICATION, ACCOUNT_TRACK = "Option3", "Option15", "Option16
 # A machine whose user never applied the printer's sheets: the prefix of
 # this test is made afresh at each run, so no password is stored before the
 # first case (and the dialog opens by itself when Secure Print is chosen).
-prefix = os.environ.get("WINEPREFIX", "")
-# A session of an earlier run may still linger (scripts/wine-run.sh): it is
-# ended first, or a prefix made later on the same inode would be served by it
-# and its programs ended with it.
-if os.path.basename(prefix.rstrip("/")).startswith("wineprefix-userpath-"):
-    if os.path.isdir(prefix):
-        subprocess.run(["wineserver", "-k"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-    shutil.rmtree(prefix, ignore_errors=True)
+fresh_prefix("wineprefix-userpath-")
 
 user = SheetUser(wine_run, PRINTER)
 host, expect, failures = user.host, user.expect, user.failures

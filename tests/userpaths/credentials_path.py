@@ -9,7 +9,6 @@ on the printer with the sheet's DEVMODE still carries each of them,
 enciphered, as the user typed it (OpenSSL deciphers the job's values)."""
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -18,17 +17,14 @@ os.chdir(test_dir)
 PRINTER = "lumero M5X Credentials Path"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from pjl_secrets import aes_keys, openssl_decipher  # noqa: E402
+from wine_session import fresh_prefix  # noqa: E402
 from sheet_user import SheetUser, job_attributes, pjl, stored_passwords, winpath  # noqa: E402
 
 # The Basic page's output method list and the User Setting dialog's password.
 OUTPUT_METHOD, JOB_PASSWORD = "1138", "2027"
 HARD_DISK, USER_AUTHENTICATION, ACCOUNT_TRACK = "Option3", "Option15", "Option16"
 
-prefix = os.environ.get("WINEPREFIX", "")
-if os.path.basename(prefix.rstrip("/")).startswith("wineprefix-userpath-"):
-    if os.path.isdir(prefix):
-        subprocess.run(["wineserver", "-k"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-    shutil.rmtree(prefix, ignore_errors=True)
+fresh_prefix("wineprefix-userpath-")
 
 user = SheetUser(wine_run, PRINTER)
 host, expect, failures = user.host, user.expect, user.failures
