@@ -18,6 +18,7 @@
 #include "common/help/dialog_help.h"
 #include "common/listview/full_width_repaint.h"
 #include "common/listview/tray_row_draw.h"
+#include "common/ownerdraw/option_row_item.h"
 #include "common/session/help_printer.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
@@ -383,23 +384,6 @@ void DrawTrayRow(const MEDIATYPESTATE& state, const DRAWITEMSTRUCT* item) {
   DrawTrayListRow(item, columns, {true, state.images.get(), -1, false, kDirectionColumn, upright ? 0 : 1});
 }
 
-// A setting's entry: its text in the state's colours, the focus rectangle.
-void DrawSettingItem(const DRAWITEMSTRUCT* item) {
-  const bool selected = (item->itemState & ODS_SELECTED) != 0;
-  const bool disabled = (item->itemState & ODS_DISABLED) != 0;
-  if (item->itemID != static_cast<UINT>(-1) && item->itemAction != ODA_FOCUS) {
-    FillRect(item->hDC, &item->rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    WCHAR text[64] = {};
-    SendMessageW(item->hwndItem, CB_GETLBTEXT, item->itemID, reinterpret_cast<LPARAM>(text));
-    SetBkMode(item->hDC, TRANSPARENT);
-    SetTextColor(item->hDC, GetSysColor(disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    RECT r = item->rcItem;
-    r.left += 2;
-    DrawTextW(item->hDC, text, -1, &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-  }
-  if ((item->itemState & ODS_FOCUS) != 0) DrawFocusRect(item->hDC, &item->rcItem);
-}
-
 // The list lets the icons go before they do, the services last.
 void OnDestroy(HWND dialog, MEDIATYPESTATE& state) {
   ListView_SetImageList(GetDlgItem(dialog, kTrayList), nullptr, LVSIL_SMALL);
@@ -491,7 +475,8 @@ INT_PTR MediaTypeSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LP
       if (item->CtlID == kTrayList) {
         DrawTrayRow(*state, item);
       } else {
-        DrawSettingItem(item);
+        // A setting's entry is a row of the media lists with its own mark.
+        DrawOwnMarkOptionItem(item);
       }
       SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
       return TRUE;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "common/features/option_item.h"
 #include "common/handles/handles.h"
+#include "common/ownerdraw/option_row_item.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/controls/item_marks.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
@@ -17,28 +17,17 @@ constexpr UINT kIconHeight = 16;
 constexpr int kPictureSide = 32;
 constexpr int kSwatchSide = 16;
 
-std::wstring ItemText(HWND combo, UINT index) {
-  const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, index, 0);
-  if (length <= 0) return {};
-  std::vector<WCHAR> text(static_cast<size_t>(length) + 1);
-  SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-  return text.data();
-}
-
 }  // namespace
 
+// The mark is the one of the item's sheet, read only for an item drawn.
 BOOL DrawOptionComboItem(const DRAWITEMSTRUCT* item, bool marked) {
   if (item == nullptr || item->CtlType != ODT_COMBOBOX) return FALSE;
-  const bool focusOnly = item->itemAction == ODA_FOCUS;
-  if (item->itemID != static_cast<UINT>(-1) && !focusOnly) {
-    FillOwnerItemBackground(item);
+  int icon = 0;
+  if (item->itemID != static_cast<UINT>(-1) && item->itemAction != ODA_FOCUS) {
     const OPTIONITEM* row = ItemMarkRow(item);
-    const int icon = row == nullptr ? 0 : ItemUnavailable(item) ? row->iconId : marked ? kConstrainedIconId : 0;
-    DrawItemIconText(item, icon, ItemText(item->hwndItem, item->itemID).c_str());
+    icon = row == nullptr ? 0 : ItemUnavailable(item) ? row->iconId : marked ? kConstrainedIconId : 0;
   }
-  const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;
-  if (focusOnly || item->itemID == static_cast<UINT>(-1) || focused) DrawOwnerFocusRect(item);
-  return TRUE;
+  return DrawOptionRowItem(item, icon);
 }
 
 BOOL DrawPictureComboItem(const DRAWITEMSTRUCT* item, int image, int mask, int frame, int overlayImage,
@@ -47,7 +36,7 @@ BOOL DrawPictureComboItem(const DRAWITEMSTRUCT* item, int image, int mask, int f
   const bool focusOnly = item->itemAction == ODA_FOCUS;
   if (item->itemID != static_cast<UINT>(-1) && !focusOnly) {
     FillOwnerItemBackground(item);
-    const std::wstring text = ItemText(item->hwndItem, item->itemID);
+    const std::wstring text = OwnerComboItemText(item->hwndItem, item->itemID);
     if (frame < 0) {
       DrawItemIconText(item, 0, text.c_str());
     } else if (overlayImage != 0) {
@@ -76,7 +65,7 @@ BOOL DrawColourSwatchItem(const DRAWITEMSTRUCT* item, bool unavailableIcon, int 
   const bool focusOnly = item->itemAction == ODA_FOCUS;
   if (item->itemID != static_cast<UINT>(-1) && !focusOnly) {
     FillOwnerItemBackground(item);
-    const std::wstring text = ItemText(item->hwndItem, item->itemID);
+    const std::wstring text = OwnerComboItemText(item->hwndItem, item->itemID);
     if (swatch == 0) {
       DrawItemIconText(item, 0, text.c_str());
     } else {

@@ -1,7 +1,8 @@
 // Owner-drawn combo boxes of the pages and dialogs whose items carry their
 // option row: the background in the colours of the item's state, the row's
-// icon while the rules mark it unavailable, the item's text, and the focus
-// rectangle.
+// icon while the rules mark it unavailable on the item's sheet, the item's
+// text, and the focus rectangle (common/ownerdraw/option_row_item.h draws
+// them).
 #pragma once
 
 #include <windows.h>
