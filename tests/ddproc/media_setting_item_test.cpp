@@ -21,7 +21,7 @@ struct ItemPicture {
 
 // Draws item 0 of an owner-drawn combo holding one entry whose data is `data`
 // into a fresh bitmap and returns the bitmap's pixels (as COLORREF).
-ItemPicture DrawEntry(ULONG_PTR data, UINT action = ODA_DRAWENTIRE) {
+ItemPicture DrawEntry(ULONG_PTR data, UINT action = ODA_DRAWENTIRE, UINT itemId = 0, UINT state = 0) {
   ItemPicture picture{};
   HWND combo = CreateWindowExW(0, L"COMBOBOX", L"",
                                WS_POPUP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0, 0, kWidth, 100,
@@ -46,11 +46,14 @@ ItemPicture DrawEntry(ULONG_PTR data, UINT action = ODA_DRAWENTIRE) {
   }
   HGDIOBJ old = SelectObject(dc.get(), bitmap.get());
   SelectObject(dc.get(), GetStockObject(DEFAULT_GUI_FONT));
+  const RECT whole{0, 0, kWidth, kHeight};
+  FillRect(dc.get(), &whole, GetSysColorBrush(COLOR_WINDOW));
   DRAWITEMSTRUCT item{};
   item.CtlType = ODT_COMBOBOX;
   item.CtlID = 1003;
-  item.itemID = 0;
+  item.itemID = itemId;
   item.itemAction = action;
+  item.itemState = state;
   item.hwndItem = combo;
   item.hDC = dc.get();
   item.rcItem = {0, 0, kWidth, kHeight};
@@ -109,6 +112,14 @@ TEST(MediaSettingItems, AnEntryWithoutARowIsNeverReadThrough) {
   const ItemPicture picture = DrawEntry(static_cast<ULONG_PTR>(CB_ERR));
   EXPECT_EQ(Marked(picture, 0, 18), 0);
   EXPECT_GT(Marked(picture, 20, kWidth), 0);
+}
+
+TEST(MediaSettingItems, AnEmptyFieldShowsTheFocusRectangleOnlyWithTheFocus) {
+  // A combo with nothing chosen draws its field as item -1: without the
+  // focus nothing, with it the focus rectangle alone.
+  const UINT none = static_cast<UINT>(-1);
+  EXPECT_EQ(Marked(DrawEntry(0, ODA_DRAWENTIRE, none, 0), 0, kWidth), 0);
+  EXPECT_GT(Marked(DrawEntry(0, ODA_DRAWENTIRE, none, ODS_FOCUS), 0, kWidth), 0);
 }
 
 }  // namespace

@@ -25,8 +25,11 @@ BOOL DrawOptionRowItem(const DRAWITEMSTRUCT* item, int iconId) {
     FillOwnerItemBackground(item);
     DrawItemIconText(item, iconId, OwnerComboItemText(item->hwndItem, item->itemID).c_str());
   }
-  const bool focused = (item->itemState & ODS_FOCUS) != 0 && GetFocus() == item->hwndItem;
-  if (focusOnly || noItem || focused) DrawOwnerFocusRect(item);
+  // An empty combo's field (no item) shows the focus rectangle only while
+  // the combo has the focus: a dialog of empty combos draws no other.
+  const bool hasFocus = (item->itemState & ODS_FOCUS) != 0;
+  const bool focused = hasFocus && GetFocus() == item->hwndItem;
+  if (focusOnly || (noItem && hasFocus) || focused) DrawOwnerFocusRect(item);
   return TRUE;
 }
 
