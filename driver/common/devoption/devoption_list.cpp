@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "common/devdesc/count_rows.h"
+#include "common/devoption/tray_fitted.h"
 #include "common/oemdev/oemdev_text.h"
 
 namespace {
@@ -78,15 +80,13 @@ int IsDevOptionValue(const DEVOPTION* opt, const DEVOPTITEM* list, const char* o
 }
 
 bool IsTrayInstalled(const DEVOPTITEM* list, const DEVOPTION* opt, const char* tray) {
-  if (tray == nullptr) return true;
-  char option[64] = "Op";
-  strncat(option, tray, sizeof option - 3);
-  for (int row = 0; row < CountDevOptionRows(list); ++row) {
-    if (_stricmp(list[row].head.keyword, option) != 0) continue;
-    const DEVOPTCHOICE* chosen = opt != nullptr ? GetChosenDevOptChoice(opt, list, row) : nullptr;
-    return chosen != nullptr && _strnicmp(chosen->head.keyword, "EnaOpInTray", 11) == 0;
-  }
-  return true;
+  const char* option = TrayOptionKeyword(tray);
+  const int row = option != nullptr ? FindDevOption(list, option) : -1;
+  if (row < 0) return true;
+  // Only a choice that says so counts: a record whose choice names no choice
+  // of the list (damaged printer data) leaves the tray out.
+  const DEVOPTCHOICE* chosen = opt != nullptr ? GetChosenDevOptChoice(opt, list, row) : nullptr;
+  return chosen != nullptr && _stricmp(chosen->head.keyword, (std::string("Ena") + option).c_str()) == 0;
 }
 
 int SetDevOptionValue(DEVOPTION* opt, const DEVOPTITEM* /*list*/, const char* option, const char* choice) {

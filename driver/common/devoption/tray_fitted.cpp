@@ -1,7 +1,6 @@
 #include "common/devoption/tray_fitted.h"
 
 #include <cstring>
-#include <string>
 
 #include "common/devoption/devoption_list.h"
 
@@ -34,9 +33,7 @@ bool IsTrayNotInstalled(const DEVDESC& desc, const DEVOPTION* opt, const DEVOPTI
     if (row->head.value != tray) continue;
     char keyword[sizeof row->head.keyword + 1] = {};
     std::memcpy(keyword, row->head.keyword, sizeof row->head.keyword);
-    const char* option = TrayOptionKeyword(keyword);
-    if (option == nullptr) return false;
-    return IsDevOptionValue(opt, list, option, (std::string("Dis") + option).c_str()) != 0;
+    return !IsTrayInstalled(list, opt, keyword);
   }
   return false;
 }

@@ -16,8 +16,7 @@
 // tray).
 const char* TrayOptionKeyword(const char* trayKeyword);
 
-// True when tray value `tray` is a tray of the model whose installed option
-// is chosen "not installed" ("Dis" and the option's keyword) in `opt`. A
-// tray without such an option, an option the list lacks and a value no tray
-// row has count as fitted.
+// True when tray value `tray` is a tray of the model that IsTrayInstalled
+// says is not installed with `opt`. A value no tray row has counts as
+// fitted.
 bool IsTrayNotInstalled(const DEVDESC& desc, const DEVOPTION* opt, const DEVOPTITEM* list, int16_t tray);
