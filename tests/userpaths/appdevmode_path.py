@@ -6,7 +6,10 @@ on the printer (zeplorhost job --devmode) and through print --devmode. The
 host merges the application's DEVMODE into the printer's through the plug-in,
 which holds the values to the model's rules: the job header, the PostScript
 and the sheets Ghostscript draws show what the application asked for, and a
-value the model does not take is printed as its rules give it, with a note.
+value the model does not take is printed as its rules give it, with a note:
+a paper the printer does not offer prints the settings' paper, and a private
+part that is not this model's (another driver's, a byte changed) gives the
+model's defaults with the application's public fields, both noted.
 
 Collate: the header's copy count and the PostScript agree, whether collated
 copies are asked in the public DEVMODE only (an application's print dialog)

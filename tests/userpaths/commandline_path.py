@@ -8,7 +8,8 @@ a print is a job of.
                  watermark the sheet replaces is noted with that cause;
   spool paths    a device's name (NUL, CON, COM1, nul.prn, a folder's
                  NUL.prn) and a path longer than 259 characters are refused
-                 with that cause, by print and by job;
+                 with that cause, by print and by job; copies and a
+                 password typed beyond what their fields hold are told so;
   settings files the same names refused by settings export and import with
                  that cause; a name the system's code page cannot carry
                  (an omega, Japanese) is refused with that cause and no
@@ -78,6 +79,11 @@ try:
     out = host("drive", PRINTER, "--page", "0", "--devmode", winpath(os.path.join(work, "keys.dm")),
                "1011:keys=12000", "ok", check=False)
     expect("Enter a number of copies" in out, "copies typed key by key as 12000: the range is shown")
+    # Nine digits typed into the secure-print password, which takes eight:
+    # the rule is shown as the ninth is refused.
+    out = host("drive", PRINTER, "--page", "0", "%s:dialog=%s:keys=123456789;cancel" % (USER_SETTING, PASSWORD),
+               "cancel", check=False)
+    expect("Enter from 4 to 8 characters" in out, "a password typed key by key beyond 8 digits: the rule is shown")
 
     # wmdraft=1 on a printer is the DRAFT of its watermark list, as a person
     # chooses it on the Watermarks page: no note, and the sheets are those of
