@@ -48,11 +48,7 @@ FINISHER_TRAY, FINISHER = "Option11", "Option12"  # 1 "Installed", 0 "Not Instal
 
 def stored():
     """The printer's stored device options as its settings file carries them."""
-    settings = os.path.join(work, "export.vsf")
-    host("settings", "export", PRINTER, winpath(settings))
-    text = open(settings, encoding="utf-8-sig", newline="").read()
-    section = re.search(r"\[DeviceOption\]\r\n((?:[^\[\r][^\r]*\r\n)*)", text)
-    return dict(re.findall(r"^(Option\d+)=(-?\d+)", section.group(1), re.M)) if section else {}
+    return user.device_options(work)
 
 
 def shown(out):
