@@ -1,9 +1,9 @@
 // What a person waits for when the printer's device does not answer: the
 // printer properties and the printing preferences opened, with automatic
 // acquisition on, against an address whose SNMP port takes every request and
-// never replies (a UDP socket of this process on port 161 of a loopback
-// address of its own), beside the same sheets with automatic acquisition off
-// (nobody asked: the floor). Each figure is the median of fresh processes
+// never replies (a UDP socket of this process on port 161 of 127.0.0.1),
+// beside the same sheets with automatic acquisition off (nobody asked: the
+// floor). Each figure is the median of fresh processes
 // taken in turn, from starting the process to the sheet's first page shown
 // and idle; with it, how many requests reached the silent device in one
 // opening (each read that waits for it again sends its own try and retries).
@@ -20,7 +20,6 @@
 #include <cwchar>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -105,29 +104,33 @@ int Child(const std::wstring& kind) {
 
 // ---- the parent ----
 
-// A UDP socket on port 161 of a free loopback address: a device that takes
-// the requests and never answers.
+// A UDP socket on port 161 of 127.0.0.1: a device that takes the requests
+// and never answers. Only that address is taken: Wine binds an address that
+// is no interface's (127.x.y.z other than 127.0.0.1) as every address of
+// the machine, which would take port 161 from the test agents of every other
+// address; a socket bound so is given up.
 class SilentDevice {
  public:
   SilentDevice() {
     WSADATA data{};
     started_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
-    std::mt19937 pick(GetTickCount());
-    for (int attempt = 0; started_ && attempt < 200 && socket_ == INVALID_SOCKET; ++attempt) {
-      const unsigned a = 1 + pick() % 254, b = pick() % 256, c = 1 + pick() % 254;
-      SOCKET s = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
-      sockaddr_in at{};
-      at.sin_family = AF_INET;
-      at.sin_port = htons(161);
-      at.sin_addr.s_addr = htonl((127u << 24) | (a << 16) | (b << 8) | c);
-      if (s != INVALID_SOCKET && bind(s, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0) {
-        socket_ = s;
-        address_ = L"127." + std::to_wstring(a) + L"." + std::to_wstring(b) + L"." + std::to_wstring(c);
-        u_long nonBlocking = 1;
-        ioctlsocket(socket_, FIONBIO, &nonBlocking);
-      } else if (s != INVALID_SOCKET) {
-        closesocket(s);
-      }
+    if (!started_) return;
+    SOCKET s = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(161);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in bound{};
+    int size = sizeof bound;
+    if (s != INVALID_SOCKET && bind(s, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+        getsockname(s, reinterpret_cast<sockaddr*>(&bound), &size) == 0 &&
+        bound.sin_addr.s_addr == htonl(INADDR_LOOPBACK)) {
+      socket_ = s;
+      address_ = L"127.0.0.1";
+      u_long nonBlocking = 1;
+      ioctlsocket(socket_, FIONBIO, &nonBlocking);
+    } else if (s != INVALID_SOCKET) {
+      closesocket(s);
     }
   }
   ~SilentDevice() {
@@ -196,7 +199,7 @@ int Parent() {
   }
   SilentDevice device;
   if (device.address().empty()) {
-    std::printf("device open: no loopback address for a silent device (port 161 needs root)\n");
+    std::printf("device open: UDP port 161 of 127.0.0.1 cannot be taken for a silent device (it needs root)\n");
     return 1;
   }
   // A first opening of each, not counted: the printer's first-time set-up
