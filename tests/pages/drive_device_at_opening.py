@@ -50,7 +50,9 @@ def name_device(address):
 
 
 def said(out, control):
-    found = re.search(r'^text %d: "(.*)"$' % control, out, re.M)
+    """The text of a control as the drive reports it (a hint area's lines
+    each on a line of their own)."""
+    found = re.search(r'^text %d: "(.*?)"$' % control, out, re.M | re.S)
     return found.group(1) if found else None
 
 
