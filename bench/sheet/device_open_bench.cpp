@@ -25,6 +25,7 @@
 
 #include "bench_child.h"
 #include "bench_timing.h"
+#include "sheet_clock.h"
 #include "common/devoption/devoption.h"
 #include "common/plugin_devmode/printer_values.h"
 #include "host_devmode.h"
@@ -39,34 +40,6 @@ constexpr wchar_t kPrinter[] = L"Zeplor Silent Device Bench";
 // Every opening with automatic acquisition waits seconds: seven of each kind
 // make a median that holds (one in the short run).
 const int kRounds = BenchCount(7, 1);
-
-double Ticks() {
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart);
-}
-
-double TicksPerMs() {
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(frequency.QuadPart) / 1000.0;
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-void PumpUntilIdle() {
-  MSG msg;
-  do {
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  } while (MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT) != WAIT_TIMEOUT);
-}
 
 // ---- the child: one sheet in this process ----
 
