@@ -10,7 +10,12 @@ retry reach it, nothing more), and the Configure page says that the printer
 did not answer; the printing preferences' paper dialog says the same. A
 device of another model at the address (the agent's "other" state): the
 Configure page and the paper dialog say that it is not a lumero M5X, and no
-message box interrupts the opening."""
+message box interrupts the opening.
+
+The buttons that open the device's web page (Basics' Printer Information,
+Configure's Start Up) tell the person when no browser took the address,
+naming it, and say nothing more when one did: the machine's program for web
+addresses is set to one that fails, then to one that succeeds."""
 import os
 import re
 import sys
@@ -21,6 +26,7 @@ os.chdir(test_dir)
 PRINTER = "lumero M5X At Opening"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, page_titles  # noqa: E402
+from wine_program import run_wine  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "device", "agent"))
@@ -130,6 +136,23 @@ print(out, end="")
 hint = said(out, HINT) or ""
 expect("did not answer" not in hint and "not a lumero" not in hint,
        "with a device of the model the page says nothing of the kind (%r)" % hint)
+
+# The device's web page, with the full device's address known.
+WEB_PAGE, START_UP = 1201, 1842
+url = "http://%s/" % agents["full"]
+for handler, opened in (("cmd.exe /c exit 3", False), ("cmd.exe /c exit 0", True)):
+    run_wine([wine_run, "reg.exe", "add", r"HKCR\http\shell\open\command", "/ve", "/d", handler, "/f"],
+             timeout=120, capture_output=True)
+    for what, drive in (("Printer Information", ["--page", str(basics), "%d:click=1" % WEB_PAGE]),
+                        ("Start Up", ["--printer-sheet", "--page", str(configure), "%d:click=1" % START_UP])):
+        out = host("drive", PRINTER, *drive, "cancel")
+        print(out, end="")
+        told = [box for box in boxes(out) if url in box]
+        if opened:
+            expect(told == [], "%s with a browser that takes the address says nothing more (%s)" % (what, told))
+        else:
+            expect(len(told) == 1 and "No web browser" in told[0],
+                   "%s without a browser tells so, naming the address (%s)" % (what, boxes(out)))
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))
