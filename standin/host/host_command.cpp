@@ -38,7 +38,7 @@ constexpr wchar_t kUsage[] =
     L"                         |<id>:row=<text>|<id>:icon=report|<id>:cells=report|<id>:items=report\n"
     L"                         |<id>:f1=1\n"
     L"                         |<id>:dialog=<step>;...;ok|cancel\n"
-    L"                         |<id>:keys=<text>|<id>:spin=<n>|<id>:pos=report|<id>:caption=report\n"
+    L"                         |<id>:keys=<text>|<id>:spin=<n>|<id>:pos=report|<id>:caption=report|<id>:checked=report\n"
     L"                         |<id>:droptip=<item>|<id>:pick=<item>|help|tabs-f1 ...]\n"
     L"                         (keys: typed key by key over the field's text; spin: an up-down\n"
     L"                          control's arrow clicked n times, down for n < 0; droptip: the\n"

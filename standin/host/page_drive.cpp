@@ -460,6 +460,14 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     *out += L"text " + std::to_wstring(id) + L": \"" + text.data() + L"\"\n";
     return true;
   }
+  if (verb == L"checked") {
+    // "<id>:checked=report": the state a check box or radio button shows
+    // (0 clear, 1 checked, 2 indeterminate) and whether it can be used.
+    *out += L"checked " + std::to_wstring(id) + L": " +
+            std::to_wstring(static_cast<int>(SendMessageW(control, BM_GETCHECK, 0, 0))) +
+            (IsWindowEnabled(control) ? L"" : L", grey") + L"\n";
+    return true;
+  }
   if (verb == L"pos") {
     // "<id>:pos=report": where a slider's thumb stands.
     *out += L"position " + std::to_wstring(id) + L": " +

@@ -12,6 +12,13 @@ add_test(NAME test_pages_drive
                  ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
 set_tests_properties(test_pages_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pages")
+# A page read right after the user answered the rules' question: it shows
+# the kept or the changed state at once.
+add_test(NAME test_answered_questions_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/drive_answered_questions.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_answered_questions_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-answers")
 # A kept tray the printer later reports absent: the job and the page agree.
 add_test(NAME test_kept_tray_drive
          COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/kept_tray_drive.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${ZEPLOR_OUT}
