@@ -153,14 +153,23 @@ BOOL CALLBACK FindControlTip(HWND window, LPARAM lParam) {
 }
 
 // "<id>:icon=report": whether a stop or information icon is in sight, and
-// the text its tooltip shows.
+// the text its tooltip shows when the pointer rests on it. A tip shows only
+// for a control the pointer reaches: one that lets the pointer pass through
+// to the page (a static control without SS_NOTIFY) or is disabled never
+// hears of it, so its tool, if any, shows nothing.
 void ReportIcon(HWND control, int id, std::wstring* out) {
   RECT r{};
   GetWindowRect(control, &r);
   const bool shown = IsWindowVisible(control) && r.right > r.left && r.bottom > r.top;
+  const LPARAM centre = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  const bool reached = IsWindowEnabled(control) && SendMessageW(control, WM_NCHITTEST, 0, centre) != HTTRANSPARENT;
   TIPSEARCH search{control, {}};
   EnumThreadWindows(GetCurrentThreadId(), &FindControlTip, reinterpret_cast<LPARAM>(&search));
-  std::wstring tip = search.text;
+  if (shown && !reached && !search.text.empty()) {
+    *out += L"icon " + std::to_wstring(id) + L": the pointer does not reach it; its tool holds \"" + search.text +
+            L"\"\n";
+  }
+  std::wstring tip = shown && !reached ? std::wstring() : search.text;
   for (WCHAR& c : tip) {
     if (c == L'\r' || c == L'\n') c = L' ';
   }
