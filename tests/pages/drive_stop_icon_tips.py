@@ -65,12 +65,18 @@ expect(sum(1 for shown, _ in icons(out).values() if shown) >= 2, "the Collate an
 expect(all(tip for shown, tip in icons(out).values() if shown), "every icon in sight on Basics has a tip")
 
 # The Layout page's icons keep their tips when Style Setting is cancelled or
-# closed with OK (the dialog makes the icons' tip windows its own while open).
-out = host("drive", PRINTER, "--page", str(layout), "1779:check=1", "1286:text=Booklet", "1113:icon=report",
-           "1124:dialog=cancel", "1113:icon=report", "1124:dialog=ok", "1113:icon=report", "cancel", check=False)
+# closed with OK (the dialog makes the icons' tip windows its own while
+# open): with the duplex unit reported missing the print type's icon is in
+# sight, and Style Setting opens for four pages per sheet.
+user.change_settings(work, {("DeviceOption", "Option5"): 1})
+out = host("drive", PRINTER, "--page", str(layout), "1779:check=1", "1025:text=4 Pages per Sheet",
+           "1113:icon=report", "1124:dialog=cancel", "1113:icon=report", "1124:dialog=ok", "1113:icon=report",
+           "cancel", check=False)
+user.change_settings(work, {("DeviceOption", "Option5"): 0})
 print(out, end="")
+expect("action failed" not in out, "Style Setting opens and closes as a person uses it")
 tips = re.findall(r'^icon 1113: (shown|hidden), tip "(.*)"$', out, re.M)
-expect(len(tips) == 3 and all(shown == "shown" and "Pages per Sheet" in tip for shown, tip in tips),
+expect(len(tips) == 3 and all(shown == "shown" and "duplex unit" in tip for shown, tip in tips),
        "the print type's icon keeps its tip after Style Setting is cancelled and after OK: %r" % tips)
 
 # A dialog whose entries are all grey says why: the Authentication /
