@@ -34,7 +34,7 @@ constexpr wchar_t kUsage[] =
     L"       zeplorhost drive <printer name> [--printer-sheet] [--page <index>] [--capture <bmp>]\n"
     L"                        [--oemdev <file>] [--devmode <file>] [--answer yes|no] [--kept]\n"
     L"                        [page=<index>|<id>:select=<n>|<id>:text=<item>|<id>:check=<0|1>|<id>:type=<text>\n"
-    L"                         |<id>:row=<text>|<id>:icon=report|<id>:cells=report|<id>:f1=1\n"
+    L"                         |<id>:row=<text>|<id>:icon=report|<id>:hover=report|<id>:cells=report|<id>:f1=1\n"
     L"                         |<id>:dialog=<step>;...;ok|cancel\n"
     L"                         |<id>:keys=<text>|<id>:spin=<n>|<id>:pos=report|<id>:caption=report\n"
     L"                         |<id>:droptip=<item>|<id>:pick=<item>|help|tabs-f1 ...]\n"

@@ -153,23 +153,14 @@ BOOL CALLBACK FindControlTip(HWND window, LPARAM lParam) {
 }
 
 // "<id>:icon=report": whether a stop or information icon is in sight, and
-// the text its tooltip shows when the pointer rests on it. A tip shows only
-// for a control the pointer reaches: one that lets the pointer pass through
-// to the page (a static control without SS_NOTIFY) or is disabled never
-// hears of it, so its tool, if any, shows nothing.
+// the text its tooltip shows.
 void ReportIcon(HWND control, int id, std::wstring* out) {
   RECT r{};
   GetWindowRect(control, &r);
   const bool shown = IsWindowVisible(control) && r.right > r.left && r.bottom > r.top;
-  const LPARAM centre = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  const bool reached = IsWindowEnabled(control) && SendMessageW(control, WM_NCHITTEST, 0, centre) != HTTRANSPARENT;
   TIPSEARCH search{control, {}};
   EnumThreadWindows(GetCurrentThreadId(), &FindControlTip, reinterpret_cast<LPARAM>(&search));
-  if (shown && !reached && !search.text.empty()) {
-    *out += L"icon " + std::to_wstring(id) + L": the pointer does not reach it; its tool holds \"" + search.text +
-            L"\"\n";
-  }
-  std::wstring tip = shown && !reached ? std::wstring() : search.text;
+  std::wstring tip = search.text;
   for (WCHAR& c : tip) {
     if (c == L'\r' || c == L'\n') c = L' ';
   }
@@ -190,6 +181,47 @@ BOOL CALLBACK ReportShownTip(HWND window, LPARAM lParam) {
   SendMessageW(window, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
   *reinterpret_cast<std::wstring*>(lParam) += L"tip: " + std::wstring(text.data()) + L"\n";
   return TRUE;
+}
+
+// The text of the tool each tooltip window of the thread in sight shows
+// now, as "tip: <text>" lines.
+BOOL CALLBACK ReportCurrentTip(HWND window, LPARAM lParam) {
+  WCHAR cls[32] = {};
+  GetClassNameW(window, cls, ARRAYSIZE(cls));
+  if (_wcsicmp(cls, TOOLTIPS_CLASSW) != 0 || !IsWindowVisible(window)) return TRUE;
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  if (SendMessageW(window, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) == 0) return TRUE;
+  std::vector<WCHAR> text(4096, L'\0');
+  tool.lpszText = text.data();
+  SendMessageW(window, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+  std::wstring line = text.data();
+  for (WCHAR& c : line) {
+    if (c == L'\r' || c == L'\n') c = L' ';
+  }
+  *reinterpret_cast<std::wstring*>(lParam) += L"tip: " + line + L"\n";
+  return TRUE;
+}
+
+// "<id>:hover=report": the pointer comes to rest on the middle of the
+// control as a person's does: the move goes to the window the pointer is
+// over there, which is not the control when the control lets the pointer
+// pass through (a static control without SS_NOTIFY) or is disabled. Once
+// the tips have had their time, what the tips in sight say is reported.
+void HoverAndReport(HWND control, int id, std::wstring* out) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  SetCursorPos(centre.x, centre.y);
+  HWND under = WindowFromPoint(centre);
+  if (under != nullptr) {
+    POINT at = centre;
+    ScreenToClient(under, &at);
+    SendMessageW(under, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  }
+  Pump(500);
+  *out += L"pointer on " + std::to_wstring(id) + L"\n";
+  EnumThreadWindows(GetCurrentThreadId(), &ReportCurrentTip, reinterpret_cast<LPARAM>(out));
 }
 
 // "<id>:pick=<item>": a combo's item picked as a user picks it with the
@@ -439,6 +471,10 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
   if (GetParent(control) != page) page = GetParent(control);
   if (verb == L"icon") {
     ReportIcon(control, id, out);
+    return true;
+  }
+  if (verb == L"hover") {
+    HoverAndReport(control, id, out);
     return true;
   }
   if (verb == L"cells") {

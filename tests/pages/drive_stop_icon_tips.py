@@ -35,12 +35,15 @@ def icons(out):
             for m in re.finditer(r'^icon (\d+): (shown|hidden), tip "(.*)"$', out, re.M)}
 
 
-def unreached(out):
-    return re.findall(r"^icon (\d+): the pointer does not reach it", out, re.M)
+def rested(out, icon):
+    """The tips in sight once the pointer rested on `icon` (its hover report)."""
+    m = re.search(r"^pointer on %d\n((?:tip: .*\n)*)" % icon, out, re.M)
+    return re.findall(r"^tip: (.*)$", m.group(1), re.M) if m else []
 
 
-# Each icon in sight, set as a person sets it: (what, where the actions start,
-# the actions, the icon, words its tip says).
+# Each icon in sight, set as a person sets it, then the pointer resting on
+# it: (what, where the actions start, the actions, the icon, words its tip
+# says).
 cases = [
     ("Collate with Staple on", finish,
      ["1026:check=1", "1047:text=1 Staple (Upper Left)", "page=%d" % basic], 1111, "Stapled sets are always collated"),
@@ -49,20 +52,13 @@ cases = [
     ("the print type with a booklet", layout, ["1286:text=Booklet"], 1113, "Pages per Sheet"),
 ]
 for what, page, actions, icon, words in cases:
-    out = host("drive", PRINTER, "--page", str(page), *actions, "%d:icon=report" % icon, "cancel")
+    out = host("drive", PRINTER, "--page", str(page), *actions, "%d:icon=report" % icon, "%d:hover=report" % icon,
+               "cancel")
     print(out, end="")
     shown, tip = icons(out).get(icon, (False, ""))
-    expect(shown and words in tip, "%s: icon %d is in sight and its tip says %r (tip %r)" % (what, icon, words, tip))
-
-# The icons of Basics are within the pointer's reach: every icon of the page
-# reported, none in sight that the pointer passes through.
-basic_icons = [1115, 2504, 1195, 1110, 1108, 1140, 2260, 1111, 2242]
-out = host("drive", PRINTER, "--page", str(finish), "1026:check=1", "1047:text=1 Staple (Upper Left)",
-           "page=%d" % basic, "1006:text=Tray 1", *["%d:icon=report" % i for i in basic_icons], "cancel")
-print(out, end="")
-expect(not unreached(out), "the pointer reaches every icon in sight on Basics: %r" % unreached(out))
-expect(sum(1 for shown, _ in icons(out).values() if shown) >= 2, "the Collate and media icons are in sight")
-expect(all(tip for shown, tip in icons(out).values() if shown), "every icon in sight on Basics has a tip")
+    expect(shown and words in tip, "%s: icon %d is in sight with a tip saying %r (tip %r)" % (what, icon, words, tip))
+    expect(any(words in t for t in rested(out, icon)),
+           "%s: with the pointer on icon %d the tip is in sight: %r" % (what, icon, rested(out, icon)))
 
 # The Layout page's icons keep their tips when Style Setting is cancelled or
 # closed with OK (the dialog makes the icons' tip windows its own while
