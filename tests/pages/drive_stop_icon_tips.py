@@ -75,29 +75,28 @@ tips = re.findall(r'^icon 1113: (shown|hidden), tip "(.*)"$', out, re.M)
 expect(len(tips) == 3 and all(shown == "shown" and "duplex unit" in tip for shown, tip in tips),
        "the print type's icon keeps its tip after Style Setting is cancelled and after OK: %r" % tips)
 
-# A dialog whose entries are all grey says why: the Authentication /
-# Department Setting dialog on a printer that uses neither user
-# authentication nor department management.
-out = host("drive", PRINTER, "--page", str(basic), "2170:dialog=1016:caption=report;1016:place=report;cancel",
-           "cancel")
-print(out, end="")
-hint = re.search(r'^text 1016: "(.*)"$', out, re.M)
-place = re.search(r"^place 1016: (-?\d+) (-?\d+) (-?\d+) (-?\d+)$", out, re.M)
-expect(hint is not None and "neither user authentication nor department management" in hint.group(1),
-       "the authentication dialog's hint says why everything is grey")
-expect(place is not None and int(place.group(3)) > int(place.group(1)), "its hint area is in sight")
+def hint_in_sight(out, words, what):
+    """The hint area of the dialog the actions opened: its text says `words`
+    and it is in sight."""
+    hint = re.search(r'^text 1016: "(.*)"$', out, re.M)
+    place = re.search(r"^place 1016: (-?\d+) (-?\d+) (-?\d+) (-?\d+)$", out, re.M)
+    expect(hint is not None and words in hint.group(1), "%s: the hint says why its entries are grey" % what)
+    expect(place is not None and int(place.group(3)) > int(place.group(1)), "%s: its hint area is in sight" % what)
 
-# The Attestation Setting dialog of the Initialize page, shown by a caller
-# outside the driver on a document session: with the printer's user
-# authentication off its entries are grey, and the hint says why.
-out = host("outside", PRINTER, "161", "Prc_DocInitializeProc", "--session", "document", "1866:check=1",
-           "1867:dialog=1016:caption=report;1016:place=report;cancel", "cancel", check=False)
+
+report_hint = "1016:caption=report;1016:place=report;cancel"
+# The Authentication / Department Setting dialog on a printer that uses
+# neither user authentication nor department management.
+out = host("drive", PRINTER, "--page", str(basic), "2170:dialog=" + report_hint, "cancel")
 print(out, end="")
-hint = re.search(r'^text 1016: "(.*)"$', out, re.M)
-place = re.search(r"^place 1016: (-?\d+) (-?\d+) (-?\d+) (-?\d+)$", out, re.M)
-expect(hint is not None and "does not use user authentication" in hint.group(1),
-       "the attestation dialog's hint says why its entries are grey")
-expect(place is not None and int(place.group(3)) > int(place.group(1)), "its hint area is in sight")
+hint_in_sight(out, "neither user authentication nor department management", "the authentication dialog")
+# The Attestation Setting dialog of the Initialize page, shown by a caller
+# outside the driver on a document session, with the printer's user
+# authentication off.
+out = host("outside", PRINTER, "161", "Prc_DocInitializeProc", "--session", "document", "1866:check=1",
+           "1867:dialog=" + report_hint, "cancel", check=False)
+print(out, end="")
+hint_in_sight(out, "does not use user authentication", "the attestation dialog")
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))
