@@ -171,6 +171,7 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
                                    target.staging(), &result);
     if (user) answered = user->dialogsAnswered();
   }
+  *out += result.notes;
   if (request.answer && answered == 0) *out += L"no dialog to answer appeared\n";
   if (result.jobControl == static_cast<DWORD>(JOB_CONTROL_CANCEL)) {
     *out += L"job " + std::to_wstring(result.jobId) + L": cancelled by the driver\n";

@@ -134,7 +134,9 @@ bool PrintFromApplication(UiPluginHost& ui, RenderPluginHost& render, HANDLE pri
   // The host lays the page out on the paper of the job's DEVMODE.
   HostLayout layout = LayoutForPaper(dm.dm());
   job.set_layout(layout);
-  if (!job.Enable()) return false;
+  const bool enabled = job.Enable();
+  out->notes = job.notes();
+  if (!enabled) return false;
   AppDc dc(&job);
   {
     std::lock_guard<std::mutex> hold(g_lock);

@@ -37,6 +37,7 @@ struct AppPrintResult {
   std::wstring failure;      // what went wrong when not printed
   unsigned long long spooled = 0;  // the bytes the job sent the spooler
   std::vector<int> escapes;  // the escapes the plug-in sent the renderer, in order
+  std::wstring notes;        // the renderer's notes for the job's owner, one a line
 };
 
 // Prints `doc` from the application's side on `printer` (opened by the

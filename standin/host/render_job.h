@@ -37,6 +37,9 @@ class RenderJob {
   // Why the plug-in refused the PDEV or the document: its trace lines and the
   // system error; empty while it refused neither.
   const std::wstring& refusal() const { return refusal_; }
+  // What the plug-in noted for the job's owner while it set the job up (its
+  // note lines, "note: ...", one a line), as a listening debugger shows them.
+  const std::wstring& notes() const { return notes_; }
   // A new PDEV for changed settings, carried over by ResetPDEV as the host
   // does when the application changes the DEVMODE inside a document.
   bool Reset(DEVMODEW* devmode, void* oemdev);
@@ -117,6 +120,8 @@ class RenderJob {
  private:
   // Keeps the plug-in's reason for a refusal from its trace lines.
   void Refused(const DebugCapture& trace);
+  // Keeps the note lines of the plug-in's trace.
+  void KeepNotes(const DebugCapture& trace);
   void DisablePdev();
 
   IPrintOemPS2* plugin_;
@@ -141,5 +146,6 @@ class RenderJob {
   DWORD write_error_ = ERROR_SUCCESS;  // the system's error of the failed write
   std::string pending_;  // written, not yet sent on
   std::wstring refusal_;
+  std::wstring notes_;
   std::wstring device_name_ = L"ZEPLOR stand-in";
 };

@@ -152,14 +152,14 @@ bool ResolveOnPrinter(const PrintRequest& request, HostDevMode* dm, std::wstring
 
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const DscDocument& doc,
                    const std::wstring& name, const std::wstring& spool_path, std::wstring* error,
-                   const std::wstring& device) {
+                   const std::wstring& device, std::wstring* notes) {
   DscDocumentPages pages(&doc);
-  return SpoolDocument(plugin, printer, dm, doc, &pages, name, spool_path, error, device);
+  return SpoolDocument(plugin, printer, dm, doc, &pages, name, spool_path, error, device, notes);
 }
 
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const DscDocument& head,
                    DscPageSource* pages, const std::wstring& name, const std::wstring& spool_path,
-                   std::wstring* error, const std::wstring& device) {
+                   std::wstring* error, const std::wstring& device, std::wstring* notes) {
   SpoolTarget target;
   if (!target.Create(spool_path, error)) return false;
   bool printed = false;
@@ -182,6 +182,7 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
       HostLayout layout = LayoutForPaper(dm->dm());
       job.set_layout(layout);
       const bool enabled = job.Enable();
+      if (notes != nullptr) *notes += job.notes();
       // The pages a sheet are read from the settings as the plug-in left
       // them once enabled: a record it put right is laid out as it prints.
       layout.pages_per_sheet = plugin != nullptr ? SettingsPagesPerSheet(*dm->oem()) : 1;
@@ -294,7 +295,7 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
     }
     if (printed)
       printed = SpoolDocument(host ? host->plugin() : nullptr, printer, &dm, doc.head(), &doc,
-                              DocumentName(request.input), request.spool_path, error, printer_name);
+                              DocumentName(request.input), request.spool_path, error, printer_name, request.report);
     if (printed && request.report != nullptr) *request.report += DocumentShapeNote(doc.head(), *dm.dm());
     if (printed && request.plugins && request.report != nullptr && dm.oem() != nullptr)
       *request.report += PrintProcessorNote(*dm.oem());

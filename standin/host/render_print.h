@@ -49,12 +49,15 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error);
 // One spooler job on `printer` whose output goes to `spool_path`: `doc`
 // rendered through `plugin` (null: the host alone) with the DEVMODE `dm`.
 // The job keeps nothing per page: its memory stays flat however long it is.
-// `device` is the printer's name the PDEV is enabled for.
+// `device` is the printer's name the PDEV is enabled for; the plug-in's notes
+// for the job's owner are added to `notes` (may be null).
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, class HostDevMode* dm, const struct DscDocument& doc,
                    const std::wstring& name, const std::wstring& spool_path, std::wstring* error,
-                   const std::wstring& device = kStandinPrinterName);
+                   const std::wstring& device = kStandinPrinterName,
+                   std::wstring* notes = nullptr);
 // The same with the pages taken one at a time from `pages`, the rest of the
 // document from `head`.
 bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, class HostDevMode* dm, const struct DscDocument& head,
                    class DscPageSource* pages, const std::wstring& name, const std::wstring& spool_path,
-                   std::wstring* error, const std::wstring& device = kStandinPrinterName);
+                   std::wstring* error, const std::wstring& device = kStandinPrinterName,
+                   std::wstring* notes = nullptr);

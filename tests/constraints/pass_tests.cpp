@@ -848,29 +848,47 @@ TEST_F(ModelPass, TheOverlayLocationIsGreyWhileTheCardCannotHoldForms) {
 }
 
 // A kept tray the printer's installed options say is not fitted: the rules
-// show Auto Select for it, and the rendering plug-in's answer
-// (IsTrayNotInstalled) must be the same for every tray of the model, so a
-// job prints from the tray the page shows.
+// show another tray for it (Auto Select for the job's, "Same as Document"
+// for a cover's or the separator pages'), and the rendering plug-in's answer
+// (DropTraysNotFitted) must be the same for every tray of the model and every
+// use, so a job prints from the trays the pages show.
 TEST_F(ModelPass, TheRulesAndTheJobAgreeOnTraysThatAreNotInstalled) {
+  struct USE {
+    TrayUse use;
+    int16_t givesWay;  // what the tray becomes when it is not fitted
+  };
+  constexpr USE kUses[] = {{TrayUse::Job, kTrayAuto},
+                           {TrayUse::FrontCover, kTrayNoneChosen},
+                           {TrayUse::BackCover, kTrayNoneChosen},
+                           {TrayUse::Separator, kTrayNoneChosen}};
   int checked = 0;
-  for (const INTRAYROW* tray = f.model.desc()->InTrayRows; tray->head.keyword[0] != '\0'; ++tray) {
-    const char* option = TrayOptionKeyword(tray->head.keyword);
-    if (option == nullptr) continue;
-    for (const char* state : {"Ena", "Dis"}) {
-      SCOPED_TRACE(testing::Message() << tray->head.keyword << " " << state);
-      EngineFixture g;
-      g.LoadModelRules();
-      const std::string choice = std::string(state) + option;
-      const int at = FindDevOption(g.model.model().options, option);
-      if (at < 0 || FindDevOptChoice(g.model.model().options[at].pChoices, choice.c_str()) < 0) continue;
-      g.SetDevOption(option, choice.c_str());
-      g.oem.nDefaultSource = static_cast<int16_t>(tray->head.value);
-      const bool absent = IsTrayNotInstalled(*g.model.desc(), &g.opt, g.model.model().options, g.oem.nDefaultSource);
-      EXPECT_EQ(absent, std::string(state) == "Dis");
-      g.Pass(0);
-      EXPECT_EQ(g.oem.nDefaultSource == kTrayAuto, absent);
-      ++checked;
+  for (const USE& use : kUses) {
+    for (const INTRAYROW* tray = f.model.desc()->InTrayRows; tray->head.keyword[0] != '\0'; ++tray) {
+      const char* option = TrayOptionKeyword(tray->head.keyword);
+      if (option == nullptr) continue;
+      for (const char* state : {"Ena", "Dis"}) {
+        SCOPED_TRACE(testing::Message() << "use " << static_cast<int>(use.use) << " " << tray->head.keyword << " "
+                                        << state);
+        EngineFixture g;
+        g.LoadModelRules();
+        const std::string choice = std::string(state) + option;
+        const int at = FindDevOption(g.model.model().options, option);
+        if (at < 0 || FindDevOptChoice(g.model.model().options[at].pChoices, choice.c_str()) < 0) continue;
+        g.SetDevOption(option, choice.c_str());
+        g.oem.bFrontCover = g.oem.bBackCover = g.oem.CoverPrinter.bSeparator = 1;
+        const auto bin = static_cast<int16_t>(tray->head.value);
+        TrayOfUse(g.oem, use.use) = bin;
+        const bool absent = IsTrayNotInstalled(*g.model.desc(), &g.opt, g.model.model().options, bin);
+        EXPECT_EQ(absent, std::string(state) == "Dis");
+        OEMDEV job = g.oem;
+        const DROPPEDTRAYS dropped = DropTraysNotFitted(*g.model.desc(), &g.opt, g.model.model().options, &job);
+        EXPECT_EQ(dropped[use.use], absent ? bin : 0);
+        EXPECT_EQ(TrayOfUse(job, use.use), absent ? use.givesWay : bin);
+        g.Pass(0);
+        EXPECT_EQ(TrayOfUse(g.oem, use.use), TrayOfUse(job, use.use)) << "the page and the job disagree";
+        ++checked;
+      }
     }
   }
-  EXPECT_GE(checked, 7) << "trays 2 to 4 and the bypass tray installed and not, tray 1 installed";
+  EXPECT_GE(checked, 4 * 7) << "trays 2 to 4 and the bypass tray installed and not, tray 1 installed, each use";
 }

@@ -81,6 +81,30 @@ TEST_F(DocEventsTest, CreationDeclinesLaterEventsForAPlainJobOnly) {
   EXPECT_EQ(plugin()->DocumentEvent(user_, nullptr, DOCUMENTEVENT_CREATEDCPRE, 0, nullptr, 0, nullptr, &result), S_OK);
 }
 
+// The options that hold for the job are stored for the renderer even when
+// the application's DEVMODE carries none of the driver's settings: the
+// renderer must not read the options an earlier job left there.
+TEST_F(DocEventsTest, CreationStoresTheJobsOptionsWhateverItsDevModeCarries) {
+  SetDevOption([](DEVOPTION* opt) { opt->AuthPromptOnPrint = opt->AuthVerifyDevice = 0; });
+  DEVOPTION printer{};
+  ASSERT_TRUE(GetDevOptionPrinterData(&printer, user_));
+  for (DWORD extra : {DWORD{0}, DWORD{200}}) {
+    SCOPED_TRACE(extra);
+    DeleteUserValue(L"OptionIdList");
+    dm_.dm()->dmDriverExtra = static_cast<WORD>(extra);
+    DOCEVENT_CREATEDCPRE pre{const_cast<LPWSTR>(kModelDriverName), const_cast<LPWSTR>(kEventsPrinter), dm_.dm(), FALSE};
+    INT result = -5;
+    EXPECT_EQ(plugin()->DocumentEvent(user_, nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof pre, &pre, 0, nullptr, &result),
+              S_OK);
+    const std::string stored = UserValue(L"OptionIdList");
+    ASSERT_EQ(stored.size(), 260u);
+    uint32_t count = 0;
+    std::memcpy(&count, stored.data(), sizeof count);
+    EXPECT_EQ(count, static_cast<uint32_t>(printer.OptionCount));
+    EXPECT_EQ(std::memcmp(stored.data() + 4, printer.Option, sizeof printer.Option), 0);
+  }
+}
+
 TEST_F(DocEventsTest, StartOfDocumentNeedsAJobId) {
   INT result = 0;
   DWORD zero = 0;

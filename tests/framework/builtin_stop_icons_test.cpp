@@ -20,7 +20,7 @@ class BuiltinStopIcons : public ::testing::Test {
  protected:
   BuiltinStopIcons() {
     rows_.Set(MsgBlock::ToolTip, 1, L"H\\n");
-    for (int r = 2; r < 320; ++r) {
+    for (int r = 2; r < 440; ++r) {
       rows_.Set(MsgBlock::ToolTip, r, (L"t" + std::to_wstring(r)).c_str());
     }
   }
@@ -111,6 +111,14 @@ TEST_F(BuiltinStopIcons, ConditionsAndRows) {
        Reason(&ApplyPaperStopIcons, 1548, With<PAPERSTOPFACTS>([](auto& f) { f.customPaperEntries = 10; })), L"t292"},
       {"nine custom papers", 1548,
        Reason(&ApplyPaperStopIcons, 1548, With<PAPERSTOPFACTS>([](auto& f) { f.customPaperEntries = 9; })), L""},
+      {"kept tray not installed, Auto Select in its place", 1110,
+       Reason(&ApplyPaperStopIcons, 1110, With<PAPERSTOPFACTS>([](auto& f) { f.droppedTray = 260, f.inTray = 7; })),
+       L"t439"},
+      {"kept tray not installed, another tray chosen since", 1110,
+       Reason(&ApplyPaperStopIcons, 1110, With<PAPERSTOPFACTS>([](auto& f) { f.droppedTray = 260, f.inTray = 257; })),
+       L""},
+      {"kept tray installed, Auto Select chosen", 1110,
+       Reason(&ApplyPaperStopIcons, 1110, With<PAPERSTOPFACTS>([](auto& f) { f.inTray = 7; })), L""},
       {"user, personal preset", 1927, Reason(&ApplyPresetStopIcons, 1927, With<PRESETSTOPFACTS>([](auto& f) {
          f.presetSelected = f.selectedPresetPersonal = true;
        })),

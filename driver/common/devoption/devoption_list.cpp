@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 
 #include "common/devdesc/count_rows.h"
-#include "common/devoption/tray_fitted.h"
 #include "common/oemdev/oemdev_text.h"
 
 namespace {
@@ -84,16 +82,6 @@ const DEVOPTCHOICE* GetChosenDevOptChoice(const DEVOPTION* opt, const DEVOPTITEM
 int IsDevOptionValue(const DEVOPTION* opt, const DEVOPTITEM* list, const char* option, const char* choice) {
   const DEVOPTCHOICE* chosen = GetChosenDevOptChoice(opt, list, FindDevOption(list, option));
   return chosen != nullptr && SameKeyword(chosen->head.keyword, choice) ? 1 : 0;
-}
-
-bool IsTrayInstalled(const DEVOPTITEM* list, const DEVOPTION* opt, const char* tray) {
-  const char* option = TrayOptionKeyword(tray);
-  const int row = option != nullptr ? FindDevOption(list, option) : -1;
-  if (row < 0) return true;
-  // Only a choice that says so counts: a record whose choice names no choice
-  // of the list (damaged printer data) leaves the tray out.
-  const DEVOPTCHOICE* chosen = opt != nullptr ? GetChosenDevOptChoice(opt, list, row) : nullptr;
-  return chosen != nullptr && _stricmp(chosen->head.keyword, (std::string("Ena") + option).c_str()) == 0;
 }
 
 int SetDevOptionValue(DEVOPTION* opt, const DEVOPTITEM* /*list*/, const char* option, const char* choice) {

@@ -49,14 +49,6 @@ int IsDevOptionValue(const DEVOPTION* opt, const DEVOPTITEM* list, const char* o
 // list (`list` is not consulted); 1 when stored, 0 when a keyword is unknown.
 int SetDevOptionValue(DEVOPTION* opt, const DEVOPTITEM* list, const char* option, const char* choice);
 
-// Whether the tray of keyword `tray` ("InTray2", "InTrayManual") is
-// installed: no installed option stands for it (TrayOptionKeyword), the list
-// lacks that option, or its choice is "Ena" + the option's keyword (any
-// case). The
-// one rule for the Media Type Setting dialogs, the device capabilities and
-// the job's kept tray.
-bool IsTrayInstalled(const DEVOPTITEM* list, const DEVOPTION* opt, const char* tray);
-
 // The library's own device option list (null until built; a null list is empty).
 const DEVOPTITEM* GetLibraryDevOptionList();
 void SetLibraryDevOptionList(DEVOPTITEM* list);

@@ -1,8 +1,10 @@
 #include "common/devoption/tray_fitted.h"
 
 #include <cstring>
+#include <string>
 
 #include "common/devoption/devoption_list.h"
+#include "common/oemdev/record_facts.h"
 
 namespace {
 
@@ -17,6 +19,10 @@ constexpr TRAYOPTION kTrayOptions[] = {
     {"InTray4", "OpInTray4"}, {"InTray5", "OpInTray5"}, {"InTrayManual", "OpManualFeed"},
 };
 
+constexpr TrayUse kTrayUses[] = {TrayUse::Job, TrayUse::FrontCover, TrayUse::BackCover, TrayUse::Separator,
+                                 TrayUse::Interleaf};
+static_assert(std::size(kTrayUses) == kTrayUseCount);
+
 }  // namespace
 
 const char* TrayOptionKeyword(const char* trayKeyword) {
@@ -25,6 +31,14 @@ const char* TrayOptionKeyword(const char* trayKeyword) {
     if (std::strcmp(t.tray, trayKeyword) == 0) return t.option;
   }
   return nullptr;
+}
+
+bool IsTrayInstalled(const DEVOPTITEM* list, const DEVOPTION* opt, const char* tray) {
+  const char* option = TrayOptionKeyword(tray);
+  const int row = option != nullptr ? FindDevOption(list, option) : -1;
+  if (row < 0) return true;
+  const DEVOPTCHOICE* chosen = opt != nullptr ? GetChosenDevOptChoice(opt, list, row) : nullptr;
+  return chosen != nullptr && _stricmp(chosen->head.keyword, (std::string("Ena") + option).c_str()) == 0;
 }
 
 bool IsTrayNotInstalled(const DEVDESC& desc, const DEVOPTION* opt, const DEVOPTITEM* list, int16_t tray) {
@@ -36,4 +50,39 @@ bool IsTrayNotInstalled(const DEVDESC& desc, const DEVOPTION* opt, const DEVOPTI
     return !IsTrayInstalled(list, opt, keyword);
   }
   return false;
+}
+
+bool DROPPEDTRAYS::Any() const {
+  for (int16_t t : tray) {
+    if (t != 0) return true;
+  }
+  return false;
+}
+
+int16_t& TrayOfUse(OEMDEV& oem, TrayUse use) {
+  switch (use) {
+    case TrayUse::FrontCover:
+      return oem.nFrontCoverTray;
+    case TrayUse::BackCover:
+      return oem.nBackCoverTray;
+    case TrayUse::Separator:
+      return oem.CoverPrinter.nSeparatorTray;
+    case TrayUse::Interleaf:
+      return oem.nOHPTray;
+    case TrayUse::Job:
+      break;
+  }
+  return oem.nDefaultSource;
+}
+
+DROPPEDTRAYS DropTraysNotFitted(const DEVDESC& desc, const DEVOPTION* opt, const DEVOPTITEM* list, OEMDEV* oem) {
+  DROPPEDTRAYS dropped;
+  if (oem == nullptr) return dropped;
+  for (TrayUse use : kTrayUses) {
+    int16_t& tray = TrayOfUse(*oem, use);
+    if (tray == kTrayAuto || tray == kTrayNoneChosen || !IsTrayNotInstalled(desc, opt, list, tray)) continue;
+    dropped[use] = tray;
+    tray = use == TrayUse::Job ? kTrayAuto : kTrayNoneChosen;
+  }
+  return dropped;
 }

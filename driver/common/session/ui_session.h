@@ -161,6 +161,11 @@ struct SESSIONWORK {
   // destination) could not be read, so the session's copy is not written back.
   uint32_t profileListsUnread;
   COLADJVIEWSTATE colAdjView;  // the colour-adjust view's host and pages
+  // The trays the kept settings named when the document sheet opened that
+  // the printer does not have, by use (the tray rule's DROPPEDTRAYS order:
+  // the job's, front cover, back cover, separator, interleaf); 0 where none
+  // was dropped. The pages' stop icons say why they show another tray.
+  int16_t droppedTrays[5];
 };
 
 // The device's own stamp settings as this session read them: each question

@@ -32,8 +32,9 @@ bool TraceEnabled() {
   return length == 1 && value[0] == L'1';
 }
 
-void Trace(const WCHAR* format, ...) {
-  if (format == nullptr || !TraceEnabled()) return;
+namespace {
+
+void WriteLine(const WCHAR* prefix, const WCHAR* format, va_list args) {
   WCHAR line[640];
   ModuleName(line, 64);
   size_t used = wcslen(line);
@@ -42,10 +43,30 @@ void Trace(const WCHAR* format, ...) {
     line[used++] = L' ';
     line[used] = L'\0';
   }
-  va_list args;
-  va_start(args, format);
+  const size_t prefixLength = wcslen(prefix);
+  if (used + prefixLength + 2 < ARRAYSIZE(line)) {
+    wcscpy(line + used, prefix);
+    used += prefixLength;
+  }
   vswprintf(line + used, ARRAYSIZE(line) - used - 2, format, args);
-  va_end(args);
   wcscat(line, L"\n");
   OutputDebugStringW(line);
+}
+
+}  // namespace
+
+void Trace(const WCHAR* format, ...) {
+  if (format == nullptr || !TraceEnabled()) return;
+  va_list args;
+  va_start(args, format);
+  WriteLine(L"", format, args);
+  va_end(args);
+}
+
+void TraceNote(const WCHAR* format, ...) {
+  if (format == nullptr || !TraceEnabled()) return;
+  va_list args;
+  va_start(args, format);
+  WriteLine(kTraceNotePrefix, format, args);
+  va_end(args);
 }

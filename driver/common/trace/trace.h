@@ -13,3 +13,11 @@ bool TraceEnabled();
 
 // One line, printf-style; nothing when tracing is off.
 void Trace(const WCHAR* format, ...);
+
+// The prefix of a job's note: a trace line that tells the person whose job it
+// is what the driver printed otherwise than the settings asked, and why
+// ("ZEPLOR_G: note: ..."). A host that listens shows these to its user.
+inline constexpr WCHAR kTraceNotePrefix[] = L"note: ";
+
+// One note line, printf-style; nothing when tracing is off.
+void TraceNote(const WCHAR* format, ...);

@@ -1,23 +1,48 @@
 #include "cps/umode/job/kept_tray.h"
 
-#include "common/devoption/tray_fitted.h"
+#include <iterator>
+
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/oemdev/record_facts.h"
+#include "common/plugin_devmode/printer_values.h"
 #include "common/trace/trace.h"
 #include "cps/umode/data/render_device.h"
-#include "cps/umode/job/user_job_values.h"
 
-bool FollowFittedTray(render::RenderJob& job) {
-  if (job.oem == nullptr || job.oem->nDefaultSource == kTrayAuto) return false;
-  DEVOPTION options{};
-  ReadJobDevOption(job, &options);
-  const int16_t tray = job.oem->nDefaultSource;
-  if (!IsTrayNotInstalled(job.desc, &options, RenderModel().optionList, tray)) return false;
-  job.oem->nDefaultSource = kTrayAuto;
+namespace {
+
+// The tray's name as the printing preferences list it.
+const WCHAR* TrayName(const DEVDESC& desc, int16_t tray) {
+  for (const INTRAYROW* row = desc.InTrayRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
+    if (row->head.value == tray && row->name[0] != L'\0') return row->name;
+  }
+  return L"a tray";
+}
+
+constexpr const WCHAR* kUseNames[] = {L"the job's tray", L"the front cover's tray", L"the back cover's tray",
+                                      L"the separator pages' tray", L"the transparency interleaves' tray"};
+static_assert(std::size(kUseNames) == kTrayUseCount);
+
+}  // namespace
+
+DROPPEDTRAYS FollowFittedTray(render::RenderJob& job) {
+  if (job.oem == nullptr) return {};
+  // The printer's own record, as the preferences read it: the per-user copy
+  // of the options that a document event stores may belong to an earlier job.
+  DEVOPTION options = RenderModel().defaultDevOption;
+  GetDevOptionPrinterData(&options, job.data());
+  const DROPPEDTRAYS dropped = DropTraysNotFitted(job.desc, &options, RenderModel().optionList, job.oem);
+  if (!dropped.Any()) return dropped;
   UpdateOEMDevChecksum(job.oem);
-  if (DEVMODEW* dm = job.publicDm(); dm != nullptr && dm->dmDefaultSource == tray) dm->dmDefaultSource = kTrayAuto;
-  Trace(L"the tray chosen (bin %d) is not installed on the printer: the job takes the paper from Auto Select, as "
-        L"the printing preferences show",
-        tray);
-  return true;
+  const int16_t tray = dropped[TrayUse::Job];
+  if (DEVMODEW* dm = job.publicDm(); tray != 0 && dm != nullptr && dm->dmDefaultSource == tray)
+    dm->dmDefaultSource = kTrayAuto;
+  for (int use = 0; use < kTrayUseCount; ++use) {
+    const int16_t gone = dropped.tray[use];
+    if (gone == 0) continue;
+    TraceNote(L"%ls, %ls (bin %d), is not installed on the printer: %ls", kUseNames[use], TrayName(job.desc, gone),
+              gone,
+              use == 0 ? L"the paper comes from Auto Select, as the printing preferences show"
+                       : L"it takes the paper from the document's tray");
+  }
+  return dropped;
 }

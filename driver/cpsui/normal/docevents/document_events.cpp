@@ -78,10 +78,13 @@ bool FindJobSettings(HANDLE printer, DEVMODEW* dm, OEMDEV* out) {
 HRESULT CreateDcPre(HANDLE printer, PVOID pvIn, PINT result) {
   auto* create = static_cast<DOCEVENT_CREATEDCPRE*>(pvIn);
   if (create == nullptr) return Answer(result, kEventSuccess, S_OK);
-  auto oem = std::make_unique<OEMDEV>();
-  if (!FindJobSettings(printer, create->pdm, oem.get())) return Answer(result, kEventSuccess, S_OK);
+  // The options that hold for this job are stored before its settings are
+  // looked at: a job whose DEVMODE carries none of ours (an application's
+  // public-only DEVMODE) still renders, and must not read an earlier job's.
   DEVOPTION opt = PrinterDevOption(printer);
   CUI_SaveOptionIdList(printer, opt);
+  auto oem = std::make_unique<OEMDEV>();
+  if (!FindJobSettings(printer, create->pdm, oem.get())) return Answer(result, kEventSuccess, S_OK);
   // A job that records no form, needs no entries and no key needs no later event.
   if (oem->bCreateForm == 0 && !IsAuthenticationNeeded(&opt) && !CUI_IsJobKeyNeeded(oem.get(), &opt)) {
     return Answer(result, 0, E_NOTIMPL);

@@ -18,6 +18,7 @@
 #include "common/host/oem_records.h"
 #include "common/loader/sibling_path.h"
 #include "common/oemdev/oemdev_checksum.h"
+#include "common/devoption/tray_fitted.h"
 #include "common/session/device_read.h"
 #include "common/session/device_trays.h"
 #include "cpsui/normal/events/encryption_key.h"
@@ -225,6 +226,18 @@ BOOL ReadChargeNumberHost(ACCOUNTRECORD* account, HANDLE printer) {
   return haveNumber && haveHost ? TRUE : FALSE;
 }
 
+// The trays of the kept settings the printer does not have: the rules show
+// another tray for each, and the pages say why.
+void NoteDroppedTrays(const OEMUIPSPARAM* ps, DOCSESSION* doc) {
+  std::memset(doc->work.droppedTrays, 0, sizeof doc->work.droppedTrays);
+  if (ps == nullptr || ps->pOEMDM == nullptr) return;
+  OEMDEV kept;
+  std::memcpy(&kept, ps->pOEMDM, sizeof kept);
+  const DROPPEDTRAYS dropped = DropTraysNotFitted(CuiDevDesc(), &doc->devOption, CuiModel().optionList, &kept);
+  static_assert(sizeof doc->work.droppedTrays == sizeof dropped.tray);
+  std::memcpy(doc->work.droppedTrays, dropped.tray, sizeof dropped.tray);
+}
+
 void MarkDocSession(PPROPSHEETUI_INFO info, DOCSESSION* doc) {
   auto* ps = reinterpret_cast<OEMUIPSPARAM*>(info->lParamInit);
   doc->head.valid = 1;
@@ -275,6 +288,7 @@ HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSES
     doc->work.deviceRead = kDeviceReadNone;
     if (QueryPrinterName(printer, name, 256)) AskDeviceForDocument(name, doc, answers);
     ReadExcelJobCtrl(printer, doc);
+    NoteDroppedTrays(ps, doc);
     MarkDocSession(info, doc);
   }
   for (const PageRow& row : kDocumentPages) {

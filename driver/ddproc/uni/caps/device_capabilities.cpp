@@ -5,6 +5,7 @@
 
 #include "common/devdesc/devdesc.h"
 #include "common/devoption/devoption_list.h"
+#include "common/devoption/tray_fitted.h"
 #include "common/trace/barrier.h"
 #include "ddproc/uni/frame/ddproc_exports.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/devoption/devoption_list.h"
+#include "common/devoption/tray_fitted.h"
 #include "common/contracts/rule_answers.h"
 #include "common/controls/window_state.h"
 #include "common/devoption/intray_columns.h"

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "common/resid/control_ids.h"
+#include "common/oemdev/record_facts.h"
 #include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/settings/custom_paper.h"
@@ -28,7 +29,14 @@ void CustomPaperListFull(const PAPERSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECT
   if (f.customPaperEntries == 10) r.Add(292);
 }
 
+// The tray the kept settings named is not installed: Auto Select stands in
+// for it while no other tray is chosen.
+void KeptTrayDropped(const PAPERSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
+  if (f.droppedTray != 0 && f.inTray == kTrayAuto) r.Add(439);
+}
+
 constexpr STOPICONRULEOF<PAPERSTOPFACTS> kRules[] = {
+    {IDC_BASIC_IN_TRAY_STOP, &KeptTrayDropped},
     {IDC_BASIC_MEDIA_INFO_ICON, &MediaInfo},
     {IDC_BASIC_COPIES_STOP, &Copies},
     {1548, &CustomPaperListFull},  // Custom Paper Setting
@@ -41,10 +49,11 @@ int ListCount(HWND page, int id) {
   return n > 0 ? static_cast<int>(n) : 0;
 }
 
-void StopIconsOnPage(HWND page, PAGECONTEXT*, const STOPICONFACTS& shared, const STOPICONPAGE& icons,
+void StopIconsOnPage(HWND page, PAGECONTEXT* context, const STOPICONFACTS& shared, const STOPICONPAGE& icons,
                      STOPICONEFFECTS& effects) {
   PAPERSTOPFACTS f{shared};
   f.customPaperEntries = ListCount(page, 1547);
+  if (const SESSIONWORK* work = GetSessionWork(context)) f.droppedTray = work->droppedTrays[0];
   ApplyPaperStopIcons(f, icons, effects);
 }
 

@@ -9,6 +9,7 @@ extern const PAGEROW kPaperPageRow;
 // every page gives.
 struct PAPERSTOPFACTS : STOPICONFACTS {
   int32_t customPaperEntries = 0;  // the custom paper list
+  int16_t droppedTray = 0;         // the kept tray the printer lacks, which the rules replaced (0: none)
 };
 
 void ApplyPaperStopIcons(const PAPERSTOPFACTS& facts, const STOPICONPAGE& icons, STOPICONEFFECTS& effects);
