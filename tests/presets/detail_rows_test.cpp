@@ -247,6 +247,19 @@ TEST(PresetDetail, WatermarkAndFormListsWithSeparatorsOnlyWhereColumnsHaveText) 
   }
 }
 
+// A preset's paper (landscape paper 5), copies (3) and the media of its
+// tray: the parts restore flags 0 to 2 gate.
+void HoldPaperCopiesAndTrayMedia(Work& w) {
+  w.oem.nOrientation = 2;
+  w.oem.nPaperSize = 5;
+  w.oem.nCopies = 3;
+  w.oem.nDefaultSource = w.oem.PTInfoEach[0].nValue;
+  strcpy(w.oem.PTInfoEach[0].szKey, "InTray1");
+  w.oem.PTInfoEach[0].nPaperWeight = 4;
+  w.oem.PTInfoEach[0].nPaperColor = 2;
+  w.oem.PTInfoEach[0].nPaperPrePunched = 1;
+}
+
 // The view shows what the preset's text holds: a part its restore flags
 // leave aside when it is picked is listed all the same, with the same values
 // as when the preset restores it.
@@ -269,14 +282,7 @@ TEST(PresetDetail, RowsOfEveryPartAreListedWhateverThePresetRestores) {
   source.all_ = true;
   for (const Case& c : cases) {
     Work w;
-    w.oem.nOrientation = 2;
-    w.oem.nPaperSize = 5;
-    w.oem.nCopies = 3;
-    w.oem.nDefaultSource = w.oem.PTInfoEach[0].nValue;
-    strcpy(w.oem.PTInfoEach[0].szKey, "InTray1");
-    w.oem.PTInfoEach[0].nPaperWeight = 4;
-    w.oem.PTInfoEach[0].nPaperColor = 2;
-    w.oem.PTInfoEach[0].nPaperPrePunched = 1;
+    HoldPaperCopiesAndTrayMedia(w);
     WMORDER order{};
     wcscpy(order.szName, L"CONFIDENTIAL");
     WMKINFO mark{};
@@ -321,14 +327,7 @@ TEST(PresetDetail, PartsAPickKeepsSayNotApplied) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flag);
     Work w;
-    w.oem.nOrientation = 2;
-    w.oem.nPaperSize = 5;
-    w.oem.nCopies = 3;
-    w.oem.nDefaultSource = w.oem.PTInfoEach[0].nValue;
-    strcpy(w.oem.PTInfoEach[0].szKey, "InTray1");
-    w.oem.PTInfoEach[0].nPaperWeight = 4;
-    w.oem.PTInfoEach[0].nPaperColor = 2;
-    w.oem.PTInfoEach[0].nPaperPrePunched = 1;
+    HoldPaperCopiesAndTrayMedia(w);
     uint8_t flags[8];
     memset(flags, 1, sizeof flags);
     const std::vector<std::string> all = Lines(BuildDetailRows(c.tab, w.record, source, flags));
