@@ -15,6 +15,7 @@
 #include "common/plugin_devmode/plugin_model.h"
 #include "dsc_file.h"
 #include "page_drive.h"
+#include "print_processor_note.h"
 #include "printer_install.h"
 #include "render_settings.h"
 #include "sheet_rules.h"
@@ -135,7 +136,7 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
       *out += L"the printer's default settings cannot be had\n";
       return 1;
     }
-    if (!request.devmodeFile.empty()) *out += ApplicationDevModeNotes(*app.dm(), *dm.dm());
+    if (!request.devmodeFile.empty()) *out += ApplicationDevModeNotes(app, *dm.dm());
   }
   if (request.devmodeFile.empty() && !applySettings(&dm)) return 1;
   if (!request.settings.empty()) {
@@ -179,6 +180,7 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
   if (!printed && result.jobId != 0) target.Whole(result.spooled, &result.failure);
   *out += L"job " + std::to_wstring(result.jobId) +
           (printed ? L": printed\n" : L": failed" + (result.failure.empty() ? L"" : L": " + result.failure) + L"\n");
+  if (printed) *out += PrintProcessorNote(*dm.oem());
   return printed ? 0 : 1;
 }
 
