@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "document_shape_note.h"
 #include "dsc_file.h"
 #include "host_devmode.h"
 #include "host_papers.h"
@@ -294,6 +295,7 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
     if (printed)
       printed = SpoolDocument(host ? host->plugin() : nullptr, printer, &dm, doc.head(), &doc,
                               DocumentName(request.input), request.spool_path, error, printer_name);
+    if (printed && request.report != nullptr) *request.report += DocumentShapeNote(doc.head(), *dm.dm());
     if (printed && request.plugins && request.report != nullptr && dm.oem() != nullptr)
       *request.report += PrintProcessorNote(*dm.oem());
   }

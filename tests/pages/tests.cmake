@@ -39,6 +39,15 @@ add_test(NAME test_printer_pages_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_printer_pages_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-printerpages;WINEDLLOVERRIDES=mscoree,mshtml,mgmtapi=\\;winedbg.exe=d")
+# What the printer's sheets say, as they open with automatic acquisition,
+# about a device that does not answer (asked once in an opening) and about a
+# device of another model, driven under Wine against the SNMP test agents.
+add_test(NAME test_device_at_opening_drive
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/device/agent/run_with_agents.sh python3
+                 ${CMAKE_CURRENT_LIST_DIR}/drive_device_at_opening.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_device_at_opening_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-deviceopening;WINEDLLOVERRIDES=mscoree,mshtml,mgmtapi=\\;winedbg.exe=d")
 # The clip test of the printer's own pages and their dialogs at 96 and 120 dpi.
 add_test(NAME test_printer_pages_clip
          COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/clip_printer_pages.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
