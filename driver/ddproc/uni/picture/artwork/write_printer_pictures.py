@@ -14,6 +14,9 @@ FONT = {  # 3x5 digits and the few letters the badges need
     "C": ["###", "#..", "#..", "#..", "###"], "F": ["###", "#..", "##.", "#..", "#.."],
     "X": ["#.#", "#.#", ".#.", "#.#", "#.#"], "-": ["...", "...", "###", "...", "..."],
     " ": ["...", "...", "...", "...", "..."], "G": ["###", "#..", "#.#", "#.#", "###"],
+    "E": ["###", "#..", "##.", "#..", "###"], "N": ["##.", "#.#", "#.#", "#.#", "#.#"],
+    "O": ["###", "#.#", "#.#", "#.#", "###"], "A": [".#.", "#.#", "###", "#.#", "#.#"],
+    "R": ["##.", "#.#", "##.", "#.#", "#.#"], "?": ["##.", "..#", ".#.", "...", ".#."],
 }
 
 out = ["# The printer picture of the preview pane and its badges, and the Version",
@@ -114,13 +117,16 @@ def badge(bid, label, colour):
     out.append("")
 
 
-badge(106, "M ---", "silver")
+# Memory: its size in MB where the model has a badge of that size, else the
+# word alone (the standard memory, or a size no badge shows); hard disk and
+# memory card: fitted, or "NO".
+badge(106, "MEM", "silver")
 for bid, size in zip(range(107, 115), (192, 256, 384, 512, 640, 768, 896, 1024)):
-    badge(bid, "M%4d" % size if size >= 1000 else "M %3d" % size, "aqua")
-badge(115, "HD -", "silver")
+    badge(bid, "MEM %d" % size, "aqua")
+badge(115, "NO HDD", "silver")
 badge(116, "HDD", "lime")
-badge(128, "CF -", "silver")
-badge(129, "CF", "yellow")
+badge(128, "NO CARD", "silver")
+badge(129, "CARD", "yellow")
 
 out.append("bitmap 502 size 176x120 depth 8")
 out.append("  fill white")
