@@ -96,6 +96,7 @@ class BuiltinHints : public ::testing::Test {
                                {33, L"r33"},
                                {34, L"r34"},
                                {35, L"r35"},
+                               {36, L"r36"},
                                {50, L"r50"},
                                {51, L"r51"},
                                {75, L"r75"},
@@ -167,6 +168,14 @@ TEST_F(BuiltinHints, DecisionsByPage) {
          f.presetSelected = f.adminAccess = f.presetIsShared = true;
        })),
        0, L""},
+      {"admin preset the printer came with", Run(&PresetHintText, 168, WithHint<PRESETHINTFACTS>([](auto& f) {
+         f.presetSelected = f.adminAccess = f.presetIsShared = f.presetIsProtected = true;
+       })),
+       1, L"r36"},
+      {"user preset the printer came with", Run(&PresetHintText, 168, WithHint<PRESETHINTFACTS>([](auto& f) {
+         f.presetSelected = f.presetIsShared = f.presetIsProtected = true;
+       })),
+       1, L"r34"},
       {"no preset selected",
        Run(&PresetHintText, 168, WithHint<PRESETHINTFACTS>([](auto& f) { f.presetNameEmpty = true; })), 0, L""},
       {"ten custom papers", Run(&PaperHintText, 2225, WithHint<PAPERHINTFACTS>([](auto& f) { f.customPaperCount = 10; })),

@@ -3,10 +3,12 @@
 help context id the pages and dialogs use (their help-id tables, their Help
 button topics and the pages' PSN_HELP topics, found in the sources of
 ZEPLOR_U and ZEPLOR_D) has a topic in it: an entry of the context table #IVB whose name in
-#STRINGS is a topic file of the help file with a heading; that the index lists
-every topic and the contents tree every topic its outline does not leave out,
-none twice, with the pages' books first in the order the sheets show the pages;
-and that the help file's title serves both sheets."""
+#STRINGS is a topic file of the help file with a heading; that the contents
+tree and the index list every topic the outline does not leave out and none
+it leaves out (features neither model offers), none twice and the index each
+title once, with the pages' books first in the order the sheets show the
+pages; that no topic of the tree links to a topic left out; and that the
+help file's title serves both sheets."""
 import argparse
 import os
 import re
@@ -140,7 +142,10 @@ def sitemap_problems(folder, table, page_order, outside_tree):
     pages' books first, in the order the sheets show the pages."""
     problems = []
     entries = system_entries(folder)
+    # The topics: those of the context ids, and the books of the tree that
+    # no control opens (their own files).
     topics = {"/" + name.lstrip("/") for name in table.values()}
+    topics |= {"/topics/" + name for name in os.listdir(os.path.join(folder, "topics")) if name.endswith(".htm")}
     by_name = {"/" + name.lstrip("/"): context for context, name in table.items()}
     for code, what in ((0, "contents"), (1, "index")):
         name = entries.get(code, b"").split(b"\0")[0].decode("utf-8", "replace")
@@ -161,12 +166,25 @@ def sitemap_problems(folder, table, page_order, outside_tree):
             problems.append(f"the {what} writes an apostrophe as a character reference, which viewers show as it stands")
         for local in sorted(set(locals_) - topics):
             problems.append(f"the {what} names {local}, which is no topic of the help file")
-        expected = topics if code == 1 else {t for t in topics if by_name[t] not in outside_tree}
+        left = {t for t in topics if by_name.get(t) in outside_tree}
+        expected = topics - left
         for topic in sorted(expected - set(locals_)):
             problems.append(f"the {what} does not list the topic {topic}")
-        for topic in sorted(set(locals_) & {t for t in topics if by_name[t] in outside_tree}):
-            if code == 0:
-                problems.append(f"the contents list {topic}, which the outline leaves out")
+        for topic in sorted(set(locals_) & left):
+            problems.append(f"the {what} lists {topic}, which the outline leaves out (no model offers it)")
+        if code == 1:
+            keywords = re.findall(r'<OBJECT type="text/sitemap"><param name="Name" value="([^"]*)">', text)
+            for keyword in sorted({k for k in keywords if keywords.count(k) > 1}):
+                problems.append(f"the index lists the name {keyword!r} {keywords.count(keyword)} times")
+        else:
+            # A topic a reader reaches through the tree sends them to no
+            # topic of a feature no model offers.
+            for topic in sorted(set(locals_)):
+                with open(os.path.join(folder, topic.lstrip("/")), encoding="utf-8") as f:
+                    for link in re.findall(r'href="([^"#]+\.htm)"', f.read()):
+                        target = "/topics/" + os.path.basename(link)
+                        if target in left:
+                            problems.append(f"the topic {topic} links to {target}, which the outline leaves out")
         twice = sorted({local for local in locals_ if locals_.count(local) > 1})
         for local in twice:
             problems.append(f"the {what} lists the topic {local} twice")

@@ -31,6 +31,12 @@ NESTED = [
                             "dialog=1907:text=Clip %d;1913:dialog=1920:check=1|cliptest=%s|cancel;cancel" % (dpi, MODE),
                             "1134:click=1"], "Easy Set Option Setting"),
 ]
+# Edit Easy Set with its Setting List open, on each of its tabs, for a
+# shipped preset (its options keep the paper, copies and lists, whose rows
+# say so): every caption, value and column title whole.
+NESTED += [("Basics", lambda dpi, tab=tab: ["1132:text=Stapled report",
+                                             "dialog=1914:click=1;1915:select=%d;cliptest=%s;cancel" % (tab, MODE),
+                                             "1134:click=1"], "Edit Easy Set") for tab in range(6)]
 
 
 def run(*args):

@@ -21,6 +21,7 @@
 #include "dproc/uni/presets/store/preset_session.h"
 #include "common/stores/named_values.h"
 #include "dproc/uni/presets/bar/bar_page_proc.h"
+#include "dproc/uni/presets/bar/preset_item_draw.h"
 #include "presets/preset_fixtures.h"
 #include "support/test_printers.h"
 
@@ -85,6 +86,25 @@ TEST(PresetBarWindow, AUserChoosesAPresetFromTheBarOfAPage) {
   HWND combo = GetDlgItem(page, kBarCombo);
   for (const WCHAR* name : {L"Default", L"Standard", L"Booklet", L"2-up two-sided", L"Draft", L"Stapled report"})
     EXPECT_GE(FindItem(combo, name), 0) << name;
+  // A name as long as a preset may have: the dropped list is wide enough
+  // to show it whole behind the icons, however narrow the closed combo.
+  const WCHAR kLongName[] = L"A3 duplex confidential stapled";
+  EasySetEntry* longOne = SmallPreset(kLongName);
+  ASSERT_TRUE(AppendEasySet(SessionEasySets(&context), longOne, kPresetPersonal));
+  Activate(page);
+  {
+    HDC dc = GetDC(combo);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(combo, WM_GETFONT, 0, 0)));
+    SIZE name{};
+    GetTextExtentPoint32W(dc, kLongName, static_cast<int>(wcslen(kLongName)), &name);
+    SelectObject(dc, old);
+    ReleaseDC(combo, dc);
+    RECT closed{};
+    GetWindowRect(combo, &closed);
+    ASSERT_GT(PresetItemTextLeft() + name.cx, closed.right - closed.left);  // the closed combo cuts it
+    EXPECT_GE(SendMessageW(combo, CB_GETDROPPEDWIDTH, 0, 0),
+              PresetItemTextLeft() + name.cx + GetSystemMetrics(SM_CXVSCROLL));
+  }
   const int untitled = FindItem(combo, L"Untitled");
   EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), untitled);
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, kBarSave)));
@@ -123,7 +143,7 @@ TEST(PresetBarWindow, AUserChoosesAPresetFromTheBarOfAPage) {
   RegistryValues personal = OpenPersonalPresetValues(GetVendorWord(), kBarWindowPrinter, kModelDriver);
   DWORD rows = 0;
   ASSERT_TRUE(ReadPresetCount(personal, L"EasySetOrderCnt", &rows));
-  EXPECT_EQ(rows, 6u);
+  EXPECT_EQ(rows, 7u);
   WCHAR first[96] = {};
   DWORD type = 0, got = 0;
   EXPECT_EQ(personal.Read(L"EasySetOrder06", &type, reinterpret_cast<BYTE*>(first), sizeof first, &got), 0u);

@@ -7,12 +7,15 @@
 #include <cstring>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
 #include "attach/attach_folder.h"
 #include "common/oemdev/oemdev_builtin.h"
 #include "dproc/uni/presets/detail/detail_rows.h"
+#include "dproc/uni/presets/detail/detail_view.h"
 #include "dproc/uni/presets/detail/model_detail_source.h"
 
 namespace {
@@ -125,6 +128,76 @@ TEST(PresetDetailModel, TheModelsTextsForATableOfSettings) {
       for (const std::wstring& l : mono) EXPECT_NE(l.substr(0, caption.size()), caption) << Joined(mono);
     }
   }
+}
+
+// The Setting List in a list view of the dialog's width, as a person sees
+// it: on every tab each cell's text, and each column's title, lies within
+// its column (the first column's after its indentation and check image),
+// so no text ends cut with "...".
+TEST(PresetDetailModel, NoCellOrTitleIsCut) {
+  AttachFolder folder(L"detail_fit", {{L"ZEPLOR_U.DLL", L"ZEPLOR_U.DLL"},
+                                      {L"ZEPLOR_D_COLOR.XQF", L"ZEPLOR_D.XQF"},
+                                      {L"ZEPLOR__.XQF", L"ZEPLOR__.XQF"},
+                                      {L"ZEPLOR_C.XQF", L"ZEPLOR_C.XQF"}});
+  ASSERT_TRUE(folder.ok());
+  CoreAttach core(folder.Path(L"ZEPLOR_U.DLL"));
+  ASSERT_NE(core.image(), nullptr);
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES};
+  InitCommonControlsEx(&controls);
+  HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 600, 300, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(owner, nullptr);
+  HWND tab = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD, 0, 0, 520, 200, owner, nullptr, nullptr, nullptr);
+  HWND list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | LVS_REPORT, 10, 30, 500, 160, owner, nullptr, nullptr,
+                              nullptr);
+  ASSERT_NE(list, nullptr);
+  InitEasySetDetailTabs(tab);
+  InitEasySetDetailList(list, nullptr);
+  OEMDEV oem{};
+  InitBuiltinOEMDev(&oem);
+  oem.bNup = 1;
+  oem.nNup = 2;
+  oem.bNupBorder_ui = 1;
+  oem.nTTFont = 0;
+  SettingsWorkRecord work;
+  work.oem = &oem;
+  memset(work.header.restoreFlags, 1, sizeof work.header.restoreFlags);
+  const uint8_t none[8] = {};  // every part kept: the longest Detail texts
+  const ModelDetailSource source(UiDevDesc(), nullptr);
+  int rowsSeen = 0;
+  for (int t = 0; t < kDetailTabCount; ++t) {
+    SendMessageW(tab, TCM_SETCURSEL, static_cast<WPARAM>(t), 0);
+    ShowEasySetDetail(tab, list, &work, source, none);
+    const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    rowsSeen += rows;
+    for (int c = 0; c < 3; ++c) {
+      const int width = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(c), 0));
+      WCHAR title[260] = {};
+      LVCOLUMNW column{};
+      column.mask = LVCF_TEXT;
+      column.pszText = title;
+      column.cchTextMax = 260;
+      SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
+      const int titleWidth = static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(title)));
+      EXPECT_GE(width, titleWidth + 12) << "tab " << t << " column " << c << " title";
+      for (int r = 0; r < rows; ++r) {
+        WCHAR text[260] = {};
+        LVITEMW item{};
+        item.iSubItem = c;
+        item.pszText = text;
+        item.cchTextMax = 260;
+        SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(r), reinterpret_cast<LPARAM>(&item));
+        if (text[0] == L'\0') continue;
+        const int need = static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
+        RECT label{};
+        label.top = c;
+        label.left = LVIR_LABEL;
+        ASSERT_TRUE(SendMessageW(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(r), reinterpret_cast<LPARAM>(&label)));
+        EXPECT_GE(label.right - label.left, need + 4) << "tab " << t << " row " << r << " column " << c;
+      }
+    }
+  }
+  EXPECT_GT(rowsSeen, 20);
+  DestroyWindow(owner);
 }
 
 }  // namespace

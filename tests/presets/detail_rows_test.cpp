@@ -102,7 +102,7 @@ TEST(PresetDetail, PagesPerSheetShowStyleAndBorderAndPostersTheirMarks) {
     std::vector<std::string> shown, hidden;
   };
   const Case cases[] = {
-      {"four pages a sheet", 3, false, {"ES_Nup/0/2 Nup:3", "ES_NupStyle/1/0 NupStyle:0", "ES_BorderLine/1/1 BorderLine:0"},
+      {"four pages a sheet", 3, false, {"ES_Nup/0/2 Nup:3", "ES_NupStyle/1/0 NupStyle:0", "ES_BorderLine/1/1"},
        {"ES_PosterMarginLine"}},
       {"a poster on a model with posters", 7, true, {"ES_Nup/0/2 Nup:7", "ES_PosterMarginLine/1/1"},
        {"ES_NupStyle", "ES_BorderLine"}},
@@ -247,6 +247,19 @@ TEST(PresetDetail, WatermarkAndFormListsWithSeparatorsOnlyWhereColumnsHaveText) 
   }
 }
 
+// A preset's paper (landscape paper 5), copies (3) and the media of its
+// tray: the parts restore flags 0 to 2 gate.
+void HoldPaperCopiesAndTrayMedia(Work& w) {
+  w.oem.nOrientation = 2;
+  w.oem.nPaperSize = 5;
+  w.oem.nCopies = 3;
+  w.oem.nDefaultSource = w.oem.PTInfoEach[0].nValue;
+  strcpy(w.oem.PTInfoEach[0].szKey, "InTray1");
+  w.oem.PTInfoEach[0].nPaperWeight = 4;
+  w.oem.PTInfoEach[0].nPaperColor = 2;
+  w.oem.PTInfoEach[0].nPaperPrePunched = 1;
+}
+
 // The view shows what the preset's text holds: a part its restore flags
 // leave aside when it is picked is listed all the same, with the same values
 // as when the preset restores it.
@@ -269,14 +282,7 @@ TEST(PresetDetail, RowsOfEveryPartAreListedWhateverThePresetRestores) {
   source.all_ = true;
   for (const Case& c : cases) {
     Work w;
-    w.oem.nOrientation = 2;
-    w.oem.nPaperSize = 5;
-    w.oem.nCopies = 3;
-    w.oem.nDefaultSource = w.oem.PTInfoEach[0].nValue;
-    strcpy(w.oem.PTInfoEach[0].szKey, "InTray1");
-    w.oem.PTInfoEach[0].nPaperWeight = 4;
-    w.oem.PTInfoEach[0].nPaperColor = 2;
-    w.oem.PTInfoEach[0].nPaperPrePunched = 1;
+    HoldPaperCopiesAndTrayMedia(w);
     WMORDER order{};
     wcscpy(order.szName, L"CONFIDENTIAL");
     WMKINFO mark{};
@@ -296,6 +302,75 @@ TEST(PresetDetail, RowsOfEveryPartAreListedWhateverThePresetRestores) {
     memset(w.record.header.restoreFlags, 0, sizeof w.record.header.restoreFlags);
     EXPECT_EQ(Lines(BuildDetailRows(c.tab, w.record, source)), restored) << "every flag clear";
   }
+}
+
+// Given the preset's own options, each part a pick leaves as the sheet has
+// it says so in its Detail column, and only that part: the view lists what
+// the preset holds and what picking it applies at once.
+TEST(PresetDetail, PartsAPickKeepsSayNotApplied) {
+  struct Case {
+    int flag;
+    DetailTab tab;
+    std::vector<std::string> marked;  // rows with the note while the flag is clear
+  };
+  const Case cases[] = {
+      {kRestorePaper, DetailTab::Basic, {"ES_Orientation/0/0 ES_Landscape ES_NotRestored", "ES_PaperSize/0/0 Paper 5 ES_NotRestored"}},
+      {kRestoreCopies, DetailTab::Basic, {"ES_Copies/0/0 3 ES_NotRestored"}},
+      {kRestorePaperType, DetailTab::Basic,
+       {"ES_MediaWeight/0/0 MediaWeight:4 ES_NotRestored", "ES_MediaColor/0/0 MediaColor:2 ES_NotRestored",
+        "ES_MediaPrePunched/0/0 MediaPrePunched:1 ES_NotRestored"}},
+      {kRestoreWatermarks, DetailTab::WatermarksForms, {"ES_WMList/0/0 ES_NotRestored"}},
+      {kRestoreOverlays, DetailTab::WatermarksForms, {"ES_OvlList/0/0 ES_NotRestored"}},
+  };
+  FakeSource source;
+  source.all_ = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flag);
+    Work w;
+    HoldPaperCopiesAndTrayMedia(w);
+    uint8_t flags[8];
+    memset(flags, 1, sizeof flags);
+    const std::vector<std::string> all = Lines(BuildDetailRows(c.tab, w.record, source, flags));
+    for (const std::string& line : all) EXPECT_EQ(line.find("ES_NotRestored"), std::string::npos) << line;
+    flags[c.flag] = 0;
+    const std::vector<std::string> kept = Lines(BuildDetailRows(c.tab, w.record, source, flags));
+    ASSERT_EQ(kept.size(), all.size());
+    size_t marked = 0;
+    for (const std::string& line : kept) marked += line.find("ES_NotRestored") != std::string::npos;
+    EXPECT_EQ(marked, c.marked.size());
+    for (const std::string& line : c.marked) EXPECT_TRUE(HasLine(kept, line)) << line;
+  }
+}
+
+// Values the view shows only where the job gets them: an automatic zoom has
+// no stored percentage, an unticked border no line kind; and no row names a
+// setting that no page of the driver offers, whatever the model's switches.
+TEST(PresetDetail, RowsShowWhatTheJobGetsAndThePagesOffer) {
+  struct Case {
+    const char* what;
+    DetailTab tab;
+    void (*set)(OEMDEV&);
+    std::string line;
+  };
+  const Case cases[] = {
+      {"automatic zoom", DetailTab::Basic, [](OEMDEV& o) { o.bScaleAuto = 1, o.nScale = 100; }, "ES_Zoom/0/0 ES_ZoomAuto"},
+      {"manual zoom", DetailTab::Basic, [](OEMDEV& o) { o.bScaleAuto = 0, o.nScale = 70; }, "ES_Zoom/0/0 ES_ZoomManual 70%"},
+      {"border off", DetailTab::Layout, [](OEMDEV& o) { o.bNup = 1, o.nNup = 2, o.bNupBorder_ui = 0, o.bPageBorder = 1; },
+       "ES_BorderLine/1/1"},
+      {"border on", DetailTab::Layout, [](OEMDEV& o) { o.bNup = 1, o.nNup = 2, o.bNupBorder_ui = 1, o.bPageBorder = 1; },
+       "ES_BorderLine/1/2 BorderLine:1"},
+  };
+  FakeSource source;
+  source.all_ = true;
+  for (const Case& c : cases) {
+    Work w;
+    c.set(w.oem);
+    EXPECT_TRUE(HasLine(Lines(BuildDetailRows(c.tab, w.record, source)), c.line)) << c.what << ": " << c.line;
+  }
+  Work w;
+  const std::vector<DetailRow> quality = BuildDetailRows(DetailTab::Quality, w.record, source);
+  for (const char* key : {"ES_Smoothing", "ES_Smoothing_op", "ES_Dnst_DraftPrint"}) EXPECT_FALSE(HasKey(quality, key)) << key;
+  EXPECT_TRUE(HasKey(quality, "ES_Dnst_TonerSave"));
 }
 
 // The keys a tab shows between two keys, without "ES_".
@@ -493,7 +568,9 @@ TEST(PresetDetail, TheModelsDataHasACaptionForEveryRow) {
   ASSERT_NE(file, nullptr);
   LoadEasyShowSetting({file, nullptr});
   XqfClose(file);
-  for (const std::string& key : EveryShownKey()) EXPECT_FALSE(GetEasyShowSettingText(key).empty()) << key;
+  std::set<std::string> keys = EveryShownKey();
+  keys.insert("ES_NotRestored");  // the Detail of a part a pick does not apply
+  for (const std::string& key : keys) EXPECT_FALSE(GetEasyShowSettingText(key).empty()) << key;
   EXPECT_EQ(GetEasyShowSettingText("es_portrait"), L"Portrait");  // keys compare ignoring case
   FreeEasyShowSetting();
   EXPECT_TRUE(GetEasyShowSettingText("ES_Portrait").empty());

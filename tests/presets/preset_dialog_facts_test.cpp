@@ -25,11 +25,13 @@ TEST(PresetDialogFacts, TheOpenEditRowsAreCountedAndTheCurrentOneRead) {
   ListWindow window;
   ASSERT_NE(window.list, nullptr);
   EditEasySetRows rows;
+  // Default, a shared preset the printer came with, a personal one.
   for (auto [name, kind, isDefault] : {std::tuple{L"Default", kPresetShared, 1}, std::tuple{L"Team", kPresetShared, 0},
                                        std::tuple{L"Mine", kPresetPersonal, 0}}) {
     EasySetEntry* e = SmallPreset(name);
     e->kind = kind;
     e->isDefault = static_cast<uint32_t>(isDefault);
+    e->header.isProtected = kind == kPresetShared ? 1 : 0;
     rows.rows.push_back({e, false, nullptr, nullptr});
   }
   PAGECONTEXT* none = GetEmptyPageContext();
@@ -39,10 +41,10 @@ TEST(PresetDialogFacts, TheOpenEditRowsAreCountedAndTheCurrentOneRead) {
   SetOpenEditEasySetRows(&rows);
   struct Case {
     int current;
-    bool selected, personal, shared, isDefault;
+    bool selected, personal, shared, isDefault, isProtected;
   };
-  for (const Case& c : {Case{-1, false, false, false, false}, Case{0, true, false, true, true},
-                        Case{1, true, false, true, false}, Case{2, true, true, false, false}}) {
+  for (const Case& c : {Case{-1, false, false, false, false, false}, Case{0, true, false, true, true, true},
+                        Case{1, true, false, true, false, true}, Case{2, true, true, false, false, false}}) {
     SCOPED_TRACE(c.current);
     rows.current = c.current;
     const PRESETDIALOGFACTS f = CollectPresetDialogFacts(window.frame, none);
@@ -54,6 +56,7 @@ TEST(PresetDialogFacts, TheOpenEditRowsAreCountedAndTheCurrentOneRead) {
     EXPECT_EQ(f.selectedPersonal, c.personal);
     EXPECT_EQ(f.selectedShared, c.shared);
     EXPECT_EQ(f.selectedDefault, c.isDefault);
+    EXPECT_EQ(f.selectedProtected, c.isProtected);
   }
   // Another window while the dialog is open is still no preset dialog.
   HWND other = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);

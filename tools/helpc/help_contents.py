@@ -5,9 +5,11 @@ topics the project lists. Each topic's title (its <title>) is its entry.
 
 Contents: the tree of the outline ZEPLOR__.toc (the pages in the order the
 sheets show them, each page's controls and dialogs under it), every topic at
-most once; topics the outline leaves out (features the model does not offer)
-stay in the file and the index only. Index: every topic under its title, in
-alphabetical order."""
+most once; topics the outline leaves out (features neither model offers)
+stay in the file for their context ids only. Index: every topic of the tree
+under its title, in alphabetical order, each title once: the topics that
+share a title are one keyword whose entries are named by where each stands
+in the tree (the page or dialog above it)."""
 import html
 import os
 import re
@@ -105,9 +107,43 @@ def contents(found, rows):
     return "".join(out)
 
 
-def index(found):
-    rows = sorted(found, key=lambda t: (t[2].casefold(), t[0]))
-    return "".join([HEAD, "<UL>\n", *(entry("  ", title, local) for _, local, title in rows), "</UL>\n", TAIL])
+def parents(rows):
+    """id -> the ids above it in the tree, nearest first."""
+    above, chain = {}, []
+    for depth, topic_id in rows:
+        del chain[depth:]
+        above[topic_id] = list(reversed(chain))
+        chain.append(topic_id)
+    return above
+
+
+def index(found, rows):
+    by_id = {topic_id: (local, title) for topic_id, local, title in found}
+    above = parents(rows)
+    groups = {}
+    for topic_id in sorted(above):
+        groups.setdefault(by_id[topic_id][1].casefold(), []).append(topic_id)
+    out = [HEAD, "<UL>\n"]
+    for key in sorted(groups, key=lambda k: (k, groups[k][0])):
+        ids = groups[key]
+        title = by_id[ids[0]][1]
+        if len(ids) == 1:
+            out.append(entry("  ", title, by_id[ids[0]][0]))
+            continue
+        # One keyword; each topic named by the page or dialog it stands
+        # under, with as many levels as tell the topics apart.
+        for levels in range(1, 1 + max(len(above[i]) for i in ids)):
+            names = [" - ".join(by_id[p][1] for p in reversed(above[i][:levels])) or title for i in ids]
+            if len(set(names)) == len(names):
+                break
+        else:
+            sys.exit(f"help_contents.py: the topics {ids} titled {title!r} stand at places of one name")
+        out.append(f'  <LI><OBJECT type="text/sitemap"><param name="Name" value="{attribute(title)}">')
+        for topic_id, name in zip(ids, names):
+            out.append(f'<param name="Name" value="{attribute(name)}"><param name="Local" value="{attribute(by_id[topic_id][0])}">')
+        out.append("</OBJECT>\n")
+    out += ["</UL>\n", TAIL]
+    return "".join(out)
 
 
 def main():
@@ -115,7 +151,8 @@ def main():
     found = topics(project)
     if not found:
         sys.exit("help_contents.py: the project lists no topics")
-    for name, text in (("ZEPLOR__.hhc", contents(found, outline(project, found))), ("ZEPLOR__.hhk", index(found))):
+    rows = outline(project, found)
+    for name, text in (("ZEPLOR__.hhc", contents(found, rows)), ("ZEPLOR__.hhk", index(found, rows))):
         with open(os.path.join(project, name), "w", encoding="utf-8") as f:
             f.write(text)
 

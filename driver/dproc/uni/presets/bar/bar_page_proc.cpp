@@ -120,6 +120,7 @@ void OnApply(HWND page, PAGECONTEXT* context) {
 // The combo refilled from the list: its comment tips start anew.
 void Refresh(DlgView& view, EasySetList* list, PAGECONTEXT* context) {
   RefreshEasySetBar(view, list, RightsOf(context));
+  FitEasySetDropWidth(GetDlgItem(view.Window(), kBarCombo));
   RebuildEasySetTips(list);
 }
 

@@ -1,5 +1,6 @@
 #include "dproc/uni/presets/bar/preset_item_draw.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <vector>
 
@@ -134,4 +135,31 @@ void DrawEasySetIconItem(HWND, const DRAWITEMSTRUCT* item) {
 
 void MeasureEasySetItem(MEASUREITEMSTRUCT* item) {
   if (item != nullptr && item->itemHeight < kPresetIconSide + 2) item->itemHeight = kPresetIconSide + 2;
+}
+
+void FitEasySetDropWidth(HWND combo) {
+  if (combo == nullptr) return;
+  HDC dc = GetDC(combo);
+  if (dc == nullptr) return;
+  HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(combo, WM_GETFONT, 0, 0));
+  HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+  int widest = 0;
+  const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+    if (length <= 0) continue;
+    std::vector<WCHAR> text(static_cast<size_t>(length) + 1, L'\0');
+    SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+    SIZE size{};
+    if (GetTextExtentPoint32W(dc, text.data(), static_cast<int>(length), &size)) widest = std::max<int>(widest, size.cx);
+  }
+  if (old != nullptr) SelectObject(dc, old);
+  ReleaseDC(combo, dc);
+  // The names start behind the icons, end a margin before the scroll bar,
+  // and the list's frame takes its borders.
+  const int need = PresetItemTextLeft() + widest + HalfBaseUnit() + GetSystemMetrics(SM_CXVSCROLL) +
+                   2 * GetSystemMetrics(SM_CXEDGE);
+  RECT own{};
+  GetWindowRect(combo, &own);
+  SendMessageW(combo, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(std::max<LONG>(need, own.right - own.left)), 0);
 }

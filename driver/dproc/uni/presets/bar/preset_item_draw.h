@@ -44,6 +44,10 @@ const EasySetEntry* EasySetOfItem(ULONG_PTR itemData, int mode);
 // shows that it goes on (the open list shows it whole).
 std::wstring FittedPresetName(HDC dc, const std::wstring& name, int width);
 
+// The bar's dropped list as wide as its longest name needs behind the icons
+// (never narrower than the combo), so every name reads whole there.
+void FitEasySetDropWidth(HWND combo);
+
 void DrawEasySetItem(HWND window, const DRAWITEMSTRUCT* item, int mode);
 void DrawEasySetIconItem(HWND window, const DRAWITEMSTRUCT* item);
 // Owner-drawn preset lists are at least an icon and a pixel on each side

@@ -41,7 +41,7 @@ std::wstring Wide(const WCHAR (&text)[N]) {
 // The rows of one tab as they are added.
 class Rows {
  public:
-  Rows(const DetailSource& source) : source_(source) {}
+  Rows(const DetailSource& source, const uint8_t* restoreFlags) : source_(source), flags_(restoreFlags) {}
   DetailRow& Add(const char* key, int level, std::wstring v1 = {}, std::wstring v2 = {}) {
     DetailRow row;
     row.key = key;
@@ -74,6 +74,11 @@ class Rows {
   std::wstring Word(const char* key) const { return source_.Caption(key); }
   std::wstring Option(const char* list, int32_t value) const { return source_.OptionText(list, value); }
   bool Has(DevSwitch f) const { return source_.Feature(f); }
+  // The note of a row whose part a pick of the preset leaves as the
+  // settings are: the preset's own options say it does not bring it back.
+  std::wstring Kept(int flag) const {
+    return flags_ != nullptr && flags_[flag] == 0 ? source_.Caption("ES_NotRestored") : std::wstring();
+  }
 
   // Each column that holds a text somewhere gets dashes in every separator.
   std::vector<DetailRow> Finish() {
@@ -95,6 +100,7 @@ class Rows {
 
  private:
   const DetailSource& source_;
+  const uint8_t* flags_;
   std::vector<DetailRow> rows_;
 };
 
@@ -135,10 +141,11 @@ const PTINFO* TrayRecord(const OEMDEV& oem, const DetailSource& source) {
 
 // Every tab lists what the preset's text holds, whichever parts its restore
 // flags let a pick apply: the flags are the preset's options, not its
-// settings, and the view shows the settings.
+// settings, and the view shows the settings. A part the flags leave out
+// says so in its Detail column, as a pick keeps the sheet's own there.
 void BasicRows(Rows& r, const OEMDEV& oem, const DetailSource& source) {
-  r.Add("ES_Orientation", 0, r.Word(oem.nOrientation == 1 ? "ES_Portrait" : "ES_Landscape"));
-  r.Add("ES_PaperSize", 0, InPaperText(source, oem));
+  r.Add("ES_Orientation", 0, r.Word(oem.nOrientation == 1 ? "ES_Portrait" : "ES_Landscape"), r.Kept(kRestorePaper));
+  r.Add("ES_PaperSize", 0, InPaperText(source, oem), r.Kept(kRestorePaper));
   std::wstring out;
   if (oem.nOutPaperSize == kOutSameAsPaper || oem.nOutPaperSize == kOutSameAsPaper2) {
     out = r.Option("OutPaperSize", oem.nOutPaperSize);
@@ -150,16 +157,21 @@ void BasicRows(Rows& r, const OEMDEV& oem, const DetailSource& source) {
                     oem.sizOutUserDefPaperIN);
   }
   r.Add("ES_OutPaperSize", 0, out);
-  r.Add("ES_Zoom", 0, r.Word(oem.bScaleAuto != 0 ? "ES_ZoomAuto" : "ES_ZoomManual"), Number(oem.nScale) + L"%");
+  // An automatic zoom is worked out from the two sizes at print time: the
+  // stored percentage is not what the job gets, so it is shown for a manual
+  // zoom only.
+  r.Add("ES_Zoom", 0, r.Word(oem.bScaleAuto != 0 ? "ES_ZoomAuto" : "ES_ZoomManual"),
+        oem.bScaleAuto != 0 ? std::wstring() : Number(oem.nScale) + L"%");
   r.Add("ES_InTray", 0, r.Option("InTray", oem.nDefaultSource));
   r.Add("ES_MediaType", 0, r.Option("MediaType", oem.nMediaType));
   if (const PTINFO* tray = TrayRecord(oem, source)) {
-    if (r.Has(DevSwitch::MediaWeight)) r.Add("ES_MediaWeight", 0, r.Option("MediaWeight", tray->nPaperWeight));
-    if (r.Has(DevSwitch::MediaColor)) r.Add("ES_MediaColor", 0, r.Option("MediaColor", tray->nPaperColor));
+    const std::wstring kept = r.Kept(kRestorePaperType);
+    if (r.Has(DevSwitch::MediaWeight)) r.Add("ES_MediaWeight", 0, r.Option("MediaWeight", tray->nPaperWeight), kept);
+    if (r.Has(DevSwitch::MediaColor)) r.Add("ES_MediaColor", 0, r.Option("MediaColor", tray->nPaperColor), kept);
     if (r.Has(DevSwitch::MediaPrePunched))
-      r.Add("ES_MediaPrePunched", 0, r.Option("MediaPrePunched", tray->nPaperPrePunched));
+      r.Add("ES_MediaPrePunched", 0, r.Option("MediaPrePunched", tray->nPaperPrePunched), kept);
   }
-  r.Add("ES_Copies", 0, Number(oem.nCopies));
+  r.Add("ES_Copies", 0, Number(oem.nCopies), r.Kept(kRestoreCopies));
   r.Switch("ES_Collate", 0, oem.bCollate != 0);
   if (r.Has(DevSwitch::JobOffset)) r.Switch("ES_JobOffset", 0, oem.bJobOffset != 0);
   if (r.Has(DevSwitch::PaperOption1)) r.Switch("ES_PaperOption1", 0, oem.bPaperOption1 != 0);
@@ -171,7 +183,9 @@ void LayoutRows(Rows& r, const OEMDEV& oem) {
   r.Switch("ES_Nup", 0, oem.bNup != 0, poster && !r.Has(DevSwitch::Poster) ? L"" : r.Option("Nup", oem.nNup));
   if (!poster) {
     r.Add("ES_NupStyle", 1, r.Option("NupStyle", oem.nPageLayout));
-    r.Switch("ES_BorderLine", 1, oem.bNupBorder_ui != 0, r.Option("BorderLine", oem.bPageBorder));
+    // The kind of line is printed only while the border is on.
+    r.Switch("ES_BorderLine", 1, oem.bNupBorder_ui != 0,
+             oem.bNupBorder_ui != 0 ? r.Option("BorderLine", oem.bPageBorder) : std::wstring());
   }
   if (r.Has(DevSwitch::AdhesiveBind)) r.Switch("ES_AdhesiveBind", 0, oem.bMusenToji != 0);
   if (poster) r.Switch("ES_PosterMarginLine", 1, oem.nPosterMarginLine != 0);
@@ -359,7 +373,7 @@ void WatermarkRows(Rows& r, const SettingsWorkRecord& work, const DetailSource& 
     r.Add("ES_Ovl_Placement", 1, r.Option("Ovl_Placement", oem.nFormLaying));
   }
   r.Separator();
-  r.Add("ES_WMList", 0);
+  r.Add("ES_WMList", 0, {}, r.Kept(kRestoreWatermarks));
   for (const WMORDER& order : work.watermarkOrder) {
     const std::vector<WMKINFO>& list = order.bPublic != 0 ? work.sharedWatermarks : work.personalWatermarks;
     std::wstring text;
@@ -372,7 +386,7 @@ void WatermarkRows(Rows& r, const SettingsWorkRecord& work, const DetailSource& 
     r.Listed(Wide(order.szName), text, order.bPublic != 0 ? r.Word("ES_WM_Sharing") : L"");
   }
   r.Separator();
-  r.Add("ES_OvlList", 0);
+  r.Add("ES_OvlList", 0, {}, r.Kept(kRestoreOverlays));
   for (const OVERLAYROW& row : work.overlays) {
     std::wstring file, form, location;
     OverlayTexts(row, work.softOverlays, r, source, &file, &form, &location);
@@ -518,12 +532,9 @@ void ProfileSection(Rows& r, const SettingsWorkRecord& work) {
 
 void QualityRows(Rows& r, const SettingsWorkRecord& work) {
   const OEMDEV& oem = *work.oem;
-  if (r.Has(DevSwitch::Smoothing)) {
-    r.Switch("ES_Smoothing", 0, oem.bSmoothing != 0);
-    if (r.Has(DevSwitch::Smoothing_op)) r.Add("ES_Smoothing_op", 0, r.Option("Smoothing_op", oem.nSmoothing));
-  }
+  // Smoothing, its level and draft print are set on no page of this driver
+  // (the job takes the model's own), so the view names no control for them.
   if (r.Has(DevSwitch::Dnst_TonerSave)) r.Switch("ES_Dnst_TonerSave", 0, oem.bTonerSave != 0);
-  if (r.Has(DevSwitch::Dnst_DraftPrint)) r.Switch("ES_Dnst_DraftPrint", 0, oem.bDraftPrint != 0);
   if (r.Has(DevSwitch::Dlg_ColorAdjust)) {
     r.Add("ES_ColorAdjustment", 0);
     r.Add("ES_ColAdj_Brightness", 1, Number(oem.nMonoBrightness));
@@ -541,8 +552,9 @@ void QualityRows(Rows& r, const SettingsWorkRecord& work) {
 
 }  // namespace
 
-std::vector<DetailRow> BuildDetailRows(DetailTab tab, const SettingsWorkRecord& work, const DetailSource& source) {
-  Rows rows(source);
+std::vector<DetailRow> BuildDetailRows(DetailTab tab, const SettingsWorkRecord& work, const DetailSource& source,
+                                       const uint8_t* restoreFlags) {
+  Rows rows(source, restoreFlags);
   if (work.oem == nullptr) return {};
   const OEMDEV& oem = *work.oem;
   switch (tab) {

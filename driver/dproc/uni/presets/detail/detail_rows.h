@@ -61,7 +61,10 @@ class DetailSource {
 std::wstring ES_FormatProfileName(const PROFILEENTRY& profile, const DetailSource& source);
 
 // The rows of one tab for a preset's settings; separator rows already carry
-// their dashes.
-std::vector<DetailRow> BuildDetailRows(DetailTab tab, const SettingsWorkRecord& work, const DetailSource& source);
+// their dashes. `restoreFlags`, the preset's own options (the work record's
+// were all set to read every part), mark the rows of the parts a pick of
+// the preset leaves as they are; none marks nothing.
+std::vector<DetailRow> BuildDetailRows(DetailTab tab, const SettingsWorkRecord& work, const DetailSource& source,
+                                       const uint8_t* restoreFlags = nullptr);
 // The text a row shows in column 0.
 std::wstring DetailCaption(const DetailRow& row, const DetailSource& source);

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <iterator>
@@ -19,6 +20,38 @@ constexpr const char* kColumnKeys[kColumns] = {"EditEasy_Control", "EditEasy_Val
 
 // A column title: the Edit Easy Set text of its key.
 std::wstring ColumnTitle(const char* key) { return DispKeyText(g_DispEditEasySet, key); }
+
+// The width of a text as the list view draws it.
+int TextWidth(HWND list, const std::wstring& text) {
+  return text.empty() ? 0 : static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str())));
+}
+
+// Each column as wide as its title and its longest cell, the first column's
+// cells counted with their indentation and check image: a cell is never
+// cut, whatever the list view's own sizing counts.
+void FitColumns(HWND list, const std::vector<DetailRow>& rows, const std::vector<std::wstring>& captions) {
+  constexpr int kCellMargin = 12, kImageWidth = 15, kImageGap = 4;
+  HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+  for (int c = 0; c < kColumns; ++c) {
+    WCHAR title[260] = {};
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT;
+    column.pszText = title;
+    column.cchTextMax = static_cast<int>(std::size(title));
+    SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
+    // The header draws its title with its own margins and sort mark room.
+    int width = TextWidth(list, title) + 2 * kCellMargin;
+    if (header != nullptr) width += 2 * GetSystemMetrics(SM_CXEDGE);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const DetailRow& row = rows[i];
+      const int text = TextWidth(list, c == 0 ? captions[i] : row.value[c - 1]);
+      if (text == 0) continue;
+      const int lead = c == 0 ? (row.level + 1) * kImageWidth + kImageGap : 0;
+      width = std::max(width, lead + text + kCellMargin);
+    }
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), MAKELPARAM(width, 0));
+  }
+}
 
 void SetCell(HWND list, int row, int column, const std::wstring& text) {
   if (text.empty()) return;
@@ -71,7 +104,8 @@ void InitEasySetDetailList(HWND list, HMODULE imageModule) {
   SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
 }
 
-void ShowEasySetDetail(HWND tab, HWND list, const SettingsWorkRecord* work, const DetailSource& source) {
+void ShowEasySetDetail(HWND tab, HWND list, const SettingsWorkRecord* work, const DetailSource& source,
+                       const uint8_t* restoreFlags) {
   if (work == nullptr || work->oem == nullptr) return;
   TCITEMW item{};
   item.mask = TCIF_PARAM;
@@ -79,12 +113,15 @@ void ShowEasySetDetail(HWND tab, HWND list, const SettingsWorkRecord* work, cons
   if (selected < 0 || !SendMessageW(tab, TCM_GETITEMW, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(&item)))
     return;
   if (item.lParam < 1 || item.lParam > kDetailTabCount) return;
-  const std::vector<DetailRow> rows = BuildDetailRows(static_cast<DetailTab>(item.lParam), *work, source);
+  const std::vector<DetailRow> rows =
+      BuildDetailRows(static_cast<DetailTab>(item.lParam), *work, source, restoreFlags);
+  std::vector<std::wstring> captions;
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
   for (size_t i = 0; i < rows.size(); ++i) {
     const DetailRow& row = rows[i];
-    std::wstring caption = DetailCaption(row, source);
+    captions.push_back(DetailCaption(row, source));
+    std::wstring caption = captions.back();
     LVITEMW lv{};
     lv.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_INDENT;
     lv.iItem = static_cast<int>(i);
@@ -97,7 +134,7 @@ void ShowEasySetDetail(HWND tab, HWND list, const SettingsWorkRecord* work, cons
     SetCell(list, at, 1, row.value[0]);
     SetCell(list, at, 2, row.value[1]);
   }
-  for (int c = 0; c < kColumns; ++c) SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), LVSCW_AUTOSIZE_USEHEADER);
+  FitColumns(list, rows, captions);
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
 }

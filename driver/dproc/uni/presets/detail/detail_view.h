@@ -18,6 +18,8 @@ std::wstring WithoutAccelerators(const std::wstring& text);
 void InitEasySetDetailTabs(HWND tab);
 // Three columns, the check images, full-row selection.
 void InitEasySetDetailList(HWND list, HMODULE imageModule);
-// The rows of the chosen tab for a preset's settings; nothing changes when
-// there are none to show.
-void ShowEasySetDetail(HWND tab, HWND list, const SettingsWorkRecord* work, const DetailSource& source);
+// The rows of the chosen tab for a preset's settings, the parts its restore
+// flags leave out marked (BuildDetailRows), every column as wide as its
+// title and its longest cell; nothing changes when there are none to show.
+void ShowEasySetDetail(HWND tab, HWND list, const SettingsWorkRecord* work, const DetailSource& source,
+                       const uint8_t* restoreFlags = nullptr);

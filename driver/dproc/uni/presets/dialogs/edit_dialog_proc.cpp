@@ -52,8 +52,10 @@ void Repaint(HWND dialog, int id) {
 void RefreshDetail(HWND dialog, const EditEasySetRows& rows) {
   const ModelDetailSource source(UiDevDesc(),
                                  reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER)));
+  const bool current = rows.current >= 0 && rows.current < static_cast<int>(rows.rows.size());
   ShowEasySetDetail(GetDlgItem(dialog, kDetailTabControl), GetDlgItem(dialog, kDetailListView),
-                    CurrentEditRowDetail(rows), source);
+                    CurrentEditRowDetail(rows), source,
+                    current ? rows.rows[rows.current].entry->header.restoreFlags : nullptr);
 }
 
 // The preview pictures the current row's preset: the session's settings as
@@ -185,8 +187,10 @@ void OnExport(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
 
 void OnOption(HWND dialog, EditEasySetRows& rows) {
   if (rows.current < 0) return;
-  if (RunEasySetOptionDialog(dialog, EditContext(dialog), rows.rows[rows.current].entry->header.restoreFlags) == IDOK)
+  if (RunEasySetOptionDialog(dialog, EditContext(dialog), rows.rows[rows.current].entry->header.restoreFlags) == IDOK) {
     Preview(dialog, rows);
+    RefreshDetail(dialog, rows);  // the marks of the parts a pick keeps follow the new options
+  }
 }
 
 BOOL OnInit(HWND dialog, Win32DlgView& view, PAGECONTEXT* context) {

@@ -35,6 +35,7 @@ PRESETDIALOGFACTS CollectPresetDialogFacts(HWND dialog, PAGECONTEXT* context) {
     f.selectedPersonal = e->kind != kPresetShared;
     f.selectedShared = e->kind == kPresetShared;
     f.selectedDefault = e->isDefault != 0;
+    f.selectedProtected = e->header.isProtected != 0;
   }
   return f;
 }

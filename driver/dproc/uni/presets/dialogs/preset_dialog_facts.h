@@ -15,6 +15,7 @@ struct PRESETDIALOGFACTS {
   bool selectedPersonal = false;
   bool selectedShared = false;
   bool selectedDefault = false;
+  bool selectedProtected = false;  // the built-in preset or one the printer came with
   int shared = 0;  // the built-in "Default" counts as shared
   int personal = 0;
 };

@@ -65,6 +65,7 @@ int HintOnPage(int pageId, HWND page, PAGECONTEXT* context, const HINTFACTS& sha
   PRESETHINTFACTS f{shared};
   f.presetSelected = presets.presetSelected;
   f.presetIsDefault = presets.selectedDefault;
+  f.presetIsProtected = presets.selectedProtected;
   f.presetIsShared = presets.selectedShared;
   f.adminAccess = presets.adminAccess;
   f.presetNameEmpty = Win32DlgView(page).GetText(1901).empty();
@@ -88,8 +89,12 @@ void ApplyPresetStopIcons(const PRESETSTOPFACTS& facts, const STOPICONPAGE& icon
 int PresetHintText(int pageId, const PRESETHINTFACTS& f, HINTLINES& lines) {
   if (pageId != IDD_EDIT_EASY_SET || !f.presetSelected) return 0;
   int answer = 0;
+  // Every row whose fields are grey says why: the built-in preset, one the
+  // printer came with, or (without administer access) any shared one.
   if (f.adminAccess ? f.presetIsDefault : (f.presetIsDefault || f.presetIsShared)) {
     answer = lines.Add(f.adminAccess ? 33 : 34);
+  } else if (f.presetIsProtected) {
+    answer = lines.Add(36);
   }
   if (f.presetNameEmpty) answer = lines.Add(35);
   return answer;

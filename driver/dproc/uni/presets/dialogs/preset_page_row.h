@@ -24,6 +24,7 @@ void ApplyPresetStopIcons(const PRESETSTOPFACTS& facts, const STOPICONPAGE& icon
 struct PRESETHINTFACTS : HINTFACTS {
   bool presetSelected = false;  // the list has a selection holding a preset
   bool presetIsDefault = false;
+  bool presetIsProtected = false;  // the built-in preset or one the printer came with
   bool presetIsShared = false;
   bool adminAccess = false;
   bool presetNameEmpty = false;  // the name field
