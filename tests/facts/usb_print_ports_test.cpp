@@ -128,6 +128,14 @@ TEST(UsbPrintPorts, TheWalkOfAHardwareKeyEndsWhenTheKeyGoesAwayAndSkipsOnlyLongN
               ERROR_SUCCESS);
     if (c.keyDeleted) {
       ASSERT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, kPath), ERROR_SUCCESS);
+      // The open key now answers an error for every index, neither the end
+      // of its values nor a long name.
+      WCHAR name[64] = {};
+      DWORD chars = ARRAYSIZE(name);
+      const LONG error = RegEnumValueW(key, 5, name, &chars, nullptr, nullptr, nullptr, nullptr);
+      EXPECT_NE(error, ERROR_SUCCESS);
+      EXPECT_NE(error, ERROR_NO_MORE_ITEMS);
+      EXPECT_NE(error, ERROR_MORE_DATA);
     }
     bool named = !c.named;
     EXPECT_TRUE(WalkEnds(key, L"usb011", &named)) << "the walk of the values never ended";
