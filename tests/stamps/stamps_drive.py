@@ -148,8 +148,9 @@ expect(len(oem) == OEMDEV_SIZE and DATE_FORMAT.unpack_from(oem, 2097) == (2, 1, 
        "the copy protection's date format is its own, chosen in the same dialog (%s)"
        % str(DATE_FORMAT.unpack_from(oem, 2097) if len(oem) == OEMDEV_SIZE else "-"))
 asked = [e for e in device_log() if e.get("op") == "permanent"]
-expect([e["kind"] for e in asked].count(4) == 1 and [e["kind"] for e in asked].count(5) == 1,
-       "the sheet asked the device once for its facts and once for its presets (%s)" % asked)
+expect([e["kind"] for e in asked].count(4) == 1 and [e["kind"] for e in asked].count(5) == 2,
+       "the sheet asked the device once for its facts, and for its presets at the page's opening and at the "
+       "Header / Footer Detail dialog's (%s)" % asked)
 
 # Print the sample with exactly those settings: the printer's DEVMODE with
 # the session's private part in it.
