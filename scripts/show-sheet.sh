@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Opens the printing preferences (or the printer properties) of a printer of
 # the model for a person, after a build:
-#   scripts/show-sheet.sh [preferences|properties] [--printer NAME]
+#   scripts/show-sheet.sh [preferences|properties] [--colour] [--printer NAME]
 #       on the display DISPLAY names; OK keeps the settings as the printer's
 #       printing preferences, which a later `zeplorhost.exe print --printer
-#       NAME` prints with.
+#       NAME` prints with. --colour shows "lumero M5X Colour", a printer of
+#       the model's colour variant (scripts/colour-driver-set.sh).
 #   scripts/show-sheet.sh [preferences|properties] --pictures FOLDER [--display :N]
 #       on an Xvfb display of its own (default :21): a PNG of each page in
 #       FOLDER, nothing kept.
@@ -20,9 +21,10 @@ while [ $# -gt 0 ]; do
   case $1 in
     preferences | properties) sheet=$1 ;;
     --printer) printer=$2; shift ;;
+    --colour) colour=1 ;;
     --pictures) pictures=$2; shift ;;
     --display) xvfb_display=$2; shift ;;
-    *) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    *) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
   esac
   shift
 done
@@ -44,7 +46,12 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "no display: set DISPLAY to show the sheet, or write pictures of its pages with --pictures FOLDER" >&2
   exit 3
 fi
-"${host[@]}" install "$printer" --driver-set "$root/build/bin" >/dev/null
+driver_set="$root/build/bin"
+if [ -n "${colour:-}" ]; then
+  [ "$printer" = "lumero M5X" ] && printer="lumero M5X Colour"
+  driver_set=$("$root/scripts/colour-driver-set.sh")
+fi
+"${host[@]}" install "$printer" --driver-set "$driver_set" >/dev/null
 if [ -z "$pictures" ]; then
   exec "${host[@]}" "$sheet" "$printer"
 fi

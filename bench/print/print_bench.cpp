@@ -1,8 +1,11 @@
 // Jobs printed through the host stand-in into a spooler job, with both
 // plug-ins (the default settings from ZEPLOR_C, the job through ZEPLOR_G),
-// by the host alone with no plug-in loaded, and through EMPTY_RENDER.DLL, a
+// by the host alone with no plug-in loaded, through EMPTY_RENDER.DLL, a
 // rendering plug-in that adds nothing (the floor: what the host's plug-in
-// path and the system cost any plug-in), side by side in one run:
+// path and the system cost any plug-in), and with both plug-ins from a copy
+// of the driver set without ZEPLOR_N.DLL, the job notification library the
+// rendering plug-in loads for each job's one call (its load is no cost of
+// the plug-ins' own), side by side in one run:
 //   - a one-page and a 1,000-page job with the default settings, 4-up
 //     two-sided, and the DRAFT watermark; each figure the median of many
 //     rounds, every round printing all cases' jobs in turn so the machine's
@@ -149,44 +152,74 @@ std::wstring TempFile(const wchar_t* name) {
   return std::wstring(folder) + name;
 }
 
+// A copy of the driver set of `from` without ZEPLOR_N.DLL: its libraries
+// and data files in a folder of its own; the folder, or empty.
+std::wstring DriverSetWithoutNotify(const std::wstring& from) {
+  const std::wstring folder = TempFile(L"bench_print_no_notify");
+  CreateDirectoryW(folder.c_str(), nullptr);
+  for (const wchar_t* pattern : {L"\\ZEPLOR_*.DLL", L"\\ZEPLOR_?.XQF"}) {
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW((from + pattern).c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return {};
+    do {
+      const std::wstring name = found.cFileName;
+      if (_wcsicmp(name.c_str(), L"ZEPLOR_N.DLL") == 0) continue;
+      if (!CopyFileW((from + L"\\" + name).c_str(), (folder + L"\\" + name).c_str(), FALSE)) {
+        FindClose(find);
+        return {};
+      }
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+  }
+  DeleteFileW((folder + L"\\ZEPLOR_N.DLL").c_str());
+  return folder;
+}
+
 struct CaseFigures {
   double alone_one, plugins_one, alone_many, plugins_many;  // medians, seconds
   double ratio_one, ratio_many;  // medians of each round's ratio of neighbouring jobs
   double floor_one, floor_many;  // the empty plug-in's ratios, alike
+  double bare_one, bare_many;    // both plug-ins without ZEPLOR_N beside them: medians, seconds
 };
+
+// The sides of a round: the host alone, both plug-ins, the empty plug-in,
+// both plug-ins without the notification library.
+constexpr int kSides = 4;
 
 // Every round prints each case's four jobs in turn, so that a change of the
 // machine's load falls on every case and on both sides alike.
-bool MeasureCases(const PluginModule* render, const PluginModule* empty, const std::vector<HostDevMode>& settings,
-                  std::vector<CaseFigures>* out) {
+bool MeasureCases(const PluginModule* render, const PluginModule* empty, const PluginModule* bare,
+                  const std::vector<HostDevMode>& settings, std::vector<CaseFigures>* out) {
   DscDocument many, one;
   if (!ParseDscDocument(Document(kPages), &many) || !ParseDscDocument(Document(1), &one)) return false;
   DscDocumentPages many_pages(&many), one_page(&one);
   const std::wstring alone_spool = TempFile(L"bench_print_alone.prn");
   const std::wstring plugins_spool = TempFile(L"bench_print_plugins.prn");
   struct Samples {
-    std::vector<double> a1, p1, a, p, r1, r, f1, f;
+    std::vector<double> a1, p1, a, p, r1, r, f1, f, b1, b;
   };
   std::vector<Samples> samples(settings.size());
   for (int round = 0; round < kRounds; ++round) {
     for (size_t c = 0; c < settings.size(); ++c) {
       Samples& s = samples[c];
-      // The three sides take turns at going first, so that what the first
-      // job after another case pays falls on each alike.
-      const PluginModule* sides[3] = {nullptr, render, empty};
-      const std::wstring* spools[3] = {&alone_spool, &plugins_spool, &plugins_spool};
-      double one_times[3], many_times[3];
-      for (int k = 0; k < 3; ++k) {
-        const int side = (k + round) % 3;
+      // The sides take turns at going first, so that what the first job
+      // after another case pays falls on each alike.
+      const PluginModule* sides[kSides] = {nullptr, render, empty, bare};
+      const std::wstring* spools[kSides] = {&alone_spool, &plugins_spool, &plugins_spool, &plugins_spool};
+      double one_times[kSides], many_times[kSides];
+      for (int k = 0; k < kSides; ++k) {
+        const int side = (k + round) % kSides;
         one_times[side] = TimedJob(sides[side], settings[c], one, &one_page, *spools[side]);
       }
-      for (int k = 0; k < 3; ++k) {
-        const int side = (k + round) % 3;
+      for (int k = 0; k < kSides; ++k) {
+        const int side = (k + round) % kSides;
         many_times[side] = TimedJob(sides[side], settings[c], many, &many_pages, *spools[side]);
       }
-      const double a1 = one_times[0], p1 = one_times[1], e1 = one_times[2];
-      const double a = many_times[0], p = many_times[1], e = many_times[2];
-      if (a1 < 0 || p1 < 0 || e1 < 0 || a < 0 || p < 0 || e < 0) return false;
+      const double a1 = one_times[0], p1 = one_times[1], e1 = one_times[2], b1 = one_times[3];
+      const double a = many_times[0], p = many_times[1], e = many_times[2], b = many_times[3];
+      if (a1 < 0 || p1 < 0 || e1 < 0 || b1 < 0 || a < 0 || p < 0 || e < 0 || b < 0) return false;
+      s.b1.push_back(b1);
+      s.b.push_back(b);
       s.f1.push_back(e1 / a1);
       s.f.push_back(e / a);
       s.a1.push_back(a1);
@@ -202,7 +235,7 @@ bool MeasureCases(const PluginModule* render, const PluginModule* empty, const s
   out->clear();
   for (const Samples& s : samples)
     out->push_back({Median(s.a1), Median(s.p1), Median(s.a), Median(s.p), Median(s.r1), Median(s.r), Median(s.f1),
-                    Median(s.f)});
+                    Median(s.f), Median(s.b1), Median(s.b)});
   return true;
 }
 
@@ -280,8 +313,15 @@ int wmain(int argc, wchar_t** argv) {
   ClosePrinter(printer);
   auto render = PluginModule::Load(DriverFolder(), L"ZEPLOR_G.DLL", &error);
   auto empty = render != nullptr ? PluginModule::Load(DriverFolder(), L"EMPTY_RENDER.DLL", &error) : nullptr;
-  if (render == nullptr || empty == nullptr) {
-    std::printf("print: %ls\n", error.c_str());
+  if (GetFileAttributesW((DriverFolder() + L"\\ZEPLOR_N.DLL").c_str()) == INVALID_FILE_ATTRIBUTES) {
+    std::printf("print: ZEPLOR_N.DLL is not beside the plug-ins\n");
+    return 1;
+  }
+  const std::wstring bare_folder = DriverSetWithoutNotify(DriverFolder());
+  auto bare = empty != nullptr && !bare_folder.empty() ? PluginModule::Load(bare_folder, L"ZEPLOR_G.DLL", &error)
+                                                       : nullptr;
+  if (render == nullptr || empty == nullptr || bare == nullptr) {
+    std::printf("print: %ls\n", bare_folder.empty() ? L"the driver set without ZEPLOR_N cannot be made" : error.c_str());
     return 1;
   }
 
@@ -301,7 +341,7 @@ int wmain(int argc, wchar_t** argv) {
     settings.push_back(dm);
   }
   std::vector<CaseFigures> figures;
-  if (!MeasureCases(render.get(), empty.get(), settings, &figures)) {
+  if (!MeasureCases(render.get(), empty.get(), bare.get(), settings, &figures)) {
     std::printf("print: a job did not print\n");
     return 1;
   }
@@ -317,6 +357,17 @@ int wmain(int argc, wchar_t** argv) {
                 cases[i].name, f.alone_one * 1e3, f.plugins_one * 1e3, f.ratio_one, f.floor_one,
                 (f.plugins_one - f.alone_one) * 1e3, f.alone_many * 1e3, f.plugins_many * 1e3, f.ratio_many,
                 f.floor_many, alone_page * 1e6, added_page * 1e6);
+  }
+  std::printf("print: what a job adds with ZEPLOR_N.DLL beside the plug-ins (loaded for each job's one call) and\n"
+              "       without it (the plug-ins' own cost), medians of %d rounds\n", kRounds);
+  std::printf("  %-16s %12s %12s %12s | %12s %12s\n", "settings", "1p with N", "1p without", "N's load",
+              "many with N", "many without");
+  for (size_t i = 0; i < figures.size(); ++i) {
+    const CaseFigures& f = figures[i];
+    std::printf("  %-16s %10.2fms %10.2fms %10.2fms | %10.2fms %10.2fms\n", cases[i].name,
+                (f.plugins_one - f.alone_one) * 1e3, (f.bare_one - f.alone_one) * 1e3,
+                (f.plugins_one - f.bare_one) * 1e3, (f.plugins_many - f.alone_many) * 1e3,
+                (f.bare_many - f.alone_many) * 1e3);
   }
 
   std::printf("print: long jobs with both plug-ins, default settings, each in a process of its own\n");

@@ -13,8 +13,10 @@
 #include "common/devoption/devoption_list.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/plugin_devmode/plugin_model.h"
+#include "document_shape_note.h"
 #include "dsc_file.h"
 #include "page_drive.h"
+#include "print_processor_note.h"
 #include "printer_install.h"
 #include "render_settings.h"
 #include "sheet_rules.h"
@@ -135,7 +137,7 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
       *out += L"the printer's default settings cannot be had\n";
       return 1;
     }
-    if (!request.devmodeFile.empty()) *out += ApplicationDevModeNotes(*app.dm(), *dm.dm());
+    if (!request.devmodeFile.empty()) *out += ApplicationDevModeNotes(app, *dm.dm());
   }
   if (request.devmodeFile.empty() && !applySettings(&dm)) return 1;
   if (!request.settings.empty()) {
@@ -179,6 +181,7 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
   if (!printed && result.jobId != 0) target.Whole(result.spooled, &result.failure);
   *out += L"job " + std::to_wstring(result.jobId) +
           (printed ? L": printed\n" : L": failed" + (result.failure.empty() ? L"" : L": " + result.failure) + L"\n");
+  if (printed) *out += DocumentShapeNote(doc.head(), *dm.dm()) + PrintProcessorNote(*dm.oem());
   return printed ? 0 : 1;
 }
 

@@ -436,6 +436,19 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     ReportCells(control, id, out);
     return true;
   }
+  if (verb == L"items" && value == L"report") {
+    // "<id>:items=report": a list box's items as it shows them, one a line
+    // ("item <id> <n>: <text>", a tab shown as " | ").
+    const int count = static_cast<int>(SendMessageW(control, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      std::vector<WCHAR> text(static_cast<size_t>(SendMessageW(control, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+      SendMessageW(control, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+      std::wstring shown(text.data());
+      for (size_t at = shown.find(L'\t'); at != std::wstring::npos; at = shown.find(L'\t', at)) shown.replace(at, 1, L" | ");
+      *out += L"item " + std::to_wstring(id) + L" " + std::to_wstring(i) + L": " + shown + L"\n";
+    }
+    return true;
+  }
   if (verb == L"draw") {
     ReportDrawn(control, id, out);
     return true;
@@ -584,12 +597,16 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
   return true;
 }
 
+// The Apply button of the system's property sheet.
+constexpr int kSheetApplyButton = 0x3021;
+
 // Message boxes the page shows while the harness acts: each is reported and
 // answered as a user would (Yes or No to a question as asked, OK otherwise).
 struct BOXANSWERS {
   HWND sheet = nullptr;
   bool yes = true;
   std::wstring* out = nullptr;
+  bool applyAtQuestions = false;  // each question's line tells first whether the sheet offered Apply
 };
 BOXANSWERS g_boxes;
 
@@ -630,6 +647,11 @@ BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
   }
   int button = IDOK;
   if (GetDlgItem(window, IDYES) != nullptr) button = g_boxes.yes ? IDYES : IDNO;
+  if (g_boxes.applyAtQuestions && button != IDOK) {
+    HWND applyButton = GetDlgItem(g_boxes.sheet, kSheetApplyButton);
+    *g_boxes.out += std::wstring(L"apply while asked: ") +
+                    (applyButton != nullptr && IsWindowEnabled(applyButton) ? L"offered" : L"grey") + L"\n";
+  }
   *g_boxes.out += L"message box \"" + std::wstring(caption) + L"\": " + body + L" -> " +
                   (button == IDYES ? L"yes" : button == IDNO ? L"no" : L"ok") + L"\n";
   PostMessageW(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, button)));
@@ -785,9 +807,6 @@ bool CaptureWindow(HWND window, const std::wstring& path) {
   return ok;
 }
 
-// The Apply button of the system's property sheet.
-constexpr int kSheetApplyButton = 0x3021;
-
 bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r, std::wstring* error) {
   if (args.empty()) {
     *error = L"drive: no printer";
@@ -809,6 +828,8 @@ bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r,
       r->devModeFile = args[++i];
     } else if (a == L"--kept") {
       r->kept = true;
+    } else if (a == L"--apply-at-questions") {
+      r->applyAtQuestions = true;
     } else if (a == L"--answer" && hasValue) {
       r->answerYes = args[++i] != L"no";
     } else if (a == L"ok" || a == L"apply" || a == L"cancel") {
@@ -832,7 +853,7 @@ int DriveSheet(HWND window, const DRIVEREQUEST& request, std::wstring* out) {
   HWND tab = reinterpret_cast<HWND>(SendMessageW(window, PSM_GETTABCONTROL, 0, 0));
   *out += L"page: " + TabTitle(tab, static_cast<int>(SendMessageW(tab, TCM_GETCURSEL, 0, 0))) + L"\n";
   int failed = 0;
-  g_boxes = {window, request.answerYes, out};
+  g_boxes = {window, request.answerYes, out, request.applyAtQuestions};
   const UINT_PTR boxTimer = SetTimer(nullptr, 0, 200, &AnswerBoxes);
   g_printerName = request.printer;
   std::wstring dialogSteps;

@@ -27,10 +27,14 @@ struct DRIVEREQUEST {
   // --kept: the sheet opens on the user's kept printing preferences and OK
   // keeps its DEVMODE as them, as the printer's printing preferences do.
   bool kept = false;
+  // --apply-at-questions: before each question a page asks, a line tells
+  // whether the sheet offered Apply at that moment ("apply while asked: ...").
+  bool applyAtQuestions = false;
 };
 
 // Reads the command's arguments after "drive": <printer> [--printer-sheet]
-// [--page N] [--capture file.bmp] [--oemdev file] [--devmode file] [--answer yes|no] [--kept] [action ...]
+// [--page N] [--capture file.bmp] [--oemdev file] [--devmode file] [--answer yes|no] [--kept]
+// [--apply-at-questions] [action ...]
 // [ok|apply|cancel].
 bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* request, std::wstring* error);
 int DriveCommand(const DRIVEREQUEST& request, std::wstring* out);

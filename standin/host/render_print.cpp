@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "document_shape_note.h"
 #include "dsc_file.h"
 #include "host_devmode.h"
 #include "host_papers.h"
@@ -12,6 +13,7 @@
 #include "common/oemdev/oemdev_builtin.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "plugin_host.h"
+#include "print_processor_note.h"
 #include "printer_install.h"
 #include "render_job.h"
 #include "render_settings.h"
@@ -93,7 +95,7 @@ bool PrinterDevMode(const PrintRequest& request, HostDevMode* app, HostDevMode* 
     *error = L"the printer's default settings cannot be had " + module_error;
     return false;
   }
-  if (app != nullptr && request.report != nullptr) *request.report += ApplicationDevModeNotes(*app->dm(), *dm->dm());
+  if (app != nullptr && request.report != nullptr) *request.report += ApplicationDevModeNotes(*app, *dm->dm());
   return true;
 }
 
@@ -293,6 +295,9 @@ bool PrintWithSettings(const PrintRequest& request, std::wstring* error) {
     if (printed)
       printed = SpoolDocument(host ? host->plugin() : nullptr, printer, &dm, doc.head(), &doc,
                               DocumentName(request.input), request.spool_path, error, printer_name);
+    if (printed && request.report != nullptr) *request.report += DocumentShapeNote(doc.head(), *dm.dm());
+    if (printed && request.plugins && request.report != nullptr && dm.oem() != nullptr)
+      *request.report += PrintProcessorNote(*dm.oem());
   }
   ClosePrinter(printer);
   return printed;

@@ -83,7 +83,10 @@ const Setting kSettings[] = {
        oem->bNupBorder_ui = v != 0 ? 1 : 0;
        oem->bPageBorder = static_cast<uint8_t>(v);
      }},
-    {L"duplex", L"1 one-sided, 2 two-sided, 3 booklet", 1, 3, nullptr,
+    {L"duplex",
+     L"1 one-sided, 2 two-sided, 3 booklet (the printer's print processor imposes the booklet; this host's "
+     L"passes the pages through: one page a side, in page order)",
+     1, 3, nullptr,
      [](int v, DEVMODEW* dm, OEMDEV* oem) {
        oem->nDuplex = static_cast<uint8_t>(v);
        dm->dmFields |= DM_DUPLEX;

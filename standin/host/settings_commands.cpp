@@ -54,8 +54,13 @@ ULONG EscapeCode(const std::wstring& operation) {
   return 0;
 }
 
+// The names as an application hands them to the escape, in the system's
+// code page. No look-alike is put for a character the code page lacks (a
+// best fit would name another file): it becomes "?", and the driver judges
+// the name it gets.
 bool ToAnsiHalf(const std::wstring& text, char* half) {
-  const int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, half, static_cast<int>(kHalf), nullptr, nullptr);
+  const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), -1, half, static_cast<int>(kHalf),
+                                    nullptr, nullptr);
   return n > 0;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/oemdev/oemdev_locate.h"
+#include "common/oemdev/oemdev_validate.h"
 #include "host_devmode.h"
 #include "plugin_host.h"
 #include "system_error.h"
@@ -80,8 +81,23 @@ HRESULT ApplicationDevMode(UiPluginHost& ui, HANDLE printer, const std::wstring&
   return MergeOver(ui, printer, app, dm);
 }
 
-std::wstring ApplicationDevModeNotes(const DEVMODEW& asked, const DEVMODEW& printed) {
+std::wstring ApplicationDevModeNotes(HostDevMode& app, const DEVMODEW& printed) {
+  const DEVMODEW& asked = *app.dm();
   std::wstring notes;
+  if (!IsValidOEMDev(nullptr, app.dm(), app.oem())) {
+    notes += L"the application's private settings are not this model's (another driver's, or changed outside): "
+             L"the model's defaults are printed, with the application's public fields";
+    std::wstring taken;
+    auto add = [&](DWORD bit, const wchar_t* field, long value) {
+      if ((asked.dmFields & bit) != 0) taken += (taken.empty() ? L" " : L", ") + std::wstring(field) + L" " + std::to_wstring(value);
+    };
+    add(DM_PAPERSIZE, L"dmPaperSize", printed.dmPaperSize);
+    add(DM_ORIENTATION, L"dmOrientation", printed.dmOrientation);
+    add(DM_COPIES, L"dmCopies", printed.dmCopies);
+    add(DM_DUPLEX, L"dmDuplex", printed.dmDuplex);
+    add(DM_DEFAULTSOURCE, L"dmDefaultSource", printed.dmDefaultSource);
+    notes += (taken.empty() ? L" (none marked in dmFields)" : taken) + L"\n";
+  }
   if ((asked.dmFields & DM_ORIENTATION) != 0)
     NoteChange(L"dmOrientation", asked.dmOrientation, printed.dmOrientation,
                L"an orientation is 1 (portrait) or 2 (landscape)", &notes);

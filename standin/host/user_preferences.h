@@ -35,7 +35,9 @@ HRESULT ApplicationDevMode(UiPluginHost& ui, HANDLE printer, const std::wstring&
 // What the model's rules changed of what the application's public fields
 // ask for (paper, user size, orientation, copies), one line each naming the
 // field, the value asked and the value printed; empty when nothing changed.
-std::wstring ApplicationDevModeNotes(const DEVMODEW& asked, const DEVMODEW& printed);
+// A private part that is not this model's (another driver's, or changed
+// outside) is said too, with the public fields that were taken in its stead.
+std::wstring ApplicationDevModeNotes(HostDevMode& asked, const DEVMODEW& printed);
 
 // Whether a window can be shown to a person: false with *why when Wine draws
 // on no display (the null graphics driver, or no X display named).

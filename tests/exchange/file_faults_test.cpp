@@ -63,6 +63,11 @@ TEST(FileFaults, ARefusedFileNamesSectionKeyLineAndWhat) {
       {"versionnum not a number", "[DriverInfo]\r\nversionnum=one\r\n", false,
        "[DriverInfo] versionnum, line 2: \"one\" is not a whole number from -2147483648 to 2147483647"},
       {"not UTF-8", std::string("[DriverInfo]\r\nmodel=\"\xff\"\r\n"), false, "the file is not UTF-8 text"},
+      {"a zero byte in a value", head + "[EasySetName]\r\nname=\"A\"" + std::string(1, '\0') + "junk\r\ncomment=\"c\"\r\n",
+       false, "[EasySetName] name, line 6: the line holds a zero byte (NUL): a settings file is text"},
+      {"a zero byte opening a line", head + std::string(1, '\0') + "[EasySetName]\r\nname=\"A\"\r\n", false,
+       "[DriverInfo], line 5: the line holds a zero byte (NUL): a settings file is text"},
+      {"zeros after the last line", head + "[EasySetName]\r\nname=\"A\"\r\n" + std::string(8, '\0'), true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

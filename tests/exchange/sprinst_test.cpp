@@ -514,6 +514,18 @@ TEST_F(SettingsExchange, ImportsSayWhereTheyFailAndExportsNeverGoToADevice) {
     SCOPED_TRACE(device);
     EXPECT_EQ(export_(kSourceA, device), 8);
   }
+
+  // A name the caller's code page could not carry ("?" in its place) is
+  // refused with that cause, by export and import alike.
+  const std::string lost = AnsiText(TempPath(L"zeplor_exchange_?.vsf"));
+  EXPECT_EQ(export_(kSourceA, lost.c_str()), 8);
+  EXPECT_NE(std::string(errorText_(8)).find("the file name holds a character the system's code page cannot carry"),
+            std::string::npos)
+      << errorText_(8);
+  const std::vector<BYTE> before = StoredDevMode(kTarget);
+  EXPECT_EQ(import_(kTargetA, lost.c_str()), 7);
+  EXPECT_NE(std::string(errorText_(7)).find("the system's code page cannot carry"), std::string::npos) << errorText_(7);
+  EXPECT_EQ(StoredDevMode(kTarget), before);
 }
 
 // A value that fits its field but is none the model takes (outside its
@@ -706,6 +718,9 @@ TEST_F(SettingsExchange, PersonalInformationIsCheckedAndPasswordsAreStoredEnciph
                              "[PersonalInfo]\r\nqvusername=alice\r\nQVUserKey=Pa55word\r\nQVSectionName=4711\r\n"
                              "QVSectionKey=98765\r\nServerSetting=21\r\nSecurePrintId=ignored\r\n"));
   EXPECT_EQ(personal_(kTargetA, AnsiText(path).c_str()), 14);  // the server setting is out of range
+  EXPECT_NE(std::string(errorText_(14)).find("[PersonalInfo] ServerSetting, line 6: the server is a number from 1 to 20"),
+            std::string::npos)
+      << errorText_(14);
   ReadAuthRecord(printer, &record);
   EXPECT_EQ(record.userType, 1u);
   EXPECT_STREQ(record.userName, L"alice");
@@ -716,15 +731,38 @@ TEST_F(SettingsExchange, PersonalInformationIsCheckedAndPasswordsAreStoredEnciph
   EXPECT_EQ(stored.find("Pa55word"), std::string::npos);
   ClosePrinter(printer);
 
-  // The last four break the model's field definitions: a backslash in a user
-  // name, a symbol in a department name, a letter in its password, a user
-  // password longer than 32 characters.
-  for (const char* bad : {"QVUserName=line\x01break", "QVSectionName=123456789", "ServerSetting=0",
-                          "ServerSetting=5x", "QVUserKey=\xE9t\xE9", "QVUserName=back\\slash", "QVSectionName=dep-1",
-                          "QVSectionKey=12ab", "QVUserKey=abcdefghijklmnopqrstuvwxyz0123456"}) {
-    SCOPED_TRACE(bad);
-    ASSERT_TRUE(WriteFileBytes(path, std::string("[PersonalInfo]\r\n") + bad + "\r\n"));
+  // Each refusal names the key, its line and the rule broken, never the
+  // value. The last four break the model's field definitions: a backslash
+  // in a user name, a symbol in a department name, a letter in its
+  // password, a user password longer than 32 characters.
+  const std::string kRule = "the text holds a character or has a length the field does not take";
+  const struct {
+    const char* line;
+    std::string note;
+  } bads[] = {
+      {"QVUserName=line\x01break", "[PersonalInfo] QVUserName, line 3: the text holds a control character"},
+      {"QVSectionName=123456789", "[PersonalInfo] QVSectionName, line 3: the text is longer than 8 characters"},
+      {"ServerSetting=0", "[PersonalInfo] ServerSetting, line 3: the server is a number from 1 to 20"},
+      {"ServerSetting=5x", "[PersonalInfo] ServerSetting, line 3: the server is a number from 1 to 20"},
+      {"QVUserKey=\xE9t\xE9",
+       "[PersonalInfo] QVUserKey, line 3: a password or code is plain ASCII text (no other characters)"},
+      {"QVUserName=back\\slash", "[PersonalInfo] QVUserName, line 3: " + kRule},
+      {"QVSectionName=dep-1", "[PersonalInfo] QVSectionName, line 3: " + kRule},
+      {"QVSectionKey=12ab", "[PersonalInfo] QVSectionKey, line 3: " + kRule},
+      {"QVUserKey=abcdefghijklmnopqrstuvwxyz0123456", "[PersonalInfo] QVUserKey, line 3: " + kRule},
+      {"qvusername = ev\"il@PJL SET HOLD=OFF", "[PersonalInfo] QVUserName, line 3: " + kRule},
+  };
+  for (const auto& bad : bads) {
+    SCOPED_TRACE(bad.line);
+    // A comment line first: the line named is the key's, not the section's.
+    ASSERT_TRUE(WriteFileBytes(path, std::string("[PersonalInfo]\r\n; from the directory\r\n") + bad.line + "\r\n"));
     EXPECT_EQ(personal_(kTargetA, AnsiText(path).c_str()), 14);
+    const std::string message = errorText_(14);
+    EXPECT_NE(message.find(bad.note), std::string::npos) << message;
+    const std::string value = std::string(bad.line).substr(std::string(bad.line).find('=') + 1);
+    if (value.size() >= 4) {
+      EXPECT_EQ(message.find(value), std::string::npos) << "the message repeats the value: " << message;
+    }
   }
 }
 

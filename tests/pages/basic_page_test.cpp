@@ -433,6 +433,14 @@ TEST_F(BasicPageTest, LeavingThePageChecksZoomAndCopiesRanges) {
   // While typing, a number beyond the range is held to it.
   Type(IDC_BASIC_COPIES, L"12000");
   EXPECT_EQ(f.oem().nCopies, 9999);
+  // More digits than the field holds (the field keeps "1200" of "12000"):
+  // the range is shown, so a smaller count is not taken without a word.
+  const size_t boxes = f.view.Boxes().size();
+  bool keep = false;
+  basic.Command(EN_MAXTEXT, IDC_BASIC_COPIES, &keep);
+  ASSERT_EQ(f.view.Boxes().size(), boxes + 1);
+  EXPECT_EQ(f.view.Boxes().back().style, static_cast<UINT>(MB_ICONWARNING | MB_OK));
+  EXPECT_NE(f.view.Boxes().back().text.find(L"9999"), std::wstring::npos) << f.view.Boxes().back().text;
 }
 
 // On a device that cannot collate, the settings' merge keeps a person's

@@ -190,6 +190,10 @@ host("install", MONO, "--driver-set", winpath(driver_set))
 out, _ = view("1744:text=Vivid", "1741:check=1", "1739:text=Photo", "cancel", printer=MONO)
 expect("no item" not in out and "action failed" not in out,
        "on the monochrome model the view's lists read \"Vivid\" and \"Photo\"")
+tabs = re.search(r"^view tabs: (.*)$", out, re.M)
+tabs = [t.strip() for t in tabs.group(1).split("|")] if tabs else []
+expect(len(tabs) == 3 and all(tabs) and tabs[0] == "Color Matching",
+       "on the monochrome model each tab of the view has its page's title (%s)" % tabs)
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))

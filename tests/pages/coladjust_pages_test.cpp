@@ -109,15 +109,20 @@ TEST_F(BrightnessPageTest, InsideDocumentSheetsOnlyTheTypeIsOffered) {
 
 TEST_F(BrightnessPageTest, TypedNumbersFromMinusNineToNineAreStored) {
   Objects(0, 0);
+  // What the box shows once typed: what cannot be part of a number goes at
+  // once, so the box never shows a letter the value did not take.
   struct CASE {
     const wchar_t* text;
     int stored;
+    const wchar_t* shown;
   };
-  const CASE cases[] = {{L"5", 5}, {L"-9", -9}, {L"9", 9}, {L"10", 9},  {L"1a", 1},
-                        {L"-", 1}, {L"", 1},    {L"x", 1}, {L"-10", 1}, {L"0", 0}};
+  const CASE cases[] = {{L"5", 5, L"5"},    {L"-9", -9, L"-9"}, {L"9", 9, L"9"},       {L"10", 9, L"10"},
+                        {L"1a", 1, L"1"},   {L"-", 1, L"-"},    {L"", 1, L""},         {L"x", 1, L""},
+                        {L"-10", 1, L"-10"}, {L"0", 0, L"0"},   {L"-3b4", -3, L"-3"}};
   for (const CASE& c : cases) {
     Type(1453, c.text);
     EXPECT_EQ(f.oem().ColorAdjustMFP.MatchAll.nBrightness, c.stored) << "typed \"" << std::wstring(c.text) << "\"";
+    EXPECT_EQ(f.view.GetText(1453), c.shown) << "typed \"" << std::wstring(c.text) << "\"";
   }
   // Per object, the photo's group takes it and all objects keep theirs.
   Objects(1, 1);
@@ -228,6 +233,16 @@ TEST_F(BalancePageTest, ValidationReportsCyanFirstWhateverItsPlace) {
   EXPECT_TRUE(Page().Validate());
   const COLORBALANCE& b = f.oem().ColorAdjustMFP.BalanceAll;
   EXPECT_EQ((std::vector<int>{b.nCyan, b.nMagenta, b.nYellow, b.nBlack}), (std::vector<int>{2, -1, 3, -9}));
+}
+
+// A balance typed with a letter after its digits shows and stores the digits.
+TEST_F(BalancePageTest, ATypedLetterGoesAtOnce) {
+  f.MakeEmptySession();
+  Page().Refresh();
+  f.view.SetText(1761, L"-4q");
+  Page().Command(EN_CHANGE, 1761);
+  EXPECT_EQ(f.view.GetText(1761), L"-4");
+  EXPECT_EQ(f.oem().ColorAdjustMFP.BalanceAll.nMagenta, -4);
 }
 
 TEST_F(BalancePageTest, InsideDocumentSheetsNothingIsFilledOrChecked) {

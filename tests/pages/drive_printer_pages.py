@@ -34,13 +34,8 @@ work = tempfile.mkdtemp(prefix="printer-pages-", dir=test_dir)
 
 
 def device_options():
-    """The printer's stored device options as its settings file carries them
-    ({"Option1": value, ...}), read back as an administrator exports them."""
-    settings = os.path.join(work, "export.vsf")
-    host("settings", "export", PRINTER, winpath(settings))
-    text = open(settings, encoding="utf-8-sig", newline="").read()
-    section = re.search(r"\[DeviceOption\]\r\n((?:[^\[\r][^\r]*\r\n)*)", text)
-    return dict(re.findall(r"^(Option\d+)=(-?\d+)", section.group(1), re.M)) if section else {}
+    """The printer's stored device options as its settings file carries them."""
+    return user.device_options(work)
 
 
 def name_device(address, *then, automatic=False):

@@ -117,6 +117,39 @@ TEST_F(ConfigurePageTest, AcquisitionSettingAsksBeforeTheDeviceReplacesThePage) 
   }
 }
 
+// After Acquisition Setting's OK the sheet offers Apply only once the
+// question before the device's read is answered, and the list shows the
+// record as the rules' pass left it (here the rule that installs the
+// finisher with its output tray), which is what OK stores.
+TEST_F(ConfigurePageTest, AfterAcquisitionSettingApplyWaitsForTheAnswerAndTheListShowsTheRecord) {
+  f.devOption().AutoAcquisition = 1;
+  Set("OpOutTray1", "EnaOpOutTray1");
+  Set("OpStaplerUnit", "DisOpStaplerUnit");
+  page.Refresh();
+  f.view.ClearCalls();
+  f.services.dialogs[kAcquisitionSettingDialog] = [] { return static_cast<INT_PTR>(IDOK); };
+  f.services.duringPass = [&](int) { Set("OpStaplerUnit", "EnaOpStaplerUnit"); };
+  f.view.ScriptAnswer(IDNO);
+  bool keep = false;
+  page.Command(BN_CLICKED, kAcquisitionSettingButton, &keep);
+  const std::vector<std::string>& calls = f.view.Calls();
+  const auto asked = std::find_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("MessageBox", 0) == 0; });
+  const auto changed = std::find(calls.begin(), calls.end(), "SheetChanged");
+  ASSERT_NE(asked, calls.end());
+  ASSERT_NE(changed, calls.end()) << "the dialog's OK changed what the sheet stores";
+  EXPECT_LT(asked - calls.begin(), changed - calls.begin()) << "Apply was offered while the question was open";
+  ASSERT_EQ(Chosen("OpStaplerUnit"), "EnaOpStaplerUnit");
+  const int finisher = FindDevOption(list, "OpStaplerUnit");
+  bool shown = false;
+  for (int i = 0; i < f.view.ItemCount(kDeviceOptionList); ++i) {
+    if (f.view.ItemData(kDeviceOptionList, i) != finisher) continue;
+    shown = true;
+    const DEVOPTCHOICE& installed = list[finisher].pChoices[FindDevOptChoice(list[finisher].pChoices, "EnaOpStaplerUnit")];
+    EXPECT_EQ(f.view.ItemText(kDeviceOptionList, i), std::wstring(list[finisher].name) + L"\t" + installed.name);
+  }
+  EXPECT_TRUE(shown);
+}
+
 // The page's whole-page passes judge it by the option selected in its list.
 TEST_F(ConfigurePageTest, TheWholePagePassIsTheSelectedOptions) {
   const int duplex = FindDevOption(list, "OpDuplex");

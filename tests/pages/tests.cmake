@@ -102,3 +102,14 @@ add_test(NAME test_coladjust_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_coladjust_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-coladjust")
+# What the printer sheet's device reads store and what the Configure page
+# shows of it, against the SNMP test agents: a bare device read when the
+# properties open and cancelled, the Finish page and a staple job after it,
+# the page's list beside the stored options after each read, and when the
+# sheet offers Apply around the question before a read.
+add_test(NAME test_device_read_drive
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/device/agent/run_with_agents.sh python3
+                 ${CMAKE_CURRENT_LIST_DIR}/device_read_drive.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
+set_tests_properties(test_device_read_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-deviceread;WINEDLLOVERRIDES=mscoree,mshtml,mgmtapi=\\;winedbg.exe=d")

@@ -7,8 +7,10 @@ the bar applies it. Files the import must keep back (another model, another
 system, another format version, no preset at all, another driver version
 answered No) are refused with their message and change nothing. A file
 chosen in the open dialog's folder view shows its name in the driver's part;
-a file that is no preset empties it. Imported with no comment typed, a
-preset keeps the file's comment and icon."""
+a file that is no preset empties it; a path typed in the file name box with
+no name typed takes the file's name too. Imported with no comment typed, a
+preset keeps the file's comment and icon. An export to a path longer than
+259 characters is refused with that cause, the save dialog left open."""
 import os
 import re
 import shutil
@@ -162,6 +164,8 @@ for what, path, answer, words in hostile:
     boxes = [line for line in out.splitlines() if line.startswith("message box")]
     print(what, "->", boxes)
     expect(len(boxes) == 1 and all(w in boxes[0] for w in words), "%s: the import says why" % what)
+    expect(boxes[:1] and boxes[0].startswith('message box "Import Easy Set"'),
+           "%s: under the file dialog's title" % what)
     expect("the dialog stayed open" in out, "%s: the file dialog stays open" % what)
     out = host("drive", TO, "--page", "0", "1132:text=Hostile", "cancel", check=False)
     expect('no item "Hostile"' in out, "%s: no preset is added" % what)
@@ -192,7 +196,34 @@ boxes = [line for line in out.splitlines() if line.startswith("message box")]
 expect(len(boxes) == 1 and "Enter a name" in boxes[0] and "stayed open" in out,
        "choosing a file that is no preset empties the name, and the import asks for one")
 
-# 5. A bare file name typed in the save dialog lands in the user's documents,
+# 5. A path typed in the open dialog's file name box chooses the file as a
+# click in its folder view does: with no name typed, the preset takes the
+# name and comment the file holds, without asking for a name.
+typed = variant("typed.vsf", lambda t: t.replace('name="Booklet"', 'name="Typed by its path"', 1))
+out = edit_dialog(TO, ["%d:dialog=[%d:type=%s;ok]" % (IMPORT, FILE_NAME, winpath(typed))], check=False)
+expect("Enter a name" not in out and "stayed open" not in out and "action failed" not in out,
+       "a typed path with no name typed is imported without asking for a name")
+expect("action failed" not in chosen(TO, "Typed by its path")[0], "under the name the file holds")
+
+# 6. A path longer than 259 characters is refused with that cause while the
+# save dialog stays open, and nothing is written; 259 characters are taken.
+prefix = winpath(os.path.join(work, "x"))[:-1]
+for length, taken in ((260, False), (259, True)):
+    target = prefix + "Q" * (length - len(prefix) - 4) + ".vsf"
+    assert len(target) == length
+    unix_target = os.path.join(work, target[len(prefix):])
+    out = edit_dialog(FROM, ["%d:text=Booklet" % PRESETS, "%d:dialog=[%d:type=%s;ok]" % (EXPORT, FILE_NAME, target)],
+                      check=False)
+    boxes = [line for line in out.splitlines() if line.startswith("message box")]
+    if taken:
+        expect(not boxes and os.path.isfile(unix_target), "an export to a path of 259 characters is written")
+    else:
+        expect(len(boxes) == 1 and boxes[0].startswith('message box "Export Easy Set"') and
+               "the path is longer than 259 characters" in boxes[0] and "stayed open" in out,
+               "an export to a path of 260 characters is refused with that cause, the dialog open (%s)" % boxes)
+        expect(not os.path.exists(unix_target), "and nothing is written")
+
+# 7. A bare file name typed in the save dialog lands in the user's documents,
 # where the dialog opens, not in the folder the program happens to work in.
 documents = run_wine([wine_run, "cmd", "/c", "echo", "%USERPROFILE%\\Documents"], capture_output=True,
                      timeout=300).stdout.decode("utf-8", "replace").strip()

@@ -165,6 +165,15 @@ TEST_F(UserSetting, APasswordTheFieldCutsIsToldAndRefused) {
     UserSettingDialog(*g.env, state).Command(EN_UPDATE, kSecurePassword);
     EXPECT_TRUE(UserSettingDialog(*g.env, state).Ok());
   }
+  // Nine digits pasted: the edit itself keeps eight (its text limit) and says
+  // it was full; the user is told the rule at once.
+  PageFixture g({kLogonName, kJobNameGroup, kJobNameAuto, kJobNameCustom, kJobName, kPasswordGroup, kSecurePassword,
+                 kPasswordDigits, kHidePassword, kUserSettingDefault});
+  USERSETTINGSTATE state;
+  UserSettingDialog(*g.env, state).Init();
+  g.view.SetText(kSecurePassword, L"12345678");
+  UserSettingDialog(*g.env, state).Command(EN_MAXTEXT, kSecurePassword);
+  EXPECT_EQ(g.view.Boxes().size(), 1u) << "a paste the edit cut is told";
 }
 
 TEST_F(UserSetting, NoPasswordTypedAndAnotherOutputStoresAnEmptyPassword) {

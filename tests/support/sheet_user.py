@@ -54,6 +54,16 @@ class SheetUser:
                   winpath(os.path.join(folder, "stored.dm")))
         return open(spool, "rb").read()
 
+    def device_options(self, folder):
+        """The printer's stored device options as its settings file carries
+        them ({"Option1": value, ...}), read back as an administrator exports
+        them (the file is written in `folder`)."""
+        settings = os.path.join(folder, "export.vsf")
+        self.host("settings", "export", self.printer, winpath(settings))
+        text = open(settings, encoding="utf-8-sig", newline="").read()
+        section = re.search(r"\[DeviceOption\]\r\n((?:[^\[\r][^\r]*\r\n)*)", text)
+        return dict(re.findall(r"^(Option\d+)=(-?\d+)", section.group(1), re.M)) if section else {}
+
     def change_settings(self, folder, values):
         """Sets keys of the printer's settings ({(section, key): value})
         through a settings file exported from the printer and imported

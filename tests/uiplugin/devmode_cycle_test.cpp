@@ -10,6 +10,7 @@
 #include "host_devmode.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/devdesc/devdesc_rows.h"
+#include "common/plugin_devmode/printer_forms.h"
 #include "common/plugin_devmode/printer_values.h"
 #include "common/settings/paper_geometry.h"
 #include "ui_host_fixture.h"
@@ -55,18 +56,48 @@ TEST_F(DevModeCycleTest, SizeAndDefaultsFillARealDevMode) {
   EXPECT_EQ(current_.dm()->dmICMMethod, 1u);
 }
 
-TEST_F(DevModeCycleTest, DamagedPrivatePartGivesTheDefaultImageWithoutCarryingCopies) {
-  HostDevMode in = Input();
-  in.dm()->dmFields |= DM_COPIES | DM_ORIENTATION;
-  in.dm()->dmCopies = 5;
-  in.dm()->dmOrientation = DMORIENT_LANDSCAPE;
-  in.oem()->nCopies = 3;
-  Seal(&in);
-  in.oem()->dwCheckSum += 1;
-  HostDevMode out = Convert(in);
-  EXPECT_EQ(out.oem()->nCopies, TestModel().defaultOEMDev.nCopies);
-  EXPECT_EQ(out.oem()->nOrientation, TestModel().defaultOEMDev.nOrientation);
-  EXPECT_EQ(out.oem()->dwCheckSum, CalcOEMDevChecksum(out.oem()));
+// A private part that is not this model's (another driver's, a changed
+// byte, another model's name) is not taken: the model's defaults stand in
+// for it. The application's public copies and orientation are its request
+// all the same and are taken, into the private part and the public output.
+TEST_F(DevModeCycleTest, ForeignPrivatePartGivesTheDefaultImageButKeepsThePublicRequest) {
+  struct Damage {
+    const char* what;
+    void (*apply)(OEMDEV*);
+  };
+  const Damage damages[] = {
+      {"checksum off", [](OEMDEV* oem) { oem->dwCheckSum += 1; }},
+      {"another driver's signature",
+       [](OEMDEV* oem) {
+         oem->dwSignature = 0x12345678;
+         UpdateOEMDevChecksum(oem);
+       }},
+      {"another model's name",
+       [](OEMDEV* oem) {
+         oem->szModel[0] = static_cast<char>(oem->szModel[0] ^ 0x20);
+         UpdateOEMDevChecksum(oem);
+       }},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    HostDevMode in = Input();
+    in.dm()->dmFields |= DM_COPIES | DM_ORIENTATION;
+    in.dm()->dmCopies = 5;
+    in.dm()->dmOrientation = DMORIENT_LANDSCAPE;
+    in.oem()->nCopies = 3;
+    in.oem()->nMediaType = static_cast<int16_t>(TestModel().defaultOEMDev.nMediaType + 1);
+    Seal(&in);
+    damage.apply(in.oem());
+    HostDevMode out = Convert(in);
+    EXPECT_EQ(out.oem()->nCopies, 5);
+    EXPECT_EQ(out.dm()->dmCopies, 5);
+    EXPECT_EQ(out.oem()->nOrientation, DMORIENT_LANDSCAPE);
+    EXPECT_EQ(out.dm()->dmOrientation, DMORIENT_LANDSCAPE);
+    // Nothing else of the foreign part is taken.
+    EXPECT_EQ(out.oem()->nMediaType, TestModel().defaultOEMDev.nMediaType);
+    EXPECT_EQ(out.oem()->dwSignature, 0x584C5053u);
+    EXPECT_EQ(out.oem()->dwCheckSum, CalcOEMDevChecksum(out.oem()));
+  }
 }
 
 TEST_F(DevModeCycleTest, CopiesAreLimitedToTheModel) {
@@ -190,6 +221,28 @@ TEST_F(DevModeCycleTest, UnofferedFormKeepsThePreviousPaper) {
   HostDevMode out = Convert(in);
   EXPECT_EQ(out.dm()->dmPaperSize, current_.dm()->dmPaperSize);
   EXPECT_EQ(out.oem()->nPaperSize, current_.dm()->dmPaperSize);
+}
+
+// A paper id the printer does not offer, already copied into the output by
+// the host (as it copies the public fields before the plug-in merges): the
+// output says the paper of the private settings, so the job prints on a
+// paper the public part names and the id asked for shows as not taken.
+TEST_F(DevModeCycleTest, UnknownPaperCopiedByTheHostGivesThePrivatePaper) {
+  for (const short unknown : {short{999}, short{-1}, short{4097}, short{-28672}}) {
+    SCOPED_TRACE(unknown);
+    HostDevMode in = Input();
+    in.dm()->dmFields |= DM_PAPERSIZE;
+    in.dm()->dmPaperSize = unknown;
+    HostDevMode out = HostDevMode::FromBytes(current_.dm(), current_.size());
+    out.dm()->dmPaperSize = unknown;
+    ASSERT_EQ(host_->CarryDevMode(OEMDM_MERGE, printer_, in, &out), S_OK);
+    EXPECT_EQ(out.dm()->dmPaperSize, current_.oem()->nPaperSize);
+    EXPECT_EQ(out.oem()->nPaperSize, current_.oem()->nPaperSize);
+    const PAPERROW* row = FindModelPaper(TestModel().Desc(), out.oem()->nPaperSize);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(out.dm()->dmPaperWidth, row->width);
+    EXPECT_EQ(out.dm()->dmPaperLength, row->length);
+  }
 }
 
 TEST_F(DevModeCycleTest, CollateFollowsTheInputOnLaterSystems) {

@@ -6,7 +6,10 @@ on the printer (zeplorhost job --devmode) and through print --devmode. The
 host merges the application's DEVMODE into the printer's through the plug-in,
 which holds the values to the model's rules: the job header, the PostScript
 and the sheets Ghostscript draws show what the application asked for, and a
-value the model does not take is printed as its rules give it, with a note.
+value the model does not take is printed as its rules give it, with a note:
+a paper the printer does not offer prints the settings' paper, and a private
+part that is not this model's (another driver's, a byte changed) gives the
+model's defaults with the application's public fields, both noted.
 
 Collate: the header's copy count and the PostScript agree, whether collated
 copies are asked in the public DEVMODE only (an application's print dialog)
@@ -43,9 +46,11 @@ work = tempfile.mkdtemp(prefix="appdevmode-", dir=test_dir)
 document = winpath(os.path.abspath(sample))
 
 
-def application_devmode(name, values, without=(), private_collate=None):
+def application_devmode(name, values, without=(), private_collate=None, private_edit=None):
     """The printer's DEVMODE as its sheet gave it, with the public `values`
-    set and their bits on (`without`: bits left off), written to a file."""
+    set and their bits on (`without`: bits left off), written to a file.
+    `private_edit` changes the private record's bytes (from its start) and
+    leaves its checksum as it was."""
     data = bytearray(base)
     fields = struct.unpack_from("<I", data, FIELDS_AT)[0]
     for field, value in values.items():
@@ -58,6 +63,8 @@ def application_devmode(name, values, without=(), private_collate=None):
     if private_collate is not None:
         start = struct.unpack_from("<H", data, 68)[0] + 256
         data[start + COLLATE_AT] = private_collate
+    if private_edit is not None:
+        private_edit(data, struct.unpack_from("<H", data, 68)[0] + 256)
     path = os.path.join(work, name + ".dm")
     open(path, "wb").write(bytes(data))
     return path
@@ -101,8 +108,22 @@ def near(size, expected):
     return abs(size[0] - expected[0]) <= 3 and abs(size[1] - expected[1]) <= 3
 
 
+def foreign_signature(data, start):
+    """Another driver's record of the same size: its signature differs."""
+    struct.pack_into("<I", data, start + 4, 0x12345678)
+
+
+def changed_byte(data, start):
+    """This model's record with a byte changed outside: the checksum is off."""
+    data[start + COLLATE_AT] ^= 1
+
+
+FOREIGN = "the application's private settings are not this model's"
+ASKED = {"paper": 9, "orientation": 2, "copies": 5}
+ASKED_HEADER = {"PAPER": "A4", "ORIENTATION": "LANDSCAPE", "COPIES": "5"}
+
 # name, public values, bits left off, PJL expected, sheet in points, note
-# expected (a text in the output, or None for no note).
+# expected (a text in the output, or None for no note), private change.
 CASES = [
     ("a4", {"paper": 9}, (), {"PAPER": "A4"}, (595, 842), None),
     ("user size", {"paper": 256, "width": 1000, "length": 1500}, (),
@@ -124,6 +145,13 @@ CASES = [
     ("too many copies", {"copies": 20000}, (), {"COPIES": "9999"}, None, "dmCopies 20000 is printed as 9999"),
     ("all at once", {"paper": 9, "orientation": 2, "copies": 5}, (),
      {"PAPER": "A4", "ORIENTATION": "LANDSCAPE", "COPIES": "5"}, None, None),
+    ("unknown paper", {"paper": 999}, (), {"PAPER": "LETTER"}, (612, 792),
+     "dmPaperSize 999 is printed as 1: the printer offers no such paper"),
+    ("negative paper", {"paper": -1}, (), {"PAPER": "LETTER"}, None, "dmPaperSize -1 is printed as 1"),
+    ("another driver's private part", ASKED, (), ASKED_HEADER, (595, 842), FOREIGN, foreign_signature),
+    ("a private byte changed", ASKED, (), ASKED_HEADER, None,
+     FOREIGN + " (another driver's, or changed outside): the model's defaults are printed, with the "
+     "application's public fields dmPaperSize 9, dmOrientation 2, dmCopies 5", changed_byte),
 ]
 
 try:
@@ -138,20 +166,21 @@ try:
     expect(all(header_has(pjl(job), {"PAPER": "LETTER", "ORIENTATION": "PORTRAIT"}) for _, _, job in plain),
            "the printer's own DEVMODE prints Letter portrait")
 
-    for name, values, without, header, sheet, note in CASES:
-        devmode = application_devmode(name.replace(" ", "-"), values, without)
-        for verb, out, job in print_both(name.replace(" ", "-"), devmode):
+    for name, values, without, header, sheet, note, *edit in CASES:
+        devmode = application_devmode(name.replace(" ", "-").replace("'", ""), values, without,
+                                      private_edit=edit[0] if edit else None)
+        for verb, out, job in print_both(name.replace(" ", "-").replace("'", ""), devmode):
             got = pjl(job)
             expect(header_has(got, header),
                    "%s by %s: the header says %s (has %s)" % (name, verb, header,
                                                               {k: got.get(k) for k in header}))
             if note is None:
-                expect("is printed as" not in out and "comes without" not in out,
+                expect("is printed as" not in out and "comes without" not in out and FOREIGN not in out,
                        "%s by %s: no note" % (name, verb))
             else:
                 expect(note in out, "%s by %s: the note says '%s'" % (name, verb, note))
             if sheet is not None:
-                sizes = sheet_points(job, "%s-%s" % (name.replace(" ", "-"), verb))
+                sizes = sheet_points(job, "%s-%s" % (name.replace(" ", "-").replace("'", ""), verb))
                 expect(len(sizes) > 0 and all(near(s, sheet) for s in sizes),
                        "%s by %s: Ghostscript draws sheets of %s points (%s)" % (name, verb, sheet, sizes[:1]))
 

@@ -8,9 +8,12 @@ a print is a job of.
                  watermark the sheet replaces is noted with that cause;
   spool paths    a device's name (NUL, CON, COM1, nul.prn, a folder's
                  NUL.prn) and a path longer than 259 characters are refused
-                 with that cause, by print and by job;
+                 with that cause, by print and by job; copies and a
+                 password typed beyond what their fields hold are told so;
   settings files the same names refused by settings export and import with
-                 that cause;
+                 that cause; a name the system's code page cannot carry
+                 (an omega, Japanese) is refused with that cause and no
+                 look-alike file is written or read;
   printer        print --printer P is a job of P: the secure-print password
                  typed in P's User Setting is the one its jobs send, by print
                  as by an application's job, and a password given on the
@@ -32,6 +35,7 @@ OUTPUT_METHOD, USER_SETTING, PASSWORD = "1138", "1285", "2027"
 WATERMARKS_PAGE, WATERMARK, WATERMARK_LIST = 4, "1208", "1280"  # the Watermarks page, its box and list
 DEVICE = "the name is a device's, not a file's"
 TOO_LONG = "the path is longer than 259 characters"
+CODE_PAGE = "the file name holds a character the system's code page cannot carry"
 
 user = SheetUser(wine_run, PRINTER)
 host, expect, failures = user.host, user.expect, user.failures
@@ -70,6 +74,16 @@ try:
                    "1011:type=" + typed, "ok", check=False)
         expect("Enter a number of copies" in out and "pressed ok: sheet result 1" not in out,
                "copies typed as %s in the Basic page: refused with the range" % typed)
+    # Typed key by key beyond what the field holds: the field keeps 1200 of
+    # 12000, and the range is shown as the fifth digit is refused.
+    out = host("drive", PRINTER, "--page", "0", "--devmode", winpath(os.path.join(work, "keys.dm")),
+               "1011:keys=12000", "ok", check=False)
+    expect("Enter a number of copies" in out, "copies typed key by key as 12000: the range is shown")
+    # Nine digits typed into the secure-print password, which takes eight:
+    # the rule is shown as the ninth is refused.
+    out = host("drive", PRINTER, "--page", "0", "%s:dialog=%s:keys=123456789;cancel" % (USER_SETTING, PASSWORD),
+               "cancel", check=False)
+    expect("Enter from 4 to 8 characters" in out, "a password typed key by key beyond 8 digits: the rule is shown")
 
     # wmdraft=1 on a printer is the DRAFT of its watermark list, as a person
     # chooses it on the Watermarks page: no note, and the sheets are those of
@@ -103,6 +117,18 @@ try:
     for target, cause in (("NUL", DEVICE), ("COM1.vsf", DEVICE), (long_file, TOO_LONG)):
         for operation in ("export", "import"):
             refused(["settings", operation, PRINTER, target], cause, "settings %s %s" % (operation, target[-20:]))
+    # A name the system's code page cannot carry reaches the driver with "?"
+    # in its place: refused with that cause, and no look-alike file is
+    # written or read in its place (O.vsf for the omega).
+    look_alike = os.path.join(work, "O.vsf")
+    for name in ("\u03a9.vsf", "\u65e5\u672c.vsf"):
+        target = winpath(os.path.join(work, name))
+        refused(["settings", "export", PRINTER, target], CODE_PAGE, "settings export %s" % ascii(name))
+        expect(not os.path.exists(look_alike) and not os.path.exists(os.path.join(work, name)),
+               "settings export %s: no file written" % ascii(name))
+    host("settings", "export", PRINTER, winpath(look_alike))
+    refused(["settings", "import", PRINTER, winpath(os.path.join(work, "\u03a9.vsf"))], CODE_PAGE,
+            "settings import of an absent \u03a9.vsf beside O.vsf")
 
     # The printer a print is a job of: the password typed in its User Setting.
     out = host("drive", PRINTER, "--kept", "--page", "0", "%s:dialog=%s:type=4711;ok" % (USER_SETTING, PASSWORD),

@@ -55,6 +55,13 @@ int FindDevOptAnswer(const DEVOPTCHOICE* choices, const char* answer) {
   return -1;
 }
 
+int FirstChoiceWith(const DEVOPTCHOICE* choices, const char* prefix) {
+  for (int i = 0; i < CountDevOptChoices(choices); ++i) {
+    if (_strnicmp(choices[i].head.keyword, prefix, 3) == 0) return i;
+  }
+  return -1;
+}
+
 bool AnswersFromThisModel(const DEVOPTITEM* list, const OPTIONREQ_ITEM* items, int count) {
   for (int i = 0; i < count && list != nullptr && list[i].head.keyword[0] != '\0'; ++i) {
     if (_stricmp(list[i].head.keyword, kMachineOptionKeyword) == 0) return items[i].value[0] != '\0';

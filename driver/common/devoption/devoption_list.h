@@ -24,6 +24,10 @@ int FindDevOptChoice(const DEVOPTCHOICE* choices, const char* keyword);
 // option as it was when no choice matches.
 int FindDevOptAnswer(const DEVOPTCHOICE* choices, const char* answer);
 
+// The first choice of `choices` whose keyword begins with `prefix` (three
+// characters, "Ena" or "Dis", any case), or -1.
+int FirstChoiceWith(const DEVOPTCHOICE* choices, const char* prefix);
+
 // Whether a device's answers (`items`, one per row of `list` in its order)
 // come from a device of this model: the device library answers the machine
 // option ("OpMachine", letter case aside) only when the device's own

@@ -54,7 +54,17 @@ void ClampLongUserPaper(const DEVDESC& desc, OEMDEV* out) {
 }
 
 void SyncPaper(const PluginModel& model, HANDLE printer, const DEVMODEW* in, DEVMODEW* dmOut, OEMDEV* out) {
-  if (IsKnownPaperId(model.Desc(), printer, in->dmPaperSize)) dmOut->dmPaperSize = in->dmPaperSize;
+  if (IsKnownPaperId(model.Desc(), printer, in->dmPaperSize)) {
+    dmOut->dmPaperSize = in->dmPaperSize;
+  } else if (dmOut->dmPaperSize != 0 && !IsKnownPaperId(model.Desc(), printer, dmOut->dmPaperSize)) {
+    // The host may already have copied the unknown id into the output: the
+    // output then keeps the paper of the private settings (the model's
+    // default when that is unknown too), so the public part says the paper
+    // the job prints on and the id asked for shows as not taken.
+    const int16_t kept = IsKnownPaperId(model.Desc(), printer, out->nPaperSize) ? out->nPaperSize
+                                                                                : model.defaultOEMDev.nPaperSize;
+    dmOut->dmPaperSize = kept;
+  }
   int paper = dmOut->dmPaperSize;
   if (paper == DMPAPER_USER) {
     // An application's own size for the user size is the one it prints on.
@@ -162,7 +172,10 @@ void CheckOverlayForms(const PluginModel& model, DevModeFacts& facts, const OEMD
 void SyncPublicFields(const PluginModel& model, const DEVMODESIDE& side, DevModeFacts& facts, OEMDMPARAM* p) {
   const DEVMODEW* in = p->pPublicDMIn;
   DEVMODEW* dmOut = p->pPublicDMOut;
+  // A private part that is not this model's was replaced by the defaults:
+  // what the steps below read of the input's private part is read of them.
   auto* oemIn = static_cast<const OEMDEV*>(p->pOEMDMIn);
+  if (!IsValidOEMDev(p->hPrinter, in, oemIn)) oemIn = &model.defaultOEMDev;
   auto* out = static_cast<OEMDEV*>(p->pOEMDMOut);
   HANDLE printer = p->hPrinter;
 

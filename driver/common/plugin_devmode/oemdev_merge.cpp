@@ -16,21 +16,24 @@ BOOL MergeOEMDev(const PluginModel& model, OEMDMPARAM* param) {
   auto* out = static_cast<OEMDEV*>(param->pOEMDMOut);
   if (in == nullptr || out == nullptr) return FALSE;
   if (!IsValidOEMDev(param->hPrinter, param->pPublicDMIn, in)) {
+    // Another driver's private part, or one changed outside: none of it is
+    // taken, the model's defaults stand in for it. The public fields below
+    // are the application's own request all the same and are still taken.
     *out = model.defaultOEMDev;
-    return TRUE;
+  } else {
+    // The output buffer always holds a whole record; its own dwSize may be
+    // stale, so only the input's size limits the copy.
+    DWORD size = std::min<DWORD>(in->dwSize, kOEMDevSize);
+    DWORD outSize = out->dwSize, outSignature = out->dwSignature, outVersion = out->dwVersion;
+    if (in != out) std::memmove(out, in, size);
+    out->dwSize = outSize;
+    out->dwSignature = outSignature;
+    out->dwVersion = outVersion;
+    // A record from outside (its checksum fresh, so taken as this model's)
+    // keeps the fields every page, the job and the public fields read as
+    // they are inside their ranges.
+    KeepRecordRanges(model.Desc(), model.defaultOEMDev, out);
   }
-  // The output buffer always holds a whole record; its own dwSize may be
-  // stale, so only the input's size limits the copy.
-  DWORD size = std::min<DWORD>(in->dwSize, kOEMDevSize);
-  DWORD outSize = out->dwSize, outSignature = out->dwSignature, outVersion = out->dwVersion;
-  if (in != out) std::memmove(out, in, size);
-  out->dwSize = outSize;
-  out->dwSignature = outSignature;
-  out->dwVersion = outVersion;
-  // A record from outside (its checksum fresh, so taken as this model's)
-  // keeps the fields every page, the job and the public fields read as
-  // they are inside their ranges.
-  KeepRecordRanges(model.Desc(), model.defaultOEMDev, out);
 
   const DEVMODEW* dmIn = param->pPublicDMIn;
   DEVMODEW* dmOut = param->pPublicDMOut;

@@ -11,7 +11,9 @@
 // gives the model's default image; a valid one is copied by its own size
 // (never more than the record), keeping the output's header; copies and
 // orientation of the public input are carried over (copies limited to
-// 1..CopiesMax). 1 when it wrote the output, 0 without input or output part.
+// 1..CopiesMax) in both cases: an application that hands in another
+// driver's private part still asked for its copies and orientation. 1 when
+// it wrote the output, 0 without input or output part.
 BOOL MergeOEMDev(const PluginModel& model, OEMDMPARAM* param);
 
 // nColorMode = 1 when the printer's driver name ends with "Mono" (case

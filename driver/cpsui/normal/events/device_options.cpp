@@ -14,6 +14,7 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/devaccess/dxlk_exports.h"
 #include "common/devaccess/printer_queue.h"
+#include "common/devoption/device_answers.h"
 #include "common/devoption/devoption_list.h"
 #include "common/loader/sibling_path.h"
 #include "common/handles/printer_by_name.h"
@@ -128,19 +129,13 @@ int AskOptions(const Entries& e, bool usb, HANDLE printer, USBSTATUS_TABLE* tabl
   // A device that does not answer as one of this model is another printer:
   // none of its answers is taken.
   if (!AnswersFromThisModel(model.optionList, items.data(), rows)) return kRequestOtherModel;
-  for (int i = 0; i < rows && i < kMaxDevOptions; ++i) {
-    // The answer is the keyword of the matching choice of the model's data
-    // ("512MB" for "OpMemory"); an answer that matches no choice leaves the
-    // option as it was. "OpMachine" is such a case by design: its choices are
-    // the engine speeds that the cipher key material and the device
-    // capabilities use, while the device answers only "OpMachine1" (the right
-    // model), so the speed the user set stays.
-    const int k = FindDevOptAnswer(model.optionList[i].pChoices, items[i].value);
-    if (k >= 0 && work->Option[i] != k) {
-      work->Option[i] = k;
-      *changed = TRUE;
-    }
-  }
+  // The answer is the keyword of the matching choice of the model's data
+  // ("512MB" for "OpMemory"); an answer that matches no choice leaves the
+  // option as it was. "OpMachine" is such a case by design: its choices are
+  // the engine speeds that the cipher key material and the device
+  // capabilities use, while the device answers only "OpMachine1" (the right
+  // model), so the speed the user set stays.
+  if (TakeDeviceAnswers(model.optionList, items.data(), rows, work)) *changed = TRUE;
   return kRequestDone;
 }
 

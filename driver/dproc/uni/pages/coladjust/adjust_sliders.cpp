@@ -6,6 +6,7 @@
 
 #include "common/ownerdraw/owner_draw.h"
 #include "dproc/uni/pages/quality/color_adjust_dialog.h"
+#include "dproc/uni/sheet/fields/typed_number.h"
 
 void SetUpSliderRow(PAGEENV& env, const SLIDERROW& row) {
   DlgView& v = env.view;
@@ -47,4 +48,9 @@ void MoveSlider(PAGEENV& env, const SLIDERROW& row, int value) {
 
 bool ReadSliderEdit(const DlgView& view, int edit, int* value) {
   return ReadAdjustText(view.GetText(edit), value) && *value >= kColAdjMin && *value <= kColAdjMax;
+}
+
+bool ReadTypedSliderEdit(DlgView& view, int edit, int* value) {
+  CutTypedNumber(view, edit, true);
+  return ReadSliderEdit(view, edit, value);
 }

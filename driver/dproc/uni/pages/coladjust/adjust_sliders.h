@@ -24,3 +24,6 @@ void MoveSlider(PAGEENV& env, const SLIDERROW& row, int value);
 // The edit's number when it reads as one from -9 to 9 (cut at the first
 // character that is neither a digit nor a minus sign).
 bool ReadSliderEdit(const DlgView& view, int edit, int* value);
+// The same as it is typed: the edit's text is cut first and shows what is
+// read ("1a" shows and reads 1).
+bool ReadTypedSliderEdit(DlgView& view, int edit, int* value);

@@ -67,7 +67,7 @@ void BalancePage::Refresh() {
 void BalancePage::OnEdit(const BALANCEROW& row) {
   COLORBALANCE* b = Active();
   int value = 0;
-  if (b == nullptr || !ReadSliderEdit(env_.view, row.edit, &value)) return;
+  if (b == nullptr || !ReadTypedSliderEdit(env_.view, row.edit, &value)) return;
   b->*(row.field) = static_cast<int8_t>(value);
   MoveSlider(env_, row.Slider(), value);
 }

@@ -88,7 +88,7 @@ void BrightnessPage::Refresh() {
 void BrightnessPage::OnEdit(const ADJUSTROW& row) {
   COLORMATCH* m = Active();
   int value = 0;
-  if (m == nullptr || !ReadSliderEdit(env_.view, row.edit, &value)) return;
+  if (m == nullptr || !ReadTypedSliderEdit(env_.view, row.edit, &value)) return;
   m->*(row.field) = static_cast<int8_t>(value);
   MoveSlider(env_, row.Slider(), value);
   InvalidateControl(env_.view, row.preview);

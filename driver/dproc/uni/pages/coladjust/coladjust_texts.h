@@ -1,7 +1,8 @@
 // The display texts of the colour-adjust view: one table for its host and
 // one for each page, all read from the model's "Dlg_ColorAdjust" section at
-// attach (a model without it keeps the templates' texts). A page's first row
-// is its caption, which a host shows as the page's tab.
+// attach (a model without it keeps the templates' texts and the pages'
+// titles compiled into their first rows). A page's first row is its caption,
+// which a host shows as the page's tab.
 #pragma once
 
 #include "common/xqf/xqf_reader.h"

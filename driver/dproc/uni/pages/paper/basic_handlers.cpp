@@ -139,6 +139,13 @@ INT_PTR BasicPage::Command(WORD code, WORD id, bool* keepFocus) {
       return 0;
     case IDC_BASIC_COPIES:
       if (code == EN_CHANGE) return OnCopiesChange(keepFocus);
+      // More digits than the field holds, typed or pasted: the field keeps
+      // what fits, and the person is told the range rather than left with
+      // a smaller number than the one typed.
+      if (code == EN_MAXTEXT) {
+        WarnCopiesRange();
+        return 1;
+      }
       return code == EN_KILLFOCUS ? 1 : 0;
     case IDC_BASIC_COLLATE:
     case IDC_BASIC_JOB_OFFSET:

@@ -405,6 +405,8 @@ void BasicPage::TakeInTray() {
   env_.services.SetHostItemByName(DMPUB_DEFSOURCE, TextOfValue(env_.view, IDC_BASIC_IN_TRAY, value).c_str());
 }
 
+void BasicPage::WarnCopiesRange() { RangeWarning(kCopiesRangeRow, env_.desc.CopiesMin, env_.desc.CopiesMax); }
+
 bool BasicPage::TakeCopies() {
   const std::wstring text = env_.view.GetText(IDC_BASIC_COPIES);
   const long value = ParseSigned(text);

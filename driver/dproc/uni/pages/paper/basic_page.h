@@ -62,6 +62,8 @@ class BasicPage final : public DocPage {
   bool TakeMediaType();
   void TakeInTray();
   bool TakeCopies();
+  // The copies range warning, for a count the field cannot hold.
+  void WarnCopiesRange();
   bool TakeCollate();
   void TakeJobRetention();
   // The question before copies, collate or media cut the OHP interleave:

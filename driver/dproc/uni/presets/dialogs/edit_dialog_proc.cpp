@@ -39,7 +39,6 @@ namespace {
 constexpr const WCHAR* kRowsProp = L"ZeplorEditEasySetRows";
 constexpr int kSettingListButton = 1914;
 constexpr int kPreviewFrame = 1199;
-constexpr int kImportFailedRow = 242, kExportFailedRow = 243;
 
 EditEasySetRows* RowsOf(HWND dialog) { return static_cast<EditEasySetRows*>(GetPropW(dialog, kRowsProp)); }
 PAGECONTEXT* EditContext(HWND dialog) { return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
@@ -134,13 +133,12 @@ void ToggleSettingList(HWND dialog) {
   SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// A "MessageStr" row in a warning box under the message boxes' title, with
+// A "MessageStr" row in a warning box under the dialog's own title, with
 // where and why a file was refused after it.
 void Warn(HWND dialog, int row) {
-  WCHAR title[290] = {}, text[290] = {};
-  LoadMessageString(kPresetCaptionRow, title, 290);
+  WCHAR text[290] = {};
   LoadMessageString(row, text, 290);
-  MessageBoxW(dialog, WithRefusalNote(text).c_str(), title, MB_ICONWARNING);
+  MessageBoxW(dialog, WithRefusalNote(text).c_str(), WindowTitle(dialog).c_str(), MB_ICONWARNING);
 }
 
 void OnOk(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
@@ -166,7 +164,7 @@ void OnImport(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
   if (!ShowEasySetFileDialog(&request)) return;
   BeginRefusalNote(request.path);
   if (!AddImportedEditRow(view, rows, ImportPresetFromFile(request.path, request.name, request.comment))) {
-    Warn(dialog, kImportFailedRow);
+    Warn(dialog, kPresetImportFailedRow);
     return;
   }
   if (rows.snapshot != nullptr) BuildEditRowDetail(rows.rows.back(), GetCurPrinter(context), *rows.snapshot);
@@ -182,7 +180,7 @@ void OnExport(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
   wcsncpy(request.name, entry.header.name, 31);
   wcsncpy(request.comment, entry.header.comment, 255);
   if (!ShowEasySetFileDialog(&request)) return;
-  if (!ExportPresetToFile(entry, request.path)) Warn(dialog, kExportFailedRow);
+  if (!ExportPresetToFile(entry, request.path)) Warn(dialog, kPresetExportFailedRow);
 }
 
 void OnOption(HWND dialog, EditEasySetRows& rows) {

@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <functional>
 
+#include "dproc/uni/presets/dialogs/preset_messages.h"
 #include "dproc/uni/presets/exchange/codec/settings_codec.h"
 #include "dproc/uni/presets/exchange/entries/preset_entry.h"
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kUnreadableRow = 89, kEmptyNameRow = 30, kPresetFileTakenNameRow = 31, kPresetFileBadNameRow = 164;
+constexpr int kEmptyNameRow = 30, kPresetFileTakenNameRow = 31, kPresetFileBadNameRow = 164;
 constexpr int kOtherModelRow = 256, kOtherSystemRow = 87, kOtherVersionRow = 88;
 
 PresetFileVerdict Refusal(int row, std::wstring a = {}, std::wstring b = {}) {
@@ -28,14 +29,14 @@ PresetFileVerdict Refusal(int row, std::wstring a = {}, std::wstring b = {}) {
 
 PresetFileVerdict Check(const EASYSETHEADER* header, const WCHAR* typedName, const std::function<bool()>& taken,
                         const PresetFileDriver& driver) {
-  if (header == nullptr) return Refusal(kUnreadableRow);
+  if (header == nullptr) return Refusal(kPresetFileUnreadableRow);
   if (typedName == nullptr || typedName[0] == L'\0') return Refusal(kEmptyNameRow);
   if (!IsAcceptablePresetName(typedName)) return Refusal(kPresetFileBadNameRow);
   if (taken()) return Refusal(kPresetFileTakenNameRow, typedName);
   // A file in the form of the shipped ones names no language: it fits any.
   if (header->versionnum != kSettingsVersionNum ||
       (!IsShippedPresetForm(*header) && _wcsicmp(header->language, driver.language) != 0))
-    return Refusal(kUnreadableRow);
+    return Refusal(kPresetFileUnreadableRow);
   if (!PresetModelFits(header->model, driver.driverName, driver.monoDriver))
     return Refusal(kOtherModelRow, header->model, driver.driverName);
   if (wcscmp(header->system, kSettingsSystem) != 0) return Refusal(kOtherSystemRow, header->system, kSettingsSystem);

@@ -5,6 +5,7 @@
 
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "common/resid/dialog_ids.h"
 #include "common/trace/barrier.h"
@@ -18,6 +19,7 @@
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
 #include "dproc/uni/sheet/filedialog/file_dialog_part.h"
+#include "common/files/file_name_check.h"
 #include "common/help/dialog_help.h"
 #include "dproc/uni/presets/dialogs/preset_messages.h"
 
@@ -26,6 +28,10 @@ namespace {
 constexpr int kNameLabel = 1900, kCommentLabel = 1905;
 constexpr int kNameChars = 30, kCommentChars = 255;
 constexpr WCHAR kExtension[] = L"VSF";
+// The file buffer the system's dialog fills: longer than any path a file
+// may have, so a path too long reaches the check below instead of closing
+// the dialog as if it had been cancelled.
+constexpr DWORD kDialogPathChars = 1024;
 
 // Help topics of the driver's part: import, and export (its edits read-only).
 // clang-format off
@@ -64,8 +70,8 @@ std::wstring SelectedPath(HWND hook) {
   return path;
 }
 
-// A "MessageStr" row as a box over the file dialog; the file's texts are
-// only ever arguments of the row.
+// A "MessageStr" row as a box over the file dialog, under the file dialog's
+// own title; the file's texts are only ever arguments of the row.
 int Box(HWND hook, int row, UINT style, const std::wstring& a = {}, const std::wstring& b = {},
         const std::wstring& note = {}) {
   WCHAR format[290] = {};
@@ -75,21 +81,45 @@ int Box(HWND hook, int row, UINT style, const std::wstring& a = {}, const std::w
   // Rows written to follow a first line begin with a line break of their own.
   while (!text.empty() && (text[0] == L'\n' || text[0] == L'\r')) text.erase(0, 1);
   if (!note.empty()) text += L"\r\n" + note;
-  WCHAR title[290] = {};
-  LoadMessageString(kPresetCaptionRow, title, 290);
-  return MessageBoxW(hook, text.c_str(), title, style);
+  return MessageBoxW(hook, text.c_str(), WindowTitle(GetParent(hook)).c_str(), style);
+}
+
+// The path the dialog confirmed: its file buffer, else the selection.
+std::wstring ConfirmedPath(HWND hook) {
+  auto* ofn = reinterpret_cast<OPENFILENAMEW*>(GetWindowLongPtrW(hook, DWLP_USER));
+  return ofn != nullptr && ofn->lpstrFile != nullptr && ofn->lpstrFile[0] != L'\0'
+             ? std::wstring(ofn->lpstrFile, wcsnlen(ofn->lpstrFile, ofn->nMaxFile))
+             : SelectedPath(hook);
+}
+
+// False, after saying why, when the confirmed path is longer than a file's
+// path may be: the dialog stays open for another.
+bool AcceptPathLength(HWND hook, const EasySetFileRequest& request) {
+  if (CheckFileName(ConfirmedPath(hook).c_str()) != FileNameFault::TooLong) return true;
+  Box(hook, request.mode == 1 ? kPresetFileUnreadableRow : kPresetExportFailedRow, MB_ICONWARNING, {}, {},
+      FileNameFaultText(FileNameFault::TooLong));
+  return false;
 }
 
 // True when the chosen file may be imported under the typed name.
 bool AcceptImport(HWND hook, EasySetFileRequest* request) {
   GetDlgItemTextW(hook, kFilePartName, request->name, 32);
   GetDlgItemTextW(hook, kFilePartComment, request->comment, 256);
-  auto* ofn = reinterpret_cast<OPENFILENAMEW*>(GetWindowLongPtrW(hook, DWLP_USER));
-  std::wstring path = ofn != nullptr && ofn->lpstrFile != nullptr && ofn->lpstrFile[0] != L'\0'
-                          ? std::wstring(ofn->lpstrFile, wcsnlen(ofn->lpstrFile, MAX_PATH - 1))
-                          : SelectedPath(hook);
+  const std::wstring path = ConfirmedPath(hook);
   EASYSETHEADER header{};
   const bool readable = !path.empty() && ReadPresetFileHeaderNamed(path.c_str(), &header);
+  // A path typed in the file name box chooses the file as a click in the
+  // list does: an empty name part takes the file's name and comment.
+  if (readable && request->name[0] == L'\0') {
+    wcsncpy(request->name, header.name, 31);
+    request->name[31] = L'\0';
+    if (request->comment[0] == L'\0') {
+      wcsncpy(request->comment, header.comment, 255);
+      request->comment[255] = L'\0';
+    }
+    SetDlgItemTextW(hook, kFilePartName, request->name);
+    SetDlgItemTextW(hook, kFilePartComment, request->comment);
+  }
   const PresetFileVerdict verdict =
       CheckPresetFileImport(readable ? &header : nullptr, request->name, request->personalNames, request->driver);
   if (verdict.kind == PresetFileVerdict::Accept) return true;
@@ -146,7 +176,12 @@ UINT_PTR EasySetFileHookProcWork(HWND hook, UINT message, WPARAM wParam, LPARAM 
     case WM_NOTIFY: {
       const auto* note = reinterpret_cast<const OFNOTIFYW*>(lParam);
       EasySetFileRequest* request = RequestOf(hook);
-      if (request == nullptr || request->mode != 1) return 0;
+      if (request == nullptr) return 0;
+      if (note->hdr.code == CDN_FILEOK && !AcceptPathLength(hook, *request)) {
+        SetWindowLongPtrW(hook, DWLP_MSGRESULT, 1);
+        return 1;
+      }
+      if (request->mode != 1) return 0;
       if (note->hdr.code == CDN_SELCHANGE) {
         const std::wstring path = SelectedPath(hook);
         EASYSETHEADER header{};
@@ -220,13 +255,20 @@ bool ShowEasySetFileDialog(EasySetFileRequest* request) {
   ofn.lCustData = reinterpret_cast<LPARAM>(request);
   ofn.lpstrFilter = filter[0] != L'\0' ? filter.c_str() : nullptr;
   ofn.nFilterIndex = 1;
-  ofn.lpstrFile = request->path;
-  ofn.nMaxFile = MAX_PATH;
+  std::vector<WCHAR> file(kDialogPathChars, L'\0');
+  wcsncpy(file.data(), request->path, MAX_PATH - 1);
+  ofn.lpstrFile = file.data();
+  ofn.nMaxFile = kDialogPathChars;
   const std::wstring start = wcspbrk(request->path, L"\\/:") == nullptr ? DocumentsFolder() : std::wstring();
   ofn.lpstrInitialDir = start.empty() ? nullptr : start.c_str();
   ofn.lpstrTitle = title[0] != L'\0' ? title : nullptr;  // none: the system's own title
   ofn.lpstrDefExt = kExtension;
   ofn.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_HIDEREADONLY |
               (import ? OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
-  return (import ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn)) != FALSE;
+  if ((import ? GetOpenFileNameW(&ofn) : GetSaveFileNameW(&ofn)) == FALSE) return false;
+  // The hook let only a path of at most 259 characters go.
+  if (wcsnlen(file.data(), kDialogPathChars) >= MAX_PATH) return false;
+  wcsncpy(request->path, file.data(), MAX_PATH - 1);
+  request->path[MAX_PATH - 1] = L'\0';
+  return true;
 }

@@ -17,3 +17,9 @@ int ShowPresetMessage(DlgView& view, int textRow, int extraRow, UINT style, cons
   const MESSAGEARG args[2] = {{true, 0, argument != nullptr ? argument : L""}, {true, 0, L""}};
   return view.ShowMessage(FormatMessageArgs(format.c_str(), args), caption, style);
 }
+
+std::wstring WindowTitle(HWND window) {
+  WCHAR title[MAX_PATH] = {};
+  GetWindowTextW(window, title, MAX_PATH);
+  return title;
+}

@@ -81,10 +81,10 @@ const char* GetSprinstErrorText(uint32_t code) {
   const char* text = code < kCodedRows ? g_rows[code].text : nullptr;
   if (text == nullptr) text = g_rows[kCodedRows].text;
   if (text == nullptr) text = "";
-  // A refused file: where and why follow the message (kept by the library,
+  // A refused file or personal value: where and why follow the message (kept by the library,
   // as the rows are).
   const std::wstring note = RefusalNote();
-  if ((code == kSprinstFileRead || code == kSprinstFileWrite) && !note.empty()) {
+  if ((code == kSprinstFileRead || code == kSprinstFileWrite || code == kSprinstPersonalValue) && !note.empty()) {
     std::string ansi;
     if (EncodeAnsi(note, &ansi)) return KeptJoinedText(std::string(text) + "\r\n" + ansi);
   }

@@ -319,9 +319,10 @@ void ConfigurePage::Acquire(bool interactive) {
                            &state_.trayMediaReported);
   }
   if (answer.changed || auth.selectionChanged || auth.keyChanged) env_.view.SheetChanged();
+  env_.services.RunDeviceOptionConstraints(0, WholePageOption());
+  // The lists after the rules' pass: what they show is what OK stores.
   FillOptionList();
   FillChoices();
-  env_.services.RunDeviceOptionConstraints(0, WholePageOption());
   env_.services.ShowHints();
   UpdateStates();
 }
@@ -382,13 +383,15 @@ INT_PTR ConfigurePage::OnAcquire() {
 
 INT_PTR ConfigurePage::OnAcquisitionSetting() {
   if (env_.services.RunSubDialog(kAcquisitionSettingDialog) != IDOK) return 0;
-  env_.view.SheetChanged();
   FillDeviceHostAddr(env_.view.Window(), env_.context);
   const DEVOPTION* opt = GetCurDevOption(env_.context);
   // The page's settings are replaced by what the device reports only when
   // the user agrees, as Acquire asks; No keeps them, and the new address
-  // is still checked.
-  if (opt != nullptr && opt->AutoAcquisition != 0 && AgreesToAcquire()) {
+  // is still checked. The sheet offers Apply for the dialog's settings once
+  // the question is answered, not while it is on the screen.
+  const bool read = opt != nullptr && opt->AutoAcquisition != 0 && AgreesToAcquire();
+  env_.view.SheetChanged();
+  if (read) {
     Acquire(false);
   } else {
     state_.key.fetched = false;
@@ -397,6 +400,8 @@ INT_PTR ConfigurePage::OnAcquisitionSetting() {
     CheckDeviceConnection(env_.view, DDProc(), GetCurPrinter(env_.context), name, opt, &state_.link, false, false);
   }
   env_.services.RunConstraints(kAcquireButton);
+  FillOptionList();
+  FillChoices();
   UpdateStates();
   env_.view.Invalidate();
   return 0;

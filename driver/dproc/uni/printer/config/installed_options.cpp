@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/contracts/ddproc_records.h"
+#include "common/devoption/device_answers.h"
 #include "common/devoption/devoption_list.h"
-#include "dproc/uni/printer/config/tray_cascade.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 
 namespace {
@@ -26,15 +26,6 @@ void ResetToDefaults(const DEVOPTION& defaults, DEVOPTION* opt) {
   opt->OptionCount = defaults.OptionCount;
   std::memcpy(opt->Option, defaults.Option, sizeof opt->Option);
 }
-
-// Units the device does not report themselves but through a part of them:
-// the finisher through its output tray. A carrier the device reports not
-// installed takes the unit out too.
-struct REPORTEDTHROUGH {
-  const char* unit;
-  const char* carrier;
-};
-constexpr REPORTEDTHROUGH kReportedThrough[] = {{"OpStaplerUnit", "OpOutTray1"}};
 
 int FindOptionIgnoringCase(const DEVOPTITEM* list, const char* keyword) {
   for (int i = 0; i < CountDevOptionRows(list); ++i) {
@@ -120,22 +111,7 @@ OPTIONSANSWER AcquireInstalledOptions(DlgView& view, const DDPROCFUNCS& dd, HAND
       result.unknown.push_back(std::wstring(list[i].name, wcsnlen(list[i].name, kOptionNameChars)) + L": " +
                                AnswerText(items[i].value));
     }
-    if (choice >= 0 && opt->Option[i] != choice) {
-      opt->Option[i] = choice;
-      result.changed = true;
-    }
   }
-  for (const REPORTEDTHROUGH& through : kReportedThrough) {
-    const int unit = FindOptionIgnoringCase(list, through.unit);
-    const int carrier = FindOptionIgnoringCase(list, through.carrier);
-    if (unit < 0 || unit >= rows || carrier < 0 || carrier >= rows) continue;
-    const int answered = FindDevOptAnswer(list[carrier].pChoices, items[carrier].value);
-    if (answered < 0 || _strnicmp(list[carrier].pChoices[answered].head.keyword, "Dis", 3) != 0) continue;
-    const int absent = FirstChoiceWith(list[unit].pChoices, "Dis");
-    if (absent >= 0 && opt->Option[unit] != absent) {
-      opt->Option[unit] = absent;
-      result.changed = true;
-    }
-  }
+  if (TakeDeviceAnswers(list, items.data(), rows, opt)) result.changed = true;
   return result;
 }

@@ -12,13 +12,6 @@ constexpr size_t kTrayPrefixChars = sizeof kTrayPrefix - 1;
 
 }  // namespace
 
-int FirstChoiceWith(const DEVOPTCHOICE* choices, const char* prefix) {
-  for (int i = 0; i < CountDevOptChoices(choices); ++i) {
-    if (_strnicmp(choices[i].head.keyword, prefix, 3) == 0) return i;
-  }
-  return -1;
-}
-
 int TrayOptionNumber(const char* keyword) {
   if (keyword == nullptr || _strnicmp(keyword, kTrayPrefix, kTrayPrefixChars) != 0) return -1;
   const char* digits = keyword + kTrayPrefixChars;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/devoption/devoption.h"
+#include "common/devoption/devoption_list.h"
 
 // Stores choice `choice` (a position in the option's choice list) for
 // option row `row` and carries it to the other tray options: a choice whose
@@ -13,10 +14,6 @@
 // option without such a choice keeps its own. Nothing happens for a row or
 // choice that does not exist.
 void StoreDevOptionChoice(DEVOPTION* opt, const DEVOPTITEM* list, int row, int choice);
-
-// The first choice of `choices` whose keyword begins with `prefix` (three
-// characters, "Ena" or "Dis", any case), or -1.
-int FirstChoiceWith(const DEVOPTCHOICE* choices, const char* prefix);
 
 // The number after "OpInTray" of a tray option's keyword, or -1 for any other option.
 int TrayOptionNumber(const char* keyword);

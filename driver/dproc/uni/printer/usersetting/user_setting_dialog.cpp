@@ -210,6 +210,10 @@ INT_PTR UserSettingDialog::Command(WORD code, WORD id) {
       return 0;
     case kSecurePassword:
       if (code == EN_UPDATE) CheckTypedPassword();
+      // More digits than the field takes, typed or pasted: the field keeps
+      // what fits, which is not the password the person meant (hidden, it
+      // cannot be seen), so the rule is shown at once.
+      if (code == EN_MAXTEXT) WarnPasswordRule();
       return 0;
     default:
       return 0;

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/trace/barrier.h"
 #include "common/auth/auth_store.h"
@@ -18,6 +19,7 @@
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
+#include "dproc/uni/presets/exchange/text/refusal_note.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
@@ -51,14 +53,59 @@ Entry ReadEntry(const std::wstring& path, const WCHAR* key) {
 // A value is checked by the edit-field definition the model's data gives
 // the field of that name (length, character classes), within `limit`
 // characters; it is always printable text, and a password or code plain
-// ASCII besides (it is sent to the device as such).
-bool ValidText(const char* field, const std::wstring& text, size_t limit, bool ascii) {
-  if (text.empty() || text.size() > limit) return false;
+// ASCII besides (it is sent to the device as such). Empty when it is
+// valid, else what is wrong in words (never the value: it may be a password).
+std::wstring TextFault(const char* field, const std::wstring& text, size_t limit, bool ascii) {
+  if (text.size() > limit) return L"the text is longer than " + std::to_wstring(limit) + L" characters";
   for (WCHAR c : text) {
-    if (c < 0x20 || c == 0x7F) return false;
-    if (ascii && c > 0x7E) return false;
+    if (c < 0x20 || c == 0x7F) return L"the text holds a control character";
+    if (ascii && c > 0x7E) return L"a password or code is plain ASCII text (no other characters)";
   }
-  return ValidateFieldValueByName(field, text.c_str(), static_cast<int>(limit)) != 0;
+  if (ValidateFieldValueByName(field, text.c_str(), static_cast<int>(limit)) == 0)
+    return L"the text holds a character or has a length the field does not take";
+  return {};
+}
+
+// The line (from 1) of the first `key` of [PersonalInfo], as the system's
+// profile reader finds it (names in any case, blanks around them); 0 when
+// the file cannot be read again or the key is not found.
+int PersonalKeyLine(const std::wstring& path, const WCHAR* key) {
+  std::vector<char> bytes;
+  if (!ReadWholeFile(path.c_str(), 1u << 20, &bytes)) return 0;
+  std::wstring text;
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    text.assign(reinterpret_cast<const WCHAR*>(bytes.data() + 2), (bytes.size() - 2) / sizeof(WCHAR));
+  } else if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
+             static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF) {
+    if (!DecodeUtf8(bytes.data() + 3, bytes.size() - 3, &text)) return 0;
+  } else {
+    bytes.push_back('\0');
+    if (!DecodeAnsi(bytes.data(), &text)) return 0;
+  }
+  auto trimmed = [](std::wstring t) {
+    const size_t first = t.find_first_not_of(L" \t\r");
+    const size_t last = t.find_last_not_of(L" \t\r");
+    return first == std::wstring::npos ? std::wstring() : t.substr(first, last - first + 1);
+  };
+  bool inSection = false;
+  int number = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos) end = text.size();
+    const std::wstring line = trimmed(text.substr(start, end - start));
+    ++number;
+    start = end + 1;
+    if (!line.empty() && line[0] == L'[') {
+      const size_t close = line.find(L']');
+      inSection = close != std::wstring::npos && _wcsicmp(trimmed(line.substr(1, close - 1)).c_str(), kSection) == 0;
+      continue;
+    }
+    const size_t equals = line.find(L'=');
+    if (inSection && equals != std::wstring::npos && _wcsicmp(trimmed(line.substr(0, equals)).c_str(), key) == 0)
+      return number;
+  }
+  return 0;
 }
 
 bool ToAnsi(const std::wstring& text, char* field, size_t bytes) {
@@ -84,14 +131,21 @@ bool StorePassword(HANDLE printer, const std::wstring& text, char* field, size_t
 
 class PersonalImport {
  public:
-  PersonalImport(HANDLE printer, OEMDEV* oem) : printer_(printer), oem_(oem) {}
+  PersonalImport(HANDLE printer, OEMDEV* oem, const std::wstring& path) : printer_(printer), oem_(oem), path_(path) {}
 
-  // Takes one value; an invalid one marks the result 14 and is not taken.
+  // Takes one value of the section: `apply` answers an empty text when it
+  // took the value, else what is wrong with it. An invalid value is not taken, marks
+  // the result 14 and, the first time, notes its key and line.
   template <typename Apply>
-  void Take(const Entry& entry, Apply apply) {
+  void Take(const WCHAR* key, Apply apply) {
+    const Entry entry = ReadEntry(path_, key);
     if (!entry.present || entry.text.empty()) return;
-    if (!apply(entry.text)) invalid_ = true;
+    const std::wstring fault = apply(entry.text);
+    if (fault.empty()) return;
+    if (!invalid_) NoteRefusal(kSection, key, PersonalKeyLine(path_, key), fault.c_str());
+    invalid_ = true;
   }
+  bool Present(const WCHAR* key) const { return ReadEntry(path_, key).present; }
   uint32_t result() const { return invalid_ ? kSprinstPersonalValue : kSprinstDone; }
   HANDLE printer() const { return printer_; }
   OEMDEV* oem() const { return oem_; }
@@ -99,8 +153,12 @@ class PersonalImport {
  private:
   HANDLE printer_;
   OEMDEV* oem_;
+  const std::wstring& path_;
   bool invalid_ = false;
 };
+
+constexpr wchar_t kNotAnsi[] = L"the text holds a character the system's code page cannot carry";
+constexpr wchar_t kNotEnciphered[] = L"the password cannot be enciphered";
 
 bool ParseServer(const std::wstring& text, int16_t* server) {
   if (text.empty() || text.size() > 2) return false;
@@ -114,42 +172,59 @@ bool ParseServer(const std::wstring& text, int16_t* server) {
   return true;
 }
 
-void TakeUser(PersonalImport& in, const Entry& name, const Entry& key) {
+// A password checked, then enciphered into its stored field.
+std::wstring PasswordFault(HANDLE printer, const char* field, const std::wstring& text, size_t limit, char* stored,
+                           size_t bytes, int16_t* length) {
+  std::wstring fault = TextFault(field, text, limit, true);
+  if (fault.empty() && !StorePassword(printer, text, stored, bytes, length)) fault = kNotEnciphered;
+  return fault;
+}
+
+// A text checked, then taken in the system's code page.
+std::wstring AnsiFault(const char* field, const std::wstring& text, size_t limit, bool ascii, char* stored,
+                       size_t bytes) {
+  std::wstring fault = TextFault(field, text, limit, ascii);
+  if (fault.empty() && !ToAnsi(text, stored, bytes)) fault = kNotAnsi;
+  return fault;
+}
+
+void TakeUser(PersonalImport& in) {
   OEMDEV* oem = in.oem();
-  in.Take(name, [&](const std::wstring& text) {
-    if (!ValidText("RecipientUserName", text, FieldChars(&OEMDEV::szRecipientUserName), false)) return false;
+  in.Take(L"QVUserName", [&](const std::wstring& text) {
+    std::wstring fault = TextFault("RecipientUserName", text, FieldChars(&OEMDEV::szRecipientUserName), false);
+    if (!fault.empty()) return fault;
     if (text == L"Public") {
       oem->nUserAuthType = 0;
-      return true;
+      return fault;
     }
     oem->nUserAuthType = 1;
     wmemset(oem->szRecipientUserName, L'\0', std::size(oem->szRecipientUserName));
     wmemcpy(oem->szRecipientUserName, text.data(), text.size());
-    return true;
+    return fault;
   });
-  in.Take(key, [&](const std::wstring& text) {
-    return ValidText("RecipientPassword", text, 64, true) && StorePassword(in.printer(), text, oem->szRecipientPassword,
-                                                      sizeof oem->szRecipientPassword, &oem->nRecipientPasswordLen);
+  in.Take(L"QVUserKey", [&](const std::wstring& text) {
+    return PasswordFault(in.printer(), "RecipientPassword", text, 64, oem->szRecipientPassword,
+                         sizeof oem->szRecipientPassword, &oem->nRecipientPasswordLen);
   });
-  if (name.present) {
+  if (in.Present(L"QVUserName")) {
     if (oem->nUserAuthType == 0)
       oem->bUserAuthentication = 1;
-    else if (key.present)
+    else if (in.Present(L"QVUserKey"))
       oem->bUserAuthentication = oem->szRecipientUserName[0] != L'\0' && oem->nRecipientPasswordLen > 0 ? 1 : 0;
   }
 }
 
-void TakeDepartment(PersonalImport& in, const Entry& name, const Entry& key) {
+void TakeDepartment(PersonalImport& in) {
   OEMDEV* oem = in.oem();
-  in.Take(name, [&](const std::wstring& text) {
-    return ValidText("DepartmentName", text, FieldChars(&OEMDEV::szDepartmentName), true) &&
-           ToAnsi(text, oem->szDepartmentName, sizeof oem->szDepartmentName);
+  in.Take(L"QVSectionName", [&](const std::wstring& text) {
+    return AnsiFault("DepartmentName", text, FieldChars(&OEMDEV::szDepartmentName), true, oem->szDepartmentName,
+                     sizeof oem->szDepartmentName);
   });
-  in.Take(key, [&](const std::wstring& text) {
-    return ValidText("DepartmentPassword", text, 8, true) && StorePassword(in.printer(), text, oem->szDepartmentPassword,
-                                                     sizeof oem->szDepartmentPassword, &oem->nDepartmentPasswordLen);
+  in.Take(L"QVSectionKey", [&](const std::wstring& text) {
+    return PasswordFault(in.printer(), "DepartmentPassword", text, 8, oem->szDepartmentPassword,
+                         sizeof oem->szDepartmentPassword, &oem->nDepartmentPasswordLen);
   });
-  if (name.present && key.present)
+  if (in.Present(L"QVSectionName") && in.Present(L"QVSectionKey"))
     oem->bAccountTracking = oem->szDepartmentName[0] != '\0' && oem->nDepartmentPasswordLen > 0 ? 1 : 0;
 }
 
@@ -164,29 +239,32 @@ uint32_t ImportPersonalInfo(const char* printerA, const char* pathA) {
   // name stay as they were.
   auto oem = std::make_unique<OEMDEV>(*printer.oem());
   LoadAuthenticationSettings(printer.handle(), oem.get());
-  PersonalImport in(printer.handle(), oem.get());
-  TakeUser(in, ReadEntry(path, L"QVUserName"), ReadEntry(path, L"QVUserKey"));
-  TakeDepartment(in, ReadEntry(path, L"QVSectionName"), ReadEntry(path, L"QVSectionKey"));
-  in.Take(ReadEntry(path, L"ServerSetting"), [&](const std::wstring& text) { return ParseServer(text, &oem->nServerSetting); });
+  BeginRefusalNote(path.c_str());
+  PersonalImport in(printer.handle(), oem.get(), path);
+  TakeUser(in);
+  TakeDepartment(in);
+  in.Take(L"ServerSetting", [&](const std::wstring& text) {
+    return std::wstring(ParseServer(text, &oem->nServerSetting) ? L"" : L"the server is a number from 1 to 20");
+  });
 
   const DEVDESC& desc = UiDevDesc();
   auto feature = [&](DevSwitch s) { return desc.sw(s) != 0; };
   if (feature(DevSwitch::TreeDomainName)) {
-    in.Take(ReadEntry(path, L"TreeDomainName"), [&](const std::wstring& text) {
-      return ValidText("TreeDomainName", text, FieldChars(&OEMDEV::szTreeDomainName), false) &&
-             ToAnsi(text, oem->szTreeDomainName, sizeof oem->szTreeDomainName);
+    in.Take(L"TreeDomainName", [&](const std::wstring& text) {
+      return AnsiFault("TreeDomainName", text, FieldChars(&OEMDEV::szTreeDomainName), false, oem->szTreeDomainName,
+                       sizeof oem->szTreeDomainName);
     });
   }
   if (feature(DevSwitch::ExpenseCode)) {
-    in.Take(ReadEntry(path, L"ExpenseCode"), [&](const std::wstring& text) {
-      return ValidText("ExpenseCode", text, FieldChars(&OEMDEV::szExpenseCode), true) &&
-             ToAnsi(text, oem->szExpenseCode, sizeof oem->szExpenseCode);
+    in.Take(L"ExpenseCode", [&](const std::wstring& text) {
+      return AnsiFault("ExpenseCode", text, FieldChars(&OEMDEV::szExpenseCode), true, oem->szExpenseCode,
+                       sizeof oem->szExpenseCode);
     });
   }
   if (feature(DevSwitch::ExpenseCodePassword)) {
-    in.Take(ReadEntry(path, L"ExpenseCodePassword"), [&](const std::wstring& text) {
-      return ValidText("ExpenseCodePassword", text, 8, true) && StorePassword(printer.handle(), text, oem->szExpenseCodePassword,
-                                                       sizeof oem->szExpenseCodePassword, &oem->nExpenseCodePasswordLen);
+    in.Take(L"ExpenseCodePassword", [&](const std::wstring& text) {
+      return PasswordFault(printer.handle(), "ExpenseCodePassword", text, 8, oem->szExpenseCodePassword,
+                           sizeof oem->szExpenseCodePassword, &oem->nExpenseCodePasswordLen);
     });
   }
   UpdateOEMDevChecksum(oem.get());

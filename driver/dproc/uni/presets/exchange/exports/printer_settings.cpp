@@ -66,6 +66,16 @@ uint32_t PrinterSettings::Begin(const char* printerA, const char* pathA, uint32_
   if (!TakeSprinstName(printerA, &printerName)) return kSprinstPrinterOpen;
   // The path is taken whole, however long, so that a refusal says why.
   if (!TakeSprinstName(pathA, &path_, kEscapeHalf)) return badPathCode;
+  // The path comes in the system's code page: a character of the name that
+  // the code page lacks arrives as "?", which no file name holds (beyond
+  // the "\\?\" that opens a long path). Another file must not be named in
+  // its place, and the refusal says why.
+  if (path_.find(L'?', path_.rfind(L"\\\\?\\", 0) == 0 ? 4 : 0) != std::wstring::npos) {
+    NoteRefusal(nullptr, nullptr, 0,
+                L"the file name holds a character the system's code page cannot carry (it arrives as \"?\"): "
+                L"name the file with characters of that code page");
+    return badPathCode;
+  }
   if (const wchar_t* cause = FileNameFaultText(CheckFileName(path_.c_str()))) {
     NoteRefusal(nullptr, nullptr, 0, cause);
     return badPathCode;

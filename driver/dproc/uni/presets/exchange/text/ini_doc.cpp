@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
+#include "dproc/uni/presets/exchange/text/refusal_note.h"
 
 struct IniLine {
   std::wstring raw;
@@ -236,6 +237,30 @@ IniDoc* ParseLines(const WCHAR* text, size_t count) {
   return doc.release();
 }
 
+// Notes where a zero byte stands: the line, and the section and key of that
+// line as far as the text before the zero gives them.
+void NoteZeroByte(const std::wstring& text, size_t zero) {
+  const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(zero), L'\n'));
+  std::wstring section, key;
+  size_t start = 0;
+  while (start <= zero) {
+    size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos || end > zero) end = zero;
+    std::wstring raw = text.substr(start, end - start);
+    if (!raw.empty() && raw.back() == L'\r') raw.pop_back();
+    std::wstring name;
+    if (end < zero && HeaderName(raw, &name)) {
+      section = name;
+    } else if (end == zero) {
+      const IniLine read = Classify(raw);
+      if (read.kind == 1 && raw.find(L'=') != std::wstring::npos) key = read.key;
+    }
+    start = end + 1;
+  }
+  NoteRefusal(section.empty() ? nullptr : section.c_str(), key.empty() ? nullptr : key.c_str(), line,
+              L"the line holds a zero byte (NUL): a settings file is text");
+}
+
 }  // namespace
 
 IniDoc* IniCreate() {
@@ -270,7 +295,15 @@ IniDoc* IniReadFile(const WCHAR* path) {
                     : 0;
   std::wstring text;
   if (!DecodeUtf8(bytes.data() + skip, bytes.size() - skip, &text)) return nullptr;
-  text.resize(wcsnlen(text.c_str(), text.size()));
+  // Zeros after the last line (a file padded to a size) end the text; a zero
+  // byte inside it is not text and would hide the rest of its line.
+  const size_t zero = wcsnlen(text.c_str(), text.size());
+  if (text.find_first_not_of(L'\0', zero) != std::wstring::npos) {
+    NoteZeroByte(text, zero);
+    SetLastError(ERROR_INVALID_DATA);
+    return nullptr;
+  }
+  text.resize(zero);
   IniDoc* doc = text.empty() ? nullptr : IniParseText(text.c_str(), text.size());
   if (doc != nullptr && doc->sections.empty()) {
     IniFree(doc);

@@ -46,7 +46,9 @@ IniDoc* IniParseText(const WCHAR* text, size_t count);
 // Reads a whole UTF-8 file (a leading byte-order mark is skipped). Refuses
 // files above kIniMaxFileBytes (ERROR_FILE_TOO_LARGE) and bytes that are not
 // UTF-8 (ERROR_NO_UNICODE_TRANSLATION); an empty file, or one that parses to
-// nothing, fails with ERROR_INVALID_DATA.
+// nothing, fails with ERROR_INVALID_DATA. A zero byte before the last text
+// fails with ERROR_INVALID_DATA too, after noting its line, section and key
+// (refusal_note.h); zeros after the last line are dropped.
 IniDoc* IniReadFile(const WCHAR* path);
 // A new UTF-16 text without terminator (free it with GlobalFree); *bytes, when
 // given, receives its size. Null for an empty document.

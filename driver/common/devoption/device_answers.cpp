@@ -1,0 +1,47 @@
+#include "common/devoption/device_answers.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/devoption/devoption_list.h"
+
+namespace {
+
+// Units the device does not report themselves but through a part of them.
+struct REPORTEDTHROUGH {
+  const char* unit;
+  const char* carrier;
+};
+constexpr REPORTEDTHROUGH kReportedThrough[] = {{"OpStaplerUnit", "OpOutTray1"}};
+
+int FindOptionIgnoringCase(const DEVOPTITEM* list, int rows, const char* keyword) {
+  for (int i = 0; i < rows; ++i) {
+    if (_stricmp(list[i].head.keyword, keyword) == 0) return i;
+  }
+  return -1;
+}
+
+bool Choose(DEVOPTION* opt, int row, int choice) {
+  if (choice < 0 || opt->Option[row] == choice) return false;
+  opt->Option[row] = choice;
+  return true;
+}
+
+}  // namespace
+
+bool TakeDeviceAnswers(const DEVOPTITEM* list, const OPTIONREQ_ITEM* items, int rows, DEVOPTION* opt) {
+  if (list == nullptr || items == nullptr || opt == nullptr) return false;
+  rows = std::clamp(std::min(rows, CountDevOptionRows(list)), 0, kMaxDevOptions);
+  bool changed = false;
+  for (int i = 0; i < rows; ++i) changed |= Choose(opt, i, FindDevOptAnswer(list[i].pChoices, items[i].value));
+  for (const REPORTEDTHROUGH& through : kReportedThrough) {
+    const int unit = FindOptionIgnoringCase(list, rows, through.unit);
+    const int carrier = FindOptionIgnoringCase(list, rows, through.carrier);
+    if (unit < 0 || carrier < 0) continue;
+    const int answered = FindDevOptAnswer(list[carrier].pChoices, items[carrier].value);
+    if (answered < 0) continue;  // the part was not reported: the unit stays as it was
+    const bool present = _strnicmp(list[carrier].pChoices[answered].head.keyword, "Ena", 3) == 0;
+    changed |= Choose(opt, unit, FirstChoiceWith(list[unit].pChoices, present ? "Ena" : "Dis"));
+  }
+  return changed;
+}
