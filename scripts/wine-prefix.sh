@@ -17,6 +17,13 @@ make_prefix() {
   WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= "${wine[@]}" wineboot -i >/dev/null 2>&1 || true
   if [ -z "${ZEPLOR_WINE_DISPLAY:-}" ]; then
     WINEPREFIX=$1 WINEDEBUG=-all "${wine[@]}" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+  else
+    # The display is an Xvfb without a window manager. Left to one, Wine's
+    # X11 driver waits two seconds for it whenever a window closes (each
+    # message box and dialog), with the program standing still and the closed
+    # window still in sight; it draws the windows' frames itself instead.
+    WINEPREFIX=$1 WINEDEBUG=-all "${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+      >/dev/null 2>&1
   fi
   WINEPREFIX=$1 wineserver -w || true
 }

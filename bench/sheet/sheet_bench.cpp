@@ -29,6 +29,7 @@
 
 #include "bench_child.h"
 #include "bench_timing.h"
+#include "sheet_clock.h"
 #include "host_devmode.h"
 #include "host_sheet.h"
 #include "plugin_host.h"
@@ -43,24 +44,6 @@ constexpr wchar_t kPrinter[] = L"Zeplor Sheet Bench";
 const int kRounds = BenchCount(15, 1);
 constexpr int kBarePages = 8;
 
-double Ticks() {
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart);
-}
-
-double TicksPerMs() {
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(frequency.QuadPart) / 1000.0;
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // The median of the rounds' own ratios: a sheet and its floor of one round
 // ran one after the other, so a slow stretch of the machine falls on both
 // and leaves their ratio as it is.
@@ -70,18 +53,6 @@ double PairedRatio(const std::vector<double>& sheet, const std::vector<double>& 
     if (floor[i] > 0) ratios.push_back(sheet[i] / floor[i]);
   }
   return Median(ratios);
-}
-
-// Dispatches what the thread's windows have queued (painting comes last,
-// when nothing else is queued) until the queue stays empty.
-void PumpUntilIdle() {
-  MSG msg;
-  do {
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  } while (MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT) != WAIT_TIMEOUT);
 }
 
 // The folder of the do-nothing floor: the plug-in, the resource libraries

@@ -167,20 +167,55 @@ void ReportIcon(HWND control, int id, std::wstring* out) {
   *out += L"icon " + std::to_wstring(id) + (shown ? L": shown" : L": hidden") + L", tip \"" + tip + L"\"\n";
 }
 
-// The text of every tooltip window of the thread that is in sight, as
-// "tip: <text>" lines.
+// What the tooltip windows of the thread in sight show, as "tip: <text>"
+// lines: the text of the tool `ask` names (TTM_ENUMTOOLSW, the first tool;
+// TTM_GETCURRENTTOOLW, the tool showing now), its line breaks made blanks
+// when `flat`.
+struct TIPREPORT {
+  std::wstring* out;
+  UINT ask;
+  bool flat;
+};
+
 BOOL CALLBACK ReportShownTip(HWND window, LPARAM lParam) {
+  const auto* report = reinterpret_cast<const TIPREPORT*>(lParam);
   WCHAR cls[32] = {};
   GetClassNameW(window, cls, ARRAYSIZE(cls));
   if (_wcsicmp(cls, TOOLTIPS_CLASSW) != 0 || !IsWindowVisible(window)) return TRUE;
   TTTOOLINFOW tool{};
   tool.cbSize = sizeof(tool);
-  if (SendMessageW(window, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool)) == 0) return TRUE;
+  if (SendMessageW(window, report->ask, 0, reinterpret_cast<LPARAM>(&tool)) == 0) return TRUE;
   std::vector<WCHAR> text(4096, L'\0');
   tool.lpszText = text.data();
   SendMessageW(window, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
-  *reinterpret_cast<std::wstring*>(lParam) += L"tip: " + std::wstring(text.data()) + L"\n";
+  std::wstring line = text.data();
+  for (WCHAR& c : line) {
+    if (report->flat && (c == L'\r' || c == L'\n')) c = L' ';
+  }
+  *report->out += L"tip: " + line + L"\n";
   return TRUE;
+}
+
+// "<id>:hover=report": the pointer comes to rest on the middle of the
+// control as a person's does: the move goes to the window the pointer is
+// over there, which is not the control when the control lets the pointer
+// pass through (a static control without SS_NOTIFY) or is disabled. Once
+// the tips have had their time, what the tips in sight say is reported.
+void HoverAndReport(HWND control, int id, std::wstring* out) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  SetCursorPos(centre.x, centre.y);
+  HWND under = WindowFromPoint(centre);
+  if (under != nullptr) {
+    POINT at = centre;
+    ScreenToClient(under, &at);
+    SendMessageW(under, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+  }
+  Pump(500);
+  *out += L"pointer on " + std::to_wstring(id) + L"\n";
+  TIPREPORT report{out, TTM_GETCURRENTTOOLW, true};
+  EnumThreadWindows(GetCurrentThreadId(), &ReportShownTip, reinterpret_cast<LPARAM>(&report));
 }
 
 // "<id>:pick=<item>": a combo's item picked as a user picks it with the
@@ -222,7 +257,8 @@ bool ReportDroppedItemTip(HWND combo, const std::wstring& item, std::wstring* ou
   SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
   Pump(400);
   *out += L"dropped " + std::to_wstring(GetDlgCtrlID(combo)) + L" at \"" + item + L"\"\n";
-  EnumThreadWindows(GetCurrentThreadId(), &ReportShownTip, reinterpret_cast<LPARAM>(out));
+  TIPREPORT report{out, TTM_ENUMTOOLSW, false};
+  EnumThreadWindows(GetCurrentThreadId(), &ReportShownTip, reinterpret_cast<LPARAM>(&report));
   SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
   Pump(100);
   return true;
@@ -432,6 +468,10 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     ReportIcon(control, id, out);
     return true;
   }
+  if (verb == L"hover") {
+    HoverAndReport(control, id, out);
+    return true;
+  }
   if (verb == L"cells") {
     ReportCells(control, id, out);
     return true;
@@ -458,6 +498,14 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     std::vector<WCHAR> text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
     *out += L"text " + std::to_wstring(id) + L": \"" + text.data() + L"\"\n";
+    return true;
+  }
+  if (verb == L"checked") {
+    // "<id>:checked=report": the state a check box or radio button shows
+    // (0 clear, 1 checked, 2 indeterminate) and whether it can be used.
+    *out += L"checked " + std::to_wstring(id) + L": " +
+            std::to_wstring(static_cast<int>(SendMessageW(control, BM_GETCHECK, 0, 0))) +
+            (IsWindowEnabled(control) ? L"" : L", grey") + L"\n";
     return true;
   }
   if (verb == L"pos") {

@@ -16,6 +16,7 @@ struct DRIVEREQUEST {
   int pageIndex = -1;                 // -1: the sheet's start page
   // "<id>:select=<index>", "<id>:text=<item text>", "<id>:check=<0|1>", "<id>:type=<text>", "<id>:click=1",
   // "<id>:row=<first cell text>", "<id>:icon=report" (a stop icon in sight or not, with its tip),
+  // "<id>:hover=report" (the pointer rests on the control; the tips in sight),
   // "page=<index>", "cliptest=<mode>", "<id>:dialog=<steps>" (the button opens a dialog: its steps separated
   // by ';', ending in ok or cancel) and "dialog=<steps>" (for the next action).
   std::vector<std::wstring> actions;

@@ -166,6 +166,12 @@ TEST(ConsumablesDialog, WithoutAnAddressOnlyTheModelsOwnSuppliesAreShown) {
     if (f.view.IsVisible(SupplyLabel(r))) shown += L"[" + f.view.GetText(SupplyLabel(r)) + L"]";
   }
   EXPECT_EQ(shown, L"[Toner][    Black][Waste Toner Box]");
+  // The heading "Toner" never has a level or a status: no empty bar of its
+  // own above its colour's, whether the device answered or not.
+  for (int id : {SupplyStatus(1), SupplyBar(1), SupplyPercentText(1)}) {
+    EXPECT_FALSE(f.view.IsVisible(id)) << "control " << id << " of the heading";
+  }
+  EXPECT_TRUE(f.view.IsVisible(SupplyBar(5))) << "the black toner keeps its bar until the device tells its state";
   ClearDDProcFuncs(&dd);
   FreeLibrary(module);
 }

@@ -152,9 +152,9 @@ TEST_F(DeviceAcquisition, TheInstalledOptionsTheDeviceReports) {
        {{"OpHDD", "DisOpHDD"}, {"OpInTray2", "DisOpInTray2"}, {"OpDuplex", "DisOpDuplex"},
         {"OpStaplerUnit", "DisOpStaplerUnit"}},
        {}},
-      // 500 MB of memory, which no choice of the model offers: told, the
-      // memory choice left as it was.
-      {"low", {{"OpHDD", "DisOpHDD"}, {"OpInTray2", "DisOpInTray2"}}, {L"Memory: 500MB"}},
+      // 500 MB of memory, which no choice of the model offers: told as the
+      // list writes its sizes ("1024 MB"), the memory choice left as it was.
+      {"low", {{"OpHDD", "DisOpHDD"}, {"OpInTray2", "DisOpInTray2"}}, {L"Memory: 500 MB"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);

@@ -16,12 +16,20 @@
 #include "common/contracts/ddproc_records.h"
 #include "common/devoption/devoption_build.h"
 #include "common/devoption/devoption_list.h"
+#include "common/resid/dialog_ids.h"
+#include "common/session/device_read.h"
 #include "common/xqf/xqf_reader.h"
+#include "dproc/uni/printer/config/configure_page.h"
 #include "dproc/uni/printer/config/device_link.h"
+#include "dproc/uni/sheet/hints/builtin_hints.h"
+#include "dproc/uni/sheet/hints/hint_table.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
 #include "acquisition/acquisition_support.h"
+#include "framework/message_rows.h"
+#include "pages/page_fixture.h"
 #include "support/test_printers.h"
 #include "dproc/uni/model/attach/ddproc_binding.h"
+#include "dproc/uni/model/attach/ui_library.h"
 
 namespace {
 
@@ -107,6 +115,83 @@ TEST(SilentDevice, AnOptionRequestEndsAtTheFirstObjectThatWaited) {
   }
   EXPECT_EQ(std::string(items[5].value), "DisOpOutTray2");
   std::printf("[ silent   ] option request of %zu options ended after %llu ms\n", std::size(items), elapsed);
+}
+
+// The Configure page is shown on every turn to it; with automatic
+// acquisition each showing would ask the device again. A device that found
+// nobody, or another model, in a read of this opening (the sheet's own read
+// as it opened, or the page's first) is not asked again by the next
+// showing: the page's hint says what was found. The Acquire button asks
+// again, as the person asked.
+TEST(SilentDevice, TheConfigurePageAsksOncePerOpeningAndSaysWhatItFound) {
+  SilentDevice device;
+  ASSERT_FALSE(device.host().empty()) << "run through tests/device/agent/run_with_agents.sh";
+  PageFixture f({kDeviceOptionList, kOptionChoice, kWebConnection, kAcquireButton, kAcquisitionSettingButton,
+                 kStartUpButton});
+  DEVOPTITEM* list = const_cast<DEVOPTITEM*>(f.model.model().options);
+  SetLibraryDevOptionList(list);
+  const std::wstring host(device.host().begin(), device.host().end());
+  f.devOption() = WithDeviceHost(*f.model.model().defaultOption, host.c_str());
+  f.devOption().AutoAcquisition = 1;
+  HANDLE printer = OpenTestPrinter(kSilentPrinter);
+  ASSERT_NE(printer, nullptr);
+  f.SetPrinter(printer);
+  // The page asks through the library's own binding of ZEPLOR_D.
+  SilentDeviceLibrary library;
+  ASSERT_NE(library.module, nullptr);
+  const DDPROCFUNCS saved = UiLibrary().ddproc;
+  UiLibrary().ddproc = library.funcs;
+  MessageRows rows;
+  rows.Set(MsgBlock::Hint, {{446, L"[nobody answered]"}, {447, L"[another model]"}});
+  auto hint = [&f] {
+    wchar_t buffer[kHintTextChars] = {};
+    GetBuiltinHintText(IDD_PAGE_CONFIGURE, nullptr, &f.page, HINTFACTS{}, buffer, kHintTextChars);
+    return std::wstring(buffer);
+  };
+  struct Case {
+    const char* what;
+    int32_t atOpening;  // what the sheet's read found as it opened
+    int requests;       // that reach the device in three showings of the page
+    int32_t after;      // what the session knows then
+    const wchar_t* said;
+  } cases[] = {
+      {"nobody answered the sheet's read", kDeviceReadSilent, 0, kDeviceReadSilent, L"[nobody answered]"},
+      {"another model answered the sheet's read", kDeviceReadOtherModel, 0, kDeviceReadOtherModel,
+       L"[another model]"},
+      // The page's first showing asks (the access check's try and retry),
+      // the two later ones do not.
+      {"the sheet did not ask", kDeviceReadNone, 2, kDeviceReadSilent, L"[nobody answered]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.work().deviceRead = c.atOpening;
+    const int before = device.Requests();
+    ConfigurePage page(*f.env);
+    page.Init();
+    for (int shown = 0; shown < 3; ++shown) {
+      page.BeforeRules();
+      page.Refresh();
+    }
+    EXPECT_EQ(device.Requests() - before, c.requests);
+    EXPECT_EQ(f.work().deviceRead, c.after);
+    EXPECT_TRUE(f.view.Boxes().empty()) << "showing the page asks no question and shows no box";
+    const std::wstring said = hint();
+    EXPECT_NE(said.find(c.said), std::wstring::npos) << said;
+    std::printf("[ hint     ] %s: \"%ls\"\n", c.what, said.c_str());
+  }
+  // The person's Acquire asks again and is told.
+  f.view.ScriptAnswer(IDYES);
+  const int before = device.Requests();
+  ConfigurePage page(*f.env);
+  bool keep = false;
+  page.Command(BN_CLICKED, kAcquireButton, &keep);
+  EXPECT_EQ(device.Requests() - before, 2);
+  ASSERT_EQ(f.view.Boxes().size(), 2u);  // the question, then the answer
+  EXPECT_NE(f.view.Boxes()[1].text.find(L"did not answer"), std::wstring::npos);
+  EXPECT_EQ(f.work().deviceRead, kDeviceReadSilent);
+  UiLibrary().ddproc = saved;
+  SetLibraryDevOptionList(nullptr);
+  ClosePrinter(printer);
 }
 
 }  // namespace

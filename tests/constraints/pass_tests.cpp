@@ -117,6 +117,36 @@ TEST_F(ModelPass, ForcedChangeAsksAndAppliesOnlyOnYes) {
   }
 }
 
+// A pass that runs out of memory after it wrote its forced values puts them
+// back, in the record and in the page's controls, and does not answer that
+// it is done: a changed control is refused, so its caller puts it back too.
+TEST(PassOutOfMemory, PutsBackWhatItWrote) {
+  struct Case {
+    int32_t changed;
+    int result;
+  };
+  for (const Case& c : {Case{kMediaTypeCombo, kPassRefused}, Case{0, kPassDone}}) {
+    EngineFixture g;
+    g.LoadModelRules();
+    g.opt.DisplayConstMsg = 1;
+    g.SetDevOption("OpStaplerUnit", "EnaOpStaplerUnit");
+    g.page.pageId = 100;
+    g.ShowCombo(g.Row("MediaType"));
+    g.page.controls.insert(IDC_FINISH_STAPLE);
+    g.oem.bStaple = 1;
+    g.oem.nDuplex = 2;
+    g.oem.nDefaultSource = 7;
+    SetInt16(g.oem, 160, static_cast<int16_t>(g.Option(g.Row("MediaType"), "Transparency")->value));
+    const OEMDEV before = g.oem;
+    g.page.outOfMemoryAtDraw = true;
+    EXPECT_EQ(g.Pass(c.changed), c.result) << c.changed;
+    // The pass wrote 1-sided and no staple, then put both back.
+    EXPECT_EQ(std::memcmp(&g.oem, &before, sizeof(OEMDEV)), 0) << c.changed;
+    EXPECT_EQ(g.page.checks[IDC_FINISH_STAPLE], 1) << c.changed;
+    for (const UIFEATURE& row : g.engine.table.rows) EXPECT_EQ(row.pending, -1) << c.changed;
+  }
+}
+
 // The media rules read the media of the chosen tray: choosing the tray asks
 // about what they switch off, as choosing the media does; a change that
 // steers neither asks nothing of them.
@@ -527,6 +557,39 @@ TEST_F(ModelPass, BasicPageStopIconsFollowTheirRules) {
   f.page.iconReasons.clear();
   ASSERT_EQ(f.Pass(0), kPassDone);
   EXPECT_FALSE(f.page.IsStopIconShown(1110));
+}
+
+// Each icon in sight says why its own control is held, in the model's own
+// words: a rule's icon by the row of the rule that holds, a fixed icon by
+// its row (the booklet's row serves both the print type's icon and the
+// watermark's, so it speaks of both); no reason names another program.
+TEST_F(ModelPass, EachIconsReasonSpeaksOfItsOwnControl) {
+  f.page.pageId = 100;
+  f.page.controls.insert({IDC_BASIC_COLLATE, IDC_BASIC_COLLATE_STOP});
+  f.SetDevOption("OpStaplerUnit", "EnaOpStaplerUnit");
+  f.oem.bStaple = 1;
+  f.oem.bCollate = 0;
+  ASSERT_EQ(f.Pass(0), kPassDone);
+  EXPECT_EQ(f.oem.bCollate, 1);
+  EXPECT_TRUE(f.page.IsStopIconShown(IDC_BASIC_COLLATE_STOP));
+  const std::vector<int>& collate = f.page.iconReasons[IDC_BASIC_COLLATE_STOP];
+  ASSERT_EQ(collate.size(), 1u);
+  EXPECT_NE(Row(f, MsgBlock::ToolTip, collate[0]).find(L"collated"), std::wstring::npos);
+
+  const struct {
+    int icon, row;
+    const wchar_t* words;
+  } fixed[] = {{1108, 40, L"paper source"},
+               {1113, 154, L"Pages per Sheet"},
+               {2216, 154, L"watermark"},
+               {2264, 302, L"Spreadsheet Job Control"},
+               {2264, 302, L"Printers folder"}};
+  for (const auto& c : fixed) {
+    EXPECT_NE(Row(f, MsgBlock::ToolTip, c.row).find(c.words), std::wstring::npos) << c.icon << " row " << c.row;
+  }
+  for (int row = 1; row < static_cast<int>(kMsgSlots); ++row) {
+    EXPECT_EQ(Row(f, MsgBlock::ToolTip, row).find(L"Excel"), std::wstring::npos) << "row " << row;
+  }
 }
 
 // The finisher's output tray is part of the finisher: on the Configure page,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <new>
 #include <set>
 #include <string>
 #include <utility>
@@ -37,6 +38,8 @@ class RecordingPlatform : public ConstraintPlatform {
   std::map<std::pair<int32_t, int32_t>, std::vector<int>> itemReasons;  // (control, value) -> tip rows
   int factQueries = 0;
   int invalidations = 0;
+  // Memory runs out as the pass draws the stop icons, after it wrote its values.
+  bool outOfMemoryAtDraw = false;
 
   int32_t PageId() override { return pageId; }
   bool HasControl(int32_t id) override { return controls.count(id) != 0; }
@@ -80,5 +83,7 @@ class RecordingPlatform : public ConstraintPlatform {
   void FreeItemReasons() override { itemReasons.clear(); }
   void AddItemReason(int32_t control, int32_t value, int row) override { itemReasons[{control, value}].push_back(row); }
   void SetBuiltinStopIcons(int32_t, bool) override {}
-  void DrawStopIcons() override {}
+  void DrawStopIcons() override {
+    if (outOfMemoryAtDraw) throw std::bad_alloc();
+  }
 };

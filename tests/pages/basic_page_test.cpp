@@ -558,10 +558,14 @@ TEST_F(BasicPageTest, IconsPreviewAndSummaryFollowTheRecord) {
 
 // The information icon beside the media type shows while the media comes
 // from the chosen tray's paper settings, and goes with the automatic tray.
+// It comes into sight enabled: the pass that gave it its reason left it
+// disabled while out of sight, and a disabled icon never shows its tip.
 TEST_F(BasicPageTest, MediaInformationIconShowsForATrayWithItsOwnPaperSettings) {
   ASSERT_NE(f.model.desc()->sw(DevSwitch::PaperSourceTraySetting), 0);
+  f.view.Enable(IDC_BASIC_MEDIA_INFO_ICON, false);
   Select(IDC_BASIC_IN_TRAY, 258);
   EXPECT_TRUE(f.view.IsVisible(IDC_BASIC_MEDIA_INFO_ICON));
+  EXPECT_TRUE(f.view.IsEnabled(IDC_BASIC_MEDIA_INFO_ICON));
   Select(IDC_BASIC_IN_TRAY, kTrayAuto);
   EXPECT_FALSE(f.view.IsVisible(IDC_BASIC_MEDIA_INFO_ICON));
 }

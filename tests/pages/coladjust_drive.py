@@ -118,8 +118,9 @@ expect(graphics and graphics[0][1] == 0, "no preview is drawn for the graphics o
 # stores a smoothing; the graphics object alone shows page 162 in the frame.
 out, record = view("page=1", "2226:icon=report", "1756:type=3", "page=2", "1752:select=2", "ok", check=False)
 expect("control 1756 cannot be used" in out, "the balance cannot be typed in its tab")
-expect(re.search(r'^icon 2226: shown, tip ".*cannot be changed.*"$', out, re.M) is not None,
-       "the balance tab's icon is shown and says why its values cannot be changed there")
+expect(re.search(r'^icon 2226: shown, tip ".*no tab of this view changes it.*Restore Defaults.*"$', out, re.M)
+       is not None, "the balance tab's icon is shown, says no tab of the view changes the balance and what "
+       "puts it back")
 expect(record and record[ALL_SMOOTHING] == 2, "the smoothing chosen on the third tab is stored")
 out, record = view("1741:check=1", "1739:select=2", "1887:select=0", "ok")
 expect("action failed" not in out, "the graphics object's page takes its matching and balance")

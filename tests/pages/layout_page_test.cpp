@@ -370,9 +370,15 @@ TEST_F(LayoutPageTest, CancelledStyleSettingPutsTheHostsNupItemBack) {
     RestoreSubDialogSnapshot(&f.page);
     return INT_PTR{IDCANCEL};
   };
+  const int hintsBefore = f.services.hintCalls;
   Command(BN_CLICKED, IDC_LAYOUT_NUP_STYLE);
   EXPECT_EQ(f.oem().nNup, 1);
   EXPECT_EQ(f.services.hostItems.back(), L"16:64866") << "2 pages per sheet again";
+  // The dialog took the stop icons' tip windows: a pass over the whole page
+  // gives them their reasons again, and the hints follow.
+  ASSERT_FALSE(f.services.ruleCalls.empty());
+  EXPECT_EQ(f.services.ruleCalls.back(), 0);
+  EXPECT_GT(f.services.hintCalls, hintsBefore);
 }
 
 // A model without a feature hides its controls with the stop icon beside

@@ -370,18 +370,22 @@ TEST_F(PaperSettingTest, TheDevicesTraysAreTheInTrayList) {
 }
 
 // The device's trays in both dialogs say when they are not what the printer
-// reported as the sheet opened: it was not asked, or it did not answer, and
-// the list holds the paper last recorded. When the session holds the
+// reported as the sheet opened: it was not asked, it did not answer, or a
+// printer of another model answered, and the list holds the paper last
+// recorded. When the session holds the
 // printer's answer, the list shows that answer and says nothing more.
 TEST_F(PaperSettingTest, TheDevicesTraysSayWhenThePrinterDidNotReportThem) {
   MessageRows rows;
-  rows.Set(MsgBlock::Hint, {{442, L"not asked"}, {443, L"no answer"}});
+  rows.Set(MsgBlock::Hint, {{442, L"not asked"}, {443, L"no answer"}, {445, L"another model"}});
   struct Case {
     int32_t read;
     const wchar_t* status;
   };
   const Case cases[] = {
-      {kDeviceTraysNotAsked, L"not asked"}, {kDeviceTraysNoAnswer, L"no answer"}, {kDeviceTraysAnswered, L""}};
+      {kDeviceTraysNotAsked, L"not asked"},
+      {kDeviceTraysNoAnswer, L"no answer"},
+      {kDeviceTraysOtherModel, L"another model"},
+      {kDeviceTraysAnswered, L""}};
   for (const Case& c : cases) {
     for (const bool automatic : {false, true}) {
       f.devOption() = DEVOPTION{};

@@ -134,6 +134,22 @@ expect(len(icons) == 6 and sorted(icons[:3]) == sorted(icons[3:]) and ("2220", "
        "the icons beside Two Colors, Setting... and Color Separation are as they were after the Color "
        "Adjustment dialog: %s" % icons)
 
+# The option rows close up under Resolution, one a row: Color Separation
+# right under the resolution combo with its icon right after its text, Toner
+# Save on the next row; no empty band is left where the rows the model
+# lacks (pattern, compression, luster, edge) would stand.
+out = host("drive", PRINTER, "--page", quality, "1833:text=Grayscale", "1013:place=report", "1310:place=report",
+           "1168:place=report", "1009:place=report", "cancel")
+places = {int(i): tuple(map(int, r.split())) for i, r in re.findall(r"^place (\d+): (.*)$", out, re.M)}
+resolution, separation, icon, toner = (places.get(i) for i in (1013, 1310, 1168, 1009))
+expect(None not in (resolution, separation, icon, toner), "the page tells where its option rows lie: %s" % places)
+if None not in (resolution, separation, icon, toner):
+    expect(0 <= separation[1] - resolution[3] <= 12, "Color Separation stands right under Resolution: %s" % places)
+    expect(0 <= icon[0] - separation[2] <= 6 and abs(icon[1] - separation[1]) <= 3,
+           "the icon of Color Separation stands right after it on its row: %s" % places)
+    expect(0 <= toner[1] - separation[3] <= 10 and toner[0] == separation[0],
+           "Toner Save stands on the next row, under Color Separation: %s" % places)
+
 # Help in the Color Adjustment dialog.
 _, trace = user.host_traced("drive", PRINTER, "--page", quality, "1295:dialog=9:click=1;cancel", "cancel",
                             env=HELP_TRACE)

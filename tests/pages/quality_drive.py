@@ -114,6 +114,16 @@ expect(record[FONT_DOWNLOAD] == 2 and record[TT_FONT] == 1, "the bitmap download
 expect("host item TrueType Font Download Option: Bitmap\n" in out, "the host's download item follows")
 expect("host item TrueType Font: Download as Softfont\n" in out, "the host's TrueType item follows")
 
+# On the document sheets pattern and compression are not offered: Toner
+# Save stands right under the resolution combo and Font Setting... under it,
+# with no empty band between them.
+out = host("drive", PRINTER, "--page", str(quality), "1013:place=report", "1009:place=report", "1301:place=report",
+           "cancel")
+places = {int(i): tuple(map(int, r.split())) for i, r in re.findall(r"^place (\d+): (.*)$", out, re.M)}
+resolution, toner, font = (places.get(i) for i in (1013, 1009, 1301))
+expect(None not in (resolution, toner, font) and 0 <= toner[1] - resolution[3] <= 12 and
+       0 <= font[1] - toner[3] <= 14, "Toner Save and Font Setting... close up under Resolution: %s" % places)
+
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))
 shutil.rmtree(work)

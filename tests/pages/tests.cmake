@@ -12,6 +12,13 @@ add_test(NAME test_pages_drive
                  ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
 set_tests_properties(test_pages_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pages")
+# A page read right after the user answered the rules' question: it shows
+# the kept or the changed state at once.
+add_test(NAME test_answered_questions_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/drive_answered_questions.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_answered_questions_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-answers")
 # A kept tray the printer later reports absent: the job and the page agree.
 add_test(NAME test_kept_tray_drive
          COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/kept_tray_drive.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${ZEPLOR_OUT}
@@ -24,6 +31,13 @@ add_test(NAME test_pages_clip
                  ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_pages_clip PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pagesclip")
+# Every stop and information icon in sight says its own reason when the
+# pointer rests on it, and a dialog that is all grey says why.
+add_test(NAME test_stop_icon_tips_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/drive_stop_icon_tips.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_stop_icon_tips_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-icontips")
 # The Cover Page and the Other page driven as a user would, and the job they print.
 add_test(NAME test_cover_other_drive
          COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/drive_cover_other.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
@@ -39,6 +53,15 @@ add_test(NAME test_printer_pages_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_printer_pages_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-printerpages;WINEDLLOVERRIDES=mscoree,mshtml,mgmtapi=\\;winedbg.exe=d")
+# What the printer's sheets say, as they open with automatic acquisition,
+# about a device that does not answer (asked once in an opening) and about a
+# device of another model, driven under Wine against the SNMP test agents.
+add_test(NAME test_device_at_opening_drive
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/device/agent/run_with_agents.sh python3
+                 ${CMAKE_CURRENT_LIST_DIR}/drive_device_at_opening.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_device_at_opening_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-deviceopening;WINEDLLOVERRIDES=mscoree,mshtml,mgmtapi=\\;winedbg.exe=d")
 # The clip test of the printer's own pages and their dialogs at 96 and 120 dpi.
 add_test(NAME test_printer_pages_clip
          COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/clip_printer_pages.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh

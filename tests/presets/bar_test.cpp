@@ -399,7 +399,7 @@ TEST_F(PresetChoice, APresetsPerPageListsReachTheUsersStoreAtApply) {
   EXPECT_TRUE(SameInterSheetList(*stored, chapters));
 }
 
-TEST_F(PresetChoice, YesToTheRulesQuestionLeavesSettingsOfNoPreset) {
+TEST_F(PresetChoice, YesToTheRulesQuestionKeepsThePresetNamed) {
   RecordingDlgView view = BarView();
   RefreshEasySetBar(view, list_.get(), {});
   view.SetSel(kBarCombo, 0);
@@ -408,10 +408,13 @@ TEST_F(PresetChoice, YesToTheRulesQuestionLeavesSettingsOfNoPreset) {
   changedRecord_ = nullptr;
   EXPECT_EQ(record_.nDuplex, 1) << "the rules' change stays";
   EXPECT_EQ(record_.bStaple, 1) << "and the rest of the preset";
-  EXPECT_EQ(list_->current, nullptr);
-  EXPECT_EQ(record_.nPresetKind, kPresetStateUntitled);
-  EXPECT_STREQ(record_.szPresetName, L"");
-  EXPECT_EQ(view.ItemText(kBarCombo, view.GetSel(kBarCombo)), L"Untitled") << "the bar names no preset";
+  EXPECT_EQ(list_->current, list_->first) << "the rules' change is no change by hand";
+  EXPECT_EQ(record_.nPresetKind, kPresetStatePersonal);
+  EXPECT_STREQ(record_.szPresetName, L"2-up stapled");
+  EXPECT_EQ(view.ItemText(kBarCombo, view.GetSel(kBarCombo)), L"2-up stapled") << "the bar names the preset chosen";
+  EXPECT_EQ(view.ItemCount(kBarCombo), 1) << "no untitled item beside it";
+  const auto& calls = view.Calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "SheetChanged"), calls.end());
 }
 
 TEST_F(PresetChoice, APositionTheFinishPageMovesResetsOnlyAPresetOfPaperAndOrientation) {

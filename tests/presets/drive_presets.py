@@ -131,10 +131,10 @@ for answer in ("yes", "no"):
     preset = record[10480:10480 + 64].decode("utf-16-le").split("\0")[0]
     print("stored preset name:", preset, "state:", record[10479])
     if answer == "yes":
-        # The rule's change leaves settings that are no longer the preset's:
-        # the bar names no preset (the untitled state, 3), never "Booklet".
-        expect(preset == "" and record[10479] == 3,
-               "Yes applies the booklet preset with the rule's change, and the bar no longer names it")
+        # The rule's change is no change by hand: the bar goes on naming the
+        # shared preset chosen (state 1), as it did before the question.
+        expect(preset == "Booklet" and record[10479] == 1,
+               "Yes applies the booklet preset with the rule's change, and the bar still names it")
     else:
         expect(record == before, "No keeps every setting as it was before the choice")
     job = job_of()

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "common/help/dialog_help.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/controls/web_address.h"
+#include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
 
 namespace {
 
@@ -117,6 +120,69 @@ TEST(ControlHelpers, OnlyWebAddressesWithAValidHostAreOpened) {
     EXPECT_FALSE(OpenURL(nullptr, bad));  // refused before anything is started
   }
   EXPECT_FALSE(OpenURL(nullptr, nullptr));
+}
+
+// The system's program for web addresses, as the machine's classes name it,
+// replaced for a test and put back.
+class WebHandler {
+ public:
+  explicit WebHandler(const std::wstring& command) {
+    RegCreateKeyExW(HKEY_CLASSES_ROOT, L"http\\shell\\open\\command", 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
+                    &key_, nullptr);
+    WCHAR old[1024] = {};
+    DWORD size = sizeof old - sizeof(WCHAR), type = 0;
+    had_ = RegQueryValueExW(key_, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS;
+    old_ = old;
+    Set(command);
+  }
+  ~WebHandler() {
+    if (had_) {
+      Set(old_);
+    } else {
+      RegDeleteValueW(key_, nullptr);
+    }
+    RegCloseKey(key_);
+  }
+  WebHandler(const WebHandler&) = delete;
+  WebHandler& operator=(const WebHandler&) = delete;
+
+ private:
+  void Set(const std::wstring& command) {
+    RegSetValueExW(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                   static_cast<DWORD>((command.size() + 1) * sizeof(WCHAR)));
+  }
+  HKEY key_ = nullptr;
+  bool had_ = false;
+  std::wstring old_;
+};
+
+// A button that opens a web address never does nothing silently: when the
+// program that takes the address ends at once with a failure (a launcher
+// that finds no browser), the person is told, with the address to open by
+// hand; a program that takes it says nothing more.
+TEST(ControlHelpers, AnAddressNoBrowserTookIsTold) {
+  struct Case {
+    const wchar_t* what;
+    const wchar_t* handler;
+    bool opened;
+  } cases[] = {
+      {L"no browser", L"cmd.exe /c exit 3", false},
+      {L"a browser that took it", L"cmd.exe /c exit 0", true},
+  };
+  const std::wstring url = L"http://127.0.0.9/";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const WebHandler handler(c.handler);
+    RecordingDlgView view;
+    EXPECT_EQ(OpenWebAddress(view, url), c.opened);
+    if (c.opened) {
+      EXPECT_TRUE(view.Boxes().empty());
+    } else {
+      ASSERT_EQ(view.Boxes().size(), 1u);
+      EXPECT_NE(view.Boxes()[0].text.find(url), std::wstring::npos) << "the box names the address";
+      std::printf("[ told     ] \"%ls\"\n", view.Boxes()[0].text.c_str());
+    }
+  }
 }
 
 }  // namespace

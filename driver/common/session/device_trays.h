@@ -9,3 +9,4 @@
 inline constexpr int32_t kDeviceTraysNotAsked = 0;  // automatic acquisition off, or no sheet asked
 inline constexpr int32_t kDeviceTraysAnswered = 1;  // the rows hold the printer's answer
 inline constexpr int32_t kDeviceTraysNoAnswer = 2;  // asked, and the printer did not answer
+inline constexpr int32_t kDeviceTraysOtherModel = 3;  // asked, and a printer of another model answered

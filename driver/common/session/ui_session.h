@@ -124,6 +124,7 @@ struct SESSIONWORK {
   int32_t watermarkOrderCount;
   char deviceHost[kDeviceHostChars];
   int32_t hostResolved;
+  int32_t deviceRead;  // kDeviceRead* (common/session/device_read.h): what the last read of the device found
   uint8_t customPaperData[kCustomPaperDataBytes];
   void* presetList;
   void* perPageLists;  // the session's copies of the per-page lists (ZEPLOR_U's), null until first used

@@ -19,7 +19,11 @@ struct OPTIONANSWERS {
 static_assert(offsetof(DEVOPTION, nKeyState) == kTrayRowBytes, "the tray rows fill the first 480 bytes");
 
 // Asks the device through ZEPLOR_D and keeps its answers; `opt` takes the
-// answered record. TRUE when the device answered; `changed` tells whether its
-// options or trays differ from what `opt` held.
-BOOL RequestSheetOptions(const WCHAR* printerName, HMODULE uiLibrary, DEVOPTION* opt, OPTIONANSWERS* answers,
-                         BOOL* changed);
+// answered record. Answers the request's code (kRequestDone when the device
+// answered, see cpsui/normal/events/device_options.h); `changed` tells
+// whether its options or trays differ from what `opt` held.
+int RequestSheetOptions(const WCHAR* printerName, HMODULE uiLibrary, DEVOPTION* opt, OPTIONANSWERS* answers,
+                        BOOL* changed);
+// What a request's code tells the pages about the device (kDeviceRead*,
+// common/session/device_read.h).
+int32_t DeviceReadOfRequest(int code);

@@ -10,6 +10,7 @@
 #include "common/handles/held_handle.h"
 #include "common/trace/barrier.h"
 #include "cpsui/normal/attach/module.h"
+#include "cpsui/normal/events/device_options.h"
 #include "cpsui/normal/events/printer_setup.h"
 #include "common/facts/excel_job_ctrl.h"
 #include "common/facts/printer_facts.h"
@@ -17,6 +18,7 @@
 #include "common/host/oem_records.h"
 #include "common/loader/sibling_path.h"
 #include "common/oemdev/oemdev_checksum.h"
+#include "common/session/device_read.h"
 #include "common/session/device_trays.h"
 #include "cpsui/normal/events/encryption_key.h"
 #include "common/plugin_devmode/collate_state.h"
@@ -169,28 +171,35 @@ void WriteDevOption(HANDLE printer, const DEVOPTION& opt) {
 void AskDeviceForDocument(const WCHAR* name, DOCSESSION* doc, OPTIONANSWERS* answers) {
   if (doc->devOption.AutoAcquisition == 0) return;
   BOOL changed = FALSE;
-  if (RequestSheetOptions(name, doc->uiModule, &doc->devOption, answers, &changed)) {
+  const int code = RequestSheetOptions(name, doc->uiModule, &doc->devOption, answers, &changed);
+  doc->work.deviceRead = DeviceReadOfRequest(code);
+  if (code == kRequestDone) {
     doc->perPage.filled = kDeviceTraysAnswered;
     std::memcpy(doc->perPage.trayRows, answers->trayRows, sizeof doc->perPage.trayRows);
   } else {
-    doc->perPage.filled = kDeviceTraysNoAnswer;
+    doc->perPage.filled = doc->work.deviceRead == kDeviceReadOtherModel ? kDeviceTraysOtherModel : kDeviceTraysNoAnswer;
   }
   if (const PrinterHandle printer{OpenPrinterForSetup(name)}) WriteCollateState(printer.get(), doc->devOption);
 }
 
 // The printer sheet stores what the device answered, and the device's
-// encryption key when the model uses one.
-void AskDeviceForPrinter(const WCHAR* name, HANDLE printer, HMODULE uiLibrary, OEMDEV* current,
-                         OPTIONANSWERS* answers) {
+// encryption key when the model uses one; a device that did not answer is
+// not asked for its key (that would wait for it again). Answers what the
+// read found (kDeviceRead*).
+int32_t AskDeviceForPrinter(const WCHAR* name, HANDLE printer, HMODULE uiLibrary, OEMDEV* current,
+                            OPTIONANSWERS* answers) {
   DEVOPTION opt{};
-  if (!GetDevOptionPrinterData(&opt, printer) || opt.AutoAcquisition == 0) return;
+  if (!GetDevOptionPrinterData(&opt, printer) || opt.AutoAcquisition == 0) return kDeviceReadNone;
   BOOL changed = FALSE;
-  if (RequestSheetOptions(name, uiLibrary, &opt, answers, &changed) && changed) WriteDevOption(printer, opt);
+  const int code = RequestSheetOptions(name, uiLibrary, &opt, answers, &changed);
+  if (code == kRequestDone && changed) WriteDevOption(printer, opt);
   WriteCollateState(printer, opt);
-  if (CuiDevDesc().sw(DevSwitch::EncryptionKey) != 0 && uiLibrary != nullptr &&
+  const int32_t read = DeviceReadOfRequest(code);
+  if (read != kDeviceReadSilent && CuiDevDesc().sw(DevSwitch::EncryptionKey) != 0 && uiLibrary != nullptr &&
       FetchDeviceKey(uiLibrary, printer, &opt, current)) {
     WriteDevOption(printer, opt);
   }
+  return read;
 }
 
 // The account record: "ChargeNumber" as ANSI, "Host" as read (terminated).
@@ -263,6 +272,7 @@ HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSES
     doc->devOption = CuiPrinterDevOption(printer);
     WCHAR name[256] = {};
     doc->perPage = PERPAGEWORK{};  // nothing asked yet in this sheet
+    doc->work.deviceRead = kDeviceReadNone;
     if (QueryPrinterName(printer, name, 256)) AskDeviceForDocument(name, doc, answers);
     ReadExcelJobCtrl(printer, doc);
     MarkDocSession(info, doc);
@@ -311,7 +321,9 @@ HRESULT CUI_DevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSI
     auto current = std::make_unique<OEMDEV>();
     // The printer's current settings, zeros when its DEVMODE carries none.
     bool haveCurrent = CUI_GetPrinterOEMDevMode(ps->hPrinter, current.get());
-    if (name[0] != L'\0') AskDeviceForPrinter(name, ps->hPrinter, doc->uiModule, current.get(), answers);
+    const int32_t deviceRead =
+        name[0] != L'\0' ? AskDeviceForPrinter(name, ps->hPrinter, doc->uiModule, current.get(), answers)
+                          : kDeviceReadNone;
     ReadExcelJobCtrl(ps->hPrinter, doc);
     session = static_cast<PRNSESSION*>(
         ps->hOEMHeap != nullptr ? HeapAlloc(ps->hOEMHeap, HEAP_ZERO_MEMORY, kPrinterSessionBytes) : nullptr);
@@ -330,6 +342,7 @@ HRESULT CUI_DevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSI
     session->devOptionAtOpen = session->devOption;
     session->devOptionAsRead = session->devOption;
     session->parent = doc;
+    session->work.deviceRead = deviceRead;
     ReadChargeNumberHost(&session->account, ps->hPrinter);
     if (haveCurrent) session->currentOEMDev = *current;
     doc->devOption = session->devOption;

@@ -16,8 +16,10 @@
 
 namespace {
 
-// Controls the built-in cases name; 1159, 2189, 2190 and 1610 are in no
-// template of this model, so their follow-ups find no bound row.
+// Controls the built-in cases name. 1159 and 1610 are in no template of this
+// model; 2189 and 2190 are check boxes of the Settings page's attestation
+// template, but no feature row names them (they are not bound settings of
+// the record), so their follow-ups, like those of 1159, find no bound row.
 constexpr int32_t kCtlEmfSpool = IDC_SETTINGS_EMF_SPOOL;
 constexpr int32_t kCtlOverlay = IDC_WO_OVERLAY;
 constexpr int32_t kCtlOvlCreate = IDC_WO_CREATE_FORM;

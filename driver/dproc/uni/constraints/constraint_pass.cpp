@@ -6,6 +6,7 @@
 #include <cstring>
 #include <cwchar>
 #include <new>
+#include <optional>
 
 #include "dproc/uni/constraints/constraint_marks.h"
 #include "common/devdesc/devdesc.h"
@@ -18,6 +19,62 @@
 namespace {
 
 bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+// The settings as they were before the pass wrote any: the records' bytes
+// and the value behind every bound row (some rows are bound outside the
+// records). Taken before the first write, so a pass cut short can put back
+// all it wrote.
+struct SETTINGSBEFORE {
+  std::vector<uint8_t> oem, devOption;
+  std::vector<int32_t> rows;
+  std::vector<uint8_t> moved;  // per row: the pass changed its value
+};
+
+template <typename Record>
+void CopyRecord(const Record* record, std::vector<uint8_t>& bytes) {
+  if (record == nullptr) return;
+  const auto* from = reinterpret_cast<const uint8_t*>(record);
+  bytes.assign(from, from + sizeof(Record));
+}
+
+template <typename Record>
+void RestoreRecord(Record* record, const std::vector<uint8_t>& bytes) {
+  if (record != nullptr && bytes.size() == sizeof(Record)) std::memcpy(record, bytes.data(), bytes.size());
+}
+
+void KeepSettings(Pass& p, SETTINGSBEFORE& before) {
+  CopyRecord(p.in.oem, before.oem);
+  CopyRecord(p.in.devOption, before.devOption);
+  std::vector<UIFEATURE>& rows = p.e.table.rows;
+  before.rows.assign(rows.size(), 0);
+  before.moved.assign(rows.size(), 0);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].bound != nullptr) before.rows[i] = LoadFeatureValue(rows[i].bound, rows[i].width);
+  }
+}
+
+// Puts back what the pass wrote and shows it again in the page's controls.
+// Allocates nothing: it runs when memory ran out.
+void PutBackSettings(Pass& p, SETTINGSBEFORE& before) {
+  std::vector<UIFEATURE>& rows = p.e.table.rows;
+  if (before.moved.size() != rows.size()) return;  // kept in part or not at all: nothing was written yet
+  for (size_t i = 0; i < rows.size(); ++i) {
+    before.moved[i] = rows[i].bound != nullptr && LoadFeatureValue(rows[i].bound, rows[i].width) != before.rows[i];
+  }
+  RestoreRecord(p.in.oem, before.oem);
+  RestoreRecord(p.in.devOption, before.devOption);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    UIFEATURE& row = rows[i];
+    row.pending = -1;
+    if (before.moved[i] == 0) continue;
+    StoreFeatureValue(row, before.rows[i]);
+    if (p.in.devOptionIndex < 0 && p.ui.HasControl(row.controlId)) {
+      row.pending = before.rows[i];
+      p.ShowValue(row, static_cast<int>(i));
+      row.pending = -1;
+    }
+  }
+}
 
 // Controls whose change may start a built-in follow-up.
 bool StartsFollowUps(int32_t id, bool fourBind) {
@@ -308,8 +365,12 @@ int Pass::ApplyForcedValue(int row, int rule) {
 }
 
 int RunConstraintPass(CSTENGINE& engine, ConstraintPlatform& platform, const PASSINPUT& input) {
+  // Outside the try, so that what the pass wrote can still be put back when
+  // memory runs out.
+  SETTINGSBEFORE before;
+  std::optional<Pass> running;
   try {
-    Pass p(engine, platform, input);
+    Pass& p = running.emplace(engine, platform, input);
     p.facts = platform.Facts();
     p.forced.assign(static_cast<size_t>(engine.db.RuleCount()), 0);
     p.pairRow.assign(static_cast<size_t>(engine.db.RuleCount()), -1);
@@ -356,6 +417,7 @@ int RunConstraintPass(CSTENGINE& engine, ConstraintPlatform& platform, const PAS
     }
 
     // (d) Apply and recompute.
+    KeepSettings(p, before);
     const CSTGROUP& forced = p.Group(kGroupForced);
     for (int r = forced.first; r < forced.first + forced.count; ++r) {
       int row = p.GetRuleTargetRow(r);
@@ -383,7 +445,10 @@ int RunConstraintPass(CSTENGINE& engine, ConstraintPlatform& platform, const PAS
     platform.InvalidatePage();
     return kPassDone;
   } catch (const std::bad_alloc&) {
-    // Without memory for its work state the pass changes nothing.
-    return kPassDone;
+    // Without memory the pass cannot finish: what it wrote is put back, and a
+    // changed control is answered as refused, so that its caller puts the
+    // choice back too, as nothing was checked against the rules.
+    if (running.has_value()) PutBackSettings(*running, before);
+    return input.changedControl != 0 ? kPassRefused : kPassDone;
   }
 }

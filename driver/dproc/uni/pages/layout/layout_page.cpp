@@ -9,6 +9,7 @@
 #include "common/features/option_tables.h"
 #include "common/oemdev/record_facts.h"
 #include "common/resid/control_ids.h"
+#include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/settings/duplex_rules.h"
 #include "common/settings/paper_geometry.h"
@@ -24,6 +25,7 @@
 #include "dproc/uni/pages/protocol/combo_values.h"
 #include "dproc/uni/pages/protocol/page_defaults.h"
 #include "dproc/uni/pages/protocol/page_help.h"
+#include "dproc/uni/pages/protocol/page_items.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/constraints/constraint_marks.h"
 #include "dproc/uni/pages/layout/nup_table.h"
@@ -467,8 +469,11 @@ INT_PTR LayoutPage::OnSubDialog(int button) {
   }
   const INT_PTR answer = OpenSubDialog(env_, dialog);
   if (dialog == kStyleSettingDialog) {
-    // The dialog made the stop icons' tip windows its own: the page's again.
-    if (HWND window = env_.view.Window()) CreateStopIconToolWnds(window);
+    // The dialog made the stop icons' tip windows its own: the page's again,
+    // the window the page's other tips are in. They start without tools:
+    // the pass after OK gives them their reasons, and one runs after Cancel
+    // for that alone (the record is as it was, so it changes nothing).
+    if (HWND window = env_.view.Window()) CreateStopIconToolWnds(window, PageTooltip(IDD_PAGE_LAYOUT));
     if (answer == IDOK) {
       Refresh();
       OnNup();
@@ -479,6 +484,8 @@ INT_PTR LayoutPage::OnSubDialog(int button) {
       // cancelled: the host's item follows the record again.
       SelectByValue(env_.view, IDC_LAYOUT_NUP_OP, env_.oem->nNup);
       SyncHostNup();
+      env_.services.RunConstraints(0);
+      env_.services.ShowHints();
     }
   }
   UpdateStates();

@@ -245,7 +245,11 @@ void BasicPage::UpdateStates() {
   if (Has(DevSwitch::PaperSourceTraySetting)) {
     const int media = Has(DevSwitch::MediaTypeDetail) ? IDC_BASIC_PAPER_SETTING_AUTO : IDC_BASIC_MEDIA_TYPE;
     const bool automatic = oem.nDefaultSource == kTrayAuto;
+    // The icon comes into sight after the pass that gave it its reason, which
+    // left it disabled while it was out of sight: enabled, the pointer
+    // reaches it and its tip shows.
     v.Show(IDC_BASIC_MEDIA_INFO_ICON, !automatic);
+    v.Enable(IDC_BASIC_MEDIA_INFO_ICON, !automatic);
     EnableIfShown(v, media, automatic);
   }
   // The device's web page only with a device host that makes an address.

@@ -14,6 +14,7 @@ namespace {
 // The hint rows that say where the listed paper comes from.
 constexpr int kTraysNotAskedRow = 442;
 constexpr int kTraysNoAnswerRow = 443;
+constexpr int kTraysOtherModelRow = 445;
 
 int TypeOf(const PTINFO& t) { return t.nPaperType2; }
 int WeightOf(const PTINFO& t) { return t.nPaperWeight; }
@@ -106,7 +107,10 @@ std::wstring DeviceTraysStatus(PAGECONTEXT* context) {
   const PERPAGEWORK* work = GetPerPageWork(context);
   const int32_t read = work != nullptr ? work->filled : kDeviceTraysNotAsked;
   if (read == kDeviceTraysAnswered) return {};
-  return MessageRow(MsgBlock::Hint, read == kDeviceTraysNoAnswer ? kTraysNoAnswerRow : kTraysNotAskedRow);
+  const int row = read == kDeviceTraysNoAnswer      ? kTraysNoAnswerRow
+                  : read == kDeviceTraysOtherModel ? kTraysOtherModelRow
+                                                   : kTraysNotAskedRow;
+  return MessageRow(MsgBlock::Hint, row);
 }
 
 void ShowDeviceTraysStatus(DlgView& view, PAGECONTEXT* context) {

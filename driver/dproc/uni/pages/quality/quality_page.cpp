@@ -1,6 +1,7 @@
 #include "dproc/uni/pages/quality/quality_page.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "common/features/option_tables.h"
 #include "common/resid/control_ids.h"
@@ -12,6 +13,7 @@
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/pages/quality/color_adjust_dialog.h"
+#include "dproc/uni/pages/quality/option_rows.h"
 #include "dproc/uni/pages/quality/quality_texts.h"
 #include "dproc/uni/quality/colour_setting/colour_setting_dialog.h"
 #include "dproc/uni/sheet/dlgview/view_states.h"
@@ -226,6 +228,27 @@ void QualityPage::Init() {
   } else if (!Has(DevSwitch::Dnst_TonerSave)) {
     Hide(IDC_QUA_TONER_SAVE);
     Hide(IDC_QUA_TONER_SAVE_STOP);
+  }
+  // The option rows close up under Resolution (Toner Save stands where the
+  // 4-point characters box stood on the colour page).
+  static constexpr OPTIONROW kColourRows[] = {
+      {{IDC_QUA_PATTERN_LABEL, IDC_QUA_PATTERN}},
+      {{IDC_QUA_COMPRESSION_LABEL, IDC_QUA_COMPRESSION}},
+      {{IDC_QUA_GLOSSY, IDC_QUA_GLOSSY_STOP}},
+      {{IDC_QUA_SEPARATION, IDC_QUA_SEPARATION_STOP}},
+      {{IDC_QUA_TONER_SAVE, IDC_QUA_TONER_SAVE_STOP}},
+      {{IDC_QUA_EDGE, IDC_QUA_EDGE_STOP, IDC_QUA_EDGE_LEVEL}},
+  };
+  static constexpr OPTIONROW kMonoRows[] = {
+      {{IDC_QUA_PATTERN_LABEL, IDC_QUA_PATTERN}},
+      {{IDC_QUA_COMPRESSION_LABEL, IDC_QUA_COMPRESSION}},
+      {{IDC_QUA_TONER_SAVE, IDC_QUA_TONER_SAVE_STOP}},
+      {{IDC_QUA_FONT_SETTING}},
+  };
+  if (colour_) {
+    StackOptionRows(page, kColourRows, std::size(kColourRows));
+  } else {
+    StackOptionRows(page, kMonoRows, std::size(kMonoRows));
   }
 }
 

@@ -130,9 +130,10 @@ BOOL OnEasySetChosen(DlgView& view, PAGECONTEXT* context, EasySetList* list, con
       applied = FALSE;
       if (list != nullptr) list->current = before;
     } else if (applied) {
-      // Yes to the rules' question: what they changed stays, and settings the
-      // preset no longer equals come from no preset.
-      if (!IsEasySetMatching(context, *chosen)) ResetEasySetSelection(view, list, oem, rights);
+      // Yes to the rules' question: what they changed stays, and the bar goes
+      // on naming the preset chosen. Only a change by hand makes the settings
+      // untitled; a later opening of the sheet finds the preset again only
+      // while the settings still equal it.
       view.SheetChanged();
     } else if (list != nullptr) {
       list->current = nullptr;

@@ -31,6 +31,7 @@
 #include "dproc/uni/printer/auth/auth_disp_tables.h"
 #include "dproc/uni/printer/auth/user_auth_entries.h"
 #include "dproc/uni/printer/auth/server_setting_dialog.h"
+#include "dproc/uni/printer/auth/user_auth_hint.h"
 #include "dproc/uni/printer/auth/user_auth_kinds.h"
 #include "dproc/uni/printer/openiface/device_session_read.h"
 #include "dproc/uni/printer/openiface/dxlk_session.h"
@@ -69,6 +70,16 @@ void Update(HWND dialog, const USERAUTHDLG& s) {
   ApplyRuleGreys(view, s.ruleGreyed);
   if (s.Locked()) LockUserAuthControls(view);
 }
+
+}  // namespace
+
+int UserAuthDialogHint(HWND dialog, HINTLINES& lines) {
+  const USERAUTHDLG* s = DialogRecord<USERAUTHDLG>(dialog);
+  if (s == nullptr || !NothingToEnter(AuthKind(*s), AccountKind(*s))) return 0;
+  return lines.Add(kNothingToSetHint);
+}
+
+namespace {
 
 void ShowHints(HWND dialog, const USERAUTHDLG& s) {
   if (s.PageMode()) DispHintControl(dialog, s.context, kPageId);

@@ -43,6 +43,12 @@ bool DepartmentOn(int16_t authKind, int16_t accountKind, int userType) {
   return accountKind == 1 || accountKind == 2 || accountKind == 3;
 }
 
+bool NothingToEnter(int16_t authKind, int16_t accountKind) {
+  // A department applies for some user type: the registered user's entries
+  // may still open it, so only neither kind at all leaves the dialog empty.
+  return !UserAuthOn(authKind) && !DepartmentOn(authKind, accountKind, 0) && !DepartmentOn(authKind, accountKind, 1);
+}
+
 void UpdateUserAuthControls(DlgView& view, const AUTHDEVICEANSWER& device, const DEVDESC& desc, int16_t authKind,
                             int16_t accountKind) {
   const bool user = UserAuthOn(authKind);
@@ -59,10 +65,7 @@ void UpdateUserAuthControls(DlgView& view, const AUTHDEVICEANSWER& device, const
   const bool department = DepartmentOn(authKind, accountKind, userType);
   for (int id : {kAuthDepartmentLabel, kAuthDepartment, kAuthDepartmentPasswordLabel, kAuthDepartmentPassword})
     On(view, id, department);
-  // A department applies for some user type: the registered user's entries
-  // may still open it, so only neither kind at all leaves the dialog empty.
-  const bool departmentForAnyUser = DepartmentOn(authKind, accountKind, 0) || DepartmentOn(authKind, accountKind, 1);
-  if (!user && !departmentForAnyUser && view.HasControl(kAuthHintText) && view.GetText(kAuthHintText).empty()) {
+  if (NothingToEnter(authKind, accountKind) && view.HasControl(kAuthHintText) && view.GetText(kAuthHintText).empty()) {
     view.SetText(kAuthHintText, MessageRow(MsgBlock::Hint, kNothingToSetHint));
   }
   if (SwitchOn(desc, DevSwitch::AuthenticationVerify)) {

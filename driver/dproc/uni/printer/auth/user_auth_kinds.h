@@ -55,6 +55,10 @@ enum : int {
 // user authentication nor department management.
 inline constexpr int kNothingToSetHint = 52;
 
+// Whether the kinds leave nothing to enter: no user authentication, and no
+// department for any user type.
+bool NothingToEnter(int16_t authKind, int16_t accountKind);
+
 // Enables the controls for the kinds and the user type chosen in the radios;
 // hides the server button and Verify when the model has no such feature.
 // When the kinds leave nothing to enter, an empty hint area says why.

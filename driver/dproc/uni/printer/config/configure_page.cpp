@@ -9,6 +9,7 @@
 #include "common/devoption/library_defaults.h"
 #include "common/facts/printer_facts.h"
 #include "common/netaddr/device_host_resolve.h"
+#include "common/session/device_read.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/pages/protocol/page_help.h"
@@ -25,6 +26,7 @@
 #include "dproc/uni/printer/intray/intray_list.h"
 #include "dproc/uni/printer/middleserver/middle_server_cache.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/controls/web_address.h"
 #include "dproc/uni/sheet/controls/list_selections.h"
 #include "dproc/uni/sheet/controls/wait_cursor.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
@@ -183,13 +185,25 @@ void ConfigurePage::BeforeRules() {
   }
   state_.key.fetched = false;
   const DEVOPTION* opt = GetCurDevOption(env_.context);
-  if (opt != nullptr && opt->AutoAcquisition != 0) {
+  // A device that did not answer a read of this opening, or answered as
+  // another model, is not asked again each time the page is shown: the page
+  // says what was found, and Acquire asks again.
+  const SESSIONWORK* work = GetSessionWork(env_.context);
+  const bool foundBefore =
+      work != nullptr && (work->deviceRead == kDeviceReadSilent || work->deviceRead == kDeviceReadOtherModel);
+  if (opt != nullptr && opt->AutoAcquisition != 0 && !foundBefore) {
     Acquire(false);
   } else {
     WCHAR name[256] = {};
     QueryPrinterName(GetCurPrinter(env_.context), name, 256);
     CheckDeviceConnection(env_.view, DDProc(), GetCurPrinter(env_.context), name, opt, &state_.link, false, false);
   }
+}
+
+void ConfigurePage::NoteDeviceRead(int32_t read) {
+  if (SESSIONWORK* work = GetSessionWork(env_.context)) work->deviceRead = read;
+  // The hint area says what was found, whichever way the read ended.
+  env_.services.ShowHints();
 }
 
 void ConfigurePage::Refresh() {
@@ -279,7 +293,10 @@ void ConfigurePage::Acquire(bool interactive) {
   WCHAR name[256] = {};
   QueryPrinterName(printer, name, 256);
   LIBRARYDEFAULTS& defaults = LibraryDefaults();
-  if (!CheckDeviceConnection(env_.view, dd, printer, name, opt, &state_.link, true, interactive)) return;
+  if (!CheckDeviceConnection(env_.view, dd, printer, name, opt, &state_.link, true, interactive)) {
+    NoteDeviceRead(state_.link.silent ? kDeviceReadSilent : kDeviceReadNone);
+    return;
+  }
   const DEVOPTION before = *opt;
   // On the way in the trays first, as the device settles its options last.
   if (!interactive) {
@@ -293,14 +310,17 @@ void ConfigurePage::Acquire(bool interactive) {
     // Nothing of a device whose answers were not taken stays, its trays' paper neither.
     *opt = before;
     FillInTrays();
+    NoteDeviceRead(answer.otherModel ? kDeviceReadOtherModel : kDeviceReadAnswered);
     return;
   }
   if (!answer.answered) {
     // The device answered the connection check, then went silent: nothing
     // of the page changed, and the user who asked is told so.
     if (interactive) TellDeviceSilent(env_.view);
+    NoteDeviceRead(kDeviceReadSilent);
     return;
   }
+  NoteDeviceRead(kDeviceReadAnswered);
   if (!answer.unknown.empty() && (interactive || answer.unknown != state_.unknownTold)) {
     std::wstring lines;
     for (const std::wstring& line : answer.unknown) lines += L"\n" + line;
@@ -398,6 +418,8 @@ INT_PTR ConfigurePage::OnAcquisitionSetting() {
     WCHAR name[256] = {};
     QueryPrinterName(GetCurPrinter(env_.context), name, 256);
     CheckDeviceConnection(env_.view, DDProc(), GetCurPrinter(env_.context), name, opt, &state_.link, false, false);
+    // The device now named has not been asked: nothing found is said of it.
+    NoteDeviceRead(kDeviceReadNone);
   }
   env_.services.RunConstraints(kAcquireButton);
   FillOptionList();
@@ -413,7 +435,7 @@ void ConfigurePage::OpenWebPage(bool anyConnection) {
   if (work == nullptr || work->deviceHost[0] == '\0') return;
   if (!anyConnection && (opt == nullptr || opt->Orbisline != 0)) return;
   const std::wstring url = WebPageUrlOfHost(work->deviceHost, sizeof work->deviceHost);
-  if (!url.empty()) OpenURL(env_.view.Window(), url.c_str());
+  if (!url.empty()) OpenWebAddress(env_.view, url);
 }
 
 INT_PTR ConfigurePage::OnKeyCheck() {

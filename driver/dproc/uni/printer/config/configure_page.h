@@ -91,6 +91,9 @@ class ConfigurePage final : public DocPage {
   // Asks the device; `interactive` for the Acquire button (its messages and
   // the question before another machine type is taken).
   void Acquire(bool interactive);
+  // Keeps what a read of the device found in the session (kDeviceRead*) and
+  // shows the hint that says it.
+  void NoteDeviceRead(int32_t read);
   // The user's Yes to the question before the page's settings are replaced
   // by what the device reports.
   bool AgreesToAcquire();

@@ -9,6 +9,7 @@
 #include "dproc/uni/pages/protocol/page_help.h"
 #include "dproc/uni/printer/config/printer_page_texts.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/controls/web_address.h"
 #include "dproc/uni/sheet/controls/row_stack.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 
@@ -104,16 +105,23 @@ void ConsumablesDialog::Init() {
     const std::string key = "Consumable" + std::to_string(r);
     std::wstring text = DispKeyText(g_DispConsumables, key.c_str());
     bool asked = true;
+    bool heading = false;
     for (const MRKSUP_ROW* row = rows; row != nullptr && row->kind >= 0 && row->kind <= 3; ++row) {
       if (strncmp(row->name, key.c_str(), sizeof row->name) != 0) continue;
       if (row->indent != 0) text = L"    " + text;
       asked = row->kind != 3;
+      heading = row->kind == 0;
     }
     if (!OffersSupply(r) || !asked) {
       HideSupplyRow(env_.view, r);
       continue;
     }
     env_.view.SetText(SupplyLabel(r), text);
+    // A heading ("Toner" over its colours) never has a level or a status:
+    // only its label shows, also before the device answered.
+    if (heading) {
+      for (int id : {SupplyStatus(r), SupplyBar(r), SupplyPercentText(r)}) Row(env_.view, id, false);
+    }
   }
   Refresh();
   env_.services.RunConstraints(0);
@@ -183,6 +191,6 @@ bool ConsumablesDialog::Refresh() {
 INT_PTR ConsumablesDialog::Command(WORD code, WORD id) {
   if (code != BN_CLICKED) return 0;
   if (id == kConsumablesRefresh) Refresh();
-  if (id == kConsumablesShop) OpenURL(env_.view.Window(), ConsumablesShopUrl(UiLibrary().consumables.url).c_str());
+  if (id == kConsumablesShop) OpenWebAddress(env_.view, ConsumablesShopUrl(UiLibrary().consumables.url));
   return 0;
 }

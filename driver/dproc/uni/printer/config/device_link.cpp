@@ -84,6 +84,7 @@ int ResolveDevicePath(const DDPROCFUNCS& dd, const WCHAR* printerName, const DEV
 bool CheckDeviceConnection(DlgView& view, const DDPROCFUNCS& dd, HANDLE printer, const WCHAR* printerName,
                            const DEVOPTION* opt, DEVICELINK* link, bool connect, bool message) {
   link->connected = false;
+  link->silent = false;
   bool usb = false;
   const int code = ResolveDevicePath(dd, printerName, opt, &usb, link->host);
   if (code != kPathFound) return Fail(view, message, PathRow(code));
@@ -99,13 +100,17 @@ bool CheckDeviceConnection(DlgView& view, const DDPROCFUNCS& dd, HANDLE printer,
       return Fail(view, message, kNoDeviceRow);
     }
     link->usbTable = dd.DDProc_GetPrinterStatus_USB(printer);
+    link->silent = link->usbTable == nullptr;
     if (link->usbTable == nullptr) return Fail(view, message, kNoDeviceRow);
     if (!dd.DDProc_IsSupportModel_USB(printer, link->usbTable)) return Fail(view, message, kOtherModelRow);
   } else {
     int modelOk = 0;
     if (dd.DDProc_IsCommunicateDevice == nullptr) return Fail(view, message, kNoDeviceRow);
     // A host that does not answer is told as such: its address is known.
-    if (!dd.DDProc_IsCommunicateDevice(link->host, &modelOk)) return Fail(view, message, kSilentRow);
+    if (!dd.DDProc_IsCommunicateDevice(link->host, &modelOk)) {
+      link->silent = true;
+      return Fail(view, message, kSilentRow);
+    }
     if (modelOk == 0) return Fail(view, message, kOtherModelRow);
   }
   link->connected = true;

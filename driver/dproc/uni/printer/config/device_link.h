@@ -29,6 +29,7 @@ struct DEVICELINK {
   char host[kResolvedHostBytes] = {};
   bool usb = false;
   bool connected = false;
+  bool silent = false;  // the last check reached the address and nobody answered
   USBSTATUS_TABLE* usbTable = nullptr;
 };
 

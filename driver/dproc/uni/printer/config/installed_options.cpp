@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <string>
 #include <vector>
 
 #include "common/contracts/ddproc_records.h"
@@ -54,6 +55,33 @@ std::wstring AnswerText(const char* value) {
   return text;
 }
 
+// The digits a keyword starts with, and the rest behind them.
+size_t LeadingDigits(const char* text) {
+  size_t n = 0;
+  while (text[n] >= '0' && text[n] <= '9') ++n;
+  return n;
+}
+
+// An answer that is a number with a unit no choice offers ("500MB") is shown
+// as the option's choices show such numbers ("1024 MB" for "1024MB"): the
+// choice's display name with the answered number in place of its own.
+// Other answers are shown as they came.
+std::wstring ShownAnswer(const DEVOPTCHOICE* choices, const char* value) {
+  const size_t digits = LeadingDigits(value);
+  if (digits == 0) return AnswerText(value);
+  for (int c = 0; choices != nullptr && choices[c].head.keyword[0] != '\0'; ++c) {
+    const char* keyword = choices[c].head.keyword;
+    const size_t own = LeadingDigits(keyword);
+    if (own == 0 || _stricmp(keyword + own, value + digits) != 0) continue;
+    const std::wstring name(choices[c].name, wcsnlen(choices[c].name, kOptionNameChars));
+    const std::wstring number(keyword, keyword + own);
+    const size_t at = name.find(number);
+    if (at == std::wstring::npos) continue;
+    return name.substr(0, at) + AnswerText(std::string(value, digits).c_str()) + name.substr(at + own);
+  }
+  return AnswerText(value);
+}
+
 }  // namespace
 
 OPTIONSANSWER AcquireInstalledOptions(DlgView& view, const DDPROCFUNCS& dd, HANDLE printer, const DEVICELINK& link,
@@ -80,6 +108,7 @@ OPTIONSANSWER AcquireInstalledOptions(DlgView& view, const DDPROCFUNCS& dd, HAND
   result.answered = true;
   for (OPTIONREQ_ITEM& item : items) item.value[sizeof item.value - 1] = '\0';
   if (!AnswersFromThisModel(list, items.data(), rows)) {
+    result.otherModel = true;
     // Another model's device: nothing is taken without the user's word, and
     // the question comes before anything changes. Taken, its answers start
     // from the model's defaults, as another machine's do.
@@ -109,7 +138,7 @@ OPTIONSANSWER AcquireInstalledOptions(DlgView& view, const DDPROCFUNCS& dd, HAND
     const int choice = FindDevOptAnswer(list[i].pChoices, items[i].value);
     if (choice < 0 && items[i].value[0] != '\0' && !(i == machineRow && IsModelAnswer(items[i].value))) {
       result.unknown.push_back(std::wstring(list[i].name, wcsnlen(list[i].name, kOptionNameChars)) + L": " +
-                               AnswerText(items[i].value));
+                               ShownAnswer(list[i].pChoices, items[i].value));
     }
   }
   if (TakeDeviceAnswers(list, items.data(), rows, opt)) result.changed = true;

@@ -17,6 +17,7 @@ struct OPTIONSANSWER {
   bool answered = false;  // the device answered the request
   bool changed = false;   // a choice changed
   bool declined = false;  // nothing taken: the user kept the settings, or another model's device
+  bool otherModel = false;  // the device answers as a printer of another model
   // Answers that name no choice of their option, as "<option>: <answer>";
   // those options keep their choice. The device's own model answer
   // ("OpMachine<n>": a device of the model, machine type not told) is not one.

@@ -7,6 +7,7 @@
 #include "common/resid/dialog_ids.h"
 #include "common/devoption/devoption.h"
 #include "common/devoption/devoption_list.h"
+#include "common/session/device_read.h"
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/printer/config/configure_page.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kConsumablesNoAddressHint = 60;
 constexpr int kTrayMediaFromDeviceHint = 61;
+constexpr int kDeviceSilentHint = 446;
+constexpr int kDeviceOtherModelHint = 447;
 
 void Orbisline(const PRINTERSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (f.orbisline == 0 && f.deviceHostEmpty) r.Add(282);
@@ -56,6 +59,7 @@ int HintOnPage(int pageId, HWND page, PAGECONTEXT* context, const HINTFACTS& sha
   if (const SESSIONWORK* work = GetSessionWork(context)) {
     f.userSettingOpen = (work->flags & kWorkUserSettingOpen) != 0;
     f.deviceHostEmpty = work->deviceHost[0] == '\0';
+    f.deviceRead = work->deviceRead;
   }
   f.trayMediaFromDevice = TrayMediaFromDevice(page, GetCurDevOption(context));
   return PrinterHintText(pageId, f, lines);
@@ -83,17 +87,31 @@ void ApplyPrinterStopIcons(const PRINTERSTOPFACTS& facts, const STOPICONPAGE& ic
   ApplyStopIconRules(kRules, facts, icons, effects);
 }
 
+namespace {
+
+// What the session's last read of the device found, when the page's options
+// are not the device's for it: nobody answered, or another model did.
+int DeviceReadHint(const PRINTERHINTFACTS& f, HINTLINES& lines) {
+  if (f.deviceRead == kDeviceReadSilent) return lines.Add(kDeviceSilentHint);
+  if (f.deviceRead == kDeviceReadOtherModel) return lines.Add(kDeviceOtherModelHint);
+  return 0;
+}
+
+}  // namespace
+
 int PrinterHintText(int pageId, const PRINTERHINTFACTS& f, HINTLINES& lines) {
   switch (pageId) {
-    case IDD_PAGE_CONFIGURE:
-      return HINTLINES::RowHasText(304) ? lines.Add(304) : 0;
+    case IDD_PAGE_CONFIGURE: {
+      int shown = HINTLINES::RowHasText(304) ? lines.Add(304) : 0;
+      return DeviceReadHint(f, lines) | shown;
+    }
     case IDD_PAGE_CONFIGURE_TRAYS:
     case IDD_PAGE_CONFIGURE_ENCRYPTION: {
       // These templates carry Media Type Setting..., greyed while the
       // device tells the trays' paper: the line says why.
       int shown = HINTLINES::RowHasText(304) ? lines.Add(304) : 0;
       if (f.trayMediaFromDevice) shown = lines.Add(kTrayMediaFromDeviceHint);
-      return shown;
+      return DeviceReadHint(f, lines) | shown;
     }
     case IDD_USER_SETTING:
       return lines.Add(f.userSettingOpen ? 51 : 50);

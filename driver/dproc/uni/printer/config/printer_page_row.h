@@ -20,6 +20,7 @@ struct PRINTERHINTFACTS : HINTFACTS {
   bool userSettingOpen = false;  // the User Setting dialog opened for a secured job
   bool deviceHostEmpty = true;   // the session knows no device address to ask
   bool trayMediaFromDevice = false;  // the trays' paper is read from the device (Configure)
+  int32_t deviceRead = 0;            // kDeviceRead*: what the session's last read of the device found
 };
 
 // The built-in hint of printer page or dialog `pageId` (Configure and its

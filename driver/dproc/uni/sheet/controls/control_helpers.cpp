@@ -7,10 +7,15 @@
 #include <memory>
 #include <vector>
 
+#include "common/handles/handles.h"
 #include "common/netaddr/device_host.h"
 #include "common/netaddr/url_host.h"
 
 namespace {
+
+// How long OpenURL waits to see whether the program that took an address
+// failed at once.
+constexpr DWORD kBrowserStartWaitMs = 1500;
 
 bool StartsWithNoCase(const WCHAR* text, const WCHAR* prefix) {
   size_t n = std::wcslen(prefix);
@@ -101,6 +106,23 @@ BOOL OpenURL(HWND window, const WCHAR* target) {
   WCHAR directory[MAX_PATH + 1] = {};
   DWORD n = GetCurrentDirectoryW(MAX_PATH, directory);
   const WCHAR* workDir = (n > 0 && n < MAX_PATH) ? directory : nullptr;
-  HINSTANCE result = ShellExecuteW(window, L"open", target, nullptr, workDir, SW_SHOW);
-  return reinterpret_cast<INT_PTR>(result) > 32 ? TRUE : FALSE;
+  SHELLEXECUTEINFOW run{};
+  run.cbSize = sizeof run;
+  run.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+  run.hwnd = window;
+  run.lpVerb = L"open";
+  run.lpFile = target;
+  run.lpDirectory = workDir;
+  run.nShow = SW_SHOW;
+  if (!ShellExecuteExW(&run)) return FALSE;
+  // The program that took the address (a browser, or the system's launcher
+  // of one) and ended at once with a failure opened nothing: no browser.
+  // One that is still running, or handed the address on and ended well, did.
+  const KernelHandle process(run.hProcess);
+  DWORD code = 0;
+  if (process && WaitForSingleObject(process.get(), kBrowserStartWaitMs) == WAIT_OBJECT_0 &&
+      GetExitCodeProcess(process.get(), &code) && code != 0) {
+    return FALSE;
+  }
+  return TRUE;
 }

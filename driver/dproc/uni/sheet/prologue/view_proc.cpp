@@ -1,5 +1,6 @@
 #include "dproc/uni/sheet/prologue/view_proc.h"
 
+#include <commctrl.h>
 #include <prsht.h>
 
 #include <cstring>
@@ -9,6 +10,10 @@
 #include "common/session/session_accessors.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
+#include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
+#include "dproc/uni/sheet/controls/web_address.h"
+#include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/pagerows/page_rows.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 #include "dproc/uni/sheet/views/setting_view.h"
@@ -18,6 +23,30 @@ namespace {
 std::wstring HostUrl(PAGECONTEXT* context) {
   const SESSIONWORK* work = GetSessionWork(context);
   return work == nullptr ? std::wstring() : WebPageUrlOfHost(work->deviceHost, sizeof(work->deviceHost));
+}
+
+// The page's tooltip window that says why the web-page button is grey.
+constexpr WCHAR kWebPageTipProp[] = L"ZeplorWebPageTip";
+constexpr int kNoAddressTipRow = 282;  // the printer's address is not known
+
+// A grey button gets no mouse of its own: its reason is a tool of the page
+// over the button's place, there while the button is grey and shown.
+void ShowWhyGrey(HWND page, HWND button, bool grey) {
+  auto tip = static_cast<HWND>(GetPropW(page, kWebPageTipProp));
+  if (tip != nullptr) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = page;
+    SendMessageW(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+  if (!grey || !IsWindowVisible(button)) return;
+  if (tip == nullptr) {
+    tip = CreateToolTipWnd(page);
+    if (tip == nullptr) return;
+    SetPropW(page, kWebPageTipProp, tip);
+  }
+  AddToolTipRect(page, tip, MessageRow(MsgBlock::ToolTip, kNoAddressTipRow).c_str(),
+                 GetDlgItemClientRect(page, kWebPageButton));
 }
 
 }  // namespace
@@ -40,12 +69,16 @@ void CmnPageViewProc(int pageId, HWND page, UINT message, WPARAM wParam, LPARAM 
       InvalidateRect(page, nullptr, FALSE);
     } else if (LOWORD(wParam) == kWebPageButton) {
       const std::wstring url = HostUrl(context);
-      if (!url.empty()) OpenURL(page, url.c_str());
+      Win32DlgView view(page);
+      if (!url.empty()) OpenWebAddress(view, url);
     }
   } else if (message == WM_NOTIFY && lParam != 0 &&
              reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(PSN_SETACTIVE)) {
     const SESSIONWORK* work = GetSessionWork(GetDlgContext(page));
     SetViewToggleCaption(pageId, page, work != nullptr ? work->printerView : 0);
+  } else if (message == WM_DESTROY) {
+    // The tooltip window is the sheet's and goes with it.
+    RemovePropW(page, kWebPageTipProp);
   } else if (message == WM_INITDIALOG) {
     auto* context = reinterpret_cast<PAGECONTEXT*>(lParam);
     SESSIONWORK* work = GetSessionWork(context);
@@ -59,5 +92,10 @@ void CmnPageViewProc(int pageId, HWND page, UINT message, WPARAM wParam, LPARAM 
 
 void EnableWebPageButton(HWND page, PAGECONTEXT* context) {
   HWND button = GetDlgItem(page, kWebPageButton);
-  if (button != nullptr) EnableIfVisible(button, HostUrl(context).empty() ? FALSE : TRUE);
+  if (button == nullptr) return;
+  const bool grey = HostUrl(context).empty();
+  EnableIfVisible(button, grey ? FALSE : TRUE);
+  ShowWhyGrey(page, button, grey);
 }
+
+HWND WebPageButtonTip(HWND page) { return static_cast<HWND>(GetPropW(page, kWebPageTipProp)); }

@@ -12,8 +12,12 @@
 inline constexpr int kWebPageButton = 1201;
 
 void CmnPageViewProc(int pageId, HWND page, UINT message, WPARAM wParam, LPARAM lParam);
-// Enabled only with a device host that makes a valid address, and visible.
+// Enabled only with a device host that makes a valid address, and visible;
+// while it is grey, hovering over it tells why (the address is not known).
 void EnableWebPageButton(HWND page, PAGECONTEXT* context);
+// The page's tooltip window that tells why the button is grey; null until
+// the button was first greyed.
+HWND WebPageButtonTip(HWND page);
 // The address the web-page button opens for a host text; empty when the
 // host is empty or no valid host name or address.
 std::wstring WebPageUrlOfHost(const char* host, size_t hostChars);

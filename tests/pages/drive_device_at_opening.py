@@ -1,0 +1,159 @@
+"""What a person sees when the printer's sheets open with automatic
+acquisition on and the device at the printer's address is not one that
+answers as this printer: driven under Wine through the host stand-in against
+the SNMP test agents (tests/device/agent/run_with_agents.sh).
+
+Nobody at the address (a UDP socket on its SNMP port that takes every
+request and never replies): the printer properties wait for it once in an
+opening, whichever pages are turned to (the access check's try and its one
+retry reach it, nothing more), and the Configure page says that the printer
+did not answer; the printing preferences' paper dialog says the same. A
+device of another model at the address (the agent's "other" state): the
+Configure page and the paper dialog say that it is not a lumero M5X, and no
+message box interrupts the opening.
+
+The buttons that open the device's web page (Basics' Printer Information,
+Configure's Start Up) tell the person when no browser took the address,
+naming it, and say nothing more when one did: the machine's program for web
+addresses is set to one that fails, then to one that succeeds."""
+import os
+import re
+import sys
+import time
+
+wine_run, test_dir, driver_set = sys.argv[1:4]
+os.chdir(test_dir)
+PRINTER = "lumero M5X At Opening"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sheet_user import SheetUser, page_titles  # noqa: E402
+from wine_program import run_wine  # noqa: E402
+from wine_session import share_wine_session  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "device", "agent"))
+from loopback_address import bound_address  # noqa: E402
+
+share_wine_session(wine_run)
+
+user = SheetUser(wine_run, PRINTER)
+host, expect, failures = user.host, user.expect, user.failures
+agents = dict(entry.split("=", 1) for entry in os.environ["ZEPLOR_AGENT_HOSTS"].split(",") if "=" in entry)
+
+HINT = 1016            # the Configure page's hint text
+TRAYS_SAID = 1849      # the Paper Setting dialog's line about the trays' paper
+PAPER_SETTING = 1898   # Basics: Paper Setting...
+
+host("install", PRINTER, "--driver-set", driver_set)
+titles = page_titles(host("pages", PRINTER, "--printer-sheet", "--titles"))
+configure, settings = titles.get("Configure", 0), titles.get("Settings", 1)
+basics = user.pages()["Basics"]
+
+
+def name_device(address):
+    """The Acquisition Setting dialog names the device at `address` with
+    automatic acquisition on (the read it starts answered Yes), and OK."""
+    host("drive", PRINTER, "--printer-sheet", "--page", str(configure),
+         "1858:dialog=1851:check=1;1852:check=0;1855:check=1;1857:type=%s;ok" % address, "ok")
+
+
+def said(out, control):
+    """The text of a control as the drive reports it (a hint area's lines
+    each on a line of their own)."""
+    found = re.search(r'^text %d: "(.*?)"$' % control, out, re.M | re.S)
+    return found.group(1) if found else None
+
+
+def boxes(out):
+    return re.findall(r'^message box "[^"]*": (.*) -> ', out, re.M)
+
+
+def open_printer_properties():
+    """Opens the printer properties on the Configure page, turns to the
+    Settings page and back, reads the hint, and cancels."""
+    return host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "page=%d" % settings,
+                "page=%d" % configure, "%d:caption=report" % HINT, "cancel")
+
+
+def open_paper_setting():
+    """Opens the printing preferences and reads the Paper Setting dialog's
+    line about the trays' paper."""
+    return host("drive", PRINTER, "--page", str(basics),
+                "%d:dialog=%d:caption=report;cancel" % (PAPER_SETTING, TRAYS_SAID), "cancel")
+
+
+# Nobody at the address.
+silent, address = bound_address()
+silent.setblocking(False)
+
+
+def requests():
+    count = 0
+    while True:
+        try:
+            silent.recv(2048)
+            count += 1
+        except BlockingIOError:
+            return count
+
+
+name_device(address)
+requests()
+started = time.monotonic()
+out = open_printer_properties()
+took = time.monotonic() - started
+print(out, end="")
+reached = requests()
+print("silent device: printer properties (Configure, Settings, Configure) %.2f s, %d requests reached it"
+      % (took, reached))
+expect(reached == 2, "the printer properties wait for a silent device once: its try and one retry (%d)" % reached)
+hint = said(out, HINT) or ""
+expect("did not answer" in hint, "the Configure page says the printer did not answer (%r)" % hint)
+expect(boxes(out) == [], "opening the printer properties shows no message box (%s)" % boxes(out))
+
+out = open_paper_setting()
+print(out, end="")
+reached = requests()
+line = said(out, TRAYS_SAID) or ""
+expect("did not answer" in line, "the printing preferences' paper dialog says the printer did not answer (%r)" % line)
+expect(reached == 2, "the printing preferences wait for a silent device once (%d)" % reached)
+silent.close()
+
+# A device of another model at the address.
+name_device(agents["other"])
+out = open_printer_properties()
+print(out, end="")
+hint = said(out, HINT) or ""
+expect("not a lumero M5X" in hint, "the Configure page says the device there is not a lumero M5X (%r)" % hint)
+expect(boxes(out) == [], "opening the printer properties shows no message box (%s)" % boxes(out))
+out = open_paper_setting()
+print(out, end="")
+line = said(out, TRAYS_SAID) or ""
+expect("not a lumero M5X" in line, "the paper dialog says the device there is not a lumero M5X (%r)" % line)
+
+# A device of the model: nothing to say.
+name_device(agents["full"])
+out = open_printer_properties()
+print(out, end="")
+hint = said(out, HINT) or ""
+expect("did not answer" not in hint and "not a lumero" not in hint,
+       "with a device of the model the page says nothing of the kind (%r)" % hint)
+
+# The device's web page, with the full device's address known.
+WEB_PAGE, START_UP = 1201, 1842
+url = "http://%s/" % agents["full"]
+for handler, opened in (("cmd.exe /c exit 3", False), ("cmd.exe /c exit 0", True)):
+    run_wine([wine_run, "reg.exe", "add", r"HKCR\http\shell\open\command", "/ve", "/d", handler, "/f"],
+             timeout=120, capture_output=True)
+    for what, drive in (("Printer Information", ["--page", str(basics), "%d:click=1" % WEB_PAGE]),
+                        ("Start Up", ["--printer-sheet", "--page", str(configure), "%d:click=1" % START_UP])):
+        out = host("drive", PRINTER, *drive, "cancel")
+        print(out, end="")
+        told = [box for box in boxes(out) if url in box]
+        if opened:
+            expect(told == [], "%s with a browser that takes the address says nothing more (%s)" % (what, told))
+        else:
+            expect(len(told) == 1 and "No web browser" in told[0],
+                   "%s without a browser tells so, naming the address (%s)" % (what, boxes(out)))
+
+if failures:
+    raise SystemExit("%d check(s) failed" % len(failures))
+print("the device at the printer's address told at opening")
