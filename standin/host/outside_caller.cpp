@@ -71,6 +71,12 @@ bool ParseOutsideArguments(const std::vector<std::wstring>& args, OUTSIDEREQUEST
       r->recordFile = args[++i];
     } else if (args[i] == L"--read-only") {
       r->readOnly = true;
+    } else if (args[i] == L"--pages" && hasValue) {
+      r->pages = _wtoi(args[++i].c_str());
+      if (r->pages < 1 || r->pages > 4) {
+        *error = L"outside: --pages takes 1 to 4";
+        return false;
+      }
     } else if (args[i] == L"--printer-sheet" || args[i] == L"--page" || args[i] == L"--devmode") {
       *error = L"outside: " + args[i] + L" is drive's, the outside caller's sheet has one page";
       return false;
@@ -135,17 +141,22 @@ int OutsideCommand(const OUTSIDEREQUEST& request, std::wstring* out) {
   page.pszTemplate = MAKEINTRESOURCEW(request.templateId);
   page.pfnDlgProc = procedure;
   page.lParam = reinterpret_cast<LPARAM>(record);
-  HPROPSHEETPAGE handle = CreatePropertySheetPageW(&page);
-  if (handle == nullptr) {
-    *out += L"no page of template " + std::to_wstring(request.templateId) + L"\n";
-    return 1;
+  std::vector<HPROPSHEETPAGE> handles;
+  for (int i = 0; i < request.pages; ++i) {
+    HPROPSHEETPAGE handle = CreatePropertySheetPageW(&page);
+    if (handle == nullptr) {
+      *out += L"no page of template " + std::to_wstring(request.templateId) + L"\n";
+      for (HPROPSHEETPAGE made : handles) DestroyPropertySheetPage(made);
+      return 1;
+    }
+    handles.push_back(handle);
   }
   PROPSHEETHEADERW header{};
   header.dwSize = sizeof header;
   header.dwFlags = PSH_MODELESS;
   header.pszCaption = L"Outside Caller";
-  header.nPages = 1;
-  header.phpage = &handle;
+  header.nPages = static_cast<UINT>(handles.size());
+  header.phpage = handles.data();
   HWND window = reinterpret_cast<HWND>(PropertySheetW(&header));
   if (window == nullptr) {
     *out += L"the sheet of template " + std::to_wstring(request.templateId) + L" did not open\n";

@@ -21,11 +21,12 @@ struct OUTSIDEREQUEST {
   int hookId = 0;  // offers every message to ZEPLOR_D's dialog hook under this id first (0: not)
   bool readOnly = false;  // the caller's user may not change document settings
   std::wstring recordFile;  // the caller's settings record to start from (as --oemdev writes it), when given
+  int pages = 1;  // the page shown this many times in the sheet (turning between them activates it again)
 };
 
 // Reads the arguments after "outside": <printer> <template id> <procedure>
 // [--session document|printer|outside|empty] [--devoption <file>] [--hook <id>]
-// [--read-only] [--record <file>] and then
+// [--read-only] [--record <file>] [--pages <n>] and then
 // what drive takes (--capture, --oemdev, --answer, actions, ok|apply|cancel).
 bool ParseOutsideArguments(const std::vector<std::wstring>& args, OUTSIDEREQUEST* request, std::wstring* error);
 

@@ -301,6 +301,37 @@ TEST_F(SettingCipher, KeyInformationMakesEachPrinterItsOwnKey) {
   EXPECT_EQ(std::string(renewed.text), ExpectedPassphrase(ReadInitData(a, &type)));
 }
 
+// The printer deleted and made again under its name while this process
+// lives: the new printer's set-up, in another process, writes new key
+// information, and this process enciphers with the new material, which
+// every other process deciphers with.
+TEST_F(SettingCipher, KeyInformationWrittenElsewhereIsTheOneUsed) {
+  Mode(ENCRYPT_AES, 0, 0);
+  HANDLE a = printerA_;
+  SetUIAesKeyInfo(a);
+  INITDATAPASSPHRASE before;
+  ASSERT_TRUE(GetInitDataPassphrase(a, &before));
+  Field old(81, "secret 1");
+  ASSERT_EQ(EncryptSettingString(a, old.data(), old.size()), 16);
+
+  std::vector<uint8_t> material(kInitDataBackupSize);
+  for (size_t i = 0; i < material.size(); ++i) material[i] = static_cast<uint8_t>(0x31 + 11 * i);
+  ASSERT_EQ(SetPrinterDataW(a, const_cast<WCHAR*>(kInitDataBackupValue), REG_BINARY, material.data(),
+                            static_cast<DWORD>(material.size())),
+            0u);
+  INITDATAPASSPHRASE after;
+  ASSERT_TRUE(GetInitDataPassphrase(a, &after));
+  EXPECT_EQ(std::string(after.text), ExpectedPassphrase(material));
+  EXPECT_NE(std::string(after.text), std::string(before.text));
+  // What this process enciphers now is the new printer's, not the old one's.
+  Field form(81, "secret 2");
+  ASSERT_EQ(EncryptSettingString(a, form.data(), form.size()), 16);
+  Field byWorker(81, "secret 2");
+  ASSERT_EQ(AesEncryptSetting(byWorker.data(), byWorker.size(), after.text, 0, 0), 16);
+  EXPECT_EQ(std::memcmp(form.data(), byWorker.data(), 16), 0);
+  EXPECT_NE(DecryptSettingString(a, old.data(), 16, old.size()), 8);
+}
+
 TEST_F(SettingCipher, PassphraseNeedsFortyTwoBytesAndKeyIdZero) {
   HANDLE printer = printerC_;
   ClearData(printer, kInitDataBackupValue);

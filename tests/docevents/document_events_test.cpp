@@ -15,6 +15,8 @@
 #include "host_sheet.h"
 #include "common/plugin_devmode/printer_values.h"
 #include "common/jobrecords/form_file.h"
+#include "common/jobrecords/form_list_values.h"
+#include "signin/dialog_user.h"
 #include "common/jobrecords/user_auth.h"
 #include "printer_install.h"
 #include "common/render_pdev/oem_escapes.h"
@@ -263,6 +265,31 @@ TEST_F(FormRecordingTest, CancellingTheDialogHandsNoFileOver) {
   EXPECT_EQ(Count(run.escapes, OEMESC_SET_FORMFILE), 0);
   EXPECT_EQ(UserDword(kFormCountValue, 0), 1u);
   EXPECT_EQ(ReadFileBytes(other_), "an older form");  // the newest listed form stays as it was
+}
+
+// A list that cannot take the new form (it holds the most forms a list may):
+// the file made for it goes again, the user is told why, and the job is
+// cancelled instead of printing the form's pages on paper as a success.
+TEST_F(FormRecordingTest, AFormTheListCannotTakeIsDeletedToldAndItsJobCancelled) {
+  for (DWORD n = 1; n <= kFormListLimit; ++n) SetUserString((L"Form" + std::to_wstring(n)).c_str(), other_);
+  SetUserDword(kFormCountValue, kFormListLimit);
+  SetEnvironmentVariableW(L"ZEPLOR_FORM_PATH", form_.c_str());
+  AppPrintResult run;
+  std::string spool;
+  {
+    DialogUser user(GetCurrentThreadId(), [](HWND) { return false; });
+    spool = Print(2, &run);
+    user.Stop();
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_NE(user.messages[0].find(form_), std::wstring::npos) << "the message names the file";
+    EXPECT_NE(user.messages[0].find(L"full"), std::wstring::npos) << "and says why";
+  }
+  EXPECT_EQ(GetFileAttributesW(form_.c_str()), INVALID_FILE_ATTRIBUTES) << "the file made for the form is gone";
+  EXPECT_EQ(UserDword(kFormCountValue, 0), kFormListLimit);
+  EXPECT_EQ(Count(run.escapes, OEMESC_SET_FORMFILE), 0);
+  EXPECT_EQ(run.jobControl, static_cast<DWORD>(JOB_CONTROL_CANCEL));
+  EXPECT_EQ(spool.find("%page-body"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(other_), "an older form");
 }
 
 TEST_F(FormRecordingTest, WithoutTheFormDialogRecordingIsOff) {

@@ -76,4 +76,73 @@ TEST(UsbPrintPorts, APortIsAUsbPortOnlyWhenAUsbPrintingDeviceNamesIt) {
   }
 }
 
+// The walk of a hardware key's values, on a thread of its own so that a walk
+// that never ends fails the test instead of holding it.
+bool WalkEnds(HKEY key, const WCHAR* port, bool* named) {
+  struct Walk {
+    HKEY key;
+    const WCHAR* port;
+    bool named;
+  } walk{key, port, false};
+  HANDLE thread = CreateThread(
+      nullptr, 0,
+      [](void* p) -> DWORD {
+        auto* w = static_cast<Walk*>(p);
+        w->named = HardwareKeyNamesPort(w->key, w->port);
+        return 0;
+      },
+      &walk, 0, nullptr);
+  if (thread == nullptr) return false;
+  const bool ended = WaitForSingleObject(thread, 60000) == WAIT_OBJECT_0;
+  if (!ended) TerminateThread(thread, 1);
+  CloseHandle(thread);
+  *named = walk.named;
+  return ended;
+}
+
+TEST(UsbPrintPorts, TheWalkOfAHardwareKeyEndsWhenTheKeyGoesAwayAndSkipsOnlyLongNames) {
+  constexpr WCHAR kPath[] = L"Software\\ZeplorTest\\UsbHardwareKey";
+  struct Case {
+    const char* name;
+    bool longNameFirst;  // a value whose name does not fit the walk's buffer, before "PortName"
+    bool keyDeleted;     // the device unplugged while its key is open
+    bool named;
+  } cases[] = {
+      {"a plain key", false, false, true},
+      {"a long value name first", true, false, true},
+      {"the key deleted while open", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RegDeleteTreeW(HKEY_CURRENT_USER, kPath);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const std::wstring longName(100, L'N');
+    const WCHAR port[] = L"USB011";
+    if (c.longNameFirst) {
+      ASSERT_EQ(RegSetValueExW(key, longName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(L"x"), 4),
+                ERROR_SUCCESS);
+    }
+    ASSERT_EQ(RegSetValueExW(key, L"PortName", 0, REG_SZ, reinterpret_cast<const BYTE*>(port), sizeof port),
+              ERROR_SUCCESS);
+    if (c.keyDeleted) {
+      ASSERT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, kPath), ERROR_SUCCESS);
+      // The open key now answers an error for every index, neither the end
+      // of its values nor a long name.
+      WCHAR name[64] = {};
+      DWORD chars = ARRAYSIZE(name);
+      const LONG error = RegEnumValueW(key, 5, name, &chars, nullptr, nullptr, nullptr, nullptr);
+      EXPECT_NE(error, ERROR_SUCCESS);
+      EXPECT_NE(error, ERROR_NO_MORE_ITEMS);
+      EXPECT_NE(error, ERROR_MORE_DATA);
+    }
+    bool named = !c.named;
+    EXPECT_TRUE(WalkEnds(key, L"usb011", &named)) << "the walk of the values never ended";
+    EXPECT_EQ(named, c.named);
+    RegCloseKey(key);
+  }
+  RegDeleteTreeW(HKEY_CURRENT_USER, kPath);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/facts/printer_facts.h"
 #include "common/facts/printer_reg_path.h"
 #include "common/facts/vendor_word.h"
+#include "cps/umode/overlay/form_body.h"
 #include "cps/umode/overlay/overlay_writers.h"
 #include "debug_capture.h"
 #include "render_print.h"
@@ -130,6 +131,49 @@ TEST_F(SoftOverlay, InvalidFormsCopyNothing) {
   oem().nFormListPos = 1;  // no second form in the list
   WriteSoftOverlayForm(job(), driver());
   EXPECT_EQ(Output(), "");
+}
+
+// A form's body is read whole before any of it is laid: a file cut since
+// its size was taken, or a read that fails, gives nothing at all (a body
+// laid cut would swallow the lines that close it).
+TEST(FormBody, IsReadWholeOrNotAtAll) {
+  WCHAR folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"features-form-body.bin";
+  std::string content(2500000, 'x');  // longer than one read
+  for (size_t i = 0; i < content.size(); i += 997) content[i] = static_cast<char>('a' + i % 26);
+  {
+    HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(f, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(f, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+    CloseHandle(f);
+  }
+  struct Case {
+    const char* name;
+    DWORD access;
+    uint64_t size;  // the size taken of the body
+    bool whole;
+  } cases[] = {
+      {"the whole file", GENERIC_READ, content.size(), true},
+      {"a file cut since its size was taken", GENERIC_READ, content.size() + 70000, false},
+      {"a file whose reads fail", GENERIC_WRITE, content.size(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HANDLE f = CreateFileW(path.c_str(), c.access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                           nullptr);
+    ASSERT_NE(f, INVALID_HANDLE_VALUE);
+    std::string body = "left over";
+    EXPECT_EQ(ReadFormBody(f, c.size, &body), c.whole);
+    CloseHandle(f);
+    if (c.whole) {
+      EXPECT_TRUE(body == content);
+    } else {
+      EXPECT_TRUE(body.empty());
+    }
+  }
+  DeleteFileW(path.c_str());
 }
 
 // A form is outside PostScript as a document is: what would leave the

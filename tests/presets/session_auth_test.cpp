@@ -23,7 +23,9 @@
 #include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/xqf/xqf_reader.h"
+#include "dproc/uni/pages/protocol/apply_refusal.h"
 #include "dproc/uni/presets/bar/bar_page_proc.h"
+#include "signin/dialog_user.h"
 #include "presets/preset_fixtures.h"
 #include "support/test_printers.h"
 
@@ -78,6 +80,12 @@ class Sheet {
   void Apply() {
     NMHDR apply{nullptr, 0, static_cast<UINT>(PSN_APPLY)};
     for (HWND page : pages_) SendMessageW(page, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&apply));
+  }
+  // Whether a page refused the last Apply (the sheet then stays open).
+  bool ApplyRefused() {
+    bool refused = false;
+    for (HWND page : pages_) refused = TakeApplyRefused(page) || refused;
+    return refused;
   }
 
  private:
@@ -205,6 +213,64 @@ TEST_F(SessionAuth, WhatTheUserEntersIsStoredOnApplyAndTheNextSheetStartsFromIt)
     EXPECT_EQ(p.length, p.expectedLength) << p.name;
     EXPECT_EQ(std::memcmp(p.field, p.expected, p.expectedLength), 0) << p.name;
   }
+}
+
+// A store that cannot take the values (the user's key of the printer
+// cannot have keys written below it): the Apply is refused with a message
+// and the sheet keeps every entry, passwords included; once the store takes
+// them, the next Apply writes them.
+TEST_F(SessionAuth, EntriesTheStoreCannotTakeStayInTheSheetAndTheApplyIsRefused) {
+  WCHAR path[kAuthRegPathChars];
+  ASSERT_TRUE(BuildPrinterRegPath(printer_, path));
+  HKEY root = nullptr;
+  ASSERT_EQ(OpenUserRegKeyEx(nullptr, false, KEY_ALL_ACCESS, &root), 0u);
+  // A volatile key takes no lasting key below it.
+  HKEY held = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(root, path, 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &held, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(held);
+
+  OEMDEV record = builtin_;
+  Sheet sheet(printer_, &record);
+  ASSERT_NE(sheet.OpenPage(dialogs_), nullptr);
+  record.nUserAuthType = 1;
+  wcscpy(record.szRecipientUserName, L"dave");
+  record.nRecipientPasswordLen = Encipher("Pass-7", record.szRecipientPassword);
+  strcpy(record.szDepartmentName, "300");
+  record.nDepartmentPasswordLen = Encipher("1357", record.szDepartmentPassword);
+  record.nJobPasswordLen = Encipher("2468", record.szJobPassword);
+  ASSERT_GT(record.nJobPasswordLen, 0);
+  const OEMDEV entered = record;
+  {
+    DialogUser user(GetCurrentThreadId(), [](HWND) { return false; });
+    sheet.Apply();
+    user.Stop();
+    EXPECT_EQ(user.messages.size(), 1u) << "the user is told the entries were not stored";
+  }
+  EXPECT_TRUE(sheet.ApplyRefused());
+  EXPECT_EQ(std::memcmp(&record, &entered, sizeof record), 0) << "the sheet keeps every entry";
+  // A page turned to afterwards does not read the old store over them.
+  ASSERT_NE(sheet.OpenPage(dialogs_), nullptr);
+  EXPECT_EQ(std::memcmp(&record, &entered, sizeof record), 0);
+
+  // The store takes them now: the Apply goes through and writes them.
+  ASSERT_EQ(RegDeleteTreeW(root, path), ERROR_SUCCESS);
+  RegDeleteKeyW(root, path);
+  RegCloseKey(root);
+  {
+    DialogUser user(GetCurrentThreadId(), [](HWND) { return false; });
+    sheet.Apply();
+    user.Stop();
+    EXPECT_TRUE(user.messages.empty());
+  }
+  EXPECT_FALSE(sheet.ApplyRefused());
+  EXPECT_EQ(record.nJobPasswordLen, 0);
+  AUTHRECORD stored;
+  ReadAuthRecord(printer_, &stored);
+  EXPECT_STREQ(stored.userName, L"dave");
+  EXPECT_STREQ(stored.departmentName, "300");
+  EXPECT_EQ(stored.securePrintPasswordLength, entered.nJobPasswordLen);
+  EXPECT_EQ(std::memcmp(stored.securePrintPassword, entered.szJobPassword, entered.nJobPasswordLen), 0);
 }
 
 }  // namespace

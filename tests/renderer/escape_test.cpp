@@ -2,8 +2,10 @@
 // recording and the injection points of a printed document.
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "cps/umode/pdev/held_output.h"
 #include "render_fixture.h"
 
 TEST_F(RenderTest, RecordAndSettingsAreCopiedOnlyIntoLargeEnoughBuffers) {
@@ -88,6 +90,55 @@ TEST_F(RenderTest, WritePrinterAnswersTheProbeAndReportsAFailedWrite) {
   char data[] = "x";
   EXPECT_EQ(host_->plugin()->WritePrinter(job->devobj(), data, 1, &written), E_FAIL);
   EXPECT_EQ(host_->plugin()->WritePrinter(job->devobj(), data, 0, &written), S_OK);
+}
+
+// A recording job that is never handed its form file (played where no
+// document events come) is held back only up to a bound: past it the job
+// prints as an ordinary one, every byte in order, and a form file handed
+// over afterwards is refused (it would record a cut form).
+TEST_F(RenderTest, RecordingJobWithoutAFormFilePrintsOnceItsHoldIsFull) {
+  oem_->bCreateForm = 1;
+  SpoolFile spool(L"zeplor_unbounded_recording.prn");
+  auto job = Enable(spool.printer());
+  WCHAR folder[MAX_PATH], path[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  GetTempFileNameW(folder, L"frm", 0, path);
+  HANDLE form = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(form, INVALID_HANDLE_VALUE);
+
+  constexpr size_t kChunk = 1 << 20;
+  const size_t chunks = kHeldOutputLimit / kChunk + 2;
+  std::string chunk(kChunk, ' ');
+  for (size_t i = 0; i < chunks; ++i) {
+    const std::string mark = "%chunk " + std::to_string(i) + "\n";
+    std::copy(mark.begin(), mark.end(), chunk.begin());
+    DWORD written = 0;
+    ASSERT_EQ(host_->plugin()->WritePrinter(job->devobj(), chunk.data(), static_cast<DWORD>(kChunk), &written), S_OK)
+        << i;
+    ASSERT_EQ(written, kChunk);
+  }
+  EXPECT_EQ(job->Escape(OEMESC_SET_FORMFILE, sizeof(form), &form, 0, nullptr), 0u);
+  EXPECT_EQ(Record(*job).hFormFile, INVALID_HANDLE_VALUE);
+  char tail[] = "%tail\n";
+  DWORD written = 0;
+  EXPECT_EQ(host_->plugin()->WritePrinter(job->devobj(), tail, 6, &written), S_OK);
+  job->set_document(Pages(1));
+  job->StartDoc(L"form", 1);
+  job->EndDoc();
+  CloseHandle(form);
+  const std::string text = spool.Finish();
+  size_t at = 0;
+  for (size_t i = 0; i < chunks; ++i) {
+    const size_t found = text.find("%chunk " + std::to_string(i) + "\n", at);
+    ASSERT_NE(found, std::string::npos) << "chunk " << i << " is printed, in order";
+    at = found + 1;
+  }
+  EXPECT_NE(text.find("%tail\n", at), std::string::npos);
+  HANDLE read = CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(read, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetFileSize(read, nullptr), 0u) << "the form file refused records nothing";
+  CloseHandle(read);
+  DeleteFileW(path);
 }
 
 TEST_F(RenderTest, RecordingJobWritesFromTheHandedOverFormFileAndClosesItAtEndOfDocument) {

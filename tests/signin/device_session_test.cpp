@@ -29,11 +29,13 @@
 #include "dproc/uni/printer/openiface/custom_field_list.h"
 #include "dproc/uni/printer/openiface/dxlk_session.h"
 #include "dproc/uni/model/attach/ui_library.h"
+#include "common/handles/handles.h"
 #include "common/contracts/dproc_funcs.h"
 #include "support/device_state.h"
 #include "support/model_fixture.h"
 #include "support/open_interface_binding.h"
 #include "support/test_printers.h"
+#include "dialog_user.h"
 
 namespace {
 
@@ -495,6 +497,51 @@ TEST_F(DeviceSession, TheDevicesKeyBlockAfterASignIn) {
       EXPECT_STREQ(reinterpret_cast<const char*>(block + kEncryptionKeyOffset), "K3y-0001");
     }
     EXPECT_EQ(CountOps(TakeLog(), "end"), 1) << c.name << ": the session is ended";
+  }
+}
+
+// With an owner window (the Configure page's acquisition) the sign-in is the
+// one a user makes: a refused login is told over that window, once, and the
+// session is ended whatever came of it.
+TEST_F(DeviceSession, TheDevicesKeyBlockWithAnOwnerTellsARefusedLoginOverIt) {
+  WindowHandle owner(CreateWindowExW(0, L"STATIC", L"Configure", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
+                                     nullptr, nullptr, nullptr));
+  ASSERT_TRUE(owner);
+  struct Case {
+    const char* name;
+    const char* password;
+    int32_t fetched;
+    size_t told;
+  } cases[] = {
+      {"key given", "Secret-1", 1, 0},
+      {"login refused", "wrong", 0, 1},
+  };
+  for (const Case& c : cases) {
+    WriteDeviceState(kDeviceAuthWithKey);
+    auto oem = User(1, L"alice", c.password);
+    DEVOPTION opt = defaults_;
+    uint8_t block[kEncryptionBlockBytes];
+    std::memset(block, 0xEE, sizeof block);
+    int32_t fetched = -1;
+    std::vector<HWND> owners;
+    DialogUser user(GetCurrentThreadId(), [&owners](HWND box) {
+      owners.push_back(GetWindow(box, GW_OWNER));
+      return false;
+    });
+    EXPECT_EQ(DXLK_GetEncryption(owner.get(), printer(), kAddress, &opt, oem.get(), &fetched, block), c.fetched)
+        << c.name;
+    user.Stop();
+    EXPECT_EQ(fetched, c.fetched) << c.name;
+    EXPECT_EQ(user.messages.size(), c.told) << c.name;
+    for (HWND o : owners) EXPECT_EQ(o, owner.get()) << c.name << ": the message is the owner's";
+    if (c.fetched == 1) {
+      EXPECT_STREQ(reinterpret_cast<const char*>(block), "UserDefined");
+      EXPECT_STREQ(reinterpret_cast<const char*>(block + kEncryptionKeyOffset), "K3y-0001");
+    } else {
+      EXPECT_EQ(block[0], 0xEE) << c.name << ": nothing written into the block";
+    }
+    const std::vector<std::string> log = TakeLog();
+    EXPECT_EQ(CountOps(log, "end"), 1) << c.name << ": the session is ended";
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cwchar>
 #include <iterator>
+#include <string>
 
 #include "common/features/option_tables.h"
 #include "common/resid/stamp_dialog_ids.h"
@@ -56,13 +57,26 @@ class HeaderFooterDialogTest : public ::testing::Test {
   ~HeaderFooterDialogTest() override {
     ResetHeaderFooterPresets();
     DeviceHeaderFooter() = HFDEVICE{};
+    deviceReads = 0;
+    deviceAnswers = true;
   }
   HeaderFooterDialog Dialog() {
-    return HeaderFooterDialog(*f.env, [this](const HFDETAIL& d, bool first) {
-      shown = d;
-      firstBuilds += first ? 1 : 0;
-    });
+    return HeaderFooterDialog(
+        *f.env,
+        [this](const HFDETAIL& d, bool first) {
+          shown = d;
+          firstBuilds += first ? 1 : 0;
+        },
+        &DeviceRead);
   }
+  // The device as the dialog asks it at its opening: it answers with the
+  // presets the fixture holds, or not at all.
+  static BOOL DeviceRead(HWND, PAGECONTEXT*) {
+    ++deviceReads;
+    return deviceAnswers ? TRUE : FALSE;
+  }
+  static inline int deviceReads = 0;
+  static inline bool deviceAnswers = true;
   void Command(WORD code, int id) { Dialog().Command(code, static_cast<WORD>(id)); }
 
   StampsFixture stamps;
@@ -89,7 +103,30 @@ TEST_F(HeaderFooterDialogTest, OpensOnTheRecordWithTheDevicesPresets) {
   EXPECT_EQ(shown[1].header, L"DD MMM YYYY HH:MM");
   EXPECT_EQ(shown[1].footer, L"Off");
   EXPECT_EQ(shown[3].footer, L"On");
-  EXPECT_EQ(f.work().stampDeviceRead, kStampReadFactsAsked | kStampReadPresetsAsked) << "no second question";
+  EXPECT_EQ(f.work().stampDeviceRead, kStampReadFactsAsked | kStampReadPresetsAsked)
+      << "the page's own reads stay as they were";
+  EXPECT_EQ(deviceReads, 1);
+}
+
+// The dialog asks the device at each of its openings (a device that was off,
+// or refused the log-in, when the sheet opened may answer now); one that
+// does not answer leaves every detail cell unknown, the preset list as it
+// was.
+TEST_F(HeaderFooterDialogTest, EachOpeningAsksTheDeviceAgain) {
+  Dialog().Init();
+  EXPECT_EQ(shown[0].header, L"Internal");
+  deviceAnswers = false;
+  Dialog().Init();
+  EXPECT_EQ(deviceReads, 2);
+  EXPECT_FALSE(DeviceHeaderFooter().loaded);
+  EXPECT_FALSE(DeviceHeaderFooter().empty);
+  const std::wstring unknown = shown[0].header;
+  EXPECT_NE(unknown, L"Internal");
+  for (const HFDETAILROW& row : shown) {
+    EXPECT_EQ(row.header, unknown);
+    EXPECT_EQ(row.footer, unknown);
+  }
+  EXPECT_EQ(f.view.ItemText(IDC_HFE_PRESET, 1), L"*Office") << "the list as the last answer left it";
 }
 
 TEST_F(HeaderFooterDialogTest, TheDetailFollowsTheDevicesAnswer) {

@@ -131,7 +131,10 @@ TEST_F(StampGroupTest, ChoosingAPresetStoresItsValue) {
 // A device that does not answer (or refuses) leaves the driver's stamps
 // usable: a person still sets date stamps and copy protection offline.
 TEST_F(StampGroupTest, WhileTheDeviceHasNotAnsweredItsStampsStayUsable) {
-  for (uint32_t read : {kStampReadNoAnswer | kStampReadPresetsAsked, kAnswered | kStampReadRefused}) {
+  // As the page's opening left the session a moment ago: its first
+  // activation does not ask again.
+  for (uint32_t read : {kStampReadNoAnswer | kStampReadPresetsAsked | kStampReadOpeningFailed,
+                        kStampReadPresetsAsked | kStampReadRefused | kStampReadOpeningFailed}) {
     f.oem().bCopyProtect = 1;
     f.oem().DateTimePageNo.bDateTime = 1;
     f.oem().bHeadFooter = 1;
@@ -144,7 +147,28 @@ TEST_F(StampGroupTest, WhileTheDeviceHasNotAnsweredItsStampsStayUsable) {
     // The settings stay as they are; numbering is no device stamp.
     EXPECT_EQ(f.view.GetCheck(IDC_WO_COPY_PROTECT), BST_CHECKED);
     EXPECT_TRUE(f.view.IsEnabled(IDC_WO_NUMBERING));
-    EXPECT_EQ(f.work().stampDeviceRead, read) << "a session asks the device once";
+    EXPECT_EQ(f.work().stampDeviceRead, (read & ~kStampReadOpeningFailed) | kStampReadFactsAsked)
+        << "the activation that follows the opening at once does not ask again";
+  }
+}
+
+// A read that failed is asked again at a later activation (the device may
+// be on now, or take the log-in); an answer is kept for the session. The
+// fixture's printer has no device address, so asking again finds none.
+TEST_F(StampGroupTest, AFailedDeviceReadIsAskedAgainAtALaterActivation) {
+  struct Case {
+    const char* name;
+    uint32_t before;
+    uint32_t after;
+  } cases[] = {
+      {"no answer", kAnswered | kStampReadNoAnswer, kStampReadFactsAsked | kStampReadNoHost},
+      {"refused", kAnswered | kStampReadRefused, kStampReadFactsAsked | kStampReadNoHost},
+      {"answered", kAnswered | kStampFactCopyProtect, kAnswered | kStampFactCopyProtect},
+  };
+  for (const Case& c : cases) {
+    f.work().stampDeviceRead = c.before;
+    page.BeforeRules();
+    EXPECT_EQ(f.work().stampDeviceRead, c.after) << c.name;
   }
 }
 

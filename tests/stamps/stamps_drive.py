@@ -13,7 +13,9 @@ Ghostscript renders the job. The date/time/page dialog's Cancel after the
 format dialog's OK takes both back; the format dialog fits at 96 and 120
 dpi. Then the device silent: the page opens within its time-out, the stamp
 switches stay usable with their stop icons and reasons, no message box, and
-the device asked once for the whole sheet. Last the short date/time/page dialog
+the device asked once at the page's opening; a read that failed is asked
+again at a later activation of the page and at the opening of the Header /
+Footer Detail dialog. Last the short date/time/page dialog
 of the model's test-only variant, set and measured by the clip test at 96
 and 120 dpi."""
 import glob
@@ -146,8 +148,9 @@ expect(len(oem) == OEMDEV_SIZE and DATE_FORMAT.unpack_from(oem, 2097) == (2, 1, 
        "the copy protection's date format is its own, chosen in the same dialog (%s)"
        % str(DATE_FORMAT.unpack_from(oem, 2097) if len(oem) == OEMDEV_SIZE else "-"))
 asked = [e for e in device_log() if e.get("op") == "permanent"]
-expect([e["kind"] for e in asked].count(4) == 1 and [e["kind"] for e in asked].count(5) == 1,
-       "the sheet asked the device once for its facts and once for its presets (%s)" % asked)
+expect([e["kind"] for e in asked].count(4) == 1 and [e["kind"] for e in asked].count(5) == 2,
+       "the sheet asked the device once for its facts, and for its presets at the page's opening and at the "
+       "Header / Footer Detail dialog's (%s)" % asked)
 
 # Print the sample with exactly those settings: the printer's DEVMODE with
 # the session's private part in it.
@@ -236,6 +239,31 @@ print(out)
 cells = re.findall(r"^list 2245 row \d+: (.*?)\r?$", out, re.M)
 expect(len(cells) > 0 and all(row.split(" | ")[1:] == ["Not read from printer"] * 2 for row in cells),
        "without the device's answer the header and footer details say they were not read from the printer")
+
+# A read that failed is asked again within the sheet: the page's opening
+# finds the device silent and its first activation shows that; the page
+# turned to again (a second copy of it in the caller's sheet, then back)
+# asks again, the second time with the device answering. The Header / Footer
+# Detail dialog asks at its own opening, after the sheet's opening failed.
+answering = {"auth": "None", "account": "None", "permanent": {"4": {"facts": facts}, "5": {"presets": PRESETS}}}
+device({"answer": False, "then": [{"config": {"result": 1}}, answering]})
+os.remove(os.path.join(DEVICE_DIR, "device_log.jsonl"))
+out, _, _ = outside("--pages", "2", "2191:icon=report", "page=1", "page=0", "2191:icon=report", "cancel")
+print(out)
+icons = re.findall(r"^icon 2191: (.*?)\r?$", out, re.M)
+expect(len(icons) == 2 and "The printer did not answer" in icons[0],
+       "at the first activation the copy protection's icon says the printer did not answer (%s)" % icons)
+expect(len(icons) == 2 and "Copy protection is set on the printer" in icons[1],
+       "turned to again, the page asked again and the device's answer shows (%s)" % icons)
+connects = [e for e in device_log() if e.get("op", "").lower() == "config"]
+expect(len(connects) == 3, "the device was asked at the opening and at each later activation (%d)" % len(connects))
+device({"answer": False, "then": [answering]})
+out, _, _ = outside("1202:check=1", "1162:dialog=2245:cells=report;cancel", "cancel")
+print(out)
+cells = re.findall(r"^list 2245 row \d+: (.*?)\r?$", out, re.M)
+expect(any("Internal" in row for row in cells) and any("Page foot" in row for row in cells),
+       "the Header / Footer Detail dialog asked the device again at its opening (%s)" % cells)
+expect("message box" not in out, "no message box")
 
 # The short date/time/page dialog (191) on the model's test-only variant
 # whose dialog type is not 1, on a printer with no device address (nothing

@@ -374,4 +374,47 @@ TEST_F(PropertySheetsTest, AStoredRecordOfAnotherSizeGivesWayToTheBuiltInOne) {
   }
 }
 
+// A host that applies the printer's items without the plug-in's printer
+// sheet (no session of the plug-in's own: the host's heap had no room for
+// it, or the host applies outside it): the stored record is the one the
+// plug-in read, and for a missing or cut "DevOption" that is the model's
+// built-in one, never zeros.
+TEST_F(PropertySheetsTest, AHostApplyWithoutThePrinterSheetStoresTheBuiltInRecordForAMissingOne) {
+  const DEVOPTION& builtIn = TestModel().defaultDevOption;
+  const BYTE cut[16] = {1, 2, 3, 4};
+  for (const DWORD bytes : {static_cast<DWORD>(sizeof cut), static_cast<DWORD>(0)}) {
+    SCOPED_TRACE(bytes);
+    ASSERT_EQ(SetPrinterDataW(printer_, const_cast<LPWSTR>(L"DevOption"), REG_BINARY, const_cast<BYTE*>(cut), bytes),
+              ERROR_SUCCESS);
+    UniqueHandle<HandleTraits<HANDLE, &HeapDestroy>> heap(HeapCreate(0, 0, 0));
+    ASSERT_NE(heap.get(), nullptr);
+    OEMUIOBJ uiobj{};
+    uiobj.cbSize = sizeof uiobj;
+    OEMCUIPPARAM cuip{};
+    cuip.cbSize = sizeof cuip;
+    cuip.poemuiobj = &uiobj;
+    cuip.hPrinter = printer_;
+    cuip.pPrinterName = const_cast<PWSTR>(kTestPrinter);
+    cuip.hOEMHeap = heap.get();
+    cuip.pPublicDM = dm_.dm();
+    cuip.pOEMDM = dm_.oem();
+    ASSERT_EQ(plugin()->CommonUIProp(OEMCUIP_PRNPROP, &cuip), S_OK);  // count pass
+    cuip.pOEMOptItems = static_cast<OPTITEM*>(
+        HeapAlloc(heap.get(), HEAP_ZERO_MEMORY, (cuip.cOEMOptItems > 0 ? cuip.cOEMOptItems : 1) * sizeof(OPTITEM)));
+    ASSERT_EQ(plugin()->CommonUIProp(OEMCUIP_PRNPROP, &cuip), S_OK);
+    ASSERT_NE(cuip.OEMCUIPCallback, nullptr);
+    CPSUICBPARAM callback{};
+    callback.cbSize = sizeof callback;
+    callback.Reason = CPSUICB_REASON_APPLYNOW;
+    callback.pOptItem = cuip.pOEMOptItems;
+    callback.cOptItem = static_cast<WORD>(cuip.cOEMOptItems);
+    callback.pCurItem = cuip.pOEMOptItems;
+    cuip.OEMCUIPCallback(&callback, &cuip);
+    DEVOPTION stored{};
+    ASSERT_TRUE(GetDevOptionPrinterData(&stored, printer_));
+    EXPECT_EQ(stored.AutoAcquisition, builtIn.AutoAcquisition);
+    EXPECT_EQ(std::memcmp(&stored, &builtIn, sizeof stored), 0);
+  }
+}
+
 }  // namespace

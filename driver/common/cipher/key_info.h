@@ -27,6 +27,6 @@ struct INITDATAPASSPHRASE {
 extern "C" void WINAPI SetUIAesKeyInfo(HANDLE printer);
 
 // The printer's passphrase; false when a key id is configured, the printer
-// has no "InitDataBackup" or fewer than 42 bytes of it. Kept per printer name
-// for the life of the library once built. The caller wipes the copy.
+// has no "InitDataBackup" or fewer than 42 bytes of it. Built from the
+// printer's current "InitDataBackup" at every call. The caller wipes the copy.
 bool GetInitDataPassphrase(HANDLE printer, INITDATAPASSPHRASE* passphrase);

@@ -66,30 +66,31 @@ std::wstring EnumeratorName(const SetupFunctions& f, HDEVINFO devices, SP_DEVINF
   return EnumeratorOfInstance(f, devices, device);
 }
 
-// Whether one of the key's REG_SZ values "PortName" names `port`.
-bool NamesPort(HKEY key, const WCHAR* port) {
+}  // namespace
+
+bool HardwareKeyNamesPort(HKEY key, const WCHAR* port) {
   for (DWORD i = 0;; ++i) {
     WCHAR name[64] = {};
     DWORD nameChars = ARRAYSIZE(name);
     DWORD type = 0;
     DWORD bytes = 0;
     LONG error = RegEnumValueW(key, i, name, &nameChars, nullptr, &type, nullptr, &bytes);
-    if (error == ERROR_NO_MORE_ITEMS) return false;
-    // A name too long for the buffer (ERROR_MORE_DATA) is not "PortName", and
-    // the buffer then holds nothing that may be read.
-    if (error != ERROR_SUCCESS) continue;
+    // A name too long for the buffer is not "PortName" (and the buffer then
+    // holds nothing that may be read): the walk goes on past it. Any other
+    // error ends it, the end of the values as much as a key that went away
+    // with its device (the same error would come for every later index).
+    if (error == ERROR_MORE_DATA) continue;
+    if (error != ERROR_SUCCESS) return false;
     if (type != REG_SZ || _wcsicmp(name, L"PortName") != 0) continue;
     std::vector<WCHAR> value(bytes / sizeof(WCHAR) + 1, L'\0');
     DWORD size = bytes;
     nameChars = ARRAYSIZE(name);
     if (RegEnumValueW(key, i, name, &nameChars, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &size) !=
         ERROR_SUCCESS)
-      continue;
+      return false;
     if (_wcsicmp(value.data(), port) == 0) return true;
   }
 }
-
-}  // namespace
 
 BOOL IsUsbPrintPort(const WCHAR* port) {
   // NT 5 or later: NT 4.0 and the systems off the NT platform have no such set-up.
@@ -110,7 +111,7 @@ BOOL IsUsbPrintPort(const WCHAR* port) {
       key.release();
       continue;
     }
-    found = key && NamesPort(key.get(), port) ? TRUE : FALSE;
+    found = key && HardwareKeyNamesPort(key.get(), port) ? TRUE : FALSE;
   }
   f.destroyList(devices);
   return found;

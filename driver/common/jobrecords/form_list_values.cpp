@@ -111,18 +111,19 @@ bool FinishFormStage(NamedValues& store) {
   return finished;
 }
 
-bool AppendFormPath(NamedValues& store, const WCHAR* printerName, const std::wstring& path) {
-  if (path.empty() || path.size() > kFormPathChars) return false;
+FormAppend AppendFormPath(NamedValues& store, const WCHAR* printerName, const std::wstring& path) {
+  if (path.empty() || path.size() > kFormPathChars) return FormAppend::kNotWritten;
   PrinterStoreLock lock(kFormListLock, printerName);
-  if (!lock.Held() || !FinishFormStage(store)) return false;
+  if (!lock.Held()) return FormAppend::kNotLocked;
+  if (!FinishFormStage(store)) return FormAppend::kNotWritten;
   std::vector<std::wstring> texts = ReadFormTexts(store, kFormPathChars);
   for (const std::wstring& text : texts) {
-    if (lstrcmpiW(text.c_str(), path.c_str()) == 0) return true;
+    if (lstrcmpiW(text.c_str(), path.c_str()) == 0) return FormAppend::kListed;
   }
   if (texts.size() >= kFormListLimit) {
     Trace(L"form list: full (%u forms); %ls is not listed", kFormListLimit, path.c_str());
-    return false;
+    return FormAppend::kFull;
   }
   texts.push_back(path);
-  return WriteFormTexts(store, texts);
+  return WriteFormTexts(store, texts) ? FormAppend::kListed : FormAppend::kNotWritten;
 }

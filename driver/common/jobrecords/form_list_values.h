@@ -45,9 +45,14 @@ bool WriteFormTexts(NamedValues& store, const std::vector<std::wstring>& texts);
 // there): the list's own values are written from it. True when there was
 // none or it was finished. The caller holds the list's lock.
 bool FinishFormStage(NamedValues& store);
+// What an append to the list came to.
+enum class FormAppend {
+  kListed,      // the path is listed afterwards (it may have been already)
+  kFull,        // the list holds kFormListLimit forms
+  kNotLocked,   // another process held the list's lock for the whole wait
+  kNotWritten,  // a pending save could not be finished, or a write failed
+};
 // Appends `path` to the list of `printerName` in `store` under the list's
 // lock, through the same staged save as every other save of it, after
-// finishing a pending one. True when the path is listed afterwards (it may
-// have been already); false when the list is full, the lock is not had or a
-// write failed.
-bool AppendFormPath(NamedValues& store, const WCHAR* printerName, const std::wstring& path);
+// finishing a pending one.
+FormAppend AppendFormPath(NamedValues& store, const WCHAR* printerName, const std::wstring& path);

@@ -168,9 +168,11 @@ struct SESSIONWORK {
   int16_t droppedTrays[5];
 };
 
-// The device's own stamp settings as this session read them: each question
-// is asked once per session (a silent device is not asked again on every
-// page), and the four facts of its answer.
+// The device's own stamp settings as this session read them: an answer is
+// kept for the session; a read that failed (no address, no connection, a
+// refused log-in or question) is asked again at the page's next activation
+// (not at the activation that follows the page's opening at once: a silent
+// device does not hold the opening up twice). The four facts of the answer.
 inline constexpr uint32_t kStampReadFactsAsked = 1;         // the facts (and presets) were asked for
 inline constexpr uint32_t kStampReadPresetsAsked = 2;       // the header and footer presets were asked for
 inline constexpr uint32_t kStampReadNoAnswer = 4;           // no session with the device could be opened
@@ -180,6 +182,8 @@ inline constexpr uint32_t kStampFactHeaderFooter = 0x20;    // ... its header an
 inline constexpr uint32_t kStampFactDateTime = 0x40;        // ... its date stamp
 inline constexpr uint32_t kStampFactPageNumber = 0x80;      // ... its page numbers
 inline constexpr uint32_t kStampReadNoHost = 0x100;         // the printer has no device address: nothing to ask
+inline constexpr uint32_t kStampReadOpeningFailed = 0x200;  // the page's opening asked and failed: its first activation does not ask again
+inline constexpr uint32_t kStampReadFailed = kStampReadNoAnswer | kStampReadRefused | kStampReadNoHost;
 
 inline constexpr uint32_t kWatermarkListShared = 1;
 inline constexpr uint32_t kWatermarkListPersonal = 2;

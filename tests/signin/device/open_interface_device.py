@@ -5,6 +5,7 @@ texts and records in hexadecimal. It answers from a state file that it reads
 again for every connection, so a test changes the device between sessions:
 
   {"answer": true,                      false: take connections, never answer
+   "then": [{...}, ...],                 the states of the next connections, in turn
    "config": {"result": 0, "detail": "", "secure": 1, "stop": 0},
    "auth": "Device", "account": "None", "department_step": 0,
    "servers": [[1, "Head office"]],
@@ -241,9 +242,29 @@ def login(st, words):
     return answer
 
 
+state_lock = threading.Lock()
+
+
+def take_state():
+    """The state of one connection. A state with "then", a list of states,
+    serves this connection only: the next one is served by the first of
+    them (with the rest as its "then"), so a test scripts a device that
+    changes between sessions without waiting on them."""
+    with state_lock:
+        st = state()
+        later = st.pop("then", None)
+        if later:
+            following = dict(later[0])
+            if len(later) > 1:
+                following["then"] = later[1:]
+            with open(STATE, "w", encoding="utf-8") as f:
+                json.dump(following, f)
+        return st
+
+
 class Conversation(socketserver.StreamRequestHandler):
     def handle(self):
-        st = state()
+        st = take_state()
         self.logged_in = False
         for raw in self.rfile:
             words = raw.decode("ascii", "replace").split()

@@ -9,7 +9,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +21,7 @@
 #include "common/jobrecords/form_file.h"
 #include "common/jobrecords/form_list_values.h"
 #include "common/stores/named_values.h"
+#include "cps/umode/overlay/form_body.h"
 #include "cps/umode/overlay/overlay_writers.h"
 #include "common/render_pdev/render_pdev.h"
 #include "common/trace/trace.h"
@@ -84,60 +84,29 @@ FormFault OpenFormBody(const WCHAR* path, FileHandle* out, DWORD* error, uint64_
   return FormFault::kNone;
 }
 
-// Copies the body up to the page marker, in chunks, through the filter: a
-// marker split across two reads is still found, and no more than `body`
-// bytes are read. False when the first read fails (then nothing was
-// written).
-bool CopyBody(const render::RenderJob& job, IPrintOemDriverPS* driver, HANDLE file, uint64_t body,
-              bool (*opened)(const render::RenderJob&, IPrintOemDriverPS*)) {
-  static_assert(kChunkBytes > 2 * kPageMarker.size());
-  auto buffer = std::make_unique<char[]>(kChunkBytes);
+// Sends the body up to the page marker through the filter, in chunks.
+void SendBody(const render::RenderJob& job, IPrintOemDriverPS* driver, std::string_view body) {
+  const size_t marker = body.find(kPageMarker);
+  if (marker != std::string_view::npos) body = body.substr(0, marker);
   UelFilter filter;
   std::string passed;
-  auto send = [&](std::string_view text, bool last) {
+  for (size_t at = 0; at < body.size(); at += kChunkBytes) {
     passed.clear();
-    filter.Feed(text, &passed);
-    if (last) filter.Finish(&passed);
+    filter.Feed(body.substr(at, kChunkBytes), &passed);
     SpoolText(job, driver, passed);
-  };
-  size_t held = 0;  // bytes kept from the last read that may start the marker
-  bool first = true;
-  for (;;) {
-    DWORD read = 0;
-    const DWORD ask = static_cast<DWORD>(std::min<uint64_t>(kChunkBytes - held, body));
-    if (ask > 0 && !ReadFile(file, buffer.get() + held, ask, &read, nullptr)) {
-      if (first) return false;
-      read = 0;
-    }
-    body -= read;
-    if (first) opened(job, driver);
-    first = false;
-    const size_t size = held + read;
-    const std::string_view text(buffer.get(), size);
-    const size_t marker = text.find(kPageMarker);
-    if (marker != std::string_view::npos) {
-      send(text.substr(0, marker), true);
-      break;
-    }
-    if (read == 0) {
-      send(text, true);
-      break;
-    }
-    held = std::min(size, kPageMarker.size() - 1);
-    send(text.substr(0, size - held), false);
-    memmove(buffer.get(), buffer.get() + size - held, held);
   }
+  passed.clear();
+  filter.Finish(&passed);
+  SpoolText(job, driver, passed);
   if (filter.removed()) Trace(L"overlay form: its escapes to the printer's job language were taken out");
-  return true;
 }
 
-bool WriteFormOpening(const render::RenderJob& job, IPrintOemDriverPS* driver) {
+void WriteFormOpening(const render::RenderJob& job, IPrintOemDriverPS* driver) {
   SpoolText(job, driver, "%%Start:SoftOverlayForm\r\n");
   SpoolText(job, driver, "/softoverlay save def\r\n");
   SpoolText(job, driver,
             "countdictstack array dictstack dup length 3 sub 3 exch getinterval\r\n"
             "userdict begin /dictstackarray exch def end\r\n");
-  return true;
 }
 
 }  // namespace
@@ -189,7 +158,15 @@ void WriteSoftOverlayForm(const render::RenderJob& job, IPrintOemDriverPS* drive
   DWORD error = ERROR_SUCCESS;
   uint64_t body = 0;
   if (OpenFormBody(path.c_str(), &file, &error, &body) != FormFault::kNone) return;
-  if (!CopyBody(job, driver, file.get(), body, WriteFormOpening)) return;
+  // The whole body first: a read that fails or comes short lays nothing.
+  std::string text;
+  if (!ReadFormBody(file.get(), body, &text)) {
+    Trace(L"overlay form: %ls could not be read whole (error %lu); the page goes without it", path.c_str(),
+          GetLastError());
+    return;
+  }
+  WriteFormOpening(job, driver);
+  SendBody(job, driver, text);
   SpoolText(job, driver, "\r\ncleardictstack dictstackarray {begin} forall\r\n");
   SpoolText(job, driver, "\r\nsoftoverlay restore\r\n");
   SpoolText(job, driver, "%%End:SoftOverlayForm\r\n");

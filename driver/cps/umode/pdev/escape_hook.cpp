@@ -7,6 +7,7 @@
 #include "cps/umode/pdev/form_file.h"
 #include "cps/umode/pdev/held_output.h"
 #include "common/trace/barrier.h"
+#include "common/trace/trace.h"
 #include "cps/umode/pdev/hooks.h"
 #include "common/render_pdev/render_pdev.h"
 
@@ -40,6 +41,12 @@ LONG PrivateEscape(PDEVOBJ pdevobj, RENDER_PDEV* pdev, ULONG iEsc, ULONG cjIn, c
       if (pvIn == nullptr || cjIn < sizeof(HANDLE)) return 0;
       HANDLE handed = nullptr;
       memcpy(&handed, pvIn, sizeof(HANDLE));
+      // Output that already went to the printer is not the form's: a file
+      // taken now would record a cut form.
+      if (HeldOutputPassed(pdev)) {
+        Trace(L"recording job: its output already went to the printer; the form file is refused");
+        return 0;
+      }
       // A handle already held is this job's own: replacing it would leak it.
       if (pdev->hFormFile != handed) CloseFormFile(pdev);
       pdev->hFormFile = handed;

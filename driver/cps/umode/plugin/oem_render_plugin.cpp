@@ -136,11 +136,12 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::WritePrinter(PDEVOBJ pdevobj, PVOID p
 
     // A job that asks to record an overlay form: until the form file is
     // handed over at a page start its output is held back (dropped when the
-    // form file comes, printed when the document ends without one).
+    // form file comes, printed when the document ends without one, or once
+    // the hold reaches its bound).
     const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
     if (pdev == nullptr) return E_FAIL;
     if (pdev->hFormFile == INVALID_HANDLE_VALUE || pdev->hFormFile == nullptr) {
-      if (!HoldOutput(pdev, pBuf, cbBuffer)) return E_OUTOFMEMORY;
+      if (HoldOutput(pdev, pdevobj->hPrinter, pBuf, cbBuffer) == HeldWrite::kFailed) return E_FAIL;
       *pcbWritten = cbBuffer;
       return S_OK;
     }

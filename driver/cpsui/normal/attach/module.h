@@ -27,3 +27,7 @@ const DEVDESC& CuiDevDesc();
 bool CuiModelRead();
 // The default DEVOPTION that the first-time set-up of a printer completes.
 const DEVOPTION* CuiDefaultDevOption();
+// The printer's stored DEVOPTION; the model's default when the printer has
+// none or one of another size (never zeros: no automatic acquisition, no
+// rule messages, no paper in any tray).
+DEVOPTION CuiPrinterDevOption(HANDLE printer);

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "common/devdesc/devdesc.h"
+#include "common/plugin_devmode/printer_values.h"
 #include "cpsui/normal/attach/attach_data.h"
 #include "cpsui/normal/attach/module.h"
 
@@ -45,6 +46,12 @@ const DEVDESC& CuiDevDesc() {
 bool CuiModelRead() { return g_model.desc != nullptr; }
 
 const DEVOPTION* CuiDefaultDevOption() { return &g_model.defaultDevOption; }
+
+DEVOPTION CuiPrinterDevOption(HANDLE printer) {
+  DEVOPTION opt = g_model.defaultDevOption;
+  GetDevOptionPrinterData(&opt, printer);  // left as it was when it cannot be read whole
+  return opt;
+}
 
 HANDLE CuiActivationContext() { return g_activation_context == INVALID_HANDLE_VALUE ? nullptr : g_activation_context; }
 

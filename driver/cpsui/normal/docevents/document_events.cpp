@@ -17,7 +17,6 @@
 #include "common/loader/sibling_path.h"
 #include "common/oemdev/oemdev_locate.h"
 #include "common/oemdev/oemdev_validate.h"
-#include "common/plugin_devmode/printer_values.h"
 #include "common/render_pdev/oem_escapes.h"
 #include "common/render_pdev/render_pdev.h"
 
@@ -31,13 +30,6 @@ constexpr DWORD kFilteredEvents[] = {DOCUMENTEVENT_CREATEDCPRE, DOCUMENTEVENT_ST
 HRESULT Answer(PINT result, INT value, HRESULT hr) {
   if (result != nullptr) *result = value;
   return hr;
-}
-
-// The printer's device options over the model's defaults.
-DEVOPTION PrinterDevOption(HANDLE printer) {
-  DEVOPTION opt = *CuiDefaultDevOption();
-  GetDevOptionPrinterData(&opt, printer);
-  return opt;
 }
 
 // What the renderer of this device context holds: the job's settings and its
@@ -81,7 +73,7 @@ HRESULT CreateDcPre(HANDLE printer, PVOID pvIn, PINT result) {
   // The options that hold for this job are stored before its settings are
   // looked at: a job whose DEVMODE carries none of ours (an application's
   // public-only DEVMODE) still renders, and must not read an earlier job's.
-  DEVOPTION opt = PrinterDevOption(printer);
+  DEVOPTION opt = CuiPrinterDevOption(printer);
   CUI_SaveOptionIdList(printer, opt);
   auto oem = std::make_unique<OEMDEV>();
   if (!FindJobSettings(printer, create->pdm, oem.get())) return Answer(result, kEventSuccess, S_OK);
@@ -103,7 +95,7 @@ HRESULT StartDocPost(FormFileJobs* jobs, HANDLE printer, HDC dc, ULONG cbIn, PVO
 
   const PluginModel& model = CuiModel();
   OEMDEV* oem = state.oem.get();
-  DEVOPTION opt = PrinterDevOption(printer);
+  DEVOPTION opt = CuiPrinterDevOption(printer);
   int outcome = 0;
   if (IsAuthenticationNeeded(&opt)) {
     LoadAuthenticationSettings(printer, oem);
@@ -115,11 +107,16 @@ HRESULT StartDocPost(FormFileJobs* jobs, HANDLE printer, HDC dc, ULONG cbIn, PVO
   }
   CUI_SaveOptionIdList(printer, opt);
   jobs->Drop(dc);
+  // A job that asks to record a form and cannot have its file listed is
+  // cancelled (the user is told why): printed on paper it would pass for a
+  // recorded form.
+  bool formRefused = false;
   if (oem->bCreateForm != 0 && outcome != kAuthCancel) {
-    std::wstring path = RegisterFormFile(ui, printer, *oem);
-    if (!path.empty()) jobs->Set(dc, path);
+    const FormRegistration form = RegisterFormFile(ui, printer, *oem);
+    if (!form.path.empty()) jobs->Set(dc, form.path);
+    formRefused = form.refused;
   }
-  if (outcome == kAuthCancel) {
+  if (outcome == kAuthCancel || formRefused) {
     ExtEscape(dc, OEMESC_SUPPRESS_OUTPUT, 0, nullptr, 0, nullptr);
     CancelSpoolerJob(printer, jobId);
   }

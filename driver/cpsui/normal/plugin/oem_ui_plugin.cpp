@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "common/handles/held_handle.h"
+#include "cpsui/normal/attach/module.h"
 #include "common/trace/barrier.h"
 #include "cpsui/normal/devcaps/device_capabilities.h"
 #include "cpsui/normal/devmode/cui_devmode.h"
 #include "cpsui/normal/docevents/document_events.h"
 #include "cpsui/normal/events/printer_events.h"
-#include "common/plugin_devmode/printer_values.h"
 #include "cpsui/normal/sheets/host_items.h"
 #include "cpsui/normal/sheets/property_sheets.h"
 
@@ -70,7 +70,10 @@ HRESULT STDMETHODCALLTYPE OemUIPlugin::CommonUIProp(DWORD dwMode, POEMCUIPPARAM 
     }
     session_->cuipParam = pOemCUIPParam;
     session_->driverUI = helper_;
-    GetDevOptionPrinterData(&session_->devOption, pOemCUIPParam->hPrinter);
+    // The printer sheet's callback stores this record when the sheet has no
+    // session of its own: the model's default, never zeros, stands in for
+    // a missing record.
+    session_->devOption = CuiPrinterDevOption(pOemCUIPParam->hPrinter);
     return dwMode == OEMCUIP_DOCPROP ? CUI_DocCommonUIProp(pOemCUIPParam, session_.get())
                                      : CUI_PrnCommonUIProp(pOemCUIPParam, session_.get(), &printerSession_);
   });

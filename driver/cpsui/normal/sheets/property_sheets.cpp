@@ -282,7 +282,7 @@ HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSES
     if (group != nullptr) info->hComPropSheet = group;
     LoadSheetLibraries(doc);
     HANDLE printer = ps != nullptr ? ps->hPrinter : nullptr;
-    if (!GetDevOptionPrinterData(&doc->devOption, printer)) doc->devOption = *CuiDefaultDevOption();
+    doc->devOption = CuiPrinterDevOption(printer);
     WCHAR name[256] = {};
     doc->perPage = PERPAGEWORK{};  // nothing asked yet in this sheet
     doc->work.deviceRead = kDeviceReadNone;
@@ -352,7 +352,7 @@ HRESULT CUI_DevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSESSI
     // model's built-in one, as the document sheet and the jobs' events do: OK
     // would otherwise store zeros (no automatic acquisition, no rule
     // messages, no tray paper).
-    if (!GetDevOptionPrinterData(&session->devOption, ps->hPrinter)) session->devOption = *CuiDefaultDevOption();
+    session->devOption = CuiPrinterDevOption(ps->hPrinter);
     session->devOptionAtOpen = session->devOption;
     session->devOptionAsRead = session->devOption;
     session->parent = doc;

@@ -36,31 +36,42 @@ bool ReadFacts(DXLKSESSION* session, uint32_t* facts) {
 
 void ReadStampDeviceSettings(HWND page, PAGECONTEXT* context) {
   SESSIONWORK* work = GetSessionWork(context);
-  if (work == nullptr || (work->stampDeviceRead & (kStampReadFactsAsked | kStampReadNoAnswer | kStampReadNoHost)) != 0)
+  if (work == nullptr) return;
+  uint32_t& read = work->stampDeviceRead;
+  if ((read & kStampReadFailed) == 0 && (read & kStampReadFactsAsked) != 0) return;  // answered: kept
+  if ((read & kStampReadOpeningFailed) != 0) {
+    // The page's opening asked a moment ago and failed: its first
+    // activation shows that; a later one asks again.
+    read &= ~kStampReadOpeningFailed;
+    read |= kStampReadFactsAsked;
     return;
-  work->stampDeviceRead |= kStampReadFactsAsked;
-  work->stampDeviceRead &= ~kFactBits;
+  }
+  // A first read, or one that failed before: asked (again) now, the
+  // presets with it when they are not loaded.
+  read &= ~(kStampReadFailed | kFactBits);
+  if (!DeviceHeaderFooter().loaded) read &= ~kStampReadPresetsAsked;
+  read |= kStampReadFactsAsked;
   if (!HasSheetDeviceHost(page, context)) {
-    work->stampDeviceRead |= kStampReadNoHost;
+    read |= kStampReadNoHost;
     return;
   }
   // Asked without a prompt: a page's set-up never waits on a window.
   DXLKSESSION* session = ConnectSheetDevice(nullptr, context);
   if (session == nullptr) {
-    work->stampDeviceRead |= kStampReadNoAnswer;
+    read |= kStampReadNoAnswer;
     return;
   }
   uint32_t facts = 0;
   bool answered = ReadFacts(session, &facts);
-  if (answered && (work->stampDeviceRead & kStampReadPresetsAsked) == 0) {
-    work->stampDeviceRead |= kStampReadPresetsAsked;
+  if (answered && (read & kStampReadPresetsAsked) == 0) {
+    read |= kStampReadPresetsAsked;
     answered = LoadDeviceHeaderFooter(session) != FALSE;
   }
   DXLK_Cleanup(session);
   if (answered) {
-    work->stampDeviceRead |= facts;
+    read |= facts;
   } else {
-    work->stampDeviceRead |= kStampReadRefused;
+    read |= kStampReadRefused;
   }
 }
 

@@ -73,8 +73,9 @@ void HeaderFooterDialog::Withhold() {
 void HeaderFooterDialog::Init() {
   DlgView& v = env_.view;
   if (HWND dialog = v.Window()) ReplaceDlgDispString(dialog, g_DispHeaderFooterEdit);
-  // The device's presets as this session read them (asked once per session).
-  if (!ConnectAndLoadHeaderFooter(v.Window(), env_.context)) {
+  // The device's presets, asked again at each opening (a device that was
+  // off or refused the log-in before may answer now).
+  if (!readPresets_(v.Window(), env_.context)) {
     DeviceHeaderFooter().loaded = false;
     DeviceHeaderFooter().empty = false;
   }

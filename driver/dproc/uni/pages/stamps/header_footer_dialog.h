@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "dproc/uni/marks/stamps/headerfooter/header_footer_detail.h"
+#include "dproc/uni/marks/stamps/headerfooter/header_footer_load.h"
 #include "dproc/uni/pages/protocol/page_services.h"
 
 inline constexpr int kHeaderFooterDialogId = 185;
@@ -18,10 +19,14 @@ inline constexpr int kDistributionNumberDialog = 183;
 inline constexpr int32_t kDistributionForHeaderFooter = 2;  // the distribution number dialog's caller mark
 
 using HFDETAILSINK = std::function<void(const HFDETAIL& detail, bool first)>;
+// How the dialog asks the device for its presets at each opening (true when
+// they are loaded): the sheet's device, over the dialog's window.
+using HFPRESETREAD = BOOL (*)(HWND dialog, PAGECONTEXT* context);
 
 class HeaderFooterDialog {
  public:
-  HeaderFooterDialog(PAGEENV& env, HFDETAILSINK showDetail) : env_(env), showDetail_(std::move(showDetail)) {}
+  HeaderFooterDialog(PAGEENV& env, HFDETAILSINK showDetail, HFPRESETREAD readPresets = &ReconnectAndLoadHeaderFooter)
+      : env_(env), showDetail_(std::move(showDetail)), readPresets_(readPresets) {}
   void Init();
   INT_PTR Command(WORD code, WORD id);
   bool Ok();
@@ -42,6 +47,7 @@ class HeaderFooterDialog {
 
   PAGEENV& env_;
   HFDETAILSINK showDetail_;
+  HFPRESETREAD readPresets_;
 };
 
 const DWORD* HeaderFooterHelpIds();

@@ -24,6 +24,7 @@
 #include "dproc/uni/presets/bar/bar_tips.h"
 #include "dproc/uni/presets/bar/preset_item_draw.h"
 #include "dproc/uni/presets/dialogs/edit_dialog_open.h"
+#include "dproc/uni/presets/dialogs/preset_messages.h"
 #include "dproc/uni/presets/dialogs/save_dialog_open.h"
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/presets/store/preset_store.h"
@@ -39,6 +40,9 @@ namespace {
 
 // The sheet's page that saves at apply: a property of the sheet window.
 constexpr const WCHAR* kApplyPageProp = L"ZeplorPresetApplyPage";
+
+// "MessageStr" rows of an authentication store that failed at apply.
+constexpr int kUnusableRow = 4, kAuthenticationNotStoredExtra = 166;
 
 PAGECONTEXT* ContextOf(HWND page) { return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(page, DWLP_USER)); }
 
@@ -113,8 +117,14 @@ void OnApply(HWND page, PAGECONTEXT* context) {
   // Only lists a preset changed since the last apply are written.
   SaveSessionPerPageLists(context);
   // The job starts from the stored authentication values: what the user
-  // entered in this sheet goes there.
-  SaveSessionAuthentication(context);
+  // entered in this sheet goes there. When it cannot, the sheet stays open
+  // with the entries, and says so: an Apply that went on would print the
+  // next job with the old values.
+  if (!SaveSessionAuthentication(context)) {
+    Win32DlgView view(page);
+    ShowPresetMessage(view, kUnusableRow, kAuthenticationNotStoredExtra, MB_ICONWARNING);
+    MarkApplyRefused(page);
+  }
 }
 
 // The combo refilled from the list: its comment tips start anew.

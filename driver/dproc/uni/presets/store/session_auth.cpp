@@ -37,12 +37,16 @@ bool SaveSessionAuthentication(PAGECONTEXT* context) {
   // nothing has read them into since, holds none to store: the store keeps
   // what the user entered.
   if ((work->flags & kWorkAuthenticationRead) == 0) return true;
-  const bool saved = SaveAuthenticationSettings(printer, oem) != FALSE;
-  if (!saved) Trace(L"authentication store: the user's authentication values were not all written");
+  if (SaveAuthenticationSettings(printer, oem) == FALSE) {
+    // What the user typed is nowhere else: it stays in the session, read,
+    // for the user to apply again.
+    Trace(L"authentication store: the user's authentication values were not all written; the sheet keeps them");
+    return false;
+  }
   // The record goes to the host, which keeps it where it chooses (the
   // printer's default for every user among them): the credentials leave it,
   // and what the user does next reads them from the store again.
   ClearStoredCredentials(oem);
   work->flags &= ~kWorkAuthenticationRead;
-  return saved;
+  return true;
 }

@@ -15,6 +15,7 @@
 // page opened later keeps what the user entered since.
 void LoadSessionAuthentication(PAGECONTEXT* context);
 // Writes the session's values into the store, when they were read since
-// the last apply, and clears the passwords from the session's settings;
-// false when a key could not be written whole (traced, without any value).
+// the last apply, and clears the passwords from the session's settings.
+// False when a key could not be written whole (traced, without any value):
+// the session's settings then keep every value the user entered.
 bool SaveSessionAuthentication(PAGECONTEXT* context);

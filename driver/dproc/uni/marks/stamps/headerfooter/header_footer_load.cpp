@@ -8,7 +8,6 @@
 #include "common/contracts/dproc_funcs.h"
 #include "common/features/option_tables.h"
 #include "common/resid/control_ids.h"
-#include "common/resid/stamp_dialog_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/trace.h"
 #include "dproc/uni/marks/stamps/headerfooter/header_footer_presets.h"
@@ -42,28 +41,36 @@ BOOL LoadDeviceHeaderFooter(DXLKSESSION* session) {
 BOOL ConnectAndLoadHeaderFooter(HWND page, PAGECONTEXT* context) {
   SESSIONWORK* work = GetSessionWork(context);
   if (work == nullptr) return FALSE;
-  // Only the windows that show the presets ask for them: the full
-  // Watermarks/Forms page and the Header / Footer Detail dialog. Every other
-  // page opens without a word to the device.
-  if (GetDlgItem(page, IDC_WO_HEADER_FOOTER_DEVICE) == nullptr && GetDlgItem(page, IDC_HFE_PRESET) == nullptr)
-    return DeviceHeaderFooter().loaded ? TRUE : FALSE;
-  // One question per session: a silent device would otherwise hold up, and
-  // a refused login be told, at every page that opens.
-  if ((work->stampDeviceRead & (kStampReadPresetsAsked | kStampReadNoAnswer | kStampReadNoHost)) != 0)
-    return DeviceHeaderFooter().loaded ? TRUE : FALSE;
-  work->stampDeviceRead |= kStampReadPresetsAsked;
+  // Only the page that shows the presets asks for them at its opening:
+  // every other page opens without a word to the device.
+  if (GetDlgItem(page, IDC_WO_HEADER_FOOTER_DEVICE) == nullptr) return DeviceHeaderFooter().loaded ? TRUE : FALSE;
+  // Asked once per session at an opening: a failed read is asked again at
+  // a later activation of the page (ReadStampDeviceSettings).
+  uint32_t& read = work->stampDeviceRead;
+  if ((read & (kStampReadPresetsAsked | kStampReadFailed)) != 0) return DeviceHeaderFooter().loaded ? TRUE : FALSE;
+  read |= kStampReadPresetsAsked;
   if (!HasSheetDeviceHost(page, context)) {
-    work->stampDeviceRead |= kStampReadNoHost;
+    read |= kStampReadNoHost | kStampReadOpeningFailed;
     return FALSE;
   }
   // Asked without a prompt: a page's set-up never waits on a window.
   DXLKSESSION* session = ConnectSheetDevice(nullptr, context);
   if (session == nullptr) {
-    work->stampDeviceRead |= kStampReadNoAnswer;
+    read |= kStampReadNoAnswer | kStampReadOpeningFailed;
     return FALSE;
   }
   const BOOL loaded = LoadDeviceHeaderFooter(session);
-  if (!loaded) work->stampDeviceRead |= kStampReadRefused;
+  if (!loaded) read |= kStampReadRefused | kStampReadOpeningFailed;
+  DXLK_Cleanup(session);
+  return loaded;
+}
+
+BOOL ReconnectAndLoadHeaderFooter(HWND dialog, PAGECONTEXT* context) {
+  if (GetSessionWork(context) == nullptr || !HasSheetDeviceHost(dialog, context)) return FALSE;
+  // Over the dialog: a refused log-in is told to the user who opened it.
+  DXLKSESSION* session = ConnectSheetDevice(dialog, context);
+  if (session == nullptr) return FALSE;
+  const BOOL loaded = LoadDeviceHeaderFooter(session);
   DXLK_Cleanup(session);
   return loaded;
 }
