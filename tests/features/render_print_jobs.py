@@ -69,8 +69,13 @@ def check(label, ok, detail):
 
 WORK.write_document("pages2.ps", [DOCUMENT_BODY] * 2)
 WORK.write_document("pages3.ps", [DOCUMENT_BODY] * 3)
-for name, document, settings, _ in JOBS:
+for index, (name, document, settings, _) in enumerate(JOBS):
     WORK.print_job(document, name + ".prn", settings)
+    if index == 0:
+        # The banner and covers come from trays 2 and 3, which the printer
+        # (made by the first job) has fitted: a job never sends a tray the
+        # printer lacks.
+        WORK.command("devoption", "ZEPLOR stand-in", "OpInTray2=EnaOpInTray2", "OpInTray3=EnaOpInTray3")
 WORK.print_all()
 for name, _, settings, expected in JOBS:
     sides = [kind(page) for page in WORK.render(name + ".prn", RESOLUTION)]

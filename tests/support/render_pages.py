@@ -31,6 +31,11 @@ class RenderWork:
     def print_job(self, document, spool, settings):
         self.jobs.append(" ".join(["print", document, spool] + settings))
 
+    def command(self, *words):
+        """Any other command of the stand-in, in its place among the jobs
+        (its words parted by tabs, so a word may hold blanks)."""
+        self.jobs.append("\t".join(words))
+
     def print_all(self):
         """Every planned job, in one run of the stand-in."""
         with open(self.path("jobs.txt"), "w") as out:
