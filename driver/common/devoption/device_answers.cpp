@@ -14,13 +14,6 @@ struct REPORTEDTHROUGH {
 };
 constexpr REPORTEDTHROUGH kReportedThrough[] = {{"OpStaplerUnit", "OpOutTray1"}};
 
-int FindOptionIgnoringCase(const DEVOPTITEM* list, int rows, const char* keyword) {
-  for (int i = 0; i < rows; ++i) {
-    if (_stricmp(list[i].head.keyword, keyword) == 0) return i;
-  }
-  return -1;
-}
-
 bool Choose(DEVOPTION* opt, int row, int choice) {
   if (choice < 0 || opt->Option[row] == choice) return false;
   opt->Option[row] = choice;
@@ -35,9 +28,9 @@ bool TakeDeviceAnswers(const DEVOPTITEM* list, const OPTIONREQ_ITEM* items, int 
   bool changed = false;
   for (int i = 0; i < rows; ++i) changed |= Choose(opt, i, FindDevOptAnswer(list[i].pChoices, items[i].value));
   for (const REPORTEDTHROUGH& through : kReportedThrough) {
-    const int unit = FindOptionIgnoringCase(list, rows, through.unit);
-    const int carrier = FindOptionIgnoringCase(list, rows, through.carrier);
-    if (unit < 0 || carrier < 0) continue;
+    const int unit = FindDevOptionIgnoringCase(list, through.unit);
+    const int carrier = FindDevOptionIgnoringCase(list, through.carrier);
+    if (unit < 0 || unit >= rows || carrier < 0 || carrier >= rows) continue;
     const int answered = FindDevOptAnswer(list[carrier].pChoices, items[carrier].value);
     if (answered < 0) continue;  // the part was not reported: the unit stays as it was
     const bool present = _strnicmp(list[carrier].pChoices[answered].head.keyword, "Ena", 3) == 0;

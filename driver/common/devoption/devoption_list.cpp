@@ -38,6 +38,13 @@ int FindDevOption(const DEVOPTITEM* list, const char* keyword) {
   return -1;
 }
 
+int FindDevOptionIgnoringCase(const DEVOPTITEM* list, const char* keyword) {
+  for (int i = 0; list != nullptr && list[i].head.keyword[0] != '\0'; ++i) {
+    if (_stricmp(list[i].head.keyword, keyword) == 0) return i;
+  }
+  return -1;
+}
+
 int FindDevOptChoice(const DEVOPTCHOICE* choices, const char* keyword) {
   for (int i = 0; choices != nullptr && choices[i].head.keyword[0] != '\0'; ++i) {
     if (SameKeyword(choices[i].head.keyword, keyword)) return i;

@@ -17,6 +17,8 @@ int CountDevOptChoices(const DEVOPTCHOICE* choices);
 
 // Row of the option with exactly this keyword, or -1.
 int FindDevOption(const DEVOPTITEM* list, const char* keyword);
+// Row of the option whose keyword equals `keyword` ignoring letter case, or -1.
+int FindDevOptionIgnoringCase(const DEVOPTITEM* list, const char* keyword);
 // Position of the choice with exactly this keyword, or -1.
 int FindDevOptChoice(const DEVOPTCHOICE* choices, const char* keyword);
 // Position of the choice whose keyword equals a device's answer ignoring

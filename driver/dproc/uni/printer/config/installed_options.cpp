@@ -28,13 +28,6 @@ void ResetToDefaults(const DEVOPTION& defaults, DEVOPTION* opt) {
   std::memcpy(opt->Option, defaults.Option, sizeof opt->Option);
 }
 
-int FindOptionIgnoringCase(const DEVOPTITEM* list, const char* keyword) {
-  for (int i = 0; i < CountDevOptionRows(list); ++i) {
-    if (_stricmp(list[i].head.keyword, keyword) == 0) return i;
-  }
-  return -1;
-}
-
 // The device library's answer for "a device of the model" without its
 // machine type.
 bool IsModelAnswer(const char* value) { return _strnicmp(value, kMachineOption, sizeof kMachineOption - 1) == 0; }
@@ -91,7 +84,7 @@ OPTIONSANSWER AcquireInstalledOptions(DlgView& view, const DDPROCFUNCS& dd, HAND
   const int rows = std::min(CountDevOptionRows(list), kMaxDevOptions);
   if (rows <= 0 || opt == nullptr) return result;
   // The machine the printer is set for; a model without the option never resets.
-  const int machineRow = FindOptionIgnoringCase(list, kMachineOption);
+  const int machineRow = FindDevOptionIgnoringCase(list, kMachineOption);
   const DEVOPTCHOICE* machine = machineRow >= 0 ? GetChosenDevOptChoice(opt, list, machineRow) : nullptr;
   std::vector<OPTIONREQ_ITEM> items(static_cast<size_t>(rows));
   for (int i = 0; i < rows; ++i) {
