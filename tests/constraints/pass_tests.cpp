@@ -892,3 +892,86 @@ TEST_F(ModelPass, TheRulesAndTheJobAgreeOnTraysThatAreNotInstalled) {
   }
   EXPECT_GE(checked, 4 * 7) << "trays 2 to 4 and the bypass tray installed and not, tray 1 installed, each use";
 }
+
+// A booklet is folded in the middle: choosing it over a corner staple and
+// punched holes asks before they go, and No keeps everything as it was; a
+// staple in the fold stays; a record read with both gives them up silently;
+// another print type leaves them alone.
+TEST_F(ModelPass, ABookletGivesUpACornerStapleAndHoles) {
+  struct Case {
+    const char* name;
+    int32_t changed;
+    uint8_t duplex, stapleMode;
+    int answer;
+    int result;
+    uint8_t staple, punch;
+    std::vector<int> question;  // rows after the question's first line; empty: no question
+  };
+  const Case cases[] = {
+      {"booklet over a corner staple, No", kDoubleSidesCombo, 3, 3, IDNO, kPassDeclined, 1, 1, {250, 251}},
+      {"booklet over a corner staple, Yes", kDoubleSidesCombo, 3, 3, IDYES, kPassDone, 0, 0, {250, 251}},
+      {"booklet over an edge staple, Yes", kDoubleSidesCombo, 3, 5, IDYES, kPassDone, 0, 0, {250, 251}},
+      {"booklet saddle-stitched", kDoubleSidesCombo, 3, 8, IDYES, kPassDone, 1, 0, {251}},
+      {"a record read with both", 0, 3, 3, IDNO, kPassDone, 0, 0, {}},
+      {"2-sided", kDoubleSidesCombo, 2, 3, IDNO, kPassDone, 1, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineFixture g;
+    g.LoadModelRules();
+    g.opt.DisplayConstMsg = 1;
+    g.page.answer = c.answer;
+    g.page.pageId = 101;
+    g.ShowCombo(g.Row("DoubleSides"));
+    for (const auto& [option, choice] : {std::pair{"OpStaplerUnit", "EnaOpStaplerUnit"},
+                                         {"OpPunchKit", "EnaOpPunchKit"}, {"OpSaddleKit", "EnaOpSaddleKit"}})
+      g.SetDevOption(option, choice);
+    g.oem.bCollate = 1;
+    g.oem.nOutBin = 2;  // a finisher tray
+    g.oem.bStaple = 1;
+    g.oem.nStapleMode = c.stapleMode;
+    g.oem.bPunch = 1;
+    g.oem.nPunchNum = 4;
+    g.oem.nDuplex = c.duplex;
+    EXPECT_EQ(g.Pass(c.changed), c.result);
+    EXPECT_EQ(g.oem.bStaple, c.staple);
+    EXPECT_EQ(g.oem.bPunch, c.punch);
+    if (c.question.empty()) {
+      EXPECT_TRUE(g.page.boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(g.page.boxes.size(), 1u);
+    WCHAR text[1024] = {};
+    AppendHintLine(text, 1024, g.page.MessageRow(MsgBlock::Change, 1));
+    for (int row : c.question) AppendHintLine(text, 1024, g.page.MessageRow(MsgBlock::Change, row));
+    ConvertNewlineEscapes(text);
+    EXPECT_EQ(g.page.boxes[0].text, text);
+  }
+}
+
+// While the booklet is chosen the Finish page greys Staple (but for the
+// saddle stitch) and Hole Punch, each with its stop icon saying why.
+TEST_F(ModelPass, ABookletGreysTheCornerStapleAndThePunch) {
+  f.SetDevOption("OpStaplerUnit", "EnaOpStaplerUnit");
+  f.SetDevOption("OpPunchKit", "EnaOpPunchKit");
+  f.page.pageId = 110;
+  f.page.controls.insert({IDC_FINISH_STAPLE, IDC_FINISH_STAPLE_STOP, IDC_FINISH_PUNCH, IDC_FINISH_PUNCH_STOP});
+  struct Case {
+    uint8_t duplex, stapleMode;
+    bool stapleGrey, punchGrey;
+  };
+  const Case cases[] = {{3, 3, true, true}, {3, 8, false, true}, {2, 3, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "print type " << int{c.duplex} << ", staple " << int{c.stapleMode});
+    f.oem.nDuplex = c.duplex;
+    f.oem.nStapleMode = c.stapleMode;
+    f.page.iconReasons.clear();
+    ASSERT_EQ(f.Pass(0), kPassDone);
+    EXPECT_EQ(f.page.enabled[IDC_FINISH_STAPLE], !c.stapleGrey);
+    EXPECT_EQ(f.page.enabled[IDC_FINISH_PUNCH], !c.punchGrey);
+    EXPECT_EQ(f.page.IsStopIconShown(IDC_FINISH_STAPLE_STOP), c.stapleGrey);
+    EXPECT_EQ(f.page.IsStopIconShown(IDC_FINISH_PUNCH_STOP), c.punchGrey);
+    EXPECT_EQ(f.page.iconReasons[IDC_FINISH_STAPLE_STOP], c.stapleGrey ? std::vector<int>{450} : std::vector<int>{});
+    EXPECT_EQ(f.page.iconReasons[IDC_FINISH_PUNCH_STOP], c.punchGrey ? std::vector<int>{451} : std::vector<int>{});
+  }
+}
