@@ -228,6 +228,7 @@ INT_PTR TraysMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MEASUREITEM:
       return OnMeasureItem(env, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
     case WM_DESTROY:
+      DropListRowToolTips(GetDlgItem(dialog, IDC_PAPERSET_TRAYS));
       ForgetImages(dialog, IDC_PAPERSET_TRAYS);
       InTrayList_FreeImages(dialog);
       TraysDialog(env, lists).Close();

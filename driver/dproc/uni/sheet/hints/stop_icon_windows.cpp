@@ -391,6 +391,13 @@ HWND ListRowToolTipWnd(HWND list) {
   return list != nullptr ? static_cast<HWND>(GetPropW(list, kListRowTipProp)) : nullptr;
 }
 
+void DropListRowToolTips(HWND list) {
+  if (list == nullptr) return;
+  // The dialog's owned windows may be gone already.
+  auto tooltip = static_cast<HWND>(RemovePropW(list, kListRowTipProp));
+  WindowHandle made(tooltip != nullptr && IsWindow(tooltip) ? tooltip : nullptr);
+}
+
 std::wstring PictureAreaTipText(const std::vector<int>& rows, const WCHAR* watermarkTitle, size_t titleChars) {
   // The title field may lack its terminator: at most 31 characters of it.
   std::wstring title;

@@ -42,6 +42,8 @@ void AddToolTipRect(HWND owner, HWND tooltip, const WCHAR* text, const RECT& rec
 void SetListRowToolTip(HWND list, int row, const std::wstring& text, const RECT& place);
 // That tooltip window; null while the list has had no tip.
 HWND ListRowToolTipWnd(HWND list);
+// The list's row tips go with their window (the dialog closes).
+void DropListRowToolTips(HWND list);
 // The Summary panel's tip over `rect` (relative to control 1123): the
 // "ViewTipsStr" rows joined with CR LF; rows 151 and 152 take the watermark
 // title (at most 31 characters) in their one "%s".
