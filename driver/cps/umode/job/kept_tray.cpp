@@ -39,8 +39,8 @@ DROPPEDTRAYS FollowFittedTray(render::RenderJob& job) {
   for (int use = 0; use < kTrayUseCount; ++use) {
     const int16_t gone = dropped.tray[use];
     if (gone == 0) continue;
-    TraceNote(L"%ls, %ls (bin %d), is not installed on the printer: %ls", kUseNames[use], TrayName(job.desc, gone).c_str(),
-              gone,
+    TraceNote(L"%ls, %ls (bin %d), is not installed on the printer: %ls", kUseNames[use],
+              TrayName(job.desc, gone).c_str(), gone,
               use == 0 ? L"the paper comes from Auto Select, as the printing preferences show"
                        : L"it takes the paper from the document's tray");
   }
