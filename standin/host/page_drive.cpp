@@ -201,10 +201,7 @@ BOOL CALLBACK ReportShownTip(HWND window, LPARAM lParam) {
 // over there, which is not the control when the control lets the pointer
 // pass through (a static control without SS_NOTIFY) or is disabled. Once
 // the tips have had their time, what the tips in sight say is reported.
-void HoverAndReport(HWND control, int id, std::wstring* out) {
-  RECT r{};
-  GetWindowRect(control, &r);
-  const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+void HoverAtAndReport(POINT centre, int id, std::wstring* out) {
   SetCursorPos(centre.x, centre.y);
   HWND under = WindowFromPoint(centre);
   if (under != nullptr) {
@@ -216,6 +213,29 @@ void HoverAndReport(HWND control, int id, std::wstring* out) {
   *out += L"pointer on " + std::to_wstring(id) + L"\n";
   TIPREPORT report{out, TTM_GETCURRENTTOOLW, true};
   EnumThreadWindows(GetCurrentThreadId(), &ReportShownTip, reinterpret_cast<LPARAM>(&report));
+}
+
+void HoverAndReport(HWND control, int id, std::wstring* out) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  HoverAtAndReport(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, id, out);
+}
+
+// "<id>:hoverrow=<text>": the same over the middle of the report list's row
+// that shows `text` in its first column.
+bool HoverRowAndReport(HWND list, int id, const std::wstring& text, std::wstring* out) {
+  LVFINDINFOW find{};
+  find.flags = LVFI_STRING;
+  find.psz = text.c_str();
+  const int row = static_cast<int>(SendMessageW(list, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+  RECT r{};
+  if (row < 0 || !ListView_GetItemRect(list, row, &r, LVIR_BOUNDS)) {
+    *out += L"no row \"" + text + L"\" in the list\n";
+    return false;
+  }
+  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  HoverAtAndReport(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, id, out);
+  return true;
 }
 
 // "<id>:pick=<item>": a combo's item picked as a user picks it with the
@@ -472,6 +492,7 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     HoverAndReport(control, id, out);
     return true;
   }
+  if (verb == L"hoverrow") return HoverRowAndReport(control, id, value, out);
   if (verb == L"cells") {
     ReportCells(control, id, out);
     return true;

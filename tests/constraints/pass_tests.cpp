@@ -562,7 +562,8 @@ TEST_F(ModelPass, BasicPageStopIconsFollowTheirRules) {
 // Each icon in sight says why its own control is held, in the model's own
 // words: a rule's icon by the row of the rule that holds, a fixed icon by
 // its row (the booklet's row serves both the print type's icon and the
-// watermark's, so it speaks of both); no reason names another program.
+// watermark's, so it speaks of both); no reason names another program, and
+// no reason or hint names a control this model's pages lack.
 TEST_F(ModelPass, EachIconsReasonSpeaksOfItsOwnControl) {
   f.page.pageId = 100;
   f.page.controls.insert({IDC_BASIC_COLLATE, IDC_BASIC_COLLATE_STOP});
@@ -579,16 +580,21 @@ TEST_F(ModelPass, EachIconsReasonSpeaksOfItsOwnControl) {
   const struct {
     int icon, row;
     const wchar_t* words;
-  } fixed[] = {{1108, 40, L"paper source"},
+  } fixed[] = {{1108, 40, L"Paper Setting... on the Basics page"},
                {1113, 154, L"Pages per Sheet"},
                {2216, 154, L"watermark"},
                {2264, 302, L"Spreadsheet Job Control"},
-               {2264, 302, L"Printers folder"}};
+               {2264, 302, L"cannot be changed here"},
+               {2264, 302, L"Restore Defaults"}};
   for (const auto& c : fixed) {
     EXPECT_NE(Row(f, MsgBlock::ToolTip, c.row).find(c.words), std::wstring::npos) << c.icon << " row " << c.row;
   }
   for (int row = 1; row < static_cast<int>(kMsgSlots); ++row) {
     EXPECT_EQ(Row(f, MsgBlock::ToolTip, row).find(L"Excel"), std::wstring::npos) << "row " << row;
+    for (const MsgBlock block : {MsgBlock::ToolTip, MsgBlock::Hint}) {
+      // The Layout page shows no Combination list on this model.
+      EXPECT_EQ(Row(f, block, row).find(L"Combination"), std::wstring::npos) << "row " << row;
+    }
   }
 }
 

@@ -267,6 +267,23 @@ TEST_F(BuiltinStopIcons, TransparenciesWithoutCollationTurnInterleavingOff) {
   EXPECT_FALSE(effects.ohpInterleaveAllowed) << "follows the row's disabled flag";
 }
 
+// The kept tray's reason names the tray the printer lacks: by its name in
+// the tray list, by its bin where the model names it not.
+TEST_F(BuiltinStopIcons, TheKeptTraysReasonNamesTheTray) {
+  rows_.Set(MsgBlock::ToolTip, 439, L"The tray kept, %s, is not installed.");
+  const struct {
+    const wchar_t* name;
+    const wchar_t* reason;
+  } cases[] = {{L"Tray 4", L"The tray kept, Tray 4, is not installed."},
+               {L"", L"The tray kept, bin 260, is not installed."}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Reason(&ApplyPaperStopIcons, 1110, With<PAPERSTOPFACTS>([&](auto& f) {
+                       f.droppedTray = 260, f.inTray = 7, f.droppedTrayName = c.name;
+                     })),
+              c.reason);
+  }
+}
+
 TEST_F(BuiltinStopIcons, IconsNotOnThePageAreLeftAlone) {
   ResetStopIconTable();
   page_ = {};

@@ -38,6 +38,17 @@ TEST_F(TabTips, TheModelsTabsHaveCaptionsAndTips) {
   EXPECT_EQ(FindTabTip(L"layout"), nullptr) << "tab texts match exactly";
 }
 
+// A tab's tip names what its page offers on this model: the Cover Page has
+// covers and separator pages, no transparency interleaving.
+TEST_F(TabTips, TheCoverPageTabNamesWhatThePageOffers) {
+  Load(L"ZEPLOR_D.XQF");
+  const WCHAR* tip = FindTabTip(L"Cover Page");
+  ASSERT_NE(tip, nullptr);
+  const std::wstring text = tip;
+  EXPECT_NE(text.find(L"separator pages"), std::wstring::npos) << text;
+  EXPECT_EQ(text.find(L"interleav"), std::wstring::npos) << text;
+}
+
 TEST_F(TabTips, EdgeCasesOfTheData) {
   Load(L"FRAMEWORK_FIXTURE.XQF");
   EXPECT_STREQ(Row(0).caption, L"Basics") << "the item key matched in any case";

@@ -7,7 +7,8 @@ ZEPLOR_U and ZEPLOR_D) has a topic in it: an entry of the context table #IVB who
 tree and the index list every topic the outline does not leave out and none
 it leaves out (features neither model offers), none twice and the index each
 title once, with the pages' books first in the order the sheets show the
-pages; that no topic of the tree links to a topic left out; and that the
+pages; that no topic of the tree links to a topic left out; that a book
+grouping a page's controls lists none the page lists already; and that the
 help file's title serves both sheets."""
 import argparse
 import os
@@ -134,7 +135,37 @@ def tree_rows(text):
     return rows
 
 
-def sitemap_problems(folder, table, page_order, outside_tree):
+def grouping_repeats(text, by_name, used):
+    """The titles that a book of the tree grouping a page's controls without
+    a help id of its own (as the color model's book under the Quality page)
+    lists again where the page lists the same control among its own."""
+    found, page, own, group = [], None, set(), False
+    for depth, title, local in tree_entries(text):
+        if depth == 0:
+            page, own, group = title, set(), False
+        elif depth == 1:
+            own.add(title)
+            group = by_name.get(local) not in used
+        elif depth == 2 and group and title in own:
+            found.append(f"the book of {page} lists {title!r} again, which the page lists among its own controls")
+    return found
+
+
+def tree_entries(text):
+    """(depth, title, topic) of each entry of a contents tree, in order."""
+    rows, depth = [], -1
+    for m in re.finditer(r'(<UL>)|(</UL>)|<param name="Name" value="([^"]*)"><param name="Local" value="([^"]*)">',
+                         text):
+        if m.group(1):
+            depth += 1
+        elif m.group(2):
+            depth -= 1
+        else:
+            rows.append((depth, m.group(3), "/" + m.group(4).lstrip("/")))
+    return rows
+
+
+def sitemap_problems(folder, table, page_order, outside_tree, used=frozenset()):
     """The contents tree and the index a help viewer shows: the file names
     both (#SYSTEM entries 0 and 1), both are in it, each names topics of the
     file by a title and none twice, with plain apostrophes; the index lists
@@ -189,6 +220,7 @@ def sitemap_problems(folder, table, page_order, outside_tree):
         for local in twice:
             problems.append(f"the {what} lists the topic {local} twice")
         if code == 0:
+            problems.extend(grouping_repeats(text, by_name, used))
             books = [by_name.get(local) for depth, local in tree_rows(text) if depth == 0]
             if books[:len(page_order)] != page_order:
                 problems.append(f"the contents' first books are {books[:len(page_order)]}, not the pages' topics "
@@ -242,7 +274,7 @@ def main():
                 problems.append(f"help id {context}: topic {name} has no heading")
         for context in sorted(set(table) - set(used)):
             problems.append(f"help file topic {context} ({table[context]}) is used by no page or dialog")
-        problems.extend(sitemap_problems(folder, table, page_order, left_out(args.outline)))
+        problems.extend(sitemap_problems(folder, table, page_order, left_out(args.outline), set(used)))
     for problem in problems:
         print(problem)
     print(f"{len(used)} help ids of the pages and dialogs, {len(table)} topics in the help file"

@@ -142,7 +142,7 @@ out = host("drive", PRINTER, "--page", str(basic), "1006:text=Tray 1", "1108:ico
            "1108:icon=report", "cancel")
 icons = re.findall(r'^icon 1108: (shown|hidden), tip "(.*)"$', out, re.M)
 print(out, end="")
-expect(len(icons) == 2 and icons[0][0] == "shown" and "paper source settings" in icons[0][1],
+expect(len(icons) == 2 and icons[0][0] == "shown" and "Paper Setting... on the Basics page" in icons[0][1],
        "tray 1 shows the information icon with its tip")
 expect(len(icons) == 2 and icons[1][0] == "hidden", "the automatic tray hides it")
 

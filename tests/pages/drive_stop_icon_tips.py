@@ -26,7 +26,7 @@ host("install", PRINTER, "--driver-set", driver_set)
 user.change_settings(work, {("DeviceOption", "Option11"): 1, ("DeviceOption", "Option12"): 1})
 titles = user.pages()
 basic, layout, finish = titles["Basics"], titles["Layout"], titles["Finish"]
-marks = titles["Watermarks/Forms"]
+marks, other = titles["Watermarks/Forms"], titles["Other"]
 
 
 def icons(out):
@@ -47,9 +47,11 @@ def rested(out, icon):
 cases = [
     ("Collate with Staple on", finish,
      ["1026:check=1", "1047:text=1 Staple (Upper Left)", "page=%d" % basic], 1111, "Stapled sets are always collated"),
-    ("the media beside Auto Paper Setting with tray 1", basic, ["1006:text=Tray 1"], 1108, "paper source settings"),
+    ("the media beside Auto Paper Setting with tray 1", basic, ["1006:text=Tray 1"], 1108,
+     "Paper Setting... on the Basics page"),
     ("the Watermark box with a booklet", layout, ["1286:text=Booklet", "page=%d" % marks], 2216, "watermark"),
     ("the print type with a booklet", layout, ["1286:text=Booklet"], 1113, "Pages per Sheet"),
+    ("the spreadsheet job control box, grey everywhere", other, [], 2264, "cannot be changed here"),
 ]
 for what, page, actions, icon, words in cases:
     out = host("drive", PRINTER, "--page", str(page), *actions, "%d:icon=report" % icon, "%d:hover=report" % icon,
@@ -59,6 +61,25 @@ for what, page, actions, icon, words in cases:
     expect(shown and words in tip, "%s: icon %d is in sight with a tip saying %r (tip %r)" % (what, icon, words, tip))
     expect(any(words in t for t in rested(out, icon)),
            "%s: with the pointer on icon %d the tip is in sight: %r" % (what, icon, rested(out, icon)))
+
+# The grey Printer Information button of a printer without an address says
+# why, on the page the sheet opens with and on a page turned to later (the
+# pages set the button before the sheet shows them).
+for start, actions in ((basic, []), (basic, ["page=%d" % layout])):
+    out = host("drive", PRINTER, "--page", str(start), *actions, "1201:hover=report", "cancel")
+    print(out, end="")
+    expect(any("network address is not known" in t for t in rested(out, 1201)),
+           "the grey Printer Information button (page %d, then %r) says why: %r" % (start, actions, rested(out, 1201)))
+
+# The Paper Setting dialog's trays that are not installed carry a warning
+# icon, and the pointer resting on one tells why; an installed tray says
+# nothing.
+out = host("drive", PRINTER, "--page", str(basic), "1287:dialog=1848:hoverrow=Tray 3;1848:hoverrow=Tray 1;cancel",
+           "cancel")
+print(out, end="")
+tray3 = re.search(r"^pointer on 1848\n((?:tip: .*\n)*)pointer on 1848\n((?:tip: .*\n)*)", out, re.M)
+expect(tray3 is not None and "not installed" in tray3.group(1), "Paper Setting: Tray 3's warning icon says why")
+expect(tray3 is not None and tray3.group(2) == "", "Paper Setting: Tray 1 shows no tip")
 
 # The Layout page's icons keep their tips when Style Setting is cancelled or
 # closed with OK (the dialog makes the icons' tip windows its own while
@@ -90,6 +111,13 @@ report_hint = "1016:caption=report;1016:place=report;cancel"
 out = host("drive", PRINTER, "--page", str(basic), "2170:dialog=" + report_hint, "cancel")
 print(out, end="")
 hint_in_sight(out, "neither user authentication nor department management", "the authentication dialog")
+# The User Setting dialog that Secure Print opens for its password greys the
+# job name: its hint says so without sending the person to User Setting.
+out = host("drive", PRINTER, "--page", str(basic), "dialog=" + report_hint, "1138:text=Secure Print", "cancel")
+print(out, end="")
+hint_in_sight(out, "Only the password is asked here", "the User Setting dialog opened by Secure Print")
+expect("User Setting" not in (re.findall(r'^text 1016: "(.*)"$', out, re.M) or [""])[0],
+       "the User Setting dialog's hint does not send the person to User Setting")
 # The Attestation Setting dialog of the Initialize page, shown by a caller
 # outside the driver on a document session, with the printer's user
 # authentication off.

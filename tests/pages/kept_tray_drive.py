@@ -96,7 +96,7 @@ for round, (fitted, first) in enumerate([("Dis", "print"), ("Ena", "print"), ("D
     text, (icon, tip) = sheet_shows()
     expect(text == ("Tray 4" if there else "Auto Select"), "round %d, tray 4 %s: the page shows %s" %
            (round, "installed" if there else "not installed", text))
-    expect((icon == "shown" and "not installed" in tip) != there,
+    expect((icon == "shown" and "Tray 4, is not installed" in tip) != there,
            "round %d: the Paper Source's stop icon (%s, \"%s\") says why only while tray 4 is out" % (round, icon, tip))
     for verb in ((printed, applied) if first == "print" else (applied, printed)):
         out, values, ps = verb("round%d-%s" % (round, verb.__name__))

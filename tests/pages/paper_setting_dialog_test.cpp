@@ -135,7 +135,15 @@ TEST_F(PaperSettingTest, ARefusedTraysRowTellsWhy) {
   EXPECT_EQ(dialog.RowTip(2), L"This tray is not installed.");
   EXPECT_EQ(dialog.RowTip(1), TooltipText(MessageRow(MsgBlock::ToolTip, 42).c_str())) << "the rules' general refusal";
   EXPECT_EQ(dialog.RowTip(9), L"") << "past the list";
+  // The dialog's own rule passes see no tray list of the Basic page and
+  // keep no reasons for it: the reasons it opened with still tell why.
   FreeItemReasons();
+  EXPECT_EQ(dialog.RowTip(2), L"This tray is not installed.");
+  dialog.Close();
+  Refuse(kTray2);
+  Refuse(kTray3);
+  EXPECT_EQ(Open().RowTip(2), TooltipText(MessageRow(MsgBlock::ToolTip, 42).c_str()))
+      << "opened again without reasons, the rules' general refusal";
 }
 
 TEST_F(PaperSettingTest, CancelPutsTheRecordBackByteForByte) {

@@ -52,6 +52,13 @@ TEST(WebPageButton, GreyWithoutAnAddressAndSaysWhy) {
     EXPECT_EQ(tool.rect.right, 190);
     EXPECT_EQ(tool.rect.bottom, 144);
   }
+  // The sheet sets a page's buttons before it shows the page (its set-up,
+  // each activation): the reason is there once the page comes into sight.
+  std::memset(f.work().deviceHost, 0, sizeof f.work().deviceHost);
+  ShowWindow(page, SW_HIDE);
+  EnableWebPageButton(page, &f.page);
+  EXPECT_EQ(SendMessageW(WebPageButtonTip(page), TTM_GETTOOLCOUNT, 0, 0), 1) << "set while the page is not in sight";
+  ShowWindow(page, SW_SHOW);
   // A hidden button says nothing.
   ShowWindow(button, SW_HIDE);
   EnableWebPageButton(page, &f.page);

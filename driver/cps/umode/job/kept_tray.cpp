@@ -1,7 +1,9 @@
 #include "cps/umode/job/kept_tray.h"
 
 #include <iterator>
+#include <string>
 
+#include "common/devdesc/tray_name.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/oemdev/record_facts.h"
 #include "common/plugin_devmode/printer_values.h"
@@ -11,11 +13,9 @@
 namespace {
 
 // The tray's name as the printing preferences list it.
-const WCHAR* TrayName(const DEVDESC& desc, int16_t tray) {
-  for (const INTRAYROW* row = desc.InTrayRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
-    if (row->head.value == tray && row->name[0] != L'\0') return row->name;
-  }
-  return L"a tray";
+std::wstring TrayName(const DEVDESC& desc, int16_t tray) {
+  std::wstring name = InTrayName(desc, tray);
+  return name.empty() ? L"a tray" : name;
 }
 
 constexpr const WCHAR* kUseNames[] = {L"the job's tray", L"the front cover's tray", L"the back cover's tray",
@@ -39,8 +39,8 @@ DROPPEDTRAYS FollowFittedTray(render::RenderJob& job) {
   for (int use = 0; use < kTrayUseCount; ++use) {
     const int16_t gone = dropped.tray[use];
     if (gone == 0) continue;
-    TraceNote(L"%ls, %ls (bin %d), is not installed on the printer: %ls", kUseNames[use], TrayName(job.desc, gone),
-              gone,
+    TraceNote(L"%ls, %ls (bin %d), is not installed on the printer: %ls", kUseNames[use],
+              TrayName(job.desc, gone).c_str(), gone,
               use == 0 ? L"the paper comes from Auto Select, as the printing preferences show"
                        : L"it takes the paper from the document's tray");
   }

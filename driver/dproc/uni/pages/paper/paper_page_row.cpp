@@ -4,10 +4,12 @@
 
 #include <iterator>
 
+#include "common/devdesc/tray_name.h"
 #include "common/resid/control_ids.h"
 #include "common/oemdev/record_facts.h"
 #include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
+#include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/settings/custom_paper.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 
@@ -32,7 +34,8 @@ void CustomPaperListFull(const PAPERSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECT
 // The tray the kept settings named is not installed: Auto Select stands in
 // for it while no other tray is chosen.
 void KeptTrayDropped(const PAPERSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
-  if (f.droppedTray != 0 && f.inTray == kTrayAuto) r.Add(439);
+  if (f.droppedTray == 0 || f.inTray != kTrayAuto) return;
+  r.AddNaming(439, f.droppedTrayName.empty() ? L"bin " + std::to_wstring(f.droppedTray) : f.droppedTrayName);
 }
 
 constexpr STOPICONRULEOF<PAPERSTOPFACTS> kRules[] = {
@@ -51,9 +54,10 @@ int ListCount(HWND page, int id) {
 
 void StopIconsOnPage(HWND page, PAGECONTEXT* context, const STOPICONFACTS& shared, const STOPICONPAGE& icons,
                      STOPICONEFFECTS& effects) {
-  PAPERSTOPFACTS f{shared};
+  PAPERSTOPFACTS f{shared, 0, 0, {}};
   f.customPaperEntries = ListCount(page, 1547);
   if (const SESSIONWORK* work = GetSessionWork(context)) f.droppedTray = work->droppedTrays[0];
+  if (f.droppedTray != 0) f.droppedTrayName = InTrayName(UiDevDesc(), f.droppedTray);
   ApplyPaperStopIcons(f, icons, effects);
 }
 

@@ -1,6 +1,8 @@
 // The Basic page's and the paper dialogs' row of the sheet (page_rows.h).
 #pragma once
 
+#include <string>
+
 #include "dproc/uni/sheet/pagerows/page_rows.h"
 
 extern const PAGEROW kPaperPageRow;
@@ -10,6 +12,7 @@ extern const PAGEROW kPaperPageRow;
 struct PAPERSTOPFACTS : STOPICONFACTS {
   int32_t customPaperEntries = 0;  // the custom paper list
   int16_t droppedTray = 0;         // the kept tray the printer lacks, which the rules replaced (0: none)
+  std::wstring droppedTrayName;    // its name in the tray list, empty when the model names it not
 };
 
 void ApplyPaperStopIcons(const PAPERSTOPFACTS& facts, const STOPICONPAGE& icons, STOPICONEFFECTS& effects);

@@ -103,6 +103,12 @@ void PaperSettingDialog::ShowControls() {
 void PaperSettingDialog::Init() {
   OEMDEV& oem = *env_.oem;
   state_ = PAPERSETTINGSTATE{};
+  for (int n = 0; n < kPTInfoTrays; ++n) {
+    const INTRAYROW* tray = ListedTray(env_.desc, n);
+    if (tray == nullptr) break;
+    const ITEMREASON* reason = FindItemReason(kTrayRowChange, tray->head.value);
+    if (reason != nullptr && reason->text[0] != L'\0') state_.trayReasons[n] = TooltipText(reason->text);
+  }
   PAPERDIALOGMARK& mark = PaperDialogMark();
   FillMediaCombos(env_.view, env_.desc);
 
@@ -260,6 +266,7 @@ std::wstring PaperSettingDialog::RowTip(int row) const {
   // The rules' own reason for the tray, as the Basic page's tray list tells it.
   const ITEMREASON* reason = FindItemReason(kTrayRowChange, tray->head.value);
   if (reason != nullptr && reason->text[0] != L'\0') return TooltipText(reason->text);
+  if (!state_.trayReasons[row].empty()) return state_.trayReasons[row];
   // A refused tray the rules give no reason for.
   return TooltipText(MessageRow(MsgBlock::ToolTip, 42).c_str());
 }

@@ -19,6 +19,10 @@ struct PAPERSETTINGSTATE {
   bool refusedTray = false;
   int counter = 0;  // selection changes since a declined one
   bool upArrow = false;
+  // The rules' reasons for the trays by row, as the Basic page's tray list
+  // had them when the dialog opened: the dialog's own rule passes, which
+  // see no tray list of the page, keep none.
+  std::wstring trayReasons[kPTInfoTrays];
 };
 
 class PaperSettingDialog {

@@ -25,6 +25,7 @@
 #include "common/listview/row_colours.h"
 #include "dproc/uni/sheet/controls/owner_draw.h"
 #include "dproc/uni/sheet/controls/owner_draw_items.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
 #include "dproc/uni/constraints/constraint_marks.h"
 #include "common/session/session_accessors.h"
 
@@ -206,15 +207,6 @@ INT_PTR TraysMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
         if (header->idFrom == IDC_PAPERSET_DEVICE_TRAYS) InvalidateRect(dialog, nullptr, FALSE);
         return 0;
       }
-      if (header->code == LVN_GETINFOTIPW && header->idFrom == IDC_PAPERSET_TRAYS) {
-        // Hovering a tray with the warning icon tells why it cannot be used.
-        auto* tip = reinterpret_cast<NMLVGETINFOTIPW*>(lParam);
-        const std::wstring text = TraysDialog(env, lists).RowTip(tip->iItem);
-        if (!text.empty() && tip->pszText != nullptr && tip->cchTextMax > 0) {
-          lstrcpynW(tip->pszText, text.c_str(), tip->cchTextMax);
-        }
-        return 0;
-      }
       if (header->code == LVN_KEYDOWN) {
         const auto* key = reinterpret_cast<const NMLVKEYDOWN*>(lParam);
         const bool up = key->wVKey == VK_UP && GetFocus() == GetDlgItem(dialog, IDC_PAPERSET_TRAYS);
@@ -222,11 +214,21 @@ INT_PTR TraysMessage(PAGEENV& env, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
-    case WM_DRAWITEM:
-      return OnDrawItem(env, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      const INT_PTR drawn = OnDrawItem(env, item);
+      if (item->CtlID == IDC_PAPERSET_TRAYS) {
+        // The pointer resting on a tray with the warning icon tells why it
+        // cannot be used: the row's tip goes where the row is drawn.
+        SetListRowToolTip(item->hwndItem, static_cast<int>(item->itemID),
+                          TraysDialog(env, lists).RowTip(static_cast<int>(item->itemID)), item->rcItem);
+      }
+      return drawn;
+    }
     case WM_MEASUREITEM:
       return OnMeasureItem(env, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
     case WM_DESTROY:
+      DropListRowToolTips(GetDlgItem(dialog, IDC_PAPERSET_TRAYS));
       ForgetImages(dialog, IDC_PAPERSET_TRAYS);
       InTrayList_FreeImages(dialog);
       TraysDialog(env, lists).Close();
@@ -280,7 +282,7 @@ INT_PTR PaperSettingDlgProcWork(HWND dialog, UINT message, WPARAM wParam, LPARAM
       [](PAGEENV& env) {
         HWND window = env.view.Window();
         SubclassList(window, IDC_PAPERSET_TRAYS);
-        ListView_SetExtendedListViewStyle(GetDlgItem(window, IDC_PAPERSET_TRAYS), LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
+        ListView_SetExtendedListViewStyle(GetDlgItem(window, IDC_PAPERSET_TRAYS), LVS_EX_FULLROWSELECT);
         GiveWarningImages(window, IDC_PAPERSET_TRAYS);
         InTrayList_InitImages(window);
         ReplaceDlgDispString(window, g_DispMediaType);

@@ -65,6 +65,12 @@ void AppendIconReason(STOPICONINFO& icon, int tipRow, bool heading) {
   AppendRowText(icon.reason, kStopReasonChars, tipRow);
 }
 
+void AppendIconReasonNaming(STOPICONINFO& icon, int tipRow, const std::wstring& name) {
+  std::wstring text = MessageRow(MsgBlock::ToolTip, tipRow);
+  if (const size_t at = text.find(L"%s"); at != std::wstring::npos) text.replace(at, 2, name);
+  AppendHintLine(icon.reason, kStopReasonChars, text.c_str());
+}
+
 void AppendRuleStopIconReason(int iconId, int tipRow) {
   STOPICONINFO* table = StopIconTable();
   for (int i = 0; table[i].id != 0; ++i) {

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "dproc/uni/sheet/controls/page_controls.h"
 #include "dproc/uni/sheet/hints/stop_icon_table.h"
@@ -35,6 +36,9 @@ void AddItemReasonRow(int controlId, int optionValue, int tipRow);
 // when `heading` and it is not there yet; the heading's trailing line-break
 // marker is dropped as the join adds one.
 void AppendIconReason(STOPICONINFO& icon, int tipRow, bool heading);
+// The same for a row whose text names a thing at its "%s" (a tray, say):
+// `name` stands there.
+void AppendIconReasonNaming(STOPICONINFO& icon, int tipRow, const std::wstring& name);
 
 // The pass's end on the page of `controls`: each icon of the page drawn
 // (shown at its place or moved out of sight) with its reason as its tooltip.

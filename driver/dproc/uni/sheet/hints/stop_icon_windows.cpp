@@ -325,6 +325,79 @@ void AddToolTipRect(HWND owner, HWND tooltip, const WCHAR* text, const RECT& rec
   AddTool(owner, tooltip, TooltipText(text), rect);
 }
 
+namespace {
+
+constexpr WCHAR kListRowTipProp[] = L"ZeplorListRowTip";
+
+void TakeToolOff(HWND tooltip, HWND owner, UINT_PTR id) {
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = owner;
+  tool.uId = id;
+  SendMessageW(tooltip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+// The list's tools (other than `keep`) whose place meets `place`, walked
+// from the last to the first, taken off.
+void TakeOffToolsAt(HWND tooltip, HWND list, const RECT& place, UINT_PTR keep) {
+  for (LRESULT i = SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0) - 1; i >= 0; --i) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    if (SendMessageW(tooltip, TTM_ENUMTOOLSW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tool)) == 0) continue;
+    RECT common{};
+    if (tool.hwnd == list && tool.uId != keep && IntersectRect(&common, &tool.rect, &place)) {
+      TakeToolOff(tooltip, list, tool.uId);
+    }
+  }
+}
+
+// Whether the list's tool `id` already says `text` over `place`: a row drawn
+// again with the tip it has keeps its tool (and a tip in sight stays).
+bool ToolSays(HWND tooltip, HWND list, UINT_PTR id, const std::wstring& text, const RECT& place) {
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = list;
+  tool.uId = id;
+  if (SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)) == 0) return false;
+  if (!EqualRect(&tool.rect, &place)) return false;
+  std::vector<WCHAR> now(text.size() + 2, L'\0');
+  tool.lpszText = now.data();
+  SendMessageW(tooltip, TTM_GETTEXTW, now.size(), reinterpret_cast<LPARAM>(&tool));
+  return text == now.data();
+}
+
+}  // namespace
+
+void SetListRowToolTip(HWND list, int row, const std::wstring& text, const RECT& place) {
+  if (list == nullptr || row < 0) return;
+  HWND tooltip = ListRowToolTipWnd(list);
+  if (tooltip == nullptr) {
+    if (text.empty()) return;
+    tooltip = CreateToolTipWnd(GetParent(list));
+    if (tooltip == nullptr) return;
+    SetPropW(list, kListRowTipProp, tooltip);
+  }
+  const UINT_PTR id = static_cast<UINT_PTR>(row) + 1;
+  TakeOffToolsAt(tooltip, list, place, id);
+  if (text.empty()) {
+    TakeToolOff(tooltip, list, id);
+    return;
+  }
+  if (ToolSays(tooltip, list, id, text, place)) return;
+  AddTool(list, tooltip, text, place, id);
+}
+
+HWND ListRowToolTipWnd(HWND list) {
+  return list != nullptr ? static_cast<HWND>(GetPropW(list, kListRowTipProp)) : nullptr;
+}
+
+void DropListRowToolTips(HWND list) {
+  if (list == nullptr) return;
+  // The dialog's owned windows may be gone already.
+  auto tooltip = static_cast<HWND>(RemovePropW(list, kListRowTipProp));
+  WindowHandle made(tooltip != nullptr && IsWindow(tooltip) ? tooltip : nullptr);
+}
+
 std::wstring PictureAreaTipText(const std::vector<int>& rows, const WCHAR* watermarkTitle, size_t titleChars) {
   // The title field may lack its terminator: at most 31 characters of it.
   std::wstring title;

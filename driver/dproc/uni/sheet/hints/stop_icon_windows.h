@@ -34,6 +34,16 @@ void SetStopIconToolTips(HWND page);
 void SetStopIconToolTips(const PageControls& controls);
 void SetControlToolTipRow(HWND control, HWND tooltip, int row);
 void AddToolTipRect(HWND owner, HWND tooltip, const WCHAR* text, const RECT& rect);
+// The reason of row `row` of a list its dialog draws itself, as a tip over
+// the row's place in the list (`place`, the list's client coordinates), set
+// as the row is drawn: an empty `text` takes the row's tip off, and a tip of
+// another row that lay there (before the list scrolled) goes. The list's
+// tooltip window is made with its first tip and owned by the dialog.
+void SetListRowToolTip(HWND list, int row, const std::wstring& text, const RECT& place);
+// That tooltip window; null while the list has had no tip.
+HWND ListRowToolTipWnd(HWND list);
+// The list's row tips go with their window (the dialog closes).
+void DropListRowToolTips(HWND list);
 // The Summary panel's tip over `rect` (relative to control 1123): the
 // "ViewTipsStr" rows joined with CR LF; rows 151 and 152 take the watermark
 // title (at most 31 characters) in their one "%s".

@@ -16,6 +16,7 @@
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/pagerows/page_rows.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
+#include "dproc/uni/sheet/prologue/tab_tips.h"
 #include "dproc/uni/sheet/views/setting_view.h"
 
 namespace {
@@ -30,7 +31,10 @@ constexpr WCHAR kWebPageTipProp[] = L"ZeplorWebPageTip";
 constexpr int kNoAddressTipRow = 282;  // the printer's address is not known
 
 // A grey button gets no mouse of its own: its reason is a tool of the page
-// over the button's place, there while the button is grey and shown.
+// over the button's place, there while the button is grey and shown. The
+// button's own visible style decides, not whether it is in sight: the pages
+// set their buttons while the sheet has not shown them yet (at their set-up
+// and each time they are activated).
 void ShowWhyGrey(HWND page, HWND button, bool grey) {
   auto tip = static_cast<HWND>(GetPropW(page, kWebPageTipProp));
   if (tip != nullptr) {
@@ -39,9 +43,14 @@ void ShowWhyGrey(HWND page, HWND button, bool grey) {
     tool.hwnd = page;
     SendMessageW(tip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
-  if (!grey || !IsWindowVisible(button)) return;
+  if (!grey || (GetWindowLongPtrW(button, GWL_STYLE) & WS_VISIBLE) == 0) return;
   if (tip == nullptr) {
-    tip = CreateToolTipWnd(page);
+    // In a sheet, the window that serves the page's other tools over the
+    // page (its Summary cells): a tool of the page in a window of its own
+    // would never hear of the pointer, as only one tooltip window at a time
+    // watches the page's mouse messages.
+    tip = PropSheetTabTooltip(page);
+    if (tip == nullptr) tip = CreateToolTipWnd(page);
     if (tip == nullptr) return;
     SetPropW(page, kWebPageTipProp, tip);
   }

@@ -15,6 +15,11 @@ void STOPICONROW::Add(int row, bool heading) {
   icon.shown = 1;
 }
 
+void STOPICONROW::AddNaming(int row, const std::wstring& name) {
+  AppendIconReasonNaming(icon, row, name);
+  icon.shown = 1;
+}
+
 bool ToolTipRowHasText(int row) { return !MessageRow(MsgBlock::ToolTip, row).empty(); }
 
 bool EmfSpoolOnOldConnection(const STOPICONFACTS& f) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "dproc/uni/sheet/hints/stop_icon_table.h"
 #include "dproc/uni/sheet/stopicons/builtin_stop_icons.h"
@@ -14,6 +15,8 @@
 struct STOPICONROW {
   STOPICONINFO& icon;
   void Add(int row, bool heading = false);
+  // Row `row`, whose text names `name` at its "%s".
+  void AddNaming(int row, const std::wstring& name);
 };
 
 // The icon controls a page has.
