@@ -34,7 +34,7 @@ const std::initializer_list<int> kBasicControls = {
 
 class BasicPageTest : public ::testing::Test {
  protected:
-  BasicPageTest() : f(kBasicControls), basic(*f.env, &guards) {
+  BasicPageTest() : f(kBasicControls), basic(*f.env, &guards, &copiesLimit) {
     basic.Init();
     basic.Refresh();
     f.view.ClearCalls();
@@ -59,6 +59,7 @@ class BasicPageTest : public ::testing::Test {
 
   PageFixture f;
   EnterGuards guards;
+  FieldLimitNotice copiesLimit;
   BasicPage basic;
 };
 
@@ -437,10 +438,34 @@ TEST_F(BasicPageTest, LeavingThePageChecksZoomAndCopiesRanges) {
   // the range is shown, so a smaller count is not taken without a word.
   const size_t boxes = f.view.Boxes().size();
   bool keep = false;
+  Type(IDC_BASIC_COPIES, L"1200");
   basic.Command(EN_MAXTEXT, IDC_BASIC_COPIES, &keep);
   ASSERT_EQ(f.view.Boxes().size(), boxes + 1);
   EXPECT_EQ(f.view.Boxes().back().style, static_cast<UINT>(MB_ICONWARNING | MB_OK));
-  EXPECT_NE(f.view.Boxes().back().text.find(L"9999"), std::wstring::npos) << f.view.Boxes().back().text;
+  // The model's line breaks are line breaks, never a backslash and an "n".
+  const std::wstring told = f.view.Boxes().back().text;
+  EXPECT_NE(told.find(L"9999"), std::wstring::npos) << told;
+  EXPECT_EQ(told.find(L'\\'), std::wstring::npos) << told;
+  EXPECT_NE(told.find(L"\nEnter a number of copies"), std::wstring::npos) << told;
+  // Told once: further keys into the full field say nothing more, until the
+  // text is shortened and filled past its limit again.
+  basic.Command(EN_MAXTEXT, IDC_BASIC_COPIES, &keep);
+  basic.Command(EN_MAXTEXT, IDC_BASIC_COPIES, &keep);
+  EXPECT_EQ(f.view.Boxes().size(), boxes + 1);
+  Type(IDC_BASIC_COPIES, L"120");
+  Type(IDC_BASIC_COPIES, L"1200");
+  basic.Command(EN_MAXTEXT, IDC_BASIC_COPIES, &keep);
+  EXPECT_EQ(f.view.Boxes().size(), boxes + 2);
+}
+
+// Every range warning of the page shows the model's line breaks as line
+// breaks: the zoom's as the copies'.
+TEST_F(BasicPageTest, RangeWarningsBreakLinesWhereTheModelSays) {
+  for (const int row : {kZoomRangeRow, kCopiesRangeRow}) {
+    const BOXTEXTS box = RangeMessage(row, 1, 9999);
+    EXPECT_EQ(box.text.find(L'\\'), std::wstring::npos) << box.text;
+    EXPECT_NE(box.text.find(L"\n\nEnter a "), std::wstring::npos) << box.text;
+  }
 }
 
 // On a device that cannot collate, the settings' merge keeps a person's
