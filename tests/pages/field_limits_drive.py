@@ -2,10 +2,11 @@
 pasted into it, under Wine through the sheet's own dialogs: the Basic page's
 Copies typed past its digits shows the range once, its lines broken where the
 model's text breaks them; a password pasted past what its field takes is told
-once in the User Setting dialog (whose OK then refuses the cut digits), in the
-user authentication dialog opened from the Basic page and in the Initialize
-page's attestation dialog; Save Easy Set tells a name pasted past its thirty
-characters once."""
+once (a second paste says nothing more) in the User Setting dialog, whose OK
+then refuses the cut digits, in the user authentication dialog opened from the
+Basic page and in the Initialize page's attestation dialog; Save Easy Set
+tells a name pasted past its thirty characters once and keeps the first
+thirty."""
 import os
 import sys
 
@@ -40,9 +41,10 @@ expect(len(told) == 1 and "Enter a number of copies from 1 to 9999" in told[0],
 expect(told and "\\n" not in told[0] and "accepts.  Enter" in told[0].replace("   ", "  "),
        "the range message breaks its lines where the model's text does, no backslash shown (%s)" % told)
 
-# User Setting: twelve digits pasted into the password of eight, then a key.
+# User Setting: twelve digits pasted into the password of eight, twice.
 out = host("drive", PRINTER, "--page", "0",
-           "%s:dialog=%s:paste=123456789012;%s:keys=3;ok" % (USER_SETTING, SECURE_PASSWORD, SECURE_PASSWORD),
+           "%s:dialog=%s:paste=123456789012;%s:paste=123456789012;ok"
+           % (USER_SETTING, SECURE_PASSWORD, SECURE_PASSWORD),
            "cancel", check=False)
 told = boxes(out)
 print("\n".join(told))
@@ -53,8 +55,9 @@ expect(len(told) == 2 and all("Enter from 4 to 8 characters" in t for t in told)
 # and tracks accounts: both password fields.
 host("devoption", PRINTER, "DevUserAuthentication=DevUserAuthentic_GeneralSV", "DevAccountTrack=DevAccountTrack_Ena")
 out = host("drive", PRINTER, "--page", "0",
-           "%s:dialog=1872:check=1;%s:paste=%s;%s:keys=xy;%s:paste=1234567890;cancel"
-           % (AUTHENTICATION, USER_PASSWORD, "p" * 40, USER_PASSWORD, DEPARTMENT_PASSWORD), "cancel", check=False)
+           "%s:dialog=1872:check=1;%s:paste=%s;%s:paste=%s;%s:paste=1234567890;cancel"
+           % (AUTHENTICATION, USER_PASSWORD, "p" * 40, USER_PASSWORD, "p" * 40, DEPARTMENT_PASSWORD), "cancel",
+           check=False)
 told = boxes(out)
 print("\n".join(told))
 expect(len(told) == 2 and "at most 32 characters" in told[0] and "at most 8 characters" in told[1],
@@ -64,7 +67,8 @@ expect(all("\\n" not in t for t in told), "with its lines broken, no backslash s
 # The Initialize page's attestation dialog, through the outside caller.
 host("devoption", PRINTER, "DevUserAuthentication=DevUserAuthentic_Engin")
 out = host("outside", PRINTER, "161", "Prc_DocInitializeProc", "--session", "document", "1866:check=1",
-           "1867:dialog=1872:check=1;%s:paste=%s;%s:keys=z;cancel" % (USER_PASSWORD, "q" * 40, USER_PASSWORD),
+           "1867:dialog=1872:check=1;%s:paste=%s;%s:paste=%s;cancel"
+           % (USER_PASSWORD, "q" * 40, USER_PASSWORD, "q" * 40),
            "cancel", check=False)
 told = boxes(out)
 print("\n".join(told))
@@ -72,10 +76,12 @@ expect(len(told) == 1 and "at most 32 characters" in told[0],
        "the attestation dialog tells a pasted password's cut once (%s)" % told)
 host("devoption", PRINTER, "DevUserAuthentication=DevUserAuthentic_Dis", "DevAccountTrack=DevAccountTrack_Dis")
 
-# Save Easy Set: a name longer than the thirty characters a name takes.
+# Save Easy Set: a name longer than the thirty characters a name takes,
+# pasted twice.
+LONG_NAME = "Booklet stapled punched two copies"
 out = host("drive", PRINTER, "--page", "0",
-           "%s:dialog=%s:paste=Booklet stapled punched two copies;%s:keys=s;%s:caption=report;cancel"
-           % (SAVE, PRESET_NAME, PRESET_NAME, PRESET_NAME), "cancel", check=False)
+           "%s:dialog=%s:paste=%s;%s:paste=%s;%s:caption=report;cancel"
+           % (SAVE, PRESET_NAME, LONG_NAME, PRESET_NAME, LONG_NAME, PRESET_NAME), "cancel", check=False)
 told = boxes(out)
 print(out)
 expect(len(told) == 1 and "at most 30 characters" in told[0],
