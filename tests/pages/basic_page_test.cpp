@@ -13,6 +13,7 @@
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/views/paper_view_plan.h"
 #include "dproc/uni/sheet/views/summary_cells.h"
+#include "model_message_rows.h"
 #include "page_fixture.h"
 
 namespace {
@@ -438,6 +439,9 @@ TEST_F(BasicPageTest, LeavingThePageChecksZoomAndCopiesRanges) {
   // the range is shown, so a smaller count is not taken without a word.
   const size_t boxes = f.view.Boxes().size();
   bool keep = false;
+  // The model's rows as its data writes them.
+  const ModelMessageRows rows({{2, L"The value is outside the range this setting accepts."},
+                               {kCopiesRangeRow, L"\\nEnter a number of copies from %d to %d."}});
   Type(IDC_BASIC_COPIES, L"1200");
   basic.Command(EN_MAXTEXT, IDC_BASIC_COPIES, &keep);
   ASSERT_EQ(f.view.Boxes().size(), boxes + 1);
@@ -446,7 +450,7 @@ TEST_F(BasicPageTest, LeavingThePageChecksZoomAndCopiesRanges) {
   const std::wstring told = f.view.Boxes().back().text;
   EXPECT_NE(told.find(L"9999"), std::wstring::npos) << told;
   EXPECT_EQ(told.find(L'\\'), std::wstring::npos) << told;
-  EXPECT_NE(told.find(L"\nEnter a number of copies"), std::wstring::npos) << told;
+  EXPECT_NE(told.find(L"accepts.\n\nEnter a number of copies from 1 to 9999."), std::wstring::npos) << told;
   // Told once: further keys into the full field say nothing more, until the
   // text is shortened and filled past its limit again.
   basic.Command(EN_MAXTEXT, IDC_BASIC_COPIES, &keep);
@@ -461,6 +465,9 @@ TEST_F(BasicPageTest, LeavingThePageChecksZoomAndCopiesRanges) {
 // Every range warning of the page shows the model's line breaks as line
 // breaks: the zoom's as the copies'.
 TEST_F(BasicPageTest, RangeWarningsBreakLinesWhereTheModelSays) {
+  const ModelMessageRows rows({{2, L"The value is outside\\nthe range."},
+                               {kZoomRangeRow, L"\\nEnter a zoom from %d to %d percent."},
+                               {kCopiesRangeRow, L"\\nEnter a number of copies from %d to %d."}});
   for (const int row : {kZoomRangeRow, kCopiesRangeRow}) {
     const BOXTEXTS box = RangeMessage(row, 1, 9999);
     EXPECT_EQ(box.text.find(L'\\'), std::wstring::npos) << box.text;

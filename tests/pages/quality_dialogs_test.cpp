@@ -15,6 +15,7 @@
 #include "dproc/uni/pages/quality/font_setting_dialog.h"
 #include "dproc/uni/pages/quality/icm_setting_dialog.h"
 #include "dproc/uni/quality/profiles/profile_manage_dialog.h"
+#include "model_message_rows.h"
 #include "page_fixture.h"
 
 namespace {
@@ -396,6 +397,7 @@ namespace {
 // break is a line break, never a backslash and an "n" on screen.
 TEST(ProfileManagerTexts, TheRemovalQuestionBreaksItsLineWhereTheModelSays) {
   PageFixture f({});
+  const ModelMessageRows rows({{6, L"Do you want to delete this item?"}, {325, L"\\nColor profile: %s (%s)"}});
   const ProfileManagerSetup setup = ProfileManagerSetupFor(kProfileManageTemplate, &f.page);
   EXPECT_EQ(setup.removeText.find(L'\\'), std::wstring::npos) << setup.removeText;
   EXPECT_NE(setup.removeText.find(L"\nColor profile: %s (%s)"), std::wstring::npos) << setup.removeText;
