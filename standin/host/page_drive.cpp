@@ -645,6 +645,12 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     SetFocus(control);
     SendMessageW(control, EM_SETSEL, 0, -1);
     for (const WCHAR c : value) SendMessageW(control, WM_CHAR, c, 1);
+  } else if (verb == L"paste") {
+    // Pasted over the field's text as the edit's own paste inserts the
+    // clipboard's: the edit keeps what fits its limit and says so itself.
+    SetFocus(control);
+    SendMessageW(control, EM_SETSEL, 0, -1);
+    SendMessageW(control, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(value.c_str()));
   } else if (verb == L"spin") {
     // "<id>:spin=<n>": the up-down control's up arrow clicked n times (the
     // down arrow for a negative n).

@@ -13,6 +13,7 @@
 #include "dproc/uni/pages/protocol/setting_change.h"
 #include "dproc/uni/sheet/views/paper_view_plan.h"
 #include "dproc/uni/sheet/views/summary_cells.h"
+#include "model_message_rows.h"
 #include "page_fixture.h"
 
 namespace {
@@ -34,7 +35,7 @@ const std::initializer_list<int> kBasicControls = {
 
 class BasicPageTest : public ::testing::Test {
  protected:
-  BasicPageTest() : f(kBasicControls), basic(*f.env, &guards) {
+  BasicPageTest() : f(kBasicControls), basic(*f.env, &guards, &copiesLimit) {
     basic.Init();
     basic.Refresh();
     f.view.ClearCalls();
@@ -59,6 +60,7 @@ class BasicPageTest : public ::testing::Test {
 
   PageFixture f;
   EnterGuards guards;
+  FieldLimitNotice copiesLimit;
   BasicPage basic;
 };
 
@@ -437,10 +439,40 @@ TEST_F(BasicPageTest, LeavingThePageChecksZoomAndCopiesRanges) {
   // the range is shown, so a smaller count is not taken without a word.
   const size_t boxes = f.view.Boxes().size();
   bool keep = false;
+  // The model's rows as its data writes them.
+  const ModelMessageRows rows({{2, L"The value is outside the range this setting accepts."},
+                               {kCopiesRangeRow, L"\\nEnter a number of copies from %d to %d."}});
+  Type(IDC_BASIC_COPIES, L"1200");
   basic.Command(EN_MAXTEXT, IDC_BASIC_COPIES, &keep);
   ASSERT_EQ(f.view.Boxes().size(), boxes + 1);
   EXPECT_EQ(f.view.Boxes().back().style, static_cast<UINT>(MB_ICONWARNING | MB_OK));
-  EXPECT_NE(f.view.Boxes().back().text.find(L"9999"), std::wstring::npos) << f.view.Boxes().back().text;
+  // The model's line breaks are line breaks, never a backslash and an "n".
+  const std::wstring told = f.view.Boxes().back().text;
+  EXPECT_NE(told.find(L"9999"), std::wstring::npos) << told;
+  EXPECT_EQ(told.find(L'\\'), std::wstring::npos) << told;
+  EXPECT_NE(told.find(L"accepts.\n\nEnter a number of copies from 1 to 9999."), std::wstring::npos) << told;
+  // Told once: further keys into the full field say nothing more, until the
+  // text is shortened and filled past its limit again.
+  basic.Command(EN_MAXTEXT, IDC_BASIC_COPIES, &keep);
+  basic.Command(EN_MAXTEXT, IDC_BASIC_COPIES, &keep);
+  EXPECT_EQ(f.view.Boxes().size(), boxes + 1);
+  Type(IDC_BASIC_COPIES, L"120");
+  Type(IDC_BASIC_COPIES, L"1200");
+  basic.Command(EN_MAXTEXT, IDC_BASIC_COPIES, &keep);
+  EXPECT_EQ(f.view.Boxes().size(), boxes + 2);
+}
+
+// Every range warning of the page shows the model's line breaks as line
+// breaks: the zoom's as the copies'.
+TEST_F(BasicPageTest, RangeWarningsBreakLinesWhereTheModelSays) {
+  const ModelMessageRows rows({{2, L"The value is outside\\nthe range."},
+                               {kZoomRangeRow, L"\\nEnter a zoom from %d to %d percent."},
+                               {kCopiesRangeRow, L"\\nEnter a number of copies from %d to %d."}});
+  for (const int row : {kZoomRangeRow, kCopiesRangeRow}) {
+    const BOXTEXTS box = RangeMessage(row, 1, 9999);
+    EXPECT_EQ(box.text.find(L'\\'), std::wstring::npos) << box.text;
+    EXPECT_NE(box.text.find(L"\n\nEnter a "), std::wstring::npos) << box.text;
+  }
 }
 
 // On a device that cannot collate, the settings' merge keeps a person's

@@ -14,6 +14,8 @@
 #include "dproc/uni/pages/quality/color_adjust_dialog.h"
 #include "dproc/uni/pages/quality/font_setting_dialog.h"
 #include "dproc/uni/pages/quality/icm_setting_dialog.h"
+#include "dproc/uni/quality/profiles/profile_manage_dialog.h"
+#include "model_message_rows.h"
 #include "page_fixture.h"
 
 namespace {
@@ -385,6 +387,20 @@ TEST_F(ColorAdjustTest, OutsideASheetContrastTooAndDefault) {
   EXPECT_EQ(f.view.GetText(IDC_CAD_CONTRAST_EDIT), std::to_wstring(f.model.DefaultRecord().nMonoContrast));
   EXPECT_EQ(f.services.ruleCalls.back(), 0);
   EXPECT_TRUE(ColorAdjustDialog(*f.env).Ok());
+}
+
+}  // namespace
+
+namespace {
+
+// The removal question joins two rows of the model's messages: its line
+// break is a line break, never a backslash and an "n" on screen.
+TEST(ProfileManagerTexts, TheRemovalQuestionBreaksItsLineWhereTheModelSays) {
+  PageFixture f({});
+  const ModelMessageRows rows({{6, L"Do you want to delete this item?"}, {325, L"\\nColor profile: %s (%s)"}});
+  const ProfileManagerSetup setup = ProfileManagerSetupFor(kProfileManageTemplate, &f.page);
+  EXPECT_EQ(setup.removeText.find(L'\\'), std::wstring::npos) << setup.removeText;
+  EXPECT_NE(setup.removeText.find(L"\nColor profile: %s (%s)"), std::wstring::npos) << setup.removeText;
 }
 
 }  // namespace

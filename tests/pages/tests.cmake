@@ -82,6 +82,12 @@ add_test(NAME test_dialog_data_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_dialog_data_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-dialogdata")
+# What a person is told when a field takes less than is typed or pasted.
+add_test(NAME test_field_limits_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/field_limits_drive.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_field_limits_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-fieldlimits")
 # Pages only an application outside the driver shows, through the host
 # stand-in's outside caller: the records its sessions keep after OK.
 add_test(NAME test_outside_drive

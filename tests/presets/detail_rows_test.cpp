@@ -367,10 +367,26 @@ TEST(PresetDetail, RowsShowWhatTheJobGetsAndThePagesOffer) {
     c.set(w.oem);
     EXPECT_TRUE(HasLine(Lines(BuildDetailRows(c.tab, w.record, source)), c.line)) << c.what << ": " << c.line;
   }
+}
+
+// Smoothing, its level and draft print reach the job from a preset's text,
+// so the view shows them under their features, and names none of them for a
+// model without the feature.
+TEST(PresetDetail, QualityShowsSmoothingAndDraftUnderTheirFeatures) {
   Work w;
-  const std::vector<DetailRow> quality = BuildDetailRows(DetailTab::Quality, w.record, source);
-  for (const char* key : {"ES_Smoothing", "ES_Smoothing_op", "ES_Dnst_DraftPrint"}) EXPECT_FALSE(HasKey(quality, key)) << key;
-  EXPECT_TRUE(HasKey(quality, "ES_Dnst_TonerSave"));
+  w.oem.bSmoothing = 1;
+  w.oem.nSmoothing = 2;
+  w.oem.bDraftPrint = 1;
+  FakeSource all;
+  all.all_ = true;
+  const std::vector<std::string> shown = Lines(BuildDetailRows(DetailTab::Quality, w.record, all));
+  for (const char* line : {"ES_Smoothing/0/2", "ES_Smoothing_op/0/0 Smoothing_op:2", "ES_Dnst_DraftPrint/0/2"}) {
+    EXPECT_TRUE(HasLine(shown, line)) << line;
+  }
+  FakeSource none({DevSwitch::Dnst_TonerSave, DevSwitch::Smoothing_op});
+  const std::vector<DetailRow> without = BuildDetailRows(DetailTab::Quality, w.record, none);
+  for (const char* key : {"ES_Smoothing", "ES_Smoothing_op", "ES_Dnst_DraftPrint"}) EXPECT_FALSE(HasKey(without, key)) << key;
+  EXPECT_TRUE(HasKey(without, "ES_Dnst_TonerSave"));
 }
 
 // The keys a tab shows between two keys, without "ES_".

@@ -236,6 +236,27 @@ expect(os.path.isfile(os.path.join(unix_documents, bare)) and not os.path.exists
 if os.path.isfile(os.path.join(unix_documents, bare)):
     os.remove(os.path.join(unix_documents, bare))
 
+# 8. A file whose name a shared preset of the list already has: the import
+# asks before it adds a personal preset of that name; No keeps the file
+# dialog open for another name and adds nothing, Yes imports it.
+def named_booklets():
+    out = host("drive", TO, "--page", "0", "1134:dialog=%d:items=report;cancel" % PRESETS, "cancel", check=False)
+    return sum(1 for line in out.splitlines() if re.fullmatch(r"item %d \d+: Booklet" % PRESETS, line.strip()))
+
+
+before = named_booklets()
+expect(before == 1, "the other printer lists one Booklet, the shipped one (%d)" % before)
+out = edit_dialog(TO, ["%d:dialog=[%d:type=%s;ok]" % (IMPORT, FILE_NAME, winpath(exported))], "no", check=False)
+boxes = [line for line in out.splitlines() if line.startswith("message box")]
+expect(len(boxes) == 1 and 'A shared preset named "Booklet" is already in the list' in boxes[0] and
+       boxes[0].endswith("-> no") and "stayed open" in out,
+       "an import under a shared preset's name asks first; No keeps the file dialog open (%s)" % boxes)
+expect(named_booklets() == before, "answered No, no second Booklet is added")
+out = edit_dialog(TO, ["%d:dialog=[%d:type=%s;ok]" % (IMPORT, FILE_NAME, winpath(exported))], "yes", check=False)
+expect('A shared preset named "Booklet"' in out and "stayed open" not in out and "action failed" not in out,
+       "answered Yes, the file is imported under that name")
+expect(named_booklets() == before + 1, "and the list holds a personal Booklet beside the shared one")
+
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))
 shutil.rmtree(work)

@@ -210,11 +210,26 @@ bool ImportOnOtherPrinter(const std::wstring& path, const WCHAR* name) {
   const std::wstring language = GetLanguageTag();
   const PresetFileDriver driver{kModelDriver, false, language.c_str(), GetVersionText(VersionText::Driver)};
   const PresetFileVerdict verdict =
-      CheckPresetFileImport(readable ? &header : nullptr, name, EditRowPersonalNames(rows), driver);
+      CheckPresetFileImport(readable ? &header : nullptr, name, EditRowNames(rows, kPresetPersonal), driver);
   if (verdict.kind != PresetFileVerdict::Accept) return false;
   if (!AddImportedEditRow(view, rows, ImportPresetFromFile(path.c_str(), name, L"From a file"))) return false;
   const PresetStoreTarget target{GetVendorWord(), kOtherPrinter, kModelDriver};
   return OnEditEasySetOk(view, rows, list.get(), target) == IDOK;
+}
+
+// An import under a shared preset's name is asked about, with the name;
+// the name of no shared preset (one only a personal preset has is refused
+// earlier) is not, and the names compare as the list does, case and all.
+TEST(PresetFiles, AnImportUnderASharedPresetsNameIsAskedAbout) {
+  const std::vector<std::wstring> shared = {L"Default", L"Draft", L"Booklet"};
+  const PresetFileVerdict ask = SharedNameQuestion(L"Draft", shared);
+  EXPECT_EQ(ask.kind, PresetFileVerdict::AskSharedName);
+  EXPECT_EQ(ask.messageRow, 167);
+  EXPECT_EQ(ask.arguments[0], L"Draft");
+  for (const WCHAR* name : {L"draft", L"Draft copy", L""}) {
+    EXPECT_EQ(SharedNameQuestion(name, shared).kind, PresetFileVerdict::Accept) << name;
+  }
+  EXPECT_EQ(SharedNameQuestion(L"Draft", {}).kind, PresetFileVerdict::Accept);
 }
 
 TEST(PresetFiles, AFileExportedOnOnePrinterImportsOnAnotherAndHostileFilesChangeNothing) {

@@ -19,6 +19,8 @@
 #include "dproc/uni/presets/dialogs/save_dialog.h"
 #include "dproc/uni/presets/store/preset_store.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
+#include "dproc/uni/sheet/fields/edit_field_defs.h"
+#include "dproc/uni/sheet/fields/field_limit_notice.h"
 #include "presets/preset_fixtures.h"
 #include "support/test_printers.h"
 
@@ -58,6 +60,41 @@ TEST(SaveEasySet, SharingFollowsTheRightsAndTheLimits) {
     EXPECT_EQ(view.Find(kSaveName)->limit, 30);
     EXPECT_EQ(view.Find(kSaveComment)->limit, 255);
   }
+}
+
+// A name longer than the field takes is cut to what it takes, and the person
+// is told so once, not at every further key; a text shortened and then
+// filled past the limit again is told again.
+TEST(SaveEasySet, ANameLongerThanTheFieldTakesIsToldOnce) {
+  EDITFIELDDEF def;
+  def.textKind = kTextWide;
+  def.minLength = 1;
+  def.maxLength = 31;  // the model's field is one longer than a name
+  def.checkKind = kCheckFilter;
+  SetEditFieldDef(kSaveName, &def);
+  RecordingDlgView view = SaveView();
+  FieldLimitNotice notice;
+  auto typed = [&](const WCHAR* text) {
+    view.SetText(kSaveName, text);
+    CheckTypedText(view, EN_UPDATE, kSaveName, kPresetNameChars, notice);
+  };
+  typed(L"Booklet stapled punched two copies");
+  EXPECT_EQ(view.GetText(kSaveName), L"Booklet stapled punched two co");
+  ASSERT_EQ(view.Boxes().size(), 1u) << "the cut is told";
+  EXPECT_NE(view.Boxes()[0].text.find(L"30"), std::wstring::npos) << view.Boxes()[0].text;
+  EXPECT_EQ(view.Boxes()[0].text.find(L'\\'), std::wstring::npos) << view.Boxes()[0].text;
+  typed(L"Booklet stapled punched two cox");
+  CheckTypedText(view, EN_MAXTEXT, kSaveName, kPresetNameChars, notice);
+  EXPECT_EQ(view.Boxes().size(), 1u) << "further keys are not told again";
+  typed(L"Booklet stapled");
+  typed(L"Booklet stapled punched two copies");
+  EXPECT_EQ(view.Boxes().size(), 2u) << "filled past the limit anew, it is told anew";
+  // A name that fits says nothing.
+  FieldLimitNotice fresh;
+  view.SetText(kSaveName, L"Booklet stapled punched two");
+  CheckTypedText(view, EN_UPDATE, kSaveName, kPresetNameChars, fresh);
+  EXPECT_EQ(view.Boxes().size(), 2u);
+  SetEditFieldDef(kSaveName, nullptr);
 }
 
 TEST(SaveEasySet, IconsOfferTheStripWithIcon56ForLongStrips) {

@@ -171,9 +171,21 @@ TEST_F(UserSetting, APasswordTheFieldCutsIsToldAndRefused) {
                  kPasswordDigits, kHidePassword, kUserSettingDefault});
   USERSETTINGSTATE state;
   UserSettingDialog(*g.env, state).Init();
-  g.view.SetText(kSecurePassword, L"12345678");
+  // The edit says it was full before the paste's text is in it.
+  g.view.SetText(kSecurePassword, L"");
   UserSettingDialog(*g.env, state).Command(EN_MAXTEXT, kSecurePassword);
+  g.view.SetText(kSecurePassword, L"12345678");
+  UserSettingDialog(*g.env, state).Command(EN_UPDATE, kSecurePassword);
   EXPECT_EQ(g.view.Boxes().size(), 1u) << "a paste the edit cut is told";
+  // Once: further keys into the full field say nothing more.
+  UserSettingDialog(*g.env, state).Command(EN_MAXTEXT, kSecurePassword);
+  EXPECT_EQ(g.view.Boxes().size(), 1u) << "a further key is not told again";
+  // The cut eight digits are not the password typed: OK refuses them until
+  // the text is shortened and typed again.
+  EXPECT_FALSE(UserSettingDialog(*g.env, state).Ok());
+  g.view.SetText(kSecurePassword, L"1234");
+  UserSettingDialog(*g.env, state).Command(EN_UPDATE, kSecurePassword);
+  EXPECT_TRUE(UserSettingDialog(*g.env, state).Ok());
 }
 
 TEST_F(UserSetting, NoPasswordTypedAndAnotherOutputStoresAnEmptyPassword) {

@@ -66,8 +66,6 @@ std::wstring Fill(const std::wstring& format, const std::vector<CONVERSION>& con
   return out;
 }
 
-std::wstring Breaks(const std::wstring& text) { return TooltipText(text.c_str()); }
-
 }  // namespace
 
 std::wstring MessageOr(int row, const wchar_t* fallback) {
@@ -89,13 +87,7 @@ std::wstring FormatNumbers(const std::wstring& format, const wchar_t* fallback, 
 
 BOXTEXTS RangeWarning(int rangeRow, const wchar_t* fallback, std::initializer_list<int> numbers,
                       unsigned negativeWhole) {
-  std::wstring text = Breaks(MessageOr(2, L"The value is outside the range this setting accepts."));
-  // The range row starts on a line of its own.
-  std::wstring range =
-      Breaks(FormatNumbers(MessageRow(MsgBlock::Message, rangeRow), fallback, numbers, negativeWhole));
-  while (!range.empty() && (range.front() == L'\n' || range.front() == L' ')) range.erase(range.begin());
-  text += L"\n\n" + range;
-  constexpr size_t kMessageChars = 289;
-  if (text.size() > kMessageChars) text.resize(kMessageChars);
-  return {MessageOr(1, L"Warning"), text};
+  return {MessageOr(1, L"Warning"),
+          RangeWarningText(MessageOr(2, L"The value is outside the range this setting accepts."),
+                           FormatNumbers(MessageRow(MsgBlock::Message, rangeRow), fallback, numbers, negativeWhole))};
 }

@@ -138,12 +138,17 @@ INT_PTR BasicPage::Command(WORD code, WORD id, bool* keepFocus) {
       }
       return 0;
     case IDC_BASIC_COPIES:
-      if (code == EN_CHANGE) return OnCopiesChange(keepFocus);
+      if (code == EN_CHANGE) {
+        if (copiesLimit_ != nullptr) copiesLimit_->Changed(env_.view.GetText(IDC_BASIC_COPIES).size());
+        return OnCopiesChange(keepFocus);
+      }
       // More digits than the field holds, typed or pasted: the field keeps
       // what fits, and the person is told the range rather than left with
-      // a smaller number than the one typed.
+      // a smaller number than the one typed; once, not at every further key.
       if (code == EN_MAXTEXT) {
-        WarnCopiesRange();
+        if (copiesLimit_ == nullptr || copiesLimit_->Reached(env_.view.GetText(IDC_BASIC_COPIES).size())) {
+          WarnCopiesRange();
+        }
         return 1;
       }
       return code == EN_KILLFOCUS ? 1 : 0;

@@ -9,6 +9,7 @@
 #include "common/oemdev/record_facts.h"
 #include "common/settings/paper_geometry.h"
 #include "dproc/uni/pages/protocol/doc_page.h"
+#include "dproc/uni/sheet/fields/field_limit_notice.h"
 
 inline constexpr int kBasicPageId = 100;
 inline constexpr int kUserDefinedPaper = 256;
@@ -38,11 +39,19 @@ class EnterGuards {
   bool flags_[3] = {};
 };
 
+// What the page keeps with its window for its life.
+struct BasicPageKeep {
+  EnterGuards guards;
+  FieldLimitNotice copiesLimit;  // Copies filled past its digits: told once
+};
+
 class BasicPage final : public DocPage {
  public:
   // `guards`: the Enter-key guards of the page's window; without them every
-  // attempt opens its dialog.
-  explicit BasicPage(PAGEENV& env, EnterGuards* guards = nullptr) : env_(env), guards_(guards) {}
+  // attempt opens its dialog. `copiesLimit`: the notice of the Copies field's
+  // limit; without it every key past the limit is told.
+  explicit BasicPage(PAGEENV& env, EnterGuards* guards = nullptr, FieldLimitNotice* copiesLimit = nullptr)
+      : env_(env), guards_(guards), copiesLimit_(copiesLimit) {}
 
   void Init() override;
   void Refresh() override;
@@ -98,6 +107,7 @@ class BasicPage final : public DocPage {
 
   PAGEENV& env_;
   EnterGuards* guards_;
+  FieldLimitNotice* copiesLimit_;
   bool validating_ = false;
 };
 

@@ -36,13 +36,15 @@ bool MeasurePictureList(MEASUREITEMSTRUCT* item) {
   return true;
 }
 
-// The Enter-key guards of each open Basic page.
-constexpr WindowState<EnterGuards> kEnterGuards(L"ZeplorBasicEnterGuards");
+// What each open Basic page keeps with its window.
+constexpr WindowState<BasicPageKeep> kPageKeep(L"ZeplorBasicPageKeep");
 
 }  // namespace
 
 std::unique_ptr<DocPage> MakeBasicPage(PAGEENV& env) {
-  return std::make_unique<BasicPage>(env, kEnterGuards.Of(env.view.Window()));
+  BasicPageKeep* keep = kPageKeep.Of(env.view.Window());
+  return std::make_unique<BasicPage>(env, keep != nullptr ? &keep->guards : nullptr,
+                                     keep != nullptr ? &keep->copiesLimit : nullptr);
 }
 
 namespace {
@@ -73,7 +75,7 @@ INT_PTR Prc_DocPaper1ProcWork(HWND page, UINT message, WPARAM wParam, LPARAM lPa
   }
   // Gone with the window (again at its last message, should a child's
   // notification while it is destroyed have made them anew).
-  if (message == WM_DESTROY || message == WM_NCDESTROY) kEnterGuards.Drop(page);
+  if (message == WM_DESTROY || message == WM_NCDESTROY) kPageKeep.Drop(page);
   return result;
 }
 

@@ -87,8 +87,8 @@ BOXTEXTS RangeMessage(int textRow, int low, int high) {
   for (const BUILTINTEXT& b : kBuiltinRows) {
     if (b.block == MsgBlock::Message && b.row == textRow) fallback = b.text;
   }
-  return {Row(MsgBlock::Message, 1),
-          MessageLineBreaks(Row(MsgBlock::Message, 2)) + L"\n" + FormatTwoNumbers(Row(MsgBlock::Message, textRow), fallback.c_str(), low, high)};
+  const std::wstring range = FormatTwoNumbers(Row(MsgBlock::Message, textRow), fallback.c_str(), low, high);
+  return {Row(MsgBlock::Message, 1), RangeWarningText(Row(MsgBlock::Message, 2), range)};
 }
 
 BOXTEXTS SizeRangeMessage(bool width, bool inch, const std::wstring& low, const std::wstring& high) {
@@ -108,7 +108,8 @@ BOXTEXTS SizeRangeMessage(bool width, bool inch, const std::wstring& low, const 
   }
   if (texts != 2 || other) format = width ? L"Enter a width from %s to %s." : L"Enter a length from %s to %s.";
   const MESSAGEARG args[2] = {{true, 0, low.c_str()}, {true, 0, high.c_str()}};
-  return {Row(MsgBlock::Message, 1), MessageLineBreaks(Row(MsgBlock::Message, 2)) + L"\n\n" + FormatMessageArgs(format.c_str(), args)};
+  return {Row(MsgBlock::Message, 1), RangeWarningText(Row(MsgBlock::Message, 2),
+                                                       FormatMessageArgs(format.c_str(), args))};
 }
 
 BOXTEXTS ChangeQuestion(std::initializer_list<int> rows) {

@@ -532,9 +532,15 @@ void ProfileSection(Rows& r, const SettingsWorkRecord& work) {
 
 void QualityRows(Rows& r, const SettingsWorkRecord& work) {
   const OEMDEV& oem = *work.oem;
-  // Smoothing, its level and draft print are set on no page of this driver
-  // (the job takes the model's own), so the view names no control for them.
+  // Smoothing, its level and draft print are set on no page of this driver,
+  // but a preset's text may carry them and the job header prints them: the
+  // view shows what the pick would print.
+  if (r.Has(DevSwitch::Smoothing)) {
+    r.Switch("ES_Smoothing", 0, oem.bSmoothing != 0);
+    if (r.Has(DevSwitch::Smoothing_op)) r.Add("ES_Smoothing_op", 0, r.Option("Smoothing_op", oem.nSmoothing));
+  }
   if (r.Has(DevSwitch::Dnst_TonerSave)) r.Switch("ES_Dnst_TonerSave", 0, oem.bTonerSave != 0);
+  if (r.Has(DevSwitch::Dnst_DraftPrint)) r.Switch("ES_Dnst_DraftPrint", 0, oem.bDraftPrint != 0);
   if (r.Has(DevSwitch::Dlg_ColorAdjust)) {
     r.Add("ES_ColorAdjustment", 0);
     r.Add("ES_ColAdj_Brightness", 1, Number(oem.nMonoBrightness));

@@ -255,10 +255,10 @@ bool AddImportedEditRow(DlgView& view, EditEasySetRows& state, EasySetEntry* ent
   return true;
 }
 
-std::vector<std::wstring> EditRowPersonalNames(const EditEasySetRows& state) {
+std::vector<std::wstring> EditRowNames(const EditEasySetRows& state, uint32_t kind) {
   std::vector<std::wstring> names;
   for (const EditRow& r : state.rows) {
-    if (r.entry->kind == kPresetPersonal) names.push_back(NameOf(r.entry));
+    if (r.entry->kind == kind) names.push_back(NameOf(r.entry));
   }
   return names;
 }

@@ -15,6 +15,7 @@
 #include "dproc/uni/presets/exchange/codec/settings_work.h"
 #include "dproc/uni/presets/store/preset_list.h"
 #include "dproc/uni/sheet/dlgview/dlg_view.h"
+#include "dproc/uni/sheet/fields/field_limit_notice.h"
 
 inline constexpr int kEditList = 1907;
 inline constexpr int kEditUp = 1908;
@@ -56,6 +57,9 @@ class EditEasySetRows {
   // The session's settings when the dialog opened: previews write over the
   // session's settings, and this puts them back.
   std::unique_ptr<OEMDEV> snapshot;
+  // The name and comment fields: a text longer than they take is told once.
+  FieldLimitNotice nameLimit;
+  FieldLimitNotice commentLimit;
 };
 
 // The rows of the Edit Easy Set dialog that is open, or null: one at a time
@@ -100,8 +104,8 @@ void UpdateEditControls(DlgView& view, const EditEasySetRows& state);
 // An imported preset as a new row, made current. False (the entry freed)
 // when it cannot be added.
 bool AddImportedEditRow(DlgView& view, EditEasySetRows& state, EasySetEntry* entry);
-// The names of the personal presets among the rows.
-std::vector<std::wstring> EditRowPersonalNames(const EditEasySetRows& state);
+// The names of the presets of `kind` (personal or shared) among the rows.
+std::vector<std::wstring> EditRowNames(const EditEasySetRows& state, uint32_t kind);
 // OK: the rows replace the session's list, which is stored (personal,
 // shared, order). IDOK, or 0 when the current row's commit is refused or a
 // store failed (the user is told). Without a session list nothing is stored:

@@ -25,6 +25,7 @@
 #include "dproc/uni/sheet/views/paper_view.h"
 #include "common/ownerdraw/owner_draw.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
+#include "dproc/uni/sheet/fields/field_limit_notice.h"
 #include "dproc/uni/presets/dialogs/preset_file.h"
 #include "dproc/uni/presets/dialogs/preset_file_dialog.h"
 #include "dproc/uni/model/attach/version_texts.h"
@@ -160,7 +161,8 @@ void OnImport(HWND dialog, Win32DlgView& view, EditEasySetRows& rows) {
   EasySetFileRequest request;
   request.mode = 1;
   request.owner = dialog;
-  request.personalNames = EditRowPersonalNames(rows);
+  request.personalNames = EditRowNames(rows, kPresetPersonal);
+  request.sharedNames = EditRowNames(rows, kPresetShared);
   request.driver = {names.driver, IsMonoDriverPrinter(GetCurPrinter(context), names.printer) != FALSE, language.c_str(),
                     GetVersionText(VersionText::Driver)};
   if (!ShowEasySetFileDialog(&request)) return;
@@ -269,10 +271,10 @@ INT_PTR OnCommand(HWND dialog, Win32DlgView& view, EditEasySetRows& rows, WORD i
         RefreshPresetDialogMarks(dialog, 0, IDD_EDIT_EASY_SET);
         Repaint(dialog, kEditList);
       }
-      if (code == EN_UPDATE) ValidateIntEditField(view, kSaveName, kPresetNameChars);
+      CheckTypedText(view, code, kSaveName, kPresetNameChars, rows.nameLimit);
       return TRUE;
     case kSaveComment:
-      if (code == EN_UPDATE) ValidateIntEditField(view, kSaveComment, kSaveCommentChars);
+      CheckTypedText(view, code, kSaveComment, kSaveCommentChars, rows.commentLimit);
       return TRUE;
     case kSaveIconCheck:
       OnEditIconChecked(view, rows);

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kEmptyNameRow = 30, kPresetFileTakenNameRow = 31, kPresetFileBadNameRow = 164;
-constexpr int kOtherModelRow = 256, kOtherSystemRow = 87, kOtherVersionRow = 88;
+constexpr int kOtherModelRow = 256, kOtherSystemRow = 87, kOtherVersionRow = 88, kSharedNameRow = 167;
 
 PresetFileVerdict Refusal(int row, std::wstring a = {}, std::wstring b = {}) {
   PresetFileVerdict verdict;
@@ -65,6 +65,18 @@ PresetFileVerdict CheckPresetFileImport(const EASYSETHEADER* header, const WCHAR
     }
     return false;
   }, driver);
+}
+
+PresetFileVerdict SharedNameQuestion(const WCHAR* typedName, const std::vector<std::wstring>& sharedNames) {
+  for (const std::wstring& n : sharedNames) {
+    if (typedName == nullptr || n != typedName) continue;
+    PresetFileVerdict ask = Refusal(kSharedNameRow, typedName);
+    ask.kind = PresetFileVerdict::AskSharedName;
+    return ask;
+  }
+  PresetFileVerdict accept;
+  accept.kind = PresetFileVerdict::Accept;
+  return accept;
 }
 
 BOOL ExportPresetToFile(const EasySetEntry& entry, const WCHAR* path) {

@@ -12,7 +12,7 @@
 
 // What the import says about a chosen file.
 struct PresetFileVerdict {
-  enum Kind { Accept, Refuse, AskVersion } kind = Refuse;
+  enum Kind { Accept, Refuse, AskVersion, AskSharedName } kind = Refuse;
   int messageRow = 0;      // "MessageStr" row of the refusal or the question
   std::wstring arguments[2];  // the row's format arguments
 };
@@ -36,6 +36,12 @@ PresetFileVerdict CheckPresetFileImport(const EASYSETHEADER* header, const WCHAR
 // The same checks against the names of the personal presets listed.
 PresetFileVerdict CheckPresetFileImport(const EASYSETHEADER* header, const WCHAR* typedName,
                                         const std::vector<std::wstring>& personalNames, const PresetFileDriver& driver);
+
+// The question asked before an import takes the name of a shared preset of
+// the list (a personal and a shared preset may share a name, but the person
+// decides): kind AskSharedName with its row and the name; Accept when no
+// shared preset has the name.
+PresetFileVerdict SharedNameQuestion(const WCHAR* typedName, const std::vector<std::wstring>& sharedNames);
 
 // The preset's stored text as a UTF-8 file with a byte-order mark. FALSE when
 // the text cannot be parsed or the file written.

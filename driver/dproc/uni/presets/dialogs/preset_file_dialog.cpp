@@ -122,10 +122,17 @@ bool AcceptImport(HWND hook, EasySetFileRequest* request) {
   }
   const PresetFileVerdict verdict =
       CheckPresetFileImport(readable ? &header : nullptr, request->name, request->personalNames, request->driver);
-  if (verdict.kind == PresetFileVerdict::Accept) return true;
+  bool accepted = verdict.kind == PresetFileVerdict::Accept;
   if (verdict.kind == PresetFileVerdict::AskVersion) {
-    return Box(hook, verdict.messageRow, MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2, verdict.arguments[0],
-               verdict.arguments[1]) == IDYES;
+    accepted = Box(hook, verdict.messageRow, MB_ICONQUESTION | MB_YESNO | MB_DEFBUTTON2, verdict.arguments[0],
+                   verdict.arguments[1]) == IDYES;
+  }
+  if (verdict.kind == PresetFileVerdict::Accept || verdict.kind == PresetFileVerdict::AskVersion) {
+    if (!accepted) return false;
+    // No keeps the file dialog open for another name.
+    const PresetFileVerdict shared = SharedNameQuestion(request->name, request->sharedNames);
+    return shared.kind == PresetFileVerdict::Accept ||
+           Box(hook, shared.messageRow, MB_ICONQUESTION | MB_YESNO, shared.arguments[0]) == IDYES;
   }
   // A file that could not be read says where and why.
   Box(hook, verdict.messageRow, MB_ICONWARNING, verdict.arguments[0], verdict.arguments[1],

@@ -23,6 +23,7 @@ struct EasySetFileRequest {
   WCHAR name[32] = {};
   WCHAR comment[256] = {};
   std::vector<std::wstring> personalNames;  // names a typed name must not repeat
+  std::vector<std::wstring> sharedNames;    // names a typed name repeats only when the person agrees
   PresetFileDriver driver{};
 };
 

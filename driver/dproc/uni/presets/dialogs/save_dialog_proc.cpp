@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "common/contracts/dproc_funcs.h"
+#include "common/controls/window_state.h"
 #include "common/resid/dialog_ids.h"
 #include "common/session/session_accessors.h"
 #include "common/trace/barrier.h"
@@ -16,8 +17,17 @@
 #include "dproc/uni/presets/store/preset_session.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
 #include "dproc/uni/sheet/fields/edit_field_checks.h"
+#include "dproc/uni/sheet/fields/field_limit_notice.h"
 
 namespace {
+
+// The name and comment fields of an open dialog: a text longer than they
+// take is told once.
+struct SAVEFIELDLIMITS {
+  FieldLimitNotice name;
+  FieldLimitNotice comment;
+};
+constexpr WindowState<SAVEFIELDLIMITS> kFieldLimits(L"ZeplorSaveEasySetLimits");
 
 PAGECONTEXT* ContextOf(HWND dialog) {
   return reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(dialog, DWLP_USER));
@@ -56,8 +66,11 @@ INT_PTR HandleSaveDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM
           return TRUE;
         case kSaveName:
         case kSaveComment:
-          if (HIWORD(wParam) == EN_UPDATE)
-            ValidateIntEditField(view, LOWORD(wParam), LOWORD(wParam) == kSaveName ? kPresetNameChars : kSaveCommentChars);
+          if (SAVEFIELDLIMITS* limits = kFieldLimits.Of(dialog)) {
+            const bool name = LOWORD(wParam) == kSaveName;
+            CheckTypedText(view, HIWORD(wParam), LOWORD(wParam), name ? kPresetNameChars : kSaveCommentChars,
+                           name ? limits->name : limits->comment);
+          }
           return TRUE;
         case IDOK:
           OnOk(dialog, view);
@@ -68,6 +81,9 @@ INT_PTR HandleSaveDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM
         default:
           return FALSE;
       }
+    case WM_DESTROY:
+      kFieldLimits.Drop(dialog);
+      return FALSE;
     default:
       return FALSE;
   }

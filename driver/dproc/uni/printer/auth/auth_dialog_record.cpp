@@ -61,3 +61,9 @@ void DropDialogRecord(HWND dialog) {
   SetWindowLongPtrW(dialog, DWLP_USER, 0);
   delete record;
 }
+
+void WatchAuthFieldLimits(HWND dialog, AUTHDIALOGRECORD& record, WORD code, int control) {
+  if (record.limits.empty()) return;
+  Win32DlgView view(dialog);
+  WatchFieldLimit(view, code, control, record.limits.data(), record.limits.size());
+}

@@ -18,6 +18,7 @@
 #include "common/handles/handles.h"
 #include "common/oemdev/oemdev.h"
 #include "common/session/ui_session.h"
+#include "dproc/uni/sheet/fields/field_limit_notice.h"
 
 // Page mode: the record of three pointers made from the page's session.
 struct PAGEAUTHARGS {
@@ -46,6 +47,9 @@ struct AUTHDIALOGRECORD {
   WindowHandle tooltip;            // the dialog's tooltip window (page mode)
   std::vector<int> ruleWatched;    // the controls the rules may grey
   std::vector<int> ruleGreyed;     // those the last pass greyed
+  // The password edits whose text limit a paste or a key may reach: each
+  // tells the person once that it kept only what fits.
+  std::vector<WATCHEDFIELD> limits;
   std::unique_ptr<PAGEAUTHARGS> pageArgs;
 };
 
@@ -76,3 +80,6 @@ int RunPageModeRules(HWND dialog, AUTHDIALOGRECORD& record, int control);
 void CancelAuthDialog(HWND dialog, AUTHDIALOGRECORD& record);
 // WM_DESTROY: the record is freed and the window data cleared.
 void DropDialogRecord(HWND dialog);
+
+// EN_MAXTEXT and EN_CHANGE of one of the record's watched password edits.
+void WatchAuthFieldLimits(HWND dialog, AUTHDIALOGRECORD& record, WORD code, int control);

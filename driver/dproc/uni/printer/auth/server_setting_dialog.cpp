@@ -19,6 +19,7 @@
 #include "dproc/uni/printer/auth/server_setting_view.h"
 #include "dproc/uni/printer/openiface/device_session_read.h"
 #include "dproc/uni/sheet/dlgview/win32_dlg_view.h"
+#include "dproc/uni/sheet/fields/edit_field_checks.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ BOOL Init(HWND dialog, const SERVERDLGOPEN* open) {
   Win32DlgView view(dialog);
   InitServerSettingView(view, UiDevDesc(), args->devOption, GetLibraryDevOptionList(), s->printer,
                         *args->oem, rows);
+  s->limits = {{kExpensePassword, EditFieldLimit(kExpensePassword, 8), {}}};
   ApplyRuleGreys(view, s->ruleGreyed);
   if (s->Locked()) LockServerSettingControls(view);
   return TRUE;
@@ -84,6 +86,7 @@ INT_PTR HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         CancelAuthDialog(dialog, *s);
         return TRUE;
       }
+      WatchAuthFieldLimits(dialog, *s, HIWORD(wParam), LOWORD(wParam));
       return FALSE;
     case WM_DESTROY:
       DropDialogRecord(dialog);

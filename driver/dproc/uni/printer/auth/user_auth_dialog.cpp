@@ -133,6 +133,8 @@ BOOL Init(HWND dialog, USERAUTHDLG* s) {
   LimitEditFieldText(view, kAuthPassword, 64);
   LimitEditFieldText(view, kAuthDepartment, 8);
   LimitEditFieldText(view, kAuthDepartmentPassword, 8);
+  s->limits = {{kAuthPassword, EditFieldLimit(kAuthPassword, 64), {}},
+               {kAuthDepartmentPassword, EditFieldLimit(kAuthDepartmentPassword, 8), {}}};
   *s->backup = *args->oem;  // the rules may have changed the record
   const OEMDEV& oem = *args->oem;
   SetUserTypeRadios(view, oem.nUserAuthType);
@@ -251,6 +253,7 @@ INT_PTR HandleAuthMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
           return TRUE;
         default:
           if (HIWORD(wParam) == EN_UPDATE) CheckAsTyped(dialog, LOWORD(wParam));
+          WatchAuthFieldLimits(dialog, *s, HIWORD(wParam), LOWORD(wParam));
           return FALSE;
       }
     case WM_DESTROY:

@@ -21,9 +21,7 @@ constexpr int kIncompleteRow = 3;
 constexpr int kNoAddressRow = 110;
 constexpr int kBadAddressRow = 221;
 constexpr int kUserNameChars = static_cast<int>(FieldChars(&OEMDEV::szRecipientUserName));
-constexpr int kUserPasswordChars = 64;
 constexpr int kDepartmentNameLength = static_cast<int>(FieldChars(&OEMDEV::szDepartmentName));
-constexpr int kDepartmentPasswordChars = 8;
 
 constexpr int kAttestationNoPermission[] = {kPublicUser, kRecordUser, kRecipientUserName, kRecipientPassword,
                                             kSettingDefault};

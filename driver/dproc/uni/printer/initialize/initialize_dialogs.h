@@ -27,6 +27,10 @@ enum : int {
   kSettingDefault = 1032,
 };
 
+// The password edits' lengths where the model's data defines none.
+inline constexpr int kUserPasswordChars = 64;
+inline constexpr int kDepartmentPasswordChars = 8;
+
 class AttestationSettingDialog {
  public:
   explicit AttestationSettingDialog(PAGEENV& env) : env_(env) {}

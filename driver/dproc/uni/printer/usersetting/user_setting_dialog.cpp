@@ -150,6 +150,7 @@ void UserSettingDialog::OnHidePassword() {
   if (old == 1 && oem.bHidePassword == 0) {
     env_.view.SetText(kSecurePassword, L"");
     state_.passwordCut = false;
+    state_.passwordLimit.Reset();
   }
   const int answer = env_.services.RunConstraints(kHidePassword);
   if (PassUndoesChange(answer)) oem.bHidePassword = old;
@@ -169,6 +170,7 @@ void UserSettingDialog::OnDefault() {
   oem.nJobPasswordLen = defaults->nJobPasswordLen;
   oem.bHidePassword = defaults->bHidePassword;
   state_.passwordCut = false;
+  state_.passwordLimit.Reset();
   env_.services.RunConstraints(0);
   env_.services.ShowHints();
   ShowState();
@@ -212,8 +214,12 @@ INT_PTR UserSettingDialog::Command(WORD code, WORD id) {
       if (code == EN_UPDATE) CheckTypedPassword();
       // More digits than the field takes, typed or pasted: the field keeps
       // what fits, which is not the password the person meant (hidden, it
-      // cannot be seen), so the rule is shown at once.
-      if (code == EN_MAXTEXT) WarnPasswordRule();
+      // cannot be seen), so the rule is shown at once, once, and OK refuses
+      // the cut text until it is shortened.
+      if (code == EN_MAXTEXT) {
+        state_.passwordCut = true;
+        if (state_.passwordLimit.Reached(env_.view.GetText(kSecurePassword).size())) WarnPasswordRule();
+      }
       return 0;
     default:
       return 0;
@@ -229,8 +235,10 @@ void UserSettingDialog::CheckTypedPassword() {
   state_.cuttingPassword = true;
   ValidateIntEditField(env_.view, kSecurePassword, 0);
   state_.cuttingPassword = false;
-  state_.passwordCut = env_.view.GetText(kSecurePassword) != typed;
-  if (state_.passwordCut) WarnPasswordRule();
+  const std::wstring kept = env_.view.GetText(kSecurePassword);
+  state_.passwordLimit.Changed(kept.size());
+  state_.passwordCut = kept != typed || state_.passwordLimit.Cut();
+  if (kept != typed) WarnPasswordRule();
 }
 
 void UserSettingDialog::WarnPasswordRule() {

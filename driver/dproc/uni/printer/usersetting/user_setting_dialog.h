@@ -13,6 +13,7 @@
 #include "common/oemdev/oemdev_text.h"
 #include "common/resid/control_ids.h"
 #include "dproc/uni/pages/protocol/page_services.h"
+#include "dproc/uni/sheet/fields/field_limit_notice.h"
 
 enum : int {
   kUserNameLabel = 1085,
@@ -43,6 +44,10 @@ struct USERSETTINGSTATE {
   // told, and OK refuses it until it is typed again.
   bool passwordCut = false;
   bool cuttingPassword = false;  // the cut's own change of the edit is under way
+  // The password edit filled past its limit (more digits typed or pasted
+  // than it takes): the rule is told once, and the edit's text counts as cut
+  // until it is shortened.
+  FieldLimitNotice passwordLimit;
 };
 
 class UserSettingDialog {

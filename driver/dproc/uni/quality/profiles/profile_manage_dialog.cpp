@@ -317,7 +317,7 @@ ProfileManagerSetup ProfileManagerSetupFor(WORD templateId, PAGECONTEXT* context
   setup.headers = {ProfileManagementText("Prof_FileNameList"), ProfileManagementText("Prof_ProfNameList"),
                    ProfileManagementText("Prof_LocationList")};
   setup.removeCaption = MessageText(kRemoveCaptionRow);
-  setup.removeText = MessageText(kRemoveQuestionRow) + MessageText(kRemoveProfileRow);
+  setup.removeText = TooltipText((MessageText(kRemoveQuestionRow) + MessageText(kRemoveProfileRow)).c_str());
   return setup;
 }
 

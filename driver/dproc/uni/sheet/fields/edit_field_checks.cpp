@@ -84,13 +84,15 @@ void RangeWarningTexts(const EDITFIELDDEF& def, int storageUnit, int displayUnit
   *text = TooltipText((Row(def.rangeText) + FormatMessageArgs(format.c_str(), args)).c_str());
 }
 
+int EditFieldLimit(int controlId, int defaultLength) {
+  const EDITFIELDDEF* def = FindEditFieldDef(controlId);
+  if (def == nullptr) return defaultLength;
+  return HasLengths(*def) ? def->maxLength : 0;
+}
+
 void LimitEditFieldText(DlgView& view, int controlId, int defaultLength) {
   const EDITFIELDDEF* def = FindEditFieldDef(controlId);
-  if (def == nullptr) {
-    view.LimitText(controlId, defaultLength);
-  } else if (HasLengths(*def)) {
-    view.LimitText(controlId, def->maxLength);
-  }
+  if (def == nullptr || HasLengths(*def)) view.LimitText(controlId, EditFieldLimit(controlId, defaultLength));
 }
 
 void SetRangeText(DlgView& view, int editId, int spinId, int rangeId, int storageUnit, int displayUnit) {

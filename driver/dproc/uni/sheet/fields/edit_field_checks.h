@@ -29,6 +29,9 @@ std::wstring RangeWarningBound(int32_t value, bool isMinimum, int storageUnit, i
 void RangeWarningTexts(const EDITFIELDDEF& def, int storageUnit, int displayUnit, std::wstring* caption,
                        std::wstring* text);
 
+// The text limit of a field: its definition's maximum length, `defaultLength`
+// without a definition, 0 (none) for a definition without lengths.
+int EditFieldLimit(int controlId, int defaultLength);
 void LimitEditFieldText(DlgView& view, int controlId, int defaultLength);
 // Limits the edit, sets the spin control's range (`spinId`, 0 for none) and
 // shows the range in `rangeId`.

@@ -69,6 +69,16 @@ std::wstring HintAreaText(const WCHAR* text) { return ReplaceBreakMarkers(text, 
 
 std::wstring TooltipText(const WCHAR* text) { return ReplaceBreakMarkers(text, L" \n"); }
 
+std::wstring RangeWarningText(const std::wstring& lead, const std::wstring& range) {
+  std::wstring text = TooltipText(lead.c_str());
+  std::wstring rest = TooltipText(range.c_str());
+  rest.erase(0, rest.find_first_not_of(L" \r\n"));
+  text += L"\n\n" + rest;
+  constexpr size_t kMessageChars = kMsgSlotChars - 1;
+  if (text.size() > kMessageChars) text.resize(kMessageChars);
+  return text;
+}
+
 std::wstring MessageRowOr(MsgBlock block, int row, const BUILTINTEXT* builtins, size_t count) {
   std::wstring text = MessageRow(block, row);
   if (!text.empty()) return text;

@@ -36,3 +36,8 @@ std::wstring MessageRowOr(MsgBlock block, int row, const BUILTINTEXT (&builtins)
 // and a line feed in message boxes and tooltips.
 std::wstring HintAreaText(const WCHAR* text);
 std::wstring TooltipText(const WCHAR* text);
+
+// A range warning's text: the lead-in, then after a blank line the range
+// (its own leading line breaks dropped), with the "\n" markers of both as
+// line breaks; at most the 289 characters of a message.
+std::wstring RangeWarningText(const std::wstring& lead, const std::wstring& range);
