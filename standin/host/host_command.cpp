@@ -36,7 +36,7 @@ constexpr wchar_t kUsage[] =
     L"                        [--apply-at-questions]\n"
     L"                        [page=<index>|<id>:select=<n>|<id>:text=<item>|<id>:check=<0|1>|<id>:type=<text>\n"
     L"                         |<id>:row=<text>|<id>:icon=report|<id>:hover=report|<id>:cells=report\n"
-    L"                         |<id>:items=report|<id>:f1=1\n"
+    L"                         |<id>:items=report|<id>:rows=report|<id>:f1=1\n"
     L"                         |<id>:dialog=<step>;...;ok|cancel\n"
     L"                         |<id>:keys=<text>|<id>:paste=<text>|<id>:spin=<n>|<id>:pos=report|<id>:caption=report\n"
     L"                         |<id>:checked=report\n"

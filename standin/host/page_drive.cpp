@@ -284,6 +284,32 @@ bool ReportDroppedItemTip(HWND combo, const std::wstring& item, std::wstring* ou
   return true;
 }
 
+// "<id>:rows=report": how a list box or a report list ends, as a person
+// sees it: "rows <id>: <n> whole, <p> px of a further row" (the whole rows
+// its client area shows under the header, and what shows of the next).
+void ReportRows(HWND list, int id, std::wstring* out) {
+  RECT client{};
+  GetClientRect(list, &client);
+  WCHAR cls[64] = {};
+  GetClassNameW(list, cls, ARRAYSIZE(cls));
+  int top = 0, height = 0;
+  if (_wcsicmp(cls, WC_LISTBOXW) == 0) {
+    height = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  } else if (_wcsicmp(cls, WC_LISTVIEWW) == 0 && ListView_GetItemCount(list) > 0) {
+    RECT first{};
+    ListView_GetItemRect(list, ListView_GetTopIndex(list), &first, LVIR_BOUNDS);
+    top = first.top;
+    height = first.bottom - first.top;
+  }
+  if (height <= 0) {
+    *out += L"rows " + std::to_wstring(id) + L": no rows to measure\n";
+    return;
+  }
+  const int room = client.bottom - top;
+  *out += L"rows " + std::to_wstring(id) + L": " + std::to_wstring(room / height) + L" whole, " +
+          std::to_wstring(room % height) + L" px of a further row\n";
+}
+
 // "<id>:cells=report": a report list's column titles and each row's cells,
 // parted by " | ", whether the list can be used, and whether some of its
 // columns stand past its width.
@@ -497,6 +523,10 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     ReportCells(control, id, out);
     return true;
   }
+  if (verb == L"rows") {
+    ReportRows(control, id, out);
+    return true;
+  }
   if (verb == L"items" && value == L"report") {
     // "<id>:items=report": a list box's items as it shows them, one a line
     // ("item <id> <n>: <text>", a tab shown as " | ").
@@ -707,6 +737,38 @@ bool IsDrivenDialog(HWND window) {
   return false;
 }
 
+// The lines of a box's text that the box breaks because they are wider
+// than its text field, as "box text broken: <line>" lines: each line of the
+// text laid out as the field draws it (words wrapped at its width, in its
+// font) takes more than one line on screen.
+std::wstring BrokenLines(HWND field, const std::wstring& text) {
+  RECT client{};
+  GetClientRect(field, &client);
+  HDC dc = GetDC(field);
+  if (dc == nullptr) return {};
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(field, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  std::wstring report;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos) end = text.size();
+    std::wstring line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == L'\r') line.pop_back();
+    RECT r{0, 0, client.right, 0};
+    if (!line.empty() && metrics.tmHeight > 0 &&
+        DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &r,
+                  DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX) > metrics.tmHeight) {
+      report += L"box text broken: " + line + L"\n";
+    }
+    start = end + 1;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(field, dc);
+  return report;
+}
+
 BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
   WCHAR cls[16] = {};
   GetClassNameW(window, cls, ARRAYSIZE(cls));
@@ -717,6 +779,7 @@ BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
   WCHAR caption[128] = {}, body[512] = {};
   GetWindowTextW(window, caption, ARRAYSIZE(caption));
   GetWindowTextW(text, body, ARRAYSIZE(body));
+  const std::wstring broken = BrokenLines(text, body);
   for (WCHAR* c = body; *c != L'\0'; ++c) {
     if (*c == L'\r' || *c == L'\n') *c = L' ';
   }
@@ -729,6 +792,7 @@ BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
   }
   *g_boxes.out += L"message box \"" + std::wstring(caption) + L"\": " + body + L" -> " +
                   (button == IDYES ? L"yes" : button == IDNO ? L"no" : L"ok") + L"\n";
+  *g_boxes.out += broken;
   PostMessageW(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, button)));
   return TRUE;
 }

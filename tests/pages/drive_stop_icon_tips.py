@@ -96,6 +96,20 @@ tips = re.findall(r'^icon 1113: (shown|hidden), tip "(.*)"$', out, re.M)
 expect(len(tips) == 3 and all(shown == "shown" and "duplex unit" in tip for shown, tip in tips),
        "the print type's icon keeps its tip after Style Setting is cancelled and after OK: %r" % tips)
 
+# Style Setting turned to a poster hides the Border Line row, and its stop
+# icon with it: nothing stands alone where the row was, and the pointer
+# resting there finds no tip.
+BORDER_ICON = 1407
+out = host("drive", PRINTER, "--page", str(layout), "1779:check=1",
+           "1124:dialog=1025:text=Poster 2 x 2;%d:icon=report;%d:hover=report;cancel" % (BORDER_ICON, BORDER_ICON),
+           "cancel", check=False)
+print(out, end="")
+expect("action failed" not in out, "Style Setting turns to a poster")
+shown, tip = icons(out).get(BORDER_ICON, (True, "(not reported)"))
+expect(not shown, "with a poster the Border Line row's stop icon is out of sight with its row (tip %r)" % tip)
+expect(rested(out, BORDER_ICON) == [],
+       "with a poster no tip shows where the Border Line row was: %r" % rested(out, BORDER_ICON))
+
 def hint_in_sight(out, words, what):
     """The hint area of the dialog the actions opened: its text says `words`
     and it is in sight."""

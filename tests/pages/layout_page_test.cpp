@@ -24,7 +24,7 @@ class LayoutPageTest : public ::testing::Test {
            IDC_LAYOUT_CHAPTER_PAGES, IDC_LAYOUT_CHAPTER_EXAMPLE, IDC_LAYOUT_ADHESIVE_BIND, IDC_LAYOUT_BOOKLET_SETTING,
            IDC_LAYOUT_BINDING_EDGE_LABEL, IDC_LAYOUT_BINDING_EDGE, IDC_LAYOUT_BINDING_SHIFT, IDC_LAYOUT_BINDING_MARGIN,
            IDC_LAYOUT_IMAGE_SHIFT, IDC_LAYOUT_IMAGE_SHIFT_SETTING, IDC_LAYOUT_PRINT_POSITION, IDC_STYLE_NUP_LABEL,
-           IDC_STYLE_PAGE_ORDER_LABEL, IDC_STYLE_BORDER_KIND, IDC_STYLE_POSTER_MARGIN}),
+           IDC_STYLE_PAGE_ORDER_LABEL, IDC_STYLE_BORDER_KIND, IDC_STYLE_POSTER_MARGIN, IDC_STYLE_BORDER_STOP}),
         layout(*f.env) {
     layout.Init();
     layout.Refresh();
@@ -329,11 +329,15 @@ TEST_F(LayoutPageTest, StyleSettingFollowsTheKindOfPagesPerSheet) {
   EXPECT_EQ(f.oem().nPageLayout, 4);
   EXPECT_EQ(f.services.hostItems.back(), L"16:64867") << "the host's N-up item follows";
 
-  // A poster shows only its paste margin line, and OK stores it alone.
+  EXPECT_TRUE(f.view.IsVisible(IDC_STYLE_BORDER_STOP));
+  // A poster shows only its paste margin line (the Border Line row goes with
+  // its stop icon), and OK stores it alone.
   f.Choose(IDC_STYLE_NUP, 8);
   dialog.Command(CBN_SELENDOK, IDC_STYLE_NUP);
   EXPECT_TRUE(f.view.IsVisible(IDC_STYLE_POSTER_MARGIN));
-  for (int id : {IDC_STYLE_PAGE_ORDER, IDC_STYLE_BORDER, IDC_STYLE_BORDER_KIND}) EXPECT_FALSE(f.view.IsVisible(id)) << id;
+  for (int id : {IDC_STYLE_PAGE_ORDER, IDC_STYLE_BORDER, IDC_STYLE_BORDER_KIND, IDC_STYLE_BORDER_STOP}) {
+    EXPECT_FALSE(f.view.IsVisible(id)) << id;
+  }
   f.view.SetCheck(IDC_STYLE_POSTER_MARGIN, BST_CHECKED);
   f.view.SetSel(IDC_STYLE_PAGE_ORDER, kNoItem);
   EXPECT_TRUE(dialog.Ok());

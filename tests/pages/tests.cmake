@@ -142,3 +142,11 @@ add_test(NAME test_device_read_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
 set_tests_properties(test_device_read_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-deviceread;WINEDLLOVERRIDES=mscoree,mshtml,mgmtapi=\\;winedbg.exe=d")
+# Lists end on a whole row, the Consumables dialog under its last supply, and
+# the box that names a web address keeps it on one line, under Wine at 96 and
+# 120 dpi.
+add_test(NAME test_whole_rows_drive
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/whole_rows_drive.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
+set_tests_properties(test_whole_rows_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-wholerows")

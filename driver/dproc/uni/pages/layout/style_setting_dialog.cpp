@@ -48,6 +48,9 @@ void StyleSettingDialog::Refresh() {
     v.Show(id, sheet);
     v.Enable(id, sheet);
   }
+  // The Border Line row's stop icon goes and comes with its row; the icon's
+  // own drawing places and enables it while it is in sight.
+  v.Show(IDC_STYLE_BORDER_STOP, sheet);
   v.Enable(IDC_STYLE_BORDER_KIND, sheet && oem.bNupBorder_ui != 0);
   SelectByValue(v, IDC_STYLE_NUP, oem.nNup);
   FillPageOrderList(env_, IDC_STYLE_PAGE_ORDER);

@@ -127,6 +127,7 @@ void PaperSettingDialog::Init() {
     if (tray == nullptr) break;
     RefreshRow(lists_.AddRow(kTrays, TrayName(tray)));
   }
+  lists_.EndOnWholeRow(kTrays);
 
   // The tray the dialog starts on: the current one, or after the automatic
   // tray or a tray the rules refuse the first later tray that is not refused.

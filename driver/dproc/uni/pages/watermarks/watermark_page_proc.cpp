@@ -15,6 +15,7 @@
 #include "dproc/uni/pages/watermarks/watermark_page.h"
 #include "dproc/uni/marks/watermark/watermark_preview.h"
 #include "dproc/uni/marks/watermark/wmorder.h"
+#include "dproc/uni/sheet/controls/whole_rows.h"
 #include "dproc/uni/sheet/prologue/dlg_context.h"
 
 namespace {
@@ -65,8 +66,13 @@ extern "C" INT_PTR CALLBACK Prc_DocWOProc(HWND page, UINT message, WPARAM wParam
   return Barrier("Prc_DocWOProc", 0, [&]() -> INT_PTR {
     if (AnswerWatermarkItems(page, message, lParam)) return TRUE;
     if (message == WM_DESTROY) ReleasePageRecords(page);
-    // The clip test measures the watermarks' names where they are drawn.
-    if (message == WM_INITDIALOG) SetClipTestItemRoom(GetDlgItem(page, IDC_WO_WATERMARK_LIST), WatermarkItemTextLeft());
+    if (message == WM_INITDIALOG) {
+      HWND list = GetDlgItem(page, IDC_WO_WATERMARK_LIST);
+      // The clip test measures the watermarks' names where they are drawn.
+      SetClipTestItemRoom(list, WatermarkItemTextLeft());
+      // The list's last row in view is a whole one.
+      EndListOnWholeRow(list);
+    }
     return RunDocPage(kWatermarkPageId, &MakeWatermarkPage, WatermarkPageHelpIds(), page, message, wParam, lParam);
   });
 }

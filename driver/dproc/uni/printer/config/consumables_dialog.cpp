@@ -12,10 +12,14 @@
 #include "dproc/uni/sheet/controls/web_address.h"
 #include "dproc/uni/sheet/controls/row_stack.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
+#include "dproc/uni/sheet/hints/stop_icon_windows.h"
 
 namespace {
 
 constexpr int kNoSuppliesRow = 452;
+constexpr int kHintIcon = 1015;
+constexpr int kHintText = 1016;
+constexpr int kSeparator = 1069;
 constexpr BUILTINTEXT kConsumablesDialogBuiltinRows[] = {
     {MsgBlock::Message, kNoSuppliesRow, L"This printer does not report its supplies."},
 };
@@ -41,8 +45,8 @@ const DWORD kConsumablesDialogHelpIds[] = {1784, 7150, 1785, 7150, 1786, 7150, 1
                           1820, 7195, 1821, 7195, 1822, 7195, 1823, 7195,
                           1824, 7200, 1825, 7200, 1826, 7200, 1827, 7200,
                           1828, 7196, 1829, 7196, 1830, 7196, 1831, 7196,
-                          kConsumablesShop, 7240, kConsumablesRefresh, 7250, 1015, kNoHelpTopic, 1016, kNoHelpTopic,
-                          1069, kNoHelpTopic, 0, 0};
+                          kConsumablesShop, 7240, kConsumablesRefresh, 7250, kHintIcon, kNoHelpTopic,
+                          kHintText, kNoHelpTopic, kSeparator, kNoHelpTopic, 0, 0};
 
 void Row(DlgView& view, int id, bool show) {
   view.Show(id, show);
@@ -86,7 +90,14 @@ void LayOutConsumables(HWND dialog) {
   int labels[kSupplyRowCount];
   for (int r = 1; r <= kSupplyRowCount; ++r) labels[r - 1] = SupplyLabel(r);
   StackShownControlRows(dialog, labels, kSupplyRowCount, SupplyPercentText(1) - SupplyLabel(1) + 1,
-                        {1015, 1016, 1069, kConsumablesShop, kConsumablesRefresh, IDCANCEL});
+                        {kHintIcon, kHintText, kSeparator, kConsumablesShop, kConsumablesRefresh, IDCANCEL});
+  // Without a hint its area leaves no empty band: the line and the buttons
+  // come up to the last supply.
+  HWND hint = GetDlgItem(dialog, kHintText);
+  if (hint != nullptr && !IsWindowVisible(hint) && GetDlgItem(dialog, kSeparator) != nullptr) {
+    const LONG band = GetDlgItemClientRect(dialog, kSeparator).top - GetDlgItemClientRect(dialog, kHintText).top;
+    RaiseAndShrink(dialog, {kSeparator, kConsumablesShop, kConsumablesRefresh, IDCANCEL}, static_cast<int>(band));
+  }
 }
 
 std::wstring ConsumablesShopUrl(const char* configured) {

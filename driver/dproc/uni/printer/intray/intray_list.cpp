@@ -53,6 +53,8 @@ int InTrayList_Fill(ReportList& list, const DEVDESC& desc, const MEDIATYPELISTS*
     filled = column;
   }
   list.FitColumns(kInTrayList);
+  // Whole rows only: no sliver of a further tray under the last one in view.
+  list.EndOnWholeRow(kInTrayList);
   if (kept != kNoItem && kept < list.RowCount(kInTrayList)) list.Select(kInTrayList, kept);
   // The view stays where it was: the row that was last in view is in view again.
   if (lastInView != kNoItem) list.ScrollIntoView(kInTrayList, lastInView);

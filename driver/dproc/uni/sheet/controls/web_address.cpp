@@ -10,7 +10,7 @@ constexpr int kNoBrowserRow = 454;
 
 constexpr BUILTINTEXT kWebAddressRows[] = {
     {MsgBlock::Message, kCaptionRow, L"lumero M5X"},
-    {MsgBlock::Message, kNoBrowserRow, L"No web browser could be started for %s.\nOpen this address in a web browser."},
+    {MsgBlock::Message, kNoBrowserRow, L"No web browser could be started for this address:\n%s\nOpen it in a web browser."},
 };
 
 std::wstring Row(int row) { return MessageRowOr(MsgBlock::Message, row, kWebAddressRows); }

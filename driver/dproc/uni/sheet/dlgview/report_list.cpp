@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "dproc/uni/sheet/controls/whole_rows.h"
+
 namespace {
 
 // The room a heading or a cell keeps beside its text, on both sides.
@@ -271,4 +273,10 @@ void RecordingReportList::ScrollIntoView(int id, int row) {
   if (l == nullptr || row < 0 || row >= static_cast<int>(l->rows.size())) return;
   if (row < l->top) l->top = row;
   if (row > l->top + l->perPage - 1) l->top = row - l->perPage + 1;
+}
+
+void Win32ReportList::EndOnWholeRow(int id) { EndListOnWholeRow(GetDlgItem(dialog_, id)); }
+
+void RecordingReportList::EndOnWholeRow(int id) {
+  if (List* l = Get(id)) l->wholeRows = true;
 }

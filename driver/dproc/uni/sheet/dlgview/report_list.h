@@ -42,6 +42,10 @@ class ReportList {
   virtual int LastRowInView(int id) const = 0;
   // Scrolls the list so the row is in view.
   virtual void ScrollIntoView(int id, int row) = 0;
+  // Makes the list shorter by the part of a further row it shows under its
+  // last whole row (after its columns are fitted: a horizontal scroll bar
+  // takes room from the rows).
+  virtual void EndOnWholeRow(int id) = 0;
 };
 
 class Win32ReportList final : public ReportList {
@@ -62,6 +66,7 @@ class Win32ReportList final : public ReportList {
   void DeleteRow(int id, int row) override;
   int LastRowInView(int id) const override;
   void ScrollIntoView(int id, int row) override;
+  void EndOnWholeRow(int id) override;
 
  private:
   HWND dialog_;
@@ -78,6 +83,7 @@ class RecordingReportList final : public ReportList {
     int width = 400;
     int top = 0;      // the first row in view
     int perPage = 4;  // the rows a page shows
+    bool wholeRows = false;  // asked to end on a whole row
   };
   // Adds (or replaces) a list; answers it for further set-up.
   List& Add(int id) { return lists_[id] = List{}; }
@@ -100,6 +106,7 @@ class RecordingReportList final : public ReportList {
   void DeleteRow(int id, int row) override;
   int LastRowInView(int id) const override;
   void ScrollIntoView(int id, int row) override;
+  void EndOnWholeRow(int id) override;
   static constexpr int kRecordedCharWidth = 6;
 
  private:
