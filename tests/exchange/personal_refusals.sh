@@ -23,8 +23,8 @@ refused() {
   esac
 }
 
-printf '[PersonalInfo]\r\nQVUserName=al\0ice\r\nQVSectionName=4711\r\n' > "$work/nul.ini"
-refused nul.ini "[PersonalInfo] QVUserName, line 2: the line holds a zero byte (NUL)"
+printf '[PersonalInfo]\r\nQVUserName=al\0ice\r\nQVSectionName=4711\r\n' > "$work/zero.ini"
+refused zero.ini "[PersonalInfo] QVUserName, line 2: the line holds a zero byte (NUL)"
 python3 -c "
 import random, sys
 random.seed(11)

@@ -160,7 +160,7 @@ for what_handler, handler, opened in (("a launcher that finds no browser", "cmd.
         out = host("drive", PRINTER, *drive, "wait=4000", "cancel")
         print(out, end="")
         told = [box for box in boxes(out) if url in box]
-        what = "%s, %s," % (what, what_handler)
+        what = "%s (%s)" % (what, what_handler)
         if opened:
             expect(told == [], "%s says nothing more (%s)" % (what, told))
         else:
