@@ -116,9 +116,9 @@ PersonalSection ReadPersonalSection(const std::wstring& text) {
 }
 
 // Every key a personal-information file may give, taken or only recognised.
-constexpr const WCHAR* kPersonalKeys[] = {L"QVUserName",     L"QVUserKey",   L"QVSectionName",       L"QVSectionKey",
-                                          L"ServerSetting",  L"TreeDomainName", L"ExpenseCode", L"ExpenseCodePassword",
-                                          L"SecurePrintId",  L"SecPassword", L"BoxFileName",         L"BoxNum"};
+constexpr const WCHAR* kPersonalKeys[] = {
+    L"QVUserName",  L"QVUserKey",           L"QVSectionName", L"QVSectionKey", L"ServerSetting", L"TreeDomainName",
+    L"ExpenseCode", L"ExpenseCodePassword", L"SecurePrintId", L"SecPassword",  L"BoxFileName",   L"BoxNum"};
 
 // The file's text as the system's profile reader takes it: UTF-16 (either
 // byte order) or UTF-8 after its byte-order mark, else the system's code
