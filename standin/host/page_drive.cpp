@@ -974,7 +974,8 @@ bool ParseDriveArguments(const std::vector<std::wstring>& args, DRIVEREQUEST* r,
     } else if (a == L"ok" || a == L"apply" || a == L"cancel") {
       r->press = a;
     } else if (a.find(L':') != std::wstring::npos || a.rfind(L"page=", 0) == 0 || a.rfind(L"cliptest=", 0) == 0 ||
-               a.rfind(L"dialog=", 0) == 0 || a == L"help" || a == L"tabs-f1" || a == L"apply=report") {
+               a.rfind(L"dialog=", 0) == 0 || a.rfind(L"wait=", 0) == 0 || a == L"help" || a == L"tabs-f1" ||
+               a == L"apply=report") {
       r->actions.push_back(a);
     } else {
       *error = L"drive: cannot read " + a;
@@ -1009,6 +1010,12 @@ int DriveSheet(HWND window, const DRIVEREQUEST& request, std::wstring* out) {
     }
     if (action.rfind(L"cliptest=", 0) == 0) {
       if (!RunClipTest(page, true, static_cast<DWORD>(_wtoi(action.c_str() + 9)), out)) ++failed;
+      continue;
+    }
+    if (action.rfind(L"wait=", 0) == 0) {
+      // The person waits: what the sheet does meanwhile (a box it shows) is
+      // answered as at any other time.
+      Pump(static_cast<DWORD>(_wtoi(action.c_str() + 5)));
       continue;
     }
     if (action == L"apply=report") {

@@ -3,16 +3,20 @@
 // backing reads the page id, finds controls, writes checks and disables.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <cwchar>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/resid/control_ids.h"
 #include "common/resid/dialog_ids.h"
 #include "common/contracts/dproc_funcs.h"
+#include "common/contracts/rule_answers.h"
 #include "common/devoption/devoption_list.h"
 #include "common/devoption/library_defaults.h"
 #include "common/host/oem_records.h"
@@ -32,6 +36,22 @@
 #include "dproc/uni/pages/layout/layout_page.h"
 #include "dproc/uni/pages/layout/list_drawing.h"
 #include "dproc/uni/constraints/constraints_attach.h"
+
+// The next allocation of this program fails once when set: memory that
+// runs out at that moment.
+namespace {
+std::atomic<bool> g_failNextAllocation{false};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (g_failNextAllocation.exchange(false)) throw std::bad_alloc();
+  if (void* memory = HeapAlloc(GetProcessHeap(), 0, size != 0 ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+  if (memory != nullptr) HeapFree(GetProcessHeap(), 0, memory);
+}
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
 
 namespace {
 
@@ -144,6 +164,32 @@ struct LayoutSheet {
   HWND page = nullptr;
 };
 
+// One sheet's Finish page with its staple check box, over a document
+// session; the page holds the session once Hold() is called.
+struct FinishSheet {
+  FinishSheet() {
+    sheet.pOEMDM = oem.get();
+    doc->head = {1, kSessionKindDocument};
+    doc->uipsParam = &sheet;
+    context.lParam = reinterpret_cast<LPARAM>(doc.get());
+    page = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<DLGTEMPLATE*>(dialog.data()), nullptr,
+                                      &Quiet, 0);
+    SetWindowLongPtrW(page, GWLP_ID, 110);  // the Finish page
+  }
+  ~FinishSheet() {
+    if (page != nullptr) DestroyWindow(page);
+    FreeSessionConstraintMarks(&doc->work);
+  }
+  void Hold() { SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(&context)); }
+
+  std::unique_ptr<DOCSESSION> doc = std::make_unique<DOCSESSION>();
+  std::unique_ptr<OEMDEV> oem = std::make_unique<OEMDEV>();
+  OEMUIPSPARAM sheet{};
+  PROPSHEETPAGEW context{};
+  std::vector<WORD> dialog = CheckBoxDialog(kStapleCheck);
+  HWND page = nullptr;
+};
+
 }  // namespace
 
 TEST(Win32Pass, ForcedValueReachesTheRecordAndTheCheckBox) {
@@ -154,30 +200,21 @@ TEST(Win32Pass, ForcedValueReachesTheRecordAndTheCheckBox) {
   // The rule set's revision is the data version's fifth part.
   EXPECT_STREQ(GetVersionText(VersionText::Constraint), L"3");
 
-  auto doc = std::make_unique<DOCSESSION>();
-  auto oem = std::make_unique<OEMDEV>();
-  OEMUIPSPARAM sheet{};
-  sheet.pOEMDM = oem.get();
-  doc->head = {1, kSessionKindDocument};
-  doc->uipsParam = &sheet;
+  auto finish = std::make_unique<FinishSheet>();
+  DOCSESSION* doc = finish->doc.get();
+  OEMDEV* oem = finish->oem.get();
+  HWND page = finish->page;
   const DEVOPTITEM* list = GetLibraryDevOptionList();
   ASSERT_EQ(SetDevOptionValue(&doc->devOption, list, "OpStaplerUnit", "DisOpStaplerUnit"), 1);
   oem->bStaple = 1;
-  PROPSHEETPAGEW context{};
-  context.lParam = reinterpret_cast<LPARAM>(doc.get());
-
-  std::vector<WORD> dialog = CheckBoxDialog(kStapleCheck);
-  HWND page = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<DLGTEMPLATE*>(dialog.data()),
-                                         nullptr, &Quiet, 0);
   ASSERT_NE(page, nullptr);
-  SetWindowLongPtrW(page, GWLP_ID, 110);  // the Finish page
   CheckDlgButton(page, kStapleCheck, BST_CHECKED);
 
   // Without a page context the pass does nothing.
   EXPECT_EQ(DoConstraints(0, page, nullptr, 0, -1), 0);
   EXPECT_EQ(oem->bStaple, 1);
 
-  SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(&context));
+  finish->Hold();
   EXPECT_EQ(DoConstraints(1, page, nullptr, 0, -1), 0);  // binding only
   EXPECT_EQ(oem->bStaple, 1);
   EXPECT_EQ(DoConstraints(0, page, nullptr, 0, -1), 199);
@@ -200,7 +237,34 @@ TEST(Win32Pass, ForcedValueReachesTheRecordAndTheCheckBox) {
   EXPECT_EQ(EnableFeatureControl(page, 110, kStapleCheck, 1), 1);
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, kStapleCheck)));
 
-  DestroyWindow(page);
+  finish.reset();
+  DetachUiLibrary(false);
+  FreeLibrary(image);
+}
+
+// Memory that runs out while DoConstraints sets the pass up (the page's
+// controls gathered before the rules run) leaves a changed control
+// unchecked: the change is refused, so that the page puts the choice back,
+// as a pass that ran out of memory itself answers; a whole-page pass is
+// done.
+TEST(Win32Pass, AChangeNoRuleCouldCheckIsRefused) {
+  HMODULE image = LoadLibraryExW(L"ZEPLOR_U.DLL", nullptr, DONT_RESOLVE_DLL_REFERENCES);
+  ASSERT_NE(image, nullptr);
+  AttachUiLibrary(image);
+  {
+    FinishSheet finish;
+    ASSERT_NE(finish.page, nullptr);
+    finish.Hold();
+    DoConstraints(0, finish.page, nullptr, 0, -1);  // what is made once is made
+    for (const auto& [changed, answer] : {std::pair{kStapleCheck, kPassRefused}, std::pair{0, kPassDone}}) {
+      g_failNextAllocation = true;
+      const int got = DoConstraints(0, finish.page, nullptr, static_cast<WORD>(changed), -1);
+      const bool failed = !g_failNextAllocation;
+      g_failNextAllocation = false;
+      EXPECT_TRUE(failed) << changed;
+      EXPECT_EQ(got, answer) << changed;
+    }
+  }
   DetachUiLibrary(false);
   FreeLibrary(image);
 }

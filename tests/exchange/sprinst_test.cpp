@@ -766,6 +766,96 @@ TEST_F(SettingsExchange, PersonalInformationIsCheckedAndPasswordsAreStoredEnciph
   }
 }
 
+// The bytes of a literal, zero bytes inside it included.
+template <size_t N>
+std::string Bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
+// A file that gives no personal values, or is no text, is refused whole,
+// the message saying why (and where, for a zero byte): nothing stored
+// changes. The system's profile reader would cut "al<NUL>ice" to "al".
+TEST_F(SettingsExchange, PersonalInformationFilesThatGiveNothingAreRefusedSayingWhy) {
+  HANDLE printer = OpenTestPrinterForWrite(kTarget);
+  keyInfo_(printer);
+  const std::wstring path = TempPath(L"zeplor_exchange_personal_refused.ini");
+  ASSERT_TRUE(WriteFileBytes(path, "[PersonalInfo]\r\nQVUserName=bob\r\nQVSectionName=1234\r\n"));
+  ASSERT_EQ(personal_(kTargetA, AnsiText(path).c_str()), 0);
+
+  // Bytes of no text file, none of them zero (a fixed series, so that a
+  // failure repeats).
+  std::string noise;
+  for (uint32_t x = 7; noise.size() < 3000;) {
+    x = x * 1103515245u + 12345u;
+    const char c = static_cast<char>(x >> 24);
+    if (c != '\0' && c != '[') noise += c;
+  }
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string note;
+  } cases[] = {
+      {"a zero byte inside a value", Bytes("[PersonalInfo]\r\nQVUserName=al\0ice\r\nQVSectionName=4711\r\n"),
+       "[PersonalInfo] QVUserName, line 2: the line holds a zero byte (NUL)"},
+      {"random bytes", noise, "the file holds no [PersonalInfo] section"},
+      {"a scrap of UTF-16", Bytes("\xFF\xFE[\0P\0"), "the file holds no [PersonalInfo] section"},
+      {"an empty file", "", "the file is empty"},
+      {"blank lines", "\r\n  \r\n", "the file is empty"},
+      {"no personal value", "[PersonalInfo]\r\n; nothing\r\nColour=blue\r\n",
+       "[PersonalInfo]: the section names none of the personal values"},
+      {"another section", "[Personal]\r\nQVUserName=eve\r\n", "the file holds no [PersonalInfo] section"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteFileBytes(path, c.bytes));
+    EXPECT_EQ(personal_(kTargetA, AnsiText(path).c_str()), 7);
+    const std::string message = errorText_(7);
+    EXPECT_NE(message.find(c.note), std::string::npos) << message;
+    AUTHRECORD record;
+    ReadAuthRecord(printer, &record);
+    EXPECT_STREQ(record.userName, L"bob");
+    EXPECT_STREQ(record.departmentName, "1234");
+  }
+  const std::wstring missing = TempPath(L"zeplor_exchange_no_such_personal.ini");
+  DeleteFileW(missing.c_str());
+  EXPECT_EQ(personal_(kTargetA, AnsiText(missing).c_str()), 7);
+  EXPECT_NE(std::string(errorText_(7)).find("the file does not exist"), std::string::npos) << errorText_(7);
+
+  // Text the profile reader takes is taken: UTF-16 with its byte-order
+  // mark, and a file padded with zeros after its last line.
+  const std::wstring wide = L"\xFEFF[PersonalInfo]\r\nQVUserName=carol\r\n";
+  ASSERT_TRUE(WriteFileBytes(path, std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2)));
+  EXPECT_EQ(personal_(kTargetA, AnsiText(path).c_str()), 0) << errorText_(7);
+  AUTHRECORD record;
+  ReadAuthRecord(printer, &record);
+  EXPECT_STREQ(record.userName, L"carol");
+  ASSERT_TRUE(WriteFileBytes(path, Bytes("[PersonalInfo]\r\nQVUserName=dave\r\n\0\0\0")));
+  EXPECT_EQ(personal_(kTargetA, AnsiText(path).c_str()), 0) << errorText_(7);
+  ReadAuthRecord(printer, &record);
+  EXPECT_STREQ(record.userName, L"dave");
+  ClosePrinter(printer);
+}
+
+// The library stays loaded between calls here, as it does while a sheet of
+// the printer is open: each entry point's message gives its own reason, not
+// one an earlier call noted.
+TEST_F(SettingsExchange, EachEntryPointSaysItsOwnReason) {
+  const std::wstring path = TempPath(L"zeplor_exchange_stale.vsf");
+  ASSERT_TRUE(WriteFileBytes(path, "[DriverInfo]\r\nmodel=x\r\nmodel=y\r\n"));
+  ASSERT_EQ(import_(kTargetA, AnsiText(path).c_str()), 7);
+  ASSERT_NE(std::string(errorText_(7)).find("second time"), std::string::npos) << errorText_(7);
+  EXPECT_EQ(personal_(kTargetA, "NUL"), 7);
+  std::string message = errorText_(7);
+  EXPECT_EQ(message.find("second time"), std::string::npos) << message;
+  EXPECT_NE(message.find("device"), std::string::npos) << message;
+
+  ASSERT_EQ(import_(kTargetA, AnsiText(path).c_str()), 7);
+  EXPECT_EQ(default_(kTargetA, "COM1.vsf"), 7);
+  message = errorText_(7);
+  EXPECT_EQ(message.find("second time"), std::string::npos) << message;
+  EXPECT_NE(message.find("device"), std::string::npos) << message;
+}
+
 TEST_F(SettingsExchange, DefaultSettingsAreStoredWithoutPasswordTexts) {
   SeedPrinter(kSource, ChangeEverySection);
   const std::wstring path = TempPath(L"zeplor_exchange_default.vsf");

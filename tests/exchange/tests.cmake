@@ -24,3 +24,11 @@ add_test(NAME test_exchange_unchanged
                  $<TARGET_FILE:zeplorhost> ${CMAKE_SOURCE_DIR}/examples/sample.ps)
 set_tests_properties(test_exchange_unchanged PROPERTIES TIMEOUT 600 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-unchanged")
+
+# Personal-information files through the settings escape: files that are no
+# text, hold nothing of the kind or are missing are refused with the reason.
+add_test(NAME test_exchange_personal
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/personal_refusals.sh ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 $<TARGET_FILE:zeplorhost>)
+set_tests_properties(test_exchange_personal PROPERTIES TIMEOUT 600 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-personal")

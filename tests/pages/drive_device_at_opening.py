@@ -15,7 +15,9 @@ message box interrupts the opening.
 The buttons that open the device's web page (Basics' Printer Information,
 Configure's Start Up) tell the person when no browser took the address,
 naming it, and say nothing more when one did: the machine's program for web
-addresses is set to one that fails, then to one that succeeds."""
+addresses is set to one that fails, then to one that succeeds. The sheet
+does not wait on that program: it answers a launcher that asks it
+something before ending."""
 import os
 import re
 import sys
@@ -25,7 +27,7 @@ wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
 PRINTER = "lumero M5X At Opening"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sheet_user import SheetUser, page_titles  # noqa: E402
+from sheet_user import SheetUser, page_titles, winpath  # noqa: E402
 from wine_program import run_wine  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
 
@@ -137,22 +139,36 @@ hint = said(out, HINT) or ""
 expect("did not answer" not in hint and "not a lumero" not in hint,
        "with a device of the model the page says nothing of the kind (%r)" % hint)
 
-# The device's web page, with the full device's address known.
+# The device's web page, with the full device's address known. The person
+# waits a moment after the click; the launcher of web_launcher.exe first
+# asks the sheet's window to answer (which a sheet waiting on the launcher
+# cannot), then hands the address on (a file) and ends with its code.
 WEB_PAGE, START_UP = 1201, 1842
 url = "http://%s/" % agents["full"]
-for handler, opened in (("cmd.exe /c exit 3", False), ("cmd.exe /c exit 0", True)):
+handed = os.path.join(os.getcwd(), "device_at_opening_handed.txt")
+launcher = '"%s" %%d "%s" "%%%%1"' % (winpath(os.path.join(os.getcwd(), "web_launcher.exe")), winpath(handed))
+for what_handler, handler, opened in (("a launcher that finds no browser", "cmd.exe /c exit 3", False),
+                                      ("a browser that takes it", "cmd.exe /c exit 0", True),
+                                      ("a launcher that asks the sheet, then fails", launcher % 3, False),
+                                      ("a launcher that asks the sheet and hands the address on", launcher % 0, True)):
     run_wine([wine_run, "reg.exe", "add", r"HKCR\http\shell\open\command", "/ve", "/d", handler, "/f"],
              timeout=120, capture_output=True)
     for what, drive in (("Printer Information", ["--page", str(basics), "%d:click=1" % WEB_PAGE]),
                         ("Start Up", ["--printer-sheet", "--page", str(configure), "%d:click=1" % START_UP])):
-        out = host("drive", PRINTER, *drive, "cancel")
+        if os.path.exists(handed):
+            os.remove(handed)
+        out = host("drive", PRINTER, *drive, "wait=4000", "cancel")
         print(out, end="")
         told = [box for box in boxes(out) if url in box]
+        what = "%s (%s)" % (what, what_handler)
         if opened:
-            expect(told == [], "%s with a browser that takes the address says nothing more (%s)" % (what, told))
+            expect(told == [], "%s says nothing more (%s)" % (what, told))
         else:
             expect(len(told) == 1 and "No web browser" in told[0],
-                   "%s without a browser tells so, naming the address (%s)" % (what, boxes(out)))
+                   "%s tells that no browser took the address, naming it (%s)" % (what, boxes(out)))
+        if "web_launcher" in handler:
+            got = open(handed).read() if os.path.exists(handed) else ""
+            expect(got == url, "%s: the sheet answered the launcher, which had the address (%r)" % (what, got))
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))

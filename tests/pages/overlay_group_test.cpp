@@ -408,6 +408,19 @@ struct DeviceOverlayInfo {
   OverlayInfoDialog dialog;
 };
 
+// Default of a device form whose name differs from the default's only in
+// case changes nothing: the device's form names are the same in any case.
+TEST(DeviceOverlayInfoTest, DefaultComparesTheFormNameInAnyCase) {
+  DeviceOverlayInfo t;
+  OEMDEV defaults = t.d.oem();
+  std::memcpy(defaults.szOvlFname_PS, "LETTERHEAD", 11);
+  EXPECT_FALSE(DefaultOverlayGroup(*t.d.env, defaults));
+  std::memset(defaults.szOvlFname_PS, 0, sizeof defaults.szOvlFname_PS);
+  std::memcpy(defaults.szOvlFname_PS, "Memo", 5);
+  EXPECT_TRUE(DefaultOverlayGroup(*t.d.env, defaults));
+  EXPECT_STREQ(t.d.oem().szOvlFname_PS, "Memo");
+}
+
 // The form management dialog's OK rebuilds the session's list whole (every
 // entry the Overlay Information dialog knew is freed): that dialog keeps on
 // the form the user chose there, by its name and location, and its OK

@@ -91,7 +91,7 @@ TEST(ProfileListStore, DamagedStoredListsReadAsFarAsTheyCanBeTrusted) {
        },
        ProfileLoad::Failed,
        {}},
-      {"entries missing or of another size are left out",
+      {"entries missing or of another size stay in their places, empty",
        [](MemoryValues& s) {
          PutCount(s, L"RGBScNum", 4);
          const PROFILEENTRY a = Entry(L"a"), d = Entry(L"d");
@@ -100,7 +100,7 @@ TEST(ProfileListStore, DamagedStoredListsReadAsFarAsTheyCanBeTrusted) {
          PutBytes(s, L"RGBSc3", &d, sizeof d);
        },
        ProfileLoad::Loaded,
-       {L"a", L"d"}},
+       {L"a", L"", L"", L"d"}},
       {"entries past the count are not read",
        [](MemoryValues& s) {
          PutCount(s, L"RGBScNum", 1);

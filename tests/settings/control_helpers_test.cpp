@@ -4,9 +4,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <string>
+#include <utility>
 
 #include "common/help/dialog_help.h"
+#include "dproc/uni/sheet/controls/browser_start_watch.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 #include "dproc/uni/sheet/controls/web_address.h"
 #include "dproc/uni/sheet/dlgview/recording_dlg_view.h"
@@ -157,32 +160,57 @@ class WebHandler {
 };
 
 // A button that opens a web address never does nothing silently: when the
-// program that takes the address ends at once with a failure (a launcher
-// that finds no browser), the person is told, with the address to open by
-// hand; a program that takes it says nothing more.
-TEST(ControlHelpers, AnAddressNoBrowserTookIsTold) {
-  struct Case {
-    const wchar_t* what;
-    const wchar_t* handler;
-    bool opened;
-  } cases[] = {
-      {L"no browser", L"cmd.exe /c exit 3", false},
-      {L"a browser that took it", L"cmd.exe /c exit 0", true},
-  };
+// system can start no program for it, the person is told at once, with the
+// address to open by hand.
+TEST(ControlHelpers, AnAddressNoProgramCouldTakeIsToldAtOnce) {
+  const WebHandler handler(L"Z:\\no\\such\\browser.exe \"%1\"");
   const std::wstring url = L"http://127.0.0.9/";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const WebHandler handler(c.handler);
-    RecordingDlgView view;
-    EXPECT_EQ(OpenWebAddress(view, url), c.opened);
-    if (c.opened) {
-      EXPECT_TRUE(view.Boxes().empty());
-    } else {
-      ASSERT_EQ(view.Boxes().size(), 1u);
-      EXPECT_NE(view.Boxes()[0].text.find(url), std::wstring::npos) << "the box names the address";
-      std::printf("[ told     ] \"%ls\"\n", view.Boxes()[0].text.c_str());
+  RecordingDlgView view;
+  EXPECT_FALSE(OpenWebAddress(view, url));
+  ASSERT_EQ(view.Boxes().size(), 1u);
+  EXPECT_NE(view.Boxes()[0].text.find(url), std::wstring::npos) << "the box names the address";
+  std::printf("[ told     ] \"%ls\"\n", view.Boxes()[0].text.c_str());
+}
+
+// The program that took the address is watched without holding the page:
+// the launcher asks the page's window to answer before it ends, which a
+// page waiting on it could not do. One that then ends with a failure (it
+// found no browser) is told; one that handed the address on and ended well
+// is not.
+TEST(ControlHelpers, AProgramThatTookAnAddressIsWatchedWhileThePageAnswers) {
+  WCHAR folder[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, folder, MAX_PATH);
+  *wcsrchr(folder, L'\\') = L'\0';
+  const std::wstring launcher = std::wstring(folder) + L"\\web_launcher.exe";
+  const std::wstring handed = std::wstring(folder) + L"\\web_launcher_handed.txt";
+  HWND page = CreateWindowW(L"STATIC", L"page", WS_POPUP | WS_VISIBLE, 0, 0, 80, 40, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(page, nullptr);
+  const std::wstring url = L"http://127.0.0.9/";
+  for (const auto& [exitCode, told] : {std::pair{3, true}, std::pair{0, false}}) {
+    SCOPED_TRACE(exitCode);
+    DeleteFileW(handed.c_str());
+    const WebHandler handler(L"\"" + launcher + L"\" " + std::to_wstring(exitCode) + L" \"" + handed + L"\" \"%1\"");
+    HANDLE process = nullptr;
+    ASSERT_TRUE(OpenURL(page, url.c_str(), &process));
+    ASSERT_NE(process, nullptr);
+    bool failed = false;
+    WatchBrowserStart(page, process, [&failed] { failed = true; });
+    // The page's thread goes on with its messages.
+    for (int tick = 0; WatchingBrowserStart(page) && tick < 3000; ++tick) {
+      MSG msg;
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+      Sleep(10);
     }
+    EXPECT_EQ(failed, told);
+    WCHAR got[64] = {};
+    if (FILE* in = _wfopen(handed.c_str(), L"r")) {
+      fgetws(got, 64, in);
+      std::fclose(in);
+    }
+    EXPECT_EQ(std::wstring(got), url) << "the launcher had its answer and the address";
   }
+  DestroyWindow(page);
+  DeleteFileW(handed.c_str());
 }
 
 }  // namespace

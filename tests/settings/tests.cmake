@@ -6,5 +6,5 @@ zeplor_test(test_settings
   SOURCES ${settings_test_sources}
           ${CMAKE_SOURCE_DIR}/tests/support/model_fixture.cpp
           ${CMAKE_SOURCE_DIR}/tests/support/test_printers.cpp
-  DEPENDS zeplor_data ZEPLOR_U ZEPLOR_R)
+  DEPENDS zeplor_data ZEPLOR_U ZEPLOR_R web_launcher)
 target_include_directories(test_settings PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -449,6 +449,6 @@ int RunConstraintPass(CSTENGINE& engine, ConstraintPlatform& platform, const PAS
     // changed control is answered as refused, so that its caller puts the
     // choice back too, as nothing was checked against the rules.
     if (running.has_value()) PutBackSettings(*running, before);
-    return input.changedControl != 0 ? kPassRefused : kPassDone;
+    return UnfinishedPassAnswer(input.changedControl);
   }
 }

@@ -32,3 +32,8 @@ struct PASSINPUT {
 // Runs the pass over a bound feature table; answers kPassDeclined,
 // kPassRefused or kPassDone.
 int RunConstraintPass(CSTENGINE& engine, ConstraintPlatform& platform, const PASSINPUT& input);
+
+// The answer of a pass that could not finish (memory ran out while binding
+// or passing): a changed control is refused, so that its caller puts the
+// choice back, as no rule checked it; a whole-page pass is done.
+inline int UnfinishedPassAnswer(int32_t changedControl) { return changedControl != 0 ? kPassRefused : kPassDone; }

@@ -29,7 +29,8 @@ void* DeviceSettingOf(const char* keyword, OEMDEV* oem, DEVOPTION* opt, int32_t*
 }  // namespace
 
 extern "C" int WINAPI DoConstraints(int bindOnly, HWND page, HWND, WORD changedControl, int devOptionIndex) {
-  return Barrier("DoConstraints", kPassDone, [&]() -> int {
+  // Whatever escapes the binding or the pass leaves the change unchecked.
+  return Barrier("DoConstraints", UnfinishedPassAnswer(changedControl), [&]() -> int {
     if (devOptionIndex < -1) devOptionIndex = -1;
     auto* context = reinterpret_cast<PAGECONTEXT*>(GetWindowLongPtrW(page, DWLP_USER));
     if (context == nullptr || context->lParam == 0) return 0;

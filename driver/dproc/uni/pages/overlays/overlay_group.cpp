@@ -253,8 +253,9 @@ bool DefaultOverlayGroup(PAGEENV& env, const OEMDEV& d) {
   oem.nFormListPos = d.nFormListPos;
   oem.nOverlay = d.nOverlay;
   if (DeviceKind(env)) {
-    // The location of a device form stays as it is.
-    changed = changed || std::memcmp(oem.szOvlFname_PS, d.szOvlFname_PS, sizeof oem.szOvlFname_PS) != 0;
+    // The location of a device form stays as it is. The device's form names
+    // are the same in any case.
+    changed = changed || _strnicmp(oem.szOvlFname_PS, d.szOvlFname_PS, sizeof oem.szOvlFname_PS) != 0;
     std::memcpy(oem.szOvlFname_PS, d.szOvlFname_PS, sizeof oem.szOvlFname_PS);
   } else {
     changed = changed || oem.nFormLaying != d.nFormLaying || oem.bCreateForm != d.bCreateForm;

@@ -127,8 +127,11 @@ ProfileLoad ReadProfileList(const NamedValues& store, ProfileList list, std::vec
     std::vector<BYTE> bytes;
     const DWORD read = ReadValueBytes(store, name, &bytes, nullptr);
     if (read != ERROR_SUCCESS || bytes.size() != sizeof(PROFILEENTRY)) {
-      Trace(L"profile lists: %ls holds no profile (%lu, %u bytes); left out", name, read,
+      // Kept in its place, empty: a choice stored as its index (256 + i,
+      // 128 + i) names the same entry as before, never the one after it.
+      Trace(L"profile lists: %ls holds no profile (%lu, %u bytes); kept empty", name, read,
             static_cast<unsigned>(bytes.size()));
+      out->push_back(PROFILEENTRY{});
       continue;
     }
     PROFILEENTRY entry;

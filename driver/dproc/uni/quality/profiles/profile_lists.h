@@ -8,7 +8,8 @@
 // at most 10.
 //
 // Reading takes what it can trust: a count above 12 is cut to 12, an entry
-// that is missing or of another size is left out, and each name is ended
+// that is missing or of another size stays, empty, in its place (a choice
+// stored by index keeps naming its entry), and each name is ended
 // within its field. Writing replaces a list so that a process dying at any
 // write leaves the old list or the new one whole (a stage value beside the
 // entries, see common/stores/staged_rows.h); entries past the new count stay
@@ -39,7 +40,7 @@ static_assert(FieldChars(&PROFILEENTRY::szDownloadName) == FieldChars(&PROFILEEN
 
 // How a list is read.
 enum class ProfileLoad {
-  Loaded,  // the list (entries that could not be read are left out)
+  Loaded,  // the list (an entry that could not be read stays empty in its place)
   Absent,  // nothing stored: an empty list
   Failed,  // the store could not be read: this copy must not be written back
 };

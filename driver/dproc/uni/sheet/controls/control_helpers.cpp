@@ -7,15 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "common/handles/handles.h"
 #include "common/netaddr/device_host.h"
 #include "common/netaddr/url_host.h"
 
 namespace {
-
-// How long OpenURL waits to see whether the program that took an address
-// failed at once.
-constexpr DWORD kBrowserStartWaitMs = 1500;
 
 bool StartsWithNoCase(const WCHAR* text, const WCHAR* prefix) {
   size_t n = std::wcslen(prefix);
@@ -101,28 +96,21 @@ bool IsOpenableWebUrl(const WCHAR* target) {
   return ParseUrlHostOwn(target, host, 256) && IsValidDeviceHost(host);
 }
 
-BOOL OpenURL(HWND window, const WCHAR* target) {
+BOOL OpenURL(HWND window, const WCHAR* target, HANDLE* process) {
+  if (process != nullptr) *process = nullptr;
   if (!IsOpenableWebUrl(target)) return FALSE;
   WCHAR directory[MAX_PATH + 1] = {};
   DWORD n = GetCurrentDirectoryW(MAX_PATH, directory);
   const WCHAR* workDir = (n > 0 && n < MAX_PATH) ? directory : nullptr;
   SHELLEXECUTEINFOW run{};
   run.cbSize = sizeof run;
-  run.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+  run.fMask = (process != nullptr ? SEE_MASK_NOCLOSEPROCESS : 0) | SEE_MASK_FLAG_NO_UI;
   run.hwnd = window;
   run.lpVerb = L"open";
   run.lpFile = target;
   run.lpDirectory = workDir;
   run.nShow = SW_SHOW;
   if (!ShellExecuteExW(&run)) return FALSE;
-  // The program that took the address (a browser, or the system's launcher
-  // of one) and ended at once with a failure opened nothing: no browser.
-  // One that is still running, or handed the address on and ended well, did.
-  const KernelHandle process(run.hProcess);
-  DWORD code = 0;
-  if (process && WaitForSingleObject(process.get(), kBrowserStartWaitMs) == WAIT_OBJECT_0 &&
-      GetExitCodeProcess(process.get(), &code) && code != 0) {
-    return FALSE;
-  }
+  if (process != nullptr) *process = run.hProcess;
   return TRUE;
 }

@@ -23,11 +23,11 @@ std::wstring DeviceWebPageUrl(const char* host);
 // host name or address, with no blank, quote or control character. Anything
 // else (a program, a path, another scheme) could run something else.
 bool IsOpenableWebUrl(const WCHAR* target);
-// Opens the URL with the user's browser; 1 when the system started a
-// program for it that did not end at once with a failure (a launcher that
-// finds no browser does). A target that IsOpenableWebUrl refuses is never
-// handed to the system.
-BOOL OpenURL(HWND window, const WCHAR* target);
+// Opens the URL with the user's browser, without waiting for it; 1 when the
+// system started a program for it. With `process`, the handle of that
+// program (null when the system gives none), for the caller to close. A
+// target that IsOpenableWebUrl refuses is never handed to the system.
+BOOL OpenURL(HWND window, const WCHAR* target, HANDLE* process = nullptr);
 
 // `count` ANSI bytes to UTF-8 in `out` (at most outSize - 1 bytes and a
 // terminator). 0 without an output or when the UTF-8 form does not fit.

@@ -1,5 +1,6 @@
 #include "dproc/uni/sheet/controls/web_address.h"
 
+#include "dproc/uni/sheet/controls/browser_start_watch.h"
 #include "dproc/uni/sheet/controls/control_helpers.h"
 #include "dproc/uni/sheet/hints/hint_text.h"
 
@@ -18,10 +19,21 @@ std::wstring Row(int row) { return MessageRowOr(MsgBlock::Message, row, kWebAddr
 }  // namespace
 
 bool OpenWebAddress(DlgView& view, const std::wstring& url) {
-  if (OpenURL(view.Window(), url.c_str())) return true;
   std::wstring text = TooltipText(Row(kNoBrowserRow).c_str());
   const size_t at = text.find(L"%s");
   if (at != std::wstring::npos) text.replace(at, 2, url);
-  view.ShowMessage(text, Row(kCaptionRow), MB_OK | MB_ICONWARNING);
-  return false;
+  const std::wstring caption = Row(kCaptionRow);
+  HANDLE process = nullptr;
+  if (!OpenURL(view.Window(), url.c_str(), &process)) {
+    view.ShowMessage(text, caption, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  // The program that took the address (a browser, or the system's launcher
+  // of one) and ends at once with a failure opened nothing: that is told
+  // when it ends, the page answering on meanwhile.
+  HWND owner = view.Window();
+  WatchBrowserStart(owner, process, [owner, text, caption] {
+    if (IsWindow(owner)) MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONWARNING);
+  });
+  return true;
 }

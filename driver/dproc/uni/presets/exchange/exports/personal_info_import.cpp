@@ -1,7 +1,9 @@
 // SPRINST_PersonalInfoImport: the user, department, server and account
 // values of an INI file's [PersonalInfo] taken into the printer's stored
 // authentication values. Each value is checked before it is taken;
-// passwords are enciphered at once and their plain texts wiped.
+// passwords are enciphered at once and their plain texts wiped. A file that
+// is no text (a zero byte inside a line), or gives no personal values at
+// all, is refused whole, the note saying why and where.
 #include <windows.h>
 
 #include <cstring>
@@ -9,16 +11,19 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/trace/barrier.h"
 #include "common/auth/auth_store.h"
-#include "common/cipher/setting_cipher.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/oemdev/oemdev_text.h"
+#include "dproc/uni/presets/exchange/exports/password_field.h"
 #include "dproc/uni/presets/exchange/exports/printer_settings.h"
+#include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
+#include "dproc/uni/presets/exchange/text/ini_doc.h"
 #include "dproc/uni/presets/exchange/text/refusal_note.h"
 #include "dproc/uni/model/attach/ui_library.h"
 #include "dproc/uni/model/settings/ui_settings_model.h"
@@ -66,27 +71,29 @@ std::wstring TextFault(const char* field, const std::wstring& text, size_t limit
   return {};
 }
 
-// The line (from 1) of the first `key` of [PersonalInfo], as the system's
-// profile reader finds it (names in any case, blanks around them); 0 when
-// the file cannot be read again or the key is not found.
-int PersonalKeyLine(const std::wstring& path, const WCHAR* key) {
-  std::vector<char> bytes;
-  if (!ReadWholeFile(path.c_str(), 1u << 20, &bytes)) return 0;
-  std::wstring text;
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
-    text.assign(reinterpret_cast<const WCHAR*>(bytes.data() + 2), (bytes.size() - 2) / sizeof(WCHAR));
-  } else if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
-             static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF) {
-    if (!DecodeUtf8(bytes.data() + 3, bytes.size() - 3, &text)) return 0;
-  } else {
-    bytes.push_back('\0');
-    if (!DecodeAnsi(bytes.data(), &text)) return 0;
+// The keys of the file's [PersonalInfo] sections with their lines (from 1),
+// as the system's profile reader finds them (names in any case, blanks
+// around them).
+struct PersonalSection {
+  bool found = false;
+  std::vector<std::pair<std::wstring, int>> keys;
+
+  // The line of the first `key`; 0 when the section does not name it.
+  int LineOf(const WCHAR* key) const {
+    for (const auto& [name, line] : keys) {
+      if (_wcsicmp(name.c_str(), key) == 0) return line;
+    }
+    return 0;
   }
-  auto trimmed = [](std::wstring t) {
+};
+
+PersonalSection ReadPersonalSection(const std::wstring& text) {
+  auto trimmed = [](const std::wstring& t) {
     const size_t first = t.find_first_not_of(L" \t\r");
     const size_t last = t.find_last_not_of(L" \t\r");
     return first == std::wstring::npos ? std::wstring() : t.substr(first, last - first + 1);
   };
+  PersonalSection section;
   bool inSection = false;
   int number = 0;
   size_t start = 0;
@@ -99,13 +106,68 @@ int PersonalKeyLine(const std::wstring& path, const WCHAR* key) {
     if (!line.empty() && line[0] == L'[') {
       const size_t close = line.find(L']');
       inSection = close != std::wstring::npos && _wcsicmp(trimmed(line.substr(1, close - 1)).c_str(), kSection) == 0;
+      section.found = section.found || inSection;
       continue;
     }
     const size_t equals = line.find(L'=');
-    if (inSection && equals != std::wstring::npos && _wcsicmp(trimmed(line.substr(0, equals)).c_str(), key) == 0)
-      return number;
+    if (inSection && equals != std::wstring::npos) section.keys.emplace_back(trimmed(line.substr(0, equals)), number);
   }
-  return 0;
+  return section;
+}
+
+// Every key a personal-information file may give, taken or only recognised.
+constexpr const WCHAR* kPersonalKeys[] = {
+    L"QVUserName",  L"QVUserKey",           L"QVSectionName", L"QVSectionKey", L"ServerSetting", L"TreeDomainName",
+    L"ExpenseCode", L"ExpenseCodePassword", L"SecurePrintId", L"SecPassword",  L"BoxFileName",   L"BoxNum"};
+
+// The file's text as the system's profile reader takes it: UTF-16 (either
+// byte order) or UTF-8 after its byte-order mark, else the system's code
+// page. False, after noting why, for a file that cannot be read, is not
+// text or holds nothing.
+bool ReadPersonalText(const std::wstring& path, std::wstring* text) {
+  std::vector<char> bytes;
+  if (!ReadWholeFile(path.c_str(), kIniMaxFileBytes, &bytes)) {
+    NoteFileError(GetLastError(), path.c_str());
+    return false;
+  }
+  auto byte = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  bool decoded = true;
+  text->clear();
+  if (bytes.size() >= 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
+    const size_t high = byte(0) == 0xFE ? 0 : 1;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+      text->push_back(static_cast<WCHAR>((byte(i + high) << 8) | byte(i + 1 - high)));
+  } else if (bytes.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) {
+    decoded = DecodeUtf8(bytes.data() + 3, bytes.size() - 3, text);
+  } else {
+    decoded = DecodeAnsi(bytes.data(), bytes.size(), text);
+  }
+  const DWORD error = GetLastError();
+  // The file may hold passwords.
+  SecureZeroMemory(bytes.data(), bytes.size());
+  if (!decoded) {
+    NoteFileError(error, path.c_str());
+    return false;
+  }
+  if (!DropTrailingZeros(text)) return false;
+  if (text->find_first_not_of(L" \t\r\n") == std::wstring::npos) {
+    NoteRefusal(nullptr, nullptr, 0, L"the file is empty");
+    return false;
+  }
+  return true;
+}
+
+// Whether the section gives anything to take; else notes why not.
+bool GivesPersonalValues(const PersonalSection& section) {
+  if (!section.found) {
+    NoteRefusal(nullptr, nullptr, 0, L"the file holds no [PersonalInfo] section");
+    return false;
+  }
+  for (const WCHAR* key : kPersonalKeys) {
+    if (section.LineOf(key) != 0) return true;
+  }
+  NoteRefusal(kSection, nullptr, 0, L"the section names none of the personal values (QVUserName, QVUserKey, ...)");
+  return false;
 }
 
 bool ToAnsi(const std::wstring& text, char* field, size_t bytes) {
@@ -117,21 +179,10 @@ bool ToAnsi(const std::wstring& text, char* field, size_t bytes) {
   return true;
 }
 
-// Enciphers a password into its stored field; the plain text never stays there.
-bool StorePassword(HANDLE printer, const std::wstring& text, char* field, size_t bytes, int16_t* length) {
-  if (!ToAnsi(text, field, bytes)) return false;
-  const int32_t stored = EncryptSettingString(printer, field, static_cast<uint32_t>(bytes));
-  if (stored <= 0) {
-    SecureZeroMemory(field, bytes);
-    return false;
-  }
-  *length = static_cast<int16_t>(stored);
-  return true;
-}
-
 class PersonalImport {
  public:
-  PersonalImport(HANDLE printer, OEMDEV* oem, const std::wstring& path) : printer_(printer), oem_(oem), path_(path) {}
+  PersonalImport(HANDLE printer, OEMDEV* oem, const std::wstring& path, const PersonalSection& section)
+      : printer_(printer), oem_(oem), path_(path), section_(section) {}
 
   // Takes one value of the section: `apply` answers an empty text when it
   // took the value, else what is wrong with it. An invalid value is not taken, marks
@@ -142,7 +193,7 @@ class PersonalImport {
     if (!entry.present || entry.text.empty()) return;
     const std::wstring fault = apply(entry.text);
     if (fault.empty()) return;
-    if (!invalid_) NoteRefusal(kSection, key, PersonalKeyLine(path_, key), fault.c_str());
+    if (!invalid_) NoteRefusal(kSection, key, section_.LineOf(key), fault.c_str());
     invalid_ = true;
   }
   bool Present(const WCHAR* key) const { return ReadEntry(path_, key).present; }
@@ -154,6 +205,7 @@ class PersonalImport {
   HANDLE printer_;
   OEMDEV* oem_;
   const std::wstring& path_;
+  const PersonalSection& section_;
   bool invalid_ = false;
 };
 
@@ -176,7 +228,7 @@ bool ParseServer(const std::wstring& text, int16_t* server) {
 std::wstring PasswordFault(HANDLE printer, const char* field, const std::wstring& text, size_t limit, char* stored,
                            size_t bytes, int16_t* length) {
   std::wstring fault = TextFault(field, text, limit, true);
-  if (fault.empty() && !StorePassword(printer, text, stored, bytes, length)) fault = kNotEnciphered;
+  if (fault.empty() && !EncipherPasswordField(printer, text, stored, bytes, length)) fault = kNotEnciphered;
   return fault;
 }
 
@@ -233,14 +285,23 @@ uint32_t ImportPersonalInfo(const char* printerA, const char* pathA) {
   if (uint32_t code = printer.Begin(printerA, pathA, kSprinstFileRead, PrinterAccess::AdministerWhenAllowed))
     return code;
   const std::wstring& path = printer.path();
-  if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return kSprinstFileRead;
+  BeginRefusalNote(path.c_str());
+  // A file that is no text, or gives no personal values, is refused whole:
+  // the profile reader would cut a value at a zero byte, or take nothing.
+  PersonalSection section;
+  {
+    std::wstring text;
+    const bool read = ReadPersonalText(path, &text);
+    if (read) section = ReadPersonalSection(text);
+    SecureZeroMemory(text.data(), text.size() * sizeof(WCHAR));
+    if (!read || !GivesPersonalValues(section)) return kSprinstFileRead;
+  }
 
   // The stored values are the starting point, so values the file does not
   // name stay as they were.
   auto oem = std::make_unique<OEMDEV>(*printer.oem());
   LoadAuthenticationSettings(printer.handle(), oem.get());
-  BeginRefusalNote(path.c_str());
-  PersonalImport in(printer.handle(), oem.get(), path);
+  PersonalImport in(printer.handle(), oem.get(), path, section);
   TakeUser(in);
   TakeDepartment(in);
   in.Take(L"ServerSetting", [&](const std::wstring& text) {

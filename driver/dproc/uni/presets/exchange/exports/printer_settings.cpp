@@ -62,6 +62,9 @@ PrinterSettings::~PrinterSettings() {
 }
 
 uint32_t PrinterSettings::Begin(const char* printerA, const char* pathA, uint32_t badPathCode, PrinterAccess access) {
+  // Every entry point starts here: what an earlier call noted is not this
+  // call's reason.
+  BeginRefusalNote(nullptr);
   std::wstring printerName;
   if (!TakeSprinstName(printerA, &printerName)) return kSprinstPrinterOpen;
   // The path is taken whole, however long, so that a refusal says why.

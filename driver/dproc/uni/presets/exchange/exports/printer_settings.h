@@ -24,7 +24,8 @@ enum class PrinterAccess { Default, AdministerWhenAllowed, Administer };
 
 class PrinterSettings {
  public:
-  // What every file operation begins with: both names taken (a bad printer
+  // What every file operation begins with: the refusal note started anew
+  // (refusal_note.h), both names taken (a bad printer
   // name gives 1, a bad path `badPathCode`; a device's name or a path too
   // long is noted with its cause), the printer opened and its
   // DEVMODE with the private settings fetched. kSprinstDone or the code.

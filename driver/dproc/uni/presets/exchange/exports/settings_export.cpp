@@ -59,7 +59,6 @@ uint32_t ReadOverlayRows(const std::wstring& printerName, const WCHAR* driverNam
 }
 
 uint32_t ExportSettings(const char* printerA, const char* pathA) {
-  BeginRefusalNote(nullptr);
   PrinterSettings printer;
   if (uint32_t code = printer.Begin(printerA, pathA, kSprinstFileWrite, PrinterAccess::Default)) return code;
   const std::wstring& printerName = printer.name();

@@ -21,7 +21,6 @@
 #include "dproc/uni/presets/exchange/exports/settings_checks.h"
 #include "dproc/uni/presets/exchange/exports/sprinst_result.h"
 #include "dproc/uni/presets/exchange/text/file_bytes.h"
-#include "dproc/uni/presets/exchange/text/refusal_note.h"
 #include "dproc/uni/presets/exchange/exports/stored_values.h"
 #include "dproc/uni/presets/store/preset_session_lists.h"
 #include "dproc/uni/model/settings/life_cycle.h"
@@ -32,7 +31,6 @@
 namespace {
 
 uint32_t ImportSettings(const char* printerA, const char* pathA) {
-  BeginRefusalNote(nullptr);
   PrinterSettings printer;
   if (uint32_t code = printer.Begin(printerA, pathA, kSprinstFileRead, PrinterAccess::AdministerWhenAllowed))
     return code;

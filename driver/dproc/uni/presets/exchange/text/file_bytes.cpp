@@ -170,4 +170,6 @@ bool EncodeUtf8(const std::wstring& text, std::string* bytes) { return Encode(CP
 
 bool DecodeAnsi(const char* text, std::wstring* wide) { return Decode(CP_ACP, 0, text, strlen(text), wide); }
 
+bool DecodeAnsi(const char* bytes, size_t count, std::wstring* wide) { return Decode(CP_ACP, 0, bytes, count, wide); }
+
 bool EncodeAnsi(const std::wstring& text, std::string* ansi) { return Encode(CP_ACP, text, ansi); }

@@ -28,4 +28,6 @@ bool DecodeUtf8(const char* bytes, size_t count, std::wstring* text);
 bool EncodeUtf8(const std::wstring& text, std::string* bytes);
 // The system's ANSI code page, both ways.
 bool DecodeAnsi(const char* text, std::wstring* wide);
+// `count` bytes, zero bytes among them kept as zero characters.
+bool DecodeAnsi(const char* bytes, size_t count, std::wstring* wide);
 bool EncodeAnsi(const std::wstring& text, std::string* ansi);

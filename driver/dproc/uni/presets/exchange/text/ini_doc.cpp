@@ -263,6 +263,18 @@ void NoteZeroByte(const std::wstring& text, size_t zero) {
 
 }  // namespace
 
+bool DropTrailingZeros(std::wstring* text) {
+  // Zeros after the last line (a file padded to a size) end the text; a zero
+  // inside it is not text and would hide the rest of its line.
+  const size_t zero = wcsnlen(text->c_str(), text->size());
+  if (text->find_first_not_of(L'\0', zero) != std::wstring::npos) {
+    NoteZeroByte(*text, zero);
+    return false;
+  }
+  text->resize(zero);
+  return true;
+}
+
 IniDoc* IniCreate() {
   IniDoc* doc = new (std::nothrow) IniDoc;
   if (doc == nullptr) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
@@ -295,15 +307,10 @@ IniDoc* IniReadFile(const WCHAR* path) {
                     : 0;
   std::wstring text;
   if (!DecodeUtf8(bytes.data() + skip, bytes.size() - skip, &text)) return nullptr;
-  // Zeros after the last line (a file padded to a size) end the text; a zero
-  // byte inside it is not text and would hide the rest of its line.
-  const size_t zero = wcsnlen(text.c_str(), text.size());
-  if (text.find_first_not_of(L'\0', zero) != std::wstring::npos) {
-    NoteZeroByte(text, zero);
+  if (!DropTrailingZeros(&text)) {
     SetLastError(ERROR_INVALID_DATA);
     return nullptr;
   }
-  text.resize(zero);
   IniDoc* doc = text.empty() ? nullptr : IniParseText(text.c_str(), text.size());
   if (doc != nullptr && doc->sections.empty()) {
     IniFree(doc);

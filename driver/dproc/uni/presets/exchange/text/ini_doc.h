@@ -39,6 +39,11 @@ inline constexpr int kIniSectionChars = 255;
 // kilobytes; anything far larger is not one.
 inline constexpr DWORD kIniMaxFileBytes = 4u << 20;
 
+// Drops the zeros after the last line of `text` (a file padded to a size).
+// A zero inside the text is no text: false, after noting its line, section
+// and key (refusal_note.h).
+bool DropTrailingZeros(std::wstring* text);
+
 IniDoc* IniCreate();
 // Lines end at LF (a CR right before it belongs to the line end); the last
 // line needs no line end, a CR ending it belongs to no value either. Null for a missing text or a count of 0.
