@@ -25,7 +25,7 @@ wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
 PRINTER = "lumero M5X At Opening"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sheet_user import SheetUser, page_titles  # noqa: E402
+from sheet_user import SheetUser, page_titles, winpath  # noqa: E402
 from wine_program import run_wine  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
 
@@ -66,11 +66,22 @@ def boxes(out):
     return re.findall(r'^message box "[^"]*": (.*) -> ', out, re.M)
 
 
-def open_printer_properties():
+def open_printer_properties(capture=None):
     """Opens the printer properties on the Configure page, turns to the
-    Settings page and back, reads the hint, and cancels."""
-    return host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "page=%d" % settings,
-                "page=%d" % configure, "%d:caption=report" % HINT, "cancel")
+    Settings page and back, reads the hint and how its lines fit, and
+    cancels (the page's picture into `capture` when given)."""
+    shot = ["--capture", winpath(capture)] if capture else []
+    return host("drive", PRINTER, "--printer-sheet", "--page", str(configure), *shot, "page=%d" % settings,
+                "page=%d" % configure, "%d:caption=report" % HINT, "%d:lines=report" % HINT, "cancel")
+
+
+def readable(out):
+    """Every line of the hint is in sight, or a scroll bar brings it there."""
+    found = re.search(r"^lines %d: (\d+) in (\d+) shown, scroll bar (\w+)$" % HINT, out, re.M)
+    if found is None:
+        return False, "no report"
+    lines, shown, bar = int(found.group(1)), int(found.group(2)), found.group(3)
+    return lines <= shown or bar == "shown", found.group(0)
 
 
 def open_paper_setting():
@@ -108,6 +119,11 @@ expect(reached == 2, "the printer properties wait for a silent device once: its 
 hint = said(out, HINT) or ""
 expect("did not answer" in hint, "the Configure page says the printer did not answer (%r)" % hint)
 expect(boxes(out) == [], "opening the printer properties shows no message box (%s)" % boxes(out))
+# The silent device's line, the duplex unit's and the finisher's: the hint
+# area shows them all, or scrolls to each.
+expect(len(hint.splitlines()) >= 3, "the hint holds the three reasons of a silent device over a bare record (%r)" % hint)
+fits, report = readable(out)
+expect(fits, "every line of the Configure page's hint can be read (%s)" % report)
 
 out = open_paper_setting()
 print(out, end="")
@@ -128,6 +144,19 @@ out = open_paper_setting()
 print(out, end="")
 line = said(out, TRAYS_SAID) or ""
 expect("not a lumero M5X" in line, "the paper dialog says the device there is not a lumero M5X (%r)" % line)
+
+# A device of the model that reports what the driver does not offer (the
+# "low" state: 500 MB of memory): the printer properties open with no box
+# standing alone before them; the Configure page's hint says what was left.
+name_device(agents["low"])
+out = open_printer_properties()
+print(out, end="")
+hint = said(out, HINT) or ""
+expect(boxes(out) == [], "opening the printer properties shows no message box (%s)" % boxes(out))
+expect("does not offer" in hint and "Memory: 500 MB" in hint,
+       "the Configure page's hint names what the device reported and the driver does not offer (%r)" % hint)
+fits, report = readable(out)
+expect(fits, "every line of the Configure page's hint can be read (%s)" % report)
 
 # A device of the model: nothing to say.
 name_device(agents["full"])

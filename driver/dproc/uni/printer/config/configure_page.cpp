@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/controls/window_state.h"
@@ -116,6 +117,14 @@ void ForgetConfigurePage(HWND page) { kPageState.Drop(page); }
 
 bool TrayMediaFromDevice(HWND page, const DEVOPTION* opt) { return TrayMediaFromDevice(kPageState.Find(page), opt); }
 
+std::wstring UntakenAnswers(HWND page) {
+  const CONFIGURESTATE* state = kPageState.Find(page);
+  std::wstring joined;
+  if (state == nullptr) return joined;
+  for (const std::wstring& answer : state->untaken) joined += (joined.empty() ? L"" : L", ") + answer;
+  return joined;
+}
+
 int ConfigurePage::SelectedOption() const {
   const int sel = env_.view.GetSel(kDeviceOptionList);
   return sel == kNoItem ? -1 : static_cast<int>(env_.view.ItemData(kDeviceOptionList, sel));
@@ -200,8 +209,9 @@ void ConfigurePage::BeforeRules() {
   }
 }
 
-void ConfigurePage::NoteDeviceRead(int32_t read) {
+void ConfigurePage::NoteDeviceRead(int32_t read, std::vector<std::wstring> untaken) {
   if (SESSIONWORK* work = GetSessionWork(env_.context)) work->deviceRead = read;
+  state_.untaken = std::move(untaken);
   // The hint area says what was found, whichever way the read ended.
   env_.services.ShowHints();
 }
@@ -294,7 +304,9 @@ void ConfigurePage::Acquire(bool interactive) {
   QueryPrinterName(printer, name, 256);
   LIBRARYDEFAULTS& defaults = LibraryDefaults();
   if (!CheckDeviceConnection(env_.view, dd, printer, name, opt, &state_.link, true, interactive)) {
-    NoteDeviceRead(state_.link.silent ? kDeviceReadSilent : kDeviceReadNone);
+    NoteDeviceRead(state_.link.silent       ? kDeviceReadSilent
+                   : state_.link.otherModel ? kDeviceReadOtherModel
+                                            : kDeviceReadNone);
     return;
   }
   const DEVOPTION before = *opt;
@@ -320,8 +332,12 @@ void ConfigurePage::Acquire(bool interactive) {
     NoteDeviceRead(kDeviceReadSilent);
     return;
   }
-  NoteDeviceRead(kDeviceReadAnswered);
-  if (!answer.unknown.empty() && (interactive || answer.unknown != state_.unknownTold)) {
+  // What the device reported and no choice offers stays in the page's hint;
+  // the person who asked is told at once as well. A read of its own (the
+  // page shown, Acquisition Setting) shows no box: at the sheet's opening
+  // a box would stand alone before the sheet.
+  NoteDeviceRead(kDeviceReadAnswered, answer.unknown);
+  if (interactive && !answer.unknown.empty()) {
     std::wstring lines;
     for (const std::wstring& line : answer.unknown) lines += L"\n" + line;
     const std::wstring text = TooltipText(Row(kUnknownAnswersRow).c_str());
@@ -329,7 +345,6 @@ void ConfigurePage::Acquire(bool interactive) {
     env_.view.ShowMessage(at == std::wstring::npos ? text + lines : text.substr(0, at) + lines.substr(1) + text.substr(at + 2),
                           Row(kWarningCaptionRow), MB_OK | MB_ICONWARNING);
   }
-  state_.unknownTold = answer.unknown;
   state_.key.fetched = false;
   const AUTHKEYANSWER auth =
       AcquireAuthAndEncryption(env_.view, printer, env_.desc, state_.link.host, opt, env_.oem, &state_.key);
