@@ -25,7 +25,7 @@ wine_run, test_dir, driver_set = sys.argv[1:4]
 os.chdir(test_dir)
 PRINTER = "lumero M5X At Opening"
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from sheet_user import SheetUser, page_titles, winpath  # noqa: E402
+from sheet_user import SheetUser, page_titles  # noqa: E402
 from wine_program import run_wine  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
 
@@ -48,11 +48,15 @@ configure, settings = titles.get("Configure", 0), titles.get("Settings", 1)
 basics = user.pages()["Basics"]
 
 
-def name_device(address):
+def name_device(address, read="yes"):
     """The Acquisition Setting dialog names the device at `address` with
-    automatic acquisition on (the read it starts answered Yes), and OK."""
-    host("drive", PRINTER, "--printer-sheet", "--page", str(configure),
+    automatic acquisition on (the read it starts answered `read`), and OK."""
+    host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "--answer", read,
          "1858:dialog=1851:check=1;1852:check=0;1855:check=1;1857:type=%s;ok" % address, "ok")
+
+
+# The stored options of a printer without duplex unit and finisher.
+BARE = ("OpDuplex=DisOpDuplex", "OpOutTray1=DisOpOutTray1", "OpStaplerUnit=DisOpStaplerUnit")
 
 
 def said(out, control):
@@ -66,13 +70,13 @@ def boxes(out):
     return re.findall(r'^message box "[^"]*": (.*) -> ', out, re.M)
 
 
-def open_printer_properties(capture=None):
+def open_printer_properties():
     """Opens the printer properties on the Configure page, turns to the
-    Settings page and back, reads the hint and how its lines fit, and
-    cancels (the page's picture into `capture` when given)."""
-    shot = ["--capture", winpath(capture)] if capture else []
-    return host("drive", PRINTER, "--printer-sheet", "--page", str(configure), *shot, "page=%d" % settings,
-                "page=%d" % configure, "%d:caption=report" % HINT, "%d:lines=report" % HINT, "cancel")
+    Settings page and back, reads the hint and how its lines fit, whether
+    Apply is offered, and cancels."""
+    return host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "page=%d" % settings,
+                "page=%d" % configure, "%d:caption=report" % HINT, "%d:lines=report" % HINT, "apply=report",
+                "cancel")
 
 
 def readable(out):
@@ -107,6 +111,7 @@ def requests():
 
 
 name_device(address)
+host("devoption", PRINTER, *BARE)
 requests()
 started = time.monotonic()
 out = open_printer_properties()
@@ -157,6 +162,28 @@ expect("does not offer" in hint and "Memory: 500 MB" in hint,
        "the Configure page's hint names what the device reported and the driver does not offer (%r)" % hint)
 fits, report = readable(out)
 expect(fits, "every line of the Configure page's hint can be read (%s)" % report)
+
+# Options stored bare, the address naming the full device, its read answered
+# No: the outside caller's larger Configure page, which has no read of the
+# sheet's opening before it, reads the device as it is shown; the options
+# then differ from those stored, so the sheet offers Apply and the hint says
+# why. The printer properties store the device's answers as they open, so
+# their page has nothing to offer.
+host("devoption", PRINTER, *BARE)
+name_device(agents["full"], read="no")
+out = host("outside", PRINTER, "156", "Prc_PrnDeviceOptionProc", "--session", "printer", "apply=report",
+           "%d:caption=report" % HINT, "%d:lines=report" % HINT, "cancel", check=False)
+print(out, end="")
+hint = said(out, HINT) or ""
+expect(re.search(r"^apply: offered$", out, re.M) is not None and "differ from those stored" in hint,
+       "the outside caller's Configure page offers Apply for the device's answers and says why (%r)" % hint)
+fits, report = readable(out)
+expect(fits, "every line of the larger Configure page's hint can be read (%s)" % report)
+out = open_printer_properties()
+print(out, end="")
+hint = said(out, HINT) or ""
+expect(re.search(r"^apply: grey$", out, re.M) is not None and "differ from those stored" not in hint,
+       "the printer properties, which stored the device's answers as they opened, offer no Apply (%r)" % hint)
 
 # A device of the model: nothing to say.
 name_device(agents["full"])

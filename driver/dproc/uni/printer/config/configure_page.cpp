@@ -117,6 +117,11 @@ void ForgetConfigurePage(HWND page) { kPageState.Drop(page); }
 
 bool TrayMediaFromDevice(HWND page, const DEVOPTION* opt) { return TrayMediaFromDevice(kPageState.Find(page), opt); }
 
+bool ReadNotStored(HWND page) {
+  const CONFIGURESTATE* state = kPageState.Find(page);
+  return state != nullptr && state->readNotStored;
+}
+
 std::wstring UntakenAnswers(HWND page) {
   const CONFIGURESTATE* state = kPageState.Find(page);
   std::wstring joined;
@@ -261,6 +266,7 @@ void ConfigurePage::Apply() {
   if (opt != nullptr) StoreDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, opt, &state_.key);
   if (!IsSessionChanged(env_.context)) SaveFreeMemData(env_.context);
   state_.applied = true;
+  state_.readNotStored = false;
   const bool intervening = IsInterveningServerAuth(opt);
   if (env_.desc.sw(DevSwitch::InterimAuthenticSetting) != 0 && intervening != state_.interveningAtActivation) {
     DeleteMiddleServerCache(GetCurPrinter(env_.context));
@@ -353,7 +359,12 @@ void ConfigurePage::Acquire(bool interactive) {
     AcquireTrayMediaStatus(dd, printer, state_.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt,
                            &state_.trayMediaReported);
   }
-  if (answer.changed || auth.selectionChanged || auth.keyChanged) env_.view.SheetChanged();
+  if (answer.changed || auth.selectionChanged || auth.keyChanged) {
+    // The page now shows other options than the printer has stored: the
+    // sheet offers Apply, and the hint says why it does.
+    state_.readNotStored = true;
+    env_.view.SheetChanged();
+  }
   env_.services.RunDeviceOptionConstraints(0, WholePageOption());
   // The lists after the rules' pass: what they show is what OK stores.
   FillOptionList();

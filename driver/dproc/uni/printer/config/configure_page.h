@@ -50,6 +50,7 @@ struct CONFIGURESTATE {
   DEVICELINK link;
   DEVICEKEYWORK key;
   std::vector<std::wstring> untaken;  // the last read's answers that no choice names ("Memory: 500 MB")
+  bool readNotStored = false;  // a read of the device changed the options, and no Apply has stored them yet
 
   CONFIGURESTATE() = default;
   CONFIGURESTATE(const CONFIGURESTATE&) = delete;
@@ -127,3 +128,7 @@ bool TrayMediaFromDevice(HWND page, const DEVOPTION* opt);
 // The answers of the page's last read of the device that name no choice,
 // joined for its hint ("Memory: 500 MB"); empty when there were none.
 std::wstring UntakenAnswers(HWND page);
+
+// Whether a read of the device changed the options the page shows since
+// they were last stored (its hint says that OK or Apply stores them).
+bool ReadNotStored(HWND page);

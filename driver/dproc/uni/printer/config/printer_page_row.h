@@ -24,6 +24,7 @@ struct PRINTERHINTFACTS : HINTFACTS {
   bool trayMediaFromDevice = false;  // the trays' paper is read from the device (Configure)
   int32_t deviceRead = 0;            // kDeviceRead*: what the session's last read of the device found
   std::wstring untaken{};            // the answers of the page's last read that no choice names, joined
+  bool readNotStored = false;        // a read changed the options shown, not yet stored
 };
 
 // The built-in hint of printer page or dialog `pageId` (Configure and its

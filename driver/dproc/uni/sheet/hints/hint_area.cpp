@@ -78,6 +78,9 @@ void FitHintScrollBar(HWND page) {
     return;
   }
   ShowScrollBar(text, SB_VERT, FALSE);
+  if (GetWindowTextLengthW(text) == 0) {
+    return;
+  }
   const WindowDc dcOwner(text);
   HDC dc = dcOwner.get();
   if (dc == nullptr) {
@@ -160,8 +163,10 @@ void DispHintControlWork(HWND page, PAGECONTEXT* context, int pageId) {
     MoveControl(page, kHintTextControl, RECT{});
     MoveControl(page, kHintIconControl, RECT{});
     SetDlgItemTextW(page, kHintTextControl, L"");
+    FitHintScrollBar(page);
   } else {
     SetDlgItemTextW(page, kHintTextControl, L"");
+    FitHintScrollBar(page);
   }
   if (layout == nullptr) {
     // A page or dialog without a row of the hint table keeps its area where
