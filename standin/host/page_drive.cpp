@@ -495,6 +495,42 @@ bool ChooseTab(HWND dialog, HWND tabs, int id, int index, std::wstring* out) {
   return true;
 }
 
+// "<id>:lines=report": how many lines a text control's text takes at its
+// width, how many its area shows at once, and whether a scroll bar brings
+// the others in sight ("lines <id>: <n> in <shown> shown, scroll bar
+// shown|none"). An edit counts its own lines; a static's text is wrapped as
+// it draws it.
+void ReportLines(HWND control, int id, std::wstring* out) {
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  RECT area{};
+  GetClientRect(control, &area);
+  WCHAR kind[16] = {};
+  GetClassNameW(control, kind, 16);
+  int lines = 0;
+  if (_wcsicmp(kind, L"Edit") == 0) {
+    SendMessageW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    lines = GetWindowTextLengthW(control) > 0 ? static_cast<int>(SendMessageW(control, EM_GETLINECOUNT, 0, 0)) : 0;
+  } else {
+    std::vector<WCHAR> text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
+    RECT needed{0, 0, area.right - area.left, 0};
+    if (text[0] != L'\0') DrawTextW(dc, text.data(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    lines = metrics.tmHeight > 0 ? (needed.bottom - needed.top + metrics.tmHeight - 1) / metrics.tmHeight : 0;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  const int shown = metrics.tmHeight > 0 ? (area.bottom - area.top) / metrics.tmHeight : 0;
+  SCROLLBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  const bool scrolls = (GetWindowLongW(control, GWL_STYLE) & WS_VSCROLL) != 0 &&
+                       GetScrollBarInfo(control, OBJID_VSCROLL, &bar) && (bar.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0;
+  *out += L"lines " + std::to_wstring(id) + L": " + std::to_wstring(lines) + L" in " + std::to_wstring(shown) +
+          L" shown, scroll bar " + (scrolls ? L"shown" : L"none") + L"\n";
+}
+
 // One action on a page control, with the notification a user's action sends
 // to the window that holds the control.
 bool Act(HWND page, const std::wstring& action, std::wstring* out) {
@@ -549,6 +585,10 @@ bool Act(HWND page, const std::wstring& action, std::wstring* out) {
     std::vector<WCHAR> text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
     *out += L"text " + std::to_wstring(id) + L": \"" + text.data() + L"\"\n";
+    return true;
+  }
+  if (verb == L"lines") {
+    ReportLines(control, id, out);
     return true;
   }
   if (verb == L"checked") {

@@ -173,6 +173,30 @@ TEST_F(DeviceKey, TheSameKeyOnTheDeviceIsNoChange) {
   EXPECT_FALSE(answer.keyChanged);
 }
 
+// A Configure template without the key edit (the printer sheet's own, the
+// outside caller's larger one) stores no key: another key on the device is
+// no change there, while its key state still is.
+TEST_F(DeviceKey, WithoutTheKeyEditOnlyTheKeyStateIsAChange) {
+  struct Case {
+    const char* name;
+    int16_t storedState;
+    bool changed;
+  } cases[] = {{"same state, other key", 1, false}, {"other state", 0, true}};
+  WriteDeviceState(R"({"auth": "None", "encryption": {"origin": "UserDefined", "key": "K3y-0001"}})");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DEVOPTION opt = AtHost();
+    ASSERT_TRUE(StoreDeviceKey(printer_, "stored-key", 10, &opt));
+    opt.nKeyState = c.storedState;
+    OEMDEV oem{};
+    DEVICEKEYWORK work;
+    RecordingDlgView page;
+    const AUTHKEYANSWER answer = AcquireAuthAndEncryption(page, printer_, *desc_, kHost, &opt, &oem, &work);
+    EXPECT_TRUE(answer.keyFetched);
+    EXPECT_EQ(answer.keyChanged, c.changed);
+  }
+}
+
 TEST_F(DeviceKey, TheEditsKeyIsStoredEncipheredOrRefused) {
   struct Case {
     const wchar_t* edit;

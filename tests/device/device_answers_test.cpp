@@ -71,6 +71,10 @@ TEST(DeviceAnswers, TheFinisherFollowsItsOutputTrayAsTheDeviceReportsIt) {
        false},
       {"the tray outweighs the finisher's own answer", "EnaOpOutTray1", "DisOpStaplerUnit", "DisOpStaplerUnit",
        "EnaOpStaplerUnit", "EnaOpOutTray1", true},
+      // A USB printer answers its finisher always "not installed" and tells
+      // it through its output tray: a record that already has it is unchanged.
+      {"the finisher's own answer undone by its tray is no change", "EnaOpOutTray1", "DisOpStaplerUnit",
+       "EnaOpStaplerUnit", "EnaOpStaplerUnit", "EnaOpOutTray1", false},
       {"a tray not reported leaves the finisher", "", "", "EnaOpStaplerUnit", "EnaOpStaplerUnit", "EnaOpOutTray1",
        false},
       {"an answer no choice names leaves both", "HalfOpOutTray1", "", "DisOpStaplerUnit", "DisOpStaplerUnit",

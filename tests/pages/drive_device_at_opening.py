@@ -50,11 +50,15 @@ configure, settings = titles.get("Configure", 0), titles.get("Settings", 1)
 basics = user.pages()["Basics"]
 
 
-def name_device(address):
+def name_device(address, read="yes"):
     """The Acquisition Setting dialog names the device at `address` with
-    automatic acquisition on (the read it starts answered Yes), and OK."""
-    host("drive", PRINTER, "--printer-sheet", "--page", str(configure),
+    automatic acquisition on (the read it starts answered `read`), and OK."""
+    host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "--answer", read,
          "1858:dialog=1851:check=1;1852:check=0;1855:check=1;1857:type=%s;ok" % address, "ok")
+
+
+# The stored options of a printer without duplex unit and finisher.
+BARE = ("OpDuplex=DisOpDuplex", "OpOutTray1=DisOpOutTray1", "OpStaplerUnit=DisOpStaplerUnit")
 
 
 def said(out, control):
@@ -70,9 +74,20 @@ def boxes(out):
 
 def open_printer_properties():
     """Opens the printer properties on the Configure page, turns to the
-    Settings page and back, reads the hint, and cancels."""
+    Settings page and back, reads the hint and how its lines fit, whether
+    Apply is offered, and cancels."""
     return host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "page=%d" % settings,
-                "page=%d" % configure, "%d:caption=report" % HINT, "cancel")
+                "page=%d" % configure, "%d:caption=report" % HINT, "%d:lines=report" % HINT, "apply=report",
+                "cancel")
+
+
+def readable(out):
+    """Every line of the hint is in sight, or a scroll bar brings it there."""
+    found = re.search(r"^lines %d: (\d+) in (\d+) shown, scroll bar (\w+)$" % HINT, out, re.M)
+    if found is None:
+        return False, "no report"
+    lines, shown, bar = int(found.group(1)), int(found.group(2)), found.group(3)
+    return lines <= shown or bar == "shown", found.group(0)
 
 
 def open_paper_setting():
@@ -98,6 +113,7 @@ def requests():
 
 
 name_device(address)
+host("devoption", PRINTER, *BARE)
 requests()
 started = time.monotonic()
 out = open_printer_properties()
@@ -110,6 +126,11 @@ expect(reached == 2, "the printer properties wait for a silent device once: its 
 hint = said(out, HINT) or ""
 expect("did not answer" in hint, "the Configure page says the printer did not answer (%r)" % hint)
 expect(boxes(out) == [], "opening the printer properties shows no message box (%s)" % boxes(out))
+# The silent device's line, the duplex unit's and the finisher's: the hint
+# area shows them all, or scrolls to each.
+expect(len(hint.splitlines()) >= 3, "the hint holds the three reasons of a silent device over a bare record (%r)" % hint)
+fits, report = readable(out)
+expect(fits, "every line of the Configure page's hint can be read (%s)" % report)
 
 out = open_paper_setting()
 print(out, end="")
@@ -130,6 +151,41 @@ out = open_paper_setting()
 print(out, end="")
 line = said(out, TRAYS_SAID) or ""
 expect("not a lumero M5X" in line, "the paper dialog says the device there is not a lumero M5X (%r)" % line)
+
+# A device of the model that reports what the driver does not offer (the
+# "low" state: 500 MB of memory): the printer properties open with no box
+# standing alone before them; the Configure page's hint says what was left.
+name_device(agents["low"])
+out = open_printer_properties()
+print(out, end="")
+hint = said(out, HINT) or ""
+expect(boxes(out) == [], "opening the printer properties shows no message box (%s)" % boxes(out))
+expect("does not offer" in hint and "Memory: 500 MB" in hint,
+       "the Configure page's hint names what the device reported and the driver does not offer (%r)" % hint)
+fits, report = readable(out)
+expect(fits, "every line of the Configure page's hint can be read (%s)" % report)
+
+# Options stored bare, the address naming the full device, its read answered
+# No: the outside caller's larger Configure page, which has no read of the
+# sheet's opening before it, reads the device as it is shown; the options
+# then differ from those stored, so the sheet offers Apply and the hint says
+# why. The printer properties store the device's answers as they open, so
+# their page has nothing to offer.
+host("devoption", PRINTER, *BARE)
+name_device(agents["full"], read="no")
+out = host("outside", PRINTER, "156", "Prc_PrnDeviceOptionProc", "--session", "printer", "apply=report",
+           "%d:caption=report" % HINT, "%d:lines=report" % HINT, "cancel", check=False)
+print(out, end="")
+hint = said(out, HINT) or ""
+expect(re.search(r"^apply: offered$", out, re.M) is not None and "differ from those stored" in hint,
+       "the outside caller's Configure page offers Apply for the device's answers and says why (%r)" % hint)
+fits, report = readable(out)
+expect(fits, "every line of the larger Configure page's hint can be read (%s)" % report)
+out = open_printer_properties()
+print(out, end="")
+hint = said(out, HINT) or ""
+expect(re.search(r"^apply: grey$", out, re.M) is not None and "differ from those stored" not in hint,
+       "the printer properties, which stored the device's answers as they opened, offer no Apply (%r)" % hint)
 
 # A device of the model: nothing to say.
 name_device(agents["full"])

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "common/devoption/devoption_list.h"
 
@@ -14,10 +15,8 @@ struct REPORTEDTHROUGH {
 };
 constexpr REPORTEDTHROUGH kReportedThrough[] = {{"OpStaplerUnit", "OpOutTray1"}};
 
-bool Choose(DEVOPTION* opt, int row, int choice) {
-  if (choice < 0 || opt->Option[row] == choice) return false;
-  opt->Option[row] = choice;
-  return true;
+void Choose(DEVOPTION* opt, int row, int choice) {
+  if (choice >= 0) opt->Option[row] = choice;
 }
 
 }  // namespace
@@ -25,8 +24,11 @@ bool Choose(DEVOPTION* opt, int row, int choice) {
 bool TakeDeviceAnswers(const DEVOPTITEM* list, const OPTIONREQ_ITEM* items, int rows, DEVOPTION* opt) {
   if (list == nullptr || items == nullptr || opt == nullptr) return false;
   rows = std::clamp(std::min(rows, CountDevOptionRows(list)), 0, kMaxDevOptions);
-  bool changed = false;
-  for (int i = 0; i < rows; ++i) changed |= Choose(opt, i, FindDevOptAnswer(list[i].pChoices, items[i].value));
+  // Changed means the record ends other than it came: a unit the per-row
+  // answers take out and its part's answer puts back is no change.
+  int32_t before[kMaxDevOptions];
+  std::copy(std::begin(opt->Option), std::end(opt->Option), before);
+  for (int i = 0; i < rows; ++i) Choose(opt, i, FindDevOptAnswer(list[i].pChoices, items[i].value));
   for (const REPORTEDTHROUGH& through : kReportedThrough) {
     const int unit = FindDevOptionIgnoringCase(list, through.unit);
     const int carrier = FindDevOptionIgnoringCase(list, through.carrier);
@@ -34,7 +36,7 @@ bool TakeDeviceAnswers(const DEVOPTITEM* list, const OPTIONREQ_ITEM* items, int 
     const int answered = FindDevOptAnswer(list[carrier].pChoices, items[carrier].value);
     if (answered < 0) continue;  // the part was not reported: the unit stays as it was
     const bool present = _strnicmp(list[carrier].pChoices[answered].head.keyword, "Ena", 3) == 0;
-    changed |= Choose(opt, unit, FirstChoiceWith(list[unit].pChoices, present ? "Ena" : "Dis"));
+    Choose(opt, unit, FirstChoiceWith(list[unit].pChoices, present ? "Ena" : "Dis"));
   }
-  return changed;
+  return !std::equal(std::begin(before), std::end(before), opt->Option);
 }

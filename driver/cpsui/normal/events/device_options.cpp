@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "common/handles/handles.h"
@@ -232,6 +233,12 @@ int CUI_DeviceOptionRequest(bool usbAllowed, HMODULE ddproc, const WCHAR* printe
   if (table != nullptr) e.usbFree(table);
   owned.reset();
   if (result != kRequestDone) return result;
+  // A flag tells a change only when the record ends other than it came: an
+  // answer that repeats what is stored, or one step's change that a later
+  // step undoes, changes nothing.
+  optionsFlag = optionsFlag && (work.OptionCount != opt->OptionCount ||
+                                !std::equal(std::begin(work.Option), std::end(work.Option), opt->Option));
+  traysFlag = traysFlag && std::memcmp(work.Tray, opt->Tray, sizeof work.Tray) != 0;
   if (optionsChanged != nullptr) *optionsChanged = optionsFlag;
   if (traysChanged != nullptr) *traysChanged = traysFlag;
   *opt = work;

@@ -185,8 +185,9 @@ void AskDeviceForDocument(const WCHAR* name, DOCSESSION* doc, OPTIONANSWERS* ans
 
 // The printer sheet stores what the device answered, and the device's
 // encryption key when the model uses one; a device that did not answer is
-// not asked for its key (that would wait for it again). Answers what the
-// read found (kDeviceRead*).
+// not asked for its key (that would wait for it again), and a device of
+// another model is not this printer: nothing it reports is taken, its key
+// neither. Answers what the read found (kDeviceRead*).
 int32_t AskDeviceForPrinter(const WCHAR* name, HANDLE printer, HMODULE uiLibrary, OEMDEV* current,
                             OPTIONANSWERS* answers) {
   DEVOPTION opt{};
@@ -196,7 +197,8 @@ int32_t AskDeviceForPrinter(const WCHAR* name, HANDLE printer, HMODULE uiLibrary
   if (code == kRequestDone && changed) WriteDevOption(printer, opt);
   WriteCollateState(printer, opt);
   const int32_t read = DeviceReadOfRequest(code);
-  if (read != kDeviceReadSilent && CuiDevDesc().sw(DevSwitch::EncryptionKey) != 0 && uiLibrary != nullptr &&
+  const bool keyFromDevice = read != kDeviceReadSilent && read != kDeviceReadOtherModel;
+  if (keyFromDevice && CuiDevDesc().sw(DevSwitch::EncryptionKey) != 0 && uiLibrary != nullptr &&
       FetchDeviceKey(uiLibrary, printer, &opt, current)) {
     WriteDevOption(printer, opt);
   }

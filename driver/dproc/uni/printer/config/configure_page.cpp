@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/controls/window_state.h"
@@ -116,6 +117,19 @@ void ForgetConfigurePage(HWND page) { kPageState.Drop(page); }
 
 bool TrayMediaFromDevice(HWND page, const DEVOPTION* opt) { return TrayMediaFromDevice(kPageState.Find(page), opt); }
 
+bool ReadNotStored(HWND page) {
+  const CONFIGURESTATE* state = kPageState.Find(page);
+  return state != nullptr && state->readNotStored;
+}
+
+std::wstring UntakenAnswers(HWND page) {
+  const CONFIGURESTATE* state = kPageState.Find(page);
+  std::wstring joined;
+  if (state == nullptr) return joined;
+  for (const std::wstring& answer : state->untaken) joined += (joined.empty() ? L"" : L", ") + answer;
+  return joined;
+}
+
 int ConfigurePage::SelectedOption() const {
   const int sel = env_.view.GetSel(kDeviceOptionList);
   return sel == kNoItem ? -1 : static_cast<int>(env_.view.ItemData(kDeviceOptionList, sel));
@@ -200,8 +214,9 @@ void ConfigurePage::BeforeRules() {
   }
 }
 
-void ConfigurePage::NoteDeviceRead(int32_t read) {
+void ConfigurePage::NoteDeviceRead(int32_t read, std::vector<std::wstring> untaken) {
   if (SESSIONWORK* work = GetSessionWork(env_.context)) work->deviceRead = read;
+  state_.untaken = std::move(untaken);
   // The hint area says what was found, whichever way the read ended.
   env_.services.ShowHints();
 }
@@ -251,6 +266,7 @@ void ConfigurePage::Apply() {
   if (opt != nullptr) StoreDevEncryptionKey(env_.view, GetCurPrinter(env_.context), env_.desc, opt, &state_.key);
   if (!IsSessionChanged(env_.context)) SaveFreeMemData(env_.context);
   state_.applied = true;
+  state_.readNotStored = false;
   const bool intervening = IsInterveningServerAuth(opt);
   if (env_.desc.sw(DevSwitch::InterimAuthenticSetting) != 0 && intervening != state_.interveningAtActivation) {
     DeleteMiddleServerCache(GetCurPrinter(env_.context));
@@ -294,7 +310,9 @@ void ConfigurePage::Acquire(bool interactive) {
   QueryPrinterName(printer, name, 256);
   LIBRARYDEFAULTS& defaults = LibraryDefaults();
   if (!CheckDeviceConnection(env_.view, dd, printer, name, opt, &state_.link, true, interactive)) {
-    NoteDeviceRead(state_.link.silent ? kDeviceReadSilent : kDeviceReadNone);
+    NoteDeviceRead(state_.link.silent       ? kDeviceReadSilent
+                   : state_.link.otherModel ? kDeviceReadOtherModel
+                                            : kDeviceReadNone);
     return;
   }
   const DEVOPTION before = *opt;
@@ -320,8 +338,12 @@ void ConfigurePage::Acquire(bool interactive) {
     NoteDeviceRead(kDeviceReadSilent);
     return;
   }
-  NoteDeviceRead(kDeviceReadAnswered);
-  if (!answer.unknown.empty() && (interactive || answer.unknown != state_.unknownTold)) {
+  // What the device reported and no choice offers stays in the page's hint;
+  // the person who asked is told at once as well. A read of its own (the
+  // page shown, Acquisition Setting) shows no box: at the sheet's opening
+  // a box would stand alone before the sheet.
+  NoteDeviceRead(kDeviceReadAnswered, answer.unknown);
+  if (interactive && !answer.unknown.empty()) {
     std::wstring lines;
     for (const std::wstring& line : answer.unknown) lines += L"\n" + line;
     const std::wstring text = TooltipText(Row(kUnknownAnswersRow).c_str());
@@ -329,7 +351,6 @@ void ConfigurePage::Acquire(bool interactive) {
     env_.view.ShowMessage(at == std::wstring::npos ? text + lines : text.substr(0, at) + lines.substr(1) + text.substr(at + 2),
                           Row(kWarningCaptionRow), MB_OK | MB_ICONWARNING);
   }
-  state_.unknownTold = answer.unknown;
   state_.key.fetched = false;
   const AUTHKEYANSWER auth =
       AcquireAuthAndEncryption(env_.view, printer, env_.desc, state_.link.host, opt, env_.oem, &state_.key);
@@ -338,7 +359,12 @@ void ConfigurePage::Acquire(bool interactive) {
     AcquireTrayMediaStatus(dd, printer, state_.link, env_.desc, defaults.mediaTypes, defaults.devOption, opt,
                            &state_.trayMediaReported);
   }
-  if (answer.changed || auth.selectionChanged || auth.keyChanged) env_.view.SheetChanged();
+  if (answer.changed || auth.selectionChanged || auth.keyChanged) {
+    // The page now shows other options than the printer has stored: the
+    // sheet offers Apply, and the hint says why it does.
+    state_.readNotStored = true;
+    env_.view.SheetChanged();
+  }
   env_.services.RunDeviceOptionConstraints(0, WholePageOption());
   // The lists after the rules' pass: what they show is what OK stores.
   FillOptionList();

@@ -49,7 +49,8 @@ struct CONFIGURESTATE {
   bool trayMediaReported = false;  // the device named the paper of a tray
   DEVICELINK link;
   DEVICEKEYWORK key;
-  std::vector<std::wstring> unknownTold;  // the unknown answers last told
+  std::vector<std::wstring> untaken;  // the last read's answers that no choice names ("Memory: 500 MB")
+  bool readNotStored = false;  // a read of the device changed the options, and no Apply has stored them yet
 
   CONFIGURESTATE() = default;
   CONFIGURESTATE(const CONFIGURESTATE&) = delete;
@@ -91,9 +92,9 @@ class ConfigurePage final : public DocPage {
   // Asks the device; `interactive` for the Acquire button (its messages and
   // the question before another machine type is taken).
   void Acquire(bool interactive);
-  // Keeps what a read of the device found in the session (kDeviceRead*) and
-  // shows the hint that says it.
-  void NoteDeviceRead(int32_t read);
+  // Keeps what a read of the device found in the session (kDeviceRead*),
+  // with the answers it could not take, and shows the hint that says it.
+  void NoteDeviceRead(int32_t read, std::vector<std::wstring> untaken = {});
   // The user's Yes to the question before the page's settings are replaced
   // by what the device reports.
   bool AgreesToAcquire();
@@ -123,3 +124,11 @@ void ForgetConfigurePage(HWND page);
 // and the device at the page's address answered with the trays' paper, so
 // Media Type Setting... is not offered.
 bool TrayMediaFromDevice(HWND page, const DEVOPTION* opt);
+
+// The answers of the page's last read of the device that name no choice,
+// joined for its hint ("Memory: 500 MB"); empty when there were none.
+std::wstring UntakenAnswers(HWND page);
+
+// Whether a read of the device changed the options the page shows since
+// they were last stored (its hint says that OK or Apply stores them).
+bool ReadNotStored(HWND page);

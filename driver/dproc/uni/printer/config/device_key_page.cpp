@@ -58,10 +58,17 @@ AUTHKEYANSWER AcquireAuthAndEncryption(DlgView& view, HANDLE printer, const DEVD
       opt->nKeyState = state;
       if (view.HasControl(kDeviceKeyCheck)) view.SetCheck(kDeviceKeyCheck, state != 0 ? BST_CHECKED : BST_UNCHECKED);
     }
-    char stored[kDeviceKeyField];
-    const int32_t storedLength = ReadStoredDeviceKey(printer, *opt, stored);
-    answer.keyChanged = stateChanged || storedLength != device.length || _stricmp(stored, device.text) != 0;
-    SecureZeroMemory(stored, sizeof stored);
+    // The key's text is the page's to store only where its edit shows it:
+    // on a template without the edit the printer keeps its key, so a device
+    // key other than the stored one changes nothing Apply would store.
+    bool textChanged = false;
+    if (view.HasControl(kDeviceKeyEdit)) {
+      char stored[kDeviceKeyField];
+      const int32_t storedLength = ReadStoredDeviceKey(printer, *opt, stored);
+      textChanged = storedLength != device.length || _stricmp(stored, device.text) != 0;
+      SecureZeroMemory(stored, sizeof stored);
+    }
+    answer.keyChanged = stateChanged || textChanged;
   }
   SecureZeroMemory(block, sizeof block);
   return answer;

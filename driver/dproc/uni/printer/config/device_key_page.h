@@ -37,7 +37,7 @@ struct AUTHKEYANSWER {
   bool authFetched = false;     // the device named its authentication or account track
   bool selectionChanged = false;  // a choice of those options changed
   bool keyFetched = false;      // the device answered with its key
-  bool keyChanged = false;      // the key state or the key differs from the printer's
+  bool keyChanged = false;      // the key state, or the key of a page with the key edit, differs from the printer's
 };
 
 // The model has a device encryption key (its key box and edit are shown).

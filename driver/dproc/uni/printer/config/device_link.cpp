@@ -85,6 +85,7 @@ bool CheckDeviceConnection(DlgView& view, const DDPROCFUNCS& dd, HANDLE printer,
                            const DEVOPTION* opt, DEVICELINK* link, bool connect, bool message) {
   link->connected = false;
   link->silent = false;
+  link->otherModel = false;
   bool usb = false;
   const int code = ResolveDevicePath(dd, printerName, opt, &usb, link->host);
   if (code != kPathFound) return Fail(view, message, PathRow(code));
@@ -102,7 +103,8 @@ bool CheckDeviceConnection(DlgView& view, const DDPROCFUNCS& dd, HANDLE printer,
     link->usbTable = dd.DDProc_GetPrinterStatus_USB(printer);
     link->silent = link->usbTable == nullptr;
     if (link->usbTable == nullptr) return Fail(view, message, kNoDeviceRow);
-    if (!dd.DDProc_IsSupportModel_USB(printer, link->usbTable)) return Fail(view, message, kOtherModelRow);
+    link->otherModel = !dd.DDProc_IsSupportModel_USB(printer, link->usbTable);
+    if (link->otherModel) return Fail(view, message, kOtherModelRow);
   } else {
     int modelOk = 0;
     if (dd.DDProc_IsCommunicateDevice == nullptr) return Fail(view, message, kNoDeviceRow);
@@ -111,7 +113,8 @@ bool CheckDeviceConnection(DlgView& view, const DDPROCFUNCS& dd, HANDLE printer,
       link->silent = true;
       return Fail(view, message, kSilentRow);
     }
-    if (modelOk == 0) return Fail(view, message, kOtherModelRow);
+    link->otherModel = modelOk == 0;
+    if (link->otherModel) return Fail(view, message, kOtherModelRow);
   }
   link->connected = true;
   return true;

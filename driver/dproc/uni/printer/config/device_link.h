@@ -30,6 +30,7 @@ struct DEVICELINK {
   bool usb = false;
   bool connected = false;
   bool silent = false;  // the last check reached the address and nobody answered
+  bool otherModel = false;  // the last check found a device of another model there
   USBSTATUS_TABLE* usbTable = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ void ResetToDefaults(const DEVOPTION& defaults, DEVOPTION* opt) {
   opt->nKeyLength = defaults.nKeyLength;
   opt->OptionCount = defaults.OptionCount;
   std::memcpy(opt->Option, defaults.Option, sizeof opt->Option);
+}
+
+// Whether a read left what it may change (the fields ResetToDefaults and
+// the answers set) as they were.
+bool SameAcquiredFields(const DEVOPTION& a, const DEVOPTION& b) {
+  return std::memcmp(a.Tray, b.Tray, sizeof a.Tray) == 0 && a.nKeyState == b.nKeyState &&
+         std::memcmp(a.szDeviceKey, b.szDeviceKey, sizeof a.szDeviceKey) == 0 && a.nKeyLength == b.nKeyLength &&
+         a.OptionCount == b.OptionCount && std::equal(std::begin(a.Option), std::end(a.Option), b.Option);
 }
 
 // The device library's answer for "a device of the model" without its
@@ -99,6 +108,7 @@ OPTIONSANSWER AcquireInstalledOptions(DlgView& view, const DDPROCFUNCS& dd, HAND
   }
   if (!answered) return result;
   result.answered = true;
+  const DEVOPTION incoming = *opt;
   for (OPTIONREQ_ITEM& item : items) item.value[sizeof item.value - 1] = '\0';
   if (!AnswersFromThisModel(list, items.data(), rows)) {
     result.otherModel = true;
@@ -110,7 +120,6 @@ OPTIONSANSWER AcquireInstalledOptions(DlgView& view, const DDPROCFUNCS& dd, HAND
       return result;
     }
     ResetToDefaults(defaults, opt);
-    result.changed = true;
   } else if (machine != nullptr && FindDevOptAnswer(list[machineRow].pChoices, items[machineRow].value) >= 0 &&
       _strnicmp(items[machineRow].value, machine->head.keyword, 31) != 0) {
     bool reset = opt->AutoAcquisition != 0;
@@ -122,10 +131,7 @@ OPTIONSANSWER AcquireInstalledOptions(DlgView& view, const DDPROCFUNCS& dd, HAND
       reset = true;
     }
     // Without anyone to ask, the settings stay and only the answers are taken.
-    if (reset) {
-      ResetToDefaults(defaults, opt);
-      result.changed = true;
-    }
+    if (reset) ResetToDefaults(defaults, opt);
   }
   for (int i = 0; i < rows; ++i) {
     const int choice = FindDevOptAnswer(list[i].pChoices, items[i].value);
@@ -134,6 +140,7 @@ OPTIONSANSWER AcquireInstalledOptions(DlgView& view, const DDPROCFUNCS& dd, HAND
                                ShownAnswer(list[i].pChoices, items[i].value));
     }
   }
-  if (TakeDeviceAnswers(list, items.data(), rows, opt)) result.changed = true;
+  TakeDeviceAnswers(list, items.data(), rows, opt);
+  result.changed = !SameAcquiredFields(incoming, *opt);
   return result;
 }

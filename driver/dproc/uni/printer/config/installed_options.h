@@ -15,7 +15,7 @@
 
 struct OPTIONSANSWER {
   bool answered = false;  // the device answered the request
-  bool changed = false;   // a choice changed
+  bool changed = false;   // the record ends other than it came (a choice, or a reset to the defaults)
   bool declined = false;  // nothing taken: the user kept the settings, or another model's device
   bool otherModel = false;  // the device answers as a printer of another model
   // Answers that name no choice of their option, as "<option>: <answer>";

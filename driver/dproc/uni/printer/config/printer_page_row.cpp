@@ -19,6 +19,8 @@ constexpr int kConsumablesNoAddressHint = 60;
 constexpr int kTrayMediaFromDeviceHint = 61;
 constexpr int kDeviceSilentHint = 446;
 constexpr int kDeviceOtherModelHint = 447;
+constexpr int kUntakenAnswersHint = 448;
+constexpr int kReadNotStoredHint = 449;
 
 void Orbisline(const PRINTERSTOPFACTS& f, STOPICONROW& r, STOPICONEFFECTS&) {
   if (f.orbisline == 0 && f.deviceHostEmpty) r.Add(282);
@@ -62,6 +64,8 @@ int HintOnPage(int pageId, HWND page, PAGECONTEXT* context, const HINTFACTS& sha
     f.deviceRead = work->deviceRead;
   }
   f.trayMediaFromDevice = TrayMediaFromDevice(page, GetCurDevOption(context));
+  f.untaken = UntakenAnswers(page);
+  f.readNotStored = ReadNotStored(page);
   return PrinterHintText(pageId, f, lines);
 }
 
@@ -90,11 +94,16 @@ void ApplyPrinterStopIcons(const PRINTERSTOPFACTS& facts, const STOPICONPAGE& ic
 namespace {
 
 // What the session's last read of the device found, when the page's options
-// are not the device's for it: nobody answered, or another model did.
+// are not the device's for it: nobody answered, another model did, or the
+// device reported what no choice offers; and that a read changed the
+// options shown, which only OK or Apply stores.
 int DeviceReadHint(const PRINTERHINTFACTS& f, HINTLINES& lines) {
+  // Why the sheet offers Apply though the person changed nothing.
+  const int unstored = f.readNotStored ? lines.Add(kReadNotStoredHint) : 0;
   if (f.deviceRead == kDeviceReadSilent) return lines.Add(kDeviceSilentHint);
   if (f.deviceRead == kDeviceReadOtherModel) return lines.Add(kDeviceOtherModelHint);
-  return 0;
+  if (f.deviceRead == kDeviceReadAnswered && !f.untaken.empty()) return lines.AddWith(kUntakenAnswersHint, f.untaken);
+  return unstored;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The printer pages' row of the sheet (page_rows.h).
 #pragma once
 
+#include <string>
+
 #include "dproc/uni/sheet/pagerows/page_rows.h"
 
 extern const PAGEROW kPrinterPageRow;
@@ -21,6 +23,8 @@ struct PRINTERHINTFACTS : HINTFACTS {
   bool deviceHostEmpty = true;   // the session knows no device address to ask
   bool trayMediaFromDevice = false;  // the trays' paper is read from the device (Configure)
   int32_t deviceRead = 0;            // kDeviceRead*: what the session's last read of the device found
+  std::wstring untaken{};            // the answers of the page's last read that no choice names, joined
+  bool readNotStored = false;        // a read changed the options shown, not yet stored
 };
 
 // The built-in hint of printer page or dialog `pageId` (Configure and its

@@ -21,6 +21,14 @@ int HINTLINES::Add(int row) {
   return 1;
 }
 
+int HINTLINES::AddWith(int row, const std::wstring& value) {
+  std::wstring text = MessageRow(MsgBlock::Hint, row);
+  const size_t at = text.find(L"%s");
+  text = at == std::wstring::npos ? text + L" " + value : text.substr(0, at) + value + text.substr(at + 2);
+  AppendHintLine(buffer_, capacity_, text.c_str());
+  return 1;
+}
+
 bool HINTLINES::RowHasText(int row) { return !MessageRow(MsgBlock::Hint, row).empty(); }
 
 int HINTLINES::NameHint(bool nameEmpty, bool nameIsNew) {

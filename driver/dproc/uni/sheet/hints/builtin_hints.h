@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "common/session/ui_session.h"
 
@@ -27,6 +28,9 @@ class HINTLINES {
   HINTLINES(WCHAR* buffer, size_t capacity) : buffer_(buffer), capacity_(capacity) {}
   // Appends row `row` and answers 1: the page has a built-in text.
   int Add(int row);
+  // Appends row `row` with `value` in the place of its "%s" (behind the row
+  // when it has none) and answers 1.
+  int AddWith(int row, const std::wstring& value);
   // Whether row `row` has a text.
   static bool RowHasText(int row);
   // A name field's hint: the name is empty (row 202) or taken (row 204);

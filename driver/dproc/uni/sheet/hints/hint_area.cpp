@@ -1,5 +1,6 @@
 #include "dproc/uni/sheet/hints/hint_area.h"
 
+#include <cwchar>
 #include <vector>
 
 #include "common/contracts/dproc_funcs.h"
@@ -67,6 +68,36 @@ void MoveControl(HWND page, int id, const RECT& r) {
   }
 }
 
+// A hint text that scrolls (a multi-line edit, on pages whose hint may run
+// long) shows its scroll bar only while its text has more lines than the
+// area shows; a static hint text keeps its template's look.
+void FitHintScrollBar(HWND page) {
+  HWND text = GetDlgItem(page, kHintTextControl);
+  WCHAR kind[16] = {};
+  if (text == nullptr || GetClassNameW(text, kind, 16) == 0 || _wcsicmp(kind, L"Edit") != 0) {
+    return;
+  }
+  ShowScrollBar(text, SB_VERT, FALSE);
+  if (GetWindowTextLengthW(text) == 0) {
+    return;
+  }
+  const WindowDc dcOwner(text);
+  HDC dc = dcOwner.get();
+  if (dc == nullptr) {
+    return;
+  }
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  const bool measured = GetTextMetricsW(dc, &metrics) != FALSE && metrics.tmHeight > 0;
+  SelectObject(dc, old);
+  RECT area{};
+  SendMessageW(text, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+  const LRESULT lines = SendMessageW(text, EM_GETLINECOUNT, 0, 0);
+  if (measured && lines * metrics.tmHeight > area.bottom - area.top) {
+    ShowScrollBar(text, SB_VERT, TRUE);
+  }
+}
+
 }  // namespace
 
 HINTFACTS CollectHintFacts(PAGECONTEXT* context) {
@@ -126,13 +157,16 @@ void DispHintControlWork(HWND page, PAGECONTEXT* context, int pageId) {
       MoveControl(page, kHintIconControl, layout->icon);
     }
     SetDlgItemTextW(page, kHintTextControl, HintAreaText(buffer.data()).c_str());
+    FitHintScrollBar(page);
   } else if (layout != nullptr) {
     // Out of sight and without its last text, which no longer applies.
     MoveControl(page, kHintTextControl, RECT{});
     MoveControl(page, kHintIconControl, RECT{});
     SetDlgItemTextW(page, kHintTextControl, L"");
+    FitHintScrollBar(page);
   } else {
     SetDlgItemTextW(page, kHintTextControl, L"");
+    FitHintScrollBar(page);
   }
   if (layout == nullptr) {
     // A page or dialog without a row of the hint table keeps its area where
