@@ -92,9 +92,11 @@ void LayOutConsumables(HWND dialog) {
   StackShownControlRows(dialog, labels, kSupplyRowCount, SupplyPercentText(1) - SupplyLabel(1) + 1,
                         {kHintIcon, kHintText, kSeparator, kConsumablesShop, kConsumablesRefresh, IDCANCEL});
   // Without a hint its area leaves no empty band: the line and the buttons
-  // come up to the last supply.
+  // come up to the last supply. The hint's own style tells, not whether it
+  // is in sight: the dialog is laid out before it is shown.
   HWND hint = GetDlgItem(dialog, kHintText);
-  if (hint != nullptr && !IsWindowVisible(hint) && GetDlgItem(dialog, kSeparator) != nullptr) {
+  if (hint != nullptr && (GetWindowLongW(hint, GWL_STYLE) & WS_VISIBLE) == 0 &&
+      GetDlgItem(dialog, kSeparator) != nullptr) {
     const LONG band = GetDlgItemClientRect(dialog, kSeparator).top - GetDlgItemClientRect(dialog, kHintText).top;
     RaiseAndShrink(dialog, {kSeparator, kConsumablesShop, kConsumablesRefresh, IDCANCEL}, static_cast<int>(band));
   }

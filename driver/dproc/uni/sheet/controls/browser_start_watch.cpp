@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/handles/handles.h"
+#include "common/trace/barrier.h"
 
 namespace {
 
@@ -33,26 +34,29 @@ struct BrowserWatchLock {
 };
 
 void CALLBACK LookAtStartedBrowser(HWND window, UINT, UINT_PTR timer, DWORD) {
-  std::function<void()> failed;
-  {
-    BrowserWatchLock lock;
-    auto watch = g_browserWatches.begin();
-    while (watch != g_browserWatches.end() && !(watch->window == window && watch->timer == timer)) ++watch;
-    if (watch == g_browserWatches.end()) {
+  Barrier("LookAtStartedBrowser", [&] {
+    std::function<void()> failed;
+    {
+      BrowserWatchLock lock;
+      auto watch = g_browserWatches.begin();
+      while (watch != g_browserWatches.end() && !(watch->window == window && watch->timer == timer)) ++watch;
+      if (watch == g_browserWatches.end()) {
+        KillTimer(window, timer);
+        return;
+      }
+      DWORD code = STILL_ACTIVE;
+      const bool ended =
+          WaitForSingleObject(watch->process.get(), 0) == WAIT_OBJECT_0 &&
+          GetExitCodeProcess(watch->process.get(), &code);
+      if (!ended && GetTickCount() - watch->started < kBrowserStartWatchMs) return;
       KillTimer(window, timer);
-      return;
+      if (ended && code != 0) failed = std::move(watch->failed);
+      g_browserWatches.erase(watch);
     }
-    DWORD code = STILL_ACTIVE;
-    const bool ended =
-        WaitForSingleObject(watch->process.get(), 0) == WAIT_OBJECT_0 && GetExitCodeProcess(watch->process.get(), &code);
-    if (!ended && GetTickCount() - watch->started < kBrowserStartWatchMs) return;
-    KillTimer(window, timer);
-    if (ended && code != 0) failed = std::move(watch->failed);
-    g_browserWatches.erase(watch);
-  }
-  // Outside the lock: telling may show a box, whose message loop runs the
-  // other watches' timers.
-  if (failed) failed();
+    // Outside the lock: telling may show a box, whose message loop runs the
+    // other watches' timers.
+    if (failed) failed();
+  });
 }
 
 }  // namespace
