@@ -22,6 +22,7 @@ os.chdir(test_dir)
 PRINTER = "lumero M5X One Record"
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from clip_lines import cut_lines, measured  # noqa: E402
 from sheet_user import SheetUser, page_titles, pjl, winpath  # noqa: E402
 from wine_session import share_wine_session  # noqa: E402
 
@@ -32,7 +33,7 @@ host, expect, failures = user.host, user.expect, user.failures
 agents = dict(entry.split("=", 1) for entry in os.environ["ZEPLOR_AGENT_HOSTS"].split(",") if "=" in entry)
 work = tempfile.mkdtemp(prefix="one-record-", dir=test_dir)
 
-HINT = "jobs print by the stored options until the printer properties store them"
+HINT = "Jobs print by the stored options, not what the printer reports now."
 STORED = "as the printer's stored options say"
 TRAY_NOTE = "note: the job's tray, Tray 4 (bin 260), is not installed on the printer, " + STORED
 STAPLE_NOTE = "note: stapling needs the Finisher, which is not installed on the printer, " + STORED
@@ -64,7 +65,7 @@ def run(verb, name, *settings):
 host("install", PRINTER, "--driver-set", driver_set)
 configure = page_titles(host("pages", PRINTER, "--printer-sheet", "--titles"))["Configure"]
 titles = user.pages()
-basic, finish = titles["Basics"], titles["Finish"]
+basic, finish, layout = titles["Basics"], titles["Finish"], titles["Layout"]
 
 # Stored bare; then the full device named with its read declined: the
 # address changes, the bare options stay stored.
@@ -73,12 +74,17 @@ name_device(agents["full"], "no")
 expect(user.device_options(work).get(FINISHER) == "0", "the stored options say no finisher")
 
 # The printing preferences read the full device when they open: Tray 4 and
-# Staple are offered and kept; the pages say what jobs go by.
+# Staple are offered and kept; the pages say what jobs go by, in their hint
+# areas as they stand.
 out = host("drive", PRINTER, "--kept", "--page", str(basic), "--answer", "yes", "1006:text=Tray 4",
-           "1016:caption=report", "page=%d" % finish, "1026:check=1", "1016:caption=report", "ok")
+           "1016:caption=report", "cliptest=3", "page=%d" % finish, "1026:check=1", "1016:caption=report",
+           "cliptest=3", "page=%d" % layout, "1016:caption=report", "cliptest=3", "ok")
 print(out, end="")
 expect("cannot be used" not in out, "the preferences offer Tray 4 and Staple as the device reports them")
-expect(out.count(HINT) >= 2, "the Basic and Finish pages say that jobs go by the stored options")
+expect(out.count(HINT) >= 3, "the Basic, Finish and Layout pages say that jobs go by the stored options")
+runs = measured(out)
+cut = [line for run in runs.values() for line in cut_lines(run) if "stored options" in line]
+expect(len(runs) == 3 and not cut, "the hint fits the hint area of each of the three pages (%d measured)" % len(runs))
 
 for verb in ("print", "job"):
     said, values = run(verb, "bare-" + verb)
