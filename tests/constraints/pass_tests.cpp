@@ -932,6 +932,9 @@ TEST_F(ModelPass, TheRulesAndTheJobAgreeOnUnitsThatAreNotInstalled) {
       {JobUnit::Fold, [](OEMDEV& o) { o.bFolding = 1; }, [](const OEMDEV& o) { return o.bFolding != 0; }},
       {JobUnit::CenterStapleFold, [](OEMDEV& o) { o.bCenterStapleFold = 1; },
        [](const OEMDEV& o) { return o.bCenterStapleFold != 0; }},
+      // Finisher Tray 1: the pages refuse it when chosen, and leave a kept
+      // one for the person to change.
+      {JobUnit::FinisherTray, [](OEMDEV& o) { o.nOutBin = 2; }, [](const OEMDEV& o) { return o.nOutBin == 2; }},
   };
   for (const UNITCASE& c : kCases) {
     for (const char* state : {"Ena", "Dis"}) {
@@ -947,10 +950,10 @@ TEST_F(ModelPass, TheRulesAndTheJobAgreeOnUnitsThatAreNotInstalled) {
       EXPECT_EQ(IsOptionNotInstalled(g.model.model().options, &g.opt, option), absent);
       c.ask(g.oem);
       OEMDEV job = g.oem;
-      const uint32_t dropped = DropUnitsNotFitted(&g.opt, g.model.model().options, &job);
+      const uint32_t dropped = DropUnitsNotFitted(*g.model.desc(), &g.opt, g.model.model().options, &job);
       EXPECT_EQ(dropped, absent ? 1u << static_cast<int>(c.unit) : 0u);
       EXPECT_EQ(c.asked(job), !absent);
-      if (!absent) continue;
+      if (!absent || c.unit == JobUnit::FinisherTray) continue;
       g.Pass(0);
       EXPECT_FALSE(c.asked(g.oem)) << "the pages keep what the job gives up";
     }

@@ -16,27 +16,50 @@ struct UNITSETTING {
   const char* option;
   const WCHAR* setting;
   const WCHAR* instead;
-  bool (*asked)(const OEMDEV&);
-  void (*drop)(OEMDEV&);
+  bool (*asked)(const DEVDESC&, const OEMDEV&);
+  void (*drop)(const DEVDESC&, OEMDEV&);
 };
 
-void OneSided(OEMDEV& o) { o.nDuplex = kDuplexOneSided; }
+void OneSided(const DEVDESC&, OEMDEV& o) { o.nDuplex = kDuplexOneSided; }
+
+// The model's output tray whose keyword begins with `prefix`, by value.
+const WIDECMDROW* OutputTray(const DEVDESC& desc, const char* prefix, int value) {
+  for (const WIDECMDROW* row = desc.OutputTrayRows; row != nullptr && row->head.keyword[0] != '\0'; ++row) {
+    if (std::strncmp(row->head.keyword, prefix, std::strlen(prefix)) == 0 && (value < 0 || row->head.value == value))
+      return row;
+  }
+  return nullptr;
+}
+
+bool FinisherTrayAsked(const DEVDESC& desc, const OEMDEV& o) {
+  return OutputTray(desc, "OutTrayFinisher", o.nOutBin) != nullptr;
+}
+
+// The printer's own choice of output tray, else the model's first one.
+void PrinterOutputTray(const DEVDESC& desc, OEMDEV& o) {
+  const WIDECMDROW* own = OutputTray(desc, "OutTrayAuto", -1);
+  if (own == nullptr) own = desc.OutputTrayRows;
+  o.nOutBin = static_cast<int16_t>(own->head.value);
+}
 
 // One row a setting, in the order of JobUnit; the options are those the
 // model's rules grey the same settings by.
 constexpr UNITSETTING kUnitSettings[] = {
     {JobUnit::TwoSided, "OpDuplex", L"two-sided printing", L"it prints on one side",
-     [](const OEMDEV& o) { return IsTwoSided(o); }, &OneSided},
+     [](const DEVDESC&, const OEMDEV& o) { return IsTwoSided(o); }, &OneSided},
     {JobUnit::Booklet, "OpDuplex", L"the booklet", L"it prints on one side, page after page",
-     [](const OEMDEV& o) { return IsBooklet(o); }, &OneSided},
+     [](const DEVDESC&, const OEMDEV& o) { return IsBooklet(o); }, &OneSided},
     {JobUnit::Staple, "OpStaplerUnit", L"stapling", L"it prints without staples",
-     [](const OEMDEV& o) { return o.bStaple != 0; }, [](OEMDEV& o) { o.bStaple = 0; }},
+     [](const DEVDESC&, const OEMDEV& o) { return o.bStaple != 0; }, [](const DEVDESC&, OEMDEV& o) { o.bStaple = 0; }},
     {JobUnit::HolePunch, "OpPunchKit", L"hole punching", L"it prints without holes",
-     [](const OEMDEV& o) { return o.bPunch != 0; }, [](OEMDEV& o) { o.bPunch = 0; }},
+     [](const DEVDESC&, const OEMDEV& o) { return o.bPunch != 0; }, [](const DEVDESC&, OEMDEV& o) { o.bPunch = 0; }},
     {JobUnit::Fold, "OpSaddleKit", L"folding", L"it prints without folding",
-     [](const OEMDEV& o) { return o.bFolding != 0; }, [](OEMDEV& o) { o.bFolding = 0; }},
+     [](const DEVDESC&, const OEMDEV& o) { return o.bFolding != 0; }, [](const DEVDESC&, OEMDEV& o) { o.bFolding = 0; }},
     {JobUnit::CenterStapleFold, "OpSaddleKit", L"center staple and fold", L"it prints without them",
-     [](const OEMDEV& o) { return o.bCenterStapleFold != 0; }, [](OEMDEV& o) { o.bCenterStapleFold = 0; }},
+     [](const DEVDESC&, const OEMDEV& o) { return o.bCenterStapleFold != 0; },
+     [](const DEVDESC&, OEMDEV& o) { o.bCenterStapleFold = 0; }},
+    {JobUnit::FinisherTray, "OpStaplerUnit", L"the output tray", L"it comes out where the printer chooses",
+     &FinisherTrayAsked, &PrinterOutputTray},
 };
 static_assert(std::size(kUnitSettings) == kJobUnitCount);
 
@@ -61,12 +84,12 @@ bool IsOptionNotInstalled(const DEVOPTITEM* list, const DEVOPTION* opt, const ch
   return chosen != nullptr && _stricmp(chosen->head.keyword, (std::string("Dis") + option).c_str()) == 0;
 }
 
-uint32_t DropUnitsNotFitted(const DEVOPTION* opt, const DEVOPTITEM* list, OEMDEV* oem) {
+uint32_t DropUnitsNotFitted(const DEVDESC& desc, const DEVOPTION* opt, const DEVOPTITEM* list, OEMDEV* oem) {
   uint32_t dropped = 0;
   if (oem == nullptr) return dropped;
   for (const UNITSETTING& s : kUnitSettings) {
-    if (!s.asked(*oem) || !IsOptionNotInstalled(list, opt, s.option)) continue;
-    s.drop(*oem);
+    if (!s.asked(desc, *oem) || !IsOptionNotInstalled(list, opt, s.option)) continue;
+    s.drop(desc, *oem);
     dropped |= 1u << static_cast<int>(s.unit);
   }
   return dropped;

@@ -8,12 +8,13 @@
 
 #include <cstdint>
 
+#include "common/devdesc/devdesc.h"
 #include "common/devoption/devoption.h"
 #include "common/oemdev/oemdev.h"
 
 // The settings that need a unit, in the order of the notes.
-enum class JobUnit : uint8_t { TwoSided, Booklet, Staple, HolePunch, Fold, CenterStapleFold };
-inline constexpr int kJobUnitCount = 6;
+enum class JobUnit : uint8_t { TwoSided, Booklet, Staple, HolePunch, Fold, CenterStapleFold, FinisherTray };
+inline constexpr int kJobUnitCount = 7;
 
 // The installed option the setting needs ("OpDuplex", "OpStaplerUnit" ...).
 const char* JobUnitOption(JobUnit unit);
@@ -29,9 +30,11 @@ const WCHAR* JobUnitInstead(JobUnit unit);
 bool IsOptionNotInstalled(const DEVOPTITEM* list, const DEVOPTION* opt, const char* option);
 
 // The settings of `oem` whose unit `opt` says is not installed are switched
-// off (two-sided and booklet printing become one-sided). Answers a bit
-// (1 << JobUnit) for each setting given up; the record is changed only then.
-uint32_t DropUnitsNotFitted(const DEVOPTION* opt, const DEVOPTITEM* list, OEMDEV* oem);
+// off (two-sided and booklet printing become one-sided, an output tray of
+// the finisher gives way to the printer's own choice of the model's output
+// trays). Answers a bit (1 << JobUnit) for each setting given up; the record
+// is changed only then.
+uint32_t DropUnitsNotFitted(const DEVDESC& desc, const DEVOPTION* opt, const DEVOPTITEM* list, OEMDEV* oem);
 
 // The installed options a job's trays and units depend on (the tray options
 // and the unit options) whose choice differs between `a` and `b`: their

@@ -45,7 +45,7 @@ DROPPEDOPTIONS FollowStoredOptions(render::RenderJob& job) {
   GetDevOptionPrinterData(&options, job.data());
   const DEVOPTITEM* list = RenderModel().optionList;
   dropped.trays = DropTraysNotFitted(job.desc, &options, list, job.oem);
-  dropped.units = DropUnitsNotFitted(&options, list, job.oem);
+  dropped.units = DropUnitsNotFitted(job.desc, &options, list, job.oem);
   if (!dropped.trays.Any() && dropped.units == 0) return dropped;
   UpdateOEMDevChecksum(job.oem);
   if (DEVMODEW* dm = job.publicDm(); dm != nullptr) {
