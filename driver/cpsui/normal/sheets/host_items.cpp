@@ -202,7 +202,9 @@ namespace {
 // the printer lacks) that the settings it hands out still give way: the
 // job's owner hears why, as from a job that gave them up itself, naming the
 // record the sheet went by.
-void NoteTraysGivenUp(const DOCSESSION& doc, OEMDEV& oem) {
+void NoteTraysGivenUp(DOCSESSION& doc, OEMDEV& oem) {
+  if ((doc.work.flags & kWorkTraysGivenUpNoted) != 0) return;
+  doc.work.flags |= kWorkTraysGivenUpNoted;
   const WCHAR* record = doc.work.deviceRead == kDeviceReadAnswered ? kDeviceReadRecord : kStoredOptionsRecord;
   for (int i = 0; i < kTrayUseCount; ++i) {
     const int16_t tray = doc.work.droppedTrays[i];

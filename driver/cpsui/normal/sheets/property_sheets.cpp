@@ -293,7 +293,7 @@ HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSES
     WCHAR name[256] = {};
     doc->perPage = PERPAGEWORK{};  // nothing asked yet in this sheet
     doc->work.deviceRead = kDeviceReadNone;
-    doc->work.flags &= ~kWorkDeviceReadNotStored;
+    doc->work.flags &= ~(kWorkDeviceReadNotStored | kWorkTraysGivenUpNoted);
     if (QueryPrinterName(printer, name, 256)) AskDeviceForDocument(name, doc, answers);
     ReadExcelJobCtrl(printer, doc);
     NoteDroppedTrays(ps, doc);
