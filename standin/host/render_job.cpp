@@ -65,25 +65,7 @@ void RenderJob::Refused(const DebugCapture& trace) {
   if (error != ERROR_SUCCESS) refusal_ += L" (" + SystemErrorText(error) + L")";
 }
 
-void RenderJob::KeepNotes(const DebugCapture& trace) {
-  // A line "<library>: note: <text>": the text, from "note: " on.
-  const std::string& text = trace.text();
-  std::string marker(kTraceNotePrefix, kTraceNotePrefix + wcslen(kTraceNotePrefix));
-  marker = ": " + marker;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    const size_t at = line.find(marker);
-    if (at != std::string::npos) {
-      const std::string note = line.substr(at + 2);
-      notes_.append(note.begin(), note.end());  // the trace lines are ASCII
-      notes_ += L'\n';
-    }
-    start = end + 1;
-  }
-}
+void RenderJob::KeepNotes(const DebugCapture& trace) { notes_ += NotesIn(trace.text()); }
 
 RenderJob::~RenderJob() {
   Flush();

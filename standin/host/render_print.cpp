@@ -95,7 +95,7 @@ bool PrinterDevMode(const PrintRequest& request, HostDevMode* app, HostDevMode* 
     *error = L"the printer's default settings cannot be had " + module_error;
     return false;
   }
-  if (app != nullptr && request.report != nullptr) *request.report += ApplicationDevModeNotes(*app, *dm->dm());
+  if (app != nullptr && request.report != nullptr) *request.report += ApplicationDevModeNotes(*app, *dm);
   return true;
 }
 
