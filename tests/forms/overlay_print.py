@@ -15,8 +15,10 @@ first form deleted."""
 import os
 import shutil
 import struct
+import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, registry_values, render_sheets, winpath  # noqa: E402
@@ -241,6 +243,67 @@ values = user_values()
 expect(values.get("FormCount") == "0x1" and values.get("Form1", "").lower() == winpath(copy).lower(),
        "the stored list holds the imported copy alone (%s)" % {k: v for k, v in values.items() if k.startswith("Form")})
 
+# The form file (the imported copy the list now holds) cut while a long job
+# lays it page by page: whenever the cut
+# falls, the job is refused naming the file (it fell before the job began)
+# or prints whole PostScript that Ghostscript reads, the pages from the cut
+# on without the form and the note naming the first of them.
+PAGES = 2000
+long_letter = os.path.join(work, "long-letter.ps")
+with open(long_letter, "w") as out:
+    out.write("%!PS-Adobe-3.0\n%%Pages: {0}\n%%EndComments\n%%EndProlog\n".format(PAGES))
+    for n in range(1, PAGES + 1):
+        out.write("%%Page: {0} {0}\n0 setgray 72 200 moveto 100 0 rlineto stroke\nshowpage\n".format(n))
+    out.write("%%EOF\n")
+race_args = ["zeplorhost.exe", "print", winpath(long_letter), winpath(os.path.join(work, "race.prn")), "--printer",
+             PRINTER, "--devmode", winpath(every_dm)]
+
+
+def print_long(cut_after):
+    """The long job, the form file cut to 700 bytes `cut_after` seconds after
+    it began (never when None): its output, its spool file and its time."""
+    spool = os.path.join(work, "race.prn")
+    if os.path.exists(spool):
+        os.remove(spool)
+    with open(copy, "wb") as out:
+        out.write(recorded)
+    began = time.monotonic()
+    job = subprocess.Popen([wine_run] + race_args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    if cut_after is not None:
+        time.sleep(cut_after)
+        os.truncate(copy, 700)
+    out = job.communicate(timeout=600)[0].decode("utf-8", "replace")
+    return out, open(spool, "rb").read() if os.path.exists(spool) else b"", time.monotonic() - began
+
+
+_, whole_job, took = print_long(None)
+expect(whole_job.count(b"%%Start:SoftOverlayForm") == PAGES, "the long job lays the whole form on every page")
+hit = False
+for share in (0.5, 0.6, 0.7, 0.8, 0.9, 0.4, 0.3):
+    out, job, _ = print_long(took * share)
+    laid = job.count(b"%%Start:SoftOverlayForm")
+    if not job:
+        expect("failed" in out and "is cut" in out and "letterhead-copy.vfo" in out.lower(),
+               "a form cut before the job began refuses it: %s" % out.strip())
+        continue
+    if laid == PAGES:
+        continue
+    hit = True
+    note = "page %d and the pages after it went without the form" % (laid + 1)
+    expect("changed while the job was printed" in out and note in out and "letterhead-copy.vfo" in out.lower(),
+           "a form cut after %d pages: the note names the file and page %d: %s" % (laid, laid + 1, out.strip()))
+    folder = os.path.join(work, "race")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    ps = os.path.join(folder, "race.ps")
+    with open(ps, "wb") as out_file:
+        out_file.write(job[job.find(b"%!PS-Adobe"):job.rfind(b"%%EOF") + 6])
+    drawn = subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=nullpage", ps],
+                           capture_output=True, timeout=600)
+    expect(drawn.returncode == 0 and not drawn.stdout.strip(),
+           "Ghostscript reads the whole job whose form was cut meanwhile: %s" % drawn.stdout[-300:])
+    break
+expect(hit, "one of the cuts fell while the job laid the form")
 if user.failures:
     raise SystemExit("%d check(s) failed" % len(user.failures))
 print("an overlay form recorded, chosen on the page and printed behind the letter")
