@@ -144,7 +144,10 @@ BOOL RenderJob::StartDoc(const wchar_t* name, DWORD job_id) {
   // A plug-in that refuses the document says why in its trace.
   DebugCapture trace;
   SetLastError(ERROR_SUCCESS);
-  if (AsFn<PFN_DrvStartDoc>(hook)(&surface_, const_cast<LPWSTR>(name), job_id)) return TRUE;
+  if (AsFn<PFN_DrvStartDoc>(hook)(&surface_, const_cast<LPWSTR>(name), job_id)) {
+    KeepNotes(trace);
+    return TRUE;
+  }
   Refused(trace);
   return FALSE;
 }
@@ -166,7 +169,15 @@ BOOL RenderJob::PrintPage(size_t index) {
 
 BOOL RenderJob::EndDoc() {
   PFN hook = Hook(INDEX_DrvEndDoc);
-  return hook != nullptr && AsFn<PFN_DrvEndDoc>(hook)(&surface_, 0);
+  if (hook == nullptr) return FALSE;
+  DebugCapture trace;
+  SetLastError(ERROR_SUCCESS);
+  if (AsFn<PFN_DrvEndDoc>(hook)(&surface_, 0)) {
+    KeepNotes(trace);
+    return TRUE;
+  }
+  Refused(trace);
+  return FALSE;
 }
 
 void RenderJob::set_document(const DscDocument& doc) {

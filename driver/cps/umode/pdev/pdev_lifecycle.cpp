@@ -177,6 +177,8 @@ void CarryDocument(const RENDER_PDEV& from, RENDER_PDEV* to) {
   memcpy(to->szDocName, from.szDocName, sizeof(to->szDocName));
   to->szDocName[kDocNameChars] = L'\0';
   to->hFormFile = from.hFormFile;
+  to->nFormFault = from.nFormFault;
+  to->nFormFaultPage = from.nFormFaultPage;
   to->nSides = from.nSides;
   to->pPageList = from.pPageList;
   to->bSuppress = from.bSuppress;
