@@ -137,7 +137,7 @@ int JobCommand(const JOBREQUEST& request, std::wstring* out) {
       *out += L"the printer's default settings cannot be had\n";
       return 1;
     }
-    if (!request.devmodeFile.empty()) *out += ApplicationDevModeNotes(app, *dm.dm());
+    if (!request.devmodeFile.empty()) *out += ApplicationDevModeNotes(app, dm);
   }
   if (request.devmodeFile.empty() && !applySettings(&dm)) return 1;
   if (!request.settings.empty()) {

@@ -169,6 +169,7 @@ bool PrintFromApplication(UiPluginHost& ui, RenderPluginHost& render, HANDLE pri
     printed = job.PrintPage(i) != FALSE;
   }
   printed = printed && job.EndDoc() != FALSE && job.Flush() && pages->Healthy();
+  out->notes = job.notes();
   if (!printed)
     out->failure = job.refusal().empty() ? L"the document did not print through the plug-in" + job.write_failure()
                                          : L"the plug-in refused the document: " + job.refusal();

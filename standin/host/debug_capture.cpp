@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <cwchar>
+
+#include "common/trace/trace.h"
+
 namespace {
 
 // The innermost capture of the thread that writes.
@@ -21,6 +25,26 @@ LONG CALLBACK OnDebugString(EXCEPTION_POINTERS* info) {
 }
 
 }  // namespace
+
+std::wstring NotesIn(const std::string& trace) {
+  std::string marker(kTraceNotePrefix, kTraceNotePrefix + wcslen(kTraceNotePrefix));
+  marker = ": " + marker;
+  std::wstring notes;
+  size_t start = 0;
+  while (start < trace.size()) {
+    size_t end = trace.find('\n', start);
+    if (end == std::string::npos) end = trace.size();
+    const std::string line = trace.substr(start, end - start);
+    const size_t at = line.find(marker);
+    if (at != std::string::npos) {
+      const std::string note = line.substr(at + 2);
+      notes.append(note.begin(), note.end());  // the trace lines are ASCII
+      notes += L'\n';
+    }
+    start = end + 1;
+  }
+  return notes;
+}
 
 DebugCapture::DebugCapture() : outer_(t_capture) {
   // One handler per thread's outermost capture; the innermost one takes the

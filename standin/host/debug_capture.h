@@ -5,6 +5,10 @@
 
 #include <string>
 
+// The notes among trace lines ("<library>: note: <text>"), each from
+// "note: " on, a line each.
+std::wstring NotesIn(const std::string& trace);
+
 class DebugCapture {
  public:
   DebugCapture();

@@ -65,25 +65,7 @@ void RenderJob::Refused(const DebugCapture& trace) {
   if (error != ERROR_SUCCESS) refusal_ += L" (" + SystemErrorText(error) + L")";
 }
 
-void RenderJob::KeepNotes(const DebugCapture& trace) {
-  // A line "<library>: note: <text>": the text, from "note: " on.
-  const std::string& text = trace.text();
-  std::string marker(kTraceNotePrefix, kTraceNotePrefix + wcslen(kTraceNotePrefix));
-  marker = ": " + marker;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    const size_t at = line.find(marker);
-    if (at != std::string::npos) {
-      const std::string note = line.substr(at + 2);
-      notes_.append(note.begin(), note.end());  // the trace lines are ASCII
-      notes_ += L'\n';
-    }
-    start = end + 1;
-  }
-}
+void RenderJob::KeepNotes(const DebugCapture& trace) { notes_ += NotesIn(trace.text()); }
 
 RenderJob::~RenderJob() {
   Flush();
@@ -162,7 +144,10 @@ BOOL RenderJob::StartDoc(const wchar_t* name, DWORD job_id) {
   // A plug-in that refuses the document says why in its trace.
   DebugCapture trace;
   SetLastError(ERROR_SUCCESS);
-  if (AsFn<PFN_DrvStartDoc>(hook)(&surface_, const_cast<LPWSTR>(name), job_id)) return TRUE;
+  if (AsFn<PFN_DrvStartDoc>(hook)(&surface_, const_cast<LPWSTR>(name), job_id)) {
+    KeepNotes(trace);
+    return TRUE;
+  }
   Refused(trace);
   return FALSE;
 }
@@ -184,7 +169,15 @@ BOOL RenderJob::PrintPage(size_t index) {
 
 BOOL RenderJob::EndDoc() {
   PFN hook = Hook(INDEX_DrvEndDoc);
-  return hook != nullptr && AsFn<PFN_DrvEndDoc>(hook)(&surface_, 0);
+  if (hook == nullptr) return FALSE;
+  DebugCapture trace;
+  SetLastError(ERROR_SUCCESS);
+  if (AsFn<PFN_DrvEndDoc>(hook)(&surface_, 0)) {
+    KeepNotes(trace);
+    return TRUE;
+  }
+  Refused(trace);
+  return FALSE;
 }
 
 void RenderJob::set_document(const DscDocument& doc) {

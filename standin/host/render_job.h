@@ -37,8 +37,9 @@ class RenderJob {
   // Why the plug-in refused the PDEV or the document: its trace lines and the
   // system error; empty while it refused neither.
   const std::wstring& refusal() const { return refusal_; }
-  // What the plug-in noted for the job's owner while it set the job up (its
-  // note lines, "note: ...", one a line), as a listening debugger shows them.
+  // What the plug-in noted for the job's owner while it set the job up,
+  // started and ended its document (its note lines, "note: ...", one a
+  // line), as a listening debugger shows them.
   const std::wstring& notes() const { return notes_; }
   // A new PDEV for changed settings, carried over by ResetPDEV as the host
   // does when the application changes the DEVMODE inside a document.
@@ -48,6 +49,8 @@ class RenderJob {
   // One page: hooked DrvStartPage, the drawing through a hooked drawing
   // function, hooked DrvSendPage.
   BOOL PrintPage(size_t index);
+  // End of document through the hooked DrvEndDoc; a plug-in that refuses
+  // the document there says why in its trace, as at its start.
   BOOL EndDoc();
   // The whole document (it must outlive the job).
   bool Print(const DscDocument& doc, const wchar_t* name, DWORD job_id);

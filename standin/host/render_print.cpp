@@ -95,7 +95,7 @@ bool PrinterDevMode(const PrintRequest& request, HostDevMode* app, HostDevMode* 
     *error = L"the printer's default settings cannot be had " + module_error;
     return false;
   }
-  if (app != nullptr && request.report != nullptr) *request.report += ApplicationDevModeNotes(*app, *dm->dm());
+  if (app != nullptr && request.report != nullptr) *request.report += ApplicationDevModeNotes(*app, *dm);
   return true;
 }
 
@@ -182,7 +182,6 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
       HostLayout layout = LayoutForPaper(dm->dm());
       job.set_layout(layout);
       const bool enabled = job.Enable();
-      if (notes != nullptr) *notes += job.notes();
       // The pages a sheet are read from the settings as the plug-in left
       // them once enabled: a record it put right is laid out as it prints.
       layout.pages_per_sheet = plugin != nullptr ? SettingsPagesPerSheet(*dm->oem()) : 1;
@@ -197,6 +196,7 @@ bool SpoolDocument(IPrintOemPS2* plugin, HANDLE printer, HostDevMode* dm, const 
       } else {
         printed = true;
       }
+      if (notes != nullptr) *notes += job.notes();
     }
     if (refused) {
       // Nothing of a refused job reaches the device. A spooler that only

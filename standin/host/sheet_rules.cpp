@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/oemdev/oemdev_checksum.h"
+#include "debug_capture.h"
 #include "dialog_answer.h"
 #include "host_devmode.h"
 #include "host_sheet.h"
@@ -46,6 +47,9 @@ bool ResolveSettingsAsTheSheet(UiPluginHost& ui, HANDLE printer, const std::wstr
     const std::vector<std::wstring> choices = SheetChoicesOf(setting);
     entries_made.insert(entries_made.end(), choices.begin(), choices.end());
   }
+  // The notes the sheet gives its user (a tray of the settings it gave up)
+  // are reported with the job's.
+  DebugCapture trace;
   HRESULT result = S_OK;
   auto sheet = HostSheet::Open(ui.plugin(), HostSheet::Kind::Document, printer, printerName, dm, 0, &result);
   if (sheet == nullptr) {
@@ -101,7 +105,7 @@ bool ResolveSettingsAsTheSheet(UiPluginHost& ui, HANDLE printer, const std::wstr
     }
   }
   if (IsWindow(window)) DestroyWindow(window);
-  *report += said;
+  *report += said + NotesIn(trace.text());
   if (!done) return false;
   for (const std::wstring& setting : settings) {
     // A setting chosen from the printer's list holds as the list has it.

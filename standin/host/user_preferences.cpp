@@ -81,8 +81,9 @@ HRESULT ApplicationDevMode(UiPluginHost& ui, HANDLE printer, const std::wstring&
   return MergeOver(ui, printer, app, dm);
 }
 
-std::wstring ApplicationDevModeNotes(HostDevMode& app, const DEVMODEW& printed) {
+std::wstring ApplicationDevModeNotes(HostDevMode& app, HostDevMode& job) {
   const DEVMODEW& asked = *app.dm();
+  const DEVMODEW& printed = *job.dm();
   std::wstring notes;
   if (!IsValidOEMDev(nullptr, app.dm(), app.oem())) {
     notes += L"the application's private settings are not this model's (another driver's, or changed outside): "
@@ -102,7 +103,14 @@ std::wstring ApplicationDevModeNotes(HostDevMode& app, const DEVMODEW& printed) 
     NoteChange(L"dmOrientation", asked.dmOrientation, printed.dmOrientation,
                L"an orientation is 1 (portrait) or 2 (landscape)", &notes);
   if ((asked.dmFields & DM_PAPERSIZE) != 0) {
-    NoteChange(L"dmPaperSize", asked.dmPaperSize, printed.dmPaperSize, L"the printer offers no such paper", &notes);
+    // Paper 0 is chosen by the size the application gives; the public field
+    // keeps the 0, the private part says the paper printed.
+    const long paper = asked.dmPaperSize == 0 && job.oem() != nullptr ? job.oem()->nPaperSize : printed.dmPaperSize;
+    NoteChange(L"dmPaperSize", asked.dmPaperSize, paper,
+               asked.dmPaperSize == 0 ? L"the printer offers no such paper; the paper of the size given "
+                                        L"(dmPaperWidth and dmPaperLength) is printed"
+                                      : L"the printer offers no such paper",
+               &notes);
     constexpr DWORD kSize = DM_PAPERWIDTH | DM_PAPERLENGTH;
     if (asked.dmPaperSize == DMPAPER_USER && printed.dmPaperSize == DMPAPER_USER) {
       if ((asked.dmFields & kSize) != kSize) {
@@ -119,6 +127,9 @@ std::wstring ApplicationDevModeNotes(HostDevMode& app, const DEVMODEW& printed) 
   }
   if ((asked.dmFields & DM_COPIES) != 0)
     NoteChange(L"dmCopies", asked.dmCopies, printed.dmCopies, L"the model's copies lie within its range", &notes);
+  if ((asked.dmFields & DM_DEFAULTSOURCE) != 0)
+    NoteChange(L"dmDefaultSource", asked.dmDefaultSource, printed.dmDefaultSource, L"the printer has no such tray",
+               &notes);
   return notes;
 }
 

@@ -33,11 +33,13 @@ HRESULT ApplicationDevMode(UiPluginHost& ui, HANDLE printer, const std::wstring&
                            HostDevMode* dm);
 
 // What the model's rules changed of what the application's public fields
-// ask for (paper, user size, orientation, copies), one line each naming the
-// field, the value asked and the value printed; empty when nothing changed.
-// A private part that is not this model's (another driver's, or changed
-// outside) is said too, with the public fields that were taken in its stead.
-std::wstring ApplicationDevModeNotes(HostDevMode& asked, const DEVMODEW& printed);
+// ask for (paper, user size, orientation, copies, tray), one line each naming
+// the field, the value asked and the value printed; empty when nothing
+// changed. Paper 0 names no paper: the paper the job prints (`printed`'s
+// private part) is said. A private part that is not this model's (another
+// driver's, or changed outside) is said too, with the public fields that
+// were taken in its stead.
+std::wstring ApplicationDevModeNotes(HostDevMode& asked, HostDevMode& printed);
 
 // Whether a window can be shown to a person: false with *why when Wine draws
 // on no display (the null graphics driver, or no X display named).

@@ -14,6 +14,7 @@
 #include "badinput_fixture.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "outcome_tally.h"
+#include "app_job.h"
 #include "render_print.h"
 #include "temp_files.h"
 
@@ -79,6 +80,15 @@ class DevModeTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::wstring error;
+    // The stand-in printer has the finisher and its kits: a job goes by the
+    // printer's stored options, and the finishing values at the edges of
+    // their ranges are to reach it.
+    if (HANDLE printer = OpenStandinPrinter(&error)) ClosePrinter(printer);
+    std::wstring said;
+    DevOptionCommand(kStandinPrinterName,
+                     {L"OpOutTray1=EnaOpOutTray1", L"OpStaplerUnit=EnaOpStaplerUnit", L"OpPunchKit=EnaOpPunchKit",
+                      L"OpSaddleKit=EnaOpSaddleKit"},
+                     &said);
     baseline_ = new std::string(PrintWith(DefaultBytes(), &error));
   }
   static void TearDownTestSuite() { delete baseline_; }

@@ -9,6 +9,7 @@
 
 #include "common/devoption/devoption_list.h"
 #include "common/devoption/tray_fitted.h"
+#include "common/devoption/unit_fitted.h"
 #include "common/oemdev/record_facts.h"
 #include "common/resid/control_ids.h"
 #include "engine_fixture.h"
@@ -980,4 +981,97 @@ TEST_F(ModelPass, ABookletGreysTheCornerStapleAndThePunch) {
     EXPECT_EQ(f.page.iconReasons[IDC_FINISH_STAPLE_STOP], c.stapleGrey ? std::vector<int>{450} : std::vector<int>{});
     EXPECT_EQ(f.page.iconReasons[IDC_FINISH_PUNCH_STOP], c.punchGrey ? std::vector<int>{451} : std::vector<int>{});
   }
+}
+
+// A tray a use of the record does not ask for (its cover, separator pages or
+// interleaves off) is left as it is: the job prints nothing from it.
+TEST_F(ModelPass, TraysOfUsesSwitchedOffAreNotGivenUp) {
+  EngineFixture g;
+  g.LoadModelRules();
+  g.SetDevOption("OpInTray4", "DisOpInTray4");
+  constexpr int16_t kTray4 = 260;
+  for (TrayUse use : {TrayUse::FrontCover, TrayUse::BackCover, TrayUse::Separator, TrayUse::Interleaf})
+    TrayOfUse(g.oem, use) = kTray4;
+  g.oem.bFrontCover = g.oem.bBackCover = g.oem.CoverPrinter.bSeparator = g.oem.bOHP = 0;
+  OEMDEV job = g.oem;
+  EXPECT_FALSE(DropTraysNotFitted(*g.model.desc(), &g.opt, g.model.model().options, &job).Any());
+  EXPECT_EQ(std::memcmp(&job, &g.oem, sizeof job), 0);
+  g.oem.bBackCover = 1;
+  job = g.oem;
+  const DROPPEDTRAYS dropped = DropTraysNotFitted(*g.model.desc(), &g.opt, g.model.model().options, &job);
+  EXPECT_EQ(dropped[TrayUse::BackCover], kTray4);
+  EXPECT_EQ(dropped[TrayUse::FrontCover] | dropped[TrayUse::Separator] | dropped[TrayUse::Interleaf], 0);
+}
+
+// A setting that needs a unit the printer's options say is not installed:
+// the rules switch it off on the pages, and the rendering plug-in's answer
+// (DropUnitsNotFitted) must switch off the same, so a job made while the
+// pages showed another record of the printer prints as these options allow.
+TEST_F(ModelPass, TheRulesAndTheJobAgreeOnUnitsThatAreNotInstalled) {
+  struct UNITCASE {
+    JobUnit unit;
+    void (*ask)(OEMDEV&);
+    bool (*asked)(const OEMDEV&);
+  };
+  const UNITCASE kCases[] = {
+      {JobUnit::TwoSided, [](OEMDEV& o) { o.nDuplex = kDuplexTwoSided; }, [](const OEMDEV& o) { return !IsOneSided(o); }},
+      {JobUnit::Booklet, [](OEMDEV& o) { o.nDuplex = kDuplexBooklet; }, [](const OEMDEV& o) { return !IsOneSided(o); }},
+      {JobUnit::Staple, [](OEMDEV& o) { o.bStaple = 1, o.nStapleMode = 3; }, [](const OEMDEV& o) { return o.bStaple != 0; }},
+      {JobUnit::HolePunch, [](OEMDEV& o) { o.bPunch = 1, o.nPunchNum = 1; }, [](const OEMDEV& o) { return o.bPunch != 0; }},
+      {JobUnit::Fold, [](OEMDEV& o) { o.bFolding = 1; }, [](const OEMDEV& o) { return o.bFolding != 0; }},
+      {JobUnit::CenterStapleFold, [](OEMDEV& o) { o.bCenterStapleFold = 1; },
+       [](const OEMDEV& o) { return o.bCenterStapleFold != 0; }},
+      // Finisher Tray 1: the pages refuse it when chosen, and leave a kept
+      // one for the person to change.
+      {JobUnit::FinisherTray, [](OEMDEV& o) { o.nOutBin = 2; }, [](const OEMDEV& o) { return o.nOutBin == 2; }},
+  };
+  for (const UNITCASE& c : kCases) {
+    for (const char* state : {"Ena", "Dis"}) {
+      const char* option = JobUnitOption(c.unit);
+      SCOPED_TRACE(testing::Message() << option << " " << state << " unit " << static_cast<int>(c.unit));
+      EngineFixture g;
+      g.LoadModelRules();
+      const std::string choice = std::string(state) + option;
+      g.SetDevOption(option, choice.c_str());
+      // The device reports the finisher through its output tray.
+      if (std::strcmp(option, "OpStaplerUnit") == 0) g.SetDevOption("OpOutTray1", (std::string(state) + "OpOutTray1").c_str());
+      const bool absent = std::string(state) == "Dis";
+      EXPECT_EQ(IsOptionNotInstalled(g.model.model().options, &g.opt, option), absent);
+      c.ask(g.oem);
+      OEMDEV job = g.oem;
+      const uint32_t dropped = DropUnitsNotFitted(*g.model.desc(), &g.opt, g.model.model().options, &job);
+      EXPECT_EQ(dropped, absent ? 1u << static_cast<int>(c.unit) : 0u);
+      EXPECT_EQ(c.asked(job), !absent);
+      if (!absent || c.unit == JobUnit::FinisherTray) continue;
+      g.Pass(0);
+      EXPECT_FALSE(c.asked(g.oem)) << "the pages keep what the job gives up";
+    }
+  }
+}
+
+// What the printing preferences' read of the device differs in from the
+// stored options, among the options jobs depend on: trays and units, by the
+// names the Configure page lists.
+TEST_F(ModelPass, TheOptionsJobsDependOnThatAReadChangesAreNamed) {
+  EngineFixture stored;
+  stored.LoadModelRules();
+  EngineFixture read;
+  read.LoadModelRules();
+  const DEVOPTITEM* list = stored.model.model().options;
+  WCHAR names[128] = {};
+  EXPECT_EQ(JobOptionsDiffering(list, &stored.opt, &read.opt, names, std::size(names)), 0);
+  EXPECT_STREQ(names, L"");
+  stored.SetDevOption("OpInTray4", "DisOpInTray4");
+  read.SetDevOption("OpInTray4", "EnaOpInTray4");
+  stored.SetDevOption("OpStaplerUnit", "DisOpStaplerUnit");
+  read.SetDevOption("OpStaplerUnit", "EnaOpStaplerUnit");
+  EXPECT_EQ(JobOptionsDiffering(list, &stored.opt, &read.opt, names, std::size(names)), 2);
+  EXPECT_STREQ(names, L"Tray 4, Finisher");
+  // Options no job depends on (the memory) are not named.
+  const int memory = FindDevOption(list, "OpMemory");
+  ASSERT_GE(memory, 0);
+  ASSERT_GE(CountDevOptChoices(list[memory].pChoices), 2);
+  read.opt.Option[memory] = stored.opt.Option[memory] == 0 ? 1 : 0;
+  EXPECT_EQ(JobOptionsDiffering(list, &stored.opt, &read.opt, names, 5), 2);
+  EXPECT_STREQ(names, L"Tray");
 }

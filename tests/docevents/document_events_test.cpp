@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "common/devaccess/dxlk_messages.h"
 #include "common/devoption/devoption_list.h"
@@ -16,6 +17,7 @@
 #include "common/plugin_devmode/printer_values.h"
 #include "common/jobrecords/form_file.h"
 #include "common/jobrecords/form_list_values.h"
+#include "common/stores/printer_store_lock.h"
 #include "signin/dialog_user.h"
 #include "common/jobrecords/user_auth.h"
 #include "printer_install.h"
@@ -240,6 +242,9 @@ TEST_F(FormRecordingTest, TheJobIsRecordedIntoTheFormFileItCreated) {
   EXPECT_EQ(header.resolution, static_cast<uint16_t>(dm_.oem()->nResoH));
   EXPECT_NE(form.find("%page-body 2", sizeof header), std::string::npos);
   EXPECT_EQ(spool.find("%page-body"), std::string::npos);  // recorded, not printed
+  // The recording ended whole: its head says how much it wrote, so a job
+  // that lays the form knows a body cut since.
+  EXPECT_EQ(header.recordedBody, form.size() - sizeof header);
 
   EXPECT_EQ(UserDword(kFormCountValue, 0), 2u);  // already listed
   EXPECT_EQ(ReadFileBytes(other_), "an older form");
@@ -261,10 +266,14 @@ TEST_F(FormRecordingTest, CancellingTheDialogHandsNoFileOver) {
   SetUserString(L"Form1", other_);
   SetUserDword(kFormCountValue, 1);
   AppPrintResult run;  // ZEPLOR_FORM_PATH unset: the user cancels
-  Print(2, &run);
+  std::string spool = Print(2, &run);
   EXPECT_EQ(Count(run.escapes, OEMESC_SET_FORMFILE), 0);
   EXPECT_EQ(UserDword(kFormCountValue, 0), 1u);
   EXPECT_EQ(ReadFileBytes(other_), "an older form");  // the newest listed form stays as it was
+  // The job printed on paper, and says that it recorded no form.
+  EXPECT_NE(spool.find("%page-body 2"), std::string::npos);
+  EXPECT_NE(run.notes.find(L"note: the job asks to record an overlay form"), std::wstring::npos) << run.notes;
+  EXPECT_NE(run.notes.find(L"no form was recorded"), std::wstring::npos) << run.notes;
 }
 
 // A list that cannot take the new form (it holds the most forms a list may):
@@ -290,6 +299,62 @@ TEST_F(FormRecordingTest, AFormTheListCannotTakeIsDeletedToldAndItsJobCancelled)
   EXPECT_EQ(run.jobControl, static_cast<DWORD>(JOB_CONTROL_CANCEL));
   EXPECT_EQ(spool.find("%page-body"), std::string::npos);
   EXPECT_EQ(ReadFileBytes(other_), "an older form");
+}
+
+// Another program holds the form list's lock all the while a job records a
+// form under a path the list names already: the job is cancelled and told,
+// and the listed form file stays as it was (nothing is made before the list
+// is known to take it, and a listed file is never removed).
+TEST_F(FormRecordingTest, AListedFormIsKeptWhenTheListCannotBeHad) {
+  WriteText(form_, "a listed form");
+  SetUserString(L"Form1", form_);
+  SetUserDword(kFormCountValue, 1);
+  SetEnvironmentVariableW(L"ZEPLOR_FORM_PATH", form_.c_str());
+  HANDLE held = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  std::thread other([&] {
+    PrinterStoreLock lock(kFormListLock, kEventsPrinter);
+    SetEvent(held);
+    WaitForSingleObject(done, INFINITE);
+  });
+  WaitForSingleObject(held, INFINITE);
+  AppPrintResult run;
+  std::string spool;
+  {
+    DialogUser user(GetCurrentThreadId(), [](HWND) { return false; });
+    spool = Print(1, &run);
+    user.Stop();
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_NE(user.messages[0].find(form_), std::wstring::npos) << "the message names the file";
+    EXPECT_NE(user.messages[0].find(L"another program"), std::wstring::npos) << "and says why";
+  }
+  SetEvent(done);
+  other.join();
+  CloseHandle(held);
+  CloseHandle(done);
+  EXPECT_EQ(ReadFileBytes(form_), "a listed form");
+  EXPECT_EQ(UserDword(kFormCountValue, 0), 1u);
+  EXPECT_EQ(run.jobControl, static_cast<DWORD>(JOB_CONTROL_CANCEL));
+  EXPECT_EQ(spool.find("%page-body"), std::string::npos);
+}
+
+// A job whose user signed in but whose form cannot be recorded is
+// cancelled: its entries are not kept as those of a printed job.
+TEST_F(FormRecordingTest, AJobCancelledForItsFormKeepsNoSignInAsPrinted) {
+  SetDevOption(AskForEntries);
+  SetEnvironmentVariableW(L"ZEPLOR_PROMPT_ANSWER", L"1");
+  for (DWORD n = 1; n <= kFormListLimit; ++n) SetUserString((L"Form" + std::to_wstring(n)).c_str(), other_);
+  SetUserDword(kFormCountValue, kFormListLimit);
+  SetUserDword(kUserAuthSetValue, 1);  // a previous job's entries
+  SetEnvironmentVariableW(L"ZEPLOR_FORM_PATH", form_.c_str());
+  AppPrintResult run;
+  {
+    DialogUser user(GetCurrentThreadId(), [](HWND) { return false; });
+    Print(1, &run);
+    user.Stop();
+  }
+  EXPECT_EQ(run.jobControl, static_cast<DWORD>(JOB_CONTROL_CANCEL));
+  EXPECT_EQ(UserDword(kUserAuthSetValue, 9), 0u);
 }
 
 TEST_F(FormRecordingTest, WithoutTheFormDialogRecordingIsOff) {

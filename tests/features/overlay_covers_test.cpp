@@ -63,11 +63,15 @@ class SoftOverlay : public WriterTest {
     DeleteFileW(form_.c_str());
     WriterTest::TearDown();
   }
-  void Record(uint16_t version, uint16_t size, const std::string& body, const char* magic = "VFO2") {
+  // A form file; `recorded` is the body's size its head records (0: none,
+  // as in a file of an earlier recorder).
+  void Record(uint16_t version, uint16_t size, const std::string& body, const char* magic = "VFO2",
+              uint64_t recorded = 0) {
     std::vector<char> bytes(size, 0);
     memcpy(bytes.data(), magic, 4);
     memcpy(bytes.data() + 4, &version, 2);
     memcpy(bytes.data() + 6, &size, 2);
+    memcpy(bytes.data() + 8, &recorded, 8);
     bytes.insert(bytes.end(), body.begin(), body.end());
     HANDLE f = CreateFileW(form_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD written = 0;
@@ -120,7 +124,7 @@ TEST_F(SoftOverlay, InvalidFormsCopyNothing) {
   } cases[] = {{2, 96, "VFO2"}, {1, 224, "VFO2"}, {3, 224, "VFO2"}, {2, 224, "VFO1"}};
   for (const auto& c : cases) {
     Reset();
-    Record(c.version, c.size, "0 0 100 100 rectfill\n", c.magic);
+    Record(c.version, c.size, "0 0 100 100 rectfill\n", c.magic, 21);
     WriteSoftOverlayForm(job(), driver());
     EXPECT_EQ(Output(), "") << c.version << " " << c.size << " " << c.magic;
   }
@@ -223,6 +227,22 @@ TEST_F(SoftOverlay, JobsWhoseFormCannotBeLaidAreRefused) {
          oem().nFormListPos = 5;
        },
        ERROR_FILE_NOT_FOUND},
+      // A recording cut short (a copy broken off, a full disk): its body
+      // ends inside the recording's own wrappers.
+      {"a form cut inside a procedure", [this] { Record(2, 224, "false{\r\n/a 1 def\r\n"); }, ERROR_FILE_CORRUPT},
+      {"a form cut inside a string", [this] { Record(2, 224, "{(form) show} pop (For"); }, ERROR_FILE_CORRUPT},
+      {"a form cut behind its head's recorded size",
+       [this] { Record(2, 224, "0 0 100 100 rectfill\n", "VFO2", 4000); }, ERROR_FILE_CORRUPT},
+      {"a form longer than its recording", [this] { Record(2, 224, "form\nmore\n", "VFO2", 5); },
+       ERROR_FILE_CORRUPT},
+      // The recorded size vouches for the body as it is, whatever bytes of
+      // the recorded job's own data it holds.
+      {"a form of its recorded size",
+       [this] {
+         const std::string data = "<1f (x{\r\n";
+         Record(2, 224, data, "VFO2", data.size());
+       },
+       ERROR_SUCCESS},
       {"a form larger than a form may be",
        [this] {
          Record(2, 224, "");
@@ -265,6 +285,74 @@ TEST_F(SoftOverlay, JobsWhoseFormCannotBeLaidAreRefused) {
       EXPECT_NE(trace.text().find("job refused"), std::string::npos) << c.name;
     }
   }
+}
+
+// Where a form's PostScript stands at its end, read as an interpreter reads
+// it: brackets inside comments and strings do not count.
+TEST(FormBody, WherePostScriptEnds) {
+  const struct {
+    const char* text;
+    PostScriptEnd end;
+  } cases[] = {
+      {"", PostScriptEnd::kClosed},
+      {"false{\r\n/a 1 def\r\n}if\r\n%%", PostScriptEnd::kClosed},
+      {"false{\r\n/a 1 def\r\n", PostScriptEnd::kInProcedure},
+      {"{ {", PostScriptEnd::kInProcedure},
+      {"} pop", PostScriptEnd::kStrayClose},
+      {"(a) show )", PostScriptEnd::kStrayClose},
+      {"% a comment holds { and (\n0 0 moveto", PostScriptEnd::kClosed},
+      {"% a comment at the end {", PostScriptEnd::kClosed},
+      {"(nested (parentheses) and \\) an escaped one { ) show", PostScriptEnd::kClosed},
+      {"(cut inside a string", PostScriptEnd::kInString},
+      {"(an escape at the end \\", PostScriptEnd::kInString},
+      {"{ (a } in a string) }", PostScriptEnd::kClosed},
+      {"<48656c6c6f> show <<\n/PageSize [595 842]\n>> setpagedevice", PostScriptEnd::kClosed},
+      {"<48656c", PostScriptEnd::kInString},
+      {"<~87cURD]i,\"Ebo80~> pop", PostScriptEnd::kClosed},
+      {"<~87cURD]i,\"E>bo80", PostScriptEnd::kInString},
+      {"{ <7b> }", PostScriptEnd::kClosed},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WherePostScriptEnds(c.text), c.end) << c.text;
+}
+
+// A form file cut while a long job lays it page by page: the pages from the
+// cut on go without it (the job stays whole PostScript, which Ghostscript
+// renders), later pages do not take it up again, and the job's note names
+// the file and the first page without it.
+TEST_F(SoftOverlay, AFormCutWhileItsJobPrintsLeavesTheLaterPagesWithoutItAndSaysSo) {
+  const std::string form = "false{\r\n/unused 1 def\r\n}if\r\n0.6 setgray 50 350 300 300 rectfill\r\n";
+  Record(2, 224, form, "VFO2", form.size());
+  const auto cut = [this](LONG size) {
+    HANDLE f = CreateFileW(form_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    SetFilePointer(f, size, nullptr, FILE_BEGIN);
+    SetEndOfFile(f);
+    CloseHandle(f);
+  };
+  Write("%!PS-Adobe-3.0\n%%EndComments\n");
+  for (int page = 1; page <= 3; ++page) {
+    pdev_.nDocPages = pdev_.nOverlayPages = page;
+    if (page == 2) cut(224 + 12);  // inside the form's first procedure
+    if (page == 3) Record(2, 224, form, "VFO2", form.size());  // whole again: the job does not take it up
+    Write("%%Page: " + std::to_string(page) + " " + std::to_string(page) + "\n");
+    WriteSoftOverlayBehindPage(job(), driver());
+    Write("save 0 setgray 300 400 150 150 rectfill restore showpage\n");
+  }
+  Write("%%EOF\n");
+  EXPECT_EQ(CountOf(Output(), "%%Start:SoftOverlayForm"), 1u);
+  EXPECT_EQ(Output().find("/unused 1 def\r\n}if"), Output().rfind("/unused 1 def\r\n}if")) << "laid once, whole";
+  DebugCapture trace;
+  NoteFormLostDuringJob(job());
+  const std::string said = trace.text();
+  EXPECT_NE(said.find("note: the overlay form file"), std::string::npos) << said;
+  EXPECT_NE(said.find("features_form.vfo"), std::string::npos) << said;
+  EXPECT_NE(said.find("is cut"), std::string::npos) << said;
+  EXPECT_NE(said.find("page 2 and the pages after it went without the form"), std::string::npos) << said;
+  Keep("overlay-cut.ps");
+  // A job whose form stayed whole has nothing to say.
+  pdev_.nFormFault = 0;
+  DebugCapture quiet;
+  NoteFormLostDuringJob(job());
+  EXPECT_EQ(quiet.text().find("note:"), std::string::npos);
 }
 
 TEST_F(SoftOverlay, InFrontOfNupSheets) {

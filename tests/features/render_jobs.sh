@@ -67,6 +67,20 @@ for i in 1 2; do
   [ "$box" -lt 64 ] || fail "overlay: page $i lost its content"
   [ "$form" -gt 100 ] && [ "$form" -lt 200 ] || fail "overlay: page $i has no form behind it"
 done
+# A form cut while its job printed: the job stays whole PostScript, its
+# first page with the form, the later ones without it.
+render overlay-cut
+mapfile -t m < <(measure)
+[ "${m[0]}" = 3 ] || fail "overlay-cut: ${m[0]} pages, want 3"
+for i in 1 2 3; do
+  read -r _ _ box form _ <<< "${m[$i]}"
+  [ "$box" -lt 64 ] || fail "overlay-cut: page $i lost its content"
+  if [ "$i" = 1 ]; then
+    [ "$form" -gt 100 ] && [ "$form" -lt 200 ] || fail "overlay-cut: page 1 has no form behind it"
+  else
+    [ "$form" -gt 200 ] || fail "overlay-cut: page $i carries a form cut short"
+  fi
+done
 # The page set-up as Ghostscript reads it: every request the set-up makes of
 # the page device, listed (nested requests between "<<" and ">>") instead of
 # carried out, so that what the device would be asked shows.
@@ -77,4 +91,4 @@ for request in "DeferredMediaSelection true" "PCLOrientation (Landscape)" "Paper
   grep -qxF "$request" <<< "$requests" || fail "setup-entries: the device is not asked for $request:
 $requests"
 done
-echo "banners, covers and overlays render as placed; the set-up asks the page device as the settings say"
+echo "banners, covers and overlays (also one cut while its job printed) render as placed; the set-up asks the page device as the settings say"

@@ -2,18 +2,23 @@
 Watermarks/Forms page the user ticks Create New Overlay and presses OK; an
 application prints a one-page letterhead (a dark band across the top), and
 the job opens the form file dialog, where the user types the file's path and
-the form's name. Back on the page the user switches the overlay on, picks the
+the form's name; the form file's head records the size of what was recorded.
+Back on the page the user switches the overlay on, picks the
 form and presses OK; a two-page letter printed then carries the form as the
 renderer writes it, and Ghostscript draws the letterhead's band behind the
 letter's pages: behind every page by default, behind page 1 only once the
-Overlay Information dialog sets "First Page Only". In that dialog a file
+Overlay Information dialog sets "First Page Only". A cut form file (a copy
+broken off, a full disk) is refused naming the file, and a job asked to
+record a form that records none says so. In that dialog a file
 that is no form is refused, a copy of the form file is imported and the
 first form deleted."""
 import os
 import shutil
 import struct
+import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from sheet_user import SheetUser, registry_values, render_sheets, winpath  # noqa: E402
@@ -116,21 +121,44 @@ shares = band_darkness(job, os.path.join(work, "every-page"))
 print("band darkness, every page:", ["%.2f" % s for s in shares])
 expect(len(shares) == 2 and all(s > 0.9 for s in shares), "Ghostscript draws the letterhead behind both pages")
 
+# The recording ended whole: its head records the size of its body.
+recorded = open(form, "rb").read()
+expect(struct.unpack_from("<Q", recorded, 8)[0] == len(recorded) - 224,
+       "the form file's head records the size of the body its recording wrote")
+# The same file as an earlier recorder left it, with no size in its head.
+unsized = recorded[:8] + b"\0" * 8 + recorded[16:]
+
+
+def headed(body):
+    """A form file of the recorded head and `body`, its size in the head."""
+    return recorded[:8] + struct.pack("<Q", len(body)) + recorded[16:224] + body
+
+
 # The form file is input like a document: escapes to the printer's job
 # language in it are taken out, and a job whose form is missing, is no form,
-# holds only its head or is too large is refused naming the file, never
-# printed without it.
+# holds only its head, is too large or is cut (a copy broken off, a full
+# disk) is refused naming the file, never printed without it or with the
+# cut PostScript in every page.
 UEL = b"\x1b%-12345X"
-recorded = open(form, "rb").read()
 hostile_forms = [
-    ("escapes", recorded[:224] + UEL + b"@PJL SET COPIES=99\r\n@PJL ENTER LANGUAGE=PCL\r\n% made by " + UEL +
-     b"@PJL RESET\r\n" + recorded[224:], None),
+    ("escapes", headed(UEL + b"@PJL SET COPIES=99\r\n@PJL ENTER LANGUAGE=PCL\r\n% made by " + UEL +
+                       b"@PJL RESET\r\n" + recorded[224:]), None),
+    ("earlier recorder", unsized, None),
     ("foreign", b"not a form\n", "is no overlay form"),
     # What a recording that died before the job's pages were written leaves.
     ("only its head", recorded[:224], "holds no recorded form"),
     ("missing", None, "cannot be opened"),
     ("too large", recorded[:224] + b"% " + b"x" * (65 << 20) + b"\n", "more than the 64 MiB a form may hold"),
+    ("cut", recorded[:700], "is cut: it holds 476 bytes of form where its recording wrote"),
+    ("cut, of an earlier recorder", unsized[:700], "ends inside a procedure or a string"),
 ]
+
+
+def refused_naming_form(out, job, refusal):
+    said = out.replace("\\", "/").lower()
+    return "failed" in out and refusal in out and "letterhead.vfo" in said and not job
+
+
 for name, content, refusal in hostile_forms:
     if os.path.exists(form):
         os.remove(form)
@@ -144,15 +172,38 @@ for name, content, refusal in hostile_forms:
     if refusal is None:
         postscript = job[job.find(b"%!PS-Adobe"):job.rfind(b"%%EOF")]
         shares = band_darkness(job, os.path.join(work, name))
-        expect(job.count(UEL) == 3 and b"\n@PJL" not in postscript and b"COPIES=99" not in job,
-               "a form with escapes and PJL lines prints with the job's own three escapes and no PJL line of it")
-        expect(len(shares) == 2 and all(s > 0.9 for s in shares), "Ghostscript still draws the form behind both pages")
+        if name == "escapes":
+            expect(job.count(UEL) == 3 and b"\n@PJL" not in postscript and b"COPIES=99" not in job,
+                   "a form with escapes and PJL lines prints with the job's own three escapes and no PJL line of it")
+        expect(len(shares) == 2 and all(s > 0.9 for s in shares),
+               "Ghostscript draws the form (%s) behind both pages" % name)
     else:
-        said = out.replace("\\", "/").lower()
-        expect("failed" in out and refusal in out and "letterhead.vfo" in said and not job,
+        expect(refused_naming_form(out, job, refusal),
                "a job whose form file is %s is refused naming it: %s" % (name, out.strip().splitlines()[-1:]))
+
+# The cut form, printed by the stand-in's print with the printer's settings:
+# refused the same way, no spool file left.
+with open(form, "wb") as out:
+    out.write(recorded[:700])
+spool = os.path.join(work, "cut-print.prn")
+out = host("print", winpath(letter), winpath(spool), "--printer", PRINTER, "--devmode", winpath(every_dm),
+           check=False)
+expect(refused_naming_form(out, open(spool, "rb").read() if os.path.exists(spool) else b"", "is cut"),
+       "print refuses a job whose form file is cut, naming it: %s" % out.strip().splitlines()[-1:])
 with open(form, "wb") as out:
     out.write(recorded)
+
+# A job asked to record a form that records none (print plays no document
+# events, so no form file is handed to it) prints as an ordinary job and
+# says so.
+spool = os.path.join(work, "no-recording.prn")
+out = host("print", winpath(letterhead), winpath(spool), "--printer", PRINTER, "createform=1")
+job = open(spool, "rb").read() if os.path.exists(spool) else b""
+expect("note: the job asks to record an overlay form" in out and "no form was recorded" in out,
+       "a job asked to record a form that records none says so: %s" % out.strip().splitlines()[-2:])
+shares = band_darkness(job, os.path.join(work, "no-recording"))
+expect(len(shares) == 1 and shares[0] > 0.9, "and Ghostscript draws its page as an ordinary job's")
+expect(user_values().get("FormCount") == "0x1", "and no form is listed for it")
 
 # First Page Only, chosen in the Overlay Information dialog: the band stays
 # behind page 1 alone.
@@ -192,6 +243,67 @@ values = user_values()
 expect(values.get("FormCount") == "0x1" and values.get("Form1", "").lower() == winpath(copy).lower(),
        "the stored list holds the imported copy alone (%s)" % {k: v for k, v in values.items() if k.startswith("Form")})
 
+# The form file (the imported copy the list now holds) cut while a long job
+# lays it page by page: whenever the cut
+# falls, the job is refused naming the file (it fell before the job began)
+# or prints whole PostScript that Ghostscript reads, the pages from the cut
+# on without the form and the note naming the first of them.
+PAGES = 2000
+long_letter = os.path.join(work, "long-letter.ps")
+with open(long_letter, "w") as out:
+    out.write("%!PS-Adobe-3.0\n%%Pages: {0}\n%%EndComments\n%%EndProlog\n".format(PAGES))
+    for n in range(1, PAGES + 1):
+        out.write("%%Page: {0} {0}\n0 setgray 72 200 moveto 100 0 rlineto stroke\nshowpage\n".format(n))
+    out.write("%%EOF\n")
+race_args = ["zeplorhost.exe", "print", winpath(long_letter), winpath(os.path.join(work, "race.prn")), "--printer",
+             PRINTER, "--devmode", winpath(every_dm)]
+
+
+def print_long(cut_after):
+    """The long job, the form file cut to 700 bytes `cut_after` seconds after
+    it began (never when None): its output, its spool file and its time."""
+    spool = os.path.join(work, "race.prn")
+    if os.path.exists(spool):
+        os.remove(spool)
+    with open(copy, "wb") as out:
+        out.write(recorded)
+    began = time.monotonic()
+    job = subprocess.Popen([wine_run] + race_args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    if cut_after is not None:
+        time.sleep(cut_after)
+        os.truncate(copy, 700)
+    out = job.communicate(timeout=600)[0].decode("utf-8", "replace")
+    return out, open(spool, "rb").read() if os.path.exists(spool) else b"", time.monotonic() - began
+
+
+_, whole_job, took = print_long(None)
+expect(whole_job.count(b"%%Start:SoftOverlayForm") == PAGES, "the long job lays the whole form on every page")
+hit = False
+for share in (0.5, 0.6, 0.7, 0.8, 0.9, 0.4, 0.3):
+    out, job, _ = print_long(took * share)
+    laid = job.count(b"%%Start:SoftOverlayForm")
+    if not job:
+        expect("failed" in out and "is cut" in out and "letterhead-copy.vfo" in out.lower(),
+               "a form cut before the job began refuses it: %s" % out.strip())
+        continue
+    if laid == PAGES:
+        continue
+    hit = True
+    note = "page %d and the pages after it went without the form" % (laid + 1)
+    expect("changed while the job was printed" in out and note in out and "letterhead-copy.vfo" in out.lower(),
+           "a form cut after %d pages: the note names the file and page %d: %s" % (laid, laid + 1, out.strip()))
+    folder = os.path.join(work, "race")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    ps = os.path.join(folder, "race.ps")
+    with open(ps, "wb") as out_file:
+        out_file.write(job[job.find(b"%!PS-Adobe"):job.rfind(b"%%EOF") + 6])
+    drawn = subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=nullpage", ps],
+                           capture_output=True, timeout=600)
+    expect(drawn.returncode == 0 and not drawn.stdout.strip(),
+           "Ghostscript reads the whole job whose form was cut meanwhile: %s" % drawn.stdout[-300:])
+    break
+expect(hit, "one of the cuts fell while the job laid the form")
 if user.failures:
     raise SystemExit("%d check(s) failed" % len(user.failures))
 print("an overlay form recorded, chosen on the page and printed behind the letter")

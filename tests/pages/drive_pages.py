@@ -82,7 +82,7 @@ expect(struct.unpack_from("<h", record, 120)[0] == 7, "the tray chosen is still 
 
 # The job printed with the stored settings.
 spool = os.path.join(work, "job.prn")
-host("print", winpath(os.path.abspath(sample)), winpath(spool), "--devmode", winpath(devmode))
+host("print", winpath(os.path.abspath(sample)), winpath(spool), "--printer", PRINTER, "--devmode", winpath(devmode))
 job = open(spool, "rb").read()
 values = pjl(job)
 print("job header:", values)
@@ -115,7 +115,8 @@ def first_page_box(job, name):
 
 def printed(devmode_file, name):
     spool_file = os.path.join(work, name + ".prn")
-    host("print", winpath(os.path.abspath(sample)), winpath(spool_file), "--devmode", winpath(devmode_file))
+    host("print", winpath(os.path.abspath(sample)), winpath(spool_file), "--printer", PRINTER, "--devmode",
+         winpath(devmode_file))
     return open(spool_file, "rb").read()
 
 

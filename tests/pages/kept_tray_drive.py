@@ -57,19 +57,21 @@ expect(values.get("AUTOTRAYCHANGE") == "OFF" and "/MediaPosition 4" in ps, "the 
 
 
 
-def printed(name):
-    """A person's print of the file on the printer with the kept preferences:
-    the host's report (with the job's notes), its PJL values and PostScript."""
+def printed(name, *settings):
+    """A person's print of the file on the printer with the kept preferences
+    (and the `settings` given): the host's report (with the job's notes),
+    its PJL values and PostScript."""
     spool = os.path.join(work, name + ".prn")
-    out = host("print", winpath(os.path.abspath(sample)), winpath(spool), "--printer", PRINTER)
+    out = host("print", winpath(os.path.abspath(sample)), winpath(spool), "--printer", PRINTER, *settings)
     data = open(spool, "rb").read()
     return out, pjl(data), data[data.find(b"%!PS-Adobe"):].decode("latin-1")
 
 
-def applied(name):
-    """An application's job, with the host's report."""
+def applied(name, *settings):
+    """An application's job (with the `settings` given), with the host's
+    report."""
     spool = os.path.join(work, name + ".prn")
-    out = host("job", PRINTER, winpath(os.path.abspath(sample)), winpath(spool))
+    out = host("job", PRINTER, winpath(os.path.abspath(sample)), winpath(spool), *settings)
     data = open(spool, "rb").read()
     return out, pjl(data), data[data.find(b"%!PS-Adobe"):].decode("latin-1")
 
@@ -105,6 +107,14 @@ for round, (fitted, first) in enumerate([("Dis", "print"), ("Ena", "print"), ("D
                "%s: AUTOTRAYCHANGE=%s" % (what, values.get("AUTOTRAYCHANGE")))
         expect(("/MediaPosition 4" in ps) == there, "%s: the PostScript asks for tray 4 only when it is there" % what)
         expect((NOTE in out) != there, "%s: the job's note says why only when the tray is dropped" % what)
+# Settings given with the job: the printing preferences' rules give the
+# kept tray up on the way, and the job's owner hears it as without them,
+# naming the record the tray was given up by.
+for verb, settings in ((printed, ("copies=2",)), (applied, ("orient=2",))):
+    out, values, ps = verb("given-%s" % verb.__name__, *settings)
+    what = "%s %s with tray 4 not installed" % (verb.__name__, " ".join(settings))
+    expect(values.get("AUTOTRAYCHANGE") == "ON" and "/MediaPosition 4" not in ps, "%s: no tray 4" % what)
+    expect(out.count(NOTE + ", as the printer's stored options say") == 1, "%s: the job's note says why, once" % what)
 host("devoption", PRINTER, "OpInTray4=EnaOpInTray4")
 text, (icon, tip) = sheet_shows()
 expect(text == "Tray 4" and icon == "hidden", "the kept choice is still Tray 4 once the tray is back (%s)" % text)
@@ -162,6 +172,15 @@ for fitted in ("Ena", "Dis"):
     for use in ("front cover's", "back cover's", "separator pages'"):
         expect(("note: the %s tray, Tray 4 (bin 260), is not installed" % use in out) != there,
                "%s: the note for the %s tray" % (what, use))
+
+# Covers, separator pages and interleaves switched off with their trays left
+# at tray 4: the job uses none of those trays, and no note claims a change.
+spool = os.path.join(work, "covers-off.prn")
+out = host("print", winpath(os.path.abspath(sample)), winpath(spool), "frontcover=0", "fronttray=260", "backcover=0",
+           "backtray=260", "separator=0", "septray=260")
+print(out, end="")
+expect("tray, Tray 4 (bin 260), is not installed" not in out,
+       "covers and separator pages off: no note about their trays")
 
 if failures:
     raise SystemExit("%d check(s) failed" % len(failures))

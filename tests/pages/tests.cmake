@@ -131,6 +131,14 @@ add_test(NAME test_coladjust_drive
                  ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT})
 set_tests_properties(test_coladjust_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
                      "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-coladjust")
+# One record of the printer for a whole job: the preferences' read of the
+# device and the stored options, against the SNMP test agents.
+add_test(NAME test_one_record_drive
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/device/agent/run_with_agents.sh python3
+                 ${CMAKE_CURRENT_LIST_DIR}/one_record_drive.py ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
+                 ${ZEPLOR_OUT} ${ZEPLOR_DRIVER_OUT} ${CMAKE_SOURCE_DIR}/examples/sample.ps)
+set_tests_properties(test_one_record_drive PROPERTIES TIMEOUT 900 ENVIRONMENT
+                     "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-onerecord;WINEDLLOVERRIDES=mscoree,mshtml,mgmtapi=\\;winedbg.exe=d")
 # What the printer sheet's device reads store and what the Configure page
 # shows of it, against the SNMP test agents: a bare device read when the
 # properties open and cancelled, the Finish page and a staple job after it,

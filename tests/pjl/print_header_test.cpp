@@ -63,6 +63,12 @@ class PrintHeaderTest : public RenderTest {
     *length = static_cast<int16_t>(EncryptSettingString(StandinPrinter(), buffer, N));
     std::memcpy(field, buffer, N);
   }
+  // The printer's stored options give it the finisher and its kits: a job
+  // goes by them, so the finishing settings reach the header.
+  static void InstallFinisher() {
+    for (const char* option : {"OpOutTray1", "OpStaplerUnit", "OpPunchKit", "OpSaddleKit"})
+      PjlTest::SetDeviceOption(option, (std::string("Ena") + option).c_str());
+  }
   PrintedJob Print(const wchar_t* name = L"Quarterly report") {
     // A fresh plug-in object for every job, published to as the host does
     // after the last job disabled the driver.
@@ -155,6 +161,7 @@ TEST_F(PrintHeaderTest, DefaultJobHasTheTemplatesCommandsInOrderAroundItsPostScr
 }
 
 TEST_F(PrintHeaderTest, SettingsChooseTheirCommands) {
+  InstallFinisher();
   struct Case {
     void (*set)(OEMDEV&);
     const char* command;  // the line the header must hold
@@ -269,6 +276,7 @@ TEST_F(PrintHeaderTest, JobRetentionChoicesOutsideTheModelsListHoldNothing) {
 // job whose settings carry another (1, 3, 7: no choice of the list) folds
 // nothing rather than some other way; the list's own choices fold.
 TEST_F(PrintHeaderTest, AFoldOutsideTheModelsListFoldsNothing) {
+  InstallFinisher();
   const struct {
     uint8_t mode;
     bool folds;

@@ -42,7 +42,7 @@ for name, header, sides in SHIPPED:
     out = host("drive", PRINTER, "--page", "0", "--devmode", winpath(devmode), "1132:text=" + name, "ok")
     expect("action failed" not in out and "message box" not in out, "%s is offered in the bar and taken" % name)
     spool = os.path.join(work, "job.prn")
-    host("print", winpath(os.path.abspath(sample)), winpath(spool), "--devmode", winpath(devmode))
+    host("print", winpath(os.path.abspath(sample)), winpath(spool), "--printer", PRINTER, "--devmode", winpath(devmode))
     job = open(spool, "rb").read()
     values = pjl(job)
     folder = tempfile.mkdtemp(dir=work)

@@ -49,8 +49,9 @@ class SheetUser:
 
     def print_kept(self, folder, document, spool):
         """Prints the document with the DEVMODE the last kept() left in
-        `folder` into the spool file; the job's bytes."""
-        self.host("print", winpath(os.path.abspath(document)), winpath(spool), "--devmode",
+        `folder` into the spool file, on the printer it was made for (whose
+        stored options the job goes by); the job's bytes."""
+        self.host("print", winpath(os.path.abspath(document)), winpath(spool), "--printer", self.printer, "--devmode",
                   winpath(os.path.join(folder, "stored.dm")))
         return open(spool, "rb").read()
 

@@ -35,6 +35,7 @@ PUBLIC = {
     "length": (80, 0x4),
     "width": (82, 0x8),
     "copies": (86, 0x100),
+    "source": (88, 0x200),
     "collate": (100, 0x8000),
 }
 COLLATE_AT = 600  # the private record's collate byte
@@ -148,6 +149,14 @@ CASES = [
     ("unknown paper", {"paper": 999}, (), {"PAPER": "LETTER"}, (612, 792),
      "dmPaperSize 999 is printed as 1: the printer offers no such paper"),
     ("negative paper", {"paper": -1}, (), {"PAPER": "LETTER"}, None, "dmPaperSize -1 is printed as 1"),
+    ("paper zero", {"paper": 0}, (), {"PAPER": "LETTER"}, (612, 792),
+     "dmPaperSize 0 is printed as 1: the printer offers no such paper"),
+    ("a tray id the model has no tray for", {"source": 261}, (), {"AUTOTRAYCHANGE": "ON"}, None,
+     "the job's tray, bin 261, is none of the printer's trays: the paper comes from Auto Select"),
+    ("an unknown tray id", {"source": 999}, (), {"AUTOTRAYCHANGE": "ON"}, None,
+     "dmDefaultSource 999 is printed as 7: the printer has no such tray"),
+    ("tray id zero", {"source": 0}, (), {"AUTOTRAYCHANGE": "ON"}, None,
+     "dmDefaultSource 0 is printed as 7: the printer has no such tray"),
     ("another driver's private part", ASKED, (), ASKED_HEADER, (595, 842), FOREIGN, foreign_signature),
     ("a private byte changed", ASKED, (), ASKED_HEADER, None,
      FOREIGN + " (another driver's, or changed outside): the model's defaults are printed, with the "
@@ -175,7 +184,8 @@ try:
                    "%s by %s: the header says %s (has %s)" % (name, verb, header,
                                                               {k: got.get(k) for k in header}))
             if note is None:
-                expect("is printed as" not in out and "comes without" not in out and FOREIGN not in out,
+                expect("is printed as" not in out and "comes without" not in out and FOREIGN not in out and
+                       "none of the printer's trays" not in out,
                        "%s by %s: no note" % (name, verb))
             else:
                 expect(note in out, "%s by %s: the note says '%s'" % (name, verb, note))

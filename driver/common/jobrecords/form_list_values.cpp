@@ -111,19 +111,37 @@ bool FinishFormStage(NamedValues& store) {
   return finished;
 }
 
-FormAppend AppendFormPath(NamedValues& store, const WCHAR* printerName, const std::wstring& path) {
+namespace {
+
+bool Names(const std::vector<std::wstring>& texts, const std::wstring& path) {
+  for (const std::wstring& text : texts) {
+    if (lstrcmpiW(text.c_str(), path.c_str()) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+FormAppend AppendFormPath(NamedValues& store, const WCHAR* printerName, const std::wstring& path,
+                          const std::function<bool()>& make, bool* named) {
+  *named = false;
   if (path.empty() || path.size() > kFormPathChars) return FormAppend::kNotWritten;
   PrinterStoreLock lock(kFormListLock, printerName);
   if (!lock.Held()) return FormAppend::kNotLocked;
   if (!FinishFormStage(store)) return FormAppend::kNotWritten;
   std::vector<std::wstring> texts = ReadFormTexts(store, kFormPathChars);
-  for (const std::wstring& text : texts) {
-    if (lstrcmpiW(text.c_str(), path.c_str()) == 0) return FormAppend::kListed;
-  }
-  if (texts.size() >= kFormListLimit) {
+  *named = Names(texts, path);
+  if (!*named && texts.size() >= kFormListLimit) {
     Trace(L"form list: full (%u forms); %ls is not listed", kFormListLimit, path.c_str());
     return FormAppend::kFull;
   }
+  if (!make()) return FormAppend::kNotMade;
+  if (*named) return FormAppend::kListed;
   texts.push_back(path);
-  return WriteFormTexts(store, texts) ? FormAppend::kListed : FormAppend::kNotWritten;
+  if (WriteFormTexts(store, texts)) {
+    *named = true;
+    return FormAppend::kListed;
+  }
+  *named = Names(ReadFormTexts(store, kFormPathChars), path);
+  return FormAppend::kNotWritten;
 }

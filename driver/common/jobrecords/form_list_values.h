@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,15 @@ enum class FormAppend {
   kFull,        // the list holds kFormListLimit forms
   kNotLocked,   // another process held the list's lock for the whole wait
   kNotWritten,  // a pending save could not be finished, or a write failed
+  kNotMade,     // the file was not made (`make` failed)
 };
 // Appends `path` to the list of `printerName` in `store` under the list's
 // lock, through the same staged save as every other save of it, after
-// finishing a pending one.
-FormAppend AppendFormPath(NamedValues& store, const WCHAR* printerName, const std::wstring& path);
+// finishing a pending one. The file itself is made by `make`, called under
+// the lock once the path is known to be listed already or to fit, so that
+// nothing is made (or emptied) for a list that cannot take it. `named`
+// tells whether the list names the path afterwards (a write that failed may
+// have left it in the stage, which the next reader finishes): a file the
+// list names must not be removed.
+FormAppend AppendFormPath(NamedValues& store, const WCHAR* printerName, const std::wstring& path,
+                          const std::function<bool()>& make, bool* named);

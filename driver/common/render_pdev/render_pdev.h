@@ -40,7 +40,13 @@ struct RENDER_PDEV {
   int32_t bFrontSide;
   int32_t nOverlayPages;
   int32_t bNupProcedures;  // this document defined the N-up page procedures
-  uint8_t reserved772[12];
+  // Not 0 once the job's overlay form went wrong (the renderer's reason): the
+  // form it lays was found cut or gone at a page (the first such page in
+  // nFormFaultPage; the job's note says so when its document ends), or a
+  // write to the form it records failed (the job is refused at its end).
+  int32_t nFormFault;
+  int32_t nFormFaultPage;
+  uint8_t reserved780[4];
   void* pPageList;
   HANDLE hFormFile;
   int32_t nSides;
@@ -60,6 +66,7 @@ static_assert(offsetof(RENDER_PDEV, nSheets) == 736);
 static_assert(offsetof(RENDER_PDEV, nOrientation) == 744);
 static_assert(offsetof(RENDER_PDEV, nOverlayPages) == 764);
 static_assert(offsetof(RENDER_PDEV, bNupProcedures) == 768);
+static_assert(offsetof(RENDER_PDEV, nFormFault) == 772);
 static_assert(offsetof(RENDER_PDEV, pPageList) == 784);
 static_assert(offsetof(RENDER_PDEV, hFormFile) == 792);
 static_assert(offsetof(RENDER_PDEV, nSides) == 800);

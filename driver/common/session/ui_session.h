@@ -44,6 +44,8 @@ inline constexpr uint32_t kWorkWatermarkSharingOn = 0x20;   // Watermark Setting
 inline constexpr uint32_t kWorkWatermarkSharingOff = 0x40;  // Watermark Setting dialog: "Sharing" cleared
 inline constexpr uint32_t kWorkConstraintEditWrite = 0x80;  // a constraint pass wrote a numeric edit
 inline constexpr uint32_t kWorkUserPaperOutput = 0x100;     // User Defined Paper dialog: the output size is edited
+inline constexpr uint32_t kWorkDeviceReadNotStored = 0x400;  // the document sheet's read of the device differs from the printer's stored options in a tray or unit jobs depend on
+inline constexpr uint32_t kWorkTraysGivenUpNoted = 0x800;  // the document sheet's apply told of the kept trays it gave up (once a sheet: every page's apply calls it)
 inline constexpr uint32_t kWorkAuthenticationRead = 0x10000;  // the user's stored authentication values read into the settings (cleared when an apply hands the record out without them)
 
 // Held values of the paper view: one (flag byte, value) slot per setting that

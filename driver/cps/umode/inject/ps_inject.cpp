@@ -10,6 +10,7 @@
 #include "cps/umode/nup/nup_writers.h"
 #include "cps/umode/overlay/overlay_writers.h"
 #include "cps/umode/job/render_job.h"
+#include "cps/umode/pdev/form_file.h"
 #include "cps/umode/pjl/pjl_job.h"
 #include "cps/umode/placement/page_placement.h"
 #include "cps/umode/queries/feature_flags.h"
@@ -44,7 +45,7 @@ struct Point {
 // A job records a form only once the user-interface plug-in has handed over
 // the form file; before that it prints as an ordinary job.
 bool IsFormRecording(const OEMDEV& oem, const RENDER_PDEV& pdev) {
-  return oem.bCreateForm != 0 && pdev.hFormFile != INVALID_HANDLE_VALUE && pdev.hFormFile != nullptr;
+  return oem.bCreateForm != 0 && HoldsFormFile(&pdev);
 }
 
 // The steps below each need the printer's and driver's names (found when

@@ -5,6 +5,7 @@
 
 #include "cps/umode/job/job_printer.h"
 #include "cps/umode/job/render_job.h"
+#include "cps/umode/job/model_tray.h"
 
 namespace render {
 
@@ -28,7 +29,10 @@ RenderJob* MakeRenderJob(PDEVOBJ pdevobj, const WCHAR* device, RENDER_PDEV* pdev
   job->limits.defaults = &defaults;
   // The settings are made safe here, once: every writer of the job reads
   // them as they are.
-  if (job->oem != nullptr) CheckJobSettings(job->oem, job->limits);
+  if (job->oem != nullptr) {
+    const int16_t tray = job->oem->nDefaultSource;
+    if (CheckJobSettings(job->oem, job->limits) == JobSettingsResult::kCorrected) NoteTrayNotOfModel(*job, tray);
+  }
   job->printer = FindJobPrinter(job->printer.handle, device);
   RenderJob* kept = job.get();
   AcquireSRWLockExclusive(&g_lock);

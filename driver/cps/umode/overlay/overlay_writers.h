@@ -27,16 +27,24 @@ bool OverlayWritesOnPages(const OEMDEV& oem);
 bool IsSoftOverlayInFront(const render::RenderJob& job);
 
 // Copies the chosen overlay form into the job, wrapped so that it cannot
-// change the page's state and filtered as a document is; nothing when the
-// form file is missing or invalid.
+// change the page's state and filtered as a document is. A form file that
+// is missing, invalid or not whole lays nothing, on this page and the
+// job's later ones, and marks the job's form as gone wrong
+// (NoteFormLostDuringJob).
 void WriteSoftOverlayForm(const render::RenderJob& job, IPrintOemDriverPS* driver);
 
 // Whether the form the job's settings lay (a form of the user's list, not
 // while the job records one) can be laid: ERROR_SUCCESS when it can or none
 // is laid, else the error, with the refusal naming the form file written to
-// the trace (no list entry, a file that cannot be opened, is no form or is
-// larger than a form may be).
+// the trace (no list entry, a file that cannot be opened, is no form, is
+// larger than a form may be or is not whole).
 DWORD CheckSoftOverlayForm(const render::RenderJob& job);
+
+// At the end of a job whose form went wrong at one of its pages (the file
+// was cut, replaced or removed after the job began, so that page and the
+// later ones went without it): the job's note, naming the form file, what
+// became of it and the first page without it. Nothing for every other job.
+void NoteFormLostDuringJob(const render::RenderJob& job);
 
 // A job that lays a soft overlay on its pages (the device takes soft
 // overlays and the page rule can pass) is not begun when its form cannot be

@@ -1,14 +1,17 @@
 // Copying the chosen overlay form into the job. Only files of the user's
 // own form list are read, only when their head is a valid form head and
-// their body is of a size one page may hold, and their PostScript passes
-// the same filter as a document's: nothing of a form leaves the PostScript
-// language. A job whose form cannot be laid is refused when it starts.
+// their body is whole and of a size one page may hold, and their PostScript
+// passes the same filter as a document's: nothing of a form leaves the
+// PostScript language. A job whose form cannot be laid is refused when it
+// starts; when the form goes wrong while its pages are made (the file cut
+// or replaced meanwhile), the later pages go without it and the job's note
+// says so.
 #include <windows.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstring>
+#include <cwchar>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,8 +33,6 @@
 namespace {
 
 constexpr size_t kChunkBytes = 64 * 1024;
-// Where the recorded job's own first page begins: the form ends before it.
-constexpr std::string_view kPageMarker = "(%%[Page: 1";
 
 // The most PostScript a form's body may hold: it is copied into every page
 // it lies under.
@@ -51,43 +52,70 @@ std::wstring FormFilePath(const render::RenderJob& job, int index) {
   return static_cast<size_t>(index) < paths.size() ? paths[static_cast<size_t>(index)] : L"";
 }
 
-bool ReadExactly(HANDLE file, void* buffer, DWORD size) {
-  DWORD read = 0;
-  return ReadFile(file, buffer, size, &read, nullptr) && read == size;
-}
-
-// Why a form file cannot be laid into a job, for the job's refusal.
-enum class FormFault { kNone, kUnopened, kForeign, kHeadOnly, kTooLarge };
-
-// Opens the form file and checks its head and size; the file stands at the
-// body. `error` is the system's error of an open that failed, `body` the
-// size of the body.
-FormFault OpenFormBody(const WCHAR* path, FileHandle* out, DWORD* error, uint64_t* body) {
-  FileHandle file(
-      CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  *error = file ? ERROR_SUCCESS : GetLastError();
-  if (!file) return FormFault::kUnopened;
-  FORMFILEHEADER head{};
-  const uint16_t size = ReadExactly(file.get(), &head, kFormFileVersion1HeaderSize) ? FormFileHeaderSize(head) : 0;
-  if (size == 0 || (size > kFormFileVersion1HeaderSize &&
-                    !ReadExactly(file.get(), reinterpret_cast<char*>(&head) + kFormFileVersion1HeaderSize,
-                                 size - kFormFileVersion1HeaderSize))) {
-    return FormFault::kForeign;
+// What is wrong with a form file, said after its name ("the overlay form
+// file X ..."); the sizes where the reading took them.
+std::wstring FaultText(const LaidForm& form) {
+  WCHAR text[160] = {};
+  switch (form.fault) {
+    case FormFault::kNone:
+      break;
+    case FormFault::kUnopened:
+      return L"cannot be opened";
+    case FormFault::kForeign:
+      return L"is no overlay form (its head is not a form head)";
+    case FormFault::kHeadOnly:
+      return L"holds no recorded form, only its head (its recording did not end)";
+    case FormFault::kTooLarge:
+      swprintf(text, ARRAYSIZE(text), L"holds %u MiB, more than the %u MiB a form may hold",
+               static_cast<unsigned>(std::min<uint64_t>(form.body >> 20, UINT_MAX)),
+               static_cast<unsigned>(kLargestFormBody >> 20));
+      return text;
+    case FormFault::kUnread:
+      return L"cannot be read whole";
+    case FormFault::kCut:
+      if (form.recorded == 0) return L"is cut: it holds less or more than its recording wrote";
+      swprintf(text, ARRAYSIZE(text), L"is cut: it holds %llu bytes of form where its recording wrote %llu",
+               static_cast<unsigned long long>(form.body), static_cast<unsigned long long>(form.recorded));
+      return text;
+    case FormFault::kUnclosed:
+      return L"is cut or damaged: its PostScript ends inside a procedure or a string (or closes one it never "
+             L"opened)";
+    case FormFault::kUnwritten:
+      return L"could not be written whole";
   }
-  LARGE_INTEGER total{};
-  if (!GetFileSizeEx(file.get(), &total)) return FormFault::kForeign;
-  *body = static_cast<uint64_t>(total.QuadPart) - size;
-  // A recording that did not end leaves the head alone: no form to lay.
-  if (*body == 0) return FormFault::kHeadOnly;
-  if (*body > kLargestFormBody) return FormFault::kTooLarge;
-  *out = std::move(file);
-  return FormFault::kNone;
+  return L"";
 }
 
-// Sends the body up to the page marker through the filter, in chunks.
+// A form's path as a refusal names it.
+const WCHAR* Shown(const std::wstring& path) {
+  return path.empty() ? L"(no longer in the user's form list)" : path.c_str();
+}
+
+// The system's error that goes with a refusal.
+DWORD FaultError(const LaidForm& form) {
+  switch (form.fault) {
+    case FormFault::kNone:
+      return ERROR_SUCCESS;
+    case FormFault::kUnopened:
+      return form.error != ERROR_SUCCESS ? form.error : ERROR_OPEN_FAILED;
+    case FormFault::kTooLarge:
+      return ERROR_FILE_TOO_LARGE;
+    case FormFault::kUnread:
+      return form.error != ERROR_SUCCESS ? form.error : ERROR_READ_FAULT;
+    case FormFault::kCut:
+    case FormFault::kUnclosed:
+      return ERROR_FILE_CORRUPT;
+    case FormFault::kUnwritten:
+      return ERROR_WRITE_FAULT;
+    case FormFault::kForeign:
+    case FormFault::kHeadOnly:
+      break;
+  }
+  return ERROR_INVALID_DATA;
+}
+
+// Sends the form's PostScript through the filter, in chunks.
 void SendBody(const render::RenderJob& job, IPrintOemDriverPS* driver, std::string_view body) {
-  const size_t marker = body.find(kPageMarker);
-  if (marker != std::string_view::npos) body = body.substr(0, marker);
   UelFilter filter;
   std::string passed;
   for (size_t at = 0; at < body.size(); at += kChunkBytes) {
@@ -117,57 +145,53 @@ bool SettingsLayForm(const OEMDEV* oem) {
 
 DWORD CheckSoftOverlayForm(const render::RenderJob& job) {
   if (!SettingsLayForm(job.oem)) return ERROR_SUCCESS;
-  const int number = job.oem->nFormListPos + 1;
-  const std::wstring name = FormFilePath(job, job.oem->nFormListPos);
-  const WCHAR* path = name.c_str();
-  if (name.empty()) {
-    Trace(L"job refused: the overlay form chosen (number %d of the user's form list) is not in the list", number);
+  const std::wstring path = FormFilePath(job, job.oem->nFormListPos);
+  if (path.empty()) {
+    Trace(L"job refused: the overlay form chosen (number %d of the user's form list) is not in the list",
+          job.oem->nFormListPos + 1);
     return ERROR_FILE_NOT_FOUND;
   }
-  FileHandle file;
-  DWORD error = ERROR_SUCCESS;
-  uint64_t body = 0;
-  switch (OpenFormBody(path, &file, &error, &body)) {
-    case FormFault::kNone:
-      return ERROR_SUCCESS;
-    case FormFault::kUnopened:
-      Trace(L"job refused: the overlay form file %ls cannot be opened", path);
-      return error != ERROR_SUCCESS ? error : ERROR_OPEN_FAILED;
-    case FormFault::kForeign:
-      Trace(L"job refused: the overlay form file %ls is no overlay form (its head is not a form head)", path);
-      return ERROR_INVALID_DATA;
-    case FormFault::kHeadOnly:
-      Trace(L"job refused: the overlay form file %ls holds no recorded form, only its head (its recording did "
-            L"not end)", path);
-      return ERROR_INVALID_DATA;
-    case FormFault::kTooLarge:
-      Trace(L"job refused: the overlay form file %ls holds %u MiB, more than the %u MiB a form may hold", path,
-            static_cast<unsigned>(std::min<uint64_t>(body >> 20, UINT_MAX)),
-            static_cast<unsigned>(kLargestFormBody >> 20));
-      return ERROR_FILE_TOO_LARGE;
-  }
-  return ERROR_SUCCESS;
+  const LaidForm form = ReadLaidForm(path.c_str(), kLargestFormBody);
+  if (form.fault == FormFault::kNone) return ERROR_SUCCESS;
+  Trace(L"job refused: the overlay form file %ls %ls", path.c_str(), FaultText(form).c_str());
+  return FaultError(form);
 }
 
 void WriteSoftOverlayForm(const render::RenderJob& job, IPrintOemDriverPS* driver) {
   const OEMDEV* oem = job.oem;
-  if (!SettingsLayForm(oem)) return;
+  // Once the form went wrong at a page, no later page reads it again: the
+  // job's pages do not come and go with a file that changes under them.
+  if (!SettingsLayForm(oem) || (job.pdev != nullptr && job.pdev->nFormFault != 0)) return;
   const std::wstring path = FormFilePath(job, oem->nFormListPos);
-  if (path.empty()) return;
-  FileHandle file;
-  DWORD error = ERROR_SUCCESS;
-  uint64_t body = 0;
-  if (OpenFormBody(path.c_str(), &file, &error, &body) != FormFault::kNone) return;
-  // The whole body first: a read that fails or comes short lays nothing.
-  std::string text;
-  if (!ReadFormBody(file.get(), body, &text)) {
-    Trace(L"overlay form: %ls could not be read whole (error %lu); the page goes without it", path.c_str(),
-          GetLastError());
+  // The whole form first, known whole: a form that cannot be laid so lays
+  // nothing (the job goes on and stays whole PostScript), and the job's
+  // note says so when it ends.
+  LaidForm form;
+  form.fault = FormFault::kUnopened;
+  if (!path.empty()) form = ReadLaidForm(path.c_str(), kLargestFormBody);
+  if (form.fault != FormFault::kNone) {
+    Trace(L"overlay form: the overlay form file %ls %ls; this page and the later ones go without it", Shown(path),
+          FaultText(form).c_str());
+    if (job.pdev != nullptr) {
+      job.pdev->nFormFault = static_cast<int32_t>(form.fault);
+      job.pdev->nFormFaultPage = job.pdev->nDocPages;
+    }
     return;
   }
   WriteFormOpening(job, driver);
-  SendBody(job, driver, text);
+  SendBody(job, driver, form.text);
   SpoolText(job, driver, "\r\ncleardictstack dictstackarray {begin} forall\r\n");
   SpoolText(job, driver, "\r\nsoftoverlay restore\r\n");
   SpoolText(job, driver, "%%End:SoftOverlayForm\r\n");
+}
+
+void NoteFormLostDuringJob(const render::RenderJob& job) {
+  if (job.pdev == nullptr || job.pdev->nFormFault == 0) return;
+  LaidForm form;
+  form.fault = static_cast<FormFault>(job.pdev->nFormFault);
+  const std::wstring path = job.oem != nullptr ? FormFilePath(job, job.oem->nFormListPos) : L"";
+  TraceNote(
+      L"the overlay form file %ls changed while the job was printed: it %ls; page %d and the pages after it "
+      L"went without the form",
+      Shown(path), FaultText(form).c_str(), job.pdev->nFormFaultPage);
 }

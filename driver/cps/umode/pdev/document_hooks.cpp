@@ -121,6 +121,18 @@ BOOL APIENTRY EndDocHook(SURFOBJ* pso, FLONG fl) {
     // A job that asked to record a form but was never handed one printed as
     // an ordinary job: its held output goes to the printer now.
     if (!SendHeldOutput(pdev, pdevobj->hPrinter)) result = FALSE;
+    if (HoldsFormFile(pdev)) {
+      // A recording ends whole, or the job does not end as a success.
+      if (!FinishFormRecording(pdev, result != FALSE)) {
+        SetLastError(ERROR_WRITE_FAULT);
+        result = FALSE;
+      }
+    } else {
+      NoteFormNotRecorded(JobOEMDev(pdevobj), pdev);
+      if (const render::RenderJob* job = render::FindRenderJob(pdevobj); job != nullptr) NoteFormLostDuringJob(*job);
+    }
+    pdev->nFormFault = 0;
+    pdev->nFormFaultPage = 0;
     // The form file belongs to the document: closed here whether or not the
     // job still says it records a form, so no handle outlives its job.
     CloseFormFile(pdev);

@@ -11,7 +11,7 @@
 #include "cps/umode/jobid/job_auth_entries.h"
 #include "cps/umode/pdev/hook_table.h"
 #include "cps/umode/pdev/hooks.h"
-#include "cps/umode/job/kept_tray.h"
+#include "cps/umode/job/stored_options.h"
 #include "cps/umode/job/render_job.h"
 #include "cps/umode/watermark/outline_cache.h"
 
@@ -177,6 +177,8 @@ void CarryDocument(const RENDER_PDEV& from, RENDER_PDEV* to) {
   memcpy(to->szDocName, from.szDocName, sizeof(to->szDocName));
   to->szDocName[kDocNameChars] = L'\0';
   to->hFormFile = from.hFormFile;
+  to->nFormFault = from.nFormFault;
+  to->nFormFaultPage = from.nFormFaultPage;
   to->nSides = from.nSides;
   to->pPageList = from.pPageList;
   to->bSuppress = from.bSuppress;
@@ -190,9 +192,9 @@ bool EnablePdevWorker(PDEVOBJ pdevobj, const WCHAR* device, GDIINFO* gdi, DEVINF
   // The job's context, its settings checked once here.
   render::RenderJob* job = render::MakeRenderJob(pdevobj, device, pdev, limits, defaults);
   if (job == nullptr) return false;
-  // A tray the printer no longer has prints as the printing preferences
-  // show it: from the automatic tray.
-  FollowFittedTray(*job);
+  // The job goes by the printer's stored options: a tray or unit they say
+  // is not installed gives way.
+  FollowStoredOptions(*job);
   // A new record has defined no watermark procedure, whatever a record that
   // lay at the same address before it did.
   ForgetJobWatermarkProcedure(pdev);

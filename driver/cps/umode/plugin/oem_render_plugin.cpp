@@ -10,6 +10,8 @@
 
 #include "cps/umode/devmode/render_devmode.h"
 #include "cps/umode/inject/ps_inject.h"
+#include "cps/umode/overlay/form_body.h"
+#include "cps/umode/pdev/form_file.h"
 #include "cps/umode/pdev/held_output.h"
 #include "cps/umode/pdev/hook_table.h"
 #include "cps/umode/pdev/pdev_lifecycle.h"
@@ -138,14 +140,17 @@ HRESULT STDMETHODCALLTYPE OemRenderPlugin::WritePrinter(PDEVOBJ pdevobj, PVOID p
     // handed over at a page start its output is held back (dropped when the
     // form file comes, printed when the document ends without one, or once
     // the hold reaches its bound).
-    const RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
+    RENDER_PDEV* pdev = RenderPdevOf(pdevobj);
     if (pdev == nullptr) return E_FAIL;
-    if (pdev->hFormFile == INVALID_HANDLE_VALUE || pdev->hFormFile == nullptr) {
+    if (!HoldsFormFile(pdev)) {
       if (HoldOutput(pdev, pdevobj->hPrinter, pBuf, cbBuffer) == HeldWrite::kFailed) return E_FAIL;
       *pcbWritten = cbBuffer;
       return S_OK;
     }
-    return WriteFile(pdev->hFormFile, pBuf, cbBuffer, pcbWritten, nullptr) && *pcbWritten == cbBuffer ? S_OK : E_FAIL;
+    if (WriteFile(pdev->hFormFile, pBuf, cbBuffer, pcbWritten, nullptr) && *pcbWritten == cbBuffer) return S_OK;
+    // A recording with a hole in it is no form: it is not finished as one.
+    pdev->nFormFault = static_cast<int32_t>(FormFault::kUnwritten);
+    return E_FAIL;
   });
 }
 

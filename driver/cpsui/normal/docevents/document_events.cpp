@@ -120,7 +120,9 @@ HRESULT StartDocPost(FormFileJobs* jobs, HANDLE printer, HDC dc, ULONG cbIn, PVO
     ExtEscape(dc, OEMESC_SUPPRESS_OUTPUT, 0, nullptr, 0, nullptr);
     CancelSpoolerJob(printer, jobId);
   }
-  StoreAuthOutcome(printer, oem, outcome == kAuthPrint);
+  // A job cancelled for its form prints nothing: its entries are not kept
+  // as a printed job's.
+  StoreAuthOutcome(printer, oem, outcome == kAuthPrint && !formRefused);
   return Answer(result, kEventSuccess, S_OK);
 }
 

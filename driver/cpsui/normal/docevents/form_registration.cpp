@@ -31,19 +31,23 @@ void TellFormNotKept(const std::wstring& path, FormAppend why) {
       reason = L"another program is changing the list of forms. Print again in a moment.";
       break;
     case FormAppend::kNotWritten:
+    case FormAppend::kNotMade:
     case FormAppend::kListed:
       reason = L"the form file or the list of forms cannot be written.";
       break;
   }
-  const std::wstring text = L"The overlay form \"" + path + L"\" cannot be recorded: " + reason +
-                            L"\nThe job is cancelled.";
+  const std::wstring text =
+      L"The overlay form \"" + path + L"\" cannot be recorded: " + reason + L"\nThe job is cancelled.";
   const WCHAR* caption = GetDXLKMessageText(kDxlkMsgCaption);
   MessageBoxW(GetActiveWindow(), text.c_str(), caption != nullptr ? caption : L"", MB_OK | MB_ICONWARNING);
 }
 
-// The file made for the job goes again, and the user is told why.
-FormRegistration Refuse(const std::wstring& path, FormAppend why) {
-  if (!DeleteFileW(path.c_str())) Trace(L"form file: %ls cannot be deleted (error %lu)", path.c_str(), GetLastError());
+// The user is told why the form is not recorded; a file made for it that
+// no list names goes again (one the list names stays, whatever it holds:
+// the list must not point at nothing).
+FormRegistration Refuse(const std::wstring& path, FormAppend why, bool remove) {
+  if (remove && !DeleteFileW(path.c_str()))
+    Trace(L"form file: %ls cannot be deleted (error %lu)", path.c_str(), GetLastError());
   Trace(L"form file: %ls is not recorded (%d)", path.c_str(), static_cast<int>(why));
   TellFormNotKept(path, why);
   FormRegistration refused;
@@ -72,20 +76,30 @@ FormRegistration RegisterFormFile(HMODULE uiLibrary, HANDLE printer, const OEMDE
   request->formName[63] = L'\0';
   const std::wstring path = request->path;
   if (path.empty()) return {};
-  FileHandle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return {};
-  // The head first: a sheet that reads the list meanwhile finds a form file
-  // where the new entry points.
   FORMFILEHEADER header;
   BuildFormFileHeader(oem, request->formName, &header);
-  DWORD written = 0;
-  const bool headed = WriteFile(file.get(), &header, sizeof header, &written, nullptr) && written == sizeof header;
-  file.reset();
-  if (!headed) return Refuse(path, FormAppend::kNotWritten);
+  // The file is made anew only once the list is known to take it (or to
+  // name it already), under the list's lock: a list that cannot take it
+  // leaves every file as it was.
+  bool made = false;
+  const auto make = [&]() {
+    FileHandle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    made = true;
+    // The head first: a sheet that reads the list meanwhile finds a form
+    // file where the new entry points.
+    DWORD written = 0;
+    return WriteFile(file.get(), &header, sizeof header, &written, nullptr) && written == sizeof header;
+  };
   RegistryValues list(RegKey(OpenPrinterUserKey(printer, true)));
-  const FormAppend listed = list.IsOpen() ? AppendFormPath(list, printerName, path) : FormAppend::kNotWritten;
-  if (listed != FormAppend::kListed) return Refuse(path, listed);
+  bool named = false;
+  const FormAppend listed =
+      list.IsOpen() ? AppendFormPath(list, printerName, path, make, &named) : FormAppend::kNotWritten;
+  // A file that cannot be made at all: no form file for the job, which
+  // prints as an ordinary one.
+  if (listed == FormAppend::kNotMade && !made) return {};
+  if (listed != FormAppend::kListed) return Refuse(path, listed, made && !named);
   FormRegistration registered;
   registered.path = path;
   return registered;
@@ -99,7 +113,12 @@ HANDLE OpenFormFileForRecording(const std::wstring& path) {
   DWORD read = 0;
   bool ours = ReadFile(file.get(), &header, sizeof header, &read, nullptr) && read == sizeof header &&
               std::memcmp(header.magic, "VFO2", 4) == 0 && header.headerSize == sizeof header;
-  if (!ours || SetFilePointer(file.get(), sizeof header, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
+  // The head again, with no recorded size: until the recording ends whole
+  // and the renderer notes its size, the body is not known whole.
+  header.recordedBody = 0;
+  DWORD written = 0;
+  if (!ours || SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
+      !WriteFile(file.get(), &header, sizeof header, &written, nullptr) || written != sizeof header ||
       !SetEndOfFile(file.get())) {
     return INVALID_HANDLE_VALUE;
   }

@@ -13,6 +13,8 @@
 #include "cpsui/normal/attach/module.h"
 #include "cpsui/normal/sheets/devoption_merge.h"
 #include "common/contracts/dproc_funcs.h"
+#include "common/devoption/tray_fitted.h"
+#include "common/session/device_read.h"
 #include "common/devaccess/dxlk_exports.h"
 #include "common/facts/host_emf_spool.h"
 #include "common/facts/printer_facts.h"
@@ -194,6 +196,27 @@ HRESULT CUI_PrnCommonUIProp(OEMCUIPPARAM* param, DOCSESSION* session, PRNSESSION
   return data != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
+namespace {
+
+// The trays the sheet gave up when it opened (the kept settings named trays
+// the printer lacks) that the settings it hands out still give way: the
+// job's owner hears why, as from a job that gave them up itself, naming the
+// record the sheet went by.
+void NoteTraysGivenUp(DOCSESSION& doc, OEMDEV& oem) {
+  if ((doc.work.flags & kWorkTraysGivenUpNoted) != 0) return;
+  doc.work.flags |= kWorkTraysGivenUpNoted;
+  const WCHAR* record = doc.work.deviceRead == kDeviceReadAnswered ? kDeviceReadRecord : kStoredOptionsRecord;
+  for (int i = 0; i < kTrayUseCount; ++i) {
+    const int16_t tray = doc.work.droppedTrays[i];
+    const auto use = static_cast<TrayUse>(i);
+    if (tray == 0 || !TrayUseAsked(oem, use)) continue;
+    if (TrayOfUse(oem, use) != (use == TrayUse::Job ? kTrayAuto : kTrayNoneChosen)) continue;
+    NoteTrayGivenUp(CuiDevDesc(), use, tray, record);
+  }
+}
+
+}  // namespace
+
 LONG APIENTRY CUI_DocPropCallback(PCPSUICBPARAM callback, POEMCUIPPARAM param) {
   return Barrier("CUI_DocPropCallback", CPSUICB_ACTION_NONE, [&]() -> LONG {
     if (callback == nullptr || param == nullptr) return CPSUICB_ACTION_NONE;
@@ -212,6 +235,7 @@ LONG APIENTRY CUI_DocPropCallback(PCPSUICBPARAM callback, POEMCUIPPARAM param) {
     if (param->pOEMOptItems != nullptr && param->cOEMOptItems > 0) {
       oem->bPassthruOff = param->pOEMOptItems[0].Sel != 1 ? 1 : 0;
     }
+    NoteTraysGivenUp(*session, *oem);
     UpdateOEMDevChecksum(oem);
     SetResultOk(session);
     return CPSUICB_ACTION_NONE;

@@ -19,6 +19,7 @@
 #include "common/loader/sibling_path.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/devoption/tray_fitted.h"
+#include "common/devoption/unit_fitted.h"
 #include "common/session/device_read.h"
 #include "common/session/device_trays.h"
 #include "cpsui/normal/events/encryption_key.h"
@@ -171,12 +172,18 @@ void WriteDevOption(HANDLE printer, const DEVOPTION& opt) {
 // the device reported (its paper dialogs tell when it holds none).
 void AskDeviceForDocument(const WCHAR* name, DOCSESSION* doc, OPTIONANSWERS* answers) {
   if (doc->devOption.AutoAcquisition == 0) return;
+  const DEVOPTION stored = doc->devOption;
   BOOL changed = FALSE;
   const int code = RequestSheetOptions(name, doc->uiModule, &doc->devOption, answers, &changed);
   doc->work.deviceRead = DeviceReadOfRequest(code);
   if (code == kRequestDone) {
     doc->perPage.filled = kDeviceTraysAnswered;
     std::memcpy(doc->perPage.trayRows, answers->trayRows, sizeof doc->perPage.trayRows);
+    // The pages show the device as it answered; jobs go by the stored
+    // options until the printer properties store the answer. The pages say
+    // so when the two differ in what a job depends on.
+    if (JobOptionsDiffering(CuiModel().optionList, &stored, &doc->devOption, nullptr, 0) > 0)
+      doc->work.flags |= kWorkDeviceReadNotStored;
   } else {
     doc->perPage.filled = doc->work.deviceRead == kDeviceReadOtherModel ? kDeviceTraysOtherModel : kDeviceTraysNoAnswer;
   }
@@ -288,6 +295,7 @@ HRESULT CUI_DocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam, DOCSES
     WCHAR name[256] = {};
     doc->perPage = PERPAGEWORK{};  // nothing asked yet in this sheet
     doc->work.deviceRead = kDeviceReadNone;
+    doc->work.flags &= ~(kWorkDeviceReadNotStored | kWorkTraysGivenUpNoted);
     if (QueryPrinterName(printer, name, 256)) AskDeviceForDocument(name, doc, answers);
     ReadExcelJobCtrl(printer, doc);
     NoteDroppedTrays(ps, doc);

@@ -42,7 +42,8 @@ constexpr STOPICONRULE kRules[] = {
 
 // A booklet tells how the Layout page prints it.
 int HintText(int, HWND, PAGECONTEXT*, const HINTFACTS& f, HINTLINES& lines) {
-  return f.doubleSides == 3 ? lines.Add(75) : 0;
+  const int booklet = f.doubleSides == 3 ? lines.Add(75) : 0;
+  return lines.DeviceReadNotStored(f) | booklet;
 }
 
 }  // namespace

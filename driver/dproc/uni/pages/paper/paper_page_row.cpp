@@ -80,7 +80,7 @@ const PAGEROW kPaperPageRow = {
     .pages = {{IDD_PAGE_BASIC, IDD_PAGE_BASIC, "Prc_DocPaper1Proc", 1, 1000, PreviewKind::Paper,
                PrologueShape::DocViewFirst}},
     .stopIcons = &StopIconsOnPage,
-    .hintPages = {IDD_CUSTOM_PAPER_SETTING, 2225},
+    .hintPages = {IDD_PAGE_BASIC, IDD_CUSTOM_PAPER_SETTING, 2225},
     .hintText = &HintOnPage,
     .hintAreaPages = {IDD_PAGE_BASIC, IDD_CUSTOM_PAPER_SETTING},
     .hintHostPage = &HintHost,
@@ -96,6 +96,8 @@ int PaperHintText(int pageId, const PAPERHINTFACTS& f, HINTLINES& lines) {
       return f.customPaperCount > 0 && f.paperNameEmpty ? lines.Add(291) : 0;
     case 2225:  // the custom paper list
       return f.customPaperCount < 10 ? lines.Add(290) : 0;
+    case IDD_PAGE_BASIC:  // its trays
+      return lines.DeviceReadNotStored(f);
     default:
       return 0;
   }

@@ -24,6 +24,6 @@ struct PAPERHINTFACTS : HINTFACTS {
   bool paperNameEmpty = false;   // the paper name field
 };
 
-// The built-in hint of paper dialog `pageId` (Custom Paper Setting and its
-// list).
+// The built-in hint of the Basic page and of paper dialog `pageId` (Custom
+// Paper Setting and its list).
 int PaperHintText(int pageId, const PAPERHINTFACTS& facts, HINTLINES& lines);

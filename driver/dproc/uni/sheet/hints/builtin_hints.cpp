@@ -36,6 +36,11 @@ int HINTLINES::NameHint(bool nameEmpty, bool nameIsNew) {
   return nameIsNew ? 0 : Add(204);
 }
 
+int HINTLINES::DeviceReadNotStored(const HINTFACTS& facts) {
+  constexpr int kDeviceReadNotStoredHint = 470;
+  return facts.deviceReadNotStored ? Add(kDeviceReadNotStoredHint) : 0;
+}
+
 int GetBuiltinHintText(int pageId, HWND page, PAGECONTEXT* context, const HINTFACTS& facts, WCHAR* buffer,
                        size_t capacity) {
   const PAGEROW* row = FindHintRow(pageId);

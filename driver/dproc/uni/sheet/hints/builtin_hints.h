@@ -19,6 +19,9 @@ struct HINTFACTS {
   bool frontCover = false;
   bool backCover = false;
   bool standAlone = false;  // a dialog opened without a property sheet
+  // The printing preferences show a read of the device whose trays or units
+  // differ from the printer's stored options, which jobs go by.
+  bool deviceReadNotStored = false;
 };
 
 // The text a page's built-in hint appends "HintStr" rows to (capacity in
@@ -36,6 +39,10 @@ class HINTLINES {
   // A name field's hint: the name is empty (row 202) or taken (row 204);
   // 0, nothing added, for a new name.
   int NameHint(bool nameEmpty, bool nameIsNew);
+  // The pages that show what needs a tray or unit say, while they show a
+  // device read the printer's stored options differ from, that jobs go by
+  // the stored ones; 0, nothing added, otherwise.
+  int DeviceReadNotStored(const HINTFACTS& facts);
 
  private:
   WCHAR* buffer_;

@@ -109,6 +109,7 @@ HINTFACTS CollectHintFacts(PAGECONTEXT* context) {
     f.backCover = dev->bBackCover != 0;
   }
   f.standAlone = context != nullptr && IsEmptySession(context);
+  if (const SESSIONWORK* work = GetSessionWork(context)) f.deviceReadNotStored = (work->flags & kWorkDeviceReadNotStored) != 0;
   return f;
 }
 
