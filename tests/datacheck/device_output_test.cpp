@@ -18,6 +18,7 @@
 #include "../support/model_fixture.h"
 #include "common/devoption/devoption_list.h"
 #include "common/devoption/tray_fitted.h"
+#include "common/devoption/unit_fitted.h"
 #include "common/oemdev/record_facts.h"
 #include "host_devmode.h"
 #include "render_print.h"
@@ -337,12 +338,13 @@ const Feature kColourFeatures[] = {
      [](OEMDEV& o, DEVMODEW&, int v) { o.nColorGraphics = static_cast<uint8_t>(v); }, CustomColour},
 };
 
-// The stand-in printer with every tray of the model fitted while it lives
-// (a job asks for no tray its printer lacks), its own device options put
-// back afterwards.
-class FittedTrays {
+// The stand-in printer with every tray and unit of the model fitted while it
+// lives (a job goes by its printer's stored options: it asks for no tray and
+// no finishing the printer lacks), its own device options put back
+// afterwards.
+class FittedPrinter {
  public:
-  explicit FittedTrays(const SETTINGSMODEL& model) {
+  explicit FittedPrinter(const SETTINGSMODEL& model) {
     std::wstring error;
     printer_ = OpenStandinPrinter(&error);
     if (printer_ == nullptr) return;
@@ -354,16 +356,20 @@ class FittedTrays {
       had_ = true;
     }
     DEVOPTION fitted = *model.defaultOption;
-    for (const INTRAYROW* tray = model.Desc().InTrayRows; tray != nullptr && tray->head.keyword[0] != '\0'; ++tray) {
-      const char* option = TrayOptionKeyword(tray->head.keyword);
+    const auto fit = [&](const char* option) {
       const int row = option != nullptr ? FindDevOption(model.options, option) : -1;
       const int index = row >= 0 ? FindDevOptChoice(model.options[row].pChoices, (std::string("Ena") + option).c_str()) : -1;
       if (index >= 0) fitted.Option[row] = index;
-    }
+    };
+    for (const INTRAYROW* tray = model.Desc().InTrayRows; tray != nullptr && tray->head.keyword[0] != '\0'; ++tray)
+      fit(TrayOptionKeyword(tray->head.keyword));
+    // The device reports the finisher through its output tray.
+    fit("OpOutTray1");
+    for (int unit = 0; unit < kJobUnitCount; ++unit) fit(JobUnitOption(static_cast<JobUnit>(unit)));
     SetPrinterDataW(printer_, const_cast<WCHAR*>(L"DevOption"), REG_BINARY, reinterpret_cast<BYTE*>(&fitted),
                     sizeof fitted);
   }
-  ~FittedTrays() {
+  ~FittedPrinter() {
     if (printer_ == nullptr) return;
     if (had_) {
       SetPrinterDataW(printer_, const_cast<WCHAR*>(L"DevOption"), REG_BINARY, kept_.data(),
@@ -374,8 +380,8 @@ class FittedTrays {
     }
     ClosePrinter(printer_);
   }
-  FittedTrays(const FittedTrays&) = delete;
-  FittedTrays& operator=(const FittedTrays&) = delete;
+  FittedPrinter(const FittedPrinter&) = delete;
+  FittedPrinter& operator=(const FittedPrinter&) = delete;
 
  private:
   HANDLE printer_ = nullptr;
@@ -419,7 +425,7 @@ class DeviceOutput : public RenderTest {
   template <size_t N>
   void CheckEveryOption(ModelFixture& model, const Feature (&features)[N], const wchar_t* tableFile) {
     const DEVDESC& desc = *model.desc();
-    const FittedTrays trays(model.model());
+    const FittedPrinter fitted(model.model());
     std::ostringstream table, rows;
     table << std::left << std::setw(24) << "feature" << std::setw(22) << "option" << "reaches the device by\n";
     for (const Feature& f : features) {
