@@ -207,6 +207,8 @@ TEST(ConsumablesDialog, HiddenRowsLeaveNoBandOnTheRealTemplate) {
       ShowWindow(GetDlgItem(dialog, id), SW_HIDE);
     }
   }
+  // A hint stands under the supplies: its room stays.
+  SetDlgItemTextW(dialog, 1016, L"The printer's network address is not known.");
   LayOutConsumables(dialog);
   for (size_t i = 0; i < shown.size(); ++i) {
     SCOPED_TRACE(shown[i]);
@@ -220,6 +222,32 @@ TEST(ConsumablesDialog, HiddenRowsLeaveNoBandOnTheRealTemplate) {
   RECT after{};
   GetWindowRect(dialog, &after);
   EXPECT_EQ(after.bottom - after.top, window.bottom - window.top - shift);
+  DestroyWindow(dialog);
+  FreeLibrary(dialogs);
+}
+
+// Without a hint its room goes too: the line and the buttons come up to
+// where the hint would begin, and the dialog's bottom with them.
+TEST(ConsumablesDialog, NoHintLeavesNoBand) {
+  HMODULE dialogs = LoadLibraryW(L"ZEPLOR_S.DLL");
+  ASSERT_NE(dialogs, nullptr);
+  HWND dialog = CreateDialogParamW(dialogs, MAKEINTRESOURCEW(kConsumablesDialog), nullptr, &QuietProc, 0);
+  ASSERT_NE(dialog, nullptr);
+  LayOutConsumables(dialog);
+  const LONG hintTop = RectIn(dialog, 1016).top;
+  const LONG lineTop = RectIn(dialog, 1069).top;
+  const LONG cancelTop = RectIn(dialog, IDCANCEL).top;
+  RECT window{};
+  GetWindowRect(dialog, &window);
+  for (int id : {1015, 1016}) ShowWindow(GetDlgItem(dialog, id), SW_HIDE);
+  LayOutConsumables(dialog);
+  const LONG band = lineTop - hintTop;
+  EXPECT_GT(band, 0);
+  EXPECT_EQ(RectIn(dialog, 1069).top, hintTop);
+  EXPECT_EQ(RectIn(dialog, IDCANCEL).top, cancelTop - band);
+  RECT after{};
+  GetWindowRect(dialog, &after);
+  EXPECT_EQ(after.bottom - after.top, window.bottom - window.top - band);
   DestroyWindow(dialog);
   FreeLibrary(dialogs);
 }

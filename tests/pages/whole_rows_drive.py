@@ -72,9 +72,12 @@ for dpi in (96, 120):
     whole(out, DEVICE_TRAYS, "the outside caller's InTray Information list (156)", dpi)
 
     # Consumables: the line over the buttons comes right under the last
-    # supply shown; the room of a hint it has none for goes.
+    # supply shown, or under the hint when there is one (this printer has no
+    # address, and the hint says why nothing is read): no empty band, and
+    # nothing laid over the hint.
     supplies = range(1784, 1832, 4)
-    steps = ";".join(["%d:icon=report;%d:place=report" % (c, c) for c in supplies] + ["1069:place=report", "cancel"])
+    steps = ";".join(["%d:icon=report;%d:place=report" % (c, c) for c in supplies] +
+                     ["1015:icon=report", "1016:place=report", "1069:place=report", "cancel"])
     out = host("drive", PRINTER, "--printer-sheet", "--page", str(configure), "%d:dialog=%s" % (CONSUMABLES, steps),
                "cancel")
     print(out, end="")
@@ -82,6 +85,11 @@ for dpi in (96, 120):
     places = {int(m.group(1)): [int(v) for v in m.group(2).split()]
               for m in re.finditer(r"^place (\d+): (-?\d+ -?\d+ -?\d+ -?\d+)$", out, re.M)}
     last = max((places[c][3] for c in shown if c in places), default=None)
+    hint = places.get(1016) if re.search(r"^icon 1015: shown", out, re.M) else None
+    if hint is not None and last is not None:
+        expect(0 <= hint[1] - last, "Consumables at %d dpi: the hint stands under the last supply "
+               "(last supply ends at %s, the hint begins at %s)" % (dpi, last, hint[1]))
+        last = hint[3]
     line = places.get(1069)
     pitch = places[1788][1] - places[1784][1] if 1784 in places and 1788 in places else None
     expect(last is not None and line is not None and pitch and 0 <= line[1] - last <= pitch,
