@@ -1,7 +1,6 @@
 #include "cps/umode/job/stored_options.h"
 
-#include <cstring>
-
+#include "common/devoption/devoption_list.h"
 #include "common/devoption/unit_fitted.h"
 #include "common/oemdev/oemdev_checksum.h"
 #include "common/oemdev/record_facts.h"
@@ -13,11 +12,8 @@ namespace {
 
 // The unit's name as the Configure page lists it.
 const WCHAR* OptionName(const DEVOPTITEM* list, const char* option) {
-  for (int row = 0; list != nullptr && list[row].head.keyword[0] != '\0'; ++row) {
-    if (std::strncmp(list[row].head.keyword, option, sizeof list[row].head.keyword) == 0 && list[row].name[0] != L'\0')
-      return list[row].name;
-  }
-  return L"the unit it needs";
+  const int row = list != nullptr ? FindDevOption(list, option) : -1;
+  return row >= 0 && list[row].name[0] != L'\0' ? list[row].name : L"the unit it needs";
 }
 
 void NoteDropped(const render::RenderJob& job, const DEVOPTITEM* list, const DROPPEDOPTIONS& dropped) {
